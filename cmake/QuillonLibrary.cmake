@@ -1,0 +1,31 @@
+# One library per source folder: every .cpp of the folder, the Qt headers
+# most of its sources include precompiled.
+function(quillon_library name)
+  cmake_parse_arguments(ARG "" "" "PUBLIC_LIBS;PRIVATE_LIBS;PCH" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} STATIC ${sources} ${headers})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+  if(ARG_PCH)
+    target_precompile_headers(${name} PRIVATE ${ARG_PCH})
+  endif()
+endfunction()
+
+# One test executable per folder of tests/, every test registered with ctest.
+function(quillon_tests name)
+  cmake_parse_arguments(ARG "WIDGETS" "" "LIBS;PCH" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources} ${CMAKE_SOURCE_DIR}/tests/testmain.cpp)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest Qt5::Test)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  if(ARG_WIDGETS)
+    target_compile_definitions(${name} PRIVATE QUILLON_TEST_WIDGETS)
+    target_link_libraries(${name} PRIVATE Qt5::Widgets)
+  endif()
+  if(ARG_PCH)
+    target_precompile_headers(${name} PRIVATE ${ARG_PCH})
+  endif()
+  gtest_discover_tests(${name}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

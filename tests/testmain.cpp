@@ -1,0 +1,81 @@
+// Test entry: a Qt application object for the tests, and a message handler
+// that records Qt warnings so that a test which prints one unexpectedly fails.
+#include "qtwarnings.h"
+
+#include <gtest/gtest.h>
+
+#ifdef QUILLON_TEST_WIDGETS
+#include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
+
+#include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+QMutex g_warningsMutex;
+QStringList g_warnings;
+int g_unexpectedWarnings = 0;
+
+void recordMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return;
+    QMutexLocker locker(&g_warningsMutex);
+    g_warnings << message;
+}
+
+class WarningListener : public testing::EmptyTestEventListener
+{
+    void OnTestEnd(const testing::TestInfo &info) override
+    {
+        const QStringList left = takeQtWarnings();
+        for (const QString &w : left) {
+            std::fprintf(stderr, "Unexpected Qt warning in %s.%s: %s\n", info.test_suite_name(),
+                         info.name(), qPrintable(w));
+            ++g_unexpectedWarnings;
+        }
+    }
+};
+
+} // namespace
+
+QStringList takeQtWarnings()
+{
+    QMutexLocker locker(&g_warningsMutex);
+    QStringList taken;
+    taken.swap(g_warnings);
+    return taken;
+}
+
+int main(int argc, char **argv)
+{
+    // Headless, also when ctest's discovery runs the executable without the
+    // test environment, and with a private runtime folder so that Qt has
+    // nothing to warn about.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir runtimeDir;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.isValid()) {
+        QFile::setPermissions(runtimeDir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                     | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
+    }
+    qInstallMessageHandler(recordMessage);
+    // Settings written by a test go to Qt's test location, never the user's.
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("quillon-tests"));
+    TestApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new WarningListener);
+    const int result = RUN_ALL_TESTS();
+    return result != 0 ? result : (g_unexpectedWarnings > 0 ? 1 : 0);
+}
