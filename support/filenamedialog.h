@@ -1,0 +1,9 @@
+#pragma once
+
+class QString;
+
+// Asks the user for a file to save or open, without a parent window. An
+// empty text means the user cancelled. Keeps the model libraries free of
+// widget code.
+QString askSaveFileName(const QString &caption, const QString &filter);
+QString askOpenFileName(const QString &caption, const QString &filter);

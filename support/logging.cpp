@@ -1,0 +1,188 @@
+#include "logging.h"
+
+#include "threadcancelguard.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QInputDialog>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+#include <QVariant>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdarg>
+#include <cstdio>
+#include <iostream>
+
+namespace {
+
+// 9999 (silent) until setupLogging has read the stored level. Constant
+// initialisation: valid before any other static initialiser runs.
+std::atomic<int> g_logLevel{9999};
+
+// The body of a text writer's line: thread name, then message (16 characters).
+constexpr QLatin1String kLineFormat("thread:\"%1\" - %2");
+// The one-character line end of the text writers.
+constexpr char kLineEnd = '\n';
+// The settings key of the level (20 characters).
+constexpr QLatin1String kLevelKey("diagnostics/logLevel");
+
+// The printf-style writers write when the level is at or below this one.
+constexpr int kPrintfGate = 3;
+// Room for the formatted printf message, terminating zero included.
+constexpr int kPrintfRoom = 4096;
+
+// Line prefixes by level; each one character longer than the level's name
+// in the chooser.
+constexpr const char *kPrefixes[6] = {"TRACE ", "DEBUG ", "INFO ", "WARN ", "ERROR ", "FATAL "};
+constexpr int kPrefixLengths[6] = {6, 6, 5, 5, 6, 6};
+
+std::ostream &streamOf(int level)
+{
+    return level <= 2 ? std::cout : std::cerr;
+}
+
+const QStringList &levelNames()
+{
+    static const QStringList names{QStringLiteral("TRACE"), QStringLiteral("DEBUG"),
+                                   QStringLiteral("INFO"),  QStringLiteral("WARN"),
+                                   QStringLiteral("ERROR"), QStringLiteral("FATAL"),
+                                   QStringLiteral("SILENCE")};
+    return names;
+}
+
+void writeText(int level, const QString &message)
+{
+    if (g_logLevel.load(std::memory_order_relaxed) > level)
+        return;
+    ThreadCancelGuard guard;
+    QByteArray &buffer = threadLogBuffer();
+    const char *threadName = currentThreadLogName();
+    // One pass over the format: place markers inside the thread name or the
+    // message are not expanded.
+    const QByteArray body =
+        QString(kLineFormat).arg(QString::fromLocal8Bit(threadName), message).toLocal8Bit();
+    buffer.resize(0);
+    buffer.append(kPrefixes[level], kPrefixLengths[level]);
+    buffer.append(body);
+    buffer.append(kLineEnd);
+    std::ostream &stream = streamOf(level);
+    stream << buffer.constData();
+    stream.flush();
+}
+
+void writePrintf(int level, const char *format, va_list args)
+{
+    const int prefixLength = kPrefixLengths[level];
+    QByteArray &buffer = threadLogBuffer();
+    buffer.resize(0);
+    buffer.append(kPrefixes[level], prefixLength);
+    buffer.resize(prefixLength + kPrintfRoom + 1);
+    char *data = buffer.data();
+    int n = std::vsnprintf(data + prefixLength, kPrintfRoom, format, args);
+    n = std::clamp(n, 0, kPrintfRoom - 1);
+    data[prefixLength + n] = '\n';
+    data[prefixLength + n + 1] = '\0';
+    std::ostream &stream = streamOf(level);
+    stream << buffer.constData();
+    stream.flush();
+}
+
+} // namespace
+
+#define QUILLON_DEFINE_PRINTF_WRITER(name, level)                                                  \
+    void name(const char *format, ...)                                                             \
+    {                                                                                              \
+        if (g_logLevel.load(std::memory_order_relaxed) > kPrintfGate)                              \
+            return;                                                                                \
+        ThreadCancelGuard guard;                                                                   \
+        va_list args;                                                                              \
+        va_start(args, format);                                                                    \
+        try {                                                                                      \
+            writePrintf(level, format, args);                                                      \
+        } catch (...) {                                                                            \
+            va_end(args);                                                                          \
+            throw;                                                                                 \
+        }                                                                                          \
+        va_end(args);                                                                              \
+    }
+
+void logTrace(const QString &message) { writeText(0, message); }
+void logDebug(const QString &message) { writeText(1, message); }
+void logInfo(const QString &message) { writeText(2, message); }
+void logWarning(const QString &message) { writeText(3, message); }
+void logError(const QString &message) { writeText(4, message); }
+void logCritical(const QString &message) { writeText(5, message); }
+
+QUILLON_DEFINE_PRINTF_WRITER(logTracePrintf, 0)
+QUILLON_DEFINE_PRINTF_WRITER(logDebugPrintf, 1)
+QUILLON_DEFINE_PRINTF_WRITER(logInfoPrintf, 2)
+QUILLON_DEFINE_PRINTF_WRITER(logWarningPrintf, 3)
+QUILLON_DEFINE_PRINTF_WRITER(logErrorPrintf, 4)
+QUILLON_DEFINE_PRINTF_WRITER(logCriticalPrintf, 5)
+
+#undef QUILLON_DEFINE_PRINTF_WRITER
+
+const char *currentThreadLogName()
+{
+    // Computed on the thread's first request and never again; destroyed
+    // with the thread.
+    thread_local const QByteArray name = [] {
+        const QThread *thread = QThread::currentThread();
+        const QString objectName = thread ? thread->objectName() : QString();
+        if (!objectName.isEmpty())
+            return objectName.toLocal8Bit();
+        return QByteArray::number(
+            static_cast<qulonglong>(reinterpret_cast<quintptr>(QThread::currentThreadId())));
+    }();
+    return name.constData();
+}
+
+QByteArray &threadLogBuffer()
+{
+    thread_local QByteArray buffer = [] {
+        QByteArray b;
+        b.reserve(4096);
+        return b;
+    }();
+    return buffer;
+}
+
+void setupLogging()
+{
+    const QSettings settings;
+    g_logLevel.store(settings.value(kLevelKey, 2).toInt());
+}
+
+void setLogLevel(int level)
+{
+    g_logLevel.store(level);
+    QSettings settings;
+    settings.setValue(kLevelKey, level);
+}
+
+int logLevel()
+{
+    return g_logLevel.load();
+}
+
+void chooseLogLevel(QWidget *parent)
+{
+    const QStringList &names = levelNames();
+    const QString chosen = QInputDialog::getItem(
+        parent, QCoreApplication::translate("Logging", "Log level"),
+        QCoreApplication::translate("Logging", "Lowest level to write:"), names, logLevel(),
+        true, nullptr, Qt::WindowFlags());
+    if (chosen.isEmpty())
+        return;
+    const int level = names.indexOf(chosen);
+    if (level != logLevel())
+        setLogLevel(level);
+}
+
+void emptyStartupStep()
+{
+}

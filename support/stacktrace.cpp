@@ -1,0 +1,6 @@
+#include "stacktrace.h"
+
+QStringList stackTrace(int)
+{
+    return QStringList(QStringLiteral("(call stack not available)"));
+}

@@ -1,0 +1,12 @@
+#include "versioncheck.h"
+
+#include "versioncheckscope.h"
+#include "versionmismatchexception.h"
+
+void checkVersion(const QString &what, unsigned found, unsigned expected, int code)
+{
+    if (found == expected)
+        return;
+    if (found > expected || VersionCheckScope::rejectsOlder())
+        throw VersionMismatchException(what, found, expected, code);
+}

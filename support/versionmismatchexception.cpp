@@ -1,0 +1,51 @@
+#include "versionmismatchexception.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const char kContext[] = "VersionMismatchException";
+
+int defaultCode(unsigned found, unsigned expected, int code)
+{
+    if (code != 0)
+        return code;
+    return found > expected ? 4 : 3;
+}
+
+QString mismatchMessage(const QString &what, unsigned found, unsigned expected)
+{
+    // One pass, so that place markers inside `what` are not expanded.
+    return QCoreApplication::translate(kContext, "Wrong version of %1: found version %2, expecting %3.")
+        .arg(what, QString::number(found), QString::number(expected));
+}
+
+QString mismatchDetail(unsigned found, unsigned expected)
+{
+    return found > expected
+        ? QCoreApplication::translate(kContext, "The file has been made by a newer version of the software.")
+        : QCoreApplication::translate(kContext, "The file has been made by an older version of the software.");
+}
+
+} // namespace
+
+VersionMismatchException::VersionMismatchException(const QString &what, unsigned found,
+                                                   unsigned expected, int code)
+    : HException(mismatchMessage(what, found, expected), defaultCode(found, expected, code))
+    , m_detail(mismatchDetail(found, expected))
+{
+}
+
+VersionMismatchException::VersionMismatchException(const QString &message, const QString &detail,
+                                                   int code)
+    : HException(message, code != 0 ? code : 3)
+    , m_detail(detail)
+{
+}
+
+VersionMismatchException::~VersionMismatchException() = default;
+
+void VersionMismatchException::setContext(const QString &context)
+{
+    m_context = context;
+}
