@@ -1,0 +1,83 @@
+#include "enumtypes.h"
+
+#include "enumtyperegistration.h"
+
+#include <QDataStream>
+#include <QLatin1String>
+#include <QStringList>
+
+#include <iterator>
+
+#define QUILLON_DEFINE_ENUM_STREAM_OPERATORS(Name, labelCount) \
+    QDataStream &operator<<(QDataStream &stream, const Name &value) \
+    { \
+        return stream << static_cast<qint32>(value); \
+    } \
+    QDataStream &operator>>(QDataStream &stream, Name &value) \
+    { \
+        qint32 number = 0; \
+        stream >> number; \
+        value = static_cast<Name>(number); \
+        return stream; \
+    }
+QUILLON_PARAM_ENUM_CATALOGUE(QUILLON_DEFINE_ENUM_STREAM_OPERATORS)
+QUILLON_PARAM_FURTHER_ENUM_TYPES(QUILLON_DEFINE_ENUM_STREAM_OPERATORS)
+#undef QUILLON_DEFINE_ENUM_STREAM_OPERATORS
+
+namespace {
+
+// Labels are source texts, translated for display in EnumValue's context.
+const char *const kOptionLabels[] = {
+    QT_TRANSLATE_NOOP("EnumValue", "Option 1"),  QT_TRANSLATE_NOOP("EnumValue", "Option 2"),
+    QT_TRANSLATE_NOOP("EnumValue", "Option 3"),  QT_TRANSLATE_NOOP("EnumValue", "Option 4"),
+    QT_TRANSLATE_NOOP("EnumValue", "Option 5"),  QT_TRANSLATE_NOOP("EnumValue", "Option 6"),
+    QT_TRANSLATE_NOOP("EnumValue", "Option 7"),  QT_TRANSLATE_NOOP("EnumValue", "Option 8"),
+    QT_TRANSLATE_NOOP("EnumValue", "Option 9"),  QT_TRANSLATE_NOOP("EnumValue", "Option 10"),
+    QT_TRANSLATE_NOOP("EnumValue", "Option 11"), QT_TRANSLATE_NOOP("EnumValue", "Option 12"),
+    QT_TRANSLATE_NOOP("EnumValue", "Option 13"), QT_TRANSLATE_NOOP("EnumValue", "Option 14"),
+    QT_TRANSLATE_NOOP("EnumValue", "Option 15"), QT_TRANSLATE_NOOP("EnumValue", "Option 16"),
+    QT_TRANSLATE_NOOP("EnumValue", "Option 17"),
+};
+
+template <int Count>
+QStringList optionLabels()
+{
+    static_assert(Count <= int(std::size(kOptionLabels)), "add labels to kOptionLabels");
+    QStringList labels;
+    for (int i = 0; i < Count; ++i)
+        labels.append(QLatin1String(kOptionLabels[i]));
+    return labels;
+}
+
+template <typename E, int Count>
+QStringList labelsOf()
+{
+    return optionLabels<Count>();
+}
+
+// Two choices show one label for two of their values; the values themselves
+// stay distinct in the tree and in files.
+template <>
+QStringList labelsOf<SevenWayChoiceC, 7>()
+{
+    QStringList labels = optionLabels<7>();
+    labels[6] = labels.at(1);
+    return labels;
+}
+
+template <>
+QStringList labelsOf<ElevenWayChoice, 11>()
+{
+    QStringList labels = optionLabels<11>();
+    labels[9] = labels.at(8);
+    return labels;
+}
+
+// Constructed in this order before main, destroyed in reverse order at exit.
+#define QUILLON_REGISTER_ENUM_TYPE(Name, labelCount) \
+    const hmi::param::EnumTypeRegistration<Name> Name##Registration(labelsOf<Name, labelCount>());
+QUILLON_PARAM_ENUM_CATALOGUE(QUILLON_REGISTER_ENUM_TYPE)
+QUILLON_PARAM_FURTHER_ENUM_TYPES(QUILLON_REGISTER_ENUM_TYPE)
+#undef QUILLON_REGISTER_ENUM_TYPE
+
+} // namespace

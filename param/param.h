@@ -1,0 +1,170 @@
+#pragma once
+
+#include "paramfwd.h"
+
+#include <QObject> // base class
+#include <QSet>    // observer sets are returned by reference
+
+
+class QDomElement;
+class QVariant;
+
+namespace hmi {
+namespace param {
+
+// A node of the one parameter tree. Its object name is its key; the parent
+// owns its children. The node is a QObject constructed without a QObject
+// parent: the tree structure lives in the private record. Every read or
+// write happens under the global lock (ParamLocker); operations documented
+// "caller holds the lock" do not take it themselves.
+class Param : public QObject
+{
+    Q_OBJECT
+
+public:
+    Param(Param *parent, const QString &name);
+    ~Param() override;
+
+    // Node kinds the core interprets.
+    enum Kind { PlainKind = 0, ConfigRootKind = 1, ListKind = 3, ValueKind = 4, RejectLastKind = 6 };
+
+    // Edit states (setEditState) and validation states (setSecondEditState).
+    enum EditState { InheritEdit = 0, LockedEdit = 1, UnlockedEdit = 2 };
+    enum ValidationState { InheritValidation = 0, Validate = 1, DoNotValidate = 2 };
+
+    virtual QString pathText() const;
+    virtual void readXml(const QDomElement &element);
+    virtual QDomElement writeXml(XmlSnapshot &snapshot);
+    // Writes the reason of a failure into the message when one is given.
+    virtual bool isValid(QString *message = nullptr);
+    virtual bool isEnabled(const Param *askingChild = nullptr) const;
+    virtual bool isActive() const;
+    virtual bool isEditable() const;
+    virtual int kind() const;
+    // Whether the node's own stamp counts in a filtered modificationStamp.
+    virtual bool stampFilter() const;
+    virtual void watchedParamChanged(Param *source);
+    // 0 invalid, 1 check further, 2 valid.
+    virtual int preValidate(QString *message);
+    virtual bool validateDetails(QString *message);
+    virtual void childAdded(Param *child);
+    virtual void childRemoved(Param *child);
+    virtual void reject();
+    virtual void commit();
+    virtual void suspend();
+    virtual void resume();
+    virtual void beginDestruction();
+    virtual QString elementTypeName() const;
+    virtual unsigned version() const;
+    virtual QVariant variantValue() const;
+    // Sets the value from a variant; the base has no value and ignores it.
+    virtual bool setValueFromVariant(const QVariant &value);
+    virtual QString displayName() const;
+    virtual QString translatedSecondText() const;
+    virtual QString translatedThirdText() const;
+    // Logs a warning for every path part that looks like a left-over marker.
+    virtual void checkPathParts(const QList<QStringList> &paths) const;
+
+    // Structure (caller holds the lock).
+    void setParentParam(Param *parent);
+    void detachFromParent();
+    void moveChildToEnd(Param *child);
+    void uncacheChild(const QString &name);
+    void forgetChildName(Param *child);
+    ParamPrivate *privateData() const { return d; }
+    Param *parentParam() const;
+    Param *parentNode() const { return parentParam(); }
+    Param *requireParent() const;
+    Param *topAncestor() const;
+    int depth(int start = 0) const;
+    bool isInSubtreeOf(const Param *other) const;
+    const QList<Param *> &children() const;
+    int childCount() const;
+
+    // Lookup.
+    Param *child(const QString &name);
+    bool hasChild(const QString &name);
+    Param *childAt(int index) const;
+    Param *findChild(const QString &name, int depth = 0) const;
+    Param *findInAncestors(const QString &name, int depth = 0) const;
+    Param *findByParts(QStringList &parts);
+    QString path() const;
+    static QString relativePath(const Param *target, const Param *base);
+
+    // Texts, flags and states.
+    void setRegistryKey(const QString &key);
+    QString registryKey() const;
+    void setKeyBytes(const QString &text);
+    QString untranslatedName() const;
+    quint32 tag() const;
+    void setTag(quint32 flags);
+    void setActive(bool active);
+    bool isActiveFlag() const;
+    bool isChanged() const;
+    bool isBeingDestroyed() const;
+    bool isSuspended() const;
+    bool validate(QString *message);
+    static const QString &typePath();
+    static const QString &defaultElementName();
+    static bool isValidPathText(const QString &text);
+
+    // Stamps, edit and validation states.
+    void setStamp(quint64 stamp);
+    quint64 modificationStamp(bool recursive = false, bool filtered = false) const;
+    void setEditState(int state);
+    int editState() const;
+    void claimForCurrentTransaction();
+    bool isLockedByOtherTransaction() const;
+    void setSecondEditState(int state);
+    int secondEditState() const;
+    bool secondEditStateAllows() const;
+    bool hasPendingNotification() const;
+
+    // Observation.
+    void watch(Param *other);
+    void watchIfNotWatched(Param *other);
+    void unwatch(Param *other);
+    void unwatchAll();
+    void removeAllObservers();
+    const QSet<Param *> &watchedParams() const;
+    const QSet<Param *> *observers() const;
+    QStringList watchedPaths() const;
+    QStringList observerPaths() const;
+    void markChanged(bool quiet = false);
+    void notifyChanged() { markChanged(false); }
+    void deliverChangeSignals();
+    void emitChangedOncePerTransaction();
+    void emitUpwardsOncePerTransaction();
+    void clearChanged();
+    bool connectAffected(QObject *receiver, const char *slot);
+    bool connectSecondSignal(QObject *receiver, const char *slot);
+
+    // XML form.
+    QDomElement writeXmlElement(XmlSnapshot &snapshot);
+    QDomElement writeValueXml(XmlSnapshot &snapshot);
+    void readValueXml(const QDomElement &element);
+    void readChildrenXml(const QDomElement &element);
+    void readWatchLinksXml(const QDomElement &element);
+
+    // Whether the pointer names a node that is alive in this process.
+    static bool isLiveNode(const void *node);
+
+signals:
+    void editStateChanged();
+    void nodeChanged();
+    void affected();
+
+private:
+    void destroyPrivate();
+    void suspendNode();
+    void resumeNode();
+
+    ParamPrivate *d;
+    Q_DISABLE_COPY(Param)
+};
+
+void setXmlVersionAttribute(QDomElement &element, unsigned version);
+unsigned readXmlVersion(const QDomElement &element);
+
+} // namespace param
+} // namespace hmi

@@ -1,0 +1,21 @@
+#include "rootparam.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace hmi {
+namespace param {
+
+RootParam::RootParam()
+    : Param(nullptr, QStringLiteral("System"))
+{
+}
+
+RootParam::~RootParam()
+{
+    // Objects scheduled for later deletion go now, while the tree still exists.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace param
+} // namespace hmi
