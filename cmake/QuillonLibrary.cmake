@@ -23,9 +23,8 @@ function(quillon_tests name)
     target_compile_definitions(${name} PRIVATE QUILLON_TEST_WIDGETS)
     target_link_libraries(${name} PRIVATE Qt5::Widgets)
   endif()
-  if(ARG_PCH)
-    target_precompile_headers(${name} PRIVATE ${ARG_PCH})
-  endif()
+  # The Qt printers come before gtest so that failures print readable text.
+  target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/qtprinters.h <gtest/gtest.h> ${ARG_PCH})
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)

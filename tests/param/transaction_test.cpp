@@ -206,6 +206,21 @@ TEST_F(TransactionTest, earlyEndKeepsTheTransactionNumber)
     EXPECT_EQ(aChanged.count(), 1) << "one emission per transaction number";
 }
 
+TEST_F(TransactionTest, changeMadeDuringTheCommitIsCommittedToo)
+{
+    // A directly connected receiver writes another leaf while the commit runs.
+    QObject::connect(a, &Param::nodeChanged, [this] { b->setValue(a->committedValue() * 10); });
+    a->setValue(2);
+    EXPECT_EQ(b->committedValue(), 20);
+    EXPECT_FALSE(b->isChanged());
+    QObject::disconnect(a, &Param::nodeChanged, nullptr, nullptr);
+
+    QSignalSpy bChanged(b, &Param::nodeChanged);
+    b->setValue(5);
+    EXPECT_EQ(b->committedValue(), 5) << "a later change of that leaf must still commit";
+    EXPECT_EQ(bChanged.count(), 1);
+}
+
 TEST_F(TransactionTest, releasingCompletelyRestoresTheDepth)
 {
     ParamLocker l1;

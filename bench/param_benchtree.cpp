@@ -1,0 +1,59 @@
+#include "param_benchtree.h"
+
+#include "param_benchleaf.h"
+
+#include "param/param.h"
+#include "param/paramlocker.h"
+#include "param/paramsys.h"
+
+using hmi::param::Param;
+using hmi::param::ParamLocker;
+namespace ParamSys = hmi::param::ParamSys;
+
+namespace {
+
+// Deletes the trees at exit. Created after the first nodes, it goes before
+// the library's statics that the nodes' destructors still use.
+struct RootDeleter
+{
+    ~RootDeleter() { ParamSys::destroyRoot(); }
+};
+
+void addLeaves(Param *parent, int count, std::vector<BenchLeaf *> &leaves)
+{
+    for (int i = 0; i < count; ++i) {
+        const int value = static_cast<int>(leaves.size() % 1000);
+        leaves.push_back(new BenchLeaf(parent, QStringLiteral("value%1").arg(i), value));
+    }
+}
+
+} // namespace
+
+BenchTree::BenchTree(Shape shape, const QString &topName)
+{
+    ParamLocker locker;
+    m_top = new Param(ParamSys::rootNode(), topName);
+    m_leaves.reserve(100000);
+    if (shape == Files) {
+        for (int f = 0; f < 10; ++f) {
+            Param *file = new Param(m_top, QStringLiteral("file%1").arg(f));
+            Param *config = new Param(file, QStringLiteral("config"));
+            for (int s = 0; s < 100; ++s)
+                addLeaves(new Param(config, QStringLiteral("section%1").arg(s)), 100, m_leaves);
+        }
+    } else {
+        for (int g = 0; g < 100; ++g)
+            addLeaves(new Param(m_top, QStringLiteral("group%1").arg(g)), 1000, m_leaves);
+    }
+}
+
+const BenchTree &BenchTree::get(Shape shape)
+{
+    static const bool rootCreated = (ParamSys::createRoot(), true);
+    static const BenchTree files(Files, QStringLiteral("files"));
+    static const BenchTree wide(Wide, QStringLiteral("wide"));
+    static const RootDeleter deleter;
+    Q_UNUSED(rootCreated)
+    Q_UNUSED(deleter)
+    return shape == Files ? files : wide;
+}

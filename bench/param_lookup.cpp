@@ -1,0 +1,87 @@
+// Lookup by path in trees of 100 000 leaves: one path again and again (every
+// step a cache hit), and every leaf path in shuffled order, where the wide
+// shape's groups of 1000 children overflow their 100-name caches.
+#include "param_benchleaf.h"
+#include "param_benchtree.h"
+
+#include "param/paramlocker.h"
+#include "param/paramsys.h"
+
+#include <QStringList>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+
+namespace ParamSys = hmi::param::ParamSys;
+
+namespace {
+
+struct PathTable
+{
+    QStringList paths;
+    std::vector<BenchLeaf *> leaves; // leaves[i] is at paths[i]
+};
+
+PathTable shuffledPaths(BenchTree::Shape shape)
+{
+    PathTable table;
+    table.leaves = BenchTree::get(shape).leaves();
+    std::shuffle(table.leaves.begin(), table.leaves.end(), std::mt19937(12345));
+    hmi::param::ParamLocker locker;
+    table.paths.reserve(static_cast<int>(table.leaves.size()));
+    for (const BenchLeaf *leaf : table.leaves)
+        table.paths << leaf->path();
+    return table;
+}
+
+const PathTable &pathTable(BenchTree::Shape shape)
+{
+    static const PathTable files = shuffledPaths(BenchTree::Files);
+    static const PathTable wide = shuffledPaths(BenchTree::Wide);
+    return shape == BenchTree::Files ? files : wide;
+}
+
+bool allPathsResolve(const PathTable &table)
+{
+    for (int i = 0; i < table.paths.size(); ++i) {
+        if (ParamSys::findByPath(table.paths.at(i)) != table.leaves[static_cast<size_t>(i)])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+static void BM_FindByPathRepeated(benchmark::State &state, BenchTree::Shape shape)
+{
+    const PathTable &table = pathTable(shape);
+    const QString path = table.paths.at(table.paths.size() / 2);
+    if (ParamSys::findByPath(path) != table.leaves[static_cast<size_t>(table.paths.size() / 2)]) {
+        state.SkipWithError("the path does not resolve to its leaf");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ParamSys::findByPath(path));
+}
+BENCHMARK_CAPTURE(BM_FindByPathRepeated, files, BenchTree::Files);
+BENCHMARK_CAPTURE(BM_FindByPathRepeated, wide, BenchTree::Wide);
+
+static void BM_FindByPathSpread(benchmark::State &state, BenchTree::Shape shape)
+{
+    const PathTable &table = pathTable(shape);
+    if (!allPathsResolve(table)) {
+        state.SkipWithError("a path does not resolve to its leaf");
+        return;
+    }
+    const int count = table.paths.size();
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ParamSys::findByPath(table.paths.at(i)));
+        if (++i == count)
+            i = 0;
+    }
+}
+BENCHMARK_CAPTURE(BM_FindByPathSpread, files, BenchTree::Files);
+BENCHMARK_CAPTURE(BM_FindByPathSpread, wide, BenchTree::Wide);
