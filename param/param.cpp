@@ -46,6 +46,19 @@ QSet<const void *> &liveNodes()
 
 } // namespace
 
+ChildCacheCell::ChildCacheCell(Param *found)
+    : node(found)
+{
+    if (node)
+        ++node->privateData()->cacheCells;
+}
+
+ChildCacheCell::~ChildCacheCell()
+{
+    if (node)
+        --node->privateData()->cacheCells;
+}
+
 Param::Param(Param *parent, const QString &name)
     : QObject(nullptr)
     , d(new ParamPrivate)
@@ -244,15 +257,18 @@ void Param::detachFromParent()
     ParamPrivate *pd = parent->d;
     pd->childCache.remove(objectName());
     // A child renamed after a lookup is still cached under its old name.
-    if (!pd->beingDestroyed && !pd->childCache.isEmpty()) {
+    if (d->cacheCells > 0) {
         const QList<QString> keys = pd->childCache.keys();
         for (const QString &key : keys) {
-            Param **cell = pd->childCache.object(key);
-            if (cell && *cell == this)
+            const ChildCacheCell *cell = pd->childCache.object(key);
+            if (cell && cell->node == this)
                 pd->childCache.remove(key);
         }
     }
-    pd->children.removeAll(this);
+    // Children go last first, so the search from the end finds them at once.
+    const int index = pd->children.lastIndexOf(this);
+    if (index >= 0)
+        pd->children.removeAt(index);
     d->parent = nullptr;
     parent->childRemoved(this);
 }
@@ -338,13 +354,13 @@ int Param::childCount() const
 
 Param *Param::child(const QString &name)
 {
-    if (Param **cell = d->childCache.object(name)) {
-        if (*cell)
-            return *cell;
+    if (const ChildCacheCell *cell = d->childCache.object(name)) {
+        if (cell->node)
+            return cell->node;
         throw ParamException(this, name);
     }
     Param *found = findChild(name, 0);
-    d->childCache.insert(name, new Param *(found), 1);
+    d->childCache.insert(name, new ChildCacheCell(found), 1);
     if (!found)
         throw ParamException(this, name);
     return found;

@@ -11,6 +11,19 @@ namespace param {
 
 class Param;
 
+// A child-cache cell: the node found under a name, or null for a failed
+// lookup. It counts itself in the node so that a node knows whether it is
+// still cached under a name it no longer has.
+struct ChildCacheCell
+{
+    explicit ChildCacheCell(Param *found);
+    ~ChildCacheCell();
+    ChildCacheCell(const ChildCacheCell &) = delete;
+    ChildCacheCell &operator=(const ChildCacheCell &) = delete;
+
+    Param *node;
+};
+
 // The private record of a node. The child cache holds heap cells so that
 // evicting an entry never deletes a node; a cell holding null remembers a
 // failed lookup.
@@ -31,7 +44,8 @@ public:
     bool suspended = false;
     QSet<Param *> observers;
     QSet<Param *> watched;
-    QCache<QString, Param *> childCache{100};
+    QCache<QString, ChildCacheCell> childCache{100};
+    int cacheCells = 0; // cells in the parent's cache that point at this node
     quint64 ownSignalTransaction = 0;
     quint64 upwardSignalTransaction = 0;
     quint64 stamp = 0;

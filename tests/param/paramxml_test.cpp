@@ -113,19 +113,13 @@ TEST_F(ParamXmlTest, defaultModePrunesEmptyBranchesButKeepsListElements)
     EXPECT_FALSE(e.firstChildElement(QStringLiteral("part")).hasAttribute(QStringLiteral("ver")));
 }
 
-struct ModeCase
-{
-    XmlMode mode;
-    bool restoresValues;
-};
-
-class ParamXmlModeTest : public ParamXmlTest, public testing::WithParamInterface<ModeCase>
+class ParamXmlModeTest : public ParamXmlTest, public testing::WithParamInterface<XmlMode>
 {
 };
 
 TEST_P(ParamXmlModeTest, subtreeReadsBackWhatItWrote)
 {
-    const XmlSnapshot saved(cfg, GetParam().mode);
+    const XmlSnapshot saved(cfg, GetParam());
     const QByteArray text = saved.bytes();
     {
         ParamLocker locker;
@@ -138,7 +132,7 @@ TEST_P(ParamXmlModeTest, subtreeReadsBackWhatItWrote)
     }
     XmlSnapshot loaded;
     loaded.setContent(text);
-    EXPECT_EQ(loaded.mode(), GetParam().mode);
+    EXPECT_EQ(loaded.mode(), GetParam());
     loaded.restoreInto(cfg);
     EXPECT_EQ(count->value(), 3);
     EXPECT_DOUBLE_EQ(gain->value(), 12.5);
@@ -146,14 +140,13 @@ TEST_P(ParamXmlModeTest, subtreeReadsBackWhatItWrote)
     EXPECT_DOUBLE_EQ(thickness->value(), 25.4);
     EXPECT_EQ(listValue->value(), 1);
     EXPECT_EQ(newerValue->value(), 8);
-    EXPECT_EQ(XmlSnapshot(cfg, GetParam().mode).documentElement().childNodes().size(),
+    EXPECT_EQ(XmlSnapshot(cfg, GetParam()).documentElement().childNodes().size(),
               saved.documentElement().childNodes().size());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllModes, ParamXmlModeTest,
-                         testing::Values(ModeCase{XmlFromFile, true}, ModeCase{XmlNormal, true},
-                                         ModeCase{XmlIdentity, true}, ModeCase{XmlObservation, true},
-                                         ModeCase{XmlDebug, true}));
+                         testing::Values(XmlFromFile, XmlNormal, XmlIdentity, XmlObservation,
+                                         XmlDebug));
 
 TEST_F(ParamXmlTest, disabledValueWritesNothingAndKeepsItsValueOnRead)
 {
