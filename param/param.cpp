@@ -1,5 +1,6 @@
 #include "param.h"
 
+#include "framechain.h"
 #include "param_p.h"
 #include "paramexception.h"
 #include "paramlocker.h"
@@ -219,6 +220,11 @@ void Param::beginDestruction()
 QString Param::elementTypeName() const
 {
     return QString();
+}
+
+FrameChain Param::frameChain() const
+{
+    return d->parent ? d->parent->frameChain() : FrameChain::identity();
 }
 
 unsigned Param::version() const

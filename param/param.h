@@ -55,6 +55,8 @@ public:
     virtual void resume();
     virtual void beginDestruction();
     virtual QString elementTypeName() const;
+    // The coordinate-frame context of the node; the parent's by default.
+    virtual FrameChain frameChain() const;
     virtual unsigned version() const;
     virtual QVariant variantValue() const;
     // Sets the value from a variant; the base has no value and ignores it.

@@ -5,6 +5,7 @@
 namespace hmi {
 namespace param {
 
+class CoordinateFrame;
 class Leaf;
 class Param;
 class ParamException;
@@ -12,6 +13,7 @@ class ParamFactory;
 class ParamLocker;
 class ParamPrivate;
 class XmlSnapshot;
+struct FrameChain;
 
 } // namespace param
 } // namespace hmi

@@ -2,6 +2,7 @@
 
 #include "leaf.h"
 #include "param.h"
+#include "paramlist.h"
 #include "paramlocker.h"
 #include "paramsysnotifier.h"
 #include "rootparam.h"
@@ -188,7 +189,12 @@ bool validatePending(QString &message)
             continue;
         bool valid = true;
         try {
-            valid = node->isValid(&message);
+            if (node->kind() == Param::ListKind) {
+                ParamList *list = qobject_cast<ParamList *>(node);
+                valid = list ? list->checkCount(false, &message) : node->isValid(&message);
+            } else {
+                valid = node->isValid(&message);
+            }
         } catch (const HException &e) {
             logValidationError(node, e, message);
             valid = true;
@@ -205,7 +211,7 @@ bool validatePending(QString &message)
 
 bool validatePendingChanges()
 {
-    QString message;
+    QString message = QStringLiteral("Error: ");
     return validatePending(message);
 }
 
@@ -294,6 +300,26 @@ bool commitOrRejectPending()
     else
         rejectPendingChanges();
     return valid;
+}
+
+void recycleFileEntry(int index)
+{
+    struct StateRestorer
+    {
+        int state;
+        ~StateRestorer() { setLockState(state); }
+    } restorer{lockState()};
+    setLockState(Recycling);
+    ParamList *files = nullptr;
+    {
+        ParamLocker locker;
+        Param *root = rootNode();
+        files = root ? qobject_cast<ParamList *>(root->child(QStringLiteral("files"))) : nullptr;
+        if (!files)
+            throw HException(QStringLiteral("recycleFileEntry: there is no list of open files"), 5);
+        files->remove(files->childAt(index));
+    }
+    files->append(QString());
 }
 
 bool connectErrorSignal(QObject *receiver, const char *slot)

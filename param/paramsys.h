@@ -39,6 +39,10 @@ void commitPendingChanges();
 void rejectPendingChanges();
 bool commitOrRejectPending();
 
+// Replaces the file entry at the index of the root's "files" list by a new
+// default element; observers of suspended nodes are not told meanwhile.
+void recycleFileEntry(int index);
+
 bool connectErrorSignal(QObject *receiver, const char *slot);
 void disconnectErrorSignal(QObject *receiver, const char *slot);
 
