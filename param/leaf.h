@@ -1,6 +1,7 @@
 #pragma once
 
 #include "param.h"
+#include "typepath.h"
 
 namespace hmi {
 namespace param {
@@ -10,6 +11,7 @@ namespace param {
 class Leaf : public Param
 {
     Q_OBJECT
+    HMI_PARAM_TYPE(Leaf, Param)
 
 public:
     Leaf(Param *parent, const QString &name);

@@ -1,5 +1,6 @@
 #include "paramlist.h"
 
+#include "creatorregistration.h"
 #include "param_p.h"
 #include "paramfactory.h"
 #include "paramlocker.h"
@@ -31,8 +32,14 @@ HException listError(const ParamList *list, const QString &text)
 
 ParamFactory *defaultElementFactory()
 {
-    static ParamFactory factory(QStringLiteral("defaultElementFactory"));
-    return &factory;
+    // Plain nodes under the default element type name; start-up code adds
+    // the creators of its own element classes.
+    static ParamFactory *factory = [] {
+        auto *f = new ParamFactory(Param::defaultElementName());
+        f->registerCreator(Param::defaultElementName(), &createParam<Param>);
+        return f;
+    }();
+    return factory;
 }
 
 QString uniqueChildName(Param *node, const QString &baseName)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "param.h"
+#include "typepath.h"
 
 #include <QList>
 
@@ -17,6 +18,7 @@ class ParamFactory;
 class ParamList : public Param
 {
     Q_OBJECT
+    HMI_PARAM_TYPE(ParamList, Param)
 
 public:
     static constexpr quint32 NoLimit = 0xffffffffu;
