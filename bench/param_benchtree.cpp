@@ -12,11 +12,13 @@ namespace ParamSys = hmi::param::ParamSys;
 
 namespace {
 
-// Deletes the trees at exit. Created after the first nodes, it goes before
-// the library's statics that the nodes' destructors still use.
-struct RootDeleter
+// Owns the root for the whole run. Creating the root creates the library's
+// lazily built statics, so they outlive this owner and are still there when
+// the nodes are deleted at exit.
+struct RootOwner
 {
-    ~RootDeleter() { ParamSys::destroyRoot(); }
+    RootOwner() { ParamSys::createRoot(); }
+    ~RootOwner() { ParamSys::destroyRoot(); }
 };
 
 void addLeaves(Param *parent, int count, std::vector<BenchLeaf *> &leaves)
@@ -49,11 +51,8 @@ BenchTree::BenchTree(Shape shape, const QString &topName)
 
 const BenchTree &BenchTree::get(Shape shape)
 {
-    static const bool rootCreated = (ParamSys::createRoot(), true);
+    static const RootOwner root;
     static const BenchTree files(Files, QStringLiteral("files"));
     static const BenchTree wide(Wide, QStringLiteral("wide"));
-    static const RootDeleter deleter;
-    Q_UNUSED(rootCreated)
-    Q_UNUSED(deleter)
     return shape == Files ? files : wide;
 }

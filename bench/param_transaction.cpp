@@ -1,5 +1,6 @@
-// One transaction that changes every leaf of a 100 000-leaf tree: the writes
-// under one hold, then validation and commit when the hold ends.
+// One transaction that changes the first n leaves of a 100 000-leaf tree: the
+// writes under one hold, then validation and commit when the hold ends. The
+// smaller counts show whether the cost per leaf grows with the transaction.
 #include "param_benchleaf.h"
 #include "param_benchtree.h"
 
@@ -10,9 +11,10 @@
 
 using hmi::param::ParamLocker;
 
-static void BM_TransactionChangingEveryLeaf(benchmark::State &state)
+static void BM_TransactionChangingLeaves(benchmark::State &state)
 {
-    const std::vector<BenchLeaf *> &leaves = BenchTree::get(BenchTree::Files).leaves();
+    const std::vector<BenchLeaf *> &all = BenchTree::get(BenchTree::Files).leaves();
+    const std::vector<BenchLeaf *> leaves(all.begin(), all.begin() + state.range(0));
     for (auto _ : state) {
         ParamLocker locker;
         // Flipping the lowest bit changes every value and keeps it below 1000.
@@ -21,6 +23,12 @@ static void BM_TransactionChangingEveryLeaf(benchmark::State &state)
     }
     if (leaves.front()->isChanged() || hmi::param::ParamSys::isLocked())
         state.SkipWithError("the transaction did not commit");
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(leaves.size()));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_TransactionChangingEveryLeaf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransactionChangingLeaves)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);

@@ -221,25 +221,23 @@ void commitPendingChanges()
     setLockState(Committing);
     // Nodes marked during a commit are committed as well: leaving them out
     // would keep their changed flag set, and their later changes would never
-    // reach the pending set again.
-    QSet<Param *> committed;
-    for (int round = 0; round < 100; ++round) {
-        QSet<Param *> batch = data.pending;
-        batch.subtract(committed);
-        if (batch.isEmpty())
-            break;
+    // reach the pending set again. A commit clears the flag, so what is still
+    // marked after a pass arrived during it.
+    QSet<Param *> batch = data.pending;
+    for (int round = 0; round < 100 && !batch.isEmpty(); ++round) {
         for (Param *node : qAsConst(batch)) {
-            if (data.pending.contains(node)) {
+            if (data.pending.contains(node))
                 node->commit();
-                committed.insert(node);
-            }
+        }
+        batch.clear();
+        for (Param *node : qAsConst(data.pending)) {
+            if (node->isChanged())
+                batch.insert(node);
         }
     }
-    recordUndoSnapshots(committed);
-    for (Param *node : qAsConst(data.pending)) {
-        if (!committed.contains(node))
-            node->clearChanged();
-    }
+    for (Param *node : qAsConst(batch))
+        node->clearChanged();
+    recordUndoSnapshots(data.pending);
     data.pending.clear();
     setLockState(Held);
 }

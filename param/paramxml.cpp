@@ -181,7 +181,9 @@ void Param::readChildrenXml(const QDomElement &element)
         const auto it = elementsByTag.constFind(child->objectName());
         if (it == elementsByTag.constEnd())
             continue;
-        checkVersion(child->path(), readXmlVersion(*it), child->version(), 0);
+        const unsigned documentVersion = readXmlVersion(*it);
+        if (documentVersion != child->version())
+            checkVersion(child->path(), documentVersion, child->version(), 0);
         child->readXml(*it);
     }
 }
