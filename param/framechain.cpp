@@ -1,33 +1,46 @@
 #include "framechain.h"
 
+#include "coordinateframe.h"
+#include "paramlocker.h"
 #include "worldframe.h"
 
 namespace hmi {
 namespace param {
 
 namespace {
-CoordinateFrame *g_worldFrame = nullptr;
+// Constant-initialised, so it is usable before any dynamic initialisation.
+FrameChain g_worldChain;
 } // namespace
 
 namespace ParamSys {
 
 CoordinateFrame *worldFrame()
 {
-    return g_worldFrame;
+    return g_worldChain.first;
 }
 
-void setWorldFrame(CoordinateFrame *frame)
+void createWorldFrame()
 {
-    g_worldFrame = frame;
+    ParamLocker locker;
+    if (!g_worldChain.first)
+        g_worldChain.first = new CoordinateFrame(nullptr, QStringLiteral("WorldFrame"));
+}
+
+void destroyWorldFrame()
+{
+    ParamLocker locker;
+    // The chain is emptied first, so that nothing maps through a frame
+    // being deleted.
+    CoordinateFrame *frame = g_worldChain.first;
+    g_worldChain.first = nullptr;
+    delete frame;
 }
 
 } // namespace ParamSys
 
 const FrameChain &FrameChain::identity()
 {
-    // Filled on first use and never refreshed.
-    static const FrameChain chain(ParamSys::worldFrame(), nullptr);
-    return chain;
+    return g_worldChain;
 }
 
 } // namespace param

@@ -5,11 +5,11 @@
 namespace hmi {
 namespace param {
 
-// Names a chain of coordinate frames: the innermost frame, and the context
-// handed to every parent-frame query along the chain.
+// Names a chain of coordinate frames: the innermost frame (none for an empty
+// chain), and the context handed to every parent-frame query along it.
 struct FrameChain
 {
-    FrameChain(CoordinateFrame *first = nullptr, void *context = nullptr)
+    constexpr FrameChain(CoordinateFrame *first = nullptr, void *context = nullptr)
         : first(first)
         , context(context)
     {
@@ -17,7 +17,7 @@ struct FrameChain
 
     void assign(const FrameChain &other) { *this = other; }
 
-    // The world chain: the world frame as it was at the first call.
+    // The chain of the world frame alone; empty while no world frame exists.
     static const FrameChain &identity();
 
     CoordinateFrame *first;
