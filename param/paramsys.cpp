@@ -10,6 +10,7 @@
 
 #include "support/hexception.h"
 #include "support/logging.h"
+#include "support/usermessages.h"
 
 #include <QMutex>
 #include <QSet>
@@ -43,8 +44,11 @@ LockData &lockData()
     return data;
 }
 
-// Built before main so that the tables exist before any thread runs.
-const bool g_lockDataReady = (lockData(), ParamSysNotifier::instance(), true);
+// Built before main so that the tables exist before any thread runs. The
+// message boxes of support/ learn here how to tell that the calling thread
+// holds the parameter lock.
+const bool g_lockDataReady = (lockData(), ParamSysNotifier::instance(),
+                              setParameterLockQuery(&ParamSys::isLockedByCurrentThread), true);
 
 void logValidationError(Param *node, const HException &e, const QString &message)
 {

@@ -1,0 +1,31 @@
+#include "preferences.h"
+
+#include "param/paramlocker.h"
+
+#include <QPointer>
+
+namespace {
+
+// Guarded: destroying the tree deletes the object with its parent, and a
+// later destroyPreferences must not delete it a second time.
+QPointer<PreferencesBase> g_ptrPreferences;
+
+} // namespace
+
+Preferences::Preferences(hmi::param::Param *parent, const QString &name)
+    : PreferencesBase(parent, name)
+{
+}
+
+void createPreferences(hmi::param::Param *parent, const QString &name)
+{
+    hmi::param::ParamLocker locker;
+    g_ptrPreferences = new Preferences(parent, name);
+}
+
+void destroyPreferences()
+{
+    hmi::param::ParamLocker locker;
+    delete g_ptrPreferences.data();
+    g_ptrPreferences.clear();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "preferencesbase.h"
+
+// The preferences object of the program: the root's child "prefs", created
+// at parameter-system start-up and destroyed at its shut-down.
+class Preferences : public PreferencesBase
+{
+    Q_OBJECT
+
+public:
+    Preferences(hmi::param::Param *parent, const QString &name);
+};
+
+// Under the parameter lock, creates the preferences object as a child of the
+// parent and keeps it as the global preferences object.
+void createPreferences(hmi::param::Param *parent, const QString &name);
+// Under the parameter lock, deletes the global preferences object, if it is
+// still alive, and forgets it.
+void destroyPreferences();

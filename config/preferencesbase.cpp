@@ -1,0 +1,6 @@
+#include "preferencesbase.h"
+
+PreferencesBase::PreferencesBase(hmi::param::Param *parent, const QString &name)
+    : PreferencesNode(parent, name)
+{
+}

@@ -1,0 +1,53 @@
+#include "messagebox.h"
+
+#include "logging.h"
+#include "stacktrace.h"
+#include "usermessages.h"
+
+#include <QCoreApplication>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<bool (*)()> g_lockQuery{nullptr};
+
+QString boxTitle(const QString &title)
+{
+    return title.isEmpty() ? QCoreApplication::applicationName() : title;
+}
+
+Qt::WindowFlags boxFlags(const Qt::WindowFlags &flags)
+{
+    return flags ? flags : Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint;
+}
+
+} // namespace
+
+void setParameterLockQuery(bool (*isHeldByCallingThread)())
+{
+    g_lockQuery.store(isHeldByCallingThread);
+}
+
+MessageBox::MessageBox(int icon, const QString &title, const QString &text,
+                       const QMessageBox::StandardButtons &buttons, const Qt::WindowFlags &flags,
+                       QWidget *)
+    : QMessageBox(static_cast<QMessageBox::Icon>(icon), boxTitle(title), text, buttons, nullptr,
+                  boxFlags(flags))
+{
+}
+
+MessageBox::~MessageBox() = default;
+
+void MessageBox::showEvent(QShowEvent *event)
+{
+    // A modal box runs an event loop: other code of this thread may then run
+    // while the lock is still held, which is how deadlocks start.
+    bool (*const lockHeld)() = g_lockQuery.load();
+    if (lockHeld && lockHeld()) {
+        logError(QStringLiteral(
+            "A message box is shown while its thread holds the parameter lock; the stack is:"));
+        logError(stackTrace(10).join(QStringLiteral("; ")));
+    }
+    QMessageBox::showEvent(event);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+class QMessageBox;
+
+// What a test saw of one message box when it appeared.
+struct SeenBox
+{
+    QString text;
+    QString title;
+    int defaultButton = 0;
+    bool inInterfaceThread = false;
+    // Other dialogs on screen at that moment (message boxes included).
+    int otherDialogsVisible = 0;
+};
+
+// Stands in for the user: a timer of the interface thread, which also fires
+// inside the modal loops of the boxes, hands every message box that appears
+// to the handler (by default a click on its first button). A box still open
+// after a few seconds is closed and the test fails, so nothing blocks. Qt
+// does not re-enter a timer that is still running: a handler that opens a box
+// itself must do so from a single-shot timer.
+class BoxDriver : public QObject
+{
+public:
+    using Handler = std::function<void(QMessageBox *box)>;
+
+    BoxDriver();
+    void setHandler(const Handler &handler) { m_handler = handler; }
+    const QList<SeenBox> &seen() const { return m_seen; }
+    QStringList seenTexts() const;
+
+    static void clickFirstButton(QMessageBox *box);
+    // A handler that clicks the given standard button.
+    static Handler clicking(int standardButton);
+
+private:
+    void poll();
+
+    QTimer m_timer;
+    Handler m_handler;
+    QList<SeenBox> m_seen;
+};
+
+// Processes events until the condition holds; false after the time-out.
+bool processEventsUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
+void processEventsFor(int milliseconds);
+
+// The Qt warnings recorded so far, without the offscreen platform's notices
+// that it cannot raise windows or propagate size hints, which every shown
+// box causes.
+QStringList takeUnexpectedQtWarnings();
