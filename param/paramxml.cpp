@@ -6,6 +6,7 @@
 #include "param_p.h"
 #include "paramlocker.h"
 #include "paramsys.h"
+#include "standardnames.h"
 #include "xmlsnapshot.h"
 
 #include "support/logging.h"
@@ -23,7 +24,7 @@ namespace param {
 
 namespace {
 
-const QString kVersionAttr = QStringLiteral("ver");
+const QString kVersionAttr = StandardNames::ver();
 const QString kValueAttr = QStringLiteral("value");
 const QString kSecondValueAttr = QStringLiteral("secondText");
 const QString kRegistryKeyAttr = QStringLiteral("keyName");

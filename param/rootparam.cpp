@@ -1,5 +1,7 @@
 #include "rootparam.h"
 
+#include "standardnames.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -7,7 +9,7 @@ namespace hmi {
 namespace param {
 
 RootParam::RootParam()
-    : Param(nullptr, QStringLiteral("System"))
+    : Param(nullptr, StandardNames::system())
 {
 }
 

@@ -1,0 +1,38 @@
+#include "filelist.h"
+
+#include "param/paramlocker.h"
+
+#include <QPointer>
+
+namespace {
+// Guarded: the root deletes its children, the list among them.
+QPointer<FileList> g_fileList;
+} // namespace
+
+FileList::FileList(hmi::param::Param *parent, const QString &name)
+    : ParamList(parent, name, 0, NoLimit)
+{
+}
+
+FileList::~FileList()
+{
+    beginDestruction();
+}
+
+void createFileList(hmi::param::Param *parent, const QString &name)
+{
+    hmi::param::ParamLocker locker;
+    g_fileList = new FileList(parent, name);
+}
+
+FileList *fileList()
+{
+    return g_fileList;
+}
+
+void destroyFileList()
+{
+    hmi::param::ParamLocker locker;
+    delete g_fileList.data();
+    g_fileList = nullptr;
+}
