@@ -5,40 +5,25 @@
 namespace hmi {
 namespace param {
 
+#define HMI_STANDARD_NAME(function, text)                                                          \
+    static const QString &function()                                                               \
+    {                                                                                              \
+        static const QString name = QStringLiteral(text);                                          \
+        return name;                                                                               \
+    }
+
 // The standard names that every unit working with the tree shares.
 struct StandardNames
 {
-    static const QString &system()
-    {
-        static const QString name = QStringLiteral("System");
-        return name;
-    }
-    static const QString &dev()
-    {
-        static const QString name = QStringLiteral("dev");
-        return name;
-    }
-    static const QString &files()
-    {
-        static const QString name = QStringLiteral("files");
-        return name;
-    }
-    static const QString &prefs()
-    {
-        static const QString name = QStringLiteral("prefs");
-        return name;
-    }
-    static const QString &tscan()
-    {
-        static const QString name = QStringLiteral("tscan");
-        return name;
-    }
-    static const QString &ver()
-    {
-        static const QString name = QStringLiteral("ver");
-        return name;
-    }
+    HMI_STANDARD_NAME(system, "System")
+    HMI_STANDARD_NAME(dev, "dev")
+    HMI_STANDARD_NAME(files, "files")
+    HMI_STANDARD_NAME(prefs, "prefs")
+    HMI_STANDARD_NAME(tscan, "tscan")
+    HMI_STANDARD_NAME(ver, "ver")
 };
+
+#undef HMI_STANDARD_NAME
 
 // Splits each slash-separated path into its parts, dropping empty parts.
 QList<QStringList> splitPathList(const QStringList &paths);
