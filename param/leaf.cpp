@@ -1,5 +1,8 @@
 #include "leaf.h"
 
+#include "namedvaluelist.h"
+#include "paramlocker.h"
+
 #include <QVariant>
 
 namespace hmi {
@@ -57,6 +60,34 @@ QString Leaf::secondText() const
 int Leaf::integerValue() const
 {
     return variantValue().toInt();
+}
+
+int Leaf::unitCode() const
+{
+    return 0;
+}
+
+QString Leaf::displayText() const
+{
+    return valueTextWithUnit(*this);
+}
+
+NamedValueList Leaf::allowedValues(bool) const
+{
+    return emptyNamedValueList();
+}
+
+bool Leaf::setVariant(const QVariant &value)
+{
+    return setValueFromVariant(value);
+}
+
+void Leaf::setValueByLabel(const QString &label)
+{
+    ParamLocker locker;
+    const NamedValueList values = allowedValues(false);
+    const QVariant labelItself(label);
+    setVariant(*values.valueOf(label, &labelItself));
 }
 
 } // namespace param

@@ -1,16 +1,19 @@
 #include "param.h"
 
 #include "framechain.h"
+#include "leaf.h"
 #include "param_p.h"
 #include "paramexception.h"
 #include "paramlocker.h"
 #include "paramsys.h"
 #include "staticentrytable.h"
 #include "undohistory_p.h"
+#include "valuetext.h"
 
 #include "support/hexception.h"
 #include "support/logging.h"
 #include "support/stacktrace.h"
+#include "support/unitname.h"
 
 #include <QCoreApplication>
 #include <QMutex>
@@ -628,6 +631,20 @@ bool Param::isValidPathText(const QString &text)
             return false;
     }
     return true;
+}
+
+QString Param::valueTextWithUnit(const Leaf &leaf)
+{
+    // The value text, not displayText: displayText is this text itself.
+    const int code = leaf.unitCode();
+    if (code == 0) {
+        const QByteArray text = leaf.valueText().toUtf8();
+        return QCoreApplication::translate(kValueTextContext, text.constData());
+    }
+    const bool joined = code == 26 || code == 40 || code == 42;
+    const QString format = joined ? tr("%1%2") : tr("%1 %2");
+    // One pass over both placeholders, so that a value text holding "%2" stays as it is.
+    return format.arg(leaf.valueText(), unitName(code, false));
 }
 
 void Param::setStamp(quint64 stamp)

@@ -109,6 +109,8 @@ public:
     static const QString &typePath();
     static const QString &defaultElementName();
     static bool isValidPathText(const QString &text);
+    // The leaf's value text followed by its unit symbol, translated.
+    static QString valueTextWithUnit(const Leaf &leaf);
 
     // Stamps, edit and validation states.
     void setStamp(quint64 stamp);
