@@ -254,6 +254,8 @@ void Param::setParentParam(Param *parent)
         return;
     d->parent = parent;
     parent->d->children.append(this);
+    if (parent->d->childIndex)
+        parent->indexChild(this);
     parent->uncacheChild(objectName());
     parent->childAdded(this);
 }
@@ -274,6 +276,12 @@ void Param::detachFromParent()
                 pd->childCache.remove(key);
         }
     }
+    if (pd->childIndex) {
+        if (pd->childIndex->duplicates)
+            pd->dropChildIndex();
+        else
+            pd->childIndex->first.remove(objectName());
+    }
     // Children go last first, so the search from the end finds them at once.
     const int index = pd->children.lastIndexOf(this);
     if (index >= 0)
@@ -292,6 +300,7 @@ void Param::moveChildToEnd(Param *child)
                          5);
     }
     d->children.move(index, d->children.size() - 1);
+    d->childrenReordered();
 }
 
 void Param::uncacheChild(const QString &name)
@@ -361,28 +370,25 @@ int Param::childCount() const
     return d->children.size();
 }
 
-Param *Param::child(const QString &name)
+Param *Param::cachedChild(const QString &name)
 {
-    if (const ChildCacheCell *cell = d->childCache.object(name)) {
-        if (cell->node)
-            return cell->node;
-        throw ParamException(this, name);
-    }
+    if (const ChildCacheCell *cell = d->childCache.object(name))
+        return cell->node;
     Param *found = findChild(name, 0);
     d->childCache.insert(name, new ChildCacheCell(found), 1);
-    if (!found)
-        throw ParamException(this, name);
     return found;
+}
+
+Param *Param::child(const QString &name)
+{
+    if (Param *found = cachedChild(name))
+        return found;
+    throw ParamException(this, name);
 }
 
 bool Param::hasChild(const QString &name)
 {
-    try {
-        child(name);
-        return true;
-    } catch (const ParamException &) {
-        return false;
-    }
+    return cachedChild(name) != nullptr;
 }
 
 Param *Param::childAt(int index) const
@@ -394,12 +400,51 @@ Param *Param::childAt(int index) const
                          + QStringLiteral(" (index out of range)"));
 }
 
+namespace {
+// From this many children on, direct lookups go through a name index.
+const int kIndexedChildCount = 32;
+} // namespace
+
+void Param::indexChild(Param *child) const
+{
+    ChildNameIndex &index = *d->childIndex;
+    const QString name = child->objectName();
+    if (index.first.contains(name))
+        index.duplicates = true;
+    else
+        index.first.insert(name, child);
+    connect(child, &QObject::objectNameChanged, this, &Param::slotChildRenamed,
+            Qt::UniqueConnection);
+}
+
+void Param::slotChildRenamed()
+{
+    const Param *renamed = qobject_cast<const Param *>(sender());
+    if (renamed && renamed->d && renamed->d->parent == this)
+        d->dropChildIndex();
+}
+
+Param *Param::findDirectChild(const QString &name) const
+{
+    if (d->children.size() < kIndexedChildCount) {
+        for (Param *child : qAsConst(d->children)) {
+            if (child->objectName() == name)
+                return child;
+        }
+        return nullptr;
+    }
+    if (!d->childIndex) {
+        d->childIndex = std::make_unique<ChildNameIndex>();
+        for (Param *child : qAsConst(d->children))
+            indexChild(child);
+    }
+    return d->childIndex->first.value(name, nullptr);
+}
+
 Param *Param::findChild(const QString &name, int depth) const
 {
-    for (Param *child : qAsConst(d->children)) {
-        if (child->objectName() == name)
-            return child;
-    }
+    if (Param *direct = findDirectChild(name))
+        return direct;
     if (depth == 0)
         return nullptr;
     const int next = depth < 0 ? -1 : depth - 1;
@@ -462,11 +507,9 @@ Param *Param::findByParts(QStringList &parts)
                 return nullptr;
             current = current->d->children.at(static_cast<int>(index));
         } else {
-            try {
-                current = current->child(part);
-            } catch (const ParamException &) {
+            current = current->cachedChild(part);
+            if (!current)
                 return nullptr;
-            }
         }
     }
     return current;

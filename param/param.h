@@ -158,7 +158,14 @@ signals:
     void nodeChanged();
     void affected();
 
+private slots:
+    void slotChildRenamed();
+
 private:
+    // The cached lookup of child without the exception; null when missing.
+    Param *cachedChild(const QString &name);
+    Param *findDirectChild(const QString &name) const;
+    void indexChild(Param *child) const;
     void destroyPrivate();
     void suspendNode();
     void resumeNode();

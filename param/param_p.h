@@ -2,9 +2,12 @@
 
 #include <QByteArray>
 #include <QCache>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
+
+#include <memory>
 
 namespace hmi {
 namespace param {
@@ -22,6 +25,14 @@ struct ChildCacheCell
     ChildCacheCell &operator=(const ChildCacheCell &) = delete;
 
     Param *node;
+};
+
+// The first child of each name, for nodes with many children. Reordering
+// keeps it valid unless two children share a name.
+struct ChildNameIndex
+{
+    QHash<QString, Param *> first;
+    bool duplicates = false;
 };
 
 // The private record of a node. The child cache holds heap cells so that
@@ -46,6 +57,14 @@ public:
     QSet<Param *> watched;
     QCache<QString, ChildCacheCell> childCache{100};
     int cacheCells = 0; // cells in the parent's cache that point at this node
+    std::unique_ptr<ChildNameIndex> childIndex;
+
+    void childrenReordered()
+    {
+        if (childIndex && childIndex->duplicates)
+            childIndex.reset();
+    }
+    void dropChildIndex() { childIndex.reset(); }
     quint64 ownSignalTransaction = 0;
     quint64 upwardSignalTransaction = 0;
     quint64 stamp = 0;

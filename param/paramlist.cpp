@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDomElement>
+#include <QSet>
 
 #include <algorithm>
 
@@ -76,8 +77,9 @@ ParamList::~ParamList()
 
 void ParamList::childRemoved(Param *child)
 {
-    // An element deleted directly must not stay behind as a committed member.
-    if (child->isBeingDestroyed())
+    // An element deleted directly must not stay behind as a committed member;
+    // the elements a reject deletes never were one.
+    if (!m_rejecting && child->isBeingDestroyed())
         m_committedMembers.removeAll(child);
     Param::childRemoved(child);
 }
@@ -136,16 +138,24 @@ Param *ParamList::createElement(const QString &name, const QString &typeName)
                      .arg(path(), kSeparator, name));
         return nullptr;
     }
-    takeSnapshot();
+    // A creator can only append, so comparing the count closes the structure
+    // change without copying the children as a snapshot would.
+    const int countBefore = childCount();
+    const auto closeStructure = [this, countBefore] {
+        if (childCount() != countBefore)
+            setStamp(ParamSys::nextStamp());
+        if (!m_quietStructure)
+            markChanged(false);
+    };
     const QString type = typeName.isNull() ? defaultElementTypeName() : typeName;
     Param *element = nullptr;
     try {
         element = factory->create(this, name, type);
     } catch (...) {
-        commitStructure();
+        closeStructure();
         throw;
     }
-    commitStructure();
+    closeStructure();
     if (!element)
         throw listError(this, QStringLiteral("the factory created no element ") + name
                                   + QStringLiteral(" of type ") + type);
@@ -210,8 +220,10 @@ Param *ParamList::replace(Param *element, const QString &typeName)
     Param *created = createElement(element->objectName(), typeName);
     QList<Param *> &elements = privateData()->children;
     const int last = elements.size() - 1;
-    if (index >= 0 && index != last)
+    if (index >= 0 && index != last) {
         elements.swapItemsAt(index, last);
+        privateData()->childrenReordered();
+    }
     XmlSnapshot(element, XmlObservation).restoreInto(created);
     remove(element);
     return created;
@@ -244,6 +256,7 @@ void ParamList::sortByName()
     QList<Param *> &elements = privateData()->children;
     std::sort(elements.begin(), elements.end(),
               [](const Param *a, const Param *b) { return a->objectName() < b->objectName(); });
+    privateData()->childrenReordered();
     commitStructure();
 }
 
@@ -314,19 +327,25 @@ void ParamList::commit()
 void ParamList::reject()
 {
     QList<Param *> &elements = privateData()->children;
+    const QSet<Param *> committed(m_committedMembers.cbegin(), m_committedMembers.cend());
     const QList<Param *> current = elements;
-    for (Param *child : current) {
-        if (m_committedMembers.contains(child))
+    // Last first, so that each deletion finds its child at the end.
+    m_rejecting = true;
+    for (int i = current.size() - 1; i >= 0; --i) {
+        Param *child = current.at(i);
+        if (committed.contains(child))
             continue;
         child->beginDestruction();
         setStamp(ParamSys::nextStamp());
         delete child;
     }
+    m_rejecting = false;
     for (Param *member : qAsConst(m_committedMembers)) {
         if (member->parentParam() != this)
             member->setParentParam(this);
     }
     elements = m_committedMembers;
+    privateData()->dropChildIndex();
     uncacheChild(QString());
     setStamp(ParamSys::nextStamp());
     for (Param *member : qAsConst(m_committedMembers))

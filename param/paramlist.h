@@ -74,6 +74,7 @@ private:
     quint32 m_maximumCount;
     quint32 m_minimumCount;
     bool m_quietStructure = false;
+    bool m_rejecting = false;
 };
 
 // Resizes the list that the holder's list member points at, with default elements.

@@ -55,9 +55,13 @@ void ParamList::readXml(const QDomElement &element)
             if (stands != existing)
                 changed = true;
             QList<Param *> &elements = privateData()->children;
-            const int index = elements.indexOf(stands);
+            // Usually the element already stands at i, or was just appended.
+            const int index = (i < elements.size() && elements.at(i) == stands)
+                                  ? i
+                                  : elements.lastIndexOf(stands);
             if (index >= 0 && index != i && i < elements.size()) {
                 elements.swapItemsAt(i, index);
+                privateData()->childrenReordered();
                 changed = true;
             }
             seen.insert(stands);
@@ -106,8 +110,8 @@ Param *ParamList::readElementXml(const QDomElement &element, Param *existing)
     const unsigned documentVersion = readXmlVersion(element);
     int index = -1;
     if (existing) {
-        index = children().indexOf(existing);
         if (existing->version() != documentVersion) {
+            index = children().indexOf(existing);
             remove(existing);
             existing = nullptr;
         } else if (existing->elementTypeName() != type
@@ -122,8 +126,10 @@ Param *ParamList::readElementXml(const QDomElement &element, Param *existing)
                                  + element.tagName(),
                              5);
         QList<Param *> &elements = privateData()->children;
-        if (index >= 0 && index < elements.size() && elements.last() == existing)
+        if (index >= 0 && index < elements.size() && elements.last() == existing) {
             elements.move(elements.size() - 1, index);
+            privateData()->childrenReordered();
+        }
     }
     checkVersion(existing->path(), documentVersion, existing->version(), 0);
     existing->readXml(element);
