@@ -87,6 +87,30 @@ TEST_F(ParamNodeTest, cacheOfManyNamesStaysCorrect)
     EXPECT_THROW(b->child(QStringLiteral("n150")), ParamException);
 }
 
+TEST_F(ParamNodeTest, lookupsInNodesWithManyChildrenFollowRenamesDuplicatesAndOrder)
+{
+    ParamLocker locker;
+    QList<Param *> made;
+    for (int i = 0; i < 40; ++i)
+        made << new Param(b, QStringLiteral("c%1").arg(i));
+    EXPECT_EQ(b->findChild(QStringLiteral("c39")), made[39]);
+    made[5]->setObjectName(QStringLiteral("renamed"));
+    EXPECT_EQ(b->findChild(QStringLiteral("renamed")), made[5]);
+    EXPECT_EQ(b->findChild(QStringLiteral("c5")), nullptr);
+
+    Param *twin = new Param(b, QStringLiteral("c7"));
+    EXPECT_EQ(b->findChild(QStringLiteral("c7")), made[7]) << "the first of two equal names wins";
+    b->moveChildToEnd(made[7]);
+    EXPECT_EQ(b->findChild(QStringLiteral("c7")), twin) << "order decides between equal names";
+    delete twin;
+    EXPECT_EQ(b->findChild(QStringLiteral("c7")), made[7]);
+    delete made[10];
+    EXPECT_EQ(b->findChild(QStringLiteral("c10")), nullptr);
+    Param *stranger = new Param(nullptr, QStringLiteral("c10"));
+    stranger->setParentParam(b);
+    EXPECT_EQ(b->findChild(QStringLiteral("c10")), stranger);
+}
+
 TEST_F(ParamNodeTest, missingChildMessageNamesNodeAndName)
 {
     ParamLocker locker;
