@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QString>
 
+#include <cmath>
 #include <iterator>
 
 namespace {
@@ -69,6 +70,38 @@ const char *const kUnitSymbols[] = {
 };
 static_assert(std::size(kUnitSymbols) == 54, "one symbol per unit code");
 
+constexpr int kByteUnit = 30;
+constexpr int kByteRateUnit = 35;
+
+// The number of 1024-steps above the plain byte unit, at most maxSteps: from
+// 1500 of each unit on (1500, 1 536 000, 1 572 864 000, ...) the next one is
+// used. Negative values and NaN compare below every threshold.
+int multipleSteps(double value, int maxSteps)
+{
+    int steps = 0;
+    double threshold = 1500.0;
+    while (steps < maxSteps && value >= threshold) {
+        ++steps;
+        threshold *= 1024.0;
+    }
+    return steps;
+}
+
+QString formatInUnit(double value, int plainUnit, int unitCode)
+{
+    QString number;
+    if (unitCode == plainUnit) {
+        // The whole bytes on which the unit was chosen: 1499.7 stays "1499".
+        number = QString::number(std::trunc(value), 'f', 0);
+    } else {
+        const double scaled = value / std::pow(1024.0, unitCode - plainUnit);
+        // Nearest hundredth, halves away from zero, so that the two decimals
+        // written are exact (2.125 gives 2.13).
+        number = QString::number(std::round(scaled * 100.0) / 100.0, 'f', 2);
+    }
+    return QCoreApplication::translate("Units", "%1 %2").arg(number, unitName(unitCode));
+}
+
 bool isWrittenWithoutBlank(int unitCode)
 {
     return unitCode == 0 || unitCode == 26 || unitCode == 40 || unitCode == 42;
@@ -90,13 +123,20 @@ QString unitName(const int &unitCode, bool withSeparator)
 
 int dataSizeUnit(const double &bytes)
 {
-    // 1500 of each unit: 1500, 1 536 000, 1 572 864 000, 1 610 612 736 000.
-    // Negative counts and NaN compare below every threshold.
-    int unitCode = 30;
-    double threshold = 1500.0;
-    while (unitCode < 34 && bytes >= threshold) {
-        ++unitCode;
-        threshold *= 1024.0;
-    }
-    return unitCode;
+    return kByteUnit + multipleSteps(bytes, 4);
+}
+
+int dataRateUnit(const double &bytesPerSecond)
+{
+    return kByteRateUnit + multipleSteps(bytesPerSecond, 3);
+}
+
+QString formatDataSize(const double &bytes)
+{
+    return formatInUnit(bytes, kByteUnit, dataSizeUnit(bytes));
+}
+
+QString formatDataRate(const double &bytesPerSecond)
+{
+    return formatInUnit(bytesPerSecond, kByteRateUnit, dataRateUnit(bytesPerSecond));
 }

@@ -15,5 +15,12 @@ class QString;
 QString unitName(const int &unitCode, bool withSeparator = false);
 
 // The byte-count unit for a number of bytes: from 1500 of one unit on, the
-// next larger unit is used.
+// next larger unit is used (30 to 34).
 int dataSizeUnit(const double &bytes);
+// The byte-rate unit for bytes per second, on the same thresholds (35 to 38).
+int dataRateUnit(const double &bytesPerSecond);
+
+// The value in its unit with the unit's symbol, e.g. "1499 B", "1.46 kB",
+// "2.00 MB/s": whole bytes as they are, multiples rounded to two decimals.
+QString formatDataSize(const double &bytes);
+QString formatDataRate(const double &bytesPerSecond);

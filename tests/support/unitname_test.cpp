@@ -40,6 +40,21 @@ class DataSizeUnit : public testing::TestWithParam<SizeCase>
 {
 };
 
+class DataRateUnit : public testing::TestWithParam<SizeCase>
+{
+};
+
+struct FormatCase
+{
+    QString (*format)(const double &);
+    double value;
+    const char *expected;
+};
+
+class DataFormat : public testing::TestWithParam<FormatCase>
+{
+};
+
 } // namespace
 
 TEST(UnitName, EveryCodeHasASymbolOfItsLength)
@@ -92,3 +107,40 @@ INSTANTIATE_TEST_SUITE_P(
                     SizeCase{1610612735999.0, 33}, SizeCase{1610612736000.0, 34},
                     SizeCase{1e30, 34}, SizeCase{-5, 30},
                     SizeCase{std::numeric_limits<double>::quiet_NaN(), 30}));
+
+TEST_P(DataRateUnit, SwitchesAtFifteenHundredOfTheSmallerUnitUpToGigabytes)
+{
+    EXPECT_EQ(dataRateUnit(GetParam().bytes), GetParam().code) << GetParam().bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, DataRateUnit,
+    testing::Values(SizeCase{0, 35}, SizeCase{1499.99, 35}, SizeCase{1500, 36},
+                    SizeCase{1535999, 36}, SizeCase{1536000, 37}, SizeCase{1572863999, 37},
+                    SizeCase{1572864000, 38}, SizeCase{2000000000, 38},
+                    // No unit above 1024^3 bytes per second.
+                    SizeCase{1610612736000.0, 38}, SizeCase{1e30, 38}, SizeCase{-5, 35}));
+
+TEST_P(DataFormat, WritesTheValueScaledToItsUnitWithTheSymbol)
+{
+    EXPECT_EQ(GetParam().format(GetParam().value), QString::fromUtf8(GetParam().expected))
+        << GetParam().value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DataFormat,
+    testing::Values(FormatCase{formatDataSize, 1499, "1499 B"},
+                    FormatCase{formatDataSize, 1499.7, "1499 B"},
+                    FormatCase{formatDataSize, 0, "0 B"},
+                    FormatCase{formatDataSize, 1500, "1.46 kB"},
+                    FormatCase{formatDataSize, 2048, "2.00 kB"},
+                    // 2.125 kB: the half rounds up, away from zero.
+                    FormatCase{formatDataSize, 2176, "2.13 kB"},
+                    FormatCase{formatDataSize, 1535999, "1500.00 kB"},
+                    FormatCase{formatDataSize, 1536000, "1.46 MB"},
+                    FormatCase{formatDataSize, 3.0 * 1024 * 1024 * 1024, "3.00 GB"},
+                    FormatCase{formatDataSize, 1610612736000.0, "1.46 TB"},
+                    FormatCase{formatDataRate, 1499, "1499 B/s"},
+                    FormatCase{formatDataRate, 1500, "1.46 kB/s"},
+                    FormatCase{formatDataRate, 2000000000, "1.86 GB/s"},
+                    FormatCase{formatDataRate, 1610612736000.0, "1500.00 GB/s"}));
