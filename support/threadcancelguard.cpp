@@ -19,12 +19,17 @@ namespace {
 } // namespace
 
 ThreadCancelGuard::ThreadCancelGuard()
+    : ThreadCancelGuard(PTHREAD_CANCEL_DISABLE)
+{
+}
+
+ThreadCancelGuard::ThreadCancelGuard(int state)
     : m_savedState(-1)
 {
     int previous = 0;
-    const int rc = pthread_setcancelstate(PTHREAD_CANCEL_DISABLE, &previous);
+    const int rc = pthread_setcancelstate(state, &previous);
     if (rc != 0)
-        cancelStateFailed("pthread_setcancelstate(PTHREAD_CANCEL_DISABLE)", rc);
+        cancelStateFailed("pthread_setcancelstate", rc);
     m_savedState = previous;
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
-// Switches off POSIX-thread cancellation of the calling thread for the
-// guard's life and puts the state found back afterwards (nests safely). The
-// log writers and the hardware communication layer use it around their work.
+// Sets the POSIX-thread cancellation state of the calling thread for the
+// guard's life (switched off unless told otherwise) and puts the state found
+// back afterwards (nests safely). The log writers and the hardware
+// communication layer use it around their work.
 class ThreadCancelGuard
 {
 public:
     ThreadCancelGuard();
+    // PTHREAD_CANCEL_ENABLE or PTHREAD_CANCEL_DISABLE.
+    explicit ThreadCancelGuard(int state);
     ~ThreadCancelGuard();
 
     ThreadCancelGuard(const ThreadCancelGuard &) = delete;

@@ -1,0 +1,30 @@
+#include "support/flagmonitor.h"
+
+#include "testthread.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+TEST(FlagMonitor, WakesAWaiterWhenTheFlagTakesTheAwaitedValue)
+{
+    FlagMonitor monitor("pause monitor");
+    EXPECT_FALSE(monitor.flag());
+    TestThread waiter([&] { monitor.waitUntil(true); });
+    EXPECT_FALSE(waiter.finishesWithin(50ms));
+    monitor.set(false); // wakes it, but not for good
+    EXPECT_FALSE(waiter.finishesWithin(50ms));
+    monitor.set(true);
+    EXPECT_TRUE(waiter.finishesWithin(2000ms));
+    EXPECT_TRUE(monitor.flag());
+}
+
+TEST(FlagMonitor, ReturnsAtOnceWhenTheFlagAlreadyHasTheAwaitedValue)
+{
+    FlagMonitor monitor("pause monitor", true);
+    TestThread waiter([&] { monitor.waitUntil(true); });
+    EXPECT_TRUE(waiter.finishesWithin(2000ms));
+    EXPECT_EQ(tryLockElsewhere(monitor.mutex().handle()), 0);
+}
