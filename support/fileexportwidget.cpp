@@ -1,0 +1,89 @@
+#include "fileexportwidget.h"
+
+#include "usermessages.h"
+
+#include <QFile>
+#include <QProgressDialog>
+
+FileExportWidget::FileExportWidget(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+FileExportWidget::~FileExportWidget() = default;
+
+bool FileExportWidget::exportToDevice(QFile &file)
+{
+    if (!file.open(QIODevice::WriteOnly)) {
+        postUserMessage(UserMessage::Warning, tr("Cannot open %1 for writing.").arg(file.fileName()),
+                        tr("Export failed"));
+        return false;
+    }
+    writeTo(&file);
+    // The writer must not keep a file that may go away with the caller.
+    m_writer.setDevice(nullptr);
+    // A cancelled export has closed and removed its file already.
+    if (!file.isOpen())
+        return true;
+    // Closing flushes the last rows; a failed flush stays in the error state.
+    file.close();
+    if (file.error() != QFileDevice::NoError) {
+        postUserMessage(UserMessage::Warning, tr("Cannot write all data to %1.").arg(file.fileName()),
+                        tr("Export failed"));
+        return false;
+    }
+    return true;
+}
+
+bool FileExportWidget::exportToFile(const QString &path)
+{
+    QFile file(path);
+    return exportToDevice(file);
+}
+
+bool FileExportWidget::importFromDevice(QFile &file)
+{
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const bool read = readFrom(&file);
+    file.close();
+    return read;
+}
+
+bool FileExportWidget::importFromFile(const QString &path)
+{
+    QFile file(path);
+    return importFromDevice(file);
+}
+
+void FileExportWidget::writeTo(QFile *file)
+{
+    m_writer.setDevice(file);
+}
+
+bool FileExportWidget::readFrom(QFile *)
+{
+    return false;
+}
+
+void FileExportWidget::finishExport()
+{
+    if (!m_ptrProgressDialog) {
+        m_writer.endRow();
+        return;
+    }
+    // Asked before the dialog reaches its maximum: the automatic reset at the
+    // maximum forgets the cancellation.
+    const bool cancelled = m_ptrProgressDialog->wasCanceled();
+    m_ptrProgressDialog->setValue(m_ptrProgressDialog->maximum());
+    if (cancelled)
+        m_writer.removeFile();
+    else
+        m_writer.endRow();
+    m_ptrProgressDialog.reset();
+}
+
+void FileExportWidget::setProgressDialog(QProgressDialog *dialog)
+{
+    m_ptrProgressDialog.reset(dialog);
+}
