@@ -4,6 +4,8 @@
 
 #include <pthread.h>
 
+#include <atomic>
+
 namespace {
 
 int cancelState()
@@ -32,4 +34,85 @@ TEST(ThreadCancelGuard, SetsTheGivenStateAndRestoresTheStateFound)
     }
     EXPECT_EQ(cancelState(), PTHREAD_CANCEL_DISABLE);
     pthread_setcancelstate(PTHREAD_CANCEL_ENABLE, &ignored);
+}
+
+TEST(ThreadCancelGuard, DisablesAndRestores)
+{
+    ASSERT_EQ(cancelState(), PTHREAD_CANCEL_ENABLE);
+    {
+        ThreadCancelGuard guard;
+        EXPECT_EQ(cancelState(), PTHREAD_CANCEL_DISABLE);
+        {
+            ThreadCancelGuard inner;
+            EXPECT_EQ(cancelState(), PTHREAD_CANCEL_DISABLE);
+        }
+        EXPECT_EQ(cancelState(), PTHREAD_CANCEL_DISABLE); // inner restored what it found
+    }
+    EXPECT_EQ(cancelState(), PTHREAD_CANCEL_ENABLE);
+}
+
+TEST(ThreadCancelGuard, RestoreEarlyThenDestructorDoesNothing)
+{
+    {
+        ThreadCancelGuard guard;
+        guard.restore();
+        EXPECT_EQ(cancelState(), PTHREAD_CANCEL_ENABLE);
+        int ignored = 0;
+        pthread_setcancelstate(PTHREAD_CANCEL_DISABLE, &ignored);
+        guard.restore(); // nothing saved any more: no change
+        EXPECT_EQ(cancelState(), PTHREAD_CANCEL_DISABLE);
+    }
+    EXPECT_EQ(cancelState(), PTHREAD_CANCEL_DISABLE); // destructor restored nothing
+    int ignored = 0;
+    pthread_setcancelstate(PTHREAD_CANCEL_ENABLE, &ignored);
+}
+
+TEST(ThreadCancelGuard, RestoresDisabledStateFound)
+{
+    int ignored = 0;
+    pthread_setcancelstate(PTHREAD_CANCEL_DISABLE, &ignored);
+    {
+        ThreadCancelGuard guard;
+    }
+    EXPECT_EQ(cancelState(), PTHREAD_CANCEL_DISABLE);
+    pthread_setcancelstate(PTHREAD_CANCEL_ENABLE, &ignored);
+}
+
+TEST(ThreadCancelGuard, ThreadIsNotCancelledInsideGuard)
+{
+    // A cancellation request arriving while the guard is held is deferred
+    // until the guard is gone.
+    static std::atomic<bool> passedGuardedPoint{false};
+    passedGuardedPoint = false;
+    pthread_t thread;
+    std::atomic<bool> ready{false};
+    std::atomic<bool> cancelled{false};
+    struct Args
+    {
+        std::atomic<bool> *ready;
+        std::atomic<bool> *cancelled;
+    } args{&ready, &cancelled};
+    auto body = [](void *p) -> void * {
+        auto *a = static_cast<Args *>(p);
+        {
+            ThreadCancelGuard guard;
+            a->ready->store(true);
+            while (!a->cancelled->load())
+                usleep(1000);
+            pthread_testcancel(); // no cancellation point while disabled
+            passedGuardedPoint = true;
+        }
+        for (;;)
+            pthread_testcancel();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, nullptr, body, &args), 0);
+    while (!ready.load())
+        usleep(1000);
+    pthread_cancel(thread);
+    cancelled = true;
+    void *result = nullptr;
+    pthread_join(thread, &result);
+    EXPECT_EQ(result, PTHREAD_CANCELED);
+    EXPECT_TRUE(passedGuardedPoint.load());
 }
