@@ -6,6 +6,8 @@ namespace hmi {
 namespace param {
 
 class CoordinateFrame;
+template <typename E>
+class EnumLeaf;
 class Leaf;
 class Param;
 class ParamException;
