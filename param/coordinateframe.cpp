@@ -12,7 +12,7 @@ QVector3D toSingle(const CoordinateFrame::DoublePoint &point)
 
 CoordinateFrame::DoublePoint toDouble(const QVector3D &point)
 {
-    return {double(point.x()), double(point.y()), double(point.z())};
+    return CoordinateFrame::DoublePoint(double(point.x()), double(point.y()), double(point.z()));
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include <QMatrix4x4> // held by value
 #include <QVector3D>  // passed by value
 
-#include <array>
+#include "support/pointtypes.h" // Point3D, held by value
 
 namespace hmi {
 namespace param {
@@ -23,7 +23,7 @@ class CoordinateFrame : public ComputedParam
 
 public:
     // x, y, z; reduced to single precision by the mapping.
-    using DoublePoint = std::array<double, 3>;
+    using DoublePoint = Point3D;
 
     CoordinateFrame(Param *parent, const QString &name);
 
