@@ -28,6 +28,8 @@ function(quillon_tests name)
   add_executable(${name} ${sources} ${CMAKE_SOURCE_DIR}/tests/testmain.cpp)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest Qt5::Test)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  # Libraries whose objects only register themselves must be loaded all the same.
+  target_link_options(${name} PRIVATE "LINKER:--no-as-needed")
   if(ARG_WIDGETS)
     target_compile_definitions(${name} PRIVATE QUILLON_TEST_WIDGETS)
     target_link_libraries(${name} PRIVATE Qt5::Widgets)

@@ -8,21 +8,8 @@
 
 #include <iterator>
 
-#define QUILLON_DEFINE_ENUM_STREAM_OPERATORS(Name, labelCount) \
-    QDataStream &operator<<(QDataStream &stream, const Name &value) \
-    { \
-        return stream << static_cast<qint32>(value); \
-    } \
-    QDataStream &operator>>(QDataStream &stream, Name &value) \
-    { \
-        qint32 number = 0; \
-        stream >> number; \
-        value = static_cast<Name>(number); \
-        return stream; \
-    }
 QUILLON_PARAM_ENUM_CATALOGUE(QUILLON_DEFINE_ENUM_STREAM_OPERATORS)
 QUILLON_PARAM_FURTHER_ENUM_TYPES(QUILLON_DEFINE_ENUM_STREAM_OPERATORS)
-#undef QUILLON_DEFINE_ENUM_STREAM_OPERATORS
 
 namespace {
 
@@ -73,11 +60,7 @@ QStringList labelsOf<ElevenWayChoice, 11>()
     return labels;
 }
 
-// Constructed in this order before main, destroyed in reverse order at exit.
-#define QUILLON_REGISTER_ENUM_TYPE(Name, labelCount) \
-    const hmi::param::EnumTypeRegistration<Name> Name##Registration(labelsOf<Name, labelCount>());
 QUILLON_PARAM_ENUM_CATALOGUE(QUILLON_REGISTER_ENUM_TYPE)
 QUILLON_PARAM_FURTHER_ENUM_TYPES(QUILLON_REGISTER_ENUM_TYPE)
-#undef QUILLON_REGISTER_ENUM_TYPE
 
 } // namespace

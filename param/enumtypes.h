@@ -1,13 +1,9 @@
 #pragma once
 
-// The enumeration value types of the parameter core: plain 4-byte enumerations
-// with the values 0 to N-1 of their N labels. Each travels in variants under
-// its own name and streams as one qint32 in the stream's byte order, with no
-// range check on reading (EnumValue::isValid tells a labelled value).
+// The enumeration value types of the parameter core (EnumValue::isValid tells
+// a labelled value).
 
-#include <QMetaType> // Q_DECLARE_METATYPE
-
-class QDataStream;
+#include "enumtypemacros.h"
 
 // The catalogue, in registration order: X(type name, label count).
 #define QUILLON_PARAM_ENUM_CATALOGUE(X) \
@@ -101,15 +97,8 @@ class QDataStream;
     X(ThreeWayChoiceQ, 3) \
     X(EightWayChoiceB, 8)
 
-#define QUILLON_DECLARE_ENUM_TYPE(Name, labelCount) \
-    enum Name : qint32 {}; \
-    QDataStream &operator<<(QDataStream &stream, const Name &value); \
-    QDataStream &operator>>(QDataStream &stream, Name &value);
 QUILLON_PARAM_ENUM_CATALOGUE(QUILLON_DECLARE_ENUM_TYPE)
 QUILLON_PARAM_FURTHER_ENUM_TYPES(QUILLON_DECLARE_ENUM_TYPE)
-#undef QUILLON_DECLARE_ENUM_TYPE
 
-#define QUILLON_DECLARE_ENUM_METATYPE(Name, labelCount) Q_DECLARE_METATYPE(Name)
 QUILLON_PARAM_ENUM_CATALOGUE(QUILLON_DECLARE_ENUM_METATYPE)
 QUILLON_PARAM_FURTHER_ENUM_TYPES(QUILLON_DECLARE_ENUM_METATYPE)
-#undef QUILLON_DECLARE_ENUM_METATYPE

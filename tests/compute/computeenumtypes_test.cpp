@@ -1,0 +1,19 @@
+#include "compute/computeenumtypes.h"
+
+#include "param/enumtypechecks.h"
+
+namespace {
+
+TEST(ComputeEnumTypes, theSolverTypeIsRegisteredWithThirtyDistinctLabels)
+{
+    const enum_checks::EnumTypeRow row = QUILLON_ENUM_TYPE_ROW(RegisteredTypeAL, 30);
+    enum_checks::expectRegistered(row);
+    enum_checks::expectDistinctLabelsBut(row, 0);
+}
+
+TEST(ComputeEnumTypes, theSolverTypeStreamsAsOneQint32)
+{
+    enum_checks::expectStreamsAsOneQint32<RegisteredTypeAL>();
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+#include "viewenumtypes.h"
+
+#include "param/enumtyperegistration.h"
+
+#include <QDataStream>
+#include <QLatin1String>
+#include <QStringList>
+
+#include <cstddef>
+
+QUILLON_VIEW_ENUM_TYPES(QUILLON_DEFINE_ENUM_STREAM_OPERATORS)
+
+namespace {
+
+// Labels are source texts, translated for display in EnumValue's context.
+// Two kinds of 2D view are named after the top and end orientations of the
+// 3D view.
+const char kTopLabel[] = QT_TRANSLATE_NOOP("EnumValue", "Top");
+const char kEndLabel[] = QT_TRANSLATE_NOOP("EnumValue", "End");
+
+const char *const kDisplayModeLabels[] = {
+    QT_TRANSLATE_NOOP("EnumValue", "Display mode 1"), QT_TRANSLATE_NOOP("EnumValue", "Display mode 2"),
+    QT_TRANSLATE_NOOP("EnumValue", "Display mode 3"), QT_TRANSLATE_NOOP("EnumValue", "Display mode 4"),
+    QT_TRANSLATE_NOOP("EnumValue", "Display mode 5"), QT_TRANSLATE_NOOP("EnumValue", "Display mode 6"),
+    QT_TRANSLATE_NOOP("EnumValue", "Display mode 7"), QT_TRANSLATE_NOOP("EnumValue", "Display mode 8"),
+};
+
+const char *const kDivergenceLabels[] = {
+    QT_TRANSLATE_NOOP("EnumValue", "Divergence 1"), QT_TRANSLATE_NOOP("EnumValue", "Divergence 2"),
+    QT_TRANSLATE_NOOP("EnumValue", "Divergence 3"), QT_TRANSLATE_NOOP("EnumValue", "Divergence 4"),
+    QT_TRANSLATE_NOOP("EnumValue", "Divergence 5"),
+};
+
+const char *const kOrientationLabels[] = {
+    kTopLabel,
+    QT_TRANSLATE_NOOP("EnumValue", "Side"),
+    kEndLabel,
+    QT_TRANSLATE_NOOP("EnumValue", "Free"),
+};
+
+const char *const kStructureKindLabels[] = {
+    QT_TRANSLATE_NOOP("EnumValue", "View"),
+    QT_TRANSLATE_NOOP("EnumValue", "2D view"),
+    QT_TRANSLATE_NOOP("EnumValue", "3D view"),
+};
+
+// Two pairs of 2D view kinds share a label; the values stay distinct in the
+// tree and in files.
+const char *const kViewTypeLabels[] = {
+    QT_TRANSLATE_NOOP("EnumValue", "View type 1"),  QT_TRANSLATE_NOOP("EnumValue", "View type 2"),
+    QT_TRANSLATE_NOOP("EnumValue", "View type 3"),  QT_TRANSLATE_NOOP("EnumValue", "View type 4"),
+    QT_TRANSLATE_NOOP("EnumValue", "View type 5"),  QT_TRANSLATE_NOOP("EnumValue", "View type 6"),
+    QT_TRANSLATE_NOOP("EnumValue", "View type 7"),  QT_TRANSLATE_NOOP("EnumValue", "View type 3"),
+    QT_TRANSLATE_NOOP("EnumValue", "View type 9"),  kTopLabel,
+    kEndLabel,                                      QT_TRANSLATE_NOOP("EnumValue", "View type 12"),
+    QT_TRANSLATE_NOOP("EnumValue", "View type 13"), QT_TRANSLATE_NOOP("EnumValue", "View type 14"),
+    QT_TRANSLATE_NOOP("EnumValue", "View type 15"), QT_TRANSLATE_NOOP("EnumValue", "View type 16"),
+    QT_TRANSLATE_NOOP("EnumValue", "View type 17"), QT_TRANSLATE_NOOP("EnumValue", "View type 5"),
+    QT_TRANSLATE_NOOP("EnumValue", "View type 19"), QT_TRANSLATE_NOOP("EnumValue", "View type 20"),
+    QT_TRANSLATE_NOOP("EnumValue", "View type 21"), QT_TRANSLATE_NOOP("EnumValue", "View type 22"),
+    QT_TRANSLATE_NOOP("EnumValue", "View type 23"), QT_TRANSLATE_NOOP("EnumValue", "View type 24"),
+    QT_TRANSLATE_NOOP("EnumValue", "View type 25"), QT_TRANSLATE_NOOP("EnumValue", "View type 26"),
+    QT_TRANSLATE_NOOP("EnumValue", "View type 27"), QT_TRANSLATE_NOOP("EnumValue", "View type 28"),
+    QT_TRANSLATE_NOOP("EnumValue", "View type 29"), QT_TRANSLATE_NOOP("EnumValue", "View type 30"),
+    QT_TRANSLATE_NOOP("EnumValue", "View type 31"), QT_TRANSLATE_NOOP("EnumValue", "View type 32"),
+    QT_TRANSLATE_NOOP("EnumValue", "View type 33"), QT_TRANSLATE_NOOP("EnumValue", "View type 34"),
+};
+
+template <int Count, std::size_t Size>
+QStringList labelList(const char *const (&texts)[Size])
+{
+    static_assert(Count == int(Size), "one label per name of the type");
+    QStringList labels;
+    for (const char *text : texts)
+        labels.append(QLatin1String(text));
+    return labels;
+}
+
+template <typename E, int Count>
+QStringList labelsOf();
+
+template <>
+QStringList labelsOf<EightWayChoiceC, 8>()
+{
+    return labelList<8>(kDisplayModeLabels);
+}
+
+template <>
+QStringList labelsOf<FiveWayChoiceH, 5>()
+{
+    return labelList<5>(kDivergenceLabels);
+}
+
+template <>
+QStringList labelsOf<FourWayChoiceL, 4>()
+{
+    return labelList<4>(kOrientationLabels);
+}
+
+template <>
+QStringList labelsOf<ThreeWayChoiceU, 3>()
+{
+    return labelList<3>(kStructureKindLabels);
+}
+
+template <>
+QStringList labelsOf<ThirtyFourWayChoice, 34>()
+{
+    return labelList<34>(kViewTypeLabels);
+}
+
+QUILLON_VIEW_ENUM_TYPES(QUILLON_REGISTER_ENUM_TYPE)
+
+} // namespace
