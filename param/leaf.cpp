@@ -8,6 +8,21 @@
 namespace hmi {
 namespace param {
 
+Leaf::Traits Leaf::makeTraits(const QVariant &lower, const QVariant &upper, const QVariant &defaultValue,
+                              const QVariant &step, const QVariant &decimals)
+{
+    Traits traits;
+    traits.reserve(5);
+    traits << lower << upper << defaultValue << step << decimals;
+    return traits;
+}
+
+int Leaf::traitsMetaTypeId()
+{
+    static const int id = qRegisterMetaType<Traits>("hmi::param::Leaf::Traits");
+    return id;
+}
+
 Leaf::Leaf(Param *parent, const QString &name)
     : Param(parent, name)
     , m_traits(this)
@@ -60,6 +75,21 @@ QString Leaf::secondText() const
 int Leaf::integerValue() const
 {
     return variantValue().toInt();
+}
+
+QString Leaf::plainValueText() const
+{
+    return valueText();
+}
+
+int Leaf::decimals() const
+{
+    return 9999;
+}
+
+QString Leaf::labelText() const
+{
+    return displayName();
 }
 
 int Leaf::unitCode() const

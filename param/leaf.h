@@ -3,6 +3,10 @@
 #include "param.h"
 #include "typepath.h"
 
+#include <QMetaType> // Traits travels in variants
+#include <QVariant>  // Traits holds variants
+#include <QVector>   // Traits is a vector
+
 namespace hmi {
 namespace param {
 
@@ -16,6 +20,18 @@ class Leaf : public Param
     HMI_PARAM_TYPE(Leaf, Param)
 
 public:
+    // What editors take a leaf's range from: lower limit, upper limit,
+    // default value, single step and decimals, in this order.
+    class Traits : public QVector<QVariant>
+    {
+    public:
+        using QVector<QVariant>::QVector;
+    };
+    static Traits makeTraits(const QVariant &lower, const QVariant &upper, const QVariant &defaultValue,
+                             const QVariant &step, const QVariant &decimals);
+    // The id of the metatype "hmi::param::Leaf::Traits", registered on first use.
+    static int traitsMetaTypeId();
+
     Leaf(Param *parent, const QString &name);
     ~Leaf() override;
 
@@ -31,6 +47,12 @@ public:
     virtual QString valueText() const;
     virtual QString secondText() const;
     virtual int integerValue() const;
+    // The value's text without rounding, the form to store it in.
+    virtual QString plainValueText() const;
+    // Decimal places of the value; for a text, its maximum length.
+    virtual int decimals() const;
+    // The text by which the leaf is named to the user.
+    virtual QString labelText() const;
 
     // The display unit of the value (a unitName code); 0 when it has none.
     virtual int unitCode() const;
@@ -51,3 +73,5 @@ private:
 
 } // namespace param
 } // namespace hmi
+
+Q_DECLARE_METATYPE(hmi::param::Leaf::Traits)

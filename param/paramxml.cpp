@@ -141,10 +141,10 @@ QDomElement Param::writeValueXml(XmlSnapshot &snapshot)
     if (!leaf)
         return element;
     if (snapshot.mode() == XmlDebug) {
-        element.setAttribute(kValueAttr, leaf->valueText());
+        element.setAttribute(kValueAttr, leaf->plainValueText());
         element.setAttribute(kSecondValueAttr, leaf->secondText());
     } else if (isEnabled(nullptr)) {
-        element.setAttribute(kValueAttr, leaf->valueText());
+        element.setAttribute(kValueAttr, leaf->plainValueText());
     }
     return element;
 }

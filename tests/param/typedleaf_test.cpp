@@ -1,0 +1,236 @@
+#include "paramtreefixture.h"
+
+#include "param/xmlsnapshot.h"
+
+#include "param/boolvalueleaf.h"
+#include "param/intvalueleaf.h"
+#include "param/stringleaf.h"
+#include "param/valueleaf.h"
+
+#include <QSize>
+
+#include <limits>
+#include <utility>
+
+using namespace hmi::param;
+
+namespace {
+
+using IntLeafA = ValueLeaf<IntKindA>;
+
+// Catalogue-style subclasses that narrow what the kinds accept.
+class BoundedInt : public IntLeafA
+{
+public:
+    BoundedInt(Param *parent, const QString &name, int initial, int places = 0)
+        : IntLeafA(parent, name, initial)
+        , m_places(places)
+    {
+    }
+    int maximum() const override { return 10; }
+    int decimals() const override { return m_places; }
+
+private:
+    int m_places;
+};
+
+class BoundedUnsigned : public IntValueLeaf
+{
+public:
+    using IntValueLeaf::IntValueLeaf;
+    unsigned int maximum() const override { return 10; }
+};
+
+class FalseOnlyFlag : public BoolValueLeaf
+{
+public:
+    using BoolValueLeaf::BoolValueLeaf;
+    bool maximum() const override { return false; }
+};
+
+class RefusingFlag : public BoolValueLeaf
+{
+public:
+    using BoolValueLeaf::BoolValueLeaf;
+    bool accept(const bool &) const override { return false; }
+};
+
+class TypedLeafTest : public ParamTreeTest
+{
+protected:
+    // A leaf under the root, which deletes it.
+    template <typename L, typename... Args>
+    L &make(Args &&...args)
+    {
+        ParamLocker locker;
+        return *new L(root(), std::forward<Args>(args)...);
+    }
+};
+
+TEST_F(TypedLeafTest, fullRangeIntegerAcceptsEveryValueAndLeavesTheMessage)
+{
+    auto &leaf = make<IntLeafA>(QStringLiteral("count"), std::numeric_limits<int>::lowest());
+    QString message = QStringLiteral("before");
+    EXPECT_EQ(leaf.preValidate(&message), 2);
+    EXPECT_EQ(message, QStringLiteral("before"));
+    EXPECT_TRUE(leaf.setValue(std::numeric_limits<int>::max()));
+    EXPECT_EQ(leaf.preValidate(&message), 2);
+}
+
+TEST_F(TypedLeafTest, outOfRangeMessagesShowBoundsAndReplaceOnlyLongKindBounds)
+{
+    auto &integer = make<BoundedInt>(QStringLiteral("gain"), 20);
+    auto &unsignedLeaf = make<BoundedUnsigned>(QStringLiteral("gate"), 20);
+    auto &text = make<StringLeaf>(QStringLiteral("note"), QString(10000, QLatin1Char('x')));
+    struct Case
+    {
+        Leaf *leaf;
+        QString minimum;
+        QString maximum;
+    };
+    const Case cases[] = {
+        {&integer, typedleaf::unlimitedWord(), QStringLiteral("10")},
+        {&unsignedLeaf, QStringLiteral("0"), QStringLiteral("10")},
+        {&text, QString(), QString()},
+    };
+    for (const Case &c : cases) {
+        QString message = QStringLiteral("old");
+        EXPECT_EQ(c.leaf->preValidate(&message), 0) << qPrintable(c.leaf->objectName());
+        EXPECT_EQ(message, typedleaf::outOfRangeMessage(c.leaf->labelText(), c.leaf->displayText(),
+                                                         c.minimum, c.maximum));
+    }
+}
+
+TEST_F(TypedLeafTest, kindMaximumIsReplacedByTheWordToo)
+{
+    class LowFloor : public IntLeafA
+    {
+    public:
+        using IntLeafA::IntLeafA;
+        int minimum() const override { return 5; }
+    };
+    auto &leaf = make<LowFloor>(QStringLiteral("floor"), 1);
+    QString message = QStringLiteral("");
+    EXPECT_EQ(leaf.preValidate(&message), 0);
+    EXPECT_EQ(message, typedleaf::outOfRangeMessage(QStringLiteral("floor"), QStringLiteral("1"),
+                                                     QStringLiteral("5"), typedleaf::unlimitedWord()));
+}
+
+TEST_F(TypedLeafTest, nullMessageGetsNoTextButTheValueIsStillRefused)
+{
+    auto &leaf = make<BoundedInt>(QStringLiteral("gain"), 20);
+    QString message;
+    EXPECT_EQ(leaf.preValidate(&message), 0);
+    EXPECT_TRUE(message.isNull());
+    EXPECT_EQ(leaf.preValidate(nullptr), 0);
+}
+
+TEST_F(TypedLeafTest, valueWithinLimitsRefusedByAcceptGetsTheShortMessage)
+{
+    auto &leaf = make<RefusingFlag>(QStringLiteral("enabled"));
+    QString message = QStringLiteral("");
+    EXPECT_EQ(leaf.preValidate(&message), 0);
+    EXPECT_EQ(message, typedleaf::refusedMessage(QStringLiteral("enabled"), leaf.displayText()));
+}
+
+TEST_F(TypedLeafTest, integerRoundingFollowsTheDecimals)
+{
+    auto &whole = make<BoundedInt>(QStringLiteral("whole"), 0, 0);
+    auto &tenths = make<BoundedInt>(QStringLiteral("tenths"), 0, 1);
+    auto &tens = make<BoundedInt>(QStringLiteral("tens"), 0, -1);
+    const int values[] = {0, 1, 4, 5, 14, 15, 96, -7, 123456, std::numeric_limits<int>::lowest() + 1};
+    for (int v : values) {
+        EXPECT_EQ(whole.roundedValue(v), v);
+        EXPECT_EQ(tenths.roundedValue(v), 0) << v;
+        EXPECT_EQ(tens.roundedValue(-v), -tens.roundedValue(v)) << v;
+        EXPECT_EQ(tens.roundedValue(v) % 10, 0) << v;
+    }
+    EXPECT_EQ(tens.roundedValue(14), 10);
+    EXPECT_EQ(tens.roundedValue(15), 20);
+    EXPECT_EQ(tens.roundedValue(-15), -20);
+}
+
+TEST_F(TypedLeafTest, roundingNearTheTopOfTheRangeDoesNotWrapAround)
+{
+    auto &tens = make<BoundedInt>(QStringLiteral("tens"), 0, -1);
+    EXPECT_EQ(tens.roundedValue(std::numeric_limits<int>::max()), 2147483640);
+    EXPECT_EQ(tens.roundedValue(std::numeric_limits<int>::lowest()), -2147483640);
+}
+
+TEST_F(TypedLeafTest, valueTextIsRoundedWhilePlainValueTextIsNot)
+{
+    auto &tens = make<BoundedInt>(QStringLiteral("tens"), 17, -1);
+    EXPECT_EQ(tens.valueText(), QStringLiteral("20"));
+    EXPECT_EQ(tens.plainValueText(), QStringLiteral("17"));
+    EXPECT_TRUE(tens.isSameValue(17, 23));
+    EXPECT_FALSE(tens.isSameValue(17, 26));
+}
+
+TEST_F(TypedLeafTest, xmlKeepsTheUnroundedValue)
+{
+    auto &tens = make<BoundedInt>(QStringLiteral("tens"), 7, -1);
+    const XmlSnapshot saved(&tens);
+    EXPECT_EQ(saved.documentElement().attribute(QStringLiteral("value")), QStringLiteral("7"));
+    {
+        ParamLocker locker;
+        tens.setValue(3);
+    }
+    saved.restoreInto(&tens);
+    EXPECT_EQ(tens.value(), 7) << "a rounded text would have stored 10";
+}
+
+TEST_F(TypedLeafTest, filteredFlagValuesKeepOnlyTheAcceptedOnes)
+{
+    auto &leaf = make<FalseOnlyFlag>(QStringLiteral("flag"));
+    const NamedValueList filtered = leaf.allowedValues(true);
+    ASSERT_EQ(filtered.size(), 1);
+    EXPECT_EQ(filtered.at(0).second, QVariant(false));
+    ASSERT_EQ(leaf.allowedValues(false).size(), 2);
+    EXPECT_EQ(leaf.allowedValues(false).at(1).second, QVariant(true));
+    EXPECT_TRUE(leaf.isEnumerated());
+}
+
+TEST_F(TypedLeafTest, equalsVariantConvertsAndTakesUnconvertibleAsZero)
+{
+    auto &flag = make<BoolValueLeaf>(QStringLiteral("flag"));
+    EXPECT_TRUE(flag.equalsVariant(QVariant::fromValue(QSize(1, 2))));
+    EXPECT_FALSE(flag.equalsVariant(QVariant(QStringLiteral("true"))));
+    auto &integer = make<IntLeafA>(QStringLiteral("count"), 42);
+    EXPECT_TRUE(integer.equalsVariant(QVariant(QStringLiteral("42"))));
+    EXPECT_FALSE(integer.equalsVariant(QVariant(43u)));
+}
+
+TEST_F(TypedLeafTest, traitsCarryLimitsDefaultStepAndDecimals)
+{
+    auto &leaf = make<BoundedUnsigned>(QStringLiteral("gate"), 3);
+    const QVariant traits = leaf.traits(false);
+    EXPECT_STREQ(traits.typeName(), "hmi::param::Leaf::Traits");
+    EXPECT_EQ(traits.userType(), Leaf::traitsMetaTypeId());
+    const Leaf::Traits record = traits.value<Leaf::Traits>();
+    const Leaf::Traits expected = Leaf::makeTraits(QVariant(0u), QVariant(10u), QVariant(0u), QVariant(1u), QVariant(0));
+    EXPECT_EQ(record, expected);
+    EXPECT_EQ(record.at(1).userType(), int(QMetaType::UInt));
+    EXPECT_EQ(leaf.traits(true).value<Leaf::Traits>(), record);
+}
+
+TEST_F(TypedLeafTest, editLimitsNarrowOnlyTheEditTraits)
+{
+    class NarrowEditor : public IntLeafA
+    {
+    public:
+        using IntLeafA::IntLeafA;
+        int editMinimum() const override { return -5; }
+        int editMaximum() const override { return 5; }
+    };
+    auto &leaf = make<NarrowEditor>(QStringLiteral("narrow"));
+    EXPECT_EQ(leaf.traits(true).value<Leaf::Traits>().mid(0, 2), Leaf::Traits({-5, 5}));
+    EXPECT_EQ(leaf.traits(false).value<Leaf::Traits>().at(1), QVariant(std::numeric_limits<int>::max()));
+}
+
+TEST_F(TypedLeafTest, typePathEndsWithTheLeafClassName)
+{
+    EXPECT_EQ(IntValueLeaf::typePath(), Leaf::typePath() + QStringLiteral("[param::IntValueLeaf]"));
+    EXPECT_EQ(StringLeaf::typeName(), QStringLiteral("StringLeaf"));
+}
+
+} // namespace
