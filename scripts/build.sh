@@ -2,6 +2,11 @@
 # Configures and builds everything in build/ (Ninja when present).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# ccache hits across clones of the tree (paths relative to it) and with the
+# precompiled headers.
+export CCACHE_BASEDIR="$PWD"
+export CCACHE_NOHASHDIR=true
+export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
 generator=()
 if [ ! -f build/CMakeCache.txt ] && command -v ninja >/dev/null 2>&1; then
   generator=(-G Ninja)
