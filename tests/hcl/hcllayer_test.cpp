@@ -1,3 +1,5 @@
+#include "testhclobject.h"
+
 #include "hcl/hcllayer.h"
 #include "hcl/hclobject.h"
 #include "hcl/hclpaths.h"
@@ -17,22 +19,6 @@
 
 namespace {
 
-class TestDevice : public HclObject
-{
-public:
-    using HclObject::HclObject;
-
-    void axisPositions(int *first, int *second) const override
-    {
-        if (first)
-            *first = 0;
-        if (second)
-            *second = 0;
-    }
-    QString typeName() const override { return QStringLiteral("tst"); }
-    QString versionText() const override { return QStringLiteral("test"); }
-};
-
 // Records what the layer asks to create and creates it.
 struct Creator
 {
@@ -44,7 +30,7 @@ struct Creator
         return [this](const QString &name, const QString &text) {
             names << name;
             texts << text;
-            new TestDevice(name, text);
+            new TestHclObject(name, text);
         };
     }
 };
@@ -127,7 +113,7 @@ TEST_F(HclLayerTest, LastDeinitDeletesEveryRegisteredObjectAlsoThoseDeletedByOth
     // child: whatever the registry's order, some are deleted by another.
     QList<QPointer<HclObject>> chain;
     for (int i = 0; i < 8; ++i) {
-        auto *object = new TestDevice(QStringLiteral("hcl_Own%1").arg(i), QStringLiteral("Own"));
+        auto *object = new TestHclObject(QStringLiteral("hcl_Own%1").arg(i), QStringLiteral("Own"));
         if (!chain.isEmpty())
             object->setParent(chain.last());
         chain << object;
@@ -165,7 +151,7 @@ TEST_F(HclLayerTest, FailingDeviceLeavesACountedInitThatDeinitCleansUp)
     int calls = 0;
     const HclDeviceCreator failing = [&calls](const QString &name, const QString &text) {
         ++calls;
-        new TestDevice(name, text);
+        new TestHclObject(name, text);
         throw std::runtime_error("device failed");
     };
     EXPECT_THROW(hclInit(failing), std::runtime_error);

@@ -1,3 +1,5 @@
+#include "testhclobject.h"
+
 #include "hcl/hclbusyexception.h"
 #include "hcl/hclobject.h"
 #include "hcl/hclpaths.h"
@@ -17,22 +19,6 @@
 #include <memory>
 
 namespace {
-
-class TestObject : public HclObject
-{
-public:
-    using HclObject::HclObject;
-
-    void axisPositions(int *first, int *second) const override
-    {
-        if (first)
-            *first = 0;
-        if (second)
-            *second = 0;
-    }
-    QString typeName() const override { return QStringLiteral("tst"); }
-    QString versionText() const override { return QStringLiteral("test"); }
-};
 
 // Each test reads the user's definitions from a fresh temporary folder.
 class HclObjectTest : public testing::Test
@@ -57,7 +43,7 @@ protected:
 
 TEST_F(HclObjectTest, RegistersUnderItsNameUntilDestroyed)
 {
-    auto object = std::make_unique<TestObject>(QStringLiteral("hcl_A"), QStringLiteral("A"));
+    auto object = std::make_unique<TestHclObject>(QStringLiteral("hcl_A"), QStringLiteral("A"));
     EXPECT_EQ(object->objectName(), QStringLiteral("hcl_A"));
     EXPECT_EQ(object->parent(), nullptr);
     EXPECT_EQ(hclRegistry().value(QStringLiteral("hcl_A")), object.get());
@@ -69,8 +55,8 @@ TEST_F(HclObjectTest, RegistersUnderItsNameUntilDestroyed)
 
 TEST_F(HclObjectTest, SecondObjectOfANameDisplacesTheFirstWhichLeavesItAlone)
 {
-    auto first = std::make_unique<TestObject>(QStringLiteral("hcl_Same"), QStringLiteral("1"));
-    auto second = std::make_unique<TestObject>(QStringLiteral("hcl_Same"), QStringLiteral("2"));
+    auto first = std::make_unique<TestHclObject>(QStringLiteral("hcl_Same"), QStringLiteral("1"));
+    auto second = std::make_unique<TestHclObject>(QStringLiteral("hcl_Same"), QStringLiteral("2"));
     EXPECT_EQ(hclRegistry().value(QStringLiteral("hcl_Same")), second.get());
 
     first.reset();
@@ -81,7 +67,7 @@ TEST_F(HclObjectTest, SecondObjectOfANameDisplacesTheFirstWhichLeavesItAlone)
 
 TEST_F(HclObjectTest, RenamedObjectLeavesNoDanglingEntry)
 {
-    auto object = std::make_unique<TestObject>(QStringLiteral("hcl_Old"), QStringLiteral("A"));
+    auto object = std::make_unique<TestHclObject>(QStringLiteral("hcl_Old"), QStringLiteral("A"));
     object->setObjectName(QStringLiteral("hcl_New"));
     object.reset();
     EXPECT_FALSE(hclRegistry().contains(QStringLiteral("hcl_Old")));
@@ -90,7 +76,7 @@ TEST_F(HclObjectTest, RenamedObjectLeavesNoDanglingEntry)
 
 TEST_F(HclObjectTest, OneClientHoldsTheObjectUntilItReleases)
 {
-    TestObject object(QStringLiteral("hcl_Dev"), QStringLiteral("Dev"));
+    TestHclObject object(QStringLiteral("hcl_Dev"), QStringLiteral("Dev"));
     QSignalSpy ownerChanges(&object, &HclObject::ownerChanged);
     EXPECT_FALSE(object.isClaimed());
     EXPECT_TRUE(object.owner().isNull());
@@ -123,7 +109,7 @@ TEST_F(HclObjectTest, OneClientHoldsTheObjectUntilItReleases)
 
 TEST_F(HclObjectTest, ClaimWithoutAClientNameIsRefusedAndLeavesTheObjectFree)
 {
-    TestObject object(QStringLiteral("hcl_Dev"), QStringLiteral("Dev"));
+    TestHclObject object(QStringLiteral("hcl_Dev"), QStringLiteral("Dev"));
     for (const QString &client : {QString(), QStringLiteral("")}) {
         try {
             object.claim(client);
@@ -145,7 +131,7 @@ TEST_F(HclObjectTest, ClaimWithoutAClientNameIsRefusedAndLeavesTheObjectFree)
 
 TEST_F(HclObjectTest, SettersSignalOnlyRealChanges)
 {
-    TestObject object(QStringLiteral("hcl_Dev"), QStringLiteral("Dev"));
+    TestHclObject object(QStringLiteral("hcl_Dev"), QStringLiteral("Dev"));
     struct Case
     {
         const char *name;
@@ -179,7 +165,7 @@ TEST_F(HclObjectTest, SettersSignalOnlyRealChanges)
 
 TEST_F(HclObjectTest, PropertiesReachTheObjectThroughItsMetaObject)
 {
-    TestObject object(QStringLiteral("hcl_Dev"), QStringLiteral("Dev"));
+    TestHclObject object(QStringLiteral("hcl_Dev"), QStringLiteral("Dev"));
     QSignalSpy statusChanges(&object, &HclObject::statusChanged);
     EXPECT_TRUE(object.setProperty("status", 2));
     EXPECT_TRUE(object.setProperty("owner", QStringLiteral("viewer")));
@@ -194,7 +180,7 @@ TEST_F(HclObjectTest, PropertiesReachTheObjectThroughItsMetaObject)
 
 TEST_F(HclObjectTest, TextIsTheBuiltInDefinitionUnlessTheUserHasACopy)
 {
-    TestObject object(QStringLiteral("hcl_Simulator"), QStringLiteral("Simulator"));
+    TestHclObject object(QStringLiteral("hcl_Simulator"), QStringLiteral("Simulator"));
     EXPECT_EQ(object.textRef(), QStringLiteral("Simulator"));
 
     QFile builtIn(QStringLiteral(":/hcl/devices/Simulator.xml"));
@@ -211,7 +197,7 @@ TEST_F(HclObjectTest, TextIsTheBuiltInDefinitionUnlessTheUserHasACopy)
 
 TEST_F(HclObjectTest, MissingDefinitionGivesNothingAndNamesTheFile)
 {
-    TestObject object(QStringLiteral("hcl_None"), QStringLiteral("NoSuchModel"));
+    TestHclObject object(QStringLiteral("hcl_None"), QStringLiteral("NoSuchModel"));
     EXPECT_TRUE(object.text().isEmpty());
     const QStringList warnings = takeQtWarnings();
     ASSERT_EQ(warnings.size(), 1);
@@ -222,7 +208,7 @@ TEST_F(HclObjectTest, MissingDefinitionGivesNothingAndNamesTheFile)
 
 TEST_F(HclObjectTest, UserCopyWithoutBuiltInFileIsRead)
 {
-    TestObject object(QStringLiteral("hcl_Own"), QStringLiteral("OwnModel"));
+    TestHclObject object(QStringLiteral("hcl_Own"), QStringLiteral("OwnModel"));
     writeUserDefinition(QStringLiteral("OwnModel.xml"), "<hcl_Own/>");
     EXPECT_EQ(object.text(), QByteArray("<hcl_Own/>"));
 }
