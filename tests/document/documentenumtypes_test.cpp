@@ -1,4 +1,5 @@
 #include "document/documentenumtypes.h"
+#include "loggedtext.h"
 
 #include "param/enumtypechecks.h"
 #include "param/paramtreefixture.h"
@@ -40,12 +41,7 @@ TEST_F(DocumentEnumLeaves, theLeafAllowsFourValuesAndTheFifthLabelOnlyNamesARegi
         ParamLocker locker;
         leaf = new enum_checks::ChoiceLeaf<FourWayChoiceM>(root(), QStringLiteral("mode"));
     }
-    const int level = logLevel();
-    setLogLevel(4);
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(leaf->setFromName(fifth));
-    const std::string logged = testing::internal::GetCapturedStderr();
-    setLogLevel(level);
+    const std::string logged = loggedText(4, [&] { EXPECT_FALSE(leaf->setFromName(fifth)); });
     EXPECT_NE(logged.find(fifth.toStdString()), std::string::npos) << logged;
     EXPECT_EQ(leaf->value(), FourWayChoiceM(0));
 }

@@ -1,4 +1,5 @@
 #include "paramtreefixture.h"
+#include "loggedtext.h"
 #include "testleaves.h"
 
 #include "param/computedleaf.h"
@@ -110,13 +111,7 @@ QString labelOf(SevenWayChoiceC value)
 // Captures what the writers log at error level.
 std::string loggedErrors(const std::function<void()> &action)
 {
-    const int level = logLevel();
-    setLogLevel(4);
-    testing::internal::CaptureStderr();
-    action();
-    const std::string text = testing::internal::GetCapturedStderr();
-    setLogLevel(level);
-    return text;
+    return loggedText(4, action);
 }
 
 int lineCount(const std::string &text)

@@ -1,4 +1,5 @@
 #include "paramtreefixture.h"
+#include "loggedtext.h"
 #include "testleaves.h"
 
 #include "param/paramexception.h"
@@ -334,16 +335,12 @@ TEST_F(ParamNodeTest, disabledParentDisablesItsSubtree)
 
 TEST_F(ParamNodeTest, checkPathPartsWarnsOnlyAboutMarkerText)
 {
-    const int level = logLevel();
-    setLogLevel(2);
     ParamLocker locker;
-    testing::internal::CaptureStderr();
-    a->checkPathParts({{QStringLiteral("files"), QStringLiteral("config")}});
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string());
-    testing::internal::CaptureStderr();
-    a->checkPathParts({{QStringLiteral("files"), QStringLiteral("a | b")}});
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("a | b"), std::string::npos);
-    setLogLevel(level);
+    EXPECT_EQ(loggedText(2, [&] { a->checkPathParts({{QStringLiteral("files"), QStringLiteral("config")}}); }),
+              std::string());
+    EXPECT_NE(loggedText(2, [&] { a->checkPathParts({{QStringLiteral("files"), QStringLiteral("a | b")}}); })
+                  .find("a | b"),
+              std::string::npos);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "paramtreefixture.h"
+#include "loggedtext.h"
 #include "testleaves.h"
 
 #include "param/xmlsnapshot.h"
@@ -265,12 +266,7 @@ TEST_F(ParamXmlTest, versionThatIsNoNumberIsLoggedAndReadAsOne)
 {
     XmlSnapshot doc;
     doc.setContent(QByteArrayLiteral("<cfg><part ver=\"x2\"><thickness value=\"3\"/></part></cfg>"));
-    const int level = logLevel();
-    setLogLevel(2);
-    testing::internal::CaptureStderr();
-    doc.restoreInto(cfg);
-    const std::string err = testing::internal::GetCapturedStderr();
-    setLogLevel(level);
+    const std::string err = loggedText(2, [&] { doc.restoreInto(cfg); });
     EXPECT_NE(err.find("version"), std::string::npos) << err;
     EXPECT_DOUBLE_EQ(thickness->value(), 3.0);
     EXPECT_EQ(readXmlVersion(doc.createElement(QStringLiteral("any"))), 1u);

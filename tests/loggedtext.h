@@ -1,0 +1,21 @@
+#pragma once
+
+#include "support/logging.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+// What the log writers put on standard error while the action runs at the
+// given log level; the previous level is restored afterwards.
+inline std::string loggedText(int level, const std::function<void()> &action)
+{
+    const int previous = logLevel();
+    setLogLevel(level);
+    testing::internal::CaptureStderr();
+    action();
+    const std::string text = testing::internal::GetCapturedStderr();
+    setLogLevel(previous);
+    return text;
+}
