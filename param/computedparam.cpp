@@ -47,7 +47,7 @@ bool ComputedParam::isValid(QString *message)
     if (message->length() == lengthBefore) {
         *message += QCoreApplication::translate("hmi::param::Param",
                                                 "The value of %1 cannot be computed.")
-                        .arg(pathText());
+                        .arg(displayText());
     }
     return false;
 }

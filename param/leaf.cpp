@@ -102,6 +102,16 @@ QString Leaf::displayText() const
     return valueTextWithUnit(*this);
 }
 
+bool Leaf::isEnumerated() const
+{
+    return false;
+}
+
+QVariant Leaf::traits(bool) const
+{
+    return QVariant();
+}
+
 NamedValueList Leaf::allowedValues(bool) const
 {
     return emptyNamedValueList();

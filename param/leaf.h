@@ -18,6 +18,10 @@ class Leaf : public Param
 {
     Q_OBJECT
     HMI_PARAM_TYPE(Leaf, Param)
+    Q_PROPERTY(QVariant value READ variantValue WRITE setValueFromVariant)
+    Q_PROPERTY(QString text READ valueText WRITE setValueText)
+    Q_PROPERTY(bool enumerated READ isEnumerated)
+    Q_PROPERTY(QVariant editTraits READ editTraits)
 
 public:
     // What editors take a leaf's range from: lower limit, upper limit,
@@ -57,7 +61,12 @@ public:
     // The display unit of the value (a unitName code); 0 when it has none.
     virtual int unitCode() const;
     // The value as shown: its value text with the unit symbol.
-    virtual QString displayText() const;
+    QString displayText() const override;
+    // Whether the value is picked from a list rather than typed.
+    virtual bool isEnumerated() const;
+    // The editors' record (a Traits variant); editLimits gives the narrower
+    // editing limits. Invalid for leaves without limits.
+    virtual QVariant traits(bool editLimits) const;
     // The values the leaf offers for choice; with filter set, only those it
     // accepts in its present state. Empty for leaves without choices.
     virtual NamedValueList allowedValues(bool filter) const;
@@ -68,6 +77,8 @@ public:
     Q_INVOKABLE void setValueByLabel(const QString &label);
 
 private:
+    QVariant editTraits() const { return traits(true); }
+
     Leaf *m_traits;
 };
 

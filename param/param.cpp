@@ -235,6 +235,11 @@ unsigned Param::version() const
     return 1;
 }
 
+int Param::typeCategory() const
+{
+    return 0;
+}
+
 QVariant Param::variantValue() const
 {
     return QVariant();
@@ -589,6 +594,21 @@ QString Param::displayName() const
     if (d->nameText.isEmpty())
         return untranslatedName();
     return QCoreApplication::translate(kTranslationContext, d->nameText.constData());
+}
+
+QString Param::displayText() const
+{
+    return pathText();
+}
+
+QString Param::descriptionText() const
+{
+    return pathText();
+}
+
+void Param::setThirdProperty(const QString &text)
+{
+    setValueFromVariant(QVariant(text));
 }
 
 QString Param::translatedSecondText() const

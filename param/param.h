@@ -20,6 +20,20 @@ namespace param {
 class Param : public QObject
 {
     Q_OBJECT
+    // Read by generic tools (the tree model, the inspector) by name.
+    Q_PROPERTY(QString pathText READ pathText)
+    Q_PROPERTY(QString display READ displayText)
+    Q_PROPERTY(QString toolTip READ descriptionText)
+    Q_PROPERTY(QString second READ translatedSecondText)
+    Q_PROPERTY(QString third READ translatedThirdText WRITE setThirdProperty)
+    Q_PROPERTY(QString name READ objectName)
+    Q_PROPERTY(bool enabled READ isEnabledNode)
+    Q_PROPERTY(bool editable READ isEditable)
+    Q_PROPERTY(bool active READ isActive)
+    Q_PROPERTY(bool lockedByOther READ isLockedByOtherTransaction)
+    Q_PROPERTY(bool valid READ isValidNode)
+    Q_PROPERTY(QStringList watchedPaths READ watchedPaths)
+    Q_PROPERTY(QStringList observerPaths READ observerPaths)
 
 public:
     Param(Param *parent, const QString &name);
@@ -58,10 +72,16 @@ public:
     // The coordinate-frame context of the node; the parent's by default.
     virtual FrameChain frameChain() const;
     virtual unsigned version() const;
+    // The value category that a type signature names (0 to 5); 0 here.
+    virtual int typeCategory() const;
     virtual QVariant variantValue() const;
     // Sets the value from a variant; the base has no value and ignores it.
     virtual bool setValueFromVariant(const QVariant &value);
     virtual QString displayName() const;
+    // How the node shows itself to the user; its path text here.
+    virtual QString displayText() const;
+    // The node's description (tool tips); its path text here.
+    virtual QString descriptionText() const;
     virtual QString translatedSecondText() const;
     virtual QString translatedThirdText() const;
     // Logs a warning for every path part that looks like a left-over marker.
@@ -160,6 +180,12 @@ signals:
 
 private slots:
     void slotChildRenamed();
+
+private:
+    bool isEnabledNode() const { return isEnabled(); }
+    bool isValidNode() { return isValid(); }
+    // Writing the text property sets the node's value from the text.
+    void setThirdProperty(const QString &text);
 
 private:
     // The cached lookup of child without the exception; null when missing.

@@ -16,6 +16,7 @@ using TestApplication = QCoreApplication;
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStandardPaths>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -70,8 +71,14 @@ int main(int argc, char **argv)
         qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
     }
     qInstallMessageHandler(recordMessage);
-    // Settings written by a test go to Qt's test location, never the user's.
+    // Settings written by a test go to Qt's test location, never the user's,
+    // and each test process keeps its own: ctest runs them side by side.
     QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir settingsDir;
+    if (settingsDir.isValid()) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+    }
     QCoreApplication::setOrganizationName(QStringLiteral("quillon-tests"));
     TestApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
