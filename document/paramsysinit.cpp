@@ -3,7 +3,8 @@
 #include "filelist.h"
 
 #include "config/preferences.h"
-#include "param/paramlocker.h"
+#include "param/devicelist.h"
+#include "param/deviceworkerthread.h"
 #include "param/paramsys.h"
 #include "param/standardnames.h"
 #include "param/worldframe.h"
@@ -13,6 +14,7 @@ void paramSysInit()
     using namespace hmi::param;
     ParamSys::createRoot();
     ParamSys::createWorldFrame();
+    ParamSys::createDeviceList(ParamSys::rootNode(), StandardNames::dev());
     createFileList(ParamSys::rootNode(), StandardNames::files());
     createPreferences(ParamSys::rootNode(), StandardNames::prefs());
 }
@@ -20,6 +22,10 @@ void paramSysInit()
 void paramSysDeInit()
 {
     using namespace hmi::param;
+    ParamSys::destroyDeviceList();
+    // The worker never touches the tree; stopping it here lets a later
+    // start begin with a worker and a publisher of its own.
+    stopDeviceWorker();
     destroyFileList();
     destroyPreferences();
     ParamSys::destroyWorldFrame();

@@ -1,8 +1,10 @@
 #pragma once
 
 // The parameter-system start-up: the root "System", the world frame, the
-// list of open files "files" and the preferences "prefs", in this order.
+// device list "dev" (which starts the device worker thread and publishes the
+// hardware layer's objects), the list of open files "files" and the
+// preferences "prefs", in this order.
 void paramSysInit();
-// The shut-down in the reverse roles: the list of open files, the
-// preferences, the world frame and last the root.
+// The shut-down: the device list, then its worker thread, the list of open
+// files, the preferences, the world frame and last the root.
 void paramSysDeInit();

@@ -47,6 +47,37 @@ QHash<QString, qint32> nameTable(int typeId, int count)
     return table;
 }
 
+QStringList storedTexts(int typeId, int count)
+{
+    const QStringList &names = registeredNames(typeId);
+    const QStringList valueNames = names.mid(0, count);
+    QStringList texts;
+    texts.reserve(count);
+    for (qint32 i = 0; i < count; ++i) {
+        const QString name = valueNames.value(i);
+        const bool readsBack = !name.isEmpty() && valueNames.count(name) == 1;
+        texts.append(readsBack ? name : QString::number(i));
+    }
+    return texts;
+}
+
+bool indexFromNumberText(const QString &text, int count, qint32 &index)
+{
+    // Digits only: no sign, blanks or base prefix, which toUInt would take.
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    bool ok = false;
+    const uint number = text.toUInt(&ok);
+    if (!ok || number >= uint(count))
+        return false;
+    index = qint32(number);
+    return true;
+}
+
 bool indexFromVariant(const QVariant &variant, int typeId, int count, qint32 &index)
 {
     // Compared by type id: Qt 5 would also convert a plain int to an enumeration.

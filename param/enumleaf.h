@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QMetaType>
+#include <QStringList>
 
 #include <type_traits>
 
@@ -27,6 +28,11 @@ namespace enumleaf {
 NamedValueList allowedValues(int typeId, int count);
 // label i -> i over the first count labels; a repeated label keeps the later i.
 QHash<QString, qint32> nameTable(int typeId, int count);
+// The texts values 0 .. count-1 are stored under: the label, or the number
+// where another value has the same label (the label would read back as that).
+QStringList storedTexts(int typeId, int count);
+// The value a decimal number text names: digits only, below count.
+bool indexFromNumberText(const QString &text, int count, qint32 &index);
 // The index a variant carries: any value of the type itself, or an unsigned
 // int of 0 .. count-1. False for every other variant.
 bool indexFromVariant(const QVariant &variant, int typeId, int count, qint32 &index);
@@ -78,7 +84,7 @@ public:
     // changes nothing.
     virtual bool setFromName(const QString &name)
     {
-        static const QHash<QString, qint32> names = enumleaf::nameTable(qMetaTypeId<E>(), valueCount);
+        const QHash<QString, qint32> &names = nameTable();
         const auto found = names.constFind(name);
         if (found == names.cend()) {
             enumleaf::logUnknownName(*this, name);
@@ -112,8 +118,24 @@ public:
         clearChanged();
     }
 
-    // The XML reader sets leaves from their value text, the label.
-    bool setValueText(const QString &text) override { return setFromName(text); }
+    // The XML reader sets leaves from their stored text: a label, or the
+    // number of a value whose label is shared. Labels are looked up first.
+    bool setValueText(const QString &text) override
+    {
+        qint32 index = 0;
+        if (!nameTable().contains(text) && enumleaf::indexFromNumberText(text, valueCount, index))
+            return setValue(static_cast<E>(index));
+        return setFromName(text);
+    }
+
+    // The text the value is stored under in XML; see setValueText.
+    QString plainValueText() const override
+    {
+        static const QStringList texts = enumleaf::storedTexts(qMetaTypeId<E>(), valueCount);
+        const qint32 index = value();
+        return index >= 0 && index < texts.size() ? texts.at(index) : QString::number(index);
+    }
+
     bool setValueFromVariant(const QVariant &variant) override { return setVariant(variant); }
     int integerValue() const override { return value(); }
 
@@ -132,6 +154,12 @@ public:
     using Leaf::allowedValues;
 
 private:
+    static const QHash<QString, qint32> &nameTable()
+    {
+        static const QHash<QString, qint32> names = enumleaf::nameTable(qMetaTypeId<E>(), valueCount);
+        return names;
+    }
+
     E m_storedValue;
     E m_committedValue;
 };

@@ -60,6 +60,14 @@ QStringList labelsOf<ElevenWayChoice, 11>()
     return labels;
 }
 
+// The value categories that type signatures name.
+template <>
+QStringList labelsOf<SixWayChoiceD, 6>()
+{
+    return {QStringLiteral("no"),     QStringLiteral("int"),   QStringLiteral("string"),
+            QStringLiteral("floatingPoint"), QStringLiteral("flags"), QStringLiteral("other")};
+}
+
 QUILLON_PARAM_ENUM_CATALOGUE(QUILLON_REGISTER_ENUM_TYPE)
 QUILLON_PARAM_FURTHER_ENUM_TYPES(QUILLON_REGISTER_ENUM_TYPE)
 

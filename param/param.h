@@ -12,6 +12,8 @@ class QVariant;
 namespace hmi {
 namespace param {
 
+class ParamRef;
+
 // A node of the one parameter tree. Its object name is its key; the parent
 // owns its children. The node is a QObject constructed without a QObject
 // parent: the tree structure lives in the private record. Every read or
@@ -162,6 +164,12 @@ public:
     void clearChanged();
     bool connectAffected(QObject *receiver, const char *slot);
     bool connectSecondSignal(QObject *receiver, const char *slot);
+
+    // Path watches (pathwatchregistry.h): the watcher observes the target of
+    // the reference and the nodes the paths find below it, wherever the
+    // reference points. A path text is split on "/", empty parts dropped.
+    static void registerPathWatches(ParamRef *ref, Param *watcher, const QList<QStringList> &paths);
+    static void watchPaths(ParamRef *ref, Param *watcher, const QStringList &paths);
 
     // XML form.
     QDomElement writeXmlElement(XmlSnapshot &snapshot);

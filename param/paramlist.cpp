@@ -102,6 +102,13 @@ QString ParamList::defaultElementName() const
     return Param::defaultElementName();
 }
 
+QString ParamList::displayText() const
+{
+    const QString elements = metaObject()->tr("list of %1", nullptr).arg(defaultElementName());
+    // One pass over both placeholders: a name holding "%2" stays as it is.
+    return QString::fromLatin1("%1 (%2)").arg(objectName(), elements);
+}
+
 ParamFactory *ParamList::elementFactory() const
 {
     return defaultElementFactory();

@@ -33,6 +33,8 @@ public:
     QDomElement writeXml(XmlSnapshot &snapshot) override;
     void readXml(const QDomElement &element) override;
 
+    // The caption: the object name and the kind of elements the list holds.
+    QString displayText() const override;
     virtual QString defaultElementName() const;
     virtual ParamFactory *elementFactory() const;
     virtual QString defaultElementTypeName() const;
@@ -47,6 +49,8 @@ public:
     Param *createElement(const QString &name, const QString &typeName);
     // Removes the element, or the last one for null.
     void remove(Param *element);
+    // remove, for callers that hold the element first.
+    static void removeElementOf(Param *element, ParamList *list) { list->remove(element); }
     void clear();
     Param *replace(Param *element, const QString &typeName);
     bool resize(quint32 count, const QString &typeName);

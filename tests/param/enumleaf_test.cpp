@@ -355,4 +355,74 @@ TEST_F(EnumLeafTest, valuesReadBackFromXmlByName)
     EXPECT_EQ(logged, std::string()) << "the value at 0 was written by its name too";
 }
 
+TEST_F(EnumLeafTest, sharedLabelsAreStoredAsNumbersAndEveryValueReadsBack)
+{
+    const int kindId = qMetaTypeId<SevenWayChoiceC>();
+    const int userTypeId = qMetaTypeId<ElevenWayChoice>();
+    struct Case
+    {
+        const char *what;
+        Leaf *leaf;
+        std::function<bool(int)> set;
+        std::function<int()> get;
+        int value;
+        QString storedText;
+    };
+    const auto setKind = [&](int v) { return kind->setValue(SevenWayChoiceC(v)); };
+    const auto getKind = [&] { return int(kind->value()); };
+    const auto setUserType = [&](int v) { return userType->setValue(ElevenWayChoice(v)); };
+    const auto getUserType = [&] { return int(userType->value()); };
+    const std::vector<Case> cases = {
+        {"unique label", kind, setKind, getKind, 3, labelOf(kindId, 3)},
+        {"first of a shared label", kind, setKind, getKind, 1, QStringLiteral("1")},
+        {"second of a shared label", kind, setKind, getKind, 6, QStringLiteral("6")},
+        {"value 0", kind, setKind, getKind, 0, labelOf(kindId, 0)},
+        {"other type, first of a pair", userType, setUserType, getUserType, 8, QStringLiteral("8")},
+        {"other type, second of a pair", userType, setUserType, getUserType, 9, QStringLiteral("9")},
+        {"other type, unique label", userType, setUserType, getUserType, 10, labelOf(userTypeId, 10)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.set(c.value);
+        EXPECT_EQ(c.leaf->plainValueText(), c.storedText);
+        const QByteArray text = XmlSnapshot(scan).bytes();
+        c.set(c.value == 2 ? 4 : 2);
+        XmlSnapshot loaded;
+        loaded.setContent(text);
+        const std::string logged = loggedErrors([&] { loaded.restoreInto(scan); });
+        EXPECT_EQ(c.get(), c.value);
+        EXPECT_EQ(logged, std::string());
+    }
+}
+
+TEST_F(EnumLeafTest, valueTextTakesANumberBelowTheCountAsWellAsALabel)
+{
+    struct Case
+    {
+        QString text;
+        bool result;
+        int valueAfter;
+        bool logged;
+    };
+    const Case cases[] = {
+        {QStringLiteral("4"), true, 4, false},
+        {QStringLiteral("6"), true, 6, false},
+        {labelOf(qMetaTypeId<SevenWayChoiceC>(), 2), true, 2, false},
+        {QStringLiteral("7"), false, 0, true},
+        {QStringLiteral("-1"), false, 0, true},
+        {QStringLiteral(" 4"), false, 0, true},
+        {QStringLiteral("+4"), false, 0, true},
+        {QStringLiteral("0x4"), false, 0, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(qPrintable(c.text));
+        kind->setValue(SevenWayChoiceC(0));
+        bool result = !c.result;
+        const std::string logged = loggedErrors([&] { result = kind->setValueText(c.text); });
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(kind->value(), SevenWayChoiceC(c.valueAfter));
+        EXPECT_EQ(logged.empty(), !c.logged) << logged;
+    }
+}
+
 } // namespace

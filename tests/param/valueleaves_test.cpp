@@ -2,12 +2,19 @@
 #include "testleaves.h"
 
 #include "param/boolvalueleaf.h"
+#include "param/doubleleafphi.h"
+#include "param/doubleleaftheta.h"
+#include "param/doublevalueleafbravo.h"
+#include "param/doublevalueleafdelta.h"
 #include "param/intvalueleaf.h"
+#include "param/realvalueleaves.h"
 #include "param/stringleaf.h"
 #include "param/valueleaf.h"
 #include "param/xmlsnapshot.h"
 
 #include <QSignalSpy>
+
+#include <limits>
 
 using namespace hmi::param;
 using testing_leaves::CountingObserver;
@@ -37,6 +44,22 @@ struct Sample<StringLeaf>
 {
     static QString value() { return QStringLiteral("probe <A&B> \"1\""); }
 };
+// More digits than the value texts show: files keep them all.
+template <>
+struct Sample<ValueLeaf<RealKindP>>
+{
+    static double value() { return -1234.5678901234567; }
+};
+template <>
+struct Sample<DoubleLeafPhi>
+{
+    static double value() { return 1e-12 + 98.76543210987; }
+};
+template <>
+struct Sample<DoubleValueLeafBravo>
+{
+    static double value() { return 0.000123456789012345; }
+};
 
 template <typename L>
 class ValueLeavesTest : public ParamTreeTest
@@ -54,7 +77,8 @@ protected:
     L *leaf = nullptr;
 };
 
-using Kinds = testing::Types<IntValueLeaf, ValueLeaf<IntKindA>, BoolValueLeaf, StringLeaf>;
+using Kinds = testing::Types<IntValueLeaf, ValueLeaf<IntKindA>, BoolValueLeaf, StringLeaf, ValueLeaf<RealKindP>,
+                             DoubleLeafPhi, DoubleValueLeafBravo>;
 TYPED_TEST_SUITE(ValueLeavesTest, Kinds);
 
 TYPED_TEST(ValueLeavesTest, committedWriteKeepsTheValueAndSignalsOnce)
@@ -105,7 +129,7 @@ TYPED_TEST(ValueLeavesTest, rejectedTransactionRestoresTheSavedValueWithANewStam
     EXPECT_EQ(changed.count(), 0);
 }
 
-TYPED_TEST(ValueLeavesTest, xmlSnapshotRestoresTheValue)
+TYPED_TEST(ValueLeavesTest, xmlSnapshotRestoresTheUnroundedValue)
 {
     this->leaf->setValue(Sample<TypeParam>::value());
     const XmlSnapshot snapshot(this->group);
@@ -120,6 +144,59 @@ TYPED_TEST(ValueLeavesTest, variantOfTheValueRoundTrips)
     EXPECT_TRUE(this->leaf->setValueFromVariant(variant));
     EXPECT_EQ(this->leaf->variantValue(), variant);
     EXPECT_TRUE(this->leaf->equalsVariant(variant));
+}
+
+using RealValueLeaves = ParamTreeTest;
+
+TEST_F(RealValueLeaves, aWriteWithinTheToleranceStoresNothingAndNotifiesNobody)
+{
+    CountingObserver *observer = nullptr;
+    ValueLeaf<RealKindN> *leaf = nullptr;
+    {
+        ParamLocker locker;
+        leaf = new ValueLeaf<RealKindN>(root(), QStringLiteral("leaf"), 1.0);
+        observer = new CountingObserver(root(), QStringLiteral("observer"));
+        observer->watch(leaf);
+    }
+    const quint64 stamp = leaf->modificationStamp();
+    EXPECT_FALSE(leaf->setValue(1.0 + 5e-10));
+    EXPECT_EQ(leaf->value(), 1.0);
+    EXPECT_EQ(leaf->modificationStamp(), stamp);
+    EXPECT_EQ(observer->calls, 0);
+    EXPECT_TRUE(leaf->setValue(1.0 + 2e-9));
+    EXPECT_EQ(observer->calls, 1);
+}
+
+TEST_F(RealValueLeaves, aValueThatIsNotANumberFailsTheTransaction)
+{
+    ValueLeaf<RealKindN> *leaf = nullptr;
+    {
+        ParamLocker locker;
+        leaf = new ValueLeaf<RealKindN>(root(), QStringLiteral("leaf"), 2.0);
+    }
+    EXPECT_TRUE(leaf->setValue(std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_EQ(leaf->value(), 2.0);
+    EXPECT_EQ(leaf->savedValue(), 2.0);
+}
+
+TEST_F(RealValueLeaves, ownTraitsShowTheValueAndPassEditsBack)
+{
+    Leaf *leaves[2] = {};
+    {
+        ParamLocker locker;
+        leaves[0] = new DoubleValueLeafDelta(root(), QStringLiteral("rate"), 25.0, true);
+        leaves[1] = new DoubleLeafTheta(root(), QStringLiteral("size"), 4096.0, true);
+    }
+    for (Leaf *leaf : leaves) {
+        Leaf *shown = leaf->traits();
+        ASSERT_NE(shown, leaf) << qPrintable(leaf->objectName());
+        EXPECT_EQ(shown->parentParam(), leaf);
+        EXPECT_EQ(shown->variantValue(), leaf->variantValue());
+        EXPECT_EQ(shown->unitCode(), leaf->unitCode());
+        EXPECT_TRUE(shown->setValueFromVariant(QVariant(8.0)));
+        EXPECT_EQ(leaf->variantValue(), QVariant(8.0));
+        EXPECT_EQ(shown->variantValue(), QVariant(8.0));
+    }
 }
 
 class ValueLeafTextTest : public ParamTreeTest

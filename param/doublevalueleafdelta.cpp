@@ -1,0 +1,19 @@
+#include "doublevalueleafdelta.h"
+
+#include "doublevalueleafdeltacompanion.h"
+
+namespace hmi {
+namespace param {
+
+DoubleValueLeafDelta::DoubleValueLeafDelta(Param *parent, const QString &name, const double &initial,
+                                           bool ownTraits)
+    : TypedLeaf(parent, name, initial)
+{
+    if (ownTraits) {
+        ParamLocker locker;
+        setTraits(new DoubleValueLeafDeltaCompanion(this));
+    }
+}
+
+} // namespace param
+} // namespace hmi
