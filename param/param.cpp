@@ -240,6 +240,11 @@ int Param::typeCategory() const
     return 0;
 }
 
+int Param::extraFlags() const
+{
+    return 0;
+}
+
 QVariant Param::variantValue() const
 {
     return QVariant();

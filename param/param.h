@@ -76,6 +76,9 @@ public:
     virtual unsigned version() const;
     // The value category that a type signature names (0 to 5); 0 here.
     virtual int typeCategory() const;
+    // Flags for generic editors; bit 64: the node brings an editor of its
+    // own. None here.
+    virtual int extraFlags() const;
     virtual QVariant variantValue() const;
     // Sets the value from a variant; the base has no value and ignores it.
     virtual bool setValueFromVariant(const QVariant &value);

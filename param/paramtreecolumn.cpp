@@ -23,6 +23,8 @@ bool isTextLeaf(const Leaf &leaf)
 
 ParamEditorKind editorKind(Param *node)
 {
+    if (ParamTreeColumn::hasOwnEditor(node))
+        return CustomEditor;
     Leaf *leaf = ParamTreeColumn::valueLeaf(node);
     if (ParamTreeColumn::hasTagBit(node) || !leaf)
         return NoValueEditor;
@@ -60,6 +62,11 @@ Leaf *ParamTreeColumn::valueLeaf(Param *node)
 bool ParamTreeColumn::hasTagBit(const Param *node)
 {
     return (node->tag() & 4u) != 0;
+}
+
+bool ParamTreeColumn::hasOwnEditor(const Param *node)
+{
+    return (node->extraFlags() & 64) != 0;
 }
 
 QVariant ParamTreeColumn::data(Param *node, int role) const

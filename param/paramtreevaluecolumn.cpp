@@ -30,8 +30,8 @@ Qt::ItemFlags ParamTreeValueColumn::flags(Param *node) const
 {
     Qt::ItemFlags result = Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsEnabled;
     // A node held by another transaction is never offered for editing, not
-    // even one whose tag asks for an editor.
-    if (node->isEditable() && (node->variantValue().isValid() || hasTagBit(node)))
+    // even one whose tag or flags ask for an editor.
+    if (node->isEditable() && (node->variantValue().isValid() || hasTagBit(node) || hasOwnEditor(node)))
         result |= Qt::ItemIsEditable;
     return result;
 }

@@ -26,6 +26,7 @@ class ShapedLeaf : public IntLeaf
 public:
     using IntLeaf::IntLeaf;
     int typeCategory() const override { return category; }
+    int extraFlags() const override { return flags; }
     hmi::param::NamedValueList allowedValues(bool filter) const override { return filter ? choices : all; }
     QVariant traits(bool editLimits) const override
     {
@@ -33,6 +34,7 @@ public:
     }
 
     int category = 0;
+    int flags = 0;
     hmi::param::NamedValueList choices;
     hmi::param::NamedValueList all;
 };
@@ -72,20 +74,24 @@ TEST_F(ParamTreeColumnTest, theEditorKindFollowsTheNodesShape)
         int category;
         hmi::param::NamedValueList choices;
         quint32 tag;
+        int flags;
         ParamEditorKind expected;
     } cases[] = {
-        {"plain integer", 0, {}, 0, hmi::param::PlainEditor},
-        {"offered choices", 0, twoChoices, 0, hmi::param::TextOrChoiceEditor},
-        {"category 2", 2, {}, 0, hmi::param::MeasureEditor},
-        {"category 3 before choices", 3, twoChoices, 0, hmi::param::MeasureEditor},
-        {"category 5", 5, {}, 0, hmi::param::MeasureEditor},
-        {"category 4", 4, {}, 0, hmi::param::PlainEditor},
-        {"tag bit 4", 2, twoChoices, 4, hmi::param::NoValueEditor},
-        {"other tag bits", 0, {}, 3, hmi::param::PlainEditor},
+        {"plain integer", 0, {}, 0, 0, hmi::param::PlainEditor},
+        {"offered choices", 0, twoChoices, 0, 0, hmi::param::TextOrChoiceEditor},
+        {"category 2", 2, {}, 0, 0, hmi::param::MeasureEditor},
+        {"category 3 before choices", 3, twoChoices, 0, 0, hmi::param::MeasureEditor},
+        {"category 5", 5, {}, 0, 0, hmi::param::MeasureEditor},
+        {"category 4", 4, {}, 0, 0, hmi::param::PlainEditor},
+        {"tag bit 4", 2, twoChoices, 4, 0, hmi::param::NoValueEditor},
+        {"other tag bits", 0, {}, 3, 0, hmi::param::PlainEditor},
+        {"flag 64 before the tag", 2, twoChoices, 4, 64, hmi::param::CustomEditor},
+        {"other flags", 2, {}, 0, 63, hmi::param::MeasureEditor},
     };
     for (const auto &c : cases) {
         shaped->category = c.category;
         shaped->choices = c.choices;
+        shaped->flags = c.flags;
         shaped->setTag(c.tag);
         const QVariant kind = answer(shaped, hmi::param::EditorKindRole);
         EXPECT_STREQ(kind.typeName(), "hmi::param::ParamEditorKind") << c.what;
