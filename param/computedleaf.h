@@ -30,6 +30,25 @@ struct ComputedLeafBase<E, std::enable_if_t<std::is_enum<E>::value>>
     using type = EnumLeaf<E>;
 };
 
+template <typename Kind>
+class ValueLeaf;
+struct IntKindA;
+struct RealKindN;
+
+// Plain int and double computed leaves build on the value leaves over the
+// whole range without unit (valueleaf.h, realvalueleaves.h).
+template <>
+struct ComputedLeafBase<int>
+{
+    using type = ValueLeaf<IntKindA>;
+};
+
+template <>
+struct ComputedLeafBase<double>
+{
+    using type = ValueLeaf<RealKindN>;
+};
+
 // Non-template parts of ComputedLeaf.
 namespace computedleaf {
 

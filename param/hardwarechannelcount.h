@@ -6,13 +6,6 @@
 namespace hmi {
 namespace param {
 
-// Integer computed leaves build on the leaf over the whole int range.
-template <>
-struct ComputedLeafBase<int>
-{
-    using type = ValueLeaf<IntKindA>;
-};
-
 class IntValueLeaf;
 
 // The number of elements a channel group drives: elements per aperture
