@@ -3,10 +3,7 @@
 #include "param/enumtyperegistration.h"
 
 #include <QDataStream>
-#include <QLatin1String>
 #include <QStringList>
-
-#include <iterator>
 
 QUILLON_COMPUTE_ENUM_TYPES(QUILLON_DEFINE_ENUM_STREAM_OPERATORS)
 
@@ -34,11 +31,7 @@ const char *const kKindLabels[] = {
 template <typename E, int Count>
 QStringList labelsOf()
 {
-    static_assert(Count == int(std::size(kKindLabels)), "one label per name of the type");
-    QStringList labels;
-    for (const char *label : kKindLabels)
-        labels.append(QLatin1String(label));
-    return labels;
+    return hmi::param::labelList<Count>(kKindLabels);
 }
 
 QUILLON_COMPUTE_ENUM_TYPES(QUILLON_REGISTER_ENUM_TYPE)

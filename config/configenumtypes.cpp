@@ -3,10 +3,7 @@
 #include "param/enumtyperegistration.h"
 
 #include <QDataStream>
-#include <QLatin1String>
 #include <QStringList>
-
-#include <iterator>
 
 QUILLON_CONFIG_ENUM_TYPES(QUILLON_DEFINE_ENUM_STREAM_OPERATORS)
 
@@ -26,11 +23,7 @@ const char *const kChoiceLabels[] = {
 template <typename E, int Count>
 QStringList labelsOf()
 {
-    static_assert(Count <= int(std::size(kChoiceLabels)), "add labels to kChoiceLabels");
-    QStringList labels;
-    for (int i = 0; i < Count; ++i)
-        labels.append(QLatin1String(kChoiceLabels[i]));
-    return labels;
+    return hmi::param::firstLabels<Count>(kChoiceLabels);
 }
 
 QUILLON_CONFIG_ENUM_TYPES(QUILLON_REGISTER_ENUM_TYPE)

@@ -3,10 +3,7 @@
 #include "param/enumtyperegistration.h"
 
 #include <QDataStream>
-#include <QLatin1String>
 #include <QStringList>
-
-#include <iterator>
 
 QUILLON_DOCUMENT_ENUM_TYPES(QUILLON_DEFINE_ENUM_STREAM_OPERATORS)
 
@@ -22,11 +19,7 @@ const char *const kModeLabels[] = {
 template <typename E, int Count>
 QStringList labelsOf()
 {
-    static_assert(Count == int(std::size(kModeLabels)), "one label per name of the type");
-    QStringList labels;
-    for (const char *label : kModeLabels)
-        labels.append(QLatin1String(label));
-    return labels;
+    return hmi::param::labelList<Count>(kModeLabels);
 }
 
 QUILLON_DOCUMENT_ENUM_TYPES(QUILLON_REGISTER_ENUM_TYPE)

@@ -5,9 +5,11 @@
 #include "support/demangledtypename.h"
 
 #include <QByteArray>
+#include <QLatin1String>
 #include <QMetaType>
 #include <QStringList>
 
+#include <cstddef>
 #include <type_traits>
 #include <typeinfo>
 
@@ -45,6 +47,25 @@ public:
 private:
     const QStringList m_labels;
 };
+
+// The first Count source texts of a table of labels.
+template <int Count, std::size_t Size>
+QStringList firstLabels(const char *const (&texts)[Size])
+{
+    static_assert(Count <= int(Size), "add labels to the table");
+    QStringList labels;
+    for (int i = 0; i < Count; ++i)
+        labels.append(QLatin1String(texts[i]));
+    return labels;
+}
+
+// A table that holds exactly one label per value of the type.
+template <int Count, std::size_t Size>
+QStringList labelList(const char *const (&texts)[Size])
+{
+    static_assert(Count == int(Size), "one label per name of the type");
+    return firstLabels<Count>(texts);
+}
 
 } // namespace param
 } // namespace hmi

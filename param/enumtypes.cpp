@@ -3,10 +3,7 @@
 #include "enumtyperegistration.h"
 
 #include <QDataStream>
-#include <QLatin1String>
 #include <QStringList>
-
-#include <iterator>
 
 QUILLON_PARAM_ENUM_CATALOGUE(QUILLON_DEFINE_ENUM_STREAM_OPERATORS)
 QUILLON_PARAM_FURTHER_ENUM_TYPES(QUILLON_DEFINE_ENUM_STREAM_OPERATORS)
@@ -29,11 +26,7 @@ const char *const kOptionLabels[] = {
 template <int Count>
 QStringList optionLabels()
 {
-    static_assert(Count <= int(std::size(kOptionLabels)), "add labels to kOptionLabels");
-    QStringList labels;
-    for (int i = 0; i < Count; ++i)
-        labels.append(QLatin1String(kOptionLabels[i]));
-    return labels;
+    return hmi::param::firstLabels<Count>(kOptionLabels);
 }
 
 template <typename E, int Count>

@@ -1,5 +1,6 @@
 #include "parameditorkind.h"
 
+#include "enumtypemacros.h"
 #include "enumtyperegistration.h"
 
 #include <QDataStream>
@@ -15,18 +16,7 @@ const EnumTypeRegistration<ParamEditorKind> g_editorKindRegistration(
 
 } // namespace
 
-QDataStream &operator<<(QDataStream &stream, const ParamEditorKind &kind)
-{
-    return stream << static_cast<qint32>(kind);
-}
-
-QDataStream &operator>>(QDataStream &stream, ParamEditorKind &kind)
-{
-    qint32 value = 0;
-    stream >> value;
-    kind = static_cast<ParamEditorKind>(value);
-    return stream;
-}
+QUILLON_DEFINE_ENUM_STREAM_OPERATORS(ParamEditorKind, 5)
 
 } // namespace param
 } // namespace hmi

@@ -1,5 +1,6 @@
 #include "xmlsnapshot.h"
 
+#include "enumtypemacros.h"
 #include "enumtyperegistration.h"
 #include "enumtyperegistry.h"
 #include "param.h"
@@ -60,18 +61,7 @@ QString parseErrorText(const QString &message, int line, int column)
 
 } // namespace
 
-QDataStream &operator<<(QDataStream &stream, const XmlMode &mode)
-{
-    return stream << static_cast<qint32>(mode);
-}
-
-QDataStream &operator>>(QDataStream &stream, XmlMode &mode)
-{
-    qint32 value = 0;
-    stream >> value;
-    mode = static_cast<XmlMode>(value);
-    return stream;
-}
+QUILLON_DEFINE_ENUM_STREAM_OPERATORS(XmlMode, 5)
 
 XmlSnapshot::XmlSnapshot()
     : QDomDocument(documentName())

@@ -3,7 +3,6 @@
 #include "param/enumtyperegistration.h"
 
 #include <QDataStream>
-#include <QLatin1String>
 #include <QStringList>
 
 #include <cstddef>
@@ -66,15 +65,7 @@ const char *const kViewTypeLabels[] = {
     QT_TRANSLATE_NOOP("EnumValue", "View type 33"), QT_TRANSLATE_NOOP("EnumValue", "View type 34"),
 };
 
-template <int Count, std::size_t Size>
-QStringList labelList(const char *const (&texts)[Size])
-{
-    static_assert(Count == int(Size), "one label per name of the type");
-    QStringList labels;
-    for (const char *text : texts)
-        labels.append(QLatin1String(text));
-    return labels;
-}
+using hmi::param::labelList;
 
 template <typename E, int Count>
 QStringList labelsOf();
