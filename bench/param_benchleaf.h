@@ -4,9 +4,9 @@
 // compares before it stores, takes a stamp, marks itself changed, and moves
 // between its value and its committed value on commit and reject.
 
-#include "param/leaf.h"
-#include "param/paramlocker.h"
-#include "param/paramsys.h"
+#include "param/core/leaf.h"
+#include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
 
 #include <QString>
 #include <QVariant>

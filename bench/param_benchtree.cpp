@@ -1,10 +1,10 @@
-#include "param_benchtree.h"
+#include "bench/param_benchtree.h"
 
-#include "param_benchleaf.h"
+#include "bench/param_benchleaf.h"
 
-#include "param/param.h"
-#include "param/paramlocker.h"
-#include "param/paramsys.h"
+#include "param/core/param.h"
+#include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
 
 using hmi::param::Param;
 using hmi::param::ParamLocker;

@@ -1,14 +1,14 @@
 // A list of 10 000 elements, each a small structure with one value: filled
 // in one transaction and committed, filled and rejected, and rebuilt from
 // the XML of a filled list.
-#include "param_benchleaf.h"
+#include "bench/param_benchleaf.h"
 
-#include "param/paramfactory.h"
-#include "param/paramlist.h"
-#include "param/paramlocker.h"
-#include "param/paramsys.h"
-#include "param/typedparamlist.h"
-#include "param/xmlsnapshot.h"
+#include "param/core/paramfactory.h"
+#include "param/core/paramlist.h"
+#include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
+#include "param/core/typedparamlist.h"
+#include "param/core/xmlsnapshot.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Uncontended holds of the global parameter lock: the outermost hold takes
 // the mutex (and would end a transaction), a nested hold only counts depth.
-#include "param/paramlocker.h"
+#include "param/core/paramlocker.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,11 +1,11 @@
 // Lookup by path in trees of 100 000 leaves: one path again and again (every
 // step a cache hit), and every leaf path in shuffled order, where the wide
 // shape's groups of 1000 children overflow their 100-name caches.
-#include "param_benchleaf.h"
-#include "param_benchtree.h"
+#include "bench/param_benchleaf.h"
+#include "bench/param_benchtree.h"
 
-#include "param/paramlocker.h"
-#include "param/paramsys.h"
+#include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
 
 #include <QStringList>
 

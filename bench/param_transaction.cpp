@@ -1,11 +1,11 @@
 // One transaction that changes the first n leaves of a 100 000-leaf tree: the
 // writes under one hold, then validation and commit when the hold ends. The
 // smaller counts show whether the cost per leaf grows with the transaction.
-#include "param_benchleaf.h"
-#include "param_benchtree.h"
+#include "bench/param_benchleaf.h"
+#include "bench/param_benchtree.h"
 
-#include "param/paramlocker.h"
-#include "param/paramsys.h"
+#include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // Building a 100 000-leaf tree and deleting it again, as opening and closing
 // a file does with its configuration.
-#include "param_benchtree.h"
+#include "bench/param_benchtree.h"
 
-#include "param/param.h"
-#include "param/paramlocker.h"
+#include "param/core/param.h"
+#include "param/core/paramlocker.h"
 
 #include <benchmark/benchmark.h>
 

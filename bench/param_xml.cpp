@@ -2,11 +2,11 @@
 // to bytes and back, and reading the DOM into the tree, once with values
 // equal to the tree's (nothing is stored) and once with every value new (the
 // read ends in a transaction that commits every leaf).
-#include "param_benchleaf.h"
-#include "param_benchtree.h"
+#include "bench/param_benchleaf.h"
+#include "bench/param_benchtree.h"
 
-#include "param/paramlocker.h"
-#include "param/xmlsnapshot.h"
+#include "param/core/paramlocker.h"
+#include "param/core/xmlsnapshot.h"
 
 #include <benchmark/benchmark.h>
 

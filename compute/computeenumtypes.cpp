@@ -1,6 +1,6 @@
-#include "computeenumtypes.h"
+#include "compute/computeenumtypes.h"
 
-#include "param/enumtyperegistration.h"
+#include "param/enums/enumtyperegistration.h"
 
 #include <QDataStream>
 #include <QStringList>

@@ -2,8 +2,8 @@
 
 // The enumeration value types of the ray-path and TFM computations.
 
-#include "param/enumleaf.h" // the value counts are declared with the types
-#include "param/enumtypemacros.h"
+#include "param/enums/enumleaf.h" // the value counts are declared with the types
+#include "param/enums/enumtypemacros.h"
 
 // X(type name, label count).
 #define QUILLON_COMPUTE_ENUM_TYPES(X) X(RegisteredTypeAL, 30)

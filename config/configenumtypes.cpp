@@ -1,6 +1,6 @@
-#include "configenumtypes.h"
+#include "config/configenumtypes.h"
 
-#include "param/enumtyperegistration.h"
+#include "param/enums/enumtyperegistration.h"
 
 #include <QDataStream>
 #include <QStringList>

@@ -2,8 +2,8 @@
 
 // The enumeration value types of the encoder, scan-type and per-beam schema.
 
-#include "param/enumleaf.h" // the value counts are declared with the types
-#include "param/enumtypemacros.h"
+#include "param/enums/enumleaf.h" // the value counts are declared with the types
+#include "param/enums/enumtypemacros.h"
 
 // In registration order: X(type name, label count).
 #define QUILLON_CONFIG_ENUM_TYPES(X) \

@@ -1,6 +1,6 @@
-#include "preferences.h"
+#include "config/preferences.h"
 
-#include "param/paramlocker.h"
+#include "param/core/paramlocker.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "preferencesbase.h"
+#include "config/preferencesbase.h"
 
 // The preferences object of the program: the root's child "prefs", created
 // at parameter-system start-up and destroyed at its shut-down.

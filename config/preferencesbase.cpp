@@ -1,4 +1,4 @@
-#include "preferencesbase.h"
+#include "config/preferencesbase.h"
 
 PreferencesBase::PreferencesBase(hmi::param::Param *parent, const QString &name)
     : PreferencesNode(parent, name)

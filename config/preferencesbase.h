@@ -1,6 +1,6 @@
 #pragma once
 
-#include "param/preferencesnode.h"
+#include "param/core/preferencesnode.h"
 
 // The general preferences, between the preferences node and Preferences.
 class PreferencesBase : public hmi::param::PreferencesNode

@@ -1,6 +1,6 @@
-#include "documentenumtypes.h"
+#include "document/documentenumtypes.h"
 
-#include "param/enumtyperegistration.h"
+#include "param/enums/enumtyperegistration.h"
 
 #include <QDataStream>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "filelist.h"
+#include "document/filelist.h"
 
-#include "param/paramlocker.h"
+#include "param/core/paramlocker.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "param/paramlist.h" // base class
+#include "param/core/paramlist.h" // base class
 
 // The list "files" under the root: one element per open file.
 class FileList : public hmi::param::ParamList

@@ -1,13 +1,13 @@
-#include "paramsysinit.h"
+#include "document/paramsysinit.h"
 
-#include "filelist.h"
+#include "document/filelist.h"
 
 #include "config/preferences.h"
-#include "param/devicelist.h"
-#include "param/deviceworkerthread.h"
-#include "param/paramsys.h"
-#include "param/standardnames.h"
-#include "param/worldframe.h"
+#include "param/core/paramsys.h"
+#include "param/core/standardnames.h"
+#include "param/core/worldframe.h"
+#include "param/devices/devicelist.h"
+#include "param/devices/deviceworkerthread.h"
 
 void paramSysInit()
 {

@@ -1,4 +1,4 @@
-#include "hclbusyexception.h"
+#include "hcl/hclbusyexception.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -6,6 +6,6 @@
 HclBusyException::HclBusyException(const QString &objectName, const QString &owner)
     : HException(QCoreApplication::translate("HclBusyException", "%1 is already in use by %2.")
                      .arg(objectName, owner),
-                 4)
+                 HException::FileFormat)
 {
 }

@@ -1,8 +1,8 @@
-#include "hcllayer.h"
+#include "hcl/hcllayer.h"
 
-#include "hclobject.h"
-#include "hclpaths.h"
-#include "hclregistry_p.h"
+#include "hcl/hclobject.h"
+#include "hcl/hclpaths.h"
+#include "hcl/hclregistry_p.h"
 
 #include <QDirIterator>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "hclobject.h"
+#include "hcl/hclobject.h"
 
-#include "hclbusyexception.h"
-#include "hclpaths.h"
-#include "hclregistry_p.h"
+#include "hcl/hclbusyexception.h"
+#include "hcl/hclpaths.h"
+#include "hcl/hclregistry_p.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -54,7 +54,7 @@ void HclObject::claim(const QString &client)
         throw HException(QCoreApplication::translate("HclObject",
                                                      "%1 cannot be claimed without a client name.")
                              .arg(objectName()),
-                         5);
+                         HException::Internal);
     if (isClaimed())
         throw HclBusyException(objectName(), m_owner);
     setOwner(client);

@@ -1,4 +1,4 @@
-#include "hclpaths.h"
+#include "hcl/hclpaths.h"
 
 #include <QDir>
 #include <QFileInfo>

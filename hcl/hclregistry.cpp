@@ -1,6 +1,6 @@
-#include "hclregistry.h"
+#include "hcl/hclregistry.h"
 
-#include "hclregistry_p.h"
+#include "hcl/hclregistry_p.h"
 
 QHash<QString, HclObject *> &hclWritableRegistry()
 {

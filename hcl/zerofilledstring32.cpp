@@ -1,4 +1,4 @@
-#include "zerofilledstring32.h"
+#include "hcl/zerofilledstring32.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "analyticenvelope.h"
+#include "support/analyticenvelope.h"
 
 #include <unsupported/Eigen/FFT>
 

@@ -1,8 +1,8 @@
-#include "arcsandangles.h"
+#include "support/arcsandangles.h"
 
-#include "intersections.h"
-#include "orientation.h"
-#include "pointconversions.h"
+#include "support/intersections.h"
+#include "support/orientation.h"
+#include "support/pointconversions.h"
 
 #include <QString>
 

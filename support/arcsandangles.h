@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pointtypes.h" // the point types of the signatures
+#include "support/pointtypes.h" // the point types of the signatures
 
 // Arcs, angles and signed arc lengths. Angles are in radians.
 

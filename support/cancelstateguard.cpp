@@ -1,4 +1,4 @@
-#include "cancelstateguard.h"
+#include "support/cancelstateguard.h"
 
 #include <pthread.h>
 

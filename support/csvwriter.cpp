@@ -1,4 +1,4 @@
-#include "csvwriter.h"
+#include "support/csvwriter.h"
 
 #include <QFile>
 

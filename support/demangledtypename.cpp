@@ -1,4 +1,4 @@
-#include "demangledtypename.h"
+#include "support/demangledtypename.h"
 
 #include <cxxabi.h>
 

@@ -1,4 +1,4 @@
-#include "doublelistvalue.h"
+#include "support/doublelistvalue.h"
 
 #include <QDataStream>
 

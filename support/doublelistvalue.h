@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pointtypes.h" // the point type of the members
+#include "support/pointtypes.h" // the point type of the members
 
 #include <QVector>
 

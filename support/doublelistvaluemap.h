@@ -1,6 +1,6 @@
 #pragma once
 
-#include "doublelistvalue.h" // the value type of the map
+#include "support/doublelistvalue.h" // the value type of the map
 
 #include <QMultiMap>
 

@@ -1,4 +1,4 @@
-#include "extentrect.h"
+#include "support/extentrect.h"
 
 void ExtentRect::include(double px, double py)
 {

@@ -1,6 +1,6 @@
-#include "fileaccessor.h"
+#include "support/fileaccessor.h"
 
-#include "hexception.h"
+#include "support/hexception.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -61,14 +61,14 @@ void FileAccessor::open(QIODevice::OpenMode mode)
     if (m_file->isOpen())
         m_file->close();
     if (!m_file->open(mode))
-        throw HException(openFailedMessage(m_file->fileName()), 3);
+        throw HException(openFailedMessage(m_file->fileName()), HException::MissingElement);
 }
 
 QByteArray FileAccessor::readAll(const QString &path)
 {
     if (!isReadableFile(path))
         throw HException(
-            QCoreApplication::translate(kContext, "%1 is not a readable file.").arg(path), 3);
+            QCoreApplication::translate(kContext, "%1 is not a readable file.").arg(path), HException::MissingElement);
     useName(path);
     open(QIODevice::ReadOnly);
     m_file->unsetError();
@@ -77,7 +77,7 @@ QByteArray FileAccessor::readAll(const QString &path)
     const bool failed = m_file->error() != QFileDevice::NoError;
     m_file->close();
     if (failed)
-        throw HException(QStringLiteral("Error reading file"), 5);
+        throw HException(QStringLiteral("Error reading file"), HException::Internal);
     return bytes;
 }
 
@@ -90,14 +90,14 @@ void FileAccessor::writeAll(const QString &path, const QByteArray &data)
     useName(path);
     QSaveFile saveFile(path);
     if (!saveFile.open(QIODevice::WriteOnly))
-        throw HException(openFailedMessage(path), 3);
+        throw HException(openFailedMessage(path), HException::MissingElement);
     const qint64 written = saveFile.write(data);
     if (written != data.size()) {
         saveFile.cancelWriting(); // the temporary file is discarded, the target untouched
-        throw HException(QStringLiteral("Error writing file"), 5);
+        throw HException(QStringLiteral("Error writing file"), HException::Internal);
     }
     if (!saveFile.commit())
-        throw HException(QStringLiteral("Error writing file"), 5);
+        throw HException(QStringLiteral("Error writing file"), HException::Internal);
 }
 
 QFile &FileAccessor::file() const

@@ -1,6 +1,6 @@
-#include "fileexportwidget.h"
+#include "support/fileexportwidget.h"
 
-#include "usermessages.h"
+#include "support/usermessages.h"
 
 #include <QFile>
 #include <QProgressDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "csvwriter.h" // the writer is held by value
+#include "support/csvwriter.h" // the writer is held by value
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "filenamedialog.h"
+#include "support/filenamedialog.h"
 
 #include <QFileDialog>
 

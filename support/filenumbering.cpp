@@ -1,4 +1,4 @@
-#include "filenumbering.h"
+#include "support/filenumbering.h"
 
 #include <QDir>
 #include <QFileInfo>

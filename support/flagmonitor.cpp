@@ -1,4 +1,4 @@
-#include "flagmonitor.h"
+#include "support/flagmonitor.h"
 
 FlagMonitor::FlagMonitor(const char *name, bool flag)
     : PosixMonitor(name)

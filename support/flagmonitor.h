@@ -1,6 +1,6 @@
 #pragma once
 
-#include "posixmonitor.h"
+#include "support/posixmonitor.h"
 
 // A monitor over a flag: every set wakes all waiters.
 class FlagMonitor : public PosixMonitor

@@ -1,4 +1,4 @@
-#include "fuzzycompare.h"
+#include "support/fuzzycompare.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,14 +1,14 @@
-#include "hexception.h"
+#include "support/hexception.h"
 
-#include "stacktrace.h"
+#include "support/stacktrace.h"
 
 #include <QStringList>
 
-HException::HException(const QString &message, int code)
+HException::HException(const QString &message, Code code)
     : m_message(message)
     , m_code(code)
 {
-    if (code == 5)
+    if (code == Internal)
         m_message += QStringLiteral("\nCall stack: ") + stackTrace(10).join(QLatin1Char('\n'));
 }
 

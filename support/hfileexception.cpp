@@ -1,4 +1,4 @@
-#include "hfileexception.h"
+#include "support/hfileexception.h"
 
 #include <QCoreApplication>
 
@@ -13,6 +13,6 @@ QString fileErrorMessage(const QString &fileName, const QString &detail)
 } // namespace
 
 HFileException::HFileException(const QString &fileName, const QString &detail)
-    : HException(fileErrorMessage(fileName, detail), 4)
+    : HException(fileErrorMessage(fileName, detail), HException::FileFormat)
 {
 }

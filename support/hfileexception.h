@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hexception.h"
+#include "support/hexception.h"
 
 // A failure of the frame-store container file (code 4): the message names the
 // file and then the specific failure.

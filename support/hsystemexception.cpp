@@ -1,4 +1,4 @@
-#include "hsystemexception.h"
+#include "support/hsystemexception.h"
 
 #include <QCoreApplication>
 
@@ -17,6 +17,6 @@ QString systemErrorMessage(const char *objectName, const char *callName, int err
 } // namespace
 
 HSystemException::HSystemException(const char *objectName, const char *callName, int errorNumber)
-    : HException(systemErrorMessage(objectName, callName, errorNumber), 5)
+    : HException(systemErrorMessage(objectName, callName, errorNumber), HException::Internal)
 {
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hexception.h"
+#include "support/hexception.h"
 
 // A failed call of the threads library (code 5, so the message carries the
 // call stack). The message names the object, the call, the error number and

@@ -1,8 +1,8 @@
-#include "intersections.h"
+#include "support/intersections.h"
 
-#include "fuzzycompare.h"
-#include "orientation.h"
-#include "pointconversions.h"
+#include "support/fuzzycompare.h"
+#include "support/orientation.h"
+#include "support/pointconversions.h"
 
 #include <algorithm>
 #include <cmath>

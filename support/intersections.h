@@ -1,7 +1,7 @@
 #pragma once
 
-#include "optional.h"   // results that may be absent
-#include "pointtypes.h" // the point types of the signatures
+#include "support/optional.h"   // results that may be absent
+#include "support/pointtypes.h" // the point types of the signatures
 
 #include <utility>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "linearalgebra.h"
+#include "support/linearalgebra.h"
 
 #include <stdexcept>
 

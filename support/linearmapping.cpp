@@ -1,6 +1,6 @@
-#include "linearmapping.h"
+#include "support/linearmapping.h"
 
-#include "fuzzycompare.h"
+#include "support/fuzzycompare.h"
 
 #include <stdexcept>
 #include <typeinfo>

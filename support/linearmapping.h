@@ -1,7 +1,7 @@
 #pragma once
 
-#include "axisconversion.h" // the base class
-#include "pointtypes.h"     // the point types of the constructor
+#include "support/axisconversion.h" // the base class
+#include "support/pointtypes.h"     // the point types of the constructor
 
 // The straight-line map through two points (x0, y0) and (x1, y1). Immutable
 // after construction, so it may be read from any thread.

@@ -1,6 +1,6 @@
-#include "logging.h"
+#include "support/logging.h"
 
-#include "threadcancelguard.h"
+#include "support/threadcancelguard.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

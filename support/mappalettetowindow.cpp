@@ -1,4 +1,4 @@
-#include "mappalettetowindow.h"
+#include "support/mappalettetowindow.h"
 
 #include <QColor>
 #include <QPair>

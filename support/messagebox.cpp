@@ -1,8 +1,8 @@
-#include "messagebox.h"
+#include "support/messagebox.h"
 
-#include "logging.h"
-#include "stacktrace.h"
-#include "usermessages.h"
+#include "support/logging.h"
+#include "support/stacktrace.h"
+#include "support/usermessages.h"
 
 #include <QCoreApplication>
 

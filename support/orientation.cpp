@@ -1,6 +1,6 @@
-#include "orientation.h"
+#include "support/orientation.h"
 
-#include "pointconversions.h"
+#include "support/pointconversions.h"
 
 #include <cmath>
 

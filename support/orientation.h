@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pointtypes.h" // the point types of the signatures
+#include "support/pointtypes.h" // the point types of the signatures
 
 // Orientation, distance and containment tests in the plane. "Left" counts
 // in a frame whose y axis turns counter-clockwise from its x axis; points

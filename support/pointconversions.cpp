@@ -1,4 +1,4 @@
-#include "pointconversions.h"
+#include "support/pointconversions.h"
 
 #include <cmath>
 

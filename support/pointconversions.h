@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pointtypes.h" // the point types of the signatures
+#include "support/pointtypes.h" // the point types of the signatures
 
 // Conversions between the point types and the small vector operations that
 // the geometry shares. Angles are in radians.

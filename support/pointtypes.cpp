@@ -1,4 +1,4 @@
-#include "pointtypes.h"
+#include "support/pointtypes.h"
 
 const Point2D zeroPoint2D = Point2D::Zero();
 const Point3D zeroPoint3D = Point3D::Zero();

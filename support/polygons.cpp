@@ -1,7 +1,7 @@
-#include "polygons.h"
+#include "support/polygons.h"
 
-#include "extentrect.h"
-#include "pointconversions.h"
+#include "support/extentrect.h"
+#include "support/pointconversions.h"
 
 #include <algorithm>
 #include <cmath>

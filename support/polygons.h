@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pointtypes.h" // the point types of the signatures
+#include "support/pointtypes.h" // the point types of the signatures
 
 #include <QVector>
 

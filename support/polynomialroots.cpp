@@ -1,6 +1,6 @@
-#include "polynomialroots.h"
+#include "support/polynomialroots.h"
 
-#include "complexroot.h"
+#include "support/complexroot.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "posixmonitor.h"
+#include "support/posixmonitor.h"
 
-#include "hsystemexception.h"
+#include "support/hsystemexception.h"
 
 #include <iostream>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cancelstateguard.h" // used by the inline wait
-#include "posixmutex.h"       // held by value
+#include "support/cancelstateguard.h" // used by the inline wait
+#include "support/posixmutex.h"       // held by value
 
 #include <pthread.h> // pthread_cond_t is held by value
 

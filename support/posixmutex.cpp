@@ -1,6 +1,6 @@
-#include "posixmutex.h"
+#include "support/posixmutex.h"
 
-#include "hsystemexception.h"
+#include "support/hsystemexception.h"
 
 #include <iostream>
 

@@ -1,6 +1,6 @@
-#include "posixsemaphore.h"
+#include "support/posixsemaphore.h"
 
-#include "hsystemexception.h"
+#include "support/hsystemexception.h"
 
 #include <cerrno>
 #include <iostream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "complexroot.h" // the comparator reads the roots' parts
+#include "support/complexroot.h" // the comparator reads the roots' parts
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "productcolorscheme.h"
+#include "support/productcolorscheme.h"
 
-#include "logging.h"
-#include "productprofile.h"
+#include "support/logging.h"
+#include "support/productprofile.h"
 
 #include <QBrush>
 #include <QColor>

@@ -1,6 +1,6 @@
-#include "productprofile.h"
+#include "support/productprofile.h"
 
-#include "hexception.h"
+#include "support/hexception.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -56,7 +56,7 @@ QVariantHash parseProfile(QTextStream &in)
             const int closer = line.indexOf(QLatin1Char(']'));
             if (closer < 0)
                 throw HException(
-                    QCoreApplication::translate(kContext, "No ']' in header '%1'").arg(line), 5);
+                    QCoreApplication::translate(kContext, "No ']' in header '%1'").arg(line), HException::Internal);
             section = line.mid(1, closer - 1);
             if (section == generalSection())
                 section.clear();
@@ -65,7 +65,7 @@ QVariantHash parseProfile(QTextStream &in)
         const int separator = line.indexOf(QLatin1Char('='));
         if (separator < 0)
             throw HException(
-                QCoreApplication::translate(kContext, "Key without '=': '%1'").arg(line), 5);
+                QCoreApplication::translate(kContext, "Key without '=': '%1'").arg(line), HException::Internal);
         // Neither side is trimmed: blanks around "=" belong to key and value.
         const QString key = line.left(separator);
         const QString value = line.mid(separator + 1);
@@ -79,7 +79,7 @@ QVariantHash readProfile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw HException(QCoreApplication::translate(kContext, "Cannot open profile %1").arg(path),
-                         5);
+                         HException::Internal);
     const QByteArray bytes = file.readAll();
     file.close();
     // The stream's default decoding: the locale's codec unless a Unicode
@@ -142,7 +142,7 @@ QVariantHash loadProfileFile(const QString &path)
     } catch (const std::exception &e) {
         throw HException(QCoreApplication::translate(kContext, "Cannot use product profile %1: %2")
                              .arg(path, QString::fromLocal8Bit(e.what())),
-                         5);
+                         HException::Internal);
     }
 }
 
@@ -154,7 +154,7 @@ const QVariantHash &productProfile(const QString &id)
         return cached.value();
     if (!isProductId(id))
         throw HException(QCoreApplication::translate(kContext, "'%1' is not a product id.").arg(id),
-                         5);
+                         HException::Internal);
     // Loaded before the insertion, so that a failed read caches nothing.
     const QVariantHash profile = loadProfileFile(productProfilePath(id));
     return profiles.cache.insert(id, profile).value();

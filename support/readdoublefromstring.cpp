@@ -1,4 +1,4 @@
-#include "readdoublefromstring.h"
+#include "support/readdoublefromstring.h"
 
 #include <QByteArray>
 #include <QString>

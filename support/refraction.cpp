@@ -1,4 +1,4 @@
-#include "refraction.h"
+#include "support/refraction.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "optional.h"   // the result may be absent
-#include "pointtypes.h" // the point types of the signatures
+#include "support/optional.h"   // the result may be absent
+#include "support/pointtypes.h" // the point types of the signatures
 
 // The direction transmitted through a surface by Snell's law in vector form.
 // d is the unit incoming direction, n the unit surface normal, eta the ratio

@@ -1,7 +1,7 @@
-#include "rootinbracket.h"
+#include "support/rootinbracket.h"
 
-#include "fuzzycompare.h"
-#include "rootfunction.h"
+#include "support/fuzzycompare.h"
+#include "support/rootfunction.h"
 
 #include <cmath>
 #include <stdexcept>

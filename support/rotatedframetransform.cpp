@@ -1,4 +1,4 @@
-#include "rotatedframetransform.h"
+#include "support/rotatedframetransform.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pointtypes.h" // the point types of the signatures
+#include "support/pointtypes.h" // the point types of the signatures
 
 // The affine 4 x 4 transform of the rotation by the angle (radians) about the
 // axis of unit direction a through the point p: x maps to R (x - p) + p. A

@@ -1,4 +1,4 @@
-#include "rounding.h"
+#include "support/rounding.h"
 
 #include <cmath>
 

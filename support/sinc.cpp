@@ -1,4 +1,4 @@
-#include "sinc.h"
+#include "support/sinc.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pointtypes.h" // the point types of the signatures
+#include "support/pointtypes.h" // the point types of the signatures
 
 // Slopes of the line between two points, clamped for steep lines: a slope
 // whose magnitude exceeds 1e10 (a vertical line included) is replaced by

@@ -1,4 +1,4 @@
-#include "stacktrace.h"
+#include "support/stacktrace.h"
 
 QStringList stackTrace(int)
 {

@@ -1,4 +1,4 @@
-#include "threadcancelguard.h"
+#include "support/threadcancelguard.h"
 
 #include <pthread.h>
 

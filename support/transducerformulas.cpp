@@ -1,6 +1,6 @@
-#include "transducerformulas.h"
+#include "support/transducerformulas.h"
 
-#include "intersections.h"
+#include "support/intersections.h"
 
 #include <algorithm>
 #include <cmath>

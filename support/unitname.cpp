@@ -1,4 +1,4 @@
-#include "unitname.h"
+#include "support/unitname.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

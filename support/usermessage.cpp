@@ -1,4 +1,4 @@
-#include "usermessage.h"
+#include "support/usermessage.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>

@@ -1,7 +1,7 @@
-#include "usermessagedispatcher.h"
+#include "support/usermessagedispatcher.h"
 
-#include "logging.h"
-#include "usermessages.h"
+#include "support/logging.h"
+#include "support/usermessages.h"
 
 #include <QApplication>
 #include <QDialog>

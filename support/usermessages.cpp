@@ -1,7 +1,7 @@
-#include "usermessages.h"
+#include "support/usermessages.h"
 
-#include "messagebox.h"
-#include "usermessagedispatcher.h"
+#include "support/messagebox.h"
+#include "support/usermessagedispatcher.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

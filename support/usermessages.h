@@ -1,6 +1,6 @@
 #pragma once
 
-#include "usermessage.h" // the record and its constants, for every caller
+#include "support/usermessage.h" // the record and its constants, for every caller
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "valuemonitor.h"
+#include "support/valuemonitor.h"
 
 ValueMonitor::ValueMonitor(const char *name, std::int64_t value)
     : PosixMonitor(name)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "posixmonitor.h"
+#include "support/posixmonitor.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
-#include "versioncheck.h"
+#include "support/versioncheck.h"
 
-#include "versioncheckscope.h"
-#include "versionmismatchexception.h"
+#include "support/versioncheckscope.h"
+#include "support/versionmismatchexception.h"
 
 void checkVersion(const QString &what, unsigned found, unsigned expected, int code)
 {

@@ -1,4 +1,4 @@
-#include "versioncheckscope.h"
+#include "support/versioncheckscope.h"
 
 #include <algorithm>
 #include <vector>

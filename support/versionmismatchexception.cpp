@@ -1,4 +1,4 @@
-#include "versionmismatchexception.h"
+#include "support/versionmismatchexception.h"
 
 #include <QCoreApplication>
 
@@ -6,11 +6,12 @@ namespace {
 
 const char kContext[] = "VersionMismatchException";
 
-int defaultCode(unsigned found, unsigned expected, int code)
+HException::Code defaultCode(unsigned found, unsigned expected, int code)
 {
+    // A caller's code passes through unchanged, whatever its number.
     if (code != 0)
-        return code;
-    return found > expected ? 4 : 3;
+        return static_cast<HException::Code>(code);
+    return found > expected ? HException::FileFormat : HException::MissingElement;
 }
 
 QString mismatchMessage(const QString &what, unsigned found, unsigned expected)
@@ -38,7 +39,7 @@ VersionMismatchException::VersionMismatchException(const QString &what, unsigned
 
 VersionMismatchException::VersionMismatchException(const QString &message, const QString &detail,
                                                    int code)
-    : HException(message, code != 0 ? code : 3)
+    : HException(message, code != 0 ? static_cast<HException::Code>(code) : MissingElement)
     , m_detail(detail)
 {
 }

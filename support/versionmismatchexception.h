@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hexception.h"
+#include "support/hexception.h"
 
 // The refusal of a stored version by checkVersion. Code: the caller's when not
 // 0, else 4 for data newer than expected and 3 for older data. The detail says

@@ -1,6 +1,6 @@
-#include "xmlvalueserializer.h"
+#include "support/xmlvalueserializer.h"
 
-#include "fuzzycompare.h"
+#include "support/fuzzycompare.h"
 
 #include <QByteArray>
 #include <QDataStream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "doublelistvaluemap.h" // the map type of the signatures
+#include "support/doublelistvaluemap.h" // the map type of the signatures
 
 class QByteArray;
 class QDomDocument;

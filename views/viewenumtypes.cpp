@@ -1,6 +1,6 @@
-#include "viewenumtypes.h"
+#include "views/viewenumtypes.h"
 
-#include "param/enumtyperegistration.h"
+#include "param/enums/enumtyperegistration.h"
 
 #include <QDataStream>
 #include <QStringList>

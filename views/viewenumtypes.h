@@ -4,8 +4,8 @@
 // divergence display and orientation, the kind of view structure and the
 // kind of a 2D data view.
 
-#include "param/enumleaf.h" // the value counts are declared with the types
-#include "param/enumtypemacros.h"
+#include "param/enums/enumleaf.h" // the value counts are declared with the types
+#include "param/enums/enumtypemacros.h"
 
 // In registration order: X(type name, label count).
 #define QUILLON_VIEW_ENUM_TYPES(X) \

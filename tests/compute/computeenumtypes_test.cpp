@@ -1,6 +1,6 @@
 #include "compute/computeenumtypes.h"
 
-#include "param/enumtypechecks.h"
+#include "common/enumtypechecks.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "config/configenumtypes.h"
 
-#include "param/computedleaf.h"
-#include "param/enumtypechecks.h"
-#include "param/paramtreefixture.h"
+#include "common/enumtypechecks.h"
+#include "common/paramtreefixture.h"
+#include "param/values/computedleaf.h"
 
 #include <vector>
 

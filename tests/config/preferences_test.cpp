@@ -1,13 +1,13 @@
 #include "config/preferences.h"
 
-#include "param/paramlocker.h"
-#include "param/paramsys.h"
-#include "param/unitsystemleaf.h"
+#include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
+#include "param/units/unitsystemleaf.h"
 
 #include "support/fileaccessor.h"
 #include "support/usermessages.h"
 
-#include "param/paramtreefixture.h"
+#include "common/paramtreefixture.h"
 
 #include <QSettings>
 #include <QSharedPointer>

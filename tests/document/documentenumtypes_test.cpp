@@ -1,8 +1,8 @@
+#include "common/loggedtext.h"
 #include "document/documentenumtypes.h"
-#include "loggedtext.h"
 
-#include "param/enumtypechecks.h"
-#include "param/paramtreefixture.h"
+#include "common/enumtypechecks.h"
+#include "common/paramtreefixture.h"
 
 #include "support/logging.h"
 

@@ -1,4 +1,4 @@
-#include "qtprinters.h"
+#include "common/qtprinters.h"
 
 #include "document/filelist.h"
 #include "document/paramsysinit.h"
@@ -7,16 +7,16 @@
 
 #include "config/preferences.h"
 #include "hcl/hclpaths.h"
-#include "param/coordinateframe.h"
-#include "param/devicelist.h"
-#include "param/deviceworkerthread.h"
-#include "param/framechain.h"
-#include "param/hardwareentrylist.h"
-#include "param/paramexception.h"
-#include "param/paramlocker.h"
-#include "param/paramsys.h"
-#include "param/standardnames.h"
-#include "param/worldframe.h"
+#include "param/core/coordinateframe.h"
+#include "param/core/framechain.h"
+#include "param/core/paramexception.h"
+#include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
+#include "param/core/standardnames.h"
+#include "param/core/worldframe.h"
+#include "param/devices/devicelist.h"
+#include "param/devices/deviceworkerthread.h"
+#include "param/devices/hardwareentrylist.h"
 
 #include <gtest/gtest.h>
 

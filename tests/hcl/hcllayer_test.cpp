@@ -5,7 +5,7 @@
 #include "hcl/hclpaths.h"
 #include "hcl/hclregistry.h"
 
-#include "qtwarnings.h"
+#include "common/qtwarnings.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "hcl/hclpaths.h"
 #include "hcl/hclregistry.h"
 
-#include "qtwarnings.h"
+#include "common/qtwarnings.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +90,7 @@ TEST_F(HclObjectTest, OneClientHoldsTheObjectUntilItReleases)
             object.claim(client);
             ADD_FAILURE() << "a claim by " << qPrintable(client) << " on a held object succeeded";
         } catch (const HclBusyException &e) {
-            EXPECT_EQ(e.code(), 4);
+            EXPECT_EQ(e.code(), HException::FileFormat);
             EXPECT_TRUE(e.message().contains(QStringLiteral("hcl_Dev"))) << qPrintable(e.message());
             EXPECT_TRUE(e.message().contains(QStringLiteral("setupA"))) << qPrintable(e.message());
         }
@@ -117,7 +117,7 @@ TEST_F(HclObjectTest, ClaimWithoutAClientNameIsRefusedAndLeavesTheObjectFree)
         } catch (const HclBusyException &) {
             ADD_FAILURE() << "an empty client name was reported as a busy object";
         } catch (const HException &e) {
-            EXPECT_EQ(e.code(), 5);
+            EXPECT_EQ(e.code(), HException::Internal);
             EXPECT_TRUE(e.message().contains(QStringLiteral("hcl_Dev"))) << qPrintable(e.message());
         }
         EXPECT_FALSE(object.isClaimed());

@@ -1,6 +1,6 @@
 #include "boxdriver.h"
 
-#include "qtwarnings.h"
+#include "common/qtwarnings.h"
 
 #include <gtest/gtest.h>
 

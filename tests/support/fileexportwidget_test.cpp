@@ -2,7 +2,7 @@
 
 #include "support/usermessages.h"
 
-#include "qtprinters.h"
+#include "common/qtprinters.h"
 
 #include <gtest/gtest.h>
 

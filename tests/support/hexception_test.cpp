@@ -17,7 +17,8 @@ const QString kStackLine = QStringLiteral("(call stack not available)");
 
 TEST(HException, CodesOneToFourKeepTheMessage)
 {
-    for (int code = 1; code <= 4; ++code) {
+    for (const HException::Code code : {HException::MissingObject, HException::TreeAccess,
+                                        HException::MissingElement, HException::FileFormat}) {
         const HException e(QStringLiteral("Something %1 failed"), code);
         EXPECT_EQ(e.message(), QStringLiteral("Something %1 failed"));
         EXPECT_EQ(e.code(), code);
@@ -27,8 +28,8 @@ TEST(HException, CodesOneToFourKeepTheMessage)
 
 TEST(HException, CodeFiveAppendsPrefixAndStackLine)
 {
-    const HException e(QStringLiteral("Internal failure"), 5);
-    EXPECT_EQ(e.code(), 5);
+    const HException e(QStringLiteral("Internal failure"), HException::Internal);
+    EXPECT_EQ(e.code(), HException::Internal);
     EXPECT_TRUE(e.message().startsWith(QStringLiteral("Internal failure")));
     EXPECT_EQ(e.message(), QStringLiteral("Internal failure\nCall stack: ") + kStackLine);
     EXPECT_EQ(stackTrace(10), QStringList(kStackLine));
@@ -37,7 +38,7 @@ TEST(HException, CodeFiveAppendsPrefixAndStackLine)
 
 TEST(HException, WhatIsStableAndKeptAlive)
 {
-    const HException e(QStringLiteral("Datei \u00e4rger"), 2);
+    const HException e(QStringLiteral("Datei \u00e4rger"), HException::TreeAccess);
     const char *first = e.what();
     const std::string copy(first);
     const char *second = e.what();
@@ -50,13 +51,13 @@ TEST(HException, WhatIsStableAndKeptAlive)
 TEST(HException, CaughtAsStandardExceptionAndCopied)
 {
     try {
-        throw HException(QStringLiteral("thrown"), 3);
+        throw HException(QStringLiteral("thrown"), HException::MissingElement);
     } catch (const std::exception &e) {
         EXPECT_STREQ(e.what(), "thrown");
         const auto *h = dynamic_cast<const HException *>(&e);
         ASSERT_NE(h, nullptr);
         const HException copy(*h);
-        EXPECT_EQ(copy.code(), 3);
+        EXPECT_EQ(copy.code(), HException::MissingElement);
         EXPECT_EQ(copy.message(), QStringLiteral("thrown"));
     }
 }
@@ -74,14 +75,14 @@ public:
 
 TEST(HException, WhatUsesVirtualMessage)
 {
-    const PrefixedException e(QStringLiteral("body"), 1);
+    const PrefixedException e(QStringLiteral("body"), HException::MissingObject);
     EXPECT_STREQ(e.what(), "prefix: body");
 }
 
 TEST(HFileException, CodeFourWithFileNameAndDetail)
 {
     const HFileException e(QStringLiteral("/data/scan %1.utdata"), QStringLiteral("bad header %2"));
-    EXPECT_EQ(e.code(), 4);
+    EXPECT_EQ(e.code(), HException::FileFormat);
     EXPECT_EQ(e.message(), QStringLiteral("Error in file /data/scan %1.utdata: bad header %2"));
     const int name = e.message().indexOf(QStringLiteral("/data/scan"));
     const int detail = e.message().indexOf(QStringLiteral("bad header"));
@@ -95,7 +96,7 @@ TEST(HFileException, CaughtAsHException)
     try {
         throw HFileException(QStringLiteral("a.utcfg"), QStringLiteral("truncated"));
     } catch (const HException &e) {
-        EXPECT_EQ(e.code(), 4);
+        EXPECT_EQ(e.code(), HException::FileFormat);
         EXPECT_TRUE(e.message().contains(QStringLiteral("a.utcfg")));
         EXPECT_TRUE(e.message().contains(QStringLiteral("truncated")));
     }

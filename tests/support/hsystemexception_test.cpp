@@ -16,7 +16,7 @@ TEST(HSystemException, NamesTheObjectTheCallTheNumberAndTheSystemsText)
     EXPECT_TRUE(message.contains(QStringLiteral("pthread_cond_broadcast"))) << shown;
     EXPECT_TRUE(message.contains(QStringLiteral("22"))) << shown;
     EXPECT_TRUE(message.contains(QString::fromLocal8Bit(std::strerror(22)))) << shown;
-    EXPECT_EQ(e.code(), 5);
+    EXPECT_EQ(e.code(), HException::Internal);
     EXPECT_TRUE(message.contains(QStringLiteral("Call stack"))) << shown;
 }
 
@@ -33,7 +33,7 @@ TEST(HSystemException, IsCaughtAsTheProgramsAndTheStandardException)
         throw HSystemException("semaphore", "sem_wait", 4);
     } catch (const HException &e) {
         const HException copy(e);
-        EXPECT_EQ(copy.code(), 5);
+        EXPECT_EQ(copy.code(), HException::Internal);
         EXPECT_STREQ(copy.what(), e.what());
     }
     EXPECT_THROW(throw HSystemException("semaphore", "sem_wait", 4), std::exception);

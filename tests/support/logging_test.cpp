@@ -1,6 +1,6 @@
 #include "support/logging.h"
 
-#include "qtwarnings.h"
+#include "common/qtwarnings.h"
 #include "supporttesthelpers.h"
 
 #include <gtest/gtest.h>

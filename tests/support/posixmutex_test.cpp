@@ -32,7 +32,7 @@ TEST(PosixMutex, UnlockingWithoutHoldingThrowsWithTheReturnedNumber)
         mutex.unlock();
         FAIL() << "no exception";
     } catch (const HSystemException &e) {
-        EXPECT_EQ(e.code(), 5);
+        EXPECT_EQ(e.code(), HException::Internal);
         EXPECT_TRUE(e.message().contains(QStringLiteral("unheld mutex")));
         EXPECT_TRUE(e.message().contains(QStringLiteral("pthread_mutex_unlock")));
         EXPECT_TRUE(e.message().contains(QString::fromLocal8Bit(std::strerror(EPERM))));

@@ -159,7 +159,7 @@ TEST_F(ProductColorSchemeTest, MissingProfileFailsAndLeavesTheSchemeAsItWas)
         loadProductColorScheme();
         ADD_FAILURE() << "no exception";
     } catch (const HException &e) {
-        EXPECT_EQ(e.code(), 5);
+        EXPECT_EQ(e.code(), HException::Internal);
         EXPECT_TRUE(e.message().contains(productProfilePath(currentProductId())));
     }
     EXPECT_EQ(activeFrameGradientStartColor(), QColor(0x11, 0x22, 0x33));

@@ -1,6 +1,6 @@
 #include "support/unitname.h"
 
-#include "qtprinters.h"
+#include "common/qtprinters.h"
 
 #include <gtest/gtest.h>
 

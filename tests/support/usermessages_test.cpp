@@ -1,7 +1,7 @@
 #include "support/usermessages.h"
 
 #include "boxdriver.h"
-#include "qtprinters.h"
+#include "common/qtprinters.h"
 
 #include <gtest/gtest.h>
 

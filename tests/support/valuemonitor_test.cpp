@@ -82,7 +82,7 @@ TEST(ValueMonitor, FailedBroadcastThrowsAfterStoringAndFreesTheMutex)
         monitor.set(5);
         FAIL() << "no exception";
     } catch (const HSystemException &e) {
-        EXPECT_EQ(e.code(), 5);
+        EXPECT_EQ(e.code(), HException::Internal);
         EXPECT_TRUE(e.message().contains(QStringLiteral("reader monitor")));
         EXPECT_TRUE(e.message().contains(QStringLiteral("pthread_cond_broadcast")));
         EXPECT_TRUE(e.message().contains(QString::number(EINVAL)));

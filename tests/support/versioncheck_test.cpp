@@ -106,7 +106,7 @@ TEST(CheckVersion, CaughtAsHException)
         checkVersion(QStringLiteral("file"), 2, 1, 0);
         FAIL() << "no exception";
     } catch (const HException &e) {
-        EXPECT_EQ(e.code(), 4);
+        EXPECT_EQ(e.code(), HException::FileFormat);
         EXPECT_EQ(QString::fromLocal8Bit(e.what()), e.message());
     }
 }
@@ -179,13 +179,13 @@ TEST(VersionCheckScope, OtherThreadsScopeDoesNotCount)
 TEST(VersionMismatchException, FromReadyTexts)
 {
     const VersionMismatchException zero(QStringLiteral("msg"), QStringLiteral("det"), 0);
-    EXPECT_EQ(zero.code(), 3);
+    EXPECT_EQ(zero.code(), HException::MissingElement);
     EXPECT_EQ(zero.message(), QStringLiteral("msg"));
     EXPECT_EQ(zero.detail(), QStringLiteral("det"));
     EXPECT_TRUE(zero.context().isNull());
 
     const VersionMismatchException four(QStringLiteral("msg"), QStringLiteral("det"), 4);
-    EXPECT_EQ(four.code(), 4);
+    EXPECT_EQ(four.code(), HException::FileFormat);
 }
 
 TEST(VersionMismatchException, DefaultCodes)
@@ -206,7 +206,7 @@ TEST(VersionMismatchException, ContextSurvivesRethrow)
         }
     } catch (const VersionMismatchException &e) {
         EXPECT_EQ(e.context(), QStringLiteral("loading a.utcfg"));
-        EXPECT_EQ(e.code(), 4);
+        EXPECT_EQ(e.code(), HException::FileFormat);
         EXPECT_EQ(e.detail(), kNewer);
     }
 }

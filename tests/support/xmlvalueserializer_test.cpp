@@ -1,6 +1,6 @@
 #include "support/xmlvalueserializer.h"
 
-#include "qtwarnings.h"
+#include "common/qtwarnings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,795 @@
+#include "param/core/param.h"
+
+#include "param/core/framechain.h"
+#include "param/core/leaf.h"
+#include "param/core/param_p.h"
+#include "param/core/paramexception.h"
+#include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
+#include "param/core/staticentrytable.h"
+#include "param/core/undohistory_p.h"
+#include "param/units/valuetext.h"
+
+#include "support/hexception.h"
+#include "support/logging.h"
+#include "support/stacktrace.h"
+#include "support/unitname.h"
+
+#include <QCoreApplication>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QVariant>
+
+namespace hmi {
+namespace param {
+
+namespace {
+
+const char *const kTranslationContext = "hmi::param::Param";
+
+const QString &defaultObjectName()
+{
+    static const QString name = QStringLiteral("UnnamedNodeName");
+    return name;
+}
+
+// Path parts with a meaning of their own.
+const QLatin1String kStopPart(".");
+const QLatin1String kSelectedSuffix("Sel");
+const QLatin1String kUpText("../");
+const QLatin1String kSuspiciousPartText(" | ");
+
+// Every node alive in the process, so that identities read from XML are
+// only followed when they name a live node.
+QBasicMutex g_liveMutex;
+QSet<const void *> &liveNodes()
+{
+    static QSet<const void *> nodes;
+    return nodes;
+}
+
+} // namespace
+
+ChildCacheCell::ChildCacheCell(Param *found)
+    : node(found)
+{
+    if (node)
+        ++node->privateData()->cacheCells;
+}
+
+ChildCacheCell::~ChildCacheCell()
+{
+    if (node)
+        --node->privateData()->cacheCells;
+}
+
+Param::Param(Param *parent, const QString &name)
+    : QObject(nullptr)
+    , d(new ParamPrivate)
+{
+    d->stamp = ParamSys::nextStamp();
+    setObjectName(name.isNull() ? defaultObjectName() : name);
+    {
+        QMutexLocker locker(&g_liveMutex);
+        liveNodes().insert(this);
+    }
+    setParentParam(parent);
+    if (parent)
+        connect(parent, &Param::editStateChanged, this, &Param::editStateChanged);
+}
+
+Param::~Param()
+{
+    beginDestruction();
+    forgetUndoHistory(this);
+    while (!d->children.isEmpty())
+        delete d->children.last();
+    detachFromParent();
+    {
+        QMutexLocker locker(&g_liveMutex);
+        liveNodes().remove(this);
+    }
+    delete d;
+    d = nullptr;
+}
+
+bool Param::isLiveNode(const void *node)
+{
+    QMutexLocker locker(&g_liveMutex);
+    return liveNodes().contains(node);
+}
+
+QString Param::pathText() const
+{
+    return path();
+}
+
+void Param::readXml(const QDomElement &element)
+{
+    readChildrenXml(element);
+}
+
+QDomElement Param::writeXml(XmlSnapshot &snapshot)
+{
+    return writeXmlElement(snapshot);
+}
+
+bool Param::isValid(QString *message)
+{
+    return validate(message);
+}
+
+bool Param::validate(QString *message)
+{
+    ParamLocker locker;
+    if (d->suspended)
+        return true;
+    switch (preValidate(message)) {
+    case 0:
+        return false;
+    case 2:
+        return true;
+    default:
+        return validateDetails(message);
+    }
+}
+
+bool Param::isEnabled(const Param *) const
+{
+    ParamLocker locker;
+    return d->parent ? d->parent->isEnabled(this) : true;
+}
+
+bool Param::isActive() const
+{
+    return isEnabled(nullptr) && d->active;
+}
+
+bool Param::isEditable() const
+{
+    return isEnabled(nullptr) && !isLockedByOtherTransaction();
+}
+
+int Param::kind() const
+{
+    return PlainKind;
+}
+
+bool Param::stampFilter() const
+{
+    return true;
+}
+
+void Param::watchedParamChanged(Param *)
+{
+}
+
+int Param::preValidate(QString *)
+{
+    return 1;
+}
+
+bool Param::validateDetails(QString *message)
+{
+    for (Param *child : qAsConst(d->children)) {
+        if (!child->isValid(message))
+            return false;
+    }
+    return true;
+}
+
+void Param::childAdded(Param *)
+{
+}
+
+void Param::childRemoved(Param *)
+{
+}
+
+void Param::reject()
+{
+    clearChanged();
+}
+
+void Param::commit()
+{
+    deliverChangeSignals();
+}
+
+void Param::suspend()
+{
+    suspendNode();
+}
+
+void Param::resume()
+{
+    resumeNode();
+}
+
+void Param::beginDestruction()
+{
+    if (d->beingDestroyed)
+        return;
+    d->beingDestroyed = true;
+    for (Param *child : qAsConst(d->children))
+        child->beginDestruction();
+    if (d->changed && !d->suspended)
+        ParamSys::removePending(this);
+    d->changed = false;
+    unwatchAll();
+    removeAllObservers();
+}
+
+QString Param::elementTypeName() const
+{
+    return QString();
+}
+
+FrameChain Param::frameChain() const
+{
+    return d->parent ? d->parent->frameChain() : FrameChain::identity();
+}
+
+unsigned Param::version() const
+{
+    return 1;
+}
+
+int Param::typeCategory() const
+{
+    return 0;
+}
+
+int Param::extraFlags() const
+{
+    return 0;
+}
+
+QVariant Param::variantValue() const
+{
+    return QVariant();
+}
+
+bool Param::setValueFromVariant(const QVariant &)
+{
+    return false;
+}
+
+void Param::setParentParam(Param *parent)
+{
+    if (parent == d->parent)
+        return;
+    detachFromParent();
+    if (!parent)
+        return;
+    d->parent = parent;
+    parent->d->children.append(this);
+    if (parent->d->childIndex)
+        parent->indexChild(this);
+    parent->uncacheChild(objectName());
+    parent->childAdded(this);
+}
+
+void Param::detachFromParent()
+{
+    Param *parent = d->parent;
+    if (!parent)
+        return;
+    ParamPrivate *pd = parent->d;
+    pd->childCache.remove(objectName());
+    // A child renamed after a lookup is still cached under its old name.
+    if (d->cacheCells > 0) {
+        const QList<QString> keys = pd->childCache.keys();
+        for (const QString &key : keys) {
+            const ChildCacheCell *cell = pd->childCache.object(key);
+            if (cell && cell->node == this)
+                pd->childCache.remove(key);
+        }
+    }
+    if (pd->childIndex) {
+        if (pd->childIndex->duplicates)
+            pd->dropChildIndex();
+        else
+            pd->childIndex->first.remove(objectName());
+    }
+    // Children go last first, so the search from the end finds them at once.
+    const int index = pd->children.lastIndexOf(this);
+    if (index >= 0)
+        pd->children.removeAt(index);
+    d->parent = nullptr;
+    parent->childRemoved(this);
+}
+
+void Param::moveChildToEnd(Param *child)
+{
+    const int index = d->children.indexOf(child);
+    if (index < 0) {
+        throw HException(QStringLiteral("moveChildToEnd: ")
+                             + (child ? child->path() : QStringLiteral("(null)"))
+                             + QStringLiteral(" is not a child of ") + path(),
+                         HException::Internal);
+    }
+    d->children.move(index, d->children.size() - 1);
+    d->childrenReordered();
+}
+
+void Param::uncacheChild(const QString &name)
+{
+    if (name.isNull() || d->beingDestroyed)
+        d->childCache.clear();
+    else
+        d->childCache.remove(name);
+}
+
+void Param::forgetChildName(Param *child)
+{
+    uncacheChild(child->objectName());
+}
+
+Param *Param::parentParam() const
+{
+    return d->parent;
+}
+
+Param *Param::requireParent() const
+{
+    if (!d->parent) {
+        throw HException(path() + QStringLiteral(": the node ") + objectName()
+                             + QStringLiteral(" has no parent"),
+                         HException::MissingElement);
+    }
+    return d->parent;
+}
+
+Param *Param::topAncestor() const
+{
+    ParamLocker locker;
+    const Param *node = this;
+    while (node->d->parent)
+        node = node->d->parent;
+    return const_cast<Param *>(node);
+}
+
+int Param::depth(int start) const
+{
+    ParamLocker locker;
+    int result = start;
+    for (const Param *node = d->parent; node; node = node->d->parent)
+        ++result;
+    return result;
+}
+
+bool Param::isInSubtreeOf(const Param *other) const
+{
+    if (!other)
+        return false;
+    for (const Param *node = this; node; node = node->d->parent) {
+        if (node == other)
+            return true;
+    }
+    return false;
+}
+
+const QList<Param *> &Param::children() const
+{
+    return d->children;
+}
+
+int Param::childCount() const
+{
+    return d->children.size();
+}
+
+Param *Param::cachedChild(const QString &name)
+{
+    if (const ChildCacheCell *cell = d->childCache.object(name))
+        return cell->node;
+    Param *found = findChild(name, 0);
+    d->childCache.insert(name, new ChildCacheCell(found), 1);
+    return found;
+}
+
+Param *Param::child(const QString &name)
+{
+    if (Param *found = cachedChild(name))
+        return found;
+    throw ParamException(this, name);
+}
+
+bool Param::hasChild(const QString &name)
+{
+    return cachedChild(name) != nullptr;
+}
+
+Param *Param::childAt(int index) const
+{
+    if (static_cast<uint>(index) < static_cast<uint>(d->children.size()))
+        return d->children.at(index);
+    throw ParamException(path() + QStringLiteral(": no child at index ")
+                         + QString::number(static_cast<uint>(index))
+                         + QStringLiteral(" (index out of range)"));
+}
+
+namespace {
+// From this many children on, direct lookups go through a name index.
+const int kIndexedChildCount = 32;
+} // namespace
+
+void Param::indexChild(Param *child) const
+{
+    ChildNameIndex &index = *d->childIndex;
+    const QString name = child->objectName();
+    if (index.first.contains(name))
+        index.duplicates = true;
+    else
+        index.first.insert(name, child);
+    connect(child, &QObject::objectNameChanged, this, &Param::slotChildRenamed,
+            Qt::UniqueConnection);
+}
+
+void Param::slotChildRenamed()
+{
+    const Param *renamed = qobject_cast<const Param *>(sender());
+    if (renamed && renamed->d && renamed->d->parent == this)
+        d->dropChildIndex();
+}
+
+Param *Param::findDirectChild(const QString &name) const
+{
+    if (d->children.size() < kIndexedChildCount) {
+        for (Param *child : qAsConst(d->children)) {
+            if (child->objectName() == name)
+                return child;
+        }
+        return nullptr;
+    }
+    if (!d->childIndex) {
+        d->childIndex = std::make_unique<ChildNameIndex>();
+        for (Param *child : qAsConst(d->children))
+            indexChild(child);
+    }
+    return d->childIndex->first.value(name, nullptr);
+}
+
+Param *Param::findChild(const QString &name, int depth) const
+{
+    if (Param *direct = findDirectChild(name))
+        return direct;
+    if (depth == 0)
+        return nullptr;
+    const int next = depth < 0 ? -1 : depth - 1;
+    for (Param *child : qAsConst(d->children)) {
+        if (Param *found = child->findChild(name, next))
+            return found;
+    }
+    return nullptr;
+}
+
+Param *Param::findInAncestors(const QString &name, int depth) const
+{
+    const Param *node = this;
+    while (Param *parent = node->d->parent) {
+        if (Param *found = parent->findChild(name, depth))
+            return found;
+        if (parent->objectName() == name)
+            return parent;
+        node = parent;
+    }
+    throw HException(node->path() + QStringLiteral(": no child '") + name
+                         + QStringLiteral("' in ancestors"),
+                     HException::MissingElement);
+}
+
+Param *Param::findByParts(QStringList &parts)
+{
+    ParamLocker locker;
+    Param *current = this;
+    while (!parts.isEmpty()) {
+        const QString part = parts.takeFirst();
+        if (part == kStopPart)
+            return current;
+        if (part.isEmpty())
+            return nullptr;
+        const QChar first = part.at(0);
+        if (first == QLatin1Char('@')) {
+            for (Param *child : qAsConst(current->d->children)) {
+                if (child->objectName().endsWith(kSelectedSuffix)) {
+                    current = child;
+                    break;
+                }
+            }
+        } else if (first == QLatin1Char('~')) {
+            const QRegularExpression pattern(part.mid(1));
+            Param *match = nullptr;
+            for (Param *child : qAsConst(current->d->children)) {
+                if (pattern.match(child->objectName()).hasMatch()) {
+                    match = child;
+                    break;
+                }
+            }
+            if (!match)
+                return nullptr;
+            current = match;
+        } else if (first == QLatin1Char('#')) {
+            bool ok = false;
+            const qulonglong index = part.midRef(1).toULongLong(&ok);
+            if (!ok || index >= static_cast<qulonglong>(current->d->children.size()))
+                return nullptr;
+            current = current->d->children.at(static_cast<int>(index));
+        } else {
+            current = current->cachedChild(part);
+            if (!current)
+                return nullptr;
+        }
+    }
+    return current;
+}
+
+QString Param::path() const
+{
+    ParamLocker locker;
+    QStringList names;
+    for (const Param *node = this; node->d->parent; node = node->d->parent)
+        names.prepend(node->objectName());
+    if (names.isEmpty())
+        return QString(QLatin1String(""));
+    return QLatin1Char('/') + names.join(QLatin1Char('/'));
+}
+
+QString Param::relativePath(const Param *target, const Param *base)
+{
+    ParamLocker locker;
+    const QString targetPath = target->path();
+    const QStringList targetParts = targetPath.split(QLatin1Char('/'));
+    const QStringList baseParts = base->path().split(QLatin1Char('/'));
+    int common = 0;
+    while (common < targetParts.size() && common < baseParts.size()
+           && targetParts.at(common) == baseParts.at(common))
+        ++common;
+    const int up = baseParts.size() - common;
+    if (up >= 5)
+        return targetPath;
+    QString result;
+    for (int i = 0; i < up; ++i)
+        result += kUpText;
+    return result + targetParts.mid(common).join(QLatin1Char('/'));
+}
+
+void Param::setRegistryKey(const QString &key)
+{
+    if (key.isEmpty()) {
+        d->registryKey = QString();
+        d->nameText.clear();
+        d->secondText.clear();
+        d->thirdText.clear();
+        return;
+    }
+    d->registryKey = key;
+    d->nameText = registeredNameText(key);
+    d->secondText = registeredSecondText(key);
+    d->thirdText = registeredThirdText(key);
+}
+
+QString Param::registryKey() const
+{
+    return d->registryKey;
+}
+
+void Param::setKeyBytes(const QString &text)
+{
+    d->nameText = text.toUtf8();
+}
+
+QString Param::untranslatedName() const
+{
+    if (!d->nameText.isEmpty())
+        return QString::fromUtf8(d->nameText.constData());
+    if (d->derivedName.isNull()) {
+        QString name = objectName();
+        if (name.startsWith(QLatin1Char('_')))
+            name.remove(0, 1);
+        name.replace(QLatin1Char('_'), QLatin1Char(' '));
+        d->derivedName = name;
+    }
+    return d->derivedName;
+}
+
+QString Param::displayName() const
+{
+    if (d->nameText.isEmpty())
+        return untranslatedName();
+    return QCoreApplication::translate(kTranslationContext, d->nameText.constData());
+}
+
+QString Param::displayText() const
+{
+    return pathText();
+}
+
+QString Param::descriptionText() const
+{
+    return pathText();
+}
+
+void Param::setThirdProperty(const QString &text)
+{
+    setValueFromVariant(QVariant(text));
+}
+
+QString Param::translatedSecondText() const
+{
+    if (d->secondText.isEmpty())
+        return QString();
+    return QCoreApplication::translate(kTranslationContext, d->secondText.constData());
+}
+
+QString Param::translatedThirdText() const
+{
+    if (d->thirdText.isEmpty())
+        return QString();
+    return QCoreApplication::translate(kTranslationContext, d->thirdText.constData());
+}
+
+void Param::checkPathParts(const QList<QStringList> &paths) const
+{
+    for (const QStringList &parts : paths) {
+        for (const QString &part : parts) {
+            if (part.contains(kSuspiciousPartText)) {
+                logWarning(QStringLiteral("Suspicious path part '") + part
+                           + QStringLiteral("' at: ") + stackTrace(30).join(QStringLiteral("; ")));
+            }
+        }
+    }
+}
+
+quint32 Param::tag() const
+{
+    return d->flags;
+}
+
+void Param::setTag(quint32 flags)
+{
+    d->flags = flags;
+}
+
+void Param::setActive(bool active)
+{
+    d->active = active;
+}
+
+bool Param::isActiveFlag() const
+{
+    return d->active;
+}
+
+bool Param::isChanged() const
+{
+    return d->changed;
+}
+
+bool Param::isBeingDestroyed() const
+{
+    return d->beingDestroyed;
+}
+
+bool Param::isSuspended() const
+{
+    return d->suspended;
+}
+
+const QString &Param::typePath()
+{
+    static const QString path = QStringLiteral("QuillonParamRoot");
+    return path;
+}
+
+const QString &Param::defaultElementName()
+{
+    static const QString name = QStringLiteral("entry");
+    return name;
+}
+
+bool Param::isValidPathText(const QString &text)
+{
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z_][A-Za-z0-9_.\\-]{0,}")));
+    const QStringList parts = text.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        if (!pattern.match(part).hasMatch())
+            return false;
+    }
+    return true;
+}
+
+QString Param::valueTextWithUnit(const Leaf &leaf)
+{
+    // The value text, not displayText: displayText is this text itself.
+    const int code = leaf.unitCode();
+    if (code == 0) {
+        const QByteArray text = leaf.valueText().toUtf8();
+        return QCoreApplication::translate(kValueTextContext, text.constData());
+    }
+    const bool joined = code == 26 || code == 40 || code == 42;
+    const QString format = joined ? tr("%1%2") : tr("%1 %2");
+    // One pass over both placeholders, so that a value text holding "%2" stays as it is.
+    return format.arg(leaf.valueText(), unitName(code, false));
+}
+
+void Param::setStamp(quint64 stamp)
+{
+    d->stamp = stamp;
+}
+
+quint64 Param::modificationStamp(bool recursive, bool filtered) const
+{
+    quint64 result = (filtered && !stampFilter()) ? 0 : d->stamp;
+    if (recursive) {
+        for (const Param *child : qAsConst(d->children))
+            result = qMax(result, child->modificationStamp(true, filtered));
+    }
+    return result;
+}
+
+void Param::setEditState(int state)
+{
+    const bool differs = state != d->editState;
+    d->editState = state;
+    d->lockingTransaction = 0;
+    if (differs)
+        emit editStateChanged();
+}
+
+int Param::editState() const
+{
+    return d->editState;
+}
+
+void Param::claimForCurrentTransaction()
+{
+    d->lockingTransaction = ParamSys::currentTransaction();
+}
+
+bool Param::isLockedByOtherTransaction() const
+{
+    for (const Param *node = this; node; node = node->d->parent) {
+        switch (node->d->editState) {
+        case LockedEdit:
+            return node->d->lockingTransaction != ParamSys::currentTransaction();
+        case UnlockedEdit:
+            return false;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+void Param::setSecondEditState(int state)
+{
+    d->validationState = state;
+}
+
+int Param::secondEditState() const
+{
+    return d->validationState;
+}
+
+bool Param::secondEditStateAllows() const
+{
+    for (const Param *node = this; node; node = node->d->parent) {
+        if (node->d->validationState == Validate)
+            return true;
+        if (node->d->validationState == DoNotValidate)
+            return false;
+    }
+    return true;
+}
+
+bool Param::hasPendingNotification() const
+{
+    ParamLocker locker;
+    return ParamSys::isPending(this);
+}
+
+} // namespace param
+} // namespace hmi

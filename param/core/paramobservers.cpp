@@ -1,0 +1,159 @@
+// Observation links, suspension and the change signals of nodes.
+#include "param/core/param.h"
+
+#include "param/core/param_p.h"
+#include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
+
+namespace hmi {
+namespace param {
+
+void Param::watch(Param *other)
+{
+    ParamLocker locker;
+    d->watched.insert(other);
+    other->d->observers.insert(this);
+}
+
+void Param::watchIfNotWatched(Param *other)
+{
+    if (d->watched.contains(other))
+        return;
+    watch(other);
+}
+
+void Param::unwatch(Param *other)
+{
+    ParamLocker locker;
+    d->watched.remove(other);
+    other->d->observers.remove(this);
+}
+
+void Param::unwatchAll()
+{
+    ParamLocker locker;
+    while (!d->watched.isEmpty())
+        unwatch(*d->watched.begin());
+}
+
+void Param::removeAllObservers()
+{
+    ParamLocker locker;
+    while (!d->observers.isEmpty())
+        (*d->observers.begin())->unwatch(this);
+}
+
+const QSet<Param *> &Param::watchedParams() const
+{
+    return d->watched;
+}
+
+const QSet<Param *> *Param::observers() const
+{
+    return &d->observers;
+}
+
+QStringList Param::watchedPaths() const
+{
+    ParamLocker locker;
+    QStringList paths;
+    for (const Param *node : qAsConst(d->watched))
+        paths << relativePath(node, this);
+    return paths;
+}
+
+QStringList Param::observerPaths() const
+{
+    ParamLocker locker;
+    QStringList paths;
+    for (const Param *node : qAsConst(d->observers))
+        paths << relativePath(node, this);
+    return paths;
+}
+
+void Param::markChanged(bool quiet)
+{
+    if (d->suspended)
+        return;
+    if (!d->changed) {
+        ParamSys::queuePending(this);
+        d->changed = true;
+    }
+    if (quiet || d->observers.isEmpty())
+        return;
+    // A copy, so that observers may watch or unwatch while they are told.
+    const QSet<Param *> observers = d->observers;
+    for (Param *observer : observers)
+        observer->watchedParamChanged(this);
+}
+
+void Param::suspendNode()
+{
+    d->suspended = true;
+    if (d->changed)
+        ParamSys::removePending(this);
+    for (Param *child : qAsConst(d->children))
+        child->suspend();
+    if (ParamSys::lockState() == ParamSys::Recycling || d->observers.isEmpty())
+        return;
+    const QSet<Param *> observers = d->observers;
+    for (Param *observer : observers)
+        observer->watchedParamChanged(this);
+}
+
+void Param::resumeNode()
+{
+    d->suspended = false;
+    if (d->changed)
+        ParamSys::queuePending(this);
+    for (Param *child : qAsConst(d->children))
+        child->resume();
+}
+
+void Param::deliverChangeSignals()
+{
+    emitChangedOncePerTransaction();
+    emitUpwardsOncePerTransaction();
+    clearChanged();
+}
+
+void Param::emitChangedOncePerTransaction()
+{
+    const quint64 transaction = ParamSys::currentTransaction();
+    if (d->ownSignalTransaction == transaction)
+        return;
+    d->ownSignalTransaction = transaction;
+    emit nodeChanged();
+}
+
+void Param::emitUpwardsOncePerTransaction()
+{
+    const quint64 transaction = ParamSys::currentTransaction();
+    for (Param *node = this; node && node->d->upwardSignalTransaction != transaction;
+         node = node->d->parent) {
+        node->d->upwardSignalTransaction = transaction;
+        emit node->affected();
+    }
+}
+
+void Param::clearChanged()
+{
+    d->changed = false;
+}
+
+bool Param::connectAffected(QObject *receiver, const char *slot)
+{
+    ParamLocker locker;
+    return connect(this, SIGNAL(affected()), receiver, slot,
+                   Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+}
+
+bool Param::connectSecondSignal(QObject *receiver, const char *slot)
+{
+    ParamLocker locker;
+    return connect(this, SIGNAL(nodeChanged()), receiver, slot,
+                   Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+}
+
+} // namespace param
+} // namespace hmi

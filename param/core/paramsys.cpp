@@ -1,0 +1,382 @@
+#include "param/core/paramsys.h"
+
+#include "param/core/leaf.h"
+#include "param/core/param.h"
+#include "param/core/paramlist.h"
+#include "param/core/paramlocker.h"
+#include "param/core/paramsysnotifier.h"
+#include "param/core/rootparam.h"
+#include "param/core/undohistory_p.h"
+
+#include "support/hexception.h"
+#include "support/logging.h"
+#include "support/usermessages.h"
+
+#include <QMutex>
+#include <QSet>
+#include <QStringList>
+#include <QThread>
+
+#include <atomic>
+
+namespace hmi {
+namespace param {
+
+namespace {
+
+// The owner, depth and count are read without the mutex by isLocked and
+// friends; the answers are exact only for the owning thread.
+struct LockData
+{
+    QMutex mutex;
+    std::atomic<QThread *> owner{nullptr};
+    int depth = 0;
+    std::atomic<quint64> acquisitions{0};
+    int savedDepth = 0;
+    std::atomic<int> state{ParamSys::Free};
+    QSet<Param *> pending;
+    Param *root = nullptr;
+};
+
+LockData &lockData()
+{
+    static LockData data;
+    return data;
+}
+
+// Built before main so that the tables exist before any thread runs. The
+// message boxes of support/ learn here how to tell that the calling thread
+// holds the parameter lock.
+const bool g_lockDataReady = (lockData(), ParamSysNotifier::instance(),
+                              setParameterLockQuery(&ParamSys::isLockedByCurrentThread), true);
+
+void logValidationError(Param *node, const HException &e, const QString &message)
+{
+    logError(QStringLiteral("Validation of ") + node->path() + QStringLiteral(" threw: ")
+             + e.message() + QStringLiteral(" (message so far: ") + message + QLatin1Char(')'));
+}
+
+} // namespace
+
+ParamLocker::ParamLocker()
+{
+    if (!ParamSys::isLockedByCurrentThread())
+        ParamSys::acquireLock();
+    ++lockData().depth;
+}
+
+ParamLocker::~ParamLocker()
+{
+    LockData &data = lockData();
+    if (data.depth == 1)
+        ParamSys::releaseLock();
+    else
+        --data.depth;
+}
+
+ParamSysNotifier *ParamSysNotifier::instance()
+{
+    static ParamSysNotifier notifier;
+    return &notifier;
+}
+
+namespace ParamSys {
+
+void acquireLock()
+{
+    LockData &data = lockData();
+    data.mutex.lock();
+    data.acquisitions.fetch_add(1, std::memory_order_relaxed);
+    data.state.store(Held, std::memory_order_relaxed);
+    data.owner.store(QThread::currentThread(), std::memory_order_relaxed);
+}
+
+void releaseLock()
+{
+    LockData &data = lockData();
+    if (data.depth == 1 && !data.pending.isEmpty()) {
+        // No exception may leave the release: it runs in destructors.
+        try {
+            commitOrRejectPending();
+        } catch (const HException &e) {
+            logError(QStringLiteral("Ending a parameter transaction failed: ") + e.message());
+        } catch (const std::exception &e) {
+            logError(QStringLiteral("Ending a parameter transaction failed: ")
+                     + QString::fromLocal8Bit(e.what()));
+        } catch (...) {
+            logError(QStringLiteral("Ending a parameter transaction failed with an unknown exception"));
+        }
+        data.pending.clear();
+    }
+    --data.depth;
+    data.owner.store(nullptr, std::memory_order_relaxed);
+    data.state.store(Free, std::memory_order_relaxed);
+    data.mutex.unlock();
+}
+
+void releaseLockCompletely()
+{
+    LockData &data = lockData();
+    data.savedDepth = data.depth;
+    data.depth = 1;
+    releaseLock();
+}
+
+void reacquireLock()
+{
+    acquireLock();
+    LockData &data = lockData();
+    data.depth = data.savedDepth;
+    data.savedDepth = 0;
+}
+
+bool isLocked()
+{
+    return lockData().owner.load(std::memory_order_relaxed) != nullptr;
+}
+
+bool isLockedByCurrentThread()
+{
+    return lockData().owner.load(std::memory_order_relaxed) == QThread::currentThread();
+}
+
+int lockState()
+{
+    return lockData().state.load(std::memory_order_relaxed);
+}
+
+void setLockState(int state)
+{
+    lockData().state.store(state, std::memory_order_relaxed);
+}
+
+quint64 currentTransaction()
+{
+    return isLocked() ? lockData().acquisitions.load(std::memory_order_relaxed) : 0;
+}
+
+int &lockDepth()
+{
+    return lockData().depth;
+}
+
+bool isPending(const Param *node)
+{
+    if (!isLockedByCurrentThread()) {
+        throw HException(QStringLiteral("The pending set was asked for by thread \"")
+                             + QThread::currentThread()->objectName()
+                             + QStringLiteral("\", which does not hold the parameter lock"),
+                         HException::Internal);
+    }
+    return lockData().pending.contains(const_cast<Param *>(node));
+}
+
+void queuePending(Param *node)
+{
+    lockData().pending.insert(node);
+}
+
+void removePending(Param *node)
+{
+    if (!lockData().pending.remove(node))
+        logError(node->objectName() + QStringLiteral(" was not in the pending set"));
+}
+
+bool validatePending(QString &message)
+{
+    LockData &data = lockData();
+    const int previousState = data.state.load(std::memory_order_relaxed);
+    setLockState(Validating);
+    const QSet<Param *> pending = data.pending;
+    for (Param *node : pending) {
+        if (!node->secondEditStateAllows())
+            continue;
+        bool valid = true;
+        try {
+            if (node->kind() == Param::ListKind) {
+                ParamList *list = qobject_cast<ParamList *>(node);
+                valid = list ? list->checkCount(false, &message) : node->isValid(&message);
+            } else {
+                valid = node->isValid(&message);
+            }
+        } catch (const HException &e) {
+            logValidationError(node, e, message);
+            valid = true;
+        }
+        if (!valid) {
+            emit ParamSysNotifier::instance()->validationFailed(message, 0);
+            setLockState(previousState);
+            return false;
+        }
+    }
+    setLockState(previousState);
+    return true;
+}
+
+bool validatePendingChanges()
+{
+    QString message = QStringLiteral("Error: ");
+    return validatePending(message);
+}
+
+void commitPendingChanges()
+{
+    LockData &data = lockData();
+    setLockState(Committing);
+    // Nodes marked during a commit are committed as well: leaving them out
+    // would keep their changed flag set, and their later changes would never
+    // reach the pending set again. A commit clears the flag, so what is still
+    // marked after a pass arrived during it.
+    QSet<Param *> batch = data.pending;
+    for (int round = 0; round < 100 && !batch.isEmpty(); ++round) {
+        for (Param *node : qAsConst(batch)) {
+            if (data.pending.contains(node))
+                node->commit();
+        }
+        batch.clear();
+        for (Param *node : qAsConst(data.pending)) {
+            if (node->isChanged())
+                batch.insert(node);
+        }
+    }
+    for (Param *node : qAsConst(batch))
+        node->clearChanged();
+    recordUndoSnapshots(data.pending);
+    data.pending.clear();
+    setLockState(Held);
+}
+
+void rejectPendingChanges()
+{
+    LockData &data = lockData();
+    setLockState(Rejecting);
+    QSet<Param *> &pending = data.pending;
+
+    // Lists first, outermost first: their reject deletes the elements that
+    // the transaction created, which leaves the pending set with them.
+    for (;;) {
+        Param *outermost = nullptr;
+        int outermostDepth = 0;
+        for (Param *node : qAsConst(pending)) {
+            if (node->kind() != Param::ListKind)
+                continue;
+            const int d = node->depth();
+            if (!outermost || d < outermostDepth) {
+                outermost = node;
+                outermostDepth = d;
+            }
+        }
+        if (!outermost)
+            break;
+        outermost->reject();
+        pending.remove(outermost);
+    }
+
+    const QSet<Param *> remaining = pending;
+    for (Param *node : remaining) {
+        if (!pending.contains(node))
+            continue;
+        if (node->kind() == Param::RejectLastKind)
+            continue;
+        if (const Leaf *leaf = qobject_cast<const Leaf *>(node)) {
+            if (leaf->integerValue() == 3)
+                continue;
+        }
+        node->reject();
+        pending.remove(node);
+    }
+
+    while (!pending.isEmpty()) {
+        Param *node = *pending.begin();
+        node->reject();
+        pending.remove(node);
+    }
+    setLockState(Held);
+}
+
+bool commitOrRejectPending()
+{
+    const bool valid = validatePendingChanges();
+    if (valid)
+        commitPendingChanges();
+    else
+        rejectPendingChanges();
+    return valid;
+}
+
+void recycleFileEntry(int index)
+{
+    struct StateRestorer
+    {
+        int state;
+        ~StateRestorer() { setLockState(state); }
+    } restorer{lockState()};
+    setLockState(Recycling);
+    ParamList *files = nullptr;
+    {
+        ParamLocker locker;
+        Param *root = rootNode();
+        files = root ? qobject_cast<ParamList *>(root->child(QStringLiteral("files"))) : nullptr;
+        if (!files)
+            throw HException(QStringLiteral("recycleFileEntry: there is no list of open files"), HException::Internal);
+        files->remove(files->childAt(index));
+    }
+    files->append(QString());
+}
+
+bool connectErrorSignal(QObject *receiver, const char *slot)
+{
+    return QObject::connect(ParamSysNotifier::instance(), SIGNAL(validationFailed(QString,int)),
+                            receiver, slot, Qt::QueuedConnection);
+}
+
+void disconnectErrorSignal(QObject *receiver, const char *slot)
+{
+    QObject::disconnect(ParamSysNotifier::instance(), nullptr, receiver, slot);
+}
+
+quint64 nextStamp()
+{
+    static QBasicMutex mutex;
+    static quint64 counter = 0;
+    QMutexLocker locker(&mutex);
+    return ++counter;
+}
+
+void createRoot()
+{
+    ParamLocker locker;
+    lockData().root = new RootParam;
+}
+
+void destroyRoot()
+{
+    ParamLocker locker;
+    LockData &data = lockData();
+    delete data.root;
+    data.root = nullptr;
+}
+
+bool hasRoot()
+{
+    return lockData().root != nullptr;
+}
+
+Param *rootNode()
+{
+    return lockData().root;
+}
+
+Param *findByPath(const QString &path)
+{
+    ParamLocker locker;
+    Param *root = rootNode();
+    if (!root)
+        return nullptr;
+    QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    return root->findByParts(parts);
+}
+
+} // namespace ParamSys
+} // namespace param
+} // namespace hmi

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "param/core/nodeerror.h" // base class
+#include "param/core/param.h"     // the message names the nodes' paths
+#include "param/core/typepath.h"  // staticTypeName
+
+namespace hmi {
+namespace param {
+
+// Code 5: a typed lookup for a T found a node of another class. One class per
+// looked-up T, so that a caller can catch the failure for one class; NodeError
+// catches them all.
+template <typename T>
+class ParamTypeException : public NodeError
+{
+public:
+    ParamTypeException(Param *start, const QString &name, Param *found)
+        : NodeError(start->parentParam(), staticTypeName<T>(),
+                    QStringLiteral("%1: looked for a %2 named '%3', found %4 of another class")
+                        .arg(start->path(), staticTypeName<T>(), name, found->path()),
+                    QString())
+    {
+    }
+};
+
+} // namespace param
+} // namespace hmi

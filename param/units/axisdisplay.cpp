@@ -1,0 +1,197 @@
+#include "param/units/axisdisplay.h"
+
+#include "param/core/paramlocker.h"
+#include "param/core/typednodebypath.h"
+#include "param/units/displayadaptor.h"
+#include "param/units/displayconversions.h"
+#include "param/units/unitsystem.h"
+
+#include "support/hexception.h"
+#include "support/logging.h"
+
+#include <QVariant>
+
+namespace hmi {
+namespace param {
+
+const char kAxisModeName[] = "axisUnitMode";
+const char kSoundVelocityName[] = "velocity";
+
+namespace {
+
+const char kConversionFailed[] =
+    ": the axis mode or the sound velocity of this value cannot be read; 0 is used instead";
+const char kDecimalsFailed[] =
+    ": the axis mode of this value cannot be read; one decimal is shown";
+const char kUnitFailed[] = ": the axis mode of this value cannot be read; no unit is shown";
+const char kVelocityNotWatched[] =
+    ": no sound velocity beside this value; it will not follow velocity changes";
+const char kModeNotWatched[] =
+    ": no axis mode beside this value; it will not follow axis mode changes";
+
+// The neighbours are siblings of the displayed leaf, so the lookup starts
+// from the adaptor's parent. The caller holds the lock.
+Leaf *axisNeighbour(const Param &adaptor, const char *name)
+{
+    return typedNodeByPath<Leaf>(adaptor.requireParent(), QLatin1String(name));
+}
+
+int axisMode(const Param &adaptor)
+{
+    ParamLocker locker;
+    return axisNeighbour(adaptor, kAxisModeName)->integerValue();
+}
+
+double soundVelocity(const Param &adaptor)
+{
+    ParamLocker locker;
+    return axisNeighbour(adaptor, kSoundVelocityName)->variantValue().toDouble();
+}
+
+// Modes are tested as unsigned numbers, so a negative mode is in neither set.
+bool isLengthMode(int mode)
+{
+    return unsigned(mode) < 2u;
+}
+
+bool isTimeMode(int mode)
+{
+    return unsigned(mode) - 2u < 2u;
+}
+
+bool isDoubledMode(int mode)
+{
+    return mode == 0 || mode == 2;
+}
+
+// Runs the operation under the lock; a failed lookup becomes one log line
+// and the fallback. Exceptions of other types pass on.
+template <typename Result, typename Operation>
+Result guarded(const DisplayAdaptor &adaptor, const char *failureText, Result fallback,
+               Operation operation)
+{
+    ParamLocker locker;
+    try {
+        return operation();
+    } catch (const HException &) {
+        logError(adaptor.path() + QLatin1String(failureText));
+        return fallback;
+    }
+}
+
+} // namespace
+
+double AxisPositionDisplay::toDisplay(const DisplayAdaptor &adaptor, const double &stored)
+{
+    return guarded(adaptor, kConversionFailed, 0.0, [&] {
+        const int mode = axisMode(adaptor);
+        double w = stored;
+        if (isImperialDisplay() && isLengthMode(mode))
+            w *= kInchesPerMillimetre;
+        if (isDoubledMode(mode))
+            w += w;
+        if (isTimeMode(mode))
+            w /= soundVelocity(adaptor);
+        return w;
+    });
+}
+
+double AxisPositionDisplay::fromDisplay(const DisplayAdaptor &adaptor, const double &shown)
+{
+    return guarded(adaptor, kConversionFailed, 0.0, [&] {
+        const int mode = axisMode(adaptor);
+        double w = shown;
+        if (isImperialDisplay() && isLengthMode(mode))
+            w *= kMillimetresPerInch;
+        if (isDoubledMode(mode))
+            w *= 0.5;
+        if (isTimeMode(mode))
+            w *= soundVelocity(adaptor);
+        return w;
+    });
+}
+
+int AxisPositionDisplay::unitCode(const DisplayAdaptor &adaptor)
+{
+    return guarded(adaptor, kUnitFailed, 0, [&] {
+        const int mode = axisMode(adaptor);
+        if (!isLengthMode(mode))
+            return 21;
+        return isImperialDisplay() ? 8 : 2;
+    });
+}
+
+int AxisPositionDisplay::decimals(const DisplayAdaptor &adaptor)
+{
+    return guarded(adaptor, kDecimalsFailed, 1, [&] {
+        const int mode = axisMode(adaptor);
+        const int inner = adaptor.innerDecimals();
+        return isImperialDisplay() && isLengthMode(mode) ? inner + 1 : inner;
+    });
+}
+
+double AxisRateDisplay::toDisplay(const DisplayAdaptor &adaptor, const double &stored)
+{
+    return guarded(adaptor, kConversionFailed, 0.0, [&] {
+        const int mode = axisMode(adaptor);
+        double w = stored;
+        if (isImperialDisplay() && isLengthMode(mode))
+            w *= kMillimetresPerInch;
+        if (isTimeMode(mode))
+            w *= soundVelocity(adaptor);
+        return w;
+    });
+}
+
+double AxisRateDisplay::fromDisplay(const DisplayAdaptor &adaptor, const double &shown)
+{
+    return guarded(adaptor, kConversionFailed, 0.0, [&] {
+        const int mode = axisMode(adaptor);
+        double w = shown;
+        if (isImperialDisplay() && isLengthMode(mode))
+            w *= kInchesPerMillimetre;
+        if (isTimeMode(mode))
+            w /= soundVelocity(adaptor);
+        return w;
+    });
+}
+
+int AxisRateDisplay::unitCode(const DisplayAdaptor &adaptor)
+{
+    return guarded(adaptor, kUnitFailed, 0, [&] {
+        const int mode = axisMode(adaptor);
+        if (!isLengthMode(mode))
+            return 17;
+        return isImperialDisplay() ? 16 : 15;
+    });
+}
+
+int AxisRateDisplay::decimals(const DisplayAdaptor &adaptor)
+{
+    // Tests for metric (0) rather than for imperial: any other value of the
+    // unit system shows one decimal fewer.
+    return guarded(adaptor, kDecimalsFailed, 1, [&] {
+        const int mode = axisMode(adaptor);
+        const int inner = adaptor.innerDecimals();
+        return unitSystemValue() == Metric && isLengthMode(mode) ? inner : inner - 1;
+    });
+}
+
+void watchUnitSystemAndTwoSiblings(Param *adaptor)
+{
+    ParamLocker locker;
+    watchUnitSystemParam(adaptor);
+    try {
+        adaptor->watch(axisNeighbour(*adaptor, kSoundVelocityName));
+    } catch (...) {
+        logError(adaptor->path() + QLatin1String(kVelocityNotWatched));
+    }
+    try {
+        adaptor->watch(axisNeighbour(*adaptor, kAxisModeName));
+    } catch (...) {
+        logError(adaptor->path() + QLatin1String(kModeNotWatched));
+    }
+}
+
+} // namespace param
+} // namespace hmi

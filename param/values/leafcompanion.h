@@ -1,0 +1,127 @@
+#pragma once
+
+#include "param/core/paramlocker.h" // the owner is read and written under the lock
+#include "param/core/typepath.h"
+
+#include <QPointer> // the owner is held by a guarded pointer
+#include <QString>
+
+namespace hmi {
+namespace param {
+
+class Param;
+
+// Non-template parts of LeafCompanion.
+namespace leafcompanion {
+
+// The companion's name: the owner's name and a three-character suffix.
+QString companionName(const QString &ownerName);
+
+} // namespace leafcompanion
+
+// Shows the owner's value as it stands and writes it back unchanged; the
+// unit shown is the owner's.
+struct SameValueConversion
+{
+    template <typename Value>
+    static Value toDisplay(int, const Value &stored)
+    {
+        return stored;
+    }
+    template <typename Value>
+    static Value fromDisplay(int, const Value &shown)
+    {
+        return shown;
+    }
+    template <typename Owner>
+    static int unitCode(int, const Owner &owner)
+    {
+        return owner.unitCode();
+    }
+};
+
+// The traits of a value leaf, its owner: a computed leaf of the owner's kind
+// (ComputedBase, a ComputedLeaf over the owner's leaf class) that presents
+// the owner's value to editors and passes their edits back to it. It is a
+// child of the owner, named after it, watches it and recomputes after every
+// change of it; the owner installs it with Leaf::setTraits and deletes it.
+//
+// Conversion turns stored values into shown ones and back by the
+// companion's unit, and names the unit shown: static
+// toDisplay(unit, value), fromDisplay(unit, value), unitCode(unit, owner)
+// and, for setUnit, acceptUnit(companion, unit), which throws for a unit it
+// does not offer.
+template <typename ComputedBase, typename Conversion = SameValueConversion>
+class LeafCompanion : public ComputedBase
+{
+    HMI_PARAM_TYPE(LeafCompanion, ComputedBase)
+
+public:
+    using Owner = typename ComputedBase::Base;
+    using Value = typename ComputedBase::Value;
+
+    explicit LeafCompanion(Owner *owner)
+        : ComputedBase(owner, leafcompanion::companionName(owner->objectName()))
+        , m_owner(owner)
+    {
+        ParamLocker locker;
+        this->watch(owner);
+    }
+
+    // Null only while the owner is being destroyed.
+    Owner *owner() const { return m_owner; }
+
+    // The edit, converted into the owner's unit, goes to the owner; the
+    // owner's answer is the result.
+    bool setValue(const Value &shown) override
+    {
+        ParamLocker locker;
+        if (!m_owner)
+            return false;
+        return m_owner->setValue(Conversion::fromDisplay(m_unit, shown));
+    }
+
+    // A suspended owner is on its way out of the tree: nothing to show anew.
+    void watchedParamChanged(Param *changed) override
+    {
+        if (m_owner && m_owner->isSuspended())
+            return;
+        ComputedBase::watchedParamChanged(changed);
+    }
+
+    int unitCode() const override
+    {
+        ParamLocker locker;
+        return m_owner ? Conversion::unitCode(m_unit, *m_owner) : ComputedBase::unitCode();
+    }
+
+    // The unit to show; one the conversion does not offer throws
+    // HException code 5 and leaves the unit as it was.
+    int setUnit(int code)
+    {
+        Conversion::acceptUnit(*this, code);
+        ParamLocker locker;
+        if (code != m_unit) {
+            m_unit = code;
+            this->invalidate();
+        }
+        return code;
+    }
+    int storedUnit() const { return m_unit; }
+
+protected:
+    bool recompute() override
+    {
+        if (!m_owner)
+            return false;
+        this->setComputedValue(Conversion::toDisplay(m_unit, m_owner->value()));
+        return true;
+    }
+
+private:
+    QPointer<Owner> m_owner;
+    int m_unit = 0;
+};
+
+} // namespace param
+} // namespace hmi

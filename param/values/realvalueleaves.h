@@ -1,0 +1,49 @@
+#pragma once
+
+#include "param/values/typedleaf.h" // base class
+#include "param/values/valueleaf.h" // the ValueLeaf template
+
+#include <limits>
+
+namespace hmi {
+namespace param {
+
+struct RealKindA;
+struct RealKindG;
+struct RealKindN;
+struct RealKindP;
+struct RealKindT;
+struct RealKindU;
+struct RealKindV;
+
+// The general-purpose real-valued leaves, which differ only in their
+// constants: X(kind, minimum, maximum, decimals, unit code, tolerance). They
+// start at 0.0 unless built with another value; none offers values to choose.
+#define HMI_PARAM_REAL_VALUE_LEAVES(X)                                                             \
+    X(RealKindA, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), 1, 42, 1e-9) \
+    X(RealKindG, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), 1, 19, 1e-9) \
+    X(RealKindN, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), 10, 0, 1e-9) \
+    X(RealKindP, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), 1, 26, 1e-9) \
+    X(RealKindT, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), 2, 0, 1e-9)  \
+    X(RealKindU, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), 2, 0, 1e-9)  \
+    X(RealKindV, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), 2, 0, 1e-9)
+
+#define HMI_PARAM_DECLARE_REAL_VALUE_LEAF(Kind, lowest, highest, places, unitNumber, epsilon)     \
+    template <>                                                                                    \
+    class ValueLeaf<Kind> : public TypedLeaf<double, ValueLeaf<Kind>>                              \
+    {                                                                                              \
+    public:                                                                                        \
+        static constexpr RealLeafConstants constants{lowest, highest, places, unitNumber, epsilon}; \
+                                                                                                   \
+        using TypedLeaf::TypedLeaf;                                                                \
+                                                                                                   \
+        static const NamedValueList &allowedValues() { return emptyNamedValueList(); }             \
+        using TypedLeaf::allowedValues;                                                            \
+    };
+
+HMI_PARAM_REAL_VALUE_LEAVES(HMI_PARAM_DECLARE_REAL_VALUE_LEAF)
+
+#undef HMI_PARAM_DECLARE_REAL_VALUE_LEAF
+
+} // namespace param
+} // namespace hmi

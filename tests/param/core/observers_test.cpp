@@ -1,0 +1,173 @@
+#include "common/paramtreefixture.h"
+#include "common/testleaves.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+
+using namespace hmi::param;
+using testing_leaves::CountingObserver;
+using testing_leaves::IntLeaf;
+
+namespace {
+
+class ObserverTest : public ParamTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        ParamTreeTest::SetUp();
+        ParamLocker locker;
+        group = new Param(root(), QStringLiteral("group"));
+        leaf = new IntLeaf(group, QStringLiteral("leaf"));
+        observer = new CountingObserver(root(), QStringLiteral("observer"));
+        observer->watch(leaf);
+    }
+
+    Param *group = nullptr;
+    IntLeaf *leaf = nullptr;
+    CountingObserver *observer = nullptr;
+};
+
+TEST_F(ObserverTest, linksAreMirroredAndKeptOnce)
+{
+    observer->watch(leaf);
+    observer->watchIfNotWatched(leaf);
+    EXPECT_EQ(observer->watchedParams().size(), 1);
+    EXPECT_TRUE(leaf->observers()->contains(observer));
+    EXPECT_EQ(leaf->observerPaths(), QStringList{QStringLiteral("../../observer")});
+    EXPECT_EQ(observer->watchedPaths(), QStringList{QStringLiteral("../group/leaf")});
+    observer->unwatch(leaf);
+    observer->unwatch(leaf);
+    EXPECT_TRUE(observer->watchedParams().isEmpty());
+    EXPECT_TRUE(leaf->observers()->isEmpty());
+}
+
+TEST_F(ObserverTest, everyChangeCallsObserversButThePendingSetHoldsTheNodeOnce)
+{
+    QSignalSpy changed(leaf, &Param::nodeChanged);
+    {
+        ParamLocker locker;
+        leaf->setValue(1);
+        leaf->setValue(2);
+        EXPECT_EQ(observer->calls, 2);
+        EXPECT_EQ(observer->lastSource, leaf);
+        EXPECT_TRUE(leaf->hasPendingNotification());
+    }
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_FALSE(leaf->isChanged());
+}
+
+TEST_F(ObserverTest, quietMarkQueuesWithoutTellingObservers)
+{
+    ParamLocker locker;
+    leaf->markChanged(true);
+    EXPECT_EQ(observer->calls, 0);
+    EXPECT_TRUE(ParamSys::isPending(leaf));
+}
+
+TEST_F(ObserverTest, suspendedNodeLeavesTheTransactionUntilResumed)
+{
+    {
+        ParamLocker locker;
+        leaf->setValue(5);
+        const int callsBefore = observer->calls;
+        group->suspend();
+        EXPECT_TRUE(leaf->isSuspended());
+        EXPECT_FALSE(ParamSys::isPending(leaf));
+        EXPECT_TRUE(leaf->isChanged()) << "the flag survives so that resume can re-queue";
+        EXPECT_EQ(observer->calls, callsBefore + 1)
+            << "suspending a subtree tells the observers of every node in it";
+        EXPECT_TRUE(leaf->isValid());
+        group->resume();
+        EXPECT_TRUE(ParamSys::isPending(leaf));
+    }
+    EXPECT_EQ(leaf->committedValue(), 5);
+
+    {
+        ParamLocker locker;
+        const int callsBefore = observer->calls;
+        leaf->suspend();
+        EXPECT_EQ(observer->calls, callsBefore + 1)
+            << "suspending tells the observers even without a change";
+        leaf->setValue(6);
+        EXPECT_FALSE(ParamSys::isPending(leaf)) << "a suspended node is not marked";
+        EXPECT_FALSE(leaf->isChanged());
+    }
+    EXPECT_EQ(leaf->committedValue(), 5);
+    ParamLocker locker;
+    leaf->resume();
+}
+
+TEST_F(ObserverTest, suspendingDuringARecycleTellsNoObserver)
+{
+    ParamLocker locker;
+    ParamSys::setLockState(ParamSys::Recycling);
+    leaf->suspend();
+    ParamSys::setLockState(ParamSys::Held);
+    EXPECT_EQ(observer->calls, 0);
+    leaf->resume();
+}
+
+TEST_F(ObserverTest, destroyingEitherSideRemovesTheLink)
+{
+    ParamLocker locker;
+    auto *watched = new IntLeaf(group, QStringLiteral("watched"));
+    observer->watch(watched);
+    delete watched;
+    EXPECT_EQ(observer->watchedParams().size(), 1);
+
+    delete observer;
+    EXPECT_TRUE(leaf->observers()->isEmpty());
+    EXPECT_TRUE(leaf->setValue(3)) << "a change after the observer is gone must not reach it";
+}
+
+TEST_F(ObserverTest, observersMayUnwatchWhileBeingTold)
+{
+    class Unwatcher : public Param
+    {
+    public:
+        using Param::Param;
+        void watchedParamChanged(Param *source) override
+        {
+            unwatch(source);
+            ++calls;
+        }
+        int calls = 0;
+    };
+    ParamLocker locker;
+    Unwatcher first(nullptr, QStringLiteral("first"));
+    Unwatcher second(nullptr, QStringLiteral("second"));
+    first.watch(leaf);
+    second.watch(leaf);
+    leaf->setValue(1);
+    EXPECT_EQ(first.calls, 1);
+    EXPECT_EQ(second.calls, 1);
+    EXPECT_EQ(leaf->observers()->size(), 1);
+}
+
+class Receiver : public QObject
+{
+    Q_OBJECT
+public:
+    int calls = 0;
+public slots:
+    void slotAffected() { ++calls; }
+};
+
+TEST_F(ObserverTest, affectedConnectionsAreQueuedAndUnique)
+{
+    Receiver receiver;
+    EXPECT_TRUE(group->connectAffected(&receiver, SLOT(slotAffected())));
+    EXPECT_FALSE(group->connectAffected(&receiver, SLOT(slotAffected())));
+    {
+        ParamLocker locker;
+        leaf->setValue(1);
+    }
+    EXPECT_EQ(receiver.calls, 0) << "queued receivers run after the transaction";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(receiver.calls, 1);
+}
+
+} // namespace
+
+#include "observers_test.moc"

@@ -1,0 +1,346 @@
+#include "common/loggedtext.h"
+#include "common/paramtreefixture.h"
+#include "common/testleaves.h"
+
+#include "param/core/paramexception.h"
+
+#include "support/hexception.h"
+#include "support/logging.h"
+
+#include <QSignalSpy>
+
+using namespace hmi::param;
+
+namespace {
+
+class ParamNodeTest : public ParamTreeTest
+{
+protected:
+    // /a/{x,y/{z}} and /b/{x}
+    void SetUp() override
+    {
+        ParamTreeTest::SetUp();
+        ParamLocker locker;
+        a = new Param(root(), QStringLiteral("a"));
+        x = new Param(a, QStringLiteral("x"));
+        y = new Param(a, QStringLiteral("y"));
+        z = new Param(y, QStringLiteral("z"));
+        b = new Param(root(), QStringLiteral("b"));
+        bx = new Param(b, QStringLiteral("x"));
+    }
+
+    Param *a, *x, *y, *z, *b, *bx;
+};
+
+TEST_F(ParamNodeTest, pathsStartAtTheRoot)
+{
+    EXPECT_EQ(root()->path(), QString());
+    EXPECT_EQ(a->path(), QStringLiteral("/a"));
+    EXPECT_EQ(z->path(), QStringLiteral("/a/y/z"));
+    EXPECT_EQ(ParamSys::findByPath(QStringLiteral("/a/y/z")), z);
+    EXPECT_EQ(ParamSys::findByPath(QStringLiteral("a//y/z/")), z);
+    EXPECT_EQ(ParamSys::findByPath(QStringLiteral("a/missing")), nullptr);
+}
+
+TEST_F(ParamNodeTest, findChildSearchesToTheGivenDepthChildrenFirst)
+{
+    ParamLocker locker;
+    EXPECT_EQ(root()->findChild(QStringLiteral("z"), 0), nullptr);
+    EXPECT_EQ(root()->findChild(QStringLiteral("z"), 1), nullptr);
+    EXPECT_EQ(root()->findChild(QStringLiteral("z"), 2), z);
+    EXPECT_EQ(root()->findChild(QStringLiteral("z"), -1), z);
+    EXPECT_EQ(root()->findChild(QStringLiteral("x"), -1), x) << "first match in child order";
+}
+
+TEST_F(ParamNodeTest, missingChildIsRememberedUntilAChildOfThatNameIsAttached)
+{
+    ParamLocker locker;
+    EXPECT_THROW(a->child(QStringLiteral("late")), ParamException);
+    x->setObjectName(QStringLiteral("late"));
+    EXPECT_THROW(a->child(QStringLiteral("late")), ParamException)
+        << "renaming does not clear a remembered failure";
+    Param *late = new Param(nullptr, QStringLiteral("late"));
+    late->setParentParam(a);
+    EXPECT_EQ(a->child(QStringLiteral("late")), x) << "lookup searches again, first match wins";
+    EXPECT_TRUE(a->hasChild(QStringLiteral("late")));
+    EXPECT_FALSE(a->hasChild(QStringLiteral("never")));
+}
+
+TEST_F(ParamNodeTest, renamedAndDeletedChildLeavesNoStaleCacheEntry)
+{
+    ParamLocker locker;
+    ASSERT_EQ(a->child(QStringLiteral("x")), x);
+    x->setObjectName(QStringLiteral("renamed"));
+    delete x;
+    EXPECT_THROW(a->child(QStringLiteral("x")), ParamException);
+}
+
+TEST_F(ParamNodeTest, cacheOfManyNamesStaysCorrect)
+{
+    ParamLocker locker;
+    QList<Param *> made;
+    for (int i = 0; i < 150; ++i)
+        made << new Param(b, QStringLiteral("n%1").arg(i));
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 150; ++i)
+            ASSERT_EQ(b->child(QStringLiteral("n%1").arg(i)), made[i]);
+    }
+    EXPECT_THROW(b->child(QStringLiteral("n150")), ParamException);
+}
+
+TEST_F(ParamNodeTest, lookupsInNodesWithManyChildrenFollowRenamesDuplicatesAndOrder)
+{
+    ParamLocker locker;
+    QList<Param *> made;
+    for (int i = 0; i < 40; ++i)
+        made << new Param(b, QStringLiteral("c%1").arg(i));
+    EXPECT_EQ(b->findChild(QStringLiteral("c39")), made[39]);
+    made[5]->setObjectName(QStringLiteral("renamed"));
+    EXPECT_EQ(b->findChild(QStringLiteral("renamed")), made[5]);
+    EXPECT_EQ(b->findChild(QStringLiteral("c5")), nullptr);
+
+    Param *twin = new Param(b, QStringLiteral("c7"));
+    EXPECT_EQ(b->findChild(QStringLiteral("c7")), made[7]) << "the first of two equal names wins";
+    b->moveChildToEnd(made[7]);
+    EXPECT_EQ(b->findChild(QStringLiteral("c7")), twin) << "order decides between equal names";
+    delete twin;
+    EXPECT_EQ(b->findChild(QStringLiteral("c7")), made[7]);
+    delete made[10];
+    EXPECT_EQ(b->findChild(QStringLiteral("c10")), nullptr);
+    Param *stranger = new Param(nullptr, QStringLiteral("c10"));
+    stranger->setParentParam(b);
+    EXPECT_EQ(b->findChild(QStringLiteral("c10")), stranger);
+}
+
+TEST_F(ParamNodeTest, missingChildMessageNamesNodeAndName)
+{
+    ParamLocker locker;
+    try {
+        y->child(QStringLiteral("nope"));
+        FAIL();
+    } catch (const ParamException &e) {
+        EXPECT_EQ(e.code(), HException::TreeAccess);
+        EXPECT_EQ(e.node(), y);
+        EXPECT_TRUE(e.message().contains(QStringLiteral("/a/y")));
+        EXPECT_TRUE(e.message().contains(QStringLiteral("nope")));
+    }
+}
+
+struct PathCase
+{
+    const char *path;
+    const char *expected; // path of the node found, or null
+};
+
+TEST_F(ParamNodeTest, pathLanguage)
+{
+    {
+        ParamLocker locker;
+        new Param(b, QStringLiteral("pickSel"));
+        new Param(b, QStringLiteral("otherSel"));
+    }
+    const PathCase cases[] = {
+        {"a/#0", "/a/x"},
+        {"a/#1/#0", "/a/y/z"},
+        {"a/#2", nullptr},
+        {"a/#-1", nullptr},
+        {"a/#x", nullptr},
+        {"a/#99999999999999999999", nullptr},
+        {"a/#18446744073709551617", nullptr},
+        {"a/~^y$/z", "/a/y/z"},
+        {"a/~q", nullptr},
+        {"b/@", "/b/pickSel"},
+        {"a/@", "/a"},
+        {"a/@/x", "/a/x"},
+        {"a/./anything", "/a"},
+        {"a/nothing/./x", nullptr},
+    };
+    for (const PathCase &c : cases) {
+        Param *found = ParamSys::findByPath(QString::fromLatin1(c.path));
+        if (!c.expected)
+            EXPECT_EQ(found, nullptr) << c.path;
+        else
+            EXPECT_EQ(found ? found->path() : QStringLiteral("(null)"), QString::fromLatin1(c.expected))
+                << c.path;
+    }
+    ParamLocker locker;
+    QStringList withEmptyPart{QStringLiteral("a"), QString(), QStringLiteral("x")};
+    EXPECT_EQ(root()->findByParts(withEmptyPart), nullptr);
+}
+
+TEST_F(ParamNodeTest, relativePathGoesUpAtMostFourLevels)
+{
+    ParamLocker locker;
+    EXPECT_EQ(Param::relativePath(bx, z), QStringLiteral("../../../b/x"));
+    Param *deep = b;
+    for (int i = 0; i < 4; ++i)
+        deep = new Param(deep, QStringLiteral("d%1").arg(i));
+    // base four levels below the common ancestor /b
+    EXPECT_EQ(Param::relativePath(bx, deep), QStringLiteral("../../../../x"));
+    Param *deeper = new Param(deep, QStringLiteral("d4"));
+    EXPECT_EQ(Param::relativePath(bx, deeper), QStringLiteral("/b/x"));
+}
+
+TEST_F(ParamNodeTest, reparentingKeepsParentAndChildrenInStep)
+{
+    ParamLocker locker;
+    x->setParentParam(a);
+    EXPECT_EQ(a->childCount(), 2) << "same parent: no effect";
+    x->setParentParam(b);
+    EXPECT_EQ(x->parentParam(), b);
+    EXPECT_EQ(a->children(), QList<Param *>{y});
+    EXPECT_EQ(b->children().last(), x);
+    x->setParentParam(nullptr);
+    EXPECT_EQ(x->parentParam(), nullptr);
+    EXPECT_FALSE(b->children().contains(x));
+    delete x;
+}
+
+TEST_F(ParamNodeTest, moveChildToEndRefusesAStranger)
+{
+    ParamLocker locker;
+    a->moveChildToEnd(x);
+    EXPECT_EQ(a->children(), (QList<Param *>{y, x}));
+    try {
+        a->moveChildToEnd(z);
+        FAIL();
+    } catch (const HException &e) {
+        EXPECT_EQ(e.code(), HException::Internal);
+        EXPECT_EQ(a->children(), (QList<Param *>{y, x}));
+    }
+}
+
+TEST_F(ParamNodeTest, findInAncestorsSearchesUpwardsAndThrowsAtTheTop)
+{
+    ParamLocker locker;
+    EXPECT_EQ(z->findInAncestors(QStringLiteral("x")), x);
+    EXPECT_EQ(z->findInAncestors(QStringLiteral("b")), b);
+    EXPECT_EQ(z->findInAncestors(QStringLiteral("a")), a) << "an ancestor's own name counts";
+    try {
+        z->findInAncestors(QStringLiteral("nowhere"));
+        FAIL();
+    } catch (const HException &e) {
+        EXPECT_EQ(e.code(), HException::MissingElement);
+        EXPECT_TRUE(e.message().contains(QStringLiteral("nowhere")));
+    }
+}
+
+class RecordingNode : public Param
+{
+public:
+    RecordingNode(Param *parent, const QString &name, QStringList *log)
+        : Param(parent, name)
+        , m_log(log)
+    {
+    }
+    ~RecordingNode() override { *m_log << QStringLiteral("delete ") + objectName(); }
+    void beginDestruction() override
+    {
+        if (!isBeingDestroyed())
+            *m_log << QStringLiteral("begin ") + objectName();
+        Param::beginDestruction();
+    }
+
+private:
+    QStringList *m_log;
+};
+
+TEST_F(ParamNodeTest, destructionWarnsTheWholeSubtreeFirstAndDeletesLastChildFirst)
+{
+    QStringList log;
+    ParamLocker locker;
+    auto *top = new RecordingNode(b, QStringLiteral("top"), &log);
+    new RecordingNode(top, QStringLiteral("first"), &log);
+    auto *second = new RecordingNode(top, QStringLiteral("second"), &log);
+    new RecordingNode(second, QStringLiteral("leaf"), &log);
+    top->beginDestruction();
+    delete top;
+    // A node's own destructor body runs before its children go.
+    EXPECT_EQ(log, (QStringList{"begin top", "begin first", "begin second", "begin leaf",
+                                "delete top", "delete second", "delete leaf", "delete first"}));
+    EXPECT_EQ(b->children(), QList<Param *>{bx});
+}
+
+TEST_F(ParamNodeTest, childAtChecksTheRangeUnsigned)
+{
+    ParamLocker locker;
+    EXPECT_EQ(a->childAt(1), y);
+    try {
+        a->childAt(2);
+        FAIL();
+    } catch (const ParamException &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("2")));
+    }
+    try {
+        a->childAt(-1);
+        FAIL();
+    } catch (const ParamException &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("4294967295")));
+    }
+}
+
+TEST_F(ParamNodeTest, requireParentThrowsForTheRoot)
+{
+    ParamLocker locker;
+    EXPECT_EQ(z->requireParent(), y);
+    try {
+        root()->requireParent();
+        FAIL();
+    } catch (const HException &e) {
+        EXPECT_EQ(e.code(), HException::MissingElement);
+        EXPECT_TRUE(e.message().contains(QStringLiteral("System")));
+    }
+}
+
+TEST_F(ParamNodeTest, namesAndTexts)
+{
+    ParamLocker locker;
+    Param unnamed(nullptr, QString());
+    EXPECT_EQ(unnamed.objectName().size(), 15);
+    Param styled(nullptr, QStringLiteral("_probe_angle"));
+    EXPECT_EQ(styled.untranslatedName(), QStringLiteral("probe angle"));
+    EXPECT_EQ(styled.displayName(), QStringLiteral("probe angle"));
+    styled.setKeyBytes(QStringLiteral("Probe angle"));
+    EXPECT_EQ(styled.displayName(), QStringLiteral("Probe angle"));
+    EXPECT_TRUE(Param::isValidPathText(QStringLiteral("/files/a_1/config.x-2")));
+    EXPECT_FALSE(Param::isValidPathText(QStringLiteral("files/1abc")));
+    EXPECT_FALSE(Param::isValidPathText(QStringLiteral("files/a b")));
+}
+
+TEST_F(ParamNodeTest, disabledParentDisablesItsSubtree)
+{
+    class Gate : public Param
+    {
+    public:
+        using Param::Param;
+        bool isEnabled(const Param *asking) const override
+        {
+            return asking == nullptr || asking->objectName() != QLatin1String("off");
+        }
+    };
+    ParamLocker locker;
+    Gate gate(nullptr, QStringLiteral("gate"));
+    Param off(&gate, QStringLiteral("off"));
+    Param on(&gate, QStringLiteral("on"));
+    Param below(&off, QStringLiteral("below"));
+    EXPECT_FALSE(off.isEnabled());
+    EXPECT_FALSE(below.isActive());
+    EXPECT_TRUE(on.isEditable());
+    on.setActive(false);
+    EXPECT_FALSE(on.isActive());
+    below.setParentParam(nullptr);
+    off.setParentParam(nullptr);
+    on.setParentParam(nullptr);
+}
+
+TEST_F(ParamNodeTest, checkPathPartsWarnsOnlyAboutMarkerText)
+{
+    ParamLocker locker;
+    EXPECT_EQ(loggedText(2, [&] { a->checkPathParts({{QStringLiteral("files"), QStringLiteral("config")}}); }),
+              std::string());
+    EXPECT_NE(loggedText(2, [&] { a->checkPathParts({{QStringLiteral("files"), QStringLiteral("a | b")}}); })
+                  .find("a | b"),
+              std::string::npos);
+}
+
+} // namespace

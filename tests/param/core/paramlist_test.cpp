@@ -1,0 +1,402 @@
+#include "common/paramtreefixture.h"
+#include "common/testleaves.h"
+
+#include "param/core/paramfactory.h"
+#include "param/core/paramlist.h"
+#include "param/core/xmlsnapshot.h"
+
+#include "support/hexception.h"
+#include "support/logging.h"
+
+#include <QDomElement>
+#include <QPointer>
+#include <QSignalSpy>
+
+using namespace hmi::param;
+using testing_leaves::IntLeaf;
+
+namespace {
+
+// An element with one value; "Probe" and "Wedge" have their own creators,
+// "ProbeAlias" shares the probe's.
+class Element : public Param
+{
+public:
+    Element(Param *parent, const QString &name, const QString &type)
+        : Param(parent, name)
+        , type(type)
+        , value(new IntLeaf(this, QStringLiteral("value")))
+    {
+    }
+    QString elementTypeName() const override { return type; }
+    QString type;
+    IntLeaf *value;
+};
+
+Param *makeProbe(Param *parent, const QString &name)
+{
+    return new Element(parent, name, QStringLiteral("Probe"));
+}
+
+Param *makeWedge(Param *parent, const QString &name)
+{
+    return new Element(parent, name, QStringLiteral("Wedge"));
+}
+
+Param *makeNothing(Param *, const QString &)
+{
+    return nullptr;
+}
+
+ParamFactory *testFactory()
+{
+    static ParamFactory *factory = [] {
+        auto *f = new ParamFactory(QStringLiteral("listTestFactory"));
+        f->registerCreator(QStringLiteral("Probe"), makeProbe);
+        f->registerCreator(QStringLiteral("ProbeAlias"), makeProbe);
+        f->registerCreator(QStringLiteral("Wedge"), makeWedge);
+        f->registerCreator(QStringLiteral("Nothing"), makeNothing);
+        return f;
+    }();
+    return factory;
+}
+
+class TestList : public ParamList
+{
+public:
+    TestList(Param *parent, const QString &name, quint32 minimum = 0, quint32 maximum = NoLimit)
+        : ParamList(parent, name, 0, maximum)
+    {
+        // The base constructor cannot reach this class's factory yet.
+        setMinimumCount(minimum);
+        fillToMinimum();
+    }
+    ~TestList() override { beginDestruction(); }
+    ParamFactory *elementFactory() const override { return testFactory(); }
+    QString defaultElementName() const override { return QStringLiteral("probe"); }
+    QString defaultElementTypeName() const override { return QStringLiteral("Probe"); }
+};
+
+Element *element(ParamList *list, int index)
+{
+    return static_cast<Element *>(list->children().at(index));
+}
+
+QStringList names(const ParamList *list)
+{
+    QStringList result;
+    for (const Param *child : list->children())
+        result << child->objectName();
+    return result;
+}
+
+class ParamListTest : public ParamTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        ParamTreeTest::SetUp();
+        ParamLocker locker;
+        list = new TestList(root(), QStringLiteral("probes"), 2);
+    }
+
+    TestList *list = nullptr;
+};
+
+TEST_F(ParamListTest, minimumCountIsCreatedWithUniqueNames)
+{
+    ASSERT_EQ(list->count(), 2);
+    const QString first = list->children().at(0)->objectName();
+    const QString second = list->children().at(1)->objectName();
+    EXPECT_TRUE(first.startsWith(QLatin1String("probe")));
+    EXPECT_EQ(second.mid(5).toULongLong(), first.mid(5).toULongLong() + 1);
+    EXPECT_GE(first.size(), 8) << "at least three digits";
+
+    ParamLocker locker;
+    TestList other(nullptr, QStringLiteral("other"), 1);
+    EXPECT_GT(other.children().at(0)->objectName().mid(5).toULongLong(), second.mid(5).toULongLong())
+        << "the counter is shared by every list";
+    Param *wedge = list->append(QStringLiteral("Wedge"));
+    EXPECT_TRUE(wedge->objectName().startsWith(QLatin1String("Wedge")));
+    EXPECT_EQ(static_cast<Element *>(wedge)->type, QStringLiteral("Wedge"));
+}
+
+TEST_F(ParamListTest, uniqueNameSkipsNamesInUse)
+{
+    ParamLocker locker;
+    const QString probe = uniqueChildName(list, QStringLiteral("probe"));
+    const quint64 next = probe.mid(5).toULongLong() + 1;
+    new Element(list, QStringLiteral("probe%1").arg(next, 3, 10, QLatin1Char('0')), QStringLiteral("Probe"));
+    const QString skipped = uniqueChildName(list, QStringLiteral("probe"));
+    EXPECT_EQ(skipped.mid(5).toULongLong(), next + 1);
+    EXPECT_TRUE(uniqueChildName(list, QStringLiteral("hmi::Thing")).startsWith(QLatin1String("hmi_Thing")));
+}
+
+TEST_F(ParamListTest, emptyButNotNullTypeReachesTheFactory)
+{
+    ParamLocker locker;
+    try {
+        list->append(QLatin1String(""));
+        FAIL();
+    } catch (const HException &e) {
+        EXPECT_EQ(e.code(), HException::Internal);
+    }
+    try {
+        list->append(QStringLiteral("Nothing"));
+        FAIL();
+    } catch (const HException &e) {
+        EXPECT_EQ(e.code(), HException::Internal);
+        EXPECT_TRUE(e.message().contains(QStringLiteral("/probes")));
+    }
+    EXPECT_EQ(list->count(), 2);
+}
+
+TEST_F(ParamListTest, rejectedTransactionRestoresTheListExactly)
+{
+    const QStringList before = names(list);
+    QPointer<Param> kept = list->children().at(0);
+    QPointer<Param> created;
+    {
+        ParamLocker locker;
+        element(list, 0)->value->setValue(5);
+        list->remove(kept);
+        EXPECT_TRUE(kept) << "a committed element stays alive for a reject";
+        EXPECT_TRUE(kept->isSuspended());
+        created = list->append(QStringLiteral("Wedge"));
+        list->sortByName();
+        list->append(QString())->setObjectName(QStringLiteral("zzz"));
+        list->children().last()->setParentParam(nullptr); // leaves the tree through the back door
+        ParamSys::rejectPendingChanges();
+    }
+    EXPECT_FALSE(created) << "an element created in the transaction is deleted by a reject";
+    EXPECT_EQ(names(list), before);
+    EXPECT_EQ(list->children().at(0), kept.data());
+    EXPECT_FALSE(kept->isSuspended());
+    EXPECT_EQ(element(list, 0)->value->value(), 0);
+    ParamLocker locker;
+    EXPECT_EQ(list->child(before.at(0)), kept.data());
+}
+
+TEST_F(ParamListTest, commitDeletesRemovedMembersAndNewOnesGoAtOnce)
+{
+    list->append(QString());
+    QPointer<Param> committed = list->children().at(0);
+    {
+        ParamLocker locker;
+        list->remove(committed);
+        QPointer<Param> fresh = list->append(QString());
+        list->remove(fresh);
+        EXPECT_FALSE(fresh) << "an element created in this transaction is deleted when removed";
+        EXPECT_TRUE(committed);
+    }
+    EXPECT_FALSE(committed);
+    EXPECT_EQ(list->count(), 2);
+}
+
+TEST_F(ParamListTest, removalErrorsLeaveTheElementsAlone)
+{
+    ParamLocker locker;
+    Element stranger(nullptr, QStringLiteral("stranger"), QStringLiteral("Probe"));
+    EXPECT_THROW(list->remove(&stranger), HException);
+    EXPECT_EQ(list->count(), 2);
+    list->clear();
+    EXPECT_EQ(list->count(), 0);
+    try {
+        list->remove(nullptr);
+        FAIL();
+    } catch (const HException &e) {
+        EXPECT_EQ(e.code(), HException::Internal);
+    }
+    stranger.resume();
+}
+
+TEST_F(ParamListTest, replaceKeepsNameOrderAndContent)
+{
+    ParamLocker locker;
+    Element *first = element(list, 0);
+    const QString name = first->objectName();
+    first->value->setValue(17);
+    EXPECT_EQ(list->replace(first, QStringLiteral("Probe")), first);
+    Param *replaced = list->replace(first, QStringLiteral("Wedge"));
+    ASSERT_NE(replaced, first);
+    EXPECT_EQ(list->children().at(0), replaced);
+    EXPECT_EQ(replaced->objectName(), name);
+    EXPECT_EQ(static_cast<Element *>(replaced)->value->value(), 17);
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_THROW(list->replace(nullptr, QStringLiteral("Wedge")), HException);
+}
+
+TEST_F(ParamListTest, resizeGrowsShrinksAndStopsAtTwiceTheMaximum)
+{
+    ParamLocker locker;
+    EXPECT_TRUE(list->resize(0, QString()));
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_FALSE(list->resize(0, QString()));
+    TestList small(nullptr, QStringLiteral("small"), 0, 2);
+    small.resize(10, QString());
+    EXPECT_EQ(small.count(), 5) << "growth stops once the count exceeds twice the maximum";
+    QString reason(QLatin1String(""));
+    EXPECT_FALSE(small.checkCount(false, &reason));
+    EXPECT_EQ(reason, QStringLiteral(": 5 elements, expected 0 to 2"));
+    QString untouched;
+    EXPECT_FALSE(small.checkCount(false, &untouched));
+    EXPECT_TRUE(untouched.isNull());
+}
+
+TEST_F(ParamListTest, countOutsideTheLimitsFailsTheTransaction)
+{
+    {
+        ParamLocker locker;
+        list->clear();
+    }
+    EXPECT_EQ(list->count(), 2) << "fewer than the minimum: the removal is rejected";
+}
+
+TEST_F(ParamListTest, structureBracketStampsOnlyRealChanges)
+{
+    ParamLocker locker;
+    ParamSys::commitOrRejectPending();
+    list->sortByName();
+    const quint64 stamp = list->modificationStamp();
+    list->sortByName();
+    EXPECT_EQ(list->modificationStamp(), stamp) << "an already sorted list takes no stamp";
+    EXPECT_TRUE(ParamSys::isPending(list)) << "but it is marked changed";
+}
+
+TEST_F(ParamListTest, xmlRebuildsTheListByName)
+{
+    {
+        ParamLocker locker;
+        element(list, 0)->value->setValue(1);
+        element(list, 1)->value->setValue(2);
+        list->append(QStringLiteral("Wedge"));
+    }
+    // Element types are written in the identity mode.
+    const XmlSnapshot saved(list, XmlIdentity);
+    const QStringList before = names(list);
+
+    {
+        ParamLocker locker;
+        QSignalSpy changed(list, &Param::nodeChanged);
+        saved.restoreInto(list);
+        EXPECT_FALSE(ParamSys::isPending(list)) << "reading the list's own XML changes nothing";
+    }
+
+    XmlSnapshot doc;
+    doc.setContent(QStringLiteral("<probes><%2 class=\"Probe\"><value value=\"22\"/></%2>"
+                                  "<extra class=\"Wedge\"><value value=\"9\"/></extra>"
+                                  "<%1><value value=\"11\"/></%1></probes>")
+                       .arg(before.at(0), before.at(1))
+                       .toUtf8());
+    doc.restoreInto(list);
+    EXPECT_EQ(names(list), (QStringList{before.at(1), QStringLiteral("extra"), before.at(0)}));
+    EXPECT_EQ(element(list, 0)->value->value(), 22);
+    EXPECT_EQ(element(list, 1)->type, QStringLiteral("Wedge"));
+    EXPECT_EQ(element(list, 2)->value->value(), 11);
+
+    saved.restoreInto(list);
+    EXPECT_EQ(names(list), before);
+    EXPECT_EQ(element(list, 2)->type, QStringLiteral("Wedge"));
+}
+
+TEST_F(ParamListTest, typeWithTheSameCreatorKeepsTheElement)
+{
+    Param *first = list->children().at(0);
+    XmlSnapshot doc;
+    doc.setContent(QStringLiteral("<probes><%1 class=\"ProbeAlias\"/><%2 class=\"Wedge\"/></probes>")
+                       .arg(first->objectName(), list->children().at(1)->objectName())
+                       .toUtf8());
+    Param *second = list->children().at(1);
+    doc.restoreInto(list);
+    EXPECT_EQ(list->children().at(0), first);
+    EXPECT_NE(list->children().at(1), second);
+    EXPECT_EQ(element(list, 1)->type, QStringLiteral("Wedge"));
+}
+
+TEST_F(ParamListTest, unknownTypeStopsTheReadAndKeepsWhatWasRead)
+{
+    const QString first = list->children().at(0)->objectName();
+    XmlSnapshot doc;
+    doc.setContent(QStringLiteral("<probes><%1><value value=\"5\"/></%1><bad class=\"Missing\"/></probes>")
+                       .arg(first)
+                       .toUtf8());
+    ParamLocker locker;
+    try {
+        doc.restoreInto(list);
+        FAIL();
+    } catch (const HException &e) {
+        EXPECT_EQ(e.code(), HException::Internal);
+        EXPECT_TRUE(e.message().contains(QStringLiteral("Missing")));
+    }
+    EXPECT_EQ(element(list, 0)->value->value(), 5);
+    EXPECT_EQ(list->count(), 2);
+}
+
+TEST_F(ParamListTest, readingByPositionRenamesTheDocument)
+{
+    XmlSnapshot doc;
+    doc.setContent(QByteArrayLiteral("<any><a><value value=\"1\"/></a><b><value value=\"2\"/></b>"
+                                     "<c class=\"Wedge\"><value value=\"3\"/></c></any>"));
+    const QStringList before = names(list);
+    ParamLocker locker;
+    list->readElementsXml(doc.documentElement());
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(names(list).mid(0, 2), before);
+    EXPECT_TRUE(list->children().at(2)->objectName().startsWith(QLatin1String("Wedge")));
+    EXPECT_EQ(element(list, 2)->value->value(), 3);
+    EXPECT_EQ(doc.documentElement().firstChildElement().tagName(), QStringLiteral("a"))
+        << "the caller's document is not changed";
+
+    XmlSnapshot shorter;
+    shorter.setContent(QByteArrayLiteral("<any><x><value value=\"7\"/></x></any>"));
+    list->readElementsXml(shorter.documentElement());
+    EXPECT_EQ(list->count(), 1);
+    EXPECT_EQ(element(list, 0)->value->value(), 7);
+}
+
+TEST_F(ParamListTest, debugModeWritesRemovedCommittedMembers)
+{
+    ParamLocker locker;
+    const QString removedName = list->children().at(0)->objectName();
+    list->remove(list->children().at(0));
+    const QDomElement debug = XmlSnapshot(list, XmlDebug).documentElement();
+    EXPECT_FALSE(debug.firstChildElement(QStringLiteral("removedMembers"))
+                     .firstChildElement(removedName)
+                     .isNull());
+    EXPECT_TRUE(XmlSnapshot(list, XmlNormal)
+                    .documentElement()
+                    .firstChildElement(QStringLiteral("removedMembers"))
+                    .isNull());
+    ParamSys::rejectPendingChanges();
+}
+
+TEST_F(ParamListTest, elementDeletedDirectlyLeavesNoDanglingMember)
+{
+    {
+        ParamLocker locker;
+        delete list->children().at(0);
+        list->append(QString());
+    }
+    ParamLocker locker;
+    list->remove(nullptr);
+    ParamSys::rejectPendingChanges();
+    EXPECT_EQ(list->count(), 2);
+}
+
+TEST_F(ParamListTest, recyclingAFileEntryReplacesItByADefaultElement)
+{
+    TestList *files = nullptr;
+    {
+        ParamLocker locker;
+        files = new TestList(root(), QStringLiteral("files"));
+        files->resize(2, QString());
+    }
+    const QStringList before = names(files);
+    ParamSys::recycleFileEntry(0);
+    ASSERT_EQ(files->count(), 2);
+    EXPECT_EQ(files->children().at(0)->objectName(), before.at(1));
+    EXPECT_FALSE(before.contains(files->children().at(1)->objectName()));
+    EXPECT_EQ(ParamSys::lockState(), ParamSys::Free);
+}
+
+} // namespace

@@ -1,0 +1,299 @@
+#include "common/paramtreefixture.h"
+#include "common/testleaves.h"
+
+#include "param/core/paramsysnotifier.h"
+
+#include "support/hexception.h"
+
+#include <QSignalSpy>
+#include <QThread>
+
+#include <atomic>
+
+using namespace hmi::param;
+using testing_leaves::IntLeaf;
+using testing_leaves::RealLeaf;
+
+namespace {
+
+class TransactionTest : public ParamTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        ParamTreeTest::SetUp();
+        ParamLocker locker;
+        group = new Param(root(), QStringLiteral("group"));
+        a = new IntLeaf(group, QStringLiteral("a"));
+        b = new IntLeaf(group, QStringLiteral("b"));
+        r = new RealLeaf(group, QStringLiteral("r"), 1.0);
+    }
+
+    Param *group = nullptr;
+    IntLeaf *a = nullptr;
+    IntLeaf *b = nullptr;
+    RealLeaf *r = nullptr;
+};
+
+TEST_F(TransactionTest, nestedHoldsEndOneTransactionAtTheOutermostRelease)
+{
+    QSignalSpy changed(a, &Param::nodeChanged);
+    quint64 transaction = 0;
+    {
+        ParamLocker outer;
+        transaction = ParamSys::currentTransaction();
+        {
+            ParamLocker inner;
+            EXPECT_EQ(ParamSys::currentTransaction(), transaction);
+            a->setValue(1);
+        }
+        EXPECT_EQ(changed.count(), 0) << "the inner release must not end the transaction";
+        EXPECT_EQ(a->committedValue(), 0);
+        a->setValue(2);
+    }
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(a->committedValue(), 2);
+    EXPECT_FALSE(ParamSys::isLocked());
+
+    ParamLocker next;
+    EXPECT_GT(ParamSys::currentTransaction(), transaction);
+}
+
+TEST_F(TransactionTest, secondThreadWaitsForTheOwnersOutermostRelease)
+{
+    std::atomic<bool> started{false};
+    std::atomic<bool> acquired{false};
+    int seenByOtherThread = -1;
+    QThread *other = nullptr;
+    {
+        ParamLocker outer;
+        a->setValue(7);
+        other = QThread::create([&] {
+            started = true;
+            ParamLocker locker;
+            acquired = true;
+            seenByOtherThread = a->committedValue();
+        });
+        other->start();
+        while (!started)
+            QThread::yieldCurrentThread();
+        QThread::msleep(50);
+        EXPECT_FALSE(acquired) << "another thread entered while the lock was held";
+        ParamLocker nested;
+        EXPECT_FALSE(acquired);
+    }
+    ASSERT_TRUE(other->wait(5000));
+    delete other;
+    EXPECT_TRUE(acquired);
+    EXPECT_EQ(seenByOtherThread, 7) << "the other thread must see the committed change";
+}
+
+TEST_F(TransactionTest, contendingThreadsEachGetWholeTransactions)
+{
+    // Each thread adds one to both leaves in one transaction; a torn
+    // transaction would let the two values drift apart.
+    const int rounds = 200;
+    auto worker = [&] {
+        for (int i = 0; i < rounds; ++i) {
+            ParamLocker locker;
+            const int va = a->value();
+            a->setValue(va + 1);
+            QThread::yieldCurrentThread();
+            b->setValue(b->value() + 1);
+            EXPECT_EQ(a->value(), b->value());
+        }
+    };
+    QThread *t1 = QThread::create(worker);
+    QThread *t2 = QThread::create(worker);
+    t1->start();
+    t2->start();
+    ASSERT_TRUE(t1->wait(30000));
+    ASSERT_TRUE(t2->wait(30000));
+    delete t1;
+    delete t2;
+    ParamLocker locker;
+    EXPECT_EQ(a->committedValue(), 2 * rounds);
+    EXPECT_EQ(b->committedValue(), 2 * rounds);
+}
+
+TEST_F(TransactionTest, oneInvalidNodeRejectsTheWholeTransaction)
+{
+    b->setRange(0, 10);
+    QSignalSpy failures(ParamSysNotifier::instance(), &ParamSysNotifier::validationFailed);
+    QSignalSpy aChanged(a, &Param::nodeChanged);
+    {
+        ParamLocker locker;
+        a->setValue(5);
+        b->setValue(11);
+        r->setValue(2.5);
+    }
+    EXPECT_EQ(a->value(), 0);
+    EXPECT_EQ(b->value(), 0);
+    EXPECT_DOUBLE_EQ(r->value(), 1.0);
+    EXPECT_EQ(aChanged.count(), 0);
+    ASSERT_EQ(failures.count(), 1);
+    EXPECT_TRUE(failures.at(0).at(0).toString().contains(QStringLiteral("b is out of range")));
+    EXPECT_EQ(failures.at(0).at(1).toInt(), 0);
+    EXPECT_FALSE(a->isChanged());
+
+    // The next transaction starts clean: its valid change commits.
+    a->setValue(3);
+    EXPECT_EQ(a->committedValue(), 3);
+}
+
+TEST_F(TransactionTest, nodesOutsideValidationAreCommittedUntested)
+{
+    b->setRange(0, 10);
+    group->setSecondEditState(Param::DoNotValidate);
+    b->setValue(50);
+    EXPECT_EQ(b->committedValue(), 50);
+
+    b->setSecondEditState(Param::Validate);
+    b->setValue(60);
+    EXPECT_EQ(b->value(), 50) << "the node's own state overrides its parent's";
+}
+
+TEST_F(TransactionTest, changeSignalsGoOutOncePerTransaction)
+{
+    QSignalSpy aChanged(a, &Param::nodeChanged);
+    QSignalSpy groupAffected(group, &Param::affected);
+    QSignalSpy rootAffected(root(), &Param::affected);
+    {
+        ParamLocker locker;
+        a->setValue(1);
+        a->setValue(2);
+        b->setValue(1);
+    }
+    EXPECT_EQ(aChanged.count(), 1);
+    EXPECT_EQ(groupAffected.count(), 1);
+    EXPECT_EQ(rootAffected.count(), 1);
+}
+
+TEST_F(TransactionTest, equalWritesStoreNothingAndNotifyNobody)
+{
+    testing_leaves::CountingObserver observer(nullptr, QStringLiteral("observer"));
+    observer.watch(a);
+    observer.watch(r);
+    const quint64 stampA = a->modificationStamp();
+    const quint64 stampR = r->modificationStamp();
+    QSignalSpy rChanged(r, &Param::nodeChanged);
+    {
+        ParamLocker locker;
+        EXPECT_FALSE(a->setValue(0));
+        EXPECT_FALSE(r->setValue(1.0 + 1e-12)) << "reals within tolerance are equal";
+        EXPECT_FALSE(ParamSys::isPending(a));
+        EXPECT_FALSE(ParamSys::isPending(r));
+    }
+    EXPECT_EQ(observer.calls, 0);
+    EXPECT_EQ(rChanged.count(), 0);
+    EXPECT_EQ(a->modificationStamp(), stampA);
+    EXPECT_EQ(r->modificationStamp(), stampR);
+    EXPECT_TRUE(r->setValue(1.1));
+    EXPECT_EQ(rChanged.count(), 1);
+}
+
+TEST_F(TransactionTest, earlyEndKeepsTheTransactionNumber)
+{
+    QSignalSpy aChanged(a, &Param::nodeChanged);
+    {
+        ParamLocker locker;
+        a->setValue(1);
+        EXPECT_TRUE(ParamSys::commitOrRejectPending());
+        EXPECT_EQ(aChanged.count(), 1);
+        a->setValue(2);
+    }
+    EXPECT_EQ(a->committedValue(), 2);
+    EXPECT_EQ(aChanged.count(), 1) << "one emission per transaction number";
+}
+
+TEST_F(TransactionTest, changeMadeDuringTheCommitIsCommittedToo)
+{
+    // A directly connected receiver writes another leaf while the commit runs.
+    QObject::connect(a, &Param::nodeChanged, [this] { b->setValue(a->committedValue() * 10); });
+    a->setValue(2);
+    EXPECT_EQ(b->committedValue(), 20);
+    EXPECT_FALSE(b->isChanged());
+    QObject::disconnect(a, &Param::nodeChanged, nullptr, nullptr);
+
+    QSignalSpy bChanged(b, &Param::nodeChanged);
+    b->setValue(5);
+    EXPECT_EQ(b->committedValue(), 5) << "a later change of that leaf must still commit";
+    EXPECT_EQ(bChanged.count(), 1);
+}
+
+TEST_F(TransactionTest, releasingCompletelyRestoresTheDepth)
+{
+    ParamLocker l1;
+    ParamLocker l2;
+    ParamLocker l3;
+    a->setValue(9);
+    ParamSys::releaseLockCompletely();
+    EXPECT_FALSE(ParamSys::isLockedByCurrentThread());
+    EXPECT_EQ(a->committedValue(), 9) << "giving the lock away ends the transaction";
+    ParamSys::reacquireLock();
+    EXPECT_EQ(ParamSys::lockDepth(), 3);
+}
+
+TEST_F(TransactionTest, claimedNodesAreLockedForOtherTransactions)
+{
+    {
+        ParamLocker locker;
+        group->setEditState(Param::LockedEdit);
+        group->claimForCurrentTransaction();
+        EXPECT_FALSE(a->isLockedByOtherTransaction());
+        EXPECT_TRUE(a->setValue(4));
+    }
+    EXPECT_TRUE(a->isLockedByOtherTransaction()) << "outside any transaction it counts as locked";
+    EXPECT_FALSE(a->setValue(5));
+    EXPECT_EQ(a->value(), 4);
+
+    b->setEditState(Param::UnlockedEdit);
+    EXPECT_FALSE(b->isLockedByOtherTransaction());
+
+    QSignalSpy editChanged(a, &Param::editStateChanged);
+    group->setEditState(Param::InheritEdit);
+    EXPECT_EQ(editChanged.count(), 1) << "descendants announce their parent's edit state";
+    EXPECT_FALSE(a->isLockedByOtherTransaction());
+}
+
+TEST_F(TransactionTest, pendingSetIsOnlyReadableByTheOwner)
+{
+    try {
+        ParamSys::isPending(a);
+        FAIL() << "a thread without the lock read the pending set";
+    } catch (const HException &e) {
+        EXPECT_EQ(e.code(), HException::Internal);
+    }
+}
+
+TEST(StampTest, stampsStrictlyIncreaseAcrossThreads)
+{
+    const int perThread = 5000;
+    QVector<quint64> first(perThread), second(perThread);
+    QThread *t1 = QThread::create([&] {
+        for (auto &s : first)
+            s = ParamSys::nextStamp();
+    });
+    QThread *t2 = QThread::create([&] {
+        for (auto &s : second)
+            s = ParamSys::nextStamp();
+    });
+    t1->start();
+    t2->start();
+    t1->wait();
+    t2->wait();
+    delete t1;
+    delete t2;
+    QSet<quint64> all;
+    for (int i = 0; i < perThread; ++i) {
+        if (i > 0) {
+            EXPECT_GT(first[i], first[i - 1]);
+            EXPECT_GT(second[i], second[i - 1]);
+        }
+        all.insert(first[i]);
+        all.insert(second[i]);
+    }
+    EXPECT_EQ(all.size(), 2 * perThread) << "a stamp was handed out twice";
+}
+
+} // namespace

@@ -1,0 +1,201 @@
+#include "common/paramtreefixture.h"
+#include "common/testleaves.h"
+
+#include "param/core/undohistory.h"
+
+#include "support/hexception.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+
+using namespace hmi::param;
+using testing_leaves::IntLeaf;
+
+namespace {
+
+class UndoHistoryTest : public ParamTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        ParamTreeTest::SetUp();
+        ParamLocker locker;
+        section = new Param(root(), QStringLiteral("section"));
+        gain = new IntLeaf(section, QStringLiteral("gain"), 0);
+        range = new IntLeaf(section, QStringLiteral("range"), 0);
+        outside = new IntLeaf(root(), QStringLiteral("outside"), 0);
+        ParamSys::enableUndoHistory(section);
+    }
+
+    void TearDown() override
+    {
+        {
+            ParamLocker locker;
+            ParamSys::disableUndoHistory(section);
+        }
+        ParamTreeTest::TearDown();
+    }
+
+    int count() const
+    {
+        ParamLocker locker;
+        return ParamSys::undoHistoryCount(section);
+    }
+
+    Param *section = nullptr;
+    IntLeaf *gain = nullptr;
+    IntLeaf *range = nullptr;
+    IntLeaf *outside = nullptr;
+};
+
+TEST_F(UndoHistoryTest, undoRestoresThePreviousCommittedState)
+{
+    gain->setValue(3);
+    {
+        ParamLocker locker;
+        gain->setValue(5);
+        range->setValue(100);
+    }
+    EXPECT_EQ(count(), 3);
+    EXPECT_TRUE(ParamSys::undoLastChange(section));
+    EXPECT_EQ(gain->committedValue(), 3);
+    EXPECT_EQ(range->committedValue(), 0);
+    EXPECT_EQ(count(), 2) << "the restored state is not recorded again";
+    EXPECT_TRUE(ParamSys::undoLastChange(section));
+    EXPECT_EQ(gain->committedValue(), 0);
+    EXPECT_FALSE(ParamSys::undoLastChange(section)) << "the first snapshot stays";
+    EXPECT_EQ(count(), 1);
+}
+
+TEST_F(UndoHistoryTest, historyKeepsTheNewestTwentyFiveStates)
+{
+    for (int i = 1; i <= 26; ++i)
+        gain->setValue(i);
+    EXPECT_EQ(count(), 25);
+    for (int step = 0; step < 24; ++step)
+        ASSERT_TRUE(ParamSys::undoLastChange(section));
+    EXPECT_EQ(gain->committedValue(), 2) << "states after changes 2 to 26 were kept";
+    EXPECT_FALSE(ParamSys::undoLastChange(section));
+}
+
+TEST_F(UndoHistoryTest, changesOutsideOrEqualToTheNewestStateRecordNothing)
+{
+    outside->setValue(1);
+    EXPECT_EQ(count(), 1);
+    {
+        ParamLocker locker;
+        gain->setValue(1);
+        gain->setValue(0);
+    }
+    EXPECT_EQ(count(), 1) << "an identical state records no snapshot";
+}
+
+TEST_F(UndoHistoryTest, pausedAndSuspendedChangesBecomeOneStep)
+{
+    ParamLocker locker;
+    EXPECT_EQ(ParamSys::setUndoHistoryPaused(gain, true, true), section);
+    gain->setValue(1);
+    ParamSys::commitOrRejectPending();
+    range->setValue(2);
+    ParamSys::commitOrRejectPending();
+    EXPECT_EQ(ParamSys::undoHistoryCount(section), 1);
+    ParamSys::setUndoHistoryPaused(section, false, false);
+    EXPECT_EQ(ParamSys::undoHistoryCount(section), 2);
+
+    ParamSys::setUndoRecordingSuspended(true);
+    gain->setValue(7);
+    ParamSys::commitOrRejectPending();
+    range->setValue(8);
+    ParamSys::commitOrRejectPending();
+    EXPECT_EQ(ParamSys::undoHistoryCount(section), 2);
+    ParamSys::setUndoRecordingSuspended(false);
+    EXPECT_EQ(ParamSys::undoHistoryCount(section), 3);
+}
+
+TEST_F(UndoHistoryTest, upwardSearchNeverReachesTheOutermostAncestor)
+{
+    ParamLocker locker;
+    EXPECT_EQ(ParamSys::setUndoHistoryPaused(gain, true, false), nullptr);
+    ParamSys::enableUndoHistory(root());
+    EXPECT_EQ(ParamSys::setUndoHistoryPaused(outside, true, true), nullptr);
+    ParamSys::disableUndoHistory(root());
+}
+
+TEST_F(UndoHistoryTest, enablingTwiceKeepsTheFirstHistory)
+{
+    gain->setValue(1);
+    ParamLocker locker;
+    ParamSys::enableUndoHistory(section);
+    EXPECT_EQ(ParamSys::undoHistoryCount(section), 2);
+    ParamSys::resetUndoHistory(section);
+    EXPECT_EQ(ParamSys::undoHistoryCount(section), 1);
+}
+
+TEST_F(UndoHistoryTest, invalidRestoredStateIsRejected)
+{
+    gain->setValue(50);
+    gain->setValue(60);
+    gain->setRange(55, 100);
+    EXPECT_FALSE(ParamSys::undoLastChange(section));
+    EXPECT_EQ(gain->committedValue(), 60) << "the subtree keeps the state it had before the undo";
+}
+
+class HistoryReceiver : public QObject
+{
+    Q_OBJECT
+public:
+    int calls = 0;
+public slots:
+    void slotHistoryChanged(hmi::param::Param *) { ++calls; }
+};
+
+TEST_F(UndoHistoryTest, historyChangesAreSignalledAfterTheTransaction)
+{
+    HistoryReceiver receiver;
+    EXPECT_TRUE(ParamSys::connectUndoHistory(section, &receiver,
+                                             SLOT(slotHistoryChanged(hmi::param::Param*))));
+    gain->setValue(4);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(receiver.calls, 1);
+}
+
+TEST_F(UndoHistoryTest, operationsOnANodeWithoutHistoryAreCodeFive)
+{
+    ParamLocker locker;
+    const std::function<void()> calls[] = {
+        [&] { ParamSys::undoHistoryCount(outside); },
+        [&] { ParamSys::undoLastChange(outside); },
+        [&] { ParamSys::resetUndoHistory(outside); },
+        [&] { ParamSys::disableUndoHistory(outside); },
+    };
+    for (const auto &call : calls) {
+        try {
+            call();
+            FAIL();
+        } catch (const HException &e) {
+            EXPECT_EQ(e.code(), HException::Internal);
+            EXPECT_TRUE(e.message().contains(QStringLiteral("/outside")));
+        }
+    }
+}
+
+TEST_F(UndoHistoryTest, destroyedNodeTakesItsHistoryAlong)
+{
+    ParamLocker locker;
+    auto *doomed = new IntLeaf(root(), QStringLiteral("doomed"));
+    ParamSys::enableUndoHistory(doomed);
+    const void *oldAddress = doomed;
+    delete doomed;
+    auto *reborn = new IntLeaf(root(), QStringLiteral("reborn"));
+    if (reborn != oldAddress) {
+        delete reborn;
+        GTEST_SKIP() << "the allocator did not reuse the address";
+    }
+    EXPECT_THROW(ParamSys::undoHistoryCount(reborn), HException)
+        << "a new node at the same address must not inherit the old history";
+    delete reborn;
+}
+
+} // namespace
+
+#include "undohistory_test.moc"

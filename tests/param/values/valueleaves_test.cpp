@@ -1,0 +1,238 @@
+#include "common/paramtreefixture.h"
+#include "common/testleaves.h"
+
+#include "param/core/xmlsnapshot.h"
+#include "param/values/boolvalueleaf.h"
+#include "param/values/doubleleafphi.h"
+#include "param/values/doubleleaftheta.h"
+#include "param/values/doublevalueleafbravo.h"
+#include "param/values/doublevalueleafdelta.h"
+#include "param/values/intvalueleaf.h"
+#include "param/values/realvalueleaves.h"
+#include "param/values/stringleaf.h"
+#include "param/values/valueleaf.h"
+
+#include <QSignalSpy>
+
+#include <limits>
+
+using namespace hmi::param;
+using testing_leaves::CountingObserver;
+
+namespace {
+
+// A value of each kind other than its default.
+template <typename L>
+struct Sample;
+template <>
+struct Sample<IntValueLeaf>
+{
+    static unsigned int value() { return 4000000000u; }
+};
+template <>
+struct Sample<ValueLeaf<IntKindA>>
+{
+    static int value() { return -123456; }
+};
+template <>
+struct Sample<BoolValueLeaf>
+{
+    static bool value() { return true; }
+};
+template <>
+struct Sample<StringLeaf>
+{
+    static QString value() { return QStringLiteral("probe <A&B> \"1\""); }
+};
+// More digits than the value texts show: files keep them all.
+template <>
+struct Sample<ValueLeaf<RealKindP>>
+{
+    static double value() { return -1234.5678901234567; }
+};
+template <>
+struct Sample<DoubleLeafPhi>
+{
+    static double value() { return 1e-12 + 98.76543210987; }
+};
+template <>
+struct Sample<DoubleValueLeafBravo>
+{
+    static double value() { return 0.000123456789012345; }
+};
+
+template <typename L>
+class ValueLeavesTest : public ParamTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        ParamTreeTest::SetUp();
+        ParamLocker locker;
+        group = new Param(root(), QStringLiteral("group"));
+        leaf = new L(group, QStringLiteral("leaf"));
+    }
+
+    Param *group = nullptr;
+    L *leaf = nullptr;
+};
+
+using Kinds = testing::Types<IntValueLeaf, ValueLeaf<IntKindA>, BoolValueLeaf, StringLeaf, ValueLeaf<RealKindP>,
+                             DoubleLeafPhi, DoubleValueLeafBravo>;
+TYPED_TEST_SUITE(ValueLeavesTest, Kinds);
+
+TYPED_TEST(ValueLeavesTest, committedWriteKeepsTheValueAndSignalsOnce)
+{
+    QSignalSpy changed(this->leaf, &Param::nodeChanged);
+    const auto value = Sample<TypeParam>::value();
+    EXPECT_TRUE(this->leaf->setValue(value));
+    EXPECT_EQ(this->leaf->value(), value);
+    EXPECT_EQ(this->leaf->savedValue(), value);
+    EXPECT_EQ(this->leaf->savedValueText(), this->leaf->plainValueText());
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_FALSE(this->leaf->isChanged());
+}
+
+TYPED_TEST(ValueLeavesTest, equalWriteStoresNothingAndNotifiesNobody)
+{
+    this->leaf->setValue(Sample<TypeParam>::value());
+    CountingObserver *observer = nullptr;
+    {
+        ParamLocker locker;
+        observer = new CountingObserver(this->root(), QStringLiteral("observer"));
+        observer->watch(this->leaf);
+    }
+    const quint64 stamp = this->leaf->modificationStamp();
+    QSignalSpy changed(this->leaf, &Param::nodeChanged);
+    EXPECT_FALSE(this->leaf->setValue(Sample<TypeParam>::value()));
+    EXPECT_FALSE(this->leaf->setVariant(this->leaf->variantValue()));
+    EXPECT_EQ(this->leaf->modificationStamp(), stamp);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(observer->calls, 0);
+}
+
+TYPED_TEST(ValueLeavesTest, rejectedTransactionRestoresTheSavedValueWithANewStamp)
+{
+    // A sibling that refuses every value makes the whole transaction fail.
+    auto *guard = new testing_leaves::IntLeaf(this->group, QStringLiteral("guard"));
+    guard->setRange(0, 0);
+    const quint64 before = this->leaf->modificationStamp();
+    QSignalSpy changed(this->leaf, &Param::nodeChanged);
+    {
+        ParamLocker locker;
+        this->leaf->setValue(Sample<TypeParam>::value());
+        guard->setValue(1);
+    }
+    EXPECT_EQ(this->leaf->value(), this->leaf->defaultValue());
+    EXPECT_GT(this->leaf->modificationStamp(), before);
+    EXPECT_FALSE(this->leaf->isChanged());
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TYPED_TEST(ValueLeavesTest, xmlSnapshotRestoresTheUnroundedValue)
+{
+    this->leaf->setValue(Sample<TypeParam>::value());
+    const XmlSnapshot snapshot(this->group);
+    this->leaf->setValue(this->leaf->defaultValue());
+    snapshot.restoreInto(this->group);
+    EXPECT_EQ(this->leaf->value(), Sample<TypeParam>::value());
+}
+
+TYPED_TEST(ValueLeavesTest, variantOfTheValueRoundTrips)
+{
+    const QVariant variant = QVariant::fromValue(Sample<TypeParam>::value());
+    EXPECT_TRUE(this->leaf->setValueFromVariant(variant));
+    EXPECT_EQ(this->leaf->variantValue(), variant);
+    EXPECT_TRUE(this->leaf->equalsVariant(variant));
+}
+
+using RealValueLeaves = ParamTreeTest;
+
+TEST_F(RealValueLeaves, aWriteWithinTheToleranceStoresNothingAndNotifiesNobody)
+{
+    CountingObserver *observer = nullptr;
+    ValueLeaf<RealKindN> *leaf = nullptr;
+    {
+        ParamLocker locker;
+        leaf = new ValueLeaf<RealKindN>(root(), QStringLiteral("leaf"), 1.0);
+        observer = new CountingObserver(root(), QStringLiteral("observer"));
+        observer->watch(leaf);
+    }
+    const quint64 stamp = leaf->modificationStamp();
+    EXPECT_FALSE(leaf->setValue(1.0 + 5e-10));
+    EXPECT_EQ(leaf->value(), 1.0);
+    EXPECT_EQ(leaf->modificationStamp(), stamp);
+    EXPECT_EQ(observer->calls, 0);
+    EXPECT_TRUE(leaf->setValue(1.0 + 2e-9));
+    EXPECT_EQ(observer->calls, 1);
+}
+
+TEST_F(RealValueLeaves, aValueThatIsNotANumberFailsTheTransaction)
+{
+    ValueLeaf<RealKindN> *leaf = nullptr;
+    {
+        ParamLocker locker;
+        leaf = new ValueLeaf<RealKindN>(root(), QStringLiteral("leaf"), 2.0);
+    }
+    EXPECT_TRUE(leaf->setValue(std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_EQ(leaf->value(), 2.0);
+    EXPECT_EQ(leaf->savedValue(), 2.0);
+}
+
+TEST_F(RealValueLeaves, ownTraitsShowTheValueAndPassEditsBack)
+{
+    Leaf *leaves[2] = {};
+    {
+        ParamLocker locker;
+        leaves[0] = new DoubleValueLeafDelta(root(), QStringLiteral("rate"), 25.0, true);
+        leaves[1] = new DoubleLeafTheta(root(), QStringLiteral("size"), 4096.0, true);
+    }
+    for (Leaf *leaf : leaves) {
+        Leaf *shown = leaf->traits();
+        ASSERT_NE(shown, leaf) << qPrintable(leaf->objectName());
+        EXPECT_EQ(shown->parentParam(), leaf);
+        EXPECT_EQ(shown->variantValue(), leaf->variantValue());
+        EXPECT_EQ(shown->unitCode(), leaf->unitCode());
+        EXPECT_TRUE(shown->setValueFromVariant(QVariant(8.0)));
+        EXPECT_EQ(leaf->variantValue(), QVariant(8.0));
+        EXPECT_EQ(shown->variantValue(), QVariant(8.0));
+    }
+}
+
+class ValueLeafTextTest : public ParamTreeTest
+{
+protected:
+    template <typename L>
+    L *make()
+    {
+        ParamLocker locker;
+        return new L(root(), QStringLiteral("leaf"));
+    }
+};
+
+TEST_F(ValueLeafTextTest, unreadableTextsAreRefusedAndLeaveTheValue)
+{
+    auto *flag = make<BoolValueLeaf>();
+    EXPECT_FALSE(flag->setValueText(QStringLiteral("yes")));
+    EXPECT_FALSE(flag->value());
+    EXPECT_TRUE(flag->setValueText(QStringLiteral("true")));
+    EXPECT_TRUE(flag->value());
+
+    auto *count = make<IntValueLeaf>();
+    EXPECT_FALSE(count->setValueText(QStringLiteral("12x")));
+    EXPECT_FALSE(count->setValueText(QStringLiteral("-1")));
+    EXPECT_EQ(count->value(), 0u);
+    EXPECT_TRUE(count->setValueText(QStringLiteral("4294967295")));
+    EXPECT_EQ(count->value(), 4294967295u);
+}
+
+TEST_F(ValueLeafTextTest, textLongerThanTheMaximumLengthIsNotCommitted)
+{
+    auto *text = make<StringLeaf>();
+    text->setValue(QString(9999, QLatin1Char('a')));
+    EXPECT_EQ(text->value().length(), 9999);
+    text->setValue(QString(10000, QLatin1Char('b')));
+    EXPECT_EQ(text->value(), QString(9999, QLatin1Char('a')));
+}
+
+} // namespace
