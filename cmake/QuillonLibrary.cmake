@@ -31,6 +31,9 @@ function(quillon_tests name)
   add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/common/testmain.cpp)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest Qt5::Test)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  # In a batch of test files, a fixture of one file's anonymous namespace is
+  # the base of tests that GCC counts as another file's.
+  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   # Libraries whose objects only register themselves must be loaded all the same.
   target_link_options(${name} PRIVATE "LINKER:--no-as-needed")
   if(ARG_WIDGETS)

@@ -10,11 +10,11 @@
 
 namespace {
 
-const char kContext[] = "FileAccessor";
+const char kFileAccessorContext[] = "FileAccessor";
 
 QString openFailedMessage(const QString &name)
 {
-    return QCoreApplication::translate(kContext, "Cannot open file %1 for the operation.").arg(name);
+    return QCoreApplication::translate(kFileAccessorContext, "Cannot open file %1 for the operation.").arg(name);
 }
 
 } // namespace
@@ -68,7 +68,7 @@ QByteArray FileAccessor::readAll(const QString &path)
 {
     if (!isReadableFile(path))
         throw HException(
-            QCoreApplication::translate(kContext, "%1 is not a readable file.").arg(path), HException::MissingElement);
+            QCoreApplication::translate(kFileAccessorContext, "%1 is not a readable file.").arg(path), HException::MissingElement);
     useName(path);
     open(QIODevice::ReadOnly);
     m_file->unsetError();

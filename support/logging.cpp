@@ -24,11 +24,11 @@ namespace {
 std::atomic<int> g_logLevel{9999};
 
 // The body of a text writer's line: thread name, then message (16 characters).
-constexpr QLatin1String kLineFormat("thread:\"%1\" - %2");
+const QLatin1String kLineFormat("thread:\"%1\" - %2");
 // The one-character line end of the text writers.
 constexpr char kLineEnd = '\n';
 // The settings key of the level (20 characters).
-constexpr QLatin1String kLevelKey("diagnostics/logLevel");
+const QLatin1String kLevelKey("diagnostics/logLevel");
 
 // The printf-style writers write when the level is at or below this one.
 constexpr int kPrintfGate = 3;

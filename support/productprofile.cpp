@@ -15,7 +15,7 @@
 
 namespace {
 
-const char kContext[] = "ProductProfile";
+const char kProductProfileContext[] = "ProductProfile";
 
 struct ProfileStore
 {
@@ -29,7 +29,7 @@ ProfileStore &store()
     return instance;
 }
 
-constexpr QLatin1String kSuffix(".ini");
+const QLatin1String kSuffix(".ini");
 
 // An id names a file of the profile folder only; ids come from loaded files,
 // so one that could reach outside the folder names no profile.
@@ -56,7 +56,7 @@ QVariantHash parseProfile(QTextStream &in)
             const int closer = line.indexOf(QLatin1Char(']'));
             if (closer < 0)
                 throw HException(
-                    QCoreApplication::translate(kContext, "No ']' in header '%1'").arg(line), HException::Internal);
+                    QCoreApplication::translate(kProductProfileContext, "No ']' in header '%1'").arg(line), HException::Internal);
             section = line.mid(1, closer - 1);
             if (section == generalSection())
                 section.clear();
@@ -65,7 +65,7 @@ QVariantHash parseProfile(QTextStream &in)
         const int separator = line.indexOf(QLatin1Char('='));
         if (separator < 0)
             throw HException(
-                QCoreApplication::translate(kContext, "Key without '=': '%1'").arg(line), HException::Internal);
+                QCoreApplication::translate(kProductProfileContext, "Key without '=': '%1'").arg(line), HException::Internal);
         // Neither side is trimmed: blanks around "=" belong to key and value.
         const QString key = line.left(separator);
         const QString value = line.mid(separator + 1);
@@ -78,7 +78,7 @@ QVariantHash readProfile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw HException(QCoreApplication::translate(kContext, "Cannot open profile %1").arg(path),
+        throw HException(QCoreApplication::translate(kProductProfileContext, "Cannot open profile %1").arg(path),
                          HException::Internal);
     const QByteArray bytes = file.readAll();
     file.close();
@@ -140,7 +140,7 @@ QVariantHash loadProfileFile(const QString &path)
     try {
         return readProfile(path);
     } catch (const std::exception &e) {
-        throw HException(QCoreApplication::translate(kContext, "Cannot use product profile %1: %2")
+        throw HException(QCoreApplication::translate(kProductProfileContext, "Cannot use product profile %1: %2")
                              .arg(path, QString::fromLocal8Bit(e.what())),
                          HException::Internal);
     }
@@ -153,7 +153,7 @@ const QVariantHash &productProfile(const QString &id)
     if (cached != profiles.cache.constEnd())
         return cached.value();
     if (!isProductId(id))
-        throw HException(QCoreApplication::translate(kContext, "'%1' is not a product id.").arg(id),
+        throw HException(QCoreApplication::translate(kProductProfileContext, "'%1' is not a product id.").arg(id),
                          HException::Internal);
     // Loaded before the insertion, so that a failed read caches nothing.
     const QVariantHash profile = loadProfileFile(productProfilePath(id));

@@ -1,10 +1,10 @@
 #include "support/sinc.h"
 
+#include <QtMath>
 #include <cmath>
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kNearZero = 1e-9;
 
 } // namespace
@@ -13,6 +13,6 @@ double sinc(double x)
 {
     if (std::abs(x) <= kNearZero)
         return 1.0;
-    const double px = kPi * x;
+    const double px = M_PI * x;
     return std::sin(px) / px;
 }

@@ -2,13 +2,13 @@
 
 #include "support/intersections.h"
 
+#include <QtMath>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kRoundApertureFactor = 1.0;
 // Least-squares fit c1 r^3 - c2 r^2 + c3 r + c4 of the tabulated near-field
 // factors of rectangular apertures (ratio 0.1 to 1, within 0.005).
@@ -22,7 +22,7 @@ constexpr double kBeamOffset = 90.0;
 
 double radians(double degrees)
 {
-    return degrees * kPi / 180.0;
+    return degrees * M_PI / 180.0;
 }
 
 Point2D direction(double degrees)

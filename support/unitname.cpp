@@ -9,7 +9,7 @@
 
 namespace {
 
-const char kContext[] = "Unit";
+const char kUnitContext[] = "Unit";
 
 // The translation sources, in UTF-8 as QCoreApplication::translate reads them.
 const char *const kUnitSymbols[] = {
@@ -113,7 +113,7 @@ QString unitName(const int &unitCode, bool withSeparator)
 {
     if (unitCode < 0 || unitCode >= int(std::size(kUnitSymbols)))
         return QString();
-    const QString symbol = QCoreApplication::translate(kContext, kUnitSymbols[unitCode]);
+    const QString symbol = QCoreApplication::translate(kUnitContext, kUnitSymbols[unitCode]);
     if (!withSeparator || isWrittenWithoutBlank(unitCode))
         return symbol;
     if (QGuiApplication::layoutDirection() == Qt::LeftToRight)

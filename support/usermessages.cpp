@@ -21,7 +21,7 @@ static_assert(int(UserMessage::Ok) == int(QMessageBox::Ok)
                   && int(UserMessage::Cancel) == int(QMessageBox::Cancel),
               "buttons must keep Qt's values");
 
-const char kContext[] = "UserMessage";
+const char kUserMessageContext[] = "UserMessage";
 
 struct PendingRequests
 {
@@ -52,7 +52,7 @@ const bool g_messagesReady =
 
 QString defaultTitle(const QString &title, const char *fallback)
 {
-    return title.isEmpty() ? QCoreApplication::translate(kContext, fallback) : title;
+    return title.isEmpty() ? QCoreApplication::translate(kUserMessageContext, fallback) : title;
 }
 
 UserMessage makeMessage(int icon, const QString &text, const QString &title,

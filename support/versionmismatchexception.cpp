@@ -4,7 +4,7 @@
 
 namespace {
 
-const char kContext[] = "VersionMismatchException";
+const char kVersionMismatchContext[] = "VersionMismatchException";
 
 HException::Code defaultCode(unsigned found, unsigned expected, int code)
 {
@@ -17,15 +17,15 @@ HException::Code defaultCode(unsigned found, unsigned expected, int code)
 QString mismatchMessage(const QString &what, unsigned found, unsigned expected)
 {
     // One pass, so that place markers inside `what` are not expanded.
-    return QCoreApplication::translate(kContext, "Wrong version of %1: found version %2, expecting %3.")
+    return QCoreApplication::translate(kVersionMismatchContext, "Wrong version of %1: found version %2, expecting %3.")
         .arg(what, QString::number(found), QString::number(expected));
 }
 
 QString mismatchDetail(unsigned found, unsigned expected)
 {
     return found > expected
-        ? QCoreApplication::translate(kContext, "The file has been made by a newer version of the software.")
-        : QCoreApplication::translate(kContext, "The file has been made by an older version of the software.");
+        ? QCoreApplication::translate(kVersionMismatchContext, "The file has been made by a newer version of the software.")
+        : QCoreApplication::translate(kVersionMismatchContext, "The file has been made by an older version of the software.");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "param/core/paramlocker.h"
 #include "param/units/namedvaluelist.h"
 
+#include <QDomElement>
 #include <QVariant>
 
 namespace hmi {

@@ -16,6 +16,7 @@
 #include "support/unitname.h"
 
 #include <QCoreApplication>
+#include <QDomElement>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QVariant>
@@ -25,7 +26,7 @@ namespace param {
 
 namespace {
 
-const char *const kTranslationContext = "hmi::param::Param";
+const char *const kParamContext = "hmi::param::Param";
 
 const QString &defaultObjectName()
 {
@@ -598,7 +599,7 @@ QString Param::displayName() const
 {
     if (d->nameText.isEmpty())
         return untranslatedName();
-    return QCoreApplication::translate(kTranslationContext, d->nameText.constData());
+    return QCoreApplication::translate(kParamContext, d->nameText.constData());
 }
 
 QString Param::displayText() const
@@ -620,14 +621,14 @@ QString Param::translatedSecondText() const
 {
     if (d->secondText.isEmpty())
         return QString();
-    return QCoreApplication::translate(kTranslationContext, d->secondText.constData());
+    return QCoreApplication::translate(kParamContext, d->secondText.constData());
 }
 
 QString Param::translatedThirdText() const
 {
     if (d->thirdText.isEmpty())
         return QString();
-    return QCoreApplication::translate(kTranslationContext, d->thirdText.constData());
+    return QCoreApplication::translate(kParamContext, d->thirdText.constData());
 }
 
 void Param::checkPathParts(const QList<QStringList> &paths) const

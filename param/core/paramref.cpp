@@ -14,7 +14,7 @@ namespace param {
 
 namespace {
 
-const char *const kTranslationContext = "hmi::param::ParamRef";
+const char *const kParamRefContext = "hmi::param::ParamRef";
 
 ParamFactory *const g_registration = new CreatorRegistration<ParamRef>;
 
@@ -64,7 +64,7 @@ Param *ParamRef::target() const
 {
     if (!m_container || m_container->isSuspended()) {
         throw ParamException(
-            QCoreApplication::translate(kTranslationContext, "Reference %1 has no usable container.")
+            QCoreApplication::translate(kParamRefContext, "Reference %1 has no usable container.")
                 .arg(path()));
     }
     if (m_cachedTarget && m_cacheStamp > m_container->modificationStamp()
@@ -75,7 +75,7 @@ Param *ParamRef::target() const
     m_cacheStamp = ParamSys::nextStamp();
     if (found->isSuspended()) {
         m_cachedTarget = nullptr;
-        throw ParamException(QCoreApplication::translate(kTranslationContext,
+        throw ParamException(QCoreApplication::translate(kParamRefContext,
                                                          "The node designated by reference %1 is being removed.")
                                  .arg(path()));
     }
@@ -86,7 +86,7 @@ Param *ParamRef::committedTarget() const
 {
     if (!m_container || m_container->isSuspended()) {
         throw ParamException(QCoreApplication::translate(
-                                 kTranslationContext, "Reference %1 has no usable container for its committed value.")
+                                 kParamRefContext, "Reference %1 has no usable container for its committed value.")
                                  .arg(path()));
     }
     return m_container->child(savedValue());
@@ -196,7 +196,7 @@ int ParamRef::preValidate(QString *message)
         return 2;
     if (!m_targetName.isEmpty() && m_targetName != current) {
         appendMessage(message,
-                      QCoreApplication::translate(kTranslationContext, "The requested node %1 does not exist.")
+                      QCoreApplication::translate(kParamRefContext, "The requested node %1 does not exist.")
                           .arg(m_targetName));
         return 0;
     }
@@ -205,11 +205,11 @@ int ParamRef::preValidate(QString *message)
         if (acceptsTarget(designated))
             return 2;
         appendMessage(message,
-                      QCoreApplication::translate(kTranslationContext, "The node %1 cannot be designated here.")
+                      QCoreApplication::translate(kParamRefContext, "The node %1 cannot be designated here.")
                           .arg(designated->pathText()));
         return 0;
     } catch (const ParamException &) {
-        appendMessage(message, QCoreApplication::translate(kTranslationContext, "No node named %1 in %2.")
+        appendMessage(message, QCoreApplication::translate(kParamRefContext, "No node named %1 in %2.")
                                    .arg(current.isEmpty() ? m_targetName : current, m_container->path()));
         return 0;
     }

@@ -21,7 +21,7 @@ namespace param {
 
 namespace {
 
-const char *const kTranslationContext = "XmlSnapshot";
+const char *const kXmlSnapshotContext = "XmlSnapshot";
 
 const QString &documentName()
 {
@@ -47,7 +47,7 @@ const EnumTypeRegistration<XmlMode> g_xmlModeRegistration(modeLabels());
 
 QString translate(const char *text)
 {
-    return QCoreApplication::translate(kTranslationContext, text);
+    return QCoreApplication::translate(kXmlSnapshotContext, text);
 }
 
 QString parseErrorText(const QString &message, int line, int column)

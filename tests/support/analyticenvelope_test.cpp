@@ -1,5 +1,6 @@
 #include "support/analyticenvelope.h"
 
+#include <QtMath>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +16,6 @@ namespace {
 
 using Signal = std::vector<std::complex<float>>;
 
-const double kPi = 3.14159265358979323846;
 
 // Single-precision FFT rounding stays below 3e-7 of the peak for these
 // lengths; the burst's own leakage past zero frequency is far below that.
@@ -50,7 +50,7 @@ class SineBurstEnvelope : public testing::TestWithParam<int>
 TEST_P(SineBurstEnvelope, isTheBurstsGaussianWithTheSignalAsRealPart)
 {
     const int count = GetParam();
-    const double omega = 2.0 * kPi / 8.0;
+    const double omega = 2.0 * M_PI / 8.0;
     const double centre = count / 2.0;
     const double width = count / 16.0;
     std::vector<float> samples(static_cast<std::size_t>(count));
@@ -88,7 +88,7 @@ TEST(AnalyticEnvelope, turnsEveryCosineIntoItsComplexExponential)
             std::vector<float> samples(static_cast<std::size_t>(count));
             std::vector<std::complex<double>> expected(static_cast<std::size_t>(count));
             for (int n = 0; n < count; ++n) {
-                const double phase = 2.0 * kPi * m * n / count;
+                const double phase = 2.0 * M_PI * m * n / count;
                 samples[std::size_t(n)] = float(std::cos(phase));
                 expected[std::size_t(n)] = nyquist ? std::cos(phase) : std::polar(1.0, phase);
             }
@@ -160,7 +160,7 @@ TEST(SpectrumAmplitude, ofASineAtAnExactBinIsItsAmplitude)
                           Case{1000, 123, 0.001}}) {
         std::vector<double> samples(static_cast<std::size_t>(c.count));
         for (int n = 0; n < c.count; ++n)
-            samples[std::size_t(n)] = c.amplitude * std::sin(2.0 * kPi * c.bin * n / c.count + 0.3);
+            samples[std::size_t(n)] = c.amplitude * std::sin(2.0 * M_PI * c.bin * n / c.count + 0.3);
         EXPECT_NEAR(amplitudeAtBin(samples, std::uint64_t(c.bin)), c.amplitude, 1e-12)
             << c.count << " samples, bin " << c.bin;
         // The mirrored bin of the upper half has the same magnitude.

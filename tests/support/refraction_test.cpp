@@ -1,5 +1,6 @@
 #include "support/refraction.h"
 
+#include <QtMath>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 // A ray coming down onto the surface y = 0 at the incident angle from the
 // normal, refracted into media of the velocity ratio eta.
@@ -24,7 +24,7 @@ void PrintTo(const SnellCase &c, std::ostream *os)
 
 Point2D downwardAt(double degrees)
 {
-    const double a = degrees * kPi / 180.0;
+    const double a = degrees * M_PI / 180.0;
     return Point2D(std::sin(a), -std::cos(a));
 }
 
@@ -62,7 +62,7 @@ TEST(RefractDirection, FromSteelIntoWaterBendsTowardsTheNormal)
     // Shear wave in steel (3240 m/s) into water (1480 m/s) at 45 degrees.
     const Optional<Point2D> t = refractDirection(downwardAt(45.0), kUp, 1480.0 / 3240.0);
     ASSERT_TRUE(t);
-    EXPECT_NEAR(std::asin(t->x()) * 180.0 / kPi, 18.8444, 1e-4);
+    EXPECT_NEAR(std::asin(t->x()) * 180.0 / M_PI, 18.8444, 1e-4);
 }
 
 TEST(RefractDirection, LeavesTheDirectionUnchangedBetweenEqualMedia)

@@ -316,7 +316,7 @@ TEST_F(CoordinateFrameTest, parentFrameIsAskedWithTheChainsContext)
               QVector3D(1, 0, 0));
 }
 
-class Receiver : public QObject
+class StampReceiver : public QObject
 {
     Q_OBJECT
 public:
@@ -330,7 +330,7 @@ TEST_F(CoordinateFrameTest, chainObserversAndReceiversHearOfEveryFrame)
     TestFrame *inner = makeFrame(QStringLiteral("inner"));
     TestFrame *outer = makeFrame(QStringLiteral("outer"));
     CountingObserver *observer = nullptr;
-    Receiver receiver;
+    StampReceiver receiver;
     {
         ParamLocker locker;
         inner->outer = outer;

@@ -13,7 +13,7 @@ Param *makePlain(Param *parent, const QString &name)
     return new Param(parent, name);
 }
 
-Param *makeNothing(Param *, const QString &)
+Param *makeNoNode(Param *, const QString &)
 {
     return nullptr;
 }
@@ -28,7 +28,7 @@ TEST_F(ParamFactoryTest, createsRegisteredTypesUnderTheParent)
 {
     factory.registerCreator(QStringLiteral("Plain"), makePlain);
     factory.registerCreator(QStringLiteral("Alias"), makePlain);
-    factory.registerCreator(QStringLiteral("Nothing"), makeNothing);
+    factory.registerCreator(QStringLiteral("Nothing"), makeNoNode);
     ParamLocker locker;
     Param *made = factory.create(root(), QStringLiteral("made"), QStringLiteral("Plain"));
     ASSERT_NE(made, nullptr);
@@ -43,7 +43,7 @@ TEST_F(ParamFactoryTest, secondRegistrationIsCodeThreeAndKeepsTheFirst)
 {
     factory.registerCreator(QStringLiteral("Plain"), makePlain);
     try {
-        factory.registerCreator(QStringLiteral("Plain"), makeNothing);
+        factory.registerCreator(QStringLiteral("Plain"), makeNoNode);
         FAIL();
     } catch (const HException &e) {
         EXPECT_EQ(e.code(), HException::MissingElement);

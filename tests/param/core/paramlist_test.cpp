@@ -19,10 +19,10 @@ namespace {
 
 // An element with one value; "Probe" and "Wedge" have their own creators,
 // "ProbeAlias" shares the probe's.
-class Element : public Param
+class ListElement : public Param
 {
 public:
-    Element(Param *parent, const QString &name, const QString &type)
+    ListElement(Param *parent, const QString &name, const QString &type)
         : Param(parent, name)
         , type(type)
         , value(new IntLeaf(this, QStringLiteral("value")))
@@ -35,12 +35,12 @@ public:
 
 Param *makeProbe(Param *parent, const QString &name)
 {
-    return new Element(parent, name, QStringLiteral("Probe"));
+    return new ListElement(parent, name, QStringLiteral("Probe"));
 }
 
 Param *makeWedge(Param *parent, const QString &name)
 {
-    return new Element(parent, name, QStringLiteral("Wedge"));
+    return new ListElement(parent, name, QStringLiteral("Wedge"));
 }
 
 Param *makeNothing(Param *, const QString &)
@@ -77,9 +77,9 @@ public:
     QString defaultElementTypeName() const override { return QStringLiteral("Probe"); }
 };
 
-Element *element(ParamList *list, int index)
+ListElement *element(ParamList *list, int index)
 {
-    return static_cast<Element *>(list->children().at(index));
+    return static_cast<ListElement *>(list->children().at(index));
 }
 
 QStringList names(const ParamList *list)
@@ -118,7 +118,7 @@ TEST_F(ParamListTest, minimumCountIsCreatedWithUniqueNames)
         << "the counter is shared by every list";
     Param *wedge = list->append(QStringLiteral("Wedge"));
     EXPECT_TRUE(wedge->objectName().startsWith(QLatin1String("Wedge")));
-    EXPECT_EQ(static_cast<Element *>(wedge)->type, QStringLiteral("Wedge"));
+    EXPECT_EQ(static_cast<ListElement *>(wedge)->type, QStringLiteral("Wedge"));
 }
 
 TEST_F(ParamListTest, uniqueNameSkipsNamesInUse)
@@ -126,7 +126,7 @@ TEST_F(ParamListTest, uniqueNameSkipsNamesInUse)
     ParamLocker locker;
     const QString probe = uniqueChildName(list, QStringLiteral("probe"));
     const quint64 next = probe.mid(5).toULongLong() + 1;
-    new Element(list, QStringLiteral("probe%1").arg(next, 3, 10, QLatin1Char('0')), QStringLiteral("Probe"));
+    new ListElement(list, QStringLiteral("probe%1").arg(next, 3, 10, QLatin1Char('0')), QStringLiteral("Probe"));
     const QString skipped = uniqueChildName(list, QStringLiteral("probe"));
     EXPECT_EQ(skipped.mid(5).toULongLong(), next + 1);
     EXPECT_TRUE(uniqueChildName(list, QStringLiteral("hmi::Thing")).startsWith(QLatin1String("hmi_Thing")));
@@ -196,7 +196,7 @@ TEST_F(ParamListTest, commitDeletesRemovedMembersAndNewOnesGoAtOnce)
 TEST_F(ParamListTest, removalErrorsLeaveTheElementsAlone)
 {
     ParamLocker locker;
-    Element stranger(nullptr, QStringLiteral("stranger"), QStringLiteral("Probe"));
+    ListElement stranger(nullptr, QStringLiteral("stranger"), QStringLiteral("Probe"));
     EXPECT_THROW(list->remove(&stranger), HException);
     EXPECT_EQ(list->count(), 2);
     list->clear();
@@ -213,7 +213,7 @@ TEST_F(ParamListTest, removalErrorsLeaveTheElementsAlone)
 TEST_F(ParamListTest, replaceKeepsNameOrderAndContent)
 {
     ParamLocker locker;
-    Element *first = element(list, 0);
+    ListElement *first = element(list, 0);
     const QString name = first->objectName();
     first->value->setValue(17);
     EXPECT_EQ(list->replace(first, QStringLiteral("Probe")), first);
@@ -221,7 +221,7 @@ TEST_F(ParamListTest, replaceKeepsNameOrderAndContent)
     ASSERT_NE(replaced, first);
     EXPECT_EQ(list->children().at(0), replaced);
     EXPECT_EQ(replaced->objectName(), name);
-    EXPECT_EQ(static_cast<Element *>(replaced)->value->value(), 17);
+    EXPECT_EQ(static_cast<ListElement *>(replaced)->value->value(), 17);
     EXPECT_EQ(list->count(), 2);
     EXPECT_THROW(list->replace(nullptr, QStringLiteral("Wedge")), HException);
 }
@@ -271,7 +271,7 @@ TEST_F(ParamListTest, xmlRebuildsTheListByName)
         element(list, 1)->value->setValue(2);
         list->append(QStringLiteral("Wedge"));
     }
-    // Element types are written in the identity mode.
+    // ListElement types are written in the identity mode.
     const XmlSnapshot saved(list, XmlIdentity);
     const QStringList before = names(list);
 

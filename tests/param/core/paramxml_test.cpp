@@ -39,7 +39,7 @@ public:
     int kind() const override { return ListKind; }
 };
 
-class Element : public Param
+class XmlListElement : public Param
 {
 public:
     using Param::Param;
@@ -75,8 +75,8 @@ protected:
         Param *empty = new Param(cfg, QStringLiteral("empty"));
         new Param(empty, QStringLiteral("nothing"));
         list = new ListLike(cfg, QStringLiteral("list"));
-        new Element(list, QStringLiteral("e0"));
-        Param *e1 = new Element(list, QStringLiteral("e1"));
+        new XmlListElement(list, QStringLiteral("e0"));
+        Param *e1 = new XmlListElement(list, QStringLiteral("e1"));
         listValue = new IntLeaf(e1, QStringLiteral("v"), 1);
         sw = new Switch(cfg, QStringLiteral("sw"));
         gated = new IntLeaf(sw, QStringLiteral("gated"), 4);

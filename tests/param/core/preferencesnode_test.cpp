@@ -9,6 +9,7 @@
 #include "common/testleaves.h"
 
 #include <QCoreApplication>
+#include <QDomElement>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -25,7 +25,7 @@ public:
     IntLeaf *frequency;
 };
 
-Param *makeProbe(Param *parent, const QString &name)
+Param *makeProbeElement(Param *parent, const QString &name)
 {
     return new Probe(parent, name);
 }
@@ -42,7 +42,7 @@ public:
     {
         static ParamFactory *factory = [] {
             auto *f = new ParamFactory(QStringLiteral("probeImportFactory"));
-            f->registerCreator(QStringLiteral("Probe"), makeProbe);
+            f->registerCreator(QStringLiteral("Probe"), makeProbeElement);
             return f;
         }();
         return factory;
