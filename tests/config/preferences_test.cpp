@@ -7,6 +7,7 @@
 #include "support/fileaccessor.h"
 #include "support/usermessages.h"
 
+#include "common/memoryfileaccessor.h"
 #include "common/paramtreefixture.h"
 
 #include <QSettings>
@@ -20,12 +21,6 @@ using hmi::param::ParamSys::rootNode;
 const QString kKey = QStringLiteral("prefs/xml");
 
 // No preferences file, whatever the working folder holds.
-class NoFiles : public FileAccessor
-{
-public:
-    bool exists(const QString &) const override { return false; }
-};
-
 class PreferencesTest : public ParamTreeTest
 {
 protected:
@@ -61,17 +56,23 @@ TEST_F(PreferencesTest, CreatePutsThePreferencesUnderTheParentAndDestroyRemovesT
     destroyPreferences();
 }
 
-TEST_F(PreferencesTest, DestroyAfterTheTreeWentWithThemDoesNothing)
+TEST_F(PreferencesTest, DestroyAfterTheTreeWentWithThemLeavesTheNextPreferencesWhole)
 {
     createPreferences(root(), QStringLiteral("prefs"));
     hmi::param::ParamSys::destroyRoot();
     destroyPreferences();
     hmi::param::ParamSys::createRoot();
+
+    createPreferences(root(), QStringLiteral("prefs"));
+    ASSERT_NE(prefs(), nullptr);
+    EXPECT_EQ(prefs()->unitSystem()->value(), 0);
+    destroyPreferences();
+    EXPECT_EQ(prefs(), nullptr);
 }
 
 TEST_F(PreferencesTest, SavedPreferencesComeBackAtTheNextStart)
 {
-    const QSharedPointer<FileAccessor> noFile(new NoFiles);
+    const QSharedPointer<FileAccessor> noFile(new MemoryFileAccessor);
     createPreferences(root(), QStringLiteral("prefs"));
     prefs()->loadPreferences(noFile);
     prefs()->unitSystem()->setValue(1);

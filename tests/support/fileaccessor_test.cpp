@@ -232,25 +232,3 @@ TEST_F(FileAccessorTest, FailedReadIsCodeFive)
     EXPECT_EQ(thrownCode([&] { m_accessor.readAll(mem); }, &message), 5);
     EXPECT_TRUE(message.startsWith(QStringLiteral("Error reading file"))) << qPrintable(message);
 }
-
-namespace {
-
-// Other code derives test doubles from the accessor.
-class MemoryAccessor : public FileAccessor
-{
-public:
-    QByteArray readAll(const QString &p) override { return "double:" + p.toUtf8(); }
-    void writeAll(const QString &, const QByteArray &data) override { written = data; }
-    QByteArray written;
-};
-
-} // namespace
-
-TEST(FileAccessorDouble, OperationsAreVirtual)
-{
-    MemoryAccessor double_;
-    FileAccessor &accessor = double_;
-    EXPECT_EQ(accessor.readAll(QStringLiteral("x")), QByteArray("double:x"));
-    accessor.writeAll(QStringLiteral("y"), QByteArray("data"));
-    EXPECT_EQ(double_.written, QByteArray("data"));
-}

@@ -5,6 +5,7 @@
 #include "support/hexception.h"
 #include "support/usermessages.h"
 
+#include "common/memoryfileaccessor.h"
 #include "common/paramtreefixture.h"
 #include "common/testleaves.h"
 
@@ -29,26 +30,6 @@ const QString kKey = QStringLiteral("prefs/xml");
 const QString kFile = QStringLiteral("prefs.xml");
 
 // An accessor that knows the files it was given and nothing else.
-class FakeFiles : public FileAccessor
-{
-public:
-    bool exists(const QString &path) const override { return files.contains(path); }
-    bool isReadableFile(const QString &path) const override
-    {
-        return files.contains(path) && passesCheck;
-    }
-    QByteArray readAll(const QString &path) override
-    {
-        if (!files.contains(path) || unreadable)
-            throw HException(QStringLiteral("cannot read ") + path, HException::MissingElement);
-        return files.value(path);
-    }
-
-    QHash<QString, QByteArray> files;
-    bool passesCheck = true;
-    bool unreadable = false;
-};
-
 class UnwritableNode : public Param
 {
 public:
@@ -106,7 +87,7 @@ protected:
     int unitSystem() const { return m_prefs->unitSystem()->value(); }
     void setUnitSystem(int value) { m_prefs->unitSystem()->setValue(value); }
 
-    QSharedPointer<FakeFiles> m_files = QSharedPointer<FakeFiles>::create();
+    QSharedPointer<MemoryFileAccessor> m_files = QSharedPointer<MemoryFileAccessor>::create();
     PreferencesNode *m_prefs = nullptr;
 };
 
@@ -244,8 +225,8 @@ TEST_P(PreferencesFile, WinsOverTheSettingsStore)
     // Read, this text would be reported.
     store("not the preferences");
     m_files->files.insert(kFile, "<prefs><unitSystem value=\"1\"/></prefs>");
-    m_files->passesCheck = GetParam().passesCheck;
-    m_files->unreadable = GetParam().unreadable;
+    m_files->readableCheckPasses = GetParam().passesCheck;
+    m_files->readFails = GetParam().unreadable;
     m_prefs->loadPreferences(m_files);
 
     EXPECT_EQ(unitSystem(), GetParam().unitSystemAfter);
