@@ -23,6 +23,18 @@ namespace {
 // initialisation: valid before any other static initialiser runs.
 std::atomic<int> g_logLevel{9999};
 
+std::atomic<LogErrorObserver> g_errorObserver{nullptr};
+
+constexpr int kFirstErrorLevel = 4;
+
+void tellErrorObserver(int level, const QString &message)
+{
+    if (level < kFirstErrorLevel)
+        return;
+    if (const LogErrorObserver observer = g_errorObserver.load())
+        observer(level, message);
+}
+
 // The body of a text writer's line: thread name, then message (16 characters).
 const QLatin1String kLineFormat("thread:\"%1\" - %2");
 // The one-character line end of the text writers.
@@ -56,6 +68,7 @@ const QStringList &levelNames()
 
 void writeText(int level, const QString &message)
 {
+    tellErrorObserver(level, message);
     if (g_logLevel.load(std::memory_order_relaxed) > level)
         return;
     ThreadCancelGuard guard;
@@ -91,11 +104,25 @@ void writePrintf(int level, const char *format, va_list args)
     stream.flush();
 }
 
+// The formatted message alone, for the error observer.
+void observePrintf(int level, const char *format, va_list args)
+{
+    if (level < kFirstErrorLevel || !g_errorObserver.load())
+        return;
+    char text[kPrintfRoom];
+    std::vsnprintf(text, sizeof text, format, args);
+    tellErrorObserver(level, QString::fromLocal8Bit(text));
+}
+
 } // namespace
 
 #define QUILLON_DEFINE_PRINTF_WRITER(name, level)                                                  \
     void name(const char *format, ...)                                                             \
     {                                                                                              \
+        va_list observed;                                                                          \
+        va_start(observed, format);                                                                \
+        observePrintf(level, format, observed);                                                    \
+        va_end(observed);                                                                          \
         if (g_logLevel.load(std::memory_order_relaxed) > kPrintfGate)                              \
             return;                                                                                \
         ThreadCancelGuard guard;                                                                   \
@@ -149,6 +176,11 @@ QByteArray &threadLogBuffer()
         return b;
     }();
     return buffer;
+}
+
+void setLogErrorObserver(LogErrorObserver observer)
+{
+    g_errorObserver.store(observer);
 }
 
 void setupLogging()

@@ -27,6 +27,13 @@ void logWarningPrintf(const char *format, ...) Q_ATTRIBUTE_FORMAT_PRINTF(1, 2);
 void logErrorPrintf(const char *format, ...) Q_ATTRIBUTE_FORMAT_PRINTF(1, 2);
 void logCriticalPrintf(const char *format, ...) Q_ATTRIBUTE_FORMAT_PRINTF(1, 2);
 
+// Sees the message of every writer call of level 4 (error) or 5 (critical),
+// written or not, before it is written; the printf writers pass the formatted
+// message. The test main installs one so that an unexpected error fails the
+// test. Null removes it; callable from any thread.
+using LogErrorObserver = void (*)(int level, const QString &message);
+void setLogErrorObserver(LogErrorObserver observer);
+
 // The calling thread's name for log lines: its QThread object name when that
 // was non-empty at the first call, else its thread identifier in decimal.
 // Computed once per thread; the pointer stays valid until the thread ends.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/loggederrors.h"
+
 #include "support/logging.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +10,8 @@
 #include <string>
 
 // What the log writers put on standard error while the action runs at the
-// given log level; the previous level is restored afterwards.
+// given log level; the previous level is restored afterwards. The errors it
+// captured count as expected.
 inline std::string loggedText(int level, const std::function<void()> &action)
 {
     const int previous = logLevel();
@@ -17,5 +20,6 @@ inline std::string loggedText(int level, const std::function<void()> &action)
     action();
     const std::string text = testing::internal::GetCapturedStderr();
     setLogLevel(previous);
+    takeLoggedErrors();
     return text;
 }

@@ -1,6 +1,10 @@
-// Test entry: a Qt application object for the tests, and a message handler
-// that records Qt warnings so that a test which prints one unexpectedly fails.
+// Test entry: a Qt application object for the tests, and recorders of Qt
+// warnings and of the program's logged errors, so that a test which causes
+// one unexpectedly fails.
+#include "loggederrors.h"
 #include "qtwarnings.h"
+
+#include "support/logging.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +28,7 @@ namespace {
 
 QMutex g_warningsMutex;
 QStringList g_warnings;
+QStringList g_loggedErrors;
 int g_unexpectedWarnings = 0;
 
 void recordMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
@@ -34,13 +39,24 @@ void recordMessage(QtMsgType type, const QMessageLogContext &, const QString &me
     g_warnings << message;
 }
 
+void recordLoggedError(int, const QString &message)
+{
+    QMutexLocker locker(&g_warningsMutex);
+    g_loggedErrors << message;
+}
+
 class WarningListener : public testing::EmptyTestEventListener
 {
     void OnTestEnd(const testing::TestInfo &info) override
     {
-        const QStringList left = takeQtWarnings();
+        report("Qt warning", info, takeQtWarnings());
+        report("logged error", info, takeLoggedErrors());
+    }
+
+    static void report(const char *what, const testing::TestInfo &info, const QStringList &left)
+    {
         for (const QString &w : left) {
-            std::fprintf(stderr, "Unexpected Qt warning in %s.%s: %s\n", info.test_suite_name(),
+            std::fprintf(stderr, "Unexpected %s in %s.%s: %s\n", what, info.test_suite_name(),
                          info.name(), qPrintable(w));
             ++g_unexpectedWarnings;
         }
@@ -48,6 +64,14 @@ class WarningListener : public testing::EmptyTestEventListener
 };
 
 } // namespace
+
+QStringList takeLoggedErrors()
+{
+    QMutexLocker locker(&g_warningsMutex);
+    QStringList taken;
+    taken.swap(g_loggedErrors);
+    return taken;
+}
 
 QStringList takeQtWarnings()
 {
@@ -71,6 +95,7 @@ int main(int argc, char **argv)
         qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
     }
     qInstallMessageHandler(recordMessage);
+    setLogErrorObserver(recordLoggedError);
     // Settings written by a test go to Qt's test location, never the user's,
     // and each test process keeps its own: ctest runs them side by side.
     QStandardPaths::setTestModeEnabled(true);

@@ -193,6 +193,38 @@ TEST_F(Logging, LevelFourWritesErrorButNotErrorPrintf)
     EXPECT_EQ(captured.err.count('\n'), 1);
 }
 
+namespace {
+
+QList<QPair<int, QString>> g_observed;
+
+void recordObserved(int level, const QString &message)
+{
+    g_observed.append(qMakePair(level, message));
+}
+
+} // namespace
+
+TEST_F(Logging, ErrorObserverSeesEveryErrorWrittenOrNot)
+{
+    setLogLevel(6);
+    setLogErrorObserver(recordObserved);
+    g_observed.clear();
+    const CapturedOutput captured = captureOutput([] {
+        for (const TextWriter writer : kTextWriters)
+            writer(QStringLiteral("text"));
+        for (const PrintfWriter writer : kPrintfWriters)
+            writer("printf %d", 7);
+    });
+    setLogErrorObserver(nullptr);
+    logError(QStringLiteral("after removal"));
+    const QList<QPair<int, QString>> expected{
+        {4, QStringLiteral("text")}, {5, QStringLiteral("text")},
+        {4, QStringLiteral("printf 7")}, {5, QStringLiteral("printf 7")}};
+    EXPECT_EQ(g_observed, expected);
+    EXPECT_TRUE(captured.out.isEmpty());
+    EXPECT_TRUE(captured.err.isEmpty());
+}
+
 TEST_F(Logging, PlaceMarkersAreWrittenUnchanged)
 {
     setLogLevel(0);

@@ -1,5 +1,7 @@
 #include "supporttesthelpers.h"
 
+#include "common/loggederrors.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
@@ -77,6 +79,8 @@ CapturedOutput captureOutput(const std::function<void()> &code)
         throw;
     }
     restore();
+    // What the code logged is in the result, so its errors were expected.
+    takeLoggedErrors();
     CapturedOutput result{readFd(outFile), readFd(errFile)};
     close(outFile);
     close(errFile);

@@ -2,6 +2,7 @@
 
 #include "support/logging.h"
 
+#include "common/loggederrors.h"
 #include "common/testadaptor.h"
 
 #include <string>
@@ -38,17 +39,11 @@ protected:
 
     // The number of error lines that the code writes.
     template <typename Code>
-    int errorLinesOf(Code code)
+    static int errorLinesOf(Code code)
     {
-        setLogLevel(4);
-        testing::internal::CaptureStderr();
+        takeLoggedErrors();
         code();
-        const std::string text = testing::internal::GetCapturedStderr();
-        int lines = 0;
-        for (size_t at = text.find("ERROR "); at != std::string::npos;
-             at = text.find("ERROR ", at + 1))
-            ++lines;
-        return lines;
+        return takeLoggedErrors().size();
     }
 
     IntLeaf *mode = nullptr;

@@ -1,3 +1,4 @@
+#include "common/loggederrors.h"
 #include "common/paramtreefixture.h"
 #include "common/testleaves.h"
 
@@ -224,6 +225,11 @@ TEST_F(ValueLeafTextTest, unreadableTextsAreRefusedAndLeaveTheValue)
     EXPECT_EQ(count->value(), 0u);
     EXPECT_TRUE(count->setValueText(QStringLiteral("4294967295")));
     EXPECT_EQ(count->value(), 4294967295u);
+
+    const QStringList errors = takeLoggedErrors();
+    ASSERT_EQ(errors.size(), 3);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("\"yes\" is not a value"))) << qPrintable(errors[0]);
+    EXPECT_TRUE(errors[2].contains(QStringLiteral("\"-1\""))) << qPrintable(errors[2]);
 }
 
 TEST_F(ValueLeafTextTest, textLongerThanTheMaximumLengthIsNotCommitted)
