@@ -1,87 +1,94 @@
-// A CSV export of a table of 1 000 000 numeric cells into a file, against a
-// plain copy of the same bytes in memory, the limit of any writer.
+// A CSV export of 1 000 000 numbers (10 000 rows of 100) into a file through
+// the writer, beside the least any writer does: std::to_chars into one
+// buffer and one write of it.
+#include "bench/support_interleaved.h"
+
 #include "support/csvwriter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QFile>
 #include <QString>
-#include <QStringList>
 #include <QTemporaryDir>
 
-#include <cstring>
+#include <charconv>
 #include <random>
 #include <vector>
 
 namespace {
 
-const int kRows = 10000;
-const int kColumns = 100;
+const int kCsvRows = 10000;
+const int kCsvColumns = 100;
+const int kCsvDecimals = 3;
 
-// The cells as an exporter has them just before writing, and the file's bytes.
-struct Table
+const std::vector<double> &csvNumbers()
 {
-    std::vector<QString> cells;
-    QByteArray bytes;
-};
-
-const Table &table()
-{
-    static const Table built = [] {
-        Table t;
+    static const std::vector<double> numbers = [] {
         std::mt19937 generator(1);
         std::uniform_real_distribution<double> value(-100.0, 100.0);
-        t.cells.reserve(std::size_t(kRows) * kColumns);
-        for (int i = 0; i < kRows * kColumns; ++i)
-            t.cells.push_back(QString::number(value(generator), 'f', 3));
-        for (int r = 0; r < kRows; ++r) {
-            QStringList row;
-            for (int c = 0; c < kColumns; ++c)
-                row << t.cells[std::size_t(r) * kColumns + std::size_t(c)];
-            t.bytes += row.join(QLatin1Char(',')).toUtf8() + '\n';
-        }
-        return t;
+        std::vector<double> v(std::size_t(kCsvRows) * kCsvColumns);
+        for (double &x : v)
+            x = value(generator);
+        return v;
     }();
-    return built;
+    return numbers;
 }
 
-void BM_CsvWriterTable(benchmark::State &state)
+QByteArray readAll(const QString &path)
 {
-    const Table &t = table();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The baseline: every cell formatted straight into one buffer, one write.
+void writeWithToChars(const QString &path)
+{
+    const std::vector<double> &numbers = csvNumbers();
+    std::vector<char> buffer(numbers.size() * 16);
+    char *out = buffer.data();
+    char *const end = buffer.data() + buffer.size();
+    for (int r = 0; r < kCsvRows; ++r) {
+        for (int c = 0; c < kCsvColumns; ++c) {
+            if (c > 0)
+                *out++ = ',';
+            out = std::to_chars(out, end, numbers[std::size_t(r) * kCsvColumns + std::size_t(c)],
+                                std::chars_format::fixed, kCsvDecimals)
+                      .ptr;
+        }
+        *out++ = '\n';
+    }
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(buffer.data(), out - buffer.data());
+}
+
+// An exporter's way before number cells: each number made a text first.
+void writeTextCells(const QString &path)
+{
+    const std::vector<double> &numbers = csvNumbers();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    CsvWriter writer;
+    writer.setDevice(&file);
+    for (int r = 0; r < kCsvRows; ++r) {
+        for (int c = 0; c < kCsvColumns; ++c)
+            writer.addCell(QString::number(numbers[std::size_t(r) * kCsvColumns + std::size_t(c)],
+                                           'f', kCsvDecimals));
+        writer.endRow();
+    }
+}
+
+void BM_CsvOfAMillionTextCells(benchmark::State &state)
+{
     QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("table.csv")));
-    for (auto _ : state) {
-        if (!file.open(QIODevice::WriteOnly)) {
-            state.SkipWithError("cannot open the file");
-            return;
-        }
-        CsvWriter writer;
-        writer.setDevice(&file);
-        for (int r = 0; r < kRows; ++r) {
-            for (int c = 0; c < kColumns; ++c)
-                writer.addCell(t.cells[std::size_t(r) * kColumns + std::size_t(c)]);
-            writer.endRow();
-        }
-        file.close();
-    }
-    if (file.size() != t.bytes.size())
-        state.SkipWithError("the file does not hold the table");
-    state.SetBytesProcessed(state.iterations() * t.bytes.size());
-    state.SetItemsProcessed(state.iterations() * kRows * kColumns);
+    const QString path = dir.filePath(QStringLiteral("writer.csv"));
+    const QString basePath = dir.filePath(QStringLiteral("baseline.csv"));
+    support_bench::timeAgainstBaseline(
+        state, [&] { writeTextCells(path); }, [&] { writeWithToChars(basePath); }, 1);
+    if (readAll(path) != readAll(basePath))
+        state.SkipWithError("the writer's file differs from the baseline's");
 }
-BENCHMARK(BM_CsvWriterTable)->Unit(benchmark::kMillisecond);
-
-void BM_MemcpyOfTheTableBytes(benchmark::State &state)
-{
-    const QByteArray &source = table().bytes;
-    std::vector<char> target(std::size_t(source.size()));
-    for (auto _ : state) {
-        std::memcpy(target.data(), source.constData(), target.size());
-        benchmark::DoNotOptimize(target.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * source.size());
-}
-BENCHMARK(BM_MemcpyOfTheTableBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CsvOfAMillionTextCells)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
