@@ -3,8 +3,6 @@
 #include "support/threadcancelguard.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
-#include <QInputDialog>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -48,22 +46,13 @@ constexpr int kPrintfGate = 3;
 constexpr int kPrintfRoom = 4096;
 
 // Line prefixes by level; each one character longer than the level's name
-// in the chooser.
+// in logLevelNames.
 constexpr const char *kPrefixes[6] = {"TRACE ", "DEBUG ", "INFO ", "WARN ", "ERROR ", "FATAL "};
 constexpr int kPrefixLengths[6] = {6, 6, 5, 5, 6, 6};
 
 std::ostream &streamOf(int level)
 {
     return level <= 2 ? std::cout : std::cerr;
-}
-
-const QStringList &levelNames()
-{
-    static const QStringList names{QStringLiteral("TRACE"), QStringLiteral("DEBUG"),
-                                   QStringLiteral("INFO"),  QStringLiteral("WARN"),
-                                   QStringLiteral("ERROR"), QStringLiteral("FATAL"),
-                                   QStringLiteral("SILENCE")};
-    return names;
 }
 
 void writeText(int level, const QString &message)
@@ -201,18 +190,13 @@ int logLevel()
     return g_logLevel.load();
 }
 
-void chooseLogLevel(QWidget *parent)
+const QStringList &logLevelNames()
 {
-    const QStringList &names = levelNames();
-    const QString chosen = QInputDialog::getItem(
-        parent, QCoreApplication::translate("Logging", "Log level"),
-        QCoreApplication::translate("Logging", "Lowest level to write:"), names, logLevel(),
-        true, nullptr, Qt::WindowFlags());
-    if (chosen.isEmpty())
-        return;
-    const int level = names.indexOf(chosen);
-    if (level != logLevel())
-        setLogLevel(level);
+    static const QStringList names{QStringLiteral("TRACE"), QStringLiteral("DEBUG"),
+                                   QStringLiteral("INFO"),  QStringLiteral("WARN"),
+                                   QStringLiteral("ERROR"), QStringLiteral("FATAL"),
+                                   QStringLiteral("SILENCE")};
+    return names;
 }
 
 void emptyStartupStep()

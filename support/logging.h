@@ -4,7 +4,7 @@
 
 class QByteArray;
 class QString;
-class QWidget;
+class QStringList;
 
 // Log writers, one per level: 0 trace, 1 debug, 2 info (standard output),
 // 3 warning, 4 error, 5 critical (standard error). A text writer of level N
@@ -48,7 +48,8 @@ void setupLogging();
 // Sets the level and stores it in the settings under the same key.
 void setLogLevel(int level);
 int logLevel();
-// Lets the user pick the level from a list of level names (modal dialog).
-void chooseLogLevel(QWidget *parent);
+// The names of the levels by number, 0 to 5, then 6 for silence: what the
+// interface offers the user to choose from.
+const QStringList &logLevelNames();
 // Logging tear-down step, called by the shell after its last line; does nothing.
 void emptyStartupStep();

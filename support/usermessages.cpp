@@ -1,7 +1,8 @@
 #include "support/usermessages.h"
 
-#include "support/messagebox.h"
+#include "support/logging.h"
 #include "support/usermessagedispatcher.h"
+#include "support/usermessagepresenter.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -10,16 +11,9 @@
 #include <QMutexLocker>
 #include <QSet>
 
-namespace {
+#include <atomic>
 
-static_assert(int(UserMessage::Critical) == int(QMessageBox::Critical)
-                  && int(UserMessage::Question) == int(QMessageBox::Question),
-              "icons must keep Qt's values");
-static_assert(int(UserMessage::Ok) == int(QMessageBox::Ok)
-                  && int(UserMessage::Yes) == int(QMessageBox::Yes)
-                  && int(UserMessage::No) == int(QMessageBox::No)
-                  && int(UserMessage::Cancel) == int(QMessageBox::Cancel),
-              "buttons must keep Qt's values");
+namespace {
 
 const char kUserMessageContext[] = "UserMessage";
 
@@ -44,11 +38,10 @@ QByteArray &onScreenDigest()
     return digest;
 }
 
-// Before main: the queue, the dispatcher in the interface thread, and the
-// answer type that queued calls carry.
-const bool g_messagesReady =
-    (pending(), UserMessageDispatcher::instance(),
-     qRegisterMetaType<QMessageBox::StandardButtons>("QMessageBox::StandardButtons"), true);
+// Before main: the queue and the dispatcher, in the interface thread.
+const bool g_messagesReady = (pending(), UserMessageDispatcher::instance(), true);
+
+std::atomic<bool (*)()> g_lockQuery{nullptr};
 
 QString defaultTitle(const QString &title, const char *fallback)
 {
@@ -67,20 +60,34 @@ UserMessage makeMessage(int icon, const QString &text, const QString &title,
     return message;
 }
 
-// Shows the box modally; fallback is the answer when the modal run failed.
-int runModally(MessageBox &box, const UserMessage &message, int fallback)
+// Without a presenter no box can be shown; the request goes to the log.
+void logUnshown(const UserMessage &message)
 {
-    if (!message.details.isNull())
-        box.setDetailedText(message.details);
-    // Modal from the first show: some window managers refuse modality to a
-    // window that is already visible.
-    box.setWindowModality(Qt::ApplicationModal);
-    box.show();
-    box.raise();
-    box.activateWindow();
-    if (box.exec() == -1)
+    QString line = QStringLiteral("No interface to show the message \"") + message.text
+                   + QLatin1Char('"');
+    if (!message.details.isEmpty())
+        line += QStringLiteral(" (") + message.details + QLatin1Char(')');
+    logWarning(line);
+}
+
+// Shows the record through the presenter; fallback is the answer when the
+// modal run failed or nothing can be shown.
+enum class MessageBoxKind { Message, Question };
+
+int presentMessageBox(const UserMessage &message, MessageBoxKind kind, const QByteArray &digest,
+                      int fallback)
+{
+    UserMessagePresenter *presenter = userMessagePresenter();
+    if (!presenter) {
+        logUnshown(message);
+        finishUserMessage(digest);
         return fallback;
-    return box.standardButton(box.clickedButton());
+    }
+    onScreenDigest() = digest;
+    const int answer = kind == MessageBoxKind::Question ? presenter->execQuestion(message)
+                                                        : presenter->execMessage(message);
+    finishUserMessage(digest);
+    return answer == -1 ? fallback : answer;
 }
 
 void post(const UserMessage &message)
@@ -149,23 +156,13 @@ int execMessageBox(const UserMessage &message)
     const QByteArray digest = userMessageDigest(message);
     if (digest == onScreenDigest())
         return UserMessage::Cancel;
-    onScreenDigest() = digest;
-    MessageBox box(message.icon, message.title, message.text, QMessageBox::Ok);
-    const int answer = runModally(box, message, UserMessage::Cancel);
-    finishUserMessage(digest);
-    return answer;
+    return presentMessageBox(message, MessageBoxKind::Message, digest, UserMessage::Cancel);
 }
 
 int execQuestionBox(const UserMessage &message)
 {
-    const QByteArray digest = userMessageDigest(message);
-    onScreenDigest() = digest;
-    MessageBox box(UserMessage::Question, message.title, message.text,
-                   QMessageBox::StandardButtons(QFlag(message.buttons)));
-    box.setDefaultButton(static_cast<QMessageBox::StandardButton>(message.defaultButton));
-    const int answer = runModally(box, message, UserMessage::No);
-    finishUserMessage(digest);
-    return answer;
+    return presentMessageBox(message, MessageBoxKind::Question, userMessageDigest(message),
+                             UserMessage::No);
 }
 
 void postUserMessage(int icon, const QString &text, const QString &title, const QString &details,
@@ -209,4 +206,15 @@ bool hasPendingUserMessages()
     PendingRequests &requests = pending();
     QMutexLocker locker(&requests.mutex);
     return !requests.messages.isEmpty();
+}
+
+void setParameterLockQuery(bool (*isHeldByCallingThread)())
+{
+    g_lockQuery.store(isHeldByCallingThread);
+}
+
+bool parameterLockHeldByCallingThread()
+{
+    bool (*const lockHeld)() = g_lockQuery.load();
+    return lockHeld && lockHeld();
 }

@@ -15,7 +15,10 @@ class QWidget;
 // callable from any thread, record the request and return at once; the
 // interface thread shows the waiting boxes later, one after another in
 // posting order and never on top of another modal dialog. A request identical
-// to one still waiting or on screen is dropped.
+// to one still waiting or on screen is dropped. The boxes are shown by the
+// presenter that the widget layer installs (usermessagepresenter.h); without
+// one, every box is written to the log instead and answers as if the box had
+// been closed (Cancel for messages, No for questions).
 
 int showUserMessage(int icon, const QString &text, const QString &title = QString(),
                     const QString &details = QString(), QWidget *parent = nullptr);
@@ -58,3 +61,5 @@ bool hasPendingUserMessages();
 // parameter lock. The parameter system, which sits above this library,
 // installs the query that tells; null uninstalls it.
 void setParameterLockQuery(bool (*isHeldByCallingThread)());
+// False while no query is installed.
+bool parameterLockHeldByCallingThread();

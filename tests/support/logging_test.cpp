@@ -1,18 +1,13 @@
 #include "support/logging.h"
 
-#include "common/qtwarnings.h"
 #include "supporttesthelpers.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QByteArray>
-#include <QComboBox>
-#include <QInputDialog>
 #include <QSettings>
 #include <QString>
 #include <QThread>
-#include <QTimer>
 
 
 #include <functional>
@@ -388,90 +383,3 @@ TEST_F(Logging, EmptyStartupStepWritesNothing)
     EXPECT_TRUE(captured.err.isEmpty());
     EXPECT_EQ(logLevel(), -1);
 }
-
-// ---- chooser ----
-
-namespace {
-
-// Answers the next input dialog: sets its text (unless null) and accepts it,
-// or rejects it when accept is false.
-void answerNextDialog(const QString &text, bool accept, QStringList *itemsSeen = nullptr,
-                      QString *shownText = nullptr)
-{
-    QTimer::singleShot(0, [=] {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            auto *dialog = qobject_cast<QInputDialog *>(w);
-            if (!dialog || !dialog->isVisible())
-                continue;
-            if (itemsSeen)
-                *itemsSeen = dialog->comboBoxItems();
-            if (shownText)
-                *shownText = dialog->textValue();
-            if (!text.isNull())
-                dialog->setTextValue(text);
-            if (accept)
-                dialog->accept();
-            else
-                dialog->reject();
-            return;
-        }
-        ADD_FAILURE() << "no input dialog shown";
-    });
-}
-
-// The headless platform warns that it cannot propagate size hints whenever
-// a dialog is shown; any other Qt warning is left to fail the test.
-void dropPlatformWarnings()
-{
-    for (const QString &warning : takeQtWarnings()) {
-        if (!warning.contains(QLatin1String("does not support propagateSizeHints")))
-            ADD_FAILURE() << "Qt warning: " << qPrintable(warning);
-    }
-}
-
-} // namespace
-
-TEST_F(Logging, ChooserOffersSevenLevelsAndSetsTheChoice)
-{
-    setLogLevel(2);
-    QStringList items;
-    QString shown;
-    answerNextDialog(QStringLiteral("ERROR"), true, &items, &shown);
-    chooseLogLevel(nullptr);
-    dropPlatformWarnings();
-    EXPECT_EQ(items, (QStringList{"TRACE", "DEBUG", "INFO", "WARN", "ERROR", "FATAL", "SILENCE"}));
-    EXPECT_EQ(shown, QStringLiteral("INFO"));
-    EXPECT_EQ(logLevel(), 4);
-    EXPECT_EQ(QSettings().value(kLevelKey).toInt(), 4);
-}
-
-TEST_F(Logging, ChooserCancelKeepsTheLevel)
-{
-    setLogLevel(3);
-    QSettings().remove(kLevelKey);
-    answerNextDialog(QString(), false);
-    chooseLogLevel(nullptr);
-    dropPlatformWarnings();
-    EXPECT_EQ(logLevel(), 3);
-    EXPECT_FALSE(QSettings().contains(kLevelKey)); // nothing stored again
-}
-
-TEST_F(Logging, ChooserUnknownTextSetsMinusOne)
-{
-    setLogLevel(2);
-    answerNextDialog(QStringLiteral("everything please"), true);
-    chooseLogLevel(nullptr);
-    dropPlatformWarnings();
-    EXPECT_EQ(logLevel(), -1);
-    EXPECT_EQ(QSettings().value(kLevelKey).toInt(), -1);
-}
-
-TEST_F(Logging, ChooserEmptyTextChangesNothing)
-{
-    setLogLevel(5);
-    answerNextDialog(QStringLiteral(""), true);
-    chooseLogLevel(nullptr);
-    dropPlatformWarnings();
-    EXPECT_EQ(logLevel(), 5);
-}
-

@@ -1,209 +1,128 @@
 #include "support/usermessages.h"
 
-#include "boxdriver.h"
-#include "common/qtprinters.h"
+#include "support/logging.h"
+#include "support/usermessagepresenter.h"
+
+#include "supporttesthelpers.h"
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QDialog>
-#include <QMessageBox>
-#include <QThread>
-#include <QTimer>
+#include <QCoreApplication>
+#include <QSettings>
 
 #include <thread>
 
 namespace {
 
-// Takes the answers of queued questions, noting the thread they arrive in.
-class AnswerReceiver : public QObject
+// Answers every box at once with the same button, noting the texts shown.
+class AnsweringPresenter : public UserMessagePresenter
 {
-    Q_OBJECT
-
 public:
-    QList<int> answers;
-    bool answeredInInterfaceThread = true;
-
-public slots:
-    void slotAnswer(QMessageBox::StandardButtons answer)
+    explicit AnsweringPresenter(int answer)
+        : m_answer(answer)
     {
-        answers << int(answer);
-        answeredInInterfaceThread = answeredInInterfaceThread && QThread::currentThread() == thread();
     }
+
+    bool deferWhileModalDialogOpen(QObject *, const char *) override { return false; }
+    int execMessage(const UserMessage &message) override { return answer(message); }
+    int execQuestion(const UserMessage &message) override { return answer(message); }
+    void deliverAnswer(QObject *, const QString &, int) override {}
+
+    QStringList shown;
+
+private:
+    int answer(const UserMessage &message)
+    {
+        shown << message.text;
+        return m_answer;
+    }
+
+    int m_answer;
 };
 
-void postFromWorker(const std::function<void()> &post)
-{
-    std::thread worker(post);
-    worker.join();
-}
-
-class QueuedUserMessages : public testing::Test
+class UserMessagesBelowTheInterface : public testing::Test
 {
 protected:
+    void SetUp() override
+    {
+        useTestSettings();
+        m_savedLevel = logLevel();
+        setLogLevel(3);
+    }
     void TearDown() override
     {
-        // Nothing may wait for the next test.
-        EXPECT_TRUE(processEventsUntil([] { return !hasPendingUserMessages(); }));
-        processEventsFor(20);
-        EXPECT_EQ(takeUnexpectedQtWarnings(), QStringList());
+        setUserMessagePresenter(nullptr);
+        setLogLevel(m_savedLevel);
+        QSettings().remove(QStringLiteral("diagnostics/logLevel"));
+        EXPECT_FALSE(hasPendingUserMessages());
     }
 
-    BoxDriver m_driver;
+private:
+    int m_savedLevel = 0;
 };
+
+const char kUnshown[] = "No interface to show the message";
 
 } // namespace
 
-TEST_F(QueuedUserMessages, AreShownInTheInterfaceThreadOnceEachInPostingOrder)
+TEST_F(UserMessagesBelowTheInterface, queuedRequestsGoToTheLogOnceEachWithoutAPresenter)
 {
-    postFromWorker([] {
-        postUserMessage(UserMessage::Information, QStringLiteral("first"));
-        postUserMessage(UserMessage::Information, QStringLiteral("second"));
-        postUserMessage(UserMessage::Information, QStringLiteral("first"));
-    });
-    postFromWorker([] {
-        postUserMessage(UserMessage::Warning, QStringLiteral("third"));
-        postUserMessage(UserMessage::Information, QStringLiteral("second"));
-    });
-    postUserMessage(UserMessage::Warning, QStringLiteral("third"));
-    EXPECT_TRUE(m_driver.seen().isEmpty()) << "a box opened inside a posting call";
+    QObject receiver;
+    const auto postTwice = [&] {
+        std::thread worker([] {
+            postUserMessage(UserMessage::Warning, QStringLiteral("Disk full"), QString(),
+                            QStringLiteral("drive D"));
+            postUserMessage(UserMessage::Warning, QStringLiteral("Disk full"), QString(),
+                            QStringLiteral("drive D"));
+        });
+        worker.join();
+        postUserQuestion(QStringLiteral("Overwrite?"), QString(), QString(), UserMessage::No,
+                         &receiver, QStringLiteral("slotAnswer"));
+        QCoreApplication::processEvents();
+    };
 
-    ASSERT_TRUE(processEventsUntil([&] { return m_driver.seen().size() >= 3; }));
-    processEventsFor(100);
-    EXPECT_EQ(m_driver.seenTexts(),
-              (QStringList{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")}));
-    for (const SeenBox &box : m_driver.seen()) {
-        EXPECT_TRUE(box.inInterfaceThread) << box.text.toStdString();
-        EXPECT_EQ(box.otherDialogsVisible, 0) << box.text.toStdString();
+    const CapturedOutput first = captureOutput(postTwice);
+    EXPECT_EQ(first.err.count(kUnshown), 2) << first.err.constData();
+    EXPECT_TRUE(first.err.contains("\"Disk full\" (drive D)")) << first.err.constData();
+    EXPECT_TRUE(first.err.contains("\"Overwrite?\"")) << first.err.constData();
+    EXPECT_FALSE(hasPendingUserMessages());
+    // Dealt with: the same requests are written again.
+    EXPECT_EQ(captureOutput(postTwice).err.count(kUnshown), 2);
+}
+
+TEST_F(UserMessagesBelowTheInterface, synchronousBoxesAnswerAsIfClosedWithoutAPresenter)
+{
+    int message = 0;
+    int question = 0;
+    const CapturedOutput output = captureOutput([&] {
+        message = showCriticalMessage(QStringLiteral("Cannot save"));
+        question = askYesNoQuestion(QStringLiteral("Discard?"), QString(), UserMessage::Yes);
+    });
+    EXPECT_EQ(message, UserMessage::Cancel);
+    EXPECT_EQ(question, UserMessage::No);
+    EXPECT_EQ(output.err.count(kUnshown), 2) << output.err.constData();
+}
+
+// A modal run that failed answers as a closed box; any other answer is the
+// clicked button's.
+TEST_F(UserMessagesBelowTheInterface, presentersAnswerIsReturnedAndAFailedRunAnswersAsClosed)
+{
+    struct AnswerCase
+    {
+        int presenterAnswer;
+        int messageResult;
+        int questionResult;
+    };
+    for (const AnswerCase &c : {AnswerCase{-1, UserMessage::Cancel, UserMessage::No},
+                                AnswerCase{UserMessage::Yes, UserMessage::Yes, UserMessage::Yes},
+                                AnswerCase{UserMessage::Ok, UserMessage::Ok, UserMessage::Ok}}) {
+        SCOPED_TRACE(c.presenterAnswer);
+        AnsweringPresenter presenter(c.presenterAnswer);
+        setUserMessagePresenter(&presenter);
+        EXPECT_EQ(showWarningMessage(QStringLiteral("Low battery")), c.messageResult);
+        EXPECT_EQ(askYesNoQuestion(QStringLiteral("Continue?")), c.questionResult);
+        EXPECT_EQ(presenter.shown,
+                  (QStringList{QStringLiteral("Low battery"), QStringLiteral("Continue?")}));
+        setUserMessagePresenter(nullptr);
     }
 }
-
-TEST_F(QueuedUserMessages, IdenticalRequestIsDroppedOnlyWhileTheFirstWaitsOrIsOnScreen)
-{
-    const QString a = QStringLiteral("A");
-    m_driver.setHandler([&](QMessageBox *box) {
-        if (box->text() == a && m_driver.seen().size() == 1)
-            postUserMessage(UserMessage::Critical, a); // A is on screen: dropped
-        BoxDriver::clickFirstButton(box);
-    });
-    postUserMessage(UserMessage::Critical, a);
-    postUserMessage(UserMessage::Critical, QStringLiteral("B"));
-    // Same text, other icon or title: other requests.
-    postUserMessage(UserMessage::Warning, a);
-    postUserMessage(UserMessage::Critical, a, QStringLiteral("Other title"));
-
-    ASSERT_TRUE(processEventsUntil([&] { return m_driver.seen().size() >= 4; }));
-    processEventsFor(100);
-    EXPECT_EQ(m_driver.seenTexts(), (QStringList{a, QStringLiteral("B"), a, a}));
-
-    postUserMessage(UserMessage::Critical, a); // closed since: shown again
-    EXPECT_TRUE(processEventsUntil([&] { return m_driver.seen().size() == 5; }));
-}
-
-TEST_F(QueuedUserMessages, MessagePostedWhileADispatchedBoxIsOpenWaitsUntilItCloses)
-{
-    m_driver.setHandler([](QMessageBox *box) {
-        if (box->text() != QStringLiteral("open"))
-            return BoxDriver::clickFirstButton(box);
-        postFromWorker([] { postUserMessage(UserMessage::Information, QStringLiteral("later")); });
-        QTimer::singleShot(150, box->buttons().first(), &QAbstractButton::click);
-    });
-    postUserMessage(UserMessage::Information, QStringLiteral("open"));
-
-    ASSERT_TRUE(processEventsUntil([&] { return m_driver.seen().size() >= 2; }));
-    EXPECT_EQ(m_driver.seenTexts(), (QStringList{QStringLiteral("open"), QStringLiteral("later")}));
-    EXPECT_EQ(m_driver.seen().at(1).otherDialogsVisible, 0);
-}
-
-TEST_F(QueuedUserMessages, WaitForAnOpenModalDialogToClose)
-{
-    QDialog dialog;
-    bool dialogClosed = false;
-    QTimer::singleShot(0, &dialog, [&] {
-        postFromWorker([] { postUserMessage(UserMessage::Warning, QStringLiteral("behind")); });
-        QTimer::singleShot(150, &dialog, &QDialog::accept);
-        dialog.exec();
-        dialogClosed = true;
-    });
-
-    ASSERT_TRUE(processEventsUntil([&] { return m_driver.seen().size() == 1; }));
-    EXPECT_TRUE(dialogClosed);
-    EXPECT_EQ(m_driver.seen().first().otherDialogsVisible, 0);
-}
-
-TEST_F(QueuedUserMessages, QuestionReturnsAtOnceAndItsAnswerReachesTheReceiversSlot)
-{
-    // Same text, other receivers: two questions.
-    AnswerReceiver first;
-    AnswerReceiver second;
-    first.setObjectName(QStringLiteral("first"));
-    second.setObjectName(QStringLiteral("second"));
-    m_driver.setHandler([&](QMessageBox *box) {
-        BoxDriver::clicking(m_driver.seen().size() == 1 ? UserMessage::Yes : UserMessage::No)(box);
-    });
-    postFromWorker([&] {
-        postUserQuestion(QStringLiteral("Overwrite?"), QString(), QString(), UserMessage::No, &first,
-                         QStringLiteral("slotAnswer"));
-        postUserQuestion(QStringLiteral("Overwrite?"), QString(), QString(), UserMessage::Yes,
-                         &second, QStringLiteral("slotAnswer"));
-    });
-    EXPECT_TRUE(m_driver.seen().isEmpty());
-    EXPECT_TRUE(first.answers.isEmpty());
-
-    ASSERT_TRUE(processEventsUntil(
-        [&] { return first.answers.size() == 1 && second.answers.size() == 1; }));
-    EXPECT_EQ(first.answers, QList<int>{UserMessage::Yes});
-    EXPECT_EQ(second.answers, QList<int>{UserMessage::No});
-    EXPECT_TRUE(first.answeredInInterfaceThread);
-    ASSERT_EQ(m_driver.seen().size(), 2);
-    EXPECT_EQ(m_driver.seen().at(0).defaultButton, UserMessage::No);
-    EXPECT_EQ(m_driver.seen().at(1).defaultButton, UserMessage::Yes);
-}
-
-TEST_F(QueuedUserMessages, QuestionWhoseReceiverIsGoneIsDroppedAndCanBeAskedAgain)
-{
-    const QString text = QStringLiteral("Still there?");
-    auto *gone = new AnswerReceiver;
-    postUserQuestion(text, QString(), QString(), UserMessage::No, gone, QStringLiteral("slotAnswer"));
-    delete gone;
-    postUserMessage(UserMessage::Information, QStringLiteral("marker"));
-    ASSERT_TRUE(processEventsUntil([&] { return m_driver.seen().size() == 1; }));
-    processEventsFor(50);
-    EXPECT_EQ(m_driver.seenTexts(), QStringList{QStringLiteral("marker")});
-
-    AnswerReceiver receiver;
-    postUserQuestion(text, QString(), QString(), UserMessage::No, &receiver,
-                     QStringLiteral("slotAnswer"));
-    EXPECT_TRUE(processEventsUntil([&] { return receiver.answers.size() == 1; }));
-}
-
-TEST_F(QueuedUserMessages, SynchronousMessageIdenticalToTheBoxOnScreenAnswersCancel)
-{
-    int nestedAnswer = -1;
-    m_driver.setHandler([&](QMessageBox *box) {
-        // Not from the handler itself: Qt does not re-enter the driver's timer.
-        QTimer::singleShot(0, box, [&, box] {
-            nestedAnswer = showUserMessage(UserMessage::Critical, QStringLiteral("Disk full"),
-                                           QStringLiteral("Saving"), QStringLiteral("details"));
-            BoxDriver::clickFirstButton(box);
-        });
-    });
-    postUserMessage(UserMessage::Critical, QStringLiteral("Disk full"), QStringLiteral("Saving"),
-                    QStringLiteral("details"));
-
-    ASSERT_TRUE(processEventsUntil([&] { return nestedAnswer != -1; }));
-    processEventsFor(50);
-    EXPECT_EQ(nestedAnswer, UserMessage::Cancel);
-    EXPECT_EQ(m_driver.seen().size(), 1);
-}
-
-TEST_F(QueuedUserMessages, YesNoQuestionClosedWithTheWindowButtonAnswersNo)
-{
-    m_driver.setHandler([](QMessageBox *box) { box->close(); });
-    EXPECT_EQ(askYesNoQuestion(QStringLiteral("Discard the changes?"), QString(), UserMessage::Yes),
-              UserMessage::No);
-    ASSERT_EQ(m_driver.seen().size(), 1);
-    EXPECT_FALSE(m_driver.seen().first().title.isEmpty());
-}
-
-#include "usermessages_test.moc"

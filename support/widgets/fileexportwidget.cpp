@@ -1,4 +1,4 @@
-#include "support/fileexportwidget.h"
+#include "support/widgets/fileexportwidget.h"
 
 #include "support/usermessages.h"
 

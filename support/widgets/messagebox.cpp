@@ -1,4 +1,4 @@
-#include "support/messagebox.h"
+#include "support/widgets/messagebox.h"
 
 #include "support/logging.h"
 #include "support/stacktrace.h"
@@ -6,11 +6,7 @@
 
 #include <QCoreApplication>
 
-#include <atomic>
-
 namespace {
-
-std::atomic<bool (*)()> g_lockQuery{nullptr};
 
 QString boxTitle(const QString &title)
 {
@@ -23,11 +19,6 @@ Qt::WindowFlags boxFlags(const Qt::WindowFlags &flags)
 }
 
 } // namespace
-
-void setParameterLockQuery(bool (*isHeldByCallingThread)())
-{
-    g_lockQuery.store(isHeldByCallingThread);
-}
 
 MessageBox::MessageBox(int icon, const QString &title, const QString &text,
                        const QMessageBox::StandardButtons &buttons, const Qt::WindowFlags &flags,
@@ -43,8 +34,7 @@ void MessageBox::showEvent(QShowEvent *event)
 {
     // A modal box runs an event loop: other code of this thread may then run
     // while the lock is still held, which is how deadlocks start.
-    bool (*const lockHeld)() = g_lockQuery.load();
-    if (lockHeld && lockHeld()) {
+    if (parameterLockHeldByCallingThread()) {
         logError(QStringLiteral(
             "A message box is shown while its thread holds the parameter lock; the stack is:"));
         logError(stackTrace(10).join(QStringLiteral("; ")));

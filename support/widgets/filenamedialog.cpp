@@ -1,4 +1,4 @@
-#include "support/filenamedialog.h"
+#include "support/widgets/filenamedialog.h"
 
 #include <QFileDialog>
 

@@ -2,7 +2,7 @@
 
 #include "support/csvwriter.h" // the writer is held by value
 
-#include <QWidget>
+#include <QWidget> // base class
 
 #include <memory>
 
