@@ -1,5 +1,7 @@
 #include "support/flagmonitor.h"
 
+#include "support/posixmutexlocker.h"
+
 FlagMonitor::FlagMonitor(const char *name, bool flag)
     : PosixMonitor(name)
     , m_flag(flag)
@@ -9,18 +11,16 @@ FlagMonitor::FlagMonitor(const char *name, bool flag)
 void FlagMonitor::set(bool flag)
 {
     CancelStateGuard deferred;
-    mutex().lock();
+    PosixMutexLocker locker(mutex());
     m_flag = flag;
-    broadcastAndUnlock();
+    broadcast();
 }
 
 bool FlagMonitor::flag() const
 {
     CancelStateGuard deferred;
-    mutex().lock();
-    const bool flag = m_flag;
-    mutex().unlock();
-    return flag;
+    PosixMutexLocker locker(mutex());
+    return m_flag;
 }
 
 void FlagMonitor::waitUntil(bool flag)

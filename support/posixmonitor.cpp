@@ -22,13 +22,9 @@ PosixMonitor::~PosixMonitor()
                   << ": pthread_cond_destroy returned " << rc << std::endl;
 }
 
-void PosixMonitor::broadcastAndUnlock()
+void PosixMonitor::broadcast()
 {
     const int rc = pthread_cond_broadcast(&m_condition);
-    if (rc != 0) {
-        const HSystemException failure(m_name, "pthread_cond_broadcast", rc);
-        m_mutex.unlock();
-        throw failure;
-    }
-    m_mutex.unlock();
+    if (rc != 0)
+        throw HSystemException(m_name, "pthread_cond_broadcast", rc);
 }

@@ -26,10 +26,10 @@ public:
     pthread_cond_t *condition() { return &m_condition; }
 
 protected:
-    // Broadcasts the condition and unlocks the mutex, which the caller holds
-    // once. The mutex is unlocked also when the broadcast fails; the
-    // broadcast's exception is thrown unless the unlock fails as well.
-    void broadcastAndUnlock();
+    // Wakes every waiter; the caller holds the mutex, through a
+    // PosixMutexLocker, which frees it also when the broadcast throws
+    // HSystemException.
+    void broadcast();
 
     // Blocks until ready(), evaluated with the mutex held, is true. The
     // calling thread must not hold the mutex already: the wait only gives up

@@ -4,7 +4,8 @@
 
 // A named recursive POSIX mutex: the thread that holds it may lock it again.
 // A failed lock or unlock throws HSystemException with the name; a failed
-// destruction only writes a line to the standard error stream.
+// destruction only writes a line to the standard error stream. Hold it with
+// a PosixMutexLocker, which frees it on every way out of the scope.
 class PosixMutex
 {
 public:

@@ -1,5 +1,7 @@
 #include "support/valuemonitor.h"
 
+#include "support/posixmutexlocker.h"
+
 ValueMonitor::ValueMonitor(const char *name, std::int64_t value)
     : PosixMonitor(name)
     , m_value(value)
@@ -9,16 +11,14 @@ ValueMonitor::ValueMonitor(const char *name, std::int64_t value)
 void ValueMonitor::set(std::int64_t value)
 {
     CancelStateGuard deferred;
-    mutex().lock();
+    PosixMutexLocker locker(mutex());
     m_value = value;
-    broadcastAndUnlock();
+    broadcast();
 }
 
 std::int64_t ValueMonitor::value() const
 {
     CancelStateGuard deferred;
-    mutex().lock();
-    const std::int64_t value = m_value;
-    mutex().unlock();
-    return value;
+    PosixMutexLocker locker(mutex());
+    return m_value;
 }

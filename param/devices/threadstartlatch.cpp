@@ -1,5 +1,6 @@
 #include "param/devices/threadstartlatch.h"
 
+#include "support/posixmutexlocker.h"
 #include "support/threadcancelguard.h"
 
 namespace {
@@ -24,10 +25,10 @@ void ThreadStartLatch::markFailed(const QString &failure)
 void ThreadStartLatch::mark(bool started, const QString &failure)
 {
     ThreadCancelGuard noCancel;
-    mutex().lock();
+    PosixMutexLocker locker(mutex());
     m_started = started;
     m_failure = failure;
-    broadcastAndUnlock();
+    broadcast();
 }
 
 QString ThreadStartLatch::waitUntilMarked()

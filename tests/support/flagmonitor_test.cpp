@@ -1,9 +1,12 @@
 #include "support/flagmonitor.h"
+#include "support/hsystemexception.h"
 
+#include "forcedthreadfailure.h"
 #include "testthread.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 
 using namespace std::chrono_literals;
@@ -27,4 +30,16 @@ TEST(FlagMonitor, ReturnsAtOnceWhenTheFlagAlreadyHasTheAwaitedValue)
     TestThread waiter([&] { monitor.waitUntil(true); });
     EXPECT_TRUE(waiter.finishesWithin(2000ms));
     EXPECT_EQ(tryLockElsewhere(monitor.mutex().handle()), 0);
+}
+
+TEST(FlagMonitor, FailedBroadcastThrowsAfterStoringAndFreesTheMutex)
+{
+    FlagMonitor monitor("pause monitor");
+    {
+        const ForcedThreadFailure failure(ThreadCall::CondBroadcast, EINVAL);
+        EXPECT_THROW(monitor.set(true), HSystemException);
+        EXPECT_TRUE(failure.used());
+    }
+    EXPECT_EQ(tryLockElsewhere(monitor.mutex().handle()), 0);
+    EXPECT_TRUE(monitor.flag());
 }

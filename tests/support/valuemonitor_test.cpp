@@ -91,18 +91,21 @@ TEST(ValueMonitor, FailedBroadcastThrowsAfterStoringAndFreesTheMutex)
     EXPECT_EQ(monitor.value(), 5);
 }
 
-TEST(ValueMonitor, FailedUnlockAfterAFailedBroadcastReplacesItsException)
+TEST(ValueMonitor, FailedUnlockAfterAFailedBroadcastIsWrittenAndTheBroadcastFailureThrown)
 {
     ValueMonitor monitor("reader monitor");
+    testing::internal::CaptureStderr();
     try {
         const ForcedThreadFailure broadcast(ThreadCall::CondBroadcast, EINVAL);
         const ForcedThreadFailure unlock(ThreadCall::MutexUnlock, EPERM);
         monitor.set(5);
         FAIL() << "no exception";
     } catch (const HSystemException &e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("pthread_mutex_unlock")));
-        EXPECT_FALSE(e.message().contains(QStringLiteral("pthread_cond_broadcast")));
+        EXPECT_TRUE(e.message().contains(QStringLiteral("pthread_cond_broadcast")));
     }
+    const std::string written = testing::internal::GetCapturedStderr();
+    EXPECT_NE(written.find("pthread_mutex_unlock"), std::string::npos) << written;
+    EXPECT_EQ(tryLockElsewhere(monitor.mutex().handle()), 0);
 }
 
 TEST(ValueMonitor, FailedLockThrowsAndStoresNothing)
