@@ -52,7 +52,7 @@ protected:
     void TearDown() override { EXPECT_TRUE(hclRegistry().isEmpty()); }
 };
 
-TEST_F(HclLayerTest, VersionIsTwoWhetherOrNotTheLayerIsUp)
+TEST_F(HclLayerTest, versionIsTwoWhetherOrNotTheLayerIsUp)
 {
     EXPECT_EQ(hclVersion(), 2u);
     Creator creator;
@@ -61,7 +61,7 @@ TEST_F(HclLayerTest, VersionIsTwoWhetherOrNotTheLayerIsUp)
     hclDeinit();
 }
 
-TEST_F(HclLayerTest, InitMakesOneDeviceNamedByPrefixAndBaseNamePerDefinitionFile)
+TEST_F(HclLayerTest, initMakesOneDeviceNamedByPrefixAndBaseNamePerDefinitionFile)
 {
     const QStringList expected = builtInDeviceNames();
     ASSERT_TRUE(expected.contains(QStringLiteral("hcl_Simulator"))) << qPrintable(expected.join(u' '));
@@ -84,7 +84,7 @@ TEST_F(HclLayerTest, InitMakesOneDeviceNamedByPrefixAndBaseNamePerDefinitionFile
     EXPECT_TRUE(takeQtWarnings().isEmpty());
 }
 
-TEST_F(HclLayerTest, NestedInitsCountAndOnlyTheLastDeinitDeletes)
+TEST_F(HclLayerTest, nestedInitsCountAndOnlyTheLastDeinitDeletes)
 {
     Creator creator;
     hclInit(creator.function());
@@ -105,7 +105,7 @@ TEST_F(HclLayerTest, NestedInitsCountAndOnlyTheLastDeinitDeletes)
     EXPECT_EQ(hclRegistry().value(creator.names.first()), nullptr);
 }
 
-TEST_F(HclLayerTest, LastDeinitDeletesEveryRegisteredObjectAlsoThoseDeletedByOthers)
+TEST_F(HclLayerTest, lastDeinitDeletesEveryRegisteredObjectAlsoThoseDeletedByOthers)
 {
     Creator creator;
     hclInit(creator.function());
@@ -125,7 +125,7 @@ TEST_F(HclLayerTest, LastDeinitDeletesEveryRegisteredObjectAlsoThoseDeletedByOth
     EXPECT_TRUE(hclRegistry().isEmpty());
 }
 
-TEST_F(HclLayerTest, ResourcesOutliveTheLayer)
+TEST_F(HclLayerTest, resourcesOutliveTheLayer)
 {
     Creator creator;
     hclInit(creator.function());
@@ -133,7 +133,7 @@ TEST_F(HclLayerTest, ResourcesOutliveTheLayer)
     EXPECT_TRUE(QFile::exists(QStringLiteral(":/hcl/devices/Simulator.xml")));
 }
 
-TEST_F(HclLayerTest, UnmatchedDeinitIsIgnoredSoTheNextInitStillStartsTheLayer)
+TEST_F(HclLayerTest, unmatchedDeinitIsIgnoredSoTheNextInitStillStartsTheLayer)
 {
     hclDeinit();
     const QStringList warnings = takeQtWarnings();
@@ -146,7 +146,7 @@ TEST_F(HclLayerTest, UnmatchedDeinitIsIgnoredSoTheNextInitStillStartsTheLayer)
     hclDeinit();
 }
 
-TEST_F(HclLayerTest, FailingDeviceLeavesACountedInitThatDeinitCleansUp)
+TEST_F(HclLayerTest, failingDeviceLeavesACountedInitThatDeinitCleansUp)
 {
     int calls = 0;
     const HclDeviceCreator failing = [&calls](const QString &name, const QString &text) {

@@ -41,7 +41,7 @@ protected:
     QTemporaryDir m_userFolder;
 };
 
-TEST_F(HclObjectTest, RegistersUnderItsNameUntilDestroyed)
+TEST_F(HclObjectTest, registersUnderItsNameUntilDestroyed)
 {
     auto object = std::make_unique<TestHclObject>(QStringLiteral("hcl_A"), QStringLiteral("A"));
     EXPECT_EQ(object->objectName(), QStringLiteral("hcl_A"));
@@ -53,7 +53,7 @@ TEST_F(HclObjectTest, RegistersUnderItsNameUntilDestroyed)
     EXPECT_FALSE(hclRegistry().contains(QStringLiteral("hcl_A")));
 }
 
-TEST_F(HclObjectTest, SecondObjectOfANameDisplacesTheFirstWhichLeavesItAlone)
+TEST_F(HclObjectTest, secondObjectOfANameDisplacesTheFirstWhichLeavesItAlone)
 {
     auto first = std::make_unique<TestHclObject>(QStringLiteral("hcl_Same"), QStringLiteral("1"));
     auto second = std::make_unique<TestHclObject>(QStringLiteral("hcl_Same"), QStringLiteral("2"));
@@ -65,7 +65,7 @@ TEST_F(HclObjectTest, SecondObjectOfANameDisplacesTheFirstWhichLeavesItAlone)
     EXPECT_FALSE(hclRegistry().contains(QStringLiteral("hcl_Same")));
 }
 
-TEST_F(HclObjectTest, RenamedObjectLeavesNoDanglingEntry)
+TEST_F(HclObjectTest, renamedObjectLeavesNoDanglingEntry)
 {
     auto object = std::make_unique<TestHclObject>(QStringLiteral("hcl_Old"), QStringLiteral("A"));
     object->setObjectName(QStringLiteral("hcl_New"));
@@ -74,7 +74,7 @@ TEST_F(HclObjectTest, RenamedObjectLeavesNoDanglingEntry)
     EXPECT_FALSE(hclRegistry().contains(QStringLiteral("hcl_New")));
 }
 
-TEST_F(HclObjectTest, OneClientHoldsTheObjectUntilItReleases)
+TEST_F(HclObjectTest, oneClientHoldsTheObjectUntilItReleases)
 {
     TestHclObject object(QStringLiteral("hcl_Dev"), QStringLiteral("Dev"));
     QSignalSpy ownerChanges(&object, &HclObject::ownerChanged);
@@ -107,7 +107,7 @@ TEST_F(HclObjectTest, OneClientHoldsTheObjectUntilItReleases)
     EXPECT_EQ(ownerChanges.at(2).at(0).toString(), QStringLiteral("setupB"));
 }
 
-TEST_F(HclObjectTest, ClaimWithoutAClientNameIsRefusedAndLeavesTheObjectFree)
+TEST_F(HclObjectTest, claimWithoutAClientNameIsRefusedAndLeavesTheObjectFree)
 {
     TestHclObject object(QStringLiteral("hcl_Dev"), QStringLiteral("Dev"));
     for (const QString &client : {QString(), QStringLiteral("")}) {
@@ -129,7 +129,7 @@ TEST_F(HclObjectTest, ClaimWithoutAClientNameIsRefusedAndLeavesTheObjectFree)
     EXPECT_EQ(object.owner(), QStringLiteral("setupA"));
 }
 
-TEST_F(HclObjectTest, SettersSignalOnlyRealChanges)
+TEST_F(HclObjectTest, settersSignalOnlyRealChanges)
 {
     TestHclObject object(QStringLiteral("hcl_Dev"), QStringLiteral("Dev"));
     struct Case
@@ -163,7 +163,7 @@ TEST_F(HclObjectTest, SettersSignalOnlyRealChanges)
     EXPECT_FALSE(object.isActive());
 }
 
-TEST_F(HclObjectTest, PropertiesReachTheObjectThroughItsMetaObject)
+TEST_F(HclObjectTest, propertiesReachTheObjectThroughItsMetaObject)
 {
     TestHclObject object(QStringLiteral("hcl_Dev"), QStringLiteral("Dev"));
     QSignalSpy statusChanges(&object, &HclObject::statusChanged);
@@ -178,7 +178,7 @@ TEST_F(HclObjectTest, PropertiesReachTheObjectThroughItsMetaObject)
     EXPECT_FALSE(object.setProperty("availableCount", 5));
 }
 
-TEST_F(HclObjectTest, TextIsTheBuiltInDefinitionUnlessTheUserHasACopy)
+TEST_F(HclObjectTest, textIsTheBuiltInDefinitionUnlessTheUserHasACopy)
 {
     TestHclObject object(QStringLiteral("hcl_Simulator"), QStringLiteral("Simulator"));
     EXPECT_EQ(object.textRef(), QStringLiteral("Simulator"));
@@ -195,7 +195,7 @@ TEST_F(HclObjectTest, TextIsTheBuiltInDefinitionUnlessTheUserHasACopy)
     EXPECT_TRUE(takeQtWarnings().isEmpty());
 }
 
-TEST_F(HclObjectTest, MissingDefinitionGivesNothingAndNamesTheFile)
+TEST_F(HclObjectTest, missingDefinitionGivesNothingAndNamesTheFile)
 {
     TestHclObject object(QStringLiteral("hcl_None"), QStringLiteral("NoSuchModel"));
     EXPECT_TRUE(object.text().isEmpty());
@@ -206,7 +206,7 @@ TEST_F(HclObjectTest, MissingDefinitionGivesNothingAndNamesTheFile)
         << qPrintable(warnings.at(0));
 }
 
-TEST_F(HclObjectTest, UserCopyWithoutBuiltInFileIsRead)
+TEST_F(HclObjectTest, userCopyWithoutBuiltInFileIsRead)
 {
     TestHclObject object(QStringLiteral("hcl_Own"), QStringLiteral("OwnModel"));
     writeUserDefinition(QStringLiteral("OwnModel.xml"), "<hcl_Own/>");

@@ -5,7 +5,7 @@
 #include <QStandardPaths>
 #include <QString>
 
-TEST(HclPaths, UserFoldersCannotBeMovedOutsideTestMode)
+TEST(HclPaths, userFoldersCannotBeMovedOutsideTestMode)
 {
     const QString before = hclUserFolder();
     QStandardPaths::setTestModeEnabled(false);

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-TEST(ZeroFilledString32, HoldsThirtyTwoCharactersOfCodeZero)
+TEST(ZeroFilledString32, holdsThirtyTwoCharactersOfCodeZero)
 {
     const QString text = zeroFilledString32();
     ASSERT_EQ(text.size(), 32);

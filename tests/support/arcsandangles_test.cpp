@@ -6,14 +6,14 @@
 #include <cmath>
 #include <stdexcept>
 
-TEST(ArcLengthFromChord, IsHalfTheCircumferenceForTheDiameter)
+TEST(ArcLengthFromChord, isHalfTheCircumferenceForTheDiameter)
 {
     EXPECT_DOUBLE_EQ(arcLengthFromChord(1.0, 2.0), M_PI);
     EXPECT_DOUBLE_EQ(arcLengthFromChord(2.0, 2.0), 2.0 * M_PI / 3.0); // chord = radius: 60 degrees
     EXPECT_THROW(arcLengthFromChord(1.0, 2.0000001), std::runtime_error);
 }
 
-TEST(ArcCentre, LiesOnTheSideTheDirectionPointsTo)
+TEST(ArcCentre, liesOnTheSideTheDirectionPointsTo)
 {
     const Point3D a(0, 0, 0);
     const Point3D b(6, 0, 0);
@@ -25,7 +25,7 @@ TEST(ArcCentre, LiesOnTheSideTheDirectionPointsTo)
     EXPECT_TRUE(std::isnan(arcCentre(a, b, 5.0, {0, 0, 0}).x())) << "a zero direction";
 }
 
-TEST(AngleBetween, StaysWithinZeroAndPiDespiteRounding)
+TEST(AngleBetween, staysWithinZeroAndPiDespiteRounding)
 {
     // For these vectors the computed cosine comes out as 1 + 2e-16.
     const Point3D u(0.1, 0.7, 0.0);
@@ -38,7 +38,7 @@ TEST(AngleBetween, StaysWithinZeroAndPiDespiteRounding)
     EXPECT_DOUBLE_EQ(angleBetween2D({2, 0}, {0, -3}), M_PI / 2.0);
 }
 
-TEST(SignedArcLength, IsPositiveForACounterClockwiseTurn)
+TEST(SignedArcLength, isPositiveForACounterClockwiseTurn)
 {
     EXPECT_DOUBLE_EQ(signedArcLength({2, 0, 0}, {0, 5, 0}), M_PI);
     EXPECT_DOUBLE_EQ(signedArcLength({2, 0, 0}, {0, -5, 0}), -M_PI);
@@ -47,7 +47,7 @@ TEST(SignedArcLength, IsPositiveForACounterClockwiseTurn)
     EXPECT_DOUBLE_EQ(angleAtVertex2D({1, 1}, {1, 2}, {2, 1}), -M_PI / 2.0);
 }
 
-TEST(DepthToInnerCircle, IsTheRadialPartOfThePathThroughTheWall)
+TEST(DepthToInnerCircle, isTheRadialPartOfThePathThroughTheWall)
 {
     // Straight in: the wall thickness.
     EXPECT_DOUBLE_EQ(depthToInnerCircle(2.0, 0.0, 10.0), 2.0);

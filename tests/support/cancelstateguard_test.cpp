@@ -34,7 +34,7 @@ protected:
 
 } // namespace
 
-TEST_F(CancelStateGuardTest, DefersCancellationAndRestoresTheTypeFound)
+TEST_F(CancelStateGuardTest, defersCancellationAndRestoresTheTypeFound)
 {
     {
         CancelStateGuard guard;
@@ -48,7 +48,7 @@ TEST_F(CancelStateGuardTest, DefersCancellationAndRestoresTheTypeFound)
     EXPECT_EQ(cancelType(), PTHREAD_CANCEL_ASYNCHRONOUS);
 }
 
-TEST_F(CancelStateGuardTest, EarlyRestoreLeavesNothingForTheDestructor)
+TEST_F(CancelStateGuardTest, earlyRestoreLeavesNothingForTheDestructor)
 {
     {
         CancelStateGuard guard;

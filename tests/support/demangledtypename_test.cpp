@@ -13,19 +13,19 @@ template<typename T> struct Holder {};
 
 struct PlainClass {};
 
-TEST(DemangledTypeName, RemovesQualifier)
+TEST(DemangledTypeName, removesQualifier)
 {
     EXPECT_EQ(demangledTypeName(typeid(hmi::param::Leaf).name()), QStringLiteral("param::Leaf"));
     EXPECT_EQ(demangledTypeName(typeid(PlainClass).name()), QStringLiteral("PlainClass"));
 }
 
-TEST(DemangledTypeName, RemovesEveryOccurrence)
+TEST(DemangledTypeName, removesEveryOccurrence)
 {
     EXPECT_EQ(demangledTypeName(typeid(hmi::param::Holder<hmi::param::Leaf>).name()),
               QStringLiteral("param::Holder<param::Leaf>"));
 }
 
-TEST(DemangledTypeName, KeepQualifierGivesFullName)
+TEST(DemangledTypeName, keepQualifierGivesFullName)
 {
     EXPECT_EQ(demangledTypeName(typeid(hmi::param::Holder<hmi::param::Leaf>).name(), true),
               QStringLiteral("hmi::param::Holder<hmi::param::Leaf>"));
@@ -33,19 +33,19 @@ TEST(DemangledTypeName, KeepQualifierGivesFullName)
               QStringLiteral("hmi::param::Leaf"));
 }
 
-TEST(DemangledTypeName, CaseSensitive)
+TEST(DemangledTypeName, caseSensitive)
 {
     // "HMI::" is not the qualifier; only the exact text is removed.
     EXPECT_EQ(demangledTypeName("N3HMI4LeafE"), QStringLiteral("HMI::Leaf"));
 }
 
-TEST(DemangledTypeName, BuiltinTypes)
+TEST(DemangledTypeName, builtinTypes)
 {
     EXPECT_EQ(demangledTypeName(typeid(int).name()), QStringLiteral("int"));
     EXPECT_EQ(demangledTypeName(typeid(double).name()), QStringLiteral("double"));
 }
 
-TEST(DemangledTypeName, UndemangleableNameIsEmpty)
+TEST(DemangledTypeName, undemangleableNameIsEmpty)
 {
     EXPECT_TRUE(demangledTypeName("_Z!!not a mangled name").isEmpty());
     EXPECT_TRUE(demangledTypeName("").isEmpty());

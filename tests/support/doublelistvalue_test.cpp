@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-TEST(DoubleListValue, DefaultCurveHasNoPointsAndTheDefaultKey)
+TEST(DoubleListValue, defaultCurveHasNoPointsAndTheDefaultKey)
 {
     const DoubleListValue curve;
     EXPECT_TRUE(curve.isEmpty());
@@ -16,7 +16,7 @@ TEST(DoubleListValue, DefaultCurveHasNoPointsAndTheDefaultKey)
     EXPECT_TRUE(DoubleListValue(std::nan("")).hasNonDefaultKey());
 }
 
-TEST(DoubleListValue, EqualityComparesKeyAndEveryPointExactly)
+TEST(DoubleListValue, equalityComparesKeyAndEveryPointExactly)
 {
     DoubleListValue a(2.5);
     a.appendPoints({{0, 1}, {10, 0.5}});
@@ -33,7 +33,7 @@ TEST(DoubleListValue, EqualityComparesKeyAndEveryPointExactly)
     EXPECT_NE(nan, nan);
 }
 
-TEST(DoubleListValue, CopiesAreIndependentValues)
+TEST(DoubleListValue, copiesAreIndependentValues)
 {
     DoubleListValue a(1.0);
     a.append({1, 2});
@@ -44,7 +44,7 @@ TEST(DoubleListValue, CopiesAreIndependentValues)
     EXPECT_EQ(b.key(), 1.0);
 }
 
-TEST(DoubleListValue, RoundTripsThroughADataStream)
+TEST(DoubleListValue, roundTripsThroughADataStream)
 {
     DoubleListValue curve(-0.0);
     curve.appendPoints({{1e-300, -4}, {0.1, 1e300}});
@@ -59,7 +59,7 @@ TEST(DoubleListValue, RoundTripsThroughADataStream)
     EXPECT_EQ(read, curve);
 }
 
-TEST(DoubleListValue, StopsReadingWhereTheDataEnd)
+TEST(DoubleListValue, stopsReadingWhereTheDataEnd)
 {
     QByteArray bytes;
     {

@@ -85,7 +85,7 @@ private:
 
 } // namespace
 
-TEST_F(FileAccessorTest, ReadOfDirectoryIsCodeThree)
+TEST_F(FileAccessorTest, readOfDirectoryIsCodeThree)
 {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("sub")));
     QString message;
@@ -95,14 +95,14 @@ TEST_F(FileAccessorTest, ReadOfDirectoryIsCodeThree)
     EXPECT_TRUE(m_accessor.exists(path(QStringLiteral("sub"))));
 }
 
-TEST_F(FileAccessorTest, ReadOfMissingFileIsCodeThree)
+TEST_F(FileAccessorTest, readOfMissingFileIsCodeThree)
 {
     EXPECT_EQ(thrownCode([&] { m_accessor.readAll(path(QStringLiteral("missing.xml"))); }), 3);
     EXPECT_FALSE(m_accessor.exists(path(QStringLiteral("missing.xml"))));
     EXPECT_FALSE(m_accessor.isReadableFile(path(QStringLiteral("missing.xml"))));
 }
 
-TEST_F(FileAccessorTest, EmptyFileGivesEmptyArray)
+TEST_F(FileAccessorTest, emptyFileGivesEmptyArray)
 {
     writeFile(path(QStringLiteral("empty")), QByteArray());
     EXPECT_TRUE(m_accessor.isReadableFile(path(QStringLiteral("empty"))));
@@ -111,7 +111,7 @@ TEST_F(FileAccessorTest, EmptyFileGivesEmptyArray)
     EXPECT_EQ(m_accessor.fileName(), path(QStringLiteral("empty")));
 }
 
-TEST_F(FileAccessorTest, WriteThenReadBack)
+TEST_F(FileAccessorTest, writeThenReadBack)
 {
     QByteArray data;
     for (int i = 0; i < 100000; ++i)
@@ -122,14 +122,14 @@ TEST_F(FileAccessorTest, WriteThenReadBack)
     EXPECT_EQ(entries(), QStringList(QStringLiteral("prefs.xml"))); // no temporary left
 }
 
-TEST_F(FileAccessorTest, WriteReplacesLongerContent)
+TEST_F(FileAccessorTest, writeReplacesLongerContent)
 {
     writeFile(path(QStringLiteral("f")), QByteArray(5000, 'o'));
     m_accessor.writeAll(path(QStringLiteral("f")), QByteArray("new"));
     EXPECT_EQ(readFile(path(QStringLiteral("f"))), QByteArray("new"));
 }
 
-TEST_F(FileAccessorTest, WritingEmptyArrayLeavesFileEmpty)
+TEST_F(FileAccessorTest, writingEmptyArrayLeavesFileEmpty)
 {
     writeFile(path(QStringLiteral("f")), QByteArray("old content"));
     m_accessor.writeAll(path(QStringLiteral("f")), QByteArray());
@@ -138,7 +138,7 @@ TEST_F(FileAccessorTest, WritingEmptyArrayLeavesFileEmpty)
     EXPECT_TRUE(m_accessor.readAll(path(QStringLiteral("f"))).isEmpty());
 }
 
-TEST_F(FileAccessorTest, WriteIntoMissingDirectoryIsCodeThree)
+TEST_F(FileAccessorTest, writeIntoMissingDirectoryIsCodeThree)
 {
     const QString target = path(QStringLiteral("no/such/dir/file.xml"));
     QString message;
@@ -147,27 +147,27 @@ TEST_F(FileAccessorTest, WriteIntoMissingDirectoryIsCodeThree)
     EXPECT_FALSE(QFileInfo::exists(target));
 }
 
-TEST_F(FileAccessorTest, WriteOntoDirectoryIsCodeThreeAndKeepsIt)
+TEST_F(FileAccessorTest, writeOntoDirectoryIsCodeThreeAndKeepsIt)
 {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("sub")));
     EXPECT_EQ(thrownCode([&] { m_accessor.writeAll(path(QStringLiteral("sub")), QByteArray("x")); }), 3);
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("sub"))).isDir());
 }
 
-TEST_F(FileAccessorTest, RemoveOfMissingFileIsFalse)
+TEST_F(FileAccessorTest, removeOfMissingFileIsFalse)
 {
     EXPECT_FALSE(m_accessor.remove(path(QStringLiteral("missing"))));
     EXPECT_EQ(m_accessor.fileName(), path(QStringLiteral("missing")));
 }
 
-TEST_F(FileAccessorTest, RemoveOfExistingFileIsTrue)
+TEST_F(FileAccessorTest, removeOfExistingFileIsTrue)
 {
     writeFile(path(QStringLiteral("f")), QByteArray("x"));
     EXPECT_TRUE(m_accessor.remove(path(QStringLiteral("f"))));
     EXPECT_FALSE(m_accessor.exists(path(QStringLiteral("f"))));
 }
 
-TEST_F(FileAccessorTest, OpenUsesTheLastName)
+TEST_F(FileAccessorTest, openUsesTheLastName)
 {
     writeFile(path(QStringLiteral("f")), QByteArray("abc"));
     EXPECT_EQ(m_accessor.readAll(path(QStringLiteral("f"))), QByteArray("abc"));
@@ -182,7 +182,7 @@ TEST_F(FileAccessorTest, OpenUsesTheLastName)
     EXPECT_EQ(m_accessor.readAll(path(QStringLiteral("f"))), QByteArray("abc"));
 }
 
-TEST_F(FileAccessorTest, FailedWriteKeepsOldContentAndIsCodeFive)
+TEST_F(FileAccessorTest, failedWriteKeepsOldContentAndIsCodeFive)
 {
     // Tests run as root, where permission bits do not stop writes; a file
     // size limit does: writes beyond it fail with EFBIG.
@@ -207,7 +207,7 @@ TEST_F(FileAccessorTest, FailedWriteKeepsOldContentAndIsCodeFive)
     EXPECT_EQ(readFile(target), big);
 }
 
-TEST_F(FileAccessorTest, FailedFirstWriteCreatesNoFile)
+TEST_F(FileAccessorTest, failedFirstWriteCreatesNoFile)
 {
     const QString target = path(QStringLiteral("new.xml"));
     int code = 0;
@@ -221,7 +221,7 @@ TEST_F(FileAccessorTest, FailedFirstWriteCreatesNoFile)
     EXPECT_TRUE(entries().isEmpty());
 }
 
-TEST_F(FileAccessorTest, FailedReadIsCodeFive)
+TEST_F(FileAccessorTest, failedReadIsCodeFive)
 {
     // /proc/self/mem is a readable regular file whose read at offset 0 fails
     // (nothing is mapped there): a read error after a successful open.

@@ -11,7 +11,7 @@
 
 using namespace std::chrono_literals;
 
-TEST(FlagMonitor, WakesAWaiterWhenTheFlagTakesTheAwaitedValue)
+TEST(FlagMonitor, wakesAWaiterWhenTheFlagTakesTheAwaitedValue)
 {
     FlagMonitor monitor("pause monitor");
     EXPECT_FALSE(monitor.flag());
@@ -24,7 +24,7 @@ TEST(FlagMonitor, WakesAWaiterWhenTheFlagTakesTheAwaitedValue)
     EXPECT_TRUE(monitor.flag());
 }
 
-TEST(FlagMonitor, ReturnsAtOnceWhenTheFlagAlreadyHasTheAwaitedValue)
+TEST(FlagMonitor, returnsAtOnceWhenTheFlagAlreadyHasTheAwaitedValue)
 {
     FlagMonitor monitor("pause monitor", true);
     TestThread waiter([&] { monitor.waitUntil(true); });
@@ -32,7 +32,7 @@ TEST(FlagMonitor, ReturnsAtOnceWhenTheFlagAlreadyHasTheAwaitedValue)
     EXPECT_EQ(tryLockElsewhere(monitor.mutex().handle()), 0);
 }
 
-TEST(FlagMonitor, FailedBroadcastThrowsAfterStoringAndFreesTheMutex)
+TEST(FlagMonitor, failedBroadcastThrowsAfterStoringAndFreesTheMutex)
 {
     FlagMonitor monitor("pause monitor");
     {

@@ -34,7 +34,7 @@ class FuzzyEqualRelative : public testing::TestWithParam<CompareCase>
 
 } // namespace
 
-TEST_P(FuzzyEqual, ComparesTheDifferenceWithTheAbsoluteTolerance)
+TEST_P(FuzzyEqual, comparesTheDifferenceWithTheAbsoluteTolerance)
 {
     const CompareCase c = GetParam();
     EXPECT_EQ(fuzzyEqual(c.a, c.b, c.tolerance), c.equal)
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FuzzyEqual,
                                          CompareCase{1e300, kInf, 1e300, false},
                                          CompareCase{1.0, 2.0, kInf, true}));
 
-TEST(IsNearZero, AcceptsMagnitudesUpToTheToleranceOnBothSides)
+TEST(IsNearZero, acceptsMagnitudesUpToTheToleranceOnBothSides)
 {
     EXPECT_TRUE(isNearZero(0.0, 0.0));
     EXPECT_TRUE(isNearZero(-0.0, 0.0));
@@ -69,7 +69,7 @@ TEST(IsNearZero, AcceptsMagnitudesUpToTheToleranceOnBothSides)
     EXPECT_FALSE(isNearZero(-kInf, 1e300));
 }
 
-TEST_P(FuzzyEqualRelative, ComparesTheDifferenceWithTheSmallerScaledMagnitude)
+TEST_P(FuzzyEqualRelative, comparesTheDifferenceWithTheSmallerScaledMagnitude)
 {
     const CompareCase c = GetParam();
     EXPECT_EQ(fuzzyEqualRelative(c.a, c.b, c.tolerance), c.equal)

@@ -15,7 +15,7 @@ const QString kStackLine = QStringLiteral("(call stack not available)");
 
 } // namespace
 
-TEST(HException, CodesOneToFourKeepTheMessage)
+TEST(HException, codesOneToFourKeepTheMessage)
 {
     for (const HException::Code code : {HException::MissingObject, HException::TreeAccess,
                                         HException::MissingElement, HException::FileFormat}) {
@@ -26,7 +26,7 @@ TEST(HException, CodesOneToFourKeepTheMessage)
     }
 }
 
-TEST(HException, CodeFiveAppendsPrefixAndStackLine)
+TEST(HException, codeFiveAppendsPrefixAndStackLine)
 {
     const HException e(QStringLiteral("Internal failure"), HException::Internal);
     EXPECT_EQ(e.code(), HException::Internal);
@@ -36,7 +36,7 @@ TEST(HException, CodeFiveAppendsPrefixAndStackLine)
     EXPECT_EQ(stackTrace(30), QStringList(kStackLine)); // depth not used
 }
 
-TEST(HException, WhatIsStableAndKeptAlive)
+TEST(HException, whatIsStableAndKeptAlive)
 {
     const HException e(QStringLiteral("Datei \u00e4rger"), HException::TreeAccess);
     const char *first = e.what();
@@ -48,7 +48,7 @@ TEST(HException, WhatIsStableAndKeptAlive)
     EXPECT_STREQ(second, copy.c_str());
 }
 
-TEST(HException, CaughtAsStandardExceptionAndCopied)
+TEST(HException, caughtAsStandardExceptionAndCopied)
 {
     try {
         throw HException(QStringLiteral("thrown"), HException::MissingElement);
@@ -73,13 +73,13 @@ public:
 
 } // namespace
 
-TEST(HException, WhatUsesVirtualMessage)
+TEST(HException, whatUsesVirtualMessage)
 {
     const PrefixedException e(QStringLiteral("body"), HException::MissingObject);
     EXPECT_STREQ(e.what(), "prefix: body");
 }
 
-TEST(HFileException, CodeFourWithFileNameAndDetail)
+TEST(HFileException, codeFourWithFileNameAndDetail)
 {
     const HFileException e(QStringLiteral("/data/scan %1.utdata"), QStringLiteral("bad header %2"));
     EXPECT_EQ(e.code(), HException::FileFormat);
@@ -91,7 +91,7 @@ TEST(HFileException, CodeFourWithFileNameAndDetail)
     EXPECT_EQ(QString::fromLocal8Bit(e.what()), e.message());
 }
 
-TEST(HFileException, CaughtAsHException)
+TEST(HFileException, caughtAsHException)
 {
     try {
         throw HFileException(QStringLiteral("a.utcfg"), QStringLiteral("truncated"));

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <stdexcept>
 
-TEST(HSystemException, NamesTheObjectTheCallTheNumberAndTheSystemsText)
+TEST(HSystemException, namesTheObjectTheCallTheNumberAndTheSystemsText)
 {
     const HSystemException e("reader monitor", "pthread_cond_broadcast", 22);
     const QString message = e.message();
@@ -20,14 +20,14 @@ TEST(HSystemException, NamesTheObjectTheCallTheNumberAndTheSystemsText)
     EXPECT_TRUE(message.contains(QStringLiteral("Call stack"))) << shown;
 }
 
-TEST(HSystemException, KeepsPlaceMarkersOfTheNamesAsTheyStand)
+TEST(HSystemException, keepsPlaceMarkersOfTheNamesAsTheyStand)
 {
     const HSystemException e("object %2", "call %1", 1);
     EXPECT_TRUE(e.message().contains(QStringLiteral("object %2")));
     EXPECT_TRUE(e.message().contains(QStringLiteral("call %1")));
 }
 
-TEST(HSystemException, IsCaughtAsTheProgramsAndTheStandardException)
+TEST(HSystemException, isCaughtAsTheProgramsAndTheStandardException)
 {
     try {
         throw HSystemException("semaphore", "sem_wait", 4);

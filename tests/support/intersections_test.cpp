@@ -45,7 +45,7 @@ const Point2D kNone(0.0, 0.0);
 
 } // namespace
 
-TEST_P(Crossings, LinesAndSegmentsCrossWhereComputedByHand)
+TEST_P(Crossings, linesAndSegmentsCrossWhereComputedByHand)
 {
     const CrossingCase c = GetParam();
     const Optional<Point2D> line = lineIntersection(c.p1, c.p2, c.p3, c.p4);
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         CrossingCase{"nearly parallel within the tolerance", {0, 0}, {1, 0}, {0, 1},
                      {1, 1 + 1e-11}, false, false, kNone}));
 
-TEST(LineCircleIntersections, GivesAscendingLineParameters)
+TEST(LineCircleIntersections, givesAscendingLineParameters)
 {
     const Point2D origin(0, 0);
     const Point2D east(1, 0);
@@ -93,7 +93,7 @@ TEST(LineCircleIntersections, GivesAscendingLineParameters)
     EXPECT_TRUE(lineCircleIntersections(origin, 2.0, {-5, 2.5}, east).empty());
 }
 
-TEST(LineCircleIntersections, TouchesATangentOnceFromEitherSideOfTheTolerance)
+TEST(LineCircleIntersections, touchesATangentOnceFromEitherSideOfTheTolerance)
 {
     const Point2D east(1, 0);
     for (const double offset : {-5e-11, 0.0, 5e-11}) {
@@ -103,7 +103,7 @@ TEST(LineCircleIntersections, TouchesATangentOnceFromEitherSideOfTheTolerance)
     }
 }
 
-TEST(FirstLineCircleIntersection, TakesTheFirstCrossingAtOrAfterTheStart)
+TEST(FirstLineCircleIntersection, takesTheFirstCrossingAtOrAfterTheStart)
 {
     const Point2D east(1, 0);
     expectPoint(*firstLineCircleIntersection({0, 0}, 2.0, {-5, 0}, east), {-2, 0}, "outside");
@@ -113,7 +113,7 @@ TEST(FirstLineCircleIntersection, TakesTheFirstCrossingAtOrAfterTheStart)
     EXPECT_FALSE(firstLineCircleIntersection({0, 0}, 2.0, {0, 3}, east)) << "missed";
 }
 
-TEST(SegmentCircleIntersections, KeepsTheCrossingsOnTheSegmentFromItsStart)
+TEST(SegmentCircleIntersections, keepsTheCrossingsOnTheSegmentFromItsStart)
 {
     expectPoints(segmentCircleIntersections({0, 0}, 5.0, {-10, 0}, {10, 0}), {{-5, 0}, {5, 0}},
                  "through");
@@ -125,7 +125,7 @@ TEST(SegmentCircleIntersections, KeepsTheCrossingsOnTheSegmentFromItsStart)
     expectPoints(segmentCircleIntersections({0, 0}, 5.0, {1, 0}, {1, 0}), {}, "zero length");
 }
 
-TEST(ClipSegmentToRect, KeepsThePartInsideInTheSegmentsDirection)
+TEST(ClipSegmentToRect, keepsThePartInsideInTheSegmentsDirection)
 {
     const Point2D min(0, 0);
     const Point2D max(4, 2);
@@ -138,7 +138,7 @@ TEST(ClipSegmentToRect, KeepsThePartInsideInTheSegmentsDirection)
     expectPoints(clipSegmentToRect({-1, 1.5}, {1, 3.5}, min, max), {}, "past a corner");
 }
 
-TEST(AppendUniquePoint, LeavesOutPointsCloserThanTheLimit)
+TEST(AppendUniquePoint, leavesOutPointsCloserThanTheLimit)
 {
     std::vector<Point2D> points{{0, 0}};
     appendUniquePoint({5e-7, 0}, points);

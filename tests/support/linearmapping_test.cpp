@@ -22,7 +22,7 @@ public:
 
 } // namespace
 
-TEST(LinearMapping, MapsThroughItsTwoPointsBothWays)
+TEST(LinearMapping, mapsThroughItsTwoPointsBothWays)
 {
     const LinearMapping m(Point2D(0, 10), Point2D(100, 20));
     EXPECT_DOUBLE_EQ(m.map(50), 15.0);
@@ -34,7 +34,7 @@ TEST(LinearMapping, MapsThroughItsTwoPointsBothWays)
     EXPECT_DOUBLE_EQ(falling.mapBack(-3.0), 4.0);
 }
 
-TEST(LinearMapping, RefusesToDivideByACollapsedRange)
+TEST(LinearMapping, refusesToDivideByACollapsedRange)
 {
     const LinearMapping vertical(Point2D(5, 0), Point2D(5, 10));
     EXPECT_THROW(vertical.map(5), std::invalid_argument);
@@ -45,7 +45,7 @@ TEST(LinearMapping, RefusesToDivideByACollapsedRange)
     EXPECT_TRUE(std::isinf(vertical.slope()));
 }
 
-TEST(LinearMapping, MapsRangesFarSmallerThanOne)
+TEST(LinearMapping, mapsRangesFarSmallerThanOne)
 {
     // Sample times in seconds at 100 MHz.
     const LinearMapping samples(0.0, 1e-8, 0.0, 1.0);
@@ -53,7 +53,7 @@ TEST(LinearMapping, MapsRangesFarSmallerThanOne)
     EXPECT_DOUBLE_EQ(samples.mapBack(2.0), 2e-8);
 }
 
-TEST(LinearMapping, EqualsOnlyTheSameTypeThroughExactlyTheSamePoints)
+TEST(LinearMapping, equalsOnlyTheSameTypeThroughExactlyTheSamePoints)
 {
     const LinearMapping a(Point2D(0, 10), Point2D(100, 20));
     const LinearMapping b(0.0, 100.0, 10.0, 20.0);

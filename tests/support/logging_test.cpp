@@ -63,7 +63,7 @@ const char *const kPrefixes[6] = {"TRACE ", "DEBUG ", "INFO ", "WARN ", "ERROR "
 
 } // namespace
 
-TEST(LoggingBeforeSetup, NothingIsWrittenAtInitialLevel)
+TEST(LoggingBeforeSetup, nothingIsWrittenAtInitialLevel)
 {
     // A fresh process (the threadsafe death-test style re-executes the test
     // binary) has never run setupLogging: level 9999, every writer silent.
@@ -83,7 +83,7 @@ TEST(LoggingBeforeSetup, NothingIsWrittenAtInitialLevel)
         testing::ExitedWithCode(0), "");
 }
 
-TEST_F(Logging, SetupWithoutStoredLevelGivesTwo)
+TEST_F(Logging, setupWithoutStoredLevelGivesTwo)
 {
     QSettings().remove(kLevelKey);
     setupLogging();
@@ -104,7 +104,7 @@ TEST_F(Logging, SetupWithoutStoredLevelGivesTwo)
                                 + textLine("FATAL ", "worker", "c"));
 }
 
-TEST_F(Logging, SetupReadsStoredLevel)
+TEST_F(Logging, setupReadsStoredLevel)
 {
     QSettings().setValue(kLevelKey, 4);
     setupLogging();
@@ -115,14 +115,14 @@ TEST_F(Logging, SetupReadsStoredLevel)
     EXPECT_EQ(logLevel(), -1);
 }
 
-TEST_F(Logging, NonNumericStoredLevelGivesZero)
+TEST_F(Logging, nonNumericStoredLevelGivesZero)
 {
     QSettings().setValue(kLevelKey, QStringLiteral("verbose"));
     setupLogging();
     EXPECT_EQ(logLevel(), 0);
 }
 
-TEST_F(Logging, SetLogLevelStoresTheLevel)
+TEST_F(Logging, setLogLevelStoresTheLevel)
 {
     setLogLevel(5);
     EXPECT_EQ(logLevel(), 5);
@@ -131,7 +131,7 @@ TEST_F(Logging, SetLogLevelStoresTheLevel)
     EXPECT_EQ(QSettings().value(kLevelKey).toInt(), -1);
 }
 
-TEST_F(Logging, TextWritersGateAtTheirOwnLevel)
+TEST_F(Logging, textWritersGateAtTheirOwnLevel)
 {
     for (int level = -1; level <= 6; ++level) {
         setLogLevel(level);
@@ -153,7 +153,7 @@ TEST_F(Logging, TextWritersGateAtTheirOwnLevel)
     }
 }
 
-TEST_F(Logging, PrintfWritersGateAtThree)
+TEST_F(Logging, printfWritersGateAtThree)
 {
     for (int level = -1; level <= 6; ++level) {
         setLogLevel(level);
@@ -174,7 +174,7 @@ TEST_F(Logging, PrintfWritersGateAtThree)
     }
 }
 
-TEST_F(Logging, LevelFourWritesErrorButNotErrorPrintf)
+TEST_F(Logging, levelFourWritesErrorButNotErrorPrintf)
 {
     setLogLevel(4);
     const CapturedOutput captured = captureOutput([] {
@@ -199,7 +199,7 @@ void recordObserved(int level, const QString &message)
 
 } // namespace
 
-TEST_F(Logging, ErrorObserverSeesEveryErrorWrittenOrNot)
+TEST_F(Logging, errorObserverSeesEveryErrorWrittenOrNot)
 {
     setLogLevel(6);
     setLogErrorObserver(recordObserved);
@@ -220,7 +220,7 @@ TEST_F(Logging, ErrorObserverSeesEveryErrorWrittenOrNot)
     EXPECT_TRUE(captured.err.isEmpty());
 }
 
-TEST_F(Logging, PlaceMarkersAreWrittenUnchanged)
+TEST_F(Logging, placeMarkersAreWrittenUnchanged)
 {
     setLogLevel(0);
     const CapturedOutput captured = captureOutput([] {
@@ -233,7 +233,7 @@ TEST_F(Logging, PlaceMarkersAreWrittenUnchanged)
     EXPECT_EQ(captured.err, textLine("ERROR ", "name%2", "%1%1"));
 }
 
-TEST_F(Logging, NonLatinMessageIsWrittenInLocalEncoding)
+TEST_F(Logging, nonLatinMessageIsWrittenInLocalEncoding)
 {
     setLogLevel(0);
     const QString message = QStringLiteral("Fehler: \u00e9cho \u2013 42");
@@ -243,7 +243,7 @@ TEST_F(Logging, NonLatinMessageIsWrittenInLocalEncoding)
     EXPECT_EQ(captured.out, textLine("DEBUG ", "enc", message.toLocal8Bit()));
 }
 
-TEST_F(Logging, PrintfMessageIsCutAt4095Characters)
+TEST_F(Logging, printfMessageIsCutAt4095Characters)
 {
     setLogLevel(3);
     const std::string exact(4095, 'a');
@@ -256,7 +256,7 @@ TEST_F(Logging, PrintfMessageIsCutAt4095Characters)
     EXPECT_EQ(captured.out, QByteArray("INFO ") + QByteArray(4095, 'b') + '\n');
 }
 
-TEST_F(Logging, PrintfWritersFormatLikePrintf)
+TEST_F(Logging, printfWritersFormatLikePrintf)
 {
     setLogLevel(3);
     const CapturedOutput captured = captureOutput([] {
@@ -267,7 +267,7 @@ TEST_F(Logging, PrintfWritersFormatLikePrintf)
     EXPECT_EQ(captured.out, QByteArray("DEBUG \n"));
 }
 
-TEST_F(Logging, ThreadNameIsObjectNameAtFirstUse)
+TEST_F(Logging, threadNameIsObjectNameAtFirstUse)
 {
     QByteArray first, second;
     QThread *thread = nullptr;
@@ -284,7 +284,7 @@ TEST_F(Logging, ThreadNameIsObjectNameAtFirstUse)
     EXPECT_EQ(second, QByteArray("hcl-worker"));
 }
 
-TEST_F(Logging, LaterRenameIsNotSeenInLines)
+TEST_F(Logging, laterRenameIsNotSeenInLines)
 {
     setLogLevel(2);
     QThread *thread = nullptr;
@@ -302,7 +302,7 @@ TEST_F(Logging, LaterRenameIsNotSeenInLines)
     EXPECT_EQ(captured.out, textLine("INFO ", "first", "one") + textLine("INFO ", "first", "two"));
 }
 
-TEST_F(Logging, UnnamedThreadIsNamedByDecimalId)
+TEST_F(Logging, unnamedThreadIsNamedByDecimalId)
 {
     QByteArray name, expected;
     const void *pointer1 = nullptr;
@@ -322,7 +322,7 @@ TEST_F(Logging, UnnamedThreadIsNamedByDecimalId)
     EXPECT_EQ(pointer1, pointer2); // cached, not recomputed
 }
 
-TEST_F(Logging, ForeignThreadIsNamedByDecimalId)
+TEST_F(Logging, foreignThreadIsNamedByDecimalId)
 {
     QByteArray name, expected;
     std::thread t([&] {
@@ -334,7 +334,7 @@ TEST_F(Logging, ForeignThreadIsNamedByDecimalId)
     EXPECT_EQ(name, expected);
 }
 
-TEST_F(Logging, EachThreadHasItsOwnBuffer)
+TEST_F(Logging, eachThreadHasItsOwnBuffer)
 {
     QByteArray *mine = &threadLogBuffer();
     EXPECT_EQ(mine, &threadLogBuffer());
@@ -348,7 +348,7 @@ TEST_F(Logging, EachThreadHasItsOwnBuffer)
     EXPECT_GE(otherCapacity, 4096);
 }
 
-TEST_F(Logging, WritersFromManyThreadsWriteWholeLines)
+TEST_F(Logging, writersFromManyThreadsWriteWholeLines)
 {
     setLogLevel(0);
     const CapturedOutput captured = captureOutput([] {
@@ -375,7 +375,7 @@ TEST_F(Logging, WritersFromManyThreadsWriteWholeLines)
         EXPECT_TRUE(lines[i].startsWith("INFO thread:\"w")) << lines[i].constData();
 }
 
-TEST_F(Logging, EmptyStartupStepWritesNothing)
+TEST_F(Logging, emptyStartupStepWritesNothing)
 {
     setLogLevel(-1);
     const CapturedOutput captured = captureOutput([] { emptyStartupStep(); });

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
-TEST(OptionalValue, GivesTheValueOfAnEngagedRecord)
+TEST(OptionalValue, givesTheValueOfAnEngagedRecord)
 {
     const Optional<std::pair<double, double>> pair = std::make_pair(1.5, -2.0);
     EXPECT_EQ(optionalValue(pair).second, -2.0);
@@ -13,7 +13,7 @@ TEST(OptionalValue, GivesTheValueOfAnEngagedRecord)
     EXPECT_EQ(optionalValue(zero), 0.0f);
 }
 
-TEST(OptionalValue, ThrowsARuntimeErrorForAnEmptyRecord)
+TEST(OptionalValue, throwsARuntimeErrorForAnEmptyRecord)
 {
     const Optional<double> empty;
     EXPECT_THROW(optionalValue(empty), std::runtime_error);

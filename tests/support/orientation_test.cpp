@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(Orientation, CountsPointsOnTheLineAsLeft)
+TEST(Orientation, countsPointsOnTheLineAsLeft)
 {
     const Point2D q(1, 1);
     const Point2D r(3, 1); // the line q -> r runs east
@@ -15,13 +15,13 @@ TEST(Orientation, CountsPointsOnTheLineAsLeft)
     EXPECT_EQ(orientationValue(q, {2, 5}, r), -8.0);
 }
 
-TEST(Orientation, CollinearityIsExact)
+TEST(Orientation, collinearityIsExact)
 {
     EXPECT_TRUE(areCollinear({0, 0}, {1, 2}, {-3, -6}));
     EXPECT_FALSE(areCollinear({0, 0}, {1, 2}, {-3, -6.000001}));
 }
 
-TEST(Orientation, DistancesToLinesAreUnsigned)
+TEST(Orientation, distancesToLinesAreUnsigned)
 {
     EXPECT_EQ(distanceToLine({4, -3}, {0, 0}, {1, 0}), 3.0);
     EXPECT_DOUBLE_EQ(distanceToLine({0, 2}, {0, 0}, {0.6, 0.8}), 1.2);
@@ -29,7 +29,7 @@ TEST(Orientation, DistancesToLinesAreUnsigned)
     EXPECT_DOUBLE_EQ(distanceToLineThroughPoints({0, 2}, {3, 4}, {0, 0}), 1.2);
 }
 
-TEST(Orientation, BoxesAndNearlyEqualPointsIncludeTheirLimits)
+TEST(Orientation, boxesAndNearlyEqualPointsIncludeTheirLimits)
 {
     EXPECT_TRUE(isInsideBox({0, 2}, {0, 0}, {4, 2}));
     EXPECT_FALSE(isInsideBox({4.0001, 1}, {0, 0}, {4, 2}));

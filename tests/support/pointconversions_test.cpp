@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-TEST(PointConversions, ChangePrecisionAndDimension)
+TEST(PointConversions, changePrecisionAndDimension)
 {
     EXPECT_EQ(toPoint3DFrom2D({1.5, -2.0}), Point3D(1.5, -2.0, 0.0));
     const Point3D precise(0.1, 1e-3, -7.25);
@@ -15,14 +15,14 @@ TEST(PointConversions, ChangePrecisionAndDimension)
     EXPECT_EQ(zeroPoint3I, Point3I(0, 0, 0));
 }
 
-TEST(PointConversions, PolarAnglesAreInRadians)
+TEST(PointConversions, polarAnglesAreInRadians)
 {
     const Point2D p = polarToCartesian(std::atan(1.0) * 4.0 / 6.0, 2.0);
     EXPECT_DOUBLE_EQ(p.x(), std::sqrt(3.0));
     EXPECT_DOUBLE_EQ(p.y(), 1.0);
 }
 
-TEST(PointConversions, VectorsPointFromTheFirstPointToTheSecond)
+TEST(PointConversions, vectorsPointFromTheFirstPointToTheSecond)
 {
     EXPECT_EQ(vectorBetween2({1, 2}, {4, 6}), Point2D(3, 4));
     EXPECT_EQ(vectorBetween3({1, 2, 3}, {0, 0, 0}), Point3D(-1, -2, -3));
@@ -31,7 +31,7 @@ TEST(PointConversions, VectorsPointFromTheFirstPointToTheSecond)
     EXPECT_EQ(cross2({0, 1}, {1, 0}), -1.0);
 }
 
-TEST(ReflectVector, MirrorsTheNormalComponentOnly)
+TEST(ReflectVector, mirrorsTheNormalComponentOnly)
 {
     EXPECT_EQ(reflectVector({3, -4}, {0, 1}), Point2D(3, 4));
     const Point2D n(std::sqrt(0.5), std::sqrt(0.5));

@@ -13,7 +13,7 @@ using Points = QVector<Point2D>;
 
 } // namespace
 
-TEST(ConvexHull, DropsInnerAndCollinearPointsAndClosesCounterClockwise)
+TEST(ConvexHull, dropsInnerAndCollinearPointsAndClosesCounterClockwise)
 {
     const Points input{{2, 2}, {0, 2}, {1, 1}, {2, 0}, {1, 0}, {0, 0}, {2, 0}};
     Points hull;
@@ -25,7 +25,7 @@ TEST(ConvexHull, DropsInnerAndCollinearPointsAndClosesCounterClockwise)
     EXPECT_EQ(input.first(), Point2D(2, 2));
 }
 
-TEST(ConvexHull, OfFewPointsIsThePointsThemselves)
+TEST(ConvexHull, ofFewPointsIsThePointsThemselves)
 {
     Points hull{{9, 9}};
     convexHull({}, hull);
@@ -36,7 +36,7 @@ TEST(ConvexHull, OfFewPointsIsThePointsThemselves)
     EXPECT_EQ(hull, (Points{{1, 2}, {3, 0}, {1, 2}}));
 }
 
-TEST(PolygonArea, IsSignedByTheDirectionOfTravel)
+TEST(PolygonArea, isSignedByTheDirectionOfTravel)
 {
     const Points clockwise{{0, 0}, {0, 3}, {2, 3}, {2, 0}, {0, 0}};
     EXPECT_EQ(signedPolygonArea(clockwise), -6.0);
@@ -44,7 +44,7 @@ TEST(PolygonArea, IsSignedByTheDirectionOfTravel)
     EXPECT_EQ(polygonArea(Points{{1, 1}}), 0.0);
 }
 
-TEST(PolygonBoundingRect, GrowsFromTheFirstPoint)
+TEST(PolygonBoundingRect, growsFromTheFirstPoint)
 {
     const ExtentRect extent = polygonBoundingRect({{1, 5}, {3, 2}, {-1, 4}, {2, 7}});
     EXPECT_TRUE(extent.isValid());
@@ -59,7 +59,7 @@ TEST(PolygonBoundingRect, GrowsFromTheFirstPoint)
     EXPECT_EQ(single.height, 0.0);
 }
 
-TEST(PolygonBoundingRect, OfNoPointsIsEmptyAtTheOrigin)
+TEST(PolygonBoundingRect, ofNoPointsIsEmptyAtTheOrigin)
 {
     const ExtentRect extent = polygonBoundingRect({});
     EXPECT_FALSE(extent.isValid());
@@ -69,7 +69,7 @@ TEST(PolygonBoundingRect, OfNoPointsIsEmptyAtTheOrigin)
     EXPECT_LT(extent.height, 0.0);
 }
 
-TEST(SplitClosedLoops, CutsTheSequenceWhereItReturnsToALoopStart)
+TEST(SplitClosedLoops, cutsTheSequenceWhereItReturnsToALoopStart)
 {
     const Points triangle{{0, 0}, {1, 0}, {0, 1}, {0, 1e-7}};
     // Only one loop is complete yet: a return to its start begins a new loop.

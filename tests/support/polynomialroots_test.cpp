@@ -35,7 +35,7 @@ std::complex<double> quarticAt(const QuarticCase &q, const ComplexRoot &r)
 
 } // namespace
 
-TEST(SolveQuadratic, GivesRealRootsWithTheAddedSquareRootFirst)
+TEST(SolveQuadratic, givesRealRootsWithTheAddedSquareRootFirst)
 {
     ComplexRoot first{9.0, 9.0};
     ComplexRoot second{9.0, 9.0};
@@ -50,7 +50,7 @@ TEST(SolveQuadratic, GivesRealRootsWithTheAddedSquareRootFirst)
     EXPECT_DOUBLE_EQ(second.real, 2.0);
 }
 
-TEST(SolveQuadratic, GivesAConjugatePairForANegativeDiscriminant)
+TEST(SolveQuadratic, givesAConjugatePairForANegativeDiscriminant)
 {
     ComplexRoot first;
     ComplexRoot second;
@@ -61,7 +61,7 @@ TEST(SolveQuadratic, GivesAConjugatePairForANegativeDiscriminant)
     EXPECT_DOUBLE_EQ(second.imag, -2.0);
 }
 
-TEST(SolveQuadratic, GivesNoFiniteRootsWithoutASquareTerm)
+TEST(SolveQuadratic, givesNoFiniteRootsWithoutASquareTerm)
 {
     ComplexRoot first;
     ComplexRoot second;
@@ -69,7 +69,7 @@ TEST(SolveQuadratic, GivesNoFiniteRootsWithoutASquareTerm)
     EXPECT_FALSE(std::isfinite(first.real) && std::isfinite(second.real));
 }
 
-TEST(RealCubicRoot, KeepsTheSignOfNegativeCubeRoots)
+TEST(RealCubicRoot, keepsTheSignOfNegativeCubeRoots)
 {
     EXPECT_NEAR(realCubicRoot(0.0, 0.0, 8.0), -2.0, kTolerance);
     EXPECT_NEAR(realCubicRoot(0.0, 0.0, -27.0), 3.0, kTolerance);
@@ -78,7 +78,7 @@ TEST(RealCubicRoot, KeepsTheSignOfNegativeCubeRoots)
     EXPECT_NEAR(x * x * x - 3.0 * x + 4.0, 0.0, kTolerance);
 }
 
-TEST(RealCubicRoot, GivesTheLargestOfThreeRealRoots)
+TEST(RealCubicRoot, givesTheLargestOfThreeRealRoots)
 {
     // (x - 1)(x - 2)(x - 3)
     EXPECT_NEAR(realCubicRoot(-6.0, 11.0, -6.0), 3.0, kTolerance);
@@ -86,7 +86,7 @@ TEST(RealCubicRoot, GivesTheLargestOfThreeRealRoots)
     EXPECT_NEAR(realCubicRoot(7.0, 14.0, 8.0), -1.0, kTolerance);
 }
 
-TEST(RealCubicRoot, FindsTripleAndDoubleRoots)
+TEST(RealCubicRoot, findsTripleAndDoubleRoots)
 {
     EXPECT_NEAR(realCubicRoot(-6.0, 12.0, -8.0), 2.0, kTolerance); // (x - 2)^3
     EXPECT_NEAR(realCubicRoot(0.0, 0.0, 0.0), 0.0, kTolerance);
@@ -95,7 +95,7 @@ TEST(RealCubicRoot, FindsTripleAndDoubleRoots)
     EXPECT_NEAR(x * x * x - 3.0 * x + 2.0, 0.0, kTolerance);
 }
 
-TEST_P(SolveQuartic, GivesTheRootsInFerrarisOrder)
+TEST_P(SolveQuartic, givesTheRootsInFerrarisOrder)
 {
     const QuarticCase q = GetParam();
     ComplexRoot roots[4];
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         QuarticCase{"(x^2+1)(x-1)(x+1)", 0, 0, 0, -1, {{1, 0}, {-1, 0}, {0, 1}, {0, -1}}},
         QuarticCase{"x^4", 0, 0, 0, 0, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}}));
 
-TEST(SolveQuartic, RealPairsCarryNegatedZeroImaginaryParts)
+TEST(SolveQuartic, realPairsCarryNegatedZeroImaginaryParts)
 {
     ComplexRoot roots[4];
     solveQuartic(-10, 35, -50, 24, roots[0], roots[1], roots[2], roots[3]);

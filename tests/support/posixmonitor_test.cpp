@@ -11,14 +11,14 @@
 #include <cerrno>
 #include <memory>
 
-TEST(PosixMonitor, SharesItsNameWithItsMutex)
+TEST(PosixMonitor, sharesItsNameWithItsMutex)
 {
     const PosixMonitor monitor("pause monitor");
     EXPECT_STREQ(monitor.name(), "pause monitor");
     EXPECT_STREQ(monitor.mutex().name(), "pause monitor");
 }
 
-TEST(PosixMonitor, ThrowsWhenItsConditionCannotBeMade)
+TEST(PosixMonitor, throwsWhenItsConditionCannotBeMade)
 {
     testing::internal::CaptureStderr();
     const ForcedThreadFailure failure(ThreadCall::CondInit, ENOMEM);
@@ -34,7 +34,7 @@ TEST(PosixMonitor, ThrowsWhenItsConditionCannotBeMade)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
-TEST(PosixMonitor, RefusedDestructionsWriteOneLineEachAndDoNotThrow)
+TEST(PosixMonitor, refusedDestructionsWriteOneLineEachAndDoNotThrow)
 {
     auto monitor = std::make_unique<PosixMonitor>("stubborn monitor");
     monitor->mutex().lock();

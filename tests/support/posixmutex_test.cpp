@@ -12,7 +12,7 @@
 #include <cstring>
 #include <memory>
 
-TEST(PosixMutex, IsRecursiveForItsOwnerAndExcludesOtherThreads)
+TEST(PosixMutex, isRecursiveForItsOwnerAndExcludesOtherThreads)
 {
     PosixMutex mutex("test mutex");
     EXPECT_EQ(tryLockElsewhere(mutex.handle()), 0);
@@ -25,7 +25,7 @@ TEST(PosixMutex, IsRecursiveForItsOwnerAndExcludesOtherThreads)
     EXPECT_EQ(tryLockElsewhere(mutex.handle()), 0);
 }
 
-TEST(PosixMutex, UnlockingWithoutHoldingThrowsWithTheReturnedNumber)
+TEST(PosixMutex, unlockingWithoutHoldingThrowsWithTheReturnedNumber)
 {
     PosixMutex mutex("unheld mutex");
     try {
@@ -39,7 +39,7 @@ TEST(PosixMutex, UnlockingWithoutHoldingThrowsWithTheReturnedNumber)
     }
 }
 
-TEST(PosixMutex, FailedLockThrowsAndHoldsNothing)
+TEST(PosixMutex, failedLockThrowsAndHoldsNothing)
 {
     PosixMutex mutex("failing mutex");
     {
@@ -50,7 +50,7 @@ TEST(PosixMutex, FailedLockThrowsAndHoldsNothing)
     EXPECT_EQ(tryLockElsewhere(mutex.handle()), 0);
 }
 
-TEST(PosixMutex, DestroyingAHeldMutexWritesOneLineAndDoesNotThrow)
+TEST(PosixMutex, destroyingAHeldMutexWritesOneLineAndDoesNotThrow)
 {
     auto mutex = std::make_unique<PosixMutex>("held mutex");
     mutex->lock();
@@ -61,7 +61,7 @@ TEST(PosixMutex, DestroyingAHeldMutexWritesOneLineAndDoesNotThrow)
                            + std::to_string(EBUSY) + "\n");
 }
 
-TEST(PosixMutex, CleanupRoutineUnlocksAndOnlyReportsAFailure)
+TEST(PosixMutex, cleanupRoutineUnlocksAndOnlyReportsAFailure)
 {
     PosixMutex mutex("cleanup mutex");
     mutex.lock();

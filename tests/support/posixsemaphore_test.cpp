@@ -36,7 +36,7 @@ class PosixSemaphoreFailure : public testing::TestWithParam<FailureCase>
 
 } // namespace
 
-TEST(PosixSemaphore, CountsPostsMadeWhileNobodyWaits)
+TEST(PosixSemaphore, countsPostsMadeWhileNobodyWaits)
 {
     PosixSemaphore semaphore("trigger semaphore");
     EXPECT_EQ(semaphore.value(), 0);
@@ -49,7 +49,7 @@ TEST(PosixSemaphore, CountsPostsMadeWhileNobodyWaits)
     EXPECT_EQ(semaphore.value(), 0);
 }
 
-TEST(PosixSemaphore, EachPostReleasesOneWaiter)
+TEST(PosixSemaphore, eachPostReleasesOneWaiter)
 {
     PosixSemaphore semaphore("started semaphore");
     TestThread first([&] { semaphore.wait(); });
@@ -69,7 +69,7 @@ TEST(PosixSemaphore, EachPostReleasesOneWaiter)
     EXPECT_EQ(semaphore.value(), 0);
 }
 
-TEST(PosixSemaphore, InterruptedWaitReturnsWithoutTakingACount)
+TEST(PosixSemaphore, interruptedWaitReturnsWithoutTakingACount)
 {
     PosixSemaphore semaphore("trigger semaphore");
     {
@@ -84,7 +84,7 @@ TEST(PosixSemaphore, InterruptedWaitReturnsWithoutTakingACount)
     EXPECT_TRUE(waiter.finishesWithin(2000ms));
 }
 
-TEST_P(PosixSemaphoreFailure, ThrowsWithTheCallAndErrno)
+TEST_P(PosixSemaphoreFailure, throwsWithTheCallAndErrno)
 {
     const FailureCase c = GetParam();
     PosixSemaphore semaphore("trigger semaphore");
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Calls, PosixSemaphoreFailure,
                                          FailureCase{ThreadCall::SemGetValue, "sem_getvalue",
                                                      EINVAL}));
 
-TEST(PosixSemaphore, RefusedDestructionWritesOneLineAndDoesNotThrow)
+TEST(PosixSemaphore, refusedDestructionWritesOneLineAndDoesNotThrow)
 {
     auto semaphore = std::make_unique<PosixSemaphore>("trigger semaphore");
     testing::internal::CaptureStderr();

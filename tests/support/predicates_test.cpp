@@ -20,7 +20,7 @@ struct Limited
 
 } // namespace
 
-TEST(CompareByDistanceToInterval, PicksTheRealRootInsideTheIntervalNearestEitherReference)
+TEST(CompareByDistanceToInterval, picksTheRealRootInsideTheIntervalNearestEitherReference)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const ComplexRoot roots[] = {
@@ -36,7 +36,7 @@ TEST(CompareByDistanceToInterval, PicksTheRealRootInsideTheIntervalNearestEither
     EXPECT_EQ(best - roots, 4);
 }
 
-TEST(CompareByDistanceToInterval, IncludesTheIntervalEndsAndRanksUnsuitableRootsLast)
+TEST(CompareByDistanceToInterval, includesTheIntervalEndsAndRanksUnsuitableRootsLast)
 {
     const auto compare = compareByDistanceToInterval(1.0, 2.0, 10.0, 10.0);
     const ComplexRoot atLow{1.0, 0.0};
@@ -51,7 +51,7 @@ TEST(CompareByDistanceToInterval, IncludesTheIntervalEndsAndRanksUnsuitableRoots
     EXPECT_FALSE(compare(atLow, atLow));
 }
 
-TEST(UpperBoundPredicates, CompareTheItemsLimitWithTheValue)
+TEST(UpperBoundPredicates, compareTheItemsLimitWithTheValue)
 {
     const std::vector<Limited> items{{1.0}, {2.0}, {3.0}};
     EXPECT_EQ(std::count_if(items.begin(), items.end(), isWithinUpperBound(2.0)), 2);
@@ -61,7 +61,7 @@ TEST(UpperBoundPredicates, CompareTheItemsLimitWithTheValue)
     EXPECT_FALSE(isWithinUpperBound(std::numeric_limits<double>::quiet_NaN())(Limited{1.0}));
 }
 
-TEST(ParsedIntEquals, ReadsTheLeadingIntegerAsStrtolDoes)
+TEST(ParsedIntEquals, readsTheLeadingIntegerAsStrtolDoes)
 {
     const struct
     {
@@ -80,7 +80,7 @@ TEST(ParsedIntEquals, ReadsTheLeadingIntegerAsStrtolDoes)
     EXPECT_EQ(std::count_if(texts.begin(), texts.end(), parsedIntEquals(3)), 2);
 }
 
-TEST(AlwaysTrue, AcceptsAnything)
+TEST(AlwaysTrue, acceptsAnything)
 {
     const std::vector<QString> texts{QString(), QStringLiteral("x")};
     EXPECT_TRUE(std::all_of(texts.begin(), texts.end(), alwaysTrue()));

@@ -102,7 +102,7 @@ const QColor kGrey90(90, 90, 90);
 
 } // namespace
 
-TEST_F(ProductColorSchemeTest, ProfileWithoutColourKeysGivesTheDefaults)
+TEST_F(ProductColorSchemeTest, profileWithoutColourKeysGivesTheDefaults)
 {
     load("uiName=Quillon+\n");
     const QColor accent = colorOf(darkAccentPalette, QPalette::Active, QPalette::WindowText);
@@ -118,7 +118,7 @@ TEST_F(ProductColorSchemeTest, ProfileWithoutColourKeysGivesTheDefaults)
     EXPECT_NE(activeFrameGradientStartColor(), activeFrameGradientEndColor());
 }
 
-TEST_F(ProductColorSchemeTest, ProfileColoursReachTheirPalettesAndTheGradient)
+TEST_F(ProductColorSchemeTest, profileColoursReachTheirPalettesAndTheGradient)
 {
     load("[colors]\n"
          "accentText=#010101\nsurfaceA=#020202\nshadowA=#030303\nsurfaceB=#040404\n"
@@ -139,7 +139,7 @@ TEST_F(ProductColorSchemeTest, ProfileColoursReachTheirPalettesAndTheGradient)
     EXPECT_EQ(activeFrameGradientEndColor(), grey(9));
 }
 
-TEST_F(ProductColorSchemeTest, ValueThatIsNoColourNameGivesAnInvalidColour)
+TEST_F(ProductColorSchemeTest, valueThatIsNoColourNameGivesAnInvalidColour)
 {
     for (const QByteArray &value : {QByteArray("purple-ish"), QByteArray("#12345"), QByteArray()}) {
         load("[gradient]\nstart=" + value + "\nfinalStop=SteelBlue\n");
@@ -148,7 +148,7 @@ TEST_F(ProductColorSchemeTest, ValueThatIsNoColourNameGivesAnInvalidColour)
     }
 }
 
-TEST_F(ProductColorSchemeTest, MissingProfileFailsAndLeavesTheSchemeAsItWas)
+TEST_F(ProductColorSchemeTest, missingProfileFailsAndLeavesTheSchemeAsItWas)
 {
     load("[gradient]\nstart=#112233\n");
     const QPalette before = schemePaletteA;
@@ -166,7 +166,7 @@ TEST_F(ProductColorSchemeTest, MissingProfileFailsAndLeavesTheSchemeAsItWas)
     EXPECT_TRUE(differences(schemePaletteA, before).isEmpty());
 }
 
-TEST_F(ProductColorSchemeTest, SchemePaletteHighlightDependsOnTheGroup)
+TEST_F(ProductColorSchemeTest, schemePaletteHighlightDependsOnTheGroup)
 {
     load("[colors]\nsurfaceA=#336699\n");
     EXPECT_EQ(colorOf(schemePaletteA, QPalette::Active, QPalette::Highlight), QColor(0x33, 0x66, 0x99));
@@ -174,7 +174,7 @@ TEST_F(ProductColorSchemeTest, SchemePaletteHighlightDependsOnTheGroup)
     EXPECT_EQ(colorOf(schemePaletteA, QPalette::Disabled, QPalette::Highlight), QColor(0, 0, 0));
 }
 
-TEST_P(DerivedPalette, DiffersFromItsBaseOnlyInItsOwnRoles)
+TEST_P(DerivedPalette, differsFromItsBaseOnlyInItsOwnRoles)
 {
     load("uiName=Quillon+\n");
     EXPECT_EQ(differences(*GetParam().derived, *GetParam().base), GetParam().differing)
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
         DerivedCase{"scheme B raised", &schemePaletteBRaised, &schemePaletteB,
                     inEveryGroup({QPalette::Light, QPalette::Dark})}));
 
-TEST_P(DisabledRole, IsGreyedOverTheColourOfTheOtherGroups)
+TEST_P(DisabledRole, isGreyedOverTheColourOfTheOtherGroups)
 {
     load("uiName=Quillon+\n");
     const QPalette &palette = *GetParam().palette;

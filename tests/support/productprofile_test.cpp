@@ -103,7 +103,7 @@ class CurrentProductFlag : public ProductProfileTest, public testing::WithParamI
 
 } // namespace
 
-TEST_P(ProfileSyntax, StoresKeysUnderTheirSection)
+TEST_P(ProfileSyntax, storesKeysUnderTheirSection)
 {
     const QString file = writeFile(QStringLiteral("p.ini"), GetParam().text);
     EXPECT_EQ(loadProfileFile(file), GetParam().expected) << GetParam().what;
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                   entries({{"unit", "\xC2\xB5s"}})},
         ParseCase{"empty file", "", QVariantHash()}));
 
-TEST_P(MalformedProfile, FailsWithTheFileAndTheLine)
+TEST_P(MalformedProfile, failsWithTheFileAndTheLine)
 {
     const QString file = writeFile(QStringLiteral("bad.ini"), GetParam().text);
     const Thrown thrown = thrownBy([&] { loadProfileFile(file); });
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MalformedProfile,
                                          BadCase{"key line without separator", "[s]\nkeyonly\n",
                                                  "keyonly"}));
 
-TEST_F(ProductProfileTest, UnreadableFileFailsNamingIt)
+TEST_F(ProductProfileTest, unreadableFileFailsNamingIt)
 {
     const QString missing = path(QStringLiteral("missing.ini"));
     const Thrown thrown = thrownBy([&] { loadProfileFile(missing); });
@@ -157,7 +157,7 @@ TEST_F(ProductProfileTest, UnreadableFileFailsNamingIt)
     EXPECT_TRUE(thrown.message.contains(missing)) << thrown.message.toStdString();
 }
 
-TEST_F(ProductProfileTest, ProfileIsReadOnceAndThenServedFromTheCache)
+TEST_F(ProductProfileTest, profileIsReadOnceAndThenServedFromTheCache)
 {
     writeProfile(QStringLiteral("tellio"), "uiName=Tellio\n");
     EXPECT_EQ(productProfile(QStringLiteral("tellio")).value(QStringLiteral("uiName")),
@@ -167,7 +167,7 @@ TEST_F(ProductProfileTest, ProfileIsReadOnceAndThenServedFromTheCache)
               QStringLiteral("Tellio"));
 }
 
-TEST_F(ProductProfileTest, FailedProfileIsNotCachedSoTheNextRequestReadsAgain)
+TEST_F(ProductProfileTest, failedProfileIsNotCachedSoTheNextRequestReadsAgain)
 {
     const QString file = writeProfile(QStringLiteral("arko3"), "[limits\n");
     const Thrown thrown = thrownBy([] { productProfile(QStringLiteral("arko3")); });
@@ -179,7 +179,7 @@ TEST_F(ProductProfileTest, FailedProfileIsNotCachedSoTheNextRequestReadsAgain)
               QStringLiteral("8"));
 }
 
-TEST_F(ProductProfileTest, ProfileOfAnIdWithoutFileFailsNamingThePath)
+TEST_F(ProductProfileTest, profileOfAnIdWithoutFileFailsNamingThePath)
 {
     const Thrown thrown = thrownBy([] { productProfile(QStringLiteral("nosuch")); });
     EXPECT_EQ(thrown.code, 5);
@@ -187,7 +187,7 @@ TEST_F(ProductProfileTest, ProfileOfAnIdWithoutFileFailsNamingThePath)
         << thrown.message.toStdString();
 }
 
-TEST_F(ProductProfileTest, IdsThatReachOutsideTheFolderNameNoProfile)
+TEST_F(ProductProfileTest, idsThatReachOutsideTheFolderNameNoProfile)
 {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("sub")));
     writeProfile(QStringLiteral("sub/inner"), "a=1\n");
@@ -197,7 +197,7 @@ TEST_F(ProductProfileTest, IdsThatReachOutsideTheFolderNameNoProfile)
     }
 }
 
-TEST_F(ProductProfileTest, ExistenceAsksForAFileWithoutReadingIt)
+TEST_F(ProductProfileTest, existenceAsksForAFileWithoutReadingIt)
 {
     writeProfile(QStringLiteral("broken"), "no separator\n");
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("folder.ini")));
@@ -206,7 +206,7 @@ TEST_F(ProductProfileTest, ExistenceAsksForAFileWithoutReadingIt)
     EXPECT_FALSE(productProfileExists(QStringLiteral("absent")));
 }
 
-TEST_F(ProductProfileTest, KnownIdsAreTheProfileFilesOfTheFolderOnly)
+TEST_F(ProductProfileTest, knownIdsAreTheProfileFilesOfTheFolderOnly)
 {
     EXPECT_EQ(knownProductIds(), QStringList());
 
@@ -229,7 +229,7 @@ TEST_F(ProductProfileTest, KnownIdsAreTheProfileFilesOfTheFolderOnly)
             << id.toStdString();
 }
 
-TEST_P(CurrentProductFlag, IsFalseOnlyWhenAbsentEmptyZeroOrFalse)
+TEST_P(CurrentProductFlag, isFalseOnlyWhenAbsentEmptyZeroOrFalse)
 {
     writeProfile(currentProductId(), "[s]\nadvanced=wrong section\n" + GetParam().line);
     EXPECT_EQ(currentProductFlag(), GetParam().expected) << GetParam().line.toStdString();
@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FlagCase{"[General]\nadvanced=no", true},
                     FlagCase{"[General]\nadvanced= 0", true}));
 
-TEST_F(ProductProfileTest, CurrentProductTextIsTheValueOrEmpty)
+TEST_F(ProductProfileTest, currentProductTextIsTheValueOrEmpty)
 {
     writeProfile(currentProductId(), "productLabel=Quillon+ desktop\n");
     EXPECT_EQ(currentProductText(), QStringLiteral("Quillon+ desktop"));
@@ -256,7 +256,7 @@ TEST_F(ProductProfileTest, CurrentProductTextIsTheValueOrEmpty)
     EXPECT_EQ(currentProductText(), QString());
 }
 
-TEST_F(ProductProfileTest, CurrentProductSettingsFailWithoutTheCurrentProfile)
+TEST_F(ProductProfileTest, currentProductSettingsFailWithoutTheCurrentProfile)
 {
     EXPECT_EQ(thrownBy([] { currentProductFlag(); }).code, 5);
     EXPECT_EQ(thrownBy([] { currentProductText(); }).code, 5);

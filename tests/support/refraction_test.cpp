@@ -36,7 +36,7 @@ const Point2D kUp(0, 1);
 
 } // namespace
 
-TEST_P(SnellsLaw, TransmitsAtTheAngleWhoseSineIsScaledByTheRatio)
+TEST_P(SnellsLaw, transmitsAtTheAngleWhoseSineIsScaledByTheRatio)
 {
     const SnellCase c = GetParam();
     const Point2D d = downwardAt(c.incidentDegrees);
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SnellsLaw,
                                          SnellCase{45.0, 0.4}, SnellCase{60.0, 1.1},
                                          SnellCase{89.0, 0.7}));
 
-TEST(RefractDirection, FromSteelIntoWaterBendsTowardsTheNormal)
+TEST(RefractDirection, fromSteelIntoWaterBendsTowardsTheNormal)
 {
     // Shear wave in steel (3240 m/s) into water (1480 m/s) at 45 degrees.
     const Optional<Point2D> t = refractDirection(downwardAt(45.0), kUp, 1480.0 / 3240.0);
@@ -65,7 +65,7 @@ TEST(RefractDirection, FromSteelIntoWaterBendsTowardsTheNormal)
     EXPECT_NEAR(std::asin(t->x()) * 180.0 / M_PI, 18.8444, 1e-4);
 }
 
-TEST(RefractDirection, LeavesTheDirectionUnchangedBetweenEqualMedia)
+TEST(RefractDirection, leavesTheDirectionUnchangedBetweenEqualMedia)
 {
     for (const double degrees : {0.0, 20.0, 70.0, 90.0}) {
         const Point2D d = downwardAt(degrees);
@@ -75,7 +75,7 @@ TEST(RefractDirection, LeavesTheDirectionUnchangedBetweenEqualMedia)
     }
 }
 
-TEST(RefractDirection, ReflectsTotallyBeyondTheCriticalAngle)
+TEST(RefractDirection, reflectsTotallyBeyondTheCriticalAngle)
 {
     // Water into steel: critical angle asin(1480 / 5920) = 14.48 degrees.
     const double eta = 5920.0 / 1480.0;
@@ -84,7 +84,7 @@ TEST(RefractDirection, ReflectsTotallyBeyondTheCriticalAngle)
     EXPECT_FALSE(refractDirection(downwardAt(60.0), kUp, 1.5));
 }
 
-TEST(RefractDirection, AtGrazingIncidenceTransmitsOnlyIntoASlowerMedium)
+TEST(RefractDirection, atGrazingIncidenceTransmitsOnlyIntoASlowerMedium)
 {
     const Point2D grazing(1, 0);
     const Optional<Point2D> slower = refractDirection(grazing, kUp, 0.5);

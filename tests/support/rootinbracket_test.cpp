@@ -51,7 +51,7 @@ class FindRootInBracket : public testing::TestWithParam<RootCase>
 
 } // namespace
 
-TEST_P(FindRootInBracket, ConvergesToTheRootInsideTheBracket)
+TEST_P(FindRootInBracket, convergesToTheRootInsideTheBracket)
 {
     const RootCase c = GetParam();
     const CountingFunction f(c.f);
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RootCase{"negative", [](double x) { return x * x - 2.0; }, -5.0, 0.0,
                              -std::sqrt(2.0)}));
 
-TEST(FindRootInBracket, RefusesEndsWithoutASignChangeAfterTwoEvaluations)
+TEST(FindRootInBracket, refusesEndsWithoutASignChangeAfterTwoEvaluations)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const struct
@@ -95,14 +95,14 @@ TEST(FindRootInBracket, RefusesEndsWithoutASignChangeAfterTwoEvaluations)
     }
 }
 
-TEST(FindRootInBracket, ThrowsWhenTheIterationLimitIsReached)
+TEST(FindRootInBracket, throwsWhenTheIterationLimitIsReached)
 {
     const CountingFunction f([](double x) { return std::cos(x) - x; });
     EXPECT_THROW(findRootInBracket(f, 0.0, 1.0, 1e-15, 2), std::invalid_argument);
     EXPECT_EQ(f.calls, 4); // two ends and one evaluation per iteration
 }
 
-TEST(FindRootInBracket, WithoutIterationsThrowsEvenWhenAnEndIsCloseEnough)
+TEST(FindRootInBracket, withoutIterationsThrowsEvenWhenAnEndIsCloseEnough)
 {
     // f(b) is within the tolerance at once.
     const CountingFunction f([](double x) { return x + 1e-12; });
@@ -111,7 +111,7 @@ TEST(FindRootInBracket, WithoutIterationsThrowsEvenWhenAnEndIsCloseEnough)
     EXPECT_EQ(f.calls, 4); // no iteration in either call
 }
 
-TEST(FindRootInBracket, ReturnsTheBetterEndOfANarrowBracket)
+TEST(FindRootInBracket, returnsTheBetterEndOfANarrowBracket)
 {
     // f is far from the tolerance at both ends, but the ends are not.
     const CountingFunction f([](double x) { return 1000.0 * (x - 0.3); });

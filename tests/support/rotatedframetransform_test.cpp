@@ -17,7 +17,7 @@ Point3F apply(const Eigen::Matrix4f &m, const Point3F &x)
 
 } // namespace
 
-TEST(RotatedFrameTransform, TurnsAboutTheAxisThroughTheCentre)
+TEST(RotatedFrameTransform, turnsAboutTheAxisThroughTheCentre)
 {
     const Eigen::Matrix4f m = rotatedFrameTransform(kHalfPi, {0, 0, 1}, {1, 0, 0});
     EXPECT_TRUE(apply(m, {2, 0, 0}).isApprox(Point3F(1, 1, 0), 1e-6f));
@@ -28,7 +28,7 @@ TEST(RotatedFrameTransform, TurnsAboutTheAxisThroughTheCentre)
     EXPECT_NEAR(m.data()[13], -1.0f, 1e-6f);
 }
 
-TEST(RotatedFrameTransform, AgreesWithTheAngleAxisRotationForAnyAxis)
+TEST(RotatedFrameTransform, agreesWithTheAngleAxisRotationForAnyAxis)
 {
     const Point3F axis = Point3F(1, -2, 0.5f).normalized();
     const Point3F centre(0.3f, 4, -1);

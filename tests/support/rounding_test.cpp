@@ -46,7 +46,7 @@ class RoundingToDecimals : public testing::TestWithParam<DecimalsCase>
 
 } // namespace
 
-TEST_P(RoundingToStep, GivesTheNearestAndTheNextMultipleOfTheStep)
+TEST_P(RoundingToStep, givesTheNearestAndTheNextMultipleOfTheStep)
 {
     const StepCase c = GetParam();
     EXPECT_DOUBLE_EQ(roundToStep(c.value, c.step), c.rounded) << c.value << " by " << c.step;
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundingToStep,
                                          StepCase{0.26, 0.25, 0.25, 0.5},
                                          StepCase{7.5, -5.0, 10.0, 5.0}));
 
-TEST(RoundingToStep, PassesNaNAndInfinityThrough)
+TEST(RoundingToStep, passesNaNAndInfinityThrough)
 {
     EXPECT_TRUE(std::isnan(roundToStep(kNaN, 5.0)));
     EXPECT_TRUE(std::isnan(ceilToStep(kNaN, 5.0)));
@@ -72,7 +72,7 @@ TEST(RoundingToStep, PassesNaNAndInfinityThrough)
     EXPECT_EQ(ceilToStep(-kInf, 5.0), -kInf);
 }
 
-TEST_P(RoundingToDecimals, RoundsHalvesUpAsQtDoes)
+TEST_P(RoundingToDecimals, roundsHalvesUpAsQtDoes)
 {
     const DecimalsCase c = GetParam();
     EXPECT_DOUBLE_EQ(roundToDecimals(c.value, c.decimals), c.expected)
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundingToDecimals,
                                          DecimalsCase{123456789.126, 2, 123456789.13},
                                          DecimalsCase{-5e9, 0, -5e9}));
 
-TEST(RoundingToDecimals, LeavesValuesThatCannotBeScaledAlone)
+TEST(RoundingToDecimals, leavesValuesThatCannotBeScaledAlone)
 {
     EXPECT_TRUE(std::isnan(roundToDecimals(kNaN, 2)));
     EXPECT_EQ(roundToDecimals(kInf, 2), kInf);

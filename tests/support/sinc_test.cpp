@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-TEST(Sinc, IsOneAtZeroAndVanishesAtNonZeroIntegers)
+TEST(Sinc, isOneAtZeroAndVanishesAtNonZeroIntegers)
 {
     EXPECT_EQ(sinc(0.0), 1.0);
     EXPECT_EQ(sinc(-1e-12), 1.0);
@@ -14,7 +14,7 @@ TEST(Sinc, IsOneAtZeroAndVanishesAtNonZeroIntegers)
     }
 }
 
-TEST(Sinc, IsTheNormalisedCardinalSineBetween)
+TEST(Sinc, isTheNormalisedCardinalSineBetween)
 {
     const double pi = std::acos(-1.0);
     EXPECT_NEAR(sinc(0.5), 2.0 / pi, 1e-15);

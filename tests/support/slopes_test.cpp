@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-TEST(Slopes, AreClampedForSteepLinesKeepingTheirSign)
+TEST(Slopes, areClampedForSteepLinesKeepingTheirSign)
 {
     EXPECT_DOUBLE_EQ(slopeBetween(1.0, 3.0, 2.0, 8.0), 3.0);
     EXPECT_DOUBLE_EQ(slopeFromPoint({1, 2}, {3, 8}), 3.0);

@@ -19,7 +19,7 @@ int cancelState()
 
 } // namespace
 
-TEST(ThreadCancelGuard, SetsTheGivenStateAndRestoresTheStateFound)
+TEST(ThreadCancelGuard, setsTheGivenStateAndRestoresTheStateFound)
 {
     int ignored = 0;
     pthread_setcancelstate(PTHREAD_CANCEL_DISABLE, &ignored);
@@ -36,7 +36,7 @@ TEST(ThreadCancelGuard, SetsTheGivenStateAndRestoresTheStateFound)
     pthread_setcancelstate(PTHREAD_CANCEL_ENABLE, &ignored);
 }
 
-TEST(ThreadCancelGuard, DisablesAndRestores)
+TEST(ThreadCancelGuard, disablesAndRestores)
 {
     ASSERT_EQ(cancelState(), PTHREAD_CANCEL_ENABLE);
     {
@@ -51,7 +51,7 @@ TEST(ThreadCancelGuard, DisablesAndRestores)
     EXPECT_EQ(cancelState(), PTHREAD_CANCEL_ENABLE);
 }
 
-TEST(ThreadCancelGuard, RestoreEarlyThenDestructorDoesNothing)
+TEST(ThreadCancelGuard, restoreEarlyThenDestructorDoesNothing)
 {
     {
         ThreadCancelGuard guard;
@@ -67,7 +67,7 @@ TEST(ThreadCancelGuard, RestoreEarlyThenDestructorDoesNothing)
     pthread_setcancelstate(PTHREAD_CANCEL_ENABLE, &ignored);
 }
 
-TEST(ThreadCancelGuard, RestoresDisabledStateFound)
+TEST(ThreadCancelGuard, restoresDisabledStateFound)
 {
     int ignored = 0;
     pthread_setcancelstate(PTHREAD_CANCEL_DISABLE, &ignored);
@@ -78,7 +78,7 @@ TEST(ThreadCancelGuard, RestoresDisabledStateFound)
     pthread_setcancelstate(PTHREAD_CANCEL_ENABLE, &ignored);
 }
 
-TEST(ThreadCancelGuard, ThreadIsNotCancelledInsideGuard)
+TEST(ThreadCancelGuard, threadIsNotCancelledInsideGuard)
 {
     // A cancellation request arriving while the guard is held is deferred
     // until the guard is gone.

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-TEST(NearFieldLength, UsesTheLongerSideAndTheApertureFactor)
+TEST(NearFieldLength, usesTheLongerSideAndTheApertureFactor)
 {
     // A round 10 mm aperture at 5 MHz in steel (5.92 mm/us): lambda 1.184 mm.
     const double lambda = 5.92 / 5.0;
@@ -18,7 +18,7 @@ TEST(NearFieldLength, UsesTheLongerSideAndTheApertureFactor)
                      rectangularNearFieldFactor(0.4) * 100.0 / (4.0 * lambda));
 }
 
-TEST(RectangularNearFieldFactor, FollowsTheTabulatedFactors)
+TEST(RectangularNearFieldFactor, followsTheTabulatedFactors)
 {
     const struct
     {
@@ -30,7 +30,7 @@ TEST(RectangularNearFieldFactor, FollowsTheTabulatedFactors)
         EXPECT_NEAR(rectangularNearFieldFactor(row.ratio), row.factor, 0.005) << row.ratio;
 }
 
-TEST(ApertureNearField, CombinesTheArraysNearFieldWithThePathTerms)
+TEST(ApertureNearField, combinesTheArraysNearFieldWithThePathTerms)
 {
     EXPECT_DOUBLE_EQ(apertureLength(16, 0.5, 0.1), 9.5);
     // 16.9 elements count as 16: an aperture of 9.5 by 10 at lambda 5.92 / 5.
@@ -39,14 +39,14 @@ TEST(ApertureNearField, CombinesTheArraysNearFieldWithThePathTerms)
                      0.8 * n + 20.0 * 0.75);
 }
 
-TEST(TransducerFormulas, RelateAnglesAndVelocitiesInDegrees)
+TEST(TransducerFormulas, relateAnglesAndVelocitiesInDegrees)
 {
     EXPECT_DOUBLE_EQ(snellVelocity(30.0, 90.0, 1000.0), 2000.0);
     EXPECT_DOUBLE_EQ(snellVelocity(90.0, 30.0, 1000.0), 500.0);
     EXPECT_DOUBLE_EQ(nearFieldOffset(10.0, 3.0, 2.0, 4.0), 8.0);
 }
 
-TEST(BeamCrossingDistance, IsTheDistanceFromTheFirstStartToTheSecondBeam)
+TEST(BeamCrossingDistance, isTheDistanceFromTheFirstStartToTheSecondBeam)
 {
     // Second beam along the x axis from (0, 3): the first beam leaves (5 - 1, 0)
     // straight up and meets it 3 away.

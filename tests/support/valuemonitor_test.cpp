@@ -25,7 +25,7 @@ constexpr auto kStillBlocked = 50ms;
 
 } // namespace
 
-TEST(ValueMonitor, StartsWithItsInitialValueAndKeepsTheLastSet)
+TEST(ValueMonitor, startsWithItsInitialValueAndKeepsTheLastSet)
 {
     ValueMonitor monitor("reader monitor", -1);
     EXPECT_EQ(monitor.value(), -1);
@@ -34,7 +34,7 @@ TEST(ValueMonitor, StartsWithItsInitialValueAndKeepsTheLastSet)
     EXPECT_EQ(tryLockElsewhere(monitor.mutex().handle()), 0);
 }
 
-TEST(ValueMonitor, WakesEveryWaiterAndEachReChecksItsCondition)
+TEST(ValueMonitor, wakesEveryWaiterAndEachReChecksItsCondition)
 {
     ValueMonitor monitor("reader monitor");
     TestThread atLeastOne([&] { monitor.waitUntil([](std::int64_t v) { return v >= 1; }); });
@@ -49,7 +49,7 @@ TEST(ValueMonitor, WakesEveryWaiterAndEachReChecksItsCondition)
     EXPECT_TRUE(atLeastTwo.finishesWithin(kWakeUp));
 }
 
-TEST(ValueMonitor, ReturnsAtOnceWhenTheConditionAlreadyHolds)
+TEST(ValueMonitor, returnsAtOnceWhenTheConditionAlreadyHolds)
 {
     ValueMonitor monitor("reader monitor", 7);
     TestThread waiter([&] { monitor.waitUntil([](std::int64_t v) { return v == 7; }); });
@@ -57,7 +57,7 @@ TEST(ValueMonitor, ReturnsAtOnceWhenTheConditionAlreadyHolds)
     EXPECT_EQ(tryLockElsewhere(monitor.mutex().handle()), 0);
 }
 
-TEST(ValueMonitor, CancelledWaiterLeavesTheMutexUnlocked)
+TEST(ValueMonitor, cancelledWaiterLeavesTheMutexUnlocked)
 {
     ValueMonitor monitor("reader monitor");
     TestThread waiter([&] { monitor.waitUntil([](std::int64_t v) { return v == 1; }); });
@@ -66,7 +66,7 @@ TEST(ValueMonitor, CancelledWaiterLeavesTheMutexUnlocked)
     EXPECT_EQ(tryLockElsewhere(monitor.mutex().handle()), 0);
 }
 
-TEST(ValueMonitor, ThrowingConditionLeavesTheMutexUnlocked)
+TEST(ValueMonitor, throwingConditionLeavesTheMutexUnlocked)
 {
     ValueMonitor monitor("reader monitor");
     EXPECT_THROW(monitor.waitUntil([](std::int64_t) -> bool { throw std::runtime_error("x"); }),
@@ -74,7 +74,7 @@ TEST(ValueMonitor, ThrowingConditionLeavesTheMutexUnlocked)
     EXPECT_EQ(tryLockElsewhere(monitor.mutex().handle()), 0);
 }
 
-TEST(ValueMonitor, FailedBroadcastThrowsAfterStoringAndFreesTheMutex)
+TEST(ValueMonitor, failedBroadcastThrowsAfterStoringAndFreesTheMutex)
 {
     ValueMonitor monitor("reader monitor");
     try {
@@ -91,7 +91,7 @@ TEST(ValueMonitor, FailedBroadcastThrowsAfterStoringAndFreesTheMutex)
     EXPECT_EQ(monitor.value(), 5);
 }
 
-TEST(ValueMonitor, FailedUnlockAfterAFailedBroadcastIsWrittenAndTheBroadcastFailureThrown)
+TEST(ValueMonitor, failedUnlockAfterAFailedBroadcastIsWrittenAndTheBroadcastFailureThrown)
 {
     ValueMonitor monitor("reader monitor");
     testing::internal::CaptureStderr();
@@ -108,7 +108,7 @@ TEST(ValueMonitor, FailedUnlockAfterAFailedBroadcastIsWrittenAndTheBroadcastFail
     EXPECT_EQ(tryLockElsewhere(monitor.mutex().handle()), 0);
 }
 
-TEST(ValueMonitor, FailedLockThrowsAndStoresNothing)
+TEST(ValueMonitor, failedLockThrowsAndStoresNothing)
 {
     ValueMonitor monitor("reader monitor", 3);
     {
@@ -123,7 +123,7 @@ TEST(ValueMonitor, FailedLockThrowsAndStoresNothing)
     EXPECT_EQ(tryLockElsewhere(monitor.mutex().handle()), 0);
 }
 
-TEST(ValueMonitor, OwnerMayLockItsMutexTwiceAroundASet)
+TEST(ValueMonitor, ownerMayLockItsMutexTwiceAroundASet)
 {
     ValueMonitor monitor("reader monitor");
     monitor.mutex().lock();

@@ -47,7 +47,7 @@ const char *scopeName(Scope s)
 
 } // namespace
 
-TEST(CheckVersion, Table)
+TEST(CheckVersion, table)
 {
     const Case cases[] = {
         {3, 3, Scope::None, 0, 0},
@@ -90,7 +90,7 @@ TEST(CheckVersion, Table)
     }
 }
 
-TEST(CheckVersion, MessageKeepsPlaceMarkersOfWhat)
+TEST(CheckVersion, messageKeepsPlaceMarkersOfWhat)
 {
     try {
         checkVersion(QStringLiteral("node %1 %2"), 7, 6, 0);
@@ -100,7 +100,7 @@ TEST(CheckVersion, MessageKeepsPlaceMarkersOfWhat)
     }
 }
 
-TEST(CheckVersion, CaughtAsHException)
+TEST(CheckVersion, caughtAsHException)
 {
     try {
         checkVersion(QStringLiteral("file"), 2, 1, 0);
@@ -111,12 +111,12 @@ TEST(CheckVersion, CaughtAsHException)
     }
 }
 
-TEST(VersionCheckScope, NoScopeIsRelaxed)
+TEST(VersionCheckScope, noScopeIsRelaxed)
 {
     EXPECT_FALSE(VersionCheckScope::rejectsOlder());
 }
 
-TEST(VersionCheckScope, InnermostScopeGoverns)
+TEST(VersionCheckScope, innermostScopeGoverns)
 {
     EXPECT_FALSE(VersionCheckScope::rejectsOlder());
     {
@@ -140,7 +140,7 @@ TEST(VersionCheckScope, InnermostScopeGoverns)
     EXPECT_NO_THROW(checkVersion(QStringLiteral("x"), 1, 2, 0));
 }
 
-TEST(VersionCheckScope, OtherThreadsScopeDoesNotCount)
+TEST(VersionCheckScope, otherThreadsScopeDoesNotCount)
 {
     VersionCheckScope strict(true);
     bool otherRejects = true;
@@ -176,7 +176,7 @@ TEST(VersionCheckScope, OtherThreadsScopeDoesNotCount)
     EXPECT_TRUE(VersionCheckScope::rejectsOlder());
 }
 
-TEST(VersionMismatchException, FromReadyTexts)
+TEST(VersionMismatchException, fromReadyTexts)
 {
     const VersionMismatchException zero(QStringLiteral("msg"), QStringLiteral("det"), 0);
     EXPECT_EQ(zero.code(), HException::MissingElement);
@@ -188,14 +188,14 @@ TEST(VersionMismatchException, FromReadyTexts)
     EXPECT_EQ(four.code(), HException::FileFormat);
 }
 
-TEST(VersionMismatchException, DefaultCodes)
+TEST(VersionMismatchException, defaultCodes)
 {
     EXPECT_EQ(VersionMismatchException(QStringLiteral("w"), 9, 8, 0).code(), 4);
     EXPECT_EQ(VersionMismatchException(QStringLiteral("w"), 8, 9, 0).code(), 3);
     EXPECT_EQ(VersionMismatchException(QStringLiteral("w"), 8, 9, 5).code(), 5);
 }
 
-TEST(VersionMismatchException, ContextSurvivesRethrow)
+TEST(VersionMismatchException, contextSurvivesRethrow)
 {
     try {
         try {

@@ -67,7 +67,7 @@ protected:
 
 } // namespace
 
-TEST_F(CompressedForm, RoundTripsAFamilyInLinesOfSixtyCharacters)
+TEST_F(CompressedForm, roundTripsAFamilyInLinesOfSixtyCharacters)
 {
     for (const DoubleListValueMap &map : {oneCurve, large}) {
         const QString text = write(map);
@@ -82,14 +82,14 @@ TEST_F(CompressedForm, RoundTripsAFamilyInLinesOfSixtyCharacters)
     EXPECT_EQ(large.values(1.0).size(), 2);
 }
 
-TEST_F(CompressedForm, IgnoresOtherLineEndsAndIndentation)
+TEST_F(CompressedForm, ignoresOtherLineEndsAndIndentation)
 {
     QString text = write(large);
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n      "));
     EXPECT_EQ(serializer.readBinaryMapFromXml(text), large);
 }
 
-TEST_F(CompressedForm, IsReadFromTextAndCharacterDataNodes)
+TEST_F(CompressedForm, isReadFromTextAndCharacterDataNodes)
 {
     QDomDocument document;
     QDomElement element = document.createElement(QStringLiteral("param"));
@@ -102,14 +102,14 @@ TEST_F(CompressedForm, IsReadFromTextAndCharacterDataNodes)
     EXPECT_TRUE(serializer.readMapFromNode(document.createComment(write(large))).isEmpty());
 }
 
-TEST_F(CompressedForm, OfAnEmptyFamilyIsNoNodeAndReadsBackSilently)
+TEST_F(CompressedForm, ofAnEmptyFamilyIsNoNodeAndReadsBackSilently)
 {
     EXPECT_TRUE(serializer.writeBinaryMapToXml({}).isNull());
     EXPECT_TRUE(serializer.readBinaryMapFromXml(QString()).isEmpty());
     EXPECT_TRUE(serializer.readBinaryMapFromXml(QStringLiteral("\n  \n")).isEmpty());
 }
 
-TEST_F(CompressedForm, TruncatedAtAnyPlaceReadsAsAnEmptyFamily)
+TEST_F(CompressedForm, truncatedAtAnyPlaceReadsAsAnEmptyFamily)
 {
     const QString text = write(large);
     for (int length = 0; length < text.size() - 4; ++length)
@@ -118,7 +118,7 @@ TEST_F(CompressedForm, TruncatedAtAnyPlaceReadsAsAnEmptyFamily)
         EXPECT_TRUE(warning.startsWith(QLatin1String("qUncompress"))) << warning.toStdString();
 }
 
-TEST_F(CompressedForm, DamagedReadsAsAnEmptyFamilyOrTheWholeOne)
+TEST_F(CompressedForm, damagedReadsAsAnEmptyFamilyOrTheWholeOne)
 {
     const QString text = write(large);
     int damagedReads = 0;
@@ -140,7 +140,7 @@ TEST_F(CompressedForm, DamagedReadsAsAnEmptyFamilyOrTheWholeOne)
     takeQtWarnings();
 }
 
-TEST_F(CompressedForm, ADecompressedStreamCutShortGivesNoPartialFamily)
+TEST_F(CompressedForm, aDecompressedStreamCutShortGivesNoPartialFamily)
 {
     const auto encode = [](const QByteArray &stream) {
         return QString::fromLatin1(qCompress(stream).toBase64());
@@ -170,7 +170,7 @@ TEST_F(CompressedForm, ADecompressedStreamCutShortGivesNoPartialFamily)
         serializer.readBinaryMapFromXml(QString::fromLatin1(claimed.toBase64())).isEmpty());
 }
 
-TEST(ElementForm, WritesOneCurveElementPerCurveWithPoints)
+TEST(ElementForm, writesOneCurveElementPerCurveWithPoints)
 {
     const XmlValueSerializer serializer;
     const DoubleListValueMap map = family({curve(0.0, {{0, 1}, {10, 0.5}}),
@@ -191,7 +191,7 @@ TEST(ElementForm, WritesOneCurveElementPerCurveWithPoints)
     EXPECT_TRUE(serializer.writeMapAsElements({}).isNull());
 }
 
-TEST(ElementForm, RoundTripsCurvesOfSixDigits)
+TEST(ElementForm, roundTripsCurvesOfSixDigits)
 {
     const XmlValueSerializer serializer;
     const DoubleListValueMap map =
@@ -201,7 +201,7 @@ TEST(ElementForm, RoundTripsCurvesOfSixDigits)
     EXPECT_EQ(serializer.readMapFromNode(parse(document.toString()).documentElement()), map);
 }
 
-TEST(ElementForm, ReadsKeysAndPointsLeniently)
+TEST(ElementForm, readsKeysAndPointsLeniently)
 {
     const DoubleListValueMap read = readElements(QStringLiteral(
         "<Curve key='ZERO_Key'><Points pointList='(5)'/></Curve>"
@@ -215,7 +215,7 @@ TEST(ElementForm, ReadsKeysAndPointsLeniently)
                     .isEmpty());
 }
 
-TEST(ElementForm, SkipsCurvesWithoutAUsableKeyAndKeepsTheLaterOfOneKey)
+TEST(ElementForm, skipsCurvesWithoutAUsableKeyAndKeepsTheLaterOfOneKey)
 {
     const DoubleListValueMap read = readElements(QStringLiteral(
         "<Curve><Points pointList='(1,1)'/></Curve>"
@@ -229,7 +229,7 @@ TEST(ElementForm, SkipsCurvesWithoutAUsableKeyAndKeepsTheLaterOfOneKey)
     EXPECT_EQ(read, family({curve(4.0, {{2, 2}})}));
 }
 
-TEST(ReadCurveFromLines, TakesTheNonNegativePointsAfterTheHeader)
+TEST(ReadCurveFromLines, takesTheNonNegativePointsAfterTheHeader)
 {
     const XmlValueSerializer serializer;
     const DoubleListValue read = serializer.readCurveFromLines(
@@ -244,7 +244,7 @@ TEST(ReadCurveFromLines, TakesTheNonNegativePointsAfterTheHeader)
               curve(0.0, {{2, 2}}));
 }
 
-TEST(ReplaceValueInDocument, PutsTheNewContentAloneIntoTheFirstContainer)
+TEST(ReplaceValueInDocument, putsTheNewContentAloneIntoTheFirstContainer)
 {
     const XmlValueSerializer serializer;
     const DoubleListValueMap map = family({curve(1.0, {{1, 2}})});
@@ -265,7 +265,7 @@ TEST(ReplaceValueInDocument, PutsTheNewContentAloneIntoTheFirstContainer)
         << "the caller's document is left as it is";
 }
 
-TEST(ReplaceValueInDocument, CreatesTheContainerWhenTheRootHasNone)
+TEST(ReplaceValueInDocument, createsTheContainerWhenTheRootHasNone)
 {
     const XmlValueSerializer serializer;
     const DoubleListValueMap map = family({curve(3.0, {{3, 3}})});
@@ -277,7 +277,7 @@ TEST(ReplaceValueInDocument, CreatesTheContainerWhenTheRootHasNone)
     EXPECT_EQ(serializer.readMapFromNode(container.firstChild()), map);
 }
 
-TEST(ReplaceValueInDocument, WithoutContentRemovesTheFirstContainerOfEachLevel)
+TEST(ReplaceValueInDocument, withoutContentRemovesTheFirstContainerOfEachLevel)
 {
     const XmlValueSerializer serializer;
     const auto cleared = [&serializer](const char *xml) {

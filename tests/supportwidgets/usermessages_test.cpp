@@ -54,7 +54,7 @@ protected:
 
 } // namespace
 
-TEST_F(QueuedUserMessages, AreShownInTheInterfaceThreadOnceEachInPostingOrder)
+TEST_F(QueuedUserMessages, areShownInTheInterfaceThreadOnceEachInPostingOrder)
 {
     postFromWorker([] {
         postUserMessage(UserMessage::Information, QStringLiteral("first"));
@@ -78,7 +78,7 @@ TEST_F(QueuedUserMessages, AreShownInTheInterfaceThreadOnceEachInPostingOrder)
     }
 }
 
-TEST_F(QueuedUserMessages, IdenticalRequestIsDroppedOnlyWhileTheFirstWaitsOrIsOnScreen)
+TEST_F(QueuedUserMessages, identicalRequestIsDroppedOnlyWhileTheFirstWaitsOrIsOnScreen)
 {
     const QString a = QStringLiteral("A");
     m_driver.setHandler([&](QMessageBox *box) {
@@ -100,7 +100,7 @@ TEST_F(QueuedUserMessages, IdenticalRequestIsDroppedOnlyWhileTheFirstWaitsOrIsOn
     EXPECT_TRUE(processEventsUntil([&] { return m_driver.seen().size() == 5; }));
 }
 
-TEST_F(QueuedUserMessages, MessagePostedWhileADispatchedBoxIsOpenWaitsUntilItCloses)
+TEST_F(QueuedUserMessages, messagePostedWhileADispatchedBoxIsOpenWaitsUntilItCloses)
 {
     m_driver.setHandler([](QMessageBox *box) {
         if (box->text() != QStringLiteral("open"))
@@ -115,7 +115,7 @@ TEST_F(QueuedUserMessages, MessagePostedWhileADispatchedBoxIsOpenWaitsUntilItClo
     EXPECT_EQ(m_driver.seen().at(1).otherDialogsVisible, 0);
 }
 
-TEST_F(QueuedUserMessages, WaitForAnOpenModalDialogToClose)
+TEST_F(QueuedUserMessages, waitForAnOpenModalDialogToClose)
 {
     QDialog dialog;
     bool dialogClosed = false;
@@ -131,7 +131,7 @@ TEST_F(QueuedUserMessages, WaitForAnOpenModalDialogToClose)
     EXPECT_EQ(m_driver.seen().first().otherDialogsVisible, 0);
 }
 
-TEST_F(QueuedUserMessages, QuestionReturnsAtOnceAndItsAnswerReachesTheReceiversSlot)
+TEST_F(QueuedUserMessages, questionReturnsAtOnceAndItsAnswerReachesTheReceiversSlot)
 {
     // Same text, other receivers: two questions.
     AnswerReceiver first;
@@ -160,7 +160,7 @@ TEST_F(QueuedUserMessages, QuestionReturnsAtOnceAndItsAnswerReachesTheReceiversS
     EXPECT_EQ(m_driver.seen().at(1).defaultButton, UserMessage::Yes);
 }
 
-TEST_F(QueuedUserMessages, QuestionWhoseReceiverIsGoneIsDroppedAndCanBeAskedAgain)
+TEST_F(QueuedUserMessages, questionWhoseReceiverIsGoneIsDroppedAndCanBeAskedAgain)
 {
     const QString text = QStringLiteral("Still there?");
     auto *gone = new AnswerReceiver;
@@ -177,7 +177,7 @@ TEST_F(QueuedUserMessages, QuestionWhoseReceiverIsGoneIsDroppedAndCanBeAskedAgai
     EXPECT_TRUE(processEventsUntil([&] { return receiver.answers.size() == 1; }));
 }
 
-TEST_F(QueuedUserMessages, SynchronousMessageIdenticalToTheBoxOnScreenAnswersCancel)
+TEST_F(QueuedUserMessages, synchronousMessageIdenticalToTheBoxOnScreenAnswersCancel)
 {
     int nestedAnswer = -1;
     m_driver.setHandler([&](QMessageBox *box) {
@@ -197,7 +197,7 @@ TEST_F(QueuedUserMessages, SynchronousMessageIdenticalToTheBoxOnScreenAnswersCan
     EXPECT_EQ(m_driver.seen().size(), 1);
 }
 
-TEST_F(QueuedUserMessages, YesNoQuestionClosedWithTheWindowButtonAnswersNo)
+TEST_F(QueuedUserMessages, yesNoQuestionClosedWithTheWindowButtonAnswersNo)
 {
     m_driver.setHandler([](QMessageBox *box) { box->close(); });
     EXPECT_EQ(askYesNoQuestion(QStringLiteral("Discard the changes?"), QString(), UserMessage::Yes),
