@@ -1,6 +1,7 @@
 #include "support/doublelistvalue.h"
 
 #include <QDataStream>
+#include <QIODevice>
 
 DoubleListValue::DoubleListValue(double key)
     : m_key(key)
@@ -64,8 +65,20 @@ QDataStream &operator>>(QDataStream &stream, DoubleListValue &value)
 {
     quint32 count = 0;
     stream >> count;
-    // The count comes from the data: nothing is reserved for it, so a
-    // damaged count cannot claim memory that the data do not hold.
+    // A count that the rest of a device of known size cannot hold is refused
+    // before any point is read: a damaged count would otherwise have
+    // millions of points appended before the data run out.
+    const QIODevice *device = stream.device();
+    const qint64 numberBytes =
+        stream.floatingPointPrecision() == QDataStream::DoublePrecision ? 8 : 4;
+    if (stream.status() == QDataStream::Ok && device && !device->isSequential()
+        && (qint64(count) * 2 + 1) * numberBytes > device->bytesAvailable()) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        value = DoubleListValue();
+        return stream;
+    }
+    // Nothing is reserved for the count either, so that it cannot claim
+    // memory that the data do not hold where the size is not known.
     QVector<Point2D> points;
     for (quint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
         double x = 0.0;

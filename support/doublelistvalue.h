@@ -39,7 +39,9 @@ private:
 };
 
 // The point count (32-bit unsigned), x and y of every point, then the key,
-// all numbers as 64-bit doubles. Reading stops early when the data end
-// before the points do; the stream's status tells.
+// all numbers as 64-bit doubles. A count larger than what the rest of a
+// stream of known size holds is refused at once (status ReadCorruptData, a
+// default curve, nothing read past the count); elsewhere reading stops where
+// the data end. The stream's status tells.
 QDataStream &operator<<(QDataStream &stream, const DoubleListValue &value);
 QDataStream &operator>>(QDataStream &stream, DoubleListValue &value);

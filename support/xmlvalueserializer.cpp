@@ -1,5 +1,6 @@
 #include "support/xmlvalueserializer.h"
 
+#include "support/boundedinflatedevice.h"
 #include "support/fuzzycompare.h"
 
 #include <QByteArray>
@@ -38,6 +39,8 @@ constexpr int kLineLength = 60;
 // A family larger than this when uncompressed is taken for a damaged length
 // field, which would otherwise make the decompression claim its memory.
 constexpr quint32 kLargestFamily = 256u * 1024u * 1024u;
+// The fewest bytes of one curve in the data: key, point count, curve key.
+constexpr qint64 kSmallestCurveBytes = 8 + 4 + 8;
 
 // A locale-independent decimal number; NaN for text that is not one, "nan"
 // included.
@@ -90,13 +93,22 @@ DoubleListValueMap XmlValueSerializer::readBinaryMapFromXml(const QString &text)
     // included.
     const QByteArray compressed = QByteArray::fromBase64(text.toLatin1());
     // An empty family is stored as an empty text; it is no damage to warn of.
-    if (compressed.size() <= 4
-        || qFromBigEndian<quint32>(compressed.constData()) > kLargestFamily)
+    if (compressed.size() <= 4)
         return {};
-    const QByteArray data = qUncompress(compressed);
-    QDataStream in(data);
+    // qCompress's form: the length of the data, then the zlib stream. The
+    // data are read as they inflate, never past that length, and every
+    // count in them is checked against what the length leaves.
+    const quint32 claimed = qFromBigEndian<quint32>(compressed.constData());
+    if (claimed == 0 || claimed > kLargestFamily)
+        return {};
+    BoundedInflateDevice data(compressed.mid(4), claimed);
+    if (!data.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return {};
+    QDataStream in(&data);
     quint32 count = 0;
     in >> count;
+    if (qint64(count) * kSmallestCurveBytes > data.bytesAvailable())
+        return {};
     DoubleListValueMap map;
     for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         double key = 0.0;
@@ -105,8 +117,8 @@ DoubleListValueMap XmlValueSerializer::readBinaryMapFromXml(const QString &text)
         if (in.status() == QDataStream::Ok)
             map.insert(key, curve);
     }
-    // Never a part of a family.
-    if (in.status() != QDataStream::Ok)
+    // Never a part of a family, nor one whose stream is damaged behind it.
+    if (in.status() != QDataStream::Ok || !data.finish())
         return {};
     return map;
 }

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QBuffer>
 #include <QDataStream>
 
+#include <algorithm>
 #include <cmath>
 
 TEST(DoubleListValue, defaultCurveHasNoPointsAndTheDefaultKey)
@@ -59,16 +61,62 @@ TEST(DoubleListValue, roundTripsThroughADataStream)
     EXPECT_EQ(read, curve);
 }
 
-TEST(DoubleListValue, stopsReadingWhereTheDataEnd)
+namespace {
+
+// Bytes read as a stream of unknown length, like a socket.
+class SequentialCurveBytes : public QIODevice
+{
+public:
+    explicit SequentialCurveBytes(const QByteArray &bytes)
+        : m_bytes(bytes)
+    {
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = std::min(maxSize, qint64(m_bytes.size()) - m_offset);
+        std::copy_n(m_bytes.constData() + m_offset, n, data);
+        m_offset += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_offset = 0;
+};
+
+} // namespace
+
+// Where the device knows its size, a count beyond it is refused before any
+// point is read; elsewhere reading stops where the data end.
+TEST(DoubleListValue, aPointCountBeyondTheDataIsRefusedOrReadUpToTheirEnd)
 {
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out << quint32(0xFFFFFFFFu) << 1.0 << 2.0; // claims far more points than it holds
     }
-    DoubleListValue read;
-    QDataStream in(bytes);
-    in >> read;
-    EXPECT_EQ(in.status(), QDataStream::ReadPastEnd);
-    EXPECT_EQ(read.points().size(), 1);
+    {
+        QBuffer buffer(&bytes);
+        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+        QDataStream in(&buffer);
+        DoubleListValue read(3.0);
+        read.append({1, 1});
+        in >> read;
+        EXPECT_EQ(in.status(), QDataStream::ReadCorruptData);
+        EXPECT_EQ(read, DoubleListValue());
+        EXPECT_EQ(buffer.pos(), 4) << "points were read past a refused count";
+    }
+    {
+        SequentialCurveBytes stream(bytes);
+        ASSERT_TRUE(stream.open(QIODevice::ReadOnly));
+        QDataStream in(&stream);
+        DoubleListValue read;
+        in >> read;
+        EXPECT_EQ(in.status(), QDataStream::ReadPastEnd);
+        EXPECT_EQ(read.points().size(), 1);
+    }
 }

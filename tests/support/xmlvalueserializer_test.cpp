@@ -10,6 +10,8 @@
 #include <QDomElement>
 #include <QDomText>
 #include <QStringList>
+#include <QVector>
+#include <QtEndian>
 
 namespace {
 
@@ -168,6 +170,34 @@ TEST_F(CompressedForm, aDecompressedStreamCutShortGivesNoPartialFamily)
     claimed[0] = char(0x7F);
     EXPECT_TRUE(
         serializer.readBinaryMapFromXml(QString::fromLatin1(claimed.toBase64())).isEmpty());
+}
+
+// qCompress's length field in front of a stream that inflates to another
+// size: far more than it claims (1 MiB behind a claim of 100 bytes, a
+// decompression bomb's shape), a byte more or less, or a claim at or above
+// the 256 MiB limit. Only the exact size is read; inflation stops one byte
+// past the claim.
+TEST_F(CompressedForm, aStreamOfAnotherSizeThanItsLengthFieldReadsAsAnEmptyFamily)
+{
+    QByteArray sound;
+    {
+        // One curve of 65 536 points at the origin: 1 MiB of zeros.
+        QDataStream out(&sound, QIODevice::WriteOnly);
+        out << quint32(1) << 1.0 << curve(1.0, QVector<Point2D>(1 << 16));
+    }
+    const QByteArray compressed = qCompress(sound, 9);
+    ASSERT_LT(compressed.size(), 4096);
+    const auto claiming = [&](quint32 length) {
+        QByteArray text = compressed;
+        qToBigEndian(length, text.data());
+        return QString::fromLatin1(text.toBase64());
+    };
+    ASSERT_EQ(serializer.readBinaryMapFromXml(claiming(quint32(sound.size()))).size(), 1);
+    const quint32 limit = 256u * 1024u * 1024u;
+    for (const quint32 claimed : {100u, quint32(sound.size() - 1), quint32(sound.size() + 1), limit,
+                                  limit + 1}) {
+        EXPECT_TRUE(serializer.readBinaryMapFromXml(claiming(claimed)).isEmpty()) << claimed;
+    }
 }
 
 TEST(ElementForm, writesOneCurveElementPerCurveWithPoints)
