@@ -41,10 +41,11 @@ QByteArray readAll(const QString &path)
 }
 
 // The baseline: every cell formatted straight into one buffer, one write.
+// The buffer is made once, so the baseline pays no memory of its own.
 void writeWithToChars(const QString &path)
 {
     const std::vector<double> &numbers = csvNumbers();
-    std::vector<char> buffer(numbers.size() * 16);
+    static std::vector<char> buffer(numbers.size() * 16);
     char *out = buffer.data();
     char *const end = buffer.data() + buffer.size();
     for (int r = 0; r < kCsvRows; ++r) {
@@ -78,6 +79,34 @@ void writeTextCells(const QString &path)
         writer.endRow();
     }
 }
+
+// The writer's own way for numbers.
+void writeFixedCells(const QString &path)
+{
+    const std::vector<double> &numbers = csvNumbers();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    CsvWriter writer;
+    writer.setDevice(&file);
+    for (int r = 0; r < kCsvRows; ++r) {
+        for (int c = 0; c < kCsvColumns; ++c)
+            writer.addFixedCell(numbers[std::size_t(r) * kCsvColumns + std::size_t(c)], kCsvDecimals);
+        writer.endRow();
+    }
+}
+
+void BM_CsvOfAMillionFixedCells(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("writer.csv"));
+    const QString basePath = dir.filePath(QStringLiteral("baseline.csv"));
+    support_bench::timeAgainstBaseline(
+        state, [&] { writeFixedCells(path); }, [&] { writeWithToChars(basePath); }, 1);
+    if (readAll(path) != readAll(basePath))
+        state.SkipWithError("the writer's file differs from the baseline's");
+}
+BENCHMARK(BM_CsvOfAMillionFixedCells)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_CsvOfAMillionTextCells(benchmark::State &state)
 {

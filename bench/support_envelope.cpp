@@ -92,6 +92,9 @@ void BM_AnalyticEnvelope(benchmark::State &state)
     const std::vector<float> samples = burst(count);
     std::vector<std::complex<float>> result(samples.size());
     std::vector<std::complex<float>> direct(samples.size());
+    // The path plans first: FFTW keeps what the baseline's measuring learns
+    // (its wisdom) and would hand it to the path's planner too.
+    analyticEnvelope(samples.data(), count, result.data());
     DirectFftwEnvelope baseline(samples);
     // Some 20 to 30 ms per timing at either length.
     const int calls = std::max(20, (1 << 22) / count);

@@ -1,15 +1,17 @@
 #include "support/analyticenvelope.h"
 
+#include <fftw3.h>
 #include <unsupported/Eigen/FFT>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <new>
 #include <stdexcept>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace {
 
@@ -17,16 +19,16 @@ namespace {
 // plan touches the planner's global state, so those steps take this lock.
 std::mutex &plannerMutex()
 {
-    // Never destroyed: pool threads may end, and drop their plans, after the
-    // static objects are gone.
+    // Never destroyed: pool threads may still plan while the static objects
+    // go at exit.
     static std::mutex *mutex = new std::mutex;
     return *mutex;
 }
 
 // FFTW picks a plan's SIMD code by the alignment of the arrays it is made
-// with and runs it on other arrays without checking theirs again. Every
-// array a plan runs on therefore has the same alignment, wide enough for any
-// vector unit.
+// with and runs it on other arrays only of the same alignment. Every array
+// a plan runs on is therefore aligned wider than any vector unit needs, or,
+// for the caller's samples, checked to be aligned alike.
 template <typename T>
 class AlignedArray
 {
@@ -57,72 +59,121 @@ private:
     std::size_t m_capacity = 0;
 };
 
-// One per thread: its FFT object keeps the plans of every sample count the
-// thread has transformed, made for the thread's own aligned buffers.
+// The two transforms of one sample count: the real forward transform to the
+// bins up to N/2, and the transform of such bins back to real samples.
+struct EnvelopePlans
+{
+    fftwf_plan forward = nullptr;
+    fftwf_plan backward = nullptr;
+};
+
+// Counts of the prime factors 2, 3, 5 and 7 are the sizes that FFTW has fast
+// code for, where a plan measured on this machine beats an estimated one (by
+// a third at 65 536 samples); for other counts measuring takes seconds and
+// gains little.
+unsigned planningEffort(int count)
+{
+    for (int factor : {2, 3, 5, 7}) {
+        while (count % factor == 0)
+            count /= factor;
+    }
+    return count == 1 ? FFTW_MEASURE : FFTW_ESTIMATE;
+}
+
+// Plans are made once per sample count and then serve every thread for the
+// rest of the process (FFTW runs one plan on several threads at once, each
+// with arrays of its own), so every thread computes exactly the same result.
+// Planning stays under the lock.
+const EnvelopePlans &plansFor(int count)
+{
+    // Never destroyed, for the same reason as the lock; a plan is as small
+    // as the twiddle factors of its count.
+    static auto *const plans = new std::unordered_map<int, EnvelopePlans>;
+    std::lock_guard<std::mutex> lock(plannerMutex());
+    auto found = plans->find(count);
+    if (found != plans->end())
+        return found->second;
+    const auto n = std::size_t(count);
+    AlignedArray<float> samples;
+    AlignedArray<float> hilbert;
+    AlignedArray<std::complex<float>> bins;
+    samples.reserve(n);
+    hilbert.reserve(n);
+    bins.reserve(n / 2 + 1);
+    auto *spectrum = reinterpret_cast<fftwf_complex *>(bins.data());
+    const unsigned effort = planningEffort(count);
+    EnvelopePlans made;
+    // The forward transform runs on the caller's samples, which it must
+    // leave as they are (FFTW's default for it, said here all the same).
+    made.forward = fftwf_plan_dft_r2c_1d(count, samples.data(), spectrum,
+                                         effort | FFTW_PRESERVE_INPUT);
+    made.backward = fftwf_plan_dft_c2r_1d(count, spectrum, hilbert.data(), effort);
+    if (!made.forward || !made.backward) {
+        if (made.forward)
+            fftwf_destroy_plan(made.forward);
+        if (made.backward)
+            fftwf_destroy_plan(made.backward);
+        throw std::runtime_error("analyticEnvelope: FFTW made no plan for the sample count");
+    }
+    return plans->emplace(count, made).first->second;
+}
+
+// One per thread: its own arrays, of the plans' alignment, and the plans it
+// has used, found again without the lock.
 class EnvelopeWorkspace
 {
 public:
-    EnvelopeWorkspace()
-        : m_fft(std::make_unique<Eigen::FFT<float>>())
-    {
-        // The inverse's 1/N goes into the spectrum weights, and the real
-        // forward transform fills only the bins up to N/2, all that is used.
-        m_fft->SetFlag(Eigen::FFT<float>::Unscaled);
-        m_fft->SetFlag(Eigen::FFT<float>::HalfSpectrum);
-    }
-
-    ~EnvelopeWorkspace()
-    {
-        // Destroying the plans is planner work too.
-        std::lock_guard<std::mutex> lock(plannerMutex());
-        m_fft.reset();
-    }
-
-    EnvelopeWorkspace(const EnvelopeWorkspace &) = delete;
-    EnvelopeWorkspace &operator=(const EnvelopeWorkspace &) = delete;
-
+    // z = x + i·H(x): the real part is the signal itself, the imaginary part
+    // the Hilbert transform, the inverse transform of −i·sign(k)·X(k).
     void transform(const float *samples, int count, std::complex<float> *result)
     {
+        const EnvelopePlans &plans = knownPlans(count);
         const auto n = std::size_t(count);
-        m_samples.reserve(n);
-        m_spectrum.reserve(n);
-        std::copy_n(samples, n, m_samples.data());
-        // Eigen keys its plans by count, direction, alignment and in-place
-        // use; only the count varies here, so a known count means both plans
-        // exist and running them needs no lock.
-        if (m_plannedCounts.count(count)) {
-            transformInBuffers(count);
-        } else {
-            std::lock_guard<std::mutex> lock(plannerMutex());
-            transformInBuffers(count);
-            m_plannedCounts.insert(count);
+        m_spectrum.reserve(n / 2 + 1);
+        m_hilbert.reserve(n);
+        // The forward transform keeps its input: the caller's samples serve
+        // when they are aligned like the plan's arrays.
+        float *input = const_cast<float *>(samples);
+        if (fftwf_alignment_of(input) != 0) {
+            m_samples.reserve(n);
+            std::copy_n(samples, n, m_samples.data());
+            input = m_samples.data();
         }
-        std::copy_n(m_spectrum.data(), n, result);
+        auto *bins = reinterpret_cast<fftwf_complex *>(m_spectrum.data());
+        fftwf_execute_dft_r2c(plans.forward, input, bins);
+        // Positive frequencies turn by −i, scaled by 1/N for the unscaled
+        // inverse; bin 0 and, for an even count, the Nyquist bin N/2 are
+        // their own mirrors and have no Hilbert part. For an odd count every
+        // bin up to N/2 has a mirror.
+        const int half = count / 2;
+        const int lastMirrored = count % 2 == 0 ? half - 1 : half;
+        const float scale = 1.0f / float(count);
+        bins[0][0] = bins[0][1] = 0.0f;
+        for (int k = 1; k <= lastMirrored; ++k) {
+            const float re = bins[k][0];
+            bins[k][0] = bins[k][1] * scale;
+            bins[k][1] = -re * scale;
+        }
+        if (lastMirrored < half)
+            bins[half][0] = bins[half][1] = 0.0f;
+        float *hilbert = m_hilbert.data();
+        fftwf_execute_dft_c2r(plans.backward, bins, hilbert);
+        for (std::size_t i = 0; i < n; ++i)
+            result[i] = std::complex<float>(samples[i], hilbert[i]);
     }
 
 private:
-    void transformInBuffers(int count)
+    const EnvelopePlans &knownPlans(int count)
     {
-        std::complex<float> *bins = m_spectrum.data();
-        m_fft->fwd(bins, m_samples.data(), count);
-        const int half = count / 2;
-        const float scale = 1.0f / float(count);
-        // Positive frequencies are doubled and negative ones dropped. Bin 0
-        // and, for an even count, the Nyquist bin N/2 are their own mirrors
-        // and enter once; for an odd count every bin up to N/2 has a mirror.
-        const int lastDoubled = count % 2 == 0 ? half - 1 : half;
-        bins[0] *= scale;
-        for (int k = 1; k <= lastDoubled; ++k)
-            bins[k] *= 2.0f * scale;
-        if (lastDoubled < half)
-            bins[half] *= scale;
-        std::fill(bins + half + 1, bins + count, std::complex<float>());
-        m_fft->inv(bins, bins, count);
+        auto known = m_plans.find(count);
+        if (known == m_plans.end())
+            known = m_plans.emplace(count, &plansFor(count)).first;
+        return *known->second;
     }
 
-    std::unique_ptr<Eigen::FFT<float>> m_fft;
-    std::unordered_set<int> m_plannedCounts;
+    std::unordered_map<int, const EnvelopePlans *> m_plans;
     AlignedArray<float> m_samples;
+    AlignedArray<float> m_hilbert;
     AlignedArray<std::complex<float>> m_spectrum;
 };
 

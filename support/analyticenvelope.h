@@ -7,8 +7,11 @@
 // The analytic signal of a real A-scan by FFT (a Hilbert transform over the
 // exact sample count, no window, no padding): its real part is the signal,
 // its magnitude the envelope, its argument the instantaneous phase. Any
-// thread may call these functions at once without a lock; each thread keeps
-// its own FFT plans, one per sample count it has seen.
+// thread may call these functions at once without a lock. The FFT plans of a
+// sample count are made at its first use and then serve every thread; for
+// counts of the prime factors 2, 3, 5 and 7 they are measured on this
+// machine, which makes that first call take up to a second or two on long
+// records.
 
 // Writes the count complex samples of the analytic signal of samples into
 // result (the two arrays may not overlap). A count of 0 writes nothing; a

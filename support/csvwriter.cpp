@@ -1,8 +1,13 @@
 #include "support/csvwriter.h"
 
+#include <QByteArray>
 #include <QFile>
+#include <QString>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -18,37 +23,112 @@ bool needsQuotes(const QString &text)
     });
 }
 
+// Above this count of decimals the detour through QString::number is taken.
+constexpr int kCsvMostFixedDecimals = 17;
+// Room for any finite double in fixed notation with those decimals.
+constexpr std::size_t kCsvFixedCellRoom = 309 + 1 + 1 + kCsvMostFixedDecimals;
+
+// Where std::to_chars and QString::number part ways: on an exact tie Qt
+// rounds away from zero and the standard to even. A value lies exactly
+// halfway between two texts of the given decimals when it times 2^(decimals
+// + 1) is an odd integer (the halves of 10^-decimals that a double can hold).
+bool isHalfwayAtDecimals(double value, int decimals)
+{
+    // Exact: a power of two only moves the exponent.
+    const double scaled = value * double(std::uint64_t(1) << (decimals + 1));
+    if (!(std::fabs(scaled) < 9007199254740992.0))
+        return false;
+    const auto whole = std::int64_t(scaled);
+    return double(whole) == scaled && (whole & 1) != 0;
+}
+
 } // namespace
 
-CsvWriter::CsvWriter() = default;
+CsvWriter::CsvWriter()
+    // A hundred or so numeric cells before the row grows.
+    : m_row(4096)
+{
+}
 
 void CsvWriter::setDevice(QFile *file)
 {
     m_device = file;
 }
 
+inline char *CsvWriter::roomFor(std::size_t bytes)
+{
+    if (m_row.size() - m_rowLength < bytes)
+        m_row.resize(std::max(2 * m_row.size(), m_rowLength + bytes));
+    return m_row.data() + m_rowLength;
+}
+
+void CsvWriter::startCell()
+{
+    if (m_rowHasCells) {
+        *roomFor(1) = ',';
+        ++m_rowLength;
+    }
+    m_rowHasCells = true;
+}
+
+void CsvWriter::appendUtf8(const QString &text)
+{
+    const auto length = std::size_t(text.size());
+    char *out = roomFor(length);
+    const QChar *in = text.constData();
+    for (std::size_t i = 0; i < length; ++i) {
+        const ushort code = in[i].unicode();
+        if (code >= 0x80) {
+            const QByteArray utf8 = text.toUtf8();
+            std::copy_n(utf8.constData(), utf8.size(), roomFor(std::size_t(utf8.size())));
+            m_rowLength += std::size_t(utf8.size());
+            return;
+        }
+        out[i] = char(code);
+    }
+    m_rowLength += length;
+}
+
 void CsvWriter::addCell(const QString &text)
 {
-    if (m_rowHasCells)
-        m_row += kSeparator;
-    m_rowHasCells = true;
+    startCell();
     if (!needsQuotes(text)) {
-        m_row += text;
+        appendUtf8(text);
         return;
     }
     QString inner = text;
     inner.replace(kQuote, QString(2, kQuote));
-    m_row += kQuote + inner + kQuote;
+    appendUtf8(kQuote + inner + kQuote);
+}
+
+void CsvWriter::addFixedCell(double value, int decimals)
+{
+    // Qt writes no sign for a negative zero and its own texts for the
+    // values that are not numbers; it also settles the ties.
+    if (decimals < 0 || decimals > kCsvMostFixedDecimals || !std::isfinite(value)
+        || isHalfwayAtDecimals(value, decimals)) {
+        addCell(QString::number(value, 'f', decimals));
+        return;
+    }
+    // One step for the separator and the number, which holds none of the
+    // characters that need quotes.
+    char *first = roomFor(kCsvFixedCellRoom + 1);
+    if (m_rowHasCells)
+        *first++ = ',';
+    m_rowHasCells = true;
+    const std::to_chars_result written =
+        std::to_chars(first, first + kCsvFixedCellRoom, value == 0.0 ? 0.0 : value,
+                      std::chars_format::fixed, decimals);
+    m_rowLength = std::size_t(written.ptr - m_row.data());
 }
 
 void CsvWriter::endRow()
 {
     if (m_device) {
-        m_device->write(m_row.toUtf8());
+        m_device->write(m_row.data(), qint64(m_rowLength));
         m_device->write(kLineEnd);
     }
-    // Keeps the row's memory for the next one.
-    m_row.resize(0);
+    m_rowLength = 0;
     m_rowHasCells = false;
 }
 

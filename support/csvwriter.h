@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QString> // the pending row, held by value
+#include <cstddef>
+#include <vector> // the pending row, held by value
 
 class QFile;
+class QString;
 
 // Writes comma-separated rows to an open file, UTF-8 encoded: cells are
 // separated by commas and rows end with a line feed. A cell holding a comma,
@@ -19,6 +21,10 @@ public:
     void setDevice(QFile *file);
 
     void addCell(const QString &text);
+    // The cell that addCell(QString::number(value, 'f', decimals)) writes, the
+    // same bytes, formatted without the detour through a text. Decimals
+    // outside 0 to 17 take that detour.
+    void addFixedCell(double value, int decimals);
     // Writes the pending cells as one row (a row without cells is an empty
     // line) and starts the next.
     void endRow();
@@ -36,8 +42,15 @@ public:
 private:
     void addListCells(const QString &listText);
 
-    // The cells so far, joined with separators.
-    QString m_row;
+    void startCell();
+    void appendUtf8(const QString &text);
+    // At least bytes of free room at the end of the row.
+    char *roomFor(std::size_t bytes);
+
+    // The cells so far, joined with separators, UTF-8 encoded, in the first
+    // m_rowLength bytes.
+    std::vector<char> m_row;
+    std::size_t m_rowLength = 0;
     bool m_rowHasCells = false;
     QFile *m_device = nullptr;
 };

@@ -110,8 +110,29 @@ TEST(AnalyticEnvelope, formsForVectorsArraysAndOutputBuffersAgree)
     EXPECT_THROW(analyticSignalOfArray(samples.data(), -1), std::invalid_argument);
 }
 
-// Plans are made per thread while other threads make and drop theirs; every
-// thread must get exactly what a single thread computes.
+// The forward transform reads the caller's samples in place when they are
+// aligned like the plans' arrays and a copy of them otherwise: both give the
+// same signal, whose real part is the samples themselves.
+TEST(AnalyticEnvelope, isTheSameForSamplesAtAnyAlignmentAndKeepsThemAsRealPart)
+{
+    for (int count : {97, 1000, 1024}) {
+        const std::vector<float> samples = randomSignal(count, unsigned(count) + 1);
+        std::vector<float> storage(samples.size() + 4);
+        Signal first;
+        for (std::size_t offset = 0; offset < 4; ++offset) {
+            std::copy(samples.begin(), samples.end(), storage.begin() + long(offset));
+            const Signal z = analyticSignalOfArray(storage.data() + offset, count);
+            if (offset == 0)
+                first = z;
+            EXPECT_EQ(z, first) << "length " << count << ", offset " << offset;
+            for (int n = 0; n < count; ++n)
+                ASSERT_EQ(z[std::size_t(n)].real(), samples[std::size_t(n)]) << "sample " << n;
+        }
+    }
+}
+
+// Threads plan new counts while others run theirs, and threads end while
+// others go on; every thread must get exactly what a single thread computes.
 TEST(AnalyticEnvelope, givesTheSameResultsInConcurrentThreadsAsInOne)
 {
     const std::vector<int> counts = {97, 128, 250, 251, 640, 777, 1024, 1500, 2048, 3001};

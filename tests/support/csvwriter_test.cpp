@@ -11,7 +11,14 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
+#include <iomanip>
+#include <limits>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -123,4 +130,74 @@ TEST_F(CsvWriterTest, rowsReadBackUnchangedByAnIndependentReader)
             cells << cell.toString();
         EXPECT_EQ(cells, rows[r]) << "row " << r;
     }
+}
+
+// A number cell must hold exactly what the text of QString::number holds:
+// exports written either way stay byte for byte the same. The table has the
+// places where a formatter of its own would part from Qt: ties (Qt rounds
+// them away from zero), the sign of zero, the values that are not numbers,
+// the extremes of the range and the decimals outside the fast way.
+TEST_F(CsvWriterTest, fixedCellsWriteTheBytesOfQStringNumber)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct FixedCell
+    {
+        double value;
+        int decimals;
+    };
+    std::vector<FixedCell> cells = {
+        {0.125, 2},      {-0.125, 2},   {2.5, 0},       {-682.5, 0},   {338.7578125, 6},
+        {0.0, 3},        {-0.0, 3},     {-1e-10, 3},    {nan, 3},      {-nan, 3},
+        {inf, 2},        {-inf, 2},     {1e300, 17},    {-1.7976931348623157e308, 0},
+        {5e-324, 17},    {0.1, 17},     {9007199254740993.0, 1},       {4503599627370495.5, 0},
+        {1.0 / 3.0, -1}, {1.0 / 3.0, 18}, {1.0 / 3.0, 0}, {99.9995, 3}, {-99.9995, 3},
+    };
+    std::mt19937_64 generator(7);
+    std::uniform_real_distribution<double> spread(-1000.0, 1000.0);
+    for (int i = 0; i < 30000; ++i) {
+        const int decimals = int(generator() % 18);
+        // Uniform values, short binary fractions (where the ties are) and
+        // any finite bit pattern.
+        double value = spread(generator);
+        if (i % 3 == 1) {
+            value = std::ldexp(double(std::int64_t(generator() % 2000001) - 1000000),
+                               -int(generator() % 24));
+        } else if (i % 3 == 2) {
+            const std::uint64_t bits = generator();
+            std::memcpy(&value, &bits, sizeof value);
+            if (!std::isfinite(value))
+                value = 0.0;
+        }
+        cells.push_back({value, decimals});
+    }
+
+    const QByteArray fixed = written([&](CsvWriter &w) {
+        for (const FixedCell &c : cells) {
+            w.addFixedCell(c.value, c.decimals);
+            w.endRow();
+        }
+    });
+    const QByteArray text = written([&](CsvWriter &w) {
+        for (const FixedCell &c : cells) {
+            w.addCell(QString::number(c.value, 'f', c.decimals));
+            w.endRow();
+        }
+    });
+    const QList<QByteArray> fixedRows = fixed.split('\n');
+    const QList<QByteArray> textRows = text.split('\n');
+    ASSERT_EQ(fixedRows.size(), textRows.size());
+    for (int i = 0; i < fixedRows.size() - 1; ++i) {
+        ASSERT_EQ(fixedRows[i], textRows[i])
+            << "value " << std::setprecision(17) << cells[std::size_t(i)].value << ", decimals "
+            << cells[std::size_t(i)].decimals;
+    }
+    // Cells of a row are separated as text cells are.
+    EXPECT_EQ(written([](CsvWriter &w) {
+                  w.addCell(QStringLiteral("x"));
+                  w.addFixedCell(1.5, 1);
+                  w.addFixedCell(-2.0, 0);
+                  w.endRow();
+              }),
+              QByteArray("x,1.5,-2\n"));
 }
