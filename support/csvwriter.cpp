@@ -42,6 +42,47 @@ bool isHalfwayAtDecimals(double value, int decimals)
     return double(whole) == scaled && (whole & 1) != 0;
 }
 
+// Writes |value| with the decimals when its rounding is plain to see from
+// the double product |value|·10^decimals, which is off the exact one by at
+// most half a unit in its last place: away from one half by more than a few
+// such units, and below 10^15, the product rounds as the exact value does.
+// Returns the end of the text, or null to leave the value to std::to_chars.
+char *writeFixedQuickly(char *out, double value, int decimals)
+{
+    static constexpr double kPowersOfTen[kCsvMostFixedDecimals + 1] = {
+        1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
+        1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+    const double scaled = std::fabs(value) * kPowersOfTen[decimals];
+    if (!(scaled < 1e15))
+        return nullptr;
+    auto whole = std::uint64_t(scaled);
+    const double fraction = scaled - double(whole);
+    if (std::fabs(fraction - 0.5) <= scaled * 1e-15 + 1e-300)
+        return nullptr;
+    whole += fraction > 0.5 ? 1 : 0;
+    // Digits from the last one back, with at least one before the point.
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = char('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    while (count < decimals + 1)
+        digits[count++] = '0';
+    // A negative value keeps its sign also where it rounds to zero; a
+    // negative zero has none.
+    if (value < 0.0)
+        *out++ = '-';
+    while (count > decimals)
+        *out++ = digits[--count];
+    if (decimals > 0) {
+        *out++ = '.';
+        while (count > 0)
+            *out++ = digits[--count];
+    }
+    return out;
+}
+
 } // namespace
 
 CsvWriter::CsvWriter()
@@ -116,10 +157,13 @@ void CsvWriter::addFixedCell(double value, int decimals)
     if (m_rowHasCells)
         *first++ = ',';
     m_rowHasCells = true;
-    const std::to_chars_result written =
-        std::to_chars(first, first + kCsvFixedCellRoom, value == 0.0 ? 0.0 : value,
-                      std::chars_format::fixed, decimals);
-    m_rowLength = std::size_t(written.ptr - m_row.data());
+    char *last = writeFixedQuickly(first, value, decimals);
+    if (!last) {
+        last = std::to_chars(first, first + kCsvFixedCellRoom, value == 0.0 ? 0.0 : value,
+                             std::chars_format::fixed, decimals)
+                   .ptr;
+    }
+    m_rowLength = std::size_t(last - m_row.data());
 }
 
 void CsvWriter::endRow()

@@ -152,15 +152,24 @@ TEST_F(CsvWriterTest, fixedCellsWriteTheBytesOfQStringNumber)
         {inf, 2},        {-inf, 2},     {1e300, 17},    {-1.7976931348623157e308, 0},
         {5e-324, 17},    {0.1, 17},     {9007199254740993.0, 1},       {4503599627370495.5, 0},
         {1.0 / 3.0, -1}, {1.0 / 3.0, 18}, {1.0 / 3.0, 0}, {99.9995, 3}, {-99.9995, 3},
+        // Next to ties: the stored double lies just below or above them.
+        {2.675, 2},      {1.005, 2},    {-1.005, 2},    {0.0005, 3},   {1e14 + 0.5, 0},
+        {std::nextafter(0.125, 0.0), 2}, {std::nextafter(0.125, 1.0), 2},
+        {std::nextafter(-2.5, 0.0), 0},  {std::nextafter(-2.5, -3.0), 0},
+        {999999999999999.4, 0},          {99999999999999.95, 1},        {0.95, 1},
     };
     std::mt19937_64 generator(7);
     std::uniform_real_distribution<double> spread(-1000.0, 1000.0);
     for (int i = 0; i < 30000; ++i) {
         const int decimals = int(generator() % 18);
-        // Uniform values, short binary fractions (where the ties are) and
-        // any finite bit pattern.
+        // Uniform values, short binary fractions (where the ties are), the
+        // doubles next to them and any finite bit pattern.
         double value = spread(generator);
-        if (i % 3 == 1) {
+        if (i % 4 == 3) {
+            const double tie = std::ldexp(double(std::int64_t(generator() % 2001) - 1000),
+                                          -int(generator() % 8));
+            value = std::nextafter(tie, generator() % 2 ? 1e9 : -1e9);
+        } else if (i % 3 == 1) {
             value = std::ldexp(double(std::int64_t(generator() % 2000001) - 1000000),
                                -int(generator() % 24));
         } else if (i % 3 == 2) {
