@@ -53,7 +53,7 @@ protected:
         return serializer.writeBinaryMapToXml(map).nodeValue();
     }
 
-    const XmlValueSerializer serializer;
+    const XmlValueSerializer serializer{};
     const DoubleListValueMap oneCurve = family({curve(2.5, {{0, 1}, {10, 0.5}})});
     // Enough points for several lines, two curves under one key, and a
     // curve without points.
@@ -202,7 +202,7 @@ TEST_F(CompressedForm, aStreamOfAnotherSizeThanItsLengthFieldReadsAsAnEmptyFamil
 
 TEST(ElementForm, writesOneCurveElementPerCurveWithPoints)
 {
-    const XmlValueSerializer serializer;
+    const XmlValueSerializer serializer{};
     const DoubleListValueMap map = family({curve(0.0, {{0, 1}, {10, 0.5}}),
                                            curve(1.0 / 3.0, {{1234567, 1e-7}}), curve(4.0, {})});
     const QDomElement container = serializer.writeMapAsElements(map).toElement();
@@ -223,7 +223,7 @@ TEST(ElementForm, writesOneCurveElementPerCurveWithPoints)
 
 TEST(ElementForm, roundTripsCurvesOfSixDigits)
 {
-    const XmlValueSerializer serializer;
+    const XmlValueSerializer serializer{};
     const DoubleListValueMap map =
         family({curve(0.0, {{0, 1}, {10, 0.5}}), curve(2.5, {{-3, 4.25}, {1e-5, 123456}})});
     QDomDocument document(QStringLiteral("curves"));
@@ -261,7 +261,7 @@ TEST(ElementForm, skipsCurvesWithoutAUsableKeyAndKeepsTheLaterOfOneKey)
 
 TEST(ReadCurveFromLines, takesTheNonNegativePointsAfterTheHeader)
 {
-    const XmlValueSerializer serializer;
+    const XmlValueSerializer serializer{};
     const DoubleListValue read = serializer.readCurveFromLines(
         QStringLiteral("x,y\r\n0,1\r\n2.5,0.5\r\n-1,3\r\n4,abc\r\n1,2,3\r\n6,7\r\n"),
         QStringLiteral("12"));
@@ -276,7 +276,7 @@ TEST(ReadCurveFromLines, takesTheNonNegativePointsAfterTheHeader)
 
 TEST(ReplaceValueInDocument, putsTheNewContentAloneIntoTheFirstContainer)
 {
-    const XmlValueSerializer serializer;
+    const XmlValueSerializer serializer{};
     const DoubleListValueMap map = family({curve(1.0, {{1, 2}})});
     const QDomDocument document = parse(QStringLiteral(
         "<config><a/><CurveFamily><Curve key='1'/></CurveFamily><CurveFamily/></config>"));
@@ -297,7 +297,7 @@ TEST(ReplaceValueInDocument, putsTheNewContentAloneIntoTheFirstContainer)
 
 TEST(ReplaceValueInDocument, createsTheContainerWhenTheRootHasNone)
 {
-    const XmlValueSerializer serializer;
+    const XmlValueSerializer serializer{};
     const DoubleListValueMap map = family({curve(3.0, {{3, 3}})});
     const QByteArray bytes = serializer.replaceValueInDocument(serializer.writeMapAsElements(map),
                                                                parse(QStringLiteral("<config/>")));
@@ -309,7 +309,7 @@ TEST(ReplaceValueInDocument, createsTheContainerWhenTheRootHasNone)
 
 TEST(ReplaceValueInDocument, withoutContentRemovesTheFirstContainerOfEachLevel)
 {
-    const XmlValueSerializer serializer;
+    const XmlValueSerializer serializer{};
     const auto cleared = [&serializer](const char *xml) {
         const QDomDocument document = parse(QString::fromLatin1(xml));
         return QString::fromUtf8(serializer.replaceValueInDocument(QDomNode(), document))
