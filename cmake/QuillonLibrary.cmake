@@ -1,10 +1,13 @@
-# One library per source folder: every .cpp of the folder and its subfolders,
-# the Qt headers most of its sources include precompiled. Sources include
-# each other by their path from the top of the tree.
+# One library per source folder: every .cpp of the folder and of its
+# subfolders (but those with a CMakeLists.txt of their own, which are libraries
+# of their own), the Qt headers most of its sources include precompiled.
+# Sources include each other by their path from the top of the tree.
+# PUBLIC_LIBS are those that the library's headers include.
 function(quillon_library name)
   cmake_parse_arguments(ARG "" "" "PUBLIC_LIBS;PRIVATE_LIBS;PCH" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  _quillon_folder_files(sources ${CMAKE_CURRENT_SOURCE_DIR} cpp)
+  _quillon_folder_files(headers ${CMAKE_CURRENT_SOURCE_DIR} h)
+  set_property(GLOBAL APPEND PROPERTY QUILLON_LIBRARIES ${name})
   if(NOT sources)
     # A folder whose classes are not written yet.
     add_library(${name} INTERFACE)
@@ -21,10 +24,35 @@ function(quillon_library name)
   endif()
 endfunction()
 
-# One test executable per folder of tests/, every test registered with ctest.
+# The files with the given extension in a folder and its subfolders, without
+# the subfolders that have a CMakeLists.txt (a library or tests of their own).
+function(_quillon_folder_files out dir extension)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${dir}/*.${extension})
+  file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${dir}/*/CMakeLists.txt)
+  set(kept)
+  foreach(file IN LISTS files)
+    set(own TRUE)
+    foreach(list IN LISTS lists)
+      get_filename_component(subdir ${list} DIRECTORY)
+      string(FIND "${file}" "${subdir}/" at)
+      if(at EQUAL 0)
+        set(own FALSE)
+      endif()
+    endforeach()
+    if(own)
+      list(APPEND kept ${file})
+    endif()
+  endforeach()
+  set(${out} ${kept} PARENT_SCOPE)
+endfunction()
+
+# One test executable per folder of tests/. ctest runs one entry per
+# *_test.cpp, named after its path below tests/ (param/core/paramlist), which
+# runs that file's cases in one process; QUILLON_CTEST_PER_CASE registers every
+# case on its own instead (a process each: slow, but lists every case).
 function(quillon_tests name)
   cmake_parse_arguments(ARG "WIDGETS" "" "LIBS;PCH" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  _quillon_folder_files(sources ${CMAKE_CURRENT_SOURCE_DIR} cpp)
   if(NOT sources)
     return()
   endif()
@@ -42,7 +70,28 @@ function(quillon_tests name)
   endif()
   # The Qt printers come before gtest so that failures print readable text.
   target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common/qtprinters.h <gtest/gtest.h> ${ARG_PCH})
-  gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    DISCOVERY_TIMEOUT 60)
+  if(QUILLON_CTEST_PER_CASE)
+    gtest_discover_tests(${name}
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      DISCOVERY_TIMEOUT 60)
+    return()
+  endif()
+  # After each link the executable lists its cases with their source files,
+  # and the entries are written from that list (as gtest_discover_tests does
+  # for single cases), so that they follow the tests without a configure.
+  set(entries ${CMAKE_CURRENT_BINARY_DIR}/${name}_entries.cmake)
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/gtestentries.py
+      --executable $<TARGET_FILE:${name}>
+      --tests-root ${PROJECT_SOURCE_DIR}/tests
+      --output ${entries}
+    VERBATIM)
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
+  file(WRITE ${include_file}
+    "if(EXISTS \"${entries}\")\n"
+    "  include(\"${entries}\")\n"
+    "else()\n"
+    "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()

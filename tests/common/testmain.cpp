@@ -22,14 +22,12 @@ using TestApplication = QCoreApplication;
 #include <QStandardPaths>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <cstdio>
 
 namespace {
 
 QMutex g_warningsMutex;
 QStringList g_warnings;
 QStringList g_loggedErrors;
-int g_unexpectedWarnings = 0;
 
 void recordMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
@@ -45,6 +43,10 @@ void recordLoggedError(int, const QString &message)
     g_loggedErrors << message;
 }
 
+// Listeners hear the end of a test in reverse order, so this one comes before
+// gtest's printer: a failure added here still belongs to the test that ends,
+// which is then printed and counted as failed under its own name (also when
+// ctest runs a whole file's cases in one process).
 class WarningListener : public testing::EmptyTestEventListener
 {
     void OnTestEnd(const testing::TestInfo &info) override
@@ -56,9 +58,9 @@ class WarningListener : public testing::EmptyTestEventListener
     static void report(const char *what, const testing::TestInfo &info, const QStringList &left)
     {
         for (const QString &w : left) {
-            std::fprintf(stderr, "Unexpected %s in %s.%s: %s\n", what, info.test_suite_name(),
-                         info.name(), qPrintable(w));
-            ++g_unexpectedWarnings;
+            ADD_FAILURE_AT(info.file(), info.line())
+                << "Unexpected " << what << " in " << info.test_suite_name() << '.' << info.name()
+                << ": " << qPrintable(w);
         }
     }
 };
@@ -108,6 +110,5 @@ int main(int argc, char **argv)
     TestApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new WarningListener);
-    const int result = RUN_ALL_TESTS();
-    return result != 0 ? result : (g_unexpectedWarnings > 0 ? 1 : 0);
+    return RUN_ALL_TESTS();
 }
