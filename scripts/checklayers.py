@@ -1,0 +1,250 @@
+#!/usr/bin/env python3
+"""Checks that the folders of the tree depend only on the layers below them.
+
+- Every #include "<folder>/..." of a source folder, and of its tests under
+  tests/<folder>/, names a folder of the same layer or of one below it in
+  LAYERS. A subfolder listed there (support/widgets) is a layer of its own; a
+  header of tests/common counts as the highest layer it includes.
+- The model libraries (the layers below support/widgets) link no widget and no
+  VTK target, neither themselves nor through what the libraries they link hand
+  on; with --links, the link lists that CMake wrote for this check.
+- The built model libraries do not load such a library (ldd), with --binary.
+
+Every finding is printed as file:line: what is wrong; the exit code is 1 if
+there is one.
+"""
+
+import argparse
+import functools
+import os
+import re
+import subprocess
+import sys
+
+# From the bottom up.
+LAYERS = [
+    'support', 'hcl', 'param', 'config', 'document', 'compute',
+    'support/widgets', 'views', 'layout', 'gui', 'scene3d', 'report', 'app',
+]
+RANK = {name: rank for rank, name in enumerate(LAYERS)}
+MODEL = set(LAYERS[:RANK['support/widgets']])
+
+FORBIDDEN_TARGET = re.compile(r'^(Qt[56]::Widgets|VTK::.*|vtk.*)$')
+FORBIDDEN_FILE = re.compile(r'(libQt[56]Widgets|libvtk)[^/\s]*\.so')
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+SOURCE_SUFFIXES = ('.h', '.hpp', '.cpp', '.cc', '.cxx', '.inl')
+
+
+def layer_of(path):
+    """The layer a path from the top of the tree ("param/core/x.h",
+    "support/widgets/y.h") belongs to, or None."""
+    best = None
+    for name in LAYERS:
+        if path == name or path.startswith(name + '/'):
+            if best is None or len(name) > len(best):
+                best = name
+    return best
+
+
+def project_includes(path):
+    """(line number, include text) of every include of a file."""
+    found = []
+    with open(path, encoding='utf-8', errors='replace') as f:
+        for number, line in enumerate(f, 1):
+            match = INCLUDE.match(line)
+            if match:
+                found.append((number, match.group(2)))
+    return found
+
+
+def source_files(root, folder):
+    top = os.path.join(root, folder)
+    for dirpath, dirnames, filenames in os.walk(top):
+        dirnames[:] = sorted(d for d in dirnames if not d.startswith('.'))
+        for name in sorted(filenames):
+            if name.endswith(SOURCE_SUFFIXES):
+                yield os.path.relpath(os.path.join(dirpath, name), root).replace(os.sep, '/')
+
+
+class IncludeCheck:
+    def __init__(self, root):
+        self.root = root
+        self.findings = []
+        self.files = 0
+        self.includes = 0
+        self.common_layers = {}
+
+    def common_layer(self, header, visiting=()):
+        """The highest layer that a header of tests/common includes, directly
+        or through other common headers, and where: (layer, file:line, text)."""
+        if header in self.common_layers:
+            return self.common_layers[header]
+        path = os.path.join(self.root, header)
+        result = (None, None, None)
+        if os.path.isfile(path) and header not in visiting:
+            for number, text in project_includes(path):
+                candidate = (None, None, None)
+                layer = layer_of(text)
+                if layer:
+                    candidate = (layer, '%s:%d' % (header, number), text)
+                elif text.startswith('common/'):
+                    candidate = self.common_layer('tests/' + text, visiting + (header,))
+                if candidate[0] and (result[0] is None or RANK[candidate[0]] > RANK[result[0]]):
+                    result = candidate
+        self.common_layers[header] = result
+        return result
+
+    def check_file(self, relpath, layer):
+        self.files += 1
+        for number, text in project_includes(os.path.join(self.root, relpath)):
+            included = layer_of(text)
+            if included:
+                self.includes += 1
+                if RANK[included] > RANK[layer]:
+                    self.findings.append('%s:%d: #include "%s" reaches up from %s to %s'
+                                         % (relpath, number, text, layer, included))
+            elif text.startswith('common/') and relpath.startswith('tests/'):
+                self.includes += 1
+                needed, where, what = self.common_layer('tests/' + text)
+                if needed and RANK[needed] > RANK[layer]:
+                    self.findings.append('%s:%d: #include "%s" reaches up from %s to %s (%s includes "%s")'
+                                         % (relpath, number, text, layer, needed, where, what))
+
+    def run(self):
+        for folder in LAYERS:
+            for relpath in source_files(self.root, folder):
+                # A subfolder that is a layer of its own is checked as that layer.
+                if layer_of(relpath) == folder:
+                    self.check_file(relpath, folder)
+        for relpath in source_files(self.root, 'tests'):
+            layer = layer_of(relpath[len('tests/'):])
+            if layer:
+                self.check_file(relpath, layer)
+
+
+def read_links(path):
+    """target -> (source folder or None, links, link interface)."""
+    table = {}
+    with open(path, encoding='utf-8') as f:
+        for line in f:
+            if line.startswith('#') or not line.strip():
+                continue
+            fields = line.rstrip('\n').split('\t')
+            fields += [''] * (4 - len(fields))
+            target, folder, links, interface = fields[:4]
+            table[target] = (None if folder == '-' else folder, links.split(), interface.split())
+    return table
+
+
+def cmake_line(root, folder, name):
+    """file:line of the first line of a folder's CMakeLists.txt naming name."""
+    lists = os.path.join(folder, 'CMakeLists.txt')
+    pattern = re.compile(r'(^|[\s(])' + re.escape(name) + r'($|[\s)])')
+    try:
+        with open(os.path.join(root, lists), encoding='utf-8') as f:
+            for number, line in enumerate(f, 1):
+                if pattern.search(line.split('#', 1)[0]):
+                    return '%s:%d' % (lists, number)
+    except OSError:
+        pass
+    return lists
+
+
+def check_links(root, table):
+    findings = []
+    checked = 0
+    for target, (folder, links, _) in sorted(table.items()):
+        if folder is None or layer_of(folder) not in MODEL:
+            continue
+        checked += 1
+        # Breadth first, so that each item is reported on its shortest chain.
+        chains = {item: [target, item] for item in links}
+        queue = list(links)
+        while queue:
+            item = queue.pop(0)
+            chain = chains[item]
+            if FORBIDDEN_TARGET.match(item) or FORBIDDEN_FILE.search(item):
+                # Reported where a library of the tree names the next step.
+                owner = max(i for i, step in enumerate(chain[:-1]) if table.get(step, (None,))[0])
+                owner_folder = table[chain[owner]][0]
+                findings.append('%s: %s links %s (%s)'
+                                % (cmake_line(root, owner_folder, chain[owner + 1]), target, item,
+                                   ' -> '.join(chain)))
+                continue
+            for next_item in table.get(item, (None, [], []))[2]:
+                if next_item not in chains:
+                    chains[next_item] = chain + [next_item]
+                    queue.append(next_item)
+    return findings, checked
+
+
+def check_binaries(table, binaries):
+    findings = []
+    checked = 0
+    for binary in binaries:
+        target, _, path = binary.partition('=')
+        folder = table.get(target, (None,))[0] if table else None
+        layer = layer_of(folder) if folder else None
+        if table and layer not in MODEL:
+            continue
+        checked += 1
+        if not os.path.isfile(path):
+            findings.append('%s: not built, so its loaded libraries are unknown' % path)
+            continue
+        loaded = loaded_libraries(path)
+        for name in sorted(n for n in loaded if FORBIDDEN_FILE.search(n)):
+            needed = needed_libraries(path)
+            through = [n for n in needed if n != name and loaded.get(n)
+                       and name in loaded_libraries(loaded[n])]
+            findings.append('%s: %s loads %s%s' % (path, target, name,
+                                                    ' through ' + ', '.join(through) if through and name not in needed else ''))
+    return findings, checked
+
+
+@functools.lru_cache(maxsize=None)
+def loaded_libraries(path):
+    """name -> path of every library that loading path loads (ldd)."""
+    run = subprocess.run(['ldd', path], stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    loaded = {}
+    for line in run.stdout.decode(errors='replace').splitlines():
+        parts = line.split()
+        if parts:
+            loaded[parts[0]] = parts[2] if len(parts) > 2 and parts[1] == '=>' else None
+    return loaded
+
+
+def needed_libraries(path):
+    """The libraries that path names itself (its NEEDED entries)."""
+    run = subprocess.run(['readelf', '-d', path], stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    return re.findall(r'\(NEEDED\)\s+Shared library: \[([^\]]+)\]', run.stdout.decode(errors='replace'))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument('--source-dir', required=True)
+    parser.add_argument('--links', help='the link table that CMake writes (build/layers/links.tsv)')
+    parser.add_argument('--binary', action='append', default=[], metavar='TARGET=FILE',
+                        help='a built library whose loaded libraries are checked')
+    args = parser.parse_args()
+    root = os.path.abspath(args.source_dir)
+
+    includes = IncludeCheck(root)
+    includes.run()
+    findings = list(includes.findings)
+    table = read_links(args.links) if args.links else {}
+    link_findings, libraries = check_links(root, table)
+    findings += link_findings
+    binary_findings, binaries = check_binaries(table, args.binary)
+    findings += binary_findings
+
+    for finding in findings:
+        print(finding)
+    print('%d includes of %d files, the links of %d model libraries and %d built ones checked: %s'
+          % (includes.includes, includes.files, libraries, binaries,
+             '%d wrong' % len(findings) if findings else 'all point down'))
+    return 1 if findings else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
