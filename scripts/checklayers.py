@@ -47,6 +47,17 @@ def layer_of(path):
     return best
 
 
+def test_layer_of(path):
+    """The layer that a test file below tests/ checks: tests/param/core/ is
+    param's, tests/support/widgets/ or tests/supportwidgets/ that of
+    support/widgets; tests/common/ is none."""
+    folder = path.split('/', 1)[0]
+    joined = {name.replace('/', ''): name for name in LAYERS if '/' in name}
+    if folder in joined:
+        return joined[folder]
+    return layer_of(path)
+
+
 def project_includes(path):
     """(line number, include text) of every include of a file."""
     found = []
@@ -118,7 +129,7 @@ class IncludeCheck:
                 if layer_of(relpath) == folder:
                     self.check_file(relpath, folder)
         for relpath in source_files(self.root, 'tests'):
-            layer = layer_of(relpath[len('tests/'):])
+            layer = test_layer_of(relpath[len('tests/'):])
             if layer:
                 self.check_file(relpath, layer)
 
