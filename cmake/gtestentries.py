@@ -47,7 +47,10 @@ def entry_name(path, tests_root):
 def list_cases(executable):
     with tempfile.TemporaryDirectory() as tmp:
         listing = os.path.join(tmp, 'cases.json')
-        env = dict(os.environ, QT_QPA_PLATFORM='offscreen')
+        # A sanitized build (QUILLON_BUILD_FUZZERS) must not fail the listing
+        # on what Qt leaves allocated at exit.
+        env = dict(os.environ, QT_QPA_PLATFORM='offscreen',
+                   ASAN_OPTIONS=os.environ.get('ASAN_OPTIONS', 'detect_leaks=0'))
         run = subprocess.run([executable, '--gtest_list_tests', '--gtest_output=json:' + listing],
                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=env, timeout=120)
         if run.returncode != 0 or not os.path.isfile(listing):
