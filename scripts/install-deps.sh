@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config mold
   qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qttools5-dev-tools
   libgtest-dev libgmock-dev libbenchmark-dev
-  libeigen3-dev libfftw3-dev libnlopt-cxx-dev
+  zlib1g-dev libeigen3-dev libfftw3-dev libnlopt-cxx-dev
   libvtk9-dev libvtk9-qt-dev
   xvfb xauth python3
 )
