@@ -68,10 +68,7 @@ const char *const kUnitSymbols[] = {
     QT_TRANSLATE_NOOP("Unit", "pts/mm"),
     QT_TRANSLATE_NOOP("Unit", "points/inch"),
 };
-static_assert(std::size(kUnitSymbols) == 54, "one symbol per unit code");
-
-constexpr int kByteUnit = 30;
-constexpr int kByteRateUnit = 35;
+static_assert(std::size(kUnitSymbols) == Unit::PointsPerInch + 1, "one symbol per unit code");
 
 // The number of 1024-steps above the plain byte unit, at most maxSteps: from
 // 1500 of each unit on (1500, 1 536 000, 1 572 864 000, ...) the next one is
@@ -104,7 +101,8 @@ QString formatInUnit(double value, int plainUnit, int unitCode)
 
 bool isWrittenWithoutBlank(int unitCode)
 {
-    return unitCode == 0 || unitCode == 26 || unitCode == 40 || unitCode == 42;
+    return unitCode == Unit::None || unitCode == Unit::Percent || unitCode == Unit::DegreeSign
+        || unitCode == Unit::DegreeCelsius;
 }
 
 } // namespace
@@ -123,20 +121,20 @@ QString unitName(const int &unitCode, bool withSeparator)
 
 int dataSizeUnit(const double &bytes)
 {
-    return kByteUnit + multipleSteps(bytes, 4);
+    return Unit::Byte + multipleSteps(bytes, 4);
 }
 
 int dataRateUnit(const double &bytesPerSecond)
 {
-    return kByteRateUnit + multipleSteps(bytesPerSecond, 3);
+    return Unit::BytePerSecond + multipleSteps(bytesPerSecond, 3);
 }
 
 QString formatDataSize(const double &bytes)
 {
-    return formatInUnit(bytes, kByteUnit, dataSizeUnit(bytes));
+    return formatInUnit(bytes, Unit::Byte, dataSizeUnit(bytes));
 }
 
 QString formatDataRate(const double &bytesPerSecond)
 {
-    return formatInUnit(bytesPerSecond, kByteRateUnit, dataRateUnit(bytesPerSecond));
+    return formatInUnit(bytesPerSecond, Unit::BytePerSecond, dataRateUnit(bytesPerSecond));
 }

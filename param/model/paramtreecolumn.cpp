@@ -2,6 +2,7 @@
 
 #include "param/core/leaf.h"
 #include "param/model/parameditorkind.h"
+#include "param/model/paramextraflags.h"
 #include "param/model/paramtreerole.h"
 #include "param/units/namedvaluelist.h"
 
@@ -66,7 +67,7 @@ bool ParamTreeColumn::hasTagBit(const Param *node)
 
 bool ParamTreeColumn::hasOwnEditor(const Param *node)
 {
-    return (node->extraFlags() & 64) != 0;
+    return (node->extraFlags() & OwnEditorFlag) != 0;
 }
 
 QVariant ParamTreeColumn::data(Param *node, int role) const

@@ -31,7 +31,7 @@ public:
     // Whether the node's editor flags (tag) have bit 4 set, which makes it
     // editable without a value of its own and keeps it from value editors.
     static bool hasTagBit(const Param *node);
-    // The node's extra flags ask for an editor of its own (bit 64).
+    // The node's extra flags ask for an editor of its own (OwnEditorFlag).
     static bool hasOwnEditor(const Param *node);
 
     ParamTreeColumn(const ParamTreeColumn &) = delete;

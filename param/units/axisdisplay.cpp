@@ -8,6 +8,7 @@
 
 #include "support/hexception.h"
 #include "support/logging.h"
+#include "support/unitname.h"
 
 #include <QVariant>
 
@@ -116,8 +117,8 @@ int AxisPositionDisplay::unitCode(const DisplayAdaptor &adaptor)
     return guarded(adaptor, kUnitFailed, 0, [&] {
         const int mode = axisMode(adaptor);
         if (!isLengthMode(mode))
-            return 21;
-        return isImperialDisplay() ? 8 : 2;
+            return Unit::Microsecond;
+        return isImperialDisplay() ? Unit::Inch : Unit::Millimetre;
     });
 }
 
@@ -161,8 +162,8 @@ int AxisRateDisplay::unitCode(const DisplayAdaptor &adaptor)
     return guarded(adaptor, kUnitFailed, 0, [&] {
         const int mode = axisMode(adaptor);
         if (!isLengthMode(mode))
-            return 17;
-        return isImperialDisplay() ? 16 : 15;
+            return Unit::DecibelPerMicrosecond;
+        return isImperialDisplay() ? Unit::DecibelPerInch : Unit::DecibelPerMillimetre;
     });
 }
 

@@ -14,13 +14,13 @@
 namespace hmi {
 namespace param {
 
-const TwoUnitTable kLengthUnits{2, 8, kInchesPerMillimetre, kMillimetresPerInch, 1, 1.0};
-const TwoUnitTable kPair39Units{3, 9, 1.0 / kPair39Factor, kPair39Factor, 1, 1.0};
+const TwoUnitTable kLengthUnits{Unit::Millimetre, Unit::Inch, kInchesPerMillimetre, kMillimetresPerInch, 1, 1.0};
+const TwoUnitTable kPair39Units{Unit::SquareMillimetre, Unit::SquareInch, 1.0 / kPair39Factor, kPair39Factor, 1, 1.0};
 // Quantities per unit of length use the length factors the other way round.
-const TwoUnitTable kDecibelPerLengthUnits{15, 16, kMillimetresPerInch, kInchesPerMillimetre, -1,
+const TwoUnitTable kDecibelPerLengthUnits{Unit::DecibelPerMillimetre, Unit::DecibelPerInch, kMillimetresPerInch, kInchesPerMillimetre, -1,
                                           kPerLengthStepFactor};
-const TwoUnitTable kPerLengthUnitsA{27, 28, kMillimetresPerInch, kInchesPerMillimetre, 0, 1.0};
-const TwoUnitTable kPerLengthUnitsB{52, 53, kMillimetresPerInch, kInchesPerMillimetre, 0, 1.0};
+const TwoUnitTable kPerLengthUnitsA{Unit::StepsPerMillimetre, Unit::StepsPerInch, kMillimetresPerInch, kInchesPerMillimetre, 0, 1.0};
+const TwoUnitTable kPerLengthUnitsB{Unit::PointsPerMillimetre, Unit::PointsPerInch, kMillimetresPerInch, kInchesPerMillimetre, 0, 1.0};
 
 template <const TwoUnitTable &Table>
 double TwoUnitDisplay<Table>::toDisplay(const DisplayAdaptor &, const double &stored)
@@ -118,7 +118,7 @@ QDateTime DateTimeDisplay::fromDisplay(const DisplayAdaptor &, const QDateTime &
 
 int DateTimeDisplay::unitCode(const DisplayAdaptor &)
 {
-    return 26;
+    return Unit::Percent;
 }
 
 namespace {
@@ -166,8 +166,8 @@ int ByteMultipleDisplay<FirstCode, LastCode>::decimals(const DisplayAdaptor &ada
     return bytesPerUnit<FirstCode, LastCode>(adaptor.unitCode()) > 0.0 ? 2 : 0;
 }
 
-template struct ByteMultipleDisplay<31, 34>;
-template struct ByteMultipleDisplay<36, 38>;
+template struct ByteMultipleDisplay<Unit::Kilobyte, Unit::Terabyte>;
+template struct ByteMultipleDisplay<Unit::KilobytePerSecond, Unit::GigabytePerSecond>;
 
 int DataSizeDisplay::unitCode(const DisplayAdaptor &adaptor)
 {
@@ -176,7 +176,7 @@ int DataSizeDisplay::unitCode(const DisplayAdaptor &adaptor)
 
 int DataRateDisplay::unitCode(const DisplayAdaptor &)
 {
-    return 36;
+    return Unit::KilobytePerSecond;
 }
 
 } // namespace param

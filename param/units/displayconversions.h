@@ -8,6 +8,8 @@
 
 #include "param/core/paramfwd.h"
 
+#include "support/unitname.h" // the byte kinds are named by their unit codes
+
 class QDateTime;
 
 namespace hmi {
@@ -17,7 +19,7 @@ class DisplayAdaptor;
 
 constexpr double kMillimetresPerInch = 25.4;
 constexpr double kInchesPerMillimetre = 1.0 / kMillimetresPerInch;
-// Square millimetres in one square inch (codes 3 and 9).
+// Square millimetres in one square inch.
 constexpr double kPair39Factor = kMillimetresPerInch * kMillimetresPerInch;
 // Imperial decibels per length show one decimal fewer; the step grows to match.
 constexpr double kPerLengthStepFactor = 10.0;
@@ -91,13 +93,13 @@ struct ByteMultipleDisplay
 };
 
 // A byte count in the unit that suits the inner leaf's current value.
-struct DataSizeDisplay : ByteMultipleDisplay<31, 34>
+struct DataSizeDisplay : ByteMultipleDisplay<Unit::Kilobyte, Unit::Terabyte>
 {
     static int unitCode(const DisplayAdaptor &adaptor);
 };
 
 // A byte rate; kB/s unless an adaptor answers another unitCode.
-struct DataRateDisplay : ByteMultipleDisplay<36, 38>
+struct DataRateDisplay : ByteMultipleDisplay<Unit::KilobytePerSecond, Unit::GigabytePerSecond>
 {
     static int unitCode(const DisplayAdaptor &adaptor);
 };

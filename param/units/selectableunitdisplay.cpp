@@ -21,7 +21,7 @@ const char kDgsUnitsName[] = "dgsUnits";
 
 namespace {
 
-void storeAcceptedUnit(DisplayAdaptor &adaptor, int code, std::initializer_list<int> accepted,
+void storeAcceptedUnit(DisplayAdaptor &adaptor, int code, std::initializer_list<Unit::Code> accepted,
                        const char *kindText)
 {
     if (std::find(accepted.begin(), accepted.end(), code) == accepted.end()) {
@@ -36,15 +36,15 @@ void storeAcceptedUnit(DisplayAdaptor &adaptor, int code, std::initializer_list<
 
 void TimeDisplay::setUnit(DisplayAdaptor &adaptor, const int &code)
 {
-    storeAcceptedUnit(adaptor, code, {20, 21, 22}, "time");
+    storeAcceptedUnit(adaptor, code, {Unit::Nanosecond, Unit::Microsecond, Unit::Second}, "time");
 }
 
 double TimeDisplay::toDisplay(const DisplayAdaptor &adaptor, const double &stored)
 {
     switch (adaptor.unitChoice()) {
-    case 20:
+    case Unit::Nanosecond:
         return stored * kKilo;
-    case 22:
+    case Unit::Second:
         return stored / kMega;
     default:
         return stored;
@@ -54,9 +54,9 @@ double TimeDisplay::toDisplay(const DisplayAdaptor &adaptor, const double &store
 double TimeDisplay::fromDisplay(const DisplayAdaptor &adaptor, const double &shown)
 {
     switch (adaptor.unitChoice()) {
-    case 20:
+    case Unit::Nanosecond:
         return shown / kKilo;
-    case 22:
+    case Unit::Second:
         return shown * kMega;
     default:
         return shown;
@@ -66,22 +66,25 @@ double TimeDisplay::fromDisplay(const DisplayAdaptor &adaptor, const double &sho
 int TimeDisplay::unitCode(const DisplayAdaptor &adaptor)
 {
     const int choice = adaptor.unitChoice();
-    return choice == 20 || choice == 22 ? choice : 21;
+    return choice == Unit::Nanosecond || choice == Unit::Second ? choice : Unit::Microsecond;
 }
 
 void VelocityDisplay::setUnit(DisplayAdaptor &adaptor, const int &code)
 {
-    storeAcceptedUnit(adaptor, code, {4, 5, 10, 11, 21, 22}, "velocity");
+    storeAcceptedUnit(adaptor, code,
+                      {Unit::MillimetrePerMicrosecond, Unit::MillimetrePerSecond, Unit::InchPerMicrosecond,
+                       Unit::InchPerSecond, Unit::Microsecond, Unit::Second},
+                      "velocity");
 }
 
 double VelocityDisplay::toDisplay(const DisplayAdaptor &adaptor, const double &stored)
 {
     switch (adaptor.unitCode()) {
-    case 5:
+    case Unit::MillimetrePerSecond:
         return stored * kMega;
-    case 10:
+    case Unit::InchPerMicrosecond:
         return stored * kInchesPerMillimetre;
-    case 11:
+    case Unit::InchPerSecond:
         return stored * kInchesPerMillimetre * kMega;
     default:
         return stored;
@@ -91,13 +94,13 @@ double VelocityDisplay::toDisplay(const DisplayAdaptor &adaptor, const double &s
 double VelocityDisplay::fromDisplay(const DisplayAdaptor &adaptor, const double &shown)
 {
     switch (adaptor.unitCode()) {
-    case 4:
+    case Unit::MillimetrePerMicrosecond:
         return shown;
-    case 5:
+    case Unit::MillimetrePerSecond:
         return shown / kMega;
-    case 10:
+    case Unit::InchPerMicrosecond:
         return shown * kMillimetresPerInch;
-    case 11:
+    case Unit::InchPerSecond:
         return shown * kMillimetresPerInch / kMega;
     default:
         return 0.0;
@@ -108,11 +111,11 @@ int VelocityDisplay::unitCode(const DisplayAdaptor &adaptor)
 {
     ParamLocker locker;
     switch (adaptor.unitChoice()) {
-    case 0:
-    case 21:
-        return isImperialDisplay() ? 10 : 4;
-    case 22:
-        return isImperialDisplay() ? 11 : 5;
+    case Unit::None:
+    case Unit::Microsecond:
+        return isImperialDisplay() ? Unit::InchPerMicrosecond : Unit::MillimetrePerMicrosecond;
+    case Unit::Second:
+        return isImperialDisplay() ? Unit::InchPerSecond : Unit::MillimetrePerSecond;
     default:
         return adaptor.unitChoice();
     }
@@ -122,11 +125,11 @@ int VelocityDisplay::decimals(const DisplayAdaptor &adaptor)
 {
     const int inner = adaptor.innerDecimals();
     switch (adaptor.unitCode()) {
-    case 10:
+    case Unit::InchPerMicrosecond:
         return inner + 1;
-    case 11:
+    case Unit::InchPerSecond:
         return inner - 1;
-    case 5:
+    case Unit::MillimetrePerSecond:
         return inner - 2;
     default:
         return inner;
@@ -135,15 +138,15 @@ int VelocityDisplay::decimals(const DisplayAdaptor &adaptor)
 
 void FrequencyDisplay::setUnit(DisplayAdaptor &adaptor, const int &code)
 {
-    storeAcceptedUnit(adaptor, code, {23, 24, 25}, "frequency");
+    storeAcceptedUnit(adaptor, code, {Unit::Megahertz, Unit::Kilohertz, Unit::Hertz}, "frequency");
 }
 
 double FrequencyDisplay::toDisplay(const DisplayAdaptor &adaptor, const double &stored)
 {
     switch (adaptor.unitCode()) {
-    case 23:
+    case Unit::Megahertz:
         return stored / kMega;
-    case 24:
+    case Unit::Kilohertz:
         return stored / kKilo;
     default:
         return stored;
@@ -153,9 +156,9 @@ double FrequencyDisplay::toDisplay(const DisplayAdaptor &adaptor, const double &
 double FrequencyDisplay::fromDisplay(const DisplayAdaptor &adaptor, const double &shown)
 {
     switch (adaptor.unitCode()) {
-    case 23:
+    case Unit::Megahertz:
         return shown * kMega;
-    case 24:
+    case Unit::Kilohertz:
         return shown * kKilo;
     default:
         return shown;
@@ -164,25 +167,25 @@ double FrequencyDisplay::fromDisplay(const DisplayAdaptor &adaptor, const double
 
 int FrequencyDisplay::unitCode(const DisplayAdaptor &adaptor)
 {
-    if (adaptor.unitChoice() != 0)
+    if (adaptor.unitChoice() != Unit::None)
         return adaptor.unitChoice();
     // Compared as a double, so that an unbounded maximum (the largest double
     // or infinity) counts as the largest range rather than overflowing.
     const double range = std::fabs(std::trunc(adaptor.innerMaximum()));
     if (range >= 1500000.0)
-        return 23;
+        return Unit::Megahertz;
     if (range >= 15000.0)
-        return 24;
-    return 25;
+        return Unit::Kilohertz;
+    return Unit::Hertz;
 }
 
 int FrequencyDisplay::decimals(const DisplayAdaptor &adaptor)
 {
     const int inner = adaptor.innerDecimals();
     switch (adaptor.unitCode()) {
-    case 23:
+    case Unit::Megahertz:
         return inner + 6;
-    case 24:
+    case Unit::Kilohertz:
         return inner + 3;
     default:
         return inner;
@@ -191,15 +194,15 @@ int FrequencyDisplay::decimals(const DisplayAdaptor &adaptor)
 
 void LevelDisplay::setUnit(DisplayAdaptor &adaptor, const int &code)
 {
-    storeAcceptedUnit(adaptor, code, {2, 8, 13, 26}, "level");
+    storeAcceptedUnit(adaptor, code, {Unit::Millimetre, Unit::Inch, Unit::Decibel, Unit::Percent}, "level");
 }
 
 double LevelDisplay::toDisplay(const DisplayAdaptor &adaptor, const double &stored)
 {
     switch (adaptor.unitCode()) {
-    case 8:
+    case Unit::Inch:
         return stored * kInchesPerMillimetre;
-    case 13:
+    case Unit::Decibel:
         return kLevelDecibelScale * std::log10(kLevelLinearScale * stored);
     default:
         return stored;
@@ -209,9 +212,9 @@ double LevelDisplay::toDisplay(const DisplayAdaptor &adaptor, const double &stor
 double LevelDisplay::fromDisplay(const DisplayAdaptor &adaptor, const double &shown)
 {
     switch (adaptor.unitCode()) {
-    case 8:
+    case Unit::Inch:
         return shown * kMillimetresPerInch;
-    case 13:
+    case Unit::Decibel:
         return std::pow(10.0, shown / kLevelDecibelScale) * kLevelLinearReference;
     default:
         return shown;
@@ -221,30 +224,30 @@ double LevelDisplay::fromDisplay(const DisplayAdaptor &adaptor, const double &sh
 int LevelDisplay::unitCode(const DisplayAdaptor &adaptor)
 {
     switch (adaptor.unitChoice()) {
-    case 0:
-    case 26:
-        return 26;
-    case 13:
-        return 13;
+    case Unit::None:
+    case Unit::Percent:
+        return Unit::Percent;
+    case Unit::Decibel:
+        return Unit::Decibel;
     default:
-        return isImperialDisplay() ? 8 : 2;
+        return isImperialDisplay() ? Unit::Inch : Unit::Millimetre;
     }
 }
 
 int LevelDisplay::decimals(const DisplayAdaptor &adaptor)
 {
     const int inner = adaptor.innerDecimals();
-    return adaptor.unitCode() == 8 ? inner + 1 : inner;
+    return adaptor.unitCode() == Unit::Inch ? inner + 1 : inner;
 }
 
 double LevelDisplay::singleStep(const DisplayAdaptor &adaptor)
 {
     switch (adaptor.unitCode()) {
-    case 2:
+    case Unit::Millimetre:
         return kLevelMillimetreStep;
-    case 8:
+    case Unit::Inch:
         return kLevelInchStep;
-    case 13:
+    case Unit::Decibel:
         return 0.5;
     default:
         return 1.0;

@@ -12,10 +12,6 @@ namespace param {
 
 namespace {
 
-const int kNanoseconds = 20;
-const int kMicroseconds = 21;
-const int kSeconds = 22;
-
 const double kNanosecondsPerMicrosecond = 1000.0;
 const double kMicrosecondsPerSecond = 1000000.0;
 
@@ -23,30 +19,30 @@ const double kMicrosecondsPerSecond = 1000000.0;
 
 double StoredTimeUnitConversion::toDisplay(int unit, const double &stored)
 {
-    if (unit == kNanoseconds)
+    if (unit == Unit::Nanosecond)
         return stored * kNanosecondsPerMicrosecond;
-    if (unit == kSeconds)
+    if (unit == Unit::Second)
         return stored / kMicrosecondsPerSecond;
     return stored;
 }
 
 double StoredTimeUnitConversion::fromDisplay(int unit, const double &shown)
 {
-    if (unit == kNanoseconds)
+    if (unit == Unit::Nanosecond)
         return shown / kNanosecondsPerMicrosecond;
-    if (unit == kSeconds)
+    if (unit == Unit::Second)
         return shown * kMicrosecondsPerSecond;
     return shown;
 }
 
 int StoredTimeUnitConversion::shownUnit(int unit)
 {
-    return unit == kNanoseconds || unit == kSeconds ? unit : kMicroseconds;
+    return unit == Unit::Nanosecond || unit == Unit::Second ? unit : Unit::Microsecond;
 }
 
 void StoredTimeUnitConversion::acceptUnit(const Param &holder, int unit)
 {
-    if (unit == kNanoseconds || unit == kMicroseconds || unit == kSeconds)
+    if (unit == Unit::Nanosecond || unit == Unit::Microsecond || unit == Unit::Second)
         return;
     throw HException(holder.path() + QLatin1String(": cannot show the time in the unit \"")
                          + unitName(unit) + QLatin1String("\""),

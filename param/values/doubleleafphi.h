@@ -10,7 +10,7 @@ class DoubleLeafPhi : public hmi::param::TypedLeaf<double, DoubleLeafPhi>
 {
 public:
     static constexpr hmi::param::RealLeafConstants constants{
-        std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), 1, 13, 1e-9};
+        std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), 1, Unit::Decibel, 1e-9};
 
     using TypedLeaf::TypedLeaf;
 

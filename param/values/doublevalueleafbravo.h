@@ -14,13 +14,13 @@ class DoubleValueLeafBravo : public TypedLeaf<double, DoubleValueLeafBravo>
 {
 public:
     static constexpr RealLeafConstants constants{std::numeric_limits<double>::lowest(),
-                                                 std::numeric_limits<double>::max(), 10, 21, 1e-9};
+                                                 std::numeric_limits<double>::max(), 10, Unit::Microsecond, 1e-9};
 
     DoubleValueLeafBravo(Param *parent, const QString &name, const double &initial = 0.0,
                          bool ownTraits = false);
 
-    // Chooses the unit of the companion: nanoseconds (20), microseconds (21)
-    // or seconds (22). Throws HException code 5 for any other code, and for
+    // Chooses the unit of the companion: nanoseconds, microseconds or
+    // seconds. Throws HException code 5 for any other code, and for
     // every code when the leaf has no companion; the unit then stays.
     bool setUnit(const int &code);
 

@@ -13,7 +13,7 @@ class DoubleValueLeafDelta : public TypedLeaf<double, DoubleValueLeafDelta>
 {
 public:
     static constexpr RealLeafConstants constants{std::numeric_limits<double>::lowest(),
-                                                 std::numeric_limits<double>::max(), 2, 25, 1e-9};
+                                                 std::numeric_limits<double>::max(), 2, Unit::Hertz, 1e-9};
 
     DoubleValueLeafDelta(Param *parent, const QString &name, const double &initial = 0.0,
                          bool ownTraits = false);

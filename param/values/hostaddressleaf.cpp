@@ -2,6 +2,7 @@
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
+#include "param/values/prevalidation.h"
 #include "param/values/typedleaf.h"
 
 #include <QVariant>
@@ -67,10 +68,10 @@ bool HostAddressLeaf::setValueFromVariant(const QVariant &value)
 int HostAddressLeaf::preValidate(QString *message)
 {
     if (isValidAddress())
-        return 2;
+        return hmi::param::PreValidation::Valid;
     if (message && !message->isNull())
         *message = hmi::param::typedleaf::refusedMessage(labelText(), displayText());
-    return 0;
+    return hmi::param::PreValidation::Invalid;
 }
 
 void HostAddressLeaf::commit()

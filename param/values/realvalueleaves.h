@@ -20,13 +20,13 @@ struct RealKindV;
 // constants: X(kind, minimum, maximum, decimals, unit code, tolerance). They
 // start at 0.0 unless built with another value; none offers values to choose.
 #define HMI_PARAM_REAL_VALUE_LEAVES(X)                                                             \
-    X(RealKindA, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), 1, 42, 1e-9) \
-    X(RealKindG, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), 1, 19, 1e-9) \
-    X(RealKindN, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), 10, 0, 1e-9) \
-    X(RealKindP, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), 1, 26, 1e-9) \
-    X(RealKindT, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), 2, 0, 1e-9)  \
-    X(RealKindU, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), 2, 0, 1e-9)  \
-    X(RealKindV, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), 2, 0, 1e-9)
+    X(RealKindA, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), 1, Unit::DegreeCelsius, 1e-9) \
+    X(RealKindG, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), 1, Unit::Volt, 1e-9) \
+    X(RealKindN, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), 10, Unit::None, 1e-9) \
+    X(RealKindP, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), 1, Unit::Percent, 1e-9) \
+    X(RealKindT, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), 2, Unit::None, 1e-9)  \
+    X(RealKindU, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), 2, Unit::None, 1e-9)  \
+    X(RealKindV, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), 2, Unit::None, 1e-9)
 
 #define HMI_PARAM_DECLARE_REAL_VALUE_LEAF(Kind, lowest, highest, places, unitNumber, epsilon)     \
     template <>                                                                                    \

@@ -4,9 +4,11 @@
 #include "param/core/paramlocker.h"       // value and the setter hold the lock
 #include "param/core/paramsys.h"          // the setter and reject take stamps
 #include "param/units/namedvaluelist.h"    // allowedValues returns a list
-#include "param/values/textlimits.h" // the limit of texts
+#include "param/values/prevalidation.h"   // the pre-check answers
+#include "param/values/textlimits.h"      // the limit of texts
 
 #include "support/fuzzycompare.h" // real values compare within a tolerance
+#include "support/unitname.h"     // the constants name their unit
 
 #include <QVariant>
 
@@ -46,7 +48,7 @@ struct RealLeafConstants
     double minimum;
     double maximum;
     int decimals;
-    int unit;
+    Unit::Code unit;
     double tolerance;
 };
 
@@ -287,15 +289,15 @@ public:
     int preValidate(QString *message) override
     {
         if (accept(value()))
-            return 2;
+            return PreValidation::Valid;
         if (!message || message->isNull())
-            return 0;
+            return PreValidation::Invalid;
         Leaf *holder = traits();
-        if (holder != this && holder->preValidate(message) == 0)
-            return 0;
+        if (holder != this && holder->preValidate(message) == PreValidation::Invalid)
+            return PreValidation::Invalid;
         if (withinLimits(value())) {
             *message = typedleaf::refusedMessage(labelText(), displayText());
-            return 0;
+            return PreValidation::Invalid;
         }
         // A real leaf's bounds are both measured against its own minimum.
         const T minimumBound = minimum();
@@ -303,7 +305,7 @@ public:
         *message = typedleaf::outOfRangeMessage(labelText(), displayText(),
                                                 boundText(minimumBound, defaultMinimum()),
                                                 boundText(maximumBound, isReal ? defaultMinimum() : defaultMaximum()));
-        return 0;
+        return PreValidation::Invalid;
     }
 
     void commit() override

@@ -7,6 +7,7 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
+#include "param/values/prevalidation.h"
 
 #include <QVariant>
 
@@ -57,10 +58,10 @@ public:
     int preValidate(QString *message) override
     {
         if (!m_hasRange || (m_value >= m_minimum && m_value <= m_maximum))
-            return 2;
+            return hmi::param::PreValidation::Valid;
         if (message)
             *message += objectName() + QStringLiteral(" is out of range");
-        return 0;
+        return hmi::param::PreValidation::Invalid;
     }
 
     void commit() override

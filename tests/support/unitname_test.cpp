@@ -57,7 +57,7 @@ class DataFormat : public testing::TestWithParam<FormatCase>
 
 } // namespace
 
-TEST(UnitName, EveryCodeHasASymbolOfItsLength)
+TEST(UnitName, everyCodeHasASymbolOfItsLength)
 {
     for (int code = 0; code < 54; ++code) {
         const int bytes = unitName(code, false).toUtf8().size();
@@ -70,13 +70,13 @@ TEST(UnitName, EveryCodeHasASymbolOfItsLength)
     }
 }
 
-TEST(UnitName, CodesOutsideTheTableGiveAnEmptyText)
+TEST(UnitName, codesOutsideTheTableGiveAnEmptyText)
 {
     EXPECT_EQ(unitName(-1, true), QString());
     EXPECT_EQ(unitName(54, true), QString());
 }
 
-TEST_P(UnitNameSeparator, StandsWhereTheLayoutDirectionPutsIt)
+TEST_P(UnitNameSeparator, standsWhereTheLayoutDirectionPutsIt)
 {
     QGuiApplication::setLayoutDirection(GetParam().direction);
     const int code = GetParam().code;
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Empty symbol, but not a unit written without a blank.
                     SeparatorCase{1, Qt::LeftToRight, QStringLiteral(" %1")}));
 
-TEST_P(DataSizeUnit, SwitchesAtFifteenHundredOfTheSmallerUnit)
+TEST_P(DataSizeUnit, switchesAtFifteenHundredOfTheSmallerUnit)
 {
     EXPECT_EQ(dataSizeUnit(GetParam().bytes), GetParam().code) << GetParam().bytes;
 }
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SizeCase{1e30, 34}, SizeCase{-5, 30},
                     SizeCase{std::numeric_limits<double>::quiet_NaN(), 30}));
 
-TEST_P(DataRateUnit, SwitchesAtFifteenHundredOfTheSmallerUnitUpToGigabytes)
+TEST_P(DataRateUnit, switchesAtFifteenHundredOfTheSmallerUnitUpToGigabytes)
 {
     EXPECT_EQ(dataRateUnit(GetParam().bytes), GetParam().code) << GetParam().bytes;
 }
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // No unit above 1024^3 bytes per second.
                     SizeCase{1610612736000.0, 38}, SizeCase{1e30, 38}, SizeCase{-5, 35}));
 
-TEST_P(DataFormat, WritesTheValueScaledToItsUnitWithTheSymbol)
+TEST_P(DataFormat, writesTheValueScaledToItsUnitWithTheSymbol)
 {
     EXPECT_EQ(GetParam().format(GetParam().value), QString::fromUtf8(GetParam().expected))
         << GetParam().value;

@@ -1,6 +1,7 @@
 #include "param/model/paramtreecolumn.h"
 
 #include "param/model/parameditorkind.h"
+#include "param/model/paramextraflags.h"
 #include "param/model/paramtreepropertycolumn.h"
 #include "param/model/paramtreerole.h"
 #include "param/model/paramtreevaluecolumn.h"
@@ -85,7 +86,7 @@ TEST_F(ParamTreeColumnTest, theEditorKindFollowsTheNodesShape)
         {"category 4", 4, {}, 0, 0, hmi::param::PlainEditor},
         {"tag bit 4", 2, twoChoices, 4, 0, hmi::param::NoValueEditor},
         {"other tag bits", 0, {}, 3, 0, hmi::param::PlainEditor},
-        {"flag 64 before the tag", 2, twoChoices, 4, 64, hmi::param::CustomEditor},
+        {"own editor before the tag", 2, twoChoices, 4, hmi::param::OwnEditorFlag, hmi::param::CustomEditor},
         {"other flags", 2, {}, 0, 63, hmi::param::MeasureEditor},
     };
     for (const auto &c : cases) {

@@ -7,6 +7,7 @@
 #include "param/values/boolvalueleaf.h"
 #include "param/values/intvalueleaf.h"
 #include "param/values/intvalueleafb.h"
+#include "param/values/prevalidation.h"
 #include "param/values/realvalueleaves.h"
 #include "param/values/stringleaf.h"
 #include "param/values/valueleaf.h"
@@ -68,7 +69,7 @@ public:
 class Ranged : public TypedLeaf<double, Ranged>
 {
 public:
-    static constexpr RealLeafConstants constants{0.0, 10.0, 2, 2, 1e-6};
+    static constexpr RealLeafConstants constants{0.0, 10.0, 2, Unit::Millimetre, 1e-6};
     using TypedLeaf::TypedLeaf;
     static const NamedValueList &allowedValues() { return emptyNamedValueList(); }
     using TypedLeaf::allowedValues;
@@ -110,10 +111,10 @@ TEST_F(TypedLeafTest, fullRangeIntegerAcceptsEveryValueAndLeavesTheMessage)
 {
     auto &leaf = make<IntLeafA>(QStringLiteral("count"), std::numeric_limits<int>::lowest());
     QString message = QStringLiteral("before");
-    EXPECT_EQ(leaf.preValidate(&message), 2);
+    EXPECT_EQ(leaf.preValidate(&message), PreValidation::Valid);
     EXPECT_EQ(message, QStringLiteral("before"));
     EXPECT_TRUE(leaf.setValue(std::numeric_limits<int>::max()));
-    EXPECT_EQ(leaf.preValidate(&message), 2);
+    EXPECT_EQ(leaf.preValidate(&message), PreValidation::Valid);
 }
 
 TEST_F(TypedLeafTest, outOfRangeMessagesShowBoundsAndReplaceOnlyLongKindBounds)
@@ -134,7 +135,7 @@ TEST_F(TypedLeafTest, outOfRangeMessagesShowBoundsAndReplaceOnlyLongKindBounds)
     };
     for (const Case &c : cases) {
         QString message = QStringLiteral("old");
-        EXPECT_EQ(c.leaf->preValidate(&message), 0) << qPrintable(c.leaf->objectName());
+        EXPECT_EQ(c.leaf->preValidate(&message), PreValidation::Invalid) << qPrintable(c.leaf->objectName());
         EXPECT_EQ(message, typedleaf::outOfRangeMessage(c.leaf->labelText(), c.leaf->displayText(),
                                                          c.minimum, c.maximum));
     }
@@ -150,7 +151,7 @@ TEST_F(TypedLeafTest, kindMaximumIsReplacedByTheWordToo)
     };
     auto &leaf = make<LowFloor>(QStringLiteral("floor"), 1);
     QString message = QStringLiteral("");
-    EXPECT_EQ(leaf.preValidate(&message), 0);
+    EXPECT_EQ(leaf.preValidate(&message), PreValidation::Invalid);
     EXPECT_EQ(message, typedleaf::outOfRangeMessage(QStringLiteral("floor"), QStringLiteral("1"),
                                                      QStringLiteral("5"), typedleaf::unlimitedWord()));
 }
@@ -159,16 +160,16 @@ TEST_F(TypedLeafTest, nullMessageGetsNoTextButTheValueIsStillRefused)
 {
     auto &leaf = make<BoundedInt>(QStringLiteral("gain"), 20);
     QString message;
-    EXPECT_EQ(leaf.preValidate(&message), 0);
+    EXPECT_EQ(leaf.preValidate(&message), PreValidation::Invalid);
     EXPECT_TRUE(message.isNull());
-    EXPECT_EQ(leaf.preValidate(nullptr), 0);
+    EXPECT_EQ(leaf.preValidate(nullptr), PreValidation::Invalid);
 }
 
 TEST_F(TypedLeafTest, valueWithinLimitsRefusedByAcceptGetsTheShortMessage)
 {
     auto &leaf = make<RefusingFlag>(QStringLiteral("enabled"));
     QString message = QStringLiteral("");
-    EXPECT_EQ(leaf.preValidate(&message), 0);
+    EXPECT_EQ(leaf.preValidate(&message), PreValidation::Invalid);
     EXPECT_EQ(message, typedleaf::refusedMessage(QStringLiteral("enabled"), leaf.displayText()));
 }
 
@@ -295,7 +296,7 @@ TEST_F(TypedLeafTest, realLimitsHoldWithinTheToleranceAndNotBeyondIt)
     for (const Case &c : cases) {
         auto &leaf = make<Ranged>(QStringLiteral("gap%1").arg(index++), c.value);
         QString message = QStringLiteral("");
-        EXPECT_EQ(leaf.preValidate(&message), c.accepted ? 2 : 0) << c.value;
+        EXPECT_EQ(leaf.preValidate(&message), c.accepted ? PreValidation::Valid : PreValidation::Invalid) << c.value;
         const QString expected = c.accepted ? QString()
                                             : typedleaf::outOfRangeMessage(leaf.labelText(), leaf.displayText(),
                                                                            QStringLiteral("0"), QStringLiteral("10"));
@@ -334,7 +335,7 @@ TEST_F(TypedLeafTest, realBoundTextsAreReplacedOnlyWhenTheyEqualTheClassMinimum)
     };
     for (const Case &c : cases) {
         QString message = QStringLiteral("");
-        EXPECT_EQ(c.leaf->preValidate(&message), 0) << qPrintable(c.leaf->objectName());
+        EXPECT_EQ(c.leaf->preValidate(&message), PreValidation::Invalid) << qPrintable(c.leaf->objectName());
         EXPECT_EQ(message, typedleaf::outOfRangeMessage(c.leaf->labelText(), c.leaf->displayText(), c.minimum,
                                                          c.maximum));
     }
