@@ -2,7 +2,7 @@
 
 // The enumeration value types of the ray-path and TFM computations.
 
-#include "param/enums/enumleaf.h" // the value counts are declared with the types
+#include "param/enums/enumvaluecount.h" // the value counts are declared with the types
 #include "param/enums/enumtypemacros.h"
 
 // X(type name, label count).

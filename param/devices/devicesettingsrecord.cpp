@@ -1,6 +1,6 @@
 #include "param/devices/devicesettingsrecord.h"
 
-#include "param/enums/enumchoiceleaf.h"
+#include "param/enums/enumleafinstances.h"
 #include "param/values/boolvalueleaf.h"
 #include "param/values/intvalueleafb.h"
 #include "param/values/realvalueleaves.h"
@@ -16,7 +16,7 @@ DeviceSettingsRecord::DeviceSettingsRecord(Param *parent, const QString &name)
     , m_ptrSerial(new StringLeaf(this, QStringLiteral("serial")))
     , m_ptrGainOffset(new ValueLeaf<RealKindP>(this, QStringLiteral("gainOffset")))
     , m_ptrEnabled(new BoolValueLeaf(this, QStringLiteral("enabled")))
-    , m_ptrRange(new EnumChoiceLeaf<EightWayChoiceB>(this, QStringLiteral("range")))
+    , m_ptrRange(new EnumLeaf<EightWayChoiceB>(this, QStringLiteral("range")))
     , m_ptrActive(new BoolValueLeaf(this, QStringLiteral("active")))
     , m_ptrVoltage(new ValueLeaf<RealKindG>(this, QStringLiteral("voltage")))
     , m_ptrSoundSpeed(new ValueLeaf<RealKindV>(this, QStringLiteral("soundSpeed")))

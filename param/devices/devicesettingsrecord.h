@@ -12,7 +12,7 @@ namespace param {
 class BoolValueLeaf;
 class IntValueLeafB;
 template <typename E>
-class EnumChoiceLeaf;
+class EnumLeaf;
 template <typename Kind>
 class ValueLeaf;
 struct RealKindG;
@@ -34,7 +34,7 @@ public:
     StringLeaf *serial() const { return m_ptrSerial; }
     ValueLeaf<RealKindP> *gainOffset() const { return m_ptrGainOffset; }
     BoolValueLeaf *enabled() const { return m_ptrEnabled; }
-    EnumChoiceLeaf<EightWayChoiceB> *range() const { return m_ptrRange; }
+    EnumLeaf<EightWayChoiceB> *range() const { return m_ptrRange; }
     BoolValueLeaf *active() const { return m_ptrActive; }
     ValueLeaf<RealKindG> *voltage() const { return m_ptrVoltage; }
     ValueLeaf<RealKindV> *soundSpeed() const { return m_ptrSoundSpeed; }
@@ -47,7 +47,7 @@ private:
     StringLeaf *m_ptrSerial;
     ValueLeaf<RealKindP> *m_ptrGainOffset;
     BoolValueLeaf *m_ptrEnabled;
-    EnumChoiceLeaf<EightWayChoiceB> *m_ptrRange;
+    EnumLeaf<EightWayChoiceB> *m_ptrRange;
     BoolValueLeaf *m_ptrActive;
     ValueLeaf<RealKindG> *m_ptrVoltage;
     ValueLeaf<RealKindV> *m_ptrSoundSpeed;

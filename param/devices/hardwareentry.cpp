@@ -169,7 +169,7 @@ void HardwareEntry::readUpgraded(const QDomElement &element, unsigned documentVe
             const QString label = kind.attribute(kValueAttribute);
             for (const QLatin1String &oldLabel : kOldKindLabels) {
                 if (label == oldLabel)
-                    kind.setAttribute(kValueAttribute, HardwareKindLeaf::allowedValues().at(1).first);
+                    kind.setAttribute(kValueAttribute, EnumLeaf<ThreeWayChoiceQ>::allowedValues().at(1).first);
             }
         }
     }

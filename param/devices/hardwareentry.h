@@ -1,11 +1,11 @@
 #pragma once
 
 #include "param/core/typedparamlist.h"       // member
+#include "param/enums/enumleafinstances.h"   // member
 #include "param/devices/devicefeature.h"        // element class of a member
 #include "param/devices/devicetext.h"           // member
 #include "param/devices/hardwareentrygroup.h"   // members
 #include "param/devices/hardwareitemlist.h"     // member
-#include "param/devices/hardwarekindleaf.h"     // member
 #include "param/values/doubleleaftheta.h"      // member
 #include "param/values/doublevalueleafbravo.h" // members
 #include "param/values/intvalueleaf.h"         // member
@@ -53,7 +53,7 @@ public:
     HardwareEntryGroup &groupB() { return m_groupB; }
     TypedParamList<DeviceFeature> &features() { return m_features; }
     HardwareItemList &registerValues() { return m_registerValues; }
-    HardwareKindLeaf &kind() { return m_kind; }
+    EnumLeaf<ThreeWayChoiceQ> &kind() { return m_kind; }
     DeviceText *label() const { return m_label; }
     IntValueLeaf &layerVersion() { return m_layerVersion; }
     StringLeaf &module() { return m_module; }
@@ -78,7 +78,7 @@ private:
     HardwareEntryGroup m_groupB;
     TypedParamList<DeviceFeature> m_features;
     HardwareItemList m_registerValues;
-    HardwareKindLeaf m_kind;
+    EnumLeaf<ThreeWayChoiceQ> m_kind;
     DeviceText *m_label;
     IntValueLeaf m_layerVersion;
     StringLeaf m_module;

@@ -1,6 +1,7 @@
 #include "param/enums/filekindextensions.h"
 
 #include "param/enums/enumleaf.h"
+#include "param/enums/enumtypes.h"
 
 #include <QHash>
 

@@ -1,7 +1,5 @@
 #include "param/values/computedleaf.h"
 
-#include "param/enums/enumtyperegistry.h"
-
 #include "support/logging.h"
 
 #include <QDateTime>
@@ -19,14 +17,6 @@ const QLatin1String kTriggerPrefix("_leafTrigger_");
 QString triggerName(const QString &leafName)
 {
     return kTriggerPrefix + leafName;
-}
-
-QString enumValueText(int typeId, int count, qint32 value, const QString &typeName)
-{
-    const QStringList *labels = EnumTypeRegistry::labels(typeId);
-    if (labels && value >= 0 && value < count && value < labels->size())
-        return labels->at(value);
-    return QStringLiteral("%1::%2(BAD)").arg(typeName).arg(value);
 }
 
 QString valueText(const QDateTime &value)

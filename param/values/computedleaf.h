@@ -4,7 +4,9 @@
 #include "param/core/paramsys.h"    // invalidation and reads take stamps
 #include "param/core/trigger.h"     // the inner trigger is held by value
 #include "param/core/typepath.h"
+#include "param/values/prevalidation.h"
 #include "param/enums/enumleaf.h"    // the base of the enumeration kinds
+#include "param/enums/enumvaluecount.h"
 
 #include <QVariant> // value texts of the refusal message
 
@@ -53,9 +55,6 @@ struct ComputedLeafBase<double>
 namespace computedleaf {
 
 QString triggerName(const QString &leafName);
-// The label of the value among the first count labels of the type; any other
-// value gives "<type>::<value>(BAD)".
-QString enumValueText(int typeId, int count, qint32 value, const QString &typeName);
 QString valueText(const QDateTime &value);
 void logRefusedValue(const Param &leaf, const QString &typeName, const QString &valueText);
 
@@ -63,7 +62,7 @@ template <typename V>
 QString valueText(const V &value)
 {
     if constexpr (std::is_enum<V>::value)
-        return enumValueText(qMetaTypeId<V>(), EnumValueCount<V>::value, value, staticTypeName<V>());
+        return enumtypedleaf::valueName(qMetaTypeId<V>(), EnumValueCount<V>::value, value);
     else
         return QVariant::fromValue(value).toString();
 }
@@ -158,6 +157,15 @@ public:
             this->setStamp(ParamSys::nextStamp());
         }
         this->clearChanged();
+    }
+
+    // A leaf that is dirty has no value to judge yet, and its inputs are
+    // validated themselves: validation never computes, so that any number of
+    // input changes still cost one computation on the next read. A computed
+    // value is judged as the base class judges it.
+    int preValidate(QString *message) override
+    {
+        return m_dirty ? PreValidation::Valid : Base::preValidate(message);
     }
 
     // A stored value is not applied; the children and watch links are read.

@@ -6,6 +6,7 @@
 #include "param/units/namedvaluelist.h"    // allowedValues returns a list
 #include "param/values/prevalidation.h"   // the pre-check answers
 #include "param/values/textlimits.h"      // the limit of texts
+#include "param/values/typedleaffwd.h"    // declares the template with its default
 
 #include "support/fuzzycompare.h" // real values compare within a tolerance
 #include "support/unitname.h"     // the constants name their unit

@@ -1,12 +1,16 @@
 #pragma once
 
-// Checks shared by the tests of every module that registers enumeration
-// types: the registration of a type, and the enumeration leaf over it.
+// Checks shared by the tests of the enumeration types and of the enumerated
+// leaf family. Each check is one plain function that walks rows of a table
+// at run time; a row names its type once, through the macros below.
 
+#include "param/core/creatorregistration.h"
 #include "param/core/paramlocker.h"
 #include "param/enums/enumleaf.h"
 #include "param/enums/enumtyperegistry.h"
 #include "param/enums/enumvalue.h"
+#include "param/units/namedvaluelist.h"
+#include "param/values/prevalidation.h"
 #include "support/demangledtypename.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +27,10 @@
 
 namespace enum_checks {
 
-using hmi::param::EnumLeaf;
 using hmi::param::EnumTypeRegistry;
+using hmi::param::Leaf;
+using hmi::param::NamedValueList;
+using hmi::param::Param;
 using hmi::param::ParamLocker;
 
 struct EnumTypeRow
@@ -70,20 +76,20 @@ inline void expectRegistered(const EnumTypeRow &row)
     EXPECT_EQ(value.label(), labels.at(last));
 }
 
-// The module's own operators write a value as one qint32 in the stream's byte
-// order and read it back with no range check.
-template <typename E>
-void expectStreamsAsOneQint32()
+// The type's stream operators write a value as one qint32 in the stream's
+// byte order and read it back with no range check.
+inline void expectStreamsAsOneQint32(int typeId)
 {
+    SCOPED_TRACE(QMetaType::typeName(typeId));
     const qint32 number = 0x01020304;
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << static_cast<E>(number);
+    ASSERT_TRUE(QMetaType::save(out, typeId, &number));
     EXPECT_EQ(bytes, QByteArray::fromHex("01020304"));
     QDataStream in(bytes);
-    E read = E(0);
-    in >> read;
-    EXPECT_EQ(static_cast<qint32>(read), number);
+    qint32 read = 0;
+    ASSERT_TRUE(QMetaType::load(in, typeId, &read));
+    EXPECT_EQ(read, number);
 }
 
 // Labels of one type that are not listed as shared are distinct.
@@ -94,78 +100,136 @@ inline void expectDistinctLabelsBut(const EnumTypeRow &row, int sharedPairs)
     EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()).size(), labels.size() - sharedPairs);
 }
 
-// What the value classes built on the leaf add: the value read and the range
-// check of the transaction's validation.
-template <typename E>
-class ChoiceLeaf : public EnumLeaf<E>
+// One enumerated leaf family: its enumeration, number of values, and what a
+// test reaches of it without naming the type again.
+struct EnumLeafRow
 {
-public:
-    using EnumLeaf<E>::EnumLeaf;
-
-    E value() const override
-    {
-        ParamLocker locker;
-        return this->storedValue();
-    }
-    int preValidate(QString *) override
-    {
-        const int v = this->storedValue();
-        return v >= 0 && v < EnumLeaf<E>::valueCount ? 2 : 0;
-    }
+    const char *name;
+    int count;
+    int typeId;
+    hmi::param::ParamCreator create;
+    const QString &(*leafTypeName)();
+    const QString &(*leafTypePath)();
+    const QString &(*valueClassTypePath)();
+    const NamedValueList &(*allValues)();
 };
 
-// The leaf over E has count values: its allowed values are those count values
-// in order with their labels; an unsigned index in a variant is taken below
-// count and refused at count; each label sets the last value it names.
-template <typename E>
-void expectLeafOverType(hmi::param::Param *parent, int count)
-{
-    SCOPED_TRACE(qPrintable(EnumLeaf<E>::typeName()));
-    EXPECT_EQ(EnumLeaf<E>::valueCount, count);
-    const int typeId = qMetaTypeId<E>();
-    ASSERT_TRUE(EnumTypeRegistry::isRegistered(typeId));
-    const QStringList labels = EnumTypeRegistry::labels(typeId)->mid(0, count);
-    ASSERT_EQ(labels.size(), count);
+#define QUILLON_ENUM_LEAF_ROW(Name, count)                                                          \
+    enum_checks::EnumLeafRow{#Name,                                                                \
+                             count,                                                                \
+                             qMetaTypeId<Name>(),                                                  \
+                             &hmi::param::createParam<hmi::param::EnumLeaf<Name>>,                 \
+                             &hmi::param::EnumLeaf<Name>::typeName,                                \
+                             &hmi::param::EnumLeaf<Name>::typePath,                                \
+                             &hmi::param::TypedLeaf<Name>::typePath,                               \
+                             &hmi::param::EnumLeaf<Name>::allowedValues},
 
-    const hmi::param::NamedValueList &values = EnumLeaf<E>::allowedValues();
-    ASSERT_EQ(values.size(), count);
-    for (int i = 0; i < count; ++i) {
-        EXPECT_EQ(values.at(i).first, labels.at(i)) << i;
-        EXPECT_EQ(values.at(i).second.userType(), typeId) << i;
-        EXPECT_EQ(values.at(i).second.template value<E>(), E(i)) << i;
+// The same (name, value) pairs in the same order; values of one enumeration.
+inline void expectSameEntries(const NamedValueList &list, const NamedValueList &expected)
+{
+    ASSERT_EQ(list.size(), expected.size());
+    for (int i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(list.at(i).first, expected.at(i).first) << i;
+        ASSERT_EQ(list.at(i).second.userType(), expected.at(i).second.userType()) << i;
+        EXPECT_EQ(*static_cast<const qint32 *>(list.at(i).second.constData()),
+                  *static_cast<const qint32 *>(expected.at(i).second.constData()))
+            << i;
+    }
+}
+
+// The traits record holds the bounds 0 and count-1, default 0 and step 1 as
+// values of the type, and no decimals.
+inline void expectTraitsOfTheWholeRange(const QVariant &traits, const EnumLeafRow &row)
+{
+    ASSERT_EQ(traits.userType(), Leaf::traitsMetaTypeId());
+    const Leaf::Traits record = traits.value<Leaf::Traits>();
+    ASSERT_EQ(record.size(), 5);
+    const qint32 expected[] = {0, row.count - 1, 0, 1};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(record.at(i).userType(), row.typeId) << i;
+        EXPECT_EQ(*static_cast<const qint32 *>(record.at(i).constData()), expected[i]) << i;
+    }
+    EXPECT_EQ(record.at(4), QVariant(0));
+}
+
+// The family of the row: its type name and path, shared by the leaf and its
+// value class; the count values in order with their labels, filtered or
+// not; the traits; unsigned variants taken below the count and refused at
+// it; and a value of the type beyond the range stored, refused by the
+// validation with the names of both bounds and rolled back when the
+// transaction ends.
+inline void expectLeafFamily(Param *parent, const EnumLeafRow &row)
+{
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(row.leafTypeName(), QStringLiteral("param::EnumLeaf<%1>").arg(QLatin1String(row.name)));
+    EXPECT_EQ(row.leafTypePath(), Leaf::typePath() + QLatin1Char('[') + row.leafTypeName() + QLatin1Char(']'));
+    EXPECT_EQ(&row.valueClassTypePath(), &row.leafTypePath()) << "one text for the leaf and its value class";
+
+    ASSERT_TRUE(EnumTypeRegistry::isRegistered(row.typeId));
+    const QStringList labels = EnumTypeRegistry::labels(row.typeId)->mid(0, row.count);
+    ASSERT_EQ(labels.size(), row.count);
+    const NamedValueList &all = row.allValues();
+    EXPECT_EQ(&row.allValues(), &all) << "built once";
+    ASSERT_EQ(all.size(), row.count);
+    for (int i = 0; i < row.count; ++i) {
+        EXPECT_EQ(all.at(i).first, labels.at(i)) << i;
+        EXPECT_EQ(all.at(i).second.userType(), row.typeId) << i;
+        EXPECT_EQ(*static_cast<const qint32 *>(all.at(i).second.constData()), i) << i;
     }
 
-    ChoiceLeaf<E> *leaf = nullptr;
+    Leaf *leaf = nullptr;
     {
         ParamLocker locker;
-        leaf = new ChoiceLeaf<E>(parent, QStringLiteral("leaf"));
+        leaf = static_cast<Leaf *>(row.create(parent, QStringLiteral("leaf")));
     }
-    for (uint index = uint(count); index-- > 0;) {
-        EXPECT_TRUE(leaf->setVariant(QVariant(index))) << index;
-        EXPECT_EQ(leaf->value(), E(index));
-    }
-    EXPECT_FALSE(leaf->setVariant(QVariant(uint(count))));
-    EXPECT_EQ(leaf->value(), E(0));
+    expectSameEntries(leaf->allowedValues(false), all);
+    expectSameEntries(leaf->allowedValues(true), all);
+    expectTraitsOfTheWholeRange(leaf->traits(false), row);
+    expectTraitsOfTheWholeRange(leaf->traits(true), row);
+    EXPECT_TRUE(leaf->isEnumerated());
+    EXPECT_EQ(leaf->unitCode(), 0);
+    EXPECT_EQ(leaf->decimals(), 0);
 
-    for (int i = 0; i < count; ++i) {
-        leaf->setFromName(labels.at(i));
-        EXPECT_EQ(leaf->value(), E(labels.lastIndexOf(labels.at(i)))) << i;
+    for (uint index = uint(row.count); index-- > 0;) {
+        EXPECT_TRUE(leaf->setVariant(QVariant(index))) << index;
+        EXPECT_EQ(leaf->integerValue(), int(index));
+        EXPECT_EQ(leaf->valueText(), labels.at(int(index)));
+    }
+    EXPECT_FALSE(leaf->setVariant(QVariant(uint(row.count))));
+    EXPECT_FALSE(leaf->setVariant(QVariant(1)));
+    EXPECT_EQ(leaf->integerValue(), 0);
+
+    const qint32 beyond = row.count;
+    {
+        ParamLocker locker;
+        EXPECT_TRUE(leaf->setVariant(QVariant(row.typeId, &beyond))) << "no range check on storing";
+        EXPECT_EQ(leaf->valueText(), QStringLiteral("%1::%2(BAD)").arg(QLatin1String(row.name)).arg(beyond));
+        QString message(QLatin1String(""));
+        EXPECT_EQ(leaf->preValidate(&message), hmi::param::PreValidation::Invalid);
+        const QString lowest = labels.first().length() > 6 ? QStringLiteral("unlimited") : labels.first();
+        EXPECT_TRUE(message.contains(lowest)) << qPrintable(message);
+        EXPECT_TRUE(message.contains(labels.last())) << qPrintable(message);
+    }
+    EXPECT_EQ(leaf->integerValue(), 0) << "the transaction was rejected";
+
+    for (int i = 0; i < row.count; ++i) {
+        leaf->setValueText(labels.at(i));
+        EXPECT_EQ(leaf->integerValue(), labels.lastIndexOf(labels.at(i))) << i;
     }
     ParamLocker locker;
     delete leaf;
 }
 
-// The value that the label at labelIndex sets in a new leaf over E.
-template <typename E>
-E valueNamedBy(hmi::param::Param *parent, int labelIndex)
+// The value that the label at labelIndex sets in a new leaf of the row.
+inline int valueNamedBy(Param *parent, const EnumLeafRow &row, int labelIndex)
 {
-    ChoiceLeaf<E> *leaf = nullptr;
+    Leaf *leaf = nullptr;
     {
         ParamLocker locker;
-        leaf = new ChoiceLeaf<E>(parent, QStringLiteral("named"));
+        leaf = static_cast<Leaf *>(row.create(parent, QStringLiteral("named")));
     }
-    leaf->setFromName(EnumTypeRegistry::labels(qMetaTypeId<E>())->at(labelIndex));
-    const E value = leaf->value();
+    leaf->setValueText(EnumTypeRegistry::labels(row.typeId)->at(labelIndex));
+    const int value = leaf->integerValue();
     ParamLocker locker;
     delete leaf;
     return value;

@@ -13,7 +13,7 @@ TEST(ComputeEnumTypes, theSolverTypeIsRegisteredWithThirtyDistinctLabels)
 
 TEST(ComputeEnumTypes, theSolverTypeStreamsAsOneQint32)
 {
-    enum_checks::expectStreamsAsOneQint32<RegisteredTypeAL>();
+    enum_checks::expectStreamsAsOneQint32(qMetaTypeId<RegisteredTypeAL>());
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "param/devices/deviceworkerthread.h"
 #include "param/devices/hardwarerange.h"
 #include "param/devices/networkinterfacelist.h"
-#include "param/enums/enumchoiceleaf.h"
+#include "param/enums/enumleafinstances.h"
 #include "param/values/boolvalueleaf.h"
 #include "param/values/stringleaf.h"
 
@@ -75,12 +75,12 @@ TEST_F(DeviceListTest, theWorkerThreadRunsOnceTheListIsBuilt)
 
 TEST_F(DeviceListTest, changesBelowTheListAreCommittedWithoutValidation)
 {
-    EnumChoiceLeaf<EightWayChoiceB> *below = nullptr;
-    EnumChoiceLeaf<EightWayChoiceB> *outside = nullptr;
+    EnumLeaf<EightWayChoiceB> *below = nullptr;
+    EnumLeaf<EightWayChoiceB> *outside = nullptr;
     {
         ParamLocker locker;
-        below = new EnumChoiceLeaf<EightWayChoiceB>(ParamSys::localDevice(), QStringLiteral("below"));
-        outside = new EnumChoiceLeaf<EightWayChoiceB>(root(), QStringLiteral("outside"));
+        below = new EnumLeaf<EightWayChoiceB>(ParamSys::localDevice(), QStringLiteral("below"));
+        outside = new EnumLeaf<EightWayChoiceB>(root(), QStringLiteral("outside"));
     }
     {
         ParamLocker locker;

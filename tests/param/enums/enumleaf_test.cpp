@@ -4,6 +4,7 @@
 
 #include "param/core/xmlsnapshot.h"
 #include "param/enums/enumleaf.h"
+#include "param/enums/enumtypes.h"
 #include "param/enums/enumtyperegistry.h"
 
 #include "support/logging.h"
@@ -20,27 +21,6 @@ using testing_leaves::CountingObserver;
 
 namespace {
 
-// What the value classes built on the leaf add: the value read, the value
-// text written to XML and the range check of the transaction's validation.
-template <typename E>
-class ChoiceLeaf : public EnumLeaf<E>
-{
-public:
-    using EnumLeaf<E>::EnumLeaf;
-
-    E value() const override
-    {
-        ParamLocker locker;
-        return this->storedValue();
-    }
-    QString valueText() const override { return EnumLeaf<E>::allowedValues().value(value()).first; }
-    int preValidate(QString *) override
-    {
-        const int v = this->storedValue();
-        return v >= 0 && v < EnumLeaf<E>::valueCount ? 2 : 0;
-    }
-};
-
 QString labelOf(int typeId, int value)
 {
     return EnumTypeRegistry::labels(typeId)->at(value);
@@ -54,10 +34,10 @@ protected:
         ParamTreeTest::SetUp();
         ParamLocker locker;
         scan = new Param(root(), QStringLiteral("scan"));
-        kind = new ChoiceLeaf<SevenWayChoiceC>(scan, QStringLiteral("kind"));
-        mode = new ChoiceLeaf<TwoWayChoiceO>(scan, QStringLiteral("mode"));
-        language = new ChoiceLeaf<FourteenWayChoiceB>(scan, QStringLiteral("language"));
-        userType = new ChoiceLeaf<ElevenWayChoice>(scan, QStringLiteral("userType"));
+        kind = new EnumLeaf<SevenWayChoiceC>(scan, QStringLiteral("kind"));
+        mode = new EnumLeaf<TwoWayChoiceO>(scan, QStringLiteral("mode"));
+        language = new EnumLeaf<FourteenWayChoiceB>(scan, QStringLiteral("language"));
+        userType = new EnumLeaf<ElevenWayChoice>(scan, QStringLiteral("userType"));
     }
 
     // Captures what the writers log at error level.
@@ -67,10 +47,10 @@ protected:
     }
 
     Param *scan = nullptr;
-    ChoiceLeaf<SevenWayChoiceC> *kind = nullptr;
-    ChoiceLeaf<TwoWayChoiceO> *mode = nullptr;
-    ChoiceLeaf<FourteenWayChoiceB> *language = nullptr;
-    ChoiceLeaf<ElevenWayChoice> *userType = nullptr;
+    EnumLeaf<SevenWayChoiceC> *kind = nullptr;
+    EnumLeaf<TwoWayChoiceO> *mode = nullptr;
+    EnumLeaf<FourteenWayChoiceB> *language = nullptr;
+    EnumLeaf<ElevenWayChoice> *userType = nullptr;
 };
 
 TEST(EnumLeafType, typePathIsTheLeafPathFollowedByTheInstanceName)
@@ -101,35 +81,18 @@ TEST(EnumLeafType, everyCatalogueTypeHasAsManyLabelsAsValues)
     }
 }
 
-template <typename E>
-void expectAllowedValuesInValueOrder(int count)
+TEST(EnumLeafType, aSharedLabelKeepsBothValuesAmongTheAllowedValues)
 {
-    SCOPED_TRACE(qPrintable(EnumLeaf<E>::typeName()));
-    const NamedValueList &values = EnumLeaf<E>::allowedValues();
-    ASSERT_EQ(values.size(), count);
-    for (int i = 0; i < count; ++i) {
-        EXPECT_EQ(values.at(i).first, labelOf(qMetaTypeId<E>(), i));
-        EXPECT_EQ(values.at(i).second.userType(), qMetaTypeId<E>());
-        EXPECT_EQ(values.at(i).second.template value<E>(), E(i));
-    }
-    EXPECT_EQ(&EnumLeaf<E>::allowedValues(), &values);
-}
-
-TEST(EnumLeafType, allowedValuesHoldEveryValueInOrderWithItsLabel)
-{
-    expectAllowedValuesInValueOrder<SevenWayChoiceC>(7);
-    expectAllowedValuesInValueOrder<TwoWayChoiceO>(2);
-    expectAllowedValuesInValueOrder<FourteenWayChoiceB>(14);
-    expectAllowedValuesInValueOrder<ElevenWayChoice>(11);
-
     const NamedValueList &kinds = EnumLeaf<SevenWayChoiceC>::allowedValues();
-    EXPECT_EQ(kinds.at(1).first, kinds.at(6).first) << "a shared label keeps both values";
+    ASSERT_EQ(kinds.size(), 7);
+    EXPECT_EQ(kinds.at(1).first, kinds.at(6).first);
+    EXPECT_EQ(kinds.at(6).second.value<SevenWayChoiceC>(), SevenWayChoiceC(6));
 }
 
 TEST_F(EnumLeafTest, newLeafHoldsItsInitialValueUnmarked)
 {
     ParamLocker locker;
-    auto *leaf = new ChoiceLeaf<SevenWayChoiceC>(scan, QStringLiteral("fresh"), SevenWayChoiceC(3));
+    auto *leaf = new EnumLeaf<SevenWayChoiceC>(scan, QStringLiteral("fresh"), SevenWayChoiceC(3));
     EXPECT_EQ(leaf->traits(), leaf);
     EXPECT_EQ(leaf->storedValue(), SevenWayChoiceC(3));
     EXPECT_EQ(leaf->committedValue(), SevenWayChoiceC(3));
@@ -281,28 +244,6 @@ TEST_F(EnumLeafTest, setVariantTakesTheOwnTypeOrAnUnsignedIndexOnly)
     EXPECT_EQ(kind->value(), SevenWayChoiceC(3));
 }
 
-template <typename E>
-void expectUnsignedIndexesBelowTheCount(ChoiceLeaf<E> *leaf)
-{
-    const uint count = EnumLeaf<E>::valueCount;
-    SCOPED_TRACE(qPrintable(EnumLeaf<E>::typeName()));
-    for (uint index = count; index-- > 0;) {
-        EXPECT_TRUE(leaf->setVariant(QVariant(index))) << index;
-        EXPECT_EQ(leaf->value(), E(index));
-    }
-    const quint64 stamp = leaf->modificationStamp();
-    EXPECT_FALSE(leaf->setVariant(QVariant(count)));
-    EXPECT_EQ(leaf->value(), E(0));
-    EXPECT_EQ(leaf->modificationStamp(), stamp) << "a refused value changes nothing";
-}
-
-TEST_F(EnumLeafTest, unsignedVariantPassesEveryIndexAndIsRefusedForTheCount)
-{
-    expectUnsignedIndexesBelowTheCount(mode);
-    expectUnsignedIndexesBelowTheCount(kind);
-    expectUnsignedIndexesBelowTheCount(language);
-}
-
 TEST_F(EnumLeafTest, setFromNameSetsTheNamedValueAndARepeatedNameTheLaterOne)
 {
     const int kindId = qMetaTypeId<SevenWayChoiceC>();
@@ -353,6 +294,24 @@ TEST_F(EnumLeafTest, valuesReadBackFromXmlByName)
     EXPECT_EQ(language->value(), FourteenWayChoiceB(13));
     EXPECT_EQ(kind->committedValue(), SevenWayChoiceC(5));
     EXPECT_EQ(logged, std::string()) << "the value at 0 was written by its name too";
+}
+
+TEST_F(EnumLeafTest, unknownNameInADocumentIsLoggedAndTheLeafKeepsItsValue)
+{
+    kind->setValue(SevenWayChoiceC(5));
+    mode->setValue(TwoWayChoiceO(1));
+    QByteArray text = XmlSnapshot(scan).bytes();
+    const QByteArray stored = labelOf(qMetaTypeId<SevenWayChoiceC>(), 5).toUtf8();
+    ASSERT_TRUE(text.contains('"' + stored + '"'));
+    text.replace('"' + stored + '"', "\"No such kind\"");
+    mode->setValue(TwoWayChoiceO(0));
+    XmlSnapshot loaded;
+    loaded.setContent(text);
+    const std::string logged = loggedErrors([&] { loaded.restoreInto(scan); });
+    EXPECT_EQ(kind->value(), SevenWayChoiceC(5));
+    EXPECT_EQ(mode->value(), TwoWayChoiceO(1)) << "the rest of the document is read";
+    EXPECT_NE(logged.find("No such kind"), std::string::npos) << logged;
+    EXPECT_NE(logged.find(kind->path().toStdString()), std::string::npos) << logged;
 }
 
 TEST_F(EnumLeafTest, sharedLabelsAreStoredAsNumbersAndEveryValueReadsBack)

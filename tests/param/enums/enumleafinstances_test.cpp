@@ -1,71 +1,90 @@
 #include "common/enumtypechecks.h"
 #include "common/paramtreefixture.h"
 
-#include "param/enums/enumtypes.h"
+#include "param/enums/enumleafinstances.h"
+#include "param/values/dataviewchoices.h"
+#include "param/values/inspectionchoices.h"
+#include "param/values/partviewchoices.h"
+#include "param/values/preferencechoices.h"
+#include "param/values/scanlayerchoices.h"
+#include "param/values/scantfmchoices.h"
+#include "param/values/scantypechoices.h"
+
+#include <QSet>
+
+#include <vector>
 
 using namespace hmi::param;
-using enum_checks::expectLeafOverType;
+using enum_checks::EnumLeafRow;
 
 namespace {
 
+struct InstanceTable
+{
+    const char *name;
+    std::vector<EnumLeafRow> rows;
+    size_t expectedRows;
+};
+
+// Every table with the number of rows it must have.
+const std::vector<InstanceTable> &instanceTables()
+{
+    static const std::vector<InstanceTable> tables = {
+        {"enumeration leaves", {QUILLON_ENUM_LEAF_INSTANCES(QUILLON_ENUM_LEAF_ROW, QUILLON_ENUM_LEAF_ROW)}, 30},
+        {"inspection", {QUILLON_INSPECTION_CHOICES(QUILLON_ENUM_LEAF_ROW)}, 9},
+        {"data view options", {QUILLON_DATA_VIEW_CHOICES(QUILLON_ENUM_LEAF_ROW)}, 9},
+        {"scan and layer", {QUILLON_SCAN_LAYER_CHOICES(QUILLON_ENUM_LEAF_ROW)}, 9},
+        {"part and view", {QUILLON_PART_VIEW_CHOICES(QUILLON_ENUM_LEAF_ROW)}, 9},
+        {"scan and TFM", {QUILLON_SCAN_TFM_CHOICES(QUILLON_ENUM_LEAF_ROW)}, 9},
+        {"scan type", {QUILLON_SCAN_TYPE_CHOICES(QUILLON_ENUM_LEAF_ROW)}, 8},
+        {"preferences", {QUILLON_PREFERENCE_CHOICES(QUILLON_ENUM_LEAF_ROW)}, 8},
+    };
+    return tables;
+}
+
 using EnumLeafInstancesTest = ParamTreeTest;
 
-// Shared labels, SevenWayChoiceC 1 and 6 and ElevenWayChoice 8 and 9, set the
-// later value; enumleaf_test.cpp names the two cases.
-TEST_F(EnumLeafInstancesTest, everyLeafOfTheParameterTreeHasItsValueCount)
+TEST_F(EnumLeafInstancesTest, everyRowOfEveryTableIsAFamilyWithItsValueCount)
 {
-#define QUILLON_CHECK(Name, count) expectLeafOverType<Name>(root(), count);
-    QUILLON_CHECK(ElevenWayChoice, 11)
-    QUILLON_CHECK(FiveWayChoiceA, 5)
-    QUILLON_CHECK(FiveWayChoiceB, 5)
-    QUILLON_CHECK(FiveWayChoiceC, 5)
-    QUILLON_CHECK(FourWayChoiceC, 4)
-    QUILLON_CHECK(FourWayChoiceD, 4)
-    QUILLON_CHECK(FourWayChoiceE, 4)
-    QUILLON_CHECK(FourWayChoiceF, 4)
-    QUILLON_CHECK(FourWayChoiceG, 4)
-    QUILLON_CHECK(FourWayChoiceI, 4)
-    QUILLON_CHECK(FourWayChoiceJ, 4)
-    QUILLON_CHECK(FourteenWayChoiceA, 14)
-    QUILLON_CHECK(FourteenWayChoiceB, 14)
-    QUILLON_CHECK(NineWayChoice, 9)
-    QUILLON_CHECK(SevenWayChoiceB, 7)
-    QUILLON_CHECK(SevenWayChoiceC, 7)
-    QUILLON_CHECK(SevenWayChoiceD, 7)
-    QUILLON_CHECK(SeventeenWayChoiceA, 17)
-    QUILLON_CHECK(SeventeenWayChoiceB, 17)
-    QUILLON_CHECK(SeventeenWayChoiceC, 17)
-    QUILLON_CHECK(SixWayChoiceA, 6)
-    QUILLON_CHECK(SixWayChoiceB, 6)
-    QUILLON_CHECK(SixWayChoiceC, 6)
-    QUILLON_CHECK(TenWayChoice, 10)
-    QUILLON_CHECK(ThirteenWayChoice, 13)
-    QUILLON_CHECK(ThreeWayChoiceA, 3)
-    QUILLON_CHECK(ThreeWayChoiceB, 3)
-    QUILLON_CHECK(ThreeWayChoiceC, 3)
-    QUILLON_CHECK(ThreeWayChoiceE, 3)
-    QUILLON_CHECK(ThreeWayChoiceF, 3)
-    QUILLON_CHECK(ThreeWayChoiceH, 3)
-    QUILLON_CHECK(ThreeWayChoiceI, 3)
-    QUILLON_CHECK(ThreeWayChoiceJ, 3)
-    QUILLON_CHECK(ThreeWayChoiceK, 3)
-    QUILLON_CHECK(ThreeWayChoiceL, 3)
-    QUILLON_CHECK(ThreeWayChoiceM, 3)
-    QUILLON_CHECK(TwelveWayChoice, 12)
-    QUILLON_CHECK(TwoWayChoiceD, 2)
-    QUILLON_CHECK(TwoWayChoiceE, 2)
-    QUILLON_CHECK(TwoWayChoiceF, 2)
-    QUILLON_CHECK(TwoWayChoiceG, 2)
-    QUILLON_CHECK(TwoWayChoiceH, 2)
-    QUILLON_CHECK(TwoWayChoiceI, 2)
-    QUILLON_CHECK(TwoWayChoiceJ, 2)
-    QUILLON_CHECK(TwoWayChoiceK, 2)
-    QUILLON_CHECK(TwoWayChoiceL, 2)
-    QUILLON_CHECK(TwoWayChoiceM, 2)
-    QUILLON_CHECK(TwoWayChoiceN, 2)
-    QUILLON_CHECK(TwoWayChoiceO, 2)
-    QUILLON_CHECK(TwoWayChoiceP, 2)
-#undef QUILLON_CHECK
+    for (const InstanceTable &table : instanceTables()) {
+        SCOPED_TRACE(table.name);
+        EXPECT_EQ(table.rows.size(), table.expectedRows);
+        for (const EnumLeafRow &row : table.rows)
+            enum_checks::expectLeafFamily(root(), row);
+    }
+}
+
+TEST(EnumLeafInstanceTables, everyEnumerationWithALeafHasOneFamilyAndOnlyTheLanguageAndPaletteAreInTwoTables)
+{
+    QSet<int> types;
+    int rows = 0;
+    for (const InstanceTable &table : instanceTables()) {
+        for (const EnumLeafRow &row : table.rows) {
+            types.insert(row.typeId);
+            ++rows;
+        }
+    }
+    EXPECT_EQ(types.size(), 89);
+    EXPECT_EQ(rows, 91);
+}
+
+TEST_F(EnumLeafInstancesTest, sharedLabelsSetTheLaterValue)
+{
+    struct Case
+    {
+        EnumLeafRow row;
+        int labelIndex;
+        int value;
+    };
+    const Case cases[] = {
+        {QUILLON_ENUM_LEAF_ROW(SevenWayChoiceC, 7) 1, 6},
+        {QUILLON_ENUM_LEAF_ROW(ElevenWayChoice, 11) 8, 9},
+        {QUILLON_ENUM_LEAF_ROW(ThirtyFourWayChoice, 34) 2, 7},
+        {QUILLON_ENUM_LEAF_ROW(ThirtyFourWayChoice, 34) 4, 17},
+        {QUILLON_ENUM_LEAF_ROW(ThirtyFourWayChoice, 34) 9, 9},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(enum_checks::valueNamedBy(root(), c.row, c.labelIndex), c.value) << c.row.name << " " << c.labelIndex;
 }
 
 } // namespace

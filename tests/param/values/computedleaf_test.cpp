@@ -3,6 +3,7 @@
 #include "common/testleaves.h"
 
 #include "param/enums/enumtyperegistry.h"
+#include "param/enums/enumtypes.h"
 #include "param/values/computedleaf.h"
 
 #include "support/logging.h"

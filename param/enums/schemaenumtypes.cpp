@@ -1,17 +1,33 @@
-#include "views/viewenumtypes.h"
+#include "param/enums/schemaenumtypes.h"
 
 #include "param/enums/enumtyperegistration.h"
 
 #include <QDataStream>
 #include <QStringList>
 
-#include <cstddef>
-
+QUILLON_SCHEMA_ENUM_TYPES(QUILLON_DEFINE_ENUM_STREAM_OPERATORS)
+QUILLON_DOCUMENT_ENUM_TYPES(QUILLON_DEFINE_ENUM_STREAM_OPERATORS)
 QUILLON_VIEW_ENUM_TYPES(QUILLON_DEFINE_ENUM_STREAM_OPERATORS)
 
 namespace {
 
 // Labels are source texts, translated for display in EnumValue's context.
+const char *const kSchemaChoiceLabels[] = {
+    QT_TRANSLATE_NOOP("EnumValue", "Choice 1"),  QT_TRANSLATE_NOOP("EnumValue", "Choice 2"),
+    QT_TRANSLATE_NOOP("EnumValue", "Choice 3"),  QT_TRANSLATE_NOOP("EnumValue", "Choice 4"),
+    QT_TRANSLATE_NOOP("EnumValue", "Choice 5"),  QT_TRANSLATE_NOOP("EnumValue", "Choice 6"),
+    QT_TRANSLATE_NOOP("EnumValue", "Choice 7"),  QT_TRANSLATE_NOOP("EnumValue", "Choice 8"),
+    QT_TRANSLATE_NOOP("EnumValue", "Choice 9"),  QT_TRANSLATE_NOOP("EnumValue", "Choice 10"),
+    QT_TRANSLATE_NOOP("EnumValue", "Choice 11"), QT_TRANSLATE_NOOP("EnumValue", "Choice 12"),
+    QT_TRANSLATE_NOOP("EnumValue", "Choice 13"),
+};
+
+const char *const kDocumentModeLabels[] = {
+    QT_TRANSLATE_NOOP("EnumValue", "Mode 1"), QT_TRANSLATE_NOOP("EnumValue", "Mode 2"),
+    QT_TRANSLATE_NOOP("EnumValue", "Mode 3"), QT_TRANSLATE_NOOP("EnumValue", "Mode 4"),
+    QT_TRANSLATE_NOOP("EnumValue", "Mode 5"),
+};
+
 // Two kinds of 2D view are named after the top and end orientations of the
 // 3D view.
 const char kTopLabel[] = QT_TRANSLATE_NOOP("EnumValue", "Top");
@@ -67,8 +83,18 @@ const char *const kViewTypeLabels[] = {
 
 using hmi::param::labelList;
 
+// The schema's types take the first of its choice labels.
 template <typename E, int Count>
-QStringList labelsOf();
+QStringList labelsOf()
+{
+    return hmi::param::firstLabels<Count>(kSchemaChoiceLabels);
+}
+
+template <>
+QStringList labelsOf<FourWayChoiceM, 5>()
+{
+    return labelList<5>(kDocumentModeLabels);
+}
 
 template <>
 QStringList labelsOf<EightWayChoiceC, 8>()
@@ -100,6 +126,8 @@ QStringList labelsOf<ThirtyFourWayChoice, 34>()
     return labelList<34>(kViewTypeLabels);
 }
 
+QUILLON_SCHEMA_ENUM_TYPES(QUILLON_REGISTER_ENUM_TYPE)
+QUILLON_DOCUMENT_ENUM_TYPES(QUILLON_REGISTER_ENUM_TYPE)
 QUILLON_VIEW_ENUM_TYPES(QUILLON_REGISTER_ENUM_TYPE)
 
 } // namespace
