@@ -45,7 +45,7 @@ protected:
 
 } // namespace
 
-TEST_F(PreferencesTest, CreatePutsThePreferencesUnderTheParentAndDestroyRemovesThem)
+TEST_F(PreferencesTest, createPutsThePreferencesUnderTheParentAndDestroyRemovesThem)
 {
     createPreferences(root(), QStringLiteral("prefs"));
     ASSERT_NE(prefs(), nullptr);
@@ -56,7 +56,7 @@ TEST_F(PreferencesTest, CreatePutsThePreferencesUnderTheParentAndDestroyRemovesT
     destroyPreferences();
 }
 
-TEST_F(PreferencesTest, DestroyAfterTheTreeWentWithThemLeavesTheNextPreferencesWhole)
+TEST_F(PreferencesTest, destroyAfterTheTreeWentWithThemLeavesTheNextPreferencesWhole)
 {
     createPreferences(root(), QStringLiteral("prefs"));
     hmi::param::ParamSys::destroyRoot();
@@ -70,7 +70,7 @@ TEST_F(PreferencesTest, DestroyAfterTheTreeWentWithThemLeavesTheNextPreferencesW
     EXPECT_EQ(prefs(), nullptr);
 }
 
-TEST_F(PreferencesTest, SavedPreferencesComeBackAtTheNextStart)
+TEST_F(PreferencesTest, savedPreferencesComeBackAtTheNextStart)
 {
     const QSharedPointer<FileAccessor> noFile(new MemoryFileAccessor);
     createPreferences(root(), QStringLiteral("prefs"));
