@@ -5,6 +5,7 @@
 #include "param/core/xmlsnapshot.h"
 #include "param/enums/enumleaf.h"
 #include "param/enums/enumtypes.h"
+#include "param/units/namedvaluelist.h"
 #include "param/enums/enumtyperegistry.h"
 
 #include "support/logging.h"

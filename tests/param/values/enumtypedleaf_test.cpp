@@ -4,6 +4,7 @@
 #include "param/enums/enumtypes.h"
 #include "param/enums/enumtyperegistry.h"
 #include "param/enums/schemaenumtypes.h"
+#include "param/units/namedvaluelist.h"
 #include "param/values/prevalidation.h"
 
 #include <QStringList>
