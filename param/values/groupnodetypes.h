@@ -1,0 +1,56 @@
+#pragma once
+
+// The group-node types: intermediate classes of the computed members of the
+// part section, the extended scan configuration and the TFM settings, and of
+// the catalogue classes that describe those members. Each is one row: a
+// class that adds its own type name and type path to GroupNode; the classes
+// derived from it choose the inputs and compute. GroupNodeTypeS2 keeps the
+// type path of the computed node, GroupNodeTypeU holds two arrays for its
+// derived class.
+
+#include "param/core/typepath.h"    // the type name and type path
+#include "param/values/groupnode.h" // base class
+
+#include <QVector>
+
+#define HMI_PARAM_GROUP_NODE_TYPE(Name)                                                            \
+    class Name : public GroupNode                                                                  \
+    {                                                                                              \
+        HMI_PARAM_TYPE(Name, GroupNode)                                                            \
+                                                                                                   \
+    public:                                                                                        \
+        using GroupNode::GroupNode;                                                                \
+    };
+
+namespace hmi {
+namespace param {
+
+HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeP)
+HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeQ)
+HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeR)
+HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeS)
+HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeT)
+
+class GroupNodeTypeS2 : public GroupNode
+{
+public:
+    using GroupNode::GroupNode;
+};
+
+class GroupNodeTypeU : public GroupNode
+{
+    HMI_PARAM_TYPE(GroupNodeTypeU, GroupNode)
+
+public:
+    using GroupNode::GroupNode;
+
+protected:
+    // Both empty when the node is made; filled by the derived class.
+    QVector<qint32> m_items;
+    QVector<qint32> m_secondItems;
+};
+
+} // namespace param
+} // namespace hmi
+
+#undef HMI_PARAM_GROUP_NODE_TYPE
