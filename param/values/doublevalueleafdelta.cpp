@@ -15,5 +15,11 @@ DoubleValueLeafDelta::DoubleValueLeafDelta(Param *parent, const QString &name, c
     }
 }
 
+template <>
+Param *createParam<DoubleValueLeafDelta>(Param *parent, const QString &name)
+{
+    return new DoubleValueLeafDelta(parent, name, 0.0, true);
+}
+
 } // namespace param
 } // namespace hmi

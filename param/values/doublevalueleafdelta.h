@@ -22,5 +22,11 @@ public:
     using TypedLeaf::allowedValues;
 };
 
+// Created by type name, the leaf comes with its companion.
+template <typename T>
+Param *createParam(Param *parent, const QString &name);
+template <>
+Param *createParam<DoubleValueLeafDelta>(Param *parent, const QString &name);
+
 } // namespace param
 } // namespace hmi

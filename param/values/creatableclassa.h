@@ -1,0 +1,19 @@
+#pragma once
+
+#include "param/values/typedleaf.h" // base class
+
+#include <limits>
+
+// A non-negative real-valued leaf in ohms shown as a whole number, created
+// by type name through its creator registration.
+class CreatableClassA : public hmi::param::TypedLeaf<double, CreatableClassA>
+{
+public:
+    static constexpr hmi::param::RealLeafConstants constants{0.0, std::numeric_limits<double>::max(), 0, Unit::Ohm,
+                                                             1e-9};
+
+    using TypedLeaf::TypedLeaf;
+
+    static const hmi::param::NamedValueList &allowedValues() { return hmi::param::emptyNamedValueList(); }
+    using TypedLeaf::allowedValues;
+};
