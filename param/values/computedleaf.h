@@ -4,9 +4,9 @@
 #include "param/core/paramsys.h"    // invalidation and reads take stamps
 #include "param/core/trigger.h"     // the inner trigger is held by value
 #include "param/core/typepath.h"
+#include "param/enums/enumleaf.h"      // the base of the enumeration kinds
+#include "param/enums/enumvaluename.h" // names the refused value
 #include "param/values/prevalidation.h"
-#include "param/enums/enumleaf.h"    // the base of the enumeration kinds
-#include "param/enums/enumvaluecount.h"
 
 #include <QVariant> // value texts of the refusal message
 
@@ -62,7 +62,7 @@ template <typename V>
 QString valueText(const V &value)
 {
     if constexpr (std::is_enum<V>::value)
-        return enumtypedleaf::valueName(qMetaTypeId<V>(), EnumValueCount<V>::value, value);
+        return enumValueName<V>(value);
     else
         return QVariant::fromValue(value).toString();
 }

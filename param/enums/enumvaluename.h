@@ -1,0 +1,20 @@
+#pragma once
+
+#include "param/enums/enumvaluecount.h"  // the number of values of E
+#include "param/values/enumtypedleaf.h" // the name lookup
+
+#include <QMetaType>
+
+namespace hmi {
+namespace param {
+
+// The name of a value of the enumeration E: its registered label for 0 to
+// N-1, "E::value(BAD)" for any other value. Never fails.
+template <typename E>
+QString enumValueName(int value)
+{
+    return enumtypedleaf::valueName(qMetaTypeId<E>(), EnumValueCount<E>::value, value);
+}
+
+} // namespace param
+} // namespace hmi

@@ -1,0 +1,33 @@
+#pragma once
+
+// The thin parameter classes over the enumeration leaf through which the
+// configuration structures hold their enumerated members. Each adds its own
+// type name and type path to the class it builds on and nothing else; the
+// structures' member classes and the catalogue derive from them.
+
+#include "param/core/typepath.h"  // the type name and type path
+#include "param/enums/enumleaf.h" // base class
+
+namespace hmi {
+namespace param {
+
+#define HMI_PARAM_THIN_ENUM_LEAF(Name, Base)                                                       \
+    template <typename E>                                                                          \
+    class Name : public Base<E>                                                                    \
+    {                                                                                              \
+        HMI_PARAM_TYPE(Name, Base<E>)                                                              \
+                                                                                                   \
+    public:                                                                                        \
+        using Base<E>::Base;                                                                       \
+    };
+
+HMI_PARAM_THIN_ENUM_LEAF(EnumParam, EnumLeaf)
+HMI_PARAM_THIN_ENUM_LEAF(LeafParam, EnumLeaf)
+HMI_PARAM_THIN_ENUM_LEAF(LeafParamAlt, EnumLeaf)
+// The view options of the data views.
+HMI_PARAM_THIN_ENUM_LEAF(ViewOptionLeaf, EnumParam)
+
+#undef HMI_PARAM_THIN_ENUM_LEAF
+
+} // namespace param
+} // namespace hmi
