@@ -100,7 +100,8 @@ private:
 
 // Instantiates the enumerated leaf family of one enumeration of an instance
 // table, X(enumeration, number of values), checking the row's count against
-// the enumeration's own; at global scope, in the table's source.
+// the enumeration's own; at global scope, in the table's source, after
+// param/enums/enumleafmembers.h.
 #define HMI_PARAM_ENUM_LEAF_FAMILY(Name, count)                                                    \
     static_assert(hmi::param::EnumValueCount<Name>::value == count, #Name " has another count");  \
     template class hmi::param::TypedLeaf<Name>;                                                    \

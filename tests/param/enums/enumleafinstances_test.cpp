@@ -1,14 +1,7 @@
 #include "common/enumtypechecks.h"
 #include "common/paramtreefixture.h"
 
-#include "param/enums/enumleafinstances.h"
-#include "param/values/dataviewchoices.h"
-#include "param/values/inspectionchoices.h"
-#include "param/values/partviewchoices.h"
-#include "param/values/preferencechoices.h"
-#include "param/values/scanlayerchoices.h"
-#include "param/values/scantfmchoices.h"
-#include "param/values/scantypechoices.h"
+#include "param/values/enumleaffamilies.h"
 
 #include <QSet>
 
