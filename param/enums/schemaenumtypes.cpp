@@ -9,6 +9,9 @@ QUILLON_SCHEMA_ENUM_TYPES(QUILLON_DEFINE_ENUM_STREAM_OPERATORS)
 QUILLON_DOCUMENT_ENUM_TYPES(QUILLON_DEFINE_ENUM_STREAM_OPERATORS)
 QUILLON_VIEW_ENUM_TYPES(QUILLON_DEFINE_ENUM_STREAM_OPERATORS)
 
+// A namespace of its own: the parameter core's types register through a
+// labelsOf of their own, which may share a translation unit with this one.
+namespace schema_enum_types {
 namespace {
 
 // Labels are source texts, translated for display in EnumValue's context.
@@ -131,3 +134,4 @@ QUILLON_DOCUMENT_ENUM_TYPES(QUILLON_REGISTER_ENUM_TYPE)
 QUILLON_VIEW_ENUM_TYPES(QUILLON_REGISTER_ENUM_TYPE)
 
 } // namespace
+} // namespace schema_enum_types

@@ -13,7 +13,7 @@ using namespace hmi::param;
 
 namespace {
 
-const QStringList &labelsOf(int typeId)
+const QStringList &schemaLabelsOf(int typeId)
 {
     return *EnumTypeRegistry::labels(typeId);
 }
@@ -47,8 +47,8 @@ TEST(SchemaEnumTypes, everyTypeIsRegisteredUnderBothNamesWithItsLabels)
 
 TEST(SchemaEnumTypes, viewKindsShareTheirTwoPairsOfLabelsAndTwoOrientationLabels)
 {
-    const QStringList &kinds = labelsOf(qMetaTypeId<ThirtyFourWayChoice>());
-    const QStringList &orientations = labelsOf(qMetaTypeId<FourWayChoiceL>());
+    const QStringList &kinds = schemaLabelsOf(qMetaTypeId<ThirtyFourWayChoice>());
+    const QStringList &orientations = schemaLabelsOf(qMetaTypeId<FourWayChoiceL>());
     EXPECT_EQ(kinds.at(2), kinds.at(7));
     EXPECT_EQ(kinds.at(4), kinds.at(17));
     EXPECT_NE(kinds.at(2), kinds.at(4));
@@ -63,7 +63,7 @@ TEST_F(SchemaEnumLeaves, theFourWayChoiceLeafAllowsFourValuesAndTheFifthLabelOnl
     EnumValue beyond;
     beyond.fromVariant(QVariant::fromValue(FourWayChoiceM(4)));
     EXPECT_TRUE(beyond.isValid());
-    const QString fifth = labelsOf(qMetaTypeId<FourWayChoiceM>()).at(4);
+    const QString fifth = schemaLabelsOf(qMetaTypeId<FourWayChoiceM>()).at(4);
     EXPECT_EQ(beyond.label(), fifth);
 
     EnumLeaf<FourWayChoiceM> *leaf = nullptr;

@@ -25,12 +25,12 @@ struct RegistrationRow
 };
 
 template <typename T>
-bool isOf(const Param *node)
+bool isOfRegisteredClass(const Param *node)
 {
     return dynamic_cast<const T *>(node) != nullptr;
 }
 
-#define QUILLON_REGISTRATION_ROW(Class) {#Class, creatorRegistration<Class>(), &Class::typeName, &isOf<Class>},
+#define QUILLON_REGISTRATION_ROW(Class) {#Class, creatorRegistration<Class>(), &Class::typeName, &isOfRegisteredClass<Class>},
 
 const std::vector<RegistrationRow> &registrationRows()
 {

@@ -16,7 +16,7 @@ using namespace hmi::param;
 
 namespace {
 
-QString nameOf(int typeId, int value)
+QString valueNameOf(int typeId, int value)
 {
     return EnumTypeRegistry::labels(typeId)->at(value);
 }
@@ -147,14 +147,14 @@ TEST_F(EnumTypedLeafTest, aRefusedValueGivesTheOutOfRangeMessageOnlyWhenOneIsWan
     QString message(QLatin1String(""));
     EXPECT_EQ(mode->preValidate(&message), PreValidation::Invalid);
     const int typeId = qMetaTypeId<FourWayChoiceM>();
-    const QStringList parts = {mode->labelText(), mode->displayText(), nameOf(typeId, 0), nameOf(typeId, 3)};
+    const QStringList parts = {mode->labelText(), mode->displayText(), valueNameOf(typeId, 0), valueNameOf(typeId, 3)};
     int from = 0;
     for (const QString &part : parts) {
         const int at = message.indexOf(part, from);
         EXPECT_GE(at, 0) << qPrintable(part) << " in " << qPrintable(message);
         from = at + part.size();
     }
-    EXPECT_EQ(nameOf(typeId, 0).size(), 6) << "a name of six characters stands as it is";
+    EXPECT_EQ(valueNameOf(typeId, 0).size(), 6) << "a name of six characters stands as it is";
     EXPECT_TRUE(mode->displayText().contains(QStringLiteral("FourWayChoiceM::4(BAD)")));
 }
 
@@ -165,10 +165,10 @@ TEST_F(EnumTypedLeafTest, aLongNameOfTheLowerBoundStandsAsAWordAndTheUpperBoundA
     QString message(QLatin1String(""));
     EXPECT_EQ(narrowed->preValidate(&message), PreValidation::Invalid);
     const int typeId = qMetaTypeId<FiveWayChoiceA>();
-    ASSERT_GT(nameOf(typeId, 0).size(), 6);
-    EXPECT_FALSE(message.contains(nameOf(typeId, 0))) << qPrintable(message);
+    ASSERT_GT(valueNameOf(typeId, 0).size(), 6);
+    EXPECT_FALSE(message.contains(valueNameOf(typeId, 0))) << qPrintable(message);
     EXPECT_TRUE(message.contains(QStringLiteral("unlimited"))) << qPrintable(message);
-    EXPECT_TRUE(message.contains(nameOf(typeId, 2))) << "the narrowed bound: " << qPrintable(message);
+    EXPECT_TRUE(message.contains(valueNameOf(typeId, 2))) << "the narrowed bound: " << qPrintable(message);
     EXPECT_TRUE(message.startsWith(QStringLiteral("Narrowed"))) << qPrintable(message);
 }
 
@@ -265,15 +265,15 @@ TEST_F(EnumTypedLeafTest, textsNameTheValueAndTheSavedValueAndAValueOutsideTheTy
     {
         ParamLocker locker;
         kind->setValue(SevenWayChoiceC(4));
-        EXPECT_EQ(kind->valueText(), nameOf(typeId, 4));
-        EXPECT_EQ(kind->plainValueText(), nameOf(typeId, 4));
-        EXPECT_EQ(kind->savedValueText(), nameOf(typeId, 3)) << "the value of the last commit";
-        EXPECT_EQ(kind->displayText(), nameOf(typeId, 4));
+        EXPECT_EQ(kind->valueText(), valueNameOf(typeId, 4));
+        EXPECT_EQ(kind->plainValueText(), valueNameOf(typeId, 4));
+        EXPECT_EQ(kind->savedValueText(), valueNameOf(typeId, 3)) << "the value of the last commit";
+        EXPECT_EQ(kind->displayText(), valueNameOf(typeId, 4));
         kind->setValue(SevenWayChoiceC(17));
         EXPECT_EQ(kind->valueText(), QStringLiteral("SevenWayChoiceC::17(BAD)"));
         EXPECT_EQ(kind->plainValueText(), QStringLiteral("17"));
     }
-    EXPECT_EQ(kind->savedValueText(), nameOf(typeId, 3)) << "rejected";
+    EXPECT_EQ(kind->savedValueText(), valueNameOf(typeId, 3)) << "rejected";
     EXPECT_TRUE(kind->typeSignature().endsWith(QStringLiteral(":SevenWayChoiceC"))) << qPrintable(kind->typeSignature());
 }
 
