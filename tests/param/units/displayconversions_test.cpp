@@ -153,7 +153,7 @@ TEST_F(DataSizeDisplayTest, typedMultiplesAreRoundedToWholeBytesWithinTheCountRa
 {
     stored->setValue(2048);
     const auto *adaptor = makeAdaptor<DataSizeDisplay>();
-    ASSERT_EQ(adaptor->unitCode(), 31);
+    ASSERT_EQ(adaptor->unitCode(), Unit::Kilobyte);
     const struct
     {
         double typed;
@@ -172,7 +172,7 @@ TEST_F(DataSizeDisplayTest, typedMultiplesAreRoundedToWholeBytesWithinTheCountRa
 TEST_F(DataSizeDisplayTest, byteRatesShowKilobytesPerSecond)
 {
     const auto *adaptor = makeAdaptor<DataRateDisplay>();
-    EXPECT_EQ(adaptor->unitCode(), 36);
+    EXPECT_EQ(adaptor->unitCode(), Unit::KilobytePerSecond);
     EXPECT_DOUBLE_EQ(DataRateDisplay::toDisplay(*adaptor, 2048), 2.0);
     EXPECT_DOUBLE_EQ(DataRateDisplay::fromDisplay(*adaptor, 1.5), 1536.0);
     EXPECT_EQ(DataRateDisplay::decimals(*adaptor), 2);

@@ -1,5 +1,7 @@
 #include "common/paramtreefixture.h"
 
+#include "support/unitname.h"
+
 #include "param/values/doublevalueleafbravocompanion.h"
 
 #include "support/hexception.h"
@@ -39,7 +41,7 @@ TEST_F(StoredTimeUnitConversionTest, companionShowsAndTakesTheTimeInItsUnit)
         {22, 2.5e-6, 22, 3.0, 3.0e6},
     };
     ParamLocker locker;
-    EXPECT_EQ(companion->unitCode(), 21) << "microseconds before a unit is chosen";
+    EXPECT_EQ(companion->unitCode(), Unit::Microsecond) << "microseconds before a unit is chosen";
     EXPECT_DOUBLE_EQ(companion->value(), 2.5);
     for (const Case &c : cases) {
         owner->setValue(2.5);
@@ -54,7 +56,7 @@ TEST_F(StoredTimeUnitConversionTest, companionShowsAndTakesTheTimeInItsUnit)
 TEST_F(StoredTimeUnitConversionTest, otherUnitsAreRefusedAndTheUnitStays)
 {
     ParamLocker locker;
-    companion->setUnit(22);
+    companion->setUnit(Unit::Second);
     for (int unit : {0, 19, 23}) {
         try {
             companion->setUnit(unit);

@@ -1,5 +1,7 @@
 #include "common/paramtreefixture.h"
 
+#include "support/unitname.h"
+
 #include "param/values/doublevalueleafbravo.h"
 
 #include "support/hexception.h"
@@ -37,7 +39,7 @@ TEST_F(DoubleValueLeafBravoTest, withoutItsOwnTraitsEveryUnitIsRefusedWithCodeFi
     EXPECT_EQ(leaf->childCount(), 0);
     for (int code : {20, 21, 22, 23})
         EXPECT_EQ(setUnitFailure(*leaf, code), 5) << code;
-    EXPECT_EQ(leaf->unitCode(), 21);
+    EXPECT_EQ(leaf->unitCode(), Unit::Microsecond);
 }
 
 TEST_F(DoubleValueLeafBravoTest, itsOwnTraitsShowTheValueInTheChosenTimeUnit)
@@ -47,10 +49,10 @@ TEST_F(DoubleValueLeafBravoTest, itsOwnTraitsShowTheValueInTheChosenTimeUnit)
     ASSERT_NE(shown, leaf);
     EXPECT_EQ(shown->parentParam(), leaf);
     EXPECT_EQ(setUnitFailure(*leaf, 20), 0);
-    EXPECT_EQ(shown->unitCode(), 20);
+    EXPECT_EQ(shown->unitCode(), Unit::Nanosecond);
     EXPECT_DOUBLE_EQ(shown->variantValue().toDouble(), 1500.0);
     EXPECT_EQ(setUnitFailure(*leaf, 22), 0);
-    EXPECT_EQ(shown->unitCode(), 22);
+    EXPECT_EQ(shown->unitCode(), Unit::Second);
 }
 
 TEST_F(DoubleValueLeafBravoTest, aUnitTheTraitsDoNotOfferIsRefusedAndTheUnitStays)
@@ -58,13 +60,13 @@ TEST_F(DoubleValueLeafBravoTest, aUnitTheTraitsDoNotOfferIsRefusedAndTheUnitStay
     DoubleValueLeafBravo *leaf = make(QStringLiteral("delay"), true);
     EXPECT_EQ(setUnitFailure(*leaf, 20), 0);
     EXPECT_EQ(setUnitFailure(*leaf, 23), 5);
-    EXPECT_EQ(leaf->traits()->unitCode(), 20);
+    EXPECT_EQ(leaf->traits()->unitCode(), Unit::Nanosecond);
 }
 
 TEST_F(DoubleValueLeafBravoTest, anEditThroughItsTraitsReachesTheLeafInItsOwnUnit)
 {
     DoubleValueLeafBravo *leaf = make(QStringLiteral("delay"), true);
-    leaf->setUnit(20);
+    leaf->setUnit(Unit::Nanosecond);
     EXPECT_TRUE(leaf->traits()->setValueFromVariant(QVariant(2500.0)));
     EXPECT_DOUBLE_EQ(leaf->value(), 2.5);
 }
