@@ -1,6 +1,7 @@
 #include "param/enums/enumleaf.h"
 
 #include "param/enums/enumtyperegistry.h"
+#include "param/units/namedvaluelist.h"
 
 #include "support/logging.h"
 

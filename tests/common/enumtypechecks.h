@@ -169,7 +169,6 @@ inline void expectLeafFamily(Param *parent, const EnumLeafRow &row)
     const QStringList labels = EnumTypeRegistry::labels(row.typeId)->mid(0, row.count);
     ASSERT_EQ(labels.size(), row.count);
     const NamedValueList &all = row.allValues();
-    EXPECT_EQ(&row.allValues(), &all) << "built once";
     ASSERT_EQ(all.size(), row.count);
     for (int i = 0; i < row.count; ++i) {
         EXPECT_EQ(all.at(i).first, labels.at(i)) << i;

@@ -1,5 +1,6 @@
 #include "common/paramtreefixture.h"
 
+#include "param/enums/enumtyperegistry.h"
 #include "param/enums/enumtypes.h"
 #include "param/enums/enumvaluename.h"
 #include "param/enums/schemaenumtypes.h"

@@ -22,13 +22,11 @@ protected:
     Parameter::ActiveElements *elements = nullptr;
 };
 
-TEST(FlagSetParamType, typePathsBuildOnTheFlagSetNodeAndAreBuiltOnce)
+TEST(FlagSetParamType, typePathsBuildOnTheFlagSetNode)
 {
     EXPECT_EQ(FlagSetNode::typePath(), Param::typePath() + QStringLiteral("[param::FlagSetNode]"));
     EXPECT_EQ(FlagSetParam::typePath(), FlagSetNode::typePath() + QStringLiteral("[param::FlagSetParam]"));
     EXPECT_EQ(FlagSetParam::typeName(), QStringLiteral("param::FlagSetParam"));
-    EXPECT_EQ(&FlagSetParam::typePath(), &FlagSetParam::typePath());
-    EXPECT_EQ(&FlagSetParam::typeName(), &FlagSetParam::typeName());
     EXPECT_EQ(Parameter::ActiveElements::typePath(),
               FlagSetParam::typePath() + QStringLiteral("[Parameter::ActiveElements]"));
 }

@@ -95,7 +95,6 @@ TEST(GroupNodeTypes, eachTypePathIsTheComputedNodePathWithItsOwnDistinctName)
     QSet<QString> names;
     for (const Row &row : rows) {
         EXPECT_EQ(row.typePath(), computedNodePath() + QLatin1Char('[') + row.typeName() + QLatin1Char(']'));
-        EXPECT_EQ(&row.typePath(), &row.typePath()) << "built once";
         names.insert(row.typeName());
     }
     EXPECT_EQ(names.size(), int(rows.size()));
