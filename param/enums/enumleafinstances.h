@@ -1,9 +1,9 @@
 #pragma once
 
 // The enumeration leaves of the configuration's settings, the preferences'
-// palette, language and unit system, the hardware entries and device records,
-// the 3D view options and the document model: one row per enumeration,
-// X(enumeration, number of values). The table's source makes the family of
+// palette, language and unit system, the hardware entries and device
+// records, the 3D view options, the document model and the kind of a scan:
+// one row per enumeration, X(enumeration, number of values). The table's source makes the family of
 // each X row, EnumLeaf<E> with its value class TypedLeaf<E>; the value
 // classes of the P rows, the preferences' language and palette, are rows of
 // the preferences table (preferencechoices.h), whose source makes theirs.
@@ -42,6 +42,7 @@
     X(TwoWayChoiceX, 2) \
     X(TwoWayChoiceY, 2) \
     X(FourWayChoiceM, 4) \
-    X(SixWayChoiceD, 6)
+    X(SixWayChoiceD, 6) \
+    X(RegisteredTypeU, 6)
 
 QUILLON_ENUM_LEAF_INSTANCES(HMI_PARAM_EXTERN_ENUM_LEAF_FAMILY, HMI_PARAM_EXTERN_ENUM_LEAF_FAMILY)

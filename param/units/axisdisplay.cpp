@@ -5,6 +5,8 @@
 #include "param/units/displayadaptor.h"
 #include "param/units/displayconversions.h"
 #include "param/units/unitsystem.h"
+#include "param/values/doubleleafiota.h"
+#include "param/values/inspectionchoices.h"
 
 #include "support/hexception.h"
 #include "support/logging.h"
@@ -30,23 +32,28 @@ const char kVelocityNotWatched[] =
 const char kModeNotWatched[] =
     ": no axis mode beside this value; it will not follow axis mode changes";
 
-// The neighbours are siblings of the displayed leaf, so the lookup starts
-// from the adaptor's parent. The caller holds the lock.
-Leaf *axisNeighbour(const Param &adaptor, const char *name)
+// The neighbours are siblings of the displayed leaf, so the lookups start
+// from the shown leaf's parent. The caller holds the lock.
+EnumLeaf<FourWayChoiceC> *axisModeLeaf(const Param &shown)
 {
-    return typedNodeByPath<Leaf>(adaptor.requireParent(), QLatin1String(name));
+    return typedNodeByPath<EnumLeaf<FourWayChoiceC>>(shown.requireParent(), QLatin1String(kAxisModeName));
 }
 
-int axisMode(const Param &adaptor)
+DoubleLeafIota *soundVelocityLeaf(const Param &shown)
 {
-    ParamLocker locker;
-    return axisNeighbour(adaptor, kAxisModeName)->integerValue();
+    return typedNodeByPath<DoubleLeafIota>(shown.requireParent(), QLatin1String(kSoundVelocityName));
 }
 
-double soundVelocity(const Param &adaptor)
+int axisMode(const DisplayAdaptor &adaptor)
 {
     ParamLocker locker;
-    return axisNeighbour(adaptor, kSoundVelocityName)->variantValue().toDouble();
+    return axisModeLeaf(adaptor.shownLeaf())->value();
+}
+
+double soundVelocity(const DisplayAdaptor &adaptor)
+{
+    ParamLocker locker;
+    return soundVelocityLeaf(adaptor.shownLeaf())->value();
 }
 
 // Modes are tested as unsigned numbers, so a negative mode is in neither set.
@@ -75,7 +82,7 @@ Result guarded(const DisplayAdaptor &adaptor, const char *failureText, Result fa
     try {
         return operation();
     } catch (const HException &) {
-        logError(adaptor.path() + QLatin1String(failureText));
+        logError(adaptor.shownLeaf().path() + QLatin1String(failureText));
         return fallback;
     }
 }
@@ -183,12 +190,12 @@ void watchUnitSystemAndTwoSiblings(Param *adaptor)
     ParamLocker locker;
     watchUnitSystemParam(adaptor);
     try {
-        adaptor->watch(axisNeighbour(*adaptor, kSoundVelocityName));
+        adaptor->watch(soundVelocityLeaf(*adaptor));
     } catch (...) {
         logError(adaptor->path() + QLatin1String(kVelocityNotWatched));
     }
     try {
-        adaptor->watch(axisNeighbour(*adaptor, kAxisModeName));
+        adaptor->watch(axisModeLeaf(*adaptor));
     } catch (...) {
         logError(adaptor->path() + QLatin1String(kModeNotWatched));
     }

@@ -2,12 +2,13 @@
 
 // Conversion kinds over the ultrasound axis, whose shown value depends on an
 // axis mode: 0 the stored length there and back (doubled), 1 the stored
-// length, 2 the time there and back, 3 the one-way time. The mode and the
-// sound velocity (mm/µs) are leaves named kAxisModeName and
-// kSoundVelocityName beside the displayed leaf, the adaptor's parent; other
-// mode values convert nothing. When a neighbour cannot be found the
-// operations log one error line and answer 0 (conversions, unitCode) or 1
-// (decimals). Operations as in displayconversions.h.
+// length, 2 the time there and back, 3 the one-way time. The mode (an
+// EnumLeaf<FourWayChoiceC>) and the sound velocity (a DoubleLeafIota, mm/µs)
+// are leaves named kAxisModeName and kSoundVelocityName beside the shown
+// leaf; other mode values convert nothing. When a neighbour cannot be
+// found, or is of another class, the operations log one error line and
+// answer 0 (conversions, unitCode) or 1 (decimals). Operations as in
+// displayconversions.h.
 
 #include "param/core/paramfwd.h"
 

@@ -1,37 +1,34 @@
 #pragma once
 
-#include "param/core/leaf.h"
-
-#include <QPointer> // the inner leaf is held by a guarded pointer
+#include "param/core/paramfwd.h"
 
 namespace hmi {
 namespace param {
 
-// Base of the leaves that show another leaf, the inner one, in display units.
-// The inner leaf keeps the stored value in its internal unit; the adaptor's
-// conversion kind turns it into what is shown and typed. The value classes
-// derive from it and answer the inner leaf's numeric traits.
-class DisplayAdaptor : public Leaf
+class Leaf;
+
+// What the conversion kinds ask of a leaf that shows another leaf, the inner
+// one, in display units: the inner leaf keeps the stored value in its
+// internal unit, the kind turns it into what is shown and typed. The leaf
+// that shows implements this beside its leaf class.
+class DisplayAdaptor
 {
-    Q_OBJECT
-    HMI_PARAM_TYPE(DisplayAdaptor, Leaf)
-
 public:
-    DisplayAdaptor(Param *parent, const QString &name, Leaf *inner);
+    virtual ~DisplayAdaptor();
 
+    // The leaf that shows the value: the kinds name it in their messages and
+    // find its neighbours beside it.
+    virtual const Leaf &shownLeaf() const = 0;
     // Null once the inner leaf is destroyed.
-    Leaf *inner() const { return m_ptrInner; }
+    virtual Leaf *inner() const = 0;
 
     // The unit the user chose for the value, 0 when none was chosen. Only the
     // kinds' setUnit store it, after checking it.
     int unitChoice() const { return m_unitChoice; }
     void storeUnitChoice(int code) { m_unitChoice = code; }
 
-    // Shown unit, decimals and step; the inner leaf's unless a kind says otherwise.
-    int unitCode() const override;
-    virtual int decimals() const;
-    virtual double singleStep() const;
-
+    // The unit shown, as the kind names it.
+    virtual int shownUnitCode() const = 0;
     // The inner leaf's numeric traits, in stored units.
     virtual int innerDecimals() const = 0;
     virtual double innerSingleStep() const = 0;
@@ -41,7 +38,6 @@ public:
     double innerValue() const;
 
 private:
-    QPointer<Leaf> m_ptrInner;
     int m_unitChoice = 0;
 };
 

@@ -106,6 +106,16 @@ double IndexDisplay::singleStep(const DisplayAdaptor &adaptor)
     return adaptor.innerSingleStep();
 }
 
+unsigned int UnsignedIndexDisplay::toDisplay(const DisplayAdaptor &, const unsigned int &stored)
+{
+    return stored == std::numeric_limits<unsigned int>::max() ? stored : stored + 1u;
+}
+
+unsigned int UnsignedIndexDisplay::fromDisplay(const DisplayAdaptor &, const unsigned int &shown)
+{
+    return shown == 0u ? shown : shown - 1u;
+}
+
 QDateTime DateTimeDisplay::toDisplay(const DisplayAdaptor &, const QDateTime &stored)
 {
     return stored.toTimeSpec(Qt::LocalTime);
@@ -116,10 +126,6 @@ QDateTime DateTimeDisplay::fromDisplay(const DisplayAdaptor &, const QDateTime &
     return shown.toTimeSpec(Qt::UTC);
 }
 
-int DateTimeDisplay::unitCode(const DisplayAdaptor &)
-{
-    return Unit::Percent;
-}
 
 namespace {
 
@@ -148,7 +154,7 @@ template <int FirstCode, int LastCode>
 double ByteMultipleDisplay<FirstCode, LastCode>::toDisplay(const DisplayAdaptor &adaptor,
                                                            const double &stored)
 {
-    const double unit = bytesPerUnit<FirstCode, LastCode>(adaptor.unitCode());
+    const double unit = bytesPerUnit<FirstCode, LastCode>(adaptor.shownUnitCode());
     return unit > 0.0 ? stored * (1.0 / unit) : stored;
 }
 
@@ -156,14 +162,14 @@ template <int FirstCode, int LastCode>
 double ByteMultipleDisplay<FirstCode, LastCode>::fromDisplay(const DisplayAdaptor &adaptor,
                                                              const double &shown)
 {
-    const double unit = bytesPerUnit<FirstCode, LastCode>(adaptor.unitCode());
+    const double unit = bytesPerUnit<FirstCode, LastCode>(adaptor.shownUnitCode());
     return unit > 0.0 ? roundedByteCount(shown * unit) : shown;
 }
 
 template <int FirstCode, int LastCode>
 int ByteMultipleDisplay<FirstCode, LastCode>::decimals(const DisplayAdaptor &adaptor)
 {
-    return bytesPerUnit<FirstCode, LastCode>(adaptor.unitCode()) > 0.0 ? 2 : 0;
+    return bytesPerUnit<FirstCode, LastCode>(adaptor.shownUnitCode()) > 0.0 ? 2 : 0;
 }
 
 template struct ByteMultipleDisplay<Unit::Kilobyte, Unit::Terabyte>;

@@ -7,6 +7,7 @@
 // nothing and read the unit system afresh on every call.
 
 #include "param/core/paramfwd.h"
+#include "param/units/valuetext.h" // the identity conversion
 
 #include "support/unitname.h" // the byte kinds are named by their unit codes
 
@@ -72,12 +73,35 @@ struct IndexDisplay
     static double singleStep(const DisplayAdaptor &adaptor);
 };
 
-// A date and time stored in universal time and shown in local time.
+// An unsigned index stored from 0 and shown from 1; the results stay within
+// 0 to 4294967295.
+struct UnsignedIndexDisplay
+{
+    static unsigned int toDisplay(const DisplayAdaptor &adaptor, const unsigned int &stored);
+    static unsigned int fromDisplay(const DisplayAdaptor &adaptor, const unsigned int &shown);
+};
+
+// A date and time stored in universal time and shown in local time; it has
+// no unit.
 struct DateTimeDisplay
 {
     static QDateTime toDisplay(const DisplayAdaptor &adaptor, const QDateTime &stored);
     static QDateTime fromDisplay(const DisplayAdaptor &adaptor, const QDateTime &shown);
-    static int unitCode(const DisplayAdaptor &adaptor);
+};
+
+// The value shown as it is stored.
+struct IdentityDisplay
+{
+    template <typename Value>
+    static const Value &toDisplay(const DisplayAdaptor &, const Value &stored)
+    {
+        return identityConversion(stored);
+    }
+    template <typename Value>
+    static const Value &fromDisplay(const DisplayAdaptor &, const Value &shown)
+    {
+        return identityConversion(shown);
+    }
 };
 
 // Byte counts (or rates) shown in the 1024-based multiple that the adaptor's

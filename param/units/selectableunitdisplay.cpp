@@ -4,7 +4,9 @@
 #include "param/core/typednodebypath.h"
 #include "param/units/displayadaptor.h"
 #include "param/units/displayconversions.h"
+#include "param/units/storedtimeunitconversion.h"
 #include "param/units/unitsystem.h"
+#include "param/values/scanlayerchoices.h"
 
 #include "support/hexception.h"
 #include "support/unitname.h"
@@ -21,65 +23,78 @@ const char kDgsUnitsName[] = "dgsUnits";
 
 namespace {
 
-void storeAcceptedUnit(DisplayAdaptor &adaptor, int code, std::initializer_list<Unit::Code> accepted,
+void storeAcceptedUnit(DisplayAdaptor &adaptor, int code, std::initializer_list<int> accepted,
                        const char *kindText)
 {
-    if (std::find(accepted.begin(), accepted.end(), code) == accepted.end()) {
-        throw HException(adaptor.path() + QStringLiteral(": the unit \"") + unitName(code, false)
-                             + QStringLiteral("\" is not a unit of ") + QLatin1String(kindText),
-                         HException::Internal);
-    }
+    checkUnitChoice(adaptor.shownLeaf(), code, accepted, kindText);
     adaptor.storeUnitChoice(code);
 }
 
 } // namespace
 
-void TimeDisplay::setUnit(DisplayAdaptor &adaptor, const int &code)
+void checkUnitChoice(const Param &holder, int code, std::initializer_list<int> accepted, const char *kindText)
 {
-    storeAcceptedUnit(adaptor, code, {Unit::Nanosecond, Unit::Microsecond, Unit::Second}, "time");
+    if (std::find(accepted.begin(), accepted.end(), code) == accepted.end()) {
+        throw HException(holder.path() + QStringLiteral(": the unit \"") + unitName(code, false)
+                             + QStringLiteral("\" is not a unit of ") + QLatin1String(kindText),
+                         HException::Internal);
+    }
 }
 
-double TimeDisplay::toDisplay(const DisplayAdaptor &adaptor, const double &stored)
+int levelShownUnit(int choice)
 {
-    switch (adaptor.unitChoice()) {
-    case Unit::Nanosecond:
-        return stored * kKilo;
-    case Unit::Second:
-        return stored / kMega;
+    switch (choice) {
+    case Unit::None:
+    case Unit::Percent:
+        return Unit::Percent;
+    case Unit::Decibel:
+        return Unit::Decibel;
+    default:
+        return isImperialDisplay() ? Unit::Inch : Unit::Millimetre;
+    }
+}
+
+double levelToShown(int shownUnit, double stored)
+{
+    switch (shownUnit) {
+    case Unit::Inch:
+        return stored * kInchesPerMillimetre;
+    case Unit::Decibel:
+        return kLevelDecibelScale * std::log10(kLevelLinearScale * stored);
     default:
         return stored;
     }
 }
 
-double TimeDisplay::fromDisplay(const DisplayAdaptor &adaptor, const double &shown)
+double levelFromShown(int shownUnit, double shown)
 {
-    switch (adaptor.unitChoice()) {
-    case Unit::Nanosecond:
-        return shown / kKilo;
-    case Unit::Second:
-        return shown * kMega;
+    switch (shownUnit) {
+    case Unit::Inch:
+        return shown * kMillimetresPerInch;
+    case Unit::Decibel:
+        return std::pow(10.0, shown / kLevelDecibelScale) * kLevelLinearReference;
     default:
         return shown;
     }
 }
 
-int TimeDisplay::unitCode(const DisplayAdaptor &adaptor)
+int velocityShownUnit(int choice)
 {
-    const int choice = adaptor.unitChoice();
-    return choice == Unit::Nanosecond || choice == Unit::Second ? choice : Unit::Microsecond;
+    ParamLocker locker;
+    switch (choice) {
+    case Unit::None:
+    case Unit::Microsecond:
+        return isImperialDisplay() ? Unit::InchPerMicrosecond : Unit::MillimetrePerMicrosecond;
+    case Unit::Second:
+        return isImperialDisplay() ? Unit::InchPerSecond : Unit::MillimetrePerSecond;
+    default:
+        return choice;
+    }
 }
 
-void VelocityDisplay::setUnit(DisplayAdaptor &adaptor, const int &code)
+double velocityToShown(int shownUnit, double stored)
 {
-    storeAcceptedUnit(adaptor, code,
-                      {Unit::MillimetrePerMicrosecond, Unit::MillimetrePerSecond, Unit::InchPerMicrosecond,
-                       Unit::InchPerSecond, Unit::Microsecond, Unit::Second},
-                      "velocity");
-}
-
-double VelocityDisplay::toDisplay(const DisplayAdaptor &adaptor, const double &stored)
-{
-    switch (adaptor.unitCode()) {
+    switch (shownUnit) {
     case Unit::MillimetrePerSecond:
         return stored * kMega;
     case Unit::InchPerMicrosecond:
@@ -91,9 +106,9 @@ double VelocityDisplay::toDisplay(const DisplayAdaptor &adaptor, const double &s
     }
 }
 
-double VelocityDisplay::fromDisplay(const DisplayAdaptor &adaptor, const double &shown)
+double velocityFromShown(int shownUnit, double shown)
 {
-    switch (adaptor.unitCode()) {
+    switch (shownUnit) {
     case Unit::MillimetrePerMicrosecond:
         return shown;
     case Unit::MillimetrePerSecond:
@@ -107,33 +122,66 @@ double VelocityDisplay::fromDisplay(const DisplayAdaptor &adaptor, const double 
     }
 }
 
+int velocityDecimals(int shownUnit, int storedDecimals)
+{
+    switch (shownUnit) {
+    case Unit::InchPerMicrosecond:
+        return storedDecimals + 1;
+    case Unit::InchPerSecond:
+        return storedDecimals - 1;
+    case Unit::MillimetrePerSecond:
+        return storedDecimals - 2;
+    default:
+        return storedDecimals;
+    }
+}
+
+void TimeDisplay::setUnit(DisplayAdaptor &adaptor, const int &code)
+{
+    storeAcceptedUnit(adaptor, code, {Unit::Nanosecond, Unit::Microsecond, Unit::Second}, "time");
+}
+
+double TimeDisplay::toDisplay(const DisplayAdaptor &adaptor, const double &stored)
+{
+    return StoredTimeUnitConversion::toDisplay(adaptor.unitChoice(), stored);
+}
+
+double TimeDisplay::fromDisplay(const DisplayAdaptor &adaptor, const double &shown)
+{
+    return StoredTimeUnitConversion::fromDisplay(adaptor.unitChoice(), shown);
+}
+
+int TimeDisplay::unitCode(const DisplayAdaptor &adaptor)
+{
+    return StoredTimeUnitConversion::shownUnit(adaptor.unitChoice());
+}
+
+void VelocityDisplay::setUnit(DisplayAdaptor &adaptor, const int &code)
+{
+    storeAcceptedUnit(adaptor, code,
+                      {Unit::MillimetrePerMicrosecond, Unit::MillimetrePerSecond, Unit::InchPerMicrosecond,
+                       Unit::InchPerSecond, Unit::Microsecond, Unit::Second},
+                      "velocity");
+}
+
+double VelocityDisplay::toDisplay(const DisplayAdaptor &adaptor, const double &stored)
+{
+    return velocityToShown(adaptor.shownUnitCode(), stored);
+}
+
+double VelocityDisplay::fromDisplay(const DisplayAdaptor &adaptor, const double &shown)
+{
+    return velocityFromShown(adaptor.shownUnitCode(), shown);
+}
+
 int VelocityDisplay::unitCode(const DisplayAdaptor &adaptor)
 {
-    ParamLocker locker;
-    switch (adaptor.unitChoice()) {
-    case Unit::None:
-    case Unit::Microsecond:
-        return isImperialDisplay() ? Unit::InchPerMicrosecond : Unit::MillimetrePerMicrosecond;
-    case Unit::Second:
-        return isImperialDisplay() ? Unit::InchPerSecond : Unit::MillimetrePerSecond;
-    default:
-        return adaptor.unitChoice();
-    }
+    return velocityShownUnit(adaptor.unitChoice());
 }
 
 int VelocityDisplay::decimals(const DisplayAdaptor &adaptor)
 {
-    const int inner = adaptor.innerDecimals();
-    switch (adaptor.unitCode()) {
-    case Unit::InchPerMicrosecond:
-        return inner + 1;
-    case Unit::InchPerSecond:
-        return inner - 1;
-    case Unit::MillimetrePerSecond:
-        return inner - 2;
-    default:
-        return inner;
-    }
+    return velocityDecimals(adaptor.shownUnitCode(), adaptor.innerDecimals());
 }
 
 void FrequencyDisplay::setUnit(DisplayAdaptor &adaptor, const int &code)
@@ -143,7 +191,7 @@ void FrequencyDisplay::setUnit(DisplayAdaptor &adaptor, const int &code)
 
 double FrequencyDisplay::toDisplay(const DisplayAdaptor &adaptor, const double &stored)
 {
-    switch (adaptor.unitCode()) {
+    switch (adaptor.shownUnitCode()) {
     case Unit::Megahertz:
         return stored / kMega;
     case Unit::Kilohertz:
@@ -155,7 +203,7 @@ double FrequencyDisplay::toDisplay(const DisplayAdaptor &adaptor, const double &
 
 double FrequencyDisplay::fromDisplay(const DisplayAdaptor &adaptor, const double &shown)
 {
-    switch (adaptor.unitCode()) {
+    switch (adaptor.shownUnitCode()) {
     case Unit::Megahertz:
         return shown * kMega;
     case Unit::Kilohertz:
@@ -182,7 +230,7 @@ int FrequencyDisplay::unitCode(const DisplayAdaptor &adaptor)
 int FrequencyDisplay::decimals(const DisplayAdaptor &adaptor)
 {
     const int inner = adaptor.innerDecimals();
-    switch (adaptor.unitCode()) {
+    switch (adaptor.shownUnitCode()) {
     case Unit::Megahertz:
         return inner + 6;
     case Unit::Kilohertz:
@@ -199,50 +247,28 @@ void LevelDisplay::setUnit(DisplayAdaptor &adaptor, const int &code)
 
 double LevelDisplay::toDisplay(const DisplayAdaptor &adaptor, const double &stored)
 {
-    switch (adaptor.unitCode()) {
-    case Unit::Inch:
-        return stored * kInchesPerMillimetre;
-    case Unit::Decibel:
-        return kLevelDecibelScale * std::log10(kLevelLinearScale * stored);
-    default:
-        return stored;
-    }
+    return levelToShown(adaptor.shownUnitCode(), stored);
 }
 
 double LevelDisplay::fromDisplay(const DisplayAdaptor &adaptor, const double &shown)
 {
-    switch (adaptor.unitCode()) {
-    case Unit::Inch:
-        return shown * kMillimetresPerInch;
-    case Unit::Decibel:
-        return std::pow(10.0, shown / kLevelDecibelScale) * kLevelLinearReference;
-    default:
-        return shown;
-    }
+    return levelFromShown(adaptor.shownUnitCode(), shown);
 }
 
 int LevelDisplay::unitCode(const DisplayAdaptor &adaptor)
 {
-    switch (adaptor.unitChoice()) {
-    case Unit::None:
-    case Unit::Percent:
-        return Unit::Percent;
-    case Unit::Decibel:
-        return Unit::Decibel;
-    default:
-        return isImperialDisplay() ? Unit::Inch : Unit::Millimetre;
-    }
+    return levelShownUnit(adaptor.unitChoice());
 }
 
 int LevelDisplay::decimals(const DisplayAdaptor &adaptor)
 {
     const int inner = adaptor.innerDecimals();
-    return adaptor.unitCode() == Unit::Inch ? inner + 1 : inner;
+    return adaptor.shownUnitCode() == Unit::Inch ? inner + 1 : inner;
 }
 
 double LevelDisplay::singleStep(const DisplayAdaptor &adaptor)
 {
-    switch (adaptor.unitCode()) {
+    switch (adaptor.shownUnitCode()) {
     case Unit::Millimetre:
         return kLevelMillimetreStep;
     case Unit::Inch:
@@ -261,11 +287,14 @@ void watchUnitSystemAndSiblingPair(Param *adaptor)
     // A tolerance lives in either the DAC or the DGS group, so one of the two
     // is normally missing; that is no error, and must not keep the other one
     // from being watched.
-    for (const char *name : {kDacUnitsName, kDgsUnitsName}) {
-        try {
-            adaptor->watch(typedNodeByPath<Leaf>(adaptor->requireParent(), QLatin1String(name)));
-        } catch (...) {
-        }
+    Param *parent = adaptor->requireParent();
+    try {
+        adaptor->watch(typedNodeByPath<EnumLeaf<TwoWayChoiceI>>(parent, QLatin1String(kDacUnitsName)));
+    } catch (const HException &) {
+    }
+    try {
+        adaptor->watch(typedNodeByPath<EnumLeaf<ThreeWayChoiceB>>(parent, QLatin1String(kDgsUnitsName)));
+    } catch (const HException &) {
     }
 }
 

@@ -8,6 +8,8 @@
 
 #include "param/core/paramfwd.h"
 
+#include <initializer_list>
+
 namespace hmi {
 namespace param {
 
@@ -20,6 +22,22 @@ constexpr double kLevelLinearScale = 0.01;
 constexpr double kLevelLinearReference = 1.0 / kLevelLinearScale;
 constexpr double kLevelMillimetreStep = 0.1;
 constexpr double kLevelInchStep = kLevelLinearScale;
+
+// Throws HException code 5 naming the holder, the unit and the kind of
+// quantity (kindText) unless the code is one of those accepted.
+void checkUnitChoice(const Param &holder, int code, std::initializer_list<int> accepted, const char *kindText);
+
+// The unit shown for a choice of unit, and the conversions into and out of
+// a shown unit, of the kinds whose holders keep the choice themselves (the
+// kinds below, and the traits holders of value leaves).
+int levelShownUnit(int choice);
+double levelToShown(int shownUnit, double stored);
+double levelFromShown(int shownUnit, double shown);
+int velocityShownUnit(int choice);
+double velocityToShown(int shownUnit, double stored);
+// A shown unit that is no velocity gives 0.
+double velocityFromShown(int shownUnit, double shown);
+int velocityDecimals(int shownUnit, int storedDecimals);
 
 // Times stored in microseconds, shown in ns (20), µs (21, also for no
 // choice) or s (22).
@@ -68,9 +86,9 @@ struct LevelDisplay
 };
 
 // Makes a level adaptor observe the unit system and the unit choices of the
-// DAC and DGS tolerances beside its displayed leaf (kDacUnitsName, then
-// kDgsUnitsName). Watching stops quietly at the first of them that is not
-// there.
+// DAC and DGS tolerances beside its displayed leaf (kDacUnitsName, an
+// EnumLeaf<TwoWayChoiceI>, and kDgsUnitsName, an EnumLeaf<ThreeWayChoiceB>).
+// One that is not there, or of another class, is quietly not watched.
 void watchUnitSystemAndSiblingPair(Param *adaptor);
 
 extern const char kDacUnitsName[];

@@ -4,12 +4,14 @@
 #include "param/units/namedvaluelist.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QVariant>
 
 namespace hmi {
 namespace param {
 
 const char kValueTextContext[] = "ParamValues";
+const char kDateTimeTextFormat[] = "yyyy-MM-dd hh:mm:ss.zzz";
 
 namespace {
 
@@ -49,6 +51,36 @@ const NamedValueList &boolNamedValues()
         qMakePair(QString::fromLatin1(kTrueWord), QVariant(true)),
     };
     return values;
+}
+
+template <>
+QString valueText<bool>(const bool &value)
+{
+    return QVariant(value).toString();
+}
+
+template <>
+QString valueText<int>(const int &value)
+{
+    return QVariant(value).toString();
+}
+
+template <>
+QString valueText<unsigned int>(const unsigned int &value)
+{
+    return QVariant(value).toString();
+}
+
+template <>
+QString valueText<double>(const double &value)
+{
+    return QVariant(value).toString();
+}
+
+template <>
+QString valueText<QDateTime>(const QDateTime &value)
+{
+    return value.toString(QLatin1String(kDateTimeTextFormat));
 }
 
 } // namespace param

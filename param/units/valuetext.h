@@ -3,6 +3,7 @@
 #include <QLatin1String> // setValueFromLatin1 is a template
 #include <QString>       // setValueFromLatin1 is a template
 
+class QDateTime;
 class QVariant;
 
 namespace hmi {
@@ -36,6 +37,32 @@ QString boolValueText(bool value);
 
 // The choices of boolean leaves: false, then true, with untranslated names.
 const NamedValueList &boolNamedValues();
+
+// The texts of plain values that messages and files show: for flags and
+// numbers Qt's variant text of the value (reals in the shortest form that
+// reads back exactly), for date-times kDateTimeTextFormat.
+template <typename T>
+QString valueText(const T &value);
+template <>
+QString valueText<bool>(const bool &value);
+template <>
+QString valueText<int>(const int &value);
+template <>
+QString valueText<unsigned int>(const unsigned int &value);
+template <>
+QString valueText<double>(const double &value);
+template <>
+QString valueText<QDateTime>(const QDateTime &value);
+
+// The one format of date-time texts, written and read.
+extern const char kDateTimeTextFormat[];
+
+// Through which values pass unchanged: the very reference comes back.
+template <typename T>
+const T &identityConversion(const T &value)
+{
+    return value;
+}
 
 } // namespace param
 } // namespace hmi

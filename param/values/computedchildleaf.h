@@ -3,16 +3,6 @@
 #include "param/values/computedleaf.h"      // base template
 #include "param/values/intvalueleafbravo.h" // the value class it computes
 
-namespace hmi {
-namespace param {
-template <>
-struct ComputedLeafBase<IntValueLeafBravo>
-{
-    using type = IntValueLeafBravo;
-};
-} // namespace param
-} // namespace hmi
-
 // An unsigned computed leaf; subclasses compute the value. Built with
 // ownTraits it owns a companion that presents the value to editors.
 class ComputedChildLeaf : public hmi::param::ComputedLeaf<hmi::param::IntValueLeafBravo>

@@ -2,7 +2,6 @@
 
 #include "support/logging.h"
 
-#include <QDateTime>
 #include <QLatin1String>
 #include <QStringList>
 
@@ -17,11 +16,6 @@ const QLatin1String kTriggerPrefix("_leafTrigger_");
 QString triggerName(const QString &leafName)
 {
     return kTriggerPrefix + leafName;
-}
-
-QString valueText(const QDateTime &value)
-{
-    return value.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
 }
 
 void logRefusedValue(const Param &leaf, const QString &typeName, const QString &valueText)

@@ -6,6 +6,7 @@
 #include "param/core/typepath.h"
 #include "param/enums/enumleaf.h"      // the base of the enumeration kinds
 #include "param/enums/enumvaluename.h" // names the refused value
+#include "param/units/valuetext.h"     // names the refused value
 #include "param/values/prevalidation.h"
 
 #include <QVariant> // value texts of the refusal message
@@ -19,7 +20,7 @@ namespace hmi {
 namespace param {
 
 // The leaf class that a computed leaf of kind X is built on. An enumeration
-// kind uses its enumeration leaf; the value classes of the other kinds
+// kind uses its enumeration leaf and a leaf class itself; other kinds
 // specialise this next to their own declaration. The base class offers a
 // constructor (parent, name, initial value), `virtual Value value() const`,
 // `virtual bool setValue(const Value &)` and a static typePath().
@@ -30,6 +31,14 @@ template <typename E>
 struct ComputedLeafBase<E, std::enable_if_t<std::is_enum<E>::value>>
 {
     using type = EnumLeaf<E>;
+};
+
+// A leaf class is its own kind: ComputedLeaf<DoubleLeafTheta> builds on
+// DoubleLeafTheta.
+template <typename L>
+struct ComputedLeafBase<L, std::enable_if_t<std::is_base_of<Leaf, L>::value>>
+{
+    using type = L;
 };
 
 template <typename Kind>
@@ -55,7 +64,6 @@ struct ComputedLeafBase<double>
 namespace computedleaf {
 
 QString triggerName(const QString &leafName);
-QString valueText(const QDateTime &value);
 void logRefusedValue(const Param &leaf, const QString &typeName, const QString &valueText);
 
 template <typename V>
@@ -63,8 +71,10 @@ QString valueText(const V &value)
 {
     if constexpr (std::is_enum<V>::value)
         return enumValueName<V>(value);
+    else if constexpr (std::is_same<V, QString>::value)
+        return value;
     else
-        return QVariant::fromValue(value).toString();
+        return ::hmi::param::valueText(value);
 }
 
 } // namespace computedleaf

@@ -2,8 +2,6 @@
 
 #include "param/values/doublevalueleafbravocompanion.h"
 
-#include "support/hexception.h"
-
 namespace hmi {
 namespace param {
 
@@ -19,12 +17,7 @@ DoubleValueLeafBravo::DoubleValueLeafBravo(Param *parent, const QString &name, c
 
 bool DoubleValueLeafBravo::setUnit(const int &code)
 {
-    auto *companion = traits() == this ? nullptr : dynamic_cast<DoubleValueLeafBravoCompanion *>(traits());
-    if (!companion)
-        throw HException(path() + QStringLiteral(": this value has no unit of its own to choose"), HException::Internal);
-    // The companion refuses a code it does not offer, and keeps its unit then.
-    companion->setUnit(code);
-    return true;
+    return setCompanionUnit<DoubleValueLeafBravoCompanion>(*this, code);
 }
 
 } // namespace param

@@ -8,12 +8,6 @@
 namespace hmi {
 namespace param {
 
-template <>
-struct ComputedLeafBase<DoubleValueLeafBravo>
-{
-    using type = DoubleValueLeafBravo;
-};
-
 // The companion of a DoubleValueLeafBravo built with ownTraits: shows the
 // time in nanoseconds, microseconds or seconds, as setUnit chose.
 using DoubleValueLeafBravoCompanion = LeafCompanion<ComputedLeaf<DoubleValueLeafBravo>, StoredTimeUnitConversion>;

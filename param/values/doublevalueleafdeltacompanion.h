@@ -7,12 +7,6 @@
 namespace hmi {
 namespace param {
 
-template <>
-struct ComputedLeafBase<DoubleValueLeafDelta>
-{
-    using type = DoubleValueLeafDelta;
-};
-
 // The companion of a DoubleValueLeafDelta built with ownTraits: shows the
 // owner's value and unit as they are.
 using DoubleValueLeafDeltaCompanion = LeafCompanion<ComputedLeaf<DoubleValueLeafDelta>>;

@@ -16,6 +16,8 @@ namespace leafcompanion {
 
 // The companion's name: the owner's name and a three-character suffix.
 QString companionName(const QString &ownerName);
+// Throws HException code 5 naming the leaf: it has no unit of its own to choose.
+[[noreturn]] void throwWithoutUnitChoice(const Param &leaf);
 
 } // namespace leafcompanion
 
@@ -122,6 +124,20 @@ private:
     QPointer<Owner> m_owner;
     int m_unit = 0;
 };
+
+// The setUnit of a leaf whose companion chooses the unit shown: the unit
+// goes to the companion, which throws HException code 5 for a unit its
+// conversion does not offer and keeps its unit then. A leaf without such a
+// companion throws HException code 5 for every code. Returns true.
+template <typename Companion, typename Owner>
+bool setCompanionUnit(Owner &leaf, const int &code)
+{
+    auto *companion = leaf.traits() == &leaf ? nullptr : dynamic_cast<Companion *>(leaf.traits());
+    if (!companion)
+        leafcompanion::throwWithoutUnitChoice(leaf);
+    companion->setUnit(code);
+    return true;
+}
 
 } // namespace param
 } // namespace hmi

@@ -9,9 +9,15 @@ namespace hmi {
 namespace param {
 
 struct RealKindA;
+struct RealKindF;
 struct RealKindG;
+struct RealKindI;
+struct RealKindK;
+struct RealKindM;
 struct RealKindN;
+struct RealKindO;
 struct RealKindP;
+struct RealKindS;
 struct RealKindT;
 struct RealKindU;
 struct RealKindV;
@@ -21,9 +27,15 @@ struct RealKindV;
 // start at 0.0 unless built with another value; none offers values to choose.
 #define HMI_PARAM_REAL_VALUE_LEAVES(X)                                                             \
     X(RealKindA, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), 1, Unit::DegreeCelsius, 1e-9) \
+    X(RealKindF, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), 10, Unit::PointsPerMillimetre, 1e-9) \
     X(RealKindG, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), 1, Unit::Volt, 1e-9) \
+    X(RealKindI, 0.0, std::numeric_limits<double>::max(), 2, Unit::SquareMillimetre, 1e-9) \
+    X(RealKindK, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), 2, Unit::DegreeSign, 1e-9) \
+    X(RealKindM, 0.0, std::numeric_limits<double>::max(), 3, Unit::Ampere, 1e-9) \
     X(RealKindN, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), 10, Unit::None, 1e-9) \
+    X(RealKindO, 0.0, std::numeric_limits<double>::max(), 2, Unit::Millimetre, 1e-9) \
     X(RealKindP, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), 1, Unit::Percent, 1e-9) \
+    X(RealKindS, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), 2, Unit::Millimetre, 1e-9) \
     X(RealKindT, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), 2, Unit::None, 1e-9)  \
     X(RealKindU, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), 2, Unit::None, 1e-9)  \
     X(RealKindV, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), 2, Unit::None, 1e-9)

@@ -4,6 +4,7 @@
 #include "param/core/paramlocker.h"       // value and the setter hold the lock
 #include "param/core/paramsys.h"          // the setter and reject take stamps
 #include "param/units/namedvaluelist.h"    // allowedValues returns a list
+#include "param/units/valuetext.h"        // the texts of values and bounds
 #include "param/values/prevalidation.h"   // the pre-check answers
 #include "param/values/textlimits.h"      // the limit of texts
 #include "param/values/typedleaffwd.h"    // declares the template with its default
@@ -120,16 +121,24 @@ public:
 
     // A real value outside a limit by no more than the tolerance is accepted;
     // one that is not a number never is.
-    virtual bool accept(const T &value) const
+    virtual bool accept(const T &value) const { return withinLimits(value); }
+
+    // The in-range test of the validation, which subclasses that override
+    // accept may answer with: a text is limited by its length, the other
+    // kinds by their bounds (a real within the tolerance of them; the
+    // maximum is asked only for a value not below the minimum).
+    bool withinLimits(const T &value) const
     {
-        if constexpr (isReal) {
+        if constexpr (isText) {
+            return lengthWithinLimit(*this, value);
+        } else if constexpr (isReal) {
             const double lower = minimum();
             if (value < lower && !fuzzyEqual(lower, value, tolerance()))
                 return false;
             const double upper = maximum();
             return value <= upper || fuzzyEqual(value, upper, tolerance());
         } else {
-            return withinLimits(value);
+            return !(value < minimum()) && !(maximum() < value);
         }
     }
 
@@ -205,7 +214,7 @@ public:
         }
     }
 
-    QString plainValueText() const override { return QVariant::fromValue(value()).toString(); }
+    QString plainValueText() const override { return textOf(value()); }
     // Reals in fixed notation with decimals() places (none when negative).
     QString valueText() const override
     {
@@ -213,14 +222,14 @@ public:
             const int places = decimals();
             return QString::number(roundedValue(value()), 'f', qMax(places, 0));
         } else {
-            return QVariant::fromValue(roundedValue(value())).toString();
+            return textOf(roundedValue(value()));
         }
     }
 
     virtual QString savedValueText() const
     {
         ParamLocker locker;
-        return QVariant::fromValue(m_savedValue).toString();
+        return textOf(m_savedValue);
     }
 
     int decimals() const override
@@ -300,12 +309,12 @@ public:
             *message = typedleaf::refusedMessage(labelText(), displayText());
             return PreValidation::Invalid;
         }
-        // A real leaf's bounds are both measured against its own minimum.
+        // Both bounds are measured against the class's own minimum: a bound
+        // that stands for no limit below says nothing worth its digits.
         const T minimumBound = minimum();
         const T maximumBound = maximum();
-        *message = typedleaf::outOfRangeMessage(labelText(), displayText(),
-                                                boundText(minimumBound, defaultMinimum()),
-                                                boundText(maximumBound, isReal ? defaultMinimum() : defaultMaximum()));
+        *message = typedleaf::outOfRangeMessage(labelText(), displayText(), boundText(minimumBound),
+                                                boundText(maximumBound));
         return PreValidation::Invalid;
     }
 
@@ -373,29 +382,22 @@ private:
             return a == b;
     }
 
-    // A text is limited by its length, the other kinds by their bounds (a
-    // real within the tolerance of them).
-    bool withinLimits(const T &value) const
+    // A bound at the class's own minimum is shown as a word when its digits
+    // say little.
+    static QString boundText(const T &bound)
     {
-        if constexpr (isText) {
-            return lengthWithinLimit(*this, value);
-        } else if constexpr (isReal) {
-            const double lower = minimum();
-            const double upper = maximum();
-            return (value >= lower || fuzzyEqual(lower, value, tolerance()))
-                && (value <= upper || fuzzyEqual(value, upper, tolerance()));
-        } else {
-            return !(value < minimum()) && !(maximum() < value);
-        }
-    }
-
-    // The class's own bound is shown as a word when its digits say little.
-    static QString boundText(const T &bound, const T &classBound)
-    {
-        const QString text = QVariant::fromValue(bound).toString();
-        if (sameStored(bound, classBound) && text.length() > 6)
+        const QString text = textOf(bound);
+        if (sameStored(bound, defaultMinimum()) && text.length() > 6)
             return typedleaf::unlimitedWord();
         return text;
+    }
+
+    static QString textOf(const T &value)
+    {
+        if constexpr (isText)
+            return value;
+        else
+            return ::hmi::param::valueText(value);
     }
 
     T m_value;

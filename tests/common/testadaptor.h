@@ -13,6 +13,8 @@
 #include "paramtreefixture.h"
 #include "testleaves.h"
 
+#include <QPointer>
+
 #include <type_traits>
 #include <utility>
 
@@ -28,20 +30,30 @@ struct HasUnitCode<Kind, std::void_t<decltype(Kind::unitCode(
 {
 };
 
+// A leaf that shows its inner leaf through a conversion kind: it answers its
+// unit code through the kind (as the display parameters do) and the inner
+// leaf's traits from plain fields.
 template <typename ConversionKind>
-class KindAdaptor : public hmi::param::DisplayAdaptor
+class KindAdaptor : public hmi::param::Leaf, public hmi::param::DisplayAdaptor
 {
 public:
-    using DisplayAdaptor::DisplayAdaptor;
+    KindAdaptor(Param *parent, const QString &name, hmi::param::Leaf *innerLeaf)
+        : Leaf(parent, name)
+        , m_inner(innerLeaf)
+    {
+    }
 
-    int unitCode() const override
+    const hmi::param::Leaf &shownLeaf() const override { return *this; }
+    hmi::param::Leaf *inner() const override { return m_inner; }
+    int shownUnitCode() const override
     {
         // Param::Kind hides a template parameter of that name.
         if constexpr (HasUnitCode<ConversionKind>::value)
             return ConversionKind::unitCode(*this);
         else
-            return DisplayAdaptor::unitCode();
+            return m_inner ? m_inner->unitCode() : 0;
     }
+    int unitCode() const override { return shownUnitCode(); }
     int innerDecimals() const override { return decimalsOfInner; }
     double innerSingleStep() const override { return stepOfInner; }
     double innerMinimum() const override { return minimumOfInner; }
@@ -58,6 +70,9 @@ public:
     double maximumOfInner = 100.0;
     int changes = 0;
     Param *lastSource = nullptr;
+
+private:
+    QPointer<hmi::param::Leaf> m_inner;
 };
 
 } // namespace testing_leaves

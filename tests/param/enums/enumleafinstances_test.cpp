@@ -23,7 +23,7 @@ struct InstanceTable
 const std::vector<InstanceTable> &instanceTables()
 {
     static const std::vector<InstanceTable> tables = {
-        {"enumeration leaves", {QUILLON_ENUM_LEAF_INSTANCES(QUILLON_ENUM_LEAF_ROW, QUILLON_ENUM_LEAF_ROW)}, 30},
+        {"enumeration leaves", {QUILLON_ENUM_LEAF_INSTANCES(QUILLON_ENUM_LEAF_ROW, QUILLON_ENUM_LEAF_ROW)}, 31},
         {"inspection", {QUILLON_INSPECTION_CHOICES(QUILLON_ENUM_LEAF_ROW)}, 9},
         {"data view options", {QUILLON_DATA_VIEW_CHOICES(QUILLON_ENUM_LEAF_ROW)}, 9},
         {"scan and layer", {QUILLON_SCAN_LAYER_CHOICES(QUILLON_ENUM_LEAF_ROW)}, 9},
@@ -57,8 +57,8 @@ TEST(EnumLeafInstanceTables, everyEnumerationWithALeafHasOneFamilyAndOnlyTheLang
             ++rows;
         }
     }
-    EXPECT_EQ(types.size(), 89);
-    EXPECT_EQ(rows, 91);
+    EXPECT_EQ(types.size(), 90);
+    EXPECT_EQ(rows, 92);
 }
 
 TEST_F(EnumLeafInstancesTest, sharedLabelsSetTheLaterValue)

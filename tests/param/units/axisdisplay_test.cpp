@@ -1,4 +1,6 @@
 #include "param/units/axisdisplay.h"
+#include "param/values/doubleleafiota.h"
+#include "param/values/inspectionchoices.h"
 
 #include "support/logging.h"
 
@@ -10,9 +12,8 @@
 namespace {
 
 using namespace hmi::param;
-using testing_leaves::IntLeaf;
 using testing_leaves::KindAdaptor;
-using testing_leaves::RealLeaf;
+using AxisModeLeaf = EnumLeaf<FourWayChoiceC>;
 
 // The displayed leaf "stored" sits in "group" beside the axis mode and the
 // sound velocity; the adaptors are children of the displayed leaf.
@@ -23,8 +24,8 @@ protected:
     {
         DisplayTreeTest::SetUp();
         ParamLocker locker;
-        mode = new IntLeaf(group, QLatin1String(kAxisModeName));
-        velocity = new RealLeaf(group, QLatin1String(kSoundVelocityName), 5.9);
+        mode = new AxisModeLeaf(group, QLatin1String(kAxisModeName));
+        velocity = new DoubleLeafIota(group, QLatin1String(kSoundVelocityName), 5.9);
         position = new KindAdaptor<AxisPositionDisplay>(stored, QStringLiteral("position"), stored);
         rate = new KindAdaptor<AxisRateDisplay>(stored, QStringLiteral("rate"), stored);
     }
@@ -35,7 +36,9 @@ protected:
         DisplayTreeTest::TearDown();
     }
 
-    void setMode(int value) { mode->setValue(value); }
+    // A mode outside the enumeration stays only until the transaction ends:
+    // the caller holds the lock to see it.
+    void setMode(int value) { mode->setValue(FourWayChoiceC(value)); }
 
     // The number of error lines that the code writes.
     template <typename Code>
@@ -46,8 +49,8 @@ protected:
         return takeLoggedErrors().size();
     }
 
-    IntLeaf *mode = nullptr;
-    RealLeaf *velocity = nullptr;
+    AxisModeLeaf *mode = nullptr;
+    DoubleLeafIota *velocity = nullptr;
     KindAdaptor<AxisPositionDisplay> *position = nullptr;
     KindAdaptor<AxisRateDisplay> *rate = nullptr;
 
@@ -78,6 +81,7 @@ TEST_P(AxisPositionTest, showsTheLengthOrTheTimeOfTheSoundPath)
 {
     const AxisCase &c = GetParam();
     setUnitSystem(c.unitSystem);
+    ParamLocker transaction;
     setMode(c.mode);
     const double shown = AxisPositionDisplay::toDisplay(*position, c.stored);
     EXPECT_NEAR(shown, c.shown, 1e-9);

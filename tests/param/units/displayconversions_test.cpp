@@ -115,7 +115,7 @@ TEST_F(DateTimeDisplayTest, showsUniversalTimeAsLocalTimeAndStoresItBack)
     EXPECT_EQ(typed.timeSpec(), Qt::UTC);
     EXPECT_EQ(typed.date(), midnight.date());
     EXPECT_EQ(typed.time(), QTime(0, 0));
-    EXPECT_EQ(DateTimeDisplay::unitCode(*adaptor), 26);
+    EXPECT_EQ(adaptor->unitCode(), 0) << "a date shows no unit, the stored leaf has none";
 }
 
 // Byte counts: the unit follows the inner leaf's value.

@@ -1,5 +1,6 @@
 #include "param/units/displayconversions.h"
 #include "param/units/selectableunitdisplay.h"
+#include "param/values/scanlayerchoices.h"
 
 #include "support/hexception.h"
 
@@ -33,7 +34,7 @@ void expectUnitsChecked(DisplayAdaptor &adaptor, const std::vector<int> &accepte
             ADD_FAILURE() << "code " << code << " was accepted";
         } catch (const HException &e) {
             EXPECT_EQ(e.code(), HException::Internal);
-            EXPECT_TRUE(e.message().startsWith(adaptor.path())) << qPrintable(e.message());
+            EXPECT_TRUE(e.message().startsWith(adaptor.shownLeaf().path())) << qPrintable(e.message());
         }
         EXPECT_EQ(adaptor.unitChoice(), kept);
     }
@@ -185,17 +186,17 @@ TEST_F(SelectableUnitTest, levelStepsFollowTheShownUnit)
 // the unit choice of its own group.
 TEST_F(SelectableUnitTest, levelAdaptorWatchesTheUnitChoiceThatIsThere)
 {
-    testing_leaves::IntLeaf *dgsUnits;
+    EnumLeaf<ThreeWayChoiceB> *dgsUnits;
     testing_leaves::KindAdaptor<LevelDisplay> *tolerance;
     {
         ParamLocker locker;
-        dgsUnits = new testing_leaves::IntLeaf(group, QStringLiteral("dgsUnits"));
+        dgsUnits = new EnumLeaf<ThreeWayChoiceB>(group, QStringLiteral("dgsUnits"));
         tolerance = new KindAdaptor<LevelDisplay>(stored, QStringLiteral("tol"), stored);
     }
     watchUnitSystemAndSiblingPair(tolerance);
     EXPECT_TRUE(tolerance->watchedParams().contains(prefs->unitSystem()));
     EXPECT_TRUE(tolerance->watchedParams().contains(dgsUnits));
-    dgsUnits->setValue(1);
+    dgsUnits->setValue(ThreeWayChoiceB(1));
     EXPECT_EQ(tolerance->changes, 1);
 }
 

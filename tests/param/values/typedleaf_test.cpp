@@ -141,7 +141,9 @@ TEST_F(TypedLeafTest, outOfRangeMessagesShowBoundsAndReplaceOnlyLongKindBounds)
     }
 }
 
-TEST_F(TypedLeafTest, kindMaximumIsReplacedByTheWordToo)
+// Both bounds are measured against the kind's minimum: the greatest int is
+// shown as its number.
+TEST_F(TypedLeafTest, aMaximumIsShownAsItsNumberEvenAtTheKindMaximum)
 {
     class LowFloor : public IntLeafA
     {
@@ -153,7 +155,7 @@ TEST_F(TypedLeafTest, kindMaximumIsReplacedByTheWordToo)
     QString message = QStringLiteral("");
     EXPECT_EQ(leaf.preValidate(&message), PreValidation::Invalid);
     EXPECT_EQ(message, typedleaf::outOfRangeMessage(QStringLiteral("floor"), QStringLiteral("1"),
-                                                     QStringLiteral("5"), typedleaf::unlimitedWord()));
+                                                     QStringLiteral("5"), QStringLiteral("2147483647")));
 }
 
 TEST_F(TypedLeafTest, nullMessageGetsNoTextButTheValueIsStillRefused)
