@@ -20,5 +20,17 @@ T *typedNodeByPath(Param *node, const QString &name, int depth = 0)
     throw ParamTypeException<T>(node, name, found);
 }
 
+// The child named name as a T: ParamException (Param::child) when there is
+// no such child, ParamTypeException<T> when it is of another class. The
+// caller holds the lock.
+template <typename T>
+T *typedChild(Param *node, const QString &name)
+{
+    Param *found = node->child(name);
+    if (T *typed = dynamic_cast<T *>(found))
+        return typed;
+    throw ParamTypeException<T>(node, name, found);
+}
+
 } // namespace param
 } // namespace hmi

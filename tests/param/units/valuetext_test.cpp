@@ -6,6 +6,7 @@
 #include "common/testleaves.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QHash>
 #include <QTranslator>
 
@@ -166,6 +167,25 @@ TEST_F(ValueTextTest, leavesAreSetFromTexts)
     EXPECT_TRUE(setValueFromLatin1(*text, QLatin1String("probe")));
     EXPECT_EQ(text->value(), QStringLiteral("probe"));
     EXPECT_FALSE(setValueFromLatin1(*text, QLatin1String("probe"))) << "unchanged";
+}
+
+// Flags and numbers read as Qt's variants write them; reals keep every digit.
+TEST(PlainValueTexts, numbersAndFlagsAreTheVariantTextsAndDateTimesTheFixedFormat)
+{
+    EXPECT_EQ(valueText(0.5), QVariant(0.5).toString());
+    EXPECT_EQ(valueText(0.1 + 0.2), QStringLiteral("0.30000000000000004"));
+    EXPECT_EQ(valueText(true), QVariant(true).toString());
+    EXPECT_EQ(valueText(-7), QStringLiteral("-7"));
+    EXPECT_EQ(valueText(4294967295u), QStringLiteral("4294967295"));
+    const QDateTime moment(QDate(2023, 4, 5), QTime(6, 7, 8, 9), Qt::UTC);
+    EXPECT_EQ(valueText(moment), QStringLiteral("2023-04-05 06:07:08.009"));
+    EXPECT_EQ(valueText(QDateTime()), QString());
+}
+
+TEST(PlainValueTexts, theIdentityConversionHandsBackTheVeryReference)
+{
+    const double stored = 2.5;
+    EXPECT_EQ(&identityConversion(stored), &stored);
 }
 
 } // namespace

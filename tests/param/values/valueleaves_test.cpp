@@ -9,12 +9,16 @@
 #include "param/values/doublevalueleafbravo.h"
 #include "param/values/doublevalueleafdelta.h"
 #include "param/values/intvalueleaf.h"
+#include "param/values/prevalidation.h"
+#include "param/values/realvalueclasses.h"
 #include "param/values/realvalueleaves.h"
 #include "param/values/stringleaf.h"
 #include "param/values/valueleaf.h"
 
 #include <QSignalSpy>
+#include <QSize>
 
+#include <functional>
 #include <limits>
 
 using namespace hmi::param;
@@ -240,5 +244,93 @@ TEST_F(ValueLeafTextTest, textLongerThanTheMaximumLengthIsNotCommitted)
     text->setValue(QString(10000, QLatin1Char('b')));
     EXPECT_EQ(text->value(), QString(9999, QLatin1Char('a')));
 }
+
+// Catalogue-style classes that narrow the limits of their kind.
+class BoundedCount : public ValueLeaf<IntKindA>
+{
+public:
+    using ValueLeaf<IntKindA>::ValueLeaf;
+    int maximum() const override { return 10; }
+};
+
+class BoundedIndex : public IntValueLeaf
+{
+public:
+    using IntValueLeaf::IntValueLeaf;
+    unsigned int maximum() const override { return 10; }
+};
+
+class FalseOnly : public BoolValueLeaf
+{
+public:
+    using BoolValueLeaf::BoolValueLeaf;
+    bool maximum() const override { return false; }
+};
+
+// A value beyond the limits is refused with the bound texts when its
+// transaction ends, and a variant of another type is refused at once; the
+// committed value stays either way.
+struct RefusalCase
+{
+    const char *what;
+    std::function<Leaf *(Param *)> make;
+    QVariant committed;
+    QVariant beyond;
+    QString minimumText;
+    QString maximumText;
+    QVariant wrongType;
+};
+
+void PrintTo(const RefusalCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class ValueRefusalTest : public ParamTreeTest, public testing::WithParamInterface<RefusalCase>
+{
+};
+
+TEST_P(ValueRefusalTest, refusedValuesLeaveTheCommittedValue)
+{
+    const RefusalCase &c = GetParam();
+    Leaf *leaf = nullptr;
+    {
+        ParamLocker locker;
+        leaf = c.make(root());
+    }
+    leaf->setValueFromVariant(c.committed);
+    ASSERT_EQ(leaf->variantValue(), c.committed);
+    {
+        ParamLocker transaction;
+        ASSERT_TRUE(leaf->setValueFromVariant(c.beyond));
+        QString message = QStringLiteral("");
+        EXPECT_EQ(leaf->preValidate(&message), PreValidation::Invalid);
+        EXPECT_EQ(message, typedleaf::outOfRangeMessage(leaf->labelText(), leaf->displayText(), c.minimumText,
+                                                         c.maximumText));
+    }
+    EXPECT_EQ(leaf->variantValue(), c.committed);
+    EXPECT_FALSE(leaf->setValueFromVariant(c.wrongType));
+    EXPECT_EQ(leaf->variantValue(), c.committed);
+}
+
+template <typename L>
+std::function<Leaf *(Param *)> makeLeaf()
+{
+    return [](Param *parent) -> Leaf * { return new L(parent, QStringLiteral("value")); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ValueRefusalTest,
+    testing::Values(
+        RefusalCase{"integer", makeLeaf<BoundedCount>(), QVariant(3), QVariant(20), typedleaf::unlimitedWord(),
+                    QStringLiteral("10"), QVariant(QStringLiteral("three"))},
+        RefusalCase{"unsigned", makeLeaf<BoundedIndex>(), QVariant(3u), QVariant(20u), QStringLiteral("0"),
+                    QStringLiteral("10"), QVariant::fromValue(QSize(3, 4))},
+        RefusalCase{"flag", makeLeaf<FalseOnly>(), QVariant(false), QVariant(true), QStringLiteral("false"),
+                    QStringLiteral("false"), QVariant::fromValue(QSize(3, 4))},
+        RefusalCase{"text", makeLeaf<StringLeaf>(), QVariant(QStringLiteral("probe")),
+                    QVariant(QString(10000, QLatin1Char('x'))), QString(), QString(), QVariant::fromValue(QSize(3, 4))},
+        RefusalCase{"real", makeLeaf<DoubleValueLeafCharlie>(), QVariant(1.5), QVariant(300.0), QStringLiteral("-200"),
+                    QStringLiteral("200"), QVariant(QStringLiteral("abc"))}));
 
 } // namespace
