@@ -1,6 +1,16 @@
 #include "param/core/typednodebypath.h"
 
+#include "param/core/paramexception.h"
+#include "param/core/preferencesnode.h"
+#include "param/units/axisdisplay.h"
+#include "param/units/selectableunitdisplay.h"
+#include "param/values/doubleleafiota.h"
+#include "param/values/inspectionchoices.h"
+#include "param/values/scanlayerchoices.h"
+
 #include "support/hexception.h"
+
+#include <functional>
 
 #include "common/paramtreefixture.h"
 #include "common/testleaves.h"
@@ -79,6 +89,65 @@ TEST_F(TypedNodeByPathTest, aMissingNameThrowsTheLookupExceptionNotTheClassOne)
     } catch (const HException &e) {
         EXPECT_EQ(e.code(), HException::MissingElement);
     }
+}
+
+// The classes the conversions look up beside the leaf they serve: each is
+// found as its class, and a node of that name of another class gives the
+// error that names the class looked for.
+struct TypedLookupCase
+{
+    const char *name;
+    std::function<Param *(Param *)> make;
+    std::function<Param *(Param *)> lookUp;
+    std::function<void(Param *)> lookUpExpectingItsException;
+};
+
+template <typename T>
+TypedLookupCase lookupCase(const char *name)
+{
+    return TypedLookupCase{
+        name, [name](Param *parent) -> Param * { return new T(parent, QLatin1String(name)); },
+        [name](Param *start) -> Param * { return typedNodeByPath<T>(start, QLatin1String(name)); },
+        [name](Param *start) {
+            try {
+                typedNodeByPath<T>(start, QLatin1String(name));
+                ADD_FAILURE() << "a node of another class was taken for a " << qPrintable(staticTypeName<T>());
+            } catch (const ParamTypeException<T> &e) {
+                EXPECT_EQ(e.code(), HException::Internal);
+                EXPECT_TRUE(e.message().contains(staticTypeName<T>())) << qPrintable(e.message());
+                EXPECT_TRUE(e.message().contains(QLatin1String(name))) << qPrintable(e.message());
+            }
+        }};
+}
+
+TEST_F(TypedNodeByPathTest, theConversionsNeighboursAreFoundAsTheirClassOrNamedInTheError)
+{
+    const TypedLookupCase cases[] = {
+        lookupCase<EnumLeaf<FourWayChoiceC>>(kAxisModeName),
+        lookupCase<DoubleLeafIota>(kSoundVelocityName),
+        lookupCase<EnumLeaf<TwoWayChoiceI>>(kDacUnitsName),
+        lookupCase<EnumLeaf<ThreeWayChoiceB>>(kDgsUnitsName),
+        lookupCase<PreferencesNode>("prefs"),
+    };
+    ParamLocker locker;
+    for (const TypedLookupCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        Param *made = c.make(group);
+        EXPECT_EQ(c.lookUp(start), made);
+        delete made;
+        new Param(group, QLatin1String(c.name));
+        c.lookUpExpectingItsException(start);
+    }
+}
+
+TEST_F(TypedNodeByPathTest, typedChildIsTheNamedChildOfItsClass)
+{
+    ParamLocker locker;
+    EXPECT_EQ(typedChild<IntLeaf>(group, QStringLiteral("sibling")), sibling);
+    EXPECT_THROW(typedChild<RealLeaf>(group, QStringLiteral("sibling")), ParamTypeException<RealLeaf>);
+    EXPECT_THROW(typedChild<IntLeaf>(group, QStringLiteral("nowhere")), ParamException);
+    EXPECT_THROW(typedChild<IntLeaf>(outer, QStringLiteral("sibling")), ParamException)
+        << "only the node's own children count";
 }
 
 } // namespace

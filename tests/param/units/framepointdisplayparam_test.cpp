@@ -12,10 +12,10 @@ using testing_leaves::RealLeaf;
 namespace {
 
 // Shifts by its three leaves; the parent frame is set by the test.
-class ShiftFrame : public CoordinateFrame
+class ShiftingFrame : public CoordinateFrame
 {
 public:
-    ShiftFrame(Param *parent, const QString &name)
+    ShiftingFrame(Param *parent, const QString &name)
         : CoordinateFrame(parent, name)
         , x(new RealLeaf(this, QStringLiteral("x")))
         , y(new RealLeaf(this, QStringLiteral("y")))
@@ -56,14 +56,14 @@ protected:
     {
         ParamTreeTest::SetUp();
         ParamLocker locker;
-        probe = new ShiftFrame(root(), QStringLiteral("probeFrame"));
-        setup = new ShiftFrame(root(), QStringLiteral("setupFrame"));
+        probe = new ShiftingFrame(root(), QStringLiteral("probeFrame"));
+        setup = new ShiftingFrame(root(), QStringLiteral("setupFrame"));
         probe->outer = setup;
         point = new FramedPoint(root(), QStringLiteral("position"));
     }
 
-    ShiftFrame *probe = nullptr;
-    ShiftFrame *setup = nullptr;
+    ShiftingFrame *probe = nullptr;
+    ShiftingFrame *setup = nullptr;
     FramedPoint *point = nullptr;
 };
 

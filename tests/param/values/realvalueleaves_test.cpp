@@ -21,10 +21,10 @@ using namespace hmi::param;
 
 namespace {
 
-constexpr double kLargest = std::numeric_limits<double>::max();
-constexpr double kLowest = std::numeric_limits<double>::lowest();
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
-constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
+constexpr double kRealLargest = std::numeric_limits<double>::max();
+constexpr double kRealLowest = std::numeric_limits<double>::lowest();
+constexpr double kRealInfinity = std::numeric_limits<double>::infinity();
+constexpr double kRealNotANumber = std::numeric_limits<double>::quiet_NaN();
 
 using RealLeafMaker = std::function<Leaf *(Param *)>;
 
@@ -97,32 +97,32 @@ INSTANTIATE_TEST_SUITE_P(
                       QStringLiteral("-200"), QStringLiteral("200")},
         RealLimitCase{"bounded beyond the tolerance below", realLeaf<DoubleValueLeafCharlie>(), -200.000000002, false,
                       QStringLiteral("-200"), QStringLiteral("200")},
-        RealLimitCase{"bounded, not a number", realLeaf<DoubleValueLeafCharlie>(), kNotANumber, false,
+        RealLimitCase{"bounded, not a number", realLeaf<DoubleValueLeafCharlie>(), kRealNotANumber, false,
                       QStringLiteral("-200"), QStringLiteral("200")},
-        RealLimitCase{"bounded, infinity", realLeaf<DoubleValueLeafCharlie>(), kInfinity, false,
+        RealLimitCase{"bounded, infinity", realLeaf<DoubleValueLeafCharlie>(), kRealInfinity, false,
                       QStringLiteral("-200"), QStringLiteral("200")},
-        RealLimitCase{"bounded, minus infinity", realLeaf<DoubleValueLeafCharlie>(), -kInfinity, false,
+        RealLimitCase{"bounded, minus infinity", realLeaf<DoubleValueLeafCharlie>(), -kRealInfinity, false,
                       QStringLiteral("-200"), QStringLiteral("200")},
-        RealLimitCase{"bounded, the largest double", realLeaf<DoubleValueLeafCharlie>(), kLargest, false,
+        RealLimitCase{"bounded, the largest double", realLeaf<DoubleValueLeafCharlie>(), kRealLargest, false,
                       QStringLiteral("-200"), QStringLiteral("200")},
         RealLimitCase{"non-negative at zero", realLeaf<ValueLeaf<RealKindO>>(), 0.0, true, {}, {}},
         RealLimitCase{"non-negative one tolerance below", realLeaf<ValueLeaf<RealKindO>>(), -1e-9, true, {}, {}},
         RealLimitCase{"non-negative two tolerances below", realLeaf<ValueLeaf<RealKindO>>(), -2e-9, false,
                       QStringLiteral("0"), kLargestText},
-        RealLimitCase{"non-negative, the largest double", realLeaf<ValueLeaf<RealKindO>>(), kLargest, true, {}, {}},
-        RealLimitCase{"non-negative, infinity", realLeaf<ValueLeaf<RealKindO>>(), kInfinity, false,
+        RealLimitCase{"non-negative, the largest double", realLeaf<ValueLeaf<RealKindO>>(), kRealLargest, true, {}, {}},
+        RealLimitCase{"non-negative, infinity", realLeaf<ValueLeaf<RealKindO>>(), kRealInfinity, false,
                       QStringLiteral("0"), kLargestText},
-        RealLimitCase{"non-negative, minus infinity", realLeaf<ValueLeaf<RealKindO>>(), -kInfinity, false,
+        RealLimitCase{"non-negative, minus infinity", realLeaf<ValueLeaf<RealKindO>>(), -kRealInfinity, false,
                       QStringLiteral("0"), kLargestText},
-        RealLimitCase{"non-negative, not a number", realLeaf<ValueLeaf<RealKindI>>(), kNotANumber, false,
+        RealLimitCase{"non-negative, not a number", realLeaf<ValueLeaf<RealKindI>>(), kRealNotANumber, false,
                       QStringLiteral("0"), kLargestText},
-        RealLimitCase{"unlimited, the lowest double", realLeaf<ValueLeaf<RealKindN>>(), kLowest, true, {}, {}},
-        RealLimitCase{"unlimited, the largest double", realLeaf<ValueLeaf<RealKindN>>(), kLargest, true, {}, {}},
-        RealLimitCase{"unlimited, not a number", realLeaf<ValueLeaf<RealKindN>>(), kNotANumber, false,
+        RealLimitCase{"unlimited, the lowest double", realLeaf<ValueLeaf<RealKindN>>(), kRealLowest, true, {}, {}},
+        RealLimitCase{"unlimited, the largest double", realLeaf<ValueLeaf<RealKindN>>(), kRealLargest, true, {}, {}},
+        RealLimitCase{"unlimited, not a number", realLeaf<ValueLeaf<RealKindN>>(), kRealNotANumber, false,
                       typedleaf::unlimitedWord(), kLargestText},
-        RealLimitCase{"unlimited, infinity", realLeaf<DoubleValueLeafDelta>(), kInfinity, false,
+        RealLimitCase{"unlimited, infinity", realLeaf<DoubleValueLeafDelta>(), kRealInfinity, false,
                       typedleaf::unlimitedWord(), kLargestText},
-        RealLimitCase{"unlimited, minus infinity", realLeaf<ValueLeaf<RealKindS>>(), -kInfinity, false,
+        RealLimitCase{"unlimited, minus infinity", realLeaf<ValueLeaf<RealKindS>>(), -kRealInfinity, false,
                       typedleaf::unlimitedWord(), kLargestText}));
 
 // Texts of values as the leaf shows them: rounded half away from zero to its
@@ -191,7 +191,7 @@ TEST_F(RealValueLeavesTest, traitsCarryTheLimitsTheDefaultTheStepAndTheDecimals)
                             new ValueLeaf<RealKindN>(root(), QStringLiteral("plain"))};
     const Leaf::Traits expected[] = {
         Leaf::makeTraits(QVariant(-200.0), QVariant(200.0), QVariant(0.0), QVariant(1.0), QVariant(1)),
-        Leaf::makeTraits(QVariant(kLowest), QVariant(kLargest), QVariant(0.0), QVariant(1.0), QVariant(10)),
+        Leaf::makeTraits(QVariant(kRealLowest), QVariant(kRealLargest), QVariant(0.0), QVariant(1.0), QVariant(10)),
     };
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(leaves[i]->traits(false).value<Leaf::Traits>(), expected[i]) << i;

@@ -18,9 +18,9 @@ namespace {
 using PlanePoint = ValueLeaf<Vector2DKind>;
 using SpacePoint = ValueLeaf<Vector3DKind>;
 
-constexpr double kLargest = std::numeric_limits<double>::max();
-constexpr double kLowest = std::numeric_limits<double>::lowest();
-constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
+constexpr double kPointLargest = std::numeric_limits<double>::max();
+constexpr double kPointLowest = std::numeric_limits<double>::lowest();
+constexpr double kPointNotANumber = std::numeric_limits<double>::quiet_NaN();
 
 class VectorLeavesTest : public ParamTreeTest
 {
@@ -113,7 +113,7 @@ TEST_F(VectorLeavesTest, coordinatesAreRoundedOneByOneHalfAwayFromZero)
 TEST_F(VectorLeavesTest, aPointInSpaceIsTakenWhateverItsCoordinates)
 {
     ParamLocker transaction;
-    space->setValue(Point3D(kNotANumber, kLargest, kLowest));
+    space->setValue(Point3D(kPointNotANumber, kPointLargest, kPointLowest));
     QString message = QStringLiteral("before");
     EXPECT_EQ(space->preValidate(&message), PreValidation::Valid);
     EXPECT_EQ(message, QStringLiteral("before"));
@@ -133,29 +133,29 @@ TEST_F(VectorLeavesTest, aPointInThePlaneIsTakenOnOrWithinItsLimitsInBothCoordin
     };
     const Case cases[] = {
         {Point2D(0.0, 0.0), true},
-        {Point2D(kLowest, kLowest), true},
-        {Point2D(kLargest, kLargest), true},
-        {Point2D(kLowest, 0.0), false},
-        {Point2D(0.0, kLargest), false},
-        {Point2D(kNotANumber, 0.0), false},
+        {Point2D(kPointLowest, kPointLowest), true},
+        {Point2D(kPointLargest, kPointLargest), true},
+        {Point2D(kPointLowest, 0.0), false},
+        {Point2D(0.0, kPointLargest), false},
+        {Point2D(kPointNotANumber, 0.0), false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(plane->accept(c.point), c.accepted) << qPrintable(valueText(c.point));
 
     ParamLocker transaction;
-    plane->setValue(Point2D(kLowest, 0.0));
+    plane->setValue(Point2D(kPointLowest, 0.0));
     QString message = QStringLiteral("");
     EXPECT_EQ(plane->preValidate(&message), PreValidation::Invalid);
     EXPECT_EQ(message, typedleaf::outOfRangeMessage(QStringLiteral("plane"), plane->displayText(),
                                                      typedleaf::unlimitedWord(),
-                                                     valueText(Point2D(kLargest, kLargest))));
+                                                     valueText(Point2D(kPointLargest, kPointLargest))));
 }
 
 TEST_F(VectorLeavesTest, thePlaneHasTraitsInSinglePrecision)
 {
     const Leaf::Traits traits = plane->traits(false).value<Leaf::Traits>();
     ASSERT_EQ(traits.size(), 5);
-    EXPECT_EQ(traits[0].value<QVector2D>(), QVector2D(float(kLowest), float(kLowest)));
+    EXPECT_EQ(traits[0].value<QVector2D>(), QVector2D(float(kPointLowest), float(kPointLowest)));
     EXPECT_EQ(traits[2].value<QVector2D>(), QVector2D(0, 0));
     EXPECT_EQ(traits[3].value<QVector2D>(), QVector2D(0, 0));
     EXPECT_EQ(traits[4], QVariant(0));
