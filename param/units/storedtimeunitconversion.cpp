@@ -1,11 +1,8 @@
 #include "param/units/storedtimeunitconversion.h"
 
-#include "param/core/param.h"
+#include "param/units/selectableunitdisplay.h"
 
-#include "support/hexception.h"
 #include "support/unitname.h"
-
-#include <QLatin1String>
 
 namespace hmi {
 namespace param {
@@ -42,11 +39,7 @@ int StoredTimeUnitConversion::shownUnit(int unit)
 
 void StoredTimeUnitConversion::acceptUnit(const Param &holder, int unit)
 {
-    if (unit == Unit::Nanosecond || unit == Unit::Microsecond || unit == Unit::Second)
-        return;
-    throw HException(holder.path() + QLatin1String(": cannot show the time in the unit \"")
-                         + unitName(unit) + QLatin1String("\""),
-                     HException::Internal);
+    checkUnitChoice(holder, unit, {Unit::Nanosecond, Unit::Microsecond, Unit::Second}, "time");
 }
 
 } // namespace param
