@@ -96,7 +96,7 @@ public:
     using Value = typename Computed::Value;
 
     UnitDisplayParam(Param *parent, const QString &name, Source *source)
-        : Computed(parent, name)
+        : Computed(parent, name, nothing())
         , m_source(source)
     {
         ParamLocker locker;

@@ -1,5 +1,9 @@
 #include "param/units/pointvaluetext.h"
 
+#include "common/qtprinters.h"
+
+#include <gtest/gtest.h>
+
 #include <QString>
 
 #include <limits>

@@ -10,6 +10,7 @@
 #include <QTimeZone>
 
 #include <limits>
+#include <utility>
 
 namespace {
 

@@ -14,6 +14,7 @@
 
 #include <QVariant>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 

@@ -35,8 +35,11 @@
 #include <QSet>
 #include <QVector2D>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 using namespace hmi::param;
