@@ -1,5 +1,5 @@
-// Every value class of the tables, with the constants the classes are
-// specified with: a row per class, walked at run time. The enumerated leaves
+// Every value class of the tables, with the constants each class must
+// have: a row per class, walked at run time. The enumerated leaves
 // are walked by the instance tables' own test.
 
 #include "param/units/framepointdisplayparam.h"
