@@ -32,10 +32,10 @@ bool fromVariant(const QVariant &variant, QDateTime &value);
 
 } // namespace typeddatetimeleaf
 
-// The value members of a leaf holding a date and time. The null date-time
-// is its default and always accepted; a valid one is accepted between the
-// earliest and the latest date-time, both included. It has no decimals, step
-// or rounding of its own. The setter compares with QDateTime equality, which
+// The value members of a leaf holding a date and time, null by default. Its
+// limits (the earliest and the latest date-time) bound the editors; the leaf
+// itself takes every date and time, so only a subclass's accept can refuse
+// one. It has no decimals, step or rounding of its own. The setter compares with QDateTime equality, which
 // compares instants.
 template <typename LeafClass>
 class TypedLeaf<QDateTime, LeafClass> : public Leaf
@@ -82,12 +82,7 @@ public:
     int unitCode() const override { return 0; }
     bool isEnumerated() const override { return false; }
 
-    virtual bool accept(const QDateTime &value) const { return withinLimits(value); }
-    // The null date-time, or a valid one between the limits.
-    bool withinLimits(const QDateTime &value) const
-    {
-        return !value.isValid() || (minimum() <= value && value <= maximum());
-    }
+    virtual bool accept(const QDateTime &) const { return true; }
     virtual QDateTime roundedValue(const QDateTime &value) const { return value; }
     virtual bool isSameValue(const QDateTime &a, const QDateTime &b) const
     {
@@ -150,8 +145,8 @@ public:
     // No values to choose from.
     NamedValueList allowedValues(bool) const override { return emptyNamedValueList(); }
 
-    // Out of range, the message names both limits as dates: the word that
-    // stands for an unlimited bound would hide a real limit here.
+    // Every date and time is within the limits, so a refusal by an
+    // overriding accept gives the refused-value message.
     int preValidate(QString *message) override
     {
         if (accept(value()))
@@ -161,12 +156,7 @@ public:
         Leaf *holder = traits();
         if (holder != this && holder->preValidate(message) == PreValidation::Invalid)
             return PreValidation::Invalid;
-        if (withinLimits(value())) {
-            *message = typedleaf::refusedMessage(labelText(), displayText());
-            return PreValidation::Invalid;
-        }
-        *message = typedleaf::outOfRangeMessage(labelText(), displayText(), ::hmi::param::valueText(minimum()),
-                                                ::hmi::param::valueText(maximum()));
+        *message = typedleaf::refusedMessage(labelText(), displayText());
         return PreValidation::Invalid;
     }
 

@@ -90,26 +90,18 @@ TEST_F(DateTimeLeafTest, aVariantWithoutADateTimeIsRefusedAndComparesAsNull)
     EXPECT_TRUE(leaf->equalsVariant(QVariant::fromValue(QSize(1, 2))));
 }
 
-TEST_F(DateTimeLeafTest, aDateOutsideTheFixedLimitsIsRefusedWithThem)
+TEST_F(DateTimeLeafTest, theFixedLimitsBoundEditorsButADateOutsideThemIsAccepted)
 {
     const QDateTime earliest(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
     const QDateTime latest(QDate(1000000, 1, 1), QTime(0, 0), Qt::UTC);
     EXPECT_EQ(leaf->minimum(), earliest);
     EXPECT_EQ(leaf->maximum(), latest);
-    EXPECT_TRUE(leaf->accept(earliest));
-    EXPECT_TRUE(leaf->accept(latest));
     EXPECT_TRUE(leaf->accept(QDateTime())) << "the null date-time is the default";
 
-    leaf->setValue(kRecorded);
-    {
-        ParamLocker transaction;
-        leaf->setValue(earliest.addMSecs(-1));
-        QString message = QStringLiteral("");
-        EXPECT_EQ(leaf->preValidate(&message), PreValidation::Invalid);
-        EXPECT_EQ(message, typedleaf::outOfRangeMessage(QStringLiteral("recorded"), leaf->displayText(),
-                                                         valueText(earliest), valueText(latest)));
+    for (const QDateTime &outside : {earliest.addMSecs(-1), latest.addSecs(1)}) {
+        leaf->setValue(outside);
+        EXPECT_EQ(leaf->value(), outside) << qPrintable(outside.toString(Qt::ISODate));
     }
-    EXPECT_EQ(leaf->value(), kRecorded) << "the committed value stays";
 }
 
 TEST_F(DateTimeLeafTest, traitsHoldTheLimitsTheNullDefaultAndStep)
