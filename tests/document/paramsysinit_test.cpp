@@ -3,7 +3,7 @@
 #include "document/filelist.h"
 #include "document/paramsysinit.h"
 
-#include "hcl/testhclobject.h"
+#include "common/testhclobject.h"
 
 #include "config/preferences.h"
 #include "hcl/hclpaths.h"

@@ -1,4 +1,4 @@
-#include "testhclobject.h"
+#include "common/testhclobject.h"
 
 #include "hcl/hcllayer.h"
 #include "hcl/hclobject.h"

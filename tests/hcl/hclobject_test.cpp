@@ -1,4 +1,4 @@
-#include "testhclobject.h"
+#include "common/testhclobject.h"
 
 #include "hcl/hclbusyexception.h"
 #include "hcl/hclobject.h"

@@ -1,6 +1,6 @@
 #include "common/paramtreefixture.h"
 
-#include "hcl/testhclobject.h"
+#include "common/testhclobject.h"
 
 #include "param/devices/devicelist.h"
 #include "param/devices/deviceworkerthread.h"

@@ -1,6 +1,6 @@
 #include "common/paramtreefixture.h"
 
-#include "hcl/testhclobject.h"
+#include "common/testhclobject.h"
 
 #include "param/core/xmlsnapshot.h"
 #include "param/devices/devicetext.h"

@@ -2,7 +2,7 @@
 
 #include "common/loggedtext.h"
 #include "common/qtwarnings.h"
-#include "hcl/testhclobject.h"
+#include "common/testhclobject.h"
 
 #include "param/core/xmlsnapshot.h"
 #include "param/devices/devicelist.h"
