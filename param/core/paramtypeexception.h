@@ -7,18 +7,25 @@
 namespace hmi {
 namespace param {
 
-// Code 5: a typed lookup for a T found a node of another class. One class per
-// looked-up T, so that a caller can catch the failure for one class; NodeError
-// catches them all.
+// Code 5: a typed lookup found a node of another class. The base catches the
+// failures of every looked-up class.
+class ParamTypeExceptionBase : public NodeError
+{
+public:
+    using NodeError::NodeError;
+};
+
+// One class per looked-up T, so that a caller can catch the failure for one
+// class.
 template <typename T>
-class ParamTypeException : public NodeError
+class ParamTypeException : public ParamTypeExceptionBase
 {
 public:
     ParamTypeException(Param *start, const QString &name, Param *found)
-        : NodeError(start->parentParam(), staticTypeName<T>(),
-                    QStringLiteral("%1: looked for a %2 named '%3', found %4 of another class")
-                        .arg(start->path(), staticTypeName<T>(), name, found->path()),
-                    QString())
+        : ParamTypeExceptionBase(start->parentParam(), staticTypeName<T>(),
+                                 QStringLiteral("%1: looked for a %2 named '%3', found %4 of another class")
+                                     .arg(start->path(), staticTypeName<T>(), name, found->path()),
+                                 QString())
     {
     }
 };

@@ -75,7 +75,8 @@ TEST_F(TypedNodeByPathTest, aNodeOfAnotherClassThrowsTheClassOwnException)
         EXPECT_TRUE(e.message().contains(QStringLiteral("/outer/group/sibling")))
             << qPrintable(e.message());
     }
-    EXPECT_THROW(typedNodeByPath<RealLeaf>(start, QStringLiteral("sibling")), NodeError);
+    EXPECT_THROW(typedNodeByPath<RealLeaf>(start, QStringLiteral("sibling")), ParamTypeExceptionBase)
+        << "the base catches the failure of every class";
 }
 
 TEST_F(TypedNodeByPathTest, aMissingNameThrowsTheLookupExceptionNotTheClassOne)

@@ -6,6 +6,7 @@
 #include "param/enums/enumtypes.h"
 #include "param/values/groupnodetypes.h"
 #include "param/values/intvalueleaf.h"
+#include "param/values/nodeparamag.h"
 
 #include <QSet>
 #include <QSignalSpy>
@@ -101,6 +102,12 @@ TEST(GroupNodeTypes, eachTypePathIsTheComputedNodePathWithItsOwnDistinctName)
     EXPECT_EQ(GroupNodeTypeP::typeName(), QStringLiteral("param::GroupNodeTypeP"));
     EXPECT_EQ(computedNodePath(), Param::typePath() + QStringLiteral("[param::ComputedParam]"));
     EXPECT_EQ(&GroupNodeTypeS2::typePath(), &computedNodePath()) << "no type path of its own";
+}
+
+TEST(GroupNodeTypes, thePlainStructureNodeSitsDirectlyBelowTheRoot)
+{
+    EXPECT_EQ(NodeParamAG::typeName(), QStringLiteral("NodeParamAG"));
+    EXPECT_EQ(NodeParamAG::typePath(), Param::typePath() + QStringLiteral("[NodeParamAG]"));
 }
 
 TEST_F(GroupNodeTypesTest, aCommitSignalsOnceHoweverManyInputsChangedAndLeavesTheNodeUnchanged)
