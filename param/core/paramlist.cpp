@@ -192,11 +192,12 @@ void ParamList::remove(Param *element)
         throw listError(this, QStringLiteral("cannot remove an element from an empty list"));
     if (!element)
         element = children().last();
-    element->suspend();
-    uncacheChild(element->objectName());
+    // Checked first: a node of another list must come out untouched.
     if (element->parentParam() != this)
         throw listError(this, QStringLiteral("cannot remove ") + element->objectName()
                                   + QStringLiteral(": it is not an element of the list"));
+    element->suspend();
+    uncacheChild(element->objectName());
     element->detachFromParent();
     setStamp(ParamSys::nextStamp());
     if (!m_committedMembers.contains(element)) {

@@ -72,6 +72,9 @@ protected:
     void fillToMinimum();
 
 private:
+    // The loop of readXml; true when the elements or their order changed.
+    bool readElementsInOrder(const QDomElement &element);
+
     quint64 m_snapshotTransaction = 0;
     QList<Param *> m_committedMembers;
     QList<Param *> m_structureSnapshot;

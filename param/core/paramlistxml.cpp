@@ -13,6 +13,7 @@
 #include "support/versioncheck.h"
 
 #include <QDomElement>
+#include <QScopedValueRollback>
 #include <QSet>
 
 namespace hmi {
@@ -41,62 +42,64 @@ QDomElement ParamList::writeXml(XmlSnapshot &snapshot)
 void ParamList::readXml(const QDomElement &element)
 {
     ParamLocker locker;
-    m_quietStructure = true;
     bool changed = false;
-    try {
-        QSet<Param *> seen;
-        int i = 0;
-        for (QDomElement e = element.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-            QStringList parts(e.tagName());
-            Param *existing = findByParts(parts);
-            if (existing && existing->parentParam() != this)
-                existing = nullptr;
-            Param *stands = readElementXml(e, existing);
-            if (stands != existing)
-                changed = true;
-            QList<Param *> &elements = privateData()->children;
-            // Usually the element already stands at i, or was just appended.
-            const int index = (i < elements.size() && elements.at(i) == stands)
-                                  ? i
-                                  : elements.lastIndexOf(stands);
-            if (index >= 0 && index != i && i < elements.size()) {
-                elements.swapItemsAt(i, index);
-                privateData()->childrenReordered();
-                changed = true;
-            }
-            seen.insert(stands);
-            ++i;
+    {
+        // Cleared on every way out of the loop, whatever it throws.
+        const QScopedValueRollback<bool> quiet(m_quietStructure, true);
+        try {
+            changed = readElementsInOrder(element);
+        } catch (const HException &) {
+            markChanged(true);
+            throw;
+        } catch (const std::exception &e) {
+            // Only the program's own exceptions reach the caller; the elements
+            // read so far stay.
+            logError(path() + QStringLiteral(": reading the list stopped: ")
+                     + QString::fromLocal8Bit(e.what()));
+            markChanged(true);
+        } catch (...) {
+            logError(path() + QStringLiteral(": reading the list stopped on an unknown exception"));
+            markChanged(true);
         }
-        const QList<Param *> current = children();
-        for (Param *child : current) {
-            if (!seen.contains(child)) {
-                remove(child);
-                changed = true;
-            }
-        }
-    } catch (const HException &) {
-        m_quietStructure = false;
-        markChanged(true);
-        throw;
-    } catch (const std::exception &e) {
-        // Only the program's own exceptions reach the caller; the elements
-        // read so far stay.
-        logError(path() + QStringLiteral(": reading the list stopped: ") + QString::fromLocal8Bit(e.what()));
-        m_quietStructure = false;
-        markChanged(true);
-        changed = false;
-    } catch (...) {
-        logError(path() + QStringLiteral(": reading the list stopped on an unknown exception"));
-        m_quietStructure = false;
-        markChanged(true);
-        changed = false;
     }
-    m_quietStructure = false;
     if (changed) {
         setStamp(ParamSys::nextStamp());
         markChanged(false);
     }
     readWatchLinksXml(element);
+}
+
+bool ParamList::readElementsInOrder(const QDomElement &element)
+{
+    bool changed = false;
+    QSet<Param *> seen;
+    int i = 0;
+    for (QDomElement e = element.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        Param *existing = findChild(e.tagName(), 0);
+        Param *stands = readElementXml(e, existing);
+        if (stands != existing)
+            changed = true;
+        QList<Param *> &elements = privateData()->children;
+        // Usually the element already stands at i, or was just appended.
+        const int index = (i < elements.size() && elements.at(i) == stands)
+                              ? i
+                              : elements.lastIndexOf(stands);
+        if (index >= 0 && index != i && i < elements.size()) {
+            elements.swapItemsAt(i, index);
+            privateData()->childrenReordered();
+            changed = true;
+        }
+        seen.insert(stands);
+        ++i;
+    }
+    const QList<Param *> current = children();
+    for (Param *child : current) {
+        if (!seen.contains(child)) {
+            remove(child);
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 Param *ParamList::readElementXml(const QDomElement &element, Param *existing)

@@ -1,6 +1,7 @@
 #include "param/core/paramsys.h"
 
 #include "param/core/leaf.h"
+#include "param/core/lockstatescope.h"
 #include "param/core/param.h"
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
@@ -185,8 +186,7 @@ void removePending(Param *node)
 bool validatePending(QString &message)
 {
     LockData &data = lockData();
-    const int previousState = data.state.load(std::memory_order_relaxed);
-    setLockState(Validating);
+    const LockStateScope validating(Validating);
     const QSet<Param *> pending = data.pending;
     for (Param *node : pending) {
         if (!node->secondEditStateAllows())
@@ -205,11 +205,9 @@ bool validatePending(QString &message)
         }
         if (!valid) {
             emit ParamSysNotifier::instance()->validationFailed(message, 0);
-            setLockState(previousState);
             return false;
         }
     }
-    setLockState(previousState);
     return true;
 }
 
@@ -222,7 +220,7 @@ bool validatePendingChanges()
 void commitPendingChanges()
 {
     LockData &data = lockData();
-    setLockState(Committing);
+    const LockStateScope committing(Committing, Held);
     // Nodes marked during a commit are committed as well: leaving them out
     // would keep their changed flag set, and their later changes would never
     // reach the pending set again. A commit clears the flag, so what is still
@@ -243,13 +241,12 @@ void commitPendingChanges()
         node->clearChanged();
     recordUndoSnapshots(data.pending);
     data.pending.clear();
-    setLockState(Held);
 }
 
 void rejectPendingChanges()
 {
     LockData &data = lockData();
-    setLockState(Rejecting);
+    const LockStateScope rejecting(Rejecting, Held);
     QSet<Param *> &pending = data.pending;
 
     // Lists first, outermost first: their reject deletes the elements that
@@ -276,6 +273,11 @@ void rejectPendingChanges()
     for (Param *node : remaining) {
         if (!pending.contains(node))
             continue;
+        // Computed nodes (kind 6) and computed leaves wait for the last pass:
+        // their values derive from inputs that this pass rolls back first.
+        // Leaves do not tell their value kind yet; the value 3 stands for the
+        // computed leaves' kind 3. An ordinary leaf that holds 3 is only
+        // rolled back a pass later, which changes nothing for it.
         if (node->kind() == Param::RejectLastKind)
             continue;
         if (const Leaf *leaf = qobject_cast<const Leaf *>(node)) {
@@ -291,7 +293,6 @@ void rejectPendingChanges()
         node->reject();
         pending.remove(node);
     }
-    setLockState(Held);
 }
 
 bool commitOrRejectPending()
@@ -306,12 +307,7 @@ bool commitOrRejectPending()
 
 void recycleFileEntry(int index)
 {
-    struct StateRestorer
-    {
-        int state;
-        ~StateRestorer() { setLockState(state); }
-    } restorer{lockState()};
-    setLockState(Recycling);
+    const LockStateScope recycling(Recycling);
     ParamList *files = nullptr;
     {
         ParamLocker locker;

@@ -5,12 +5,14 @@
 #include "param/core/paramsys.h"
 #include "param/core/undohistory_p.h"
 #include "param/core/undohistorynotifier.h"
+#include "param/core/undorecordingpause.h"
 #include "param/core/xmlsnapshot.h"
 
 #include "support/hexception.h"
 
 #include <QHash>
 #include <QList>
+#include <QScopedValueRollback>
 
 #include <memory>
 
@@ -25,6 +27,7 @@ struct UndoHistory
 {
     UndoHistoryNotifier notifier;
     bool paused = false;
+    int pauseScopes = 0; // UndoHistoryPause objects alive
     quint64 lastStamp = 0;
     Param *node = nullptr;
     QList<std::shared_ptr<XmlSnapshot>> snapshots; // newest first
@@ -34,6 +37,7 @@ struct UndoState
 {
     QHash<Param *, std::shared_ptr<UndoHistory>> histories;
     bool recordingSuspended = false;
+    int pauseScopes = 0; // UndoRecordingPause objects alive
     bool applyingUndo = false;
 };
 
@@ -60,6 +64,23 @@ UndoHistory &historyOf(const char *operation, Param *node)
     return **it;
 }
 
+// The history of the node, or with searchUpwards the one of its nearest
+// ancestor below the outermost; null when there is none.
+UndoHistory *findHistory(Param *node, bool searchUpwards)
+{
+    UndoState &state = undoState();
+    auto it = state.histories.find(node);
+    if (it == state.histories.end() && searchUpwards) {
+        for (Param *ancestor = node->parentParam(); ancestor && ancestor->parentParam();
+             ancestor = ancestor->parentParam()) {
+            it = state.histories.find(ancestor);
+            if (it != state.histories.end())
+                break;
+        }
+    }
+    return it == state.histories.end() ? nullptr : it->get();
+}
+
 void addSnapshot(UndoHistory &history, quint64 stamp)
 {
     history.snapshots.prepend(std::make_shared<XmlSnapshot>(history.node, XmlNormal, stamp));
@@ -80,17 +101,26 @@ void recordStep(UndoHistory &history)
     emit history.notifier.historyChanged(history.node);
 }
 
+void recordCatchUpSteps()
+{
+    // A copy: a receiver of historyChanged may enable or disable histories.
+    const auto histories = undoState().histories;
+    for (const auto &history : histories)
+        recordStep(*history);
+}
+
 } // namespace
 
 void recordUndoSnapshots(const QSet<Param *> &committedNodes)
 {
     UndoState &state = undoState();
-    if (state.histories.isEmpty() || state.recordingSuspended || state.applyingUndo)
+    if (state.histories.isEmpty() || state.recordingSuspended || state.pauseScopes > 0
+        || state.applyingUndo)
         return;
     // A copy: a receiver of historyChanged may enable or disable histories.
     const auto histories = state.histories;
     for (const auto &history : histories) {
-        if (history->paused)
+        if (history->paused || history->pauseScopes > 0)
             continue;
         for (const Param *node : committedNodes) {
             if (node->isInSubtreeOf(history->node)) {
@@ -160,50 +190,71 @@ bool undoLastChange(Param *node)
     history.snapshots.removeFirst();
     history.snapshots.first()->restoreInto(node);
     history.lastStamp = nextStamp();
-    UndoState &state = undoState();
-    state.applyingUndo = true;
-    const bool committed = commitOrRejectPending();
-    state.applyingUndo = false;
-    return committed;
+    const QScopedValueRollback<bool> applying(undoState().applyingUndo, true);
+    return commitOrRejectPending();
 }
 
 Param *setUndoHistoryPaused(Param *node, bool paused, bool searchUpwards)
 {
     ParamLocker locker;
-    UndoState &state = undoState();
-    auto it = state.histories.find(node);
-    if (it == state.histories.end() && searchUpwards) {
-        for (Param *ancestor = node->parentParam(); ancestor && ancestor->parentParam();
-             ancestor = ancestor->parentParam()) {
-            it = state.histories.find(ancestor);
-            if (it != state.histories.end())
-                break;
-        }
-    }
-    if (it == state.histories.end())
+    UndoHistory *history = findHistory(node, searchUpwards);
+    if (!history)
         return nullptr;
-    UndoHistory &history = **it;
-    if (history.paused && !paused) {
-        history.paused = false;
-        recordStep(history);
+    if (history->paused && !paused) {
+        history->paused = false;
+        if (history->pauseScopes == 0)
+            recordStep(*history);
     } else {
-        history.paused = paused;
+        history->paused = paused;
     }
-    return history.node;
+    return history->node;
 }
 
 void setUndoRecordingSuspended(bool suspended)
 {
     ParamLocker locker;
     UndoState &state = undoState();
-    if (state.recordingSuspended && !suspended) {
-        const auto histories = state.histories;
-        for (const auto &history : histories)
-            recordStep(*history);
-    }
+    const bool lifted = state.recordingSuspended && !suspended;
     state.recordingSuspended = suspended;
+    if (lifted && state.pauseScopes == 0)
+        recordCatchUpSteps();
 }
 
 } // namespace ParamSys
+
+UndoRecordingPause::UndoRecordingPause()
+{
+    ParamLocker locker;
+    ++undoState().pauseScopes;
+}
+
+UndoRecordingPause::~UndoRecordingPause()
+{
+    ParamLocker locker;
+    UndoState &state = undoState();
+    if (--state.pauseScopes == 0 && !state.recordingSuspended)
+        recordCatchUpSteps();
+}
+
+UndoHistoryPause::UndoHistoryPause(Param *node, bool searchUpwards)
+{
+    ParamLocker locker;
+    UndoHistory *history = findHistory(node, searchUpwards);
+    m_historyNode = history ? history->node : nullptr;
+    if (history)
+        ++history->pauseScopes;
+}
+
+UndoHistoryPause::~UndoHistoryPause()
+{
+    if (!m_historyNode)
+        return;
+    ParamLocker locker;
+    // The history may have been disabled meanwhile.
+    UndoHistory *history = findHistory(m_historyNode, false);
+    if (history && --history->pauseScopes == 0 && !history->paused)
+        recordStep(*history);
+}
+
 } // namespace param
 } // namespace hmi

@@ -1,8 +1,13 @@
 #include "common/paramtreefixture.h"
 #include "common/testleaves.h"
 
+#include "param/core/lockstatescope.h"
+#include "param/core/paramsuspender.h"
+
 #include <QCoreApplication>
 #include <QSignalSpy>
+
+#include <stdexcept>
 
 using namespace hmi::param;
 using testing_leaves::CountingObserver;
@@ -101,11 +106,40 @@ TEST_F(ObserverTest, suspendedNodeLeavesTheTransactionUntilResumed)
 TEST_F(ObserverTest, suspendingDuringARecycleTellsNoObserver)
 {
     ParamLocker locker;
-    ParamSys::setLockState(ParamSys::Recycling);
-    leaf->suspend();
-    ParamSys::setLockState(ParamSys::Held);
+    {
+        const LockStateScope recycling(ParamSys::Recycling);
+        leaf->suspend();
+    }
+    EXPECT_EQ(ParamSys::lockState(), ParamSys::Held);
     EXPECT_EQ(observer->calls, 0);
     leaf->resume();
+}
+
+TEST_F(ObserverTest, suspenderResumesWhenTheSuspendedCodeThrows)
+{
+    ParamLocker locker;
+    leaf->setValue(5);
+    try {
+        ParamSuspender suspender(group);
+        EXPECT_TRUE(leaf->isSuspended());
+        EXPECT_FALSE(ParamSys::isPending(leaf));
+        throw std::runtime_error("failed while suspended");
+    } catch (const std::runtime_error &) {
+    }
+    EXPECT_FALSE(group->isSuspended());
+    EXPECT_FALSE(leaf->isSuspended());
+    EXPECT_TRUE(ParamSys::isPending(leaf)) << "resuming queues the change again";
+}
+
+TEST_F(ObserverTest, suspenderOfANodeDeletedMeanwhileResumesNothing)
+{
+    ParamLocker locker;
+    auto *doomed = new IntLeaf(group, QStringLiteral("doomed"));
+    {
+        ParamSuspender suspender(doomed);
+        delete doomed;
+    }
+    EXPECT_EQ(group->childCount(), 1);
 }
 
 TEST_F(ObserverTest, destroyingEitherSideRemovesTheLink)

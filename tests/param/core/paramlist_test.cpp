@@ -1,3 +1,4 @@
+#include "common/loggederrors.h"
 #include "common/paramtreefixture.h"
 #include "common/testleaves.h"
 
@@ -12,7 +13,10 @@
 #include <QPointer>
 #include <QSignalSpy>
 
+#include <stdexcept>
+
 using namespace hmi::param;
+using testing_leaves::CountingObserver;
 using testing_leaves::IntLeaf;
 
 namespace {
@@ -48,6 +52,19 @@ Param *makeNothing(Param *, const QString &)
     return nullptr;
 }
 
+// An element whose reading fails with an exception that is not the program's own.
+class FailingElement : public Param
+{
+public:
+    using Param::Param;
+    void readXml(const QDomElement &) override { throw std::runtime_error("damaged element"); }
+};
+
+Param *makeFailing(Param *parent, const QString &name)
+{
+    return new FailingElement(parent, name);
+}
+
 ParamFactory *testFactory()
 {
     static ParamFactory *factory = [] {
@@ -56,6 +73,7 @@ ParamFactory *testFactory()
         f->registerCreator(QStringLiteral("ProbeAlias"), makeProbe);
         f->registerCreator(QStringLiteral("Wedge"), makeWedge);
         f->registerCreator(QStringLiteral("Nothing"), makeNothing);
+        f->registerCreator(QStringLiteral("Failing"), makeFailing);
         return f;
     }();
     return factory;
@@ -198,6 +216,20 @@ TEST_F(ParamListTest, removalErrorsLeaveTheElementsAlone)
     ParamLocker locker;
     ListElement stranger(nullptr, QStringLiteral("stranger"), QStringLiteral("Probe"));
     EXPECT_THROW(list->remove(&stranger), HException);
+    EXPECT_FALSE(stranger.isSuspended());
+    TestList other(root(), QStringLiteral("other"), 1);
+    Param *foreign = other.children().at(0);
+    foreign->setStamp(ParamSys::nextStamp());
+    foreign->markChanged(false);
+    try {
+        list->remove(foreign);
+        FAIL() << "an element of another list was removed";
+    } catch (const HException &e) {
+        EXPECT_TRUE(e.message().contains(foreign->objectName())) << qPrintable(e.message());
+    }
+    EXPECT_FALSE(foreign->isSuspended()) << "a foreign node must come out untouched";
+    EXPECT_TRUE(ParamSys::isPending(foreign));
+    EXPECT_EQ(foreign->parentParam(), &other);
     EXPECT_EQ(list->count(), 2);
     list->clear();
     EXPECT_EQ(list->count(), 0);
@@ -207,7 +239,6 @@ TEST_F(ParamListTest, removalErrorsLeaveTheElementsAlone)
     } catch (const HException &e) {
         EXPECT_EQ(e.code(), HException::Internal);
     }
-    stranger.resume();
 }
 
 TEST_F(ParamListTest, replaceKeepsNameOrderAndContent)
@@ -330,6 +361,26 @@ TEST_F(ParamListTest, unknownTypeStopsTheReadAndKeepsWhatWasRead)
     }
     EXPECT_EQ(element(list, 0)->value->value(), 5);
     EXPECT_EQ(list->count(), 2);
+}
+
+TEST_F(ParamListTest, foreignExceptionEndsTheReadQuietlyAndStructureIsMarkedAgain)
+{
+    XmlSnapshot doc;
+    doc.setContent(QByteArrayLiteral("<probes><f class=\"Failing\"/></probes>"));
+    {
+        ParamLocker locker;
+        doc.restoreInto(list);
+    }
+    const QStringList errors = takeLoggedErrors();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().contains(QStringLiteral("damaged element"))) << qPrintable(errors.first());
+
+    CountingObserver observer(nullptr, QStringLiteral("observer"));
+    ParamLocker locker;
+    observer.watch(list);
+    list->remove(nullptr);
+    EXPECT_EQ(observer.calls, 1) << "the list stayed quiet after the failed read";
+    observer.unwatch(list);
 }
 
 TEST_F(ParamListTest, readingByPositionRenamesTheDocument)

@@ -2,6 +2,7 @@
 #include "common/testleaves.h"
 
 #include "param/core/paramsysnotifier.h"
+#include "param/core/paramunlocker.h"
 
 #include "support/hexception.h"
 
@@ -9,6 +10,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <stdexcept>
 
 using namespace hmi::param;
 using testing_leaves::IntLeaf;
@@ -232,6 +234,101 @@ TEST_F(TransactionTest, releasingCompletelyRestoresTheDepth)
     EXPECT_EQ(a->committedValue(), 9) << "giving the lock away ends the transaction";
     ParamSys::reacquireLock();
     EXPECT_EQ(ParamSys::lockDepth(), 3);
+}
+
+TEST_F(TransactionTest, unlockerGivesTheLockBackWhenTheWaitThrows)
+{
+    ParamLocker l1;
+    ParamLocker l2;
+    a->setValue(3);
+    try {
+        ParamUnlocker unlocker;
+        EXPECT_FALSE(ParamSys::isLockedByCurrentThread());
+        EXPECT_EQ(a->committedValue(), 3) << "giving the lock away ends the transaction";
+        throw std::runtime_error("waiting failed");
+    } catch (const std::runtime_error &) {
+    }
+    EXPECT_TRUE(ParamSys::isLockedByCurrentThread());
+    EXPECT_EQ(ParamSys::lockDepth(), 2);
+    EXPECT_EQ(ParamSys::lockState(), ParamSys::Held);
+}
+
+TEST_F(TransactionTest, unlockerOfAThreadWithoutTheLockChangesNothing)
+{
+    {
+        ParamUnlocker unlocker;
+        EXPECT_FALSE(ParamSys::isLocked());
+    }
+    EXPECT_FALSE(ParamSys::isLocked());
+}
+
+// A node whose check, commit or reject throws an exception that is not the
+// program's own.
+class ThrowingNode : public Param
+{
+public:
+    enum Stage { None, Validation, Commit, Reject };
+    using Param::Param;
+
+    void change()
+    {
+        setStamp(ParamSys::nextStamp());
+        markChanged(false);
+    }
+    bool isValid(QString *message) override
+    {
+        throwAt(Validation);
+        return Param::isValid(message);
+    }
+    void commit() override
+    {
+        throwAt(Commit);
+        Param::commit();
+    }
+    void reject() override
+    {
+        throwAt(Reject);
+        Param::reject();
+    }
+
+    Stage stage = None;
+
+private:
+    void throwAt(Stage s) const
+    {
+        if (stage == s)
+            throw std::runtime_error("node failed");
+    }
+};
+
+TEST_F(TransactionTest, lockStateIsRestoredWhenANodeThrows)
+{
+    const struct
+    {
+        ThrowingNode::Stage stage;
+        void (*end)();
+    } cases[] = {
+        {ThrowingNode::Validation, [] { ParamSys::validatePendingChanges(); }},
+        {ThrowingNode::Commit, &ParamSys::commitPendingChanges},
+        {ThrowingNode::Reject, &ParamSys::rejectPendingChanges},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.stage));
+        ParamLocker locker;
+        auto *node = new ThrowingNode(group, QStringLiteral("throwing"));
+        node->change();
+        node->stage = c.stage;
+        EXPECT_THROW(c.end(), std::runtime_error);
+        EXPECT_EQ(ParamSys::lockState(), ParamSys::Held);
+
+        ParamSys::setLockState(ParamSys::Recycling);
+        EXPECT_THROW(c.end(), std::runtime_error);
+        const int expected = c.stage == ThrowingNode::Validation ? ParamSys::Recycling : ParamSys::Held;
+        EXPECT_EQ(ParamSys::lockState(), expected) << "validation restores the state it found";
+        ParamSys::setLockState(ParamSys::Held);
+        node->stage = ThrowingNode::None;
+        delete node;
+    }
 }
 
 TEST_F(TransactionTest, claimedNodesAreLockedForOtherTransactions)

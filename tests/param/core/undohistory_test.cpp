@@ -2,11 +2,14 @@
 #include "common/testleaves.h"
 
 #include "param/core/undohistory.h"
+#include "param/core/undorecordingpause.h"
 
 #include "support/hexception.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+
+#include <stdexcept>
 
 using namespace hmi::param;
 using testing_leaves::IntLeaf;
@@ -110,6 +113,66 @@ TEST_F(UndoHistoryTest, pausedAndSuspendedChangesBecomeOneStep)
     EXPECT_EQ(ParamSys::undoHistoryCount(section), 2);
     ParamSys::setUndoRecordingSuspended(false);
     EXPECT_EQ(ParamSys::undoHistoryCount(section), 3);
+}
+
+TEST_F(UndoHistoryTest, nestedRecordingPausesRecordOnceWhenTheOutermostEndsByAnException)
+{
+    ParamLocker locker;
+    try {
+        UndoRecordingPause outer;
+        gain->setValue(1);
+        ParamSys::commitOrRejectPending();
+        {
+            UndoRecordingPause inner;
+            range->setValue(2);
+            ParamSys::commitOrRejectPending();
+        }
+        EXPECT_EQ(ParamSys::undoHistoryCount(section), 1) << "the outer pause still holds";
+        throw std::runtime_error("edit failed");
+    } catch (const std::runtime_error &) {
+    }
+    EXPECT_EQ(ParamSys::undoHistoryCount(section), 2);
+
+    ParamSys::setUndoRecordingSuspended(true);
+    {
+        UndoRecordingPause pause;
+        gain->setValue(3);
+        ParamSys::commitOrRejectPending();
+    }
+    EXPECT_EQ(ParamSys::undoHistoryCount(section), 2) << "the suspension still holds";
+    ParamSys::setUndoRecordingSuspended(false);
+    EXPECT_EQ(ParamSys::undoHistoryCount(section), 3);
+}
+
+TEST_F(UndoHistoryTest, nestedHistoryPausesRecordOneStepWhenTheOutermostEndsByAnException)
+{
+    ParamLocker locker;
+    try {
+        UndoHistoryPause outer(gain, true);
+        EXPECT_EQ(outer.historyNode(), section);
+        gain->setValue(1);
+        ParamSys::commitOrRejectPending();
+        {
+            UndoHistoryPause inner(section, false);
+            range->setValue(2);
+            ParamSys::commitOrRejectPending();
+        }
+        EXPECT_EQ(ParamSys::undoHistoryCount(section), 1) << "the outer pause still holds";
+        throw std::runtime_error("edit failed");
+    } catch (const std::runtime_error &) {
+    }
+    EXPECT_EQ(ParamSys::undoHistoryCount(section), 2);
+
+    UndoHistoryPause none(outside, true);
+    EXPECT_EQ(none.historyNode(), nullptr);
+    {
+        UndoHistoryPause outlived(section, false);
+        ParamSys::disableUndoHistory(section);
+    }
+    ParamSys::enableUndoHistory(section);
+    gain->setValue(5);
+    ParamSys::commitOrRejectPending();
+    EXPECT_EQ(ParamSys::undoHistoryCount(section), 2) << "a pause of a disabled history is gone with it";
 }
 
 TEST_F(UndoHistoryTest, upwardSearchNeverReachesTheOutermostAncestor)
