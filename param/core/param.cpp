@@ -690,13 +690,18 @@ const QString &Param::defaultElementName()
     return name;
 }
 
-bool Param::isValidPathText(const QString &text)
+bool Param::isValidNodeName(const QString &name)
 {
     static const QRegularExpression pattern(
         QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z_][A-Za-z0-9_.\\-]{0,}")));
+    return pattern.match(name).hasMatch();
+}
+
+bool Param::isValidPathText(const QString &text)
+{
     const QStringList parts = text.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (const QString &part : parts) {
-        if (!pattern.match(part).hasMatch())
+        if (!isValidNodeName(part))
             return false;
     }
     return true;

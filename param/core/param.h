@@ -134,6 +134,8 @@ public:
     static const QString &typePath();
     static const QString &defaultElementName();
     static bool isValidPathText(const QString &text);
+    // Whether the text matches the node-name pattern of a path part.
+    static bool isValidNodeName(const QString &name);
     // The leaf's value text followed by its unit symbol, translated.
     static QString valueTextWithUnit(const Leaf &leaf);
 

@@ -48,11 +48,12 @@ QString uniqueChildName(Param *node, const QString &baseName)
     static quint64 counter = 0;
     QString base = baseName;
     base.replace(QLatin1String("::"), QLatin1String("_"));
+    // An exact comparison: read as a path, a name starting with "@" or "~"
+    // would find a node for every candidate.
     for (;;) {
         const QString candidate = base + QStringLiteral("%1").arg(counter, 3, 10, QLatin1Char('0'));
         ++counter;
-        QStringList parts(candidate);
-        if (!node->findByParts(parts))
+        if (!node->findChild(candidate, 0))
             return candidate;
     }
 }

@@ -149,6 +149,17 @@ void ParamList::readElementsXml(const QDomElement &element)
     for (; !e.isNull(); e = e.nextSiblingElement()) {
         const QString type = e.hasAttribute(kElementTypeAttr) ? e.attribute(kElementTypeAttr)
                                                               : defaultElementName();
+        // The type names the new element: refuse what no node may be called.
+        QString base = type;
+        base.replace(QLatin1String("::"), QLatin1String("_"));
+        if (!isValidNodeName(base)) {
+            throw HException(path() + QStringLiteral(": the element <") + e.tagName()
+                                 + QStringLiteral("> names its class \"") + type
+                                 + QStringLiteral("\", which cannot name a node: a name starts with a "
+                                                  "letter or \"_\" and holds only letters, digits, "
+                                                  "\"_\", \".\" and \"-\""),
+                             HException::Internal);
+        }
         Param *appended = append(type);
         if (!appended)
             throw HException(path() + QStringLiteral(": cannot append an element of type ") + type, HException::Internal);

@@ -383,6 +383,54 @@ TEST_F(ParamListTest, foreignExceptionEndsTheReadQuietlyAndStructureIsMarkedAgai
     observer.unwatch(list);
 }
 
+// Class names from a document that are no node names: reading them by
+// position once looked for a free name for ever.
+TEST_F(ParamListTest, documentClassThatIsNoNodeNameIsRefused)
+{
+    const struct
+    {
+        QString listName;
+        QByteArray document;
+        QString badClass;
+    } cases[] = {
+        {QStringLiteral("probes"), "<probes><d class=\"@x\"/></probes>", QStringLiteral("@x")},
+        {QStringLiteral("probes"), "<probes><d class=\"~|\"/></probes>", QStringLiteral("~|")},
+        {QStringLiteral("files"), "<files><a class=\"@\"/></files>", QStringLiteral("@")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.document.constData());
+        ParamLocker locker;
+        ParamList target(nullptr, c.listName, 0, ParamList::NoLimit);
+        target.clear();
+        XmlSnapshot doc;
+        doc.setContent(c.document);
+        try {
+            target.readElementsXml(doc.documentElement());
+            FAIL() << "the class was taken as a name";
+        } catch (const HException &e) {
+            EXPECT_TRUE(e.message().contains(QLatin1Char('"') + c.badClass + QLatin1Char('"')))
+                << qPrintable(e.message());
+            EXPECT_TRUE(e.message().contains(QStringLiteral("cannot name a node"))) << qPrintable(e.message());
+        }
+        EXPECT_EQ(target.count(), 0);
+        EXPECT_THROW(doc.restoreInto(&target), HException) << "by name: no creator for the class";
+        EXPECT_EQ(target.count(), 0);
+        ParamSys::rejectPendingChanges();
+    }
+}
+
+TEST_F(ParamListTest, uniqueNameComparesNamesExactly)
+{
+    ParamLocker locker;
+    new ListElement(list, QStringLiteral("xSel"), QStringLiteral("Probe"));
+    for (const QString &base : {QStringLiteral("@"), QStringLiteral("~|"), QStringLiteral("#0"),
+                                QStringLiteral(".")}) {
+        const QString name = uniqueChildName(list, base);
+        EXPECT_TRUE(name.startsWith(base)) << qPrintable(name);
+        EXPECT_EQ(list->findChild(name), nullptr);
+    }
+}
+
 TEST_F(ParamListTest, readingByPositionRenamesTheDocument)
 {
     XmlSnapshot doc;
