@@ -10,14 +10,14 @@ namespace param {
 
 namespace {
 
-const QString kValueAttribute = QStringLiteral("value");
+const QString kRangeValueAttribute = QStringLiteral("value");
 
 // The end's value in the element as an integer, the initial value when the
 // element has none, 0 when it is no integer.
 qint64 endValue(const QDomElement &element, const Leaf &end, double initial)
 {
     const QString fallback = QString::number(initial, 'g', 6);
-    return element.firstChildElement(end.objectName()).attribute(kValueAttribute, fallback).toInt(nullptr, 10);
+    return element.firstChildElement(end.objectName()).attribute(kRangeValueAttribute, fallback).toInt(nullptr, 10);
 }
 
 } // namespace
@@ -50,7 +50,7 @@ void HardwareRange::readXml(const QDomElement &element)
         // truncates toward zero.
         const qint64 middle = low + (high - low) / 2;
         QDomElement middleElement = e.ownerDocument().createElement(m_middle.objectName());
-        middleElement.setAttribute(kValueAttribute, QString::number(middle));
+        middleElement.setAttribute(kRangeValueAttribute, QString::number(middle));
         e.appendChild(middleElement);
     }
     readChildrenXml(e);
