@@ -5,6 +5,8 @@
 
 #include <QMetaType>
 
+#include <type_traits>
+
 namespace hmi {
 namespace param {
 
@@ -14,6 +16,13 @@ template <typename E>
 QString enumValueName(int value)
 {
     return enumtypedleaf::valueName(qMetaTypeId<E>(), EnumValueCount<E>::value, value);
+}
+
+// The same for a value of E, read as a signed 32-bit number.
+template <typename E, typename = std::enable_if_t<std::is_enum<E>::value>>
+QString enumValueName(const E &value)
+{
+    return enumValueName<E>(static_cast<qint32>(value));
 }
 
 } // namespace param
