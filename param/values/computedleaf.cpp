@@ -1,5 +1,7 @@
 #include "param/values/computedleaf.h"
 
+#include "param/core/xmlsnapshot.h"
+
 #include "support/logging.h"
 
 #include <QLatin1String>
@@ -16,6 +18,11 @@ const QLatin1String kTriggerPrefix("_leafTrigger_");
 QString triggerName(const QString &leafName)
 {
     return kTriggerPrefix + leafName;
+}
+
+bool writesComputedValue(const XmlSnapshot &snapshot)
+{
+    return snapshot.mode() == XmlDebug;
 }
 
 void logRefusedValue(const Param &leaf, const QString &typeName, const QString &valueText)

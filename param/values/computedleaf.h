@@ -9,7 +9,8 @@
 #include "param/units/valuetext.h"     // names the refused value
 #include "param/values/prevalidation.h"
 
-#include <QVariant> // value texts of the refusal message
+#include <QDomElement> // the XML writer returns one
+#include <QVariant>    // value texts of the refusal message
 
 #include <type_traits>
 #include <utility>
@@ -64,6 +65,9 @@ struct ComputedLeafBase<double>
 namespace computedleaf {
 
 QString triggerName(const QString &leafName);
+// Whether a snapshot in this mode carries a computed leaf's value: only the
+// full dump does.
+bool writesComputedValue(const XmlSnapshot &snapshot);
 void logRefusedValue(const Param &leaf, const QString &typeName, const QString &valueText);
 
 template <typename V>
@@ -180,6 +184,20 @@ public:
 
     // A stored value is not applied; the children and watch links are read.
     void readXml(const QDomElement &element) override { this->readChildrenXml(element); }
+
+    // The value is derived, so only the full dump writes it; other modes
+    // write the element with its children and links.
+    QDomElement writeXml(XmlSnapshot &snapshot) override
+    {
+        if (computedleaf::writesComputedValue(snapshot))
+            return Base::writeXml(snapshot);
+        ParamLocker locker;
+        return this->writeXmlElement(snapshot);
+    }
+
+    // The value kind that marks computed leaves.
+    static constexpr int ComputedValueKind = 3;
+    int typeCategory() const override { return ComputedValueKind; }
 
     bool isDirty() const { return m_dirty; }
     Trigger *trigger() { return &m_trigger; }
