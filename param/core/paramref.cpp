@@ -102,6 +102,13 @@ bool ParamRef::setValue(const QString &value)
     return setTargetName(value);
 }
 
+bool ParamRef::setTarget(Param *node)
+{
+    if (!node)
+        return false;
+    return setTargetName(node->objectName());
+}
+
 bool ParamRef::setTargetName(const QString &name)
 {
     ParamLocker locker;

@@ -34,6 +34,9 @@ public:
     Param *committedTarget() const;
     // Requests the child of that name; true when the value or the request changed.
     bool setTargetName(const QString &name);
+    // Designates the node by its name: false for null, otherwise
+    // setTargetName's answer. Typed references refuse other classes.
+    virtual bool setTarget(Param *node);
     QString targetName() const { return m_targetName; }
     void setContainer(Param *container);
     Param *container() const { return m_container.data(); }
