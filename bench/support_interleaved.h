@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace support_bench {
@@ -50,6 +53,33 @@ void timeAgainstBaseline(benchmark::State &state, Path path, Baseline baseline, 
     state.counters["path_us"] = pathMedian * 1e6;
     state.counters["baseline_us"] = baselineMedian * 1e6;
     state.counters["ratio"] = pathMedian / baselineMedian;
+}
+
+// A path beside several baselines, each round timing the path and then every
+// baseline in turn; the counters are path_us, <name>_us and ratio_<name>.
+inline void timeAgainstBaselines(benchmark::State &state, const std::function<void()> &path,
+                                 const std::vector<std::pair<std::string, std::function<void()>>> &baselines,
+                                 int calls)
+{
+    std::vector<double> pathTimes;
+    std::vector<std::vector<double>> baselineTimes(baselines.size());
+    for (auto _ : state) {
+        path();
+        for (const auto &baseline : baselines)
+            baseline.second();
+        for (int round = 0; round < kRounds; ++round) {
+            pathTimes.push_back(secondsPerCall(path, calls));
+            for (std::size_t b = 0; b < baselines.size(); ++b)
+                baselineTimes[b].push_back(secondsPerCall(baselines[b].second, calls));
+        }
+    }
+    const double pathMedian = median(pathTimes);
+    state.counters["path_us"] = pathMedian * 1e6;
+    for (std::size_t b = 0; b < baselines.size(); ++b) {
+        const double baselineMedian = median(baselineTimes[b]);
+        state.counters[baselines[b].first + "_us"] = baselineMedian * 1e6;
+        state.counters["ratio_" + baselines[b].first] = pathMedian / baselineMedian;
+    }
 }
 
 } // namespace support_bench

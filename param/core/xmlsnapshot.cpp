@@ -1,5 +1,6 @@
 #include "param/core/xmlsnapshot.h"
 
+#include "param/core/dombytes.h"
 #include "param/core/param.h"
 #include "param/core/paramlocker.h"
 #include "param/enums/enumtypemacros.h"
@@ -166,7 +167,7 @@ void XmlSnapshot::setContent(const QByteArray &bytes)
 
 QByteArray XmlSnapshot::bytes() const
 {
-    return toByteArray(1);
+    return domBytes(*this, 1);
 }
 
 XmlMode XmlSnapshot::documentMode(const QDomDocument &document)
