@@ -6,6 +6,7 @@
 #include "param/core/paramfactory.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
+#include "param/core/standardnames.h"
 #include "param/core/xmlsnapshot.h"
 
 #include "support/hexception.h"
@@ -22,7 +23,6 @@ namespace param {
 namespace {
 
 const QString kRemovedMembersTag = QStringLiteral("removedMembers");
-const QString kElementTypeAttr = QStringLiteral("class");
 
 } // namespace
 
@@ -108,7 +108,7 @@ Param *ParamList::readElementXml(const QDomElement &element, Param *existing)
     if (!factory)
         throw HException(path() + QStringLiteral(": the list has no element factory"), HException::Internal);
     const QString defaultType = existing ? existing->elementTypeName() : defaultElementTypeName();
-    const QString type = element.hasAttribute(kElementTypeAttr) ? element.attribute(kElementTypeAttr)
+    const QString type = element.hasAttribute(StandardNames::classAttribute()) ? element.attribute(StandardNames::classAttribute())
                                                                 : defaultType;
     const unsigned documentVersion = readXmlVersion(element);
     int index = -1;
@@ -147,7 +147,7 @@ void ParamList::readElementsXml(const QDomElement &element)
     for (int i = 0; !e.isNull() && i < childCount(); ++i, e = e.nextSiblingElement())
         e.setTagName(children().at(i)->objectName());
     for (; !e.isNull(); e = e.nextSiblingElement()) {
-        const QString type = e.hasAttribute(kElementTypeAttr) ? e.attribute(kElementTypeAttr)
+        const QString type = e.hasAttribute(StandardNames::classAttribute()) ? e.attribute(StandardNames::classAttribute())
                                                               : defaultElementName();
         // The type names the new element: refuse what no node may be called.
         QString base = type;

@@ -21,6 +21,8 @@ struct StandardNames
     HMI_STANDARD_NAME(prefs, "prefs")
     HMI_STANDARD_NAME(tscan, "tscan")
     HMI_STANDARD_NAME(ver, "ver")
+    // The XML attribute naming the class of a list element.
+    HMI_STANDARD_NAME(classAttribute, "class")
 };
 
 #undef HMI_STANDARD_NAME
