@@ -1,0 +1,368 @@
+// Writes the seeds of every fuzz corpus with the project's own writers: the
+// XML of trees and entries in each mode, values as their leaves write them,
+// curve families in both forms, drag data as the model makes it. Older
+// hardware entries are the current form taken back step by step, as the
+// upgrade takes them forward. The reproducers of the inflate bomb are made
+// here too: compressed curve texts whose length field claims little or the
+// limit while their data inflate far beyond it.
+//   fuzz_corpus_writer <corpus folder>
+#include "fuzzenvironment.h"
+#include "leafkinds.h"
+#include "mixedtree.h"
+
+#include "config/preferences.h"
+#include "document/filelist.h"
+#include "param/core/leaf.h"
+#include "param/core/paramlist.h"
+#include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
+#include "param/core/standardnames.h"
+#include "param/core/xmlsnapshot.h"
+#include "param/devices/hardwareentry.h"
+#include "param/model/paramtreemodel.h"
+#include "param/units/namedvaluelist.h"
+#include "param/units/unitsystemleaf.h"
+
+#include "support/doublelistvaluemap.h"
+#include "support/xmlvalueserializer.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QDomElement>
+#include <QFile>
+#include <QMimeData>
+#include <QtEndian>
+
+#include <zlib.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+using namespace hmi::param;
+
+namespace {
+
+QString g_corpus;
+
+void writeSeed(const QString &target, const QString &name, const QByteArray &bytes)
+{
+    const QString folder = QDir(g_corpus).filePath(target);
+    QDir().mkpath(folder);
+    QFile file(QDir(folder).filePath(name));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "Cannot write the seed %s\n", qPrintable(file.fileName()));
+        std::exit(1);
+    }
+}
+
+// A seed in every mode the XML form knows.
+void writeModes(const QString &target, const QString &name, Param *node)
+{
+    ParamLocker locker;
+    for (int mode = XmlFromFile; mode <= XmlDebug; ++mode) {
+        const XmlSnapshot snapshot(node, static_cast<XmlMode>(mode));
+        writeSeed(target, name + QLatin1Char('_') + XmlSnapshot::modeLabel(mode) + QStringLiteral(".xml"),
+                  snapshot.bytes());
+    }
+}
+
+void writeSubtreeSeeds()
+{
+    Param *tree = nullptr;
+    {
+        ParamLocker locker;
+        tree = makeMixedTree(ParamSys::rootNode(), QStringLiteral("tree"));
+    }
+    writeModes(QStringLiteral("subtree_xml"), QStringLiteral("tree"), tree);
+    ParamLocker locker;
+    delete tree;
+}
+
+void writeSnapshotSeeds()
+{
+    Param *root = ParamSys::rootNode();
+    Param *tree = nullptr;
+    {
+        ParamLocker locker;
+        createFileList(root, StandardNames::files());
+        createPreferences(root, StandardNames::prefs());
+        tree = makeMixedTree(root, QStringLiteral("tree"));
+    }
+    writeModes(QStringLiteral("snapshot"), QStringLiteral("root"), root);
+    ParamLocker locker;
+    delete tree;
+    destroyPreferences();
+    destroyFileList();
+}
+
+// The entry as version 3 and 2 wrote it: the same members, the version
+// number the only difference the upgrade looks at; and as versions 1 and 0,
+// with the channel settings flat in the entry under the old names.
+QByteArray olderEntry(const QByteArray &current, unsigned version)
+{
+    QDomDocument document;
+    document.setContent(current);
+    QDomElement entry = document.documentElement();
+    setXmlVersionAttribute(entry, version);
+    if (version <= 1) {
+        struct Flat
+        {
+            const char *oldName;
+            const char *group;
+            const char *member;
+        };
+        const Flat flat[] = {{"paApertureElements", "pa", "apertureElements"},
+                             {"paApertures", "pa", "apertures"},
+                             {"paMaxGain", "pa", "maxGain"},
+                             {"utMaxGain", "ut", "maxGain"},
+                             {"utMinVoltage", "ut", "minVoltage"},
+                             {"utMaxVoltage", "ut", "maxVoltage"},
+                             {"paMinVoltage", "pa", "minVoltage"},
+                             {"paMaxVoltage", "pa", "maxVoltage"},
+                             {"utChannelName", "ut", "channelName"},
+                             {"paChannelName", "pa", "channelName"},
+                             {"utCurve", "ut", "curve"},
+                             {"paCurve", "pa", "curve"},
+                             {"paModule", "pa", "module"},
+                             {"utModuleId", "ut", "module"}};
+        for (const Flat &f : flat) {
+            const QDomElement member =
+                entry.firstChildElement(QLatin1String(f.group)).firstChildElement(QLatin1String(f.member));
+            if (member.isNull())
+                continue;
+            QDomElement moved = member.cloneNode(true).toElement();
+            moved.setTagName(QLatin1String(f.oldName));
+            entry.appendChild(moved);
+        }
+        entry.removeChild(entry.firstChildElement(QStringLiteral("pa")));
+        entry.removeChild(entry.firstChildElement(QStringLiteral("ut")));
+        QDomElement kind = entry.firstChildElement(QStringLiteral("type"));
+        if (!kind.isNull())
+            kind.setAttribute(QStringLiteral("value"), QStringLiteral("Simulation"));
+    }
+    return document.toByteArray(1);
+}
+
+void writeHardwareEntrySeeds()
+{
+    const QString target = QStringLiteral("hardware_entry");
+    HardwareEntry *entry = nullptr;
+    {
+        ParamLocker locker;
+        entry = new HardwareEntry(ParamSys::rootNode(), QStringLiteral("hcl_Fuzz"));
+        entry->file().setValue(QStringLiteral("Simulator.xml"));
+        entry->serialNumber().setValue(QStringLiteral("SN-0042"));
+        entry->maxVoltage().setValue(120.0);
+        entry->boards().setValue(2);
+        entry->features().append(QString());
+        entry->registerValues().append(QString());
+    }
+    writeModes(target, QStringLiteral("entry"), entry);
+    QByteArray current;
+    {
+        ParamLocker locker;
+        current = XmlSnapshot(entry, XmlFromFile).bytes();
+    }
+    for (unsigned version = 0; version <= HardwareEntry::classVersion + 1; ++version) {
+        if (version != HardwareEntry::classVersion)
+            writeSeed(target, QStringLiteral("entry_version_%1.xml").arg(version), olderEntry(current, version));
+    }
+    ParamLocker locker;
+    delete entry;
+}
+
+QByteArray leafSeed(int kind, int operation, const QByteArray &value)
+{
+    QByteArray seed;
+    seed.append(char(kind));
+    seed.append(char(operation));
+    seed.append(value);
+    return seed;
+}
+
+template <typename T>
+QByteArray rawBytes(T value)
+{
+    return QByteArray(reinterpret_cast<const char *>(&value), int(sizeof(T)));
+}
+
+void writeLeafSetterSeeds()
+{
+    const QString target = QStringLiteral("leaf_setters");
+    const std::vector<LeafKind> &kinds = leafKinds();
+    ParamLocker locker;
+    auto *holder = new Param(ParamSys::rootNode(), QStringLiteral("holder"));
+    for (int k = 0; k < int(kinds.size()); ++k) {
+        Param *node = kinds[size_t(k)].make(holder, QStringLiteral("leaf%1").arg(k));
+        const Leaf *leaf = qobject_cast<const Leaf *>(node);
+        const QString text = leaf ? leaf->plainValueText() : node->variantValue().toString();
+        writeSeed(target, QStringLiteral("kind%1_text").arg(k, 3, 10, QLatin1Char('0')), leafSeed(k, 0, text.toUtf8()));
+        if (leaf) {
+            const NamedValueList values = leaf->allowedValues(false);
+            if (!values.isEmpty())
+                writeSeed(target, QStringLiteral("kind%1_label").arg(k, 3, 10, QLatin1Char('0')),
+                          leafSeed(k, 1, values.last().first.toUtf8()));
+        }
+    }
+    // A variant of every type the target makes, on a real-valued leaf.
+    const QByteArray payloads[] = {
+        QByteArrayLiteral("12.5"), rawBytes(7), rawBytes(7u), rawBytes(qlonglong(7)), rawBytes(2.5),
+        QByteArrayLiteral("\1"), rawBytes(qint64(1600000000000)) + rawBytes(qint16(3600)),
+        rawBytes(1.0) + rawBytes(2.0), rawBytes(1.0f) + rawBytes(2.0f),
+        rawBytes(1.0f) + rawBytes(2.0f) + rawBytes(3.0f), rawBytes(1.0) + rawBytes(2.0),
+        QByteArrayLiteral("3"), rawBytes(1)};
+    const int real = 17;
+    for (int type = 0; type < int(std::size(payloads)); ++type)
+        writeSeed(target, QStringLiteral("variant%1").arg(type, 2, 10, QLatin1Char('0')),
+                  leafSeed(real, 2 + type, payloads[type]));
+    delete holder;
+}
+
+DoubleListValue curve(double key, std::initializer_list<Point2D> points)
+{
+    DoubleListValue value(key);
+    for (const Point2D &p : points)
+        value.append(p);
+    return value;
+}
+
+// qCompress's form: the claimed length, big-endian, then a zlib stream of
+// the data followed by zeros up to inflated bytes in all.
+QByteArray compressedClaiming(quint32 claimed, const QByteArray &data, qint64 inflated)
+{
+    z_stream stream;
+    std::memset(&stream, 0, sizeof stream);
+    deflateInit(&stream, 9);
+    QByteArray out(4, '\0');
+    qToBigEndian(claimed, out.data());
+    const QByteArray zeros(1 << 20, '\0');
+    char buffer[1 << 16];
+    qint64 left = inflated - data.size();
+    auto pump = [&](const QByteArray &in, int flush) {
+        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(in.constData()));
+        stream.avail_in = uInt(in.size());
+        do {
+            stream.next_out = reinterpret_cast<Bytef *>(buffer);
+            stream.avail_out = sizeof buffer;
+            deflate(&stream, flush);
+            out.append(buffer, int(sizeof buffer - stream.avail_out));
+        } while (stream.avail_out == 0);
+    };
+    pump(data, Z_NO_FLUSH);
+    while (left > 0) {
+        const QByteArray chunk = left >= zeros.size() ? zeros : zeros.left(int(left));
+        left -= chunk.size();
+        pump(chunk, Z_NO_FLUSH);
+    }
+    pump(QByteArray(), Z_FINISH);
+    deflateEnd(&stream);
+    return out;
+}
+
+void writeCurveSeeds()
+{
+    const QString target = QStringLiteral("curve_xml");
+    const XmlValueSerializer serializer;
+    DoubleListValueMap family;
+    family.insert(0.0, curve(0.0, {{0, 1}, {10, 0.5}}));
+    family.insert(2.5, curve(2.5, {{-3, 4.25}, {1e-5, 123456}}));
+    family.insert(2.5, curve(2.5, {{1, 1}}));
+    {
+        QDomDocument document(QStringLiteral("curves"));
+        document.appendChild(serializer.writeMapAsElements(family));
+        writeSeed(target, QStringLiteral("elements.xml"), document.toByteArray(1));
+    }
+    {
+        QDomDocument document(QStringLiteral("curves"));
+        QDomElement holder = document.createElement(QStringLiteral("curve"));
+        document.appendChild(holder);
+        holder.appendChild(document.importNode(serializer.writeBinaryMapToXml(family), true));
+        writeSeed(target, QStringLiteral("compressed_in_element.xml"), document.toByteArray(1));
+        writeSeed(target, QStringLiteral("compressed.txt"), holder.text().toLatin1());
+    }
+    writeSeed(target, QStringLiteral("lines.csv"), QByteArrayLiteral("2.5\n0,1\n10,0.5\n1e-5,123456\n"));
+
+    // One curve whose point count asks for more than the length field gives.
+    const auto bombData = [](quint32 points) {
+        QByteArray data;
+        QDataStream out(&data, QIODevice::WriteOnly);
+        out << quint32(1) << 1.0 << points;
+        return data;
+    };
+    writeSeed(target, QStringLiteral("inflate_bomb_claiming_64.txt"),
+              compressedClaiming(64, bombData(64), qint64(64) << 20).toBase64());
+    writeSeed(target, QStringLiteral("inflate_bomb_claiming_268435456.txt"),
+              compressedClaiming(268435456u, bombData(268435456u), qint64(320) << 20).toBase64());
+}
+
+void writePreferencesSeeds()
+{
+    createPreferences(ParamSys::rootNode(), StandardNames::prefs());
+    ParamLocker locker;
+    auto *prefs = qobject_cast<PreferencesNode *>(ParamSys::rootNode()->child(StandardNames::prefs()));
+    writeModes(QStringLiteral("preferences"), QStringLiteral("prefs"), prefs);
+    prefs->unitSystem()->setValue(1);
+    ParamSys::commitOrRejectPending();
+    writeSeed(QStringLiteral("preferences"), QStringLiteral("prefs_imperial.xml"), XmlSnapshot(prefs).bytes());
+    destroyPreferences();
+}
+
+// No writer makes profiles; these are the forms the profile folder holds.
+void writeProductProfileSeeds()
+{
+    const QString target = QStringLiteral("product_profile");
+    writeSeed(target, QStringLiteral("general.ini"),
+              QByteArrayLiteral("advanced=true\nproductLabel=Quillon+\n"));
+    writeSeed(target, QStringLiteral("sections.ini"),
+              QByteArrayLiteral("; a comment\n[General]\nadvanced=0\n\n[views]\nzoom = on\n[ultrasound]\nchannels=64\n"));
+    writeSeed(target, QStringLiteral("utf16.ini"),
+              QByteArray("\xff\xfe", 2) + QByteArray(reinterpret_cast<const char *>(u"productLabel=\u00e9\n"), 30));
+}
+
+void writeDragDataSeeds()
+{
+    const QString target = QStringLiteral("drag_data");
+    {
+        ParamLocker locker;
+        makeMixedTree(ParamSys::rootNode(), QStringLiteral("tree"));
+    }
+    ParamTreeModel model;
+    const QStringList paths = {QStringLiteral("/tree/values/v0"), QStringLiteral("/tree/lists/r5/#0/#0"),
+                               QStringLiteral("/tree/ref"), QStringLiteral("/tree/./values/@")};
+    QModelIndexList indexes;
+    for (const QString &path : paths) {
+        bool ok = false;
+        const QModelIndex index = model.indexFromPath(path, &ok);
+        if (!ok)
+            std::fprintf(stderr, "No node at %s\n", qPrintable(path));
+        indexes << index;
+        const std::unique_ptr<QMimeData> one(model.mimeData({index}));
+        writeSeed(target, QStringLiteral("drag%1").arg(indexes.size()), one->data(ParamTreeModel::pathsMimeType()));
+    }
+    const std::unique_ptr<QMimeData> all(model.mimeData(indexes));
+    writeSeed(target, QStringLiteral("drag_all"), all->data(ParamTreeModel::pathsMimeType()));
+    ParamLocker locker;
+    delete ParamSys::rootNode()->child(QStringLiteral("tree"));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
+        return 2;
+    }
+    setUpFuzzEnvironment();
+    g_corpus = QString::fromLocal8Bit(argv[1]);
+    writeSubtreeSeeds();
+    writeSnapshotSeeds();
+    writeHardwareEntrySeeds();
+    writeLeafSetterSeeds();
+    writeCurveSeeds();
+    writePreferencesSeeds();
+    writeProductProfileSeeds();
+    writeDragDataSeeds();
+    return 0;
+}

@@ -1,0 +1,64 @@
+#include "mixedtree.h"
+
+#include "leafkinds.h"
+
+#include "param/core/paramlist.h"
+#include "param/core/paramref.h"
+#include "param/core/typedparamlist.h"
+#include "param/values/childcountleaf.h"
+#include "param/values/creatableclassa.h"
+#include "param/values/creatorregistrations.h"
+#include "param/values/doublevalueleafdelta.h"
+#include "param/values/realvalueleaves.h"
+#include "param/values/stringleaf.h"
+
+using namespace hmi::param;
+
+namespace {
+
+template <typename T>
+ParamList *makeTypedList(Param *parent, const QString &name, int elements)
+{
+    auto *list = new TypedParamList<T>(parent, name, 0, ParamList::NoLimit);
+    // Named here: the names that append makes from a template's type name
+    // are no XML names.
+    for (int i = 0; i < elements; ++i)
+        list->createElement(QStringLiteral("e%1").arg(i), T::typeName());
+    return list;
+}
+
+} // namespace
+
+Param *makeMixedTree(Param *parent, const QString &name)
+{
+    auto *tree = new Param(parent, name);
+    auto *values = new Param(tree, QStringLiteral("values"));
+    const std::vector<LeafKind> &kinds = leafKinds();
+    for (size_t i = 0; i < kinds.size(); ++i)
+        kinds[i].make(values, QStringLiteral("v%1").arg(i));
+
+    auto *list = new ParamList(tree, QStringLiteral("list"), 0, ParamList::NoLimit);
+    list->append(QString());
+    list->append(QString());
+
+    // A list of every class that lists re-create by type name.
+    auto *lists = new Param(tree, QStringLiteral("lists"));
+    int row = 0;
+#define QUILLON_FUZZ_LIST_ROW(Class) makeTypedList<Class>(lists, QStringLiteral("r%1").arg(row++), 2);
+    QUILLON_CREATOR_REGISTRATIONS(QUILLON_FUZZ_LIST_ROW)
+#undef QUILLON_FUZZ_LIST_ROW
+    ParamList *creatables = makeTypedList<CreatableClassA>(lists, QStringLiteral("creatables"), 3);
+    for (Param *typed : lists->children()) {
+        for (Param *element : typed->children()) {
+            if (auto *nested = qobject_cast<ParamList *>(element))
+                nested->append(QString());
+        }
+    }
+    makeTypedList<ParamRef>(lists, QStringLiteral("refs"), 1);
+
+    new TypedParamList<StringLeaf>(tree, QStringLiteral("texts"), 1, 8);
+    new ParamRef(tree, QStringLiteral("ref"), creatables, false, false);
+    new ParamRef(tree, QStringLiteral("anyRef"), creatables, true, true);
+    new ChildCountLeaf(tree, QStringLiteral("count"), creatables);
+    return tree;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace hmi {
+namespace param {
+class Param;
+}
+} // namespace hmi
+
+// A subtree of every kind of node the XML form reads, made under the parent:
+//   values     a node of every leaf kind (leafKinds()), "v0", "v1", ...
+//   list       a list of plain elements from the default factory
+//   lists      a list of every class that lists re-create by type name
+//              ("r0", ...; the lists among them hold an element each), of
+//              the class the references designate ("creatables") and of
+//              references ("refs")
+//   texts      a list of text leaves, one to eight
+//   ref, anyRef   references into "creatables": one that must designate an
+//              element, one that may designate none or a missing one
+//   count      a computed leaf: the number of "creatables"
+// Made and deleted under the lock by the caller.
+hmi::param::Param *makeMixedTree(hmi::param::Param *parent, const QString &name);

@@ -1,0 +1,15 @@
+#pragma once
+
+class QByteArray;
+
+namespace hmi {
+namespace param {
+class Param;
+}
+} // namespace hmi
+
+// Reads the document into the node as one transaction, as a loader does:
+// a document that does not parse changes nothing; a reader that throws has
+// its changes rejected; otherwise the transaction is rejected when asked,
+// else committed when the tree validates and rejected when it does not.
+void readDocumentInto(const QByteArray &bytes, hmi::param::Param *node, bool reject);

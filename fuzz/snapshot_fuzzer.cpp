@@ -1,0 +1,54 @@
+// Whole snapshot documents of the root as the program holds it: the list of
+// open files, the preferences and a tree of every kind of node. An input of
+// odd length has its transaction rejected. Whatever the reading left is
+// written again, in a mode the length picks, and must parse: the writer never
+// writes what the reader cannot take back.
+#include "fuzzenvironment.h"
+#include "mixedtree.h"
+#include "readdocument.h"
+
+#include "config/preferences.h"
+#include "document/filelist.h"
+#include "param/core/param.h"
+#include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
+#include "param/core/standardnames.h"
+#include "param/core/xmlsnapshot.h"
+
+#include "support/hexception.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace hmi::param;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    setUpFuzzEnvironment();
+    Param *root = ParamSys::rootNode();
+    Param *tree = nullptr;
+    {
+        ParamLocker locker;
+        createFileList(root, StandardNames::files());
+        createPreferences(root, StandardNames::prefs());
+        tree = makeMixedTree(root, QStringLiteral("tree"));
+    }
+    readDocumentInto(fuzzBytes(data, size), root, size % 2 == 1);
+    {
+        ParamLocker locker;
+        const XmlSnapshot written(root, static_cast<XmlMode>((size / 2) % 5));
+        XmlSnapshot back;
+        try {
+            back.setContent(written.bytes());
+        } catch (const HException &e) {
+            std::fprintf(stderr, "The tree's own XML does not parse: %s\n%s\n", qPrintable(e.message()),
+                         written.bytes().constData());
+            std::abort();
+        }
+        delete tree;
+        destroyPreferences();
+        destroyFileList();
+    }
+    dropUserMessages();
+    return 0;
+}
