@@ -70,7 +70,8 @@ void dropUserMessages()
 
 QByteArray fuzzBytes(const uint8_t *data, size_t size)
 {
-    return QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size));
+    // A copy: Qt counts on the terminating zero that raw data lack.
+    return QByteArray(reinterpret_cast<const char *>(data), int(size));
 }
 
 QString fuzzScratchFolder()

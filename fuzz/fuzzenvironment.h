@@ -17,7 +17,7 @@ void setUpFuzzEnvironment();
 // an identical message of a later input is not dropped as a duplicate.
 void dropUserMessages();
 
-// The input as bytes, without a copy; valid while the input is.
+// The input as bytes.
 QByteArray fuzzBytes(const uint8_t *data, size_t size);
 
 // The folder for files that a target must write (unique to the process).

@@ -52,10 +52,16 @@ run="$dir/fuzz-runs/$name"
 rm -rf "$run/corpus"
 mkdir -p "$run/crashes"
 cp -r "fuzz/corpus/$name" "$run/corpus"
+# The tokens of the target's format, where it has a dictionary.
+options=()
+case "$name" in
+  subtree_xml|snapshot|hardware_entry|preferences) options+=(-dict=fuzz/parameterxml.dict) ;;
+  curve_xml) options+=(-dict=fuzz/curvexml.dict) ;;
+esac
 echo "Fuzzing $name for $seconds s; findings go to $run/crashes/"
 status=0
 QT_QPA_PLATFORM=offscreen "$dir/fuzz/${name}_fuzzer" -rss_limit_mb=2560 -timeout=25 \
   -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$run/crashes/" \
-  "$@" "$run/corpus" 2>&1 | tee "$run/log" || status=$?
+  "${options[@]}" "$@" "$run/corpus" 2>&1 | tee "$run/log" || status=$?
 echo "Findings of $name: $(find "$run/crashes" -type f | wc -l) in $run/crashes/"
 exit $status
