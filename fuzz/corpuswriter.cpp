@@ -302,7 +302,7 @@ void writePreferencesSeeds()
     ParamLocker locker;
     auto *prefs = qobject_cast<PreferencesNode *>(ParamSys::rootNode()->child(StandardNames::prefs()));
     writeModes(QStringLiteral("preferences"), QStringLiteral("prefs"), prefs);
-    prefs->unitSystem()->setValue(1);
+    prefs->unitSystem()->setValue(TwoWayChoiceY(1));
     ParamSys::commitOrRejectPending();
     writeSeed(QStringLiteral("preferences"), QStringLiteral("prefs_imperial.xml"), XmlSnapshot(prefs).bytes());
     destroyPreferences();

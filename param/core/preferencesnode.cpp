@@ -3,7 +3,6 @@
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "param/core/xmlsnapshot.h"
-#include "param/units/unitsystemleaf.h"
 
 #include "support/fileaccessor.h"
 #include "support/hexception.h"
@@ -31,18 +30,6 @@ const QString &preferencesFile()
 }
 
 } // namespace
-
-PreferencesNode::PreferencesNode(Param *parent, const QString &name)
-    : Param(parent, name)
-    , m_ptrUnitSystem(new UnitSystemLeaf(this, QStringLiteral("unitSystem")))
-{
-}
-
-PreferencesNode::~PreferencesNode()
-{
-    ParamLocker locker;
-    delete m_ptrUnitSystem;
-}
 
 void PreferencesNode::loadPreferences(const QSharedPointer<FileAccessor> &accessor)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "param/core/param.h"
+#include "param/core/counterholder.h" // base class
 
 #include <QSharedPointer>
 
@@ -9,21 +9,16 @@ class FileAccessor;
 namespace hmi {
 namespace param {
 
-class UnitSystemLeaf;
-
-// Base of the preferences object "prefs": holds the unit-system preference
-// and keeps the whole preferences subtree as one XML text in the settings
-// store. Failures are reported through queued message boxes, so both
+// The preferences object "prefs": keeps the whole preferences subtree, the
+// unit-system preference of its base among it, as one XML text in the
+// settings store. Failures are reported through queued message boxes, so both
 // operations may run while the caller holds the parameter lock.
-class PreferencesNode : public Param
+class PreferencesNode : public CounterHolder
 {
     Q_OBJECT
 
 public:
-    PreferencesNode(Param *parent, const QString &name);
-    ~PreferencesNode() override;
-
-    UnitSystemLeaf *unitSystem() const { return m_ptrUnitSystem; }
+    using CounterHolder::CounterHolder;
 
     // Fills the subtree from the preferences file when the accessor finds it,
     // else from the settings store, and ends the pending transaction at once.
@@ -35,9 +30,6 @@ public slots:
     // Writes the subtree to the settings store; on failure the stored text
     // stays as it was and a warning is posted.
     void savePreferences();
-
-private:
-    UnitSystemLeaf *m_ptrUnitSystem;
 };
 
 } // namespace param

@@ -3,7 +3,7 @@
 #include "param/core/paramexception.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
-#include "param/core/preferencesnode.h"
+#include "param/core/counterholder.h"
 #include "param/core/standardnames.h"
 #include "param/core/typednodebypath.h"
 #include "param/units/unitsystemleaf.h"
@@ -19,9 +19,9 @@ UnitSystemLeaf *unitSystemLeaf()
             "The unit system cannot be read: the parameter tree has no root yet."));
     }
     Param *prefs = root->child(StandardNames::prefs());
-    auto *preferences = dynamic_cast<PreferencesNode *>(prefs);
+    auto *preferences = dynamic_cast<CounterHolder *>(prefs);
     if (!preferences)
-        throw ParamTypeException<PreferencesNode>(root, StandardNames::prefs(), prefs);
+        throw ParamTypeException<CounterHolder>(root, StandardNames::prefs(), prefs);
     return preferences->unitSystem();
 }
 
@@ -49,7 +49,7 @@ void watchUnitSystem(Param *node)
         watchUnitSystemParam(node);
         return;
     }
-    node->watch(typedNodeByPath<PreferencesNode>(node, StandardNames::prefs())->unitSystem());
+    node->watch(typedNodeByPath<CounterHolder>(node, StandardNames::prefs())->unitSystem());
 }
 
 } // namespace param

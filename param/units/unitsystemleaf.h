@@ -1,33 +1,19 @@
 #pragma once
 
-#include "param/core/leaf.h"
+#include "param/enums/enumleafinstances.h" // base class, made by its table
 
 namespace hmi {
 namespace param {
 
-// The integer preference "unitSystem": 0 metric, 1 imperial display. Any
-// value other than 1 displays as metric. The leaf is its own traits object.
-class UnitSystemLeaf : public Leaf
+// The preference "unitSystem": 0 shows values in their stored (metric)
+// units, 1 in imperial ones.
+class UnitSystemLeaf : public EnumLeaf<TwoWayChoiceY>
 {
     Q_OBJECT
+    HMI_PARAM_TYPE(UnitSystemLeaf, EnumLeaf<TwoWayChoiceY>)
 
 public:
-    UnitSystemLeaf(Param *parent, const QString &name);
-
-    // Takes the lock itself.
-    int value() const;
-    // False when the value is unchanged or another transaction holds the leaf.
-    bool setValue(int value);
-
-    void commit() override;
-    void reject() override;
-    QVariant variantValue() const override;
-    // Accepts integers and texts of integers; anything else changes nothing.
-    bool setValueFromVariant(const QVariant &value) override;
-
-private:
-    int m_value;
-    int m_committed;
+    using EnumLeaf::EnumLeaf;
 };
 
 } // namespace param

@@ -93,7 +93,7 @@ protected:
     }
 
     // Commits at once: the locker inside setValue is the outermost one.
-    void setUnitSystem(int value) { prefs->unitSystem()->setValue(value); }
+    void setUnitSystem(int value) { prefs->unitSystem()->setValue(TwoWayChoiceY(value)); }
 
     template <typename Kind>
     testing_leaves::KindAdaptor<Kind> *makeAdaptor()

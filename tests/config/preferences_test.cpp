@@ -75,7 +75,7 @@ TEST_F(PreferencesTest, savedPreferencesComeBackAtTheNextStart)
     const QSharedPointer<FileAccessor> noFile(new MemoryFileAccessor);
     createPreferences(root(), QStringLiteral("prefs"));
     prefs()->loadPreferences(noFile);
-    prefs()->unitSystem()->setValue(1);
+    prefs()->unitSystem()->setValue(TwoWayChoiceY(1));
     prefs()->savePreferences();
 
     destroyPreferences();

@@ -5,6 +5,7 @@
 #include "support/hexception.h"
 #include "support/usermessages.h"
 
+#include "common/loggederrors.h"
 #include "common/memoryfileaccessor.h"
 #include "common/paramtreefixture.h"
 #include "common/testleaves.h"
@@ -85,7 +86,7 @@ protected:
     static QString settingsFile() { return QSettings().fileName(); }
 
     int unitSystem() const { return m_prefs->unitSystem()->value(); }
-    void setUnitSystem(int value) { m_prefs->unitSystem()->setValue(value); }
+    void setUnitSystem(int value) { m_prefs->unitSystem()->setValue(TwoWayChoiceY(value)); }
 
     QSharedPointer<MemoryFileAccessor> m_files = QSharedPointer<MemoryFileAccessor>::create();
     PreferencesNode *m_prefs = nullptr;
@@ -254,12 +255,13 @@ TEST_F(PreferencesNodeTest, UnitSystemStoresOnlyChangesAndARejectionRestoresIt)
     CountingObserver observer(nullptr, QStringLiteral("observer"));
     observer.watch(leaf);
 
-    EXPECT_FALSE(leaf->setValue(0));
+    EXPECT_FALSE(leaf->setValue(TwoWayChoiceY(0)));
     EXPECT_FALSE(leaf->setValueText(QStringLiteral("imperial")));
+    EXPECT_EQ(takeLoggedErrors().size(), 1) << "an unknown value name is logged";
     EXPECT_EQ(observer.calls, 0);
-    EXPECT_TRUE(leaf->setValueText(QStringLiteral("1")));
+    EXPECT_TRUE(leaf->setValueText(QStringLiteral("1"))) << "files that stored the number read back";
     EXPECT_EQ(observer.calls, 1);
-    EXPECT_EQ(leaf->valueText(), QStringLiteral("1"));
+    EXPECT_EQ(leaf->value(), TwoWayChoiceY(1));
 
     IntLeaf *bounded = nullptr;
     {
@@ -269,7 +271,7 @@ TEST_F(PreferencesNodeTest, UnitSystemStoresOnlyChangesAndARejectionRestoresIt)
     }
     {
         ParamLocker transaction;
-        leaf->setValue(0);
+        leaf->setValue(TwoWayChoiceY(0));
         bounded->setValue(9); // invalid: the whole transaction is rejected
     }
     EXPECT_EQ(leaf->value(), 1);

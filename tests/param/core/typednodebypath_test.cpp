@@ -1,7 +1,7 @@
 #include "param/core/typednodebypath.h"
 
 #include "param/core/paramexception.h"
-#include "param/core/preferencesnode.h"
+#include "param/core/counterholder.h"
 #include "param/units/axisdisplay.h"
 #include "param/units/selectableunitdisplay.h"
 #include "param/values/doubleleafiota.h"
@@ -128,7 +128,7 @@ TEST_F(TypedNodeByPathTest, theConversionsNeighboursAreFoundAsTheirClassOrNamedI
         lookupCase<DoubleLeafIota>(kSoundVelocityName),
         lookupCase<EnumLeaf<TwoWayChoiceI>>(kDacUnitsName),
         lookupCase<EnumLeaf<ThreeWayChoiceB>>(kDgsUnitsName),
-        lookupCase<PreferencesNode>("prefs"),
+        lookupCase<CounterHolder>("prefs"),
     };
     ParamLocker locker;
     for (const TypedLookupCase &c : cases) {

@@ -122,10 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, AxisRateTest,
                                          AxisCase{Metric, 1, 1.0, 1.0, 15, 2},
                                          AxisCase{Imperial, 0, 1.0, 25.4, 16, 1},
                                          AxisCase{Metric, 2, 1.0, 5.9, 17, 1},
-                                         AxisCase{Imperial, 3, 1.0, 5.9, 17, 1},
-                                         // Metric display, yet one decimal fewer:
-                                         // only the value 0 keeps the decimals.
-                                         AxisCase{2, 1, 1.0, 1.0, 15, 1}));
+                                         AxisCase{Imperial, 3, 1.0, 5.9, 17, 1}));
 
 TEST_F(AxisDisplayTest, lengthModesNeedNoVelocity)
 {

@@ -13,13 +13,13 @@ using testing_leaves::KindAdaptor;
 
 using UnitSystemTest = DisplayTreeTest;
 
-TEST_F(UnitSystemTest, onlyTheValueOneDisplaysImperial)
+TEST_F(UnitSystemTest, theValueOneDisplaysImperialAndValuesBeyondTheTwoAreRefused)
 {
     const struct
     {
         int value;
         bool imperial;
-    } cases[] = {{0, false}, {1, true}, {2, false}, {-1, false}};
+    } cases[] = {{0, false}, {1, true}, {2, true}, {-1, true}, {0, false}, {2, false}};
     for (const auto &c : cases) {
         setUnitSystem(c.value);
         EXPECT_EQ(isImperialDisplay(), c.imperial) << "unit system " << c.value;
