@@ -38,7 +38,7 @@ using ValueOf = std::decay_t<decltype(std::declval<const Parent &>().value())>;
 } // namespace param
 } // namespace hmi
 
-#define QUILLON_CATALOGUE_CLASS(Name, Parent, members)                                             \
+#define QUILLON_CATALOGUE_CLASS_BODY(Name, Parent, members, context)                                \
     class Name : public Parent                                                                     \
     {                                                                                              \
         HMI_PARAM_TYPE(Name, Parent)                                                               \
@@ -52,10 +52,22 @@ using ValueOf = std::decay_t<decltype(std::declval<const Parent &>().value())>;
         members                                                                                    \
                                                                                                    \
     private:                                                                                       \
-        static constexpr const char *catalogueContext = "Parameter::" #Name;                       \
+        static constexpr const char *catalogueContext = context;                                   \
     };
 
+#define QUILLON_CATALOGUE_CLASS(Name, Parent, members)                                             \
+    QUILLON_CATALOGUE_CLASS_BODY(Name, Parent, members, "Parameter::" #Name)
+
 #define QUILLON_CATALOGUE_CLASS_DEFINITION(Name, Parent, members) Name::~Name() = default;
+
+// A member class declared inside the class of the structure that builds it:
+// its type name and translation context carry the structure's name. A
+// structure's header expands its table with a macro that names the
+// structure, its source likewise.
+#define QUILLON_NESTED_CATALOGUE_CLASS(Outer, Name, Parent, members)                               \
+    QUILLON_CATALOGUE_CLASS_BODY(Name, Parent, members, #Outer "::" #Name)
+#define QUILLON_NESTED_CATALOGUE_CLASS_DEFINITION(Outer, Name, Parent, members)                    \
+    Outer::Name::~Name() = default;
 
 // Texts, translated in the class's context "Parameter::<Name>".
 #define QUILLON_LABEL(text)                                                                        \
@@ -101,3 +113,7 @@ using ValueOf = std::decay_t<decltype(std::declval<const Parent &>().value())>;
     ::hmi::param::catalogue::ValueOf<CatalogueParent> defaultValue() const override { return this->maximum(); }
 #define QUILLON_DEFAULT_IS_MINIMUM                                                                 \
     ::hmi::param::catalogue::ValueOf<CatalogueParent> defaultValue() const override { return this->minimum(); }
+
+// The maximum is the default, asked through the virtual table.
+#define QUILLON_MAXIMUM_IS_DEFAULT                                                                 \
+    ::hmi::param::catalogue::ValueOf<CatalogueParent> maximum() const override { return this->defaultValue(); }
