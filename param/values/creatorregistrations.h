@@ -6,6 +6,7 @@
 // alone; it is made before main and lives until the process ends.
 
 class CreatableClassA;
+class ProcessingGroup;
 class QString;
 
 namespace hmi {
@@ -27,7 +28,8 @@ class ValueLeaf;
     X(ValueLeaf<RealKindG>) \
     X(CreatableClassA) \
     X(ValueLeaf<RealKindP>) \
-    X(ParamList)
+    X(ParamList) \
+    X(::ProcessingGroup)
 
 // The registration of T, a row of the table.
 template <typename T>

@@ -1,5 +1,7 @@
 #include "common/paramtreefixture.h"
 
+#include "param/catalogue/processinggroup.h"
+
 #include "param/core/paramfactory.h"
 #include "param/core/paramlist.h"
 #include "param/core/xmlsnapshot.h"
@@ -58,7 +60,7 @@ using CreatorRegistrationsTest = ParamTreeTest;
 
 TEST_F(CreatorRegistrationsTest, eachRegistrationIsNamedAfterItsClassAndCreatesOnlyThatClass)
 {
-    ASSERT_EQ(registrationRows().size(), 6u);
+    ASSERT_EQ(registrationRows().size(), 7u);
     for (const RegistrationRow &row : registrationRows()) {
         SCOPED_TRACE(row.name);
         ASSERT_NE(row.registration, nullptr);

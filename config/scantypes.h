@@ -1,0 +1,53 @@
+#pragma once
+
+#include "config/kindtaggednode.h"
+#include "config/scanconfig.h"
+
+class TfmConfig;
+
+// The parameter structures of the TFM and FMC scans: a scan structure with
+// the TFM settings.
+class TfmScanParams : public ScanConfig
+{
+public:
+    explicit TfmScanParams(KindTaggedNode *element);
+    TfmConfig *tfm() const { return m_tfm; }
+
+private:
+    TfmConfig *m_tfm;
+};
+
+class FmcScanParams : public TfmScanParams
+{
+public:
+    using TfmScanParams::TfmScanParams;
+};
+
+// A scan type of the scan list, created by type name, with its parameter
+// structure as its first member.
+#define QUILLON_SCAN_TYPE(Name, Base, Structure, kind, extra)                                      \
+    class Name : public Base                                                                       \
+    {                                                                                              \
+        HMI_PARAM_TYPE(Name, Base)                                                                 \
+                                                                                                   \
+    public:                                                                                        \
+        Name(hmi::param::Param *parent, const QString &name);                                      \
+        ~Name() override;                                                                          \
+                                                                                                   \
+        QString elementTypeName() const override { return typeName(); }                            \
+        int scanKind() const override { return kind; }                                             \
+        Structure *scanParameters() override { return &m_parameters; }                             \
+        extra                                                                                      \
+                                                                                                   \
+    private:                                                                                       \
+        Structure m_parameters;                                                                    \
+    };
+
+QUILLON_SCAN_TYPE(SecondaryTfmScan, ScanKindNodeVariant, ScanConfig, 1, )
+QUILLON_SCAN_TYPE(SettingsGroupAlpha, SettingsGroupHolder, ScanConfig, 3, )
+QUILLON_SCAN_TYPE(TfmScan, ScanKindNode, TfmScanParams, 4, )
+QUILLON_SCAN_TYPE(ScanTypeOmega, ScanKindNodeVariant, ScanConfig, 6, )
+// The depth window of its TFM settings is its sample range.
+QUILLON_SCAN_TYPE(FmcScan, ScanKindNode, FmcScanParams, 5, double scanExtent() override; double scanStart() override;)
+
+#undef QUILLON_SCAN_TYPE
