@@ -55,8 +55,10 @@ void timeAgainstBaseline(benchmark::State &state, Path path, Baseline baseline, 
     state.counters["ratio"] = pathMedian / baselineMedian;
 }
 
-// A path beside several baselines, each round timing the path and then every
-// baseline in turn; the counters are path_us, <name>_us and ratio_<name>.
+// A path beside several baselines, each round timing the path and every
+// baseline once, each round starting one further along (what one leaves in
+// the allocator's free lists slows the next); the counters are path_us,
+// <name>_us and ratio_<name>.
 inline void timeAgainstBaselines(benchmark::State &state, const std::function<void()> &path,
                                  const std::vector<std::pair<std::string, std::function<void()>>> &baselines,
                                  int calls)
@@ -67,10 +69,15 @@ inline void timeAgainstBaselines(benchmark::State &state, const std::function<vo
         path();
         for (const auto &baseline : baselines)
             baseline.second();
+        const std::size_t codes = baselines.size() + 1;
         for (int round = 0; round < kRounds; ++round) {
-            pathTimes.push_back(secondsPerCall(path, calls));
-            for (std::size_t b = 0; b < baselines.size(); ++b)
-                baselineTimes[b].push_back(secondsPerCall(baselines[b].second, calls));
+            for (std::size_t step = 0; step < codes; ++step) {
+                const std::size_t code = (std::size_t(round) + step) % codes;
+                if (code == 0)
+                    pathTimes.push_back(secondsPerCall(path, calls));
+                else
+                    baselineTimes[code - 1].push_back(secondsPerCall(baselines[code - 1].second, calls));
+            }
         }
     }
     const double pathMedian = median(pathTimes);
