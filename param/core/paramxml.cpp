@@ -18,6 +18,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <vector>
 
 namespace hmi {
 namespace param {
@@ -69,7 +70,10 @@ void setXmlVersionAttribute(QDomElement &element, unsigned version)
 
 unsigned readXmlVersion(const QDomElement &element)
 {
-    const QString text = element.attribute(kVersionAttr, QStringLiteral("1"));
+    // Most elements have none: no number to parse.
+    if (!element.hasAttribute(kVersionAttr))
+        return 1;
+    const QString text = element.attribute(kVersionAttr);
     bool ok = false;
     const unsigned version = text.toUInt(&ok);
     if (ok)
@@ -166,26 +170,34 @@ void Param::readChildrenXml(const QDomElement &element)
     if (d->children.isEmpty())
         return;
 
-    // The first element of each tag counts; later ones are ignored.
-    QHash<QString, QDomElement> elementsByTag;
+    // The first element of each tag counts; later ones are ignored. Sized
+    // for one element per child, the usual case, so that it grows rarely.
+    std::vector<QDomElement> elements;
+    elements.reserve(std::size_t(d->children.size()));
+    // One past the index of a tag's element, 0 for a tag not seen yet.
+    QHash<QString, int> firstByTag;
+    firstByTag.reserve(d->children.size());
     for (QDomElement e = element.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        const QString tag = e.tagName();
-        if (!elementsByTag.contains(tag))
-            elementsByTag.insert(tag, e);
+        int &first = firstByTag[e.tagName()];
+        if (first == 0) {
+            elements.push_back(e);
+            first = int(elements.size());
+        }
     }
-    if (elementsByTag.isEmpty())
+    if (elements.empty())
         return;
 
     // A copy: reading a child may change the children of this node.
     const QList<Param *> children = d->children;
     for (Param *child : children) {
-        const auto it = elementsByTag.constFind(child->objectName());
-        if (it == elementsByTag.constEnd())
+        const auto it = firstByTag.constFind(child->objectName());
+        if (it == firstByTag.constEnd())
             continue;
-        const unsigned documentVersion = readXmlVersion(*it);
+        const QDomElement &childElement = elements[std::size_t(it.value() - 1)];
+        const unsigned documentVersion = readXmlVersion(childElement);
         if (documentVersion != child->version())
             checkVersion(child->path(), documentVersion, child->version(), 0);
-        child->readXml(*it);
+        child->readXml(childElement);
     }
 }
 
