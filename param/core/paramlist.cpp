@@ -43,11 +43,32 @@ ParamFactory *defaultElementFactory()
     return factory;
 }
 
+QString classNameAsNodeName(const QString &typeName)
+{
+    QString name = typeName;
+    name.replace(QLatin1String("::"), QLatin1String("_"));
+    for (QChar &c : name) {
+        if (c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char(',') || c == QLatin1Char(' ')
+            || c == QLatin1Char('*') || c == QLatin1Char('&'))
+            c = QLatin1Char('_');
+    }
+    return name;
+}
+
 QString uniqueChildName(Param *node, const QString &baseName)
 {
     static quint64 counter = 0;
-    QString base = baseName;
-    base.replace(QLatin1String("::"), QLatin1String("_"));
+    // The name is written as an XML tag: it must be a node name whatever the
+    // base, or the saved document would not load again.
+    QString base = classNameAsNodeName(baseName);
+    for (QChar &c : base) {
+        const bool nameCharacter = (c.unicode() < 128 && c.isLetterOrNumber()) || c == QLatin1Char('_')
+                                   || c == QLatin1Char('.') || c == QLatin1Char('-');
+        if (!nameCharacter)
+            c = QLatin1Char('_');
+    }
+    if (base.isEmpty() || !(base.at(0) == QLatin1Char('_') || (base.at(0).unicode() < 128 && base.at(0).isLetter())))
+        base.prepend(QLatin1Char('_'));
     // An exact comparison: read as a path, a name starting with "@" or "~"
     // would find a node for every candidate.
     for (;;) {

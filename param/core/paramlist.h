@@ -91,8 +91,13 @@ bool resizeWithEmptyNames(const Holder &holder, int count)
     return holder.list->resize(static_cast<quint32>(count), QString());
 }
 
-// A name that no child of the node has: the base name and a process-wide
-// counter of at least three digits.
+// A class name as a node name: "::" and the punctuation of template
+// arguments become "_".
+QString classNameAsNodeName(const QString &typeName);
+
+// A node name that no child of the node has: the base name, with every
+// character that no node name holds as "_" (and "_" before a leading one that
+// cannot start a name), and a process-wide counter of at least three digits.
 QString uniqueChildName(Param *node, const QString &baseName);
 
 // The factory of list elements that start-up code registers its creators in.

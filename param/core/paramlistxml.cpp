@@ -150,9 +150,7 @@ void ParamList::readElementsXml(const QDomElement &element)
         const QString type = e.hasAttribute(StandardNames::classAttribute()) ? e.attribute(StandardNames::classAttribute())
                                                               : defaultElementName();
         // The type names the new element: refuse what no node may be called.
-        QString base = type;
-        base.replace(QLatin1String("::"), QLatin1String("_"));
-        if (!isValidNodeName(base)) {
+        if (!isValidNodeName(classNameAsNodeName(type))) {
             throw HException(path() + QStringLiteral(": the element <") + e.tagName()
                                  + QStringLiteral("> names its class \"") + type
                                  + QStringLiteral("\", which cannot name a node: a name starts with a "

@@ -426,7 +426,32 @@ TEST_F(ParamListTest, uniqueNameComparesNamesExactly)
     for (const QString &base : {QStringLiteral("@"), QStringLiteral("~|"), QStringLiteral("#0"),
                                 QStringLiteral(".")}) {
         const QString name = uniqueChildName(list, base);
-        EXPECT_TRUE(name.startsWith(base)) << qPrintable(name);
+        EXPECT_EQ(list->findChild(name), nullptr) << qPrintable(name);
+    }
+}
+
+// Names become XML tags: a template class or an empty class name once gave
+// elements that the saved document could not hold.
+TEST_F(ParamListTest, uniqueNameIsANodeNameWhateverTheBase)
+{
+    const struct
+    {
+        QString base;
+        QString prefix;
+    } cases[] = {
+        {QStringLiteral("Probe"), QStringLiteral("Probe")},
+        {QStringLiteral("param::ValueLeaf<param::RealKindA>"), QStringLiteral("param_ValueLeaf_param_RealKindA_")},
+        {QStringLiteral("Pair<int, double*>"), QStringLiteral("Pair_int__double__")},
+        {QString(), QStringLiteral("_")},
+        {QStringLiteral("3d"), QStringLiteral("_3d")},
+        {QStringLiteral("@x"), QStringLiteral("_x")},
+        {QStringLiteral("Grö\u00dfe"), QStringLiteral("Gr_")},
+    };
+    ParamLocker locker;
+    for (const auto &c : cases) {
+        const QString name = uniqueChildName(list, c.base);
+        EXPECT_TRUE(Param::isValidNodeName(name)) << qPrintable(c.base) << " gave " << qPrintable(name);
+        EXPECT_TRUE(name.startsWith(c.prefix)) << qPrintable(name);
         EXPECT_EQ(list->findChild(name), nullptr);
     }
 }
