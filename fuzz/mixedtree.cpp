@@ -21,10 +21,8 @@ template <typename T>
 ParamList *makeTypedList(Param *parent, const QString &name, int elements)
 {
     auto *list = new TypedParamList<T>(parent, name, 0, ParamList::NoLimit);
-    // Named here: the names that append makes from a template's type name
-    // are no XML names.
     for (int i = 0; i < elements; ++i)
-        list->createElement(QStringLiteral("e%1").arg(i), T::typeName());
+        list->append(T::typeName());
     return list;
 }
 
