@@ -26,11 +26,15 @@ namespace param {
 namespace {
 
 // The owner, depth and count are read without the mutex by isLocked and
-// friends; the answers are exact only for the owning thread.
-struct LockData
+// friends; the answers are exact only for the owning thread. The fields
+// share the mutex's cache line: the holder writes them anyway.
+struct alignas(64) LockData
 {
-    QMutex mutex;
-    std::atomic<QThread *> owner{nullptr};
+    // QMutex's non-recursive base, whose lock and unlock are inline.
+    QBasicMutex mutex;
+    // Points at the owner's holder flag: a thread's identity that costs no
+    // call to find out.
+    std::atomic<const bool *> owner{nullptr};
     int depth = 0;
     std::atomic<quint64> acquisitions{0};
     int savedDepth = 0;
@@ -38,6 +42,11 @@ struct LockData
     QSet<Param *> pending;
     Param *root = nullptr;
 };
+
+// Whether the calling thread holds the lock. The library is linked, never
+// loaded at run time, so its thread-local data may live in the static block
+// and be reached without a call.
+thread_local bool t_holdsLock __attribute__((tls_model("initial-exec"))) = false;
 
 LockData &lockData()
 {
@@ -61,7 +70,7 @@ void logValidationError(Param *node, const HException &e, const QString &message
 
 ParamLocker::ParamLocker()
 {
-    if (!ParamSys::isLockedByCurrentThread())
+    if (!t_holdsLock)
         ParamSys::acquireLock();
     ++lockData().depth;
 }
@@ -87,9 +96,12 @@ void acquireLock()
 {
     LockData &data = lockData();
     data.mutex.lock();
-    data.acquisitions.fetch_add(1, std::memory_order_relaxed);
+    // Only the holder writes the count: no atomic increment needed.
+    data.acquisitions.store(data.acquisitions.load(std::memory_order_relaxed) + 1,
+                            std::memory_order_relaxed);
     data.state.store(Held, std::memory_order_relaxed);
-    data.owner.store(QThread::currentThread(), std::memory_order_relaxed);
+    data.owner.store(&t_holdsLock, std::memory_order_relaxed);
+    t_holdsLock = true;
 }
 
 void releaseLock()
@@ -110,6 +122,7 @@ void releaseLock()
         data.pending.clear();
     }
     --data.depth;
+    t_holdsLock = false;
     data.owner.store(nullptr, std::memory_order_relaxed);
     data.state.store(Free, std::memory_order_relaxed);
     data.mutex.unlock();
@@ -138,7 +151,7 @@ bool isLocked()
 
 bool isLockedByCurrentThread()
 {
-    return lockData().owner.load(std::memory_order_relaxed) == QThread::currentThread();
+    return t_holdsLock;
 }
 
 int lockState()
@@ -333,10 +346,9 @@ void disconnectErrorSignal(QObject *receiver, const char *slot)
 
 quint64 nextStamp()
 {
-    static QBasicMutex mutex;
-    static quint64 counter = 0;
-    QMutexLocker locker(&mutex);
-    return ++counter;
+    // One atomic increment hands every caller a value of its own.
+    static std::atomic<quint64> counter{0};
+    return counter.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 void createRoot()
