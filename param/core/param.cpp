@@ -216,6 +216,8 @@ void Param::beginDestruction()
         child->beginDestruction();
     if (d->changed && !d->suspended)
         ParamSys::removePending(this);
+    else if (ParamSys::isLockedByCurrentThread() && ParamSys::isPending(this))
+        ParamSys::removePending(this); // committed already in the commit that deletes it
     d->changed = false;
     unwatchAll();
     removeAllObservers();

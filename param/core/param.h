@@ -186,6 +186,11 @@ public:
     // Whether the pointer names a node that is alive in this process.
     static bool isLiveNode(const void *node);
 
+protected:
+    // Notes a receiver of the change signals: nodes nobody listens to skip
+    // the emission.
+    void connectNotify(const QMetaMethod &signal) override;
+
 signals:
     void editStateChanged();
     void nodeChanged();

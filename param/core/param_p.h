@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 namespace hmi {
@@ -41,19 +42,35 @@ struct ChildNameIndex
 class ParamPrivate
 {
 public:
-    QList<Param *> children;
+    // What every transaction reads and writes comes first, so that a pass
+    // over many nodes touches one stretch of each record.
     Param *parent = nullptr;
+    QList<Param *> children;
+    quint64 stamp = 0;
+    quint64 ownSignalTransaction = 0;
+    quint64 upwardSignalTransaction = 0;
+    // The member's slot in the pending set while pendingGeneration is the set's.
+    quint64 pendingGeneration = 0;
+    int pendingSlot = -1;
+    int validationState = 0;
+    bool changed = false;
+    bool suspended = false;
+    bool beingDestroyed = false;
+    bool active = true;
+    // Set for good once a receiver connects to nodeChanged or affected;
+    // connections may be made from any thread.
+    std::atomic<bool> nodeChangedConnected{false};
+    std::atomic<bool> affectedConnected{false};
+    QSet<Param *> observers;
+    int editState = 0;
+    quint64 lockingTransaction = 0;
+
     QString registryKey;
     QByteArray secondText;
     QByteArray thirdText;
     QByteArray nameText;
     QString derivedName;
     quint32 flags = 0;
-    bool active = true;
-    bool changed = false;
-    bool beingDestroyed = false;
-    bool suspended = false;
-    QSet<Param *> observers;
     QSet<Param *> watched;
     QCache<QString, ChildCacheCell> childCache{100};
     int cacheCells = 0; // cells in the parent's cache that point at this node
@@ -65,12 +82,6 @@ public:
             childIndex.reset();
     }
     void dropChildIndex() { childIndex.reset(); }
-    quint64 ownSignalTransaction = 0;
-    quint64 upwardSignalTransaction = 0;
-    quint64 stamp = 0;
-    int editState = 0;
-    int validationState = 0;
-    quint64 lockingTransaction = 0;
 };
 
 } // namespace param

@@ -5,6 +5,8 @@
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 
+#include <QMetaMethod>
+
 namespace hmi {
 namespace param {
 
@@ -117,13 +119,26 @@ void Param::deliverChangeSignals()
     clearChanged();
 }
 
+void Param::connectNotify(const QMetaMethod &signal)
+{
+    static const QMetaMethod changedSignal = QMetaMethod::fromSignal(&Param::nodeChanged);
+    static const QMetaMethod affectedSignal = QMetaMethod::fromSignal(&Param::affected);
+    // Never cleared: a receiver that has gone costs an emission, nothing else.
+    if (signal == changedSignal)
+        d->nodeChangedConnected.store(true, std::memory_order_relaxed);
+    else if (signal == affectedSignal)
+        d->affectedConnected.store(true, std::memory_order_relaxed);
+    QObject::connectNotify(signal);
+}
+
 void Param::emitChangedOncePerTransaction()
 {
     const quint64 transaction = ParamSys::currentTransaction();
     if (d->ownSignalTransaction == transaction)
         return;
     d->ownSignalTransaction = transaction;
-    emit nodeChanged();
+    if (d->nodeChangedConnected.load(std::memory_order_relaxed))
+        emit nodeChanged();
 }
 
 void Param::emitUpwardsOncePerTransaction()
@@ -132,7 +147,8 @@ void Param::emitUpwardsOncePerTransaction()
     for (Param *node = this; node && node->d->upwardSignalTransaction != transaction;
          node = node->d->parent) {
         node->d->upwardSignalTransaction = transaction;
-        emit node->affected();
+        if (node->d->affectedConnected.load(std::memory_order_relaxed))
+            emit node->affected();
     }
 }
 

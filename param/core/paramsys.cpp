@@ -6,6 +6,7 @@
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsysnotifier.h"
+#include "param/core/pendingset.h"
 #include "param/core/rootparam.h"
 #include "param/core/undohistory_p.h"
 
@@ -39,7 +40,9 @@ struct alignas(64) LockData
     std::atomic<quint64> acquisitions{0};
     int savedDepth = 0;
     std::atomic<int> state{ParamSys::Free};
-    QSet<Param *> pending;
+    PendingSet pending;
+    // While committing: the slots below it are committed already.
+    int commitCursor = 0;
     Param *root = nullptr;
 };
 
@@ -59,6 +62,36 @@ LockData &lockData()
 // holds the parameter lock.
 const bool g_lockDataReady = (lockData(), ParamSysNotifier::instance(),
                               setParameterLockQuery(&ParamSys::isLockedByCurrentThread), true);
+
+// secondEditStateAllows with the last parent's answer kept: siblings are
+// marked one after another, and each would walk the same ancestors again.
+class ValidationStateWalk
+{
+public:
+    bool allows(const Param *node)
+    {
+        switch (node->secondEditState()) {
+        case Param::Validate:
+            return true;
+        case Param::DoNotValidate:
+            return false;
+        default:
+            break;
+        }
+        const Param *parent = node->parentParam();
+        if (!parent)
+            return true;
+        if (parent != m_parent) {
+            m_parent = parent;
+            m_parentAllows = parent->secondEditStateAllows();
+        }
+        return m_parentAllows;
+    }
+
+private:
+    const Param *m_parent = nullptr;
+    bool m_parentAllows = true;
+};
 
 void logValidationError(Param *node, const HException &e, const QString &message)
 {
@@ -187,7 +220,12 @@ bool isPending(const Param *node)
 
 void queuePending(Param *node)
 {
-    lockData().pending.insert(node);
+    LockData &data = lockData();
+    // Marked again after its commit in this commit: it is committed again
+    // in a later round.
+    if (!data.pending.insert(node) && data.state.load(std::memory_order_relaxed) == Committing
+        && data.pending.slotOf(node) < data.commitCursor)
+        data.pending.moveToEnd(node);
 }
 
 void removePending(Param *node)
@@ -200,9 +238,12 @@ bool validatePending(QString &message)
 {
     LockData &data = lockData();
     const LockStateScope validating(Validating);
-    const QSet<Param *> pending = data.pending;
-    for (Param *node : pending) {
-        if (!node->secondEditStateAllows())
+    ValidationStateWalk validation;
+    // Nodes marked by a check are not checked in this pass.
+    const int slotsAtStart = data.pending.slotCount();
+    for (int slot = 0; slot < slotsAtStart; ++slot) {
+        Param *node = data.pending.at(slot);
+        if (!node || !validation.allows(node))
             continue;
         bool valid = true;
         try {
@@ -234,41 +275,49 @@ void commitPendingChanges()
 {
     LockData &data = lockData();
     const LockStateScope committing(Committing, Held);
+    PendingSet &pending = data.pending;
     // Nodes marked during a commit are committed as well: leaving them out
     // would keep their changed flag set, and their later changes would never
-    // reach the pending set again. A commit clears the flag, so what is still
-    // marked after a pass arrived during it.
-    QSet<Param *> batch = data.pending;
-    for (int round = 0; round < 100 && !batch.isEmpty(); ++round) {
-        for (Param *node : qAsConst(batch)) {
-            if (data.pending.contains(node))
-                node->commit();
+    // reach the pending set again. They join at the end of the set (a node
+    // already committed moves there), and each round commits what the round
+    // before added.
+    int roundEnd = pending.slotCount();
+    int round = 0;
+    int slot = 0;
+    for (; slot < pending.slotCount(); ++slot) {
+        if (slot == roundEnd) {
+            if (++round == 100)
+                break;
+            roundEnd = pending.slotCount();
         }
-        batch.clear();
-        for (Param *node : qAsConst(data.pending)) {
-            if (node->isChanged())
-                batch.insert(node);
-        }
+        data.commitCursor = slot + 1;
+        Param *node = pending.at(slot);
+        if (node && (round == 0 || node->isChanged()))
+            node->commit();
     }
-    for (Param *node : qAsConst(batch))
-        node->clearChanged();
-    recordUndoSnapshots(data.pending);
-    data.pending.clear();
+    for (; slot < pending.slotCount(); ++slot) {
+        if (Param *node = pending.at(slot))
+            node->clearChanged();
+    }
+    data.commitCursor = 0;
+    recordUndoSnapshots(pending);
+    pending.clear();
 }
 
 void rejectPendingChanges()
 {
     LockData &data = lockData();
     const LockStateScope rejecting(Rejecting, Held);
-    QSet<Param *> &pending = data.pending;
+    PendingSet &pending = data.pending;
 
     // Lists first, outermost first: their reject deletes the elements that
     // the transaction created, which leaves the pending set with them.
     for (;;) {
         Param *outermost = nullptr;
         int outermostDepth = 0;
-        for (Param *node : qAsConst(pending)) {
-            if (node->kind() != Param::ListKind)
+        for (int slot = 0; slot < pending.slotCount(); ++slot) {
+            Param *node = pending.at(slot);
+            if (!node || node->kind() != Param::ListKind)
                 continue;
             const int d = node->depth();
             if (!outermost || d < outermostDepth) {
@@ -282,9 +331,10 @@ void rejectPendingChanges()
         pending.remove(outermost);
     }
 
-    const QSet<Param *> remaining = pending;
-    for (Param *node : remaining) {
-        if (!pending.contains(node))
+    const int slotsAtStart = pending.slotCount();
+    for (int slot = 0; slot < slotsAtStart; ++slot) {
+        Param *node = pending.at(slot);
+        if (!node)
             continue;
         // Computed nodes (kind 6) and computed leaves wait for the last pass:
         // their values derive from inputs that this pass rolls back first.
@@ -301,11 +351,15 @@ void rejectPendingChanges()
         pending.remove(node);
     }
 
-    while (!pending.isEmpty()) {
-        Param *node = *pending.begin();
-        node->reject();
-        pending.remove(node);
+    // New members join at the end, so the first one is never before the
+    // last one taken.
+    for (int first = 0; !pending.isEmpty(); ++first) {
+        if (Param *node = pending.at(first)) {
+            node->reject();
+            pending.remove(node);
+        }
     }
+    pending.clear();
 }
 
 bool commitOrRejectPending()

@@ -3,6 +3,7 @@
 #include "param/core/param.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
+#include "param/core/pendingset.h"
 #include "param/core/undohistory_p.h"
 #include "param/core/undohistorynotifier.h"
 #include "param/core/undorecordingpause.h"
@@ -111,7 +112,7 @@ void recordCatchUpSteps()
 
 } // namespace
 
-void recordUndoSnapshots(const QSet<Param *> &committedNodes)
+void recordUndoSnapshots(const PendingSet &committedNodes)
 {
     UndoState &state = undoState();
     if (state.histories.isEmpty() || state.recordingSuspended || state.pauseScopes > 0
@@ -122,8 +123,9 @@ void recordUndoSnapshots(const QSet<Param *> &committedNodes)
     for (const auto &history : histories) {
         if (history->paused || history->pauseScopes > 0)
             continue;
-        for (const Param *node : committedNodes) {
-            if (node->isInSubtreeOf(history->node)) {
+        for (int slot = 0; slot < committedNodes.slotCount(); ++slot) {
+            const Param *node = committedNodes.at(slot);
+            if (node && node->isInSubtreeOf(history->node)) {
                 recordStep(*history);
                 break;
             }

@@ -202,6 +202,32 @@ TEST_F(ObserverTest, affectedConnectionsAreQueuedAndUnique)
     EXPECT_EQ(receiver.calls, 1);
 }
 
+// Nodes that nobody listens to skip their emissions: every way of
+// connecting must still reach its receiver, also after commits without one.
+TEST_F(ObserverTest, receiversConnectedInAnyWayGetTheChangeSignals)
+{
+    leaf->setValue(1);
+    int functorCalls = 0;
+    QObject::connect(leaf, &Param::nodeChanged, [&functorCalls] { ++functorCalls; });
+    Receiver byText;
+    QObject::connect(group, SIGNAL(affected()), &byText, SLOT(slotAffected()));
+    QSignalSpy spy(leaf, &Param::affected);
+    Receiver bySecondSignal;
+    leaf->connectSecondSignal(&bySecondSignal, SLOT(slotAffected()));
+    leaf->setValue(2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(functorCalls, 1);
+    EXPECT_EQ(byText.calls, 1);
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(bySecondSignal.calls, 1);
+
+    QObject::disconnect(leaf, &Param::nodeChanged, nullptr, nullptr);
+    leaf->setValue(3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(functorCalls, 1) << "a disconnected receiver hears nothing";
+    EXPECT_EQ(bySecondSignal.calls, 1);
+}
+
 } // namespace
 
 #include "observers_test.moc"
