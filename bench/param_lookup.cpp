@@ -1,8 +1,10 @@
 // Lookup by path in trees of 100 000 leaves: one path again and again (every
 // step a cache hit), and every leaf path in shuffled order, where the wide
-// shape's groups of 1000 children overflow their 100-name caches.
+// shape's groups of 1000 children overflow their 100-name caches. The
+// baseline is a hash map from every full path to its node.
 #include "bench/param_benchleaf.h"
 #include "bench/param_benchtree.h"
+#include "bench/support_interleaved.h"
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <random>
+#include <unordered_map>
 
 namespace ParamSys = hmi::param::ParamSys;
 
@@ -52,6 +55,22 @@ bool allPathsResolve(const PathTable &table)
     return true;
 }
 
+struct QStringHash
+{
+    size_t operator()(const QString &text) const { return qHash(text); }
+};
+
+using FlatPathMap = std::unordered_map<QString, hmi::param::Param *, QStringHash>;
+
+FlatPathMap flatPathMap(const PathTable &table)
+{
+    FlatPathMap map;
+    map.reserve(static_cast<size_t>(table.paths.size()));
+    for (int i = 0; i < table.paths.size(); ++i)
+        map.emplace(table.paths.at(i), table.leaves[static_cast<size_t>(i)]);
+    return map;
+}
+
 } // namespace
 
 static void BM_FindByPathRepeated(benchmark::State &state, BenchTree::Shape shape)
@@ -85,3 +104,51 @@ static void BM_FindByPathSpread(benchmark::State &state, BenchTree::Shape shape)
 }
 BENCHMARK_CAPTURE(BM_FindByPathSpread, files, BenchTree::Files);
 BENCHMARK_CAPTURE(BM_FindByPathSpread, wide, BenchTree::Wide);
+
+static void BM_FindByPathRepeatedAgainstBaseline(benchmark::State &state, BenchTree::Shape shape)
+{
+    const PathTable &table = pathTable(shape);
+    const FlatPathMap map = flatPathMap(table);
+    const QString path = table.paths.at(table.paths.size() / 2);
+    if (ParamSys::findByPath(path) != map.at(path)) {
+        state.SkipWithError("the path does not resolve to its leaf");
+        return;
+    }
+    support_bench::timeAgainstBaseline(
+        state, [&path] { benchmark::DoNotOptimize(ParamSys::findByPath(path)); },
+        [&map, &path] { benchmark::DoNotOptimize(map.find(path)->second); }, 1000000);
+}
+BENCHMARK_CAPTURE(BM_FindByPathRepeatedAgainstBaseline, files, BenchTree::Files)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindByPathRepeatedAgainstBaseline, wide, BenchTree::Wide)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// One call resolves every path of the table once, in the shuffled order.
+static void BM_FindByPathSpreadAgainstBaseline(benchmark::State &state, BenchTree::Shape shape)
+{
+    const PathTable &table = pathTable(shape);
+    const FlatPathMap map = flatPathMap(table);
+    if (!allPathsResolve(table)) {
+        state.SkipWithError("a path does not resolve to its leaf");
+        return;
+    }
+    support_bench::timeAgainstBaseline(
+        state,
+        [&table] {
+            for (const QString &path : table.paths)
+                benchmark::DoNotOptimize(ParamSys::findByPath(path));
+        },
+        [&table, &map] {
+            for (const QString &path : table.paths)
+                benchmark::DoNotOptimize(map.find(path)->second);
+        },
+        5);
+}
+BENCHMARK_CAPTURE(BM_FindByPathSpreadAgainstBaseline, files, BenchTree::Files)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindByPathSpreadAgainstBaseline, wide, BenchTree::Wide)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);

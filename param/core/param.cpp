@@ -35,7 +35,7 @@ const QString &defaultObjectName()
 }
 
 // Path parts with a meaning of their own.
-const QLatin1String kStopPart(".");
+const QLatin1Char kStopPart('.');
 const QLatin1String kSelectedSuffix("Sel");
 const QLatin1String kUpText("../");
 const QLatin1String kSuspiciousPartText(" | ");
@@ -383,12 +383,30 @@ int Param::childCount() const
     return d->children.size();
 }
 
-Param *Param::cachedChild(const QString &name)
+namespace {
+
+// A key over characters that the caller keeps, for looking up without
+// copying them. Each thread reuses its own, so that a lookup allocates
+// nothing; it is valid until the next call on the thread. The library is
+// linked, never loaded at run time: its thread-local data may live in the
+// static block and be reached without a call.
+const QString &viewKey(QStringView text)
 {
-    if (const ChildCacheCell *cell = d->childCache.object(name))
+    thread_local QString key __attribute__((tls_model("initial-exec")));
+    key.setRawData(text.data(), static_cast<int>(text.size()));
+    return key;
+}
+
+} // namespace
+
+Param *Param::cachedChild(QStringView name)
+{
+    const QString &key = viewKey(name);
+    if (const ChildCacheCell *cell = d->childCache.object(key))
         return cell->node;
-    Param *found = findChild(name, 0);
-    d->childCache.insert(name, new ChildCacheCell(found), 1);
+    Param *found = findDirectChild(key);
+    // A found child's name shares its characters: only a failure copies them.
+    d->childCache.insert(found ? found->objectName() : name.toString(), new ChildCacheCell(found), 1);
     return found;
 }
 
@@ -489,41 +507,67 @@ Param *Param::findByParts(QStringList &parts)
     Param *current = this;
     while (!parts.isEmpty()) {
         const QString part = parts.takeFirst();
-        if (part == kStopPart)
+        bool stop = false;
+        current = current->stepByPart(part, stop);
+        if (!current || stop)
             return current;
-        if (part.isEmpty())
-            return nullptr;
-        const QChar first = part.at(0);
-        if (first == QLatin1Char('@')) {
-            for (Param *child : qAsConst(current->d->children)) {
-                if (child->objectName().endsWith(kSelectedSuffix)) {
-                    current = child;
-                    break;
-                }
-            }
-        } else if (first == QLatin1Char('~')) {
-            const QRegularExpression pattern(part.mid(1));
-            Param *match = nullptr;
-            for (Param *child : qAsConst(current->d->children)) {
-                if (pattern.match(child->objectName()).hasMatch()) {
-                    match = child;
-                    break;
-                }
-            }
-            if (!match)
-                return nullptr;
-            current = match;
-        } else if (first == QLatin1Char('#')) {
-            bool ok = false;
-            const qulonglong index = part.midRef(1).toULongLong(&ok);
-            if (!ok || index >= static_cast<qulonglong>(current->d->children.size()))
-                return nullptr;
-            current = current->d->children.at(static_cast<int>(index));
-        } else {
-            current = current->cachedChild(part);
-            if (!current)
-                return nullptr;
+    }
+    return current;
+}
+
+Param *Param::stepByPart(QStringView part, bool &stop)
+{
+    if (part.size() == 1 && part.at(0) == kStopPart) {
+        stop = true;
+        return this;
+    }
+    if (part.isEmpty())
+        return nullptr;
+    const QChar first = part.at(0);
+    if (first == QLatin1Char('@')) {
+        for (Param *child : qAsConst(d->children)) {
+            if (child->objectName().endsWith(kSelectedSuffix))
+                return child;
         }
+        return this;
+    }
+    if (first == QLatin1Char('~')) {
+        const QRegularExpression pattern(part.mid(1).toString());
+        for (Param *child : qAsConst(d->children)) {
+            if (pattern.match(child->objectName()).hasMatch())
+                return child;
+        }
+        return nullptr;
+    }
+    if (first == QLatin1Char('#')) {
+        bool ok = false;
+        const qulonglong index = part.mid(1).toString().toULongLong(&ok);
+        if (!ok || index >= static_cast<qulonglong>(d->children.size()))
+            return nullptr;
+        return d->children.at(static_cast<int>(index));
+    }
+    return cachedChild(part);
+}
+
+Param *Param::findByPath(QStringView path)
+{
+    ParamLocker locker;
+    Param *current = this;
+    const int size = static_cast<int>(path.size());
+    int start = 0;
+    while (start < size) {
+        // Parts are short: a plain scan beats a call per part.
+        int end = start;
+        while (end < size && path.at(end) != QLatin1Char('/'))
+            ++end;
+        // Empty parts are skipped.
+        if (end > start) {
+            bool stop = false;
+            current = current->stepByPart(path.mid(start, end - start), stop);
+            if (!current || stop)
+                return current;
+        }
+        start = end + 1;
     }
     return current;
 }

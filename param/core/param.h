@@ -115,6 +115,9 @@ public:
     Param *findChild(const QString &name, int depth = 0) const;
     Param *findInAncestors(const QString &name, int depth = 0) const;
     Param *findByParts(QStringList &parts);
+    // The parts of the path text (split on "/", empty parts skipped)
+    // resolved from this node as findByParts does, without splitting it.
+    Param *findByPath(QStringView path);
     QString path() const;
     static QString relativePath(const Param *target, const Param *base);
 
@@ -207,7 +210,10 @@ private:
 
 private:
     // The cached lookup of child without the exception; null when missing.
-    Param *cachedChild(const QString &name);
+    Param *cachedChild(QStringView name);
+    // One part of the path language from this node; null when it leads
+    // nowhere. Sets stop for the part that ends the resolution.
+    Param *stepByPart(QStringView part, bool &stop);
     Param *findDirectChild(const QString &name) const;
     void indexChild(Param *child) const;
     void destroyPrivate();

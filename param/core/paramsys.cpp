@@ -435,8 +435,7 @@ Param *findByPath(const QString &path)
     Param *root = rootNode();
     if (!root)
         return nullptr;
-    QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    return root->findByParts(parts);
+    return root->findByPath(path);
 }
 
 } // namespace ParamSys

@@ -59,6 +59,7 @@ TEST_F(ParamNodeTest, missingChildIsRememberedUntilAChildOfThatNameIsAttached)
     x->setObjectName(QStringLiteral("late"));
     EXPECT_THROW(a->child(QStringLiteral("late")), ParamException)
         << "renaming does not clear a remembered failure";
+    EXPECT_EQ(ParamSys::findByPath(QStringLiteral("/a/late")), nullptr) << "paths look up through the cache";
     Param *late = new Param(nullptr, QStringLiteral("late"));
     late->setParentParam(a);
     EXPECT_EQ(a->child(QStringLiteral("late")), x) << "lookup searches again, first match wins";
