@@ -404,9 +404,10 @@ Param *Param::cachedChild(QStringView name)
     const QString &key = viewKey(name);
     if (const ChildCacheCell *cell = d->childCache.object(key))
         return cell->node;
-    Param *found = findDirectChild(key);
+    QString foundName;
+    Param *found = findDirectChild(key, &foundName);
     // A found child's name shares its characters: only a failure copies them.
-    d->childCache.insert(found ? found->objectName() : name.toString(), new ChildCacheCell(found), 1);
+    d->childCache.insert(found ? foundName : name.toString(), new ChildCacheCell(found), 1);
     return found;
 }
 
@@ -455,12 +456,16 @@ void Param::slotChildRenamed()
         d->dropChildIndex();
 }
 
-Param *Param::findDirectChild(const QString &name) const
+Param *Param::findDirectChild(const QString &name, QString *foundName) const
 {
     if (d->children.size() < kIndexedChildCount) {
         for (Param *child : qAsConst(d->children)) {
-            if (child->objectName() == name)
+            QString childName = child->objectName();
+            if (childName == name) {
+                if (foundName)
+                    *foundName = std::move(childName);
                 return child;
+            }
         }
         return nullptr;
     }
@@ -469,7 +474,13 @@ Param *Param::findDirectChild(const QString &name) const
         for (Param *child : qAsConst(d->children))
             indexChild(child);
     }
-    return d->childIndex->first.value(name, nullptr);
+    const auto it = d->childIndex->first.constFind(name);
+    if (it == d->childIndex->first.constEnd())
+        return nullptr;
+    // The index's copy of the name is at hand; the child's own is further away.
+    if (foundName)
+        *foundName = it.key();
+    return it.value();
 }
 
 Param *Param::findChild(const QString &name, int depth) const

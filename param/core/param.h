@@ -214,7 +214,9 @@ private:
     // One part of the path language from this node; null when it leads
     // nowhere. Sets stop for the part that ends the resolution.
     Param *stepByPart(QStringView part, bool &stop);
-    Param *findDirectChild(const QString &name) const;
+    // The first child of the name; foundName, when given, receives a shared
+    // copy of the name of the child found.
+    Param *findDirectChild(const QString &name, QString *foundName = nullptr) const;
     void indexChild(Param *child) const;
     void destroyPrivate();
     void suspendNode();
