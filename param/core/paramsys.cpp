@@ -338,9 +338,10 @@ void rejectPendingChanges()
             continue;
         // Computed nodes (kind 6) and computed leaves wait for the last pass:
         // their values derive from inputs that this pass rolls back first.
-        // Leaves do not tell their value kind yet; the value 3 stands for the
-        // computed leaves' kind 3. An ordinary leaf that holds 3 is only
-        // rolled back a pass later, which changes nothing for it.
+        // The leaf test reads the value as an integer, as the protocol states
+        // it, where the computed leaves' mark is their value kind 3
+        // (typeCategory); an ordinary leaf that holds 3 only goes back a pass
+        // later, which changes nothing for it.
         if (node->kind() == Param::RejectLastKind)
             continue;
         if (const Leaf *leaf = qobject_cast<const Leaf *>(node)) {
