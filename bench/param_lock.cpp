@@ -33,7 +33,7 @@ static void BM_LockNested(benchmark::State &state)
 BENCHMARK(BM_LockNested);
 
 // The same holds beside std::recursive_mutex, timed in turns in one run.
-static void BM_LockOutermostAgainstBaseline(benchmark::State &state)
+static void BM_LockOutermostBesideBaseline(benchmark::State &state)
 {
     std::recursive_mutex mutex;
     support_bench::timeAgainstBaseline(
@@ -49,9 +49,9 @@ static void BM_LockOutermostAgainstBaseline(benchmark::State &state)
         },
         1000000);
 }
-BENCHMARK(BM_LockOutermostAgainstBaseline)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LockOutermostBesideBaseline)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-static void BM_LockNestedAgainstBaseline(benchmark::State &state)
+static void BM_LockNestedBesideBaseline(benchmark::State &state)
 {
     std::recursive_mutex mutex;
     ParamLocker outer;
@@ -69,7 +69,7 @@ static void BM_LockNestedAgainstBaseline(benchmark::State &state)
         },
         1000000);
 }
-BENCHMARK(BM_LockNestedAgainstBaseline)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LockNestedBesideBaseline)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 namespace {
 
@@ -90,7 +90,7 @@ void holdOnEightThreads(Hold hold)
 
 } // namespace
 
-static void BM_LockContendedAgainstBaseline(benchmark::State &state)
+static void BM_LockContendedBesideBaseline(benchmark::State &state)
 {
     std::recursive_mutex mutex;
     support_bench::timeAgainstBaseline(
@@ -110,4 +110,4 @@ static void BM_LockContendedAgainstBaseline(benchmark::State &state)
         },
         1);
 }
-BENCHMARK(BM_LockContendedAgainstBaseline)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LockContendedBesideBaseline)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -105,7 +105,7 @@ static void BM_FindByPathSpread(benchmark::State &state, BenchTree::Shape shape)
 BENCHMARK_CAPTURE(BM_FindByPathSpread, files, BenchTree::Files);
 BENCHMARK_CAPTURE(BM_FindByPathSpread, wide, BenchTree::Wide);
 
-static void BM_FindByPathRepeatedAgainstBaseline(benchmark::State &state, BenchTree::Shape shape)
+static void BM_FindByPathRepeatedBesideBaseline(benchmark::State &state, BenchTree::Shape shape)
 {
     const PathTable &table = pathTable(shape);
     const FlatPathMap map = flatPathMap(table);
@@ -118,15 +118,15 @@ static void BM_FindByPathRepeatedAgainstBaseline(benchmark::State &state, BenchT
         state, [&path] { benchmark::DoNotOptimize(ParamSys::findByPath(path)); },
         [&map, &path] { benchmark::DoNotOptimize(map.find(path)->second); }, 1000000);
 }
-BENCHMARK_CAPTURE(BM_FindByPathRepeatedAgainstBaseline, files, BenchTree::Files)
+BENCHMARK_CAPTURE(BM_FindByPathRepeatedBesideBaseline, files, BenchTree::Files)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FindByPathRepeatedAgainstBaseline, wide, BenchTree::Wide)
+BENCHMARK_CAPTURE(BM_FindByPathRepeatedBesideBaseline, wide, BenchTree::Wide)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 // One call resolves every path of the table once, in the shuffled order.
-static void BM_FindByPathSpreadAgainstBaseline(benchmark::State &state, BenchTree::Shape shape)
+static void BM_FindByPathSpreadBesideBaseline(benchmark::State &state, BenchTree::Shape shape)
 {
     const PathTable &table = pathTable(shape);
     const FlatPathMap map = flatPathMap(table);
@@ -146,9 +146,9 @@ static void BM_FindByPathSpreadAgainstBaseline(benchmark::State &state, BenchTre
         },
         5);
 }
-BENCHMARK_CAPTURE(BM_FindByPathSpreadAgainstBaseline, files, BenchTree::Files)
+BENCHMARK_CAPTURE(BM_FindByPathSpreadBesideBaseline, files, BenchTree::Files)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FindByPathSpreadAgainstBaseline, wide, BenchTree::Wide)
+BENCHMARK_CAPTURE(BM_FindByPathSpreadBesideBaseline, wide, BenchTree::Wide)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

@@ -90,7 +90,7 @@ struct PlainTransaction
 
 } // namespace
 
-static void BM_TransactionAgainstBaseline(benchmark::State &state)
+static void BM_TransactionBesideBaseline(benchmark::State &state)
 {
     const std::vector<BenchLeaf *> &leaves = BenchTree::get(BenchTree::Files).leaves();
     PlainTransaction plain(leaves);
@@ -105,4 +105,4 @@ static void BM_TransactionAgainstBaseline(benchmark::State &state)
     if (leaves.front()->isChanged() || hmi::param::ParamSys::isLocked())
         state.SkipWithError("the transaction did not commit");
 }
-BENCHMARK(BM_TransactionAgainstBaseline)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransactionBesideBaseline)->Iterations(1)->Unit(benchmark::kMillisecond);
