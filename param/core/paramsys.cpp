@@ -99,20 +99,48 @@ void logValidationError(Param *node, const HException &e, const QString &message
              + e.message() + QStringLiteral(" (message so far: ") + message + QLatin1Char(')'));
 }
 
+
+// The holds' own steps, shared by the guard and the functions of ParamSys
+// without a call between them; ending a transaction is kept out of line.
+void endTransactionQuietly(LockData &data);
+
+inline void takeMutex(LockData &data)
+{
+    data.mutex.lock();
+    // Only the holder writes the count: no atomic increment needed.
+    data.acquisitions.store(data.acquisitions.load(std::memory_order_relaxed) + 1,
+                            std::memory_order_relaxed);
+    data.state.store(ParamSys::Held, std::memory_order_relaxed);
+    data.owner.store(&t_holdsLock, std::memory_order_relaxed);
+    t_holdsLock = true;
+}
+
+inline void releaseOutermost(LockData &data)
+{
+    if (data.depth == 1 && !data.pending.isEmpty())
+        endTransactionQuietly(data);
+    --data.depth;
+    t_holdsLock = false;
+    data.owner.store(nullptr, std::memory_order_relaxed);
+    data.state.store(ParamSys::Free, std::memory_order_relaxed);
+    data.mutex.unlock();
+}
+
 } // namespace
 
 ParamLocker::ParamLocker()
 {
+    LockData &data = lockData();
     if (!t_holdsLock)
-        ParamSys::acquireLock();
-    ++lockData().depth;
+        takeMutex(data);
+    ++data.depth;
 }
 
 ParamLocker::~ParamLocker()
 {
     LockData &data = lockData();
     if (data.depth == 1)
-        ParamSys::releaseLock();
+        releaseOutermost(data);
     else
         --data.depth;
 }
@@ -127,38 +155,12 @@ namespace ParamSys {
 
 void acquireLock()
 {
-    LockData &data = lockData();
-    data.mutex.lock();
-    // Only the holder writes the count: no atomic increment needed.
-    data.acquisitions.store(data.acquisitions.load(std::memory_order_relaxed) + 1,
-                            std::memory_order_relaxed);
-    data.state.store(Held, std::memory_order_relaxed);
-    data.owner.store(&t_holdsLock, std::memory_order_relaxed);
-    t_holdsLock = true;
+    takeMutex(lockData());
 }
 
 void releaseLock()
 {
-    LockData &data = lockData();
-    if (data.depth == 1 && !data.pending.isEmpty()) {
-        // No exception may leave the release: it runs in destructors.
-        try {
-            commitOrRejectPending();
-        } catch (const HException &e) {
-            logError(QStringLiteral("Ending a parameter transaction failed: ") + e.message());
-        } catch (const std::exception &e) {
-            logError(QStringLiteral("Ending a parameter transaction failed: ")
-                     + QString::fromLocal8Bit(e.what()));
-        } catch (...) {
-            logError(QStringLiteral("Ending a parameter transaction failed with an unknown exception"));
-        }
-        data.pending.clear();
-    }
-    --data.depth;
-    t_holdsLock = false;
-    data.owner.store(nullptr, std::memory_order_relaxed);
-    data.state.store(Free, std::memory_order_relaxed);
-    data.mutex.unlock();
+    releaseOutermost(lockData());
 }
 
 void releaseLockCompletely()
@@ -440,5 +442,25 @@ Param *findByPath(const QString &path)
 }
 
 } // namespace ParamSys
+
+namespace {
+
+void endTransactionQuietly(LockData &data)
+{
+    // No exception may leave the release: it runs in destructors.
+    try {
+        ParamSys::commitOrRejectPending();
+    } catch (const HException &e) {
+        logError(QStringLiteral("Ending a parameter transaction failed: ") + e.message());
+    } catch (const std::exception &e) {
+        logError(QStringLiteral("Ending a parameter transaction failed: ")
+                 + QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        logError(QStringLiteral("Ending a parameter transaction failed with an unknown exception"));
+    }
+    data.pending.clear();
+}
+
+} // namespace
 } // namespace param
 } // namespace hmi
