@@ -55,8 +55,12 @@ public:
     virtual QString plainValueText() const;
     // Decimal places of the value; for a text, its maximum length.
     virtual int decimals() const;
-    // The text by which the leaf is named to the user.
+    // The text by which the leaf is named to the user, and its short, long
+    // and extra forms (all the label unless a class words them apart).
     virtual QString labelText() const;
+    virtual QString shortLabelText() const { return labelText(); }
+    virtual QString longLabelText() const { return labelText(); }
+    virtual QString extraLabelText() const { return labelText(); }
 
     // The display unit of the value (a unitName code); 0 when it has none.
     virtual int unitCode() const;

@@ -248,6 +248,11 @@ int Param::extraFlags() const
     return 0;
 }
 
+int Param::metaTypeId() const
+{
+    return 0;
+}
+
 QVariant Param::variantValue() const
 {
     return QVariant();

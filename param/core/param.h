@@ -79,6 +79,8 @@ public:
     // Flags for generic editors; bit 64: the node brings an editor of its
     // own. None here.
     virtual int extraFlags() const;
+    // The metatype of the value the node holds; 0: it holds no typed value.
+    virtual int metaTypeId() const;
     virtual QVariant variantValue() const;
     // Sets the value from a variant; the base has no value and ignores it.
     virtual bool setValueFromVariant(const QVariant &value);
@@ -193,6 +195,10 @@ protected:
     // Notes a receiver of the change signals: nodes nobody listens to skip
     // the emission.
     void connectNotify(const QMetaMethod &signal) override;
+
+    // The editable rule of a class whose first own member is a flag: never
+    // while the flag is clear, otherwise the base's rule.
+    bool isEditableWhenFlagged(bool flagSet) const { return flagSet && Param::isEditable(); }
 
 signals:
     void editStateChanged();

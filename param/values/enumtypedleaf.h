@@ -51,7 +51,7 @@ public:
     // Those of EnumLeaf<E>: one text for both.
     static const QString &typeName();
     static const QString &typePath();
-    virtual int metaTypeId() const;
+    int metaTypeId() const override;
 
     virtual E value() const;
     virtual E defaultValue() const;

@@ -52,7 +52,7 @@ public:
     static const QString &typeName() { return staticTypeName<LeafClass>(); }
     static const QString &typePath() { return ::hmi::param::typePath<LeafClass, Leaf>(); }
 
-    virtual int metaTypeId() const { return QMetaType::QDateTime; }
+    int metaTypeId() const override { return QMetaType::QDateTime; }
 
     virtual QDateTime value() const
     {

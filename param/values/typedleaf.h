@@ -83,7 +83,7 @@ public:
     static const QString &typeName() { return staticTypeName<LeafClass>(); }
     static const QString &typePath() { return ::hmi::param::typePath<LeafClass, Leaf>(); }
 
-    virtual int metaTypeId() const { return qMetaTypeId<T>(); }
+    int metaTypeId() const override { return qMetaTypeId<T>(); }
 
     virtual T value() const
     {

@@ -67,7 +67,7 @@ public:
     static const QString &typePath() { return ::hmi::param::typePath<LeafClass, Leaf>(); }
 
     // The point type's own metatype, registered by name once.
-    virtual int metaTypeId() const
+    int metaTypeId() const override
     {
         static const int id = qRegisterMetaType<Point>(LeafClass::pointTypeName);
         return id;

@@ -277,6 +277,16 @@ TEST_F(TypedLeafTest, typePathEndsWithTheLeafClassName)
     EXPECT_EQ(ValueLeaf<RealKindP>::typeName(), QStringLiteral("param::ValueLeaf<param::RealKindP>"));
 }
 
+TEST_F(TypedLeafTest, theNodeBaseAnswersTheMetatypeOfTheValueHeld)
+{
+    const Param &plain = make<Param>(QStringLiteral("plain"));
+    const Param &text = make<StringLeaf>(QStringLiteral("note"));
+    const Param &real = make<Unlimited>(QStringLiteral("real"));
+    EXPECT_EQ(plain.metaTypeId(), 0) << "a plain node holds no typed value";
+    EXPECT_EQ(text.metaTypeId(), int(QMetaType::QString));
+    EXPECT_EQ(real.metaTypeId(), int(QMetaType::Double));
+}
+
 TEST_F(TypedLeafTest, typeSignatureNamesTheCategoryAndTheValueType)
 {
     const QString category = EnumTypeRegistry::labels(qMetaTypeId<SixWayChoiceD>())->at(0);
