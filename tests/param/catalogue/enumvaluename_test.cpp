@@ -8,6 +8,7 @@
 #include "param/enums/enumvaluename.h"
 #include "param/enums/schemaenumtypes.h"
 
+#include <QCoreApplication>
 #include <QMetaType>
 #include <QStringList>
 #include <QTranslator>
