@@ -9,9 +9,9 @@
 #include "fuzzenvironment.h"
 #include "leafkinds.h"
 #include "mixedtree.h"
+#include "snapshotroot.h"
 
 #include "config/preferences.h"
-#include "document/filelist.h"
 #include "param/core/leaf.h"
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
@@ -81,19 +81,8 @@ void writeSubtreeSeeds()
 
 void writeSnapshotSeeds()
 {
-    Param *root = ParamSys::rootNode();
-    Param *tree = nullptr;
-    {
-        ParamLocker locker;
-        createFileList(root, StandardNames::files());
-        createPreferences(root, StandardNames::prefs());
-        tree = makeMixedTree(root, QStringLiteral("tree"));
-    }
-    writeModes(QStringLiteral("snapshot"), QStringLiteral("root"), root);
-    ParamLocker locker;
-    delete tree;
-    destroyPreferences();
-    destroyFileList();
+    const SnapshotRoot tree;
+    writeModes(QStringLiteral("snapshot"), QStringLiteral("root"), tree.root());
 }
 
 // The entry as version 3 and 2 wrote it: the same members, the version

@@ -4,15 +4,10 @@
 // written again, in a mode the length picks, and must parse: the writer never
 // writes what the reader cannot take back.
 #include "fuzzenvironment.h"
-#include "mixedtree.h"
 #include "readdocument.h"
+#include "snapshotroot.h"
 
-#include "config/preferences.h"
-#include "document/filelist.h"
-#include "param/core/param.h"
 #include "param/core/paramlocker.h"
-#include "param/core/paramsys.h"
-#include "param/core/standardnames.h"
 #include "param/core/xmlsnapshot.h"
 
 #include "support/hexception.h"
@@ -25,18 +20,11 @@ using namespace hmi::param;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     setUpFuzzEnvironment();
-    Param *root = ParamSys::rootNode();
-    Param *tree = nullptr;
     {
+        const SnapshotRoot tree;
+        readDocumentInto(fuzzBytes(data, size), tree.root(), size % 2 == 1);
         ParamLocker locker;
-        createFileList(root, StandardNames::files());
-        createPreferences(root, StandardNames::prefs());
-        tree = makeMixedTree(root, QStringLiteral("tree"));
-    }
-    readDocumentInto(fuzzBytes(data, size), root, size % 2 == 1);
-    {
-        ParamLocker locker;
-        const XmlSnapshot written(root, static_cast<XmlMode>((size / 2) % 5));
+        const XmlSnapshot written(tree.root(), static_cast<XmlMode>((size / 2) % 5));
         XmlSnapshot back;
         try {
             back.setContent(written.bytes());
@@ -45,9 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                          written.bytes().constData());
             std::abort();
         }
-        delete tree;
-        destroyPreferences();
-        destroyFileList();
     }
     dropUserMessages();
     return 0;
