@@ -2,8 +2,13 @@
 
 #include "config/scanconfig.h"
 
+#include "param/catalogue/editflags.h"
+#include "param/catalogue/taggedparamref.h"
 #include "param/core/paramlocker.h"
 
+#include <QCoreApplication>
+
+ScanNodeKind::~ScanNodeKind() = default;
 KindTaggedNode::~KindTaggedNode() = default;
 ScanKindNode::~ScanKindNode() = default;
 ScanKindNodeVariant::~ScanKindNodeVariant() = default;
@@ -27,4 +32,28 @@ double KindTaggedNode::scanExtent()
 double KindTaggedNode::scanStart()
 {
     return scanParameters()->scanStartValue()->value();
+}
+
+KindTaggedNode::TaggedParamRefVariant::TaggedParamRefVariant(hmi::param::Param *parent, const QString &name,
+                                                             hmi::param::Param *container, int tag)
+    : PairParamSigma(parent, name, container, false, true)
+    , m_tag(tag)
+{
+}
+
+KindTaggedNode::TaggedParamRefVariant::~TaggedParamRefVariant() = default;
+
+int KindTaggedNode::TaggedParamRefVariant::extraFlags() const
+{
+    return hmi::param::EditableInModeOne;
+}
+
+QString KindTaggedNode::TaggedParamRefVariant::displayName() const
+{
+    return QCoreApplication::translate(TaggedParamRef::translationContext, "Scan");
+}
+
+QString KindTaggedNode::TaggedParamRefVariant::translatedSecondText() const
+{
+    return QCoreApplication::translate(TaggedParamRef::translationContext, "Referenced scan");
 }

@@ -1,19 +1,53 @@
 #pragma once
 
+#include "param/catalogue/pairparams.h" // the nested reference's base
 #include "param/core/param.h"
 #include "param/core/typepath.h"
 
 class ScanConfig;
 
-// The common base of the scan elements of a file's scan list: views,
-// cursors, processing and export read a scan's kind, structure, focal-law
-// count and sample range through it without knowing the scan's type.
-class KindTaggedNode : public hmi::param::Param
+// The node kind of the scan elements.
+class ScanNodeKind : public hmi::param::Param
 {
-    HMI_PARAM_TYPE(KindTaggedNode, hmi::param::Param)
+    HMI_PARAM_TYPE(ScanNodeKind, hmi::param::Param)
 
 public:
     using Param::Param;
+    ~ScanNodeKind() override;
+};
+
+// The common base of the scan elements of a file's scan list: views,
+// cursors, processing and export read a scan's kind, structure, focal-law
+// count and sample range through it without knowing the scan's type.
+class KindTaggedNode : public ScanNodeKind
+{
+    HMI_PARAM_TYPE(KindTaggedNode, ScanNodeKind)
+
+public:
+    // A reference of a scan option to a scan of the file's scan list, with
+    // the tag that chooses which scans it may designate; unresolved names
+    // are kept. Translated in the context of the tagged references.
+    class TaggedParamRefVariant : public PairParamSigma
+    {
+        HMI_PARAM_TYPE(TaggedParamRefVariant, PairParamSigma)
+
+    public:
+        TaggedParamRefVariant(hmi::param::Param *parent, const QString &name, hmi::param::Param *container,
+                              int tag);
+        ~TaggedParamRefVariant() override;
+
+        QString elementTypeName() const override { return typeName(); }
+        int extraFlags() const override;
+        QString displayName() const override;
+        QString translatedSecondText() const override;
+
+        int tag() const { return m_tag; }
+
+    private:
+        int m_tag;
+    };
+
+    using ScanNodeKind::ScanNodeKind;
     ~KindTaggedNode() override;
 
     QString elementTypeName() const override { return typeName(); }

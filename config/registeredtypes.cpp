@@ -5,6 +5,11 @@
 #include "param/core/creatorregistration.h"
 #include "param/core/paramfactory.h"
 
+#define QUILLON_PROBE_MEMBER_DEFINITION(Name, Parent, members)                                     \
+    QUILLON_NESTED_CATALOGUE_CLASS_DEFINITION(ProbeConfig, Name, Parent, members)
+QUILLON_PROBE_ENTRIES(QUILLON_PROBE_MEMBER_DEFINITION)
+#undef QUILLON_PROBE_MEMBER_DEFINITION
+
 ProbeConfig::~ProbeConfig() = default;
 ProbeVariantAlpha::~ProbeVariantAlpha() = default;
 ProbeVariantBeta::~ProbeVariantBeta() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "param/catalogue/probeentries.h" // the member classes are nested
 #include "param/core/param.h"
 #include "param/core/typepath.h"
 
@@ -15,6 +16,10 @@ class ProbeConfig : public hmi::param::Param
     HMI_PARAM_TYPE(ProbeConfig, hmi::param::Param)
 
 public:
+#define QUILLON_PROBE_MEMBER(Name, Parent, members) QUILLON_NESTED_CATALOGUE_CLASS(ProbeConfig, Name, Parent, members)
+    QUILLON_PROBE_ENTRIES(QUILLON_PROBE_MEMBER)
+#undef QUILLON_PROBE_MEMBER
+
     using Param::Param;
     ~ProbeConfig() override;
     QString elementTypeName() const override { return typeName(); }

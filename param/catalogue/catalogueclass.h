@@ -85,6 +85,12 @@ using ValueOf = std::decay_t<decltype(std::declval<const Parent &>().value())>;
         return QCoreApplication::translate(catalogueContext, text);                                \
     }
 
+// The label and the second label, one text.
+#define QUILLON_LABELS(text) QUILLON_LABEL(text) QUILLON_SECOND_LABEL(text)
+// A label that is not translated.
+#define QUILLON_FIXED_LABEL(text)                                                                  \
+    QString displayName() const override { return QStringLiteral(text); }
+
 // Constants.
 #define QUILLON_FLAGS(bits)                                                                        \
     int extraFlags() const override { return bits; }

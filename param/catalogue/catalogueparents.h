@@ -54,6 +54,8 @@ QUILLON_THIN_PARAM(DoubleBravoParam, hmi::param::DoubleValueLeafAlpha)
 QUILLON_THIN_PARAM(LinkableDoubleDeltaParam, hmi::param::DoubleValueLeafCharlie)
 QUILLON_THIN_PARAM(DoubleUpsilonParam, hmi::param::ValueLeaf<hmi::param::RealKindS>)
 QUILLON_THIN_PARAM(CursorLeafParam, CursorLeaf)
+// An angle of the part and inspection settings.
+QUILLON_THIN_PARAM(DoublePsiParam, hmi::param::ValueLeaf<hmi::param::RealKindK>)
 
 #undef QUILLON_THIN_PARAM
 
@@ -69,3 +71,6 @@ using ComputedCountLeaf = hmi::param::ComputedLeaf<hmi::param::IntValueLeaf>;
 using ComputedFlagLeaf = hmi::param::ComputedLeaf<hmi::param::BoolValueLeaf>;
 using ComputedTextLeaf = hmi::param::ComputedLeaf<StringLeaf>;
 using LengthLeaf = hmi::param::ValueLeaf<hmi::param::RealKindO>;
+using PercentLeaf = hmi::param::ValueLeaf<hmi::param::RealKindP>;
+using FlagLeaf = hmi::param::BoolValueLeaf;
+using UnsignedLeaf = hmi::param::IntValueLeaf;

@@ -6,12 +6,12 @@
 #include "config/partconfig.h"
 #include "config/tfmconfig.h"
 
-#include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 
 #include "support/unitname.h"
 
 #include "common/paramtreefixture.h"
+#include "entryrow.h"
 
 #include <limits>
 #include <memory>
@@ -19,75 +19,10 @@
 
 namespace {
 
-using hmi::param::Leaf;
 using hmi::param::Param;
 using hmi::param::ParamLocker;
 
-// What the member under a key must answer; a null text is not checked, an
-// invalid minimum stands for a node without editor traits.
-struct EntryRow
-{
-    const char *key;
-    QString typeName;
-    const QString &(*typePath)();
-    const QString &(*parentTypePath)();
-    const char *label;
-    int flags;
-    unsigned version;
-    QVariant minimum;
-    QVariant maximum;
-    QVariant defaultValue;
-    QVariant step;
-    int decimals;
-    int unit;
-};
-
-template <typename C>
-EntryRow entry(const char *key, const char *label, int flags, unsigned version, QVariant minimum = {},
-               QVariant maximum = {}, QVariant defaultValue = {}, QVariant step = {}, int decimals = 0,
-               int unit = Unit::None)
-{
-    return EntryRow{key,      C::typeName(),  &C::typePath, &C::CatalogueParent::typePath,
-                    label,    flags,          version,      minimum,
-                    maximum,  defaultValue,   step,         decimals,
-                    unit};
-}
-
-constexpr double kLargest = std::numeric_limits<double>::max();
-constexpr double kLowest = std::numeric_limits<double>::lowest();
-constexpr int kIntLargest = std::numeric_limits<int>::max();
-
-QVariant choice(ThreeWayChoiceE value) { return QVariant::fromValue(value); }
-QVariant choice(TwoWayChoiceL value) { return QVariant::fromValue(value); }
-QVariant choice(SeventeenWayChoiceC value) { return QVariant::fromValue(value); }
-
-void checkEntries(Param *structure, const std::vector<EntryRow> &rows)
-{
-    for (const EntryRow &r : rows) {
-        SCOPED_TRACE(r.key);
-        Param *node = structure->findChild(QLatin1String(r.key));
-        ASSERT_NE(node, nullptr);
-        EXPECT_EQ(node->elementTypeName(), r.typeName);
-        EXPECT_EQ(r.typePath(), r.parentTypePath() + QLatin1Char('[') + r.typeName + QLatin1Char(']'));
-        if (r.label) {
-            EXPECT_EQ(node->displayName(), QLatin1String(r.label));
-        }
-        EXPECT_EQ(node->extraFlags(), r.flags);
-        EXPECT_EQ(node->version(), r.version);
-        Leaf *leaf = qobject_cast<Leaf *>(node);
-        ASSERT_EQ(leaf != nullptr, r.minimum.isValid());
-        if (!leaf)
-            continue;
-        const Leaf::Traits traits = leaf->traits(false).value<Leaf::Traits>();
-        ASSERT_EQ(traits.size(), 5);
-        EXPECT_EQ(traits.at(0), r.minimum);
-        EXPECT_EQ(traits.at(1), r.maximum);
-        EXPECT_EQ(traits.at(2), r.defaultValue);
-        EXPECT_EQ(traits.at(3), r.step);
-        EXPECT_EQ(traits.at(4), QVariant(r.decimals));
-        EXPECT_EQ(leaf->unitCode(), r.unit);
-    }
-}
+using namespace entryrow;
 
 class CatalogueEntriesTest : public ParamTreeTest
 {
@@ -116,10 +51,10 @@ TEST_F(CatalogueEntriesTest, partSectionMembersAnswerTheirRows)
         entry<P::PartComment>("comment", "Comment", 0, 1, QString(), QString(), QString(), QString(), 9999),
         entry<P::Attenuation>("attenuation", "Attenuation", 21, 1, 0.0, 10.0, 0.0, 1.0, 4,
                               Unit::DecibelPerMillimetre),
-        entry<P::PartShape>("shape", "Shape", 0, 1, choice(ThreeWayChoiceE(0)), choice(ThreeWayChoiceE(2)),
-                            choice(ThreeWayChoiceE(0)), choice(ThreeWayChoiceE(1))),
-        entry<P::InspectedSide>("inspectedSide", "Inspected side", 16, 2, choice(TwoWayChoiceL(0)),
-                                choice(TwoWayChoiceL(1)), choice(TwoWayChoiceL(0)), choice(TwoWayChoiceL(1))),
+        entry<P::PartShape>("shape", "Shape", 0, 1, choice<ThreeWayChoiceE>(0), choice<ThreeWayChoiceE>(2),
+                            choice<ThreeWayChoiceE>(0), choice<ThreeWayChoiceE>(1)),
+        entry<P::InspectedSide>("inspectedSide", "Inspected side", 16, 2, choice<TwoWayChoiceL>(0),
+                                choice<TwoWayChoiceL>(1), choice<TwoWayChoiceL>(0), choice<TwoWayChoiceL>(1)),
         entry<P::PartLength>("length", "Length", 0, 1, 0.1, 10000.0, 100.0, 10.0, 1, Unit::Millimetre),
         entry<P::PartDiameter>("diameter", "Diameter", 0x11, 1, 0.5, 1000.0, 50.0, 1.0, 2, Unit::Millimetre),
     };
@@ -133,7 +68,7 @@ TEST_F(CatalogueEntriesTest, partSectionMembersAnswerTheirRows)
 TEST_F(CatalogueEntriesTest, tfmSettingsMembersAnswerTheirRowsWithTheFlagsTheGroupGaveThem)
 {
     using T = TfmConfig;
-    const QVariant last = choice(SeventeenWayChoiceC(16));
+    const QVariant last = choice<SeventeenWayChoiceC>(16);
     const std::vector<EntryRow> rows = {
         entry<T::RoiMinIndex>("roiMinIndex", "Minimum index", 0x17, 1, kLowest, kLargest, 0.0, 1.0, 2,
                               Unit::Millimetre),
@@ -143,10 +78,10 @@ TEST_F(CatalogueEntriesTest, tfmSettingsMembersAnswerTheirRowsWithTheFlagsTheGro
                               Unit::Millimetre),
         entry<T::RoiMaxDepth>("roiMaxDepth", "Maximum depth", 0x17, 1, kLowest, kLargest, 0.0, 1.0, 2,
                               Unit::Millimetre),
-        entry<T::WavePath>("firstWavePath", "First wave path", 0x15, 1, choice(SeventeenWayChoiceC(0)), last,
-                           last, choice(SeventeenWayChoiceC(1))),
-        entry<T::WavePath>("thirdWavePath", "Third wave path", 0x15, 1, choice(SeventeenWayChoiceC(0)), last,
-                           last, choice(SeventeenWayChoiceC(1))),
+        entry<T::WavePath>("firstWavePath", "First wave path", 0x15, 1, choice<SeventeenWayChoiceC>(0), last,
+                           last, choice<SeventeenWayChoiceC>(1)),
+        entry<T::WavePath>("thirdWavePath", "Third wave path", 0x15, 1, choice<SeventeenWayChoiceC>(0), last,
+                           last, choice<SeventeenWayChoiceC>(1)),
         entry<T::IndexResolution>("roiIndexResolution", "Index resolution", 0x15, 1, 0.01, 0.0, 0.0, 0.05, 2,
                                   Unit::Millimetre),
         entry<T::DepthResolution>("roiDepthResolution", "Depth resolution", 0x15, 1, 0.01, 0.0, 0.0, 0.05, 2,

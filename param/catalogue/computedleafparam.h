@@ -1,0 +1,41 @@
+#pragma once
+
+// The computed leaves that catalogue rows name as ComputedLeafParam<Kind>: a
+// type path level of their own over the computed leaf of that kind. The
+// flag's is a computed bool that is true unless a derived class computes its
+// own value.
+
+#include "param/core/typepath.h"
+#include "param/values/boolvalueleaf.h"
+#include "param/values/computedleaf.h"
+
+namespace hmi {
+namespace param {
+
+template <typename X>
+class ComputedLeafParam : public ComputedLeaf<X>
+{
+    HMI_PARAM_TYPE(ComputedLeafParam, ComputedLeaf<X>)
+
+public:
+    using ComputedLeaf<X>::ComputedLeaf;
+};
+
+template <>
+class ComputedLeafParam<BoolValueLeaf> : public ComputedLeaf<BoolValueLeaf>
+{
+    HMI_PARAM_TYPE(ComputedLeafParam, ComputedLeaf<BoolValueLeaf>)
+
+public:
+    using ComputedLeaf::ComputedLeaf;
+
+protected:
+    bool recompute() override
+    {
+        setComputedValue(true);
+        return true;
+    }
+};
+
+} // namespace param
+} // namespace hmi
