@@ -1,5 +1,6 @@
 #include "config/registeredtypes.h"
 
+#include "config/quadgroups.h"
 #include "config/scantypes.h"
 
 #include "param/core/creatorregistration.h"
@@ -50,6 +51,11 @@ const hmi::param::ParamFactory &configurationTypes()
         registerConfigurationType<ScanTypeOmega>(*made);
         registerConfigurationType<FmcScan>(*made);
         registerConfigurationType<DataProcessingNode>(*made);
+        registerConfigurationType<QuadGroupBase>(*made);
+        registerConfigurationType<QuadGroupAlpha>(*made);
+        registerConfigurationType<QuadGroupAlphaY>(*made);
+        registerConfigurationType<QuadGroupBeta>(*made);
+        registerConfigurationType<QuadGroupBetaY>(*made);
         return made;
     }();
     return *factory;

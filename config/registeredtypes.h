@@ -108,7 +108,8 @@ public:
 };
 
 // The registry of the structures that are created by type name: probes,
-// wedges and scans. The probe and TFM variants answer a second, fixed key.
+// wedges, scans and welds. The probe and TFM variants answer a second, fixed
+// key.
 const hmi::param::ParamFactory &configurationTypes();
 extern const char *const kProbeVariantGammaKey;
 extern const char *const kTfmScanKey;

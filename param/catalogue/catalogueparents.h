@@ -14,6 +14,7 @@
 #include "param/values/doubleleaftheta.h"
 #include "param/values/doublevalueleafbravo.h"
 #include "param/values/intvalueleaf.h"
+#include "param/values/intvalueleafbravo.h"
 #include "param/values/realvalueclasses.h"
 #include "param/values/realvalueleaves.h"
 #include "param/values/stringleaf.h"
@@ -57,7 +58,8 @@ QUILLON_THIN_PARAM(CursorLeafParam, CursorLeaf)
 // An angle of the part and inspection settings.
 QUILLON_THIN_PARAM(DoublePsiParam, hmi::param::ValueLeaf<hmi::param::RealKindK>)
 
-#undef QUILLON_THIN_PARAM
+// The second unsigned kind.
+QUILLON_THIN_PARAM(UIntKindBParamAlt, hmi::param::IntValueLeafBravo)
 
 // The computed leaves named by their value leaf.
 using ComputedDoubleLeafBravo = hmi::param::ComputedLeaf<hmi::param::DoubleValueLeafAlpha>;
@@ -71,6 +73,13 @@ using ComputedCountLeaf = hmi::param::ComputedLeaf<hmi::param::IntValueLeaf>;
 using ComputedFlagLeaf = hmi::param::ComputedLeaf<hmi::param::BoolValueLeaf>;
 using ComputedTextLeaf = hmi::param::ComputedLeaf<StringLeaf>;
 using LengthLeaf = hmi::param::ValueLeaf<hmi::param::RealKindO>;
+// A double over the whole range without unit.
+using PlainDoubleLeaf = hmi::param::ValueLeaf<hmi::param::RealKindN>;
 using PercentLeaf = hmi::param::ValueLeaf<hmi::param::RealKindP>;
 using FlagLeaf = hmi::param::BoolValueLeaf;
 using UnsignedLeaf = hmi::param::IntValueLeaf;
+
+// A signed computed length of the extended scan configuration.
+QUILLON_THIN_PARAM(ComputedDoubleUpsilonParam, ComputedSignedLengthLeaf)
+
+#undef QUILLON_THIN_PARAM

@@ -9,6 +9,7 @@
 #include "param/catalogue/doubleiotaparamchild.h"
 #include "param/values/enumleaffamilies.h"
 #include "param/enums/thinenumleaves.h"
+#include "param/values/groupnodetypes.h"
 
 using PartShapeParent = hmi::param::EnumParam<ThreeWayChoiceE>;
 using PartSideParent = hmi::param::LeafParam<TwoWayChoiceL>;
@@ -31,4 +32,7 @@ using PartSideParent = hmi::param::LeafParam<TwoWayChoiceL>;
     X(PartShape, PartShapeParent, QUILLON_LABEL("Shape") QUILLON_SECOND_LABEL("Part shape") QUILLON_DESCRIPTION("Shape of the part")) \
     X(InspectedSide, PartSideParent, QUILLON_LABEL("Inspected side") QUILLON_SECOND_LABEL("Side") QUILLON_DESCRIPTION("Side from which the part is inspected") QUILLON_FLAGS(16) QUILLON_VERSION(2)) \
     X(PartLength, LengthLeaf, QUILLON_LABEL("Length") QUILLON_SECOND_LABEL("Part length") QUILLON_DESCRIPTION("Length of the part") QUILLON_DECIMALS(1) QUILLON_DEFAULT(100.0) QUILLON_MAXIMUM(10000.0) QUILLON_MINIMUM(0.1) QUILLON_STEP(10.0)) \
-    X(PartDiameter, LengthLeaf, QUILLON_LABEL("Diameter") QUILLON_SECOND_LABEL("Diameter") QUILLON_DESCRIPTION("Outer diameter of the part") QUILLON_GROUP_LABEL("Geometry") QUILLON_DEFAULT(50.0) QUILLON_FLAGS(0x11) QUILLON_MAXIMUM(1000.0) QUILLON_MINIMUM(0.5))
+    X(PartDiameter, LengthLeaf, QUILLON_LABEL("Diameter") QUILLON_SECOND_LABEL("Diameter") QUILLON_DESCRIPTION("Outer diameter of the part") QUILLON_GROUP_LABEL("Geometry") QUILLON_DEFAULT(50.0) QUILLON_FLAGS(0x11) QUILLON_MAXIMUM(1000.0) QUILLON_MINIMUM(0.5)) \
+    X(PartVolume, ComputedLengthLeaf, ) \
+    X(PartProfile, hmi::param::GroupNodeTypeT, ) \
+    X(PartWeldGeometry, hmi::param::GroupNodeTypeP, )

@@ -10,6 +10,7 @@
 #include "param/catalogue/objectboundparam.h"
 #include "param/enums/thinenumleaves.h"
 #include "param/values/enumleaffamilies.h"
+#include "param/values/groupnodetypes.h"
 
 using TfmWindowParent = ObjectBoundParam<DoubleUpsilonParam>;
 using TfmChoiceParent = ObjectBoundParam<hmi::param::LeafParam<SeventeenWayChoiceC>>;
@@ -27,4 +28,6 @@ using TfmCountParent = ObjectBoundParam<CursorLeafParam>;
     X(FrameCount, TfmCountParent, QUILLON_LABEL("Frames")) \
     X(PointCount, TfmCountParent, QUILLON_LABEL("Points") QUILLON_DEFAULT_IS_MAXIMUM) \
     X(FirstPoint, TfmCountParent, QUILLON_LABEL("First point") QUILLON_DEFAULT_IS_MINIMUM QUILLON_MINIMUM(0)) \
-    X(LastPoint, TfmCountParent, QUILLON_LABEL("Last point") QUILLON_DEFAULT_IS_MINIMUM QUILLON_MINIMUM(0))
+    X(LastPoint, TfmCountParent, QUILLON_LABEL("Last point") QUILLON_DEFAULT_IS_MINIMUM QUILLON_MINIMUM(0)) \
+    X(TfmGridNode, hmi::param::GroupNodeTypeU, ) \
+    X(TfmBoxNode, hmi::param::GroupNodeTypeO, )

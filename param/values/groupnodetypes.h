@@ -1,8 +1,9 @@
 #pragma once
 
 // The group-node types: intermediate classes of the computed members of the
-// part section, the extended scan configuration and the TFM settings, and of
-// the catalogue classes that describe those members. Each is one row: a
+// part section, the extended scan configuration, the TFM settings and the FMC
+// scan structure, and of the catalogue classes that describe those members.
+// Each is one row: a
 // class that adds its own type name and type path to GroupNode; the classes
 // derived from it choose the inputs and compute. GroupNodeTypeS2 keeps the
 // type path of the computed node, GroupNodeTypeU holds two arrays for its
@@ -25,6 +26,8 @@
 namespace hmi {
 namespace param {
 
+HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeK)
+HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeO)
 HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeP)
 HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeQ)
 HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeR)

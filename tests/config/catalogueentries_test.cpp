@@ -98,6 +98,18 @@ TEST_F(CatalogueEntriesTest, tfmSettingsMembersAnswerTheirRowsWithTheFlagsTheGro
     checkEntries(tfm.get(), rows);
 }
 
+TEST_F(CatalogueEntriesTest, computedMembersOfThePartAndTfmSettingsAnswerTheirRows)
+{
+    const std::vector<EntryRow> rows = {
+        entry<PartConfig::PartVolume>("volume", nullptr, 0, 1, 0.0, kLargest, 0.0, 1.0, 2, Unit::Millimetre),
+        entry<PartConfig::PartProfile>("profile", nullptr, 0, 1),
+        entry<PartConfig::PartWeldGeometry>("weldGeometry", nullptr, 0, 1),
+        entry<TfmConfig::TfmGridNode>("grid", nullptr, 0, 1),
+        entry<TfmConfig::TfmBoxNode>("box", nullptr, 0, 1),
+    };
+    checkMadeEntries(root(), rows);
+}
+
 TEST_F(CatalogueEntriesTest, partSectionVelocitiesShareTheRangeSetAtStartUp)
 {
     const DoubleIotaParamChild::Range saved = DoubleIotaParamChild::range();

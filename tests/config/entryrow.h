@@ -5,6 +5,7 @@
 // type name and path, label, flags, version and the editor traits (limits,
 // default, step, decimals) and unit through the node base.
 
+#include "param/core/computedparam.h"
 #include "param/core/leaf.h"
 #include "param/core/param.h"
 
@@ -53,13 +54,25 @@ protected:
     bool recompute() override { return false; }
 };
 
+// The same for a computed node.
+template <typename C>
+class UncomputedNode final : public C
+{
+public:
+    using C::C;
+
+    bool compute() override { return false; }
+};
+
 template <typename C>
 hmi::param::Param *makeEntry(hmi::param::Param *parent, const QString &key)
 {
-    if constexpr (std::is_abstract<C>::value)
-        return new Uncomputed<C>(parent, key);
-    else
+    if constexpr (!std::is_abstract<C>::value)
         return new C(parent, key);
+    else if constexpr (std::is_base_of<hmi::param::ComputedParam, C>::value)
+        return new UncomputedNode<C>(parent, key);
+    else
+        return new Uncomputed<C>(parent, key);
 }
 
 template <typename C>

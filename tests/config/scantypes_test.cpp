@@ -2,6 +2,7 @@
 // range; the registered structures are made by type name and survive a trip
 // through XML unchanged.
 
+#include "config/quadgroups.h"
 #include "config/registeredtypes.h"
 #include "config/scantypes.h"
 #include "config/tfmconfig.h"
@@ -123,7 +124,8 @@ TEST_F(ScanTypesTest, registeredStructuresRoundTripThroughXmlUnchanged)
 {
     const QString typeNames[] = {ProbeVariantGamma::typeName(), WedgeVariantAlphaDerived::typeName(),
                                  TfmScan::typeName(),           FmcScan::typeName(),
-                                 ScanTypeOmega::typeName(),     DataProcessingNode::typeName()};
+                                 ScanTypeOmega::typeName(),     DataProcessingNode::typeName(),
+                                 QuadGroupAlphaY::typeName(),   QuadGroupBetaY::typeName()};
     for (const QString &typeName : typeNames) {
         SCOPED_TRACE(typeName.toStdString());
         ParamLocker locker;
@@ -153,6 +155,10 @@ TEST_F(ScanTypesTest, theDataProcessingNodeIsWrittenWithItsVersion)
     EXPECT_EQ(node.version(), 5u);
     EXPECT_EQ(probe.version(), 1u);
     EXPECT_TRUE(XmlSnapshot(&node).documentElement().hasAttribute(QStringLiteral("ver")));
+    std::unique_ptr<Param> weld(configurationTypes().create(root(), QStringLiteral("weld"),
+                                                            QuadGroupBetaY::typeName()));
+    EXPECT_EQ(weld->version(), 4u);
+    EXPECT_TRUE(XmlSnapshot(weld.get()).documentElement().hasAttribute(QStringLiteral("ver")));
     EXPECT_FALSE(XmlSnapshot(&probe).documentElement().hasAttribute(QStringLiteral("ver")));
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "param/catalogue/catalogueparents.h"
+
+class ScanConfig;
+
+// A count of a scan that follows the scan's sampling: bound to its scan
+// configuration, never above its fixed limit; the device-limited variant
+// also follows the instrument's sub-sampling.
+class ScanDependentCountParam : public ComputedCountLeaf
+{
+    HMI_PARAM_TYPE(ScanDependentCountParam, ComputedCountLeaf)
+
+public:
+    static constexpr unsigned limit = 8192;
+
+    ScanDependentCountParam(hmi::param::Param *parent, const QString &name, ScanConfig *scan,
+                            bool limitedByDevice);
+    ~ScanDependentCountParam() override;
+
+    QString elementTypeName() const override { return typeName(); }
+    QString displayName() const override;
+    QString translatedSecondText() const override;
+
+    ScanConfig *scan() const { return m_scan; }
+    bool limitedByDevice() const { return m_limitedByDevice; }
+
+private:
+    ScanConfig *m_scan;
+    bool m_limitedByDevice;
+};
+
+// The FMC structure's count of aligned samples.
+class FmcAlignedSampleCount : public ScanDependentCountParam
+{
+    HMI_PARAM_TYPE(FmcAlignedSampleCount, ScanDependentCountParam)
+
+public:
+    using ScanDependentCountParam::ScanDependentCountParam;
+    ~FmcAlignedSampleCount() override;
+
+    QString elementTypeName() const override { return typeName(); }
+};

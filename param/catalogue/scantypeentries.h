@@ -1,0 +1,31 @@
+#pragma once
+
+// The member classes of the encoder and scan-type structures and the
+// per-beam values, one row each: X(Name, Parent, members).
+
+#include "param/catalogue/catalogueclass.h"
+#include "param/catalogue/catalogueparents.h"
+#include "param/catalogue/computedleafparamalt.h"
+#include "param/enums/thinenumleaves.h"
+#include "param/values/enumleaffamilies.h"
+
+using BeamStepParent = hmi::param::ComputedLeafParamAlt<ComputedDoubleLeafCharlie>;
+using ScanDirectionParent = hmi::param::LeafParam<TwoWayChoiceJ>;
+
+namespace Parameter {
+
+// The per-beam computation works on a grid of ten to the minus the decimals
+// of the beam step.
+#define QUILLON_SCAN_TYPE_ENTRIES(X) \
+    X(BeamTimeStep, BeamStepParent, QUILLON_LABEL("Time step") QUILLON_SECOND_LABEL("Step between beams") QUILLON_DESCRIPTION("Time between the starts of two beams") QUILLON_GROUP_LABEL("Beams") QUILLON_DECIMALS(3) QUILLON_DEFAULT(0.1) QUILLON_FLAGS(0x19) QUILLON_MAXIMUM(1000.0)) \
+    X(BeamFirstDelay, ComputedDoubleLeafCharlie, QUILLON_LABEL("First delay") QUILLON_SECOND_LABEL("Delay of the first beam") QUILLON_DESCRIPTION("Delay before the first beam fires") QUILLON_GROUP_LABEL("Beams") QUILLON_DECIMALS(3) QUILLON_DEFAULT(0.0) QUILLON_FLAGS(0x01)) \
+    X(BeamLastDelay, ComputedDoubleLeafCharlie, QUILLON_LABEL("Last delay") QUILLON_SECOND_LABEL("Delay of the last beam") QUILLON_DESCRIPTION("Delay before the last beam fires") QUILLON_GROUP_LABEL("Timing") QUILLON_DECIMALS(3) QUILLON_DEFAULT(0.0) QUILLON_FLAGS(0x01)) \
+    X(BeamCoverage, ComputedLengthLeaf, QUILLON_LABEL("Coverage") QUILLON_SECOND_LABEL("Covered length") QUILLON_DESCRIPTION("Length covered by all beams") QUILLON_GROUP_LABEL("Geometry") QUILLON_DECIMALS(2)) \
+    X(ScanDirection, ScanDirectionParent, QUILLON_LABEL("Direction") QUILLON_SECOND_LABEL("Scan direction") QUILLON_DESCRIPTION("Direction in which the beams sweep") QUILLON_GROUP_LABEL("Sweep") QUILLON_FLAGS(0x19)) \
+    X(ReverseBeamOrder, FlagLeaf, QUILLON_LABEL("Reverse order") QUILLON_SECOND_LABEL("Fire the beams in reverse") QUILLON_DESCRIPTION("Fires the last beam first") QUILLON_GROUP_LABEL("Order") QUILLON_FLAGS(0x15)) \
+    X(BeamRefractedAngle, ComputedAngleLeaf, QUILLON_FLAGS(0x09)) \
+    X(BeamSkewAngle, ComputedAngleLeaf, QUILLON_FLAGS(0x09))
+
+QUILLON_SCAN_TYPE_ENTRIES(QUILLON_CATALOGUE_CLASS)
+
+} // namespace Parameter
