@@ -3,11 +3,10 @@
 // The group-node types: intermediate classes of the computed members of the
 // part section, the extended scan configuration, the TFM settings and the FMC
 // scan structure, and of the catalogue classes that describe those members.
-// Each is one row: a
-// class that adds its own type name and type path to GroupNode; the classes
-// derived from it choose the inputs and compute. GroupNodeTypeS2 keeps the
-// type path of the computed node, GroupNodeTypeU holds two arrays for its
-// derived class.
+// Each is one row: a class that adds its own type name and type path to
+// GroupNode; the classes derived from it choose the inputs and compute.
+// GroupNodeTypeS2 keeps the type path of the computed node, GroupNodeTypeU
+// holds two arrays for its derived class.
 
 #include "param/core/typepath.h"    // the type name and type path
 #include "param/values/groupnode.h" // base class
