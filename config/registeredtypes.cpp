@@ -33,9 +33,9 @@ void registerConfigurationType(hmi::param::ParamFactory &factory)
 
 } // namespace
 
-const hmi::param::ParamFactory &configurationTypes()
+hmi::param::ParamFactory &configurationTypes()
 {
-    static const hmi::param::ParamFactory *const factory = [] {
+    static hmi::param::ParamFactory *const factory = [] {
         auto *made = new hmi::param::ParamFactory(QStringLiteral("configurationTypes"));
         registerConfigurationType<ProbeConfig>(*made);
         registerConfigurationType<ProbeVariantAlpha>(*made);

@@ -110,6 +110,6 @@ public:
 // The registry of the structures that are created by type name: probes,
 // wedges, scans and welds. The probe and TFM variants answer a second, fixed
 // key.
-const hmi::param::ParamFactory &configurationTypes();
+hmi::param::ParamFactory &configurationTypes();
 extern const char *const kProbeVariantGammaKey;
 extern const char *const kTfmScanKey;

@@ -44,11 +44,16 @@ namespace Parameter {
     X(FitWindowLength, UIntKindBParamAlt, QUILLON_FLAGS(0x09)) \
     X(FittedAngle, ComputedDoubleUpsilonParam, QUILLON_FLAGS(0x09)) \
     X(FittedProbeValue, ComputedDoubleUpsilonParam, QUILLON_FLAGS(0x09)) \
-    X(FitTolerance, LinkableDoubleDeltaParam, QUILLON_LABEL("Tolerance") QUILLON_SECOND_LABEL("Fit tolerance") QUILLON_DESCRIPTION("Largest distance of an echo from the fitted line") QUILLON_DECIMALS(2) QUILLON_DEFAULT(extendedscanentries::kTolerance) QUILLON_FLAGS(0x09) QUILLON_MAXIMUM(extendedscanentries::kToleranceLimit) QUILLON_MINIMUM(extendedscanentries::kToleranceFloor) QUILLON_STEP(extendedscanentries::kToleranceFloor))
+    X(FitTolerance, LinkableDoubleDeltaParam, QUILLON_LABEL("Tolerance") QUILLON_SECOND_LABEL("Fit tolerance") QUILLON_DESCRIPTION("Largest distance of an echo from the fitted line") QUILLON_DECIMALS(2) QUILLON_DEFAULT(extendedscanentries::kTolerance) QUILLON_FLAGS(0x09) QUILLON_MAXIMUM(extendedscanentries::kToleranceLimit) QUILLON_MINIMUM(extendedscanentries::kToleranceFloor) QUILLON_STEP(extendedscanentries::kToleranceFloor)) \
+    X(FitShown, FlagLeaf, QUILLON_LABELS("Fitted line") QUILLON_FLAGS(0x01))
 
 #define QUILLON_FILE_EXTRA_ENTRIES(X) \
     X(FileHoldsScans, ComputedFlagParam, ) \
-    X(FileHoldsFmcData, ComputedFlagParam, )
+    X(FileHoldsFmcData, ComputedFlagParam, ) \
+    X(FileHoldsEncodedScans, ComputedFlagParam, ) \
+    X(FileHoldsTfmData, ComputedFlagParam, ) \
+    X(FileHoldsProcessing, ComputedFlagParam, ) \
+    X(FileHoldsCursors, ComputedFlagParam, )
 
 QUILLON_EXTENDED_SCAN_ENTRIES(QUILLON_CATALOGUE_CLASS)
 QUILLON_FILE_EXTRA_ENTRIES(QUILLON_CATALOGUE_CLASS)

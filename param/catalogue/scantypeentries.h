@@ -1,7 +1,8 @@
 #pragma once
 
-// The member classes of the encoder and scan-type structures and the
-// per-beam values, one row each: X(Name, Parent, members).
+// The member classes of the encoder and scan-type structures, the per-beam
+// values and the computed values of the settings-group scans, one row each:
+// X(Name, Parent, members).
 
 #include "param/catalogue/catalogueclass.h"
 #include "param/catalogue/catalogueparents.h"
@@ -24,7 +25,10 @@ namespace Parameter {
     X(ScanDirection, ScanDirectionParent, QUILLON_LABEL("Direction") QUILLON_SECOND_LABEL("Scan direction") QUILLON_DESCRIPTION("Direction in which the beams sweep") QUILLON_GROUP_LABEL("Sweep") QUILLON_FLAGS(0x19)) \
     X(ReverseBeamOrder, FlagLeaf, QUILLON_LABEL("Reverse order") QUILLON_SECOND_LABEL("Fire the beams in reverse") QUILLON_DESCRIPTION("Fires the last beam first") QUILLON_GROUP_LABEL("Order") QUILLON_FLAGS(0x15)) \
     X(BeamRefractedAngle, ComputedAngleLeaf, QUILLON_FLAGS(0x09)) \
-    X(BeamSkewAngle, ComputedAngleLeaf, QUILLON_FLAGS(0x09))
+    X(BeamSkewAngle, ComputedAngleLeaf, QUILLON_FLAGS(0x09)) \
+    X(SettingsGroupDelay, ComputedDoubleLeafCharlie, QUILLON_LABELS("Group delay") QUILLON_DESCRIPTION("Group delay") QUILLON_DECIMALS(2) QUILLON_DEFAULT(0.0) QUILLON_FLAGS(0x01)) \
+    X(SettingsGroupDuration, ComputedDoubleLeafCharlie, QUILLON_LABELS("Group duration") QUILLON_DESCRIPTION("Group duration") QUILLON_DECIMALS(2) QUILLON_DEFAULT(0.0) QUILLON_FLAGS(0x01)) \
+    X(SettingsGroupPeriod, ComputedDoubleLeafCharlie, QUILLON_LABELS("Group period") QUILLON_DESCRIPTION("Group period") QUILLON_DECIMALS(2) QUILLON_DEFAULT(0.0) QUILLON_FLAGS(0x01))
 
 QUILLON_SCAN_TYPE_ENTRIES(QUILLON_CATALOGUE_CLASS)
 

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "param/catalogue/catalogueclass.h"
+#include "param/catalogue/catalogueparents.h"
+#include "param/catalogue/processinggroup.h"
+#include "param/catalogue/scanchoiceentries.h"
+#include "param/core/typedparamlist.h"
+#include "param/enums/thinenumleaves.h"
+#include "param/values/enumleaffamilies.h"
+
+using FilterShapeParent = hmi::param::EnumParam<ThreeWayChoiceF>;
+using ElementModeParent = hmi::param::EnumParam<ThreeWayChoiceB>;
+using ProcessingElementsParent = hmi::param::TypedParamList<ProcessingGroup>;
+
+namespace processingconfiggroup {
+constexpr double kVelocity = 5.92;
+constexpr double kVelocityLimit = 20.0;
+constexpr double kVelocityFloor = 0.5;
+constexpr double kStep = 0.01;
+constexpr double kAttenuationLimit = 10.0;
+constexpr double kCutLimit = 100.0;
+constexpr double kCommonValue = 1.0;
+} // namespace processingconfiggroup
+
+// The members of the processing group, one row each in the order in which
+// the group builds them: X(Name, Parent, members). The elements of the list
+// are the group's processing steps.
+#define QUILLON_PROCESSING_CONFIG_GROUP_ENTRIES(X) \
+    X(FilterEnabled, FlagLeaf, QUILLON_LABELS("Filter") QUILLON_DESCRIPTION("Filters the signals before they are shown") QUILLON_FLAGS(0x01)) \
+    X(FilterAutomatic, FlagLeaf, QUILLON_LABEL("Automatic") QUILLON_SECOND_LABEL("Automatic filter") QUILLON_GROUP_LABEL("Filter") QUILLON_FLAGS(0x01)) \
+    X(Rectify, FlagLeaf, QUILLON_LABEL("Rectify") QUILLON_SECOND_LABEL("Rectified signal") QUILLON_DESCRIPTION("Shows the absolute value of the signal") QUILLON_FLAGS(0x01)) \
+    X(FilterGain, DoublePhiParam, QUILLON_LABELS("Filter gain") QUILLON_FLAGS(0x01)) \
+    X(FilterVelocity, DoubleIotaParam, QUILLON_LABEL("Velocity") QUILLON_SECOND_LABEL("Filter velocity") QUILLON_DESCRIPTION("Velocity the filter assumes") QUILLON_DECIMALS(3) QUILLON_DEFAULT(processingconfiggroup::kVelocity) QUILLON_FLAGS(0x01) QUILLON_MAXIMUM(processingconfiggroup::kVelocityLimit) QUILLON_MINIMUM(processingconfiggroup::kVelocityFloor) QUILLON_STEP(processingconfiggroup::kStep)) \
+    X(FilterAttenuation, DoubleKappaParam, QUILLON_LABEL("Attenuation") QUILLON_SECOND_LABEL("Attenuation corrected") QUILLON_DESCRIPTION("Attenuation corrected") QUILLON_DECIMALS(4) QUILLON_DEFAULT(0.0) QUILLON_FLAGS(0x01) QUILLON_MAXIMUM(processingconfiggroup::kAttenuationLimit) QUILLON_MINIMUM(0.0) QUILLON_STEP(processingconfiggroup::kStep)) \
+    X(FilterRatio, PlainDoubleLeaf, QUILLON_LABELS("Ratio")) \
+    X(FilterThreshold, DoublePhiParam, QUILLON_LABELS("Threshold") QUILLON_DESCRIPTION("Level below which the signal is suppressed") QUILLON_FLAGS(0x01) QUILLON_MAXIMUM(processingconfiggroup::kCutLimit)) \
+    X(FilterResponse, ComputedLengthLeaf, QUILLON_LABEL("Response") QUILLON_SECOND_LABEL("Filter response") QUILLON_DESCRIPTION("Length of the filter's response")) \
+    X(FilterShape, FilterShapeParent, QUILLON_LABEL("Shape") QUILLON_SECOND_LABEL("Filter shape") QUILLON_DESCRIPTION("Shape of the filter window") QUILLON_DEFAULT(0) QUILLON_FLAGS(0x01)) \
+    X(FilterLowCut, LengthLeaf, QUILLON_LABEL("Low cut") QUILLON_SECOND_LABEL("Lowest length kept") QUILLON_DESCRIPTION("Shorter structures are filtered out") QUILLON_DECIMALS(1) QUILLON_DEFAULT(0.0) QUILLON_FLAGS(0x01) QUILLON_MAXIMUM(processingconfiggroup::kCutLimit)) \
+    X(CommonElementValue, LengthLeaf, QUILLON_LABEL("Common value") QUILLON_SECOND_LABEL("Value of every element") QUILLON_DESCRIPTION("Applied by every element in the common mode") QUILLON_GROUP_LABEL("Elements") QUILLON_DECIMALS(1) QUILLON_DEFAULT(processingconfiggroup::kCommonValue) QUILLON_FLAGS(0x0B) QUILLON_MAXIMUM(processingconfiggroup::kCutLimit)) \
+    X(ElementLimit, UnsignedLeaf, QUILLON_LABELS("Element limit") QUILLON_DESCRIPTION("Elements up to this index are applied") QUILLON_GROUP_LABEL("Elements") QUILLON_DEFAULT(2) QUILLON_FLAGS(0x01) QUILLON_MAXIMUM(3) QUILLON_MINIMUM(0) QUILLON_STEP(1)) \
+    X(ElementMode, ElementModeParent, QUILLON_LABELS("Element mode") QUILLON_DESCRIPTION("Where the elements take their values") QUILLON_GROUP_LABEL("Elements") QUILLON_FLAGS(0x01)) \
+    X(ProcessingElements, ProcessingElementsParent, ) \
+    X(ProcessingWindow, Parameter::WindowChoice, QUILLON_LABELS("Window") QUILLON_DESCRIPTION("Part of the trace that is processed") QUILLON_FLAGS(0x01)) \
+    X(ProcessingLogged, FlagLeaf, QUILLON_LABEL("Log") QUILLON_SECOND_LABEL("Log the processing") QUILLON_DESCRIPTION("Writes every processing step to the log") QUILLON_GROUP_LABEL("Diagnostics") QUILLON_FLAGS(0x17))
+
+// The processing of a scan's signals: the filter and the list of
+// processing steps.
+class ProcessingConfigGroup : public hmi::param::Param
+{
+    HMI_PARAM_TYPE(ProcessingConfigGroup, hmi::param::Param)
+
+public:
+#define QUILLON_PROCESSING_CONFIG_GROUP_MEMBER(Name, Parent, members)                              \
+    QUILLON_NESTED_CATALOGUE_CLASS(ProcessingConfigGroup, Name, Parent, members)
+    QUILLON_PROCESSING_CONFIG_GROUP_ENTRIES(QUILLON_PROCESSING_CONFIG_GROUP_MEMBER)
+#undef QUILLON_PROCESSING_CONFIG_GROUP_MEMBER
+
+    using Param::Param;
+    ~ProcessingConfigGroup() override;
+    QString elementTypeName() const override { return typeName(); }
+};

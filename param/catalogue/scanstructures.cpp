@@ -1,0 +1,3 @@
+#include "param/catalogue/scanstructures.h"
+
+QUILLON_SCAN_STRUCTURE_ENTRIES(QUILLON_CATALOGUE_CLASS_DEFINITION)

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "param/catalogue/catalogueclass.h"
+#include "param/catalogue/catalogueparents.h"
+#include "param/catalogue/scanchoiceentries.h"
+#include "param/core/param.h"
+#include "param/enums/thinenumleaves.h"
+#include "param/values/enumleaffamilies.h"
+
+using FocusModeParent = hmi::param::EnumParam<ThreeWayChoiceR>;
+
+// The aperture and focus constants of the sub-group, in millimetres.
+namespace scansubgroupgamma {
+constexpr double kIndexedLimit = 200.0;
+constexpr double kIndexedFloor = -200.0;
+constexpr double kApertureStart = 1.0;
+constexpr double kApertureLimit = 1000.0;
+constexpr double kApertureStep = 0.5;
+constexpr double kApertureEnd = 16.0;
+constexpr double kFocusOffset = 3.0;
+constexpr double kStepStart = 4.0;
+} // namespace scansubgroupgamma
+
+// The members of the sub-group whose classes sort with it, one row each in
+// the order in which it builds them: X(Name, Parent, members). The two
+// indexed values and the members of other classes are built between them.
+#define QUILLON_SCAN_SUBGROUP_GAMMA_ENTRIES(X) \
+    X(FocusMode, FocusModeParent, QUILLON_LABEL("Focus") QUILLON_SECOND_LABEL("Focus mode") QUILLON_DESCRIPTION("How the beams are focused") QUILLON_FLAGS(0x01)) \
+    X(ApertureStart, DoubleBravoParam, QUILLON_LABEL("First aperture") QUILLON_DESCRIPTION("Position of the first aperture") QUILLON_DEFAULT(scansubgroupgamma::kApertureStart) QUILLON_FLAGS(0x09) QUILLON_MAXIMUM(scansubgroupgamma::kApertureLimit) QUILLON_MINIMUM(0.0) QUILLON_STEP(scansubgroupgamma::kApertureStep)) \
+    X(ApertureEnd, DoubleBravoParam, QUILLON_LABEL("Last aperture") QUILLON_DESCRIPTION("Position of the last aperture") QUILLON_DEFAULT(scansubgroupgamma::kApertureEnd) QUILLON_FLAGS(0x09) QUILLON_MAXIMUM(scansubgroupgamma::kApertureLimit) QUILLON_MINIMUM(0.0) QUILLON_STEP(scansubgroupgamma::kApertureStep)) \
+    X(FocusOffset, LinkableDoubleDeltaParam, QUILLON_LABELS("Focus offset") QUILLON_DESCRIPTION("Offset of the focus from its nominal depth") QUILLON_DEFAULT(scansubgroupgamma::kFocusOffset) QUILLON_FLAGS(0x09)) \
+    X(StepStart, DoubleBravoParam, QUILLON_LABEL("First step") QUILLON_DESCRIPTION("Position of the first step") QUILLON_DEFAULT(scansubgroupgamma::kStepStart) QUILLON_FLAGS(0x09) QUILLON_MAXIMUM(scansubgroupgamma::kApertureLimit) QUILLON_MINIMUM(0.0) QUILLON_STEP(scansubgroupgamma::kApertureStep)) \
+    X(StepEnd, DoubleBravoParam, QUILLON_LABEL("Last step") QUILLON_DESCRIPTION("Position of the last step") QUILLON_DEFAULT(scansubgroupgamma::kApertureEnd) QUILLON_FLAGS(0x09) QUILLON_MAXIMUM(scansubgroupgamma::kApertureLimit) QUILLON_MINIMUM(0.0) QUILLON_STEP(scansubgroupgamma::kApertureStep)) \
+    X(SweepDirection, Parameter::SweepChoice, QUILLON_LABEL("Sweep") QUILLON_SECOND_LABEL("Sweep direction") QUILLON_DESCRIPTION("Direction in which the apertures move") QUILLON_DEFAULT(0) QUILLON_FLAGS(0x09)) \
+    X(FocusDepthValue, ComputedLengthLeaf, QUILLON_FLAGS(0x11)) \
+    X(ElementPattern, Parameter::DetectionChoice, QUILLON_LABEL("Pattern") QUILLON_SECOND_LABEL("Element pattern") QUILLON_DESCRIPTION("Order in which the elements fire") QUILLON_FLAGS(0x09))
+
+// A sub-group of a scan's configuration: the focusing and the apertures of
+// the beams.
+class ScanSubgroupGamma : public hmi::param::Param
+{
+    HMI_PARAM_TYPE(ScanSubgroupGamma, hmi::param::Param)
+
+public:
+#define QUILLON_SCAN_SUBGROUP_GAMMA_MEMBER(Name, Parent, members)                                  \
+    QUILLON_NESTED_CATALOGUE_CLASS(ScanSubgroupGamma, Name, Parent, members)
+    QUILLON_SCAN_SUBGROUP_GAMMA_ENTRIES(QUILLON_SCAN_SUBGROUP_GAMMA_MEMBER)
+#undef QUILLON_SCAN_SUBGROUP_GAMMA_MEMBER
+
+    // The second and third members: one class, told apart by the member
+    // index fixed when they are built (1 and 2).
+    class SubgroupIndexedValue : public LengthLeaf
+    {
+        HMI_PARAM_TYPE(SubgroupIndexedValue, LengthLeaf)
+
+    public:
+        SubgroupIndexedValue(hmi::param::Param *parent, const QString &name, int memberIndex);
+        ~SubgroupIndexedValue() override;
+
+        QString elementTypeName() const override { return typeName(); }
+        int extraFlags() const override;
+        double maximum() const override { return scansubgroupgamma::kIndexedLimit; }
+        double minimum() const override { return scansubgroupgamma::kIndexedFloor; }
+
+        int memberIndex() const { return m_memberIndex; }
+
+    private:
+        int m_memberIndex;
+    };
+
+    using Param::Param;
+    ~ScanSubgroupGamma() override;
+    QString elementTypeName() const override { return typeName(); }
+};
