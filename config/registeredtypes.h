@@ -24,6 +24,9 @@ public:
     ~ProbeConfig() override;
     QString elementTypeName() const override { return typeName(); }
     virtual int probeKind() const { return 0; }
+    // The test by which the probe list counts its probes; the probe schema's
+    // classes answer it.
+    virtual bool isMarked() const { return false; }
 };
 
 class ProbeVariantAlpha : public ProbeConfig
