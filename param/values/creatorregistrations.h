@@ -1,11 +1,15 @@
 #pragma once
 
-// The creator registrations made at load for the value leaves and the list
-// node that lists re-create by type name: one row per class. Each is a
+// The creator registrations made at load for the value leaves, the list
+// node and the structures that lists re-create by type name: one row per class. Each is a
 // factory named after the class's type name that holds the class's creator
 // alone; it is made before main and lives until the process ends.
 
 class CreatableClassA;
+class CreatableClassO;
+class CreatableClassP;
+class CreatableClassQ;
+class CreatableClassR;
 class ProcessingGroup;
 class QString;
 
@@ -29,7 +33,11 @@ class ValueLeaf;
     X(CreatableClassA) \
     X(ValueLeaf<RealKindP>) \
     X(ParamList) \
-    X(::ProcessingGroup)
+    X(::ProcessingGroup) \
+    X(::CreatableClassO) \
+    X(::CreatableClassP) \
+    X(::CreatableClassQ) \
+    X(::CreatableClassR)
 
 // The registration of T, a row of the table.
 template <typename T>

@@ -1,5 +1,6 @@
 #include "common/paramtreefixture.h"
 
+#include "param/catalogue/catalogueentries8202.h"
 #include "param/catalogue/processinggroup.h"
 
 #include "param/core/paramfactory.h"
@@ -60,7 +61,7 @@ using CreatorRegistrationsTest = ParamTreeTest;
 
 TEST_F(CreatorRegistrationsTest, eachRegistrationIsNamedAfterItsClassAndCreatesOnlyThatClass)
 {
-    ASSERT_EQ(registrationRows().size(), 7u);
+    ASSERT_EQ(registrationRows().size(), 11u);
     for (const RegistrationRow &row : registrationRows()) {
         SCOPED_TRACE(row.name);
         ASSERT_NE(row.registration, nullptr);

@@ -1,0 +1,69 @@
+#include "param/catalogue/catalogueentries8202.h"
+
+#include "param/core/leaf.h"
+#include "param/core/paramlocker.h"
+
+#include <QCoreApplication>
+
+namespace catalogue8202 {
+
+bool productOfFirstMembers(const hmi::param::Param &node, unsigned &product)
+{
+    hmi::param::ParamLocker locker;
+    const hmi::param::Param *group = node.parentParam();
+    if (!group)
+        return false;
+    unsigned factors[2] = {0, 0};
+    int found = 0;
+    for (hmi::param::Param *child : group->children()) {
+        const auto *leaf = qobject_cast<const hmi::param::Leaf *>(child);
+        if (!leaf || child == &node)
+            continue;
+        factors[found++] = unsigned(leaf->integerValue());
+        if (found == 2)
+            break;
+    }
+    if (found < 2)
+        return false;
+    product = factors[0] * factors[1];
+    return true;
+}
+
+bool isNumberPair(const QString &text, QString *message)
+{
+    const QStringList parts = text.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (parts.size() != 2) {
+        if (message)
+            message->append(QCoreApplication::translate("Parameter::EntryA012", "Expected two numbers, found %1.")
+                                .arg(parts.size(), 0, 10));
+        return false;
+    }
+    bool firstIsNumber = false;
+    bool secondIsNumber = false;
+    parts.at(0).toDouble(&firstIsNumber);
+    parts.at(1).toDouble(&secondIsNumber);
+    if (!firstIsNumber || !secondIsNumber) {
+        if (message)
+            message->append(QCoreApplication::translate("Parameter::EntryA012", "Not a number."));
+        return false;
+    }
+    return true;
+}
+
+} // namespace catalogue8202
+
+QUILLON_CATALOGUE_GLOBAL_ENTRIES_8202(QUILLON_CATALOGUE_CLASS_DEFINITION)
+
+namespace Parameter {
+QUILLON_CATALOGUE_ENTRIES_8202(QUILLON_CATALOGUE_CLASS_DEFINITION)
+} // namespace Parameter
+
+#define QUILLON_VIEW_OPTION_LEAF_DEFINITION(Kind, Parent, enumeration) ViewOptionLeaf<Kind>::~ViewOptionLeaf() = default;
+
+namespace hmi {
+namespace param {
+QUILLON_VIEW_OPTION_LEAVES_8202(QUILLON_VIEW_OPTION_LEAF_DEFINITION)
+} // namespace param
+} // namespace hmi
+
+#undef QUILLON_VIEW_OPTION_LEAF_DEFINITION

@@ -1,0 +1,98 @@
+#pragma once
+
+// Clauses of catalogue rows beyond the node base's operations (see
+// catalogueclass.h for the row pattern): constants whose consumer is a node
+// class built on the row, fixed texts, the value-category text and the
+// option flags that view options hold after their value. The constants are
+// static: they answer without a node.
+
+#include "param/values/typedleaf.h" // the base form of the value-category text
+
+#include <QString>
+
+namespace hmi {
+namespace param {
+namespace catalogue {
+
+// The value-category text: a prefix (empty for the base form), then the
+// category name of the node's category code, ':' and the value type's name.
+// A leading '*' of a raw type name is not part of the name.
+QString valueCategoryText(const char *prefix, int category, const char *valueTypeName);
+
+// The prefixes of the option and layer forms.
+extern const char *const kOptionCategoryPrefix;
+extern const char *const kLayerCategoryPrefix;
+
+} // namespace catalogue
+
+// The two option flags of a view option, after its value: the options groups
+// set both. The second counts only while the first is set.
+template <typename Parent>
+class OptionFlagsHolder : public Parent
+{
+public:
+    using Parent::Parent;
+
+    bool firstOptionFlag() const { return m_firstOptionFlag; }
+    bool bothOptionFlags() const { return m_firstOptionFlag && m_secondOptionFlag; }
+    void setOptionFlags(bool first, bool second)
+    {
+        m_firstOptionFlag = first;
+        m_secondOptionFlag = second;
+    }
+
+private:
+    bool m_firstOptionFlag = false;
+    bool m_secondOptionFlag = false;
+};
+
+} // namespace param
+} // namespace hmi
+
+// Integer constants, in the row's order; their readers are the node classes
+// over the row (the row's table tells the role when a node operation has
+// one, and then the row uses that operation's clause instead).
+#define QUILLON_INTEGERS_1(a)                                                                      \
+    static constexpr int integerConstantCount = 1;                                                 \
+    static constexpr int integerConstant(int) { return a; }
+#define QUILLON_INTEGERS_2(a, b)                                                                   \
+    static constexpr int integerConstantCount = 2;                                                 \
+    static constexpr int integerConstant(int index) { return index == 0 ? a : b; }
+#define QUILLON_INTEGERS_3(a, b, c)                                                                \
+    static constexpr int integerConstantCount = 3;                                                 \
+    static constexpr int integerConstant(int index) { return index == 0 ? a : index == 1 ? b : c; }
+
+// Double constants, likewise.
+#define QUILLON_DOUBLES_1(a)                                                                       \
+    static constexpr int doubleConstantCount = 1;                                                  \
+    static constexpr double doubleConstant(int) { return a; }
+#define QUILLON_DOUBLES_2(a, b)                                                                    \
+    static constexpr int doubleConstantCount = 2;                                                  \
+    static constexpr double doubleConstant(int index) { return index == 0 ? a : b; }
+
+// Fixed, untranslated texts: a key or a format.
+#define QUILLON_FIXED_TEXT(text)                                                                   \
+    static constexpr int fixedTextCount = 1;                                                       \
+    static QString fixedText(int = 0) { return QStringLiteral(text); }
+#define QUILLON_FIXED_TEXTS_2(a, b)                                                                \
+    static constexpr int fixedTextCount = 2;                                                       \
+    static QString fixedText(int index) { return index == 0 ? QStringLiteral(a) : QStringLiteral(b); }
+#define QUILLON_FIXED_TEXTS_3(a, b, c)                                                             \
+    static constexpr int fixedTextCount = 3;                                                       \
+    static QString fixedText(int index)                                                            \
+    {                                                                                              \
+        return index == 0 ? QStringLiteral(a) : index == 1 ? QStringLiteral(b) : QStringLiteral(c); \
+    }
+
+// The value-category text of the node, in the base, option or layer form,
+// naming the given value type.
+#define QUILLON_TYPE_DESCRIPTION(prefix, valueType)                                                \
+    QString typeDescription() const                                                                \
+    {                                                                                              \
+        return ::hmi::param::catalogue::valueCategoryText(prefix, this->typeCategory(), valueType); \
+    }
+#define QUILLON_BASE_DESCRIPTION(valueType) QUILLON_TYPE_DESCRIPTION("", valueType)
+#define QUILLON_OPTION_DESCRIPTION(valueType)                                                      \
+    QUILLON_TYPE_DESCRIPTION(::hmi::param::catalogue::kOptionCategoryPrefix, valueType)
+#define QUILLON_LAYER_DESCRIPTION(valueType)                                                       \
+    QUILLON_TYPE_DESCRIPTION(::hmi::param::catalogue::kLayerCategoryPrefix, valueType)

@@ -1,0 +1,130 @@
+#pragma once
+
+// The path bases of the catalogue rows of the view, layer and cursor
+// parameters, their configuration structures and the view options: thin
+// classes that add their own type name and type path level to a value leaf
+// or to the root, the thin leaf templates over the value kinds that are not
+// enumerations, and the view-option leaves, which hold the two option flags
+// after their value.
+
+#include "param/catalogue/catalogueentryclass.h"
+#include "param/catalogue/catalogueparents.h"
+#include "param/core/paramlist.h"
+#include "param/enums/thinenumleaves.h"
+#include "param/values/dataviewchoices.h"
+#include "param/values/doublevalueleafdelta.h"
+#include "param/values/groupnode.h"
+#include "param/values/inspectionchoices.h"
+#include "param/values/intvalueleafbravo.h"
+#include "param/values/partviewchoices.h"
+#include "param/values/scanlayerchoices.h"
+#include "param/values/vectorleaves.h"
+
+namespace hmi {
+namespace param {
+
+// The value kinds that are not enumerations, by what their leaves hold.
+struct FlagKind;  // bool, BoolValueLeaf
+struct TextKind;  // text, StringLeaf
+struct UIntKindA; // unsigned, IntValueLeaf
+struct IntKindB;  // signed, CursorLeaf
+
+#define QUILLON_THIN_KIND_PARAM(Template, Kind, Base)                                              \
+    template <>                                                                                    \
+    class Template<Kind> : public Base                                                             \
+    {                                                                                              \
+        HMI_PARAM_TYPE(Template, Base)                                                             \
+                                                                                                   \
+    public:                                                                                        \
+        using ThinBase = Base;                                                                     \
+        using ThinBase::ThinBase;                                                                  \
+    };
+
+QUILLON_THIN_KIND_PARAM(LeafParam, FlagKind, BoolValueLeaf)
+QUILLON_THIN_KIND_PARAM(LeafParam, TextKind, StringLeaf)
+QUILLON_THIN_KIND_PARAM(LeafParam, UIntKindA, IntValueLeaf)
+QUILLON_THIN_KIND_PARAM(LeafParam, IntValueLeafBravo, IntValueLeafBravo)
+QUILLON_THIN_KIND_PARAM(LeafParam, Vector2DKind, ValueLeaf<Vector2DKind>)
+QUILLON_THIN_KIND_PARAM(LeafParam, RealKindP, ValueLeaf<RealKindP>)
+QUILLON_THIN_KIND_PARAM(LeafParamAlt, FlagKind, BoolValueLeaf)
+QUILLON_THIN_KIND_PARAM(LeafParamAlt, TextKind, StringLeaf)
+QUILLON_THIN_KIND_PARAM(LeafParamAlt, IntKindA, ValueLeaf<IntKindA>)
+QUILLON_THIN_KIND_PARAM(LeafParamAlt, RealKindN, ValueLeaf<RealKindN>)
+QUILLON_THIN_KIND_PARAM(LeafParamAlt, DoubleValueLeafBravo, DoubleValueLeafBravo)
+
+// The view-option leaves over the kinds that are not enumerations.
+QUILLON_THIN_KIND_PARAM(ViewOptionLeaf, FlagKind, OptionFlagsHolder<LeafParam<FlagKind>>)
+QUILLON_THIN_KIND_PARAM(ViewOptionLeaf, TextKind, OptionFlagsHolder<LeafParam<TextKind>>)
+QUILLON_THIN_KIND_PARAM(ViewOptionLeaf, UIntKindA, OptionFlagsHolder<LeafParam<UIntKindA>>)
+QUILLON_THIN_KIND_PARAM(ViewOptionLeaf, IntKindB, OptionFlagsHolder<CursorLeafParam>)
+QUILLON_THIN_KIND_PARAM(ViewOptionLeaf, RealKindN, OptionFlagsHolder<ValueLeaf<RealKindN>>)
+QUILLON_THIN_KIND_PARAM(ViewOptionLeaf, RealKindP, OptionFlagsHolder<LeafParam<RealKindP>>)
+
+#undef QUILLON_THIN_KIND_PARAM
+
+#define QUILLON_THIN_NAMED_PARAM(Name, Base)                                                       \
+    class Name : public Base                                                                       \
+    {                                                                                              \
+        HMI_PARAM_TYPE(Name, Base)                                                                 \
+                                                                                                   \
+    public:                                                                                        \
+        using ThinBase = Base;                                                                     \
+        using ThinBase::ThinBase;                                                                  \
+    };
+
+// Structure bases of the view model and of the start-up structures.
+QUILLON_THIN_NAMED_PARAM(NodeKindA, Param)
+QUILLON_THIN_NAMED_PARAM(NodeKindB, Param)
+QUILLON_THIN_NAMED_PARAM(RootKindChild, Param)
+QUILLON_THIN_NAMED_PARAM(GroupNodeTypeC, GroupNode)
+// Enumeration leaves of the view options with a level of their own.
+QUILLON_THIN_NAMED_PARAM(EnumParamSigma, EnumLeaf<FourWayChoiceD>)
+QUILLON_THIN_NAMED_PARAM(LeafParamUpsilon, EnumLeaf<EightWayChoiceC>)
+// The line-colour options: a colour name with the option flags.
+QUILLON_THIN_NAMED_PARAM(ViewOptionReferenceLeaf, OptionFlagsHolder<StringLeaf>)
+
+} // namespace param
+} // namespace hmi
+
+// The configuration lists of the core, made without count limits.
+class ConfigListParam : public hmi::param::ParamList
+{
+    HMI_PARAM_TYPE(ConfigListParam, hmi::param::ParamList)
+
+public:
+    ConfigListParam(hmi::param::Param *parent, const QString &name)
+        : ParamList(parent, name, 0, NoLimit)
+    {
+    }
+};
+
+// A root-level node that holds one double as its first data member; it has
+// no type level of its own.
+class RootDoubleNode : public hmi::param::Param
+{
+public:
+    using Param::Param;
+
+    double firstDataMember() const { return m_first; }
+    void setFirstDataMember(double value) { m_first = value; }
+
+private:
+    double m_first = 0.0;
+};
+
+QUILLON_THIN_NAMED_PARAM(SwitchParamZeta, hmi::param::BoolValueLeaf)
+QUILLON_THIN_NAMED_PARAM(SwitchParamTheta, hmi::param::BoolValueLeaf)
+QUILLON_THIN_NAMED_PARAM(SwitchParamEta, hmi::param::BoolValueLeaf)
+QUILLON_THIN_NAMED_PARAM(SwitchEntryParam, hmi::param::Param)
+QUILLON_THIN_NAMED_PARAM(SwitchEntryChildParam, SwitchEntryParam)
+QUILLON_THIN_NAMED_PARAM(ViewGroupParam, hmi::param::Param)
+QUILLON_THIN_NAMED_PARAM(ViewGroupChildParam, ViewGroupParam)
+QUILLON_THIN_NAMED_PARAM(DocumentStringParam, StringLeaf)
+QUILLON_THIN_NAMED_PARAM(CreatableClassS, hmi::param::NodeKindB)
+
+#undef QUILLON_THIN_NAMED_PARAM
+
+using ComputedLeafDelta = hmi::param::ComputedLeaf<hmi::param::DoubleValueLeafDelta>;
+using ComputedPercentLeaf = hmi::param::ComputedLeaf<hmi::param::ValueLeaf<hmi::param::RealKindP>>;
+using ComputedAreaLeaf = hmi::param::ComputedLeaf<hmi::param::ValueLeaf<hmi::param::RealKindI>>;
+using ComputedCursorLeaf = hmi::param::ComputedLeaf<CursorLeaf>;

@@ -1,0 +1,195 @@
+// The rows of the layer properties, the core's configuration structures, the
+// 2D data-view parameters and the view options, walked through the objects
+// they make; the value-category text and the option flags; the product and
+// number-pair hooks.
+
+#include "catalogueentryrows.h"
+
+#include "common/paramtreefixture.h"
+
+#include "param/catalogue/catalogueentries8202.h"
+#include "param/enums/enumvaluename.h"
+#include "param/values/intvalueleaf.h"
+
+namespace {
+
+namespace rows8202 = catalogueentryrows;
+using rows8202::record;
+using hmi::param::Param;
+using hmi::param::ParamLocker;
+
+QString category8202(const char *prefix, int code, const char *valueType)
+{
+    return QLatin1String(prefix) + hmi::param::enumValueName<SixWayChoiceD>(code) + QLatin1Char(':') +
+           QLatin1String(valueType);
+}
+
+constexpr int kComputed8202 = 3;
+
+QString layer8202(const char *valueType) { return category8202("layer member ", kComputed8202, valueType); }
+QString option8202(const char *enumeration) { return category8202("option ", 0, enumeration); }
+
+using CatalogueEntries8202Test = ParamTreeTest;
+
+TEST_F(CatalogueEntries8202Test, everyRowAnswersItsTypePathTextsAndConstants)
+{
+    using namespace Parameter;
+    using hmi::param::ViewOptionLeaf;
+    const std::vector<rows8202::Record> rows = {
+        record<EntryA001>({"Parameter::EntryA001", nullptr, 0, {1}, {}, {}, {}, {}, {}, -1, -1, layer8202("int")}),
+        record<::ComputedDoubleBravoSubParam>(
+            {"ComputedDoubleBravoSubParam", nullptr, 0, {1}, {}, {}, {}, {}, {}, -1, -1, layer8202("double")}),
+        record<::ComputedDoubleUpsilonViewParam>(
+            {"ComputedDoubleUpsilonViewParam", nullptr, 0, {1}, {}, {}, {}, {}, {}, -1, -1, layer8202("double")}),
+        record<::ComputedLeafDeltaSubParam>(
+            {"ComputedLeafDeltaSubParam", nullptr, 0, {1}, {}, {}, {}, {}, {}, -1, -1, layer8202("double")}),
+        record<::CreatableClassO, hmi::param::Param>({"CreatableClassO"}),
+        record<EntryA002>({"Parameter::EntryA002", nullptr, 0, {}, {}, {}, false}),
+        record<::CreatableClassP>({"CreatableClassP"}),
+        record<EntryA003>({"Parameter::EntryA003"}),
+        record<EntryA004>({"Parameter::EntryA004"}),
+        record<EntryA015>({"Parameter::EntryA015"}),
+        record<EntryA005>({"Parameter::EntryA005"}),
+        record<EntryA006>({"Parameter::EntryA006"}),
+        record<EntryA007>({"Parameter::EntryA007"}),
+        record<EntryA008>({"Parameter::EntryA008"}),
+        record<EntryA009>({"Parameter::EntryA009", "Comment", 0, {1}, {}, {}, QString()}),
+        record<EntryA010>({"Parameter::EntryA010"}),
+        record<EntryA011>({"Parameter::EntryA011", "Cell count", 0, {2}, {}, {}, 0u}),
+        record<EntryA012>({"Parameter::EntryA012"}),
+        record<EntryA013>({"Parameter::EntryA013"}),
+        record<EntryA014>({"Parameter::EntryA014"}),
+        record<EntryA016>({"Parameter::EntryA016", nullptr, 0, {4}}),
+        record<EntryA017>({"Parameter::EntryA017"}),
+        record<EntryA018>({"Parameter::EntryA018"}),
+        record<EntryA019>({"Parameter::EntryA019"}),
+        record<EntryA020>({"Parameter::EntryA020"}),
+        record<::CreatableClassQ>({"CreatableClassQ", nullptr, 0, {2}}),
+        record<EntryA021>({"Parameter::EntryA021"}),
+        record<EntryA022>({"Parameter::EntryA022", "Data present", 0, {0}, {}, {}, false}),
+        record<EntryA023>({"Parameter::EntryA023"}),
+        record<EntryA024>({"Parameter::EntryA024"}),
+        record<EntryA025>({"Parameter::EntryA025"}),
+        record<EntryA026>({"Parameter::EntryA026"}),
+        record<EntryA027>({"Parameter::EntryA027"}),
+        record<EntryA028>({"Parameter::EntryA028"}),
+        record<EntryA029>({"Parameter::EntryA029", "View type"}),
+        record<EntryA030>({"Parameter::EntryA030"}),
+        record<EntryA031>({"Parameter::EntryA031", nullptr, 0, {1}, {}, {"ultrasoundAxis"}}),
+        record<EntryA032>({"Parameter::EntryA032"}),
+        record<EntryA033>({"Parameter::EntryA033", nullptr, 0, {}, {}, {"scanAxis"}}),
+        record<EntryA034>({"Parameter::EntryA034", nullptr, 0, {}, {}, {"indexAxis"}}),
+        record<EntryA035>({"Parameter::EntryA035", nullptr, 0, {}, {}, {"amplitudeAxis"}}),
+        record<EntryA036>({"Parameter::EntryA036", nullptr, 0, {}, {}, {"frameAxis"}}),
+        record<EntryA037>({"Parameter::EntryA037", "Data source"}),
+        record<EntryA038>({"Parameter::EntryA038", "Synchronised", 0, {2}}),
+        record<::CreatableClassR>({"CreatableClassR"}),
+        record<EntryA039>({"Parameter::EntryA039"}),
+        record<EntryA040>({"Parameter::EntryA040", nullptr, 0, {2}}),
+        record<ViewOptionLeaf<FourWayChoiceD>>(
+            {"param::ViewOptionLeaf<FourWayChoiceD>", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, option8202("FourWayChoiceD")}),
+        record<ViewOptionLeaf<TwoWayChoiceD>>(
+            {"param::ViewOptionLeaf<TwoWayChoiceD>", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, option8202("TwoWayChoiceD")}),
+        record<ViewOptionLeaf<TwoWayChoiceE>>(
+            {"param::ViewOptionLeaf<TwoWayChoiceE>", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, option8202("TwoWayChoiceE")}),
+        record<ViewOptionLeaf<TwoWayChoiceF>>(
+            {"param::ViewOptionLeaf<TwoWayChoiceF>", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, option8202("TwoWayChoiceF")}),
+        record<EntryA041>({"Parameter::EntryA041", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, option8202("FiveWayChoiceA")}),
+        record<ViewOptionLeaf<TwoWayChoiceG>>(
+            {"param::ViewOptionLeaf<TwoWayChoiceG>", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, option8202("TwoWayChoiceG")}),
+        record<ViewOptionLeaf<ThreeWayChoiceA>>({"param::ViewOptionLeaf<ThreeWayChoiceA>", nullptr, 0, {}, {}, {}, {}, {}, {},
+                                              -1, -1, option8202("ThreeWayChoiceA")}),
+        record<ViewOptionLeaf<TwoWayChoiceH>>(
+            {"param::ViewOptionLeaf<TwoWayChoiceH>", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, option8202("TwoWayChoiceH")}),
+        record<ViewOptionLeaf<EightWayChoiceC>>({"param::ViewOptionLeaf<EightWayChoiceC>", nullptr, 0, {}, {}, {}, {}, {}, {},
+                                              -1, -1, option8202("EightWayChoiceC")}),
+        record<ViewOptionLeaf<FourWayChoiceL>>(
+            {"param::ViewOptionLeaf<FourWayChoiceL>", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, option8202("FourWayChoiceL")}),
+        record<ViewOptionLeaf<FiveWayChoiceH>>(
+            {"param::ViewOptionLeaf<FiveWayChoiceH>", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, option8202("FiveWayChoiceH")}),
+    };
+    EXPECT_EQ(rows.size(), 58u);
+    rows8202::checkRecords(root(), rows);
+}
+
+TEST_F(CatalogueEntries8202Test, pathsOfRowsOverRowsAndOverTheListAndStructureBasesNestTheirBases)
+{
+    EXPECT_TRUE(Parameter::EntryA005::typePath().startsWith(Parameter::EntryA015::typePath()));
+    EXPECT_TRUE(Parameter::EntryA025::typePath().startsWith(CreatableClassO::typePath()));
+    EXPECT_EQ(Parameter::EntryA003::typePath().count(QLatin1Char('[')), 3) << "after the root: list, core list, row";
+    EXPECT_EQ(Parameter::EntryA039::typePath().count(QLatin1Char('[')), 3) << "after the root: kind, structure, row";
+    EXPECT_EQ(Parameter::EntryA039::typePath(), Parameter::EntryA039::typePath()) << "cached";
+}
+
+TEST_F(CatalogueEntries8202Test, valueCategoryTextNamesTheCodeOrTheFallbackAndSkipsTheRawStar)
+{
+    using hmi::param::catalogue::valueCategoryText;
+    EXPECT_EQ(valueCategoryText("", 2, "double"), category8202("", 2, "double"));
+    EXPECT_EQ(valueCategoryText("p ", 5, "*Point"), category8202("p ", 5, "Point"));
+    const QString fallback = valueCategoryText("", 6, "int");
+    EXPECT_TRUE(fallback.endsWith(QLatin1String("(BAD):int"))) << qPrintable(fallback);
+}
+
+TEST_F(CatalogueEntries8202Test, bothOptionFlagsNeedTheFirst)
+{
+    struct Case
+    {
+        bool first;
+        bool second;
+        bool both;
+    };
+    for (const Case &c : {Case{false, false, false}, Case{false, true, false}, Case{true, false, false},
+                          Case{true, true, true}}) {
+        ParamLocker locker;
+        hmi::param::ViewOptionLeaf<TwoWayChoiceD> leaf(root(), QStringLiteral("option"));
+        EXPECT_FALSE(leaf.firstOptionFlag()) << "clear until the group sets it";
+        leaf.setOptionFlags(c.first, c.second);
+        EXPECT_EQ(leaf.firstOptionFlag(), c.first);
+        EXPECT_EQ(leaf.bothOptionFlags(), c.both);
+    }
+}
+
+TEST_F(CatalogueEntries8202Test, cellCountIsTheProductOfTheGroupsFirstTwoIntegers)
+{
+    ParamLocker locker;
+    Param group(root(), QStringLiteral("group"));
+    auto *columns = new hmi::param::IntValueLeaf(&group, QStringLiteral("columns"), 4u);
+    auto *rows = new hmi::param::IntValueLeaf(&group, QStringLiteral("rows"), 0u);
+    auto *count = new Parameter::EntryA011(&group, QStringLiteral("count"));
+    count->addDependency(columns);
+    count->addDependency(rows);
+    EXPECT_EQ(count->value(), 0u);
+    rows->setValue(3u);
+    EXPECT_EQ(count->value(), 12u);
+    columns->setValue(5u);
+    EXPECT_EQ(count->value(), 15u);
+}
+
+TEST_F(CatalogueEntries8202Test, numberPairNeedsTwoNumbers)
+{
+    struct Case
+    {
+        const char *text;
+        bool valid;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"1.5,2", true, ""},
+        {"1.5", false, "Expected two numbers, found 1."},
+        {"1,,2", true, ""},
+        {"1,2,3", false, "Expected two numbers, found 3."},
+        {"x,2", false, "Not a number."},
+        {"1,y", false, "Not a number."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        ParamLocker locker;
+        Parameter::EntryA012 pair(root(), QStringLiteral("pair"), QString::fromLatin1(c.text));
+        QString message = QStringLiteral("");
+        EXPECT_EQ(pair.preValidate(&message) != hmi::param::PreValidation::Invalid, c.valid);
+        EXPECT_EQ(message, QLatin1String(c.message));
+        EXPECT_EQ(pair.preValidate(nullptr) != hmi::param::PreValidation::Invalid, c.valid) << "no message";
+    }
+}
+
+} // namespace
