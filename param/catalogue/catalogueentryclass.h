@@ -8,6 +8,7 @@
 
 #include "param/values/typedleaf.h" // the base form of the value-category text
 
+#include <QCoreApplication> // labels are translated on every call
 #include <QString>
 
 namespace hmi {
@@ -44,6 +45,23 @@ public:
 private:
     bool m_firstOptionFlag = false;
     bool m_secondOptionFlag = false;
+};
+
+// A node whose labels depend on a flag of the node, given at construction.
+template <typename Parent>
+class LabelFlagHolder : public Parent
+{
+public:
+    LabelFlagHolder(Param *parent, const QString &name, bool labelFlag = true)
+        : Parent(parent, name)
+        , m_labelFlag(labelFlag)
+    {
+    }
+
+    bool labelFlag() const { return m_labelFlag; }
+
+private:
+    bool m_labelFlag;
 };
 
 } // namespace param
@@ -84,6 +102,15 @@ private:
         return index == 0 ? QStringLiteral(a) : index == 1 ? QStringLiteral(b) : QStringLiteral(c); \
     }
 
+// A label that inserts one of two words, chosen by the node's label flag,
+// into a format; format and words are translated.
+#define QUILLON_FLAG_LABEL(member, format, setWord, clearWord)                                     \
+    QString member() const override                                                                \
+    {                                                                                              \
+        return QCoreApplication::translate(catalogueContext, format)                               \
+            .arg(QCoreApplication::translate(catalogueContext, this->labelFlag() ? setWord : clearWord)); \
+    }
+
 // The value-category text of the node, in the base, option or layer form,
 // naming the given value type.
 #define QUILLON_TYPE_DESCRIPTION(prefix, valueType)                                                \
@@ -96,3 +123,10 @@ private:
     QUILLON_TYPE_DESCRIPTION(::hmi::param::catalogue::kOptionCategoryPrefix, valueType)
 #define QUILLON_LAYER_DESCRIPTION(valueType)                                                       \
     QUILLON_TYPE_DESCRIPTION(::hmi::param::catalogue::kLayerCategoryPrefix, valueType)
+
+// The option form over the value class's own text of its value type.
+#define QUILLON_OPTION_VALUE_CLASS_DESCRIPTION                                                     \
+    QString typeDescription() const                                                                \
+    {                                                                                              \
+        return QLatin1String(::hmi::param::catalogue::kOptionCategoryPrefix) + this->typeSignature(); \
+    }

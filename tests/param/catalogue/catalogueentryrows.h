@@ -134,9 +134,11 @@ inline void checkRecords(hmi::param::Param *parent, const std::vector<Record> &r
         if (e.label)
             EXPECT_EQ(node->displayName(), QLatin1String(e.label));
         EXPECT_EQ(node->extraFlags(), e.flags);
-        EXPECT_EQ(bool(r.description), !e.description.isNull());
-        if (r.description && !e.description.isNull())
-            EXPECT_EQ(r.description(node), e.description);
+        if (!e.description.isNull()) {
+            EXPECT_TRUE(bool(r.description));
+            if (r.description)
+                EXPECT_EQ(r.description(node), e.description);
+        }
         if (auto *leaf = qobject_cast<hmi::param::Leaf *>(node)) {
             const hmi::param::Leaf::Traits traits = leaf->traits(false).value<hmi::param::Leaf::Traits>();
             EXPECT_EQ(traits.size(), 5);

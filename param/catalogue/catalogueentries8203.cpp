@@ -1,0 +1,33 @@
+#include "param/catalogue/catalogueentries8203.h"
+
+#include "param/core/xmlsnapshot.h"
+
+#include "support/hexception.h"
+
+namespace catalogue8203 {
+
+bool anyShowOptionShown(const hmi::param::Param &node)
+{
+    const hmi::param::Param *group = node.parentParam();
+    if (!group)
+        throw HException(QStringLiteral("%1 is not in an options group").arg(node.path()), HException::MissingElement);
+    using ShowOption = hmi::param::OptionFlagsHolder<hmi::param::LeafParam<hmi::param::FlagKind>>;
+    for (const char *key : {"tcgShow", "dacShow", "dgsShow"}) {
+        const auto *show = dynamic_cast<const ShowOption *>(group->findChild(QLatin1String(key)));
+        if (show && show->firstOptionFlag())
+            return true;
+    }
+    return false;
+}
+
+} // namespace catalogue8203
+
+namespace Parameter {
+QUILLON_CATALOGUE_ENTRY_BASES_8203(QUILLON_CATALOGUE_CLASS_DEFINITION)
+QUILLON_CATALOGUE_ENTRIES_8203(QUILLON_CATALOGUE_CLASS_DEFINITION)
+
+QDomElement Grids::writeXml(hmi::param::XmlSnapshot &snapshot)
+{
+    return snapshot.mode() > hmi::param::XmlIdentity ? CatalogueParent::writeXml(snapshot) : QDomElement();
+}
+} // namespace Parameter
