@@ -3,6 +3,7 @@
 #include "leafkinds.h"
 
 #include "param/catalogue/catalogueentries8202.h"
+#include "param/catalogue/catalogueentries8205.h"
 #include "param/catalogue/processinggroup.h"
 #include "param/core/paramlist.h"
 #include "param/core/paramref.h"

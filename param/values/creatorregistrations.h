@@ -10,6 +10,7 @@ class CreatableClassO;
 class CreatableClassP;
 class CreatableClassQ;
 class CreatableClassR;
+class CreatableClassT;
 class ProcessingGroup;
 class QString;
 
@@ -37,7 +38,8 @@ class ValueLeaf;
     X(::CreatableClassO) \
     X(::CreatableClassP) \
     X(::CreatableClassQ) \
-    X(::CreatableClassR)
+    X(::CreatableClassR) \
+    X(::CreatableClassT)
 
 // The registration of T, a row of the table.
 template <typename T>

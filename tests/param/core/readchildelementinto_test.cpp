@@ -13,10 +13,10 @@ using testing_leaves::IntLeaf;
 
 namespace {
 
-class Probe : public Param
+class ReadChildProbe : public Param
 {
 public:
-    Probe(Param *parent, const QString &name)
+    ReadChildProbe(Param *parent, const QString &name)
         : Param(parent, name)
         , frequency(new IntLeaf(this, QStringLiteral("frequency")))
     {
@@ -27,7 +27,7 @@ public:
 
 Param *makeProbeElement(Param *parent, const QString &name)
 {
-    return new Probe(parent, name);
+    return new ReadChildProbe(parent, name);
 }
 
 class ProbeList : public ParamList
@@ -59,14 +59,14 @@ protected:
         ParamLocker locker;
         list = new ProbeList(root(), QStringLiteral("probes"));
         list->createElement(QStringLiteral("left"), QString());
-        chosen = static_cast<Probe *>(list->createElement(QStringLiteral("right"), QString()));
+        chosen = static_cast<ReadChildProbe *>(list->createElement(QStringLiteral("right"), QString()));
     }
 
     // The document of a probe saved under another name.
     XmlSnapshot probeFile(int frequency)
     {
         ParamLocker locker;
-        auto *saved = new Probe(root(), QStringLiteral("savedProbe"));
+        auto *saved = new ReadChildProbe(root(), QStringLiteral("savedProbe"));
         saved->frequency->setValue(frequency);
         XmlSnapshot snapshot(saved);
         delete saved;
@@ -74,7 +74,7 @@ protected:
     }
 
     ProbeList *list = nullptr;
-    Probe *chosen = nullptr;
+    ReadChildProbe *chosen = nullptr;
 };
 
 TEST_F(ReadChildElementIntoTest, documentUnderAnotherNameIsReadIntoTheChosenElement)
@@ -88,7 +88,7 @@ TEST_F(ReadChildElementIntoTest, documentUnderAnotherNameIsReadIntoTheChosenElem
     EXPECT_EQ(read, chosen);
     EXPECT_EQ(chosen->frequency->value(), 5);
     EXPECT_EQ(list->count(), 2);
-    EXPECT_EQ(static_cast<Probe *>(list->childAt(0))->frequency->value(), 0);
+    EXPECT_EQ(static_cast<ReadChildProbe *>(list->childAt(0))->frequency->value(), 0);
     EXPECT_EQ(file.rootTagName(), QStringLiteral("savedProbe")) << "the snapshot is not changed";
 }
 

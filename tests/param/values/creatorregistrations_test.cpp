@@ -1,6 +1,7 @@
 #include "common/paramtreefixture.h"
 
 #include "param/catalogue/catalogueentries8202.h"
+#include "param/catalogue/catalogueentries8205.h"
 #include "param/catalogue/processinggroup.h"
 
 #include "param/core/paramfactory.h"
@@ -61,7 +62,7 @@ using CreatorRegistrationsTest = ParamTreeTest;
 
 TEST_F(CreatorRegistrationsTest, eachRegistrationIsNamedAfterItsClassAndCreatesOnlyThatClass)
 {
-    ASSERT_EQ(registrationRows().size(), 11u);
+    ASSERT_EQ(registrationRows().size(), 12u);
     for (const RegistrationRow &row : registrationRows()) {
         SCOPED_TRACE(row.name);
         ASSERT_NE(row.registration, nullptr);

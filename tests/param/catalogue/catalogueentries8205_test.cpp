@@ -1,0 +1,131 @@
+// The rows of the view and layer property structures, the computed cursor
+// parameters and the cursor measurement group, walked through the objects
+// they make; the owner flag that they read from their owner.
+
+#include "catalogueentryrows.h"
+
+#include "common/paramtreefixture.h"
+
+#include "param/catalogue/catalogueentries8205.h"
+
+#include "support/hexception.h"
+
+namespace {
+
+namespace rows8205 = catalogueentryrows;
+using hmi::param::Param;
+using hmi::param::ParamLocker;
+using rows8205::record;
+
+using CatalogueEntries8205Test = ParamTreeTest;
+
+TEST_F(CatalogueEntries8205Test, everyRowAnswersItsTypePathTextsAndConstants)
+{
+    using namespace Parameter;
+    const std::vector<rows8205::Record> rows = {
+        record<::ComputedDoubleUpsilonNodeParam>({"ComputedDoubleUpsilonNodeParam", nullptr, 31, {1}}),
+        record<::ComputedDoubleUpsilonNodeParamA>({"ComputedDoubleUpsilonNodeParamA", "Distance A", 31, {1}}),
+        record<::ComputedDoubleUpsilonNodeParamB>({"ComputedDoubleUpsilonNodeParamB", "Distance B", 31, {1}}),
+        record<::ComputedDoubleUpsilonNodeParamC>({"ComputedDoubleUpsilonNodeParamC", "Distance C", 31, {1}}),
+        record<::CreatableClassT>({"CreatableClassT"}),
+        record<EntryD001>({"Parameter::EntryD001"}),
+        record<EntryD002>({"Parameter::EntryD002"}),
+        record<EntryD003>({"Parameter::EntryD003", "Layer kind"}),
+        record<EntryD004>({"Parameter::EntryD004", nullptr, 0, {}, {}, {"visible"}}),
+        record<EntryD005>({"Parameter::EntryD005", "Layer", 0, {0}}),
+        record<EntryD006>({"Parameter::EntryD006", nullptr, 0, {0}, {}, {"locked"}}),
+        record<EntryD007>({"Parameter::EntryD007", "Layer name", 16, {0}, {}, {"name"}}),
+        record<EntryD008>({"Parameter::EntryD008"}),
+        record<EntryD009>({"Parameter::EntryD009"}),
+        record<EntryD010>({"Parameter::EntryD010", "Sound path", 31, {0, 1, 7}}),
+        record<EntryD011>({"Parameter::EntryD011", "Surface distance", 31, {1, 6}}),
+        record<EntryD012>({"Parameter::EntryD012", "Depth", 31}),
+        record<EntryD013>({"Parameter::EntryD013", "In gate"}),
+        record<EntryD014>({"Parameter::EntryD014", "Index offset", 0, {0}}),
+        record<EntryD015>({"Parameter::EntryD015", nullptr, 0, {1}}),
+        record<EntryD016>({"Parameter::EntryD016", "Cursor beam"}),
+        record<EntryD017>({"Parameter::EntryD017", nullptr, 0, {0}}),
+        record<EntryD018>({"Parameter::EntryD018", nullptr, 0, {1}}),
+        record<EntryD019>({"Parameter::EntryD019", nullptr, 31, {1}}),
+        record<EntryD020>({"Parameter::EntryD020"}),
+        record<EntryD021>({"Parameter::EntryD021", "Beam angle", 31}),
+        record<EntryD022>({"Parameter::EntryD022", nullptr, 0, {0}}),
+        record<EntryD023>({"Parameter::EntryD023"}),
+        record<EntryD024>({"Parameter::EntryD024", nullptr, 0, {1}}),
+        record<EntryD025>({"Parameter::EntryD025"}),
+        record<EntryD026>({"Parameter::EntryD026", nullptr, 0, {2}}),
+        record<EntryD027>({"Parameter::EntryD027"}),
+        record<EntryD028>({"Parameter::EntryD028"}),
+        record<EntryD029>({"Parameter::EntryD029", "Ultrasound position", 31, {4}}),
+        record<EntryD030>({"Parameter::EntryD030", "Distance A", 31, {1}}),
+        record<EntryD031>({"Parameter::EntryD031", "Distance B", 31, {1}}),
+        record<EntryD032>({"Parameter::EntryD032", "Distance C", 31, {1}}),
+        record<EntryD033>({"Parameter::EntryD033", "Scan position", 31, {0, 1, 3}}),
+        record<EntryD034>({"Parameter::EntryD034", "Amplitude ratio", 31, {5}}),
+        record<EntryD035>({"Parameter::EntryD035", "Amplitude", 31, {4}}),
+        record<EntryD036>({"Parameter::EntryD036", "Index position", 31, {0, 1, 8}}),
+        record<EntryD037>({"Parameter::EntryD037", "Distance A", 31, {1}}),
+        record<EntryD038>({"Parameter::EntryD038", "Distance B", 31, {1}}),
+        record<EntryD039>({"Parameter::EntryD039", "Distance C", 31, {1}}),
+    };
+    EXPECT_EQ(rows.size(), 44u);
+    rows8205::checkRecords(root(), rows);
+}
+
+TEST_F(CatalogueEntries8205Test, pathsOfTheNodeParametersNestTheirBases)
+{
+    EXPECT_TRUE(Parameter::EntryD030::typePath().startsWith(ComputedDoubleUpsilonNodeParamA::typePath()));
+    EXPECT_TRUE(ComputedDoubleUpsilonNodeParamA::typePath().startsWith(ComputedDoubleUpsilonNodeParam::typePath()));
+    EXPECT_TRUE(Parameter::EntryD039::typePath().startsWith(ComputedDoubleUpsilonNodeParamC::typePath()));
+    EXPECT_EQ(Parameter::EntryD014::measurementNodePath(), CreatableClassT::typePath());
+    EXPECT_EQ(CreatableClassT::typePath(), Param::typePath() + QStringLiteral("[CreatableClassT]"));
+}
+
+// The owner's computed flag, counting its computations.
+class CountedFlag8205 : public ComputedFlagLeaf
+{
+public:
+    using ComputedFlagLeaf::ComputedFlagLeaf;
+
+    int computations = 0;
+    bool result = true;
+
+protected:
+    bool recompute() override
+    {
+        ++computations;
+        setComputedValue(result);
+        return true;
+    }
+};
+
+TEST_F(CatalogueEntries8205Test, ownerFlagIsTheOwnersComputedFlagComputedOnce)
+{
+    ParamLocker locker;
+    Param owner(root(), QStringLiteral("measurements"));
+    for (int i = 0; i < 10; ++i)
+        new Param(&owner, QStringLiteral("m%1").arg(i + 1));
+    auto *flag = new CountedFlag8205(&owner, QStringLiteral("valid"));
+    auto *beam = new rows8205::Computed<Parameter::EntryD016>(&owner, QStringLiteral("beam"));
+    EXPECT_TRUE(beam->ownerFlag());
+    EXPECT_EQ(flag->computations, 1);
+    EXPECT_FALSE(flag->isDirty());
+    EXPECT_TRUE(beam->ownerFlag());
+    EXPECT_EQ(flag->computations, 1) << "not dirty: no second computation";
+    flag->result = false;
+    flag->invalidate();
+    EXPECT_FALSE(beam->ownerFlag());
+    EXPECT_EQ(flag->computations, 2);
+}
+
+TEST_F(CatalogueEntries8205Test, ownerFlagNeedsAnOwnerWithTheFlag)
+{
+    ParamLocker locker;
+    rows8205::Computed<Parameter::EntryD021> alone(nullptr, QStringLiteral("angle"));
+    EXPECT_THROW(alone.ownerFlag(), HException);
+    Param owner(root(), QStringLiteral("measurements"));
+    auto *angle = new rows8205::Computed<Parameter::EntryD021>(&owner, QStringLiteral("angle"));
+    EXPECT_THROW(angle->ownerFlag(), HException);
+}
+
+} // namespace
