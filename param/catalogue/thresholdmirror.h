@@ -1,0 +1,77 @@
+#pragma once
+
+// A threshold of a data view's options that mirrors one of the group's two
+// threshold bases through a conversion of its own: its value and its bounds
+// are the base's, converted. A low threshold follows "lowThresholdBase", a
+// high one "highThresholdBase".
+
+#include "param/core/leaf.h"
+#include "param/core/paramlocker.h"
+
+#include <QString>
+
+namespace hmi {
+namespace param {
+
+namespace thresholdmirror {
+
+// The group's base that a threshold follows, or null when the group has none.
+Leaf *sourceOf(const Param *options, bool low);
+double sourceValue(const Leaf &source);
+double sourceBound(const Leaf &source, int traitIndex);
+
+constexpr int kMinimumTrait = 0;
+constexpr int kMaximumTrait = 1;
+
+} // namespace thresholdmirror
+
+template <typename Parent>
+class ThresholdMirror : public Parent
+{
+public:
+    ThresholdMirror(Param *parent, const QString &name, bool low)
+        : Parent(parent, name)
+        , m_low(low)
+        , m_options(parent)
+    {
+        ParamLocker locker;
+        if (Leaf *source = thresholdmirror::sourceOf(m_options, m_low))
+            this->addDependency(source);
+    }
+
+    bool isLow() const { return m_low; }
+    Param *options() const { return m_options; }
+
+    bool enabledState() const { return this->isEnabled(); }
+
+    double maximum() const override { return convertedBound(thresholdmirror::kMaximumTrait, Parent::maximum()); }
+    double minimum() const override { return convertedBound(thresholdmirror::kMinimumTrait, Parent::minimum()); }
+
+protected:
+    // The threshold's value for a value of its base.
+    virtual double convertFromSource(double sourceValue) const = 0;
+
+    bool recompute() override
+    {
+        ParamLocker locker;
+        const Leaf *source = thresholdmirror::sourceOf(m_options, m_low);
+        if (!source)
+            return false;
+        this->setComputedValue(convertFromSource(thresholdmirror::sourceValue(*source)));
+        return true;
+    }
+
+private:
+    double convertedBound(int traitIndex, double unbound) const
+    {
+        ParamLocker locker;
+        const Leaf *source = thresholdmirror::sourceOf(m_options, m_low);
+        return source ? convertFromSource(thresholdmirror::sourceBound(*source, traitIndex)) : unbound;
+    }
+
+    bool m_low;
+    Param *m_options;
+};
+
+} // namespace param
+} // namespace hmi

@@ -1,0 +1,170 @@
+// The rows of the 3D view options, the data-view thresholds, the cursor and
+// layer property members, walked through the objects they make; thresholds
+// that mirror their base in value and bounds.
+
+#include "catalogueentryrows.h"
+
+#include "common/paramtreefixture.h"
+
+#include "param/catalogue/catalogueentries8204.h"
+#include "param/enums/enumvaluename.h"
+#include "param/values/realvalueleaves.h"
+
+namespace {
+
+namespace rows8204 = catalogueentryrows;
+using hmi::param::Param;
+using hmi::param::ParamLocker;
+using rows8204::record;
+
+template <typename E>
+QVariant choice8204(int value)
+{
+    return QVariant::fromValue(static_cast<E>(value));
+}
+
+// A threshold whose base value is shown doubled.
+template <typename Threshold>
+class Doubled8204 final : public Threshold
+{
+public:
+    Doubled8204(Param *parent, const QString &name, bool low = true)
+        : Threshold(parent, name, low)
+    {
+    }
+
+protected:
+    double convertFromSource(double sourceValue) const override { return 2.0 * sourceValue; }
+};
+
+using CatalogueEntries8204Test = ParamTreeTest;
+
+TEST_F(CatalogueEntries8204Test, everyRowAnswersItsTypePathTextsConstantsAndLimits)
+{
+    using namespace Parameter;
+    const QVariant on(true);
+    const QString threshold = QStringLiteral("threshold ") + hmi::param::enumValueName<SixWayChoiceD>(3) +
+                              QStringLiteral(":double");
+    const std::vector<rows8204::Record> rows = {
+        record<::ComputedDoublePhiParam>({"ComputedDoublePhiParam"}),
+        record<View3DLegend>({"Parameter::View3DLegend", "Legend", 21}),
+        record<View3DScanItem>({"Parameter::View3DScanItem", "Scan", 23}),
+        record<View3DBeamDivergence>(
+            {"Parameter::View3DBeamDivergence", "Beam divergence", 23, {}, {}, {}, choice8204<FiveWayChoiceH>(0)}),
+        record<View3DElement>({"Parameter::View3DElement", "Elements", 21}),
+        record<View3DNbSkips>({"Parameter::View3DNbSkips", "Number of skips", 29, {}, {}, {}, 1u, 1u, 50u}),
+        record<View3DProbeItem>({"Parameter::View3DProbeItem", "Probe", 23}),
+        record<View3DScanArea>({"Parameter::View3DScanArea", "Scan area", 21}),
+        record<View3DScanAxis>({"Parameter::View3DScanAxis", "Scan axis", 21}),
+        record<View3DStreamDirection>({"Parameter::View3DStreamDirection", "Stream direction", 21}),
+        record<View3DViewOrientation>({"Parameter::View3DViewOrientation", "View orientation", 23}),
+        record<View3DDimension>({"Parameter::View3DDimension", "Dimensions", 21}),
+        record<View3DDelay>({"Parameter::View3DDelay", "Delay", 21}),
+        record<View3DBeamIndex>({"Parameter::View3DBeamIndex", "Beam index", 31, {0}, {}, {}, 0}),
+        record<View3DNearField>({"Parameter::View3DNearField", "Near field", 21, {2}}),
+        record<Doubled8204<DepthThreshold>, DepthThreshold::CatalogueParent>(
+            {"Parameter::DepthThreshold", nullptr, 29, {}, {}, {}, {}, {}, {}, -1, -1, threshold}),
+        record<Doubled8204<AmplitudeThreshold>, AmplitudeThreshold::CatalogueParent>(
+            {"Parameter::AmplitudeThreshold", nullptr, 29, {0}, {}, {}, {}, {}, {}, -1, -1, threshold}),
+        record<EntryC001>({"Parameter::EntryC001", nullptr, 0, {0}}),
+        record<EntryC002>({"Parameter::EntryC002"}),
+        record<EntryC003>({"Parameter::EntryC003", nullptr, 31}),
+        record<EntryC004>({"Parameter::EntryC004", nullptr, 31}),
+        record<EntryC005>({"Parameter::EntryC005"}),
+        record<EntryC006>({"Parameter::EntryC006"}),
+        record<EntryC007>({"Parameter::EntryC007"}),
+        record<EntryC008>({"Parameter::EntryC008", nullptr, 0, {2}}),
+        record<EntryC009>({"Parameter::EntryC009", nullptr, 0, {1}}),
+        record<EntryC010>({"Parameter::EntryC010", nullptr, 31}),
+        record<EntryC011>({"Parameter::EntryC011"}),
+        record<EntryC012>({"Parameter::EntryC012"}),
+        record<EntryC013>({"Parameter::EntryC013"}),
+        record<EntryC014>({"Parameter::EntryC014", nullptr, 31}),
+        record<EntryC015>({"Parameter::EntryC015"}),
+        record<EntryC018>({"Parameter::EntryC018", "Reading", 23, {}, {0.0, 100.0}}),
+        record<EntryC019>({"Parameter::EntryC019", "X", 0, {1}}),
+        record<EntryC020>({"Parameter::EntryC020", "Y"}),
+        record<EntryC021>({"Parameter::EntryC021", "Z"}),
+        record<EntryC022>({"Parameter::EntryC022", "W", 0, {0}}),
+        record<EntryC023>({"Parameter::EntryC023"}),
+        record<EntryC024>({"Parameter::EntryC024", "Extent"}),
+        record<EntryC025>({"Parameter::EntryC025", "Rate"}),
+        record<EntryC027>({"Parameter::EntryC027", "Structure", 0, {0, 0}}),
+        record<EntryC028>({"Parameter::EntryC028", "Layer type", 16, {0}}),
+        record<EntryC029>({"Parameter::EntryC029", "Line style", 31, {}, {}, {}, choice8204<ThreeWayChoiceC>(0)}),
+        record<EntryC030>({"Parameter::EntryC030", "Selected"}),
+        record<EntryC031>({"Parameter::EntryC031"}),
+        record<EntryC032>({"Parameter::EntryC032", "Line width", 31}),
+        record<EntryC033>({"Parameter::EntryC033", nullptr, 0, {}, {}, {"linked"}}),
+        record<EntryC034>({"Parameter::EntryC034", "Point mode"}),
+        record<EntryC035>({"Parameter::EntryC035", nullptr, 0, {0}, {}, {"visible"}, on}),
+        record<EntryC036>({"Parameter::EntryC036", nullptr, 0, {0}, {}, {"frozen"}}),
+        record<EntryC037>({"Parameter::EntryC037", nullptr, 31}),
+        record<EntryC038>({"Parameter::EntryC038", "Show label", 0, {}, {}, {}, on}),
+        record<EntryC039>({"Parameter::EntryC039", nullptr, 0, {}, {}, {"extracted", "Extracted"}}),
+        record<EntryC040>({"Parameter::EntryC040", "Measured", 23}),
+        record<EntryC041>({"Parameter::EntryC041", "Opacity", 31}),
+        record<EntryC042>({"Parameter::EntryC042", "Colour", 31, {1}, {}, {}, choice8204<FourteenWayChoiceA>(3)}),
+        record<EntryC043>({"Parameter::EntryC043", "Master"}),
+        record<EntryC044>({"Parameter::EntryC044", nullptr, 0, {0}, {}, {"sourceIndex"}, -1}),
+        record<EntryC045>({"Parameter::EntryC045", "Comment", 16, {0}, {}, {"comment"}}),
+    };
+    EXPECT_EQ(rows.size(), 59u) << "the five structure rows are made with their structures";
+    rows8204::checkRecords(root(), rows);
+    for (const rows8204::Record &r : rows)
+        if (r.expected.flags != 0)
+            EXPECT_TRUE(r.expected.flags & 16) << r.expected.typeName << ": editable while data are held";
+}
+
+TEST_F(CatalogueEntries8204Test, pathsOfTheCursorRowsNestTheirBases)
+{
+    EXPECT_TRUE(Parameter::EntryC019::typePath().startsWith(ComputedDoublePhiParam::typePath()));
+    EXPECT_TRUE(Parameter::EntryC008::typePath().startsWith(CursorMeasurements::typePath()));
+    EXPECT_TRUE(Parameter::EntryC027::typePath().startsWith(hmi::param::ComputedLeaf<ThreeWayChoiceU>::typePath()));
+}
+
+// An options group with its two threshold bases.
+class ThresholdFixture8204 : public ParamTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        ParamTreeTest::SetUp();
+        ParamLocker locker;
+        options = new Param(root(), QStringLiteral("options"));
+        lowBase = new hmi::param::ValueLeaf<hmi::param::RealKindI>(options, QStringLiteral("lowThresholdBase"), 1.0);
+        highBase = new hmi::param::ValueLeaf<hmi::param::RealKindN>(options, QStringLiteral("highThresholdBase"), 5.0);
+    }
+
+    Param *options = nullptr;
+    hmi::param::ValueLeaf<hmi::param::RealKindI> *lowBase = nullptr;
+    hmi::param::ValueLeaf<hmi::param::RealKindN> *highBase = nullptr;
+};
+
+TEST_F(ThresholdFixture8204, aThresholdFollowsOnlyItsOwnBase)
+{
+    ParamLocker locker;
+    auto *low = new Doubled8204<Parameter::DepthThreshold>(options, QStringLiteral("lowDepthThreshold"), true);
+    auto *high = new Doubled8204<Parameter::AmplitudeThreshold>(options, QStringLiteral("highAmplitudeThreshold"), false);
+    EXPECT_TRUE(low->isLow());
+    EXPECT_EQ(low->options(), options);
+    EXPECT_DOUBLE_EQ(low->value(), 2.0);
+    EXPECT_DOUBLE_EQ(high->value(), 10.0);
+    lowBase->setValue(3.0);
+    EXPECT_DOUBLE_EQ(low->value(), 6.0);
+    EXPECT_DOUBLE_EQ(high->value(), 10.0);
+    highBase->setValue(-1.0);
+    EXPECT_DOUBLE_EQ(low->value(), 6.0);
+    EXPECT_DOUBLE_EQ(high->value(), -2.0);
+}
+
+TEST_F(ThresholdFixture8204, theBoundsOfAThresholdAreItsBasesConverted)
+{
+    ParamLocker locker;
+    auto *low = new Doubled8204<Parameter::DepthThreshold>(options, QStringLiteral("lowDepthThreshold"), true);
+    EXPECT_DOUBLE_EQ(low->minimum(), 2.0 * lowBase->minimum());
+    EXPECT_DOUBLE_EQ(low->maximum(), 2.0 * lowBase->maximum());
+    EXPECT_TRUE(low->enabledState());
+}
+
+} // namespace
