@@ -3,7 +3,7 @@
 #include "config/registeredtypes.h"
 
 ScanList::ScanList(hmi::param::Param *parent, const QString &name)
-    : ParamList(parent, name, 0, NoLimit)
+    : TypedParamList(parent, name, 0, NoLimit)
 {
 }
 

@@ -1,0 +1,3 @@
+#include "config/scanreference.h"
+
+template class hmi::param::TypedParamRef<KindTaggedNode>;
