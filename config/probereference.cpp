@@ -1,0 +1,3 @@
+#include "config/probereference.h"
+
+template class hmi::param::TypedParamRef<ProbeConfig>;
