@@ -10,14 +10,11 @@ QPointer<FileList> g_fileList;
 } // namespace
 
 FileList::FileList(hmi::param::Param *parent, const QString &name)
-    : ParamList(parent, name, 0, NoLimit)
+    : TypedParamList(parent, name, 0, NoLimit)
 {
 }
 
-FileList::~FileList()
-{
-    beginDestruction();
-}
+FileList::~FileList() = default;
 
 void createFileList(hmi::param::Param *parent, const QString &name)
 {

@@ -1,11 +1,15 @@
 #pragma once
 
-#include "param/core/paramlist.h" // base class
+#include "document/filenode.h"
 
-// The list "files" under the root: one element per open file.
-class FileList : public hmi::param::ParamList
+#include "param/core/typedparamlist.h" // base class
+
+// The list "files" under the root: one file node per open file, reached by
+// its file id (typedChild) or all at once (childListOf).
+class FileList : public hmi::param::TypedParamList<FileNode>
 {
     Q_OBJECT
+    // The type path keeps the plain list as the parent level.
     HMI_PARAM_TYPE(FileList, hmi::param::ParamList)
 
 public:

@@ -1,0 +1,73 @@
+// The list of open files makes file nodes, hands them out by file id or all
+// at once, and a transaction that puts another node among them is rejected.
+
+#include "document/filelist.h"
+
+#include "param/core/paramexception.h"
+#include "param/core/paramlocker.h"
+#include "param/core/paramsysnotifier.h"
+#include "param/core/paramtypeexception.h"
+
+#include "common/paramtreefixture.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+using hmi::param::Param;
+using hmi::param::ParamException;
+using hmi::param::ParamLocker;
+using hmi::param::ParamSysNotifier;
+using hmi::param::ParamTypeException;
+
+class FileListTest : public ParamTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        ParamTreeTest::SetUp();
+        createFileList(root(), QStringLiteral("files"));
+    }
+
+    void TearDown() override
+    {
+        destroyFileList();
+        ParamTreeTest::TearDown();
+    }
+};
+
+TEST_F(FileListTest, aFileNodeIsReachedByItsFileId)
+{
+    ParamLocker locker;
+    FileList *files = fileList();
+    EXPECT_TRUE(files->childListOf().isEmpty());
+    Param *first = files->append(QString());
+    ASSERT_NE(dynamic_cast<FileNode *>(first), nullptr) << "made by the file node's type name";
+    Param *second = files->createElement(QStringLiteral("file2"), FileNode::typeName());
+
+    FileNode *found = files->typedChild(QStringLiteral("file2"));
+    EXPECT_EQ(found, second);
+    EXPECT_EQ(files->typedChild(first->objectName()), first);
+    EXPECT_THROW(files->typedChild(QStringLiteral("file3")), ParamException);
+    const QList<FileNode *> open = files->childListOf();
+    ASSERT_EQ(open.size(), 2);
+    EXPECT_EQ(open.at(0), first);
+    EXPECT_EQ(open.at(1), second);
+}
+
+TEST_F(FileListTest, anotherNodeAmongTheFilesRejectsTheTransaction)
+{
+    QSignalSpy failures(ParamSysNotifier::instance(), &ParamSysNotifier::validationFailed);
+    {
+        ParamLocker locker;
+        fileList()->createElement(QStringLiteral("file1"), FileNode::typeName());
+        fileList()->adoptElement(new Param(nullptr, QStringLiteral("stranger")));
+        EXPECT_THROW(fileList()->typedChild(QStringLiteral("stranger")), ParamTypeException<FileNode>);
+    }
+    ASSERT_EQ(failures.count(), 1);
+    EXPECT_TRUE(failures.first().first().toString().contains(QLatin1String("stranger")));
+    ParamLocker locker;
+    EXPECT_EQ(fileList()->childCount(), 0) << "nothing half-applied";
+}
+
+} // namespace
