@@ -1,5 +1,6 @@
-// A probe reference designates probes of the probe list only, hands its
-// target out as the probe element base, and a subclass narrows it further.
+// The probe list hands out its probes typed; a probe reference designates
+// probes of the list only, hands its target out as the probe element base,
+// and a subclass narrows it further.
 
 #include "config/probelist.h"
 #include "config/probereference.h"
