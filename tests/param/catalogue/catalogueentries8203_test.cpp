@@ -173,8 +173,9 @@ TEST_F(CatalogueEntries8203Test, gridsAreWrittenOnlyAboveTheIdentityMode)
         EXPECT_FALSE(rulers->writeXml(snapshot).isNull()) << "an option like the grids";
         EXPECT_EQ(grids->writeXml(snapshot).isNull(), mode <= hmi::param::XmlIdentity);
         const QDomElement element = snapshot.documentElement();
-        if (mode > hmi::param::XmlIdentity)
+        if (mode > hmi::param::XmlIdentity) {
             EXPECT_FALSE(element.firstChildElement(QStringLiteral("grids")).isNull());
+        }
     }
 }
 

@@ -111,9 +111,11 @@ TEST_F(CatalogueEntries8204Test, everyRowAnswersItsTypePathTextsConstantsAndLimi
     };
     EXPECT_EQ(rows.size(), 59u) << "the five structure rows are made with their structures";
     rows8204::checkRecords(root(), rows);
-    for (const rows8204::Record &r : rows)
-        if (r.expected.flags != 0)
+    for (const rows8204::Record &r : rows) {
+        if (r.expected.flags != 0) {
             EXPECT_TRUE(r.expected.flags & 16) << r.expected.typeName << ": editable while data are held";
+        }
+    }
 }
 
 TEST_F(CatalogueEntries8204Test, pathsOfTheCursorRowsNestTheirBases)

@@ -16,7 +16,6 @@
 
 #include <QVariant>
 
-#include <functional>
 #include <type_traits>
 #include <vector>
 
@@ -81,17 +80,17 @@ struct Record
     QString typeName;
     QString typePath;
     QString parentTypePath;
-    std::function<hmi::param::Param *(hmi::param::Param *)> make;
+    hmi::param::Param *(*make)(hmi::param::Param *);
     std::vector<int> integers;
     std::vector<double> doubles;
     std::vector<QString> texts;
-    std::function<QString(const hmi::param::Param *)> description;
+    QString (*description)(const hmi::param::Param *);
 };
 
 template <typename C, typename Parent = typename C::CatalogueParent>
 Record record(Expectation expected)
 {
-    Record r{expected, C::typeName(), C::typePath(), Parent::typePath(), {}, {}, {}, {}, {}};
+    Record r{expected, C::typeName(), C::typePath(), Parent::typePath(), nullptr, {}, {}, {}, nullptr};
     r.make = [](hmi::param::Param *parent) -> hmi::param::Param * {
         if constexpr (std::is_base_of<hmi::param::ComputedParam, C>::value)
             return new ComputedNode<C>(parent, QStringLiteral("member"));
@@ -131,27 +130,34 @@ inline void checkRecords(hmi::param::Param *parent, const std::vector<Record> &r
 
         hmi::param::Param *node = r.make(parent);
         EXPECT_EQ(node->elementTypeName(), r.typeName);
-        if (e.label)
+        if (e.label) {
             EXPECT_EQ(node->displayName(), QLatin1String(e.label));
+        }
         EXPECT_EQ(node->extraFlags(), e.flags);
         if (!e.description.isNull()) {
             EXPECT_TRUE(bool(r.description));
-            if (r.description)
+            if (r.description) {
                 EXPECT_EQ(r.description(node), e.description);
+            }
         }
         if (auto *leaf = qobject_cast<hmi::param::Leaf *>(node)) {
             const hmi::param::Leaf::Traits traits = leaf->traits(false).value<hmi::param::Leaf::Traits>();
             EXPECT_EQ(traits.size(), 5);
-            if (e.minimum.isValid())
+            if (e.minimum.isValid()) {
                 EXPECT_EQ(traits.value(0), e.minimum);
-            if (e.maximum.isValid())
+            }
+            if (e.maximum.isValid()) {
                 EXPECT_EQ(traits.value(1), e.maximum);
-            if (e.defaultValue.isValid())
+            }
+            if (e.defaultValue.isValid()) {
                 EXPECT_EQ(traits.value(2), e.defaultValue);
-            if (e.decimals >= 0)
+            }
+            if (e.decimals >= 0) {
                 EXPECT_EQ(traits.value(4), QVariant(e.decimals));
-            if (e.unit >= 0)
+            }
+            if (e.unit >= 0) {
                 EXPECT_EQ(leaf->unitCode(), e.unit);
+            }
         } else {
             EXPECT_FALSE(e.defaultValue.isValid() || e.minimum.isValid() || e.maximum.isValid());
         }
