@@ -2,8 +2,8 @@
 
 #include "leafkinds.h"
 
-#include "param/catalogue/catalogueentries8202.h"
-#include "param/catalogue/catalogueentries8205.h"
+#include "param/catalogue/viewlayerentries.h"
+#include "param/catalogue/cursorentries.h"
 #include "param/catalogue/processinggroup.h"
 #include "param/core/paramlist.h"
 #include "param/core/paramref.h"

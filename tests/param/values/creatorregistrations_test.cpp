@@ -1,7 +1,7 @@
 #include "common/paramtreefixture.h"
 
-#include "param/catalogue/catalogueentries8202.h"
-#include "param/catalogue/catalogueentries8205.h"
+#include "param/catalogue/viewlayerentries.h"
+#include "param/catalogue/cursorentries.h"
 #include "param/catalogue/processinggroup.h"
 
 #include "param/core/paramfactory.h"

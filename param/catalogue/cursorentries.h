@@ -8,24 +8,24 @@
 // namespace Parameter in their order.
 
 #include "param/catalogue/catalogueclass.h"
-#include "param/catalogue/catalogueentries8202.h"
+#include "param/catalogue/viewlayerentries.h"
 #include "param/catalogue/catalogueentryclass.h"
 #include "param/catalogue/catalogueparents07.h"
 
-namespace catalogue8205 {
+namespace cursorentries {
 
 // The value of the owner's computed flag member; throws when the node has no
 // owner or the owner no such member.
 bool ownerFlag(const hmi::param::Param &node);
 
-} // namespace catalogue8205
+} // namespace cursorentries
 
-#define QUILLON_8205_OWNER_FLAG                                                                    \
-    bool ownerFlag() const { return ::catalogue8205::ownerFlag(*this); }
-#define QUILLON_8205_MEASUREMENT_PATH                                                              \
+#define QUILLON_CURSOR_OWNER_FLAG                                                                    \
+    bool ownerFlag() const { return ::cursorentries::ownerFlag(*this); }
+#define QUILLON_CURSOR_MEASUREMENT_PATH                                                              \
     static const QString &measurementNodePath() { return ::CreatableClassT::typePath(); }
 
-#define QUILLON_THIN_8205_PARAM(Name, Base)                                                        \
+#define QUILLON_THIN_CURSOR_PARAM(Name, Base)                                                        \
     class Name : public Base                                                                       \
     {                                                                                              \
         HMI_PARAM_TYPE(Name, Base)                                                                 \
@@ -36,46 +36,46 @@ bool ownerFlag(const hmi::param::Param &node);
     };
 
 // Bases named by the view parameter model and the view types.
-QUILLON_THIN_8205_PARAM(SwitchEntryGroupParam, hmi::param::Param)
-QUILLON_THIN_8205_PARAM(CursorParamChild, ComputedSignedLengthLeaf)
-QUILLON_THIN_8205_PARAM(ComputedDoubleUpsilonSubParam, ComputedSignedLengthLeaf)
-QUILLON_THIN_8205_PARAM(GroupKindChild, hmi::param::Param)
+QUILLON_THIN_CURSOR_PARAM(SwitchEntryGroupParam, hmi::param::Param)
+QUILLON_THIN_CURSOR_PARAM(CursorParamChild, ComputedSignedLengthLeaf)
+QUILLON_THIN_CURSOR_PARAM(ComputedDoubleUpsilonSubParam, ComputedSignedLengthLeaf)
+QUILLON_THIN_CURSOR_PARAM(GroupKindChild, hmi::param::Param)
 
-#undef QUILLON_THIN_8205_PARAM
+#undef QUILLON_THIN_CURSOR_PARAM
 
 using FiveWayCParent = hmi::param::LeafParam<FiveWayChoiceC>;
-using FlagAltParent8205 = hmi::param::LeafParamAlt<hmi::param::FlagKind>;
-using TextAltParent8205 = hmi::param::LeafParamAlt<hmi::param::TextKind>;
+using FlagAltParentCursor = hmi::param::LeafParamAlt<hmi::param::FlagKind>;
+using TextAltParentCursor = hmi::param::LeafParamAlt<hmi::param::TextKind>;
 
-#define QUILLON_CATALOGUE_GLOBAL_ENTRIES_8205(X) \
+#define QUILLON_CATALOGUE_GLOBAL_ENTRIES_CURSOR(X) \
     X(ComputedDoubleUpsilonNodeParam, ComputedSignedLengthLeaf, QUILLON_INTEGERS_1(1) QUILLON_FLAGS(31)) \
     X(ComputedDoubleUpsilonNodeParamA, ComputedDoubleUpsilonNodeParam, QUILLON_LABEL("Distance A") QUILLON_DESCRIPTION("Distance to point A")) \
     X(ComputedDoubleUpsilonNodeParamB, ComputedDoubleUpsilonNodeParam, QUILLON_LABEL("Distance B")) \
     X(ComputedDoubleUpsilonNodeParamC, ComputedDoubleUpsilonNodeParam, QUILLON_LABEL("Distance C") QUILLON_DESCRIPTION("Distance to point C")) \
     X(CreatableClassT, hmi::param::Param, )
 
-#define QUILLON_CATALOGUE_ENTRIES_8205(X) \
+#define QUILLON_CATALOGUE_ENTRIES_CURSOR(X) \
     X(EntryD001, SwitchEntryGroupParam, ) \
     X(EntryD002, ComputedDoubleLeafIota, ) \
     X(EntryD003, FiveWayCParent, QUILLON_LABEL("Layer kind")) \
-    X(EntryD004, FlagAltParent8205, QUILLON_FIXED_TEXT("visible")) \
+    X(EntryD004, FlagAltParentCursor, QUILLON_FIXED_TEXT("visible")) \
     X(EntryD005, hmi::param::Param, QUILLON_INTEGERS_1(0) QUILLON_LABEL("Layer")) \
-    X(EntryD006, FlagAltParent8205, QUILLON_INTEGERS_1(0) QUILLON_FIXED_TEXT("locked")) \
-    X(EntryD007, TextAltParent8205, QUILLON_LABEL("Layer name") QUILLON_INTEGERS_1(0) QUILLON_SECOND_LABEL("Name") QUILLON_FIXED_TEXT("name") QUILLON_FLAGS(16) QUILLON_DESCRIPTION("Name shown for the layer")) \
+    X(EntryD006, FlagAltParentCursor, QUILLON_INTEGERS_1(0) QUILLON_FIXED_TEXT("locked")) \
+    X(EntryD007, TextAltParentCursor, QUILLON_LABEL("Layer name") QUILLON_INTEGERS_1(0) QUILLON_SECOND_LABEL("Name") QUILLON_FIXED_TEXT("name") QUILLON_FLAGS(16) QUILLON_DESCRIPTION("Name shown for the layer")) \
     X(EntryD008, hmi::param::NodeKindA, ) \
     X(EntryD009, hmi::param::Param, ) \
     X(EntryD010, CursorParamChild, QUILLON_LABEL("Sound path") QUILLON_FLAGS(31) QUILLON_INTEGERS_3(0, 1, 7) QUILLON_DESCRIPTION("Sound path to the cursor")) \
     X(EntryD011, ComputedDoubleUpsilonViewParam, QUILLON_INTEGERS_2(1, 6) QUILLON_LABEL("Surface distance") QUILLON_FLAGS(31) QUILLON_DESCRIPTION("Distance along the surface")) \
     X(EntryD012, ComputedSignedLengthLeaf, QUILLON_LABEL("Depth") QUILLON_FLAGS(31) QUILLON_DESCRIPTION("Depth of the cursor")) \
     X(EntryD013, ComputedFlagLeaf, QUILLON_LABEL("In gate")) \
-    X(EntryD014, ComputedSignedLengthLeaf, QUILLON_8205_MEASUREMENT_PATH QUILLON_INTEGERS_1(0) QUILLON_LABEL("Index offset")) \
+    X(EntryD014, ComputedSignedLengthLeaf, QUILLON_CURSOR_MEASUREMENT_PATH QUILLON_INTEGERS_1(0) QUILLON_LABEL("Index offset")) \
     X(EntryD015, ComputedSignedLengthLeaf, QUILLON_INTEGERS_1(1)) \
-    X(EntryD016, ComputedCursorLeaf, QUILLON_8205_OWNER_FLAG QUILLON_LABEL("Cursor beam")) \
+    X(EntryD016, ComputedCursorLeaf, QUILLON_CURSOR_OWNER_FLAG QUILLON_LABEL("Cursor beam")) \
     X(EntryD017, ComputedTextLeaf, QUILLON_INTEGERS_1(0)) \
     X(EntryD018, ComputedSignedLengthLeaf, QUILLON_INTEGERS_1(1)) \
     X(EntryD019, ComputedDoubleUpsilonViewParam, QUILLON_FLAGS(31)) \
     X(EntryD020, hmi::param::Param, ) \
-    X(EntryD021, ComputedAngleLeaf, QUILLON_8205_OWNER_FLAG QUILLON_FLAGS(31) QUILLON_LABEL("Beam angle")) \
+    X(EntryD021, ComputedAngleLeaf, QUILLON_CURSOR_OWNER_FLAG QUILLON_FLAGS(31) QUILLON_LABEL("Beam angle")) \
     X(EntryD022, ComputedDoubleUpsilonViewParam, QUILLON_INTEGERS_1(0)) \
     X(EntryD023, ComputedDoubleUpsilonSubParam, ) \
     X(EntryD024, ComputedDoubleUpsilonViewParam, QUILLON_INTEGERS_1(1)) \
@@ -83,11 +83,11 @@ using TextAltParent8205 = hmi::param::LeafParamAlt<hmi::param::TextKind>;
     X(EntryD026, ComputedDoubleUpsilonViewParam, QUILLON_INTEGERS_1(2)) \
     X(EntryD027, ComputedDoubleUpsilonSubParam, ) \
     X(EntryD028, GroupKindChild, ) \
-    X(EntryD029, CursorParamChild, QUILLON_8205_OWNER_FLAG QUILLON_LABEL("Ultrasound position") QUILLON_FLAGS(31) QUILLON_INTEGERS_1(4)) \
+    X(EntryD029, CursorParamChild, QUILLON_CURSOR_OWNER_FLAG QUILLON_LABEL("Ultrasound position") QUILLON_FLAGS(31) QUILLON_INTEGERS_1(4)) \
     X(EntryD030, ComputedDoubleUpsilonNodeParamA, ) \
     X(EntryD031, ComputedDoubleUpsilonNodeParamB, ) \
     X(EntryD032, ComputedDoubleUpsilonNodeParamC, ) \
-    X(EntryD033, CursorParamChild, QUILLON_LABEL("Scan position") QUILLON_8205_OWNER_FLAG QUILLON_FLAGS(31) QUILLON_INTEGERS_3(0, 1, 3) QUILLON_DESCRIPTION("Position along the scan axis")) \
+    X(EntryD033, CursorParamChild, QUILLON_LABEL("Scan position") QUILLON_CURSOR_OWNER_FLAG QUILLON_FLAGS(31) QUILLON_INTEGERS_3(0, 1, 3) QUILLON_DESCRIPTION("Position along the scan axis")) \
     X(EntryD034, ComputedLeafDeltaSubParam, QUILLON_LABEL("Amplitude ratio") QUILLON_FLAGS(31) QUILLON_INTEGERS_1(5) QUILLON_DESCRIPTION("Ratio of the amplitudes")) \
     X(EntryD035, ComputedDoubleBravoSubParam, QUILLON_LABEL("Amplitude") QUILLON_FLAGS(31) QUILLON_INTEGERS_1(4)) \
     X(EntryD036, CursorParamChild, QUILLON_LABEL("Index position") QUILLON_FLAGS(31) QUILLON_INTEGERS_3(0, 1, 8) QUILLON_DESCRIPTION("Position along the index axis")) \
@@ -97,11 +97,11 @@ using TextAltParent8205 = hmi::param::LeafParamAlt<hmi::param::TextKind>;
 
 #define QUILLON_GLOBAL_CATALOGUE_CLASS(Name, Parent, members)                                      \
     QUILLON_CATALOGUE_CLASS_BODY(Name, Parent, members, #Name)
-QUILLON_CATALOGUE_GLOBAL_ENTRIES_8205(QUILLON_GLOBAL_CATALOGUE_CLASS)
+QUILLON_CATALOGUE_GLOBAL_ENTRIES_CURSOR(QUILLON_GLOBAL_CATALOGUE_CLASS)
 #undef QUILLON_GLOBAL_CATALOGUE_CLASS
 
 namespace Parameter {
-QUILLON_CATALOGUE_ENTRIES_8205(QUILLON_CATALOGUE_CLASS)
+QUILLON_CATALOGUE_ENTRIES_CURSOR(QUILLON_CATALOGUE_CLASS)
 } // namespace Parameter
 
 // The cursor measurement group and the layer properties by the names the

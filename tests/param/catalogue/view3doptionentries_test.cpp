@@ -6,29 +6,29 @@
 
 #include "common/paramtreefixture.h"
 
-#include "param/catalogue/catalogueentries8204.h"
+#include "param/catalogue/view3doptionentries.h"
 #include "param/enums/enumvaluename.h"
 #include "param/values/realvalueleaves.h"
 
 namespace {
 
-namespace rows8204 = catalogueentryrows;
+namespace rowsView3dOption = catalogueentryrows;
 using hmi::param::Param;
 using hmi::param::ParamLocker;
-using rows8204::record;
+using rowsView3dOption::record;
 
 template <typename E>
-QVariant choice8204(int value)
+QVariant choiceView3dOption(int value)
 {
     return QVariant::fromValue(static_cast<E>(value));
 }
 
 // A threshold whose base value is shown doubled.
 template <typename Threshold>
-class Doubled8204 final : public Threshold
+class DoubledView3dOption final : public Threshold
 {
 public:
-    Doubled8204(Param *parent, const QString &name, bool low = true)
+    DoubledView3dOption(Param *parent, const QString &name, bool low = true)
         : Threshold(parent, name, low)
     {
     }
@@ -37,20 +37,20 @@ protected:
     double convertFromSource(double sourceValue) const override { return 2.0 * sourceValue; }
 };
 
-using CatalogueEntries8204Test = ParamTreeTest;
+using View3dOptionEntriesTest = ParamTreeTest;
 
-TEST_F(CatalogueEntries8204Test, everyRowAnswersItsTypePathTextsConstantsAndLimits)
+TEST_F(View3dOptionEntriesTest, everyRowAnswersItsTypePathTextsConstantsAndLimits)
 {
     using namespace Parameter;
     const QVariant on(true);
     const QString threshold = QStringLiteral("threshold ") + hmi::param::enumValueName<SixWayChoiceD>(3) +
                               QStringLiteral(":double");
-    const std::vector<rows8204::Record> rows = {
+    const std::vector<rowsView3dOption::Record> rows = {
         record<::ComputedDoublePhiParam>({"ComputedDoublePhiParam"}),
         record<View3DLegend>({"Parameter::View3DLegend", "Legend", 21}),
         record<View3DScanItem>({"Parameter::View3DScanItem", "Scan", 23}),
         record<View3DBeamDivergence>(
-            {"Parameter::View3DBeamDivergence", "Beam divergence", 23, {}, {}, {}, choice8204<FiveWayChoiceH>(0)}),
+            {"Parameter::View3DBeamDivergence", "Beam divergence", 23, {}, {}, {}, choiceView3dOption<FiveWayChoiceH>(0)}),
         record<View3DElement>({"Parameter::View3DElement", "Elements", 21}),
         record<View3DNbSkips>({"Parameter::View3DNbSkips", "Number of skips", 29, {}, {}, {}, 1u, 1u, 50u}),
         record<View3DProbeItem>({"Parameter::View3DProbeItem", "Probe", 23}),
@@ -62,9 +62,9 @@ TEST_F(CatalogueEntries8204Test, everyRowAnswersItsTypePathTextsConstantsAndLimi
         record<View3DDelay>({"Parameter::View3DDelay", "Delay", 21}),
         record<View3DBeamIndex>({"Parameter::View3DBeamIndex", "Beam index", 31, {0}, {}, {}, 0}),
         record<View3DNearField>({"Parameter::View3DNearField", "Near field", 21, {2}}),
-        record<Doubled8204<DepthThreshold>, DepthThreshold::CatalogueParent>(
+        record<DoubledView3dOption<DepthThreshold>, DepthThreshold::CatalogueParent>(
             {"Parameter::DepthThreshold", nullptr, 29, {}, {}, {}, {}, {}, {}, -1, -1, threshold}),
-        record<Doubled8204<AmplitudeThreshold>, AmplitudeThreshold::CatalogueParent>(
+        record<DoubledView3dOption<AmplitudeThreshold>, AmplitudeThreshold::CatalogueParent>(
             {"Parameter::AmplitudeThreshold", nullptr, 29, {0}, {}, {}, {}, {}, {}, -1, -1, threshold}),
         record<EntryC001>({"Parameter::EntryC001", nullptr, 0, {0}}),
         record<EntryC002>({"Parameter::EntryC002"}),
@@ -91,7 +91,7 @@ TEST_F(CatalogueEntries8204Test, everyRowAnswersItsTypePathTextsConstantsAndLimi
         record<EntryC025>({"Parameter::EntryC025", "Rate"}),
         record<EntryC027>({"Parameter::EntryC027", "Structure", 0, {0, 0}}),
         record<EntryC028>({"Parameter::EntryC028", "Layer type", 16, {0}}),
-        record<EntryC029>({"Parameter::EntryC029", "Line style", 31, {}, {}, {}, choice8204<ThreeWayChoiceC>(0)}),
+        record<EntryC029>({"Parameter::EntryC029", "Line style", 31, {}, {}, {}, choiceView3dOption<ThreeWayChoiceC>(0)}),
         record<EntryC030>({"Parameter::EntryC030", "Selected"}),
         record<EntryC031>({"Parameter::EntryC031"}),
         record<EntryC032>({"Parameter::EntryC032", "Line width", 31}),
@@ -104,21 +104,21 @@ TEST_F(CatalogueEntries8204Test, everyRowAnswersItsTypePathTextsConstantsAndLimi
         record<EntryC039>({"Parameter::EntryC039", nullptr, 0, {}, {}, {"extracted", "Extracted"}}),
         record<EntryC040>({"Parameter::EntryC040", "Measured", 23}),
         record<EntryC041>({"Parameter::EntryC041", "Opacity", 31}),
-        record<EntryC042>({"Parameter::EntryC042", "Colour", 31, {1}, {}, {}, choice8204<FourteenWayChoiceA>(3)}),
+        record<EntryC042>({"Parameter::EntryC042", "Colour", 31, {1}, {}, {}, choiceView3dOption<FourteenWayChoiceA>(3)}),
         record<EntryC043>({"Parameter::EntryC043", "Master"}),
         record<EntryC044>({"Parameter::EntryC044", nullptr, 0, {0}, {}, {"sourceIndex"}, -1}),
         record<EntryC045>({"Parameter::EntryC045", "Comment", 16, {0}, {}, {"comment"}}),
     };
     EXPECT_EQ(rows.size(), 59u) << "the five structure rows are made with their structures";
-    rows8204::checkRecords(root(), rows);
-    for (const rows8204::Record &r : rows) {
+    rowsView3dOption::checkRecords(root(), rows);
+    for (const rowsView3dOption::Record &r : rows) {
         if (r.expected.flags != 0) {
             EXPECT_TRUE(r.expected.flags & 16) << r.expected.typeName << ": editable while data are held";
         }
     }
 }
 
-TEST_F(CatalogueEntries8204Test, pathsOfTheCursorRowsNestTheirBases)
+TEST_F(View3dOptionEntriesTest, pathsOfTheCursorRowsNestTheirBases)
 {
     EXPECT_TRUE(Parameter::EntryC019::typePath().startsWith(ComputedDoublePhiParam::typePath()));
     EXPECT_TRUE(Parameter::EntryC008::typePath().startsWith(CursorMeasurements::typePath()));
@@ -126,7 +126,7 @@ TEST_F(CatalogueEntries8204Test, pathsOfTheCursorRowsNestTheirBases)
 }
 
 // An options group with its two threshold bases.
-class ThresholdFixture8204 : public ParamTreeTest
+class ThresholdFixtureView3dOption : public ParamTreeTest
 {
 protected:
     void SetUp() override
@@ -143,11 +143,11 @@ protected:
     hmi::param::ValueLeaf<hmi::param::RealKindN> *highBase = nullptr;
 };
 
-TEST_F(ThresholdFixture8204, aThresholdFollowsOnlyItsOwnBase)
+TEST_F(ThresholdFixtureView3dOption, aThresholdFollowsOnlyItsOwnBase)
 {
     ParamLocker locker;
-    auto *low = new Doubled8204<Parameter::DepthThreshold>(options, QStringLiteral("lowDepthThreshold"), true);
-    auto *high = new Doubled8204<Parameter::AmplitudeThreshold>(options, QStringLiteral("highAmplitudeThreshold"), false);
+    auto *low = new DoubledView3dOption<Parameter::DepthThreshold>(options, QStringLiteral("lowDepthThreshold"), true);
+    auto *high = new DoubledView3dOption<Parameter::AmplitudeThreshold>(options, QStringLiteral("highAmplitudeThreshold"), false);
     EXPECT_TRUE(low->isLow());
     EXPECT_EQ(low->options(), options);
     EXPECT_DOUBLE_EQ(low->value(), 2.0);
@@ -160,10 +160,10 @@ TEST_F(ThresholdFixture8204, aThresholdFollowsOnlyItsOwnBase)
     EXPECT_DOUBLE_EQ(high->value(), -2.0);
 }
 
-TEST_F(ThresholdFixture8204, theBoundsOfAThresholdAreItsBasesConverted)
+TEST_F(ThresholdFixtureView3dOption, theBoundsOfAThresholdAreItsBasesConverted)
 {
     ParamLocker locker;
-    auto *low = new Doubled8204<Parameter::DepthThreshold>(options, QStringLiteral("lowDepthThreshold"), true);
+    auto *low = new DoubledView3dOption<Parameter::DepthThreshold>(options, QStringLiteral("lowDepthThreshold"), true);
     EXPECT_DOUBLE_EQ(low->minimum(), 2.0 * lowBase->minimum());
     EXPECT_DOUBLE_EQ(low->maximum(), 2.0 * lowBase->maximum());
     EXPECT_TRUE(low->enabledState());

@@ -1,10 +1,10 @@
-#include "param/catalogue/catalogueentries8205.h"
+#include "param/catalogue/cursorentries.h"
 
 #include "param/core/paramlocker.h"
 
 #include "support/hexception.h"
 
-namespace catalogue8205 {
+namespace cursorentries {
 
 namespace {
 
@@ -27,10 +27,10 @@ bool ownerFlag(const hmi::param::Param &node)
     return flag->value();
 }
 
-} // namespace catalogue8205
+} // namespace cursorentries
 
-QUILLON_CATALOGUE_GLOBAL_ENTRIES_8205(QUILLON_CATALOGUE_CLASS_DEFINITION)
+QUILLON_CATALOGUE_GLOBAL_ENTRIES_CURSOR(QUILLON_CATALOGUE_CLASS_DEFINITION)
 
 namespace Parameter {
-QUILLON_CATALOGUE_ENTRIES_8205(QUILLON_CATALOGUE_CLASS_DEFINITION)
+QUILLON_CATALOGUE_ENTRIES_CURSOR(QUILLON_CATALOGUE_CLASS_DEFINITION)
 } // namespace Parameter

@@ -7,42 +7,42 @@
 
 #include "common/paramtreefixture.h"
 
-#include "param/catalogue/catalogueentries8202.h"
+#include "param/catalogue/viewlayerentries.h"
 #include "param/enums/enumvaluename.h"
 #include "param/values/intvalueleaf.h"
 
 namespace {
 
-namespace rows8202 = catalogueentryrows;
-using rows8202::record;
+namespace rowsViewLayer = catalogueentryrows;
+using rowsViewLayer::record;
 using hmi::param::Param;
 using hmi::param::ParamLocker;
 
-QString category8202(const char *prefix, int code, const char *valueType)
+QString categoryViewLayer(const char *prefix, int code, const char *valueType)
 {
     return QLatin1String(prefix) + hmi::param::enumValueName<SixWayChoiceD>(code) + QLatin1Char(':') +
            QLatin1String(valueType);
 }
 
-constexpr int kComputed8202 = 3;
+constexpr int kComputedViewLayer = 3;
 
-QString layer8202(const char *valueType) { return category8202("layer member ", kComputed8202, valueType); }
-QString option8202(const char *enumeration) { return category8202("option ", 0, enumeration); }
+QString layerViewLayer(const char *valueType) { return categoryViewLayer("layer member ", kComputedViewLayer, valueType); }
+QString optionViewLayer(const char *enumeration) { return categoryViewLayer("option ", 0, enumeration); }
 
-using CatalogueEntries8202Test = ParamTreeTest;
+using ViewLayerEntriesTest = ParamTreeTest;
 
-TEST_F(CatalogueEntries8202Test, everyRowAnswersItsTypePathTextsAndConstants)
+TEST_F(ViewLayerEntriesTest, everyRowAnswersItsTypePathTextsAndConstants)
 {
     using namespace Parameter;
     using hmi::param::ViewOptionLeaf;
-    const std::vector<rows8202::Record> rows = {
-        record<EntryA001>({"Parameter::EntryA001", nullptr, 0, {1}, {}, {}, {}, {}, {}, -1, -1, layer8202("int")}),
+    const std::vector<rowsViewLayer::Record> rows = {
+        record<EntryA001>({"Parameter::EntryA001", nullptr, 0, {1}, {}, {}, {}, {}, {}, -1, -1, layerViewLayer("int")}),
         record<::ComputedDoubleBravoSubParam>(
-            {"ComputedDoubleBravoSubParam", nullptr, 0, {1}, {}, {}, {}, {}, {}, -1, -1, layer8202("double")}),
+            {"ComputedDoubleBravoSubParam", nullptr, 0, {1}, {}, {}, {}, {}, {}, -1, -1, layerViewLayer("double")}),
         record<::ComputedDoubleUpsilonViewParam>(
-            {"ComputedDoubleUpsilonViewParam", nullptr, 0, {1}, {}, {}, {}, {}, {}, -1, -1, layer8202("double")}),
+            {"ComputedDoubleUpsilonViewParam", nullptr, 0, {1}, {}, {}, {}, {}, {}, -1, -1, layerViewLayer("double")}),
         record<::ComputedLeafDeltaSubParam>(
-            {"ComputedLeafDeltaSubParam", nullptr, 0, {1}, {}, {}, {}, {}, {}, -1, -1, layer8202("double")}),
+            {"ComputedLeafDeltaSubParam", nullptr, 0, {1}, {}, {}, {}, {}, {}, -1, -1, layerViewLayer("double")}),
         record<::CreatableClassO, hmi::param::Param>({"CreatableClassO"}),
         record<EntryA002>({"Parameter::EntryA002", nullptr, 0, {}, {}, {}, false}),
         record<::CreatableClassP>({"CreatableClassP"}),
@@ -87,32 +87,32 @@ TEST_F(CatalogueEntries8202Test, everyRowAnswersItsTypePathTextsAndConstants)
         record<EntryA039>({"Parameter::EntryA039"}),
         record<EntryA040>({"Parameter::EntryA040", nullptr, 0, {2}}),
         record<ViewOptionLeaf<FourWayChoiceD>>(
-            {"param::ViewOptionLeaf<FourWayChoiceD>", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, option8202("FourWayChoiceD")}),
+            {"param::ViewOptionLeaf<FourWayChoiceD>", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionViewLayer("FourWayChoiceD")}),
         record<ViewOptionLeaf<TwoWayChoiceD>>(
-            {"param::ViewOptionLeaf<TwoWayChoiceD>", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, option8202("TwoWayChoiceD")}),
+            {"param::ViewOptionLeaf<TwoWayChoiceD>", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionViewLayer("TwoWayChoiceD")}),
         record<ViewOptionLeaf<TwoWayChoiceE>>(
-            {"param::ViewOptionLeaf<TwoWayChoiceE>", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, option8202("TwoWayChoiceE")}),
+            {"param::ViewOptionLeaf<TwoWayChoiceE>", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionViewLayer("TwoWayChoiceE")}),
         record<ViewOptionLeaf<TwoWayChoiceF>>(
-            {"param::ViewOptionLeaf<TwoWayChoiceF>", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, option8202("TwoWayChoiceF")}),
-        record<EntryA041>({"Parameter::EntryA041", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, option8202("FiveWayChoiceA")}),
+            {"param::ViewOptionLeaf<TwoWayChoiceF>", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionViewLayer("TwoWayChoiceF")}),
+        record<EntryA041>({"Parameter::EntryA041", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionViewLayer("FiveWayChoiceA")}),
         record<ViewOptionLeaf<TwoWayChoiceG>>(
-            {"param::ViewOptionLeaf<TwoWayChoiceG>", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, option8202("TwoWayChoiceG")}),
+            {"param::ViewOptionLeaf<TwoWayChoiceG>", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionViewLayer("TwoWayChoiceG")}),
         record<ViewOptionLeaf<ThreeWayChoiceA>>({"param::ViewOptionLeaf<ThreeWayChoiceA>", nullptr, 0, {}, {}, {}, {}, {}, {},
-                                              -1, -1, option8202("ThreeWayChoiceA")}),
+                                              -1, -1, optionViewLayer("ThreeWayChoiceA")}),
         record<ViewOptionLeaf<TwoWayChoiceH>>(
-            {"param::ViewOptionLeaf<TwoWayChoiceH>", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, option8202("TwoWayChoiceH")}),
+            {"param::ViewOptionLeaf<TwoWayChoiceH>", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionViewLayer("TwoWayChoiceH")}),
         record<ViewOptionLeaf<EightWayChoiceC>>({"param::ViewOptionLeaf<EightWayChoiceC>", nullptr, 0, {}, {}, {}, {}, {}, {},
-                                              -1, -1, option8202("EightWayChoiceC")}),
+                                              -1, -1, optionViewLayer("EightWayChoiceC")}),
         record<ViewOptionLeaf<FourWayChoiceL>>(
-            {"param::ViewOptionLeaf<FourWayChoiceL>", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, option8202("FourWayChoiceL")}),
+            {"param::ViewOptionLeaf<FourWayChoiceL>", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionViewLayer("FourWayChoiceL")}),
         record<ViewOptionLeaf<FiveWayChoiceH>>(
-            {"param::ViewOptionLeaf<FiveWayChoiceH>", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, option8202("FiveWayChoiceH")}),
+            {"param::ViewOptionLeaf<FiveWayChoiceH>", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionViewLayer("FiveWayChoiceH")}),
     };
     EXPECT_EQ(rows.size(), 58u);
-    rows8202::checkRecords(root(), rows);
+    rowsViewLayer::checkRecords(root(), rows);
 }
 
-TEST_F(CatalogueEntries8202Test, pathsOfRowsOverRowsAndOverTheListAndStructureBasesNestTheirBases)
+TEST_F(ViewLayerEntriesTest, pathsOfRowsOverRowsAndOverTheListAndStructureBasesNestTheirBases)
 {
     EXPECT_TRUE(Parameter::EntryA005::typePath().startsWith(Parameter::EntryA015::typePath()));
     EXPECT_TRUE(Parameter::EntryA025::typePath().startsWith(CreatableClassO::typePath()));
@@ -121,16 +121,16 @@ TEST_F(CatalogueEntries8202Test, pathsOfRowsOverRowsAndOverTheListAndStructureBa
     EXPECT_EQ(Parameter::EntryA039::typePath(), Parameter::EntryA039::typePath()) << "cached";
 }
 
-TEST_F(CatalogueEntries8202Test, valueCategoryTextNamesTheCodeOrTheFallbackAndSkipsTheRawStar)
+TEST_F(ViewLayerEntriesTest, valueCategoryTextNamesTheCodeOrTheFallbackAndSkipsTheRawStar)
 {
     using hmi::param::catalogue::valueCategoryText;
-    EXPECT_EQ(valueCategoryText("", 2, "double"), category8202("", 2, "double"));
-    EXPECT_EQ(valueCategoryText("p ", 5, "*Point"), category8202("p ", 5, "Point"));
+    EXPECT_EQ(valueCategoryText("", 2, "double"), categoryViewLayer("", 2, "double"));
+    EXPECT_EQ(valueCategoryText("p ", 5, "*Point"), categoryViewLayer("p ", 5, "Point"));
     const QString fallback = valueCategoryText("", 6, "int");
     EXPECT_TRUE(fallback.endsWith(QLatin1String("(BAD):int"))) << qPrintable(fallback);
 }
 
-TEST_F(CatalogueEntries8202Test, bothOptionFlagsNeedTheFirst)
+TEST_F(ViewLayerEntriesTest, bothOptionFlagsNeedTheFirst)
 {
     struct Case
     {
@@ -149,7 +149,7 @@ TEST_F(CatalogueEntries8202Test, bothOptionFlagsNeedTheFirst)
     }
 }
 
-TEST_F(CatalogueEntries8202Test, cellCountIsTheProductOfTheGroupsFirstTwoIntegers)
+TEST_F(ViewLayerEntriesTest, cellCountIsTheProductOfTheGroupsFirstTwoIntegers)
 {
     ParamLocker locker;
     Param group(root(), QStringLiteral("group"));
@@ -165,7 +165,7 @@ TEST_F(CatalogueEntries8202Test, cellCountIsTheProductOfTheGroupsFirstTwoInteger
     EXPECT_EQ(count->value(), 15u);
 }
 
-TEST_F(CatalogueEntries8202Test, numberPairNeedsTwoNumbers)
+TEST_F(ViewLayerEntriesTest, numberPairNeedsTwoNumbers)
 {
     struct Case
     {

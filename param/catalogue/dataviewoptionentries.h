@@ -12,13 +12,13 @@
 
 #include <QColor> // the colour names the line colours start from
 
-namespace catalogue8203 {
+namespace dataviewoptionentries {
 
 // Whether any of the show options of the node's group has its first flag set;
 // throws when the node has no group.
 bool anyShowOptionShown(const hmi::param::Param &node);
 
-} // namespace catalogue8203
+} // namespace dataviewoptionentries
 
 // The computed options of the computation set-up, one level below the
 // computed leaves.
@@ -38,10 +38,10 @@ public:
 };
 
 // Written only in the modes above the identity mode (defined with the row).
-#define QUILLON_8203_WRITTEN_ABOVE_IDENTITY QDomElement writeXml(::hmi::param::XmlSnapshot &snapshot) override;
-#define QUILLON_8203_SHOW_FLAGS                                                                    \
-    bool anyShowOptionShown() const { return ::catalogue8203::anyShowOptionShown(*this); }
-#define QUILLON_8203_BASE_PATH(Row)                                                                \
+#define QUILLON_DATA_VIEW_OPTION_WRITTEN_ABOVE_IDENTITY QDomElement writeXml(::hmi::param::XmlSnapshot &snapshot) override;
+#define QUILLON_DATA_VIEW_OPTION_SHOW_FLAGS                                                                    \
+    bool anyShowOptionShown() const { return ::dataviewoptionentries::anyShowOptionShown(*this); }
+#define QUILLON_DATA_VIEW_OPTION_BASE_PATH(Row)                                                                \
     static const QString &basePathOfRow() { return Row::typePath(); }
 
 using TextOptionParent = hmi::param::ViewOptionLeaf<hmi::param::TextKind>;
@@ -62,11 +62,11 @@ using TwoWayHOptionParent = hmi::param::ViewOptionLeaf<TwoWayChoiceH>;
 using ThreeWayAOptionParent = hmi::param::ViewOptionLeaf<ThreeWayChoiceA>;
 using EightWayCOptionParent = hmi::param::ViewOptionLeaf<EightWayChoiceC>;
 using Vector2DParent = hmi::param::LeafParam<hmi::param::Vector2DKind>;
-using FlagAltParent8203 = hmi::param::LeafParamAlt<hmi::param::FlagKind>;
+using FlagAltParentDataViewOption = hmi::param::LeafParamAlt<hmi::param::FlagKind>;
 using GridsParent = hmi::param::ComputedLeaf<FiveWayChoiceB>;
 using RulersParent = hmi::param::ComputedLeaf<TwelveWayChoice>;
 
-#define QUILLON_CATALOGUE_ENTRY_BASES_8203(X) \
+#define QUILLON_CATALOGUE_ENTRY_BASES_DATA_VIEW_OPTION(X) \
     X(EntryB001, TextOptionParent, QUILLON_OPTION_DESCRIPTION("QString")) \
     X(EntryB002, FlagOptionParent, QUILLON_OPTION_DESCRIPTION("bool")) \
     X(EntryB003, UIntOptionBaseParent, QUILLON_OPTION_DESCRIPTION("unsigned int")) \
@@ -78,7 +78,7 @@ using RulersParent = hmi::param::ComputedLeaf<TwelveWayChoice>;
     X(EntryB029, EntryB008, )
 
 namespace Parameter {
-QUILLON_CATALOGUE_ENTRY_BASES_8203(QUILLON_CATALOGUE_CLASS)
+QUILLON_CATALOGUE_ENTRY_BASES_DATA_VIEW_OPTION(QUILLON_CATALOGUE_CLASS)
 } // namespace Parameter
 
 // The frame-start option's class: the unsigned option with its own unit
@@ -91,7 +91,7 @@ public:
     using EntryB005::EntryB005;
 };
 
-#define QUILLON_CATALOGUE_ENTRIES_8203(X) \
+#define QUILLON_CATALOGUE_ENTRIES_DATA_VIEW_OPTION(X) \
     X(EntryB009, ComputedSetupLengthLeaf, QUILLON_FLAG_LABEL(displayName, "Depth of the %1", "focus", "reconstruction") QUILLON_FLAG_LABEL(translatedSecondText, "Depth (%1)", "set", "auto") QUILLON_DOUBLES_1(1.0)) \
     X(EntryB010, ComputedCountLeaf, QUILLON_LABEL("Visible frames") QUILLON_SECOND_LABEL("Frames") QUILLON_GROUP_LABEL("Frames") QUILLON_DESCRIPTION("Frames of the view") QUILLON_FLAGS(29)) \
     X(FrameStart, IntIndiaParamChild, QUILLON_LABEL("First frame") QUILLON_SECOND_LABEL("Start") QUILLON_GROUP_LABEL("Start") QUILLON_DESCRIPTION("Frames of the view") QUILLON_DEFAULT(0) QUILLON_FLAGS(29) QUILLON_MINIMUM(0)) \
@@ -106,7 +106,7 @@ public:
     X(MaxLineColor, hmi::param::ViewOptionReferenceLeaf, QUILLON_LABEL("Maximum line colour") QUILLON_SECOND_LABEL("Maximum") QUILLON_DEFAULT(QStringLiteral("blue"))) \
     X(MinLineColor, hmi::param::ViewOptionReferenceLeaf, QUILLON_LABEL("Minimum line colour") QUILLON_SECOND_LABEL("Minimum") QUILLON_DEFAULT(QColor::colorNames().value(2))) \
     X(EntryB014, FlagOptionParent, QUILLON_LABEL("Frame grid") QUILLON_SECOND_LABEL("Grid") QUILLON_GROUP_LABEL("Grid") QUILLON_DESCRIPTION("Shows the lines of the view") QUILLON_FLAGS(21)) \
-    X(CircularRuler, FlagOptionParent, QUILLON_8203_BASE_PATH(EntryB029) QUILLON_LABEL("Circular ruler") QUILLON_SECOND_LABEL("Circular") QUILLON_GROUP_LABEL("Circular") QUILLON_DESCRIPTION("Ruler along the circumference") QUILLON_FLAGS(21)) \
+    X(CircularRuler, FlagOptionParent, QUILLON_DATA_VIEW_OPTION_BASE_PATH(EntryB029) QUILLON_LABEL("Circular ruler") QUILLON_SECOND_LABEL("Circular") QUILLON_GROUP_LABEL("Circular") QUILLON_DESCRIPTION("Ruler along the circumference") QUILLON_FLAGS(21)) \
     X(EntryB015, TwoWayDOptionParent, QUILLON_LABEL("Option flags") QUILLON_SECOND_LABEL("Flags") QUILLON_GROUP_LABEL("Flags") QUILLON_DEFAULT(0) QUILLON_FLAGS(21)) \
     X(ScrollingMode, TwoWayEOptionParent, QUILLON_LABEL("Scrolling mode") QUILLON_SECOND_LABEL("Scrolling") QUILLON_GROUP_LABEL("Scrolling") QUILLON_DESCRIPTION("How the view follows the frames") QUILLON_DEFAULT(0) QUILLON_FLAGS(21)) \
     X(DepthAmplitude, TwoWayFOptionParent, QUILLON_LABEL("Depth or amplitude") QUILLON_SECOND_LABEL("Depth/amplitude") QUILLON_GROUP_LABEL("Shown value") QUILLON_DESCRIPTION("Value shown by the colours") QUILLON_FLAGS(23)) \
@@ -116,15 +116,15 @@ public:
     X(EntryB017, Vector2DParent, QUILLON_FIXED_TEXTS_3("Position of the view's origin", "Origin position", "Origin position")) \
     X(PalettePos, TwoWayFOptionParent, QUILLON_LABEL("Palette position") QUILLON_SECOND_LABEL("Palette") QUILLON_GROUP_LABEL("Placement") QUILLON_DESCRIPTION("Where the palette is drawn") QUILLON_DEFAULT(0) QUILLON_FLAGS(23)) \
     X(EntryB018, FlaggedRealPOptionParent, QUILLON_FLAG_LABEL(displayName, "Gain (%1)", "low", "high") QUILLON_FLAGS(29) QUILLON_MAXIMUM(100.0)) \
-    X(EntryB019, FlagAltParent8203, QUILLON_INTEGERS_1(2)) \
-    X(EntryB020, hmi::param::ViewOptionReferenceLeaf, QUILLON_8203_SHOW_FLAGS QUILLON_INTEGERS_1(1) QUILLON_FLAGS(31) QUILLON_LABEL("Line colour")) \
+    X(EntryB019, FlagAltParentDataViewOption, QUILLON_INTEGERS_1(2)) \
+    X(EntryB020, hmi::param::ViewOptionReferenceLeaf, QUILLON_DATA_VIEW_OPTION_SHOW_FLAGS QUILLON_INTEGERS_1(1) QUILLON_FLAGS(31) QUILLON_LABEL("Line colour")) \
     X(ViewGateIndication, FlagOptionParent, QUILLON_LABEL("Gate indication") QUILLON_SECOND_LABEL("Gates") QUILLON_GROUP_LABEL("Indications") QUILLON_DESCRIPTION("Marks the gates in the view") QUILLON_DEFAULT(true) QUILLON_FLAGS(21)) \
     X(EncodedScrollingMode, TwoWayGOptionParent, QUILLON_LABEL("Scrolling mode") QUILLON_SECOND_LABEL("Scrolling") QUILLON_GROUP_LABEL("Scrolling") QUILLON_DESCRIPTION("How the view follows the frames") QUILLON_FLAGS(21)) \
     X(ExtractionResolution, ThreeWayAOptionParent, QUILLON_LABEL("Extraction resolution") QUILLON_SECOND_LABEL("Resolution") QUILLON_GROUP_LABEL("Resolution") QUILLON_DESCRIPTION("Resolution of extracted views") QUILLON_FLAGS(17)) \
     X(EntryB021, RealNOptionParent, QUILLON_LABEL("Index scale") QUILLON_SECOND_LABEL("Index") QUILLON_GROUP_LABEL("Index") QUILLON_DESCRIPTION("Scale of the view") QUILLON_DEFAULT(10.0) QUILLON_MAXIMUM_IS_DEFAULT QUILLON_FLAGS(29)) \
     X(AspectRatioModeToggle, FlagOptionParent, QUILLON_LABEL("Keep aspect ratio") QUILLON_SECOND_LABEL("Aspect") QUILLON_GROUP_LABEL("Aspect") QUILLON_DESCRIPTION("Same scale on both axes") QUILLON_FLAGS(21)) \
     X(EntryB022, hmi::param::Param, QUILLON_INTEGERS_1(0)) \
-    X(Grids, GridsParent, QUILLON_INTEGERS_1(0) QUILLON_8203_WRITTEN_ABOVE_IDENTITY QUILLON_LABEL("Grids") QUILLON_SECOND_LABEL("Grids") QUILLON_GROUP_LABEL("Grids") QUILLON_DESCRIPTION("Shows the lines of the view") QUILLON_DEFAULT(0) QUILLON_FLAGS(21)) \
+    X(Grids, GridsParent, QUILLON_INTEGERS_1(0) QUILLON_DATA_VIEW_OPTION_WRITTEN_ABOVE_IDENTITY QUILLON_LABEL("Grids") QUILLON_SECOND_LABEL("Grids") QUILLON_GROUP_LABEL("Grids") QUILLON_DESCRIPTION("Shows the lines of the view") QUILLON_DEFAULT(0) QUILLON_FLAGS(21)) \
     X(Rulers, RulersParent, QUILLON_LABEL("Rulers") QUILLON_SECOND_LABEL("Rulers") QUILLON_GROUP_LABEL("Rulers") QUILLON_DESCRIPTION("Shows the lines of the view") QUILLON_DEFAULT(0) QUILLON_FLAGS(21)) \
     X(DgsShow, FlagOptionParent, QUILLON_LABEL("DGS curves") QUILLON_SECOND_LABEL("DGS") QUILLON_GROUP_LABEL("Curves") QUILLON_DESCRIPTION("Shows the sizing curves") QUILLON_DEFAULT(true) QUILLON_FLAGS(23)) \
     X(DacShow, FlagOptionParent, QUILLON_LABEL("DAC curves") QUILLON_SECOND_LABEL("DAC") QUILLON_GROUP_LABEL("Curves") QUILLON_DESCRIPTION("Shows the sizing curves") QUILLON_DEFAULT(true) QUILLON_FLAGS(23)) \
@@ -151,5 +151,5 @@ public:
     X(View3DWedge, FlagOptionParent, QUILLON_LABEL("Wedge") QUILLON_SECOND_LABEL("Wedge") QUILLON_DESCRIPTION("Shows the wedge") QUILLON_FLAGS(21))
 
 namespace Parameter {
-QUILLON_CATALOGUE_ENTRIES_8203(QUILLON_CATALOGUE_CLASS)
+QUILLON_CATALOGUE_ENTRIES_DATA_VIEW_OPTION(QUILLON_CATALOGUE_CLASS)
 } // namespace Parameter

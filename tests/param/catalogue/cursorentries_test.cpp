@@ -6,23 +6,23 @@
 
 #include "common/paramtreefixture.h"
 
-#include "param/catalogue/catalogueentries8205.h"
+#include "param/catalogue/cursorentries.h"
 
 #include "support/hexception.h"
 
 namespace {
 
-namespace rows8205 = catalogueentryrows;
+namespace rowsCursor = catalogueentryrows;
 using hmi::param::Param;
 using hmi::param::ParamLocker;
-using rows8205::record;
+using rowsCursor::record;
 
-using CatalogueEntries8205Test = ParamTreeTest;
+using CursorEntriesTest = ParamTreeTest;
 
-TEST_F(CatalogueEntries8205Test, everyRowAnswersItsTypePathTextsAndConstants)
+TEST_F(CursorEntriesTest, everyRowAnswersItsTypePathTextsAndConstants)
 {
     using namespace Parameter;
-    const std::vector<rows8205::Record> rows = {
+    const std::vector<rowsCursor::Record> rows = {
         record<::ComputedDoubleUpsilonNodeParam>({"ComputedDoubleUpsilonNodeParam", nullptr, 31, {1}}),
         record<::ComputedDoubleUpsilonNodeParamA>({"ComputedDoubleUpsilonNodeParamA", "Distance A", 31, {1}}),
         record<::ComputedDoubleUpsilonNodeParamB>({"ComputedDoubleUpsilonNodeParamB", "Distance B", 31, {1}}),
@@ -69,10 +69,10 @@ TEST_F(CatalogueEntries8205Test, everyRowAnswersItsTypePathTextsAndConstants)
         record<EntryD039>({"Parameter::EntryD039", "Distance C", 31, {1}}),
     };
     EXPECT_EQ(rows.size(), 44u);
-    rows8205::checkRecords(root(), rows);
+    rowsCursor::checkRecords(root(), rows);
 }
 
-TEST_F(CatalogueEntries8205Test, pathsOfTheNodeParametersNestTheirBases)
+TEST_F(CursorEntriesTest, pathsOfTheNodeParametersNestTheirBases)
 {
     EXPECT_TRUE(Parameter::EntryD030::typePath().startsWith(ComputedDoubleUpsilonNodeParamA::typePath()));
     EXPECT_TRUE(ComputedDoubleUpsilonNodeParamA::typePath().startsWith(ComputedDoubleUpsilonNodeParam::typePath()));
@@ -82,7 +82,7 @@ TEST_F(CatalogueEntries8205Test, pathsOfTheNodeParametersNestTheirBases)
 }
 
 // The owner's computed flag, counting its computations.
-class CountedFlag8205 : public ComputedFlagLeaf
+class CountedFlagCursor : public ComputedFlagLeaf
 {
 public:
     using ComputedFlagLeaf::ComputedFlagLeaf;
@@ -99,14 +99,14 @@ protected:
     }
 };
 
-TEST_F(CatalogueEntries8205Test, ownerFlagIsTheOwnersComputedFlagComputedOnce)
+TEST_F(CursorEntriesTest, ownerFlagIsTheOwnersComputedFlagComputedOnce)
 {
     ParamLocker locker;
     Param owner(root(), QStringLiteral("measurements"));
     for (int i = 0; i < 10; ++i)
         new Param(&owner, QStringLiteral("m%1").arg(i + 1));
-    auto *flag = new CountedFlag8205(&owner, QStringLiteral("valid"));
-    auto *beam = new rows8205::Computed<Parameter::EntryD016>(&owner, QStringLiteral("beam"));
+    auto *flag = new CountedFlagCursor(&owner, QStringLiteral("valid"));
+    auto *beam = new rowsCursor::Computed<Parameter::EntryD016>(&owner, QStringLiteral("beam"));
     EXPECT_TRUE(beam->ownerFlag());
     EXPECT_EQ(flag->computations, 1);
     EXPECT_FALSE(flag->isDirty());
@@ -118,13 +118,13 @@ TEST_F(CatalogueEntries8205Test, ownerFlagIsTheOwnersComputedFlagComputedOnce)
     EXPECT_EQ(flag->computations, 2);
 }
 
-TEST_F(CatalogueEntries8205Test, ownerFlagNeedsAnOwnerWithTheFlag)
+TEST_F(CursorEntriesTest, ownerFlagNeedsAnOwnerWithTheFlag)
 {
     ParamLocker locker;
-    rows8205::Computed<Parameter::EntryD021> alone(nullptr, QStringLiteral("angle"));
+    rowsCursor::Computed<Parameter::EntryD021> alone(nullptr, QStringLiteral("angle"));
     EXPECT_THROW(alone.ownerFlag(), HException);
     Param owner(root(), QStringLiteral("measurements"));
-    auto *angle = new rows8205::Computed<Parameter::EntryD021>(&owner, QStringLiteral("angle"));
+    auto *angle = new rowsCursor::Computed<Parameter::EntryD021>(&owner, QStringLiteral("angle"));
     EXPECT_THROW(angle->ownerFlag(), HException);
 }
 

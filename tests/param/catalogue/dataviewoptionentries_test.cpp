@@ -7,7 +7,7 @@
 
 #include "common/paramtreefixture.h"
 
-#include "param/catalogue/catalogueentries8203.h"
+#include "param/catalogue/dataviewoptionentries.h"
 #include "param/core/xmlsnapshot.h"
 #include "param/enums/enumvaluename.h"
 
@@ -15,39 +15,39 @@
 
 namespace {
 
-namespace rows8203 = catalogueentryrows;
+namespace rowsDataViewOption = catalogueentryrows;
 using hmi::param::Param;
 using hmi::param::ParamLocker;
-using rows8203::record;
+using rowsDataViewOption::record;
 
-QString option8203(int code, const char *valueType)
+QString optionDataViewOption(int code, const char *valueType)
 {
     return QStringLiteral("option ") + hmi::param::enumValueName<SixWayChoiceD>(code) + QLatin1Char(':') +
            QLatin1String(valueType);
 }
 
 template <typename E>
-QVariant choice8203(int value)
+QVariant choiceDataViewOption(int value)
 {
     return QVariant::fromValue(static_cast<E>(value));
 }
 
-using CatalogueEntries8203Test = ParamTreeTest;
+using DataViewOptionEntriesTest = ParamTreeTest;
 
-TEST_F(CatalogueEntries8203Test, everyRowAnswersItsTypePathTextsConstantsAndLimits)
+TEST_F(DataViewOptionEntriesTest, everyRowAnswersItsTypePathTextsConstantsAndLimits)
 {
     using namespace Parameter;
     const QVariant on(true);
-    const std::vector<rows8203::Record> rows = {
-        record<EntryB001>({"Parameter::EntryB001", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, option8203(0, "QString")}),
-        record<EntryB002>({"Parameter::EntryB002", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, option8203(0, "bool")}),
+    const std::vector<rowsDataViewOption::Record> rows = {
+        record<EntryB001>({"Parameter::EntryB001", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionDataViewOption(0, "QString")}),
+        record<EntryB002>({"Parameter::EntryB002", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionDataViewOption(0, "bool")}),
         record<EntryB003>(
-            {"Parameter::EntryB003", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, option8203(0, "unsigned int")}),
-        record<EntryB004>({"Parameter::EntryB004", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, option8203(0, "int")}),
+            {"Parameter::EntryB003", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionDataViewOption(0, "unsigned int")}),
+        record<EntryB004>({"Parameter::EntryB004", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionDataViewOption(0, "int")}),
         record<EntryB005>(
-            {"Parameter::EntryB005", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, option8203(0, "unsigned int")}),
-        record<EntryB006>({"Parameter::EntryB006", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, option8203(0, "double")}),
-        record<EntryB007>({"Parameter::EntryB007", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, option8203(0, "double")}),
+            {"Parameter::EntryB005", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionDataViewOption(0, "unsigned int")}),
+        record<EntryB006>({"Parameter::EntryB006", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionDataViewOption(0, "double")}),
+        record<EntryB007>({"Parameter::EntryB007", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionDataViewOption(0, "double")}),
         record<EntryB008>({"Parameter::EntryB008"}),
         record<EntryB029>({"Parameter::EntryB029"}),
         record<EntryB009>({"Parameter::EntryB009", "Depth of the focus", 0, {}, {1.0}}),
@@ -56,7 +56,7 @@ TEST_F(CatalogueEntries8203Test, everyRowAnswersItsTypePathTextsConstantsAndLimi
         record<IftCulling>({"Parameter::IftCulling", "Interface culling", 0, {}, {}, {}, false}),
         record<EntryB011>({"Parameter::EntryB011", "Vertical axis", 21}),
         record<EntryB012>({"Parameter::EntryB012", "Horizontal axis", 21}),
-        record<Orientation>({"Parameter::Orientation", "Orientation", 21, {}, {}, {}, choice8203<FourWayChoiceD>(0)}),
+        record<Orientation>({"Parameter::Orientation", "Orientation", 21, {}, {}, {}, choiceDataViewOption<FourWayChoiceD>(0)}),
         record<PartOverlay>({"Parameter::PartOverlay", "Part overlay", 21}),
         record<EntryB013>({"Parameter::EntryB013", "Weld overlay", 21}),
         record<AvgLineColor>({"Parameter::AvgLineColor", "Average line colour", 0, {}, {}, {},
@@ -67,16 +67,16 @@ TEST_F(CatalogueEntries8203Test, everyRowAnswersItsTypePathTextsConstantsAndLimi
             {"Parameter::MinLineColor", "Minimum line colour", 0, {}, {}, {}, QColor::colorNames().value(2)}),
         record<EntryB014>({"Parameter::EntryB014", "Frame grid", 21}),
         record<CircularRuler>({"Parameter::CircularRuler", "Circular ruler", 21}),
-        record<EntryB015>({"Parameter::EntryB015", "Option flags", 21, {}, {}, {}, choice8203<TwoWayChoiceD>(0)}),
+        record<EntryB015>({"Parameter::EntryB015", "Option flags", 21, {}, {}, {}, choiceDataViewOption<TwoWayChoiceD>(0)}),
         record<ScrollingMode>(
-            {"Parameter::ScrollingMode", "Scrolling mode", 21, {}, {}, {}, choice8203<TwoWayChoiceE>(0)}),
+            {"Parameter::ScrollingMode", "Scrolling mode", 21, {}, {}, {}, choiceDataViewOption<TwoWayChoiceE>(0)}),
         record<DepthAmplitude>({"Parameter::DepthAmplitude", "Depth or amplitude", 23}),
         record<EntryB016>({"Parameter::EntryB016", "Thickness grid", 21}),
         record<NbSkips>({"Parameter::NbSkips", "Number of skips", 31, {}, {}, {}, 3u, 1u, 50u}),
         record<ReferenceAScan>({"Parameter::ReferenceAScan", "Reference A-scan", 21, {1}}),
         record<EntryB017>({"Parameter::EntryB017", nullptr, 0, {}, {},
                            {"Position of the view's origin", "Origin position", "Origin position"}}),
-        record<PalettePos>({"Parameter::PalettePos", "Palette position", 23, {}, {}, {}, choice8203<TwoWayChoiceF>(0)}),
+        record<PalettePos>({"Parameter::PalettePos", "Palette position", 23, {}, {}, {}, choiceDataViewOption<TwoWayChoiceF>(0)}),
         record<EntryB018>({"Parameter::EntryB018", "Gain (low)", 29, {}, {}, {}, {}, {}, 100.0}),
         record<EntryB019>({"Parameter::EntryB019", nullptr, 0, {2}}),
         record<EntryB020>({"Parameter::EntryB020", "Line colour", 31, {1}}),
@@ -86,8 +86,8 @@ TEST_F(CatalogueEntries8203Test, everyRowAnswersItsTypePathTextsConstantsAndLimi
         record<EntryB021>({"Parameter::EntryB021", "Index scale", 29, {}, {}, {}, 10.0, {}, 10.0}),
         record<AspectRatioModeToggle>({"Parameter::AspectRatioModeToggle", "Keep aspect ratio", 21}),
         record<EntryB022>({"Parameter::EntryB022", nullptr, 0, {0}}),
-        record<Grids>({"Parameter::Grids", "Grids", 21, {0}, {}, {}, choice8203<FiveWayChoiceB>(0)}),
-        record<Rulers>({"Parameter::Rulers", "Rulers", 21, {}, {}, {}, choice8203<TwelveWayChoice>(0)}),
+        record<Grids>({"Parameter::Grids", "Grids", 21, {0}, {}, {}, choiceDataViewOption<FiveWayChoiceB>(0)}),
+        record<Rulers>({"Parameter::Rulers", "Rulers", 21, {}, {}, {}, choiceDataViewOption<TwelveWayChoice>(0)}),
         record<DgsShow>({"Parameter::DgsShow", "DGS curves", 23, {}, {}, {}, on}),
         record<DacShow>({"Parameter::DacShow", "DAC curves", 23, {}, {}, {}, on}),
         record<Palette>({"Parameter::Palette", "Palette", 23, {1}}),
@@ -113,10 +113,10 @@ TEST_F(CatalogueEntries8203Test, everyRowAnswersItsTypePathTextsConstantsAndLimi
         record<View3DWedge>({"Parameter::View3DWedge", "Wedge", 21}),
     };
     EXPECT_EQ(rows.size(), 66u);
-    rows8203::checkRecords(root(), rows);
+    rowsDataViewOption::checkRecords(root(), rows);
 }
 
-TEST_F(CatalogueEntries8203Test, pathsOfThePlainNodesAndTheSetUpOptionsNestTheirBases)
+TEST_F(DataViewOptionEntriesTest, pathsOfThePlainNodesAndTheSetUpOptionsNestTheirBases)
 {
     EXPECT_TRUE(Parameter::EntryB029::typePath().startsWith(Parameter::EntryB008::typePath()));
     EXPECT_EQ(Parameter::CircularRuler::basePathOfRow(), Parameter::EntryB029::typePath());
@@ -125,19 +125,19 @@ TEST_F(CatalogueEntries8203Test, pathsOfThePlainNodesAndTheSetUpOptionsNestTheir
     EXPECT_TRUE(Parameter::FrameStart::typePath().startsWith(Parameter::EntryB005::typePath()));
 }
 
-TEST_F(CatalogueEntries8203Test, flagDependentLabelsInsertTheWordOfTheNodesFlag)
+TEST_F(DataViewOptionEntriesTest, flagDependentLabelsInsertTheWordOfTheNodesFlag)
 {
     ParamLocker locker;
     Parameter::EntryB018 first(root(), QStringLiteral("firstGainKey"), true);
     Parameter::EntryB018 second(root(), QStringLiteral("secondGainKey"), false);
     EXPECT_EQ(first.displayName(), QStringLiteral("Gain (low)"));
     EXPECT_EQ(second.displayName(), QStringLiteral("Gain (high)"));
-    rows8203::Computed<Parameter::EntryB030> clear(root(), QStringLiteral("amplitude"), false);
+    rowsDataViewOption::Computed<Parameter::EntryB030> clear(root(), QStringLiteral("amplitude"), false);
     EXPECT_EQ(clear.displayName(), QStringLiteral("Amplitude of the reconstruction"));
     EXPECT_EQ(clear.translatedSecondText(), QStringLiteral("Gain (auto)"));
 }
 
-TEST_F(CatalogueEntries8203Test, lineColoursAreShownWhileAnyShowOptionHasItsFirstFlag)
+TEST_F(DataViewOptionEntriesTest, lineColoursAreShownWhileAnyShowOptionHasItsFirstFlag)
 {
     ParamLocker locker;
     Param group(root(), QStringLiteral("options"));
@@ -160,12 +160,12 @@ TEST_F(CatalogueEntries8203Test, lineColoursAreShownWhileAnyShowOptionHasItsFirs
     EXPECT_THROW(alone.anyShowOptionShown(), HException);
 }
 
-TEST_F(CatalogueEntries8203Test, gridsAreWrittenOnlyAboveTheIdentityMode)
+TEST_F(DataViewOptionEntriesTest, gridsAreWrittenOnlyAboveTheIdentityMode)
 {
     ParamLocker locker;
     Param options(root(), QStringLiteral("options"));
-    auto *grids = new rows8203::Computed<Parameter::Grids>(&options, QStringLiteral("grids"));
-    auto *rulers = new rows8203::Computed<Parameter::Rulers>(&options, QStringLiteral("rulers"));
+    auto *grids = new rowsDataViewOption::Computed<Parameter::Grids>(&options, QStringLiteral("grids"));
+    auto *rulers = new rowsDataViewOption::Computed<Parameter::Rulers>(&options, QStringLiteral("rulers"));
     for (hmi::param::XmlMode mode : {hmi::param::XmlFromFile, hmi::param::XmlNormal, hmi::param::XmlIdentity,
                                      hmi::param::XmlObservation, hmi::param::XmlDebug}) {
         SCOPED_TRACE(int(mode));

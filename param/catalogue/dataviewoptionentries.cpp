@@ -1,10 +1,10 @@
-#include "param/catalogue/catalogueentries8203.h"
+#include "param/catalogue/dataviewoptionentries.h"
 
 #include "param/core/xmlsnapshot.h"
 
 #include "support/hexception.h"
 
-namespace catalogue8203 {
+namespace dataviewoptionentries {
 
 bool anyShowOptionShown(const hmi::param::Param &node)
 {
@@ -20,11 +20,11 @@ bool anyShowOptionShown(const hmi::param::Param &node)
     return false;
 }
 
-} // namespace catalogue8203
+} // namespace dataviewoptionentries
 
 namespace Parameter {
-QUILLON_CATALOGUE_ENTRY_BASES_8203(QUILLON_CATALOGUE_CLASS_DEFINITION)
-QUILLON_CATALOGUE_ENTRIES_8203(QUILLON_CATALOGUE_CLASS_DEFINITION)
+QUILLON_CATALOGUE_ENTRY_BASES_DATA_VIEW_OPTION(QUILLON_CATALOGUE_CLASS_DEFINITION)
+QUILLON_CATALOGUE_ENTRIES_DATA_VIEW_OPTION(QUILLON_CATALOGUE_CLASS_DEFINITION)
 
 QDomElement Grids::writeXml(hmi::param::XmlSnapshot &snapshot)
 {

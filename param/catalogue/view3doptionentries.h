@@ -7,8 +7,8 @@
 // outside the catalogue's namespace, comes first for the rows built on it.
 
 #include "param/catalogue/catalogueclass.h"
-#include "param/catalogue/catalogueentries8202.h"
-#include "param/catalogue/catalogueentries8205.h"
+#include "param/catalogue/viewlayerentries.h"
+#include "param/catalogue/cursorentries.h"
 #include "param/catalogue/catalogueentryclass.h"
 #include "param/catalogue/catalogueparents07.h"
 #include "param/catalogue/thresholdmirror.h"
@@ -48,55 +48,55 @@ public:
 
 using ComputedDoubleLeafPhi = hmi::param::ComputedLeaf<DoubleLeafPhi>;
 
-namespace catalogue8204 {
+namespace view3doptionentries {
 extern const char *const kThresholdPrefix;
-} // namespace catalogue8204
+} // namespace view3doptionentries
 
-#define QUILLON_8204_THRESHOLD_DESCRIPTION                                                         \
+#define QUILLON_VIEW_3D_OPTION_THRESHOLD_DESCRIPTION                                                         \
     QString typeDescription() const                                                                \
     {                                                                                              \
-        return QLatin1String(::catalogue8204::kThresholdPrefix) + this->typeSignature();           \
+        return QLatin1String(::view3doptionentries::kThresholdPrefix) + this->typeSignature();           \
     }
 
 using FiveWayHOptionParent = hmi::param::ViewOptionLeaf<FiveWayChoiceH>;
 using FourWayLOptionParent = hmi::param::ViewOptionLeaf<FourWayChoiceL>;
-using FlagOptionParent8204 = hmi::param::ViewOptionLeaf<hmi::param::FlagKind>;
-using UIntOptionParent8204 = hmi::param::ViewOptionLeaf<hmi::param::UIntKindA>;
-using IntOptionParent8204 = hmi::param::ViewOptionLeaf<hmi::param::IntKindB>;
+using FlagOptionParentView3dOption = hmi::param::ViewOptionLeaf<hmi::param::FlagKind>;
+using UIntOptionParentView3dOption = hmi::param::ViewOptionLeaf<hmi::param::UIntKindA>;
+using IntOptionParentView3dOption = hmi::param::ViewOptionLeaf<hmi::param::IntKindB>;
 using DepthThresholdParent = hmi::param::ThresholdMirror<ComputedLengthLeaf>;
 using AmplitudeThresholdParent = hmi::param::ThresholdMirror<ComputedPercentLeaf>;
-using PercentParent8204 = hmi::param::LeafParam<hmi::param::RealKindP>;
+using PercentParentView3dOption = hmi::param::LeafParam<hmi::param::RealKindP>;
 using StructureKindParent = hmi::param::ComputedLeafExt<ThreeWayChoiceU>;
 using SeventeenWayAParent = hmi::param::LeafParam<SeventeenWayChoiceA>;
 using ThreeWayCParent = hmi::param::LeafParam<ThreeWayChoiceC>;
-using FlagAltParent8204 = hmi::param::LeafParamAlt<hmi::param::FlagKind>;
+using FlagAltParentView3dOption = hmi::param::LeafParamAlt<hmi::param::FlagKind>;
 using FourWayCComputedParent = hmi::param::ComputedLeaf<FourWayChoiceC>;
 using TwoWayKParent = hmi::param::EnumParam<TwoWayChoiceK>;
 using FourteenWayAParent = hmi::param::EnumParam<FourteenWayChoiceA>;
-using FlagParent8204 = hmi::param::LeafParam<hmi::param::FlagKind>;
-using IntAltParent8204 = hmi::param::LeafParamAlt<hmi::param::IntKindA>;
-using TextAltParent8204 = hmi::param::LeafParamAlt<hmi::param::TextKind>;
+using FlagParentView3dOption = hmi::param::LeafParam<hmi::param::FlagKind>;
+using IntAltParentView3dOption = hmi::param::LeafParamAlt<hmi::param::IntKindA>;
+using TextAltParentView3dOption = hmi::param::LeafParamAlt<hmi::param::TextKind>;
 
-#define QUILLON_CATALOGUE_GLOBAL_ENTRIES_8204(X) \
+#define QUILLON_CATALOGUE_GLOBAL_ENTRIES_VIEW_3D_OPTION(X) \
     X(ComputedDoublePhiParam, ComputedDoubleLeafPhi, )
 
-#define QUILLON_CATALOGUE_ENTRIES_8204(X) \
-    X(View3DLegend, FlagOptionParent8204, QUILLON_LABEL("Legend") QUILLON_SECOND_LABEL("Legend") QUILLON_FLAGS(21) QUILLON_DESCRIPTION("Shows the legend")) \
+#define QUILLON_CATALOGUE_ENTRIES_VIEW_3D_OPTION(X) \
+    X(View3DLegend, FlagOptionParentView3dOption, QUILLON_LABEL("Legend") QUILLON_SECOND_LABEL("Legend") QUILLON_FLAGS(21) QUILLON_DESCRIPTION("Shows the legend")) \
     X(View3DScanItem, PairParamBravo, QUILLON_FLAGS(23) QUILLON_LABEL("Scan")) \
     X(View3DBeamDivergence, FiveWayHOptionParent, QUILLON_LABEL("Beam divergence") QUILLON_SECOND_LABEL("Divergence") QUILLON_DEFAULT(0) QUILLON_FLAGS(23) QUILLON_DESCRIPTION("How the beam spread is drawn")) \
-    X(View3DElement, FlagOptionParent8204, QUILLON_LABEL("Elements") QUILLON_SECOND_LABEL("Elements") QUILLON_FLAGS(21) QUILLON_DESCRIPTION("Shows the probe's elements")) \
-    X(View3DNbSkips, UIntOptionParent8204, QUILLON_LABEL("Number of skips") QUILLON_SECOND_LABEL("Skips") QUILLON_GROUP_LABEL("Legs") QUILLON_DEFAULT(1) QUILLON_FLAGS(29) QUILLON_MAXIMUM(50) QUILLON_MINIMUM(1) QUILLON_DESCRIPTION("Skips drawn in the scene")) \
+    X(View3DElement, FlagOptionParentView3dOption, QUILLON_LABEL("Elements") QUILLON_SECOND_LABEL("Elements") QUILLON_FLAGS(21) QUILLON_DESCRIPTION("Shows the probe's elements")) \
+    X(View3DNbSkips, UIntOptionParentView3dOption, QUILLON_LABEL("Number of skips") QUILLON_SECOND_LABEL("Skips") QUILLON_GROUP_LABEL("Legs") QUILLON_DEFAULT(1) QUILLON_FLAGS(29) QUILLON_MAXIMUM(50) QUILLON_MINIMUM(1) QUILLON_DESCRIPTION("Skips drawn in the scene")) \
     X(View3DProbeItem, PairParam, QUILLON_FLAGS(23) QUILLON_LABEL("Probe")) \
-    X(View3DScanArea, FlagOptionParent8204, QUILLON_LABEL("Scan area") QUILLON_SECOND_LABEL("Area") QUILLON_FLAGS(21) QUILLON_DESCRIPTION("Shows the scanned area")) \
-    X(View3DScanAxis, FlagOptionParent8204, QUILLON_LABEL("Scan axis") QUILLON_SECOND_LABEL("Axis") QUILLON_FLAGS(21) QUILLON_DESCRIPTION("Shows the scan axis")) \
-    X(View3DStreamDirection, FlagOptionParent8204, QUILLON_LABEL("Stream direction") QUILLON_SECOND_LABEL("Stream") QUILLON_FLAGS(21) QUILLON_DESCRIPTION("Shows the direction of the stream")) \
+    X(View3DScanArea, FlagOptionParentView3dOption, QUILLON_LABEL("Scan area") QUILLON_SECOND_LABEL("Area") QUILLON_FLAGS(21) QUILLON_DESCRIPTION("Shows the scanned area")) \
+    X(View3DScanAxis, FlagOptionParentView3dOption, QUILLON_LABEL("Scan axis") QUILLON_SECOND_LABEL("Axis") QUILLON_FLAGS(21) QUILLON_DESCRIPTION("Shows the scan axis")) \
+    X(View3DStreamDirection, FlagOptionParentView3dOption, QUILLON_LABEL("Stream direction") QUILLON_SECOND_LABEL("Stream") QUILLON_FLAGS(21) QUILLON_DESCRIPTION("Shows the direction of the stream")) \
     X(View3DViewOrientation, FourWayLOptionParent, QUILLON_LABEL("View orientation") QUILLON_SECOND_LABEL("Orientation") QUILLON_FLAGS(23) QUILLON_DESCRIPTION("Direction the scene is seen from")) \
-    X(View3DDimension, FlagOptionParent8204, QUILLON_LABEL("Dimensions") QUILLON_SECOND_LABEL("Dimensions") QUILLON_FLAGS(21) QUILLON_DESCRIPTION("Shows the dimensions")) \
-    X(View3DDelay, FlagOptionParent8204, QUILLON_LABEL("Delay") QUILLON_SECOND_LABEL("Delay") QUILLON_FLAGS(21) QUILLON_DESCRIPTION("Shows the delay path")) \
-    X(View3DBeamIndex, IntOptionParent8204, QUILLON_LABEL("Beam index") QUILLON_SECOND_LABEL("Beam") QUILLON_GROUP_LABEL("Beams") QUILLON_DEFAULT(0) QUILLON_FLAGS(31) QUILLON_INTEGERS_1(0) QUILLON_DESCRIPTION("Beam drawn in the scene")) \
-    X(View3DNearField, FlagOptionParent8204, QUILLON_INTEGERS_1(2) QUILLON_LABEL("Near field") QUILLON_SECOND_LABEL("Near field") QUILLON_FLAGS(21) QUILLON_DESCRIPTION("Shows the near field")) \
-    X(DepthThreshold, DepthThresholdParent, QUILLON_8204_THRESHOLD_DESCRIPTION QUILLON_FLAGS(29)) \
-    X(AmplitudeThreshold, AmplitudeThresholdParent, QUILLON_INTEGERS_1(0) QUILLON_8204_THRESHOLD_DESCRIPTION QUILLON_FLAGS(29)) \
+    X(View3DDimension, FlagOptionParentView3dOption, QUILLON_LABEL("Dimensions") QUILLON_SECOND_LABEL("Dimensions") QUILLON_FLAGS(21) QUILLON_DESCRIPTION("Shows the dimensions")) \
+    X(View3DDelay, FlagOptionParentView3dOption, QUILLON_LABEL("Delay") QUILLON_SECOND_LABEL("Delay") QUILLON_FLAGS(21) QUILLON_DESCRIPTION("Shows the delay path")) \
+    X(View3DBeamIndex, IntOptionParentView3dOption, QUILLON_LABEL("Beam index") QUILLON_SECOND_LABEL("Beam") QUILLON_GROUP_LABEL("Beams") QUILLON_DEFAULT(0) QUILLON_FLAGS(31) QUILLON_INTEGERS_1(0) QUILLON_DESCRIPTION("Beam drawn in the scene")) \
+    X(View3DNearField, FlagOptionParentView3dOption, QUILLON_INTEGERS_1(2) QUILLON_LABEL("Near field") QUILLON_SECOND_LABEL("Near field") QUILLON_FLAGS(21) QUILLON_DESCRIPTION("Shows the near field")) \
+    X(DepthThreshold, DepthThresholdParent, QUILLON_VIEW_3D_OPTION_THRESHOLD_DESCRIPTION QUILLON_FLAGS(29)) \
+    X(AmplitudeThreshold, AmplitudeThresholdParent, QUILLON_INTEGERS_1(0) QUILLON_VIEW_3D_OPTION_THRESHOLD_DESCRIPTION QUILLON_FLAGS(29)) \
     X(EntryC001, ComputedAreaLeaf, QUILLON_INTEGERS_1(0)) \
     X(EntryC002, ComputedLengthLeaf, ) \
     X(EntryC003, ComputedLengthLeaf, QUILLON_FLAGS(31)) \
@@ -112,7 +112,7 @@ using TextAltParent8204 = hmi::param::LeafParamAlt<hmi::param::TextKind>;
     X(EntryC013, CursorMeasurements, ) \
     X(EntryC014, ComputedLengthLeaf, QUILLON_FLAGS(31)) \
     X(EntryC015, ComputedLeafDelta, ) \
-    X(EntryC018, PercentParent8204, QUILLON_LABEL("Reading") QUILLON_SECOND_LABEL("Reading") QUILLON_FLAGS(23) QUILLON_DOUBLES_2(0.0, 100.0)) \
+    X(EntryC018, PercentParentView3dOption, QUILLON_LABEL("Reading") QUILLON_SECOND_LABEL("Reading") QUILLON_FLAGS(23) QUILLON_DOUBLES_2(0.0, 100.0)) \
     X(EntryC019, ComputedDoublePhiParam, QUILLON_INTEGERS_1(1) QUILLON_LABEL("X")) \
     X(EntryC020, ComputedDoublePhiParam, QUILLON_LABEL("Y")) \
     X(EntryC021, ComputedDoublePhiParam, QUILLON_LABEL("Z")) \
@@ -123,28 +123,28 @@ using TextAltParent8204 = hmi::param::LeafParamAlt<hmi::param::TextKind>;
     X(EntryC027, StructureKindParent, QUILLON_INTEGERS_2(0, 0) QUILLON_LABEL("Structure")) \
     X(EntryC028, SeventeenWayAParent, QUILLON_LABEL("Layer type") QUILLON_INTEGERS_1(0) QUILLON_SECOND_LABEL("Type") QUILLON_FLAGS(16) QUILLON_DESCRIPTION("Type of the layer")) \
     X(EntryC029, ThreeWayCParent, QUILLON_LABEL("Line style") QUILLON_SECOND_LABEL("Style") QUILLON_DEFAULT(0) QUILLON_FLAGS(31) QUILLON_DESCRIPTION("Style of the layer's lines")) \
-    X(EntryC030, FlagAltParent8204, QUILLON_LABEL("Selected") QUILLON_SECOND_LABEL("Selected")) \
+    X(EntryC030, FlagAltParentView3dOption, QUILLON_LABEL("Selected") QUILLON_SECOND_LABEL("Selected")) \
     X(EntryC031, FourWayCComputedParent, ) \
     X(EntryC032, DoubleBravoParam, QUILLON_FLAGS(31) QUILLON_LABEL("Line width")) \
     X(EntryC033, ComputedFlagLeaf, QUILLON_FIXED_TEXT("linked")) \
     X(EntryC034, TwoWayKParent, QUILLON_LABEL("Point mode")) \
-    X(EntryC035, FlagAltParent8204, QUILLON_INTEGERS_1(0) QUILLON_FIXED_TEXT("visible") QUILLON_DEFAULT(true)) \
-    X(EntryC036, FlagAltParent8204, QUILLON_INTEGERS_1(0) QUILLON_FIXED_TEXT("frozen")) \
+    X(EntryC035, FlagAltParentView3dOption, QUILLON_INTEGERS_1(0) QUILLON_FIXED_TEXT("visible") QUILLON_DEFAULT(true)) \
+    X(EntryC036, FlagAltParentView3dOption, QUILLON_INTEGERS_1(0) QUILLON_FIXED_TEXT("frozen")) \
     X(EntryC037, ComputedLengthLeaf, QUILLON_FLAGS(31)) \
-    X(EntryC038, FlagAltParent8204, QUILLON_LABEL("Show label") QUILLON_SECOND_LABEL("Label") QUILLON_DEFAULT(true) QUILLON_DESCRIPTION("Shows the layer's label")) \
-    X(EntryC039, FlagAltParent8204, QUILLON_FIXED_TEXTS_2("extracted", "Extracted")) \
-    X(EntryC040, FlagAltParent8204, QUILLON_LABEL("Measured") QUILLON_SECOND_LABEL("Measured") QUILLON_FLAGS(23)) \
+    X(EntryC038, FlagAltParentView3dOption, QUILLON_LABEL("Show label") QUILLON_SECOND_LABEL("Label") QUILLON_DEFAULT(true) QUILLON_DESCRIPTION("Shows the layer's label")) \
+    X(EntryC039, FlagAltParentView3dOption, QUILLON_FIXED_TEXTS_2("extracted", "Extracted")) \
+    X(EntryC040, FlagAltParentView3dOption, QUILLON_LABEL("Measured") QUILLON_SECOND_LABEL("Measured") QUILLON_FLAGS(23)) \
     X(EntryC041, DoubleBravoParam, QUILLON_LABEL("Opacity") QUILLON_SECOND_LABEL("Opacity") QUILLON_FLAGS(31) QUILLON_DESCRIPTION("Opacity of the layer")) \
     X(EntryC042, FourteenWayAParent, QUILLON_LABEL("Colour") QUILLON_INTEGERS_1(1) QUILLON_SECOND_LABEL("Colour") QUILLON_DEFAULT(3) QUILLON_FLAGS(31) QUILLON_DESCRIPTION("Colour of the layer")) \
-    X(EntryC043, FlagParent8204, QUILLON_LABEL("Master") QUILLON_SECOND_LABEL("Master")) \
-    X(EntryC044, IntAltParent8204, QUILLON_INTEGERS_1(0) QUILLON_FIXED_TEXT("sourceIndex") QUILLON_DEFAULT(-1)) \
-    X(EntryC045, TextAltParent8204, QUILLON_LABEL("Comment") QUILLON_INTEGERS_1(0) QUILLON_SECOND_LABEL("Comment") QUILLON_FIXED_TEXT("comment") QUILLON_FLAGS(16) QUILLON_DESCRIPTION("Comment on the layer"))
+    X(EntryC043, FlagParentView3dOption, QUILLON_LABEL("Master") QUILLON_SECOND_LABEL("Master")) \
+    X(EntryC044, IntAltParentView3dOption, QUILLON_INTEGERS_1(0) QUILLON_FIXED_TEXT("sourceIndex") QUILLON_DEFAULT(-1)) \
+    X(EntryC045, TextAltParentView3dOption, QUILLON_LABEL("Comment") QUILLON_INTEGERS_1(0) QUILLON_SECOND_LABEL("Comment") QUILLON_FIXED_TEXT("comment") QUILLON_FLAGS(16) QUILLON_DESCRIPTION("Comment on the layer"))
 
 #define QUILLON_GLOBAL_CATALOGUE_CLASS(Name, Parent, members)                                      \
     QUILLON_CATALOGUE_CLASS_BODY(Name, Parent, members, #Name)
-QUILLON_CATALOGUE_GLOBAL_ENTRIES_8204(QUILLON_GLOBAL_CATALOGUE_CLASS)
+QUILLON_CATALOGUE_GLOBAL_ENTRIES_VIEW_3D_OPTION(QUILLON_GLOBAL_CATALOGUE_CLASS)
 #undef QUILLON_GLOBAL_CATALOGUE_CLASS
 
 namespace Parameter {
-QUILLON_CATALOGUE_ENTRIES_8204(QUILLON_CATALOGUE_CLASS)
+QUILLON_CATALOGUE_ENTRIES_VIEW_3D_OPTION(QUILLON_CATALOGUE_CLASS)
 } // namespace Parameter

@@ -1,11 +1,11 @@
-#include "param/catalogue/catalogueentries8202.h"
+#include "param/catalogue/viewlayerentries.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 
 #include <QCoreApplication>
 
-namespace catalogue8202 {
+namespace viewlayerentries {
 
 bool productOfFirstMembers(const hmi::param::Param &node, unsigned &product)
 {
@@ -50,19 +50,19 @@ bool isNumberPair(const QString &text, QString *message)
     return true;
 }
 
-} // namespace catalogue8202
+} // namespace viewlayerentries
 
-QUILLON_CATALOGUE_GLOBAL_ENTRIES_8202(QUILLON_CATALOGUE_CLASS_DEFINITION)
+QUILLON_CATALOGUE_GLOBAL_ENTRIES_VIEW_LAYER(QUILLON_CATALOGUE_CLASS_DEFINITION)
 
 namespace Parameter {
-QUILLON_CATALOGUE_ENTRIES_8202(QUILLON_CATALOGUE_CLASS_DEFINITION)
+QUILLON_CATALOGUE_ENTRIES_VIEW_LAYER(QUILLON_CATALOGUE_CLASS_DEFINITION)
 } // namespace Parameter
 
 #define QUILLON_VIEW_OPTION_LEAF_DEFINITION(Kind, Parent, enumeration) ViewOptionLeaf<Kind>::~ViewOptionLeaf() = default;
 
 namespace hmi {
 namespace param {
-QUILLON_VIEW_OPTION_LEAVES_8202(QUILLON_VIEW_OPTION_LEAF_DEFINITION)
+QUILLON_VIEW_OPTION_LEAVES_VIEW_LAYER(QUILLON_VIEW_OPTION_LEAF_DEFINITION)
 } // namespace param
 } // namespace hmi
 

@@ -12,7 +12,7 @@
 #include "param/catalogue/catalogueentryclass.h"
 #include "param/catalogue/catalogueparents07.h"
 
-namespace catalogue8202 {
+namespace viewlayerentries {
 
 // The product of the first two integer members of the node's parent.
 bool productOfFirstMembers(const hmi::param::Param &node, unsigned &product);
@@ -20,28 +20,28 @@ bool productOfFirstMembers(const hmi::param::Param &node, unsigned &product);
 // skipped); the reason goes to a non-null message.
 bool isNumberPair(const QString &text, QString *message);
 
-} // namespace catalogue8202
+} // namespace viewlayerentries
 
-#define QUILLON_8202_PRODUCT                                                                       \
+#define QUILLON_VIEW_LAYER_PRODUCT                                                                       \
 protected:                                                                                         \
     bool recompute() override                                                                      \
     {                                                                                              \
         unsigned product = 0;                                                                      \
-        if (!::catalogue8202::productOfFirstMembers(*this, product))                               \
+        if (!::viewlayerentries::productOfFirstMembers(*this, product))                               \
             return false;                                                                          \
         this->setComputedValue(product);                                                           \
         return true;                                                                               \
     }                                                                                              \
                                                                                                    \
 public:
-#define QUILLON_8202_NUMBER_PAIR                                                                   \
+#define QUILLON_VIEW_LAYER_NUMBER_PAIR                                                                   \
     int preValidate(QString *message) override                                                     \
     {                                                                                              \
-        if (!::catalogue8202::isNumberPair(this->value(), message))                                \
+        if (!::viewlayerentries::isNumberPair(this->value(), message))                                \
             return ::hmi::param::PreValidation::Invalid;                                           \
         return CatalogueParent::preValidate(message);                                              \
     }
-#define QUILLON_8202_FIRST_DATA_MEMBER                                                             \
+#define QUILLON_VIEW_LAYER_FIRST_DATA_MEMBER                                                             \
     double firstDataMemberValue() const { return this->firstDataMember(); }
 
 using ThirtyFourWayAltParent = hmi::param::LeafParamAlt<ThirtyFourWayChoice>;
@@ -51,16 +51,16 @@ using DoubleBravoAltParent = hmi::param::LeafParamAlt<hmi::param::DoubleValueLea
 using RealNAltParent = hmi::param::LeafParamAlt<hmi::param::RealKindN>;
 using FiveWayOptionParent = hmi::param::OptionFlagsHolder<hmi::param::EnumParam<FiveWayChoiceA>>;
 
-#define QUILLON_CATALOGUE_GLOBAL_ENTRIES_8202(X) \
+#define QUILLON_CATALOGUE_GLOBAL_ENTRIES_VIEW_LAYER(X) \
     X(ComputedDoubleBravoSubParam, ComputedDoubleLeafBravo, QUILLON_INTEGERS_1(1) QUILLON_LAYER_DESCRIPTION("double")) \
     X(ComputedDoubleUpsilonViewParam, ComputedSignedLengthLeaf, QUILLON_INTEGERS_1(1) QUILLON_LAYER_DESCRIPTION("double")) \
     X(ComputedLeafDeltaSubParam, ComputedLeafDelta, QUILLON_INTEGERS_1(1) QUILLON_LAYER_DESCRIPTION("double")) \
-    X(CreatableClassO, RootDoubleNode, QUILLON_8202_FIRST_DATA_MEMBER) \
+    X(CreatableClassO, RootDoubleNode, QUILLON_VIEW_LAYER_FIRST_DATA_MEMBER) \
     X(CreatableClassP, hmi::param::Param, ) \
     X(CreatableClassQ, hmi::param::Param, QUILLON_INTEGERS_1(2)) \
     X(CreatableClassR, hmi::param::Param, )
 
-#define QUILLON_CATALOGUE_ENTRIES_8202(X) \
+#define QUILLON_CATALOGUE_ENTRIES_VIEW_LAYER(X) \
     X(EntryA001, ComputedCursorLeaf, QUILLON_INTEGERS_1(1) QUILLON_LAYER_DESCRIPTION("int")) \
     X(EntryA002, SwitchParamZeta, ) \
     X(EntryA003, ConfigListParam, ) \
@@ -72,8 +72,8 @@ using FiveWayOptionParent = hmi::param::OptionFlagsHolder<hmi::param::EnumParam<
     X(EntryA008, hmi::param::Param, ) \
     X(EntryA009, StringLeaf, QUILLON_LABEL("Comment") QUILLON_SECOND_LABEL("Free comment") QUILLON_INTEGERS_1(1)) \
     X(EntryA010, hmi::param::Param, ) \
-    X(EntryA011, ComputedCountLeaf, QUILLON_LABEL("Cell count") QUILLON_SECOND_LABEL("Number of cells") QUILLON_INTEGERS_1(2) QUILLON_8202_PRODUCT) \
-    X(EntryA012, StringLeaf, QUILLON_8202_NUMBER_PAIR) \
+    X(EntryA011, ComputedCountLeaf, QUILLON_LABEL("Cell count") QUILLON_SECOND_LABEL("Number of cells") QUILLON_INTEGERS_1(2) QUILLON_VIEW_LAYER_PRODUCT) \
+    X(EntryA012, StringLeaf, QUILLON_VIEW_LAYER_NUMBER_PAIR) \
     X(EntryA013, SwitchEntryChildParam, ) \
     X(EntryA014, hmi::param::Param, ) \
     X(EntryA016, hmi::param::GroupNodeTypeC, QUILLON_INTEGERS_1(4)) \
@@ -105,14 +105,14 @@ using FiveWayOptionParent = hmi::param::OptionFlagsHolder<hmi::param::EnumParam<
 
 #define QUILLON_GLOBAL_CATALOGUE_CLASS(Name, Parent, members)                                      \
     QUILLON_CATALOGUE_CLASS_BODY(Name, Parent, members, #Name)
-QUILLON_CATALOGUE_GLOBAL_ENTRIES_8202(QUILLON_GLOBAL_CATALOGUE_CLASS)
+QUILLON_CATALOGUE_GLOBAL_ENTRIES_VIEW_LAYER(QUILLON_GLOBAL_CATALOGUE_CLASS)
 #undef QUILLON_GLOBAL_CATALOGUE_CLASS
 
 namespace Parameter {
-QUILLON_CATALOGUE_ENTRIES_8202(QUILLON_CATALOGUE_CLASS)
+QUILLON_CATALOGUE_ENTRIES_VIEW_LAYER(QUILLON_CATALOGUE_CLASS)
 } // namespace Parameter
 
-#define QUILLON_VIEW_OPTION_LEAVES_8202(X) \
+#define QUILLON_VIEW_OPTION_LEAVES_VIEW_LAYER(X) \
     X(FourWayChoiceD, EnumParamSigma, "FourWayChoiceD") \
     X(TwoWayChoiceD, EnumParam<TwoWayChoiceD>, "TwoWayChoiceD") \
     X(TwoWayChoiceE, EnumParam<TwoWayChoiceE>, "TwoWayChoiceE") \
@@ -141,7 +141,7 @@ QUILLON_CATALOGUE_ENTRIES_8202(QUILLON_CATALOGUE_CLASS)
 
 namespace hmi {
 namespace param {
-QUILLON_VIEW_OPTION_LEAVES_8202(QUILLON_VIEW_OPTION_LEAF)
+QUILLON_VIEW_OPTION_LEAVES_VIEW_LAYER(QUILLON_VIEW_OPTION_LEAF)
 } // namespace param
 } // namespace hmi
 
