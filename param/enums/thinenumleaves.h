@@ -24,10 +24,15 @@ namespace param {
 HMI_PARAM_THIN_ENUM_LEAF(EnumParam, EnumLeaf)
 HMI_PARAM_THIN_ENUM_LEAF(LeafParam, EnumLeaf)
 HMI_PARAM_THIN_ENUM_LEAF(LeafParamAlt, EnumLeaf)
-// The view options of the data views.
-HMI_PARAM_THIN_ENUM_LEAF(ViewOptionLeaf, EnumParam)
 
 #undef HMI_PARAM_THIN_ENUM_LEAF
+
+// The view options of the data views. There is no general one: each
+// enumeration's is a catalogue class of its own with its option flags
+// (param/catalogue/viewlayerentries.h), so that no unit can make a second,
+// different class of the same name.
+template <typename E>
+class ViewOptionLeaf;
 
 } // namespace param
 } // namespace hmi

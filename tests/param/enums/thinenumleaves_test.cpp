@@ -14,8 +14,6 @@ TEST(ThinEnumLeaves, eachBuildsItsTypePathOnTheOneItDerivesFrom)
 {
     EXPECT_EQ(EnumParam<TwoWayChoiceD>::typePath(),
               EnumLeaf<TwoWayChoiceD>::typePath() + QStringLiteral("[param::EnumParam<TwoWayChoiceD>]"));
-    EXPECT_EQ(ViewOptionLeaf<TwoWayChoiceD>::typePath(),
-              EnumParam<TwoWayChoiceD>::typePath() + QStringLiteral("[param::ViewOptionLeaf<TwoWayChoiceD>]"));
     EXPECT_EQ(LeafParam<NineWayChoice>::typePath(),
               EnumLeaf<NineWayChoice>::typePath() + QStringLiteral("[param::LeafParam<NineWayChoice>]"));
     EXPECT_EQ(LeafParamAlt<ThirtyFourWayChoice>::typePath(),
