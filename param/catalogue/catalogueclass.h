@@ -69,6 +69,17 @@ using ValueOf = std::decay_t<decltype(std::declval<const Parent &>().value())>;
 #define QUILLON_NESTED_CATALOGUE_CLASS_DEFINITION(Outer, Name, Parent, members)                    \
     Outer::Name::~Name() = default;
 
+// A thin class: its own type name and type path over Base, and nothing else.
+#define QUILLON_THIN_PARAM(Name, Base)                                                             \
+    class Name : public Base                                                                       \
+    {                                                                                              \
+        HMI_PARAM_TYPE(Name, Base)                                                                 \
+                                                                                                   \
+    public:                                                                                        \
+        using ThinBase = Base;                                                                     \
+        using ThinBase::ThinBase;                                                                  \
+    };
+
 // Texts, translated in the class's context "Parameter::<Name>".
 #define QUILLON_LABEL(text)                                                                        \
     QString displayName() const override { return QCoreApplication::translate(catalogueContext, text); }

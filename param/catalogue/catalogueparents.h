@@ -4,6 +4,7 @@
 // build: each adds its own type name and type path level and nothing else,
 // and the computed leaves that the catalogue names by their value leaf.
 
+#include "param/catalogue/catalogueclass.h" // the thin classes
 #include "param/core/typepath.h"
 #include "param/values/boolvalueleaf.h"
 #include "param/values/computedleaf.h"
@@ -35,16 +36,6 @@ public:
     static const hmi::param::NamedValueList &allowedValues() { return hmi::param::emptyNamedValueList(); }
     using TypedLeaf::allowedValues;
 };
-
-#define QUILLON_THIN_PARAM(Name, Base)                                                             \
-    class Name : public Base                                                                       \
-    {                                                                                              \
-        HMI_PARAM_TYPE(Name, Base)                                                                 \
-                                                                                                   \
-    public:                                                                                        \
-        using ThinBase = Base;                                                                     \
-        using ThinBase::ThinBase;                                                                  \
-    };
 
 QUILLON_THIN_PARAM(DoublePhiParam, DoubleLeafPhi)
 QUILLON_THIN_PARAM(DoubleIotaParam, DoubleLeafIota)
@@ -82,4 +73,3 @@ using UnsignedLeaf = hmi::param::IntValueLeaf;
 // A signed computed length of the extended scan configuration.
 QUILLON_THIN_PARAM(ComputedDoubleUpsilonParam, ComputedSignedLengthLeaf)
 
-#undef QUILLON_THIN_PARAM

@@ -10,7 +10,7 @@
 #include "param/catalogue/catalogueclass.h"
 #include "param/catalogue/viewlayerentries.h"
 #include "param/catalogue/catalogueentryclass.h"
-#include "param/catalogue/catalogueparents07.h"
+#include "param/catalogue/viewentryparents.h"
 
 namespace cursorentries {
 
@@ -25,23 +25,12 @@ bool ownerFlag(const hmi::param::Param &node);
 #define QUILLON_CURSOR_MEASUREMENT_PATH                                                              \
     static const QString &measurementNodePath() { return ::CreatableClassT::typePath(); }
 
-#define QUILLON_THIN_CURSOR_PARAM(Name, Base)                                                        \
-    class Name : public Base                                                                       \
-    {                                                                                              \
-        HMI_PARAM_TYPE(Name, Base)                                                                 \
-                                                                                                   \
-    public:                                                                                        \
-        using ThinBase = Base;                                                                     \
-        using ThinBase::ThinBase;                                                                  \
-    };
-
 // Bases named by the view parameter model and the view types.
-QUILLON_THIN_CURSOR_PARAM(SwitchEntryGroupParam, hmi::param::Param)
-QUILLON_THIN_CURSOR_PARAM(CursorParamChild, ComputedSignedLengthLeaf)
-QUILLON_THIN_CURSOR_PARAM(ComputedDoubleUpsilonSubParam, ComputedSignedLengthLeaf)
-QUILLON_THIN_CURSOR_PARAM(GroupKindChild, hmi::param::Param)
+QUILLON_THIN_PARAM(SwitchEntryGroupParam, hmi::param::Param)
+QUILLON_THIN_PARAM(CursorParamChild, ComputedSignedLengthLeaf)
+QUILLON_THIN_PARAM(ComputedDoubleUpsilonSubParam, ComputedSignedLengthLeaf)
+QUILLON_THIN_PARAM(GroupKindChild, hmi::param::Param)
 
-#undef QUILLON_THIN_CURSOR_PARAM
 
 using FiveWayCParent = hmi::param::LeafParam<FiveWayChoiceC>;
 using FlagAltParentCursor = hmi::param::LeafParamAlt<hmi::param::FlagKind>;

@@ -8,7 +8,7 @@
 
 #include "param/catalogue/catalogueclass.h"
 #include "param/catalogue/catalogueentryclass.h"
-#include "param/catalogue/catalogueparents07.h"
+#include "param/catalogue/viewentryparents.h"
 
 #include <QColor> // the colour names the line colours start from
 

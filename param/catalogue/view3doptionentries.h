@@ -10,7 +10,7 @@
 #include "param/catalogue/viewlayerentries.h"
 #include "param/catalogue/cursorentries.h"
 #include "param/catalogue/catalogueentryclass.h"
-#include "param/catalogue/catalogueparents07.h"
+#include "param/catalogue/viewentryparents.h"
 #include "param/catalogue/thresholdmirror.h"
 #include "param/values/doubleleafphi.h"
 

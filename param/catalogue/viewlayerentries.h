@@ -10,7 +10,7 @@
 
 #include "param/catalogue/catalogueclass.h"
 #include "param/catalogue/catalogueentryclass.h"
-#include "param/catalogue/catalogueparents07.h"
+#include "param/catalogue/viewentryparents.h"
 
 namespace viewlayerentries {
 

@@ -62,26 +62,16 @@ QUILLON_THIN_KIND_PARAM(ViewOptionLeaf, RealKindP, OptionFlagsHolder<LeafParam<R
 
 #undef QUILLON_THIN_KIND_PARAM
 
-#define QUILLON_THIN_NAMED_PARAM(Name, Base)                                                       \
-    class Name : public Base                                                                       \
-    {                                                                                              \
-        HMI_PARAM_TYPE(Name, Base)                                                                 \
-                                                                                                   \
-    public:                                                                                        \
-        using ThinBase = Base;                                                                     \
-        using ThinBase::ThinBase;                                                                  \
-    };
-
 // Structure bases of the view model and of the start-up structures.
-QUILLON_THIN_NAMED_PARAM(NodeKindA, Param)
-QUILLON_THIN_NAMED_PARAM(NodeKindB, Param)
-QUILLON_THIN_NAMED_PARAM(RootKindChild, Param)
-QUILLON_THIN_NAMED_PARAM(GroupNodeTypeC, GroupNode)
+QUILLON_THIN_PARAM(NodeKindA, Param)
+QUILLON_THIN_PARAM(NodeKindB, Param)
+QUILLON_THIN_PARAM(RootKindChild, Param)
+QUILLON_THIN_PARAM(GroupNodeTypeC, GroupNode)
 // Enumeration leaves of the view options with a level of their own.
-QUILLON_THIN_NAMED_PARAM(EnumParamSigma, EnumLeaf<FourWayChoiceD>)
-QUILLON_THIN_NAMED_PARAM(LeafParamUpsilon, EnumLeaf<EightWayChoiceC>)
+QUILLON_THIN_PARAM(EnumParamSigma, EnumLeaf<FourWayChoiceD>)
+QUILLON_THIN_PARAM(LeafParamUpsilon, EnumLeaf<EightWayChoiceC>)
 // The line-colour options: a colour name with the option flags.
-QUILLON_THIN_NAMED_PARAM(ViewOptionReferenceLeaf, OptionFlagsHolder<StringLeaf>)
+QUILLON_THIN_PARAM(ViewOptionReferenceLeaf, OptionFlagsHolder<StringLeaf>)
 
 } // namespace param
 } // namespace hmi
@@ -112,17 +102,16 @@ private:
     double m_first = 0.0;
 };
 
-QUILLON_THIN_NAMED_PARAM(SwitchParamZeta, hmi::param::BoolValueLeaf)
-QUILLON_THIN_NAMED_PARAM(SwitchParamTheta, hmi::param::BoolValueLeaf)
-QUILLON_THIN_NAMED_PARAM(SwitchParamEta, hmi::param::BoolValueLeaf)
-QUILLON_THIN_NAMED_PARAM(SwitchEntryParam, hmi::param::Param)
-QUILLON_THIN_NAMED_PARAM(SwitchEntryChildParam, SwitchEntryParam)
-QUILLON_THIN_NAMED_PARAM(ViewGroupParam, hmi::param::Param)
-QUILLON_THIN_NAMED_PARAM(ViewGroupChildParam, ViewGroupParam)
-QUILLON_THIN_NAMED_PARAM(DocumentStringParam, StringLeaf)
-QUILLON_THIN_NAMED_PARAM(CreatableClassS, hmi::param::NodeKindB)
+QUILLON_THIN_PARAM(SwitchParamZeta, hmi::param::BoolValueLeaf)
+QUILLON_THIN_PARAM(SwitchParamTheta, hmi::param::BoolValueLeaf)
+QUILLON_THIN_PARAM(SwitchParamEta, hmi::param::BoolValueLeaf)
+QUILLON_THIN_PARAM(SwitchEntryParam, hmi::param::Param)
+QUILLON_THIN_PARAM(SwitchEntryChildParam, SwitchEntryParam)
+QUILLON_THIN_PARAM(ViewGroupParam, hmi::param::Param)
+QUILLON_THIN_PARAM(ViewGroupChildParam, ViewGroupParam)
+QUILLON_THIN_PARAM(DocumentStringParam, StringLeaf)
+QUILLON_THIN_PARAM(CreatableClassS, hmi::param::NodeKindB)
 
-#undef QUILLON_THIN_NAMED_PARAM
 
 using ComputedLeafDelta = hmi::param::ComputedLeaf<hmi::param::DoubleValueLeafDelta>;
 using ComputedPercentLeaf = hmi::param::ComputedLeaf<hmi::param::ValueLeaf<hmi::param::RealKindP>>;
