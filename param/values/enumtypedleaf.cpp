@@ -34,8 +34,7 @@ QString valueName(int typeId, int count, qint32 value)
 int refuse(Leaf &leaf, bool withinBounds, int typeId, int count, qint32 minimum, qint32 maximum,
            QString *message)
 {
-    Leaf *holder = leaf.traits();
-    if (holder != &leaf && holder->preValidate(message) == PreValidation::Invalid)
+    if (!typedleaf::wordsRefusal(leaf, message))
         return PreValidation::Invalid;
     if (withinBounds) {
         *message = typedleaf::refusedMessage(leaf.labelText(), leaf.displayText());

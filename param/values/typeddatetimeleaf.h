@@ -151,10 +151,7 @@ public:
     {
         if (accept(value()))
             return PreValidation::Valid;
-        if (!message || message->isNull())
-            return PreValidation::Invalid;
-        Leaf *holder = traits();
-        if (holder != this && holder->preValidate(message) == PreValidation::Invalid)
+        if (!typedleaf::wordsRefusal(*this, message))
             return PreValidation::Invalid;
         *message = typedleaf::refusedMessage(labelText(), displayText());
         return PreValidation::Invalid;

@@ -32,6 +32,14 @@ QString outOfRangeMessage(const QString &label, const QString &display, const QS
         .arg(label, display, minimum, maximum);
 }
 
+bool wordsRefusal(Leaf &leaf, QString *message)
+{
+    if (!message || message->isNull())
+        return false;
+    Leaf *holder = leaf.traits();
+    return holder == &leaf || holder->preValidate(message) != PreValidation::Invalid;
+}
+
 QString unlimitedWord()
 {
     return QCoreApplication::translate(kTypedLeafContext, "unlimited");

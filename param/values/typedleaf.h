@@ -29,6 +29,10 @@ QString refusedMessage(const QString &label, const QString &display);
 // Message for a value outside the limits.
 QString outOfRangeMessage(const QString &label, const QString &display, const QString &minimum,
                           const QString &maximum);
+// Whether a value the leaf refuses is to be worded into *message: a message
+// was asked for, and the leaf's separate traits holder, where it has one, did
+// not refuse the value first in its own words.
+bool wordsRefusal(Leaf &leaf, QString *message);
 // Stands for a bound too long to be worth showing.
 QString unlimitedWord();
 void logUnreadableText(const Param &leaf, const QString &text);
@@ -300,10 +304,7 @@ public:
     {
         if (accept(value()))
             return PreValidation::Valid;
-        if (!message || message->isNull())
-            return PreValidation::Invalid;
-        Leaf *holder = traits();
-        if (holder != this && holder->preValidate(message) == PreValidation::Invalid)
+        if (!typedleaf::wordsRefusal(*this, message))
             return PreValidation::Invalid;
         if (withinLimits(value())) {
             *message = typedleaf::refusedMessage(labelText(), displayText());

@@ -204,10 +204,7 @@ public:
     {
         if (accept(value()))
             return PreValidation::Valid;
-        if (!message || message->isNull())
-            return PreValidation::Invalid;
-        Leaf *holder = traits();
-        if (holder != this && holder->preValidate(message) == PreValidation::Invalid)
+        if (!typedleaf::wordsRefusal(*this, message))
             return PreValidation::Invalid;
         if (!LeafClass::limitsEnforced || withinLimits(value())) {
             *message = typedleaf::refusedMessage(labelText(), displayText());
