@@ -2,6 +2,11 @@
 
 #include "leafkinds.h"
 
+#include "config/probelist.h"
+#include "config/registeredtypes.h"
+#include "config/scanlist.h"
+#include "config/scantypes.h"
+
 #include "param/catalogue/viewlayerentries.h"
 #include "param/catalogue/cursorentries.h"
 #include "param/catalogue/processinggroup.h"
@@ -61,5 +66,14 @@ Param *makeMixedTree(Param *parent, const QString &name)
     new ParamRef(tree, QStringLiteral("ref"), creatables, false, false);
     new ParamRef(tree, QStringLiteral("anyRef"), creatables, true, true);
     new ChildCountLeaf(tree, QStringLiteral("count"), creatables);
+
+    // The configuration's lists that make their elements by type name.
+    auto *scans = new ScanList(tree, QStringLiteral("scans"));
+    for (const QString &type : {SecondaryTfmScan::typeName(), SettingsGroupAlpha::typeName(), TfmScan::typeName(),
+                                ScanTypeOmega::typeName(), FmcScan::typeName()})
+        scans->append(type);
+    auto *probes = new ProbeList(tree, QStringLiteral("probes"));
+    for (const QString &type : {ProbeConfig::typeName(), ProbeVariantGamma::typeName()})
+        probes->append(type);
     return tree;
 }

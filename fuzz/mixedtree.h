@@ -19,5 +19,7 @@ class Param;
 //   ref, anyRef   references into "creatables": one that must designate an
 //              element, one that may designate none or a missing one
 //   count      a computed leaf: the number of "creatables"
+//   scans, probes   the configuration's scan and probe lists, one element
+//              of each scan type and two probes
 // Made and deleted under the lock by the caller.
 hmi::param::Param *makeMixedTree(hmi::param::Param *parent, const QString &name);
