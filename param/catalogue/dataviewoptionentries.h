@@ -9,6 +9,7 @@
 #include "param/catalogue/catalogueclass.h"
 #include "param/catalogue/catalogueentryclass.h"
 #include "param/catalogue/viewentryparents.h"
+#include "param/catalogue/viewlayerentries.h" // the option leaves over enumerations
 
 #include <QColor> // the colour names the line colours start from
 
@@ -102,8 +103,8 @@ public:
     X(PartOverlay, FlagOptionParent, QUILLON_LABEL("Part overlay") QUILLON_SECOND_LABEL("Part") QUILLON_GROUP_LABEL("Part") QUILLON_DESCRIPTION("Draws the part over the data") QUILLON_FLAGS(21)) \
     X(EntryB013, FlagOptionParent, QUILLON_LABEL("Weld overlay") QUILLON_SECOND_LABEL("Weld") QUILLON_GROUP_LABEL("Weld") QUILLON_FLAGS(21)) \
     X(AvgLineColor, hmi::param::ViewOptionReferenceLeaf, QUILLON_LABEL("Average line colour") QUILLON_SECOND_LABEL("Average") QUILLON_DEFAULT(QColor::colorNames().value(10))) \
-    X(CurLineColor, hmi::param::ViewOptionReferenceLeaf, QUILLON_LABEL("Current line colour") QUILLON_SECOND_LABEL("Current") QUILLON_DEFAULT(QStringLiteral("blue"))) \
-    X(MaxLineColor, hmi::param::ViewOptionReferenceLeaf, QUILLON_LABEL("Maximum line colour") QUILLON_SECOND_LABEL("Maximum") QUILLON_DEFAULT(QStringLiteral("blue"))) \
+    X(CurLineColor, hmi::param::ViewOptionReferenceLeaf, QUILLON_LABEL("Current line colour") QUILLON_SECOND_LABEL("Current") QUILLON_DEFAULT(QStringLiteral("None"))) \
+    X(MaxLineColor, hmi::param::ViewOptionReferenceLeaf, QUILLON_LABEL("Maximum line colour") QUILLON_SECOND_LABEL("Maximum") QUILLON_DEFAULT(QStringLiteral("None"))) \
     X(MinLineColor, hmi::param::ViewOptionReferenceLeaf, QUILLON_LABEL("Minimum line colour") QUILLON_SECOND_LABEL("Minimum") QUILLON_DEFAULT(QColor::colorNames().value(2))) \
     X(EntryB014, FlagOptionParent, QUILLON_LABEL("Frame grid") QUILLON_SECOND_LABEL("Grid") QUILLON_GROUP_LABEL("Grid") QUILLON_DESCRIPTION("Shows the lines of the view") QUILLON_FLAGS(21)) \
     X(CircularRuler, FlagOptionParent, QUILLON_DATA_VIEW_OPTION_BASE_PATH(EntryB029) QUILLON_LABEL("Circular ruler") QUILLON_SECOND_LABEL("Circular") QUILLON_GROUP_LABEL("Circular") QUILLON_DESCRIPTION("Ruler along the circumference") QUILLON_FLAGS(21)) \

@@ -4,12 +4,15 @@ namespace hmi {
 namespace param {
 namespace thresholdmirror {
 
+const char *const kLowBaseKey = "lowThreshold";
+const char *const kHighBaseKey = "highThreshold";
+
 Leaf *sourceOf(const Param *options, bool low)
 {
     if (!options)
         return nullptr;
     return qobject_cast<Leaf *>(
-        options->findChild(low ? QStringLiteral("lowThresholdBase") : QStringLiteral("highThresholdBase")));
+        options->findChild(QString::fromLatin1(low ? kLowBaseKey : kHighBaseKey)));
 }
 
 double sourceValue(const Leaf &source)

@@ -2,8 +2,8 @@
 
 // A threshold of a data view's options that mirrors one of the group's two
 // threshold bases through a conversion of its own: its value and its bounds
-// are the base's, converted. A low threshold follows "lowThresholdBase", a
-// high one "highThresholdBase".
+// are the base's, converted. A low threshold follows the low base, a
+// high one the high base; the keys of the two bases are below.
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
@@ -14,6 +14,10 @@ namespace hmi {
 namespace param {
 
 namespace thresholdmirror {
+
+// The keys of the group's two threshold bases.
+extern const char *const kLowBaseKey;
+extern const char *const kHighBaseKey;
 
 // The group's base that a threshold follows, or null when the group has none.
 Leaf *sourceOf(const Param *options, bool low);

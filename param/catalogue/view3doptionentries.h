@@ -11,6 +11,7 @@
 #include "param/catalogue/cursorentries.h"
 #include "param/catalogue/catalogueentryclass.h"
 #include "param/catalogue/viewentryparents.h"
+#include "param/catalogue/pairparams.h"
 #include "param/catalogue/thresholdmirror.h"
 #include "param/values/doubleleafphi.h"
 
@@ -30,20 +31,21 @@ public:
 } // namespace param
 } // namespace hmi
 
-// The reference entries that the 3D scan and probe items build on.
-class PairParamBravo : public hmi::param::Param
+// The reference entries that the 3D scan and probe items build on: a
+// reference to a scan of the scan list and one to a probe of the probe list.
+class PairParamBravo : public PairParamSigma
 {
-    HMI_PARAM_TYPE(PairParamBravo, hmi::param::Param)
+    HMI_PARAM_TYPE(PairParamBravo, PairParamSigma)
 
 public:
-    using Param::Param;
+    using PairParamSigma::PairParamSigma;
 };
-class PairParam : public hmi::param::Param
+class PairParam : public PairParamTau
 {
-    HMI_PARAM_TYPE(PairParam, hmi::param::Param)
+    HMI_PARAM_TYPE(PairParam, PairParamTau)
 
 public:
-    using Param::Param;
+    using PairParamTau::PairParamTau;
 };
 
 using ComputedDoubleLeafPhi = hmi::param::ComputedLeaf<DoubleLeafPhi>;

@@ -61,8 +61,8 @@ TEST_F(DataViewOptionEntriesTest, everyRowAnswersItsTypePathTextsConstantsAndLim
         record<EntryB013>({"Parameter::EntryB013", "Weld overlay", 21}),
         record<AvgLineColor>({"Parameter::AvgLineColor", "Average line colour", 0, {}, {}, {},
                               QColor::colorNames().value(10)}),
-        record<CurLineColor>({"Parameter::CurLineColor", "Current line colour", 0, {}, {}, {}, QStringLiteral("blue")}),
-        record<MaxLineColor>({"Parameter::MaxLineColor", "Maximum line colour", 0, {}, {}, {}, QStringLiteral("blue")}),
+        record<CurLineColor>({"Parameter::CurLineColor", "Current line colour", 0, {}, {}, {}, QStringLiteral("None")}),
+        record<MaxLineColor>({"Parameter::MaxLineColor", "Maximum line colour", 0, {}, {}, {}, QStringLiteral("None")}),
         record<MinLineColor>(
             {"Parameter::MinLineColor", "Minimum line colour", 0, {}, {}, {}, QColor::colorNames().value(2)}),
         record<EntryB014>({"Parameter::EntryB014", "Frame grid", 21}),

@@ -134,8 +134,8 @@ protected:
         ParamTreeTest::SetUp();
         ParamLocker locker;
         options = new Param(root(), QStringLiteral("options"));
-        lowBase = new hmi::param::ValueLeaf<hmi::param::RealKindI>(options, QStringLiteral("lowThresholdBase"), 1.0);
-        highBase = new hmi::param::ValueLeaf<hmi::param::RealKindN>(options, QStringLiteral("highThresholdBase"), 5.0);
+        lowBase = new hmi::param::ValueLeaf<hmi::param::RealKindI>(options, QString::fromLatin1(hmi::param::thresholdmirror::kLowBaseKey), 1.0);
+        highBase = new hmi::param::ValueLeaf<hmi::param::RealKindN>(options, QString::fromLatin1(hmi::param::thresholdmirror::kHighBaseKey), 5.0);
     }
 
     Param *options = nullptr;
