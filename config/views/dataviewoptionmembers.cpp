@@ -1,0 +1,140 @@
+#include "config/views/dataviewoptionmembers.h"
+
+#include "config/views/dataviewoptionkeys.h"
+#include "config/views/dataviewparams.h"
+
+#include "param/core/paramlocker.h"
+
+#include <QtMath>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// The toggle mask of each ruler choice 1 to 11; the choice 0 is no ruler.
+const int kRulerMasks[] = {1, 2, 3, 4, 8, 12, 5, 10, 15, 9, 6};
+
+bool optionFlagOf(const hmi::param::Param &group, const char *key)
+{
+    const auto *leaf = qobject_cast<const hmi::param::Leaf *>(group.findChild(QString::fromLatin1(key)));
+    return leaf && leaf->variantValue().toBool();
+}
+
+} // namespace
+
+namespace dataviewoptionmembers {
+
+int maskOfRulers(int rulers)
+{
+    if (rulers < 1 || rulers > int(std::size(kRulerMasks)))
+        return 0;
+    return kRulerMasks[rulers - 1];
+}
+
+int rulersOfMask(int mask)
+{
+    const int *found = std::find(std::begin(kRulerMasks), std::end(kRulerMasks), mask);
+    return found == std::end(kRulerMasks) ? 0 : int(found - std::begin(kRulerMasks)) + 1;
+}
+
+bool gridsOfToggles(bool first, bool second, bool third, int &grids)
+{
+    if (third) {
+        if (first || second)
+            return false;
+        grids = 4;
+        return true;
+    }
+    grids = (second ? 1 : 0) + (first ? 2 : 0);
+    return true;
+}
+
+unsigned visibleFrames(unsigned frameCount, double zoom, double zoomScale)
+{
+    if (zoom <= 0.0)
+        return frameCount;
+    const double shown = double(frameCount) * (zoomScale / zoom);
+    if (shown >= double(frameCount))
+        return frameCount;
+    return unsigned(qRound64(shown));
+}
+
+} // namespace dataviewoptionmembers
+
+namespace keys = dataviewoptionkeys;
+
+RulersOption::~RulersOption() = default;
+
+bool RulersOption::recompute()
+{
+    hmi::param::ParamLocker locker;
+    const hmi::param::Param &group = *requireParent();
+    const int mask = (optionFlagOf(group, keys::rulerFlagC) ? 1 : 0) + (optionFlagOf(group, keys::rulerFlagD) ? 2 : 0)
+                     + (optionFlagOf(group, keys::rulerFlagA) ? 4 : 0) + (optionFlagOf(group, keys::rulerFlagB) ? 8 : 0);
+    setComputedValue(TwelveWayChoice(dataviewoptionmembers::rulersOfMask(mask)));
+    return true;
+}
+
+GridsOption::~GridsOption() = default;
+
+bool GridsOption::recompute()
+{
+    hmi::param::ParamLocker locker;
+    const hmi::param::Param &group = *requireParent();
+    int grids = 0;
+    if (dataviewoptionmembers::gridsOfToggles(optionFlagOf(group, keys::gridFlagA), optionFlagOf(group, keys::gridFlagB),
+                                              optionFlagOf(group, keys::gridFlagC), grids))
+        setComputedValue(FiveWayChoiceB(grids));
+    return true;
+}
+
+VisibleFrameCountOption::~VisibleFrameCountOption() = default;
+
+bool VisibleFrameCountOption::recompute()
+{
+    hmi::param::ParamLocker locker;
+    hmi::param::Param *group = requireParent();
+    const auto *zoom = qobject_cast<const hmi::param::Leaf *>(group->findChild(QString::fromLatin1(keys::zoom)));
+    const auto *view = dynamic_cast<const DataViewParams *>(group->parentParam());
+    const unsigned frames = view ? view->frameCount() : 0;
+    setComputedValue(dataviewoptionmembers::visibleFrames(frames, zoom ? zoom->variantValue().toDouble() : keys::zoomScale,
+                                                          keys::zoomScale));
+    return true;
+}
+
+EncodedScrollingModeOption::~EncodedScrollingModeOption() = default;
+
+TwoWayChoiceG EncodedScrollingModeOption::defaultValue() const
+{
+    hmi::param::ParamLocker locker;
+    const hmi::param::Param *group = parentParam();
+    const auto *view = group ? dynamic_cast<const DataViewParams *>(group->parentParam()) : nullptr;
+    return TwoWayChoiceG(view && view->viewType() == encodedViewType ? 1 : 0);
+}
+
+void EncodedScrollingModeOption::watchedParamChanged(hmi::param::Param *)
+{
+    hmi::param::ParamLocker locker;
+    setValue(defaultValue());
+    notifyChanged();
+}
+
+ThresholdModeNode::~ThresholdModeNode() = default;
+
+#define QUILLON_DATA_VIEW_THRESHOLD_DEFINITION(Name, Base)                                         \
+    Name::Name(hmi::param::Param *parent, const QString &name, bool low)                            \
+        : Base(parent, name, low)                                                                  \
+    {                                                                                              \
+        hmi::param::ParamLocker locker;                                                            \
+        if (hmi::param::Param *shown = parent->findChild(QString::fromLatin1(keys::depthAmplitude))) \
+            addDependency(shown);                                                                  \
+    }                                                                                              \
+    Name::~Name() = default;
+
+QUILLON_DATA_VIEW_THRESHOLD_DEFINITION(AmplitudeThresholdOption, AmplitudeThreshold)
+QUILLON_DATA_VIEW_THRESHOLD_DEFINITION(AuxiliaryAmplitudeThresholdOption, AmplitudeThreshold)
+QUILLON_DATA_VIEW_THRESHOLD_DEFINITION(DepthThresholdOption, DepthThreshold)
+QUILLON_DATA_VIEW_THRESHOLD_DEFINITION(AuxiliaryDepthThresholdOption, DepthThreshold)
+
+#undef QUILLON_DATA_VIEW_THRESHOLD_DEFINITION

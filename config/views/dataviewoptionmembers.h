@@ -1,0 +1,116 @@
+#pragma once
+
+// The member classes of a 2D data view's options whose behaviour goes beyond
+// their catalogue rows: the computed ruler and grid choices, the visible
+// frame count, the scrolling mode whose default follows the view type, the
+// node that follows the shown value, and the eight displayed thresholds.
+
+#include "param/catalogue/dataviewoptionentries.h"
+#include "param/catalogue/view3doptionentries.h" // the threshold rows
+
+namespace dataviewoptionmembers {
+
+// The ruler choice of a mask of the four ruler toggles (bit 1 the third
+// toggle, 2 the fourth, 4 the first, 8 the second), and the mask of a choice
+// (0 outside 1 to 11).
+int rulersOfMask(int mask);
+int maskOfRulers(int rulers);
+
+// The grid choice of the three grid toggles; false when the toggles give no
+// choice (the third with either of the others).
+bool gridsOfToggles(bool first, bool second, bool third, int &grids);
+
+// The frames that a zoom shows of a file of the count: at the zoom scale all
+// of them, never more than the count.
+unsigned visibleFrames(unsigned frameCount, double zoom, double zoomScale);
+
+} // namespace dataviewoptionmembers
+
+// The ruler choice, computed from the four ruler toggles.
+class RulersOption : public Parameter::Rulers
+{
+    HMI_PARAM_TYPE(RulersOption, Parameter::Rulers)
+
+public:
+    using Rulers::Rulers;
+    ~RulersOption() override;
+
+protected:
+    bool recompute() override;
+};
+
+// The grid choice, computed from the three grid toggles; a combination that
+// names no choice keeps the last one.
+class GridsOption : public Parameter::Grids
+{
+    HMI_PARAM_TYPE(GridsOption, Parameter::Grids)
+
+public:
+    using Grids::Grids;
+    ~GridsOption() override;
+
+protected:
+    bool recompute() override;
+};
+
+// The number of frames the view shows at its zoom.
+class VisibleFrameCountOption : public Parameter::EntryB010
+{
+    HMI_PARAM_TYPE(VisibleFrameCountOption, Parameter::EntryB010)
+
+public:
+    using EntryB010::EntryB010;
+    ~VisibleFrameCountOption() override;
+
+protected:
+    bool recompute() override;
+};
+
+// The scrolling mode of encoded data: 1 by default in the views of type 27,
+// 0 in the others; it takes that default again when the view type changes.
+class EncodedScrollingModeOption : public Parameter::EncodedScrollingMode
+{
+    HMI_PARAM_TYPE(EncodedScrollingModeOption, Parameter::EncodedScrollingMode)
+
+public:
+    using EncodedScrollingMode::EncodedScrollingMode;
+    ~EncodedScrollingModeOption() override;
+
+    // The view type for which the default is 1.
+    static constexpr int encodedViewType = 27;
+
+    TwoWayChoiceG defaultValue() const override;
+    void watchedParamChanged(hmi::param::Param *source) override;
+};
+
+// The plain node that follows the choice between amplitude and depth.
+class ThresholdModeNode : public Parameter::EntryB022
+{
+    HMI_PARAM_TYPE(ThresholdModeNode, Parameter::EntryB022)
+
+public:
+    using EntryB022::EntryB022;
+    ~ThresholdModeNode() override;
+};
+
+// The displayed thresholds: each follows the group's low or high threshold
+// base, as it stands, and the group's choice between amplitude and depth.
+#define QUILLON_DATA_VIEW_THRESHOLD_CLASS(Name, Base)                                              \
+    class Name : public Parameter::Base                                                            \
+    {                                                                                              \
+        HMI_PARAM_TYPE(Name, Parameter::Base)                                                      \
+                                                                                                   \
+    public:                                                                                        \
+        Name(hmi::param::Param *parent, const QString &name, bool low);                             \
+        ~Name() override;                                                                          \
+                                                                                                   \
+    protected:                                                                                     \
+        double convertFromSource(double sourceValue) const override { return sourceValue; }        \
+    };
+
+QUILLON_DATA_VIEW_THRESHOLD_CLASS(AmplitudeThresholdOption, AmplitudeThreshold)
+QUILLON_DATA_VIEW_THRESHOLD_CLASS(AuxiliaryAmplitudeThresholdOption, AmplitudeThreshold)
+QUILLON_DATA_VIEW_THRESHOLD_CLASS(DepthThresholdOption, DepthThreshold)
+QUILLON_DATA_VIEW_THRESHOLD_CLASS(AuxiliaryDepthThresholdOption, DepthThreshold)
+
+#undef QUILLON_DATA_VIEW_THRESHOLD_CLASS

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "config/views/viewoptionsbase.h" // base class
+
+class DataViewParams;
+
+// The display options of one 2D data view, the member "options" of its view
+// structure: rulers, grids, overlays, palette, curves, thresholds, zoom and
+// scrolling, reached by the keys of dataviewoptionkeys.h. Written with
+// version 3; documents of versions 1 and 2 are upgraded when read.
+class DataViewOptions : public ViewOptionsBase
+{
+    HMI_PARAM_TYPE(DataViewOptions, Parameter::EntryB008)
+
+public:
+    static constexpr unsigned currentVersion = 3;
+
+    // Builds the 55 members in their order; the thresholds follow their
+    // bases, so the group needs its view structure as parent for the members
+    // that read the view type (a group without one reads as any other view).
+    DataViewOptions(hmi::param::Param *parent, const QString &name);
+    ~DataViewOptions() override;
+
+    QString elementTypeName() const override { return typeName(); }
+    unsigned version() const override { return currentVersion; }
+    void readXml(const QDomElement &element) override;
+
+    // The 2D view structure that holds the group, null when the parent is
+    // none; HException code 3 when the group has no parent.
+    DataViewParams *owningView() const;
+
+    // The stored name of the shown-value choice under which version 1 kept
+    // its threshold bases at half their value.
+    static QString halvedThresholdChoiceName();
+};

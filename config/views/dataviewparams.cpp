@@ -1,0 +1,154 @@
+#include "config/views/dataviewparams.h"
+
+#include "config/views/dataviewoptionkeys.h"
+#include "config/views/dataviewoptionmembers.h"
+#include "config/views/dataviewoptions.h"
+#include "config/views/layerlinks.h"
+
+#include "param/core/paramlist.h"
+#include "param/core/paramlocker.h"
+#include "param/units/namedvaluelist.h"
+#include "support/hexception.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <initializer_list>
+
+using hmi::param::Param;
+using hmi::param::ParamLocker;
+
+namespace {
+
+const char kReferenceCursorContext[] = "DataViewParams::ReferenceCursor";
+
+// The cursor list of the view collection that holds the view list: its first
+// member. HException code 3 when the structure is not in a collection.
+Param *cursorListOf(DataViewParams *view)
+{
+    Param *collection = view->requireParent()->requireParent();
+    Param *cursors = collection->childAt(0);
+    if (!qobject_cast<hmi::param::ParamList *>(cursors)) {
+        throw HException(collection->path() + QStringLiteral(": the view collection holds no cursor list"),
+                         HException::MissingElement);
+    }
+    return cursors;
+}
+
+bool isAmong(int viewType, std::initializer_list<int> types)
+{
+    return std::find(types.begin(), types.end(), viewType) != types.end();
+}
+
+} // namespace
+
+DataViewParams::CursorReference::CursorReference(DataViewParams *view, const QString &name)
+    : LayerReference(view, name, cursorListOf(view), true, true)
+{
+}
+
+DataViewParams::CursorReference::~CursorReference() = default;
+DataViewParams::MasterCursor::~MasterCursor() = default;
+DataViewParams::ReferenceCursor::~ReferenceCursor() = default;
+
+QString DataViewParams::ReferenceCursor::noCursorName()
+{
+    return QCoreApplication::translate(kReferenceCursorContext, "No cursor");
+}
+
+hmi::param::NamedValueList DataViewParams::ReferenceCursor::allowedValues(bool filter) const
+{
+    ParamLocker locker;
+    hmi::param::NamedValueList choices;
+    choices.append(hmi::param::NamedValueList::Pair(noCursorName(), QVariant::fromValue(QString())));
+    choices.append(CursorReference::allowedValues(filter));
+    return choices;
+}
+
+bool DataViewParams::isGateBoundViewType(int viewType)
+{
+    return isAmong(viewType, {3, 4, 5, 6, 12, 18, 25, 27});
+}
+
+DataViewParams::DataViewParams(Param *parent, const QString &name)
+    : ViewParams(parent, name)
+{
+    ParamLocker locker;
+    m_viewType = new Parameter::EntryA029(this, QStringLiteral("viewType"));
+    m_masterCursor = new MasterCursor(this, QStringLiteral("masterCursor"));
+    m_referenceCursor = new ReferenceCursor(this, QStringLiteral("referenceCursor"));
+    new Parameter::EntryA031(this, QStringLiteral("ultrasoundAxisValue"), 0.0, true);
+    new Parameter::EntryA033(this, QStringLiteral("scanAxisPosition"));
+    new Parameter::EntryA034(this, QStringLiteral("indexAxisReference"), 0.0, true);
+    new Parameter::EntryA035(this, QStringLiteral("amplitudeValue"), 0.0, true);
+    new Parameter::EntryA036(this, QStringLiteral("frameAxisCoordinates"));
+    m_options = new DataViewOptions(this, QStringLiteral("options"));
+    invalidateKind();
+}
+
+DataViewParams::~DataViewParams() = default;
+
+DataViewParams *DataViewParams::ofMember(const Param *member)
+{
+    return dynamic_cast<DataViewParams *>(member->requireParent());
+}
+
+int DataViewParams::viewType() const
+{
+    ParamLocker locker;
+    return m_viewType->integerValue();
+}
+
+bool DataViewParams::isGateBoundViewKind() const
+{
+    return isGateBoundViewType(viewType());
+}
+
+bool DataViewParams::isViewKindInSetA() const
+{
+    return isAmong(viewType(), {17, 18, 22, 21, 4, 19, 20});
+}
+
+bool DataViewParams::isViewKindInSetB() const
+{
+    return isAmong(viewType(), {5, 11, 12, 13, 14, 15, 16});
+}
+
+bool DataViewParams::isViewKind27() const
+{
+    return viewType() == 27;
+}
+
+bool DataViewParams::acceptsCursor(Param *layer) const
+{
+    return !isGateBoundViewKind() || acceptsOwnScanGateCursor(layer);
+}
+
+bool DataViewParams::acceptsOwnScanGateCursor(Param *layer) const
+{
+    ParamLocker locker;
+    if (!layer || layerlinks::layerKindOf(*layer) != layerlinks::gateCursorKind || !scan())
+        return false;
+    try {
+        return layerlinks::sourceScanOf(*layer) == scan();
+    } catch (const HException &) {
+        // A gate whose source cannot be followed reads no scan of this view.
+        return false;
+    }
+}
+
+void DataViewParams::setScan(KindTaggedNode *scan)
+{
+    ParamLocker locker;
+    m_scan = scan;
+}
+
+void DataViewParams::setFrameCount(unsigned count)
+{
+    ParamLocker locker;
+    if (count == m_frameCount)
+        return;
+    m_frameCount = count;
+    if (auto *visible = dynamic_cast<VisibleFrameCountOption *>(m_options->findChild(QString::fromLatin1(dataviewoptionkeys::visibleFrameCount))))
+        visible->invalidate();
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "config/kindtaggednode.h" // the scan is held by a guarded pointer
+#include "config/views/layerreference.h"
+#include "config/views/viewparams.h"
+
+#include "param/catalogue/viewlayerentries.h" // the member rows
+
+#include <QPointer>
+
+class DataViewOptions;
+
+// The structure of one 2D data view: the base's members, the view type, the
+// master and reference cursors (layers of the file's cursor list), five axis
+// values and the display options. Beside its members it keeps, unsaved, the
+// widget that owns it, the scan it shows and the frame count of its file.
+class DataViewParams : public ViewParams
+{
+    HMI_PARAM_TYPE(DataViewParams, ViewParams)
+
+public:
+    // A cursor reference into the cursor list of the view collection (the
+    // structure's grandparent); empty, that is unset, until a cursor is
+    // chosen.
+    class CursorReference : public LayerReference
+    {
+        HMI_PARAM_TYPE(CursorReference, LayerReference)
+
+    public:
+        CursorReference(DataViewParams *view, const QString &name);
+        ~CursorReference() override;
+
+        // The unset value: no cursor chosen.
+        QString defaultValue() const override { return QString(); }
+    };
+
+    // The master cursor: the layer whose position the view follows.
+    class MasterCursor : public CursorReference
+    {
+        HMI_PARAM_TYPE(MasterCursor, CursorReference)
+
+    public:
+        using CursorReference::CursorReference;
+        ~MasterCursor() override;
+    };
+
+    // The reference cursor: offers "no cursor" before the cursors of the list.
+    class ReferenceCursor : public CursorReference
+    {
+        HMI_PARAM_TYPE(ReferenceCursor, CursorReference)
+
+    public:
+        using CursorReference::CursorReference;
+        ~ReferenceCursor() override;
+
+        hmi::param::NamedValueList allowedValues(bool filter) const override;
+        // The name of the first choice, which leaves the reference unset.
+        static QString noCursorName();
+    };
+
+    // The view types whose data are bound to a gate of the view's scan.
+    static bool isGateBoundViewType(int viewType);
+
+    DataViewParams(hmi::param::Param *parent, const QString &name);
+    ~DataViewParams() override;
+
+    QString elementTypeName() const override { return typeName(); }
+    int structureKind() const override { return DataViewKind; }
+
+    // The structure that holds a member: HException code 3 when the member
+    // has no parent, null when the parent is no 2D data view structure.
+    static DataViewParams *ofMember(const hmi::param::Param *member);
+
+    // The view type id (0 to 33), under the lock.
+    int viewType() const;
+    hmi::param::Leaf *viewTypeLeaf() const { return m_viewType; }
+    MasterCursor *masterCursor() const { return m_masterCursor; }
+    ReferenceCursor *referenceCursor() const { return m_referenceCursor; }
+    DataViewOptions *options() const { return m_options; }
+
+    // The view-kind predicates, each reading the view type under the lock.
+    bool isGateBoundViewKind() const;
+    bool isViewKindInSetA() const;
+    bool isViewKindInSetB() const;
+    bool isViewKind27() const;
+
+    // Whether the view takes the cursor layer: any layer unless the view is
+    // bound to a gate, then only a gate cursor of the view's own scan.
+    bool acceptsCursor(hmi::param::Param *layer) const;
+    // Whether the layer is a gate cursor of the view's own scan, whatever
+    // the view type.
+    bool acceptsOwnScanGateCursor(hmi::param::Param *layer) const;
+
+    // Unsaved fields.
+    QObject *widget() const { return m_widget.data(); }
+    void setWidget(QObject *widget) { m_widget = widget; }
+    KindTaggedNode *scan() const { return m_scan.data(); }
+    void setScan(KindTaggedNode *scan);
+    // The frames of the view's file; the visible frame count follows it.
+    unsigned frameCount() const { return m_frameCount; }
+    void setFrameCount(unsigned count);
+
+private:
+    hmi::param::Leaf *m_viewType;
+    MasterCursor *m_masterCursor;
+    ReferenceCursor *m_referenceCursor;
+    DataViewOptions *m_options;
+    QPointer<QObject> m_widget;
+    QPointer<KindTaggedNode> m_scan;
+    unsigned m_frameCount = 0;
+};

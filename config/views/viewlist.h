@@ -1,0 +1,31 @@
+#pragma once
+
+#include "config/views/viewparams.h"
+
+#include "param/core/typedparamlist.h" // base class
+
+namespace hmi {
+namespace param {
+class ParamFactory;
+}
+} // namespace hmi
+
+// The view structures of a file: elements of the registered view structure
+// types, created by type name, all over the view structure base, which is
+// what callers reach them as.
+class ViewList : public hmi::param::TypedParamList<ViewParams>
+{
+    // The type path keeps the plain list as the parent level.
+    HMI_PARAM_TYPE(ViewList, hmi::param::ParamList)
+
+public:
+    ViewList(hmi::param::Param *parent, const QString &name);
+    ~ViewList() override;
+
+    QString elementTypeName() const override { return typeName(); }
+    hmi::param::ParamFactory *elementFactory() const override;
+};
+
+// The registry of the view structures created by type name: the base view
+// structure, the 2D data view structure and the 3D view structure.
+hmi::param::ParamFactory &viewStructureTypes();

@@ -1,0 +1,3 @@
+#include "config/views/viewoptionsbase.h"
+
+ViewOptionsBase::~ViewOptionsBase() = default;

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "param/catalogue/view3doptionentries.h" // the structure-kind row
+#include "param/catalogue/viewentryparents.h"    // the structure base
+
+namespace hmi {
+namespace param {
+class ParamFactory;
+}
+} // namespace hmi
+
+// The base of the view structures of a file's view list: the structure's
+// kind, a title, the element's index in the list and the key of the scan the
+// view shows. Created by type name; 2D data views and the 3D view derive
+// from it.
+class ViewParams : public hmi::param::NodeKindB
+{
+    HMI_PARAM_TYPE(ViewParams, hmi::param::NodeKindB)
+
+public:
+    // The kind that the structure reports, computed and read-only; its value
+    // texts are the type names of the structures.
+    class StructureKind : public Parameter::EntryC027
+    {
+        HMI_PARAM_TYPE(StructureKind, Parameter::EntryC027)
+
+    public:
+        using EntryC027::EntryC027;
+        ~StructureKind() override;
+
+        QString valueText() const override;
+
+    protected:
+        bool recompute() override;
+    };
+
+    // The structure kinds.
+    enum Kind { BaseKind = 0, DataViewKind = 1, View3DKind = 2 };
+
+    ViewParams(hmi::param::Param *parent, const QString &name);
+    ~ViewParams() override;
+
+    QString elementTypeName() const override { return typeName(); }
+    virtual int structureKind() const { return BaseKind; }
+
+    StructureKind *kindLeaf() const { return m_kind; }
+    hmi::param::Leaf *titleLeaf() const { return m_title; }
+    hmi::param::Leaf *scanKeyLeaf() const { return m_scanKey; }
+    // The key of the scan the view shows, under the lock.
+    QString scanKey() const;
+    bool setScanKey(const QString &key);
+
+protected:
+    // The end of every derived constructor: the kind is computed again, now
+    // that the most derived part exists.
+    void invalidateKind();
+
+private:
+    StructureKind *m_kind;
+    hmi::param::Leaf *m_title;
+    hmi::param::Leaf *m_scanKey;
+};
+
+// The registration of the base view structure by its type name, made at
+// load.
+hmi::param::ParamFactory *viewParamsRegistration();
+
+// The type name of the view structure of a kind: HException code 5 for a
+// kind that names none.
+const QString &structureTypeName(int kind);

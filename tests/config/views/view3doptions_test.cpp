@@ -1,0 +1,193 @@
+// The 3D view's structure and options: members and defaults, the number of
+// skips mirrored into the preferences, the beam index kept within the beams
+// of the designated scan, the references to a scan and a probe, and the
+// display-mode upgrade of version 1.
+
+#include "config/views/view3doptions.h"
+
+#include "param/core/xmlsnapshot.h"
+
+#include "viewcollectionfixture.h"
+
+#include <QDomDocument>
+
+namespace {
+
+using hmi::param::Leaf;
+using hmi::param::Param;
+using hmi::param::ParamLocker;
+using hmi::param::XmlSnapshot;
+
+class View3DOptionsTest : public ViewCollectionTest
+{
+protected:
+    View3DOptions *append3DView(const QString &name)
+    {
+        ParamLocker locker;
+        return static_cast<View3DParams *>(views->createElement(name, View3DParams::typeName()))->options();
+    }
+
+    static Leaf *member(View3DOptions *options, const char *key)
+    {
+        return qobject_cast<Leaf *>(options->findChild(QLatin1String(key)));
+    }
+};
+
+TEST_F(View3DOptionsTest, aNewGroupHoldsItsMembersInOrderWithTheirDefaults)
+{
+    makeSkipPreference(4);
+    View3DOptions *options = append3DView(QStringLiteral("view"));
+    ParamLocker locker;
+    const char *const keys[] = {"displayMode", "viewOrientation", "part",   "haz",      "wedge",     "element",
+                                "beam",        "dimension",       "beamDivergence", "scanArea", "wireOnly", "axis",
+                                "scanAxis",    "nbSkips",         "legend", "pcs",      "probeItem", "scanItem",
+                                "beamIndex",   "nearField",       "delay",  "streamDirection"};
+    ASSERT_EQ(options->childCount(), int(std::size(keys)));
+    for (int i = 0; i < options->childCount(); ++i) {
+        Param *option = options->childAt(i);
+        EXPECT_EQ(option->objectName(), QLatin1String(keys[i])) << "position " << i + 1;
+        if (option->metaTypeId() == QMetaType::Bool)
+            EXPECT_EQ(option->variantValue().toBool(), option->objectName() == QLatin1String("wireOnly")) << keys[i];
+    }
+    EXPECT_EQ(member(options, "nbSkips")->integerValue(), 4) << "the preferences' default";
+    EXPECT_EQ(member(options, "beamIndex")->integerValue(), 0);
+    EXPECT_EQ(options->probeItem()->value(), QString()) << "a file without probes";
+    EXPECT_EQ(options->typePath(), Parameter::EntryB008::typePath() + QStringLiteral("[View3DOptions]"));
+    EXPECT_EQ(options->version(), 2u);
+    EXPECT_EQ(int(static_cast<View3DParams *>(options->parentParam())->kindLeaf()->value()), ViewParams::View3DKind);
+}
+
+TEST_F(View3DOptionsTest, theNumberOfSkipsIsMirroredIntoThePreferences)
+{
+    Leaf *preference = makeSkipPreference(1);
+    View3DOptions *first = append3DView(QStringLiteral("first"));
+    {
+        ParamLocker locker;
+        EXPECT_TRUE(View3DOptions::setIntAndMirrorDefault(first->nbSkips(), 3));
+        EXPECT_EQ(preference->integerValue(), 3);
+        EXPECT_FALSE(View3DOptions::setIntAndMirrorDefault(first->nbSkips(), 3)) << "an equal value stores nothing";
+    }
+    View3DOptions *second = append3DView(QStringLiteral("second"));
+    ParamLocker locker;
+    EXPECT_EQ(second->nbSkips()->integerValue(), 3) << "a new view starts with the last value used";
+    EXPECT_TRUE(View3DOptions::setIntAndMirrorDefault(second->nbSkips(), 6));
+    EXPECT_EQ(first->nbSkips()->integerValue(), 6) << "the first view follows the default";
+}
+
+TEST_F(View3DOptionsTest, withoutPreferencesTheNumberOfSkipsKeepsItsDefault)
+{
+    View3DOptions *options = append3DView(QStringLiteral("view"));
+    ParamLocker locker;
+    EXPECT_EQ(options->nbSkips()->integerValue(), 1);
+    EXPECT_TRUE(View3DOptions::setIntAndMirrorDefault(options->nbSkips(), 2));
+    EXPECT_EQ(options->nbSkips()->integerValue(), 2);
+}
+
+TEST_F(View3DOptionsTest, theBeamIndexStaysWithinTheBeamsOfTheDesignatedScan)
+{
+    appendScan(QStringLiteral("four"), 4);
+    appendScan(QStringLiteral("two"), 2);
+    View3DOptions *options = append3DView(QStringLiteral("view"));
+    ParamLocker locker;
+    EXPECT_EQ(options->scanItem()->value(), QStringLiteral("four")) << "the first scan";
+    EXPECT_EQ(options->beamIndex()->maximum(), 3);
+    EXPECT_EQ(options->beamIndex()->minimum(), 0);
+    for (int index : {0, 3}) {
+        EXPECT_TRUE(options->beamIndex()->accept(index)) << index;
+    }
+    EXPECT_FALSE(options->beamIndex()->accept(4));
+    EXPECT_FALSE(options->beamIndex()->accept(-1));
+    options->beamIndex()->setValue(3);
+    options->beamIndex()->watchedParamChanged(options->findChild(QStringLiteral("beam")));
+    EXPECT_EQ(options->beamIndex()->value(), 3) << "a change of the beam option keeps the index";
+
+    options->scanItem()->setTargetName(QStringLiteral("two"));
+    EXPECT_EQ(options->beamIndex()->maximum(), 1);
+    EXPECT_EQ(options->beamIndex()->value(), 0) << "out of range after the switch";
+    options->beamIndex()->setValue(1);
+    options->scanItem()->setTargetName(QStringLiteral("four"));
+    EXPECT_EQ(options->beamIndex()->value(), 1) << "within range it stays";
+}
+
+TEST_F(View3DOptionsTest, aReferenceWhoseTargetGoesReturnsToItsDefault)
+{
+    appendScan(QStringLiteral("first"), 1);
+    KindTaggedNode *second = appendScan(QStringLiteral("second"), 1);
+    View3DOptions *options = append3DView(QStringLiteral("view"));
+    {
+        ParamLocker locker;
+        options->scanItem()->setTargetName(QStringLiteral("second"));
+        ASSERT_EQ(options->scanItem()->value(), QStringLiteral("second"));
+    }
+    ParamLocker locker;
+    scans->remove(second);
+    EXPECT_EQ(options->scanItem()->value(), QStringLiteral("first"));
+}
+
+TEST_F(View3DOptionsTest, theBeamSpreadDrawingsAreAvailableUnlessTheDivergenceIsOff)
+{
+    View3DOptions *options = append3DView(QStringLiteral("view"));
+    ParamLocker locker;
+    Param *scanArea = options->findChild(QStringLiteral("scanArea"));
+    Param *nearField = options->findChild(QStringLiteral("nearField"));
+    EXPECT_FALSE(scanArea->isEnabled());
+    EXPECT_FALSE(nearField->isEnabled());
+    member(options, "beamDivergence")->setValueText(
+        hmi::param::enumleaf::storedTexts(qMetaTypeId<FiveWayChoiceH>(), 5).value(2));
+    EXPECT_TRUE(scanArea->isEnabled());
+    EXPECT_TRUE(nearField->isEnabled());
+    static_cast<View3DOptions::ScanArea *>(scanArea)->setOptionFlags(true, false);
+    EXPECT_FALSE(scanArea->isEnabled()) << "its own flags must both be set";
+}
+
+TEST_F(View3DOptionsTest, aVersionOneDocumentHasItsDisplayModeRenamed)
+{
+    View3DOptions *options = append3DView(QStringLiteral("view"));
+    const QStringList names = hmi::param::enumleaf::storedTexts(qMetaTypeId<EightWayChoiceC>(), 8);
+    const struct
+    {
+        unsigned version;
+        QString stored, read;
+    } cases[] = {
+        // The old name of the second mode became the third's, and the
+        // fifth's old name the second's: the tests go in that order.
+        {1, names.at(4), names.at(1)},
+        {1, names.at(1), names.at(2)},
+        {1, names.at(5), names.at(6)},
+        {1, names.at(0), names.at(0)},
+        {2, names.at(1), names.at(1)},
+    };
+    for (const auto &c : cases) {
+        ParamLocker locker;
+        QDomDocument document;
+        QDomElement group = document.createElement(QStringLiteral("options"));
+        if (c.version != 1)
+            group.setAttribute(QStringLiteral("ver"), QString::number(c.version));
+        QDomElement mode = document.createElement(QStringLiteral("displayMode"));
+        mode.setAttribute(QStringLiteral("value"), c.stored);
+        group.appendChild(mode);
+        document.appendChild(group);
+        options->readXml(group);
+        EXPECT_EQ(options->displayMode()->valueText(), c.read) << "version " << c.version << ", " << c.stored.toStdString();
+    }
+}
+
+TEST_F(View3DOptionsTest, aWrittenGroupReadsBackUnchanged)
+{
+    appendScan(QStringLiteral("first"), 3);
+    appendScan(QStringLiteral("second"), 3);
+    View3DOptions *written = append3DView(QStringLiteral("written"));
+    View3DOptions *read = append3DView(QStringLiteral("read"));
+    ParamLocker locker;
+    member(written, "part")->setValueText(QStringLiteral("true"));
+    member(written, "wireOnly")->setValueText(QStringLiteral("false"));
+    written->scanItem()->setTargetName(QStringLiteral("second"));
+    written->beamIndex()->setValue(2);
+    const XmlSnapshot snapshot(written);
+    EXPECT_EQ(snapshot.documentElement().attribute(QStringLiteral("ver")), QStringLiteral("2"));
+    snapshot.restoreInto(read);
+    EXPECT_EQ(childrenText(XmlSnapshot(read).documentElement()), childrenText(snapshot.documentElement()));
+    EXPECT_EQ(read->beamIndex()->value(), 2);
+}
+
+} // namespace
