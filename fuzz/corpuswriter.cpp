@@ -76,6 +76,20 @@ void writeSubtreeSeeds()
     }
     writeModes(QStringLiteral("subtree_xml"), QStringLiteral("tree"), tree);
     ParamLocker locker;
+    // The view options as the older versions stored them: the version
+    // number is what their upgrades look at.
+    const QByteArray current = XmlSnapshot(tree, XmlNormal).bytes();
+    for (unsigned version : {1u, 2u}) {
+        QDomDocument document;
+        document.setContent(current);
+        const QDomNodeList groups = document.elementsByTagName(QStringLiteral("options"));
+        for (int i = 0; i < groups.size(); ++i) {
+            QDomElement group = groups.at(i).toElement();
+            setXmlVersionAttribute(group, version);
+        }
+        writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_view_options_version_%1.xml").arg(version),
+                  document.toByteArray());
+    }
     delete tree;
 }
 

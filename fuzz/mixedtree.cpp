@@ -6,6 +6,9 @@
 #include "config/registeredtypes.h"
 #include "config/scanlist.h"
 #include "config/scantypes.h"
+#include "config/views/dataviewparams.h"
+#include "config/views/view3dparams.h"
+#include "config/views/viewlist.h"
 
 #include "param/catalogue/viewlayerentries.h"
 #include "param/catalogue/cursorentries.h"
@@ -75,5 +78,17 @@ Param *makeMixedTree(Param *parent, const QString &name)
     auto *probes = new ProbeList(tree, QStringLiteral("probes"));
     for (const QString &type : {ProbeConfig::typeName(), ProbeVariantGamma::typeName()})
         probes->append(type);
+
+    // A file's view collection: the layer lists, then the view list with one
+    // structure of each kind; the 2D view of type 27, whose options' upgrade
+    // depends on it.
+    auto *collection = new Param(tree, QStringLiteral("viewCollection"));
+    new ParamList(collection, QStringLiteral("layers"), 0, ParamList::NoLimit);
+    new ParamList(collection, QStringLiteral("moreLayers"), 0, ParamList::NoLimit);
+    auto *views = new ViewList(collection, QStringLiteral("views"));
+    for (const QString &type : {ViewParams::typeName(), DataViewParams::typeName(), View3DParams::typeName()})
+        views->append(type);
+    auto *encoded = static_cast<DataViewParams *>(views->childAt(1));
+    static_cast<Parameter::EntryA029 *>(encoded->viewTypeLeaf())->setValue(ThirtyFourWayChoice(27));
     return tree;
 }

@@ -21,5 +21,7 @@ class Param;
 //   count      a computed leaf: the number of "creatables"
 //   scans, probes   the configuration's scan and probe lists, one element
 //              of each scan type and two probes
+//   viewCollection   two layer lists and the view list with a base, a 2D
+//              (type 27) and a 3D view structure
 // Made and deleted under the lock by the caller.
 hmi::param::Param *makeMixedTree(hmi::param::Param *parent, const QString &name);
