@@ -344,3 +344,36 @@ TEST_F(DataViewOptionsTest, aMissingMemberKeepsItsValueAndAnUnknownElementIsIgno
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DataViewOptionsTest, aTransactionThatFailsValidationLeavesTheGroupAsCommitted)
+{
+    DataViewOptions *options = appendDataView(QStringLiteral("view"))->options();
+    {
+        ParamLocker locker;
+        set(options, keys::zoom, QStringLiteral("4"));
+        set(options, keys::nbSkips, QStringLiteral("99")); // above the maximum of 50
+    }
+    ParamLocker locker;
+    EXPECT_DOUBLE_EQ(member(options, keys::zoom)->variantValue().toDouble(), keys::zoomScale);
+    EXPECT_EQ(member(options, keys::nbSkips)->integerValue(), 3);
+}
+
+TEST_F(DataViewOptionsTest, aDocumentValueOutOfRangeRefusesTheWholeRead)
+{
+    DataViewOptions *options = appendDataView(QStringLiteral("view"))->options();
+    QDomDocument document;
+    const QDomElement element =
+        olderGroup(document, 3, {{keys::nbSkips, QStringLiteral("99")}, {keys::zoom, QStringLiteral("4")}});
+    {
+        ParamLocker locker;
+        options->readXml(element);
+    }
+    // The read is one transaction, and validation refuses it whole.
+    ParamLocker locker;
+    EXPECT_EQ(member(options, keys::nbSkips)->integerValue(), 3);
+    EXPECT_DOUBLE_EQ(member(options, keys::zoom)->variantValue().toDouble(), keys::zoomScale);
+}
+
+} // namespace
