@@ -15,9 +15,9 @@ class DataViewOptions : public ViewOptionsBase
 public:
     static constexpr unsigned currentVersion = 3;
 
-    // Builds the 55 members in their order; the thresholds follow their
-    // bases, so the group needs its view structure as parent for the members
-    // that read the view type (a group without one reads as any other view).
+    // Builds the 55 members in their order. The members that follow the view
+    // type find it in the parent, the view structure; under another parent
+    // the group reads as the options of any view type but 27.
     DataViewOptions(hmi::param::Param *parent, const QString &name);
     ~DataViewOptions() override;
 
@@ -25,8 +25,8 @@ public:
     unsigned version() const override { return currentVersion; }
     void readXml(const QDomElement &element) override;
 
-    // The 2D view structure that holds the group, null when the parent is
-    // none; HException code 3 when the group has no parent.
+    // The 2D view structure that holds the group, null when the parent is no
+    // 2D view structure; HException code 3 when the group has no parent.
     DataViewParams *owningView() const;
 
     // The stored name of the shown-value choice under which version 1 kept
