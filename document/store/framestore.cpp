@@ -114,11 +114,12 @@ void FrameStorePrivate::openContent(FrameStore::OpenMode mode)
     }
     if (header.reserved != 0)
         throw error(FrameStore::tr("The reserved header field is %1 instead of 0.").arg(header.reserved));
-    if (!indexReachable || header.indexOffset < 0)
-        throw error(FrameStore::tr("Cannot seek to the index at offset %1: %2")
-                        .arg(header.indexOffset)
-                        .arg(FrameStore::tr("the offset lies outside the file or the version %1 is unknown")
-                                 .arg(header.version)));
+    if (!indexReachable || header.indexOffset < 0) {
+        const QString reason = header.magic == ContainerHeader::kOlderMagic && header.version != 1 && header.version != 2
+                                   ? FrameStore::tr("the older format has no version %1").arg(header.version)
+                                   : FrameStore::tr("the file has %1 bytes").arg(size);
+        throw error(FrameStore::tr("Cannot seek to the index at offset %1: %2").arg(header.indexOffset).arg(reason));
+    }
 
     // A buffered reader of its own: the store's file is unbuffered, so that
     // every write fails or succeeds where it is made.
@@ -192,8 +193,14 @@ void FrameStorePrivate::writeFirstHeader()
     if (hasHeader)
         return;
     const QByteArray tables = ContainerTables::bytes({}, {});
-    writeAt(0, ContainerHeader::pointingAt(ContainerHeader::kSize).bytes() + tables, FrameStore::tr("the header"));
-    syncToDisk(FrameStore::tr("the header"));
+    try {
+        writeAt(0, ContainerHeader::pointingAt(ContainerHeader::kSize).bytes() + tables, FrameStore::tr("the header"));
+        syncToDisk(FrameStore::tr("the header"));
+    } catch (const HFileException &) {
+        // The file was empty: a part of a header would not open.
+        file.resize(0);
+        throw;
+    }
     hasHeader = true;
     tableBegin = ContainerHeader::kSize;
     tableEnd = tableBegin + tables.size();

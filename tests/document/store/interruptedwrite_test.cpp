@@ -1,0 +1,188 @@
+// A write that fails midway (here: every write beyond a size limit fails, as
+// on a full disk) leaves a container that opens with its content from before
+// the failed step or after it, never a file without a valid index.
+#include "storetestfiles.h"
+
+#include "document/store/framestore.h"
+
+#include "support/hfileexception.h"
+
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <map>
+#include <sys/resource.h>
+
+using namespace storetest;
+
+namespace {
+
+// Writes of this process at or beyond the limit fail with EFBIG (also for
+// root); SIGXFSZ is ignored meanwhile. Both are restored on destruction.
+class StoreWriteLimit
+{
+public:
+    explicit StoreWriteLimit(rlim_t bytes)
+    {
+        m_ok = getrlimit(RLIMIT_FSIZE, &m_saved) == 0;
+        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        m_ok = m_ok && setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~StoreWriteLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedHandler);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    rlimit m_saved{};
+    void (*m_savedHandler)(int) = nullptr;
+    bool m_ok = false;
+};
+
+struct StoreContent
+{
+    std::map<qint64, QByteArray> frames;
+    QVariant doc;
+    bool operator==(const StoreContent &other) const { return frames == other.frames && doc == other.doc; }
+};
+
+StoreContent contentOf(const QString &file)
+{
+    // Opening for writing writes nothing, and accepts the empty file that a
+    // new container is before its first write.
+    FrameStore store(file, FrameStore::OpenReadWrite);
+    StoreContent content;
+    for (const qint64 key : store.frameKeys())
+        content.frames[key] = store.readFrame(key);
+    content.doc = store.property(QStringLiteral("doc"));
+    return content;
+}
+
+struct Scenario
+{
+    const char *name;
+    // The file before the scenario; null for a file that does not exist.
+    bool startsWithSmallContainer;
+    std::function<void(FrameStore &)> run;
+};
+
+class InterruptedWriteTest : public testing::Test
+{
+protected:
+    QString file() const { return m_dir.filePath(QStringLiteral("store.utdata")); }
+
+    void prepare(const Scenario &scenario)
+    {
+        QFile::remove(file());
+        if (scenario.startsWithSmallContainer)
+            writeSmallContainer(file(), QStringLiteral("old"));
+    }
+
+    // Runs the scenario with writes limited; the store is then dropped
+    // without a flush, as when the program ends there. True when it failed.
+    bool runLimited(const Scenario &scenario, qint64 limit)
+    {
+        prepare(scenario);
+        bool failed = false;
+        StoreWriteLimit writeLimit{rlim_t(limit)};
+        EXPECT_TRUE(writeLimit.ok());
+        FrameStore store;
+        try {
+            store.open(file(), FrameStore::OpenReadWrite);
+            scenario.run(store);
+        } catch (const HFileException &) {
+            failed = true;
+        }
+        store.close(false);
+        return failed;
+    }
+
+    // The sizes that the file passes through: after each step of the
+    // scenario without a limit.
+    QList<qint64> sizesOnTheWay(const Scenario &scenario)
+    {
+        prepare(scenario);
+        QList<qint64> sizes{QFileInfo(file()).size()};
+        FrameStore store(file(), FrameStore::OpenReadWrite);
+        store.writeFrame(1000, frameBytes(1000, 100));
+        sizes << QFileInfo(file()).size();
+        store.close(false);
+        prepare(scenario);
+        {
+            FrameStore full(file(), FrameStore::OpenReadWrite);
+            scenario.run(full);
+        }
+        sizes << QFileInfo(file()).size();
+        return sizes;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(InterruptedWriteTest, aFailedWriteLeavesTheOldOrTheNewContent)
+{
+    const auto appendFrames = [](FrameStore &store) {
+        for (qint64 key = 10; key < 15; ++key)
+            store.writeFrame(key, frameBytes(key, 100));
+        store.setProperty(QStringLiteral("doc"), QStringLiteral("new"));
+        store.flush();
+    };
+    const Scenario scenarios[] = {
+        {"frames appended to a container", true, appendFrames},
+        {"a property changed in a container", true,
+         [](FrameStore &store) {
+             store.setProperty(QStringLiteral("doc"), QStringLiteral("new"));
+             store.flush();
+         }},
+        {"a new container", false, appendFrames},
+    };
+    for (const Scenario &scenario : scenarios) {
+        SCOPED_TRACE(scenario.name);
+        prepare(scenario);
+        const StoreContent old = scenario.startsWithSmallContainer ? contentOf(file()) : StoreContent();
+        prepare(scenario);
+        {
+            FrameStore store(file(), FrameStore::OpenReadWrite);
+            scenario.run(store);
+        }
+        const StoreContent renewed = contentOf(file());
+        ASSERT_FALSE(old == renewed);
+
+        // Limits through every region that the scenario writes: the frames,
+        // the tables, the header, the moved copy of the old tables.
+        const QList<qint64> sizes = sizesOnTheWay(scenario);
+        QList<qint64> limits;
+        for (qint64 limit = 0; limit < sizes.last() + 100; limit += 29)
+            limits << limit;
+        for (qint64 limit = sizes[1] - 180; limit < sizes[1] + 20; limit += 11)
+            limits << limit;
+        int oldSeen = 0;
+        int newSeen = 0;
+        for (const qint64 limit : qAsConst(limits)) {
+            SCOPED_TRACE(testing::Message() << "limit " << limit);
+            const bool failed = runLimited(scenario, limit);
+            const StoreContent content = contentOf(file());
+            if (content == old) {
+                ++oldSeen;
+            } else {
+                EXPECT_EQ(content, renewed) << (failed ? "after a failure" : "after success");
+                ++newSeen;
+            }
+        }
+        // The limits reached both outcomes.
+        EXPECT_GT(oldSeen, 10);
+        EXPECT_GT(newSeen, 0);
+    }
+}
+
+} // namespace
