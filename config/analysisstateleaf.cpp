@@ -1,0 +1,81 @@
+#include "config/analysisstateleaf.h"
+
+#include "config/configflags.h"
+#include "config/configroot.h"
+
+#include "param/core/paramlocker.h"
+#include "param/values/prevalidation.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// The leaf whose check is asking the whole configuration, which includes the
+// leaf itself; set and cleared under the lock.
+const hmi::param::Param *g_analysisStateBeingChecked = nullptr;
+
+// Marks the leaf as being checked for the duration of the check.
+class AnalysisStateCheckScope
+{
+public:
+    explicit AnalysisStateCheckScope(const hmi::param::Param *leaf) { g_analysisStateBeingChecked = leaf; }
+    ~AnalysisStateCheckScope() { g_analysisStateBeingChecked = nullptr; }
+    AnalysisStateCheckScope(const AnalysisStateCheckScope &) = delete;
+    AnalysisStateCheckScope &operator=(const AnalysisStateCheckScope &) = delete;
+};
+
+} // namespace
+
+AnalysisStateLeaf::AnalysisStateLeaf(hmi::param::Param *parent, const QString &name)
+    : EnumLeaf(parent, name, FourWayChoiceM(0))
+{
+    applyValidationState(FourWayChoiceM(0));
+}
+
+void AnalysisStateLeaf::applyValidationState(FourWayChoiceM value)
+{
+    hmi::param::Param *root = parentParam();
+    hmi::param::Param *file = root ? root->parentParam() : nullptr;
+    if (file)
+        file->setSecondEditState(qint32(value) != 0 ? InheritValidation : DoNotValidate);
+}
+
+bool AnalysisStateLeaf::setValue(const FourWayChoiceM &value)
+{
+    hmi::param::ParamLocker locker;
+    applyValidationState(value);
+    return EnumLeaf::setValue(value);
+}
+
+void AnalysisStateLeaf::reject()
+{
+    EnumLeaf::reject();
+    applyValidationState(storedValue());
+}
+
+int AnalysisStateLeaf::preValidate(QString *message)
+{
+    hmi::param::ParamLocker locker;
+    if (g_analysisStateBeingChecked == this)
+        return hmi::param::PreValidation::Valid;
+    auto *root = dynamic_cast<ConfigRoot *>(parentParam());
+    if (qint32(value()) != 0 && root) {
+        QString reason(QLatin1String(""));
+        bool valid = false;
+        {
+            const AnalysisStateCheckScope checking(this);
+            valid = root->isValid(&reason);
+        }
+        if (!valid) {
+            if (message && !message->isNull()) {
+                *message = (root->acquisitionDataFlag()->value()
+                                ? QCoreApplication::translate("ConfigRoot",
+                                                              "The recorded data cannot be analysed: %1")
+                                : QCoreApplication::translate("ConfigRoot", "The configuration is not valid: %1"))
+                               .arg(reason);
+            }
+            return hmi::param::PreValidation::Invalid;
+        }
+    }
+    return EnumLeaf::preValidate(message);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "param/core/param.h" // base class
+#include "param/core/typepath.h"
+
+class AcquisitionDataFlag;
+class AnalysisStateLeaf;
+class LoaderFlag;
+class PartConfig;
+class ProbeList;
+class ProductIdLeaf;
+class ProductProfileNode;
+class ProfileNotifierNode;
+class RootFrame;
+class ScanList;
+
+// The root of one open file's configuration (node kind 1), under the file's
+// node: the file's flags, product identity and profile, reference frame and
+// analysis state, then the sections of the configuration, the scans last.
+// Sections reach one another through it.
+class ConfigRoot : public hmi::param::Param
+{
+    HMI_PARAM_TYPE(ConfigRoot, hmi::param::Param)
+
+public:
+    // The product id is the application's current one when the text is empty.
+    ConfigRoot(hmi::param::Param *parent, const QString &name, const QString &productId);
+    ~ConfigRoot() override;
+
+    // The configuration root that encloses the node, the node itself first.
+    // Throws as hmi::param::findConfigRoot does.
+    static ConfigRoot *find(hmi::param::Param *node);
+    static const ConfigRoot *find(const hmi::param::Param *node);
+
+    int kind() const override { return ConfigRootKind; }
+    QString elementTypeName() const override { return typeName(); }
+    unsigned version() const override { return 2; }
+    // A configuration of the first version targets the legacy product unless
+    // its own product id says otherwise.
+    void readXml(const QDomElement &element) override;
+
+    // Under the lock: the part, the probes and the scans locked against
+    // edits, or explicitly unlocked.
+    void lockSections();
+    void unlockSections();
+
+    // The product of configurations written before the product id existed.
+    static QString legacyProductId();
+
+    AcquisitionDataFlag *acquisitionDataFlag() const { return m_acquisitionData; }
+    LoaderFlag *loaderFlag() const { return m_loaderFlag; }
+    ProductIdLeaf *productId() const { return m_productId; }
+    ProductProfileNode *productProfile() const { return m_productProfile; }
+    ProfileNotifierNode *profileNotifier() const { return m_profileNotifier; }
+    RootFrame *rootFrame() const { return m_rootFrame; }
+    AnalysisStateLeaf *analysisState() const { return m_analysisState; }
+    PartConfig *part() const { return m_part; }
+    ProbeList *probes() const { return m_probes; }
+    ScanList *scans() const { return m_scans; }
+
+private:
+    void setSectionsEditState(int state);
+
+    AcquisitionDataFlag *m_acquisitionData = nullptr;
+    LoaderFlag *m_loaderFlag = nullptr;
+    ProductIdLeaf *m_productId = nullptr;
+    ProductProfileNode *m_productProfile = nullptr;
+    ProfileNotifierNode *m_profileNotifier = nullptr;
+    RootFrame *m_rootFrame = nullptr;
+    AnalysisStateLeaf *m_analysisState = nullptr;
+    PartConfig *m_part = nullptr;
+    ProbeList *m_probes = nullptr;
+    ScanList *m_scans = nullptr;
+};
