@@ -46,7 +46,7 @@ TEST_F(FindConfigRootTest, failsWithCodeThreeNamingTheNodeOutsideAnyConfiguratio
 TEST_F(FindConfigRootTest, failsWithCodeFiveForANullNode)
 {
     try {
-        findConfigRoot(nullptr);
+        findConfigRoot(static_cast<Param *>(nullptr));
         FAIL() << "no exception";
     } catch (const HException &error) {
         EXPECT_EQ(error.code(), HException::Internal);
