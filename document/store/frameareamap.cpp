@@ -2,7 +2,6 @@
 
 #include <QFile>
 
-#include <cstring>
 #include <sys/mman.h>
 
 namespace {
@@ -10,6 +9,7 @@ namespace {
 // Large enough that the calls cost nothing beside the copies, small enough
 // that opening a file and reading a few frames stays cheap.
 const qint64 kMapChunkBytes = qint64(4) << 20;
+const qint64 kMapChunkResident = -1;
 
 } // namespace
 
@@ -19,7 +19,7 @@ bool FrameAreaMap::map(QFile &file, qint64 size)
     if (!m_data)
         return false;
     m_size = size;
-    m_residentChunks.assign(std::size_t((size + kMapChunkBytes - 1) / kMapChunkBytes), false);
+    m_chunkReads.assign(std::size_t((size + kMapChunkBytes - 1) / kMapChunkBytes), 0);
     return true;
 }
 
@@ -29,29 +29,31 @@ void FrameAreaMap::unmap(QFile &file)
         file.unmap(m_data);
     m_data = nullptr;
     m_size = 0;
-    m_residentChunks.clear();
+    m_chunkReads.clear();
 }
 
-void FrameAreaMap::copy(qint64 offset, qint64 length, char *destination)
-{
-    makeResident(offset, length);
-    std::memcpy(destination, m_data + offset, std::size_t(length));
-}
-
-void FrameAreaMap::makeResident(qint64 offset, qint64 length)
+bool FrameAreaMap::serves(qint64 offset, qint64 length)
 {
     if (length == 0)
-        return;
-    const qint64 first = offset / kMapChunkBytes;
-    const qint64 last = (offset + length - 1) / kMapChunkBytes;
-    for (qint64 chunk = first; chunk <= last; ++chunk) {
-        if (m_residentChunks[std::size_t(chunk)])
+        return true;
+    const std::size_t first = std::size_t(offset / kMapChunkBytes);
+    const std::size_t last = std::size_t((offset + length - 1) / kMapChunkBytes);
+    bool resident = true;
+    for (std::size_t chunk = first; chunk <= last; ++chunk) {
+        qint64 &reads = m_chunkReads[chunk];
+        if (reads == kMapChunkResident)
             continue;
-        m_residentChunks[std::size_t(chunk)] = true;
-        const qint64 begin = chunk * kMapChunkBytes;
+        reads += length;
+        if (reads < kMapChunkBytes) {
+            resident = false;
+            continue;
+        }
+        reads = kMapChunkResident;
+        const qint64 begin = qint64(chunk) * kMapChunkBytes;
         const qint64 bytes = qMin(kMapChunkBytes, m_size - begin);
         // A kernel without the populating advice still reads ahead.
         if (madvise(m_data + begin, std::size_t(bytes), MADV_POPULATE_READ) != 0)
             madvise(m_data + begin, std::size_t(bytes), MADV_WILLNEED);
     }
+    return resident;
 }

@@ -6,9 +6,12 @@
 
 class QFile;
 
-// A read-only map of a container's frame area. Pages are made resident a
-// chunk at a time on first use: one call maps a chunk's pages, where faulting
-// them in one by one costs several times a plain read of the same bytes.
+// A read-only map of a container's frame area. A chunk of it is made
+// resident (its pages mapped in one call) once as many bytes as it holds were
+// asked of it: until then the caller reads them from the file, so that one
+// pass over the frames costs what reading them does, and later passes are
+// plain copies. Faulting the pages in one by one would cost several times a
+// read of the same bytes.
 class FrameAreaMap
 {
 public:
@@ -25,13 +28,15 @@ public:
     {
         return offset >= 0 && length >= 0 && offset <= m_size && length <= m_size - offset;
     }
-    // Copies length bytes from the offset, a range that the map covers.
-    void copy(qint64 offset, qint64 length, char *destination);
+    // Counts a request for a range that the map covers; true when its chunks
+    // are resident and the caller copies the bytes from the map, false when
+    // the caller reads them from the file instead.
+    bool serves(qint64 offset, qint64 length);
+    const char *bytesAt(qint64 offset) const { return reinterpret_cast<const char *>(m_data) + offset; }
 
 private:
-    void makeResident(qint64 offset, qint64 length);
-
     uchar *m_data = nullptr;
     qint64 m_size = 0;
-    std::vector<bool> m_residentChunks;
+    // Per chunk: the bytes asked of it so far; kResident once resident.
+    std::vector<qint64> m_chunkReads;
 };

@@ -14,6 +14,9 @@
 #include <QRecursiveMutex>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <limits>
 #include <unistd.h>
 
 namespace {
@@ -151,12 +154,21 @@ void FrameStorePrivate::openContent(FrameStore::OpenMode mode)
 
 QByteArray FrameStorePrivate::readFromFile(qint64 offset, qint64 length)
 {
-    if (offset < 0 || length <= 0)
+    if (offset < 0 || length <= 0 || length > std::numeric_limits<int>::max())
         return QByteArray();
     const qint64 available = file.size() - offset;
-    if (available <= 0 || !file.seek(offset))
+    if (available <= 0)
         return QByteArray();
-    return file.read(qMin(length, available));
+    QByteArray bytes(int(qMin(length, available)), Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::pread(file.handle(), bytes.data() + done, std::size_t(bytes.size() - done), offset + done);
+        if (got <= 0)
+            break;
+        done += got;
+    }
+    bytes.truncate(int(done));
+    return bytes;
 }
 
 void FrameStorePrivate::writeAt(qint64 offset, const QByteArray &bytes, const QString &what)
@@ -361,11 +373,8 @@ QByteArray FrameStore::readFrame(qint64 key) const
     if (it == d->index.cend() || it.value() == 0 || d->recordSize == 0)
         return QByteArray();
     const qint64 offset = it.value();
-    if (d->map.covers(offset, d->recordSize)) {
-        QByteArray bytes(d->recordSize, Qt::Uninitialized);
-        d->map.copy(offset, d->recordSize, bytes.data());
-        return bytes;
-    }
+    if (d->map.covers(offset, d->recordSize) && d->map.serves(offset, d->recordSize))
+        return QByteArray(d->map.bytesAt(offset), d->recordSize);
     // An offset that a damaged index puts anywhere reads what the file holds there.
     return d->readFromFile(offset, d->recordSize);
 }

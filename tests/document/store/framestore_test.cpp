@@ -330,6 +330,31 @@ TEST_F(FrameStoreTest, anEditedIndexReKeysTheFramesAtTheNextFlush)
     EXPECT_EQ(reopened.frameCount(), 3);
 }
 
+// Frames read again (enough of them that the frame area is mapped) give the
+// bytes they hold now, also after one is rewritten in place; frames appended
+// after opening are read beside them.
+TEST_F(FrameStoreTest, framesReadAgainGiveTheirCurrentBytes)
+{
+    const int kBig = 64 * 1024;
+    const int kFrames = 160; // 10 MiB
+    {
+        FrameStore store(path(), FrameStore::OpenTruncated);
+        for (int key = 0; key < kFrames; ++key)
+            store.writeFrame(key, frameBytes(key, kBig));
+    }
+    FrameStore store(path(), FrameStore::OpenReadWrite);
+    store.writeFrame(kFrames, frameBytes(kFrames, kBig));
+    for (int pass = 0; pass < 3; ++pass) {
+        SCOPED_TRACE(pass);
+        if (pass == 2)
+            store.writeFrame(17, frameBytes(1017, kBig));
+        for (int key = 0; key <= kFrames; ++key) {
+            const QByteArray expected = frameBytes(pass == 2 && key == 17 ? 1017 : key, kBig);
+            ASSERT_EQ(store.readFrame(key), expected) << "key " << key;
+        }
+    }
+}
+
 // One store shared by threads that read while another appends.
 TEST_F(FrameStoreTest, threadsShareOneStore)
 {

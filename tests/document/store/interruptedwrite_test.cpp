@@ -56,7 +56,7 @@ struct StoreContent
     bool operator==(const StoreContent &other) const { return frames == other.frames && doc == other.doc; }
 };
 
-StoreContent contentOf(const QString &file)
+StoreContent storeContentOf(const QString &file)
 {
     // Opening for writing writes nothing, and accepts the empty file that a
     // new container is before its first write.
@@ -68,7 +68,7 @@ StoreContent contentOf(const QString &file)
     return content;
 }
 
-struct Scenario
+struct InterruptedScenario
 {
     const char *name;
     // The file before the scenario; null for a file that does not exist.
@@ -81,7 +81,7 @@ class InterruptedWriteTest : public testing::Test
 protected:
     QString file() const { return m_dir.filePath(QStringLiteral("store.utdata")); }
 
-    void prepare(const Scenario &scenario)
+    void prepare(const InterruptedScenario &scenario)
     {
         QFile::remove(file());
         if (scenario.startsWithSmallContainer)
@@ -90,7 +90,7 @@ protected:
 
     // Runs the scenario with writes limited; the store is then dropped
     // without a flush, as when the program ends there. True when it failed.
-    bool runLimited(const Scenario &scenario, qint64 limit)
+    bool runLimited(const InterruptedScenario &scenario, qint64 limit)
     {
         prepare(scenario);
         bool failed = false;
@@ -109,7 +109,7 @@ protected:
 
     // The sizes that the file passes through: after each step of the
     // scenario without a limit.
-    QList<qint64> sizesOnTheWay(const Scenario &scenario)
+    QList<qint64> sizesOnTheWay(const InterruptedScenario &scenario)
     {
         prepare(scenario);
         QList<qint64> sizes{QFileInfo(file()).size()};
@@ -137,7 +137,7 @@ TEST_F(InterruptedWriteTest, aFailedWriteLeavesTheOldOrTheNewContent)
         store.setProperty(QStringLiteral("doc"), QStringLiteral("new"));
         store.flush();
     };
-    const Scenario scenarios[] = {
+    const InterruptedScenario scenarios[] = {
         {"frames appended to a container", true, appendFrames},
         {"a property changed in a container", true,
          [](FrameStore &store) {
@@ -146,16 +146,16 @@ TEST_F(InterruptedWriteTest, aFailedWriteLeavesTheOldOrTheNewContent)
          }},
         {"a new container", false, appendFrames},
     };
-    for (const Scenario &scenario : scenarios) {
+    for (const InterruptedScenario &scenario : scenarios) {
         SCOPED_TRACE(scenario.name);
         prepare(scenario);
-        const StoreContent old = scenario.startsWithSmallContainer ? contentOf(file()) : StoreContent();
+        const StoreContent old = scenario.startsWithSmallContainer ? storeContentOf(file()) : StoreContent();
         prepare(scenario);
         {
             FrameStore store(file(), FrameStore::OpenReadWrite);
             scenario.run(store);
         }
-        const StoreContent renewed = contentOf(file());
+        const StoreContent renewed = storeContentOf(file());
         ASSERT_FALSE(old == renewed);
 
         // Limits through every region that the scenario writes: the frames,
@@ -171,7 +171,7 @@ TEST_F(InterruptedWriteTest, aFailedWriteLeavesTheOldOrTheNewContent)
         for (const qint64 limit : qAsConst(limits)) {
             SCOPED_TRACE(testing::Message() << "limit " << limit);
             const bool failed = runLimited(scenario, limit);
-            const StoreContent content = contentOf(file());
+            const StoreContent content = storeContentOf(file());
             if (content == old) {
                 ++oldSeen;
             } else {
