@@ -43,14 +43,15 @@ bool FrameAreaMap::serves(qint64 offset, qint64 length)
         qint64 &reads = m_chunkReads[chunk];
         if (reads == kMapChunkResident)
             continue;
-        reads += length;
-        if (reads < kMapChunkBytes) {
+        const qint64 begin = qint64(chunk) * kMapChunkBytes;
+        const qint64 bytes = qMin(kMapChunkBytes, m_size - begin);
+        // Only the part of the range inside the chunk counts for it.
+        reads += qMin(offset + length, begin + bytes) - qMax(offset, begin);
+        if (reads <= bytes) {
             resident = false;
             continue;
         }
         reads = kMapChunkResident;
-        const qint64 begin = qint64(chunk) * kMapChunkBytes;
-        const qint64 bytes = qMin(kMapChunkBytes, m_size - begin);
         // A kernel without the populating advice still reads ahead.
         if (madvise(m_data + begin, std::size_t(bytes), MADV_POPULATE_READ) != 0)
             madvise(m_data + begin, std::size_t(bytes), MADV_WILLNEED);

@@ -7,7 +7,7 @@
 class QFile;
 
 // A read-only map of a container's frame area. A chunk of it is made
-// resident (its pages mapped in one call) once as many bytes as it holds were
+// resident (its pages mapped in one call) once more bytes than it holds were
 // asked of it: until then the caller reads them from the file, so that one
 // pass over the frames costs what reading them does, and later passes are
 // plain copies. Faulting the pages in one by one would cost several times a
@@ -37,6 +37,7 @@ public:
 private:
     uchar *m_data = nullptr;
     qint64 m_size = 0;
-    // Per chunk: the bytes asked of it so far; kResident once resident.
+    // Per chunk: the bytes asked of it so far, or a negative mark once it
+    // is resident.
     std::vector<qint64> m_chunkReads;
 };

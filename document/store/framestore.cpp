@@ -55,6 +55,8 @@ public:
     // Those tables' bytes when known; read from the file when first needed.
     QByteArray tableBytes;
     qint64 endOfDataAtOpen = ContainerHeader::kSize;
+    // The file's length, kept as the store writes (no call per read).
+    qint64 fileSize = 0;
 
     HFileException error(const QString &detail) const { return HFileException(file.fileName(), detail); }
 
@@ -82,6 +84,7 @@ void FrameStorePrivate::reset()
     tableBegin = tableEnd = 0;
     tableBytes.clear();
     endOfDataAtOpen = ContainerHeader::kSize;
+    fileSize = 0;
 }
 
 // Reads what the open file holds; throws (with the file still open) when it
@@ -89,6 +92,7 @@ void FrameStorePrivate::reset()
 void FrameStorePrivate::openContent(FrameStore::OpenMode mode)
 {
     const qint64 size = file.size();
+    fileSize = size;
     if (size == 0) {
         if (mode == FrameStore::OpenReadOnly || mode == FrameStore::OpenExisting)
             throw error(FrameStore::tr("The file is empty."));
@@ -156,7 +160,7 @@ QByteArray FrameStorePrivate::readFromFile(qint64 offset, qint64 length)
 {
     if (offset < 0 || length <= 0 || length > std::numeric_limits<int>::max())
         return QByteArray();
-    const qint64 available = file.size() - offset;
+    const qint64 available = fileSize - offset;
     if (available <= 0)
         return QByteArray();
     QByteArray bytes(int(qMin(length, available)), Qt::Uninitialized);
@@ -173,7 +177,10 @@ QByteArray FrameStorePrivate::readFromFile(qint64 offset, qint64 length)
 
 void FrameStorePrivate::writeAt(qint64 offset, const QByteArray &bytes, const QString &what)
 {
-    if (!file.seek(offset) || file.write(bytes) != bytes.size())
+    const bool written = file.seek(offset) && file.write(bytes) == bytes.size();
+    // Also a part written makes the file longer.
+    fileSize = qMax(fileSize, file.size());
+    if (!written)
         throw error(FrameStore::tr("Cannot write %1 at offset %2: %3").arg(what).arg(offset).arg(file.errorString()));
 }
 
@@ -211,6 +218,7 @@ void FrameStorePrivate::writeFirstHeader()
     } catch (const HFileException &) {
         // The file was empty: a part of a header would not open.
         file.resize(0);
+        fileSize = 0;
         throw;
     }
     hasHeader = true;
@@ -327,8 +335,11 @@ void FrameStore::flush()
             d->pointHeaderAt(qMax(end, d->tableEnd), tables);
         d->pointHeaderAt(d->endOfData, tables);
         // Only moved copies lie beyond the tables now.
-        if (d->file.size() > end && !d->file.resize(end))
-            throw d->error(tr("Cannot cut the file to %1 bytes: %2").arg(end).arg(d->file.errorString()));
+        if (d->fileSize > end) {
+            if (!d->file.resize(end))
+                throw d->error(tr("Cannot cut the file to %1 bytes: %2").arg(end).arg(d->file.errorString()));
+            d->fileSize = end;
+        }
     } catch (const HFileException &) {
         d->reset();
         throw;
