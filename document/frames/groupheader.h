@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QtGlobal>
+
+// One group record of a frame record, read in place: a 256-byte header, one
+// 16-byte beam header per beam, then the beams' signed 16-bit samples, beam
+// 0 first, then the trailing bytes. All fields are little-endian. The view
+// knows how many bytes of the frame record follow its start, so a header
+// that claims more than is there is seen (isComplete) rather than followed.
+class GroupHeader
+{
+public:
+    static constexpr int kHeaderSize = 256;
+    static constexpr int kBeamHeaderSize = 16;
+    // A 32-bit header field holding this is not set.
+    static constexpr quint32 kNotSet = 0xcafedecau;
+
+    // No group.
+    GroupHeader() = default;
+    // The group record that starts at `record`, with `available` bytes of the
+    // frame record from there on; none when not even the header fits.
+    static GroupHeader at(const char *record, qint64 available);
+
+    bool isNull() const { return m_data == nullptr; }
+    // The whole group record, as its header sizes it, lies inside the frame.
+    bool isComplete() const;
+    const char *data() const { return m_data; }
+
+    quint32 groupCount() const;
+    quint32 groupNumber() const;
+    qint32 scanPosition() const;
+    qint32 indexPosition() const;
+    quint32 beamCount() const;
+    quint32 pointCount() const;
+    quint32 subSamplingFactor() const;
+    quint32 samplesPerBeam() const;
+    quint32 trailingBytes() const;
+    // 256 + 16·beams + 2·samples·beams + trailing bytes; 64 bits wide, so
+    // that no header overflows it.
+    quint64 recordSize() const;
+
+    // The first byte of beam b's samples, and of beam 0's. The address may
+    // be odd (after an odd number of trailing bytes of an earlier group), so
+    // it is bytes; SampleBlock::pointingInto makes samples of it.
+    const char *beamSamples(quint32 beam) const;
+    const char *sampleArea() const;
+
+private:
+    GroupHeader(const char *data, qint64 available)
+        : m_data(data)
+        , m_available(available)
+    {
+    }
+
+    quint32 word(int offset) const;
+
+    const char *m_data = nullptr;
+    qint64 m_available = 0;
+};

@@ -1,0 +1,201 @@
+#include "document/frames/sampleblock.h"
+
+#include <algorithm>
+#include <cstring>
+
+SampleBlockData::SampleBlockData(const SampleBlockData &other)
+    : QSharedData()
+    , count(other.count)
+    , byteSize(other.byteSize)
+    , ownsSamples(true)
+    , scanPosition(other.scanPosition)
+    , indexPosition(other.indexPosition)
+    , sourceIndices(other.sourceIndices)
+    , sourcePairs(other.sourcePairs)
+    , gateAIndices(other.gateAIndices)
+    , gateBIndices(other.gateBIndices)
+    , auxIndices(other.auxIndices)
+    , decodeInfo(other.decodeInfo)
+    , decodeFlag(other.decodeFlag)
+    , ownedSamples(other.samples, other.samples + other.count)
+{
+    samples = ownedSamples.data();
+}
+
+void SampleBlockData::detach()
+{
+    if (ownsSamples)
+        return;
+    ownedSamples.assign(samples, samples + count);
+    samples = ownedSamples.data();
+    ownsSamples = true;
+}
+
+void SampleBlockData::allocate(quint32 sampleCount, qint16 fill)
+{
+    ownedSamples.assign(sampleCount, fill);
+    samples = ownedSamples.data();
+    count = sampleCount;
+    byteSize = 2 * sampleCount;
+    ownsSamples = true;
+}
+
+namespace {
+
+// Sizes an empty table to one 0 per sample and sets one entry; an index
+// outside the samples sets nothing.
+template <typename Entry>
+void setTableEntry(QVector<Entry> &table, quint32 count, int index, const Entry &value)
+{
+    if (index < 0 || quint32(index) >= count)
+        return;
+    if (table.isEmpty())
+        table.fill(Entry(), int(count));
+    table[index] = value;
+}
+
+const QVector<qint32> &noIndices()
+{
+    static const QVector<qint32> none;
+    return none;
+}
+
+} // namespace
+
+SampleBlock SampleBlock::pointingInto(const char *bytes, quint32 count, qint32 scanPosition, qint32 indexPosition)
+{
+    SampleBlock block;
+    block.d = new SampleBlockData;
+    block.d->scanPosition = scanPosition;
+    block.d->indexPosition = indexPosition;
+    if (reinterpret_cast<quintptr>(bytes) % alignof(qint16) == 0) {
+        block.d->samples = reinterpret_cast<const qint16 *>(bytes);
+        block.d->count = count;
+        block.d->byteSize = 2 * count;
+    } else {
+        block.d->allocate(count, 0);
+        std::memcpy(block.d->ownedSamples.data(), bytes, 2 * std::size_t(count));
+    }
+    return block;
+}
+
+SampleBlock SampleBlock::owning(quint32 count, qint16 fill, qint32 scanPosition, qint32 indexPosition)
+{
+    SampleBlock block;
+    block.d = new SampleBlockData;
+    block.d->allocate(count, fill);
+    block.d->scanPosition = scanPosition;
+    block.d->indexPosition = indexPosition;
+    return block;
+}
+
+SampleBlockData &SampleBlock::privateData()
+{
+    if (!d)
+        d = new SampleBlockData;
+    else if (isShared())
+        d.detach();
+    else
+        d->detach();
+    return *d;
+}
+
+qint16 *SampleBlock::mutableSamples()
+{
+    // The samples are the block's own after privateData.
+    return privateData().ownedSamples.data();
+}
+
+void SampleBlock::detach()
+{
+    if (d)
+        d->detach();
+}
+
+SampleBlock SampleBlock::keepable() const
+{
+    SampleBlock kept = *this;
+    if (d && !d->ownsSamples)
+        kept.mutableSamples();
+    return kept;
+}
+
+const QVector<qint32> &SampleBlock::sourceIndices() const
+{
+    return d ? d->sourceIndices : noIndices();
+}
+
+const QVector<QPair<qint32, qint32>> &SampleBlock::sourcePairs() const
+{
+    static const QVector<QPair<qint32, qint32>> none;
+    return d ? d->sourcePairs : none;
+}
+
+const QVector<qint32> &SampleBlock::gateAIndices() const
+{
+    return d ? d->gateAIndices : noIndices();
+}
+
+const QVector<qint32> &SampleBlock::gateBIndices() const
+{
+    return d ? d->gateBIndices : noIndices();
+}
+
+const QVector<qint32> &SampleBlock::auxIndices() const
+{
+    return d ? d->auxIndices : noIndices();
+}
+
+void SampleBlock::setSourceIndex(qint32 value, int index)
+{
+    SampleBlockData &data = privateData();
+    setTableEntry(data.sourceIndices, data.count, index, value);
+}
+
+void SampleBlock::setAuxIndex(qint32 value, int index)
+{
+    SampleBlockData &data = privateData();
+    setTableEntry(data.auxIndices, data.count, index, value);
+}
+
+void SampleBlock::setSourcePair(qint32 first, qint32 second, int index)
+{
+    SampleBlockData &data = privateData();
+    setTableEntry(data.sourcePairs, data.count, index, qMakePair(first, second));
+}
+
+void SampleBlock::setDecodeInfo(const std::array<qint32, 6> &info, bool flag)
+{
+    SampleBlockData &data = privateData();
+    data.decodeInfo = info;
+    data.decodeFlag = flag;
+}
+
+namespace {
+
+template <typename Keep>
+SampleBlock keptSamples(const SampleBlock &source, Keep keep)
+{
+    if (source.count() == 0)
+        return {};
+    SampleBlock result = SampleBlock::owning(source.count(), 0, 0, 0);
+    qint16 *out = result.mutableSamples();
+    const qint16 *in = source.samples();
+    for (quint32 i = 0; i < source.count(); ++i) {
+        if (keep(in[i]))
+            out[i] = in[i];
+    }
+    return result;
+}
+
+} // namespace
+
+SampleBlock SampleBlock::zeroBelow(qint16 threshold) const
+{
+    return keptSamples(*this, [threshold](qint16 s) { return s >= threshold; });
+}
+
+SampleBlock SampleBlock::zeroAbove(qint16 threshold) const
+{
+    return keptSamples(*this, [threshold](qint16 s) { return s <= threshold; });
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "document/frames/gatesearch.h"
+#include "document/frames/sampleblockdata.h" // the handle reads it inline
+
+#include <QExplicitlySharedDataPointer>
+
+// A run of signed 16-bit samples (one beam's A-scan, a whole group, one
+// value per beam) with the scan and index positions of its frame and a few
+// per-value index tables. A handle with implicit sharing: copies are cheap,
+// and writing gives the handle data of its own first. A block may point
+// into a frame record; it is then valid only while that record lives, and a
+// receiver that keeps it detaches it first. A null handle is no block;
+// every search treats it as a block without samples.
+class SampleBlock
+{
+public:
+    SampleBlock() = default;
+
+    // A block over `count` samples at `bytes` that belong to someone else.
+    // Samples at an odd address are copied, so that they are read as
+    // samples.
+    static SampleBlock pointingInto(const char *bytes, quint32 count, qint32 scanPosition, qint32 indexPosition);
+    // A block of `count` samples of its own, all `fill`.
+    static SampleBlock owning(quint32 count, qint16 fill, qint32 scanPosition, qint32 indexPosition);
+
+    bool isNull() const { return !d; }
+    bool isShared() const { return d && d->ref.loadRelaxed() > 1; }
+    bool ownsSamples() const { return d && d->ownsSamples; }
+
+    quint32 count() const { return d ? d->count : 0; }
+    quint32 byteSize() const { return d ? d->byteSize : 0; }
+    const qint16 *samples() const { return d ? d->samples : nullptr; }
+    qint16 sample(quint32 index) const { return d->samples[index]; }
+    // The samples for writing: the handle first gets data of its own whose
+    // samples are its own, so no other holder and no frame record changes.
+    qint16 *mutableSamples();
+    // Makes the block's samples its own, in place: holders of the same data
+    // keep seeing the same samples.
+    void detach();
+    // The block as a receiver may keep it beyond the emit that delivered it:
+    // this one when its samples are its own, else a copy whose samples are.
+    SampleBlock keepable() const;
+
+    qint32 scanPosition() const { return d ? d->scanPosition : 0; }
+    qint32 indexPosition() const { return d ? d->indexPosition : 0; }
+
+    const QVector<qint32> &sourceIndices() const;
+    const QVector<QPair<qint32, qint32>> &sourcePairs() const;
+    const QVector<qint32> &gateAIndices() const;
+    const QVector<qint32> &gateBIndices() const;
+    const QVector<qint32> &auxIndices() const;
+    // Each setter sizes an empty table to one 0 per sample first; an index
+    // outside the samples sets nothing.
+    void setSourceIndex(qint32 value, int index);
+    void setAuxIndex(qint32 value, int index);
+    void setSourcePair(qint32 first, qint32 second, int index);
+
+    std::array<qint32, 6> decodeInfo() const { return d ? d->decodeInfo : std::array<qint32, 6>{}; }
+    bool decodeFlag() const { return d ? d->decodeFlag : true; }
+    void setDecodeInfo(const std::array<qint32, 6> &info, bool flag);
+
+    GateSearch::Samples searchable() const { return {samples(), count()}; }
+
+    qint32 maxIndex(quint32 first, quint32 last, qint16 threshold, quint32 offset) const
+    {
+        return GateSearch::maxIndex(searchable(), first, last, threshold, offset);
+    }
+    qint32 minIndex(quint32 first, quint32 last, qint16 threshold, quint32 offset) const
+    {
+        return GateSearch::minIndex(searchable(), first, last, threshold, offset);
+    }
+    qint32 peakIndex(quint32 first, quint32 last, qint16 threshold, quint32 offset) const
+    {
+        return GateSearch::peakIndex(searchable(), first, last, threshold, offset);
+    }
+    qint32 absPeakIndex(quint32 first, quint32 last, qint16 threshold, quint32 offset) const
+    {
+        return GateSearch::absPeakIndex(searchable(), first, last, threshold, offset);
+    }
+    qint32 gatePeakIndex(bool rectified, quint32 first, quint32 last, qint16 threshold, quint32 offset) const
+    {
+        return GateSearch::gatePeakIndex(rectified, searchable(), first, last, threshold, offset);
+    }
+    qint32 firstAbove(quint32 first, quint32 last, qint16 threshold, quint32 offset) const
+    {
+        return GateSearch::firstAbove(searchable(), first, last, threshold, offset);
+    }
+    qint32 firstBelow(quint32 first, quint32 last, qint16 threshold, quint32 offset) const
+    {
+        return GateSearch::firstBelow(searchable(), first, last, threshold, offset);
+    }
+    qint32 firstCrossing(quint32 first, quint32 last, qint16 threshold, quint32 offset) const
+    {
+        return GateSearch::firstCrossing(searchable(), first, last, threshold, offset);
+    }
+    qint32 firstAbsAbove(quint32 first, quint32 last, qint16 threshold, quint32 offset) const
+    {
+        return GateSearch::firstAbsAbove(searchable(), first, last, threshold, offset);
+    }
+    qint32 gateCrossingIndex(bool rectified, quint32 first, quint32 last, qint16 threshold, quint32 offset) const
+    {
+        return GateSearch::gateCrossingIndex(rectified, searchable(), first, last, threshold, offset);
+    }
+    // 0 for a null block, -1 for an empty one.
+    qint32 lastValidIndex() const { return d ? GateSearch::lastValidIndex(searchable()) : 0; }
+
+    // A new block of its own keeping the samples at or above (below) the
+    // threshold and 0 elsewhere, at positions 0; null for an empty block.
+    SampleBlock zeroBelow(qint16 threshold) const;
+    SampleBlock zeroAbove(qint16 threshold) const;
+
+private:
+    // Data of this handle's own, with samples of its own.
+    SampleBlockData &privateData();
+
+    QExplicitlySharedDataPointer<SampleBlockData> d;
+};
