@@ -1,0 +1,157 @@
+#include "document/stages/ascanextractstage.h"
+
+#include <algorithm>
+
+qint32 AScanExtractStage::detectGate(const SampleBlock &block, const GateSettings &gate, qint64 first, qint64 last,
+                                     quint32 offset) const
+{
+    const qint16 threshold = scaledThreshold(gate, decoder().gainDb);
+    switch (gate.detectionMode) {
+    case GateSettings::CrossingDetection:
+        return block.gateCrossingIndex(gate.rectified, quint32(first), quint32(last), threshold, offset);
+    case GateSettings::PeakDetection:
+        return block.gatePeakIndex(gate.rectified, quint32(first), quint32(last), threshold, offset);
+    default:
+        return -1;
+    }
+}
+
+qint32 AScanExtractStage::evaluateChain(const SampleBlock &block, const QList<GateSettings> &chain,
+                                        quint32 syncIndex) const
+{
+    if (chain.isEmpty())
+        return 0;
+    const GateSettings &head = chain.first();
+    qint64 start = head.windowStart;
+    qint64 end = head.windowEnd;
+    qint32 detected = detectGate(block, head, start, end, syncIndex);
+    for (int k = 1; k < chain.size(); ++k) {
+        const GateSettings &gate = chain.at(k);
+        start = (detected == -1 ? end : detected) + qint64(gate.chainDelay);
+        end = start + (qint64(gate.windowEnd) - gate.windowStart);
+        detected = detectGate(block, gate, start, end, syncIndex);
+    }
+    return detected;
+}
+
+qint32 AScanExtractStage::syncIndex(const SampleBlock &block) const
+{
+    const GateSettings &gate = decoder().syncGate;
+    if (!gate.enabled)
+        return 0;
+    const qint32 found = detectGate(block, gate, gate.windowStart, gate.windowEnd, 0);
+    return found == -1 ? gate.windowEnd : found;
+}
+
+void AScanExtractStage::slotFrame(const FrameRecord &frame)
+{
+    const FrameDecoder &settings = decoder();
+    if (frame.isNull() || settings.isOutOfRange(frame)) {
+        emit signalBlockReady(SampleBlock());
+        return;
+    }
+    const GroupHeader group = frame.findGroup(quint32(settings.groupNumber));
+    // A fixed layout says the beam is there whatever the header says; the
+    // samples are read by the header all the same.
+    if (group.isNull() || quint32(settings.beamIndex) >= group.beamCount()) {
+        emit signalBlockReady(SampleBlock());
+        return;
+    }
+    const GroupHeader first = frame.findGroup(0);
+    const quint32 samples = group.samplesPerBeam();
+    SampleBlock beam = SampleBlock::pointingInto(group.beamSamples(quint32(settings.beamIndex)), samples,
+                                                 first.isNull() ? group.scanPosition() : first.scanPosition(),
+                                                 first.isNull() ? group.indexPosition() : first.indexPosition());
+    const GateSettings &syncGate = settings.syncGate;
+    if (syncGate.enabled && syncGate.windowEnd > qint64(samples)) {
+        emit signalBlockReady(SampleBlock());
+        return;
+    }
+    const qint32 sync = syncIndex(beam);
+    qint32 a = 0;
+    bool chainAFound = true;
+    if (!settings.gateChainA.isEmpty()) {
+        if (settings.gateChainA.last().windowEnd > qint64(samples)) {
+            emit signalBlockReady(SampleBlock());
+            return;
+        }
+        a = evaluateChain(beam, settings.gateChainA, quint32(sync));
+        if (a != -1 && quint32(a) > samples) {
+            emit signalBlockReady(SampleBlock());
+            return;
+        }
+        if (a == -1) {
+            a = 0;
+            chainAFound = false;
+        }
+    }
+    if (settings.gateChainB.isEmpty()) {
+        if (settings.copySamples)
+            beam.detach();
+        emit signalBlockReady(beam);
+        return;
+    }
+    emitSpan(beam, group, sync, a, chainAFound);
+}
+
+void AScanExtractStage::emitSpan(const SampleBlock &beam, const GroupHeader &group, qint32 sync, qint32 a,
+                                 bool chainAFound)
+{
+    const FrameDecoder &settings = decoder();
+    const quint32 samples = beam.count();
+    qint32 b = evaluateChain(beam, settings.gateChainB, quint32(sync));
+    const bool nothing = b == -1 || !chainAFound;
+    if (nothing) {
+        b = 0;
+        a = 0;
+    }
+
+    // The span over every beam of the group.
+    qint64 smallest = 2 * qint64(samples);
+    qint64 largest = 0;
+    qint64 total = 0;
+    qint64 counted = 0;
+    const bool chainAUsed = !settings.gateChainA.isEmpty() && settings.gateChainA.last().enabled;
+    const qint32 beams = beamCount(group);
+    for (qint32 i = 0; i < beams; ++i) {
+        const SampleBlock other = SampleBlock::pointingInto(group.beamSamples(quint32(i)), samples, 0, 0);
+        const quint32 otherSync = quint32(syncIndex(other));
+        const qint32 bi = evaluateChain(other, settings.gateChainB, otherSync);
+        if (bi == -1)
+            continue;
+        qint32 ai = 0;
+        if (chainAUsed) {
+            ai = evaluateChain(other, settings.gateChainA, otherSync);
+            if (ai == -1)
+                continue;
+        }
+        const qint64 span = qint64(bi) - ai;
+        total += span;
+        smallest = std::min(smallest, span);
+        largest = std::max(largest, span);
+        ++counted;
+    }
+
+    if (b < a || quint32(b) > samples) {
+        emit signalBlockReady(SampleBlock());
+        return;
+    }
+    const qint64 mean = counted == 0 ? 0 : total / counted;
+    if (smallest == 2 * qint64(samples))
+        smallest = 0;
+
+    SampleBlock span = SampleBlock::owning(samples, kNoData, beam.scanPosition(), beam.indexPosition());
+    const qint32 length = nothing ? 0 : b - a;
+    qint16 *out = span.mutableSamples();
+    if (settings.fillSpanWithLevel) {
+        const qint16 level = qint16(double(length) / samples * kSpanLevel);
+        std::fill(out, out + length, level);
+    } else {
+        // The span is read from the beam only as far as the beam goes.
+        const qint64 from = qint64(sync) + a;
+        for (qint32 k = 0; k < length && from + k < qint64(samples); ++k)
+            out[k] = beam.sample(quint32(from + k));
+    }
+    span.setDecodeInfo({qint32(smallest), qint32(largest), qint32(mean), length, a, qint32(samples)}, nothing);
+    emit signalBlockReady(span);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "document/stages/decodingstage.h"
+
+// Turns a frame into the A-scan of one beam. With an empty second gate
+// chain the output is the beam itself (pointing into the frame unless the
+// decoder asks for a copy); otherwise it is a new block holding the span
+// between the detections of the two chains, followed by "no data", with
+// statistics of the span over all beams of the group in its decode info.
+// A frame that cannot deliver the beam, or whose gates reach beyond the
+// A-scan, gives an empty block.
+class AScanExtractStage : public DecodingStage
+{
+    Q_OBJECT
+
+public:
+    // The "no data" code after the span.
+    static constexpr qint16 kNoData = 0x7ff3;
+    // The level of a span as long as the A-scan, in the level mode.
+    static constexpr double kSpanLevel = 32000.0;
+
+    using DecodingStage::DecodingStage;
+
+public slots:
+    void slotFrame(const FrameRecord &frame) override;
+
+private:
+    // The detection of the gate in [first, last] relative to `offset`, with
+    // the threshold scaled by the decoder's gain.
+    qint32 detectGate(const SampleBlock &block, const GateSettings &gate, qint64 first, qint64 last,
+                      quint32 offset) const;
+    // The last gate's detection along the chain, windows relative to the
+    // beam's synchronisation index; 0 for an empty chain.
+    qint32 evaluateChain(const SampleBlock &block, const QList<GateSettings> &chain, quint32 syncIndex) const;
+    // The beam's synchronisation index: 0 with the sync gate off, its
+    // window's end where it finds nothing.
+    qint32 syncIndex(const SampleBlock &block) const;
+    void emitSpan(const SampleBlock &beam, const GroupHeader &group, qint32 sync, qint32 a, bool chainAFound);
+};

@@ -1,0 +1,168 @@
+#include "document/stages/decodingstage.h"
+
+#include "document/frames/amplitudefactor.h"
+
+#include <algorithm>
+#include <cmath>
+
+DecodingStage::DecodingStage(QObject *parent)
+    : SampleStage(parent)
+{
+}
+
+DecodingStage::DecodingStage(const FrameDecoder &decoder, QObject *parent)
+    : SampleStage(parent)
+    , m_decoder(decoder)
+{
+}
+
+const char *DecodingStage::inputSlot() const
+{
+    return SLOT(slotFrame(FrameRecord));
+}
+
+StageSettings *DecodingStage::settings()
+{
+    return &m_decoder;
+}
+
+void DecodingStage::setSettings(const StageSettings &settings)
+{
+    m_decoder = settingsOfType<FrameDecoder>(settings);
+}
+
+bool DecodingStage::isGroupOutOfRange(const FrameRecord &frame) const
+{
+    return quint32(m_decoder.groupNumber) >= frame.groupCount();
+}
+
+qint32 DecodingStage::beamCount(const GroupHeader &group) const
+{
+    const quint32 beams = group.beamCount();
+    return qint32(beams < quint32(m_decoder.beamCountCap) ? beams : quint32(m_decoder.beamCountCap));
+}
+
+qint32 DecodingStage::groupSampleCount(const GroupHeader &group) const
+{
+    const quint64 samples = quint64(group.beamCount()) * group.samplesPerBeam();
+    return qint32(std::min<quint64>(samples, quint64(std::max(m_decoder.expectedSampleCount, 0))));
+}
+
+qint16 DecodingStage::scaledThreshold(const GateSettings &gate, double gainDb)
+{
+    const double units = std::trunc(gate.threshold / amplitudeFactor(gainDb));
+    if (!std::isfinite(units))
+        return 0;
+    // Kept in 16 bits, from the low 16 bits of the integer.
+    return qint16(qint64(std::clamp(units, -9.0e18, 9.0e18)) & 0xffff);
+}
+
+SampleBlock DecodingStage::groupSamples(const GroupHeader &group)
+{
+    const quint64 samples = quint64(group.beamCount()) * group.samplesPerBeam();
+    return SampleBlock::pointingInto(group.sampleArea(), quint32(samples), group.scanPosition(),
+                                     group.indexPosition());
+}
+
+QVector<qint32> DecodingStage::detectOnBeams(const GroupHeader &group, const GateSettings &gate,
+                                             const QVector<qint32> *starts, const QVector<qint32> *ends,
+                                             const QVector<qint32> &offsets) const
+{
+    const qint32 beams = std::max(beamCount(group), 0);
+    if (!gate.enabled)
+        return QVector<qint32>(beams, 0);
+    QVector<qint32> result(beams, -1);
+    const qint16 threshold = scaledThreshold(gate, m_decoder.gainDb);
+    const SampleBlock all = groupSamples(group);
+    const quint32 perBeam = group.samplesPerBeam();
+    for (qint32 i = 0; i < beams; ++i) {
+        // Beams are addressed by the group's own beam count, the cap only
+        // limits how many are searched.
+        const GateSearch::Samples beam{all.samples() + quint64(perBeam) * quint32(i), perBeam};
+        const quint32 offset = quint32(i < offsets.size() ? offsets[i] : 0);
+        const quint32 first = quint32(starts ? starts->value(i) : gate.windowStart);
+        const quint32 last = quint32(ends ? ends->value(i) : gate.windowEnd);
+        result[i] = gate.detectionMode == GateSettings::CrossingDetection
+            ? GateSearch::gateCrossingIndex(gate.rectified, beam, first, last, threshold, offset)
+            : GateSearch::gatePeakIndex(gate.rectified, beam, first, last, threshold, offset);
+    }
+    return result;
+}
+
+QVector<qint32> DecodingStage::gateIndices(const GroupHeader &group, const GateSettings &gate,
+                                           const QVector<qint32> &offsets) const
+{
+    return detectOnBeams(group, gate, nullptr, nullptr, offsets);
+}
+
+QVector<qint32> DecodingStage::gateIndicesPerBeam(const GroupHeader &group, const GateSettings &gate,
+                                                  const QVector<qint32> &starts, const QVector<qint32> &ends,
+                                                  const QVector<qint32> &offsets) const
+{
+    return detectOnBeams(group, gate, &starts, &ends, offsets);
+}
+
+QVector<qint32> DecodingStage::gateChainIndices(const GroupHeader &group, const QList<GateSettings> &chain,
+                                                const QVector<qint32> &offsets) const
+{
+    if (chain.isEmpty())
+        return QVector<qint32>(std::max(beamCount(group), 0), 0);
+    QVector<qint32> result = gateIndices(group, chain.first(), offsets);
+    QVector<qint32> starts(result.size(), chain.first().windowStart);
+    QVector<qint32> ends(result.size(), chain.first().windowEnd);
+    for (int k = 1; k < chain.size(); ++k) {
+        const GateSettings &gate = chain.at(k);
+        for (int i = 0; i < result.size(); ++i) {
+            starts[i] = (result[i] == -1 ? ends[i] : result[i]) + gate.chainDelay;
+            ends[i] = starts[i] + (gate.windowEnd - gate.windowStart);
+        }
+        result = gateIndicesPerBeam(group, gate, starts, ends, offsets);
+    }
+    return result;
+}
+
+QVector<qint32> DecodingStage::syncIndices(const GroupHeader &group) const
+{
+    if (!m_decoder.syncGate.enabled)
+        return {};
+    QVector<qint32> result = gateIndices(group, m_decoder.syncGate, {});
+    std::replace(result.begin(), result.end(), -1, m_decoder.syncGate.windowEnd);
+    return result;
+}
+
+void DecodingStage::shiftToSync(const SampleBlock &beam, SampleBlock &output, quint32 row) const
+{
+    const GateSettings &gate = m_decoder.syncGate;
+    const qint16 threshold = scaledThreshold(gate, m_decoder.gainDb);
+    const quint32 n = beam.count();
+    qint64 detected = 0;
+    if (gate.detectionMode == GateSettings::CrossingDetection || gate.detectionMode == GateSettings::PeakDetection) {
+        const quint32 first = quint32(gate.windowStart);
+        const quint32 last = quint32(gate.windowEnd);
+        detected = gate.detectionMode == GateSettings::CrossingDetection ? beam.firstCrossing(first, last, threshold, 0)
+                                                                         : beam.peakIndex(first, last, threshold, 0);
+        if (detected == -1)
+            detected = gate.windowEnd;
+    }
+    const qint64 shift = qint64(gate.targetPosition) - detected;
+    const quint64 rowStart = quint64(row) * n;
+    // A row that does not lie inside the output is not written.
+    if (rowStart + n > output.count())
+        return;
+    qint16 *out = output.mutableSamples() + rowStart;
+    const qint16 *in = beam.samples();
+    if (shift <= 0) {
+        const qint64 kept = std::max<qint64>(qint64(n) + shift, 0);
+        std::copy(in + (n - kept), in + n, out);
+        std::fill(out + kept, out + n, kUncovered);
+    } else {
+        const qint64 gap = std::min<qint64>(shift, n);
+        std::fill(out, out + gap, kUncovered);
+        std::copy(in, in + (n - gap), out + gap);
+    }
+}
+
+bool DecodingStage::exceedsThreshold(bool skip, qint16 sample, qint16 threshold)
+{
+    return !skip && GateSearch::magnitude(sample) > GateSearch::magnitude(threshold);
+}

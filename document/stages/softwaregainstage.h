@@ -1,0 +1,26 @@
+#pragma once
+
+#include "document/stages/ascanstage.h"
+
+// Multiplies the samples inside the settings' amplitude range by the gain,
+// clamped to that range; samples outside it (codes) stay as they are. A
+// gain of 0 dB passes the very block on.
+class SoftwareGainStage : public AScanStage
+{
+    Q_OBJECT
+
+public:
+    explicit SoftwareGainStage(QObject *parent = nullptr);
+    SoftwareGainStage(const AScanSettings &settings, QObject *parent = nullptr);
+
+    double factor() const { return m_factor; }
+
+public slots:
+    void slotBlock(const SampleBlock &block) override;
+
+protected:
+    void settingsChanged() override;
+
+private:
+    double m_factor = 0.0;
+};

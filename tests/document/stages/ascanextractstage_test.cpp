@@ -1,0 +1,177 @@
+#include "document/frames/testframes.h"
+#include "document/stages/blockrecorder.h"
+
+#include "document/stages/ascanextractstage.h"
+
+#include <gtest/gtest.h>
+
+using namespace testframes;
+
+namespace {
+
+
+// Beams of a ramp (sample i is i + 1) with echoes of 1000: (beam, position).
+QByteArray rampFrame(int beams, int samples, const std::vector<std::pair<int, int>> &echoes)
+{
+    auto data = std::vector<std::vector<qint16>>(std::size_t(beams));
+    for (auto &beam : data) {
+        for (int i = 0; i < samples; ++i)
+            beam.push_back(qint16(i % 500 + 1));
+    }
+    for (const auto &echo : echoes)
+        data[std::size_t(echo.first)][std::size_t(echo.second)] = 1000;
+    return beamFrame(data, 40, 41);
+}
+
+struct Extract
+{
+    Extract()
+    {
+        decoder.beamCountCap = 64;
+        stage.connectOutput(&recorder, SLOT(slotBlock(SampleBlock)));
+    }
+    SampleBlock run(const QByteArray &bytes)
+    {
+        stage.setSettings(decoder);
+        recorder.blocks.clear();
+        stage.slotFrame(FrameRecord(bytes));
+        EXPECT_EQ(recorder.blocks.size(), 1u);
+        return recorder.blocks.empty() ? SampleBlock() : recorder.blocks.back();
+    }
+    FrameDecoder decoder;
+    AScanExtractStage stage;
+    BlockRecorder recorder;
+};
+
+} // namespace
+
+TEST(AScanExtractStage, withoutGatesTheBeamPassesAsItIsPointingIntoTheFrame)
+{
+    const QByteArray bytes = codedFrame({{0, 2, 6}, {1, 3, 5}}, 7, 8);
+    Extract e;
+    e.decoder.groupNumber = 1;
+    e.decoder.beamIndex = 2;
+    const qint16 *seen = nullptr;
+    QObject::connect(&e.stage, &SampleStage::signalBlockReady,
+                     [&seen](const SampleBlock &block) { seen = block.samples(); });
+    const SampleBlock block = e.run(bytes);
+    EXPECT_EQ(samplesOf(block), (std::vector<qint16>{1200, 1201, 1202, 1203, 1204}));
+    EXPECT_EQ(block.scanPosition(), 7);
+    EXPECT_EQ(block.indexPosition(), 8);
+    const char *inside = reinterpret_cast<const char *>(seen);
+    EXPECT_TRUE(inside >= bytes.constData() && inside < bytes.constData() + bytes.size());
+
+    e.decoder.copySamples = true;
+    e.run(bytes);
+    inside = reinterpret_cast<const char *>(seen);
+    EXPECT_FALSE(inside >= bytes.constData() && inside < bytes.constData() + bytes.size());
+}
+
+TEST(AScanExtractStage, framesThatCannotDeliverTheBeamGiveAnEmptyBlock)
+{
+    struct Case
+    {
+        const char *what;
+        QByteArray bytes;
+        qint32 beam;
+        qint32 syncEnd;
+        qint32 chainAEnd;
+    };
+    QByteArray noGroups = rampFrame(2, 512, {});
+    setWord(noGroups, 4, 0);
+    QByteArray truncated = rampFrame(2, 512, {});
+    truncated.chop(2);
+    const Case cases[] = {
+        {"group count 0", noGroups, 0, -1, -1},
+        {"a record shorter than its header says", truncated, 0, -1, -1},
+        {"a beam beyond the group", rampFrame(2, 512, {}), 2, -1, -1},
+        {"a sync gate reaching past the beam", rampFrame(2, 512, {}), 0, 600, -1},
+        {"a first chain reaching past the beam", rampFrame(2, 512, {}), 0, -1, 513},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Extract e;
+        e.decoder.beamIndex = c.beam;
+        if (c.syncEnd >= 0)
+            e.decoder.syncGate = enabledGate(0, c.syncEnd, 900);
+        if (c.chainAEnd >= 0)
+            e.decoder.gateChainA = {enabledGate(0, c.chainAEnd, 900)};
+        EXPECT_TRUE(e.run(c.bytes).isNull());
+    }
+    Extract e;
+    e.stage.slotFrame(FrameRecord());
+    ASSERT_EQ(e.recorder.blocks.size(), 1u);
+    EXPECT_TRUE(e.recorder.blocks[0].isNull());
+}
+
+TEST(AScanExtractStage, theSpanModeCopiesTheSpanBetweenTheChainsAndCountsTheGroup)
+{
+    // Beam 0 echoes at 120, beam 1 at 80, beam 2 never.
+    const QByteArray bytes = rampFrame(3, 512, {{0, 120}, {1, 80}});
+    Extract e;
+    e.decoder.gateChainB = {enabledGate(0, 511, 900)};
+    const SampleBlock span = e.run(bytes);
+    ASSERT_EQ(span.count(), 512u);
+    EXPECT_TRUE(span.ownsSamples());
+    for (int i = 0; i < 120; ++i)
+        ASSERT_EQ(span.sample(quint32(i)), i + 1) << i;
+    for (int i = 120; i < 512; ++i)
+        ASSERT_EQ(span.sample(quint32(i)), AScanExtractStage::kNoData) << i;
+    EXPECT_EQ(span.decodeInfo(), (std::array<qint32, 6>{80, 120, 100, 120, 0, 512}));
+    EXPECT_FALSE(span.decodeFlag());
+    EXPECT_EQ(span.scanPosition(), 40);
+
+    // From the first chain's detection to the second's.
+    e.decoder.gateChainA = {enabledGate(0, 100, 900)};
+    e.decoder.gateChainB = {enabledGate(0, 511, 900)};
+    e.decoder.gateChainA.first().threshold = 10;
+    const SampleBlock between = e.run(bytes);
+    // Chain A crosses 10 at sample 9 on every beam.
+    EXPECT_EQ(between.sample(0), 10);
+    EXPECT_EQ(between.sample(110), 120);
+    EXPECT_EQ(between.sample(111), AScanExtractStage::kNoData);
+    EXPECT_EQ(between.decodeInfo(), (std::array<qint32, 6>{71, 111, 91, 111, 9, 512}));
+
+    // In the level mode the span is a level proportional to its length.
+    e.decoder.fillSpanWithLevel = true;
+    const SampleBlock level = e.run(bytes);
+    const qint16 expected = qint16(111.0 / 512 * AScanExtractStage::kSpanLevel);
+    EXPECT_EQ(level.sample(0), expected);
+    EXPECT_EQ(level.sample(110), expected);
+    EXPECT_EQ(level.sample(111), AScanExtractStage::kNoData);
+}
+
+TEST(AScanExtractStage, nothingDetectedOnTheBeamGivesOnlyNoDataButStillTheStatistics)
+{
+    const QByteArray bytes = rampFrame(3, 512, {{0, 120}, {1, 80}});
+    Extract e;
+    e.decoder.beamIndex = 2;
+    e.decoder.gateChainB = {enabledGate(0, 511, 900)};
+    const SampleBlock span = e.run(bytes);
+    ASSERT_EQ(span.count(), 512u);
+    for (quint32 i = 0; i < 512; ++i)
+        ASSERT_EQ(span.sample(i), AScanExtractStage::kNoData) << i;
+    EXPECT_TRUE(span.decodeFlag());
+    EXPECT_EQ(span.decodeInfo(), (std::array<qint32, 6>{80, 120, 100, 0, 0, 512}));
+
+    // No beam of the group counted: the statistics are 0.
+    const QByteArray quiet = rampFrame(2, 512, {});
+    e.decoder.beamIndex = 1;
+    EXPECT_EQ(e.run(quiet).decodeInfo(), (std::array<qint32, 6>{0, 0, 0, 0, 0, 512}));
+}
+
+TEST(AScanExtractStage, theChainsFollowTheSynchronisationEcho)
+{
+    // Interface echo at 50; the measured echo 30 samples after it.
+    const QByteArray bytes = rampFrame(1, 512, {{0, 50}, {0, 80}});
+    Extract e;
+    e.decoder.syncGate = enabledGate(0, 60, 900);
+    GateSettings afterSync = enabledGate(5, 400, 900);
+    e.decoder.gateChainB = {afterSync};
+    const SampleBlock span = e.run(bytes);
+    // Relative to the sync index: the span is 30 samples from the interface on.
+    EXPECT_EQ(span.decodeInfo()[3], 30);
+    EXPECT_EQ(span.sample(0), 1000);
+    EXPECT_EQ(span.sample(1), 52);
+    EXPECT_EQ(span.sample(30), AScanExtractStage::kNoData);
+}
