@@ -12,6 +12,7 @@
 #include "snapshotroot.h"
 
 #include "config/preferences.h"
+#include "document/frames/grouprecordwriter.h"
 #include "document/store/framestore.h"
 #include "param/core/leaf.h"
 #include "param/core/paramlist.h"
@@ -395,6 +396,62 @@ void writeFrameStoreSeeds()
     seedOf(QStringLiteral("properties.utcfg"));
 }
 
+// Frame records as the system's own writer makes them, behind the decode
+// parameters the target reads first: one group with echoes, several groups
+// with trailing bytes and a gap in their numbers, a short-form beam count
+// with sub-sampling.
+QByteArray frameRecordParameters(qint16 start, qint16 end, qint16 threshold, qint16 delay, qint16 beam, uint8_t modes)
+{
+    QByteArray parameters(16, '\0');
+    const qint16 words[] = {start, end, threshold, delay, 0, beam};
+    for (int i = 0; i < 6; ++i)
+        qToLittleEndian<qint16>(words[i], parameters.data() + 2 * i);
+    parameters[12] = char(modes);
+    parameters[15] = char(0x02);
+    return parameters;
+}
+
+QByteArray echoGroups(quint32 groups, quint32 beams, quint32 samplesPerBeam)
+{
+    QByteArray frame;
+    for (quint32 g = 0; g < groups; ++g) {
+        std::vector<qint16> samples(std::size_t(beams * samplesPerBeam), 3);
+        for (quint32 b = 0; b < beams; ++b)
+            samples[std::size_t(b * samplesPerBeam + (10 + 7 * b) % samplesPerBeam)] = qint16(900 - 100 * b);
+        GroupRecordWriter::Group group;
+        group.groupNumber = g == 0 ? 0 : g + 1;
+        group.groupCount = groups;
+        group.scanPosition = qint32(g) * 10;
+        group.beamCount = beams;
+        group.samplesPerBeam = samplesPerBeam;
+        GroupRecordWriter::append(frame, group, samples.data());
+    }
+    return frame;
+}
+
+void putSeedWord(QByteArray &bytes, int offset, quint32 value)
+{
+    char word[4];
+    qToLittleEndian<quint32>(value, word);
+    bytes.replace(offset, 4, word, 4);
+}
+
+void writeFrameRecordSeeds()
+{
+    const QString target = QStringLiteral("frame_record");
+    writeSeed(target, QStringLiteral("one_group"), frameRecordParameters(2, 40, 500, 3, 1, 0x55) + echoGroups(1, 4, 64));
+    QByteArray trailing = echoGroups(3, 2, 16);
+    const int firstSize = 256 + 2 * 16 + 2 * 2 * 16;
+    putSeedWord(trailing, 72, 6);
+    trailing.insert(firstSize, QByteArray(6, '\x7f'));
+    writeSeed(target, QStringLiteral("trailing_bytes"), frameRecordParameters(0, 15, -200, 1, 0, 0x00) + trailing);
+    QByteArray shortForm = echoGroups(1, 8, 32);
+    putSeedWord(shortForm, 56, 0xcafedecau);
+    putSeedWord(shortForm, 20, (1u << 7) | 1u);
+    GroupRecordWriter::setPointCount(shortForm.data(), 64);
+    writeSeed(target, QStringLiteral("short_form"), frameRecordParameters(5, 30, 300, 0, 7, 0x11) + shortForm);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -414,5 +471,6 @@ int main(int argc, char **argv)
     writeProductProfileSeeds();
     writeDragDataSeeds();
     writeFrameStoreSeeds();
+    writeFrameRecordSeeds();
     return 0;
 }
