@@ -43,6 +43,7 @@ SearchWindow lenientWindow(Samples samples, quint32 first, quint32 last, quint32
 // for the first sample that reached it.
 constexpr quint32 kBlock = 64;
 
+
 // Maps a sample to the key whose first strict maximum the search wants.
 struct Largest
 {
@@ -73,9 +74,13 @@ quint32 firstStrictMaximum(const qint16 *data, quint32 start, quint32 end, qint1
     quint32 bestBlock = quint32(-1);
     qint16 bestKey = best;
     while (i <= end && end - i + 1 >= kBlock) {
-        qint16 blockMax = key(data[i]);
-        for (quint32 k = 1; k < kBlock; ++k)
-            blockMax = std::max(blockMax, key(data[i + k]));
+        // A fixed count over a pointer: the reduction the compiler vectorises.
+        const qint16 *block = data + i;
+        qint16 blockMax = key(block[0]);
+        for (int k = 0; k < int(kBlock); ++k) {
+            const qint16 v = key(block[k]);
+            blockMax = v > blockMax ? v : blockMax;
+        }
         if (blockMax > bestKey) {
             bestKey = blockMax;
             bestBlock = i;
