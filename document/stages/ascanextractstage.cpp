@@ -144,7 +144,8 @@ void AScanExtractStage::emitSpan(const SampleBlock &beam, const GroupHeader &gro
     const qint32 length = nothing ? 0 : b - a;
     qint16 *out = span.mutableSamples();
     if (settings.fillSpanWithLevel) {
-        const qint16 level = qint16(double(length) / samples * kSpanLevel);
+        // A beam without samples has no span and no level.
+        const qint16 level = samples == 0 ? qint16(0) : qint16(double(length) / samples * kSpanLevel);
         std::fill(out, out + length, level);
     } else {
         // The span is read from the beam only as far as the beam goes.
