@@ -112,9 +112,11 @@ QVector<qint32> DecodingStage::gateChainIndices(const GroupHeader &group, const 
     QVector<qint32> ends(result.size(), chain.first().windowEnd);
     for (int k = 1; k < chain.size(); ++k) {
         const GateSettings &gate = chain.at(k);
+        // Windows wrap at 32 bits as the searches' bounds do.
+        const quint32 length = quint32(gate.windowEnd) - quint32(gate.windowStart);
         for (int i = 0; i < result.size(); ++i) {
-            starts[i] = (result[i] == -1 ? ends[i] : result[i]) + gate.chainDelay;
-            ends[i] = starts[i] + (gate.windowEnd - gate.windowStart);
+            starts[i] = qint32(quint32(result[i] == -1 ? ends[i] : result[i]) + quint32(gate.chainDelay));
+            ends[i] = qint32(quint32(starts[i]) + length);
         }
         result = gateIndicesPerBeam(group, gate, starts, ends, offsets);
     }

@@ -37,8 +37,11 @@ void SoftwareGainStage::slotBlock(const SampleBlock &block)
         if (s < settings.minSample || s > settings.maxSample)
             continue;
         // Halves go up; the range is that of the settings, inside 16 bits.
-        const double v = std::clamp(std::floor(s * m_factor + 0.5), low, high);
-        samples[i] = qint16(v);
+        const double v = std::floor(s * m_factor + 0.5);
+        // An infinite gain saturates; an undefined one (0 times infinity)
+        // leaves the sample as it is.
+        if (!std::isnan(v))
+            samples[i] = qint16(std::clamp(v, low, high));
     }
     emit signalBlockReady(gained);
 }
