@@ -74,7 +74,8 @@ SampleBlock SampleBlock::pointingInto(const char *bytes, quint32 count, qint32 s
         block.d->byteSize = 2 * count;
     } else {
         block.d->allocate(count, 0);
-        std::memcpy(block.d->ownedSamples.data(), bytes, 2 * std::size_t(count));
+        if (count > 0)
+            std::memcpy(block.d->ownedSamples.data(), bytes, 2 * std::size_t(count));
     }
     return block;
 }

@@ -30,18 +30,25 @@ void SoftwareGainStage::slotBlock(const SampleBlock &block)
     }
     SampleBlock gained = block;
     qint16 *samples = gained.mutableSamples();
-    const double low = settings.minSample;
-    const double high = settings.maxSample;
+    // The settings' range, inside 16 bits.
+    const double low = std::max(settings.minSample, -32768);
+    const double high = std::min(settings.maxSample, 32767);
     for (quint32 i = 0; i < gained.count(); ++i) {
         const qint32 s = samples[i];
         if (s < settings.minSample || s > settings.maxSample)
             continue;
-        // Halves go up; the range is that of the settings, inside 16 bits.
-        const double v = std::floor(s * m_factor + 0.5);
-        // An infinite gain saturates; an undefined one (0 times infinity)
-        // leaves the sample as it is.
-        if (!std::isnan(v))
-            samples[i] = qint16(std::clamp(v, low, high));
+        // Halves go up. An infinite gain saturates; an undefined product (0
+        // times infinity) leaves the sample as it is.
+        const double x = s * m_factor + 0.5;
+        if (std::isnan(x))
+            continue;
+        // Flooring commutes with clamping to integer bounds, and inside 16
+        // bits the floor is a truncation corrected below zero.
+        const double clamped = std::clamp(x, low, high);
+        qint32 v = qint32(clamped);
+        if (v > clamped)
+            --v;
+        samples[i] = qint16(v);
     }
     emit signalBlockReady(gained);
 }

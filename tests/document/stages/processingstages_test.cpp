@@ -60,6 +60,14 @@ TEST(SoftwareGainStage, scalesSamplesInsideTheRangeAndLeavesCodes)
     EXPECT_EQ(samplesOf(r.recorder.blocks[0]),
               (std::vector<qint16>{30, -40, 20000, -20000, 0x7ff3, -30000}));
     EXPECT_EQ(samplesOf(input)[0], 3);
+
+    // A range wider than 16 bits saturates at the ends of 16 bits.
+    settings.minSample = -100000;
+    settings.maxSample = 100000;
+    r.stage.setSettings(settings);
+    r.stage.slotBlock(blockOf({20000, -20000, -7}));
+    ASSERT_EQ(r.recorder.blocks.size(), 2u);
+    EXPECT_EQ(samplesOf(r.recorder.blocks[1]), (std::vector<qint16>{32767, -32768, -70}));
 }
 
 TEST(SoftwareGainStage, noGainPassesTheVeryBlockOn)
