@@ -125,6 +125,14 @@ TEST_F(ReaderStore, aSetOfOneStageStillConnectsSourceAndReceiver)
     source.start();
     EXPECT_EQ(recorder->blocks.size(), 2u);
 
+    // A new source replaces the old one.
+    FrameReader other(FrameSelection(store.get(), {1}, 3));
+    set.setSource(&other, SIGNAL(signalFrameReady(FrameRecord)));
+    recorder->blocks.clear();
+    source.start();
+    other.start();
+    EXPECT_EQ(recorder->blocks.size(), 1u);
+
     // A destroyed receiver is forgotten.
     recorder.reset();
     EXPECT_EQ(set.receiver(), nullptr);
