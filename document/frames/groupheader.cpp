@@ -2,25 +2,6 @@
 
 #include <QtEndian>
 
-namespace {
-
-constexpr int kGroupCountOffset = 4;
-constexpr int kScanPositionOffset = 8;
-constexpr int kIndexPositionOffset = 12;
-constexpr int kShortFormOffset = 16;
-constexpr int kFactorOffset = 20;
-constexpr int kPointCountOffset = 28;
-constexpr int kLongFormOffset = 56;
-constexpr int kTrailingOffset = 72;
-
-constexpr quint32 kShortBeamCountMask = 0x7ffu;
-constexpr int kGroupNumberShift = 11;
-constexpr quint32 kGroupNumberMask = 0xffffu;
-constexpr int kFactorShift = 7;
-constexpr quint32 kFactorMask = 0xffu;
-constexpr quint32 kPointCountMask = 0x1fffffu;
-
-} // namespace
 
 GroupHeader GroupHeader::at(const char *record, qint64 available)
 {
@@ -46,7 +27,7 @@ quint32 GroupHeader::groupCount() const
 
 quint32 GroupHeader::groupNumber() const
 {
-    return (word(kShortFormOffset) >> kGroupNumberShift) & kGroupNumberMask;
+    return (word(kBeamsAndNumberOffset) >> kGroupNumberShift) & kGroupNumberMask;
 }
 
 qint32 GroupHeader::scanPosition() const
@@ -61,9 +42,9 @@ qint32 GroupHeader::indexPosition() const
 
 quint32 GroupHeader::beamCount() const
 {
-    const quint32 longForm = word(kLongFormOffset);
+    const quint32 longForm = word(kLongFormBeamsOffset);
     if (longForm == 0 || longForm == kNotSet)
-        return word(kShortFormOffset) & kShortBeamCountMask;
+        return word(kBeamsAndNumberOffset) & kShortBeamCountMask;
     return longForm;
 }
 
@@ -74,7 +55,7 @@ quint32 GroupHeader::pointCount() const
 
 quint32 GroupHeader::subSamplingFactor() const
 {
-    return ((word(kFactorOffset) >> kFactorShift) & kFactorMask) + 1;
+    return ((word(kStatusAndFactorOffset) >> kFactorShift) & kFactorMask) + 1;
 }
 
 quint32 GroupHeader::samplesPerBeam() const
@@ -84,7 +65,7 @@ quint32 GroupHeader::samplesPerBeam() const
 
 quint32 GroupHeader::trailingBytes() const
 {
-    const quint32 trailing = word(kTrailingOffset);
+    const quint32 trailing = word(kTrailingBytesOffset);
     return trailing == kNotSet ? 0 : trailing;
 }
 

@@ -15,6 +15,27 @@ public:
     // A 32-bit header field holding this is not set.
     static constexpr quint32 kNotSet = 0xcafedecau;
 
+    // Where the fields lie in the header, and their bits.
+    static constexpr int kFrameValueOffset = 0;
+    static constexpr int kGroupCountOffset = 4;
+    static constexpr int kScanPositionOffset = 8;
+    static constexpr int kIndexPositionOffset = 12;
+    // Short-form beam count in bits 0-10, group number in bits 11-26.
+    static constexpr int kBeamsAndNumberOffset = 16;
+    // Status in bits 0-1, sub-sampling factor minus one in bits 7-14.
+    static constexpr int kStatusAndFactorOffset = 20;
+    static constexpr int kPointCountOffset = 28;
+    static constexpr int kWriterMarkOffset = 48;
+    static constexpr int kLongFormBeamsOffset = 56;
+    static constexpr int kTrailingBytesOffset = 72;
+    static constexpr quint32 kFrameValueMask = 0x3fffffffu;
+    static constexpr quint32 kShortBeamCountMask = 0x7ffu;
+    static constexpr int kGroupNumberShift = 11;
+    static constexpr quint32 kGroupNumberMask = 0xffffu;
+    static constexpr int kFactorShift = 7;
+    static constexpr quint32 kFactorMask = 0xffu;
+    static constexpr quint32 kPointCountMask = 0x1fffffu;
+
     // No group.
     GroupHeader() = default;
     // The group record that starts at `record`, with `available` bytes of the

@@ -5,16 +5,13 @@
 #include <QByteArray>
 #include <QtEndian>
 
-
 namespace {
 
-constexpr quint32 kFrameValueMask = 0x3fffffffu;
-constexpr quint32 kPointCountMask = 0x1fffffu;
+// Status bit 0 set and bit 1 cleared by this writer; its mark at offset 48.
 constexpr quint32 kWrittenStatus = 0x1u;
-constexpr int kGroupNumberShift = 11;
 constexpr quint8 kWriterMark = 1;
 
-void putWord(char *header, int offset, quint32 value)
+void putHeaderWord(char *header, int offset, quint32 value)
 {
     qToLittleEndian<quint32>(value, header + offset);
 }
@@ -24,17 +21,19 @@ void putWord(char *header, int offset, quint32 value)
 void GroupRecordWriter::append(QByteArray &frame, const Group &group, const qint16 *samples)
 {
     char header[GroupHeader::kHeaderSize] = {};
-    const quint32 frameValue = frame.size() >= 4 ? qFromLittleEndian<quint32>(frame.constData()) & kFrameValueMask : 0;
-    putWord(header, 0, frameValue);
-    putWord(header, 4, group.groupCount);
-    putWord(header, 8, quint32(group.scanPosition));
-    putWord(header, 12, quint32(group.indexPosition));
+    const quint32 frameValue = frame.size() >= 4 ? qFromLittleEndian<quint32>(frame.constData()) & GroupHeader::kFrameValueMask : 0;
+    putHeaderWord(header, GroupHeader::kFrameValueOffset, frameValue);
+    putHeaderWord(header, GroupHeader::kGroupCountOffset, group.groupCount);
+    putHeaderWord(header, GroupHeader::kScanPositionOffset, quint32(group.scanPosition));
+    putHeaderWord(header, GroupHeader::kIndexPositionOffset, quint32(group.indexPosition));
     // The short form keeps only what fits its 11 bits; the long form is what counts.
-    putWord(header, 16, (group.beamCount & 0x7ffu) | ((group.groupNumber & 0xffffu) << kGroupNumberShift));
-    putWord(header, 20, kWrittenStatus);
+    putHeaderWord(header, GroupHeader::kBeamsAndNumberOffset,
+                  (group.beamCount & GroupHeader::kShortBeamCountMask)
+                      | ((group.groupNumber & GroupHeader::kGroupNumberMask) << GroupHeader::kGroupNumberShift));
+    putHeaderWord(header, GroupHeader::kStatusAndFactorOffset, kWrittenStatus);
     setPointCount(header, group.samplesPerBeam);
-    header[48] = char(kWriterMark);
-    putWord(header, 56, group.beamCount);
+    header[GroupHeader::kWriterMarkOffset] = char(kWriterMark);
+    putHeaderWord(header, GroupHeader::kLongFormBeamsOffset, group.beamCount);
     frame.append(header, GroupHeader::kHeaderSize);
     frame.append(QByteArray(int(GroupHeader::kBeamHeaderSize * qint64(group.beamCount)), '\0'));
     const qint64 sampleCount = qint64(group.beamCount) * group.samplesPerBeam;
@@ -46,6 +45,6 @@ void GroupRecordWriter::append(QByteArray &frame, const Group &group, const qint
 
 void GroupRecordWriter::setPointCount(char *header, quint32 pointCount)
 {
-    const quint32 kept = qFromLittleEndian<quint32>(header + 28) & ~kPointCountMask;
-    putWord(header, 28, kept | (pointCount & kPointCountMask));
+    const quint32 kept = qFromLittleEndian<quint32>(header + GroupHeader::kPointCountOffset) & ~GroupHeader::kPointCountMask;
+    putHeaderWord(header, GroupHeader::kPointCountOffset, kept | (pointCount & GroupHeader::kPointCountMask));
 }

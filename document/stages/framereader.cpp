@@ -6,12 +6,6 @@
 #include <QByteArray>
 #include <QtEndian>
 
-namespace {
-
-constexpr int kReaderTrailingOffset = 72;
-
-} // namespace
-
 FrameReader::FrameReader(QObject *parent)
     : SampleStage(parent)
 {
@@ -55,7 +49,7 @@ void FrameReader::convertOldRecord(QByteArray &record)
     for (quint32 i = 0; i < count; ++i) {
         if (position + GroupHeader::kHeaderSize > record.size())
             return;
-        qToLittleEndian<quint32>(0, record.data() + position + kReaderTrailingOffset);
+        qToLittleEndian<quint32>(0, record.data() + position + GroupHeader::kTrailingBytesOffset);
         const GroupHeader group = FrameRecord(record).findGroup(i);
         if (group.isNull())
             return;
