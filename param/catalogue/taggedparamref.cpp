@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 
 TaggedParamRef::TaggedParamRef(hmi::param::Param *parent, const QString &name, hmi::param::Param *container,
-                               int tag, bool allowUnresolved)
-    : PairParamTau(parent, name, container, true, allowUnresolved)
+                               int tag, bool startEmpty)
+    : PairParamTau(parent, name, container, startEmpty, false)
     , m_tag(tag)
 {
 }

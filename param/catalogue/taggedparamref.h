@@ -2,17 +2,19 @@
 
 #include "param/catalogue/pairparams.h" // base class
 
-// A reference to a probe of a probe list, restricted by an integer tag fixed
-// when it is built (6 any probe); unresolved names are refused unless the
-// reference is built to allow them. The base of the scans' probe references.
+// A reference to a probe of a probe list, with an integer tag fixed when it
+// is built that tells its readers what it is for (6 a probe's master, 7 and
+// 8 the probes of plain and extended scans). A name that vanishes from the
+// container is not kept: the reference empties and is invalid. The base of
+// the scans' probe references.
 class TaggedParamRef : public PairParamTau
 {
     HMI_PARAM_TYPE(TaggedParamRef, PairParamTau)
 
 public:
-    // Names that vanish from the container are not kept.
+    // Starts with the container's first child unless startEmpty is set.
     TaggedParamRef(hmi::param::Param *parent, const QString &name, hmi::param::Param *container, int tag,
-                   bool allowUnresolved);
+                   bool startEmpty);
     ~TaggedParamRef() override;
 
     QString elementTypeName() const override { return typeName(); }

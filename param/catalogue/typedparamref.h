@@ -10,14 +10,15 @@ namespace param {
 // A reference that designates only instances of T (or of classes derived
 // from it) and hands its target out as a T. Subclasses refuse further
 // targets of the right class through acceptTarget; the validation and the
-// offered candidates follow the same test.
-template <typename T>
-class TypedParamRef : public ParamRef
+// offered candidates follow the same test. Base is the reference class it
+// narrows (a tagged reference, say).
+template <typename T, typename Base = ParamRef>
+class TypedParamRef : public Base
 {
-    HMI_PARAM_TYPE(TypedParamRef<T>, ParamRef)
+    HMI_PARAM_TYPE(TypedParamRef, Base)
 
 public:
-    using ParamRef::ParamRef;
+    using Base::Base;
 
     // Nothing changes for null, a node of another class or one that
     // acceptTarget refuses.
@@ -26,7 +27,7 @@ public:
         T *typed = dynamic_cast<T *>(node);
         if (!typed || !acceptTarget(typed))
             return false;
-        return ParamRef::setTarget(node);
+        return Base::setTarget(node);
     }
 
     virtual bool acceptTarget(T *) const { return true; }
@@ -34,7 +35,7 @@ public:
     bool acceptsTarget(Param *node) const override
     {
         T *typed = dynamic_cast<T *>(node);
-        return typed && ParamRef::acceptsTarget(node) && acceptTarget(typed);
+        return typed && Base::acceptsTarget(node) && acceptTarget(typed);
     }
 
     // The base's ParamException when the name does not resolve;
@@ -42,10 +43,10 @@ public:
     // name from a document, say). Never null. The caller holds the lock.
     T *target() const
     {
-        Param *found = ParamRef::target();
+        Param *found = Base::target();
         if (T *typed = dynamic_cast<T *>(found))
             return typed;
-        throw ParamTypeException<T>(const_cast<TypedParamRef *>(this), targetName(), found);
+        throw ParamTypeException<T>(const_cast<TypedParamRef *>(this), this->targetName(), found);
     }
 };
 
