@@ -44,7 +44,9 @@ hmi::param::ParamFactory &configurationTypes()
         made->registerCreator(QLatin1String(kProbeVariantGammaKey), &hmi::param::createParam<ProbeVariantGamma>);
         registerConfigurationType<WedgeVariantAlpha>(*made);
         registerConfigurationType<WedgeVariantAlphaDerived>(*made);
+        registerConfigurationType<BeamScan>(*made);
         registerConfigurationType<SecondaryTfmScan>(*made);
+        registerConfigurationType<SettingsGroupBeta>(*made);
         registerConfigurationType<SettingsGroupAlpha>(*made);
         registerConfigurationType<TfmScan>(*made);
         made->registerCreator(QLatin1String(kTfmScanKey), &hmi::param::createParam<TfmScan>);

@@ -2,11 +2,25 @@
 
 #include "param/catalogue/scanentries.h"
 
-class KindTaggedNode;
+#include <QList>
+#include <QStringList>
 
-// The parameter structure of one scan, embedded in its scan element: its
-// members are children of the element. The focal-law count is one per beam
-// record, one for the kinds that fire a single beam.
+class KindTaggedNode;
+class ScanKindParam;
+class ScanUserTypeParam;
+class FirstProbeRef;
+class SecondProbeRef;
+
+namespace hmi {
+namespace param {
+class ParamRef;
+}
+} // namespace hmi
+
+// The parameter structure of one scan, embedded in its scan element: a plain
+// object whose members are children of the element, built in a fixed order
+// and deleted in a fixed order. The scan types choose four of the member
+// classes through member factories.
 class ScanConfig
 {
 public:
@@ -14,25 +28,97 @@ public:
     QUILLON_SCAN_ENTRIES(QUILLON_SCAN_MEMBER)
 #undef QUILLON_SCAN_MEMBER
 
-    // Builds the members under the element, which must outlive them.
-    explicit ScanConfig(KindTaggedNode *element);
+    // Makes one member of the class its scan type chooses.
+    class MemberFactory
+    {
+    public:
+        virtual ~MemberFactory();
+        virtual hmi::param::Param *create(hmi::param::Param *parent, const QString &name, ScanConfig *scan) = 0;
+    };
+
+    // Builds the members under the element, which must already have a parent
+    // (its list) and must outlive them; with the default member factories.
+    explicit ScanConfig(KindTaggedNode *element, bool isExtended = false);
+    // The factories make the range, the law records, the beam records and
+    // the amplitudes per beam; the caller keeps and deletes them.
+    ScanConfig(KindTaggedNode *element, bool isExtended, MemberFactory &factoryOne, MemberFactory &factoryTwo,
+               MemberFactory &factoryThree, MemberFactory &factoryFour);
     virtual ~ScanConfig();
 
     ScanConfig(const ScanConfig &) = delete;
     ScanConfig &operator=(const ScanConfig &) = delete;
 
-    ComputedScanKind *scanKind() const { return m_scanKind; }
-    FocalLawCount *focalLawCount() const { return m_focalLawCount; }
-    ScanStartValue *scanStartValue() const { return m_scanStart; }
-    ScanBoundDoubleParam *scanExtentValue() const { return m_scanExtent; }
-    hmi::param::Param *beamRecords() const { return m_beamRecords; }
+    // Whether the structure takes its probes' extra paths (a derived one may).
+    virtual bool hasExtraProbePaths() const { return false; }
+
+    bool isExtended() const { return m_isExtended; }
     KindTaggedNode *element() const { return m_element; }
+    // Every member the structure built, in the order it built them.
+    const QList<hmi::param::Param *> &members() const { return m_members; }
+
+    // The kind predicates; each reads the kind, brought up to date first. An
+    // undetermined kind answers every one false.
+    bool isKindZero() const;
+    bool isKindOne() const;
+    bool isKindTwo() const;
+    bool isKindThree() const;
+    bool isKindFour() const;
+    bool isKindFive() const;
+    bool isKindSix() const;
+    bool isKindOneOrSix() const;
+    bool isKindTwoOrThree() const;
+    bool isKindZeroOneOrSix() const;
+    bool isKindNotTwoOrThree() const;
+
+    // The probe references. Whether both designate one probe; a reference
+    // that does not resolve throws as its target does.
+    bool probeRefsDesignateSameProbe() const;
+    void registerPathWatchesOnProbeRefs(hmi::param::Param *watcher, const QList<QStringList> &paths);
+    void registerPathWatchOnProbeRefs(hmi::param::Param *watcher, const QString &path);
+    void unregisterPathWatchOnProbeRefs(hmi::param::Param *watcher);
+    // Whether the receiver may differ from the transmitter.
+    bool boolChildValue() const;
+
+    ScanKindParam *scanKind() const { return m_scanKind; }
+    ScanUserTypeParam *userType() const { return m_userType; }
+    hmi::param::BoolValueLeaf *separateRxProbe() const { return m_separateRxProbe; }
+    hmi::param::BoolValueLeaf *kindVariantFlag() const { return m_kindVariantFlag; }
+    FirstProbeRef *probeNameTx() const { return m_probeNameTx; }
+    SecondProbeRef *probeNameRx() const { return m_probeNameRx; }
+    FileBoundBoolLeaf *sequenceImportedFlag() const { return m_sequenceImportedFlag; }
+    hmi::param::FileBoundLeaf<FlagLeaf> *iftActive() const { return m_iftActive; }
+    ScanStartValue *startPath() const { return m_startPath; }
+    hmi::param::Param *rangePath() const { return m_rangePath; }
+    hmi::param::Param *beamRecords() const { return m_beamRecords; }
+    FocalLawCount *beamQty() const { return m_beamQty; }
+    // The earlier names of the start, the extent and the beam count.
+    ScanStartValue *scanStartValue() const { return m_startPath; }
+    ScanBoundDoubleParam *scanExtentValue() const;
+    FocalLawCount *focalLawCount() const { return m_beamQty; }
 
 private:
+    void build(MemberFactory &factoryOne, MemberFactory &factoryTwo, MemberFactory &factoryThree,
+               MemberFactory &factoryFour);
+    template <typename T, typename... Args>
+    T *add(const char *name, Args &&...args);
+
+    bool m_isExtended;
     KindTaggedNode *m_element;
-    hmi::param::Param *m_beamRecords;
-    ComputedScanKind *m_scanKind;
-    FocalLawCount *m_focalLawCount;
-    ScanStartValue *m_scanStart;
-    ScanBoundDoubleParam *m_scanExtent;
+    QList<hmi::param::Param *> m_members;
+    // The members the destructor deletes first, in that order.
+    QList<hmi::param::Param *> m_ownedMembers;
+    hmi::param::Param *m_importSequence = nullptr;
+
+    ScanKindParam *m_scanKind = nullptr;
+    ScanUserTypeParam *m_userType = nullptr;
+    hmi::param::BoolValueLeaf *m_separateRxProbe = nullptr;
+    hmi::param::BoolValueLeaf *m_kindVariantFlag = nullptr;
+    FirstProbeRef *m_probeNameTx = nullptr;
+    SecondProbeRef *m_probeNameRx = nullptr;
+    FileBoundBoolLeaf *m_sequenceImportedFlag = nullptr;
+    hmi::param::FileBoundLeaf<FlagLeaf> *m_iftActive = nullptr;
+    ScanStartValue *m_startPath = nullptr;
+    hmi::param::Param *m_rangePath = nullptr;
+    hmi::param::Param *m_beamRecords = nullptr;
+    FocalLawCount *m_beamQty = nullptr;
 };

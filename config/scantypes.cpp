@@ -18,7 +18,9 @@ TfmScanParams::TfmScanParams(KindTaggedNode *element)
     }                                                                                              \
     Name::~Name() = default;
 
+QUILLON_SCAN_TYPE_DEFINITION(BeamScan, ScanKindNode)
 QUILLON_SCAN_TYPE_DEFINITION(SecondaryTfmScan, ScanKindNodeVariant)
+QUILLON_SCAN_TYPE_DEFINITION(SettingsGroupBeta, SettingsGroupHolder)
 QUILLON_SCAN_TYPE_DEFINITION(SettingsGroupAlpha, SettingsGroupHolder)
 QUILLON_SCAN_TYPE_DEFINITION(TfmScan, ScanKindNode)
 QUILLON_SCAN_TYPE_DEFINITION(ScanTypeOmega, ScanKindNodeVariant)

@@ -43,7 +43,9 @@ public:
         Structure m_parameters;                                                                    \
     };
 
+QUILLON_SCAN_TYPE(BeamScan, ScanKindNode, ScanConfig, 0, )
 QUILLON_SCAN_TYPE(SecondaryTfmScan, ScanKindNodeVariant, ScanConfig, 1, )
+QUILLON_SCAN_TYPE(SettingsGroupBeta, SettingsGroupHolder, ScanConfig, 2, )
 QUILLON_SCAN_TYPE(SettingsGroupAlpha, SettingsGroupHolder, ScanConfig, 3, )
 QUILLON_SCAN_TYPE(TfmScan, ScanKindNode, TfmScanParams, 4, )
 QUILLON_SCAN_TYPE(ScanTypeOmega, ScanKindNodeVariant, ScanConfig, 6, )

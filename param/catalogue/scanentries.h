@@ -9,9 +9,13 @@
 #include "param/catalogue/catalogueparents.h"
 #include "param/catalogue/computedleafparamalt.h"
 #include "param/values/enumleaffamilies.h"
+#include "param/values/fileboundleaf.h"
 
 using ScanKindParent = hmi::param::ComputedLeafParamAlt<hmi::param::ComputedLeaf<SevenWayChoiceC>>;
 using FocalLawCountParent = hmi::param::ComputedLeaf<int>;
+// The leaves whose edits the user must save.
+using FileBoundDoubleLeaf = hmi::param::FileBoundLeaf<DoubleBravoParam>;
+using FileBoundFlagLeaf = hmi::param::FileBoundLeaf<FlagLeaf>;
 
 // The scan's start, extent and end in millimetres; one step for all three.
 namespace scanentries {
@@ -29,7 +33,7 @@ constexpr double kGainLimit = 80.0;
 #define QUILLON_SCAN_ENTRIES(X) \
     X(ComputedScanKind, ScanKindParent, QUILLON_LABEL("Scan kind") QUILLON_SECOND_LABEL("Kind of scan") QUILLON_GROUP_LABEL("Scan")) \
     X(FocalLawCount, FocalLawCountParent, QUILLON_LABEL("Focal laws") QUILLON_SECOND_LABEL("Number of focal laws")) \
-    X(ScanStartValue, DoubleBravoParam, QUILLON_LABEL("Scan start") QUILLON_SECOND_LABEL("Scan start") QUILLON_DESCRIPTION("Position of the first sample of the scan") QUILLON_GROUP_LABEL("Scan range") QUILLON_DEFAULT(scanentries::kStart) QUILLON_MAXIMUM(scanentries::kLimit) QUILLON_MINIMUM(0.0) QUILLON_STEP(scanentries::kStep)) \
+    X(ScanStartValue, FileBoundDoubleLeaf, QUILLON_LABEL("Scan start") QUILLON_SECOND_LABEL("Scan start") QUILLON_DESCRIPTION("Position of the first sample of the scan") QUILLON_GROUP_LABEL("Scan range") QUILLON_DEFAULT(scanentries::kStart) QUILLON_MAXIMUM(scanentries::kLimit) QUILLON_MINIMUM(0.0) QUILLON_STEP(scanentries::kStep)) \
     X(ScanBoundDoubleParam, DoubleBravoParam, QUILLON_LABEL("Scan extent") QUILLON_SECOND_LABEL("Scan extent") QUILLON_DESCRIPTION("Length covered by the samples of the scan") QUILLON_GROUP_LABEL("Scan range") QUILLON_DEFAULT(scanentries::kExtent) QUILLON_MAXIMUM(scanentries::kLimit) QUILLON_STEP(scanentries::kStep)) \
     X(ScanEndValue, ComputedDoubleLeafBravo, QUILLON_LABELS("Scan end") QUILLON_DESCRIPTION("Position of the last sample of the scan") QUILLON_GROUP_LABEL("Scan range") QUILLON_DEFAULT(scanentries::kLimit) QUILLON_MAXIMUM(scanentries::kEndLimit) QUILLON_STEP(scanentries::kStep)) \
     X(ScanIndexOffset, LengthLeaf, QUILLON_LABELS("Index offset") QUILLON_DESCRIPTION("Offset of the scan along the index axis") QUILLON_DEFAULT(0.0) QUILLON_MAXIMUM(scanentries::kOffsetLimit) QUILLON_MINIMUM(scanentries::kOffsetFloor) QUILLON_STEP(1.0)) \
@@ -41,7 +45,7 @@ constexpr double kGainLimit = 80.0;
     X(ScanTimeWindow, ComputedDoubleLeafCharlie, ) \
     X(ScanVelocityValue, ComputedDoubleLeafIota, QUILLON_LABEL("Velocity")) \
     X(ScanGainParam, DoublePhiParam, QUILLON_LABEL("Gain") QUILLON_SECOND_LABEL("Scan gain") QUILLON_DESCRIPTION("Gain of the scan's receivers") QUILLON_DEFAULT(scanentries::kGain) QUILLON_FLAGS(0x09) QUILLON_MINIMUM(0.0) QUILLON_MAXIMUM(scanentries::kGainLimit)) \
-    X(FileBoundBoolLeaf, FlagLeaf, QUILLON_LABELS("Bound to the file") QUILLON_DESCRIPTION("The scan follows the file's settings") QUILLON_GROUP_LABEL("Scan") QUILLON_DEFAULT(false) QUILLON_FLAGS(0x01)) \
+    X(FileBoundBoolLeaf, FileBoundFlagLeaf, QUILLON_LABELS("Bound to the file") QUILLON_DESCRIPTION("The scan follows the file's settings") QUILLON_GROUP_LABEL("Scan") QUILLON_DEFAULT(false) QUILLON_FLAGS(0x01)) \
     X(ScanDataPresent, ComputedFlagLeaf, QUILLON_DEFAULT(false)) \
     X(ScanSoundPath, ComputedDoubleLeafBravo, QUILLON_LABEL("Sound path") QUILLON_SECOND_LABEL("Length of the sound path") QUILLON_DESCRIPTION("Computed from the scan's geometry")) \
     X(ScanTrueDepth, ComputedDoubleLeafBravo, QUILLON_LABEL("True depth") QUILLON_SECOND_LABEL("Depth below the surface") QUILLON_DESCRIPTION("Computed from the scan's geometry")) \

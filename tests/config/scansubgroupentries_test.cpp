@@ -16,6 +16,7 @@
 #include "param/core/xmlsnapshot.h"
 
 #include "common/paramtreefixture.h"
+#include "common/testfilenode.h"
 #include "entryrow.h"
 
 #include <memory>
@@ -174,7 +175,8 @@ TEST_F(ScanSubgroupEntriesTest, theProcessingListMakesProcessingGroupsAndRefuses
 TEST_F(ScanSubgroupEntriesTest, theScanListMakesScansByTypeNameAndCarriesThemThroughXml)
 {
     ParamLocker locker;
-    ScanList scans(root(), QStringLiteral("scans"));
+    TestFileNode file(root(), QStringLiteral("file"));
+    ScanList scans(&file, QStringLiteral("scans"));
     Param *fmc = scans.append(FmcScan::typeName());
     Param *omega = scans.append(ScanTypeOmega::typeName());
     ASSERT_NE(dynamic_cast<FmcScan *>(fmc), nullptr);
@@ -183,7 +185,7 @@ TEST_F(ScanSubgroupEntriesTest, theScanListMakesScansByTypeNameAndCarriesThemThr
 
     // The identity form names each element's type.
     const XmlSnapshot written(&scans, hmi::param::XmlIdentity);
-    ScanList copy(root(), QStringLiteral("copy"));
+    ScanList copy(&file, QStringLiteral("copy"));
     written.restoreInto(&copy);
     copy.setObjectName(QStringLiteral("scans"));
     EXPECT_EQ(XmlSnapshot(&copy, hmi::param::XmlIdentity).toString(), written.toString());

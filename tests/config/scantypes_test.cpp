@@ -4,6 +4,7 @@
 
 #include "config/quadgroups.h"
 #include "config/registeredtypes.h"
+#include "config/scan/scankindparam.h"
 #include "config/scantypes.h"
 #include "config/tfmconfig.h"
 
@@ -12,6 +13,7 @@
 #include "param/core/xmlsnapshot.h"
 
 #include "common/paramtreefixture.h"
+#include "common/testfilenode.h"
 
 #include <memory>
 
@@ -21,17 +23,28 @@ using hmi::param::Param;
 using hmi::param::ParamLocker;
 using hmi::param::XmlSnapshot;
 
+// The scans lie in a file: a scan needs a parent above its own, and its
+// file-bound members a file to mark.
 class ScanTypesTest : public ParamTreeTest
 {
 protected:
+    void SetUp() override
+    {
+        ParamTreeTest::SetUp();
+        ParamLocker locker;
+        file = new TestFileNode(root(), QStringLiteral("file"));
+    }
+
     template <typename T>
     T *create(const QString &typeName)
     {
-        Param *made = configurationTypes().create(root(), QStringLiteral("made"), typeName);
+        Param *made = configurationTypes().create(file, QStringLiteral("made"), typeName);
         T *typed = dynamic_cast<T *>(made);
         EXPECT_NE(typed, nullptr) << typeName.toStdString();
         return typed;
     }
+
+    TestFileNode *file = nullptr;
 };
 
 TEST_F(ScanTypesTest, everyScanTypeAnswersItsKindAndItsEmbeddedStructure)
@@ -129,14 +142,14 @@ TEST_F(ScanTypesTest, registeredStructuresRoundTripThroughXmlUnchanged)
     for (const QString &typeName : typeNames) {
         SCOPED_TRACE(typeName.toStdString());
         ParamLocker locker;
-        std::unique_ptr<Param> original(configurationTypes().create(root(), QStringLiteral("a"), typeName));
+        std::unique_ptr<Param> original(configurationTypes().create(file, QStringLiteral("a"), typeName));
         if (auto *fmc = dynamic_cast<FmcScan *>(original.get())) {
             fmc->scanParameters()->tfm()->roiMinDepth()->setValue(10.0);
             fmc->scanParameters()->tfm()->roiMaxDepth()->setValue(35.0);
             fmc->scanParameters()->scanStartValue()->setValue(2.5);
         }
         const XmlSnapshot written(original.get());
-        std::unique_ptr<Param> copy(configurationTypes().create(root(), QStringLiteral("a2"), typeName));
+        std::unique_ptr<Param> copy(configurationTypes().create(file, QStringLiteral("a2"), typeName));
         written.restoreInto(copy.get());
         copy->setObjectName(QStringLiteral("a"));
         EXPECT_EQ(XmlSnapshot(copy.get()).toString(), written.toString());

@@ -1,0 +1,3 @@
+#include "config/scan/scancomputedmember.h"
+
+ScanComputedNode::~ScanComputedNode() = default;

@@ -1,0 +1,88 @@
+#include "config/scan/scankindparam.h"
+
+#include "config/kindtaggednode.h"
+#include "config/scantypes.h"
+
+#include "param/core/paramlist.h"
+#include "param/core/paramlocker.h"
+#include "param/enums/enumvaluename.h"
+
+#include "support/hexception.h"
+#include "support/logging.h"
+#include "support/stacktrace.h"
+
+#include <QLatin1String>
+
+ScanKindParam::~ScanKindParam() = default;
+
+int ScanKindParam::kind() const
+{
+    hmi::param::ParamLocker locker;
+    return static_cast<int>(value());
+}
+
+bool ScanKindParam::recompute()
+{
+    auto *element = dynamic_cast<KindTaggedNode *>(parentParam());
+    if (!element)
+        throw HException(path() + QLatin1String(" (") + typeName()
+                             + QLatin1String(") has no scan element to take its kind from"),
+                         HException::MissingElement);
+    const int found = element->scanKind();
+    setComputedValue(static_cast<SevenWayChoiceC>(found));
+    return found != undetermined;
+}
+
+QString ScanKindParam::typeNameOfKind(int kind)
+{
+    switch (kind) {
+    case 0:
+        return BeamScan::typeName();
+    case 1:
+        return SecondaryTfmScan::typeName();
+    case 2:
+        return SettingsGroupBeta::typeName();
+    case 3:
+        return SettingsGroupAlpha::typeName();
+    case 4:
+        return TfmScan::typeName();
+    case 5:
+        return FmcScan::typeName();
+    case 6:
+        return ScanTypeOmega::typeName();
+    default:
+        throw HException(QLatin1String("There is no scan type of the kind ")
+                             + hmi::param::enumValueName<SevenWayChoiceC>(kind),
+                         HException::Internal);
+    }
+}
+
+bool ScanKindParam::setKind(const int &kind)
+{
+    hmi::param::ParamLocker locker;
+    if (isLockedByOtherTransaction())
+        return false;
+    const QString kindName = hmi::param::enumValueName<SevenWayChoiceC>(kind);
+    if (isBeingDestroyed()) {
+        logWarning(QLatin1String("The kind ") + kindName + QLatin1String(" is not set on ") + path()
+                   + QLatin1String(", which is being destroyed. Stack: ")
+                   + stackTrace(10).join(QLatin1String(" <- ")));
+        return false;
+    }
+    if (this->kind() == kind)
+        return false;
+    const QString memberPath = path();
+    try {
+        Param *element = parentParam();
+        auto *list = dynamic_cast<hmi::param::ParamList *>(element ? element->parentParam() : nullptr);
+        if (!list)
+            throw HException(QLatin1String("the scan element is in no list"), HException::MissingElement);
+        // The element, and this member with it, is gone once replace returns.
+        list->replace(element, typeNameOfKind(kind));
+        return true;
+    } catch (const HException &e) {
+        logError(QLatin1String("The kind ") + kindName + QLatin1String(" could not be set on ") + memberPath
+                 + QLatin1String(": ") + e.message());
+        return false;
+    }
+}

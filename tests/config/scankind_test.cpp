@@ -1,0 +1,164 @@
+// A scan answers its kind from the class of its element and the kind
+// predicates from it; the user scan type writes the kind and its two flags,
+// replacing the element when the kind changes, and refuses what does not
+// exist.
+
+#include "config/scan/scankindparam.h"
+#include "config/scan/scanusertypeparam.h"
+#include "config/scanconfig.h"
+#include "config/scantypes.h"
+
+#include "param/core/paramlocker.h"
+
+#include "common/loggederrors.h"
+#include "scanfixture.h"
+
+#include <vector>
+
+namespace {
+
+using hmi::param::Param;
+using hmi::param::ParamLocker;
+
+// A scan element whose kind a test chooses, counting how often it is asked.
+class ChosenKindScan : public ScanKindNode
+{
+public:
+    ChosenKindScan(Param *parent, const QString &name)
+        : ScanKindNode(parent, name)
+        , m_parameters(this)
+    {
+    }
+    int scanKind() const override
+    {
+        ++asked;
+        return kind;
+    }
+    ScanConfig *scanParameters() override { return &m_parameters; }
+
+    int kind = 7;
+    mutable int asked = 0;
+
+private:
+    ScanConfig m_parameters;
+};
+
+class ScanKindTest : public ScanFixture
+{
+};
+
+TEST_F(ScanKindTest, everyKindAnswersItsPredicates)
+{
+    // The predicates in order: zero .. six, one-or-six, two-or-three,
+    // zero-one-or-six, not-two-or-three.
+    const std::vector<std::pair<int, QString>> cases = {
+        {0, QStringLiteral("10000000011")}, {1, QStringLiteral("01000001011")}, {2, QStringLiteral("00100000100")},
+        {3, QStringLiteral("00010000100")}, {4, QStringLiteral("00001000001")}, {5, QStringLiteral("00000100001")},
+        {6, QStringLiteral("00000011011")}, {7, QStringLiteral("00000000000")}};
+    ParamLocker locker;
+    auto *element = new ChosenKindScan(scans, QStringLiteral("chosen"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.first);
+        element->kind = c.first;
+        element->scanParameters()->scanKind()->invalidate();
+        const ScanConfig *s = element->scanParameters();
+        const bool answers[] = {s->isKindZero(),         s->isKindOne(),        s->isKindTwo(),
+                                s->isKindThree(),        s->isKindFour(),       s->isKindFive(),
+                                s->isKindSix(),          s->isKindOneOrSix(),   s->isKindTwoOrThree(),
+                                s->isKindZeroOneOrSix(), s->isKindNotTwoOrThree()};
+        QString text;
+        for (bool answer : answers)
+            text.append(answer ? QLatin1Char('1') : QLatin1Char('0'));
+        EXPECT_EQ(text, c.second);
+    }
+    delete element;
+}
+
+TEST_F(ScanKindTest, aKnownKindIsAskedOnceAndAnUndeterminedOneOnEveryRead)
+{
+    ParamLocker locker;
+    auto *element = new ChosenKindScan(scans, QStringLiteral("chosen"));
+    ScanKindParam *kind = element->scanParameters()->scanKind();
+    element->asked = 0;
+    kind->invalidate();
+    EXPECT_FALSE(element->scanParameters()->isKindZeroOneOrSix());
+    EXPECT_FALSE(element->scanParameters()->isKindNotTwoOrThree());
+    EXPECT_TRUE(kind->isDirty()) << "7 is never kept";
+    element->asked = 0;
+    element->scanParameters()->isKindZero();
+    element->scanParameters()->isKindZero();
+    EXPECT_EQ(element->asked, 2);
+    element->kind = 4;
+    element->asked = 0;
+    EXPECT_TRUE(element->scanParameters()->isKindFour());
+    EXPECT_FALSE(kind->isDirty());
+    EXPECT_TRUE(element->scanParameters()->isKindFour());
+    EXPECT_EQ(element->asked, 1);
+    delete element;
+}
+
+TEST_F(ScanKindTest, aUserTypeOfTheCurrentTripleChangesNothing)
+{
+    BeamScan *element = appendScan<BeamScan>();
+    ParamLocker locker;
+    EXPECT_FALSE(element->scanParameters()->userType()->setValue(ElevenWayChoice(0)));
+    EXPECT_EQ(scans->childAt(0), element);
+    EXPECT_EQ(element->scanParameters()->userType()->value(), ElevenWayChoice(0));
+    EXPECT_TRUE(element->scanParameters()->userType()->setValue(ElevenWayChoice(1))) << "the receiver flag only";
+    EXPECT_EQ(scans->childAt(0), element);
+    EXPECT_TRUE(element->scanParameters()->separateRxProbe()->value());
+    EXPECT_EQ(element->scanParameters()->userType()->value(), ElevenWayChoice(1));
+}
+
+TEST_F(ScanKindTest, aUserTypeOfAnotherKindReplacesTheElementInItsPlace)
+{
+    appendScan<BeamScan>();
+    BeamScan *element = appendScan<BeamScan>();
+    appendScan<BeamScan>();
+    ParamLocker locker;
+    const QString name = element->objectName();
+    static_cast<hmi::param::Leaf *>(element->child(QStringLiteral("gain")))->setValueText(QStringLiteral("42"));
+    EXPECT_TRUE(element->scanParameters()->userType()->setValue(ElevenWayChoice(7)));
+    auto *replaced = dynamic_cast<SecondaryTfmScan *>(scans->childAt(1));
+    ASSERT_NE(replaced, nullptr);
+    EXPECT_EQ(replaced->objectName(), name);
+    EXPECT_EQ(scans->childCount(), 3);
+    ScanConfig *scan = replaced->scanParameters();
+    EXPECT_TRUE(scan->isKindOne());
+    EXPECT_TRUE(scan->kindVariantFlag()->value());
+    EXPECT_EQ(scan->userType()->value(), ElevenWayChoice(7));
+    EXPECT_EQ(replaced->child(QStringLiteral("gain"))->variantValue().toDouble(), 42.0) << "settings carried over";
+}
+
+TEST_F(ScanKindTest, aUserTypeOrKindThatDoesNotExistIsRefusedAndTheScanStays)
+{
+    BeamScan *element = appendScan<BeamScan>();
+    ParamLocker locker;
+    ScanConfig *scan = element->scanParameters();
+    EXPECT_FALSE(scan->userType()->setValue(ElevenWayChoice(11)));
+    EXPECT_EQ(takeLoggedErrors().size(), 1);
+    EXPECT_FALSE(scan->separateRxProbe()->isChanged());
+    EXPECT_FALSE(scan->kindVariantFlag()->isChanged());
+    EXPECT_FALSE(scan->scanKind()->setKind(9));
+    const QStringList errors = takeLoggedErrors();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().contains(scan->scanKind()->path())) << errors.first().toStdString();
+    EXPECT_EQ(scans->childAt(0), element);
+    EXPECT_TRUE(scan->isKindZero());
+    EXPECT_FALSE(scan->scanKind()->setKind(0)) << "the current kind";
+}
+
+TEST_F(ScanKindTest, everyKindHasARegisteredTypeOfThatKind)
+{
+    ParamLocker locker;
+    for (int kind = 0; kind <= 6; ++kind) {
+        SCOPED_TRACE(kind);
+        Param *made = scans->append(ScanKindParam::typeNameOfKind(kind));
+        auto *element = dynamic_cast<KindTaggedNode *>(made);
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(element->scanKind(), kind);
+        EXPECT_EQ(element->scanParameters()->scanKind()->kind(), kind);
+    }
+}
+
+} // namespace
