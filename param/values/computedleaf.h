@@ -114,6 +114,21 @@ public:
         this->markChanged(false);
     }
 
+    // With ownTraits, for base leaves that build a unit-traits child: the
+    // base builds it first, so that it comes before the trigger among the
+    // leaf's children; it shows the computed value.
+    template <typename B = Base,
+              std::enable_if_t<std::is_constructible<B, Param *, const QString &, const Value &, bool>::value, int> = 0>
+    ComputedLeaf(Param *parent, const QString &name, const Value &initial, bool ownTraits)
+        : Base(parent, name, initial, ownTraits)
+        , m_trigger(this, computedleaf::triggerName(this->objectName()))
+        , m_value(initial)
+    {
+        ParamLocker locker;
+        this->watch(&m_trigger);
+        this->markChanged(false);
+    }
+
     // The computed read: recomputes first when the leaf is dirty. After a
     // failed computation the last value is returned and the next read retries.
     Value value() const override

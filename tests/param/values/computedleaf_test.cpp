@@ -5,6 +5,7 @@
 #include "param/enums/enumtyperegistry.h"
 #include "param/enums/enumtypes.h"
 #include "param/values/computedleaf.h"
+#include "param/values/doublevalueleafbravocompanion.h"
 
 #include "support/logging.h"
 
@@ -413,6 +414,48 @@ TEST_F(ComputedLeafTest, overAValueLeafItComputesAndRefusesAlike)
         EXPECT_NE(logged.find(c.valueText), std::string::npos) << logged;
     }
     EXPECT_EQ(half->value(), 2.5);
+}
+
+// A time computed from an input, shown by its unit-traits child.
+class TimeOfInput : public ComputedLeaf<DoubleValueLeafBravo>
+{
+public:
+    TimeOfInput(Param *parent, const QString &name, IntLeaf *input)
+        : ComputedLeaf(parent, name, 0.0, true)
+        , m_input(input)
+    {
+        addDependency(input);
+    }
+
+protected:
+    bool recompute() override
+    {
+        setComputedValue(m_input->value() * 1000.0);
+        return true;
+    }
+
+private:
+    IntLeaf *m_input;
+};
+
+TEST_F(ComputedLeafTest, ownTraitsPutTheUnitTraitsChildBeforeTheTriggerAndItShowsTheComputedValue)
+{
+    ParamLocker locker;
+    TimeOfInput time(root(), QStringLiteral("time"), input);
+    ASSERT_EQ(time.childCount(), 2);
+    Param *traits = time.childAt(0);
+    EXPECT_EQ(time.traits(), traits);
+    EXPECT_EQ(traits->objectName(), QStringLiteral("time_tr"));
+    EXPECT_EQ(time.childAt(1), time.trigger());
+    ASSERT_EQ(traits->childCount(), 1) << "its own trigger, no traits child of its own";
+    auto *shown = static_cast<DoubleValueLeafBravoCompanion *>(traits);
+    EXPECT_EQ(shown->traits(), shown);
+    EXPECT_EQ(shown->value(), 1000.0);
+    shown->setUnit(Unit::Nanosecond);
+    EXPECT_EQ(shown->value(), 1000.0 * 1000.0);
+    input->setValue(2);
+    EXPECT_TRUE(shown->isDirty()) << "the owner's change reaches the child";
+    EXPECT_EQ(shown->value(), 2000.0 * 1000.0);
 }
 
 } // namespace
