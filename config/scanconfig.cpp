@@ -204,6 +204,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     m_probeNameRx = add<SecondProbeRef>("probeNameRx", probes, probeTag, this, m_separateRxProbe, m_probeNameTx);
     auto *computedFlagA = add<ComputedFlag>("computedFlagA");
     dependOn(computedFlagA, {m_probeNameTx, m_probeNameRx});
+    m_probePathFlag = computedFlagA;
     m_kindVariantFlag = add<FlagLeaf>("kindVariantFlag");
     m_sequenceImportedFlag = add<FileBoundBoolLeaf>("sequenceImportedFlag");
     m_userType = add<ScanUserTypeParam>("userType", this);
@@ -481,6 +482,11 @@ bool ScanConfig::isKindZeroOneOrSix() const
 bool ScanConfig::isKindNotTwoOrThree() const
 {
     return isKindZeroOneOrSix() || isKindFour() || isKindFive();
+}
+
+bool ScanConfig::isFlaggedKindZeroOneOrSix() const
+{
+    return m_probePathFlag->value() && isKindZeroOneOrSix();
 }
 
 bool ScanConfig::probeRefsDesignateSameProbe() const

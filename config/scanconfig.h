@@ -69,6 +69,8 @@ public:
     bool isKindTwoOrThree() const;
     bool isKindZeroOneOrSix() const;
     bool isKindNotTwoOrThree() const;
+    // Kind 0, 1 or 6 whose probes' paths flag says so.
+    bool isFlaggedKindZeroOneOrSix() const;
 
     // The probe references. Whether both designate one probe; a reference
     // that does not resolve throws as its target does.
@@ -121,4 +123,5 @@ private:
     hmi::param::Param *m_rangePath = nullptr;
     hmi::param::Param *m_beamRecords = nullptr;
     FocalLawCount *m_beamQty = nullptr;
+    ComputedFlagLeaf *m_probePathFlag = nullptr;
 };

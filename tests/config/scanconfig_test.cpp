@@ -186,6 +186,21 @@ TEST_F(ScanConfigTest, aScanIsWrittenToXmlAndReadBackUnchanged)
     EXPECT_EQ(read->userType()->value(), ElevenWayChoice(1)) << "kind 0 with a separate receiver";
 }
 
+TEST_F(ScanConfigTest, followingTheInterfaceHoldsTheStartAtZeroAndEditsMarkTheFile)
+{
+    ScanConfig *scan = appendScan<BeamScan>()->scanParameters();
+    ParamLocker locker;
+    scan->startPath()->setValue(2.5);
+    file->modifications = 0;
+    EXPECT_TRUE(scan->iftActive()->setValue(true));
+    EXPECT_EQ(scan->startPath()->value(), 0.0) << "in the same transaction";
+    EXPECT_EQ(file->modifications, 2) << "the flag and the start";
+    EXPECT_TRUE(scan->iftActive()->setValue(false));
+    EXPECT_EQ(scan->startPath()->value(), 0.0);
+    EXPECT_FALSE(scan->sequenceImportedFlag()->setValue(false));
+    EXPECT_EQ(file->modifications, 3);
+}
+
 TEST_F(ScanConfigTest, deletingTheElementDeletesTheMembersInTheirFixedOrder)
 {
     BeamScan *element = appendScan<BeamScan>();

@@ -14,6 +14,7 @@
 
 namespace {
 
+using hmi::param::Param;
 using hmi::param::ParamLocker;
 
 class ScanProbeRefsTest : public ScanFixture
@@ -108,6 +109,23 @@ TEST_F(ScanProbeRefsTest, aScanBuiltWithoutProbesTakesTheFirstProbeTheListGains)
     probes->createElement(QStringLiteral("D"), ProbeConfig::typeName());
     EXPECT_EQ(empty->probeNameTx()->value(), QStringLiteral("D"));
     EXPECT_EQ(empty->probeNameRx()->value(), QStringLiteral("D"));
+}
+
+TEST_F(ScanProbeRefsTest, probeDependentWatchesGoToBothReferencesAndFollowThem)
+{
+    ParamLocker locker;
+    Param *countA = new Param(probeA, QStringLiteral("elementCount"));
+    Param *countB = new Param(probeB, QStringLiteral("elementCount"));
+    Param watcher(root(), QStringLiteral("watcher"));
+    scan->registerPathWatchesOnProbeRefs(&watcher, {QStringList{QStringLiteral("elementCount")}});
+    EXPECT_TRUE(watcher.watchedParams().contains(countA));
+    EXPECT_FALSE(watcher.watchedParams().contains(countB));
+    scan->probeNameTx()->setValue(QStringLiteral("B"));
+    EXPECT_EQ(scan->probeNameRx()->value(), QStringLiteral("B"));
+    EXPECT_TRUE(watcher.watchedParams().contains(countB));
+    EXPECT_FALSE(watcher.watchedParams().contains(countA)) << "neither reference designates A any more";
+    scan->unregisterPathWatchOnProbeRefs(&watcher);
+    EXPECT_FALSE(watcher.watchedParams().contains(countB));
 }
 
 } // namespace
