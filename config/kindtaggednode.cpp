@@ -7,6 +7,7 @@
 #include "param/core/paramlocker.h"
 
 #include <QCoreApplication>
+#include <QVariant>
 
 ScanNodeKind::~ScanNodeKind() = default;
 KindTaggedNode::~KindTaggedNode() = default;
@@ -24,9 +25,11 @@ int KindTaggedNode::beamCount()
     return scanParameters()->focalLawCount()->value();
 }
 
+// The range is a double of the class the scan type's factory chose.
 double KindTaggedNode::scanExtent()
 {
-    return scanParameters()->scanExtentValue()->value();
+    hmi::param::ParamLocker locker;
+    return scanParameters()->rangePath()->variantValue().toDouble();
 }
 
 double KindTaggedNode::scanStart()
