@@ -1,7 +1,13 @@
 #include "config/partconfig.h"
 
-#include "param/core/paramlist.h"
+#include "config/part/materials.h"
+#include "config/part/partupgrade.h"
+#include "config/part/weldlist.h"
+
+#include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
+
+#include <QDomElement>
 
 #define QUILLON_PART_MEMBER_DEFINITION(Name, Parent, members)                                      \
     QUILLON_NESTED_CATALOGUE_CLASS_DEFINITION(PartConfig, Name, Parent, members)
@@ -10,45 +16,83 @@ QUILLON_PART_SECTION_ENTRIES(QUILLON_PART_MEMBER_DEFINITION)
 
 namespace {
 
-// The member keys, in the order of the section's table.
-const char *const kPartMemberKeys[] = {
-    "name",        "reference",  "surfaceTemperature", "material",      "grade",       "heatNumber",
-    "velocityL",   "velocityT",  "thickness",          "owner",         "site",        "drawing",
-    "comment",     "attenuation", "shape",             "inspectedSide", "length",      "diameter",
-};
+int firstWeldMember(const PartConfig &section, const char *key)
+{
+    hmi::param::Param *weld = section.firstWeld();
+    const auto *member = weld ? qobject_cast<const hmi::param::Leaf *>(weld->findChild(QLatin1String(key))) : nullptr;
+    return member ? member->integerValue() : -1;
+}
 
 } // namespace
 
 PartConfig::PartConfig(hmi::param::Param *parent, const QString &name)
     : Param(parent, name)
 {
+    using namespace partsection;
     hmi::param::ParamLocker locker;
-    int key = 0;
-    auto next = [&key] { return QString::fromLatin1(kPartMemberKeys[key++]); };
-    new PartName(this, next());
-    new PartReference(this, next());
-    new SurfaceTemperature(this, next(), initialTemperature);
-    new MaterialName(this, next());
-    new MaterialGrade(this, next());
-    new HeatNumber(this, next());
-    LongitudinalVelocity *longitudinal = new LongitudinalVelocity(this, next());
-    longitudinal->setValue(longitudinal->defaultValue());
-    ShearVelocity *shear = new ShearVelocity(this, next());
-    shear->setValue(shear->defaultValue());
-    PartThickness *thickness = new PartThickness(this, next());
-    thickness->setValue(thickness->defaultValue());
-    new PartOwner(this, next());
-    new PartSite(this, next());
-    new PartDrawing(this, next());
-    new PartComment(this, next());
-    new Attenuation(this, next());
-    new PartShape(this, next());
-    new InspectedSide(this, next());
-    PartLength *length = new PartLength(this, next());
-    length->setValue(length->defaultValue());
-    PartDiameter *diameter = new PartDiameter(this, next());
-    diameter->setValue(diameter->defaultValue());
-    new hmi::param::ParamList(this, QStringLiteral("welds"), 0, hmi::param::ParamList::NoLimit);
+    auto *material = new Material(this, QStringLiteral("material"));
+    material->setValue(partmaterials::defaultMaterial());
+    auto *condition = new SurfaceCondition(this, QStringLiteral("surfaceCondition"));
+    condition->setValue(QString());
+    auto *temperature = new SurfaceTemperature(this, QStringLiteral("surfaceTemperature"));
+    temperature->setValue(0.0);
+    new Component(this, QStringLiteral("component"));
+    new PartSerialNumber(this, QStringLiteral("partSerialNumber"));
+    new LocationRef(this, QStringLiteral("locationRef"));
+    new LongWaveVelocity(this, QStringLiteral("longWaveVelocity"), kLongWaveVelocity,
+                         &partmaterials::longWaveVelocityTable());
+    new ShearWaveVelocity(this, QStringLiteral("shearWaveVelocity"), kShearWaveVelocity,
+                          &partmaterials::shearWaveVelocityTable());
+    auto *haz = new Haz(this, QStringLiteral("haz"));
+    haz->setValue(kHeatAffectedZone);
+    new CalBlockType(this, QStringLiteral("calBlockType"));
+    new CalBlockSerial(this, QStringLiteral("calBlockSerial"));
+    new SensibilityReference(this, QStringLiteral("sensibilityReference"));
+    new RejectionCriteria(this, QStringLiteral("rejectionCriteria"));
+    new ExtraLength(this, QStringLiteral("extraLength"));
+    m_geometry = new PartGeometry(this, QStringLiteral("partGeometry"));
+    auto *direction = new StreamDirection(this, QStringLiteral("streamDirection"));
+    direction->watch(m_geometry);
+    auto *diameter = new Diameter(this, QStringLiteral("diameter"));
+    diameter->setValue(kDiameter);
+    diameter->watch(m_geometry);
+    m_radius = new Radius(this, QStringLiteral("radius"), diameter);
+    m_thickness = new Thickness(this, QStringLiteral("thickness"));
+    m_thickness->setValue(kThickness);
+    m_thickness->watch(m_radius);
+    m_surfaceModel = new SurfaceModel(this, QStringLiteral("surfaceModel"));
+    m_surfaceModel->addInput(m_thickness);
+    m_surfaceModel->addInput(m_geometry);
+    m_surfaceModel->addInput(m_radius);
+    new SurfaceOption(this, QStringLiteral("surfaceOption"), m_surfaceModel);
+    m_welds = new WeldList(this, QStringLiteral("weld"));
+    m_welds->append(QString());
 }
 
 PartConfig::~PartConfig() = default;
+
+void PartConfig::readXml(const QDomElement &element)
+{
+    hmi::param::ParamLocker locker;
+    if (hmi::param::readXmlVersion(element) == currentVersion) {
+        readChildrenXml(element);
+        return;
+    }
+    readChildrenXml(partupgrade::upgradedPartElement(element));
+}
+
+hmi::param::Param *PartConfig::firstWeld() const
+{
+    hmi::param::ParamLocker locker;
+    return m_welds->childCount() > 0 ? m_welds->childAt(0) : nullptr;
+}
+
+int PartConfig::firstWeldType() const
+{
+    return firstWeldMember(*this, "weldtype");
+}
+
+int PartConfig::firstWeldDirection() const
+{
+    return firstWeldMember(*this, "direction");
+}

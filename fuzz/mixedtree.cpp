@@ -2,6 +2,7 @@
 
 #include "leafkinds.h"
 
+#include "config/partconfig.h"
 #include "config/probelist.h"
 #include "config/registeredtypes.h"
 #include "config/scanlist.h"
@@ -90,5 +91,8 @@ Param *makeMixedTree(Param *parent, const QString &name)
         views->append(type);
     auto *encoded = static_cast<DataViewParams *>(views->childAt(1));
     static_cast<Parameter::EntryA029 *>(encoded->viewTypeLeaf())->setValue(ThirtyFourWayChoice(27));
+
+    // The part section, with its own reading of older versions.
+    new PartConfig(tree, QStringLiteral("part"));
     return tree;
 }

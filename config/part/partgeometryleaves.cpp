@@ -1,0 +1,104 @@
+#include "config/part/partgeometryleaves.h"
+
+#include "config/part/scankindqueries.h"
+#include "config/partconfig.h"
+#include "config/storedvaluecheck.h"
+
+#include "param/core/paramlocker.h"
+#include "param/enums/enumvaluename.h"
+
+#include <QDomElement>
+
+namespace {
+
+// The texts older files stored for the first stream direction.
+const char *const kOlderFirstDirectionTexts[] = {"Forward", "Upstream", "Positive"};
+constexpr unsigned kStreamDirectionVersion = 2;
+
+int geometryValue(const PartGeometryLeaf &geometry)
+{
+    return int(geometry.value());
+}
+
+} // namespace
+
+PartGeometryLeaf::~PartGeometryLeaf() = default;
+
+bool PartGeometryLeaf::accept(const ThreeWayChoiceE &value) const
+{
+    if (!EnumParam::accept(value))
+        return false;
+    hmi::param::ParamLocker locker;
+    const hmi::param::Param *section = parentParam();
+    if (int(value) == 2 && scankindqueries::anyScanOfKindSet(section))
+        return false;
+    return int(value) == 0 || !scankindqueries::hasTfmScan(section);
+}
+
+bool isFlatPartGeometry(const PartGeometryLeaf &geometry)
+{
+    return geometryValue(geometry) == 0;
+}
+
+bool isCurvedPartGeometry(const PartGeometryLeaf &geometry)
+{
+    const int value = geometryValue(geometry);
+    return value == 1 || value == 2;
+}
+
+bool isFirstCurvedPartGeometry(const PartGeometryLeaf &geometry)
+{
+    return geometryValue(geometry) == 1;
+}
+
+bool isSecondCurvedPartGeometry(const PartGeometryLeaf &geometry)
+{
+    return geometryValue(geometry) == 2;
+}
+
+bool sectionIsCurved(const hmi::param::Param &member)
+{
+    hmi::param::ParamLocker locker;
+    const auto *section = dynamic_cast<const PartConfig *>(member.parentParam());
+    return section && isCurvedPartGeometry(*section->partGeometry());
+}
+
+StreamDirectionLeaf::~StreamDirectionLeaf() = default;
+
+bool StreamDirectionLeaf::isEnabled(const hmi::param::Param *askingChild) const
+{
+    return sectionIsCurved(*this) && LeafParam::isEnabled(askingChild);
+}
+
+void StreamDirectionLeaf::readXml(const QDomElement &element)
+{
+    const unsigned stored = hmi::param::readXmlVersion(element);
+    if (stored == kStreamDirectionVersion) {
+        LeafParam::readXml(element);
+        return;
+    }
+    QDomElement copy = element.cloneNode(true).toElement();
+    const QString valueAttribute = QStringLiteral("value");
+    if (stored <= 1 && copy.hasAttribute(valueAttribute)) {
+        const QString text = copy.attribute(valueAttribute);
+        for (const char *older : kOlderFirstDirectionTexts) {
+            if (text == QLatin1String(older)) {
+                copy.setAttribute(valueAttribute, hmi::param::enumValueName<TwoWayChoiceL>(0));
+                break;
+            }
+        }
+    }
+    LeafParam::readXml(copy);
+}
+
+CurvedPartLengthLeaf::~CurvedPartLengthLeaf() = default;
+
+bool CurvedPartLengthLeaf::isEnabled(const hmi::param::Param *askingChild) const
+{
+    return sectionIsCurved(*this) && LengthLeaf::isEnabled(askingChild);
+}
+
+void CurvedPartLengthLeaf::readXml(const QDomElement &element)
+{
+    readRefusingInvalidValue(*this, [&] { LengthLeaf::readXml(element); });
+}

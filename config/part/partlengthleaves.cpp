@@ -1,0 +1,56 @@
+#include "config/part/partlengthleaves.h"
+
+#include "config/part/partgeometryleaves.h"
+#include "config/partconfig.h"
+#include "config/storedvaluecheck.h"
+
+#include "param/core/paramlocker.h"
+
+#include <algorithm>
+
+PartRadiusLeaf::PartRadiusLeaf(hmi::param::Param *parent, const QString &name, hmi::param::Param *diameter)
+    : ComputedLengthLeaf(parent, name)
+    , m_diameter(diameter)
+{
+    addDependency(diameter);
+}
+
+PartRadiusLeaf::~PartRadiusLeaf() = default;
+
+bool PartRadiusLeaf::recompute()
+{
+    const auto *diameter = dynamic_cast<const LengthLeaf *>(m_diameter);
+    if (!diameter)
+        return false;
+    setComputedValue(diameter->value() * 0.5);
+    return true;
+}
+
+PartThicknessLeaf::~PartThicknessLeaf() = default;
+
+double PartThicknessLeaf::maximum() const
+{
+    hmi::param::ParamLocker locker;
+    const auto *section = dynamic_cast<const PartConfig *>(parentParam());
+    if (!section || !isCurvedPartGeometry(*section->partGeometry()))
+        return storedMaximum;
+    return std::min(storedMaximum, section->radius()->value() - radiusMargin);
+}
+
+void PartThicknessLeaf::readXml(const QDomElement &element)
+{
+    readRefusingInvalidValue(*this, [&] { LengthLeaf::readXml(element); });
+}
+
+HeatAffectedZoneLeaf::~HeatAffectedZoneLeaf() = default;
+
+bool HeatAffectedZoneLeaf::isEnabled(const hmi::param::Param *askingChild) const
+{
+    {
+        hmi::param::ParamLocker locker;
+        const auto *section = dynamic_cast<const PartConfig *>(parentParam());
+        if (section && section->firstWeldType() == 0)
+            return false;
+    }
+    return LengthLeaf::isEnabled(askingChild);
+}

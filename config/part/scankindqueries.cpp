@@ -1,0 +1,42 @@
+#include "config/part/scankindqueries.h"
+
+#include "config/scanlist.h"
+
+#include "param/core/param.h"
+
+#include <functional>
+
+namespace {
+
+bool anyScan(const hmi::param::Param *section, const std::function<bool(int)> &kindTest)
+{
+    const hmi::param::Param *configuration = section ? section->parentParam() : nullptr;
+    if (!configuration)
+        return false;
+    for (hmi::param::Param *sibling : configuration->children()) {
+        auto *scans = dynamic_cast<ScanList *>(sibling);
+        if (!scans)
+            continue;
+        for (KindTaggedNode *scan : scans->childListOf()) {
+            if (kindTest(scan->scanKind()))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+namespace scankindqueries {
+
+bool anyScanOfKindSet(const hmi::param::Param *section)
+{
+    return anyScan(section, [](int kind) { return kind == 0 || kind == 1 || kind == 6; });
+}
+
+bool hasTfmScan(const hmi::param::Param *section)
+{
+    return anyScan(section, [](int kind) { return kind == 4; });
+}
+
+} // namespace scankindqueries

@@ -1,0 +1,504 @@
+// The part section: its members in their order with their rows, the
+// velocities following the material, the geometry rules, the surface model,
+// refusals of out-of-range values (set or read), the XML round trip and the
+// upgrades of older versions.
+
+#include "config/part/materials.h"
+#include "config/part/partupgrade.h"
+#include "config/part/weldlist.h"
+#include "config/partconfig.h"
+#include "config/quadgroups.h"
+#include "config/scanlist.h"
+#include "config/scantypes.h"
+
+#include "param/core/paramlocker.h"
+#include "param/core/standardnames.h"
+#include "param/core/xmlsnapshot.h"
+#include "param/enums/enumvaluename.h"
+
+#include "support/unitname.h"
+
+#include "common/loggederrors.h"
+#include "common/paramtreefixture.h"
+#include "entryrow.h"
+
+#include <QDomDocument>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using hmi::param::Param;
+using hmi::param::ParamLocker;
+
+using namespace entryrow;
+
+class PartConfigTest : public ParamTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        ParamTreeTest::SetUp();
+        ParamLocker locker;
+        configuration = new Param(root(), QStringLiteral("config"));
+        part = new PartConfig(configuration, QStringLiteral("part"));
+    }
+
+    template <typename T>
+    T *member(const char *key)
+    {
+        ParamLocker locker;
+        auto *found = dynamic_cast<T *>(part->child(QLatin1String(key)));
+        EXPECT_TRUE(found) << key;
+        return found;
+    }
+
+    // Stores the value in a transaction of its own; false when the
+    // validation at its end refused it.
+    template <typename L, typename V>
+    bool commit(L *leaf, const V &value, QString *message = nullptr)
+    {
+        ParamLocker locker;
+        leaf->setValue(value);
+        QString reason = QStringLiteral("");
+        const bool valid = leaf->isValid(&reason);
+        if (message)
+            *message = reason;
+        if (!valid) {
+            leaf->reject();
+            leaf->clearChanged();
+        }
+        return valid;
+    }
+
+    QDomElement partElement(const QString &text)
+    {
+        QString error;
+        EXPECT_TRUE(document.setContent(text, &error)) << error.toStdString();
+        return document.documentElement();
+    }
+
+    Param *configuration = nullptr;
+    PartConfig *part = nullptr;
+    QDomDocument document;
+};
+
+TEST_F(PartConfigTest, membersAnswerTheirRowsInTheOrderOfConstruction)
+{
+    const DoubleIotaParamChild::Range velocity = DoubleIotaParamChild::range();
+    const QString text;
+    using P = PartConfig;
+    const std::vector<EntryRow> rows = {
+        entry<P::Material>("material", "Material", 0, 1, text, text, text, text, 9999),
+        entry<P::SurfaceCondition>("surfaceCondition", "Surface condition", 0, 1, text, text, text, text, 9999),
+        entry<P::SurfaceTemperature>("surfaceTemperature", "Surface temperature", 0, 1, kLowest, kLargest, 0.0,
+                                     1.0, 1, Unit::DegreeCelsius),
+        entry<P::Component>("component", "Component", 0, 1, text, text, text, text, 9999),
+        entry<P::PartSerialNumber>("partSerialNumber", "Serial number", 0, 1, text, text, text, text, 9999),
+        entry<P::LocationRef>("locationRef", "Location", 0, 1, text, text, text, text, 9999),
+        entry<P::LongWaveVelocity>("longWaveVelocity", "Longitudinal velocity", 16, 1, velocity.minimum,
+                                   velocity.maximum, 5.92, velocity.step, 3, Unit::MillimetrePerMicrosecond),
+        entry<P::ShearWaveVelocity>("shearWaveVelocity", "Shear velocity", 16, 1, velocity.minimum,
+                                    velocity.maximum, 3.23, velocity.step, 3, Unit::MillimetrePerMicrosecond),
+        entry<P::Haz>("haz", "Heat-affected zone", 16, 1, 0.0, 1000.0, 10.0, 0.1, 2, Unit::Millimetre),
+        entry<P::CalBlockType>("calBlockType", "Block type", 0, 1, text, text, text, text, 9999),
+        entry<P::CalBlockSerial>("calBlockSerial", "Block serial", 0, 1, text, text, text, text, 9999),
+        entry<P::SensibilityReference>("sensibilityReference", "Sensitivity reference", 0, 1, text, text, text,
+                                       text, 9999),
+        entry<P::RejectionCriteria>("rejectionCriteria", "Rejection criteria", 0, 1, text, text, text, text, 9999),
+        entry<P::ExtraLength>("extraLength", "Extra length", 21, 1, 0.0, 10.0, 0.0, 1.0, 4,
+                              Unit::DecibelPerMillimetre),
+        entry<P::PartGeometry>("partGeometry", "Geometry", 0, 1, choice<ThreeWayChoiceE>(0),
+                               choice<ThreeWayChoiceE>(2), choice<ThreeWayChoiceE>(0), choice<ThreeWayChoiceE>(1)),
+        entry<P::StreamDirection>("streamDirection", "Stream direction", 16, 2, choice<TwoWayChoiceL>(0),
+                                  choice<TwoWayChoiceL>(1), choice<TwoWayChoiceL>(0), choice<TwoWayChoiceL>(1)),
+        entry<P::Diameter>("diameter", "Diameter", 0, 1, 0.1, 10000.0, 100.0, 10.0, 1, Unit::Millimetre),
+        entry<P::Radius>("radius", "Radius", 0, 1, 0.0, kLargest, 0.0, 1.0, 2, Unit::Millimetre),
+        entry<P::Thickness>("thickness", "Thickness", 0x11, 1, 0.5, 1000.0, 10.0, 1.0, 2, Unit::Millimetre),
+        entry<P::SurfaceModel>("surfaceModel", nullptr, 0, 1),
+        entry<P::SurfaceOption>("surfaceOption", nullptr, 0, 1),
+    };
+    ParamLocker locker;
+    checkEntries(part, rows);
+    ASSERT_EQ(part->childCount(), int(rows.size()) + 1) << "the members, then the weld list";
+    for (int i = 0; i < int(rows.size()); ++i)
+        EXPECT_EQ(part->childAt(i)->objectName(), QLatin1String(rows[std::size_t(i)].key)) << i;
+    EXPECT_EQ(part->version(), 5u);
+    EXPECT_EQ(part->elementTypeName(), QStringLiteral("PartConfig"));
+}
+
+TEST_F(PartConfigTest, newSectionHoldsTheDefaultMaterialItsVelocitiesAFlatGeometryAndOneWeld)
+{
+    ParamLocker locker;
+    EXPECT_EQ(member<PartConfig::Material>("material")->value(), QStringLiteral("Steel"));
+    EXPECT_EQ(member<PartConfig::LongWaveVelocity>("longWaveVelocity")->value(), 5.92);
+    EXPECT_EQ(member<PartConfig::ShearWaveVelocity>("shearWaveVelocity")->value(), 3.23);
+    EXPECT_TRUE(isFlatPartGeometry(*part->partGeometry()));
+    ASSERT_TRUE(part->firstWeld());
+    EXPECT_EQ(part->findByPath(u"weld/#0"), part->firstWeld()) << "the first element of the weld list";
+    EXPECT_EQ(part->weldList()->childCount(), 1);
+    EXPECT_TRUE(dynamic_cast<QuadGroupBase *>(part->firstWeld()));
+    EXPECT_EQ(part->weld(), part->firstWeld());
+    EXPECT_EQ(part->radius()->value(), 50.0) << "half the diameter";
+    EXPECT_FALSE(member<Param>("diameter")->isEnabled()) << "a flat part has no diameter";
+    EXPECT_FALSE(member<Param>("streamDirection")->isEnabled());
+    EXPECT_TRUE(member<Param>("haz")->isEnabled()) << "a weld without a weld type member does not hide it";
+}
+
+TEST_F(PartConfigTest, materialTablesHoldEveryListedMaterialAndShearTheSolidOnes)
+{
+    const auto &choices = partmaterials::materialChoices();
+    const auto &longitudinal = partmaterials::longWaveVelocityTable();
+    const auto &shear = partmaterials::shearWaveVelocityTable();
+    ASSERT_EQ(choices.size(), 31);
+    EXPECT_EQ(choices.at(22).first, partmaterials::defaultMaterial()) << "entry 23 is the default";
+    EXPECT_EQ(longitudinal.size(), 31);
+    EXPECT_EQ(shear.size(), 30);
+    int shared = 0;
+    for (const auto &choice : choices) {
+        EXPECT_EQ(choice.second.toString(), choice.first);
+        EXPECT_TRUE(longitudinal.contains(choice.first)) << choice.first.toStdString();
+        shared += shear.contains(choice.first) ? 1 : 0;
+    }
+    EXPECT_EQ(shared, 29);
+    EXPECT_FALSE(shear.contains(choices.at(0).first));
+    EXPECT_FALSE(shear.contains(choices.at(13).first));
+}
+
+TEST_F(PartConfigTest, choosingAMaterialSetsTheVelocitiesItsTablesHold)
+{
+    struct Case
+    {
+        const char *material;
+        double longitudinal;
+        double shear;
+    };
+    // Each case starts from steel.
+    const Case cases[] = {
+        {"Aluminium", 6.320, 3.130},
+        {"Air", 0.330, 3.23},   // no shear wave: the shear velocity stays
+        {"Water", 1.480, 3.23}, // likewise
+        {"Unobtainium", 5.92, 3.23},
+    };
+    auto *material = member<PartConfig::Material>("material");
+    auto *longitudinal = member<PartConfig::LongWaveVelocity>("longWaveVelocity");
+    auto *shear = member<PartConfig::ShearWaveVelocity>("shearWaveVelocity");
+    for (const Case &c : cases) {
+        ASSERT_TRUE(commit(material, QStringLiteral("Steel")));
+        ASSERT_TRUE(commit(material, QString::fromLatin1(c.material)));
+        EXPECT_DOUBLE_EQ(longitudinal->value(), c.longitudinal) << c.material;
+        EXPECT_DOUBLE_EQ(shear->value(), c.shear) << c.material;
+    }
+}
+
+TEST_F(PartConfigTest, geometryIsRefusedByTheScansOfTheConfiguration)
+{
+    struct Case
+    {
+        const char *scanType;
+        bool acceptsFirstCurved;
+        bool acceptsSecondCurved;
+    };
+    const Case cases[] = {
+        {nullptr, true, true},
+        {"FmcScan", true, true},           // kind 5
+        {"SecondaryTfmScan", true, false}, // kind 1
+        {"ScanTypeOmega", true, false},    // kind 6
+        {"TfmScan", false, false},         // kind 4
+    };
+    ScanList *scans = nullptr;
+    {
+        ParamLocker locker;
+        scans = new ScanList(configuration, QStringLiteral("scans"));
+    }
+    PartConfig::PartGeometry *geometry = part->partGeometry();
+    for (const Case &c : cases) {
+        {
+            ParamLocker locker;
+            scans->clear();
+            if (c.scanType)
+                ASSERT_TRUE(scans->append(QString::fromLatin1(c.scanType))) << c.scanType;
+        }
+        const std::string name = c.scanType ? c.scanType : "no scan";
+        QString message;
+        EXPECT_EQ(commit(geometry, ThreeWayChoiceE(1), &message), c.acceptsFirstCurved) << name;
+        EXPECT_TRUE(commit(geometry, ThreeWayChoiceE(0))) << name;
+        EXPECT_EQ(commit(geometry, ThreeWayChoiceE(2), &message), c.acceptsSecondCurved) << name;
+        if (!c.acceptsSecondCurved) {
+            EXPECT_TRUE(message.contains(geometry->labelText())) << message.toStdString();
+            EXPECT_EQ(geometry->value(), ThreeWayChoiceE(0)) << name << ": the committed value stays";
+        }
+        EXPECT_TRUE(commit(geometry, ThreeWayChoiceE(0))) << name;
+    }
+}
+
+TEST_F(PartConfigTest, curvedPartBoundsTheThicknessByItsRadius)
+{
+    auto *thickness = part->thickness();
+    EXPECT_EQ(thickness->maximum(), PartThicknessLeaf::storedMaximum);
+    ASSERT_TRUE(commit(member<PartConfig::Diameter>("diameter"), 40.0));
+    EXPECT_EQ(thickness->maximum(), PartThicknessLeaf::storedMaximum) << "a flat part has no radius";
+    ASSERT_TRUE(commit(part->partGeometry(), ThreeWayChoiceE(1)));
+    EXPECT_DOUBLE_EQ(thickness->maximum(), 20.0 - PartThicknessLeaf::radiusMargin);
+    EXPECT_TRUE(member<Param>("diameter")->isEnabled());
+    EXPECT_TRUE(member<Param>("streamDirection")->isEnabled());
+    QString message;
+    EXPECT_FALSE(commit(thickness, 20.1, &message));
+    EXPECT_TRUE(message.contains(thickness->labelText())) << message.toStdString();
+    EXPECT_EQ(thickness->value(), 10.0);
+    EXPECT_TRUE(commit(thickness, 20.0));
+}
+
+TEST_F(PartConfigTest, geometryAndVelocitiesOutOfRangeAreRefusedWithTheirMessage)
+{
+    struct Case
+    {
+        const char *key;
+        double value;
+    };
+    const Case cases[] = {
+        {"thickness", 0.0},
+        {"thickness", -1.0},
+        {"thickness", 1000.5},
+        {"longWaveVelocity", -1.0},
+        {"longWaveVelocity", 0.0},
+        {"shearWaveVelocity", 25.0},
+    };
+    for (const Case &c : cases) {
+        auto *leaf = member<hmi::param::Leaf>(c.key);
+        const QVariant kept = leaf->variantValue();
+        QString message = QStringLiteral("");
+        bool valid = true;
+        {
+            ParamLocker locker;
+            leaf->setValueFromVariant(c.value);
+            valid = leaf->isValid(&message);
+            leaf->reject();
+            leaf->clearChanged();
+        }
+        EXPECT_FALSE(valid) << c.key << " " << c.value;
+        EXPECT_EQ(leaf->variantValue(), kept) << c.key;
+        EXPECT_TRUE(message.contains(leaf->labelText())) << message.toStdString();
+    }
+}
+
+TEST_F(PartConfigTest, flatAndCurvedPartsHaveTheirSurfaces)
+{
+    struct Case
+    {
+        int geometry;
+        double diameter;
+        double thickness;
+        std::vector<float> radii; // empty for planes
+        std::vector<bool> outer;
+    };
+    const Case cases[] = {
+        {0, 100.0, 10.0, {}, {false, false}},
+        {1, 100.0, 10.0, {50.0f, 40.0f}, {true, false}},
+        {2, 100.0, 10.0, {40.0f, 50.0f}, {false, true}},
+        {1, 20.0, 9.5, {10.0f, 0.5f}, {true, false}},
+        {1, 1.0, 0.5, {0.5f}, {true}}, // no bore left: a solid bar
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(commit(part->partGeometry(), ThreeWayChoiceE(0)));
+        ASSERT_TRUE(commit(member<PartConfig::Diameter>("diameter"), c.diameter));
+        ASSERT_TRUE(commit(part->thickness(), c.thickness));
+        ASSERT_TRUE(commit(part->partGeometry(), ThreeWayChoiceE(c.geometry)));
+        ParamLocker locker;
+        const PartSurfaceModel &model = part->surfaceModel()->model();
+        ASSERT_EQ(model.surfaces().size(), c.outer.size()) << c.geometry << " " << c.diameter;
+        EXPECT_EQ(model.thickness(), c.thickness);
+        for (std::size_t i = 0; i < c.outer.size(); ++i) {
+            EXPECT_EQ(model.surfaces()[i]->isOuter(), c.outer[i]) << i;
+            if (c.radii.empty()) {
+                const auto *plane = dynamic_cast<const PartPlaneSurface *>(model.surfaces()[i].get());
+                ASSERT_TRUE(plane);
+                EXPECT_EQ(plane->point().y(), i == 0 ? 0.0f : float(-c.thickness));
+                EXPECT_EQ(plane->normal().y(), i == 0 ? -1.0f : 1.0f) << "the normals point into the part";
+            } else {
+                const auto *cylinder = dynamic_cast<const PartCylinderSurface *>(model.surfaces()[i].get());
+                ASSERT_TRUE(cylinder);
+                EXPECT_FLOAT_EQ(cylinder->radius(), c.radii[i]) << c.geometry << " " << i;
+                const float height = c.geometry == 1 ? float(-c.diameter / 2) : float(c.diameter / 2 - c.thickness);
+                EXPECT_FLOAT_EQ(cylinder->firstAxisPoint().y(), height);
+                EXPECT_EQ(cylinder->secondAxisPoint(), QVector3D(0, height, PartSurfaceModelNode::axisLength));
+            }
+        }
+    }
+}
+
+TEST_F(PartConfigTest, writtenSectionReadsBackUnchanged)
+{
+    ASSERT_TRUE(commit(member<PartConfig::Material>("material"), QStringLiteral("Copper")));
+    ASSERT_TRUE(commit(member<PartConfig::Component>("component"), QStringLiteral("Elbow 7")));
+    ASSERT_TRUE(commit(part->partGeometry(), ThreeWayChoiceE(1)));
+    ASSERT_TRUE(commit(member<PartConfig::StreamDirection>("streamDirection"), TwoWayChoiceL(1)));
+    ASSERT_TRUE(commit(member<PartConfig::Diameter>("diameter"), 320.0));
+    ASSERT_TRUE(commit(part->thickness(), 12.5));
+    const QByteArray written = hmi::param::XmlSnapshot(part).bytes();
+    EXPECT_TRUE(written.contains("ver=\"5\""));
+
+    PartConfig *fresh = nullptr;
+    {
+        ParamLocker locker;
+        fresh = new PartConfig(new Param(root(), QStringLiteral("other")), QStringLiteral("part"));
+    }
+    hmi::param::XmlSnapshot loaded;
+    loaded.setContent(written);
+    loaded.restoreInto(fresh);
+    EXPECT_EQ(hmi::param::XmlSnapshot(fresh).bytes(), written);
+    EXPECT_DOUBLE_EQ(dynamic_cast<LengthLeaf *>(fresh->child(QStringLiteral("diameter")))->value(), 320.0);
+    EXPECT_EQ(fresh->thickness()->value(), 12.5);
+}
+
+TEST_F(PartConfigTest, storedValueOutOfRangeIsRefusedAndTheRestOfTheDocumentRead)
+{
+    const QString text = QStringLiteral("<part ver=\"5\"><component value=\"Flange\"/>"
+                                        "<longWaveVelocity value=\"-3\"/><shearWaveVelocity value=\"3.1\"/>"
+                                        "<thickness value=\"0\"/><locationRef value=\"North\"/></part>");
+    const QDomElement element = partElement(text);
+    {
+        ParamLocker locker;
+        part->readXml(element);
+    }
+    const QStringList logged = takeLoggedErrors();
+    ASSERT_EQ(logged.size(), 2) << logged.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(logged[0].contains(QStringLiteral("longWaveVelocity"))) << logged[0].toStdString();
+    EXPECT_TRUE(logged[1].contains(QStringLiteral("thickness"))) << logged[1].toStdString();
+    EXPECT_EQ(member<PartConfig::LongWaveVelocity>("longWaveVelocity")->value(), 5.92);
+    EXPECT_EQ(part->thickness()->value(), 10.0);
+    EXPECT_EQ(member<PartConfig::ShearWaveVelocity>("shearWaveVelocity")->value(), 3.1);
+    EXPECT_EQ(member<PartConfig::Component>("component")->value(), QStringLiteral("Flange"));
+    EXPECT_EQ(member<PartConfig::LocationRef>("locationRef")->value(), QStringLiteral("North"));
+}
+
+TEST_F(PartConfigTest, olderVersionsAreUpgradedOnACopy)
+{
+    const QString flat = hmi::param::enumValueName<ThreeWayChoiceE>(0);
+    struct Case
+    {
+        QString stored;
+        // What the upgraded copy holds: child tag and attribute "value".
+        std::vector<std::pair<QString, QString>> values;
+        const char *absentTag;
+    };
+    const Case cases[] = {
+        {QStringLiteral("<part><thickness value=\"4\"/></part>"),
+         {{QStringLiteral("partGeometry"), flat}, {QStringLiteral("diameter"), QStringLiteral("0")}},
+         "radius"},
+        {QStringLiteral("<part ver=\"3\"><radius value=\"12.5\"/></part>"),
+         {{QStringLiteral("diameter"), QStringLiteral("25")}},
+         "partGeometry"},
+        {QStringLiteral("<part ver=\"3\"><radius/></part>"), {{QStringLiteral("diameter"), QStringLiteral("0")}},
+         "radius"},
+        {QStringLiteral("<part ver=\"4\"><radius value=\"12.5\"/></part>"),
+         {{QStringLiteral("radius"), QStringLiteral("12.5")}},
+         "diameter"},
+    };
+    for (const Case &c : cases) {
+        const QDomElement element = partElement(c.stored);
+        const QString before = document.toString();
+        const QDomElement upgraded = partupgrade::upgradedPartElement(element);
+        EXPECT_EQ(document.toString(), before) << "the stored document stays as it was";
+        for (const auto &value : c.values)
+            EXPECT_EQ(upgraded.firstChildElement(value.first).attribute(QStringLiteral("value")), value.second)
+                << c.stored.toStdString() << " " << value.first.toStdString();
+        EXPECT_TRUE(upgraded.firstChildElement(QLatin1String(c.absentTag)).isNull()) << c.stored.toStdString();
+    }
+    // The diameter an upgrade made is the last child.
+    const QDomElement upgraded = partupgrade::upgradedPartElement(
+        partElement(QStringLiteral("<part ver=\"3\"><radius value=\"2\"/><component value=\"x\"/></part>")));
+    EXPECT_EQ(upgraded.lastChildElement().tagName(), QStringLiteral("diameter"));
+}
+
+TEST_F(PartConfigTest, olderWeldKindsGainTheirBottomBevels)
+{
+    const QString cls = hmi::param::StandardNames::classAttribute();
+    struct Case
+    {
+        const char *olderType;
+        QString newerType;
+        // width and angle of the bottom bevels, left then right; empty: none.
+        std::vector<std::pair<QString, QString>> bevels;
+    };
+    const Case cases[] = {
+        {partupgrade::kOlderSingleBevelWeld, QuadGroupAlpha::typeName(), {{"2.5", "30"}}},
+        {partupgrade::kOlderDoubleBevelWeld, QuadGroupBeta::typeName(), {{"2.5", "30"}, {"4", "45"}}},
+        {partupgrade::kOlderSquareGrooveWeld, QuadGroupBeta::typeName(), {{"1.5", "0"}, {"1.5", "0"}}},
+        {"SomeOtherWeld", QStringLiteral("SomeOtherWeld"), {}},
+    };
+    for (const Case &c : cases) {
+        const QString stored =
+            QStringLiteral("<part ver=\"2\"><weld><w %1=\"%2\"><topLeftBevel><width val=\"2.5\"/><angle val=\"30\"/>"
+                           "</topLeftBevel><topRightBevel><width val=\"4\"/><angle val=\"45\"/></topRightBevel>"
+                           "<rootGap val=\"3\"/></w></weld></part>")
+                .arg(cls, QLatin1String(c.olderType));
+        const QDomElement weld =
+            partupgrade::upgradedPartElement(partElement(stored)).firstChildElement(QStringLiteral("weld")).firstChildElement();
+        EXPECT_EQ(weld.attribute(cls), c.newerType) << c.olderType;
+        const char *const groups[] = {"bottomLeftBevel", "bottomRightBevel"};
+        const char *const sides[] = {"left", "right"};
+        for (std::size_t i = 0; i < 2; ++i) {
+            const QDomElement group = weld.firstChildElement(QLatin1String(groups[i]));
+            if (i >= c.bevels.size()) {
+                EXPECT_TRUE(group.isNull()) << c.olderType << " " << groups[i];
+                continue;
+            }
+            ASSERT_FALSE(group.isNull()) << c.olderType << " " << groups[i];
+            const QDomElement marker = group.firstChildElement();
+            EXPECT_EQ(marker.attribute(QStringLiteral("val")), QLatin1String(sides[i]));
+            EXPECT_EQ(marker.nextSiblingElement().tagName(), QStringLiteral("width"));
+            EXPECT_EQ(group.firstChildElement(QStringLiteral("width")).attribute(QStringLiteral("val")),
+                      c.bevels[i].first) << c.olderType;
+            EXPECT_EQ(group.firstChildElement(QStringLiteral("angle")).attribute(QStringLiteral("val")),
+                      c.bevels[i].second) << c.olderType;
+        }
+    }
+}
+
+TEST_F(PartConfigTest, olderSectionReadsIntoTheCurrentOne)
+{
+    const QString curved = hmi::param::enumValueName<ThreeWayChoiceE>(1);
+    const QDomElement element = partElement(QStringLiteral("<part ver=\"3\"><partGeometry value=\"%1\"/>"
+                                                           "<radius value=\"12.5\"/><thickness value=\"3\"/></part>")
+                                                .arg(curved));
+    {
+        ParamLocker locker;
+        part->readXml(element);
+    }
+    EXPECT_TRUE(isFirstCurvedPartGeometry(*part->partGeometry()));
+    EXPECT_EQ(member<PartConfig::Diameter>("diameter")->value(), 25.0);
+    EXPECT_EQ(part->radius()->value(), 12.5);
+    EXPECT_EQ(part->thickness()->value(), 3.0);
+}
+
+TEST_F(PartConfigTest, olderStreamDirectionTextsReadAsTheFirstDirection)
+{
+    ASSERT_TRUE(commit(part->partGeometry(), ThreeWayChoiceE(1)));
+    auto *direction = member<PartConfig::StreamDirection>("streamDirection");
+    const QString second = hmi::param::enumValueName<TwoWayChoiceL>(1);
+    struct Case
+    {
+        QString stored;
+        int expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("<streamDirection value=\"Forward\"/>"), 0},
+        {QStringLiteral("<streamDirection value=\"Upstream\"/>"), 0},
+        {QStringLiteral("<streamDirection value=\"Positive\"/>"), 0},
+        {QStringLiteral("<streamDirection value=\"%1\"/>").arg(second), 1},
+        {QStringLiteral("<streamDirection ver=\"2\" value=\"%1\"/>").arg(second), 1},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(commit(direction, TwoWayChoiceL(c.expected == 0 ? 1 : 0)));
+        const QDomElement element = partElement(c.stored);
+        {
+            ParamLocker locker;
+            direction->readXml(element);
+        }
+        EXPECT_EQ(int(direction->value()), c.expected) << c.stored.toStdString();
+    }
+}
+
+} // namespace
