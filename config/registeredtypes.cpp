@@ -6,12 +6,43 @@
 #include "param/core/creatorregistration.h"
 #include "param/core/paramfactory.h"
 
-#define QUILLON_PROBE_MEMBER_DEFINITION(Name, Parent, members)                                     \
-    QUILLON_NESTED_CATALOGUE_CLASS_DEFINITION(ProbeConfig, Name, Parent, members)
-QUILLON_PROBE_ENTRIES(QUILLON_PROBE_MEMBER_DEFINITION)
-#undef QUILLON_PROBE_MEMBER_DEFINITION
+#include "param/core/paramlocker.h"
+#include "param/core/typednodebypath.h"
 
-ProbeConfig::~ProbeConfig() = default;
+namespace {
+
+// Sets a member of a freshly built probe to the variant's value.
+template <typename Member, typename Value>
+void setProbeMember(ProbeConfig *probe, const char *key, const Value &value)
+{
+    hmi::param::typedChild<Member>(probe, QLatin1String(key))->setValue(value);
+}
+
+} // namespace
+
+ProbeVariantAlpha::ProbeVariantAlpha(hmi::param::Param *parent, const QString &name, bool conventional)
+    : ProbeConfig(parent, name, conventional)
+{
+    hmi::param::ParamLocker locker;
+    setProbeMember<UnsignedLeaf>(this, "nbElementsDim2", 1u);
+    setProbeMember<LengthLeaf>(this, "elementPitchDim2", 0.0);
+}
+
+ProbeVariantBeta::ProbeVariantBeta(hmi::param::Param *parent, const QString &name)
+    : ProbeConfig(parent, name)
+{
+    hmi::param::ParamLocker locker;
+    setProbeMember<UnsignedLeaf>(this, "nbElementsDim2", 2u);
+}
+
+ProbeVariantGamma::ProbeVariantGamma(hmi::param::Param *parent, const QString &name)
+    : ProbeVariantAlpha(parent, name, true)
+{
+    hmi::param::ParamLocker locker;
+    setProbeMember<UnsignedLeaf>(this, "nbElementsDim1", 1u);
+    setProbeMember<LengthLeaf>(this, "elementPitchDim1", 0.0);
+    setProbeMember<hmi::param::IntValueLeafBravo>(this, "firstElement", 0u);
+}
 ProbeVariantAlpha::~ProbeVariantAlpha() = default;
 ProbeVariantBeta::~ProbeVariantBeta() = default;
 ProbeVariantGamma::~ProbeVariantGamma() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "param/catalogue/probeentries.h" // the member classes are nested
+#include "config/probeconfig.h"
+
 #include "param/core/param.h"
 #include "param/core/typepath.h"
 
@@ -10,53 +11,38 @@ class ParamFactory;
 }
 } // namespace hmi
 
-// The probe definitions of a file's probe list, told apart by their kind.
-class ProbeConfig : public hmi::param::Param
-{
-    HMI_PARAM_TYPE(ProbeConfig, hmi::param::Param)
-
-public:
-#define QUILLON_PROBE_MEMBER(Name, Parent, members) QUILLON_NESTED_CATALOGUE_CLASS(ProbeConfig, Name, Parent, members)
-    QUILLON_PROBE_ENTRIES(QUILLON_PROBE_MEMBER)
-#undef QUILLON_PROBE_MEMBER
-
-    using Param::Param;
-    ~ProbeConfig() override;
-    QString elementTypeName() const override { return typeName(); }
-    virtual int probeKind() const { return 0; }
-    // The test by which the probe list counts its probes; the probe schema's
-    // classes answer it.
-    virtual bool isMarked() const { return false; }
-};
-
+// A phased-array probe with one row of elements.
 class ProbeVariantAlpha : public ProbeConfig
 {
     HMI_PARAM_TYPE(ProbeVariantAlpha, ProbeConfig)
 
 public:
-    using ProbeConfig::ProbeConfig;
+    ProbeVariantAlpha(hmi::param::Param *parent, const QString &name, bool conventional = false);
     ~ProbeVariantAlpha() override;
     QString elementTypeName() const override { return typeName(); }
     int probeKind() const override { return 1; }
 };
 
+// A phased-array probe with two rows of elements.
 class ProbeVariantBeta : public ProbeConfig
 {
     HMI_PARAM_TYPE(ProbeVariantBeta, ProbeConfig)
 
 public:
-    using ProbeConfig::ProbeConfig;
+    ProbeVariantBeta(hmi::param::Param *parent, const QString &name);
     ~ProbeVariantBeta() override;
     QString elementTypeName() const override { return typeName(); }
     int probeKind() const override { return 2; }
 };
 
+// A conventional probe with a single element.
 class ProbeVariantGamma : public ProbeVariantAlpha
 {
     HMI_PARAM_TYPE(ProbeVariantGamma, ProbeVariantAlpha)
 
 public:
-    using ProbeVariantAlpha::ProbeVariantAlpha;
+    ProbeVariantGamma(hmi::param::Param *parent, const QString &name);
+    bool isConventional() const override { return true; }
     ~ProbeVariantGamma() override;
     QString elementTypeName() const override { return typeName(); }
     int probeKind() const override { return 3; }

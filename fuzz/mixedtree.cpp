@@ -77,7 +77,7 @@ Param *makeMixedTree(Param *parent, const QString &name)
                                 ScanTypeOmega::typeName(), FmcScan::typeName()})
         scans->append(type);
     auto *probes = new ProbeList(tree, QStringLiteral("probes"));
-    for (const QString &type : {ProbeConfig::typeName(), ProbeVariantGamma::typeName()})
+    for (const QString &type : {ProbeVariantBeta::typeName(), ProbeVariantGamma::typeName()})
         probes->append(type);
 
     // A file's view collection: the layer lists, then the view list with one

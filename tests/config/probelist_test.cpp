@@ -34,10 +34,10 @@ TEST_F(ProbeListTest, countsTheChildrenThatAreNotMarked)
     EXPECT_EQ(probes.countUnmarkedChildren(), 0) << "an empty list";
     probes.append(ProbeConfig::typeName());
     probes.append(ProbeVariantGamma::typeName());
-    EXPECT_EQ(probes.countUnmarkedChildren(), 2) << "the base answer is false";
+    EXPECT_EQ(probes.countUnmarkedChildren(), 1) << "the base answer is false, a conventional probe is marked";
     new MarkedProbe(&probes, QStringLiteral("marked"));
     new Param(&probes, QStringLiteral("stranger"));
-    EXPECT_EQ(probes.countUnmarkedChildren(), 3) << "a marked probe is left out, a stranger counted";
+    EXPECT_EQ(probes.countUnmarkedChildren(), 2) << "a marked probe is left out, a stranger counted";
 }
 
 TEST_F(ProbeListTest, isWrittenWithItsVersionAndCarriesItsProbesThroughXml)

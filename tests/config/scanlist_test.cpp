@@ -9,6 +9,7 @@
 #include "param/core/paramlocker.h"
 #include "param/core/paramtypeexception.h"
 
+#include "common/loggederrors.h"
 #include "common/paramtreefixture.h"
 
 namespace {
@@ -54,7 +55,9 @@ TEST_F(ScanListTest, aNodeOfAnotherClassIsNeitherHandedOutNorValid)
     EXPECT_TRUE(scans.checkCount(false, &message)) << message.toStdString();
 
     // A probe put among the scans.
-    scans.adoptElement(new ProbeConfig(nullptr, QStringLiteral("stranger")));
+    auto *stranger = new ProbeConfig(nullptr, QStringLiteral("stranger"));
+    EXPECT_EQ(takeLoggedErrors().size(), 1) << "a probe outside a probe list has no index";
+    scans.adoptElement(stranger);
     EXPECT_THROW(scans.typedChild(QStringLiteral("stranger")), ParamTypeException<KindTaggedNode>);
     EXPECT_EQ(scans.childListOf().size(), 1);
     EXPECT_FALSE(scans.checkCount(false, &message));

@@ -11,6 +11,7 @@
 #include "param/core/paramtypeexception.h"
 #include "param/units/namedvaluelist.h"
 
+#include "common/loggederrors.h"
 #include "common/paramtreefixture.h"
 
 namespace {
@@ -39,7 +40,9 @@ TEST_F(ScanReferenceTest, designatesScansOnlyAndHandsThemOutTyped)
     EXPECT_EQ(target, fmc);
     EXPECT_EQ(target->scanKind(), 5);
 
-    scans.adoptElement(new ProbeConfig(nullptr, QStringLiteral("probe")));
+    auto *stranger = new ProbeConfig(nullptr, QStringLiteral("probe"));
+    EXPECT_EQ(takeLoggedErrors().size(), 1) << "a probe outside a probe list has no index";
+    scans.adoptElement(stranger);
     EXPECT_FALSE(reference.setTarget(scans.child(QStringLiteral("probe"))));
     EXPECT_FALSE(reference.setTarget(nullptr));
     EXPECT_EQ(reference.targetName(), QStringLiteral("fmc")) << "a refused node changes nothing";

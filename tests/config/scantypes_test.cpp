@@ -166,13 +166,13 @@ TEST_F(ScanTypesTest, theDataProcessingNodeIsWrittenWithItsVersion)
     DataProcessingNode node(root(), QStringLiteral("processing"));
     ProbeConfig probe(root(), QStringLiteral("probe"));
     EXPECT_EQ(node.version(), 5u);
-    EXPECT_EQ(probe.version(), 1u);
+    EXPECT_EQ(probe.version(), 9u);
     EXPECT_TRUE(XmlSnapshot(&node).documentElement().hasAttribute(QStringLiteral("ver")));
     std::unique_ptr<Param> weld(configurationTypes().create(root(), QStringLiteral("weld"),
                                                             QuadGroupBetaY::typeName()));
     EXPECT_EQ(weld->version(), 4u);
     EXPECT_TRUE(XmlSnapshot(weld.get()).documentElement().hasAttribute(QStringLiteral("ver")));
-    EXPECT_FALSE(XmlSnapshot(&probe).documentElement().hasAttribute(QStringLiteral("ver")));
+    EXPECT_TRUE(XmlSnapshot(&probe).documentElement().hasAttribute(QStringLiteral("ver")));
 }
 
 } // namespace

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "config/probe/probeentries.h" // the member classes are nested
+
+#include "param/core/param.h"
+#include "param/core/typepath.h"
+
+class PartGeometryBoundList;
+class WedgeParams;
+
+// One ultrasonic probe of a configuration: its identity, pulse settings,
+// element geometry, wedges and DGS settings. The registered probe variants
+// derive from it; a conventional probe is one built with the conventional
+// flag.
+class ProbeConfig : public hmi::param::Param
+{
+    HMI_PARAM_TYPE(ProbeConfig, hmi::param::Param)
+
+public:
+#define QUILLON_PROBE_MEMBER(Name, Parent, members) QUILLON_NESTED_CATALOGUE_CLASS(ProbeConfig, Name, Parent, members)
+    QUILLON_PROBE_ENTRIES(QUILLON_PROBE_MEMBER)
+#undef QUILLON_PROBE_MEMBER
+
+    // The elements an instrument addresses, without and with the extended
+    // aperture.
+    static constexpr unsigned int kElementLimit = 128;
+    static constexpr unsigned int kExtendedElementLimit = 4096;
+
+    ProbeConfig(hmi::param::Param *parent, const QString &name, bool conventional = false);
+    ~ProbeConfig() override;
+
+    QString elementTypeName() const override { return typeName(); }
+    unsigned version() const override { return 9; }
+    virtual int probeKind() const { return 0; }
+    virtual bool isConventional() const { return false; }
+    // The test by which the probe list counts its probes: the conventional
+    // probes are marked, so the list counts its phased-array probes.
+    virtual bool isMarked() const { return isConventional(); }
+
+    // Valid when every member but the wedges is; the first invalid member's
+    // message stays in the message.
+    bool validateDetails(QString *message) override;
+
+    // The first wedge; throws HException code 4 naming the probe when it has none.
+    WedgeParams *wedge() const;
+    PartGeometryBoundList *wedgeList() const { return m_wedges; }
+    PartGeometryBoundList *wedgeSlot() const { return m_wedges; }
+
+    bool conventionalFlag() const { return m_conventional; }
+    bool isReadOnly() const;
+    Type *kindMember() const { return m_type; }
+    // How many elements the instrument addresses for this probe.
+    unsigned int elementLimit() const;
+    unsigned int elementTotal() const;
+    // Whether the elements the counts and the first element give fit in the
+    // aperture the instrument addresses.
+    bool elementsFit(unsigned int along, unsigned int rows, unsigned int first) const;
+    unsigned int elementsAlong() const;
+    unsigned int elementRows() const;
+    unsigned int firstElement() const;
+
+private:
+    bool m_conventional;
+    ReadOnly *m_readOnly;
+    Type *m_type;
+    ExtendedAperture *m_extendedAperture;
+    NbElementsDim1 *m_along;
+    NbElementsDim2 *m_rows;
+    NbElements *m_total;
+    FirstElement *m_first;
+    PartGeometryBoundList *m_wedges;
+};
+
+// Whether the probe is of kind 2 (two rows of elements).
+bool isKindTwoVirtual(const ProbeConfig &probe);
+// Whether the node's object name is the text.
+bool hasObjectName(const hmi::param::Param &node, const QString &name);

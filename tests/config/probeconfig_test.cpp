@@ -1,0 +1,375 @@
+// The probe: its members in their order with their rows, the variants'
+// element counts, the geometry limits refused (set or read), the computed
+// counts and apertures, the read-only and kind rules, the wedge and the
+// probe's validation, and the XML round trip of a probe list.
+
+#include "config/probe/partgeometryboundlist.h"
+#include "config/probelist.h"
+#include "config/registeredtypes.h"
+
+#include "param/core/paramlocker.h"
+#include "param/core/xmlsnapshot.h"
+
+#include "support/hexception.h"
+#include "support/unitname.h"
+
+#include "common/loggederrors.h"
+#include "common/paramtreefixture.h"
+#include "entryrow.h"
+
+#include <QDomDocument>
+
+#include <vector>
+
+namespace {
+
+using hmi::param::Leaf;
+using hmi::param::Param;
+using hmi::param::ParamLocker;
+
+using namespace entryrow;
+using namespace probeentries;
+
+class ProbeConfigTest : public ParamTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        ParamTreeTest::SetUp();
+        ParamLocker locker;
+        probes = new ProbeList(root(), QStringLiteral("probes"));
+    }
+
+    ProbeConfig *add(const QString &type)
+    {
+        ParamLocker locker;
+        return dynamic_cast<ProbeConfig *>(probes->append(type));
+    }
+
+    static Leaf *member(ProbeConfig *probe, const char *key)
+    {
+        ParamLocker locker;
+        auto *found = qobject_cast<Leaf *>(probe->child(QLatin1String(key)));
+        EXPECT_TRUE(found) << key;
+        return found;
+    }
+
+    static QVariant valueOf(ProbeConfig *probe, const char *key) { return member(probe, key)->variantValue(); }
+
+    // Sets the value in a transaction of its own; false when the validation
+    // at its end refuses it, the message then holding the reason.
+    static bool commit(ProbeConfig *probe, const char *key, const QVariant &value, QString *message = nullptr)
+    {
+        ParamLocker locker;
+        Leaf *leaf = member(probe, key);
+        leaf->setValueFromVariant(value);
+        QString reason = QStringLiteral("");
+        const bool valid = leaf->isValid(&reason);
+        if (message)
+            *message = reason;
+        if (!valid) {
+            leaf->reject();
+            leaf->clearChanged();
+        }
+        return valid;
+    }
+
+    ProbeList *probes = nullptr;
+};
+
+TEST_F(ProbeConfigTest, membersAnswerTheirRowsInTheOrderOfConstruction)
+{
+    const QVariant no = false;
+    const QVariant yes = true;
+    const QString none;
+    using P = ProbeConfig;
+    const std::vector<EntryRow> rows = {
+        entry<P::ReadOnly>("readOnly", "Read only", 0, 1, no, yes, no, yes),
+        entry<P::Index>("index", nullptr, 0, 1, 0u, kUnsignedLargest, 0u, 1u),
+        entry<P::Type>("type", "Type", 0, 1, choice<FiveWayChoiceD>(0), choice<FiveWayChoiceD>(4),
+                       choice<FiveWayChoiceD>(0), choice<FiveWayChoiceD>(1)),
+        entry<P::DualElement>("dualElement", "Dual element", 0, 1, no, yes, no, yes),
+        entry<P::Mode>("mode", "Mode", 0, 1, choice<ThreeWayChoiceO>(0), choice<ThreeWayChoiceO>(2),
+                       choice<ThreeWayChoiceO>(0), choice<ThreeWayChoiceO>(1)),
+        entry<P::Manufacturer>("manufacturer", "Manufacturer", 0, 1, none, none, none, none, 9999),
+        entry<P::Frequency>("frequency", "Frequency", 0, 1, 1.0e5, 5.0e7, kFrequency, 1.0, 2, Unit::Hertz),
+        entry<P::ExtendedAperture>("extendedAperture", "Extended aperture", 0, 1, no, yes, no, yes),
+        entry<P::Model>("model", "Model", 0, 1, none, none, none, none, 9999),
+        entry<P::Serial>("serial", "Serial number", 0, 1, none, none, none, none, 9999),
+        entry<P::CatalogueReference>("catalogueReference", "Catalogue reference", 0, 1, none, none, none, none,
+                                     9999),
+        entry<P::PulseType>("pulseType", "Pulse type", 0, 1, choice<TwoWayChoiceS>(0), choice<TwoWayChoiceS>(1),
+                            choice<TwoWayChoiceS>(0), choice<TwoWayChoiceS>(1)),
+        entry<P::PulseWidth>("pulseWidth", "Pulse width", 0x09, 1, 0.0, 100.0, 0.0, 1.0, 10, Unit::Microsecond),
+        entry<P::ElementSizeDim1>("elementSizeDim1", "Element length", 0, 1, kElementStep, kLargest, kElementSize,
+                                  kElementStep, 2, Unit::Millimetre),
+        entry<P::ElementSizeDim2>("elementSizeDim2", "Element width", 0, 1, kElementStep, kLargest,
+                                  kElementSecondSize, kElementStep, 2, Unit::Millimetre),
+        entry<P::ElementOffsetDim1>("elementOffsetDim1", "Offset (along)", 0, 1, 0.0, kLargest, kElementOffset,
+                                    kElementStep, 2, Unit::Millimetre),
+        entry<P::ElementOffsetDim2>("elementOffsetDim2", "Offset (across)", 0, 1, 0.0, kLargest, kElementOffset,
+                                    kElementStep, 2, Unit::Millimetre),
+        entry<P::ElementPitchDim1>("elementPitchDim1", "Pitch (along)", 0, 1, kElementSize, kLargest,
+                                   kElementPitchFirst, kElementStep, 2, Unit::Millimetre),
+        entry<P::ElementPitchDim2>("elementPitchDim2", "Pitch (across)", 0, 1, kElementSecondSize, kLargest,
+                                   kElementSecondSize, kElementStep, 2, Unit::Millimetre),
+        entry<P::NbElementsDim1>("nbElementsDim1", "Elements (along)", 0, 1, 1u, 128u, 32u, 1u),
+        entry<P::NbElementsDim2>("nbElementsDim2", "Elements (across)", 0, 1, 1u, 128u, 2u, 1u),
+        entry<P::NbElements>("nbElements", "Elements", 0, 1, 0u, kUnsignedLargest, 0u, 1u),
+        entry<P::FirstElement>("firstElement", "First element", 0, 1, 0u, 64u, 0u, 1u),
+        entry<P::Width>("width", "Width", 0, 1, 0.0, kLargest, 0.0, 1.0, 2, Unit::Millimetre),
+        entry<P::Length>("length", "Length", 0, 1, 0.0, kLargest, 0.0, 1.0, 2, Unit::Millimetre),
+        entry<P::ElementLayout>("elementLayout", "Layout", 0, 1, choice<EightWayChoiceA>(0),
+                                choice<EightWayChoiceA>(7), choice<EightWayChoiceA>(0), choice<EightWayChoiceA>(1)),
+        entry<P::NearField>("nearField", "Near field", 0, 1, 0.0, kLargest, 0.0, 1.0, 2, Unit::Millimetre),
+        entry<P::HasIntegratedWedge>("hasIntegratedWedge", "Integrated wedge", 0, 1, no, yes, no, yes),
+        entry<P::EzDgsReferenceBlock>("ezDGSReferenceBlock", "Reference block", 0x01, 1, choice<ThreeWayChoiceN>(0),
+                                      choice<ThreeWayChoiceN>(2), choice<ThreeWayChoiceN>(0),
+                                      choice<ThreeWayChoiceN>(1)),
+        entry<P::EzDgsDeltaVk>("ezDGSDeltaVk", "Reference value", 0x01, 1, -80.0, 80.0, 0.0, 1.0, 2, Unit::Decibel),
+    };
+    ProbeConfig *probe = add(ProbeVariantBeta::typeName());
+    ASSERT_TRUE(probe);
+    ParamLocker locker;
+    checkEntries(probe, rows);
+    const QStringList keys = [&] {
+        QStringList names;
+        for (const Param *child : probe->children())
+            names << child->objectName();
+        return names;
+    }();
+    QStringList expected;
+    for (const EntryRow &row : rows)
+        expected << QLatin1String(row.key);
+    expected.insert(expected.indexOf(QStringLiteral("hasIntegratedWedge")), QStringLiteral("wedges"));
+    EXPECT_EQ(keys, expected);
+    EXPECT_EQ(probe->version(), 9u);
+}
+
+TEST_F(ProbeConfigTest, variantsStartWithTheirElementCounts)
+{
+    struct Case
+    {
+        QString type;
+        unsigned dim1;
+        unsigned dim2;
+        bool conventional;
+        int kind;
+    };
+    const Case cases[] = {
+        {ProbeVariantAlpha::typeName(), 32, 1, false, 1},
+        {ProbeVariantBeta::typeName(), 32, 2, false, 2},
+        {ProbeVariantGamma::typeName(), 1, 1, true, 3},
+    };
+    for (const Case &c : cases) {
+        ProbeConfig *probe = add(c.type);
+        ASSERT_TRUE(probe) << c.type.toStdString();
+        EXPECT_EQ(valueOf(probe, "nbElementsDim1").toUInt(), c.dim1) << c.type.toStdString();
+        EXPECT_EQ(valueOf(probe, "nbElementsDim2").toUInt(), c.dim2) << c.type.toStdString();
+        EXPECT_EQ(valueOf(probe, "nbElements").toUInt(), c.dim1 * c.dim2) << c.type.toStdString();
+        EXPECT_EQ(valueOf(probe, "firstElement").toUInt(), 0u);
+        EXPECT_EQ(probe->isConventional(), c.conventional);
+        EXPECT_EQ(int(valueOf(probe, "type").value<FiveWayChoiceD>()), c.kind) << c.type.toStdString();
+        EXPECT_EQ(valueOf(probe, "elementSizeDim1").toDouble(),
+                  c.conventional ? kConventionalElementSize : kElementSize);
+        EXPECT_EQ(isKindTwoVirtual(*probe), c.kind == 2);
+        QString message = QStringLiteral("");
+        ParamLocker locker;
+        EXPECT_TRUE(probe->isValid(&message)) << c.type.toStdString() << ": " << message.toStdString();
+    }
+}
+
+TEST_F(ProbeConfigTest, geometryAtItsLimitsIsRefusedWithTheMembersMessage)
+{
+    struct Case
+    {
+        const char *type;
+        const char *key;
+        QVariant value;
+        bool accepted;
+    };
+    const QString alpha = ProbeVariantAlpha::typeName();
+    const QString beta = ProbeVariantBeta::typeName();
+    const Case cases[] = {
+        {"beta", "elementPitchDim1", 0.0, false},
+        {"beta", "elementPitchDim1", -0.6, false},
+        {"beta", "elementPitchDim1", kElementSize - 0.05, false}, // below the element size
+        {"beta", "elementPitchDim1", kElementSize, true},
+        {"beta", "elementPitchDim2", 0.0, false},
+        {"alpha", "elementPitchDim2", 0.0, true}, // one row: no pitch across
+        {"beta", "elementSizeDim1", 0.0, false},
+        {"beta", "nbElementsDim1", 129u, false},
+        {"beta", "nbElementsDim1", 0u, false},
+        {"beta", "nbElementsDim1", 128u, false}, // 128 x 2 rows: more than the instrument addresses
+        {"beta", "nbElementsDim1", 64u, true},
+        {"alpha", "nbElementsDim1", 128u, true},
+        {"alpha", "nbElementsDim2", 2u, false}, // a one-row probe holds one row
+        {"beta", "nbElementsDim2", 3u, true},
+        {"beta", "firstElement", 65u, false}, // 64 elements from 65 pass 128
+        {"beta", "firstElement", 64u, true},
+        {"beta", "frequency", 0.0, false},
+    };
+    for (const Case &c : cases) {
+        ProbeConfig *probe = add(QLatin1String(c.type) == QLatin1String("alpha") ? alpha : beta);
+        const QVariant kept = valueOf(probe, c.key);
+        QString message;
+        EXPECT_EQ(commit(probe, c.key, c.value, &message), c.accepted)
+            << c.type << " " << c.key << " " << c.value.toString().toStdString();
+        if (!c.accepted) {
+            EXPECT_EQ(valueOf(probe, c.key), kept) << c.key << ": the committed value stays";
+            EXPECT_TRUE(message.contains(member(probe, c.key)->labelText())) << message.toStdString();
+        }
+        ParamLocker locker;
+        probes->remove(probe);
+    }
+}
+
+TEST_F(ProbeConfigTest, extendedApertureRaisesTheElementLimit)
+{
+    ProbeConfig *probe = add(ProbeVariantAlpha::typeName());
+    ASSERT_TRUE(commit(probe, "nbElementsDim1", 64u));
+    EXPECT_EQ(member(probe, "firstElement")->traits(false).value<Leaf::Traits>().at(1).toUInt(), 64u);
+    EXPECT_FALSE(commit(probe, "nbElementsDim1", 200u));
+    ASSERT_TRUE(commit(probe, "extendedAperture", true));
+    EXPECT_EQ(member(probe, "firstElement")->traits(false).value<Leaf::Traits>().at(1).toUInt(), 4032u);
+    EXPECT_TRUE(commit(probe, "nbElementsDim1", 200u));
+    EXPECT_FALSE(commit(probe, "nbElementsDim1", 4097u));
+}
+
+TEST_F(ProbeConfigTest, aperturesFollowTheElementGeometry)
+{
+    ProbeConfig *probe = add(ProbeVariantBeta::typeName());
+    // 32 elements of 0.5 at 0.6 with 0.3 on both sides.
+    EXPECT_DOUBLE_EQ(valueOf(probe, "length").toDouble(), 32 * 0.5 + 31 * 0.1 + 0.6);
+    EXPECT_DOUBLE_EQ(valueOf(probe, "width").toDouble(), 2 * 10.0 + 0.6);
+    ASSERT_TRUE(commit(probe, "nbElementsDim1", 1u));
+    EXPECT_DOUBLE_EQ(valueOf(probe, "length").toDouble(), 0.5 + 2 * 0.3) << "one element: no pitch";
+    ASSERT_TRUE(commit(probe, "elementSizeDim2", 5.0));
+    EXPECT_EQ(valueOf(probe, "elementPitchDim2").toDouble(), kElementSecondSize) << "only its minimum follows";
+    EXPECT_TRUE(commit(probe, "elementPitchDim2", 5.0));
+    EXPECT_EQ(valueOf(probe, "nbElements").toUInt(), 2u);
+}
+
+TEST_F(ProbeConfigTest, readOnlyAndKindRulesDecideWhatIsEditableAndEnabled)
+{
+    ProbeConfig *phased = add(ProbeVariantAlpha::typeName());
+    ProbeConfig *conventional = add(ProbeVariantGamma::typeName());
+    EXPECT_EQ(member(phased, "readOnly")->editState(), Param::LockedEdit);
+    EXPECT_FALSE(member(phased, "nearField")->isEnabled());
+    EXPECT_TRUE(member(conventional, "nearField")->isEnabled());
+    EXPECT_FALSE(member(conventional, "elementPitchDim1")->isEnabled());
+    EXPECT_FALSE(member(phased, "mode")->isEnabled());
+    EXPECT_FALSE(member(phased, "ezDGSReferenceBlock")->isEnabled());
+    EXPECT_FALSE(member(phased, "ezDGSDeltaVk")->isEnabled());
+    const char *const locked[] = {"manufacturer", "model", "frequency", "elementSizeDim1", "elementOffsetDim2",
+                                  "hasIntegratedWedge"};
+    for (const char *key : locked)
+        EXPECT_TRUE(member(conventional, key)->isEditable()) << key;
+    EXPECT_FALSE(commit(conventional, "readOnly", true) && valueOf(conventional, "readOnly").toBool())
+        << "the flag is locked to the transaction that made it";
+    {
+        // As the loader of the probe database sets it.
+        ParamLocker locker;
+        member(conventional, "readOnly")->claimForCurrentTransaction();
+        ASSERT_TRUE(member(conventional, "readOnly")->setValueFromVariant(true));
+    }
+    ASSERT_TRUE(conventional->isReadOnly());
+    for (const char *key : locked)
+        EXPECT_FALSE(member(conventional, key)->isEditable()) << key;
+    EXPECT_FALSE(member(conventional, "nearField")->isEditable());
+    EXPECT_TRUE(member(conventional, "serial")->isEditable());
+    EXPECT_TRUE(member(conventional, "ezDGSReferenceBlock")->isEnabled());
+    EXPECT_TRUE(member(conventional, "ezDGSDeltaVk")->isEnabled());
+}
+
+TEST_F(ProbeConfigTest, firstElementIsChosenOnlyAmongTwoOrMorePhasedArrayProbes)
+{
+    ProbeConfig *first = add(ProbeVariantAlpha::typeName());
+    ProbeConfig *conventional = add(ProbeVariantGamma::typeName());
+    EXPECT_FALSE(member(first, "firstElement")->isEnabled()) << "the conventional probe does not count";
+    ProbeConfig *second = add(ProbeVariantBeta::typeName());
+    EXPECT_TRUE(member(first, "firstElement")->isEnabled());
+    EXPECT_TRUE(member(second, "firstElement")->isEnabled());
+    EXPECT_FALSE(member(conventional, "firstElement")->isEnabled());
+}
+
+TEST_F(ProbeConfigTest, wedgeIsTheFirstOfTheListAndItsAbsenceIsReportedNotInvalid)
+{
+    ProbeConfig *probe = add(ProbeVariantAlpha::typeName());
+    EXPECT_EQ(probe->wedgeList(), probe->wedgeSlot());
+    try {
+        probe->wedge();
+        ADD_FAILURE() << "a probe without wedges has no wedge";
+    } catch (const HException &e) {
+        EXPECT_EQ(e.code(), HException::FileFormat);
+        EXPECT_TRUE(e.message().contains(probe->objectName())) << e.message().toStdString();
+    }
+    QString message = QStringLiteral("");
+    {
+        ParamLocker locker;
+        EXPECT_TRUE(probe->isValid(&message)) << message.toStdString();
+        probe->wedgeList()->append(WedgeVariantAlpha::typeName());
+    }
+    EXPECT_EQ(probe->wedge(), probe->wedgeList()->childAt(0));
+}
+
+TEST_F(ProbeConfigTest, invalidMemberMakesTheProbeInvalidWithItsMessage)
+{
+    ProbeConfig *probe = add(ProbeVariantBeta::typeName());
+    ParamLocker locker;
+    member(probe, "elementPitchDim1")->setValueFromVariant(0.1);
+    QString message = QStringLiteral("");
+    EXPECT_FALSE(probe->isValid(&message));
+    EXPECT_TRUE(message.contains(member(probe, "elementPitchDim1")->labelText())) << message.toStdString();
+    member(probe, "elementPitchDim1")->reject();
+    member(probe, "elementPitchDim1")->clearChanged();
+}
+
+TEST_F(ProbeConfigTest, probeListIsWrittenAndReadBackUnchanged)
+{
+    ProbeConfig *beta = add(ProbeVariantBeta::typeName());
+    ProbeConfig *gamma = add(ProbeVariantGamma::typeName());
+    ASSERT_TRUE(commit(beta, "nbElementsDim1", 16u));
+    ASSERT_TRUE(commit(beta, "elementPitchDim1", 0.8));
+    ASSERT_TRUE(commit(beta, "manufacturer", QStringLiteral("Acme")));
+    ASSERT_TRUE(commit(gamma, "nearField", 12.5));
+    // Written as configuration files store lists: with the elements' classes.
+    const QByteArray written = hmi::param::XmlSnapshot(probes, hmi::param::XmlIdentity).bytes();
+    ProbeList *fresh = nullptr;
+    {
+        ParamLocker locker;
+        fresh = new ProbeList(new Param(root(), QStringLiteral("other")), QStringLiteral("probes"));
+    }
+    hmi::param::XmlSnapshot loaded;
+    loaded.setContent(written);
+    loaded.restoreInto(fresh);
+    EXPECT_EQ(hmi::param::XmlSnapshot(fresh, hmi::param::XmlIdentity).bytes(), written);
+    ASSERT_EQ(fresh->childCount(), 2);
+    auto *copy = dynamic_cast<ProbeConfig *>(fresh->childAt(0));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(valueOf(copy, "nbElementsDim1").toUInt(), 16u);
+    EXPECT_EQ(valueOf(copy, "elementPitchDim1").toDouble(), 0.8);
+}
+
+TEST_F(ProbeConfigTest, storedGeometryBeyondTheProbeIsRefusedAndTheRestRead)
+{
+    ProbeConfig *probe = add(ProbeVariantBeta::typeName());
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(QStringLiteral("<p ver=\"9\"><model value=\"X5\"/>"
+                                                   "<elementPitchDim1 value=\"0\"/><nbElementsDim1 value=\"300\"/>"
+                                                   "<serial value=\"77\"/></p>")));
+    {
+        ParamLocker locker;
+        probe->readXml(document.documentElement());
+    }
+    const QStringList logged = takeLoggedErrors();
+    ASSERT_EQ(logged.size(), 2) << logged.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(logged[0].contains(QStringLiteral("elementPitchDim1"))) << logged[0].toStdString();
+    EXPECT_TRUE(logged[1].contains(QStringLiteral("nbElementsDim1"))) << logged[1].toStdString();
+    EXPECT_EQ(valueOf(probe, "elementPitchDim1").toDouble(), kElementPitchFirst);
+    EXPECT_EQ(valueOf(probe, "nbElementsDim1").toUInt(), 32u);
+    EXPECT_EQ(valueOf(probe, "model").toString(), QStringLiteral("X5"));
+    EXPECT_EQ(valueOf(probe, "serial").toString(), QStringLiteral("77"));
+}
+
+} // namespace
