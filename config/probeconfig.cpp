@@ -17,7 +17,7 @@ QUILLON_PROBE_ENTRIES(QUILLON_PROBE_MEMBER_DEFINITION)
 namespace {
 
 template <typename L>
-L *withDefault(L *leaf)
+L *probeMemberWithDefault(L *leaf)
 {
     leaf->setValue(leaf->defaultValue());
     return leaf;
@@ -37,7 +37,7 @@ ProbeConfig::ProbeConfig(hmi::param::Param *parent, const QString &name, bool co
     new DualElement(this, QStringLiteral("dualElement"));
     new Mode(this, QStringLiteral("mode"));
     new Manufacturer(this, QStringLiteral("manufacturer"));
-    withDefault(new Frequency(this, QStringLiteral("frequency")));
+    probeMemberWithDefault(new Frequency(this, QStringLiteral("frequency")));
     m_extendedAperture = new ExtendedAperture(this, QStringLiteral("extendedAperture"));
     new Model(this, QStringLiteral("model"));
     new Serial(this, QStringLiteral("serial"));
@@ -52,7 +52,7 @@ ProbeConfig::ProbeConfig(hmi::param::Param *parent, const QString &name, bool co
     for (ElementGeometryLeaf *geometry : {static_cast<ElementGeometryLeaf *>(size1), static_cast<ElementGeometryLeaf *>(size2),
                                           static_cast<ElementGeometryLeaf *>(offset1),
                                           static_cast<ElementGeometryLeaf *>(offset2)}) {
-        withDefault(geometry);
+        probeMemberWithDefault(geometry);
         geometry->watch(m_type);
     }
     auto *pitch1 = new ElementPitchDim1(this, QStringLiteral("elementPitchDim1"), kElementPitchFirst, size1,
@@ -64,11 +64,11 @@ ProbeConfig::ProbeConfig(hmi::param::Param *parent, const QString &name, bool co
     m_along = nullptr;
     m_rows = nullptr;
     m_first = nullptr;
-    auto *count1 = withDefault(new NbElementsDim1(this, QStringLiteral("nbElementsDim1")));
+    auto *count1 = probeMemberWithDefault(new NbElementsDim1(this, QStringLiteral("nbElementsDim1")));
     m_along = count1;
     count1->watch(m_type);
     count1->watch(m_extendedAperture);
-    auto *count2 = withDefault(new NbElementsDim2(this, QStringLiteral("nbElementsDim2")));
+    auto *count2 = probeMemberWithDefault(new NbElementsDim2(this, QStringLiteral("nbElementsDim2")));
     m_rows = count2;
     count2->watch(m_type);
     m_total = new NbElements(this, QStringLiteral("nbElements"), count1, count2);

@@ -15,7 +15,7 @@ namespace {
 const char *const kOlderFirstDirectionTexts[] = {"Forward", "Upstream", "Positive"};
 constexpr unsigned kStreamDirectionVersion = 2;
 
-int geometryValue(const PartGeometryLeaf &geometry)
+int partGeometryValue(const PartGeometryLeaf &geometry)
 {
     return int(geometry.value());
 }
@@ -37,23 +37,23 @@ bool PartGeometryLeaf::accept(const ThreeWayChoiceE &value) const
 
 bool isFlatPartGeometry(const PartGeometryLeaf &geometry)
 {
-    return geometryValue(geometry) == 0;
+    return partGeometryValue(geometry) == 0;
 }
 
 bool isCurvedPartGeometry(const PartGeometryLeaf &geometry)
 {
-    const int value = geometryValue(geometry);
+    const int value = partGeometryValue(geometry);
     return value == 1 || value == 2;
 }
 
 bool isFirstCurvedPartGeometry(const PartGeometryLeaf &geometry)
 {
-    return geometryValue(geometry) == 1;
+    return partGeometryValue(geometry) == 1;
 }
 
 bool isSecondCurvedPartGeometry(const PartGeometryLeaf &geometry)
 {
-    return geometryValue(geometry) == 2;
+    return partGeometryValue(geometry) == 2;
 }
 
 bool sectionIsCurved(const hmi::param::Param &member)

@@ -21,34 +21,34 @@ const char *const kOlderSquareGrooveWeld = "SquareGrooveWeld";
 
 namespace {
 
-const QString kValue = QStringLiteral("value");
+const QString kUpgradeValue = QStringLiteral("value");
 // Older weld elements hold their bevel values in an attribute of their own.
-const QString kBevelValue = QStringLiteral("val");
-const QString kRadius = QStringLiteral("radius");
-const QString kDiameter = QStringLiteral("diameter");
-const QString kLeftSide = QStringLiteral("left");
-const QString kRightSide = QStringLiteral("right");
+const QString kUpgradeBevelValue = QStringLiteral("val");
+const QString kUpgradeRadius = QStringLiteral("radius");
+const QString kUpgradeDiameter = QStringLiteral("diameter");
+const QString kUpgradeLeftSide = QStringLiteral("left");
+const QString kUpgradeRightSide = QStringLiteral("right");
 // The angle of the bevels that a square groove gains.
-const QString kSquareGrooveAngle = QStringLiteral("0");
+const QString kUpgradeSquareGrooveAngle = QStringLiteral("0");
 // A radius element without a value.
-const QString kMissingRadius = QStringLiteral("0");
+const QString kUpgradeMissingRadius = QStringLiteral("0");
 
 double bevelNumber(const QDomElement &group, const QString &key)
 {
-    return group.firstChildElement(key).attribute(kBevelValue).toDouble();
+    return group.firstChildElement(key).attribute(kUpgradeBevelValue).toDouble();
 }
 
 QDomElement bevelChild(QDomDocument &document, const QString &key, const QString &text)
 {
     QDomElement child = document.createElement(key);
-    child.setAttribute(kBevelValue, text);
+    child.setAttribute(kUpgradeBevelValue, text);
     return child;
 }
 
 QDomElement bevelChild(QDomDocument &document, const QString &key, double number)
 {
     QDomElement child = document.createElement(key);
-    child.setAttribute(kBevelValue, number);
+    child.setAttribute(kUpgradeBevelValue, number);
     return child;
 }
 
@@ -69,10 +69,10 @@ void addGeometry(QDomElement &part)
 {
     QDomDocument document = part.ownerDocument();
     QDomElement geometry = document.createElement(QStringLiteral("partGeometry"));
-    geometry.setAttribute(kValue, hmi::param::enumValueName<ThreeWayChoiceE>(0));
+    geometry.setAttribute(kUpgradeValue, hmi::param::enumValueName<ThreeWayChoiceE>(0));
     part.appendChild(geometry);
-    QDomElement radius = document.createElement(kRadius);
-    radius.setAttribute(kValue, hmi::param::valueText(0.0));
+    QDomElement radius = document.createElement(kUpgradeRadius);
+    radius.setAttribute(kUpgradeValue, hmi::param::valueText(0.0));
     part.appendChild(radius);
 }
 
@@ -89,31 +89,31 @@ void convertWeldKinds(QDomElement &part)
     const QDomElement topRight = weld.firstChildElement(QStringLiteral("topRightBevel"));
     if (type == QLatin1String(partupgrade::kOlderSingleBevelWeld)) {
         weld.setAttribute(typeAttribute, QuadGroupAlpha::typeName());
-        appendBevel(weld, QStringLiteral("bottomLeftBevel"), kLeftSide, bevelNumber(topLeft, QStringLiteral("width")),
+        appendBevel(weld, QStringLiteral("bottomLeftBevel"), kUpgradeLeftSide, bevelNumber(topLeft, QStringLiteral("width")),
                     bevelNumber(topLeft, QStringLiteral("angle")));
     } else if (type == QLatin1String(partupgrade::kOlderDoubleBevelWeld)) {
         weld.setAttribute(typeAttribute, QuadGroupBeta::typeName());
-        appendBevel(weld, QStringLiteral("bottomLeftBevel"), kLeftSide, bevelNumber(topLeft, QStringLiteral("width")),
+        appendBevel(weld, QStringLiteral("bottomLeftBevel"), kUpgradeLeftSide, bevelNumber(topLeft, QStringLiteral("width")),
                     bevelNumber(topLeft, QStringLiteral("angle")));
-        appendBevel(weld, QStringLiteral("bottomRightBevel"), kRightSide,
+        appendBevel(weld, QStringLiteral("bottomRightBevel"), kUpgradeRightSide,
                     bevelNumber(topRight, QStringLiteral("width")), bevelNumber(topRight, QStringLiteral("angle")));
     } else if (type == QLatin1String(partupgrade::kOlderSquareGrooveWeld)) {
         weld.setAttribute(typeAttribute, QuadGroupBeta::typeName());
-        const double halfGap = weld.firstChildElement(QStringLiteral("rootGap")).attribute(kBevelValue).toDouble() / 2;
-        appendBevel(weld, QStringLiteral("bottomLeftBevel"), kLeftSide, halfGap, kSquareGrooveAngle);
-        appendBevel(weld, QStringLiteral("bottomRightBevel"), kRightSide, halfGap, kSquareGrooveAngle);
+        const double halfGap = weld.firstChildElement(QStringLiteral("rootGap")).attribute(kUpgradeBevelValue).toDouble() / 2;
+        appendBevel(weld, QStringLiteral("bottomLeftBevel"), kUpgradeLeftSide, halfGap, kUpgradeSquareGrooveAngle);
+        appendBevel(weld, QStringLiteral("bottomRightBevel"), kUpgradeRightSide, halfGap, kUpgradeSquareGrooveAngle);
     }
 }
 
 // The radius became the diameter.
 void radiusToDiameter(QDomElement &part)
 {
-    QDomElement radius = part.firstChildElement(kRadius);
+    QDomElement radius = part.firstChildElement(kUpgradeRadius);
     if (radius.isNull())
         return;
-    const double value = radius.attribute(kValue, kMissingRadius).toDouble();
-    QDomElement diameter = part.ownerDocument().createElement(kDiameter);
-    diameter.setAttribute(kValue, QString::number(2 * value, 'g', 6));
+    const double value = radius.attribute(kUpgradeValue, kUpgradeMissingRadius).toDouble();
+    QDomElement diameter = part.ownerDocument().createElement(kUpgradeDiameter);
+    diameter.setAttribute(kUpgradeValue, QString::number(2 * value, 'g', 6));
     part.removeChild(radius);
     part.appendChild(diameter);
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-bool anyScan(const hmi::param::Param *section, const std::function<bool(int)> &kindTest)
+bool scanQueryAnyScan(const hmi::param::Param *section, const std::function<bool(int)> &kindTest)
 {
     const hmi::param::Param *configuration = section ? section->parentParam() : nullptr;
     if (!configuration)
@@ -31,12 +31,12 @@ namespace scankindqueries {
 
 bool anyScanOfKindSet(const hmi::param::Param *section)
 {
-    return anyScan(section, [](int kind) { return kind == 0 || kind == 1 || kind == 6; });
+    return scanQueryAnyScan(section, [](int kind) { return kind == 0 || kind == 1 || kind == 6; });
 }
 
 bool hasTfmScan(const hmi::param::Param *section)
 {
-    return anyScan(section, [](int kind) { return kind == 4; });
+    return scanQueryAnyScan(section, [](int kind) { return kind == 4; });
 }
 
 } // namespace scankindqueries

@@ -1,0 +1,3 @@
+#include "config/extendedscan/extendedscancontext.h"
+
+ExtendedScanContext::~ExtendedScanContext() = default;
