@@ -68,7 +68,11 @@ ProbeConfig::ProbeConfig(hmi::param::Param *parent, const QString &name, bool co
     m_along = count1;
     count1->watch(m_type);
     count1->watch(m_extendedAperture);
-    auto *count2 = probeMemberWithDefault(new NbElementsDim2(this, QStringLiteral("nbElementsDim2")));
+    // One row, the reset default of every kind but the two-row one, whose
+    // variant sets its two: a probe of another kind with two rows would be
+    // invalid from the start.
+    auto *count2 = new NbElementsDim2(this, QStringLiteral("nbElementsDim2"));
+    count2->setValue(1u);
     m_rows = count2;
     count2->watch(m_type);
     m_total = new NbElements(this, QStringLiteral("nbElements"), count1, count2);

@@ -157,6 +157,7 @@ TEST_F(ProbeConfigTest, variantsStartWithTheirElementCounts)
         int kind;
     };
     const Case cases[] = {
+        {ProbeConfig::typeName(), 32, 1, false, 0},
         {ProbeVariantAlpha::typeName(), 32, 1, false, 1},
         {ProbeVariantBeta::typeName(), 32, 2, false, 2},
         {ProbeVariantGamma::typeName(), 1, 1, true, 3},

@@ -35,7 +35,7 @@ protected:
         ParamTreeTest::SetUp();
         ParamLocker locker;
         probes = new ProbeList(root(), QStringLiteral("probes"));
-        plain = probes->createElement(QStringLiteral("plain"), ProbeVariantAlpha::typeName());
+        plain = probes->createElement(QStringLiteral("plain"), ProbeConfig::typeName());
         beta = probes->createElement(QStringLiteral("beta"), ProbeVariantBeta::typeName());
         gamma = probes->createElement(QStringLiteral("gamma"), ProbeVariantGamma::typeName());
     }
