@@ -46,7 +46,6 @@ ProbeVariantGamma::ProbeVariantGamma(hmi::param::Param *parent, const QString &n
 ProbeVariantAlpha::~ProbeVariantAlpha() = default;
 ProbeVariantBeta::~ProbeVariantBeta() = default;
 ProbeVariantGamma::~ProbeVariantGamma() = default;
-WedgeParams::~WedgeParams() = default;
 WedgeVariantAlpha::~WedgeVariantAlpha() = default;
 WedgeVariantAlphaDerived::~WedgeVariantAlphaDerived() = default;
 DataProcessingNode::~DataProcessingNode() = default;
@@ -73,6 +72,7 @@ hmi::param::ParamFactory &configurationTypes()
         registerConfigurationType<ProbeVariantBeta>(*made);
         registerConfigurationType<ProbeVariantGamma>(*made);
         made->registerCreator(QLatin1String(kProbeVariantGammaKey), &hmi::param::createParam<ProbeVariantGamma>);
+        registerConfigurationType<WedgeParams>(*made);
         registerConfigurationType<WedgeVariantAlpha>(*made);
         registerConfigurationType<WedgeVariantAlphaDerived>(*made);
         registerConfigurationType<BeamScan>(*made);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/probeconfig.h"
-
+#include "config/wedge/wedgeparams.h" // the wedge variants' base
 #include "param/core/param.h"
 #include "param/core/typepath.h"
 
@@ -48,18 +48,6 @@ public:
     int probeKind() const override { return 3; }
     // A constant of the variant whose consumer lies in the probe schema.
     virtual int variantLevel() const { return 1; }
-};
-
-// The wedge structures, told apart by their kind.
-class WedgeParams : public hmi::param::Param
-{
-    HMI_PARAM_TYPE(WedgeParams, hmi::param::Param)
-
-public:
-    using Param::Param;
-    ~WedgeParams() override;
-    QString elementTypeName() const override { return typeName(); }
-    virtual int wedgeKind() const = 0;
 };
 
 class WedgeVariantAlpha : public WedgeParams

@@ -1,0 +1,525 @@
+#include "config/wedge/wedgeparams.h"
+
+#include "config/wedge/snellangles.h"
+#include "config/wedge/wedgesurroundings.h"
+#include "config/wedge/wedgexmlupgrade.h"
+
+#include "param/core/paramlocker.h"
+#include "param/values/prevalidation.h"
+
+#include "support/arcsandangles.h"
+#include "support/fuzzycompare.h"
+#include "support/hexception.h"
+#include "support/intersections.h"
+
+#include <QCoreApplication>
+#include <QDomElement>
+#include <QScopedValueRollback>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kWedgeDegreesPerRadian = 180.0 / M_PI;
+const char *const kWedgeContext = "WedgeParams";
+
+// The member that owns a member of the wedge.
+WedgeParams *owningWedge(const hmi::param::Param *member)
+{
+    return static_cast<WedgeParams *>(member->parentParam());
+}
+
+bool curvedAlongLength(int surface)
+{
+    return surface == 2 || surface == 4;
+}
+
+} // namespace
+
+WedgeParams::WedgeType::~WedgeType() = default;
+WedgeParams::WaveMode::~WaveMode() = default;
+WedgeParams::CriticalAngle::~CriticalAngle() = default;
+WedgeParams::ContactSurface::~ContactSurface() = default;
+WedgeParams::CutAngle::~CutAngle() = default;
+WedgeParams::WedgeRefractedAngle::~WedgeRefractedAngle() = default;
+WedgeParams::WedgeLengthValue::~WedgeLengthValue() = default;
+WedgeParams::XOffset::~XOffset() = default;
+WedgeParams::ExitPoint::~ExitPoint() = default;
+WedgeParams::ProbeFrame::~ProbeFrame() = default;
+WedgeParams::WedgeManufacturer::~WedgeManufacturer() = default;
+WedgeParams::WedgeModel::~WedgeModel() = default;
+WedgeParams::WedgeSerial::~WedgeSerial() = default;
+WedgeParams::CustomizeWedge::~CustomizeWedge() = default;
+WedgeParams::WedgeVelocity::~WedgeVelocity() = default;
+WedgeParams::WedgeDiameter::~WedgeDiameter() = default;
+WedgeParams::WedgeWidth::~WedgeWidth() = default;
+WedgeParams::WedgeLength::~WedgeLength() = default;
+WedgeParams::WedgeHeight::~WedgeHeight() = default;
+WedgeParams::WedgeBackHeight::~WedgeBackHeight() = default;
+WedgeParams::RoofAngle::~RoofAngle() = default;
+WedgeParams::ProbeCenterDistance::~ProbeCenterDistance() = default;
+WedgeParams::ProbeSideDistance::~ProbeSideDistance() = default;
+WedgeParams::ProbeInset::~ProbeInset() = default;
+
+// --- type -------------------------------------------------------------------
+
+QString WedgeParams::WedgeType::displayName() const
+{
+    return QCoreApplication::translate(kWedgeContext, "Wedge type");
+}
+
+bool WedgeParams::WedgeType::recompute()
+{
+    const int kind = owningWedge(this)->wedgeKind();
+    if (kind == typeNotComputable)
+        return false;
+    setComputedValue(static_cast<ThreeWayChoiceP>(kind));
+    return true;
+}
+
+int WedgeParams::refreshedType()
+{
+    hmi::param::ParamLocker locker;
+    return static_cast<int>(m_type->value());
+}
+
+// --- wave mode and critical angles --------------------------------------------
+
+QString WedgeParams::WaveMode::displayName() const
+{
+    return QCoreApplication::translate(kWedgeContext, "Wave mode");
+}
+
+bool WedgeParams::WaveMode::accept(const TwoWayChoiceX &value) const
+{
+    if (static_cast<int>(value) == 1 && !owningWedge(this)->computedKindIsFirst())
+        return false;
+    return EnumLeaf::accept(value);
+}
+
+WedgeParams::CriticalAngle::CriticalAngle(hmi::param::Param *parent, const QString &name, int waveMode)
+    : ComputedAngleLeaf(parent, name, snellangles::kGrazingAngle)
+    , m_waveMode(waveMode)
+{
+}
+
+bool WedgeParams::CriticalAngle::recompute()
+{
+    WedgeParams *wedge = owningWedge(this);
+    try {
+        const double partVelocity = wedgesurroundings::partVelocity(wedge, m_waveMode);
+        setComputedValue(snellangles::criticalAngle(wedge->lwVelocity()->value(), partVelocity));
+        return true;
+    } catch (const HException &) {
+        // Outside a configuration there is no part to compare with.
+        setComputedValue(snellangles::kGrazingAngle);
+        return false;
+    }
+}
+
+// --- contact surface ------------------------------------------------------------
+
+QString WedgeParams::ContactSurface::displayName() const
+{
+    return QCoreApplication::translate(kWedgeContext, "Contact surface");
+}
+
+bool WedgeParams::ContactSurface::accept(const FiveWayChoiceG &value) const
+{
+    const int surface = static_cast<int>(value);
+    WedgeParams *wedge = owningWedge(this);
+    if (isEnabled()) {
+        try {
+            const int geometry = wedgesurroundings::partGeometry(wedge);
+            const bool passes = wedgesurroundings::followsProbe(wedge)
+                ? (geometry == 0) == (surface == 0)
+                : (geometry == 0 && surface == 0) || (geometry == 1 && surface == 2)
+                    || (geometry == 2 && surface == 4);
+            if (!passes)
+                return false;
+        } catch (const HException &) {
+            // Without a part only the limits judge.
+        }
+    }
+    return EnumLeaf::accept(value);
+}
+
+hmi::param::NamedValueList WedgeParams::ContactSurface::allowedValues(bool filter) const
+{
+    hmi::param::NamedValueList values = hmi::param::NamedValueList::deepCopy(EnumLeaf::allowedValues(filter));
+    int geometry = 0;
+    try {
+        geometry = wedgesurroundings::partGeometry(owningWedge(this));
+    } catch (const HException &) {
+        return values;
+    }
+    const QString flatLabel = EnumLeaf::allowedValues().isEmpty() ? QString() : EnumLeaf::allowedValues().first().first;
+    for (auto it = values.begin(); it != values.end();) {
+        const bool drop = geometry == 0 ? it->first != flatLabel : static_cast<int>(it->second.value<FiveWayChoiceG>()) == 0;
+        it = drop ? values.erase(it) : it + 1;
+    }
+    return values;
+}
+
+// --- cut and refracted angles -----------------------------------------------------
+
+QString WedgeParams::CutAngle::displayName() const
+{
+    return QCoreApplication::translate(kWedgeContext, "Cut angle");
+}
+
+double WedgeParams::CutAngle::maximum() const
+{
+    WedgeParams *wedge = owningWedge(this);
+    if (!wedgesurroundings::followsProbe(wedge) || !isEnabled())
+        return cutAngleLimit;
+    CriticalAngle *critical =
+        static_cast<int>(wedge->waveMode()->value()) == 1 ? wedge->secondCriticalAngle() : wedge->firstCriticalAngle();
+    return critical->value();
+}
+
+QString WedgeParams::WedgeRefractedAngle::displayName() const
+{
+    return QCoreApplication::translate(kWedgeContext, "Refracted angle");
+}
+
+bool WedgeParams::WedgeRefractedAngle::setValue(const double &angle)
+{
+    hmi::param::ParamLocker locker;
+    WedgeParams *wedge = owningWedge(this);
+    const int mode = static_cast<int>(wedge->waveMode()->value());
+    m_updating = true;
+    try {
+        const double partVelocity = wedgesurroundings::partVelocity(wedge, mode);
+        wedge->cutAngle()->setValue(
+            snellangles::transmittedAngle(angle, partVelocity, wedge->lwVelocity()->value()));
+    } catch (const HException &) {
+        // Without a part the cut angle keeps its value.
+    }
+    m_updating = false;
+    return AngleLeaf::setValue(angle);
+}
+
+void WedgeParams::WedgeRefractedAngle::watchedParamChanged(hmi::param::Param *source)
+{
+    WedgeParams *wedge = owningWedge(this);
+    if (m_updating || wedge->m_reading || !wedgesurroundings::followsProbe(wedge))
+        return;
+    hmi::param::ParamLocker locker;
+    if (source == wedge->cutAngle())
+        followCutAngle();
+    else
+        setValue(value());
+}
+
+void WedgeParams::WedgeRefractedAngle::followCutAngle()
+{
+    WedgeParams *wedge = owningWedge(this);
+    hmi::param::ParamLocker locker;
+    try {
+        const double partVelocity =
+            wedgesurroundings::partVelocity(wedge, static_cast<int>(wedge->waveMode()->value()));
+        setValue(snellangles::transmittedAngle(wedge->cutAngle()->value(), wedge->lwVelocity()->value(),
+                                               partVelocity));
+    } catch (const HException &) {
+        // Without a part there is no refracted angle to follow.
+    }
+}
+
+// --- lengths of the contact face and of the probe's place ---------------------------
+
+WedgeParams::WedgeLengthValue::WedgeLengthValue(hmi::param::Param *parent, const QString &name, Role role)
+    : ComputedSignedLengthLeaf(parent, name)
+    , m_role(role)
+{
+}
+
+bool WedgeParams::WedgeLengthValue::recompute()
+{
+    WedgeParams *wedge = owningWedge(this);
+    const int surface = static_cast<int>(wedge->contactSurface()->value());
+    switch (m_role) {
+    case FaceRadius:
+        setComputedValue(halving * wedge->diameter()->value());
+        return true;
+    case ArcDepth: {
+        const bool probeFlag = wedgesurroundings::followsProbe(wedge);
+        if (surface == 0 || (surface == 2 && !probeFlag && wedge->computedKindIsFirst())) {
+            setComputedValue(0.0);
+            return true;
+        }
+        const double radius = wedge->faceRadius()->value();
+        const double side = surface == 1 || surface == 3 ? wedge->width()->value() : wedge->length()->value();
+        const double half = std::min(halving * side, radius);
+        double root = std::sqrt(radius * radius - half * half);
+        if (std::isnan(root))
+            root = 0.0;
+        const double depth = radius - root;
+        setComputedValue(surface == 1 || surface == 2 ? -depth : depth);
+        return true;
+    }
+    case BackDistance:
+        try {
+            setComputedValue(wedge->probeCenterDistance()->value()
+                             - wedgesurroundings::probeCentreFromBack(wedgesurroundings::probe(wedge)));
+            return true;
+        } catch (const HException &) {
+            setComputedValue(wedge->probeCenterDistance()->value());
+            return false;
+        }
+    case OffsetAlongFace: {
+        const double offset = wedge->xOffset()->value();
+        const double radius = wedge->faceRadius()->value();
+        if (wedgesurroundings::followsProbe(wedge) && surface == 2 && radius > 0.0)
+            setComputedValue(radius * std::asin(std::min(1.0, offset / radius)));
+        else
+            setComputedValue(offset);
+        return true;
+    }
+    }
+    return false;
+}
+
+QString WedgeParams::XOffset::displayName() const
+{
+    return QCoreApplication::translate(kWedgeContext, "Exit point offset");
+}
+
+double WedgeParams::XOffset::maximum() const
+{
+    if (!isEnabled())
+        return xOffsetDisabledMaximum;
+    WedgeParams *wedge = owningWedge(this);
+    if (curvedAlongLength(static_cast<int>(wedge->contactSurface()->value())))
+        return halving * wedge->faceRadius()->value();
+    const double angle = wedge->cutAngle()->value() / kWedgeDegreesPerRadian;
+    if (!wedge->customizeWedge()->value() || isNearZero(angle, WedgeParams::tolerance))
+        return xOffsetFreeMaximum;
+    double elementSize = 0.0;
+    try {
+        elementSize = wedgesurroundings::doubleValue(wedgesurroundings::probe(wedge), QStringLiteral("elementSizeDim1"));
+    } catch (const HException &) {
+        // A wedge outside a probe has no element to keep clear.
+    }
+    const double w = wedge->backHeight()->value() + wedge->arcDepth()->value();
+    return wedge->length()->value()
+        - ((w / std::sin(angle) + halving * elementSize) / std::cos(angle) - w / std::tan(angle));
+}
+
+// --- exit point and probe frame ---------------------------------------------------
+
+bool WedgeParams::ExitPoint::compute()
+{
+    WedgeParams *wedge = owningWedge(this);
+    m_point = Point3D(wedge->xOffset()->value(), 0.0, 0.0);
+    return true;
+}
+
+Point3D WedgeParams::ExitPoint::point()
+{
+    hmi::param::ParamLocker locker;
+    updateIfNeeded();
+    return m_point;
+}
+
+bool WedgeParams::ProbeFrame::compute()
+{
+    WedgeParams *wedge = owningWedge(this);
+    const float cut = float(wedge->cutAngle()->value());
+    double extentFirst = 0.0;
+    double extentSecond = 0.0;
+    try {
+        hmi::param::Param *probe = wedgesurroundings::probe(wedge);
+        extentFirst = wedgesurroundings::doubleValue(probe, QStringLiteral("length"));
+        extentSecond = wedgesurroundings::doubleValue(probe, QStringLiteral("width"));
+    } catch (const HException &) {
+        // A wedge outside a probe places a probe without extent.
+    }
+    m_matrix.setToIdentity();
+    m_matrix.translate(0.0f, 0.0f, float(wedge->backHeight()->value()));
+    m_matrix.rotate(cut, 0.0f, 1.0f, 0.0f);
+    QMatrix4x4 tilt;
+    tilt.rotate(cut, 0.0f, 1.0f, 0.0f);
+    const QVector3D roofAxis = tilt.map(QVector3D(1.0f, 0.0f, 0.0f));
+    m_matrix.rotate(float(wedge->roofAngle()->value()), roofAxis);
+    m_matrix.translate(float(wedge->probeBackDistance()->value() + halving * extentFirst),
+                       float(wedge->probeSideDistance()->value() + halving * extentSecond),
+                       float(-wedge->probeInset()->value()));
+    return true;
+}
+
+// --- the structure ----------------------------------------------------------------
+
+const QString &WedgeParams::faceRadiusKey()
+{
+    static const QString key = QStringLiteral("curvRad");
+    return key;
+}
+
+const QString &WedgeParams::probeCenterDistanceKey()
+{
+    static const QString key = QStringLiteral("probeCenterDistance");
+    return key;
+}
+
+WedgeParams::WedgeParams(hmi::param::Param *parent, const QString &name, int flag)
+    : Param(parent, name)
+{
+    hmi::param::ParamLocker locker;
+    const bool inProbe = wedgesurroundings::followsProbe(this);
+    // Only an element of a list has a list to watch.
+    if (parent && parent->parentParam())
+        new hmi::param::GrandparentWatcher(this, QStringLiteral("index"));
+    m_type = new WedgeType(this, QStringLiteral("type"));
+    new WedgeManufacturer(this, QStringLiteral("manufacturer"), QStringLiteral("Standard"));
+    new WedgeModel(this, QStringLiteral("model"));
+    new WedgeSerial(this, QStringLiteral("serial"));
+    m_customize = new CustomizeWedge(this, QStringLiteral("customizeWedge"), !inProbe);
+    m_velocity = new WedgeVelocity(this, QStringLiteral("lwVelocity"), initialVelocity);
+    m_waveMode = new WaveMode(this, QStringLiteral("waveMode"), static_cast<TwoWayChoiceX>(flag == 1 ? 1 : 0));
+    m_firstCritical = new CriticalAngle(this, QStringLiteral("criticalAngleLw"), 0);
+    m_secondCritical = new CriticalAngle(this, QStringLiteral("criticalAngleSw"), 1);
+    m_contactSurface = new ContactSurface(this, QStringLiteral("contactSurface"));
+    m_cutAngle = new CutAngle(this, QStringLiteral("cutAngle"), initialCutAngle);
+    m_refractedAngle = new WedgeRefractedAngle(this, QStringLiteral("refractedAngle"));
+    m_diameter = new WedgeDiameter(this, QStringLiteral("diameter"), initialDiameter);
+    m_radius = new WedgeLengthValue(this, faceRadiusKey(), WedgeLengthValue::FaceRadius);
+    m_width = new WedgeWidth(this, QStringLiteral("width"), initialWidth);
+    m_length = new WedgeLength(this, QStringLiteral("length"), initialLength);
+    m_arcDepth = new WedgeLengthValue(this, QStringLiteral("contactDepth"), WedgeLengthValue::ArcDepth);
+    m_height = new WedgeHeight(this, QStringLiteral("height"), initialHeight);
+    m_backHeight = new WedgeBackHeight(this, QStringLiteral("backHeight"), initialBackHeight);
+    m_roofAngle = new RoofAngle(this, QStringLiteral("roofAngle"));
+    m_centreDistance = new ProbeCenterDistance(this, probeCenterDistanceKey());
+    m_backDistance = new WedgeLengthValue(this, QStringLiteral("probeBackDistance"), WedgeLengthValue::BackDistance);
+    m_sideDistance = new ProbeSideDistance(this, QStringLiteral("probeSideDistance"));
+    m_xOffset = new XOffset(this, QStringLiteral("xOffset"), initialXOffset);
+    m_offsetAlongFace =
+        new WedgeLengthValue(this, QStringLiteral("xOffsetAlongFace"), WedgeLengthValue::OffsetAlongFace);
+    m_inset = new ProbeInset(this, QStringLiteral("probeInset"));
+    m_exitPoint = new ExitPoint(this, QStringLiteral("exitPt"));
+    m_probeFrame = new ProbeFrame(this, QStringLiteral("probeFrameInTheWedge"));
+
+    m_firstCritical->addDependency(m_velocity);
+    m_secondCritical->addDependency(m_velocity);
+    m_radius->addDependency(m_diameter);
+    for (hmi::param::Param *input : {static_cast<hmi::param::Param *>(m_contactSurface), static_cast<hmi::param::Param *>(m_width),
+                                     static_cast<hmi::param::Param *>(m_length), static_cast<hmi::param::Param *>(m_radius)})
+        m_arcDepth->addDependency(input);
+    m_backDistance->addDependency(m_customize);
+    m_backDistance->addDependency(m_centreDistance);
+    for (hmi::param::Param *input : {static_cast<hmi::param::Param *>(m_xOffset), static_cast<hmi::param::Param *>(m_radius),
+                                     static_cast<hmi::param::Param *>(m_contactSurface)})
+        m_offsetAlongFace->addDependency(input);
+    m_exitPoint->addInput(m_xOffset);
+    for (hmi::param::Param *input :
+         {static_cast<hmi::param::Param *>(m_backDistance), static_cast<hmi::param::Param *>(m_sideDistance),
+          static_cast<hmi::param::Param *>(m_inset), static_cast<hmi::param::Param *>(m_backHeight),
+          static_cast<hmi::param::Param *>(m_cutAngle), static_cast<hmi::param::Param *>(m_roofAngle)})
+        m_probeFrame->addInput(input);
+
+    try {
+        hmi::param::Param *part = wedgesurroundings::part(this);
+        m_firstCritical->addDependency(wedgesurroundings::member(part, QStringLiteral("longWaveVelocity")));
+        m_secondCritical->addDependency(wedgesurroundings::member(part, QStringLiteral("shearWaveVelocity")));
+        const int geometry = wedgesurroundings::partGeometry(this);
+        m_contactSurface->setValue(static_cast<FiveWayChoiceG>(geometry == 0 ? 0 : geometry == 2 ? 4 : 2));
+        if (inProbe) {
+            m_refractedAngle->watch(wedgesurroundings::member(part, QStringLiteral("longWaveVelocity")));
+            m_refractedAngle->watch(wedgesurroundings::member(part, QStringLiteral("shearWaveVelocity")));
+        }
+    } catch (const HException &) {
+        // Built outside a configuration: the part is read when it is there.
+    }
+    if (inProbe) {
+        hmi::param::Param *probe = wedgesurroundings::probe(this);
+        for (const char *key : {"elementOffsetDim1", "elementSizeDim1", "elementPitchDim1", "nbElementsDim1"}) {
+            if (hmi::param::Param *input = probe->findChild(QLatin1String(key)))
+                m_backDistance->addDependency(input);
+        }
+        for (const char *key : {"length", "width"}) {
+            if (hmi::param::Param *input = probe->findChild(QLatin1String(key)))
+                m_probeFrame->addInput(input);
+        }
+        m_refractedAngle->watch(m_cutAngle);
+        m_refractedAngle->watch(m_waveMode);
+        m_refractedAngle->watch(m_velocity);
+    }
+    m_refractedAngle->setValue(initialRefractedAngle);
+}
+
+WedgeParams::~WedgeParams() = default;
+
+bool WedgeParams::fillGeometryRecord(WedgeGeometryRecord &record)
+{
+    hmi::param::ParamLocker locker;
+    record.hasWedge = static_cast<int>(m_type->value()) != 0;
+    const std::initializer_list<hmi::param::Param *> checked = {
+        m_contactSurface, m_height, m_width, m_length, m_backDistance, m_sideDistance, m_radius, m_velocity, m_inset, m_exitPoint};
+    for (hmi::param::Param *member : checked) {
+        if (!member->isValid())
+            return false;
+    }
+    record.contactSurface = static_cast<qint32>(m_contactSurface->value());
+    record.height = m_height->value();
+    record.backHeight = m_height->value();
+    record.width = m_width->value();
+    record.length = m_length->value();
+    record.probeBackDistance = m_backDistance->value();
+    record.probeSideDistance = m_sideDistance->value();
+    record.radius = m_radius->value();
+    record.velocity = m_velocity->value();
+    record.probeInset = m_inset->value();
+    record.position = m_exitPoint->point();
+    return true;
+}
+
+bool WedgeParams::probeFaceClearsContactArc()
+{
+    hmi::param::ParamLocker locker;
+    const double radius = m_radius->value();
+    const double length = m_length->value();
+    try {
+        const Point3D centre = arcCentre(zeroPoint3D, Point3D(length, 0.0, 0.0), radius, Point3D(0.0, 0.0, -length));
+        const double angle = m_cutAngle->value() / kWedgeDegreesPerRadian;
+        const Optional<Point2D> crossing =
+            firstLineCircleIntersection(Point2D(centre.x(), centre.z()), radius, Point2D(0.0, m_backHeight->value()),
+                                        Point2D(std::cos(angle), std::sin(angle)));
+        return !crossing;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+int WedgeParams::preValidate(QString *message)
+{
+    hmi::param::ParamLocker locker;
+    if (static_cast<int>(m_contactSurface->value()) == 2 && !probeFaceClearsContactArc()) {
+        if (message && !message->isNull())
+            *message = QCoreApplication::translate(kWedgeContext,
+                                                   "The probe face of wedge %1 cuts into its curved contact face")
+                           .arg(path());
+        return hmi::param::PreValidation::Invalid;
+    }
+    return Param::preValidate(message);
+}
+
+void WedgeParams::readXml(const QDomElement &element)
+{
+    hmi::param::ParamLocker locker;
+    const unsigned fileVersion = hmi::param::readXmlVersion(element);
+    if (fileVersion >= version()) {
+        const QScopedValueRollback<bool> reading(m_reading, true);
+        Param::readXml(element);
+        return;
+    }
+    const QDomElement upgraded = WedgeXmlUpgrade(this).upgraded(element, fileVersion);
+    {
+        const QScopedValueRollback<bool> reading(m_reading, true);
+        readChildrenXml(upgraded);
+    }
+    // A document without the refracted angle gives it through the cut angle.
+    if (upgraded.firstChildElement(QStringLiteral("refractedAngle")).isNull()
+        && !upgraded.firstChildElement(QStringLiteral("cutAngle")).isNull())
+        m_refractedAngle->followCutAngle();
+}

@@ -1,0 +1,319 @@
+#pragma once
+
+#include "config/wedge/wedgegeometryrecord.h"
+
+#include "param/catalogue/catalogueclass.h"
+#include "param/catalogue/catalogueparents.h" // the members' leaf classes
+#include "param/core/coordinateframe.h"
+#include "param/enums/thinenumleaves.h"
+#include "param/values/enumleaffamilies.h"
+#include "param/values/grandparentwatcher.h"
+
+// The wedge of a probe: an element of the probe's wedge list. It keeps the
+// cut angle and the refracted angle consistent by Snell's law, computes the
+// critical angles and the shape of its contact face, and fills the geometry
+// record of the ultrasonic computations. Angles are stored in degrees,
+// lengths in millimetres. Reads of the probe and of the part go through
+// wedgesurroundings; a wedge outside a probe or a configuration keeps its
+// own values and computes what it can without them.
+class WedgeParams : public hmi::param::Param
+{
+    HMI_PARAM_TYPE(WedgeParams, hmi::param::Param)
+
+public:
+    using AngleLeaf = hmi::param::ValueLeaf<hmi::param::RealKindK>;
+    using SignedLengthLeaf = hmi::param::ValueLeaf<hmi::param::RealKindS>;
+
+    // Initial values of the members.
+    static constexpr double initialVelocity = 2.33;
+    static constexpr double initialCutAngle = 36.0;
+    static constexpr double initialRefractedAngle = 60.0;
+    static constexpr double initialDiameter = 100.0;
+    static constexpr double initialWidth = 20.0;
+    static constexpr double initialLength = 40.0;
+    static constexpr double initialHeight = 25.0;
+    static constexpr double initialBackHeight = 5.0;
+    static constexpr double initialXOffset = 10.0;
+    // The cut angle's maximum when the critical angle does not bound it.
+    static constexpr double cutAngleLimit = 90.0;
+    // The offset's maxima: disabled, and without a bound of the geometry.
+    static constexpr double xOffsetDisabledMaximum = 1000.0;
+    static constexpr double xOffsetFreeMaximum = 500.0;
+    static constexpr double halving = 0.5;
+    static constexpr double tolerance = 1e-9;
+
+    // The value of `type` that means it cannot be computed yet.
+    static constexpr int typeNotComputable = 3;
+
+    class WedgeType : public hmi::param::ComputedLeaf<ThreeWayChoiceP>
+    {
+        HMI_PARAM_TYPE(WedgeType, hmi::param::ComputedLeaf<ThreeWayChoiceP>)
+
+    public:
+        using ComputedLeaf::ComputedLeaf;
+        ~WedgeType() override;
+        QString elementTypeName() const override { return typeName(); }
+        QString displayName() const override;
+
+    protected:
+        bool recompute() override;
+    };
+
+    QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, WedgeManufacturer, StringLeaf, QUILLON_LABEL("Manufacturer"))
+    QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, WedgeModel, StringLeaf, QUILLON_LABEL("Model"))
+    QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, WedgeSerial, StringLeaf, QUILLON_LABEL("Serial number"))
+    QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, CustomizeWedge, FlagLeaf, QUILLON_LABEL("Customized wedge"))
+    QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, WedgeVelocity, DoubleLeafIota,
+                                   QUILLON_LABEL("Wedge velocity") QUILLON_DEFAULT(WedgeParams::initialVelocity)
+                                       QUILLON_MINIMUM(0.1) QUILLON_MAXIMUM(20.0))
+
+    // 0 longitudinal, 1 shear; shear only for a wedge of type 1.
+    class WaveMode : public hmi::param::EnumLeaf<TwoWayChoiceX>
+    {
+        HMI_PARAM_TYPE(WaveMode, hmi::param::EnumLeaf<TwoWayChoiceX>)
+
+    public:
+        using EnumLeaf::EnumLeaf;
+        ~WaveMode() override;
+        QString elementTypeName() const override { return typeName(); }
+        QString displayName() const override;
+        bool accept(const TwoWayChoiceX &value) const override;
+    };
+
+    // The incidence angle in the wedge beyond which the wave of the mode no
+    // longer enters the part.
+    class CriticalAngle : public ComputedAngleLeaf
+    {
+        HMI_PARAM_TYPE(CriticalAngle, ComputedAngleLeaf)
+
+    public:
+        CriticalAngle(hmi::param::Param *parent, const QString &name, int waveMode);
+        ~CriticalAngle() override;
+        QString elementTypeName() const override { return typeName(); }
+
+    protected:
+        bool recompute() override;
+
+    private:
+        int m_waveMode;
+    };
+
+    // 0 flat; 1 and 3 curved across the width, 2 and 4 along the length;
+    // 1 and 2 on the outer surface of the part, 3 and 4 on the inner one.
+    class ContactSurface : public hmi::param::EnumLeaf<FiveWayChoiceG>
+    {
+        HMI_PARAM_TYPE(ContactSurface, hmi::param::EnumLeaf<FiveWayChoiceG>)
+
+    public:
+        using EnumLeaf::EnumLeaf;
+        ~ContactSurface() override;
+        QString elementTypeName() const override { return typeName(); }
+        QString displayName() const override;
+        bool accept(const FiveWayChoiceG &value) const override;
+        hmi::param::NamedValueList allowedValues(bool filter) const override;
+    };
+
+    // Bounded by the critical angle of the wave mode.
+    class CutAngle : public AngleLeaf
+    {
+        HMI_PARAM_TYPE(CutAngle, AngleLeaf)
+
+    public:
+        using AngleLeaf::AngleLeaf;
+        ~CutAngle() override;
+        QString elementTypeName() const override { return typeName(); }
+        QString displayName() const override;
+        double minimum() const override { return 0.0; }
+        double maximum() const override;
+    };
+
+    // The angle of the wave in the part; setting it sets the cut angle, and
+    // in a probe a change of the cut angle, of a velocity or of the wave
+    // mode sets it back.
+    class WedgeRefractedAngle : public AngleLeaf
+    {
+        HMI_PARAM_TYPE(WedgeRefractedAngle, AngleLeaf)
+
+    public:
+        using AngleLeaf::AngleLeaf;
+        ~WedgeRefractedAngle() override;
+        QString elementTypeName() const override { return typeName(); }
+        QString displayName() const override;
+        double minimum() const override { return 0.0; }
+        double maximum() const override { return cutAngleLimit; }
+        bool setValue(const double &angle) override;
+        void watchedParamChanged(hmi::param::Param *source) override;
+        // Sets the angle that the cut angle refracts to.
+        void followCutAngle();
+
+    private:
+        bool m_updating = false;
+    };
+
+    QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, WedgeDiameter, LengthLeaf,
+                                   QUILLON_LABEL("Diameter") QUILLON_DEFAULT(WedgeParams::initialDiameter))
+    QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, WedgeWidth, LengthLeaf,
+                                   QUILLON_LABEL("Width") QUILLON_DEFAULT(WedgeParams::initialWidth))
+    QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, WedgeLength, LengthLeaf,
+                                   QUILLON_LABEL("Length") QUILLON_DEFAULT(WedgeParams::initialLength))
+    QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, WedgeHeight, LengthLeaf,
+                                   QUILLON_LABEL("Height") QUILLON_DEFAULT(WedgeParams::initialHeight))
+    QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, WedgeBackHeight, LengthLeaf,
+                                   QUILLON_LABEL("Back height") QUILLON_DEFAULT(WedgeParams::initialBackHeight))
+    QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, RoofAngle, AngleLeaf, QUILLON_LABEL("Roof angle"))
+    QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, ProbeCenterDistance, SignedLengthLeaf,
+                                   QUILLON_LABEL("Probe centre distance"))
+    QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, ProbeSideDistance, SignedLengthLeaf,
+                                   QUILLON_LABEL("Probe side distance"))
+    QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, ProbeInset, SignedLengthLeaf, QUILLON_LABEL("Probe inset"))
+
+    // The computed lengths of the contact face and of the probe's place.
+    class WedgeLengthValue : public ComputedSignedLengthLeaf
+    {
+        HMI_PARAM_TYPE(WedgeLengthValue, ComputedSignedLengthLeaf)
+
+    public:
+        // Which length the member computes.
+        enum Role { FaceRadius, ArcDepth, BackDistance, OffsetAlongFace };
+
+        WedgeLengthValue(hmi::param::Param *parent, const QString &name, Role role);
+        ~WedgeLengthValue() override;
+        QString elementTypeName() const override { return typeName(); }
+
+    protected:
+        bool recompute() override;
+
+    private:
+        Role m_role;
+    };
+
+    // The offset of the exit point from the front of the wedge.
+    class XOffset : public LengthLeaf
+    {
+        HMI_PARAM_TYPE(XOffset, LengthLeaf)
+
+    public:
+        using LengthLeaf::LengthLeaf;
+        ~XOffset() override;
+        QString elementTypeName() const override { return typeName(); }
+        QString displayName() const override;
+        double maximum() const override;
+    };
+
+    // The exit point on the contact face, in the wedge's coordinates.
+    class ExitPoint : public hmi::param::ComputedParam
+    {
+    public:
+        using ComputedParam::ComputedParam;
+        ~ExitPoint() override;
+        bool compute() override;
+        Point3D point();
+
+    private:
+        Point3D m_point = zeroPoint3D;
+    };
+
+    // The probe's frame in the wedge: up to the back height, tilted by the
+    // cut angle and rolled by the roof angle, then moved to the probe's
+    // centre.
+    class ProbeFrame : public hmi::param::CoordinateFrame
+    {
+    public:
+        using CoordinateFrame::CoordinateFrame;
+        ~ProbeFrame() override;
+        bool compute() override;
+    };
+
+    // flag: the wedge variants pass theirs through; 1 starts the wave mode
+    // at shear.
+    WedgeParams(hmi::param::Param *parent, const QString &name, int flag = 0);
+    ~WedgeParams() override;
+
+    QString elementTypeName() const override { return typeName(); }
+    unsigned version() const override { return 5; }
+
+    // 0 no wedge, 1 an angled wedge, 2 a wedge of the second kind; the value
+    // of `type`. The variants answer their own.
+    virtual int wedgeKind() const { return 1; }
+
+    bool computedKindIsFirst() { return refreshedType() == 1; }
+    bool computedKindIsSecond() { return refreshedType() == 2; }
+
+    // False at the first member that is not valid; the angles are left to
+    // the variants.
+    bool fillGeometryRecord(WedgeGeometryRecord &record);
+
+    // Whether the probe face, drawn from the back of the wedge at the cut
+    // angle, stays clear of the circle of a contact face curved along the
+    // length. False also when no such circle exists.
+    bool probeFaceClearsContactArc();
+
+    // Invalid when a face curved along the length cuts the probe face; a
+    // message that is not the null text is replaced by the reason.
+    int preValidate(QString *message) override;
+
+    // Older documents are upgraded step by step on a copy.
+    void readXml(const QDomElement &element) override;
+
+    WedgeType *type() const { return m_type; }
+    CustomizeWedge *customizeWedge() const { return m_customize; }
+    WedgeVelocity *lwVelocity() const { return m_velocity; }
+    WaveMode *waveMode() const { return m_waveMode; }
+    CriticalAngle *firstCriticalAngle() const { return m_firstCritical; }
+    CriticalAngle *secondCriticalAngle() const { return m_secondCritical; }
+    ContactSurface *contactSurface() const { return m_contactSurface; }
+    CutAngle *cutAngle() const { return m_cutAngle; }
+    WedgeRefractedAngle *refractedAngle() const { return m_refractedAngle; }
+    WedgeDiameter *diameter() const { return m_diameter; }
+    WedgeLengthValue *faceRadius() const { return m_radius; }
+    WedgeWidth *width() const { return m_width; }
+    WedgeLength *length() const { return m_length; }
+    WedgeLengthValue *arcDepth() const { return m_arcDepth; }
+    WedgeHeight *height() const { return m_height; }
+    WedgeBackHeight *backHeight() const { return m_backHeight; }
+    RoofAngle *roofAngle() const { return m_roofAngle; }
+    ProbeCenterDistance *probeCenterDistance() const { return m_centreDistance; }
+    WedgeLengthValue *probeBackDistance() const { return m_backDistance; }
+    ProbeSideDistance *probeSideDistance() const { return m_sideDistance; }
+    XOffset *xOffset() const { return m_xOffset; }
+    WedgeLengthValue *xOffsetAlongFace() const { return m_offsetAlongFace; }
+    ProbeInset *probeInset() const { return m_inset; }
+    ExitPoint *exitPoint() const { return m_exitPoint; }
+    ProbeFrame *probeFrame() const { return m_probeFrame; }
+
+    // The member keys the older documents refer to.
+    static const QString &faceRadiusKey();
+    static const QString &probeCenterDistanceKey();
+
+private:
+    int refreshedType();
+
+    // While a document is read the angles take the values it holds.
+    bool m_reading = false;
+
+    WedgeType *m_type;
+    CustomizeWedge *m_customize;
+    WedgeVelocity *m_velocity;
+    WaveMode *m_waveMode;
+    CriticalAngle *m_firstCritical;
+    CriticalAngle *m_secondCritical;
+    ContactSurface *m_contactSurface;
+    CutAngle *m_cutAngle;
+    WedgeRefractedAngle *m_refractedAngle;
+    WedgeDiameter *m_diameter;
+    WedgeLengthValue *m_radius;
+    WedgeWidth *m_width;
+    WedgeLength *m_length;
+    WedgeLengthValue *m_arcDepth;
+    WedgeHeight *m_height;
+    WedgeBackHeight *m_backHeight;
+    RoofAngle *m_roofAngle;
+    ProbeCenterDistance *m_centreDistance;
+    WedgeLengthValue *m_backDistance;
+    ProbeSideDistance *m_sideDistance;
+    XOffset *m_xOffset;
+    WedgeLengthValue *m_offsetAlongFace;
+    ProbeInset *m_inset;
+    ExitPoint *m_exitPoint;
+    ProbeFrame *m_probeFrame;
+};

@@ -1,0 +1,356 @@
+// A probe's wedge: Snell's law between the cut and the refracted angle, the
+// critical angles, the shape of the contact face, the geometry record, the
+// validity of a face curved along the length and the documents of every
+// older version.
+
+#include "config/registeredtypes.h"
+#include "config/wedge/snellangles.h"
+#include "config/wedge/wedgeparams.h"
+
+#include "param/catalogue/catalogueparents.h"
+#include "param/core/paramlist.h"
+#include "param/core/paramlocker.h"
+#include "param/core/xmlsnapshot.h"
+
+#include "common/paramtreefixture.h"
+
+#include <QDomDocument>
+
+#include <cmath>
+
+namespace {
+
+using hmi::param::Param;
+using hmi::param::ParamLocker;
+
+// The node kind by which a wedge finds its configuration.
+class WedgeTestConfigRoot : public Param
+{
+public:
+    using Param::Param;
+    int kind() const override { return ConfigRootKind; }
+};
+
+constexpr double kLongitudinal = 5.92;
+constexpr double kShear = 3.23;
+// offset 0.3 + half of (0.5 x 32 + 0.1 x 31)
+constexpr double kProbeCentreFromBack = 9.85;
+
+// A configuration with a part (velocities, geometry) and one probe whose
+// wedge list holds the wedge under test.
+class WedgeParamsTest : public ParamTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        ParamTreeTest::SetUp();
+        ParamLocker locker;
+        config = new WedgeTestConfigRoot(root(), QStringLiteral("config"));
+        Param *part = new Param(config, QStringLiteral("part"));
+        longitudinal = new PlainDoubleLeaf(part, QStringLiteral("longWaveVelocity"), kLongitudinal);
+        shear = new PlainDoubleLeaf(part, QStringLiteral("shearWaveVelocity"), kShear);
+        geometry = new hmi::param::ValueLeaf<hmi::param::IntKindA>(part, QStringLiteral("partGeometry"), 0);
+        auto *probes = new hmi::param::ParamList(config, QStringLiteral("probes"), 0, hmi::param::ParamList::NoLimit);
+        probe = new ProbeConfig(probes, QStringLiteral("probe0"));
+        new PlainDoubleLeaf(probe, QStringLiteral("elementOffsetDim1"), 0.3);
+        new PlainDoubleLeaf(probe, QStringLiteral("elementSizeDim1"), 0.5);
+        new PlainDoubleLeaf(probe, QStringLiteral("elementPitchDim1"), 0.6);
+        new PlainDoubleLeaf(probe, QStringLiteral("nbElementsDim1"), 32.0);
+        new PlainDoubleLeaf(probe, QStringLiteral("length"), 20.0);
+        new PlainDoubleLeaf(probe, QStringLiteral("width"), 10.0);
+        wedges = new hmi::param::ParamList(probe, QStringLiteral("wedges"), 0, hmi::param::ParamList::NoLimit);
+        wedge = new WedgeParams(wedges, QStringLiteral("wedge0"));
+    }
+
+    Param *config = nullptr;
+    PlainDoubleLeaf *longitudinal = nullptr;
+    PlainDoubleLeaf *shear = nullptr;
+    hmi::param::ValueLeaf<hmi::param::IntKindA> *geometry = nullptr;
+    ProbeConfig *probe = nullptr;
+    Param *wedges = nullptr;
+    WedgeParams *wedge = nullptr;
+};
+
+TEST(SnellAngles, transmittedAndCriticalAnglesFollowSnellsLaw)
+{
+    struct Case
+    {
+        const char *what;
+        double angle, from, to, expected;
+    };
+    const Case transmitted[] = {
+        {"part to wedge, longitudinal", 60.0, kLongitudinal, 2.33, 19.92874314461356},
+        {"part to wedge, shear", 45.0, kShear, 2.33, 30.669166901353197},
+        {"wedge to part", 20.0, 2.33, kLongitudinal, 60.34210588106352},
+        {"normal incidence", 0.0, 2.33, kLongitudinal, 0.0},
+        {"a negative angle", -10.0, 2.33, kLongitudinal, 0.0},
+        {"beyond the sine limit", 80.0, kLongitudinal, 6.5, snellangles::kGrazingAngle},
+        {"at the sine limit", 90.0, 2.0, 2.0, snellangles::kGrazingAngle},
+        {"a part without velocity", 30.0, 0.0, 2.0, snellangles::kGrazingAngle},
+        {"a velocity that is not a number", 30.0, std::nan(""), 2.0, 0.0},
+    };
+    for (const Case &c : transmitted)
+        EXPECT_NEAR(snellangles::transmittedAngle(c.angle, c.from, c.to), c.expected, 1e-9) << c.what;
+
+    EXPECT_NEAR(snellangles::criticalAngle(2.33, kLongitudinal), 23.17750906595389, 1e-9);
+    EXPECT_NEAR(snellangles::criticalAngle(2.33, kShear), 46.167063416834445, 1e-9);
+    EXPECT_EQ(snellangles::criticalAngle(kShear, kShear), snellangles::kGrazingAngle) << "not asin(1)";
+    EXPECT_EQ(snellangles::criticalAngle(6.5, kLongitudinal), snellangles::kGrazingAngle)
+        << "no critical angle when the wedge is the faster medium";
+}
+
+TEST_F(WedgeParamsTest, theRefractedAngleSetsTheCutAngleAndTheCutAngleSetsItBack)
+{
+    ParamLocker locker;
+    EXPECT_NEAR(wedge->cutAngle()->value(), 19.92874314461356, 1e-9) << "from the initial refracted angle";
+    wedge->refractedAngle()->setValue(0.0);
+    EXPECT_EQ(wedge->cutAngle()->value(), 0.0);
+
+    wedge->cutAngle()->setValue(20.0);
+    EXPECT_NEAR(wedge->refractedAngle()->value(), 60.34210588106352, 1e-9);
+
+    wedge->lwVelocity()->setValue(6.5);
+    wedge->refractedAngle()->setValue(80.0);
+    EXPECT_EQ(wedge->cutAngle()->value(), snellangles::kGrazingAngle) << "the ratio reached the sine limit";
+}
+
+TEST_F(WedgeParamsTest, theCriticalAnglesFollowBothVelocitiesAndBoundTheCutAngle)
+{
+    ParamLocker locker;
+    EXPECT_NEAR(wedge->firstCriticalAngle()->value(), 23.17750906595389, 1e-9);
+    EXPECT_NEAR(wedge->secondCriticalAngle()->value(), 46.167063416834445, 1e-9);
+    EXPECT_NEAR(wedge->cutAngle()->maximum(), 23.17750906595389, 1e-9) << "wave mode 0";
+
+    shear->setValue(2.33);
+    EXPECT_EQ(wedge->secondCriticalAngle()->value(), snellangles::kGrazingAngle) << "equal velocities";
+    longitudinal->setValue(2.0);
+    EXPECT_EQ(wedge->firstCriticalAngle()->value(), snellangles::kGrazingAngle) << "a slower part";
+    EXPECT_EQ(wedge->cutAngle()->maximum(), snellangles::kGrazingAngle);
+}
+
+TEST_F(WedgeParamsTest, changingTheWaveModeRecomputesTheCutAngleWithTheShearVelocity)
+{
+    ParamLocker locker;
+    wedge->refractedAngle()->setValue(45.0);
+    ASSERT_TRUE(wedge->computedKindIsFirst()) << "an angled wedge allows shear waves";
+    EXPECT_TRUE(wedge->waveMode()->accept(TwoWayChoiceX(1)));
+    wedge->waveMode()->setValue(TwoWayChoiceX(1));
+    EXPECT_NEAR(wedge->cutAngle()->value(), 30.669166901353197, 1e-9);
+    EXPECT_NEAR(wedge->refractedAngle()->value(), 45.0, 1e-9) << "the refracted angle stays";
+
+    std::unique_ptr<WedgeParams> none(new WedgeVariantAlphaDerived(wedges, QStringLiteral("wedge1")));
+    EXPECT_FALSE(none->waveMode()->accept(TwoWayChoiceX(1))) << "shear only on a wedge of type 1";
+}
+
+TEST_F(WedgeParamsTest, theContactFaceGivesItsSignedArcDepthAndTheOffsetAlongIt)
+{
+    ParamLocker locker;
+    geometry->setValue(1);
+    wedge->diameter()->setValue(100.0);
+    struct Case
+    {
+        int surface;
+        double depth;
+    };
+    const Case cases[] = {{0, 0.0},
+                          {1, -1.0102051443364388},
+                          {2, -4.1742430504416035},
+                          {3, 1.0102051443364388},
+                          {4, 4.1742430504416035}};
+    for (const Case &c : cases) {
+        wedge->contactSurface()->setValue(static_cast<FiveWayChoiceG>(c.surface));
+        EXPECT_NEAR(wedge->arcDepth()->value(), c.depth, 1e-9) << "surface " << c.surface;
+    }
+    EXPECT_EQ(wedge->faceRadius()->value(), 50.0);
+
+    wedge->contactSurface()->setValue(FiveWayChoiceG(2));
+    wedge->xOffset()->setValue(10.0);
+    EXPECT_NEAR(wedge->xOffsetAlongFace()->value(), 10.06789603951654, 1e-9);
+    EXPECT_EQ(wedge->xOffset()->maximum(), 25.0) << "half the radius, whatever customizeWedge says";
+    wedge->customizeWedge()->setValue(true);
+    EXPECT_EQ(wedge->xOffset()->maximum(), 25.0);
+
+    wedge->diameter()->setValue(10.0);
+    EXPECT_EQ(wedge->arcDepth()->value(), -5.0) << "half the length limited to the radius";
+    wedge->contactSurface()->setValue(FiveWayChoiceG(0));
+    EXPECT_EQ(wedge->arcDepth()->value(), 0.0) << "a flat face, whatever the radius";
+    EXPECT_EQ(wedge->xOffsetAlongFace()->value(), 10.0);
+}
+
+TEST_F(WedgeParamsTest, theContactSurfaceFollowsThePartGeometry)
+{
+    ParamLocker locker;
+    EXPECT_EQ(static_cast<int>(wedge->contactSurface()->value()), 0) << "built on a flat part";
+    const hmi::param::NamedValueList flat = wedge->contactSurface()->allowedValues(false);
+    ASSERT_EQ(flat.size(), 1);
+    EXPECT_EQ(static_cast<int>(flat.first().second.value<FiveWayChoiceG>()), 0);
+
+    geometry->setValue(2);
+    std::unique_ptr<WedgeParams> curved(new WedgeParams(wedges, QStringLiteral("wedge1")));
+    EXPECT_EQ(static_cast<int>(curved->contactSurface()->value()), 4) << "the second curved geometry";
+    const hmi::param::NamedValueList values = curved->contactSurface()->allowedValues(false);
+    ASSERT_EQ(values.size(), 4);
+    for (const auto &pair : values)
+        EXPECT_NE(static_cast<int>(pair.second.value<FiveWayChoiceG>()), 0);
+    EXPECT_FALSE(curved->contactSurface()->accept(FiveWayChoiceG(0)));
+    EXPECT_TRUE(curved->contactSurface()->accept(FiveWayChoiceG(1)));
+}
+
+TEST_F(WedgeParamsTest, theProbeSitsBehindItsCentreDistanceAndItsFrameIsATranslationWithoutAngles)
+{
+    ParamLocker locker;
+    wedge->probeCenterDistance()->setValue(20.0);
+    EXPECT_NEAR(wedge->probeBackDistance()->value(), 20.0 - kProbeCentreFromBack, 1e-12);
+
+    wedge->probeCenterDistance()->setValue(kProbeCentreFromBack);
+    wedge->backHeight()->setValue(0.0);
+    wedge->refractedAngle()->setValue(0.0);
+    ASSERT_EQ(wedge->cutAngle()->value(), 0.0);
+    WedgeParams::ProbeFrame *frame = wedge->probeFrame();
+    frame->updateIfNeeded();
+    QMatrix4x4 expected;
+    expected.translate(10.0f, 5.0f, 0.0f);
+    EXPECT_TRUE(qFuzzyCompare(frame->matrix(), expected)) << "half the probe's length and width";
+
+    wedge->backHeight()->setValue(4.0);
+    wedge->cutAngle()->setValue(20.0);
+    frame->updateIfNeeded();
+    const QVector3D origin = frame->matrix().map(QVector3D(0.0f, 0.0f, 0.0f));
+    const double tilt = 20.0 * M_PI / 180.0;
+    EXPECT_NEAR(origin.x(), 10.0 * std::cos(tilt), 1e-5) << "tilted by the cut angle";
+    EXPECT_NEAR(origin.z(), 4.0 - 10.0 * std::sin(tilt), 1e-5);
+}
+
+TEST_F(WedgeParamsTest, theGeometryRecordTakesTheMembersOrRefusesAnInvalidOne)
+{
+    ParamLocker locker;
+    wedge->probeSideDistance()->setValue(-2.0);
+    wedge->probeInset()->setValue(0.5);
+    wedge->probeCenterDistance()->setValue(15.0);
+    WedgeGeometryRecord record;
+    ASSERT_TRUE(wedge->fillGeometryRecord(record));
+    EXPECT_TRUE(record.hasWedge);
+    EXPECT_EQ(record.contactSurface, 0);
+    EXPECT_EQ(record.height, WedgeParams::initialHeight);
+    EXPECT_EQ(record.backHeight, WedgeParams::initialHeight) << "the variants write the back height";
+    EXPECT_EQ(record.width, WedgeParams::initialWidth);
+    EXPECT_EQ(record.length, WedgeParams::initialLength);
+    EXPECT_NEAR(record.probeBackDistance, 15.0 - kProbeCentreFromBack, 1e-12);
+    EXPECT_EQ(record.probeSideDistance, -2.0);
+    EXPECT_EQ(record.radius, 0.5 * WedgeParams::initialDiameter);
+    EXPECT_EQ(record.velocity, WedgeParams::initialVelocity);
+    EXPECT_EQ(record.probeInset, 0.5);
+    EXPECT_EQ(record.position, Point3D(WedgeParams::initialXOffset, 0.0, 0.0));
+    EXPECT_EQ(record.cutAngle, 0.0) << "left to the variants";
+
+    wedge->width()->setValue(-1.0);
+    WedgeGeometryRecord refused;
+    EXPECT_FALSE(wedge->fillGeometryRecord(refused));
+    EXPECT_EQ(refused.width, 0.0);
+
+    std::unique_ptr<WedgeParams> none(new WedgeVariantAlphaDerived(wedges, QStringLiteral("wedge1")));
+    ASSERT_TRUE(none->fillGeometryRecord(record));
+    EXPECT_FALSE(record.hasWedge) << "type 0";
+}
+
+TEST_F(WedgeParamsTest, aFaceCurvedAlongTheLengthMustClearTheProbeFace)
+{
+    ParamLocker locker;
+    geometry->setValue(1);
+    wedge->contactSurface()->setValue(FiveWayChoiceG(2));
+    wedge->length()->setValue(40.0);
+    wedge->diameter()->setValue(100.0);
+    wedge->backHeight()->setValue(5.0);
+    wedge->cutAngle()->setValue(20.0);
+    QString message = QStringLiteral("");
+    EXPECT_TRUE(wedge->validate(&message)) << "the back lies above the top of the arc";
+    EXPECT_TRUE(wedge->probeFaceClearsContactArc());
+
+    wedge->backHeight()->setValue(1.0);
+    wedge->cutAngle()->setValue(5.0);
+    EXPECT_FALSE(wedge->probeFaceClearsContactArc());
+    EXPECT_FALSE(wedge->validate(&message));
+    EXPECT_TRUE(message.contains(wedge->path()));
+
+    wedge->backHeight()->setValue(5.0);
+    wedge->diameter()->setValue(30.0);
+    EXPECT_FALSE(wedge->probeFaceClearsContactArc()) << "a radius below half the length has no arc";
+    EXPECT_FALSE(wedge->validate(nullptr));
+
+    wedge->contactSurface()->setValue(FiveWayChoiceG(1));
+    EXPECT_TRUE(wedge->validate(nullptr)) << "only a face curved along the length is judged so";
+}
+
+TEST_F(WedgeParamsTest, documentsOfEveryOlderVersionReadIntoTheCurrentMembers)
+{
+    struct Case
+    {
+        unsigned version;
+        const char *body;
+        double diameter;
+        bool customized;
+    };
+    // The back distance and refracted angle of the first version become the
+    // centre distance and the cut angle; the diameter of versions up to 2
+    // held the radius, versions 3 and 4 wrote it under the radius's key.
+    const Case cases[] = {
+        {1,
+         "<type value=\"1\"/><lwVelocity value=\"2.33\"/><waveMode value=\"Option 1\"/>"
+         "<probeBackDistance value=\"5\"/><backHeight value=\"7\"/><refractedAngle value=\"60\"/>"
+         "<diameter value=\"30\"/>",
+         60.0, true},
+        {2, "<diameter value=\"30\"/><probeCenterDistance value=\"12\"/>", 60.0, true},
+        {3, "<curvRad value=\"20\"/>", 40.0, true},
+        {4, "<curvRad value=\"25\"/><customizeWedge value=\"false\"/>", 50.0, false},
+        {5, "<diameter value=\"30\"/><curvRad value=\"99\"/>", 30.0, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.version);
+        ParamLocker locker;
+        std::unique_ptr<WedgeParams> read(new WedgeParams(wedges, QStringLiteral("old")));
+        QDomDocument document;
+        ASSERT_TRUE(document.setContent(QStringLiteral("<old ver=\"%1\">%2</old>").arg(c.version).arg(QLatin1String(c.body))));
+        read->readXml(document.documentElement());
+        EXPECT_EQ(read->diameter()->value(), c.diameter);
+        EXPECT_EQ(read->customizeWedge()->value(), c.customized);
+        if (c.version == 1) {
+            EXPECT_NEAR(read->probeCenterDistance()->value(), 5.0 + kProbeCentreFromBack, 1e-12);
+            EXPECT_NEAR(read->cutAngle()->value(), 19.92874314461356, 1e-9);
+            EXPECT_EQ(read->backHeight()->value(), 7.0);
+        }
+        if (c.version == 2)
+            EXPECT_EQ(read->probeCenterDistance()->value(), 12.0);
+    }
+}
+
+TEST_F(WedgeParamsTest, aWedgeRoundTripsThroughXmlUnchanged)
+{
+    ParamLocker locker;
+    wedge->refractedAngle()->setValue(52.0);
+    wedge->width()->setValue(14.5);
+    wedge->probeSideDistance()->setValue(-3.25);
+    wedge->customizeWedge()->setValue(true);
+    const hmi::param::XmlSnapshot written(wedge);
+    EXPECT_TRUE(written.documentElement().hasAttribute(QStringLiteral("ver")));
+    std::unique_ptr<WedgeParams> copy(new WedgeParams(wedges, QStringLiteral("copy")));
+    written.restoreInto(copy.get());
+    copy->setObjectName(wedge->objectName());
+    EXPECT_EQ(hmi::param::XmlSnapshot(copy.get()).toString(), written.toString());
+    EXPECT_NEAR(copy->cutAngle()->value(), wedge->cutAngle()->value(), 1e-9);
+    EXPECT_EQ(copy->width()->value(), 14.5);
+}
+
+TEST_F(WedgeParamsTest, aWedgeOutsideAProbeKeepsItsOwnValues)
+{
+    ParamLocker locker;
+    std::unique_ptr<Param> made(configurationTypes().create(root(), QStringLiteral("loose"), WedgeParams::typeName()));
+    auto *loose = dynamic_cast<WedgeParams *>(made.get());
+    ASSERT_TRUE(loose);
+    EXPECT_TRUE(loose->customizeWedge()->value());
+    EXPECT_EQ(loose->cutAngle()->value(), WedgeParams::initialCutAngle) << "no part to refract into";
+    EXPECT_EQ(loose->cutAngle()->maximum(), WedgeParams::cutAngleLimit);
+    WedgeGeometryRecord record;
+    EXPECT_TRUE(loose->fillGeometryRecord(record));
+}
+
+} // namespace
