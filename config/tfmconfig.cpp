@@ -1,8 +1,17 @@
 #include "config/tfmconfig.h"
 
+#include "param/core/findconfigroot.h"
+#include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
+#include "param/enums/enumvaluename.h"
+#include "param/values/prevalidation.h"
+
+#include "support/hexception.h"
 
 #include <QCoreApplication>
+#include <QDomElement>
+#include <QSet>
+#include <QVariant>
 
 #define QUILLON_TFM_MEMBER_DEFINITION(Name, Parent, members)                                       \
     QUILLON_NESTED_CATALOGUE_CLASS_DEFINITION(TfmConfig, Name, Parent, members)
@@ -17,24 +26,261 @@ constexpr int kTfmRegionFlags = 0x17;
 constexpr int kTfmGridFlags = 0x15;
 constexpr int kTfmCountFlags = 0x11;
 
+const char *const kTfmContext = "TfmConfig";
+const QString kTfmValueAttribute = QStringLiteral("value");
+// The one name of older versions that became mode 13, and the four that
+// are no longer modes at all.
+const QString kTfmRenamedMode = QStringLiteral("TandLT");
+const QStringList kTfmObsoleteModes = {QStringLiteral("LLS"), QStringLiteral("TTS"), QStringLiteral("LTS"),
+                                       QStringLiteral("TLS")};
+constexpr int kTfmRenamedModeValue = 13;
+// The child of the configuration root that tells a data file.
+const QString kTfmAcquisitionDataKey = QStringLiteral("acquisitionData");
+const QChar kTfmModeSeparator = QLatin1Char('+');
+
+using ModeLeaf = hmi::param::EnumLeaf<SeventeenWayChoiceC>;
+
+bool holdsAcquisitionData(hmi::param::Param *node)
+{
+    try {
+        hmi::param::Param *root = hmi::param::findConfigRoot(node);
+        const auto *flag = qobject_cast<const hmi::param::Leaf *>(root->findChild(kTfmAcquisitionDataKey));
+        return flag && flag->variantValue().toBool();
+    } catch (const HException &) {
+        // A group outside a configuration reads as a configuration file.
+        return false;
+    }
+}
+
+int modeOf(const ModeLeaf *mode)
+{
+    return static_cast<int>(mode->value());
+}
+
+TfmConfig *groupOf(const hmi::param::Param *member)
+{
+    return static_cast<TfmConfig *>(member->requireParent());
+}
+
 } // namespace
 
-TfmConfig::TfmConfig(hmi::param::Param *parent, const QString &name)
-    : Param(parent, name)
+TfmConfig::IntermodeToggle::~IntermodeToggle() = default;
+TfmConfig::PropagationModeLeaf::~PropagationModeLeaf() = default;
+TfmConfig::FollowingPropagationModeLeaf::~FollowingPropagationModeLeaf() = default;
+TfmConfig::ActivePropagationModes::~ActivePropagationModes() = default;
+TfmConfig::PropagationModesText::~PropagationModesText() = default;
+
+QString TfmConfig::IntermodeToggle::displayName() const
+{
+    return QCoreApplication::translate(kTfmContext, "Combine propagation modes");
+}
+
+bool TfmConfig::IntermodeToggle::isEnabled(const hmi::param::Param *askingChild) const
+{
+    return value() || FlagLeaf::isEnabled(askingChild);
+}
+
+template <typename Base>
+void TfmConfig::ModeMember<Base>::readXml(const QDomElement &element)
 {
     hmi::param::ParamLocker locker;
-    new RoiMinIndex(this, QStringLiteral("roiMinIndex"), kTfmRegionFlags);
-    new RoiMaxIndex(this, QStringLiteral("roiMaxIndex"), kTfmRegionFlags);
+    const unsigned fileVersion = hmi::param::readXmlVersion(element);
+    if (fileVersion == modeMemberVersion || !element.hasAttribute(kTfmValueAttribute)) {
+        Base::readXml(element);
+        return;
+    }
+    QDomElement copy = element.cloneNode(true).toElement();
+    if (fileVersion < modeMemberVersion) {
+        const QString stored = copy.attribute(kTfmValueAttribute);
+        if (stored == kTfmRenamedMode) {
+            copy.setAttribute(kTfmValueAttribute, hmi::param::enumValueName<SeventeenWayChoiceC>(kTfmRenamedModeValue));
+        } else if (kTfmObsoleteModes.contains(stored)) {
+            if (holdsAcquisitionData(this))
+                throw HException(QCoreApplication::translate(kTfmContext,
+                                                             "%1: the data were recorded with the propagation mode "
+                                                             "%2, which is no longer supported")
+                                     .arg(this->path(), stored),
+                                 HException::MissingObject);
+            copy.setAttribute(kTfmValueAttribute, hmi::param::enumValueName<SeventeenWayChoiceC>(0));
+        }
+    }
+    Base::readXml(copy);
+}
+
+TfmConfig::PropagationModeLeaf::PropagationModeLeaf(hmi::param::Param *parent, const QString &name,
+                                                    int attributeWord)
+    : ModeMember(attributeWord, parent, name)
+{
+}
+
+QString TfmConfig::PropagationModeLeaf::displayName() const
+{
+    return QCoreApplication::translate(kTfmContext, "Propagation mode");
+}
+
+hmi::param::NamedValueList TfmConfig::PropagationModeLeaf::allowedValues(bool filter) const
+{
+    hmi::param::NamedValueList values = hmi::param::NamedValueList::deepCopy(ModeMember::allowedValues(filter));
+    for (auto it = values.begin(); it != values.end();)
+        it = static_cast<int>(it->second.value<SeventeenWayChoiceC>()) == noMode ? values.erase(it) : it + 1;
+    return values;
+}
+
+TfmConfig::FollowingPropagationModeLeaf::FollowingPropagationModeLeaf(TfmConfig *group, const QString &name, int flags,
+                                                                      int attributeWord, const QString &label,
+                                                                      const QList<ModeLeaf *> &earlier)
+    : ModeMember(attributeWord, group, name, flags, label)
+    , m_group(group)
+    , m_earlier(earlier)
+{
+    hmi::param::ParamLocker locker;
+    watch(group->intermodeToggle());
+    for (ModeLeaf *mode : earlier)
+        watch(mode);
+    setValue(static_cast<SeventeenWayChoiceC>(noMode));
+}
+
+hmi::param::NamedValueList TfmConfig::FollowingPropagationModeLeaf::allowedValues(bool filter) const
+{
+    hmi::param::ParamLocker locker;
+    QSet<int> taken;
+    for (const ModeLeaf *mode : m_earlier) {
+        if (modeOf(mode) != noMode)
+            taken.insert(modeOf(mode));
+    }
+    hmi::param::NamedValueList values = hmi::param::NamedValueList::deepCopy(ModeMember::allowedValues(filter));
+    for (auto it = values.begin(); it != values.end();)
+        it = taken.contains(static_cast<int>(it->second.value<SeventeenWayChoiceC>())) ? values.erase(it) : it + 1;
+    return values;
+}
+
+bool TfmConfig::FollowingPropagationModeLeaf::isEnabled(const hmi::param::Param *askingChild) const
+{
+    return m_group->intermodeToggle()->value() && ModeMember::isEnabled(askingChild);
+}
+
+int TfmConfig::FollowingPropagationModeLeaf::preValidate(QString *message)
+{
+    hmi::param::ParamLocker locker;
+    const int own = modeOf(this);
+    if (m_group->intermodeToggle()->value() && own != noMode) {
+        for (const ModeLeaf *mode : qAsConst(m_earlier)) {
+            if (modeOf(mode) != own)
+                continue;
+            if (message)
+                *message = QCoreApplication::translate(kTfmContext, "%1 repeats the propagation mode %2 of %3")
+                               .arg(path(), hmi::param::enumValueName<SeventeenWayChoiceC>(own), mode->path());
+            return hmi::param::PreValidation::Invalid;
+        }
+    }
+    return ModeMember::preValidate(message);
+}
+
+TfmConfig::ActivePropagationModes::ActivePropagationModes(TfmConfig *group, const QString &name)
+    : ComputedParam(group, name)
+    , m_group(group)
+{
+    addInput(group->intermodeToggle());
+    for (int index = 0; index < 4; ++index)
+        addInput(group->propagationMode(index));
+}
+
+bool TfmConfig::ActivePropagationModes::compute()
+{
+    m_modes.clear();
+    if (!m_group->intermodeToggle()->value()) {
+        m_modes.append(modeOf(m_group->propagationMode(0)));
+        return true;
+    }
+    QSet<int> seen;
+    for (int index = 0; index < 4; ++index) {
+        const int mode = modeOf(m_group->propagationMode(index));
+        if (mode == noMode)
+            continue;
+        m_modes.append(mode);
+        seen.insert(mode);
+    }
+    if (seen.size() != m_modes.size()) {
+        m_errorText = QCoreApplication::translate(kTfmContext, "%1: a propagation mode is chosen twice").arg(path());
+        return false;
+    }
+    return true;
+}
+
+QVector<qint32> TfmConfig::ActivePropagationModes::modes()
+{
+    hmi::param::ParamLocker locker;
+    updateIfNeeded();
+    return m_modes;
+}
+
+bool TfmConfig::ActivePropagationModes::isSingleMode()
+{
+    return modes().size() == 1;
+}
+
+bool TfmConfig::ActivePropagationModes::isMultiModeActive()
+{
+    hmi::param::ParamLocker locker;
+    return !isSingleMode() && m_group->intermodeToggle()->value();
+}
+
+int TfmConfig::ActivePropagationModes::refreshedItemCount()
+{
+    return modes().size();
+}
+
+QString TfmConfig::ActivePropagationModes::describePropagationModes()
+{
+    hmi::param::ParamLocker locker;
+    QString text = hmi::param::enumValueName<SeventeenWayChoiceC>(modeOf(m_group->propagationMode(0)));
+    if (!m_group->intermodeToggle()->value())
+        return text;
+    for (int index = 1; index < 4; ++index) {
+        const int mode = modeOf(m_group->propagationMode(index));
+        if (mode != noMode)
+            text += kTfmModeSeparator + hmi::param::enumValueName<SeventeenWayChoiceC>(mode);
+    }
+    return text;
+}
+
+TfmConfig::PropagationModesText::PropagationModesText(TfmConfig *group, const QString &name)
+    : ComputedTextLeaf(group, name)
+    , m_group(group)
+{
+    addDependency(group->activePropagationModes());
+}
+
+bool TfmConfig::PropagationModesText::recompute()
+{
+    setComputedValue(m_group->activePropagationModes()->describePropagationModes());
+    return true;
+}
+
+TfmConfig::TfmConfig(hmi::param::Param *parent, const QString &name, ScanConfig *owner, int attributeWord)
+    : Param(parent, name)
+    , m_owner(owner)
+{
+    hmi::param::ParamLocker locker;
+    m_intermode = new IntermodeToggle(this, QStringLiteral("intermodeToggle"));
+    m_modes.append(new PropagationModeLeaf(this, QStringLiteral("tfmPropagationMode1"), attributeWord));
+    const char *const labels[] = {QT_TRANSLATE_NOOP("TfmConfig", "Second propagation mode"),
+                                  QT_TRANSLATE_NOOP("TfmConfig", "Third propagation mode"),
+                                  QT_TRANSLATE_NOOP("TfmConfig", "Fourth propagation mode")};
+    for (int index = 0; index < 3; ++index) {
+        m_modes.append(new FollowingPropagationModeLeaf(this, QStringLiteral("tfmPropagationMode%1").arg(index + 2),
+                                                        kTfmGridFlags, attributeWord,
+                                                        QCoreApplication::translate(kTfmContext, labels[index]),
+                                                        m_modes));
+    }
+    m_active = new ActivePropagationModes(this, QStringLiteral("activePropagationModes"));
+    m_text = new PropagationModesText(this, QStringLiteral("propagationModesText"));
+    m_roiMinIndex = new RoiMinIndex(this, QStringLiteral("roiMinIndex"), kTfmRegionFlags);
+    m_roiMaxIndex = new RoiMaxIndex(this, QStringLiteral("roiMaxIndex"), kTfmRegionFlags);
+    new DepthResolution(this, QStringLiteral("roiDepthResolution"), kTfmGridFlags);
     m_roiMinDepth = new RoiMinDepth(this, QStringLiteral("roiMinDepth"), kTfmRegionFlags);
     m_roiMaxDepth = new RoiMaxDepth(this, QStringLiteral("roiMaxDepth"), kTfmRegionFlags);
-    new WavePath(this, QStringLiteral("firstWavePath"), kTfmGridFlags,
-                 QCoreApplication::translate("TfmConfig", "First wave path"));
-    new WavePath(this, QStringLiteral("secondWavePath"), kTfmGridFlags,
-                 QCoreApplication::translate("TfmConfig", "Second wave path"));
-    new WavePath(this, QStringLiteral("thirdWavePath"), kTfmGridFlags,
-                 QCoreApplication::translate("TfmConfig", "Third wave path"));
     new IndexResolution(this, QStringLiteral("roiIndexResolution"), kTfmGridFlags);
-    new DepthResolution(this, QStringLiteral("roiDepthResolution"), kTfmGridFlags);
     new FrameCount(this, QStringLiteral("frameCount"), kTfmCountFlags);
     new PointCount(this, QStringLiteral("pointCount"), kTfmCountFlags);
     new FirstPoint(this, QStringLiteral("firstPoint"), kTfmCountFlags);

@@ -1,9 +1,16 @@
 #pragma once
 
 #include "param/catalogue/tfmsettingsentries.h"
+#include "param/core/computedparam.h"
 
-// The TFM settings of a scan: the region of interest, the wave paths of the
-// reconstruction, the grid resolutions and the point counts.
+#include <QVector>
+
+class ScanConfig;
+
+// The TFM settings of a scan: the propagation modes imaged and whether
+// several are combined, the region of interest, the grid resolutions and the
+// frame range. The scan structure that owns the group gives it its name and
+// an attribute word that the mode members keep.
 class TfmConfig : public hmi::param::Param
 {
     HMI_PARAM_TYPE(TfmConfig, hmi::param::Param)
@@ -13,15 +20,141 @@ public:
     QUILLON_TFM_SETTINGS_ENTRIES(QUILLON_TFM_MEMBER)
 #undef QUILLON_TFM_MEMBER
 
-    TfmConfig(hmi::param::Param *parent, const QString &name);
+    // The mode that stands for no mode.
+    static constexpr int noMode = 16;
+    // The class version of the mode members: older ones held names that
+    // are no longer modes.
+    static constexpr unsigned modeMemberVersion = 3;
+
+    // Whether the modes are combined. Shown enabled while it is on.
+    class IntermodeToggle : public FlagLeaf
+    {
+        HMI_PARAM_TYPE(IntermodeToggle, FlagLeaf)
+
+    public:
+        using FlagLeaf::FlagLeaf;
+        ~IntermodeToggle() override;
+        QString elementTypeName() const override { return typeName(); }
+        QString displayName() const override;
+        bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
+    };
+
+    // What the four mode members share: the attribute word of the group and
+    // the reading of older documents, whose obsolete names are mapped to
+    // modes (or refused in a file that holds acquisition data).
+    template <typename Base>
+    class ModeMember : public Base
+    {
+    public:
+        template <typename... Args>
+        ModeMember(int attributeWord, Args &&...args)
+            : Base(std::forward<Args>(args)...)
+            , m_attributeWord(attributeWord)
+        {
+        }
+
+        unsigned version() const override { return modeMemberVersion; }
+        void readXml(const QDomElement &element) override;
+        int attributeWord() const { return m_attributeWord; }
+
+    private:
+        int m_attributeWord;
+    };
+
+    // The first mode: any mode but "None".
+    class PropagationModeLeaf : public ModeMember<hmi::param::LeafParam<SeventeenWayChoiceC>>
+    {
+        HMI_PARAM_TYPE(PropagationModeLeaf, hmi::param::LeafParam<SeventeenWayChoiceC>)
+
+    public:
+        PropagationModeLeaf(hmi::param::Param *parent, const QString &name, int attributeWord);
+        ~PropagationModeLeaf() override;
+        QString elementTypeName() const override { return typeName(); }
+        QString displayName() const override;
+        hmi::param::NamedValueList allowedValues(bool filter) const override;
+    };
+
+    // The second to fourth modes: used only while the modes are combined,
+    // never one of the earlier modes (but "None", which they start at).
+    class FollowingPropagationModeLeaf : public ModeMember<WavePath>
+    {
+    public:
+        FollowingPropagationModeLeaf(TfmConfig *group, const QString &name, int flags, int attributeWord,
+                                     const QString &label, const QList<hmi::param::EnumLeaf<SeventeenWayChoiceC> *> &earlier);
+        ~FollowingPropagationModeLeaf() override;
+        hmi::param::NamedValueList allowedValues(bool filter) const override;
+        bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
+        int preValidate(QString *message) override;
+
+    private:
+        TfmConfig *m_group;
+        QList<hmi::param::EnumLeaf<SeventeenWayChoiceC> *> m_earlier;
+    };
+
+    // The modes imaged, in member order: mode 1 alone, or every mode that is
+    // not "None" while the modes are combined. Invalid when a mode repeats.
+    class ActivePropagationModes : public hmi::param::ComputedParam
+    {
+    public:
+        ActivePropagationModes(TfmConfig *group, const QString &name);
+        ~ActivePropagationModes() override;
+        bool compute() override;
+
+        QVector<qint32> modes();
+        bool isSingleMode();
+        bool isMultiModeActive();
+        int refreshedItemCount();
+        // Mode 1's name, then, while combined, "+" and the name of every
+        // later mode that is not "None".
+        QString describePropagationModes();
+
+    private:
+        TfmConfig *m_group;
+        QVector<qint32> m_modes;
+    };
+
+    class PropagationModesText : public ComputedTextLeaf
+    {
+        HMI_PARAM_TYPE(PropagationModesText, ComputedTextLeaf)
+
+    public:
+        PropagationModesText(TfmConfig *group, const QString &name);
+        ~PropagationModesText() override;
+        QString elementTypeName() const override { return typeName(); }
+
+    protected:
+        bool recompute() override;
+
+    private:
+        TfmConfig *m_group;
+    };
+
+    // owner: the scan structure that holds the group; attributeWord: 1 for
+    // an FMC scan, 17 for a TFM scan.
+    TfmConfig(hmi::param::Param *parent, const QString &name, ScanConfig *owner = nullptr, int attributeWord = 1);
     ~TfmConfig() override;
 
     QString elementTypeName() const override { return typeName(); }
 
+    ScanConfig *owner() const { return m_owner; }
+    IntermodeToggle *intermodeToggle() const { return m_intermode; }
+    // The four mode members, 0 to 3.
+    hmi::param::EnumLeaf<SeventeenWayChoiceC> *propagationMode(int index) const { return m_modes.at(index); }
+    ActivePropagationModes *activePropagationModes() const { return m_active; }
+    PropagationModesText *propagationModesText() const { return m_text; }
+    RoiMinIndex *roiMinIndex() const { return m_roiMinIndex; }
+    RoiMaxIndex *roiMaxIndex() const { return m_roiMaxIndex; }
     RoiMinDepth *roiMinDepth() const { return m_roiMinDepth; }
     RoiMaxDepth *roiMaxDepth() const { return m_roiMaxDepth; }
 
 private:
+    ScanConfig *m_owner;
+    IntermodeToggle *m_intermode = nullptr;
+    QList<hmi::param::EnumLeaf<SeventeenWayChoiceC> *> m_modes;
+    ActivePropagationModes *m_active = nullptr;
+    PropagationModesText *m_text = nullptr;
+    RoiMinIndex *m_roiMinIndex = nullptr;
+    RoiMaxIndex *m_roiMaxIndex = nullptr;
     RoiMinDepth *m_roiMinDepth = nullptr;
     RoiMaxDepth *m_roiMaxDepth = nullptr;
 };

@@ -53,6 +53,18 @@ QStringList labelsOf<ElevenWayChoice, 11>()
     return labels;
 }
 
+// The propagation modes of a TFM reconstruction, by the legs of the wave
+// (L longitudinal, T transverse), and the value that stands for no mode.
+template <>
+QStringList labelsOf<SeventeenWayChoiceC, 17>()
+{
+    return {QStringLiteral("LL"),   QStringLiteral("TT"),   QStringLiteral("LT"),   QStringLiteral("TL"),
+            QStringLiteral("LLL"),  QStringLiteral("LLT"),  QStringLiteral("LTL"),  QStringLiteral("LTT"),
+            QStringLiteral("TLL"),  QStringLiteral("TLT"),  QStringLiteral("TTL"),  QStringLiteral("TTT"),
+            QStringLiteral("LLLL"), QStringLiteral("LLTT"), QStringLiteral("TTLL"), QStringLiteral("TTTT"),
+            QStringLiteral("None")};
+}
+
 // The value categories that type signatures name.
 template <>
 QStringList labelsOf<SixWayChoiceD, 6>()
