@@ -6,7 +6,7 @@
 
 TfmScanParams::TfmScanParams(KindTaggedNode *element)
     : ScanConfig(element)
-    , m_tfm(new TfmConfig(element, QStringLiteral("tfm")))
+    , m_tfm(new TfmConfig(element, QStringLiteral("tfm"), this, 17))
 {
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "config/fmc/fmcscanparams.h"
 #include "config/kindtaggednode.h"
 #include "config/scanconfig.h"
 
 class TfmConfig;
 
-// The parameter structures of the TFM and FMC scans: a scan structure with
-// the TFM settings.
+// The parameter structure of the TFM scans: a scan structure with the TFM
+// settings.
 class TfmScanParams : public ScanConfig
 {
 public:
@@ -15,12 +16,6 @@ public:
 
 private:
     TfmConfig *m_tfm;
-};
-
-class FmcScanParams : public TfmScanParams
-{
-public:
-    using TfmScanParams::TfmScanParams;
 };
 
 // A scan type of the scan list, created by type name, with its parameter

@@ -1,0 +1,215 @@
+#include "config/fmc/fmcscanparams.h"
+
+#include "config/kindtaggednode.h"
+#include "config/tfmconfig.h"
+
+#include "param/core/paramlocker.h"
+#include "param/enums/enumvaluename.h"
+
+#include <QCoreApplication>
+#include <QDomElement>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const char *const kFmcContext = "FmcScanParams";
+const QString kFmcValueAttribute = QStringLiteral("value");
+// The attribute word of the TFM settings of an FMC scan.
+constexpr int kFmcAttributeWord = 1;
+// The names under which the first version stored exponents 0 to 3; any
+// other name meant exponent 4.
+const QString kFmcOldNormalisations[] = {QStringLiteral("lin"), QStringLiteral("sqrtenergy"),
+                                         QStringLiteral("energy"), QStringLiteral("sqrtaverage")};
+constexpr int kFmcOtherNormalisation = 4;
+// The exponents offered only to combined modes without an operation.
+constexpr int kFmcFirstCombinedExponent = 5;
+
+} // namespace
+
+FmcScanParams::IntermodeOperation::~IntermodeOperation() = default;
+FmcScanParams::NormalisationExponent::~NormalisationExponent() = default;
+FmcScanParams::IntermodeThreshold::~IntermodeThreshold() = default;
+FmcScanParams::ReferenceDistance::~ReferenceDistance() = default;
+FmcScanParams::WindowExtent::~WindowExtent() = default;
+FmcScanParams::WindowStart::~WindowStart() = default;
+
+FmcScanParams::IntermodeOperation::IntermodeOperation(hmi::param::Param *parent, const QString &name, TfmConfig *tfm)
+    : EnumLeaf(parent, name)
+    , m_tfm(tfm)
+{
+    hmi::param::ParamLocker locker;
+    watch(tfm->intermodeToggle());
+}
+
+QString FmcScanParams::IntermodeOperation::displayName() const
+{
+    return QCoreApplication::translate(kFmcContext, "Intermode operation");
+}
+
+bool FmcScanParams::IntermodeOperation::isEditable() const
+{
+    return m_tfm->intermodeToggle()->value() && isActive();
+}
+
+FmcScanParams::NormalisationExponent::NormalisationExponent(hmi::param::Param *parent, const QString &name,
+                                                            FmcScanParams *scan)
+    : EnumLeaf(parent, name)
+    , m_scan(scan)
+{
+    hmi::param::ParamLocker locker;
+    watch(scan->tfm()->intermodeToggle());
+    setActive(true);
+}
+
+QString FmcScanParams::NormalisationExponent::displayName() const
+{
+    return QCoreApplication::translate(kFmcContext, "Amplitude normalisation");
+}
+
+hmi::param::NamedValueList FmcScanParams::NormalisationExponent::allowedValues(bool filter) const
+{
+    hmi::param::ParamLocker locker;
+    hmi::param::NamedValueList values = EnumLeaf::allowedValues(filter);
+    const bool combinedWithoutOperation = m_scan->element()->scanKind() == 5
+        && m_scan->tfm()->intermodeToggle()->value()
+        && static_cast<int>(m_scan->intermodeOperation()->value()) == 0;
+    if (combinedWithoutOperation)
+        return values;
+    values = hmi::param::NamedValueList::deepCopy(values);
+    for (auto it = values.begin(); it != values.end();) {
+        const bool combinedOnly = static_cast<int>(it->second.value<SevenWayChoiceB>()) >= kFmcFirstCombinedExponent;
+        it = combinedOnly ? values.erase(it) : it + 1;
+    }
+    return values;
+}
+
+void FmcScanParams::NormalisationExponent::readXml(const QDomElement &element)
+{
+    hmi::param::ParamLocker locker;
+    if (hmi::param::readXmlVersion(element) == version()) {
+        EnumLeaf::readXml(element);
+        return;
+    }
+    QDomElement copy = element.cloneNode(true).toElement();
+    if (copy.hasAttribute(kFmcValueAttribute)) {
+        const QString stored = copy.attribute(kFmcValueAttribute);
+        int exponent = kFmcOtherNormalisation;
+        for (int index = 0; index < 4; ++index) {
+            if (stored == kFmcOldNormalisations[index]) {
+                exponent = index;
+                break;
+            }
+        }
+        copy.setAttribute(kFmcValueAttribute, hmi::param::enumValueName<SevenWayChoiceB>(exponent));
+    }
+    EnumLeaf::readXml(copy);
+}
+
+FmcScanParams::IntermodeThreshold::IntermodeThreshold(hmi::param::Param *parent, const QString &name,
+                                                      IntermodeOperation *operation)
+    : PlainDoubleLeaf(parent, name, 0.0)
+    , m_operation(operation)
+{
+}
+
+QString FmcScanParams::IntermodeThreshold::displayName() const
+{
+    return QCoreApplication::translate(kFmcContext, "Intermode threshold");
+}
+
+void FmcScanParams::IntermodeThreshold::watchedParamChanged(hmi::param::Param *source)
+{
+    if (source == m_operation) {
+        hmi::param::ParamLocker locker;
+        if (static_cast<int>(m_operation->value()) == 1) {
+            m_remembered = value();
+            setValue(0.0);
+        } else {
+            setValue(m_remembered);
+        }
+    }
+    PlainDoubleLeaf::watchedParamChanged(source);
+}
+
+FmcScanParams::WindowStart::WindowStart(hmi::param::Param *parent, const QString &name, RegionBound *regionStart,
+                                        RegionBound *regionEnd, WindowExtent *extent)
+    : RegionBound(parent, name)
+    , m_regionStart(regionStart)
+    , m_regionEnd(regionEnd)
+    , m_extent(extent)
+{
+    hmi::param::ParamLocker locker;
+    watch(regionStart);
+    watch(regionEnd);
+    watch(extent);
+}
+
+QString FmcScanParams::WindowStart::displayName() const
+{
+    return QCoreApplication::translate(kFmcContext, "Window start");
+}
+
+double FmcScanParams::WindowStart::defaultValue() const
+{
+    hmi::param::ParamLocker locker;
+    const double start = m_regionStart->value();
+    const double room = m_regionEnd->value() - start - m_extent->value();
+    return std::max(start, start + room * windowPlacement);
+}
+
+double FmcScanParams::WindowStart::minimum() const
+{
+    hmi::param::ParamLocker locker;
+    return m_regionStart->value();
+}
+
+double FmcScanParams::WindowStart::maximum() const
+{
+    hmi::param::ParamLocker locker;
+    return m_regionEnd->value() - windowMargin;
+}
+
+void FmcScanParams::WindowStart::watchedParamChanged(hmi::param::Param *source)
+{
+    if (source == m_regionStart || source == m_regionEnd) {
+        hmi::param::ParamLocker locker;
+        // Judged again even when the start stays: a region that leaves it no
+        // room is refused with the transaction that made it.
+        if (!setValue(defaultValue()))
+            markChanged(false);
+    }
+    RegionBound::watchedParamChanged(source);
+}
+
+FmcScanParams::FmcScanParams(KindTaggedNode *element)
+    : ScanConfig(element)
+{
+    hmi::param::ParamLocker locker;
+    m_tfm = new TfmConfig(element, QStringLiteral("tfm"), this, kFmcAttributeWord);
+    m_operation = new IntermodeOperation(element, QStringLiteral("intermodeOperation"), m_tfm);
+    m_exponent = new NormalisationExponent(element, QStringLiteral("normalisationExp"), this);
+    m_threshold = new IntermodeThreshold(element, QStringLiteral("intermodeThreshold"), m_operation);
+    m_threshold->watch(m_tfm->intermodeToggle());
+    m_threshold->watch(m_tfm->propagationMode(0));
+    m_threshold->watch(m_operation);
+    m_reference = new ReferenceDistance(element, QStringLiteral("referenceAmplitudeDistance"), initialReferenceDistance);
+    m_depthExtent = new WindowExtent(element, QStringLiteral("windowExtentInDepthOfTheRoi"), initialWindowExtent);
+    m_depthStart = new WindowStart(element, QStringLiteral("windowDepthStartInsideRoi"), m_tfm->roiMinDepth(),
+                                   m_tfm->roiMaxDepth(), m_depthExtent);
+    m_depthStart->setValue(m_depthStart->defaultValue());
+    m_indexExtent = new WindowExtent(element, QStringLiteral("windowExtentAcrossIndexAxis"), initialWindowExtent);
+    m_indexStart = new WindowStart(element, QStringLiteral("windowIndexStartInsideRoi"), m_tfm->roiMinIndex(),
+                                   m_tfm->roiMaxIndex(), m_indexExtent);
+    m_indexStart->setValue(m_indexStart->defaultValue());
+}
+
+// The members are the element's children and go with it.
+FmcScanParams::~FmcScanParams() = default;
+
+double FmcScanParams::sensitivityStep() const
+{
+    hmi::param::ParamLocker locker;
+    return sensitivityNumerator / std::pow(sensitivityBase, static_cast<int>(m_exponent->value()));
+}

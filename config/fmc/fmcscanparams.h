@@ -1,0 +1,142 @@
+#pragma once
+
+#include "config/scanconfig.h"
+
+#include "param/catalogue/catalogueclass.h"
+#include "param/catalogue/catalogueparents.h"
+#include "param/enums/thinenumleaves.h"
+#include "param/values/enumleaffamilies.h"
+
+class TfmConfig;
+
+// The parameter structure of a scan recorded as full matrix capture: the
+// scan structure with the TFM settings "tfm", the intermode and sensitivity
+// settings and a window inside the region of interest. Its members are
+// children of the scan element, as the scan structure's are.
+class FmcScanParams : public ScanConfig
+{
+public:
+    // The window's start sits this share of the free room into the region,
+    // and keeps this margin from the region's far end.
+    static constexpr double windowPlacement = 0.5;
+    static constexpr double windowMargin = 0.1;
+    static constexpr double initialWindowExtent = 10.0;
+    static constexpr double initialReferenceDistance = 1.0;
+    // The sensitivity step K / B^v of exponent v.
+    static constexpr double sensitivityNumerator = 1.0;
+    static constexpr double sensitivityBase = 2.0;
+
+    // The bounds of the region of interest and the window's start.
+    using RegionBound = hmi::param::ValueLeaf<hmi::param::RealKindS>;
+
+    // Editable only while the modes are combined.
+    class IntermodeOperation : public hmi::param::EnumLeaf<TwoWayChoiceO>
+    {
+        HMI_PARAM_TYPE(IntermodeOperation, hmi::param::EnumLeaf<TwoWayChoiceO>)
+
+    public:
+        IntermodeOperation(hmi::param::Param *parent, const QString &name, TfmConfig *tfm);
+        ~IntermodeOperation() override;
+        QString elementTypeName() const override { return typeName(); }
+        QString displayName() const override;
+        bool isEditable() const override;
+
+    private:
+        TfmConfig *m_tfm;
+    };
+
+    // The exponent of the amplitude normalisation. The two largest values
+    // are offered only while the modes are combined without an operation.
+    class NormalisationExponent : public hmi::param::EnumLeaf<SevenWayChoiceB>
+    {
+        HMI_PARAM_TYPE(NormalisationExponent, hmi::param::EnumLeaf<SevenWayChoiceB>)
+
+    public:
+        NormalisationExponent(hmi::param::Param *parent, const QString &name, FmcScanParams *scan);
+        ~NormalisationExponent() override;
+        QString elementTypeName() const override { return typeName(); }
+        QString displayName() const override;
+        unsigned version() const override { return 2; }
+        hmi::param::NamedValueList allowedValues(bool filter) const override;
+        // Version 1 stored the normalisation by name.
+        void readXml(const QDomElement &element) override;
+
+    private:
+        FmcScanParams *m_scan;
+    };
+
+    // Set to 0 while the intermode operation is 1, and back to the value it
+    // had when the operation returns to 0.
+    class IntermodeThreshold : public PlainDoubleLeaf
+    {
+        HMI_PARAM_TYPE(IntermodeThreshold, PlainDoubleLeaf)
+
+    public:
+        IntermodeThreshold(hmi::param::Param *parent, const QString &name, IntermodeOperation *operation);
+        ~IntermodeThreshold() override;
+        QString elementTypeName() const override { return typeName(); }
+        QString displayName() const override;
+        void watchedParamChanged(hmi::param::Param *source) override;
+
+    private:
+        IntermodeOperation *m_operation;
+        double m_remembered = 0.0;
+    };
+
+    QUILLON_NESTED_CATALOGUE_CLASS(FmcScanParams, ReferenceDistance, LengthLeaf,
+                                   QUILLON_LABEL("Reference distance")
+                                       QUILLON_DEFAULT(FmcScanParams::initialReferenceDistance))
+    QUILLON_NESTED_CATALOGUE_CLASS(FmcScanParams, WindowExtent, LengthLeaf,
+                                   QUILLON_LABEL("Window extent") QUILLON_DEFAULT(FmcScanParams::initialWindowExtent))
+
+    // The start of the window along one axis of the region of interest: it
+    // stays between the region's start and its end less the margin, and
+    // takes its default again whenever the region's bounds change.
+    class WindowStart : public RegionBound
+    {
+        HMI_PARAM_TYPE(WindowStart, RegionBound)
+
+    public:
+        WindowStart(hmi::param::Param *parent, const QString &name, RegionBound *regionStart, RegionBound *regionEnd,
+                    WindowExtent *extent);
+        ~WindowStart() override;
+        QString elementTypeName() const override { return typeName(); }
+        QString displayName() const override;
+        double defaultValue() const override;
+        double minimum() const override;
+        double maximum() const override;
+        void watchedParamChanged(hmi::param::Param *source) override;
+
+    private:
+        RegionBound *m_regionStart;
+        RegionBound *m_regionEnd;
+        WindowExtent *m_extent;
+    };
+
+    explicit FmcScanParams(KindTaggedNode *element);
+    ~FmcScanParams() override;
+
+    TfmConfig *tfm() const { return m_tfm; }
+    IntermodeOperation *intermodeOperation() const { return m_operation; }
+    NormalisationExponent *normalisationExponent() const { return m_exponent; }
+    IntermodeThreshold *intermodeThreshold() const { return m_threshold; }
+    ReferenceDistance *referenceDistance() const { return m_reference; }
+    WindowExtent *depthWindowExtent() const { return m_depthExtent; }
+    WindowStart *depthWindowStart() const { return m_depthStart; }
+    WindowExtent *indexWindowExtent() const { return m_indexExtent; }
+    WindowStart *indexWindowStart() const { return m_indexStart; }
+
+    // K / B^v, v the normalisation exponent.
+    double sensitivityStep() const;
+
+private:
+    TfmConfig *m_tfm;
+    IntermodeOperation *m_operation;
+    NormalisationExponent *m_exponent;
+    IntermodeThreshold *m_threshold;
+    ReferenceDistance *m_reference;
+    WindowExtent *m_depthExtent;
+    WindowStart *m_depthStart;
+    WindowExtent *m_indexExtent;
+    WindowStart *m_indexStart;
+};

@@ -1,0 +1,221 @@
+// The parameter structure of an FMC scan: its TFM settings, the intermode
+// operation and the threshold it suspends, the amplitude normalisation with
+// its older names, and the window inside the region of interest at the
+// region's bounds.
+
+#include "config/fmc/fmcscanparams.h"
+#include "config/registeredtypes.h"
+#include "config/scantypes.h"
+#include "config/tfmconfig.h"
+
+#include "param/core/paramfactory.h"
+#include "param/core/paramlocker.h"
+#include "param/core/xmlsnapshot.h"
+
+#include "common/paramtreefixture.h"
+
+#include <QDomDocument>
+
+#include <memory>
+
+namespace {
+
+using hmi::param::Param;
+using hmi::param::ParamLocker;
+
+class FmcScanParamsTest : public ParamTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        ParamTreeTest::SetUp();
+        ParamLocker locker;
+        scan.reset(dynamic_cast<FmcScan *>(
+            configurationTypes().create(root(), QStringLiteral("scan"), FmcScan::typeName())));
+        ASSERT_TRUE(scan);
+        fmc = scan->scanParameters();
+        tfm = fmc->tfm();
+    }
+
+    void TearDown() override
+    {
+        {
+            ParamLocker locker;
+            scan.reset();
+        }
+        ParamTreeTest::TearDown();
+    }
+
+    static QVector<int> valuesOf(const hmi::param::NamedValueList &list)
+    {
+        QVector<int> values;
+        for (const auto &pair : list)
+            values << static_cast<int>(pair.second.value<SevenWayChoiceB>());
+        return values;
+    }
+
+    std::unique_ptr<FmcScan> scan;
+    FmcScanParams *fmc = nullptr;
+    TfmConfig *tfm = nullptr;
+};
+
+TEST_F(FmcScanParamsTest, theStructureHoldsItsTfmSettingsAndMembersWithTheirDefaults)
+{
+    ParamLocker locker;
+    EXPECT_EQ(tfm->objectName(), QStringLiteral("tfm"));
+    EXPECT_EQ(tfm->parentParam(), scan.get());
+    EXPECT_EQ(static_cast<TfmConfig::PropagationModeLeaf *>(tfm->propagationMode(0))->attributeWord(), 1);
+    const int first = scan->children().indexOf(tfm);
+    const QStringList order = {QStringLiteral("tfm"),
+                               QStringLiteral("intermodeOperation"),
+                               QStringLiteral("normalisationExp"),
+                               QStringLiteral("intermodeThreshold"),
+                               QStringLiteral("referenceAmplitudeDistance"),
+                               QStringLiteral("windowExtentInDepthOfTheRoi"),
+                               QStringLiteral("windowDepthStartInsideRoi"),
+                               QStringLiteral("windowExtentAcrossIndexAxis"),
+                               QStringLiteral("windowIndexStartInsideRoi")};
+    for (int index = 0; index < order.size(); ++index)
+        EXPECT_EQ(scan->childAt(first + index)->objectName(), order.at(index));
+    EXPECT_EQ(static_cast<int>(fmc->intermodeOperation()->value()), 0);
+    EXPECT_EQ(static_cast<int>(fmc->normalisationExponent()->value()), 0);
+    EXPECT_TRUE(fmc->normalisationExponent()->isActiveFlag());
+    EXPECT_EQ(fmc->intermodeThreshold()->value(), 0.0);
+    EXPECT_EQ(fmc->referenceDistance()->value(), FmcScanParams::initialReferenceDistance);
+    EXPECT_EQ(fmc->depthWindowExtent()->value(), FmcScanParams::initialWindowExtent);
+    EXPECT_EQ(fmc->normalisationExponent()->version(), 2u);
+}
+
+TEST_F(FmcScanParamsTest, theWindowStartsInsideTheRegionAndAnEmptyOrReversedRegionIsRefused)
+{
+    {
+        ParamLocker locker;
+        tfm->roiMaxDepth()->setValue(50.0);
+    }
+    struct Case
+    {
+        const char *what;
+        double minimum, maximum, extent;
+        double start;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"room on both sides", 0.0, 50.0, 10.0, 20.0, true},
+        {"a window wider than the region", 10.0, 15.0, 10.0, 10.0, true},
+        {"a region exactly one margin deep", 20.0, 20.0 + FmcScanParams::windowMargin,
+         FmcScanParams::windowMargin, 20.0, true},
+        {"minimum equal to maximum", 20.0, 20.0, 10.0, 20.0, false},
+        {"minimum above maximum", 30.0, 20.0, 10.0, 30.0, false},
+    };
+    double committedMaximum = 50.0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            ParamLocker locker;
+            fmc->depthWindowExtent()->setValue(c.extent);
+            tfm->roiMinDepth()->setValue(c.minimum);
+            tfm->roiMaxDepth()->setValue(c.maximum);
+            EXPECT_NEAR(fmc->depthWindowStart()->value(), c.start, 1e-12);
+            EXPECT_EQ(fmc->depthWindowStart()->validate(nullptr), c.accepted);
+        }
+        ParamLocker locker;
+        if (c.accepted)
+            committedMaximum = c.maximum;
+        EXPECT_EQ(tfm->roiMaxDepth()->value(), committedMaximum) << "a refused region leaves the committed one";
+        EXPECT_TRUE(fmc->depthWindowStart()->validate(nullptr));
+    }
+}
+
+TEST_F(FmcScanParamsTest, changingTheRegionMovesTheWindowBackToItsDefaultOnBothAxes)
+{
+    ParamLocker locker;
+    tfm->roiMaxDepth()->setValue(40.0);
+    tfm->roiMaxIndex()->setValue(30.0);
+    fmc->depthWindowStart()->setValue(3.0);
+    fmc->indexWindowStart()->setValue(1.0);
+    fmc->depthWindowExtent()->setValue(20.0);
+    EXPECT_EQ(fmc->depthWindowStart()->value(), 3.0) << "the extent alone moves nothing";
+
+    tfm->roiMaxDepth()->setValue(44.0);
+    EXPECT_EQ(fmc->depthWindowStart()->value(), 12.0) << "(44 - 20) / 2, although the user had set it";
+    EXPECT_EQ(fmc->indexWindowStart()->value(), 1.0) << "the other axis keeps its start";
+    tfm->roiMinIndex()->setValue(4.0);
+    EXPECT_EQ(fmc->indexWindowStart()->value(), 12.0) << "4 + (30 - 4 - 10) / 2";
+    EXPECT_EQ(fmc->indexWindowStart()->minimum(), 4.0);
+    EXPECT_EQ(fmc->indexWindowStart()->maximum(), 30.0 - FmcScanParams::windowMargin);
+}
+
+TEST_F(FmcScanParamsTest, theIntermodeOperationSuspendsTheThresholdAndGivesItBack)
+{
+    ParamLocker locker;
+    EXPECT_FALSE(fmc->intermodeOperation()->isEditable()) << "the modes are not combined";
+    tfm->intermodeToggle()->setValue(true);
+    EXPECT_TRUE(fmc->intermodeOperation()->isEditable());
+
+    fmc->intermodeThreshold()->setValue(2.5);
+    fmc->intermodeOperation()->setValue(TwoWayChoiceO(1));
+    EXPECT_EQ(fmc->intermodeThreshold()->value(), 0.0);
+    fmc->intermodeThreshold()->setValue(7.0);
+    fmc->intermodeOperation()->setValue(TwoWayChoiceO(0));
+    EXPECT_EQ(fmc->intermodeThreshold()->value(), 2.5) << "the value it had, not the one set meanwhile";
+}
+
+TEST_F(FmcScanParamsTest, theLargestExponentsAreOfferedOnlyToCombinedModesWithoutOperation)
+{
+    ParamLocker locker;
+    FmcScanParams::NormalisationExponent *exponent = fmc->normalisationExponent();
+    EXPECT_EQ(valuesOf(exponent->allowedValues(false)), (QVector<int>{0, 1, 2, 3, 4}));
+    tfm->intermodeToggle()->setValue(true);
+    EXPECT_EQ(valuesOf(exponent->allowedValues(false)).size(), 7);
+    fmc->intermodeOperation()->setValue(TwoWayChoiceO(1));
+    EXPECT_EQ(valuesOf(exponent->allowedValues(false)).size(), 5);
+
+    exponent->setValue(SevenWayChoiceB(3));
+    EXPECT_EQ(fmc->sensitivityStep(), 0.125);
+}
+
+TEST_F(FmcScanParamsTest, theFirstVersionsNormalisationNamesReadAsExponents)
+{
+    struct Case
+    {
+        unsigned version;
+        QString stored;
+        int expected;
+    };
+    const QString sixth = hmi::param::enumValueName<SevenWayChoiceB>(5);
+    const Case cases[] = {{1, QStringLiteral("lin"), 0},         {1, QStringLiteral("sqrtenergy"), 1},
+                          {1, QStringLiteral("energy"), 2},      {1, QStringLiteral("sqrtaverage"), 3},
+                          {1, QStringLiteral("cubic"), 4},       {1, sixth, 4},
+                          {2, sixth, 5}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        ParamLocker locker;
+        fmc->normalisationExponent()->setValue(SevenWayChoiceB(6));
+        QDomDocument document;
+        ASSERT_TRUE(document.setContent(
+            QStringLiteral("<normalisationExp ver=\"%1\" value=\"%2\"/>").arg(c.version).arg(c.stored)));
+        fmc->normalisationExponent()->readXml(document.documentElement());
+        EXPECT_EQ(static_cast<int>(fmc->normalisationExponent()->value()), c.expected);
+    }
+}
+
+TEST_F(FmcScanParamsTest, anFmcScanRoundTripsThroughXmlUnchanged)
+{
+    ParamLocker locker;
+    tfm->roiMaxDepth()->setValue(60.0);
+    tfm->roiMaxIndex()->setValue(25.0);
+    tfm->intermodeToggle()->setValue(true);
+    fmc->intermodeThreshold()->setValue(1.5);
+    fmc->normalisationExponent()->setValue(SevenWayChoiceB(5));
+    fmc->depthWindowStart()->setValue(12.0);
+    const hmi::param::XmlSnapshot written(scan.get());
+    std::unique_ptr<Param> copy(configurationTypes().create(root(), QStringLiteral("copy"), FmcScan::typeName()));
+    written.restoreInto(copy.get());
+    copy->setObjectName(scan->objectName());
+    EXPECT_EQ(hmi::param::XmlSnapshot(copy.get()).toString(), written.toString());
+    auto *read = static_cast<FmcScan *>(copy.get())->scanParameters();
+    EXPECT_EQ(read->depthWindowStart()->value(), 12.0) << "read after the region it lies in";
+    EXPECT_EQ(static_cast<int>(read->normalisationExponent()->value()), 5);
+}
+
+} // namespace
