@@ -176,6 +176,12 @@ int TfmConfig::FollowingPropagationModeLeaf::preValidate(QString *message)
     return ModeMember::preValidate(message);
 }
 
+void TfmConfig::FollowingPropagationModeLeaf::watchedParamChanged(hmi::param::Param *source)
+{
+    if (source != this)
+        markChanged(true);
+}
+
 TfmConfig::ActivePropagationModes::ActivePropagationModes(TfmConfig *group, const QString &name)
     : ComputedParam(group, name)
     , m_group(group)

@@ -85,6 +85,9 @@ public:
         hmi::param::NamedValueList allowedValues(bool filter) const override;
         bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
         int preValidate(QString *message) override;
+        // A change of the combination or of an earlier mode makes the member
+        // judged again in that transaction.
+        void watchedParamChanged(hmi::param::Param *source) override;
 
     private:
         TfmConfig *m_group;

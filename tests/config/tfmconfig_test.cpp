@@ -14,6 +14,7 @@
 
 #include <QDomDocument>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -135,6 +136,28 @@ TEST_F(TfmConfigTest, aRepeatedModeMakesTheActiveModesAndTheLaterMemberInvalid)
 
     tfm->propagationMode(2)->setValue(SeventeenWayChoiceC(1));
     EXPECT_TRUE(tfm->propagationMode(2)->validate(nullptr)) << "not combined: the later modes are not judged";
+}
+
+TEST_F(TfmConfigTest, anEarlierModeOrTheCombinationThatMakesAModeRepeatIsRejected)
+{
+    {
+        ParamLocker locker;
+        setModes(false, {1, None, 3, None});
+    }
+    const std::function<void()> changes[] = {
+        [this] { tfm->intermodeToggle()->setValue(true), tfm->propagationMode(0)->setValue(SeventeenWayChoiceC(3)); },
+        [this] { tfm->propagationMode(0)->setValue(SeventeenWayChoiceC(3)), tfm->intermodeToggle()->setValue(true); },
+    };
+    for (const auto &change : changes) {
+        {
+            ParamLocker locker;
+            change();
+        }
+        takeLoggedErrors();
+        ParamLocker locker;
+        EXPECT_EQ(static_cast<int>(tfm->propagationMode(0)->value()), 1);
+        EXPECT_FALSE(tfm->intermodeToggle()->value());
+    }
 }
 
 TEST_F(TfmConfigTest, theChoicesOfTheModesLeaveOutNoneForTheFirstAndEarlierModesForTheOthers)

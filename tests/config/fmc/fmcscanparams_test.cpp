@@ -64,6 +64,7 @@ TEST_F(FmcScanParamsTest, theStructureHoldsItsTfmSettingsAndMembersWithTheirDefa
     ParamLocker locker;
     EXPECT_EQ(tfm->objectName(), QStringLiteral("tfm"));
     EXPECT_EQ(tfm->parentParam(), scan.get());
+    EXPECT_EQ(tfm->owner(), fmc) << "the settings know the structure that holds them";
     EXPECT_EQ(static_cast<TfmConfig::PropagationModeLeaf *>(tfm->propagationMode(0))->attributeWord(), 1);
     const int first = scan->children().indexOf(tfm);
     const QStringList order = {QStringLiteral("tfm"),
