@@ -79,6 +79,9 @@ Param *makeMixedTree(Param *parent, const QString &name)
     auto *probes = new ProbeList(tree, QStringLiteral("probes"));
     for (const QString &type : {ProbeVariantBeta::typeName(), ProbeVariantGamma::typeName()})
         probes->append(type);
+    // The first probe's wedge, read with its upgrades from older versions.
+    auto *wedges = new ParamList(probes->childAt(0), QStringLiteral("wedges"), 0, ParamList::NoLimit);
+    new WedgeParams(wedges, QStringLiteral("wedge0"));
 
     // A file's view collection: the layer lists, then the view list with one
     // structure of each kind; the 2D view of type 27, whose options' upgrade

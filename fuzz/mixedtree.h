@@ -20,7 +20,7 @@ class Param;
 //              element, one that may designate none or a missing one
 //   count      a computed leaf: the number of "creatables"
 //   scans, probes   the configuration's scan and probe lists, one element
-//              of each scan type and two probes
+//              of each scan type and two probes, the first with a wedge
 //   viewCollection   two layer lists and the view list with a base, a 2D
 //              (type 27) and a 3D view structure
 // Made and deleted under the lock by the caller.
