@@ -57,11 +57,6 @@ int modeOf(const ModeLeaf *mode)
     return static_cast<int>(mode->value());
 }
 
-TfmConfig *groupOf(const hmi::param::Param *member)
-{
-    return static_cast<TfmConfig *>(member->requireParent());
-}
-
 } // namespace
 
 TfmConfig::IntermodeToggle::~IntermodeToggle() = default;

@@ -558,6 +558,13 @@ WedgeParams::WedgeParams(hmi::param::Param *parent, const QString &name, int fla
     m_firstCritical = new CriticalAngle(this, QStringLiteral("criticalAngleLw"), 0);
     m_secondCritical = new CriticalAngle(this, QStringLiteral("criticalAngleSw"), 1);
     m_contactSurface = new ContactSurface(this, QStringLiteral("contactSurface"));
+    try {
+        // Flat, or curved along the length on the outer or the inner surface.
+        const int geometry = wedgesurroundings::partGeometry(this);
+        m_contactSurface->setValue(static_cast<FiveWayChoiceG>(geometry == 0 ? 0 : geometry == 2 ? 4 : 2));
+    } catch (const HException &) {
+        // Outside a configuration the face starts flat.
+    }
     m_cutAngle = new CutAngle(this, QStringLiteral("cutAngle"), initialCutAngle);
     m_refractedAngle = new WedgeRefractedAngle(this, QStringLiteral("refractedAngle"));
     m_refractedAngle->setValue(initialRefractedAngle);
@@ -608,8 +615,6 @@ WedgeParams::WedgeParams(hmi::param::Param *parent, const QString &name, int fla
         hmi::param::Param *part = wedgesurroundings::part(this);
         m_firstCritical->addDependency(wedgesurroundings::member(part, QStringLiteral("longWaveVelocity")));
         m_secondCritical->addDependency(wedgesurroundings::member(part, QStringLiteral("shearWaveVelocity")));
-        const int geometry = wedgesurroundings::partGeometry(this);
-        m_contactSurface->setValue(static_cast<FiveWayChoiceG>(geometry == 0 ? 0 : geometry == 2 ? 4 : 2));
         if (inProbe) {
             m_refractedAngle->watch(wedgesurroundings::member(part, QStringLiteral("longWaveVelocity")));
             m_refractedAngle->watch(wedgesurroundings::member(part, QStringLiteral("shearWaveVelocity")));

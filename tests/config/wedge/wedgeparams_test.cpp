@@ -336,8 +336,9 @@ TEST_F(WedgeParamsTest, documentsOfEveryOlderVersionReadIntoTheCurrentMembers)
             EXPECT_NEAR(read->cutAngle()->value(), 19.92874314461356, 1e-9);
             EXPECT_EQ(read->backHeight()->value(), 7.0);
         }
-        if (c.version == 2)
+        if (c.version == 2) {
             EXPECT_EQ(read->probeCenterDistance()->value(), 12.0);
+        }
     }
 }
 
