@@ -8,17 +8,21 @@
 #include "param/core/typepath.h"
 #include "param/values/boolvalueleaf.h"
 #include "param/values/computedleaf.h"
+#include "param/values/linkablecomputedleaf.h"
 #include "param/values/cursorleaf.h"
+#include "param/values/datetimeleaf.h"
 #include "param/values/doubleleafiota.h"
 #include "param/values/doubleleafphi.h"
 #include "param/values/doubleleafsigma.h"
 #include "param/values/doubleleaftheta.h"
 #include "param/values/doublevalueleafbravo.h"
+#include "param/values/doublevalueleafdelta.h"
 #include "param/values/intvalueleaf.h"
 #include "param/values/intvalueleafbravo.h"
 #include "param/values/realvalueclasses.h"
 #include "param/values/realvalueleaves.h"
 #include "param/values/stringleaf.h"
+#include "param/values/unitsystemconversion.h"
 
 #include "support/unitname.h"
 
@@ -40,23 +44,39 @@ public:
 QUILLON_THIN_PARAM(DoublePhiParam, DoubleLeafPhi)
 QUILLON_THIN_PARAM(DoubleIotaParam, DoubleLeafIota)
 QUILLON_THIN_PARAM(DoubleKappaParam, DoubleLeafKappa)
+QUILLON_THIN_PARAM(DoubleLambdaParam, DoubleLeafLambda)
+QUILLON_THIN_PARAM(DoubleTauParam, DoubleLeafTau)
 QUILLON_THIN_PARAM(DoubleMuParam, DoubleLeafMu)
 QUILLON_THIN_PARAM(DoubleSigmaParam, DoubleLeafSigma)
 QUILLON_THIN_PARAM(DoubleBravoParam, hmi::param::DoubleValueLeafAlpha)
 QUILLON_THIN_PARAM(LinkableDoubleDeltaParam, hmi::param::DoubleValueLeafCharlie)
 QUILLON_THIN_PARAM(DoubleUpsilonParam, hmi::param::ValueLeaf<hmi::param::RealKindS>)
 QUILLON_THIN_PARAM(CursorLeafParam, CursorLeaf)
+// The date of a file and of its data record.
+QUILLON_THIN_PARAM(DateTimeParam, DateTimeLeaf)
 // An angle of the part and inspection settings.
 QUILLON_THIN_PARAM(DoublePsiParam, hmi::param::ValueLeaf<hmi::param::RealKindK>)
 
 // The second unsigned kind.
 QUILLON_THIN_PARAM(UIntKindBParamAlt, hmi::param::IntValueLeafBravo)
 
-// The computed leaves named by their value leaf.
-using ComputedDoubleLeafBravo = hmi::param::ComputedLeaf<hmi::param::DoubleValueLeafAlpha>;
-using ComputedDoubleLeafCharlie = hmi::param::ComputedLeaf<hmi::param::DoubleValueLeafBravo>;
-using ComputedDoubleLeafTheta = hmi::param::ComputedLeaf<DoubleLeafTheta>;
-using ComputedDoubleLeafIota = hmi::param::ComputedLeaf<DoubleLeafIota>;
+// The computed leaves named by their value leaf. Those built with
+// (parent, name, linked) own a companion when linked; the companion classes
+// are named after what they present.
+using ComputedDoubleLeafBravo = hmi::param::LinkableComputedLeaf<hmi::param::DoubleValueLeafAlpha>;
+using ComputedDoubleLeafCharlie = hmi::param::LinkableComputedLeaf<hmi::param::DoubleValueLeafBravo>;
+using ComputedDoubleLeafTheta = hmi::param::LinkableComputedLeaf<DoubleLeafTheta>;
+using ComputedDoubleThetaParam = ComputedDoubleLeafTheta::Companion;
+using ComputedDoubleLeafIota = hmi::param::LinkableComputedLeaf<DoubleLeafIota>;
+using ComputedDoubleIotaParam = ComputedDoubleLeafIota::Companion;
+using ComputedDoubleLeafEcho = hmi::param::LinkableComputedLeaf<hmi::param::DoubleValueLeafDelta>;
+// A length whose companion shows it in mm or in by the unit system.
+using ComputedDoubleLeafAlpha =
+    hmi::param::LinkableComputedLeaf<hmi::param::ValueLeaf<hmi::param::RealKindO>, hmi::param::LengthUnitConversion>;
+using ComputedDoubleLeafUpsilon = hmi::param::LinkableComputedLeaf<hmi::param::ValueLeaf<hmi::param::RealKindS>>;
+// The signed computed int of the TFM settings, the scan structures and the cursors.
+QUILLON_THIN_PARAM(CursorParam, hmi::param::LinkableComputedLeaf<CursorLeaf>)
+using CursorParamCompanion = hmi::param::LinkableComputedLeaf<CursorLeaf>::Companion;
 using ComputedLengthLeaf = hmi::param::ComputedLeaf<hmi::param::ValueLeaf<hmi::param::RealKindO>>;
 using ComputedSignedLengthLeaf = hmi::param::ComputedLeaf<hmi::param::ValueLeaf<hmi::param::RealKindS>>;
 using ComputedAngleLeaf = hmi::param::ComputedLeaf<hmi::param::ValueLeaf<hmi::param::RealKindK>>;
@@ -66,6 +86,7 @@ using ComputedTextLeaf = hmi::param::ComputedLeaf<StringLeaf>;
 using LengthLeaf = hmi::param::ValueLeaf<hmi::param::RealKindO>;
 // A double over the whole range without unit.
 using PlainDoubleLeaf = hmi::param::ValueLeaf<hmi::param::RealKindN>;
+QUILLON_THIN_PARAM(PlainParamChildSigma, PlainDoubleLeaf)
 using PercentLeaf = hmi::param::ValueLeaf<hmi::param::RealKindP>;
 using FlagLeaf = hmi::param::BoolValueLeaf;
 using UnsignedLeaf = hmi::param::IntValueLeaf;
@@ -73,3 +94,9 @@ using UnsignedLeaf = hmi::param::IntValueLeaf;
 // A signed computed length of the extended scan configuration.
 QUILLON_THIN_PARAM(ComputedDoubleUpsilonParam, ComputedSignedLengthLeaf)
 
+
+// The companions of the part section's and the preferences' attenuation
+// leaves: the value as stored, or in dB/mm or dB/in by the unit system.
+using KappaDerivedLeaf = hmi::param::LeafCompanion<hmi::param::ComputedLeaf<DoubleLeafKappa>>;
+using KappaDisplayLeaf =
+    hmi::param::LeafCompanion<hmi::param::ComputedLeaf<DoubleLeafKappa>, hmi::param::PerLengthUnitConversion>;

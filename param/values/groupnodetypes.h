@@ -25,13 +25,17 @@
 namespace hmi {
 namespace param {
 
+HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeA)
 HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeK)
+HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeM)
 HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeO)
 HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeP)
 HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeQ)
 HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeR)
 HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeS)
 HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeT)
+HMI_PARAM_GROUP_NODE_TYPE(GroupNodeSigma)
+HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTau)
 
 class GroupNodeTypeS2 : public GroupNode
 {

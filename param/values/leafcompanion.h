@@ -2,9 +2,12 @@
 
 #include "param/core/paramlocker.h" // the owner is read and written under the lock
 #include "param/core/typepath.h"
+#include "param/units/unitsystem.h" // companions that follow the unit system watch it
 
 #include <QPointer> // the owner is held by a guarded pointer
 #include <QString>
+
+#include <type_traits>
 
 namespace hmi {
 namespace param {
@@ -18,6 +21,20 @@ namespace leafcompanion {
 QString companionName(const QString &ownerName);
 // Throws HException code 5 naming the leaf: it has no unit of its own to choose.
 [[noreturn]] void throwWithoutUnitChoice(const Param &leaf);
+// Removes the companion from its parent when that is a list; else nothing.
+void removeFromParentList(Param *companion);
+
+// Whether a conversion's display unit follows the unit-system preference
+// (a static constexpr bool followsUnitSystem that is true): its companion
+// then watches the preference too.
+template <typename Conversion, typename = void>
+struct FollowsUnitSystem : std::false_type
+{
+};
+template <typename Conversion>
+struct FollowsUnitSystem<Conversion, std::enable_if_t<Conversion::followsUnitSystem>> : std::true_type
+{
+};
 
 } // namespace leafcompanion
 
@@ -68,10 +85,31 @@ public:
     {
         ParamLocker locker;
         this->watch(owner);
+        if constexpr (leafcompanion::FollowsUnitSystem<Conversion>::value)
+            watchUnitSystem(this);
     }
 
     // Null only while the owner is being destroyed.
     Owner *owner() const { return m_owner; }
+
+    // Presents another leaf from now on: watches it instead of the old owner
+    // and computes again. The current owner changes nothing.
+    void setOwner(Owner *owner)
+    {
+        ParamLocker locker;
+        if (owner == m_owner)
+            return;
+        if (m_owner)
+            this->unwatch(m_owner);
+        if (owner)
+            this->watch(owner);
+        m_owner = owner;
+        this->invalidate();
+    }
+
+    // When set, the companion leaves the list that holds it once its owner
+    // is on its way out.
+    void setRemoveWithOwner(bool remove) { m_removeWithOwner = remove; }
 
     // The edit, converted into the owner's unit, goes to the owner; the
     // owner's answer is the result.
@@ -86,8 +124,11 @@ public:
     // A suspended owner is on its way out of the tree: nothing to show anew.
     void watchedParamChanged(Param *changed) override
     {
-        if (m_owner && m_owner->isSuspended())
+        if (m_owner && m_owner->isSuspended()) {
+            if (m_removeWithOwner && !this->isSuspended())
+                leafcompanion::removeFromParentList(this);
             return;
+        }
         ComputedBase::watchedParamChanged(changed);
     }
 
@@ -123,6 +164,7 @@ protected:
 private:
     QPointer<Owner> m_owner;
     int m_unit = 0;
+    bool m_removeWithOwner = false;
 };
 
 // The setUnit of a leaf whose companion chooses the unit shown: the unit
