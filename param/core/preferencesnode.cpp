@@ -35,9 +35,11 @@ void PreferencesNode::loadPreferences(const QSharedPointer<FileAccessor> &access
 {
     XmlSnapshot snapshot;
     QString source;
+    m_damagedFileAccessor.clear();
     try {
         if (accessor && accessor->exists(preferencesFile())) {
             source = preferencesFile();
+            m_damagedFileAccessor = accessor;
             snapshot.setContent(accessor->readAll(source));
             if (!accessor->isReadableFile(source)) {
                 postUserMessage(UserMessage::Warning,
@@ -55,7 +57,12 @@ void PreferencesNode::loadPreferences(const QSharedPointer<FileAccessor> &access
         ParamLocker locker;
         snapshot.restoreInto(this);
         ParamSys::commitOrRejectPending();
+        m_damagedFileAccessor.clear();
     } catch (const HException &e) {
+        if (m_damagedFileAccessor) {
+            ParamLocker locker;
+            m_stampAtLoad = modificationStamp(true);
+        }
         postUserMessage(UserMessage::Critical,
                         tr("The preferences could not be read from %1.").arg(source),
                         tr("Loading the preferences failed"), e.message());
@@ -68,17 +75,40 @@ void PreferencesNode::savePreferences()
     try {
         QSettings settings;
         fileName = settings.fileName();
+        QByteArray bytes;
         {
             ParamLocker locker;
             const XmlSnapshot snapshot(this, XmlNormal);
-            settings.setValue(settingsKey(), snapshot.bytes());
+            bytes = snapshot.bytes();
+            settings.setValue(settingsKey(), bytes);
         }
         settings.sync();
         if (settings.status() != QSettings::NoError)
             throw HException(tr("The settings store could not be written."), HException::FileFormat);
+        replaceDamagedFile(bytes);
     } catch (const HException &e) {
         postUserMessage(UserMessage::Warning,
                         tr("The preferences could not be saved to %1:\n%2").arg(fileName, e.message()),
+                        tr("Saving the preferences failed"));
+    }
+}
+
+void PreferencesNode::replaceDamagedFile(const QByteArray &bytes)
+{
+    if (!m_damagedFileAccessor)
+        return;
+    {
+        ParamLocker locker;
+        if (modificationStamp(true) <= m_stampAtLoad)
+            return;
+    }
+    try {
+        m_damagedFileAccessor->writeAll(preferencesFile(), bytes);
+        m_damagedFileAccessor.clear();
+    } catch (const HException &e) {
+        postUserMessage(UserMessage::Warning,
+                        tr("The damaged preferences file %1 could not be replaced:\n%2")
+                            .arg(preferencesFile(), e.message()),
                         tr("Saving the preferences failed"));
     }
 }

@@ -23,13 +23,23 @@ public:
     // Fills the subtree from the preferences file when the accessor finds it,
     // else from the settings store, and ends the pending transaction at once.
     // Nothing stored: the defaults stay. A source that cannot be read keeps
-    // what was read before the failure and posts a critical message.
+    // what was read before the failure and posts a critical message naming
+    // it.
     void loadPreferences(const QSharedPointer<FileAccessor> &accessor);
 
 public slots:
     // Writes the subtree to the settings store; on failure the stored text
-    // stays as it was and a warning is posted.
+    // stays as it was and a warning is posted. A preferences file that could
+    // not be read is left alone until the user changes a preference: the
+    // next save then replaces it with the preferences as they stand, since
+    // it would otherwise win over the stored text at every start.
     void savePreferences();
+
+private:
+    void replaceDamagedFile(const QByteArray &bytes);
+
+    QSharedPointer<FileAccessor> m_damagedFileAccessor;
+    quint64 m_stampAtLoad = 0;
 };
 
 } // namespace param

@@ -1,15 +1,21 @@
 #include "config/preferences.h"
 
+#include "param/catalogue/palettenames.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
+#include "param/core/xmlsnapshot.h"
+#include "param/enums/enumvaluename.h"
 #include "param/units/unitsystemleaf.h"
 
 #include "support/fileaccessor.h"
 #include "support/usermessages.h"
 
+#include "common/loggederrors.h"
 #include "common/memoryfileaccessor.h"
 #include "common/paramtreefixture.h"
+#include "common/testleaves.h"
 
+#include <QDomDocument>
 #include <QSettings>
 #include <QSharedPointer>
 
@@ -41,6 +47,35 @@ protected:
         hmi::param::ParamLocker locker;
         return qobject_cast<Preferences *>(rootNode()->findChild(QStringLiteral("prefs")));
     }
+
+    // A new process as far as the tree goes: the old tree and its
+    // preferences are gone, the new ones are built and loaded.
+    static void startAfresh(const QSharedPointer<FileAccessor> &files)
+    {
+        destroyPreferences();
+        hmi::param::ParamSys::destroyRoot();
+        hmi::param::ParamSys::createRoot();
+        createPreferences(rootNode(), QStringLiteral("prefs"));
+        prefs()->loadPreferences(files);
+    }
+
+    static QString preferencesText()
+    {
+        hmi::param::ParamLocker locker;
+        return hmi::param::XmlSnapshot(prefs(), hmi::param::XmlNormal).toString();
+    }
+
+    // The messages posted since the last call, forgotten by the queue so that
+    // identical ones are posted again.
+    static QList<UserMessage> takePostedMessages()
+    {
+        const QList<UserMessage> messages = takePendingUserMessages();
+        for (const UserMessage &message : messages)
+            finishUserMessage(userMessageDigest(message));
+        return messages;
+    }
+
+    QSharedPointer<MemoryFileAccessor> m_files = QSharedPointer<MemoryFileAccessor>::create();
 };
 
 } // namespace
@@ -86,4 +121,231 @@ TEST_F(PreferencesTest, savedPreferencesComeBackAtTheNextStart)
 
     EXPECT_EQ(prefs()->unitSystem()->value(), 1);
     EXPECT_FALSE(hasPendingUserMessages());
+}
+
+TEST_F(PreferencesTest, aFreshStartGivesEveryMemberItsDefaultInMemberOrder)
+{
+    createPreferences(root(), QStringLiteral("prefs"));
+    prefs()->loadPreferences(m_files);
+    Preferences *p = prefs();
+    hmi::param::ParamLocker locker;
+
+    const QStringList keys = {
+        "unitSystem", "uiPalette", "language", "displayHelp", "dateFormat", "defaultPalette", "defaultDepthPalette",
+        "textPreference", "keepMeasBar", "autoSaveOnRec", "autoSaveMode", "autoHideMenus", "boolPreference1",
+        "reportType", "cursorsInfo", "annotationsInfo", "inspectionInfo", "probeInfo", "wedgeInfo", "scanInfo",
+        "encoderInfo", "dacInfo", "view3DInfo", "logo", "warningInfo", "choicePreference", "countPreference",
+        "pathSegmentCount", "analysisReplayFrameRate", "amplitudeRange", "remoteAccessEnabled", "boolPreference2",
+        "boolPreference3", "boolPreference4", "unitDependentValue"};
+    QStringList children;
+    for (Param *child : p->children())
+        children << child->objectName();
+    EXPECT_EQ(children, keys);
+
+    EXPECT_EQ(int(p->uiPalette()->value()), 0);
+    EXPECT_EQ(p->uiPalette()->backgroundRgb(), 0xFFFFFFFFu);
+    EXPECT_EQ(p->uiPalette()->foregroundRgb(), 0xFF000000u);
+    EXPECT_EQ(int(p->language()->value()), 0);
+    EXPECT_EQ(int(p->reportType()->value()), 0);
+    for (const char *flag : {"cursorsInfo", "annotationsInfo", "inspectionInfo", "probeInfo", "wedgeInfo", "scanInfo",
+                             "encoderInfo", "dacInfo", "view3DInfo", "warningInfo"}) {
+        EXPECT_EQ(p->child(QLatin1String(flag))->variantValue(), QVariant(true)) << flag;
+    }
+    EXPECT_TRUE(p->keepMeasBar()->value());
+    EXPECT_FALSE(p->autoHideMenus()->value());
+    EXPECT_EQ(int(p->autoSaveOnRec()->value()), 0);
+    EXPECT_EQ(int(p->autoSaveMode()->value()), 1);
+    EXPECT_FALSE(p->remoteAccessEnabled()->value());
+    EXPECT_EQ(p->pathSegmentCount()->value(), 30u);
+    EXPECT_EQ(p->countPreference()->value(), 1u);
+    EXPECT_EQ(p->analysisReplayFrameRate()->value(), Preferences::kDefaultReplayFrameRate);
+    EXPECT_EQ(p->defaultPalette()->value(), QStringLiteral("Rainbow"));
+    EXPECT_TRUE(p->boolPreference2()->value());
+    EXPECT_FALSE(p->boolPreference4()->value());
+    EXPECT_DOUBLE_EQ(p->unitDependentValue()->value(), hmi::param::UnitDependentLength::kMetricDefault);
+    EXPECT_TRUE(p->textPreference()->value().isEmpty());
+    EXPECT_FALSE(hasPendingUserMessages());
+}
+
+TEST_F(PreferencesTest, preferencesWrittenToTheStoreComeBackUnchangedInAFreshTree)
+{
+    createPreferences(root(), QStringLiteral("prefs"));
+    prefs()->loadPreferences(m_files);
+    {
+        Preferences *p = prefs();
+        hmi::param::ParamLocker locker;
+        p->unitSystem()->setValue(TwoWayChoiceY(1));
+        p->uiPalette()->setValue(TwoWayChoiceQ(1));
+        p->language()->setValue(FourteenWayChoiceB(3));
+        p->dateFormat()->setValue(ThreeWayChoiceK(2));
+        p->defaultPalette()->setValue(QStringLiteral("Gray <&>"));
+        p->logo()->setValue(QStringLiteral("C:/logos/company.png"));
+        p->autoSaveOnRec()->setValue(ThirteenWayChoice(3));
+        p->autoSaveMode()->setValue(FourWayChoiceJ(2));
+        p->reportType()->setValue(ThreeWayChoiceL(1));
+        p->probeInfo()->setValue(false);
+        p->pathSegmentCount()->setValue(12);
+        p->analysisReplayFrameRate()->setValue(12.5);
+        p->amplitudeRange()->setValue(ThreeWayChoiceM(2));
+        p->boolPreference2()->setValue(false);
+        p->unitDependentValue()->setValue(40.125);
+    }
+    const QString before = preferencesText();
+    prefs()->savePreferences();
+    ASSERT_TRUE(takePostedMessages().isEmpty());
+
+    startAfresh(m_files);
+    EXPECT_EQ(preferencesText(), before);
+    hmi::param::ParamLocker locker;
+    EXPECT_EQ(prefs()->defaultPalette()->value(), QStringLiteral("Gray <&>"));
+    EXPECT_DOUBLE_EQ(prefs()->analysisReplayFrameRate()->value(), 12.5);
+    EXPECT_DOUBLE_EQ(prefs()->unitDependentValue()->value(), 40.125);
+    EXPECT_DOUBLE_EQ(prefs()->amplitudeRange()->selectedFactor(), hmi::param::AmplitudeRangeChoice::kWideFactor);
+    EXPECT_FALSE(prefs()->probeInfo()->isChanged()) << "the load ends its transaction";
+    EXPECT_TRUE(takePostedMessages().isEmpty());
+}
+
+TEST_F(PreferencesTest, aDamagedFileIsNamedAndKeptUntilTheUserChangesAPreference)
+{
+    const QByteArray damaged = "<prefs><uiPalette value=\"1\"/><language";
+    m_files->files.insert(QStringLiteral("prefs.xml"), damaged);
+    createPreferences(root(), QStringLiteral("prefs"));
+    const QString defaults = preferencesText();
+    prefs()->loadPreferences(m_files);
+
+    const QList<UserMessage> messages = takePostedMessages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.first().icon, UserMessage::Critical);
+    EXPECT_TRUE(messages.first().text.contains(QStringLiteral("prefs.xml"))) << qPrintable(messages.first().text);
+    EXPECT_EQ(preferencesText(), defaults);
+
+    prefs()->savePreferences();
+    EXPECT_EQ(m_files->files.value(QStringLiteral("prefs.xml")), damaged) << "nothing was changed yet";
+
+    prefs()->uiPalette()->setValue(TwoWayChoiceQ(1));
+    prefs()->savePreferences();
+    EXPECT_NE(m_files->files.value(QStringLiteral("prefs.xml")), damaged);
+    EXPECT_TRUE(takePostedMessages().isEmpty());
+
+    startAfresh(m_files);
+    EXPECT_EQ(int(prefs()->uiPalette()->value()), 1) << "the changed preferences win at the next start";
+    EXPECT_TRUE(takePostedMessages().isEmpty());
+}
+
+TEST_F(PreferencesTest, switchingTheUnitSystemChangesWhatIsShownOnceAndNeverWhatIsStored)
+{
+    createPreferences(root(), QStringLiteral("prefs"));
+    Preferences *p = prefs();
+    hmi::param::ParamLocker locker;
+    hmi::param::UnitDependentLength::Companion *shown = p->unitDependentValue()->companion();
+    auto *rate = static_cast<hmi::param::Leaf *>(p->analysisReplayFrameRate()->traits());
+    const QVariant rateShown = rate->variantValue();
+    EXPECT_DOUBLE_EQ(shown->value(), 25.0);
+    const QString storedText = hmi::param::XmlSnapshot(p->unitDependentValue()).toString();
+
+    testing_leaves::CountingObserver observer(nullptr, QStringLiteral("observer"));
+    observer.watch(shown);
+    p->unitSystem()->setValue(TwoWayChoiceY(1));
+    EXPECT_EQ(observer.calls, 1);
+    EXPECT_DOUBLE_EQ(shown->value(), 25.0 / 25.4);
+    EXPECT_EQ(shown->unitCode(), int(Unit::Inch));
+    EXPECT_DOUBLE_EQ(p->unitDependentValue()->value(), 25.0);
+    EXPECT_EQ(hmi::param::XmlSnapshot(p->unitDependentValue()).toString(), storedText);
+    EXPECT_EQ(rate->variantValue(), rateShown) << "a rate has no unit system";
+
+    p->unitSystem()->setValue(TwoWayChoiceY(0));
+    EXPECT_EQ(observer.calls, 2);
+    EXPECT_DOUBLE_EQ(shown->value(), 25.0);
+}
+
+TEST_F(PreferencesTest, themeColoursAndAmplitudeFactorFollowTheirValues)
+{
+    createPreferences(root(), QStringLiteral("prefs"));
+    Preferences *p = prefs();
+    hmi::param::ParamLocker locker;
+    struct Colours
+    {
+        int value;
+        quint32 background;
+        quint32 foreground;
+    };
+    for (const Colours &c : {Colours{1, 0xFF000000u, 0xFFFFFFFFu}, Colours{2, 0u, 0u}, Colours{0, 0xFFFFFFFFu, 0xFF000000u}}) {
+        p->uiPalette()->setValue(TwoWayChoiceQ(c.value));
+        EXPECT_EQ(p->uiPalette()->backgroundRgb(), c.background) << c.value;
+        EXPECT_EQ(p->uiPalette()->foregroundRgb(), c.foreground) << c.value;
+    }
+    using Range = hmi::param::AmplitudeRangeChoice;
+    const std::pair<int, double> factors[] = {
+        {1, Range::kDoubleFactor}, {2, Range::kWideFactor}, {5, Range::kNormalFactor}, {0, Range::kNormalFactor}};
+    for (const auto &f : factors) {
+        p->amplitudeRange()->setValue(ThreeWayChoiceM(f.first));
+        EXPECT_EQ(p->amplitudeRange()->selectedFactor(), f.second) << f.first;
+    }
+}
+
+TEST_F(PreferencesTest, autoSaveModeNeverStaysNeverWhileRecordingSavesAutomatically)
+{
+    createPreferences(root(), QStringLiteral("prefs"));
+    Preferences *p = prefs();
+    p->autoSaveMode()->setValue(FourWayChoiceJ(0));
+    EXPECT_EQ(int(p->autoSaveMode()->value()), 0) << "0 is allowed while the choice is 0";
+
+    p->autoSaveOnRec()->setValue(ThirteenWayChoice(3));
+    EXPECT_EQ(int(p->autoSaveMode()->value()), 1);
+
+    p->autoSaveMode()->setValue(FourWayChoiceJ(0));
+    EXPECT_EQ(int(p->autoSaveMode()->value()), 1) << "the transaction is refused, the committed value kept";
+}
+
+TEST_F(PreferencesTest, paletteChoicesListTheRegisteredPalettesInNameOrder)
+{
+    createPreferences(root(), QStringLiteral("prefs"));
+    EXPECT_TRUE(prefs()->defaultPalette()->allowedValues(true).isEmpty());
+    hmi::param::registerPaletteName(QStringLiteral("b"));
+    hmi::param::registerPaletteName(QStringLiteral("a"));
+    const hmi::param::NamedValueList choices = prefs()->defaultPalette()->allowedValues(false);
+    hmi::param::unregisterPaletteName(QStringLiteral("a"));
+    hmi::param::unregisterPaletteName(QStringLiteral("b"));
+    ASSERT_EQ(choices.size(), 2);
+    EXPECT_EQ(choices[0].first, QStringLiteral("a"));
+    EXPECT_EQ(choices[0].second, QVariant(QStringLiteral("a")));
+    EXPECT_EQ(choices[1].first, QStringLiteral("b"));
+}
+
+TEST_F(PreferencesTest, olderReportTypesReadTheirOldValueNamesAsTodays)
+{
+    createPreferences(root(), QStringLiteral("prefs"));
+    using Type = hmi::param::ReportTypeChoice;
+    struct Case
+    {
+        const char *version;
+        QString stored;
+        int expected;
+    };
+    const Case cases[] = {
+        {"2", Type::oldNameOfValue2(), 2},
+        {nullptr, Type::oldNameOfValue1(), 1},
+        {"2", hmi::param::enumValueName<ThreeWayChoiceL>(1), 1},
+    };
+    for (const Case &c : cases) {
+        prefs()->reportType()->setValue(ThreeWayChoiceL(0));
+        QDomDocument document;
+        QDomElement element = document.createElement(QStringLiteral("reportType"));
+        if (c.version)
+            element.setAttribute(QStringLiteral("ver"), QLatin1String(c.version));
+        element.setAttribute(QStringLiteral("value"), c.stored);
+        prefs()->reportType()->readXml(element);
+        EXPECT_EQ(int(prefs()->reportType()->value()), c.expected) << qPrintable(c.stored);
+        EXPECT_EQ(element.attribute(QStringLiteral("value")), c.stored) << "the stored element stays";
+    }
+
+    // Today's files are read as they stand: the old name is no value name.
+    prefs()->reportType()->setValue(ThreeWayChoiceL(0));
+    QDomDocument document;
+    QDomElement current = document.createElement(QStringLiteral("reportType"));
+    current.setAttribute(QStringLiteral("ver"), 3);
+    current.setAttribute(QStringLiteral("value"), Type::oldNameOfValue2());
+    prefs()->reportType()->readXml(current);
+    EXPECT_EQ(int(prefs()->reportType()->value()), 0);
+    EXPECT_EQ(takeLoggedErrors().size(), 1);
 }

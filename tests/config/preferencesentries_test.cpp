@@ -16,83 +16,82 @@ class PreferencesEntriesTest : public ParamTreeTest
 {
 };
 
-TEST_F(PreferencesEntriesTest, everyPreferencesMemberClassAnswersItsRow)
+TEST_F(PreferencesEntriesTest, everyPreferencesMemberAnswersItsRow)
 {
     using P = PreferencesBase;
     const QVariant no = false;
     const QVariant yes = true;
     const QString none;
     const std::vector<EntryRow> rows = {
-        entry<P::AnalysisGainLevel>("gain", "Analysis gain", 0, 1, kLowest, 100.0, 50.0, 1.0, 1, Unit::Percent),
-        entry<P::CursorSnapMode>("snap", "Cursor snapping", 0x15, 1, choice<ThreeWayChoiceK>(0),
+        entry<P::UiPaletteLeaf>("uiPalette", "Colour theme", 0x15, 1, choice<TwoWayChoiceQ>(0),
+                                choice<TwoWayChoiceQ>(1), choice<TwoWayChoiceQ>(0), choice<TwoWayChoiceQ>(1)),
+        entry<P::LanguageLeaf>("language", "Language", 0x15, 1, choice<FourteenWayChoiceB>(0),
+                               choice<FourteenWayChoiceB>(13), choice<FourteenWayChoiceB>(0),
+                               choice<FourteenWayChoiceB>(1)),
+        entry<P::DisplayHelpLeaf>("displayHelp", "Help", 0x15, 1, no, yes, no, yes),
+        entry<P::DateFormatLeaf>("dateFormat", "Date format", 0x15, 1, choice<ThreeWayChoiceK>(0),
                                  choice<ThreeWayChoiceK>(2), choice<ThreeWayChoiceK>(0), choice<ThreeWayChoiceK>(1)),
-        entry<P::MeasurementStyle>("style", "Measurement style", 0x15, 3, choice<ThreeWayChoiceL>(0),
-                                   choice<ThreeWayChoiceL>(2), choice<ThreeWayChoiceL>(0),
-                                   choice<ThreeWayChoiceL>(1)),
-        entry<P::ShowAxes>("axes", "Axes", 0x15, 1, no, yes, yes, yes),
-        entry<P::ShowColourBar>("colourBar", "Colour bar", 0x15, 1, no, yes, yes, yes),
-        entry<P::ConfirmOnExit>("confirm", "Confirm on exit", 0x15, 1, no, yes, no, yes),
-        entry<P::ShowGrid>("grid", "Grid", 0x15, 1, no, yes, yes, yes),
-        entry<P::ShowRulers>("rulers", "Rulers", 0x15, 1, no, yes, yes, yes),
-        entry<P::ToolbarIconSize>("iconSize", "Icon size", 0x17, 1, choice<FourWayChoiceJ>(0),
-                                  choice<FourWayChoiceJ>(3), choice<FourWayChoiceJ>(1), choice<FourWayChoiceJ>(1)),
-        entry<P::ShowAdvancedMenus>("advanced", "Advanced menus", 0x17, 1, no, yes, no, yes),
-        entry<P::AutosaveInterval>("autosave", "Autosave interval", 0x15, 1, 1u, 100u, 30u, 1u),
-        entry<P::DefaultExportFormat>("exportFormat", "Export format", 0x17, 1, choice<ThirteenWayChoice>(0),
-                                      choice<ThirteenWayChoice>(12), choice<ThirteenWayChoice>(0),
-                                      choice<ThirteenWayChoice>(1)),
-        entry<P::ColourBarSide>("colourBarSide", "Colour bar side", 0x15, 1, choice<TwoWayChoiceP>(0),
-                                choice<TwoWayChoiceP>(1), choice<TwoWayChoiceP>(0), choice<TwoWayChoiceP>(1)),
-        entry<P::DefaultPalette>("defaultPalette", "Palette", 0x15, 1, none, none, QStringLiteral("Rainbow"), none,
-                                 9999),
-        entry<P::ShowLegend>("legend", "Legend", 0x15, 1, no, yes, yes, yes),
-        entry<P::CursorLineWidth>("lineWidth", "Line width", 0x15, 1, 1u, 50u, 1u, 1u),
-        entry<P::ExpertMode>("expert", "Expert mode", 0, 1, no, yes, no, yes),
-        entry<P::ShowScale>("scale", "Scale", 0x15, 1, no, yes, yes, yes),
-        entry<P::LicenceServer>("licenceServer", "License server", 0x14, 1, none, none, none, none, 9999),
-        entry<P::AnimateViews>("animate", "Animations", 0x15, 1, no, yes, yes, yes),
-        entry<P::ShowSplash>("splash", "Splash screen", 0, 1, no, yes, no, yes),
-        entry<P::ReplayStartPercent>("replayStart", "Replay start", 0x1d, 1, kLowest, kLargest, 0.0, 1.0, 1,
-                                     Unit::Percent),
-        entry<P::CheckForUpdates>("updates", "Check for updates", 0, 1, no, yes, yes, yes),
-        entry<P::SmoothZoom>("smoothZoom", "Smooth zoom", 0x15, 1, no, yes, yes, yes),
-        entry<P::FirstStart>("firstStart", nullptr, 0x15, 1, no, yes, no, yes),
-        entry<P::DefaultDepthPalette>("defaultDepthPalette", "Depth palette", 0x15, 1, none, none,
-                                      QStringLiteral("Depth"), none, 9999),
-        entry<P::ReopenLastFiles>("reopen", "Reopen files", 0, 1, no, yes, no, yes),
-        entry<P::GridSpacing>("gridSpacing", "Grid spacing", 0x07, 1, 0.0, 100.0, 0.0, 1.0, 2, Unit::Millimetre),
-        entry<P::AnalysisReplayFrameRate>("analysisReplayFrameRate", "Replay rate", 0x1d, 1, 1.0, 100.0, 25.0, 1.0,
-                                          0, Unit::Hertz),
-        entry<P::ShowWelcome>("welcome", "Welcome page", 0, 1, no, yes, yes, yes),
-        entry<P::ShowCursorValues>("cursorValues", "Cursor values", 0x15, 1, no, yes, yes, yes),
-        entry<P::Language>("language", "Language", 0x15, 1, choice<FourteenWayChoiceB>(0),
-                           choice<FourteenWayChoiceB>(13), choice<FourteenWayChoiceB>(0),
-                           choice<FourteenWayChoiceB>(1)),
-        entry<P::ShowUnits>("units", "Units", 0x15, 1, no, yes, yes, yes),
-        entry<P::ShowThumbnails>("thumbnails", "Thumbnails", 0x15, 1, no, yes, yes, yes),
-        entry<P::UiPalette>("uiPalette", "Colour theme", 0x15, 1, choice<TwoWayChoiceQ>(0), choice<TwoWayChoiceQ>(1),
-                            choice<TwoWayChoiceQ>(0), choice<TwoWayChoiceQ>(1)),
-        entry<P::ShowToolTips>("toolTips", "Tool tips", 0x15, 1, no, yes, yes, yes),
+        entry<P::DefaultPaletteLeaf>("defaultPalette", "Palette", 0x15, 1, none, none, QStringLiteral("Rainbow"),
+                                     none, 9999),
+        entry<P::DefaultDepthPaletteLeaf>("defaultDepthPalette", "Depth palette", 0x15, 1, none, none,
+                                          QStringLiteral("Depth"), none, 9999),
+        entry<P::TextPreferenceLeaf>("textPreference", "License server", 0x14, 1, none, none, none, none, 9999),
+        entry<P::AutoSaveOnRecLeaf>("autoSaveOnRec", "Auto-save", 0x17, 1, choice<ThirteenWayChoice>(0),
+                                    choice<ThirteenWayChoice>(12), choice<ThirteenWayChoice>(0),
+                                    choice<ThirteenWayChoice>(1)),
+        entry<P::AutoSaveModeLeaf>("autoSaveMode", "Auto-save mode", 0x17, 1, choice<FourWayChoiceJ>(0),
+                                   choice<FourWayChoiceJ>(3), choice<FourWayChoiceJ>(1), choice<FourWayChoiceJ>(1)),
+        entry<P::AutoHideMenusLeaf>("autoHideMenus", "Hide menus", 0x17, 1, no, yes, no, yes),
+        entry<P::BoolPreference1Leaf>("boolPreference1", "Confirm on exit", 0x15, 1, no, yes, no, yes),
+        entry<P::ReportTypeLeaf>("reportType", "Report type", 0x15, 3, choice<ThreeWayChoiceL>(0),
+                                 choice<ThreeWayChoiceL>(2), choice<ThreeWayChoiceL>(0), choice<ThreeWayChoiceL>(1)),
+        entry<P::CursorsInfoLeaf>("cursorsInfo", "Cursors", 0x15, 1, no, yes, yes, yes),
+        entry<P::AnnotationsInfoLeaf>("annotationsInfo", "Annotations", 0x15, 1, no, yes, yes, yes),
+        entry<P::InspectionInfoLeaf>("inspectionInfo", "Inspection", 0x15, 1, no, yes, yes, yes),
+        entry<P::ProbeInfoLeaf>("probeInfo", "Probes", 0x15, 1, no, yes, yes, yes),
+        entry<P::WedgeInfoLeaf>("wedgeInfo", "Wedges", 0x15, 1, no, yes, yes, yes),
+        entry<P::ScanInfoLeaf>("scanInfo", "Scans", 0x15, 1, no, yes, yes, yes),
+        entry<P::EncoderInfoLeaf>("encoderInfo", "Encoders", 0x15, 1, no, yes, yes, yes),
+        entry<P::DacInfoLeaf>("dacInfo", "DAC", 0x15, 1, no, yes, yes, yes),
+        entry<P::View3DInfoLeaf>("view3DInfo", "3D view", 0x15, 1, no, yes, yes, yes),
+        entry<P::LogoLeaf>("logo", "Logo", 0x15, 1, none, none, none, none, 9999),
+        entry<P::WarningInfoLeaf>("warningInfo", "Warnings", 0x15, 1, no, yes, yes, yes),
+        entry<P::ChoicePreferenceLeaf>("choicePreference", "Colour bar side", 0x15, 1, choice<TwoWayChoiceP>(0),
+                                       choice<TwoWayChoiceP>(1), choice<TwoWayChoiceP>(0), choice<TwoWayChoiceP>(1)),
+        entry<P::CountPreferenceLeaf>("countPreference", "Line width", 0x15, 1, 1u, 50u, 1u, 1u),
+        entry<P::PathSegmentCountLeaf>("pathSegmentCount", "Path segments", 0x15, 1, 1u, 100u, 30u, 1u),
+        entry<P::AnalysisReplayFrameRateLeaf>("analysisReplayFrameRate", "Replay rate", 0x1d, 1, 1.0, 100.0, 25.0,
+                                              1.0, 0, Unit::Hertz),
+        entry<P::PreferenceChoiceLeaf>("amplitudeRange", "Amplitude range", 0x15, 1, choice<ThreeWayChoiceM>(0),
+                                       choice<ThreeWayChoiceM>(2), choice<ThreeWayChoiceM>(0),
+                                       choice<ThreeWayChoiceM>(1)),
+        entry<P::RemoteAccessEnabledLeaf>("remoteAccessEnabled", "Remote access", 0, 1, no, yes, no, yes),
+        entry<P::BoolPreference2Leaf>("boolPreference2", "Tool tips", 0x15, 1, no, yes, yes, yes),
+        entry<P::BoolPreference3Leaf>("boolPreference3", "Welcome page", 0, 1, no, yes, yes, yes),
+        entry<P::BoolPreference4Leaf>("boolPreference4", "Splash screen", 0, 1, no, yes, no, yes),
+        entry<P::UnitDependentLeaf>("unitDependentValue", "Grid spacing", 0x07, 1, 0.0, 100.0, 0.0, 1.0, 2,
+                                    Unit::Millimetre),
     };
-    ASSERT_EQ(rows.size(), 36u);
-    checkMadeEntries(root(), rows);
+    hmi::param::ParamLocker locker;
+    PreferencesBase prefs(root(), QStringLiteral("prefs"));
+    checkEntries(&prefs, rows);
 }
 
 TEST_F(PreferencesEntriesTest, palettesShareTheirGroupTextButNotTheirDefault)
 {
     hmi::param::ParamLocker locker;
-    PreferencesBase::DefaultPalette amplitude(root(), QStringLiteral("a"));
-    PreferencesBase::DefaultDepthPalette depth(root(), QStringLiteral("b"));
+    PreferencesBase::DefaultPaletteLeaf amplitude(root(), QStringLiteral("a"));
+    PreferencesBase::DefaultDepthPaletteLeaf depth(root(), QStringLiteral("b"));
     EXPECT_EQ(amplitude.translatedThirdText(), depth.translatedThirdText());
     EXPECT_NE(amplitude.defaultValue(), depth.defaultValue());
-    EXPECT_EQ(amplitude.typeName(), QStringLiteral("PreferencesBase::DefaultPalette"));
+    EXPECT_EQ(amplitude.typeName(), QStringLiteral("PreferencesBase::DefaultPaletteLeaf"));
 }
 
-TEST_F(PreferencesEntriesTest, theGainLevelIsWrittenAsANodeEvenInTheFullDump)
+TEST_F(PreferencesEntriesTest, theBrightnessIsWrittenAsANodeEvenInTheFullDump)
 {
     hmi::param::ParamLocker locker;
-    Uncomputed<PreferencesBase::AnalysisGainLevel> gain(root(), QStringLiteral("gain"), 7.5);
-    Uncomputed<PreferencesBase::AnalysisGainLevel::CatalogueParent> plain(root(), QStringLiteral("plain"), 7.5);
+    Uncomputed<PreferencesBase::BrightnessLeaf> gain(root(), QStringLiteral("gain"), 7.5);
+    Uncomputed<PreferencesBase::BrightnessLeaf::CatalogueParent> plain(root(), QStringLiteral("plain"), 7.5);
     const QString plainText = hmi::param::XmlSnapshot(&plain, hmi::param::XmlDebug).toString();
     const QString gainText = hmi::param::XmlSnapshot(&gain, hmi::param::XmlDebug).toString();
     ASSERT_TRUE(plainText.contains(QLatin1String("7.5"))) << "a computed leaf dumps its value";

@@ -1,0 +1,162 @@
+#include "param/catalogue/preferenceleaves.h"
+
+#include "param/catalogue/palettenames.h"
+#include "param/core/paramlocker.h"
+#include "param/core/standardnames.h"
+#include "param/enums/enumvaluename.h"
+
+#include <QDir>
+#include <QDomElement>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace hmi {
+namespace param {
+
+namespace {
+
+constexpr quint32 kWhite = 0xFFFFFFFFu;
+constexpr quint32 kBlack = 0xFF000000u;
+constexpr unsigned kReportTypeVersion = 3;
+
+} // namespace
+
+quint32 UiPaletteChoice::backgroundRgb() const
+{
+    switch (int(value())) {
+    case 0:
+        return kWhite;
+    case 1:
+        return kBlack;
+    default:
+        return 0;
+    }
+}
+
+quint32 UiPaletteChoice::foregroundRgb() const
+{
+    switch (int(value())) {
+    case 0:
+        return kBlack;
+    case 1:
+        return kWhite;
+    default:
+        return 0;
+    }
+}
+
+double AmplitudeRangeChoice::selectedFactor() const
+{
+    switch (int(value())) {
+    case 1:
+        return kDoubleFactor;
+    case 2:
+        return kWideFactor;
+    default:
+        return kNormalFactor;
+    }
+}
+
+void AutoSaveModeChoice::follow(EnumLeaf<ThirteenWayChoice> *choice)
+{
+    ParamLocker locker;
+    m_ptrChoice = choice;
+    watch(choice);
+}
+
+bool AutoSaveModeChoice::accept(const FourWayChoiceJ &value) const
+{
+    if (int(value) == 0)
+        return !m_ptrChoice || int(m_ptrChoice->value()) == 0;
+    return LeafParam::accept(value);
+}
+
+void AutoSaveModeChoice::watchedParamChanged(Param *source)
+{
+    LeafParam::watchedParamChanged(source);
+    ParamLocker locker;
+    if (source == m_ptrChoice && int(m_ptrChoice->value()) != 0 && int(value()) == 0)
+        setValue(FourWayChoiceJ(1));
+}
+
+const QString &ReportTypeChoice::oldNameOfValue1()
+{
+    static const QString name = QStringLiteral("Short");
+    return name;
+}
+
+const QString &ReportTypeChoice::oldNameOfValue2()
+{
+    static const QString name = QStringLiteral("Custom");
+    return name;
+}
+
+void ReportTypeChoice::readXml(const QDomElement &element)
+{
+    bool numeric = false;
+    const unsigned stored = element.attribute(StandardNames::ver()).toUInt(&numeric, 10);
+    if (numeric && stored >= kReportTypeVersion) {
+        LeafParam::readXml(element);
+        return;
+    }
+    // The stored document is never changed: the copy is upgraded and read.
+    QDomElement copy = element.cloneNode(true).toElement();
+    const QString valueAttribute = QStringLiteral("value");
+    const QString text = copy.attribute(valueAttribute);
+    if (text == oldNameOfValue1())
+        copy.setAttribute(valueAttribute, enumValueName<ThreeWayChoiceL>(1));
+    else if (text == oldNameOfValue2())
+        copy.setAttribute(valueAttribute, enumValueName<ThreeWayChoiceL>(2));
+    copy.setAttribute(StandardNames::ver(), kReportTypeVersion);
+    LeafParam::readXml(copy);
+}
+
+NamedValueList PaletteNameLeaf::allowedValues(bool) const
+{
+    ParamLocker locker;
+    return defaultChoiceList();
+}
+
+DisplayHelpFlag::DisplayHelpFlag(Param *parent, const QString &name)
+    : LeafParam(parent, name)
+{
+    ParamLocker locker;
+    setValue(markerFileAbsent());
+}
+
+QString DisplayHelpFlag::markerFilePath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("helpmarker"));
+}
+
+bool DisplayHelpFlag::markerFileAbsent()
+{
+    return !QFileInfo::exists(markerFilePath());
+}
+
+UnitDependentLength::UnitDependentLength(Param *parent, const QString &name)
+    : UnitLinkedLength(parent, name)
+{
+    ParamLocker locker;
+    setValue(isImperialDisplay() ? kImperialDefault : kMetricDefault);
+    watchUnitSystem(this);
+}
+
+TrueDefaultBoolLeaf::TrueDefaultBoolLeaf(Param *parent, const QString &name)
+    : BoolValueLeaf(parent, name)
+{
+    ParamLocker locker;
+    setValue(true);
+    setRegistryKey(name);
+}
+
+TrueDefaultBoolLeafB::TrueDefaultBoolLeafB(Param *parent, const QString &name)
+    : BoolValueLeaf(parent, name)
+{
+    ParamLocker locker;
+    setValue(true);
+}
+
+} // namespace param
+} // namespace hmi
