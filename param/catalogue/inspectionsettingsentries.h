@@ -1,15 +1,63 @@
 #pragma once
 
-// The members that the part and inspection settings module builds itself,
-// one row each: X(Name, Parent, members).
+// The members of the inspection settings, one row each in member order:
+// X(Name, Parent, members). Bounds that a partner member sets, the offered
+// frame rates and the element limits are the parents' (partnerbound.h,
+// allowedrateleaf.h); a row gives the fixed ones.
 
+#include "param/catalogue/allowedrateleaf.h"
 #include "param/catalogue/catalogueclass.h"
 #include "param/catalogue/catalogueparents.h"
+#include "param/catalogue/partnerbound.h"
+#include "param/catalogue/viewentryparents.h"
+#include "param/values/childcountleaf.h"
+#include "param/values/unitlinkedlength.h"
 
 namespace Parameter {
 
+using InspectionText = hmi::param::LeafParam<hmi::param::TextKind>;
+using InspectionFlag = hmi::param::LeafParam<hmi::param::FlagKind>;
+using InspectionChoice = hmi::param::LeafParam<hmi::param::UIntKindA>;
+using InspectionVoltage = hmi::param::ValueLeaf<hmi::param::RealKindG>;
+using MinimumDepthParent = hmi::param::PartnerBounded<UnitLinkedLength, hmi::param::PartnerBound::Maximum>;
+using MaximumDepthParent = hmi::param::PartnerBounded<UnitLinkedLength, hmi::param::PartnerBound::Minimum>;
+using MinimumAmplitudeParent = hmi::param::PartnerBounded<PercentLeaf, hmi::param::PartnerBound::Maximum>;
+using MaximumAmplitudeParent = hmi::param::PartnerBounded<PercentLeaf, hmi::param::PartnerBound::Minimum>;
+
 #define QUILLON_INSPECTION_SETTINGS_ENTRIES(X) \
-    X(InspectionSkewAngle, DoublePsiParam, QUILLON_LABEL("Skew") QUILLON_SECOND_LABEL("Skew angle of the inspection") QUILLON_DESCRIPTION("Skew angle of the inspection") QUILLON_DEFAULT(90.0) QUILLON_FLAGS(0x01) QUILLON_MAXIMUM(360.0) QUILLON_MINIMUM(-360.0) QUILLON_STEP(45.0))
+    X(InspectionSkewAngle, DoublePsiParam, QUILLON_LABEL("Skew") QUILLON_SECOND_LABEL("Skew angle of the inspection") QUILLON_DESCRIPTION("Skew angle of the inspection") QUILLON_DEFAULT(90.0) QUILLON_FLAGS(0x01) QUILLON_MAXIMUM(360.0) QUILLON_MINIMUM(-360.0) QUILLON_STEP(45.0)) \
+    X(InspectionDataFilename, InspectionText, QUILLON_LABELS("Data file name") QUILLON_DESCRIPTION("Name of the data files recorded automatically") QUILLON_GROUP_LABEL("Automatic file naming") QUILLON_DEFAULT(QStringLiteral("Inspection")) QUILLON_FLAGS(0x01)) \
+    X(InspectionIncrementType, InspectionChoice, QUILLON_LABELS("Increment") QUILLON_DESCRIPTION("How the file number grows") QUILLON_GROUP_LABEL("Automatic file naming") QUILLON_DEFAULT(1) QUILLON_MAXIMUM(3) QUILLON_FLAGS(0x01)) \
+    X(InspectionFocalLawsSource, InspectionChoice, QUILLON_LABELS("Focal laws") QUILLON_DESCRIPTION("Computed focal laws, or custom ones from a law file") QUILLON_MAXIMUM(1) QUILLON_FLAGS(0x01)) \
+    X(InspectionCustomFocalLawsFilename, InspectionText, QUILLON_LABELS("Focal-law file") QUILLON_DESCRIPTION("The law file of the custom focal laws") QUILLON_FLAGS(0x01)) \
+    X(InspectionStartIndex, InspectionChoice, QUILLON_LABELS("Start index") QUILLON_DESCRIPTION("Number of the first data file") QUILLON_GROUP_LABEL("Automatic file naming") QUILLON_FLAGS(0x01)) \
+    X(InspectionJobCustomerName, InspectionText, QUILLON_LABELS("Customer") QUILLON_DESCRIPTION("Customer of the job") QUILLON_GROUP_LABEL("Report") QUILLON_FLAGS(0x01)) \
+    X(InspectionSite, InspectionText, QUILLON_LABELS("Site") QUILLON_DESCRIPTION("Where the inspection takes place") QUILLON_GROUP_LABEL("Report") QUILLON_FLAGS(0x01)) \
+    X(InspectionOperatorName, InspectionText, QUILLON_LABELS("Operator") QUILLON_DESCRIPTION("Who inspects") QUILLON_GROUP_LABEL("Report") QUILLON_FLAGS(0x01)) \
+    X(InspectionOperatorQualification, InspectionText, QUILLON_LABELS("Qualification") QUILLON_DESCRIPTION("The operator's qualification") QUILLON_GROUP_LABEL("Report") QUILLON_FLAGS(0x01)) \
+    X(InspectionProcedureRef, InspectionText, QUILLON_LABELS("Procedure") QUILLON_DESCRIPTION("Reference of the inspection procedure") QUILLON_GROUP_LABEL("Report") QUILLON_FLAGS(0x01)) \
+    X(InspectionCouplantName, InspectionText, QUILLON_LABELS("Couplant") QUILLON_DESCRIPTION("The couplant used") QUILLON_GROUP_LABEL("Report") QUILLON_FLAGS(0x01)) \
+    X(InspectionProbeCount, hmi::param::ChildCountLeaf, QUILLON_LABELS("Probes") QUILLON_DESCRIPTION("Number of probes")) \
+    X(InspectionScanCount, hmi::param::ChildCountLeaf, QUILLON_LABELS("Scans") QUILLON_DESCRIPTION("Number of scans")) \
+    X(InspectionVoltagePA, InspectionVoltage, QUILLON_LABELS("PA voltage") QUILLON_DESCRIPTION("Pulser voltage of the phased-array channels") QUILLON_GROUP_LABEL("Pulsers") QUILLON_DEFAULT(100.0) QUILLON_MINIMUM(0.0) QUILLON_FLAGS(0x01)) \
+    X(InspectionVoltageMono, InspectionVoltage, QUILLON_LABELS("UT voltage") QUILLON_DESCRIPTION("Pulser voltage of the conventional channels") QUILLON_GROUP_LABEL("Pulsers") QUILLON_DEFAULT(100.0) QUILLON_MINIMUM(0.0) QUILLON_FLAGS(0x01)) \
+    X(InspectionEncoderTrigger, InspectionChoice, QUILLON_LABELS("Encoder trigger") QUILLON_DESCRIPTION("What starts an encoded acquisition") QUILLON_FLAGS(0x01)) \
+    X(InspectionEncodedAxisReference, InspectionChoice, QUILLON_LABELS("Encoded axis") QUILLON_DESCRIPTION("Reference of the encoded axis") QUILLON_FLAGS(0x01)) \
+    X(InspectionAnnotationZoneLevel, DoubleSigmaParam, QUILLON_LABELS("Zone level") QUILLON_DESCRIPTION("Amplitude level of a defect zone") QUILLON_GROUP_LABEL("Annotations") QUILLON_DEFAULT(50.0)) \
+    X(InspectionAnnotationMinDepth, MinimumDepthParent, QUILLON_LABELS("Minimum depth") QUILLON_DESCRIPTION("Upper end of the defect zones") QUILLON_GROUP_LABEL("Annotations") QUILLON_MINIMUM(0.0)) \
+    X(InspectionAnnotationMaxDepth, MaximumDepthParent, QUILLON_LABELS("Maximum depth") QUILLON_DESCRIPTION("Lower end of the defect zones") QUILLON_GROUP_LABEL("Annotations") QUILLON_DEFAULT(100.0) QUILLON_MAXIMUM(10000.0)) \
+    X(InspectionAnnotationAmplDetectionMode, InspectionChoice, QUILLON_LABELS("Detection mode") QUILLON_DESCRIPTION("Zones by attenuation or by amplitude range") QUILLON_GROUP_LABEL("Annotations") QUILLON_MAXIMUM(1)) \
+    X(InspectionAnnotationMinAmpl, MinimumAmplitudeParent, QUILLON_LABELS("Minimum amplitude") QUILLON_DESCRIPTION("Lowest amplitude of a defect zone") QUILLON_GROUP_LABEL("Annotations") QUILLON_MINIMUM(0.0)) \
+    X(InspectionAnnotationMaxAmpl, MaximumAmplitudeParent, QUILLON_LABELS("Maximum amplitude") QUILLON_DESCRIPTION("Highest amplitude of a defect zone") QUILLON_GROUP_LABEL("Annotations") QUILLON_DEFAULT(100.0) QUILLON_MAXIMUM(100.0)) \
+    X(InspectionAnnotationAmplAbsolute, InspectionFlag, QUILLON_LABELS("Absolute amplitudes") QUILLON_DESCRIPTION("Amplitudes in absolute terms") QUILLON_GROUP_LABEL("Annotations")) \
+    X(InspectionAnnotationDbAtt, DoubleSigmaParam, QUILLON_LABELS("Attenuation") QUILLON_DESCRIPTION("Attenuation below the peak that bounds a zone") QUILLON_GROUP_LABEL("Annotations") QUILLON_DEFAULT(6.0)) \
+    X(InspectionAnnotationDbInverted, InspectionFlag, QUILLON_LABELS("Inverted attenuation") QUILLON_DESCRIPTION("Attenuation counted upwards") QUILLON_GROUP_LABEL("Annotations")) \
+    X(InspectionLockSetup, InspectionFlag, QUILLON_LABELS("Lock set-up") QUILLON_DESCRIPTION("Keeps the set-up from being changed") QUILLON_FLAGS(0x01)) \
+    X(InspectionShortMenu, InspectionFlag, QUILLON_LABELS("Short menu") QUILLON_DESCRIPTION("Shows the short menu of the instrument") QUILLON_FLAGS(0x01)) \
+    X(InspectionMaxFrameRate, hmi::param::AllowedRateLeaf, QUILLON_LABELS("Maximum frame rate") QUILLON_DESCRIPTION("Highest rate at which frames are acquired") QUILLON_GROUP_LABEL("Acquisition") QUILLON_FLAGS(0x01)) \
+    X(InspectionEncodedFrameCount, InspectionChoice, QUILLON_LABELS("Encoded frames") QUILLON_DESCRIPTION("Number of frames of an encoded acquisition") QUILLON_GROUP_LABEL("Acquisition")) \
+    X(InspectionGpioConfigPreset, InspectionChoice, QUILLON_LABELS("GPIO preset") QUILLON_DESCRIPTION("Preset of the GPIO outputs") QUILLON_GROUP_LABEL("GPIO") QUILLON_FLAGS(0x01)) \
+    X(InspectionKindOneSixElementLimit, ComputedCountLeaf, QUILLON_LABELS("Element limit") QUILLON_DESCRIPTION("Most active elements of a scan of kind 1 or 6"))
 
 QUILLON_INSPECTION_SETTINGS_ENTRIES(QUILLON_CATALOGUE_CLASS)
 

@@ -1,0 +1,140 @@
+#include "config/inspection/inspectionconfig.h"
+
+#include "config/probelist.h"
+#include "config/scanlist.h"
+
+#include "param/core/paramlocker.h"
+#include "param/values/blobnode.h"
+
+#include "support/hexception.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+
+namespace {
+
+// The element limit of scans of kinds 1 and 6, which the hardware does not
+// change.
+class InspectionKindOneSixLimit final : public Parameter::InspectionKindOneSixElementLimit
+{
+public:
+    using InspectionKindOneSixElementLimit::InspectionKindOneSixElementLimit;
+
+protected:
+    bool recompute() override
+    {
+        setComputedValue(InspectionConfig::kKindOneSixElementLimit);
+        return true;
+    }
+};
+
+template <typename List>
+List *inspectionSiblingList(hmi::param::Param *parent, const char *what)
+{
+    if (parent) {
+        for (hmi::param::Param *child : parent->children()) {
+            if (auto *list = dynamic_cast<List *>(child))
+                return list;
+        }
+    }
+    throw HException(QStringLiteral("%1: the inspection settings need the %2 of their configuration.")
+                         .arg(parent ? parent->path() : QString(), QLatin1String(what)),
+                     HException::MissingElement);
+}
+
+template <typename Member>
+Member *inspectionMember(hmi::param::Param *section, const char *key)
+{
+    return new Member(section, QLatin1String(key));
+}
+
+} // namespace
+
+InspectionConfig::InspectionConfig(hmi::param::Param *parent, const QString &name)
+    : Param(parent, name)
+{
+    using namespace Parameter;
+    hmi::param::ParamLocker locker;
+    ProbeList *probes = inspectionSiblingList<ProbeList>(parent, "probe list");
+    ScanList *scans = inspectionSiblingList<ScanList>(parent, "scan list");
+
+    m_ptrDataFilename = inspectionMember<InspectionDataFilename>(this, "dataFilename");
+    m_ptrDataFilename->setValue(m_ptrDataFilename->defaultValue());
+    m_ptrIncrementType = inspectionMember<InspectionIncrementType>(this, "incrementType");
+    m_ptrIncrementType->setValue(1);
+    m_ptrFocalLawsSource = inspectionMember<InspectionFocalLawsSource>(this, "focalLawsSource");
+    m_ptrCustomFocalLawsFilename = inspectionMember<InspectionCustomFocalLawsFilename>(this, "customFocalLawsFilename");
+    m_ptrCustomFocalLawsFilename->watch(m_ptrFocalLawsSource);
+    m_ptrCustomFocalLawsData = inspectionMember<BlobNode>(this, "customFocalLawsData");
+    m_ptrCustomFocalLawsData->watch(m_ptrFocalLawsSource);
+    m_ptrCustomFocalLawsDataSecond = inspectionMember<BlobNode>(this, "customFocalLawsDataSecond");
+    m_ptrCustomFocalLawsDataSecond->watch(m_ptrFocalLawsSource);
+    m_ptrStartIndex = inspectionMember<InspectionStartIndex>(this, "startIndex");
+    m_ptrStartIndex->watch(m_ptrIncrementType);
+    m_ptrJobCustomerName = inspectionMember<InspectionJobCustomerName>(this, "jobCustomerName");
+    m_ptrSite = inspectionMember<InspectionSite>(this, "site");
+    m_ptrOperatorName = inspectionMember<InspectionOperatorName>(this, "operatorName");
+    m_ptrOperatorQualification = inspectionMember<InspectionOperatorQualification>(this, "operatorQualification");
+    m_ptrProcedureRef = inspectionMember<InspectionProcedureRef>(this, "procedureRef");
+    m_ptrCouplantName = inspectionMember<InspectionCouplantName>(this, "couplantName");
+    m_ptrProbeCount = new InspectionProbeCount(this, QStringLiteral("probeCount"), probes);
+    m_ptrScanCount = new InspectionScanCount(this, QStringLiteral("scanCount"), scans);
+    m_ptrDeviceFeaturesSelections =
+        new TypedListBeta(this, QStringLiteral("deviceFeaturesSelections"), 0, hmi::param::ParamList::NoLimit);
+    m_ptrVoltagePA = inspectionMember<InspectionVoltagePA>(this, "voltagePA");
+    m_ptrVoltagePA->setValue(m_ptrVoltagePA->defaultValue());
+    m_ptrVoltagePA->watch(m_ptrDeviceFeaturesSelections);
+    m_ptrVoltageMono = inspectionMember<InspectionVoltageMono>(this, "voltageMono");
+    m_ptrVoltageMono->setValue(m_ptrVoltageMono->defaultValue());
+    m_ptrVoltageMono->watch(m_ptrDeviceFeaturesSelections);
+    m_ptrEncoderTrigger = inspectionMember<InspectionEncoderTrigger>(this, "encoderTrigger");
+    m_ptrEncodedAxisReference = inspectionMember<InspectionEncodedAxisReference>(this, "encodedAxisReference");
+    m_ptrAnnotationZoneLevel = new InspectionAnnotationZoneLevel(this, QStringLiteral("annotationZoneLevel"), 0.0, true);
+    m_ptrAnnotationZoneLevel->setValue(m_ptrAnnotationZoneLevel->defaultValue());
+    m_ptrAnnotationMinDepth = inspectionMember<InspectionAnnotationMinDepth>(this, "annotationMinDepth");
+    m_ptrAnnotationMaxDepth = inspectionMember<InspectionAnnotationMaxDepth>(this, "annotationMaxDepth");
+    m_ptrAnnotationMaxDepth->setValue(m_ptrAnnotationMaxDepth->defaultValue());
+    m_ptrAnnotationMinDepth->boundBy(m_ptrAnnotationMaxDepth);
+    m_ptrAnnotationMaxDepth->boundBy(m_ptrAnnotationMinDepth);
+    m_ptrAnnotationAmplDetectionMode =
+        inspectionMember<InspectionAnnotationAmplDetectionMode>(this, "annotationAmplDetectionMode");
+    m_ptrAnnotationMinAmpl = inspectionMember<InspectionAnnotationMinAmpl>(this, "annotationMinAmpl");
+    m_ptrAnnotationMaxAmpl = inspectionMember<InspectionAnnotationMaxAmpl>(this, "annotationMaxAmpl");
+    m_ptrAnnotationMaxAmpl->setValue(m_ptrAnnotationMaxAmpl->defaultValue());
+    m_ptrAnnotationMinAmpl->boundBy(m_ptrAnnotationMaxAmpl);
+    m_ptrAnnotationMaxAmpl->boundBy(m_ptrAnnotationMinAmpl);
+    m_ptrAnnotationAmplAbsolute = inspectionMember<InspectionAnnotationAmplAbsolute>(this, "annotationAmplAbsolute");
+    m_ptrAnnotationDbAtt = new InspectionAnnotationDbAtt(this, QStringLiteral("annotationdbAtt"), 0.0, true);
+    m_ptrAnnotationDbAtt->setUnit(Unit::Decibel);
+    m_ptrAnnotationDbAtt->setValue(m_ptrAnnotationDbAtt->defaultValue());
+    m_ptrAnnotationDbInverted = inspectionMember<InspectionAnnotationDbInverted>(this, "annotationDbInverted");
+    m_ptrLockSetup = inspectionMember<InspectionLockSetup>(this, "lockSetup");
+    m_ptrShortMenu = inspectionMember<InspectionShortMenu>(this, "shortMenu");
+    m_ptrMaxFrameRate = inspectionMember<InspectionMaxFrameRate>(this, "maxFrameRate");
+    m_ptrEncodedFrameCount = inspectionMember<InspectionEncodedFrameCount>(this, "encodedFrameCount");
+    m_ptrReferenceSlotList =
+        new TemplateParamChildSigma(this, QStringLiteral("referenceSlotList"), 0, hmi::param::ParamList::NoLimit);
+    m_ptrGpioConfigPreset = inspectionMember<InspectionGpioConfigPreset>(this, "gpioConfigPreset");
+    m_ptrGpioOutput = new TypedListBetaChild(this, QStringLiteral("gpioOutput"), 0, hmi::param::ParamList::NoLimit);
+    m_ptrMaxActiveElementsKindOneSix = new InspectionKindOneSixLimit(this, QStringLiteral("maxActiveElementsKindOneSix"));
+}
+
+// The members go with the node's children, last first.
+InspectionConfig::~InspectionConfig() = default;
+
+void InspectionConfig::readXml(const QDomElement &element)
+{
+    hmi::param::ParamLocker locker;
+    const unsigned stored = hmi::param::readXmlVersion(element);
+    if (stored >= version()) {
+        readChildrenXml(element);
+        return;
+    }
+    // The stored document is never changed: the copy is upgraded and read.
+    QDomElement copy = element.cloneNode(true).toElement();
+    // Version 1 knew no device features: read as an empty selection.
+    QDomElement features = copy.ownerDocument().createElement(QStringLiteral("deviceFeaturesSelections"));
+    hmi::param::setXmlVersionAttribute(features, 1);
+    copy.appendChild(features);
+    readChildrenXml(copy);
+}

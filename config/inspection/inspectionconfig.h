@@ -1,0 +1,119 @@
+#pragma once
+
+#include "param/catalogue/inspectionsettingsentries.h" // the member classes
+#include "param/catalogue/sectionlists.h"              // the list members
+#include "param/core/param.h"                          // base class
+
+class BlobNode;
+
+// The inspection section "inspection" of a configuration: what belongs to
+// the inspection as a whole (hardware profile, pulser voltages, automatic
+// file naming, focal-law source, report texts, annotation limits, frame
+// rate, GPIO preset). Its members are built in a fixed order, which is
+// also the order of its children and of their XML elements; members whose
+// default is not their class's zero store it through their own setter, so
+// that the first commit validates and notifies them. XML version 2; older
+// elements are upgraded on a copy before they are read.
+class InspectionConfig : public hmi::param::Param
+{
+    Q_OBJECT
+    HMI_PARAM_TYPE(InspectionConfig, hmi::param::Param)
+
+public:
+    // The parent must hold the probe list and the scan list already, which
+    // the counts watch; throws HException code 3 naming the missing one.
+    InspectionConfig(hmi::param::Param *parent, const QString &name);
+    ~InspectionConfig() override;
+
+    unsigned version() const override { return 2; }
+    void readXml(const QDomElement &element) override;
+
+    Parameter::InspectionDataFilename *dataFilename() const { return m_ptrDataFilename; }
+    Parameter::InspectionIncrementType *incrementType() const { return m_ptrIncrementType; }
+    Parameter::InspectionFocalLawsSource *focalLawsSource() const { return m_ptrFocalLawsSource; }
+    Parameter::InspectionCustomFocalLawsFilename *customFocalLawsFilename() const
+    {
+        return m_ptrCustomFocalLawsFilename;
+    }
+    BlobNode *customFocalLawsData() const { return m_ptrCustomFocalLawsData; }
+    BlobNode *customFocalLawsDataSecond() const { return m_ptrCustomFocalLawsDataSecond; }
+    Parameter::InspectionStartIndex *startIndex() const { return m_ptrStartIndex; }
+    Parameter::InspectionJobCustomerName *jobCustomerName() const { return m_ptrJobCustomerName; }
+    Parameter::InspectionSite *site() const { return m_ptrSite; }
+    Parameter::InspectionOperatorName *operatorName() const { return m_ptrOperatorName; }
+    Parameter::InspectionOperatorQualification *operatorQualification() const { return m_ptrOperatorQualification; }
+    Parameter::InspectionProcedureRef *procedureRef() const { return m_ptrProcedureRef; }
+    Parameter::InspectionCouplantName *couplantName() const { return m_ptrCouplantName; }
+    Parameter::InspectionProbeCount *probeCount() const { return m_ptrProbeCount; }
+    Parameter::InspectionScanCount *scanCount() const { return m_ptrScanCount; }
+    TypedListBeta *deviceFeaturesSelections() const { return m_ptrDeviceFeaturesSelections; }
+    Parameter::InspectionVoltagePA *voltagePA() const { return m_ptrVoltagePA; }
+    Parameter::InspectionVoltageMono *voltageMono() const { return m_ptrVoltageMono; }
+    Parameter::InspectionEncoderTrigger *encoderTrigger() const { return m_ptrEncoderTrigger; }
+    Parameter::InspectionEncodedAxisReference *encodedAxisReference() const { return m_ptrEncodedAxisReference; }
+    Parameter::InspectionAnnotationZoneLevel *annotationZoneLevel() const { return m_ptrAnnotationZoneLevel; }
+    Parameter::InspectionAnnotationMinDepth *annotationMinDepth() const { return m_ptrAnnotationMinDepth; }
+    Parameter::InspectionAnnotationMaxDepth *annotationMaxDepth() const { return m_ptrAnnotationMaxDepth; }
+    Parameter::InspectionAnnotationAmplDetectionMode *annotationAmplDetectionMode() const
+    {
+        return m_ptrAnnotationAmplDetectionMode;
+    }
+    Parameter::InspectionAnnotationMinAmpl *annotationMinAmpl() const { return m_ptrAnnotationMinAmpl; }
+    Parameter::InspectionAnnotationMaxAmpl *annotationMaxAmpl() const { return m_ptrAnnotationMaxAmpl; }
+    Parameter::InspectionAnnotationAmplAbsolute *annotationAmplAbsolute() const { return m_ptrAnnotationAmplAbsolute; }
+    Parameter::InspectionAnnotationDbAtt *annotationdbAtt() const { return m_ptrAnnotationDbAtt; }
+    Parameter::InspectionAnnotationDbInverted *annotationDbInverted() const { return m_ptrAnnotationDbInverted; }
+    Parameter::InspectionLockSetup *lockSetup() const { return m_ptrLockSetup; }
+    Parameter::InspectionShortMenu *shortMenu() const { return m_ptrShortMenu; }
+    Parameter::InspectionMaxFrameRate *maxFrameRate() const { return m_ptrMaxFrameRate; }
+    Parameter::InspectionEncodedFrameCount *encodedFrameCount() const { return m_ptrEncodedFrameCount; }
+    TemplateParamChildSigma *referenceSlotList() const { return m_ptrReferenceSlotList; }
+    Parameter::InspectionGpioConfigPreset *gpioConfigPreset() const { return m_ptrGpioConfigPreset; }
+    TypedListBetaChild *gpioOutput() const { return m_ptrGpioOutput; }
+    Parameter::InspectionKindOneSixElementLimit *maxActiveElementsKindOneSix() const
+    {
+        return m_ptrMaxActiveElementsKindOneSix;
+    }
+
+    // The most active elements a scan of kind 1 or 6 may use.
+    static constexpr unsigned kKindOneSixElementLimit = 128;
+
+private:
+    Parameter::InspectionDataFilename *m_ptrDataFilename;
+    Parameter::InspectionIncrementType *m_ptrIncrementType;
+    Parameter::InspectionFocalLawsSource *m_ptrFocalLawsSource;
+    Parameter::InspectionCustomFocalLawsFilename *m_ptrCustomFocalLawsFilename;
+    BlobNode *m_ptrCustomFocalLawsData;
+    BlobNode *m_ptrCustomFocalLawsDataSecond;
+    Parameter::InspectionStartIndex *m_ptrStartIndex;
+    Parameter::InspectionJobCustomerName *m_ptrJobCustomerName;
+    Parameter::InspectionSite *m_ptrSite;
+    Parameter::InspectionOperatorName *m_ptrOperatorName;
+    Parameter::InspectionOperatorQualification *m_ptrOperatorQualification;
+    Parameter::InspectionProcedureRef *m_ptrProcedureRef;
+    Parameter::InspectionCouplantName *m_ptrCouplantName;
+    Parameter::InspectionProbeCount *m_ptrProbeCount;
+    Parameter::InspectionScanCount *m_ptrScanCount;
+    TypedListBeta *m_ptrDeviceFeaturesSelections;
+    Parameter::InspectionVoltagePA *m_ptrVoltagePA;
+    Parameter::InspectionVoltageMono *m_ptrVoltageMono;
+    Parameter::InspectionEncoderTrigger *m_ptrEncoderTrigger;
+    Parameter::InspectionEncodedAxisReference *m_ptrEncodedAxisReference;
+    Parameter::InspectionAnnotationZoneLevel *m_ptrAnnotationZoneLevel;
+    Parameter::InspectionAnnotationMinDepth *m_ptrAnnotationMinDepth;
+    Parameter::InspectionAnnotationMaxDepth *m_ptrAnnotationMaxDepth;
+    Parameter::InspectionAnnotationAmplDetectionMode *m_ptrAnnotationAmplDetectionMode;
+    Parameter::InspectionAnnotationMinAmpl *m_ptrAnnotationMinAmpl;
+    Parameter::InspectionAnnotationMaxAmpl *m_ptrAnnotationMaxAmpl;
+    Parameter::InspectionAnnotationAmplAbsolute *m_ptrAnnotationAmplAbsolute;
+    Parameter::InspectionAnnotationDbAtt *m_ptrAnnotationDbAtt;
+    Parameter::InspectionAnnotationDbInverted *m_ptrAnnotationDbInverted;
+    Parameter::InspectionLockSetup *m_ptrLockSetup;
+    Parameter::InspectionShortMenu *m_ptrShortMenu;
+    Parameter::InspectionMaxFrameRate *m_ptrMaxFrameRate;
+    Parameter::InspectionEncodedFrameCount *m_ptrEncodedFrameCount;
+    TemplateParamChildSigma *m_ptrReferenceSlotList;
+    Parameter::InspectionGpioConfigPreset *m_ptrGpioConfigPreset;
+    TypedListBetaChild *m_ptrGpioOutput;
+    Parameter::InspectionKindOneSixElementLimit *m_ptrMaxActiveElementsKindOneSix;
+};

@@ -1,0 +1,223 @@
+#include "config/inspection/inspectionconfig.h"
+#include "config/probelist.h"
+#include "config/scanlist.h"
+
+#include "param/core/paramsysnotifier.h"
+#include "param/core/preferencesnode.h"
+#include "param/core/xmlsnapshot.h"
+#include "param/units/unitsystemleaf.h"
+#include "param/values/blobnode.h"
+
+#include "common/paramtreefixture.h"
+
+#include <QDomElement>
+#include <QSignalSpy>
+
+#include <functional>
+
+namespace {
+
+using hmi::param::Param;
+using hmi::param::ParamLocker;
+
+// A configuration as far as the section needs one: the unit system, the
+// probe list and the scan list beside it.
+class InspectionConfigTest : public ParamTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        ParamTreeTest::SetUp();
+        build();
+    }
+
+    void build()
+    {
+        ParamLocker locker;
+        m_prefs = new hmi::param::PreferencesNode(root(), QStringLiteral("prefs"));
+        m_config = new Param(root(), QStringLiteral("config"));
+        m_probes = new ProbeList(m_config, QStringLiteral("probes"));
+        m_scans = new ScanList(m_config, QStringLiteral("scans"));
+        m_section = new InspectionConfig(m_config, QStringLiteral("inspection"));
+    }
+
+    void rebuild()
+    {
+        hmi::param::ParamSys::destroyRoot();
+        hmi::param::ParamSys::createRoot();
+        build();
+    }
+
+    QString sectionText() const
+    {
+        ParamLocker locker;
+        return hmi::param::XmlSnapshot(m_section).toString();
+    }
+
+    hmi::param::PreferencesNode *m_prefs = nullptr;
+    Param *m_config = nullptr;
+    ProbeList *m_probes = nullptr;
+    ScanList *m_scans = nullptr;
+    InspectionConfig *m_section = nullptr;
+};
+
+TEST_F(InspectionConfigTest, membersComeInTheirOrderWithTheirDefaults)
+{
+    const QStringList keys = {
+        "dataFilename", "incrementType", "focalLawsSource",
+        "customFocalLawsFilename", "customFocalLawsData", "customFocalLawsDataSecond", "startIndex",
+        "jobCustomerName", "site", "operatorName", "operatorQualification", "procedureRef", "couplantName",
+        "probeCount", "scanCount", "deviceFeaturesSelections", "voltagePA", "voltageMono", "encoderTrigger",
+        "encodedAxisReference", "annotationZoneLevel", "annotationMinDepth", "annotationMaxDepth",
+        "annotationAmplDetectionMode", "annotationMinAmpl", "annotationMaxAmpl", "annotationAmplAbsolute",
+        "annotationdbAtt", "annotationDbInverted", "lockSetup", "shortMenu", "maxFrameRate", "encodedFrameCount",
+        "referenceSlotList", "gpioConfigPreset", "gpioOutput", "maxActiveElementsKindOneSix"};
+    ParamLocker locker;
+    QStringList children;
+    for (Param *child : m_section->children())
+        children << child->objectName();
+    EXPECT_EQ(children, keys);
+
+    EXPECT_EQ(m_section->incrementType()->value(), 1u);
+    EXPECT_EQ(m_section->startIndex()->value(), 0u);
+    EXPECT_EQ(m_section->focalLawsSource()->value(), 0u);
+    for (hmi::param::Leaf *text : std::initializer_list<hmi::param::Leaf *>{
+             m_section->jobCustomerName(), m_section->site(), m_section->operatorName(),
+             m_section->operatorQualification(), m_section->procedureRef(), m_section->couplantName()}) {
+        EXPECT_TRUE(text->plainValueText().isEmpty()) << qPrintable(text->objectName());
+    }
+    EXPECT_EQ(m_section->dataFilename()->value(), QStringLiteral("Inspection"));
+    EXPECT_EQ(m_section->annotationMinAmpl()->value(), 0.0);
+    EXPECT_EQ(m_section->annotationMinDepth()->value(), 0.0);
+    EXPECT_EQ(m_section->annotationMaxAmpl()->value(), 100.0);
+    EXPECT_EQ(m_section->annotationMaxDepth()->value(), 100.0);
+    EXPECT_FALSE(m_section->lockSetup()->value());
+    EXPECT_FALSE(m_section->shortMenu()->value());
+    EXPECT_EQ(m_section->maxFrameRate()->value(), hmi::param::AllowedRateLeaf::kSecondRate);
+    EXPECT_EQ(m_section->voltagePA()->value(), 100.0);
+    EXPECT_EQ(m_section->maxActiveElementsKindOneSix()->value(), InspectionConfig::kKindOneSixElementLimit);
+    EXPECT_EQ(m_section->annotationdbAtt()->traits()->unitCode(), int(Unit::Decibel));
+    EXPECT_EQ(m_section->version(), 2u);
+}
+
+TEST_F(InspectionConfigTest, countsFollowTheProbeAndScanLists)
+{
+    ParamLocker locker;
+    const unsigned probes = m_section->probeCount()->value();
+    m_probes->append(QString());
+    EXPECT_EQ(m_section->probeCount()->value(), probes + 1);
+    EXPECT_EQ(m_section->scanCount()->value(), unsigned(m_scans->count()));
+}
+
+TEST_F(InspectionConfigTest, writtenSectionReadsBackUnchanged)
+{
+    {
+        ParamLocker locker;
+        m_section->site()->setValue(QStringLiteral("Plant <3> & yard"));
+        m_section->operatorName()->setValue(QStringLiteral("A. Inspector"));
+        m_section->incrementType()->setValue(2);
+        m_section->focalLawsSource()->setValue(1);
+        m_section->customFocalLawsData()->setData(QByteArray("\x01\x02law", 5));
+        m_section->voltagePA()->setValue(75.5);
+        m_section->annotationMinDepth()->setValue(12.25);
+        m_section->annotationMaxAmpl()->setValue(80.0);
+        m_section->annotationMinAmpl()->setValue(20.0);
+        m_section->annotationdbAtt()->setValue(12.0);
+        m_section->lockSetup()->setValue(true);
+        m_section->maxFrameRate()->setValue(25.0);
+        m_section->gpioConfigPreset()->setValue(2);
+    }
+    const QString before = sectionText();
+    const hmi::param::XmlSnapshot stored(m_section);
+    rebuild();
+    stored.restoreInto(m_section);
+    EXPECT_EQ(sectionText(), before);
+    EXPECT_EQ(m_section->customFocalLawsData()->data(), QByteArray("\x01\x02law", 5));
+}
+
+TEST_F(InspectionConfigTest, versionOneSectionsReadAsIfTheyHeldNoFeatureSelections)
+{
+    {
+        ParamLocker locker;
+        m_section->site()->setValue(QStringLiteral("old site"));
+    }
+    QDomDocument document;
+    document.setContent(sectionText());
+    QDomElement element = document.documentElement();
+    element.removeAttribute(QStringLiteral("ver"));
+    element.removeChild(element.firstChildElement(QStringLiteral("deviceFeaturesSelections")));
+    const QString storedText = document.toString();
+
+    rebuild();
+    {
+        ParamLocker locker;
+        new Param(m_section->deviceFeaturesSelections(), QStringLiteral("stale"));
+    }
+    m_section->readXml(element);
+    hmi::param::ParamSys::commitOrRejectPending();
+    EXPECT_EQ(document.toString(), storedText) << "the stored document stays as it was";
+    ParamLocker locker;
+    EXPECT_EQ(m_section->site()->value(), QStringLiteral("old site"));
+    EXPECT_EQ(m_section->deviceFeaturesSelections()->count(), 0);
+}
+
+// A value beyond its bound refuses the whole transaction; the committed
+// values stay and the message names the member and its range.
+TEST_F(InspectionConfigTest, valuesBeyondTheirBoundsAreRefusedAndTheCommittedOnesKept)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void(InspectionConfig *)> prepare;
+        std::function<void(InspectionConfig *)> change;
+        std::function<bool(InspectionConfig *)> committedKept;
+        const char *label;
+    };
+    const auto nothing = [](InspectionConfig *) {};
+    const Case cases[] = {
+        {"minimum amplitude above the maximum", nothing,
+         [](InspectionConfig *s) { s->annotationMinAmpl()->setValue(150.0); },
+         [](InspectionConfig *s) { return s->annotationMinAmpl()->value() == 0.0; }, "Minimum amplitude"},
+        {"maximum amplitude below the committed minimum",
+         [](InspectionConfig *s) { s->annotationMinAmpl()->setValue(40.0); },
+         [](InspectionConfig *s) { s->annotationMaxAmpl()->setValue(30.0); },
+         [](InspectionConfig *s) { return s->annotationMaxAmpl()->value() == 100.0 && s->annotationMinAmpl()->value() == 40.0; },
+         "Maximum amplitude"},
+        {"maximum depth beyond its ceiling", nothing,
+         [](InspectionConfig *s) { s->annotationMaxDepth()->setValue(20000.0); },
+         [](InspectionConfig *s) { return s->annotationMaxDepth()->value() == 100.0; }, "Maximum depth"},
+        {"negative voltage", nothing, [](InspectionConfig *s) { s->voltageMono()->setValue(-5.0); },
+         [](InspectionConfig *s) { return s->voltageMono()->value() == 100.0; }, "UT voltage"},
+        {"focal-law source beyond its choices", nothing, [](InspectionConfig *s) { s->focalLawsSource()->setValue(2); },
+         [](InspectionConfig *s) { return s->focalLawsSource()->value() == 0u; }, "Focal laws"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.prepare(m_section);
+        QSignalSpy refused(hmi::param::ParamSysNotifier::instance(), &hmi::param::ParamSysNotifier::validationFailed);
+        {
+            ParamLocker locker;
+            c.change(m_section);
+        }
+        ASSERT_EQ(refused.count(), 1);
+        const QString message = refused.first().first().toString();
+        EXPECT_TRUE(message.contains(QLatin1String(c.label))) << qPrintable(message);
+        EXPECT_TRUE(c.committedKept(m_section));
+    }
+}
+
+TEST_F(InspectionConfigTest, frameRatesMoveToTheFirstOfferedRateNotBelowThem)
+{
+    hmi::param::AllowedRateLeaf *rate = m_section->maxFrameRate();
+    const std::pair<double, double> cases[] = {{12.0, 15.0}, {10.0, 10.0}, {25.0000000001, 25.0}, {26.0, 60.0}, {61.0, 0.0}};
+    for (const auto &c : cases) {
+        {
+            ParamLocker locker;
+            rate->setValue(c.first);
+            EXPECT_EQ(rate->value(), c.second) << c.first;
+        }
+    }
+    EXPECT_EQ(rate->allowedValues(false).size(), 4);
+}
+
+} // namespace
