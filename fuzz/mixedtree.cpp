@@ -14,9 +14,11 @@
 #include "param/catalogue/viewlayerentries.h"
 #include "param/catalogue/cursorentries.h"
 #include "param/catalogue/processinggroup.h"
+#include "param/catalogue/sectionlists.h"
 #include "param/core/paramlist.h"
 #include "param/core/paramref.h"
 #include "param/core/typedparamlist.h"
+#include "param/values/blobnode.h"
 #include "param/values/childcountleaf.h"
 #include "param/values/creatableclassa.h"
 #include "param/values/creatorregistrations.h"
@@ -70,6 +72,9 @@ Param *makeMixedTree(Param *parent, const QString &name)
     new ParamRef(tree, QStringLiteral("ref"), creatables, false, false);
     new ParamRef(tree, QStringLiteral("anyRef"), creatables, true, true);
     new ChildCountLeaf(tree, QStringLiteral("count"), creatables);
+    new BlobNode(tree, QStringLiteral("blob"));
+    auto *tagged = new FirstChildTaggedList(tree, QStringLiteral("tagged"), 0, ParamList::NoLimit);
+    tagged->append(QString());
 
     // The configuration's lists that make their elements by type name.
     auto *scans = new ScanList(tree, QStringLiteral("scans"));

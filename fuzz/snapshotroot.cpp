@@ -2,7 +2,10 @@
 
 #include "mixedtree.h"
 
+#include "config/inspection/inspectionconfig.h"
 #include "config/preferences.h"
+#include "config/probelist.h"
+#include "config/scanlist.h"
 #include "document/filelist.h"
 #include "param/core/param.h"
 #include "param/core/paramlocker.h"
@@ -18,11 +21,19 @@ SnapshotRoot::SnapshotRoot()
     createFileList(m_root, StandardNames::files());
     createPreferences(m_root, StandardNames::prefs());
     m_tree = makeMixedTree(m_root, QStringLiteral("tree"));
+    // The inspection settings need the unit system of the preferences and
+    // the lists of their configuration.
+    m_config = new Param(m_root, QStringLiteral("config"));
+    auto *probes = new ProbeList(m_config, QStringLiteral("probes"));
+    probes->append(ProbeConfig::typeName());
+    new ScanList(m_config, QStringLiteral("scans"));
+    new InspectionConfig(m_config, QStringLiteral("inspection"));
 }
 
 SnapshotRoot::~SnapshotRoot()
 {
     ParamLocker locker;
+    delete m_config;
     delete m_tree;
     destroyPreferences();
     destroyFileList();

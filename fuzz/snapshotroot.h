@@ -7,7 +7,8 @@ class Param;
 } // namespace hmi
 
 // The root as the program holds it, for whole snapshot documents: the list of
-// open files, the preferences and a mixed tree ("tree") under the root, made
+// open files, the preferences, a mixed tree ("tree") and a configuration
+// with the inspection settings ("config") under the root, made
 // for the object's life and deleted under the lock at its end.
 class SnapshotRoot
 {
@@ -23,4 +24,5 @@ public:
 private:
     hmi::param::Param *m_root;
     hmi::param::Param *m_tree;
+    hmi::param::Param *m_config;
 };
