@@ -11,7 +11,7 @@ namespace {
 
 // A report flag: true, and following the report type.
 template <typename Flag>
-Flag *makeReportFlag(hmi::param::Param *parent, const char *key, hmi::param::Param *reportType)
+Flag *preferencesReportFlag(hmi::param::Param *parent, const char *key, hmi::param::Param *reportType)
 {
     auto *flag = new Flag(parent, QLatin1String(key));
     flag->watch(reportType);
@@ -20,7 +20,7 @@ Flag *makeReportFlag(hmi::param::Param *parent, const char *key, hmi::param::Par
 }
 
 template <typename Flag>
-Flag *makeFlag(hmi::param::Param *parent, const char *key, bool value)
+Flag *preferencesFlag(hmi::param::Param *parent, const char *key, bool value)
 {
     auto *flag = new Flag(parent, QLatin1String(key));
     flag->setValue(value);
@@ -47,20 +47,20 @@ PreferencesBase::PreferencesBase(hmi::param::Param *parent, const QString &name)
     m_ptrAutoSaveMode = new AutoSaveModeLeaf(this, QStringLiteral("autoSaveMode"));
     m_ptrAutoSaveMode->setValue(FourWayChoiceJ(1));
     m_ptrAutoSaveMode->follow(m_ptrAutoSaveOnRec);
-    m_ptrAutoHideMenus = makeFlag<AutoHideMenusLeaf>(this, "autoHideMenus", false);
+    m_ptrAutoHideMenus = preferencesFlag<AutoHideMenusLeaf>(this, "autoHideMenus", false);
     m_ptrBoolPreference1 = new BoolPreference1Leaf(this, QStringLiteral("boolPreference1"));
     m_ptrReportType = new ReportTypeLeaf(this, QStringLiteral("reportType"));
-    m_ptrCursorsInfo = makeReportFlag<CursorsInfoLeaf>(this, "cursorsInfo", m_ptrReportType);
-    m_ptrAnnotationsInfo = makeReportFlag<AnnotationsInfoLeaf>(this, "annotationsInfo", m_ptrReportType);
-    m_ptrInspectionInfo = makeReportFlag<InspectionInfoLeaf>(this, "inspectionInfo", m_ptrReportType);
-    m_ptrProbeInfo = makeReportFlag<ProbeInfoLeaf>(this, "probeInfo", m_ptrReportType);
-    m_ptrWedgeInfo = makeReportFlag<WedgeInfoLeaf>(this, "wedgeInfo", m_ptrReportType);
-    m_ptrScanInfo = makeReportFlag<ScanInfoLeaf>(this, "scanInfo", m_ptrReportType);
-    m_ptrEncoderInfo = makeReportFlag<EncoderInfoLeaf>(this, "encoderInfo", m_ptrReportType);
-    m_ptrDacInfo = makeReportFlag<DacInfoLeaf>(this, "dacInfo", m_ptrReportType);
-    m_ptrView3DInfo = makeReportFlag<View3DInfoLeaf>(this, "view3DInfo", m_ptrReportType);
+    m_ptrCursorsInfo = preferencesReportFlag<CursorsInfoLeaf>(this, "cursorsInfo", m_ptrReportType);
+    m_ptrAnnotationsInfo = preferencesReportFlag<AnnotationsInfoLeaf>(this, "annotationsInfo", m_ptrReportType);
+    m_ptrInspectionInfo = preferencesReportFlag<InspectionInfoLeaf>(this, "inspectionInfo", m_ptrReportType);
+    m_ptrProbeInfo = preferencesReportFlag<ProbeInfoLeaf>(this, "probeInfo", m_ptrReportType);
+    m_ptrWedgeInfo = preferencesReportFlag<WedgeInfoLeaf>(this, "wedgeInfo", m_ptrReportType);
+    m_ptrScanInfo = preferencesReportFlag<ScanInfoLeaf>(this, "scanInfo", m_ptrReportType);
+    m_ptrEncoderInfo = preferencesReportFlag<EncoderInfoLeaf>(this, "encoderInfo", m_ptrReportType);
+    m_ptrDacInfo = preferencesReportFlag<DacInfoLeaf>(this, "dacInfo", m_ptrReportType);
+    m_ptrView3DInfo = preferencesReportFlag<View3DInfoLeaf>(this, "view3DInfo", m_ptrReportType);
     m_ptrLogo = new LogoLeaf(this, QStringLiteral("logo"));
-    m_ptrWarningInfo = makeReportFlag<WarningInfoLeaf>(this, "warningInfo", m_ptrReportType);
+    m_ptrWarningInfo = preferencesReportFlag<WarningInfoLeaf>(this, "warningInfo", m_ptrReportType);
     m_ptrChoicePreference = new ChoicePreferenceLeaf(this, QStringLiteral("choicePreference"));
     m_ptrCountPreference = new CountPreferenceLeaf(this, QStringLiteral("countPreference"));
     m_ptrCountPreference->setValue(1);
@@ -71,8 +71,8 @@ PreferencesBase::PreferencesBase(hmi::param::Param *parent, const QString &name)
     m_ptrAnalysisReplayFrameRate->setValue(kDefaultReplayFrameRate);
     m_ptrAmplitudeRange = new PreferenceChoiceLeaf(this, QStringLiteral("amplitudeRange"));
     m_ptrRemoteAccessEnabled = new RemoteAccessEnabledLeaf(this, QStringLiteral("remoteAccessEnabled"));
-    m_ptrBoolPreference2 = makeFlag<BoolPreference2Leaf>(this, "boolPreference2", true);
-    m_ptrBoolPreference3 = makeFlag<BoolPreference3Leaf>(this, "boolPreference3", true);
+    m_ptrBoolPreference2 = preferencesFlag<BoolPreference2Leaf>(this, "boolPreference2", true);
+    m_ptrBoolPreference3 = preferencesFlag<BoolPreference3Leaf>(this, "boolPreference3", true);
     m_ptrBoolPreference4 = new BoolPreference4Leaf(this, QStringLiteral("boolPreference4"));
     m_ptrUnitDependentValue = new UnitDependentLeaf(this, QStringLiteral("unitDependentValue"));
 }

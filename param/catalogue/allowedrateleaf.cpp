@@ -10,7 +10,7 @@ namespace hmi {
 namespace param {
 
 namespace {
-constexpr double kRateTolerance = 1e-9;
+constexpr double kAllowedRateTolerance = 1e-9;
 } // namespace
 
 AllowedRateLeaf::AllowedRateLeaf(Param *parent, const QString &name)
@@ -28,7 +28,7 @@ QVector<double> AllowedRateLeaf::offeredRates() const
 double AllowedRateLeaf::adjusted(double rate) const
 {
     for (double offered : offeredRates()) {
-        if (offered >= rate || fuzzyEqual(offered, rate, kRateTolerance))
+        if (offered >= rate || fuzzyEqual(offered, rate, kAllowedRateTolerance))
             return offered;
     }
     return 0.0;
@@ -42,7 +42,7 @@ bool AllowedRateLeaf::setValue(const double &rate)
 bool AllowedRateLeaf::accept(const double &rate) const
 {
     for (double offered : offeredRates()) {
-        if (fuzzyEqual(offered, rate, kRateTolerance))
+        if (fuzzyEqual(offered, rate, kAllowedRateTolerance))
             return true;
     }
     return false;

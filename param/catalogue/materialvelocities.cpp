@@ -5,9 +5,9 @@
 
 namespace {
 
-constexpr double kNoWave = std::numeric_limits<double>::quiet_NaN();
+constexpr double kMaterialNoWave = std::numeric_limits<double>::quiet_NaN();
 
-// X(name, longitudinal, shear); kNoWave where a material carries no such wave.
+// X(name, longitudinal, shear); kMaterialNoWave where a material carries no such wave.
 #define QUILLON_MATERIAL_VELOCITIES(X) \
     X("Aluminium", 6.32, 3.13) \
     X("Beryllium", 12.90, 8.88) \
@@ -38,9 +38,9 @@ constexpr double kNoWave = std::numeric_limits<double>::quiet_NaN();
     X("Rexolite", 2.34, 1.15) \
     X("Nylon", 2.62, 1.08) \
     X("Glass", 5.66, 3.42) \
-    X("Water", 1.48, kNoWave) \
-    X("Oil", 1.74, kNoWave) \
-    X("Steel, surface wave", kNoWave, 2.98)
+    X("Water", 1.48, kMaterialNoWave) \
+    X("Oil", 1.74, kMaterialNoWave) \
+    X("Steel, surface wave", kMaterialNoWave, 2.98)
 
 struct MaterialRow
 {
@@ -53,7 +53,7 @@ struct MaterialRow
 const MaterialRow kMaterialRows[] = {QUILLON_MATERIAL_VELOCITIES(QUILLON_MATERIAL_ROW)};
 #undef QUILLON_MATERIAL_ROW
 
-QMap<QString, double> materialTable(double MaterialRow::*wave)
+QMap<QString, double> materialVelocityTable(double MaterialRow::*wave)
 {
     QMap<QString, double> table;
     for (const MaterialRow &row : kMaterialRows) {
@@ -67,12 +67,12 @@ QMap<QString, double> materialTable(double MaterialRow::*wave)
 
 const QMap<QString, double> &longitudinalVelocities()
 {
-    static const QMap<QString, double> table = materialTable(&MaterialRow::longitudinal);
+    static const QMap<QString, double> table = materialVelocityTable(&MaterialRow::longitudinal);
     return table;
 }
 
 const QMap<QString, double> &shearVelocities()
 {
-    static const QMap<QString, double> table = materialTable(&MaterialRow::shear);
+    static const QMap<QString, double> table = materialVelocityTable(&MaterialRow::shear);
     return table;
 }

@@ -2,7 +2,6 @@
 
 #include "param/catalogue/palettenames.h"
 #include "param/core/paramlocker.h"
-#include "param/core/standardnames.h"
 #include "param/enums/enumvaluename.h"
 
 #include <QDir>
@@ -15,9 +14,9 @@ namespace param {
 
 namespace {
 
-constexpr quint32 kWhite = 0xFFFFFFFFu;
-constexpr quint32 kBlack = 0xFF000000u;
-constexpr unsigned kReportTypeVersion = 3;
+constexpr quint32 kUiPaletteWhite = 0xFFFFFFFFu;
+constexpr quint32 kUiPaletteBlack = 0xFF000000u;
+constexpr unsigned kReportTypeLeafVersion = 3;
 
 } // namespace
 
@@ -25,9 +24,9 @@ quint32 UiPaletteChoice::backgroundRgb() const
 {
     switch (int(value())) {
     case 0:
-        return kWhite;
+        return kUiPaletteWhite;
     case 1:
-        return kBlack;
+        return kUiPaletteBlack;
     default:
         return 0;
     }
@@ -37,9 +36,9 @@ quint32 UiPaletteChoice::foregroundRgb() const
 {
     switch (int(value())) {
     case 0:
-        return kBlack;
+        return kUiPaletteBlack;
     case 1:
-        return kWhite;
+        return kUiPaletteWhite;
     default:
         return 0;
     }
@@ -93,9 +92,7 @@ const QString &ReportTypeChoice::oldNameOfValue2()
 
 void ReportTypeChoice::readXml(const QDomElement &element)
 {
-    bool numeric = false;
-    const unsigned stored = element.attribute(StandardNames::ver()).toUInt(&numeric, 10);
-    if (numeric && stored >= kReportTypeVersion) {
+    if (readXmlVersion(element) >= kReportTypeLeafVersion) {
         LeafParam::readXml(element);
         return;
     }
@@ -107,7 +104,7 @@ void ReportTypeChoice::readXml(const QDomElement &element)
         copy.setAttribute(valueAttribute, enumValueName<ThreeWayChoiceL>(1));
     else if (text == oldNameOfValue2())
         copy.setAttribute(valueAttribute, enumValueName<ThreeWayChoiceL>(2));
-    copy.setAttribute(StandardNames::ver(), kReportTypeVersion);
+    setXmlVersionAttribute(copy, kReportTypeLeafVersion);
     LeafParam::readXml(copy);
 }
 

@@ -4,9 +4,6 @@
 #include "param/core/paramsys.h"
 #include "param/values/typedleaf.h"
 
-using hmi::param::ParamLocker;
-using hmi::param::ParamSys::nextStamp;
-
 BlobNode::BlobNode(hmi::param::Param *parent, const QString &name)
     : Leaf(parent, name)
 {
@@ -16,17 +13,17 @@ BlobNode::~BlobNode() = default;
 
 QByteArray BlobNode::data() const
 {
-    ParamLocker locker;
+    hmi::param::ParamLocker locker;
     return m_data;
 }
 
 bool BlobNode::setData(const QByteArray &data)
 {
-    ParamLocker locker;
+    hmi::param::ParamLocker locker;
     if (isLockedByOtherTransaction() || data == m_data)
         return false;
     m_data = data;
-    setStamp(nextStamp());
+    setStamp(hmi::param::ParamSys::nextStamp());
     markChanged(false);
     return true;
 }
@@ -83,7 +80,7 @@ void BlobNode::reject()
 {
     if (isChanged() && m_savedData != m_data) {
         m_data = m_savedData;
-        setStamp(nextStamp());
+        setStamp(hmi::param::ParamSys::nextStamp());
     }
     clearChanged();
 }
