@@ -7,15 +7,8 @@
 #include "param/core/paramlocker.h"
 
 #include "common/paramtreefixture.h"
+#include "common/testconfigroot.h"
 #include "common/testfilenode.h"
-
-// The configuration root of a test file.
-class TestConfigRoot : public hmi::param::Param
-{
-public:
-    using Param::Param;
-    int kind() const override { return ConfigRootKind; }
-};
 
 // A file whose configuration holds the probes A and B and a scan list.
 class ScanFixture : public ParamTreeTest

@@ -21,17 +21,10 @@
 #include "param/values/valueleaf.h"
 
 #include "common/paramtreefixture.h"
+#include "common/testconfigroot.h"
 
 #include <QDomElement>
 #include <QTextStream>
-
-// The configuration root of a file.
-class TestConfigRoot : public hmi::param::Param
-{
-public:
-    using Param::Param;
-    int kind() const override { return ConfigRootKind; }
-};
 
 // A layer: its kind and the link to the view structure it reads.
 class TestLayer : public LayerPropertiesEntry
