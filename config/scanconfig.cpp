@@ -37,17 +37,17 @@ ScanConfig::MemberFactory::~MemberFactory() = default;
 namespace {
 
 using hmi::param::Param;
-using IntLeaf = hmi::param::ValueLeaf<hmi::param::IntKindA>;
-using ComputedInt = ScanComputedMember<hmi::param::ComputedLeaf<int>>;
-using ComputedDouble = ScanComputedMember<hmi::param::ComputedLeaf<double>>;
-using ComputedFlag = ScanComputedMember<ComputedFlagLeaf>;
-using ComputedDoubleEcho = ScanComputedMember<hmi::param::ComputedLeaf<hmi::param::DoubleValueLeafDelta>>;
-using ComputedDoubleCharlie = ScanComputedMember<ComputedDoubleLeafCharlie>;
-using ComputedDoubleBravo = ScanComputedMember<ComputedDoubleLeafBravo>;
-using StoredDouble = hmi::param::DoubleValueLeafCharlie;
+using ScanIntLeaf = hmi::param::ValueLeaf<hmi::param::IntKindA>;
+using ScanComputedInt = ScanComputedMember<hmi::param::ComputedLeaf<int>>;
+using ScanComputedDouble = ScanComputedMember<hmi::param::ComputedLeaf<double>>;
+using ScanComputedFlag = ScanComputedMember<ComputedFlagLeaf>;
+using ScanComputedDoubleEcho = ScanComputedMember<hmi::param::ComputedLeaf<hmi::param::DoubleValueLeafDelta>>;
+using ScanComputedDoubleCharlie = ScanComputedMember<ComputedDoubleLeafCharlie>;
+using ScanComputedDoubleBravo = ScanComputedMember<ComputedDoubleLeafBravo>;
+using ScanStoredDouble = hmi::param::DoubleValueLeafCharlie;
 
 // The plain scan's member classes of the four factory slots.
-class DefaultRangeFactory final : public ScanConfig::MemberFactory
+class ScanDefaultRangeFactory final : public ScanConfig::MemberFactory
 {
 public:
     Param *create(Param *parent, const QString &name, ScanConfig *) override
@@ -58,7 +58,7 @@ public:
     }
 };
 
-class DefaultLawRecordFactory final : public ScanConfig::MemberFactory
+class ScanDefaultLawRecordFactory final : public ScanConfig::MemberFactory
 {
 public:
     Param *create(Param *parent, const QString &name, ScanConfig *) override
@@ -67,7 +67,7 @@ public:
     }
 };
 
-class DefaultBeamRecordFactory final : public ScanConfig::MemberFactory
+class ScanDefaultBeamRecordFactory final : public ScanConfig::MemberFactory
 {
 public:
     Param *create(Param *parent, const QString &name, ScanConfig *) override
@@ -76,7 +76,7 @@ public:
     }
 };
 
-class DefaultAmplitudeCountFactory final : public ScanConfig::MemberFactory
+class ScanDefaultAmplitudeCountFactory final : public ScanConfig::MemberFactory
 {
 public:
     Param *create(Param *parent, const QString &name, ScanConfig *scan) override
@@ -86,10 +86,10 @@ public:
 };
 
 // One focal law per beam record; the settings-group kinds fire one beam.
-class BeamRecordLawCount final : public ScanConfig::FocalLawCount
+class ScanBeamRecordLawCount final : public ScanConfig::FocalLawCount
 {
 public:
-    BeamRecordLawCount(Param *parent, const QString &name, ScanKindParam *kind, Param *records)
+    ScanBeamRecordLawCount(Param *parent, const QString &name, ScanKindParam *kind, Param *records)
         : FocalLawCount(parent, name)
         , m_kind(kind)
         , m_records(records)
@@ -122,7 +122,7 @@ struct ScanConfigIsComputedLeaf<T, std::void_t<decltype(std::declval<T &>().addD
 // The member follows the inputs: a computed leaf through its trigger, a
 // computed node as its inputs, any other member by watching them.
 template <typename T>
-void dependOn(T *member, std::initializer_list<Param *> inputs)
+void scanMemberDependOn(T *member, std::initializer_list<Param *> inputs)
 {
     for (Param *input : inputs) {
         if constexpr (ScanConfigIsComputedLeaf<T>::value)
@@ -135,7 +135,7 @@ void dependOn(T *member, std::initializer_list<Param *> inputs)
 }
 
 // The probe list of the configuration that holds the node; null outside one.
-Param *probeListOf(Param *node)
+Param *scanProbeListOf(Param *node)
 {
     try {
         Param *configuration = hmi::param::findConfigRoot(node);
@@ -162,10 +162,10 @@ ScanConfig::ScanConfig(KindTaggedNode *element, bool isExtended)
     : m_isExtended(isExtended)
     , m_element(element)
 {
-    DefaultRangeFactory one;
-    DefaultLawRecordFactory two;
-    DefaultBeamRecordFactory three;
-    DefaultAmplitudeCountFactory four;
+    ScanDefaultRangeFactory one;
+    ScanDefaultLawRecordFactory two;
+    ScanDefaultBeamRecordFactory three;
+    ScanDefaultAmplitudeCountFactory four;
     build(one, two, three, four);
 }
 
@@ -182,7 +182,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
                        MemberFactory &factoryFour)
 {
     hmi::param::ParamLocker locker;
-    Param *const probes = probeListOf(m_element);
+    Param *const probes = scanProbeListOf(m_element);
     const int probeTag = m_isExtended ? 8 : 7;
     auto made = [this](Param *member) {
         m_members.append(member);
@@ -191,175 +191,175 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
 
     add<hmi::param::GrandparentWatcher>("scanListWatch");
     m_scanKind = add<ScanKindParam>("scanKind");
-    auto *intSettingA = add<IntLeaf>("intSettingA");
-    auto *intSettingB = add<hmi::param::FileBoundLeaf<IntLeaf>>("intSettingB");
+    auto *intSettingA = add<ScanIntLeaf>("intSettingA");
+    auto *intSettingB = add<hmi::param::FileBoundLeaf<ScanIntLeaf>>("intSettingB");
     intSettingB->setInitialValue(1);
-    dependOn(intSettingB, {intSettingA});
-    auto *computedIntA = add<ComputedInt>("computedIntA");
-    dependOn(computedIntA, {intSettingA, intSettingB});
+    scanMemberDependOn(intSettingB, {intSettingA});
+    auto *computedIntA = add<ScanComputedInt>("computedIntA");
+    scanMemberDependOn(computedIntA, {intSettingA, intSettingB});
     computedIntA->watch(intSettingA);
     computedIntA->watch(intSettingB);
     m_separateRxProbe = add<FlagLeaf>("separateRxProbe");
     m_probeNameTx = add<FirstProbeRef>("probeNameTx", probes, probeTag, this, m_separateRxProbe);
     m_probeNameRx = add<SecondProbeRef>("probeNameRx", probes, probeTag, this, m_separateRxProbe, m_probeNameTx);
-    auto *computedFlagA = add<ComputedFlag>("computedFlagA");
-    dependOn(computedFlagA, {m_probeNameTx, m_probeNameRx});
+    auto *computedFlagA = add<ScanComputedFlag>("computedFlagA");
+    scanMemberDependOn(computedFlagA, {m_probeNameTx, m_probeNameRx});
     m_probePathFlag = computedFlagA;
     m_kindVariantFlag = add<FlagLeaf>("kindVariantFlag");
     m_sequenceImportedFlag = add<FileBoundBoolLeaf>("sequenceImportedFlag");
     m_userType = add<ScanUserTypeParam>("userType", this);
-    dependOn(m_userType, {m_sequenceImportedFlag, m_separateRxProbe, computedFlagA, m_scanKind, m_kindVariantFlag});
+    scanMemberDependOn(m_userType, {m_sequenceImportedFlag, m_separateRxProbe, computedFlagA, m_scanKind, m_kindVariantFlag});
     auto *acquisitionFreqSelect = add<hmi::param::EnumLeaf<SixWayChoiceA>>("acquisitionFreqSelect");
-    auto *samplingRate = add<ComputedDoubleEcho>("samplingRate");
-    dependOn(samplingRate, {acquisitionFreqSelect});
+    auto *samplingRate = add<ScanComputedDoubleEcho>("samplingRate");
+    scanMemberDependOn(samplingRate, {acquisitionFreqSelect});
     auto *waveMode = add<hmi::param::FileBoundLeaf<hmi::param::EnumLeaf<TwoWayChoiceN>>>("waveMode");
-    dependOn(waveMode, {m_probeNameTx, m_probeNameRx});
+    scanMemberDependOn(waveMode, {m_probeNameTx, m_probeNameRx});
     auto *soundVelocity = add<ScanComputedMember<ComputedDoubleLeafIota>>("soundVelocity");
-    dependOn(soundVelocity, {waveMode});
+    scanMemberDependOn(soundVelocity, {waveMode});
     auto *choiceSettingB = add<hmi::param::EnumLeaf<FourWayChoiceF>>("choiceSettingB");
-    dependOn(choiceSettingB, {m_scanKind});
+    scanMemberDependOn(choiceSettingB, {m_scanKind});
     auto *choiceSettingC =
         add<hmi::param::FileBoundLeaf<hmi::param::EnumLeaf<FourWayChoiceG>>>("choiceSettingC", FourWayChoiceG(1));
-    auto *choiceSettingE = add<IntLeaf>("choiceSettingE");
+    auto *choiceSettingE = add<ScanIntLeaf>("choiceSettingE");
     choiceSettingE->setValue(3);
-    dependOn(choiceSettingE, {m_userType});
+    scanMemberDependOn(choiceSettingE, {m_userType});
     add<Param>("filtersSelections");
     auto *gainRef = add<PlainDoubleLeaf>("gainRef");
     auto *gain = add<ScanGainParam>("gain");
     gain->setValue(gain->defaultValue());
-    dependOn(gain, {gainRef});
-    auto *computedValueD = add<ComputedDouble>("computedValueD");
-    dependOn(computedValueD, {gainRef, gain});
+    scanMemberDependOn(gain, {gainRef});
+    auto *computedValueD = add<ScanComputedDouble>("computedValueD");
+    scanMemberDependOn(computedValueD, {gainRef, gain});
     auto *valueSettingA = add<PlainDoubleLeaf>("valueSettingA");
     auto *computedTextA = add<ScanComputedMember<ComputedTextLeaf>>("computedTextA");
-    dependOn(computedTextA, {gainRef, computedValueD, valueSettingA});
-    add<hmi::param::FileBoundLeaf<StoredDouble>>("storedValueA");
+    scanMemberDependOn(computedTextA, {gainRef, computedValueD, valueSettingA});
+    add<hmi::param::FileBoundLeaf<ScanStoredDouble>>("storedValueA");
     auto *choiceSettingD = add<hmi::param::EnumLeaf<FourWayChoiceF>>(
         "choiceSettingD", FourWayChoiceF(static_cast<int>(choiceSettingC->value()) == 1 ? 3 : 0));
-    dependOn(choiceSettingD, {choiceSettingC});
-    auto *intSettingC = add<IntLeaf>("intSettingC");
+    scanMemberDependOn(choiceSettingD, {choiceSettingC});
+    auto *intSettingC = add<ScanIntLeaf>("intSettingC");
     auto *flagSettingB = add<FlagLeaf>("flagSettingB", intSettingC->value() == 2);
-    dependOn(flagSettingB, {intSettingC});
-    auto *valueSettingB = add<StoredDouble>("valueSettingB");
-    dependOn(valueSettingB, {intSettingC});
+    scanMemberDependOn(flagSettingB, {intSettingC});
+    auto *valueSettingB = add<ScanStoredDouble>("valueSettingB");
+    scanMemberDependOn(valueSettingB, {intSettingC});
     auto *flagSettingC = add<FlagLeaf>("flagSettingC");
-    dependOn(flagSettingC, {choiceSettingC});
-    auto *valueSettingC = add<StoredDouble>("valueSettingC");
-    dependOn(valueSettingC, {flagSettingC});
+    scanMemberDependOn(flagSettingC, {choiceSettingC});
+    auto *valueSettingC = add<ScanStoredDouble>("valueSettingC");
+    scanMemberDependOn(valueSettingC, {flagSettingC});
     add<FlagLeaf>("flagSettingD", true);
     add<ScanCommandNode>("commandNodeA", 11, this);
     auto *loadEsbtFile = add<ScanCommandNode>("loadESBTFile", 122, this);
-    dependOn(loadEsbtFile, {m_scanKind});
+    scanMemberDependOn(loadEsbtFile, {m_scanKind});
     auto *sequenceBlob = add<ScanByteArrayNode>("sequenceBlob", this);
     auto *esbtFilename = add<StringLeaf>("esbtFilename");
     m_iftActive = add<hmi::param::FileBoundLeaf<FlagLeaf>>("iftActive");
-    dependOn(m_iftActive, {m_separateRxProbe, m_scanKind});
+    scanMemberDependOn(m_iftActive, {m_separateRxProbe, m_scanKind});
     m_startPath = add<StartPathParam>("startPath", m_iftActive);
     auto *flagSettingF = add<FlagLeaf>("flagSettingF");
-    dependOn(flagSettingF, {m_userType});
+    scanMemberDependOn(flagSettingF, {m_userType});
     auto *choiceSettingF = add<hmi::param::EnumLeaf<SeventeenWayChoiceC>>("choiceSettingF");
-    dependOn(choiceSettingF, {m_userType, flagSettingF});
-    auto *manualSampleCount = add<IntLeaf>("manualSampleCount");
+    scanMemberDependOn(choiceSettingF, {m_userType, flagSettingF});
+    auto *manualSampleCount = add<ScanIntLeaf>("manualSampleCount");
     auto *areDelaysImported = add<ScanComputedNode>("areDelaysImported");
-    dependOn(areDelaysImported, {sequenceBlob, esbtFilename, m_sequenceImportedFlag});
-    auto *sequenceNumber = add<IntLeaf>("sequenceNumber");
-    dependOn(sequenceNumber, {areDelaysImported, m_scanKind});
+    scanMemberDependOn(areDelaysImported, {sequenceBlob, esbtFilename, m_sequenceImportedFlag});
+    auto *sequenceNumber = add<ScanIntLeaf>("sequenceNumber");
+    scanMemberDependOn(sequenceNumber, {areDelaysImported, m_scanKind});
     auto *sequence = add<ScanComputedNode>("sequence");
-    dependOn(sequence, {areDelaysImported, sequenceNumber, m_sequenceImportedFlag, m_scanKind, m_probeNameTx,
+    scanMemberDependOn(sequence, {areDelaysImported, sequenceNumber, m_sequenceImportedFlag, m_scanKind, m_probeNameTx,
                         m_probeNameRx, soundVelocity, computedFlagA});
     auto *importSequence = add<ScanCommandNode>("importSequence", 119, this);
-    dependOn(importSequence, {m_sequenceImportedFlag, m_scanKind});
+    scanMemberDependOn(importSequence, {m_sequenceImportedFlag, m_scanKind});
     m_importSequence = importSequence;
     auto *clearSequence = add<ScanCommandNode>("clearSequence", 120, this);
-    dependOn(clearSequence, {m_sequenceImportedFlag});
-    auto *firstActiveElementTx = add<IntLeaf>("firstActiveElementTx");
-    auto *lastActiveElementTx = add<IntLeaf>("lastActiveElementTx");
-    auto *firstActiveElementRx = add<IntLeaf>("firstActiveElementRx");
-    dependOn(firstActiveElementRx, {firstActiveElementTx});
-    auto *lastActiveElementRx = add<IntLeaf>("lastActiveElementRx");
-    dependOn(lastActiveElementRx, {lastActiveElementTx, m_separateRxProbe});
-    auto *usableElementCountTx = add<ComputedInt>("usableElementCountTx");
-    dependOn(usableElementCountTx, {firstActiveElementTx, lastActiveElementTx, m_sequenceImportedFlag});
-    auto *usableElementCountRx = add<ComputedInt>("usableElementCountRx");
-    dependOn(usableElementCountRx, {firstActiveElementRx, lastActiveElementRx, m_sequenceImportedFlag});
-    auto *activatedElements = add<hmi::param::FileBoundLeaf<IntLeaf>>("activatedElements", m_isExtended ? 8 : 1);
-    dependOn(activatedElements, {usableElementCountTx, usableElementCountRx, m_scanKind});
+    scanMemberDependOn(clearSequence, {m_sequenceImportedFlag});
+    auto *firstActiveElementTx = add<ScanIntLeaf>("firstActiveElementTx");
+    auto *lastActiveElementTx = add<ScanIntLeaf>("lastActiveElementTx");
+    auto *firstActiveElementRx = add<ScanIntLeaf>("firstActiveElementRx");
+    scanMemberDependOn(firstActiveElementRx, {firstActiveElementTx});
+    auto *lastActiveElementRx = add<ScanIntLeaf>("lastActiveElementRx");
+    scanMemberDependOn(lastActiveElementRx, {lastActiveElementTx, m_separateRxProbe});
+    auto *usableElementCountTx = add<ScanComputedInt>("usableElementCountTx");
+    scanMemberDependOn(usableElementCountTx, {firstActiveElementTx, lastActiveElementTx, m_sequenceImportedFlag});
+    auto *usableElementCountRx = add<ScanComputedInt>("usableElementCountRx");
+    scanMemberDependOn(usableElementCountRx, {firstActiveElementRx, lastActiveElementRx, m_sequenceImportedFlag});
+    auto *activatedElements = add<hmi::param::FileBoundLeaf<ScanIntLeaf>>("activatedElements", m_isExtended ? 8 : 1);
+    scanMemberDependOn(activatedElements, {usableElementCountTx, usableElementCountRx, m_scanKind});
     m_rangePath = made(factoryOne.create(m_element, QStringLiteral("rangePath"), this));
-    auto *stopPath = add<ComputedDoubleBravo>("stopPath");
-    dependOn(stopPath, {m_rangePath, m_startPath});
-    auto *computedValueF = add<ComputedDoubleCharlie>("computedValueF");
-    dependOn(computedValueF, {m_iftActive});
-    auto *storedValueB = add<StoredDouble>("storedValueB");
-    dependOn(storedValueB, {m_iftActive});
-    auto *storedValueC = add<hmi::param::FileBoundLeaf<StoredDouble>>("storedValueC");
-    dependOn(storedValueC, {m_iftActive, choiceSettingC});
+    auto *stopPath = add<ScanComputedDoubleBravo>("stopPath");
+    scanMemberDependOn(stopPath, {m_rangePath, m_startPath});
+    auto *computedValueF = add<ScanComputedDoubleCharlie>("computedValueF");
+    scanMemberDependOn(computedValueF, {m_iftActive});
+    auto *storedValueB = add<ScanStoredDouble>("storedValueB");
+    scanMemberDependOn(storedValueB, {m_iftActive});
+    auto *storedValueC = add<hmi::param::FileBoundLeaf<ScanStoredDouble>>("storedValueC");
+    scanMemberDependOn(storedValueC, {m_iftActive, choiceSettingC});
     auto *computedChoiceA = add<ScanComputedMember<hmi::param::ComputedLeaf<ThreeWayChoiceI>>>("computedChoiceA");
-    dependOn(computedChoiceA, {m_iftActive, choiceSettingC, storedValueC});
+    scanMemberDependOn(computedChoiceA, {m_iftActive, choiceSettingC, storedValueC});
     auto *dependentCount = add<ScanComputedMember<ScanDependentCountParam>>("dependentCount", this, false);
-    auto *autoSubSamplingFactor = add<ComputedInt>("autoSubSamplingFactor");
+    auto *autoSubSamplingFactor = add<ScanComputedInt>("autoSubSamplingFactor");
     // Not the factor as well: the factor follows the count, and watches both
     // ways would tell each other of a change without end.
-    dependOn(dependentCount, {samplingRate, soundVelocity, m_rangePath, manualSampleCount});
-    dependOn(autoSubSamplingFactor, {dependentCount, m_rangePath, m_scanKind});
+    scanMemberDependOn(dependentCount, {samplingRate, soundVelocity, m_rangePath, manualSampleCount});
+    scanMemberDependOn(autoSubSamplingFactor, {dependentCount, m_rangePath, m_scanKind});
     auto *subSamplingSelector = add<hmi::param::FileBoundLeaf<hmi::param::EnumLeaf<NineWayChoice>>>(
         "subSamplingSelector");
     subSamplingSelector->setInitialValue(NineWayChoice(m_scanKind->kind() == 5 ? 0 : 8));
-    dependOn(subSamplingSelector, {m_scanKind, autoSubSamplingFactor});
-    auto *effectiveSubSamplingFactor = add<ComputedInt>("effectiveSubSamplingFactor");
-    dependOn(effectiveSubSamplingFactor, {subSamplingSelector, autoSubSamplingFactor});
-    auto *computedFlagB = add<ComputedFlag>("computedFlagB");
-    dependOn(computedFlagB, {m_scanKind, subSamplingSelector});
-    auto *computedValueG = add<ComputedDoubleBravo>("computedValueG");
-    auto *roundTripStop = add<ComputedDouble>("roundTripStop");
-    dependOn(roundTripStop, {stopPath});
-    auto *roundTripRange = add<ComputedDouble>("roundTripRange");
-    dependOn(roundTripRange, {m_rangePath});
-    auto *computedValueJ = add<ComputedDouble>("computedValueJ");
-    dependOn(computedValueJ, {computedValueG, roundTripStop});
+    scanMemberDependOn(subSamplingSelector, {m_scanKind, autoSubSamplingFactor});
+    auto *effectiveSubSamplingFactor = add<ScanComputedInt>("effectiveSubSamplingFactor");
+    scanMemberDependOn(effectiveSubSamplingFactor, {subSamplingSelector, autoSubSamplingFactor});
+    auto *computedFlagB = add<ScanComputedFlag>("computedFlagB");
+    scanMemberDependOn(computedFlagB, {m_scanKind, subSamplingSelector});
+    auto *computedValueG = add<ScanComputedDoubleBravo>("computedValueG");
+    auto *roundTripStop = add<ScanComputedDouble>("roundTripStop");
+    scanMemberDependOn(roundTripStop, {stopPath});
+    auto *roundTripRange = add<ScanComputedDouble>("roundTripRange");
+    scanMemberDependOn(roundTripRange, {m_rangePath});
+    auto *computedValueJ = add<ScanComputedDouble>("computedValueJ");
+    scanMemberDependOn(computedValueJ, {computedValueG, roundTripStop});
     add<hmi::param::ValueLeaf<hmi::param::RealKindF>>("valueLeafA");
     Param *amplitudes = made(factoryFour.create(m_element, QStringLiteral("amplitudesPerBeamPulser"), this));
-    auto *computedIntH = add<ComputedInt>("computedIntH");
-    dependOn(computedIntH, {amplitudes, m_scanKind, m_userType});
-    auto *computedIntI = add<ComputedInt>("computedIntI");
-    dependOn(computedIntI, {amplitudes, effectiveSubSamplingFactor});
-    auto *samplesPerMm = add<ComputedDouble>("samplesPerMm");
-    dependOn(samplesPerMm, {amplitudes, m_rangePath});
+    auto *computedIntH = add<ScanComputedInt>("computedIntH");
+    scanMemberDependOn(computedIntH, {amplitudes, m_scanKind, m_userType});
+    auto *computedIntI = add<ScanComputedInt>("computedIntI");
+    scanMemberDependOn(computedIntI, {amplitudes, effectiveSubSamplingFactor});
+    auto *samplesPerMm = add<ScanComputedDouble>("samplesPerMm");
+    scanMemberDependOn(samplesPerMm, {amplitudes, m_rangePath});
     m_beamRecords = made(factoryThree.create(m_element, QStringLiteral("beamRecords"), this));
     Param *lawRecordTable = made(factoryTwo.create(m_element, QStringLiteral("lawRecordTable"), this));
-    m_beamQty = add<BeamRecordLawCount>("beamQty", m_scanKind, m_beamRecords);
-    dependOn(m_beamQty, {m_scanKind});
+    m_beamQty = add<ScanBeamRecordLawCount>("beamQty", m_scanKind, m_beamRecords);
+    scanMemberDependOn(m_beamQty, {m_scanKind});
     auto *dataBlockSize = add<ScanComputedMember<ComputedDoubleLeafTheta>>("dataBlockSize");
-    dependOn(dataBlockSize, {m_beamQty, amplitudes, m_scanKind});
+    scanMemberDependOn(dataBlockSize, {m_beamQty, amplitudes, m_scanKind});
     auto *beamGeometryTable = add<ScanComputedNode>("beamGeometryTable");
-    dependOn(beamGeometryTable, {m_beamRecords, m_probeNameRx, m_probeNameTx, m_startPath, stopPath, m_scanKind});
+    scanMemberDependOn(beamGeometryTable, {m_beamRecords, m_probeNameRx, m_probeNameTx, m_startPath, stopPath, m_scanKind});
     add<ScanComputedNode>("pathPolylinesRx");
     add<ScanComputedNode>("pathPolylinesTx");
     auto *computedTableD = add<ScanComputedNode>("computedTableD");
-    dependOn(computedTableD, {m_beamRecords, m_rangePath, m_startPath, computedIntH});
+    scanMemberDependOn(computedTableD, {m_beamRecords, m_rangePath, m_startPath, computedIntH});
     auto *computedTableE = add<ScanComputedNode>("computedTableE");
-    dependOn(computedTableE, {beamGeometryTable, m_scanKind});
-    add<StoredDouble>("storedValueD");
-    add<StoredDouble>("storedValueE");
-    auto *computedValueM = add<ComputedDoubleCharlie>("computedValueM");
-    dependOn(computedValueM, {samplingRate, lawRecordTable});
-    auto *computedValueN = add<ComputedDoubleCharlie>("computedValueN");
-    dependOn(computedValueN, {samplingRate, lawRecordTable});
-    auto *computedValueO = add<ComputedDouble>("computedValueO");
-    auto *computedValueP = add<ComputedDouble>("computedValueP");
-    auto *computedValueQ = add<ComputedDoubleCharlie>("computedValueQ");
-    dependOn(computedValueQ, {computedValueO, computedValueP});
-    auto *computedValueR = add<ComputedDoubleEcho>("computedValueR");
-    dependOn(computedValueR, {stopPath, soundVelocity});
-    auto *prfLimit = add<ComputedDoubleEcho>("prfLimit");
-    dependOn(prfLimit, {computedValueQ});
-    auto *prfControl = add<IntLeaf>("prfControl");
+    scanMemberDependOn(computedTableE, {beamGeometryTable, m_scanKind});
+    add<ScanStoredDouble>("storedValueD");
+    add<ScanStoredDouble>("storedValueE");
+    auto *computedValueM = add<ScanComputedDoubleCharlie>("computedValueM");
+    scanMemberDependOn(computedValueM, {samplingRate, lawRecordTable});
+    auto *computedValueN = add<ScanComputedDoubleCharlie>("computedValueN");
+    scanMemberDependOn(computedValueN, {samplingRate, lawRecordTable});
+    auto *computedValueO = add<ScanComputedDouble>("computedValueO");
+    auto *computedValueP = add<ScanComputedDouble>("computedValueP");
+    auto *computedValueQ = add<ScanComputedDoubleCharlie>("computedValueQ");
+    scanMemberDependOn(computedValueQ, {computedValueO, computedValueP});
+    auto *computedValueR = add<ScanComputedDoubleEcho>("computedValueR");
+    scanMemberDependOn(computedValueR, {stopPath, soundVelocity});
+    auto *prfLimit = add<ScanComputedDoubleEcho>("prfLimit");
+    scanMemberDependOn(prfLimit, {computedValueQ});
+    auto *prfControl = add<ScanIntLeaf>("prfControl");
     prfControl->setValue(0);
     auto *manualPrf = add<PlainDoubleLeaf>("manualPrf");
-    dependOn(manualPrf, {prfControl, prfLimit});
-    auto *prf = add<ComputedDoubleEcho>("prf");
-    dependOn(prf, {prfLimit, prfControl, computedValueR, manualPrf, m_scanKind});
-    auto *repetitionPeriod = add<ComputedDoubleCharlie>("repetitionPeriod");
-    dependOn(repetitionPeriod, {m_beamQty, prf, intSettingB});
+    scanMemberDependOn(manualPrf, {prfControl, prfLimit});
+    auto *prf = add<ScanComputedDoubleEcho>("prf");
+    scanMemberDependOn(prf, {prfLimit, prfControl, computedValueR, manualPrf, m_scanKind});
+    auto *repetitionPeriod = add<ScanComputedDoubleCharlie>("repetitionPeriod");
+    scanMemberDependOn(repetitionPeriod, {m_beamQty, prf, intSettingB});
     add<ScanSubgroupGamma>("subgroupA");
     auto *tcgGroup = add<ScanMemberGroup>("tcgGroup");
     auto *processingNodeA = add<DataProcessingNode>("processingNodeA");
@@ -369,24 +369,24 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     add<DataProcessingNode>("processingNodeD");
     auto *dgsParams = add<ProcessingConfigGroup>("dgsParams");
     auto *processingNodeE = add<DataProcessingNode>("processingNodeE");
-    auto *computedFlagC = add<ComputedFlag>("computedFlagC");
-    dependOn(computedFlagC, {tcgGroup, dacParams, dgsParams, processingNodeA, processingNodeC, processingNodeE});
+    auto *computedFlagC = add<ScanComputedFlag>("computedFlagC");
+    scanMemberDependOn(computedFlagC, {tcgGroup, dacParams, dgsParams, processingNodeA, processingNodeC, processingNodeE});
     auto *convertDacToTcg = add<ScanCommandNode>("convertDacToTcg", 20, this);
-    dependOn(convertDacToTcg, {dacParams});
+    scanMemberDependOn(convertDacToTcg, {dacParams});
     auto *convertTcgToDac = add<ScanCommandNode>("convertTcgToDac", 21, this);
-    dependOn(convertTcgToDac, {tcgGroup, choiceSettingC, m_scanKind});
-    auto *tableValueA = add<ComputedDouble>("tableValueA");
-    dependOn(tableValueA, {beamGeometryTable});
-    auto *tableValueB = add<ComputedDouble>("tableValueB");
-    dependOn(tableValueB, {beamGeometryTable});
+    scanMemberDependOn(convertTcgToDac, {tcgGroup, choiceSettingC, m_scanKind});
+    auto *tableValueA = add<ScanComputedDouble>("tableValueA");
+    scanMemberDependOn(tableValueA, {beamGeometryTable});
+    auto *tableValueB = add<ScanComputedDouble>("tableValueB");
+    scanMemberDependOn(tableValueB, {beamGeometryTable});
     auto *tableValueC = add<ScanComputedMember<ComputedSignedLengthLeaf>>("tableValueC");
-    auto *tableValueD = add<ComputedDouble>("tableValueD");
-    dependOn(tableValueD, {tableValueC, tableValueA, tableValueB});
+    auto *tableValueD = add<ScanComputedDouble>("tableValueD");
+    scanMemberDependOn(tableValueD, {tableValueC, tableValueA, tableValueB});
     add<ScanComputedNode>("computedNodeA");
     add<ScanComputedNode>("computedNodeB");
     add<ScanComputedNode>("computedNodeC");
     auto *valueSettingD = add<hmi::param::FileBoundLeaf<DoubleLeafPhi>>("valueSettingD");
-    dependOn(valueSettingD, {gain, dgsParams, dacParams, tcgGroup, m_scanKind});
+    scanMemberDependOn(valueSettingD, {gain, dgsParams, dacParams, tcgGroup, m_scanKind});
 
     // The rule of the law records reads the imported sequence too.
     if (auto *records = dynamic_cast<hmi::param::ComputedParam *>(lawRecordTable))
