@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/wedge/wedgeparams.h"      // the wedge variants'  base
-#include "param/catalogue/probeentries.h" // the member classes are nested
+#include "config/probeconfig.h"
+#include "config/wedge/wedgeparams.h" // the wedge variants' base
 #include "param/core/param.h"
 #include "param/core/typepath.h"
 
