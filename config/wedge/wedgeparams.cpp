@@ -1,5 +1,6 @@
 #include "config/wedge/wedgeparams.h"
 
+#include "config/registeredtypes.h"
 #include "config/wedge/snellangles.h"
 #include "config/wedge/wedgesurroundings.h"
 #include "config/wedge/wedgexmlupgrade.h"
@@ -11,6 +12,7 @@
 #include "support/fuzzycompare.h"
 #include "support/hexception.h"
 #include "support/intersections.h"
+#include "support/rounding.h"
 
 #include <QCoreApplication>
 #include <QDomElement>
@@ -45,13 +47,13 @@ WedgeParams::WedgeRefractedAngle::~WedgeRefractedAngle() = default;
 WedgeParams::WedgeLengthValue::~WedgeLengthValue() = default;
 WedgeParams::XOffset::~XOffset() = default;
 WedgeParams::ExitPoint::~ExitPoint() = default;
+WedgeParams::WedgeDiameter::~WedgeDiameter() = default;
 WedgeParams::ProbeFrame::~ProbeFrame() = default;
 WedgeParams::WedgeManufacturer::~WedgeManufacturer() = default;
 WedgeParams::WedgeModel::~WedgeModel() = default;
 WedgeParams::WedgeSerial::~WedgeSerial() = default;
 WedgeParams::CustomizeWedge::~CustomizeWedge() = default;
 WedgeParams::WedgeVelocity::~WedgeVelocity() = default;
-WedgeParams::WedgeDiameter::~WedgeDiameter() = default;
 WedgeParams::WedgeWidth::~WedgeWidth() = default;
 WedgeParams::WedgeLength::~WedgeLength() = default;
 WedgeParams::WedgeHeight::~WedgeHeight() = default;
@@ -60,6 +62,73 @@ WedgeParams::RoofAngle::~RoofAngle() = default;
 WedgeParams::ProbeCenterDistance::~ProbeCenterDistance() = default;
 WedgeParams::ProbeSideDistance::~ProbeSideDistance() = default;
 WedgeParams::ProbeInset::~ProbeInset() = default;
+
+// --- shared rules ---------------------------------------------------------------
+
+bool WedgeParams::editableWhileProbeUnlocked(const hmi::param::Param &member, ProbeFreezeRule rule, bool baseEditable)
+{
+    hmi::param::ParamLocker locker;
+    try {
+        hmi::param::Param *probe = wedgesurroundings::probe(member.parentParam());
+        if (hmi::param::Param *readOnly = probe->findChild(QStringLiteral("readOnly"))) {
+            if (readOnly->variantValue().toBool())
+                return false;
+        }
+    } catch (const HException &) {
+        // A wedge outside a probe is frozen by nothing.
+    }
+    switch (rule) {
+    case NotLockedByOther:
+        return !member.isLockedByOtherTransaction();
+    case EnabledAndNotLocked:
+        return member.isEnabled() && !member.isLockedByOtherTransaction();
+    case EditableAndActive:
+        return baseEditable && member.isActive();
+    }
+    return false;
+}
+
+bool WedgeParams::isEnumValueZero(const hmi::param::Leaf &member)
+{
+    return member.integerValue() == 0;
+}
+
+bool WedgeParams::isEnumValueOneOrTwo(const hmi::param::Leaf &member)
+{
+    const int value = member.integerValue();
+    return value == 1 || value == 2;
+}
+
+bool WedgeParams::isEnumValueOneOrThree(const hmi::param::Leaf &member)
+{
+    const int value = member.integerValue();
+    return value == 1 || value == 3;
+}
+
+bool WedgeParams::isEnumValueTwoOrFour(const hmi::param::Leaf &member)
+{
+    return curvedAlongLength(member.integerValue());
+}
+
+bool WedgeParams::isEnumValueThreeOrFour(const hmi::param::Leaf &member)
+{
+    const int value = member.integerValue();
+    return value == 3 || value == 4;
+}
+
+QString WedgeParams::typeNameForValue(int kind)
+{
+    switch (kind) {
+    case 0:
+        return WedgeVariantAlphaDerived::typeName();
+    case 1:
+        return WedgeParams::typeName();
+    case 2:
+        return WedgeVariantAlpha::typeName();
+    default:
+        throw HException(QStringLiteral("No wedge class of kind %1").arg(kind), HException::Internal);
+    }
+}
 
 // --- type -------------------------------------------------------------------
 
@@ -159,6 +228,63 @@ hmi::param::NamedValueList WedgeParams::ContactSurface::allowedValues(bool filte
         it = drop ? values.erase(it) : it + 1;
     }
     return values;
+}
+
+// --- diameter ---------------------------------------------------------------------
+
+QString WedgeParams::WedgeDiameter::displayName() const
+{
+    return QCoreApplication::translate(kWedgeContext, "Diameter");
+}
+
+bool WedgeParams::WedgeDiameter::isEnabled(const hmi::param::Param *askingChild) const
+{
+    return static_cast<int>(owningWedge(this)->contactSurface()->value()) != 0 && LengthLeaf::isEnabled(askingChild);
+}
+
+bool WedgeParams::WedgeDiameter::surfaceDiameter(double &diameter) const
+{
+    WedgeParams *wedge = owningWedge(this);
+    try {
+        hmi::param::Param *part = wedgesurroundings::part(wedge);
+        double radius = wedgesurroundings::doubleValue(part, QStringLiteral("radius"));
+        if (isEnumValueThreeOrFour(*wedge->contactSurface()))
+            radius -= wedgesurroundings::doubleValue(part, QStringLiteral("thickness"));
+        diameter = 2.0 * radius;
+        return true;
+    } catch (const HException &) {
+        return false;
+    }
+}
+
+double WedgeParams::WedgeDiameter::minimum() const
+{
+    hmi::param::ParamLocker locker;
+    double diameter = 0.0;
+    if (!isEnabled() || !surfaceDiameter(diameter))
+        return 0.0;
+    const bool alongLength = isEnumValueTwoOrFour(*owningWedge(this)->contactSurface());
+    return diameter * (alongLength ? diameterAlongLengthShare : diameterShare);
+}
+
+double WedgeParams::WedgeDiameter::maximum() const
+{
+    hmi::param::ParamLocker locker;
+    double diameter = 0.0;
+    if (!isEnabled() || !surfaceDiameter(diameter))
+        return diameterDisabledMaximum;
+    return diameter * diameterMaximumShare;
+}
+
+void WedgeParams::WedgeDiameter::watchedParamChanged(hmi::param::Param *source)
+{
+    WedgeParams *wedge = owningWedge(this);
+    if (source != wedge->contactSurface() || wedge->m_reading)
+        return;
+    hmi::param::ParamLocker locker;
+    double diameter = 0.0;
+    if (isEnabled() && !isValid() && surfaceDiameter(diameter))
+        setValue(diameter);
 }
 
 // --- cut and refracted angles -----------------------------------------------------
@@ -306,6 +432,58 @@ double WedgeParams::XOffset::maximum() const
         - ((w / std::sin(angle) + halving * elementSize) / std::cos(angle) - w / std::tan(angle));
 }
 
+bool WedgeParams::XOffset::setValue(const double &offset)
+{
+    hmi::param::ParamLocker locker;
+    WedgeParams *wedge = owningWedge(this);
+    if (!m_updating && !wedge->m_reading && wedgesurroundings::followsProbe(wedge)) {
+        m_updating = true;
+        wedge->wedgeContactGeometry(offset);
+        m_updating = false;
+    }
+    return LengthLeaf::setValue(offset);
+}
+
+void WedgeParams::wedgeContactGeometry(double offset)
+{
+    hmi::param::ParamLocker locker;
+    const auto rounded = [](double value) { return roundToStep(value, geometryRoundingStep); };
+    const double angle = m_cutAngle->value() / kWedgeDegreesPerRadian;
+    const int surface = static_cast<int>(m_contactSurface->value());
+    const bool customized = m_customize->value();
+    double elementSize = 0.0;
+    try {
+        elementSize = wedgesurroundings::doubleValue(wedgesurroundings::probe(this), QStringLiteral("elementSizeDim1"));
+    } catch (const HException &) {
+        // A probe without elements has none to place.
+    }
+    const double lengthLimit = curvedAlongLength(surface) ? 2.0 * m_radius->value() : maximumFlatLength;
+    const bool angled = angle != 0.0 || std::isnan(angle);
+    if (angled && !customized) {
+        const double clearance = surface == 0 ? flatFaceClearance : 0.0;
+        const double slope = std::tan((probeFaceReferenceAngle - angle) * halving);
+        const double rise = std::max(std::max(clearance, offset) * slope, elementSize * halving);
+        const double half = std::min(rise / slope, halving * lengthLimit);
+        m_length->setValue(rounded(2.0 * half));
+        m_backHeight->setValue(rounded(std::max(rise - m_arcDepth->value(), 0.0)));
+        const double height = clearance > offset
+            ? 2.0 * half * std::tan(angle) + m_backHeight->value()
+            : std::sin(angle) * (2.0 * rise + elementSize * halving) + m_backHeight->value();
+        m_height->setValue(rounded(height));
+    }
+    if (!angled) {
+        m_length->setValue(rounded(std::min(2.0 * offset, lengthLimit)));
+        if (!customized)
+            m_height->setValue(rounded(halving * m_length->value()));
+    }
+    if (surface != 0)
+        m_length->setValue(rounded(2.0 * offset));
+    const double w = m_backHeight->value() + m_arcDepth->value();
+    const double centre = angled ? (m_length->value() + w / std::tan(angle) - offset) * std::cos(angle) - w / std::sin(angle)
+                                 : m_length->value() - offset;
+    m_centreDistance->setValue(rounded(std::max(centre, 0.0)));
+}
+
 // --- exit point and probe frame ---------------------------------------------------
 
 bool WedgeParams::ExitPoint::compute()
@@ -380,9 +558,18 @@ WedgeParams::WedgeParams(hmi::param::Param *parent, const QString &name, int fla
     m_firstCritical = new CriticalAngle(this, QStringLiteral("criticalAngleLw"), 0);
     m_secondCritical = new CriticalAngle(this, QStringLiteral("criticalAngleSw"), 1);
     m_contactSurface = new ContactSurface(this, QStringLiteral("contactSurface"));
+    try {
+        // Flat, or curved along the length on the outer or the inner surface.
+        const int geometry = wedgesurroundings::partGeometry(this);
+        m_contactSurface->setValue(static_cast<FiveWayChoiceG>(geometry == 0 ? 0 : geometry == 2 ? 4 : 2));
+    } catch (const HException &) {
+        // Outside a configuration the face starts flat.
+    }
     m_cutAngle = new CutAngle(this, QStringLiteral("cutAngle"), initialCutAngle);
     m_refractedAngle = new WedgeRefractedAngle(this, QStringLiteral("refractedAngle"));
+    m_refractedAngle->setValue(initialRefractedAngle);
     m_diameter = new WedgeDiameter(this, QStringLiteral("diameter"), initialDiameter);
+    m_diameter->watch(m_contactSurface);
     m_radius = new WedgeLengthValue(this, faceRadiusKey(), WedgeLengthValue::FaceRadius);
     m_width = new WedgeWidth(this, QStringLiteral("width"), initialWidth);
     m_length = new WedgeLength(this, QStringLiteral("length"), initialLength);
@@ -393,13 +580,19 @@ WedgeParams::WedgeParams(hmi::param::Param *parent, const QString &name, int fla
     m_centreDistance = new ProbeCenterDistance(this, probeCenterDistanceKey());
     m_backDistance = new WedgeLengthValue(this, QStringLiteral("probeBackDistance"), WedgeLengthValue::BackDistance);
     m_sideDistance = new ProbeSideDistance(this, QStringLiteral("probeSideDistance"));
-    m_xOffset = new XOffset(this, QStringLiteral("xOffset"), initialXOffset);
+    m_xOffset = new XOffset(this, QStringLiteral("xOffset"));
+    m_xOffset->setValue(initialXOffset);
     m_offsetAlongFace =
         new WedgeLengthValue(this, QStringLiteral("xOffsetAlongFace"), WedgeLengthValue::OffsetAlongFace);
     m_inset = new ProbeInset(this, QStringLiteral("probeInset"));
     m_exitPoint = new ExitPoint(this, QStringLiteral("exitPt"));
     m_probeFrame = new ProbeFrame(this, QStringLiteral("probeFrameInTheWedge"));
 
+    // The members of the group's own rule.
+    for (hmi::param::Param *member : {static_cast<hmi::param::Param *>(m_contactSurface), static_cast<hmi::param::Param *>(m_length),
+                                      static_cast<hmi::param::Param *>(m_backHeight), static_cast<hmi::param::Param *>(m_cutAngle),
+                                      static_cast<hmi::param::Param *>(m_diameter)})
+        watch(member);
     m_firstCritical->addDependency(m_velocity);
     m_secondCritical->addDependency(m_velocity);
     m_radius->addDependency(m_diameter);
@@ -422,8 +615,6 @@ WedgeParams::WedgeParams(hmi::param::Param *parent, const QString &name, int fla
         hmi::param::Param *part = wedgesurroundings::part(this);
         m_firstCritical->addDependency(wedgesurroundings::member(part, QStringLiteral("longWaveVelocity")));
         m_secondCritical->addDependency(wedgesurroundings::member(part, QStringLiteral("shearWaveVelocity")));
-        const int geometry = wedgesurroundings::partGeometry(this);
-        m_contactSurface->setValue(static_cast<FiveWayChoiceG>(geometry == 0 ? 0 : geometry == 2 ? 4 : 2));
         if (inProbe) {
             m_refractedAngle->watch(wedgesurroundings::member(part, QStringLiteral("longWaveVelocity")));
             m_refractedAngle->watch(wedgesurroundings::member(part, QStringLiteral("shearWaveVelocity")));
@@ -441,11 +632,17 @@ WedgeParams::WedgeParams(hmi::param::Param *parent, const QString &name, int fla
             if (hmi::param::Param *input = probe->findChild(QLatin1String(key)))
                 m_probeFrame->addInput(input);
         }
+        if (hmi::param::Param *readOnly = probe->findChild(QStringLiteral("readOnly"))) {
+            for (hmi::param::Param *frozen : {static_cast<hmi::param::Param *>(m_type), child(QStringLiteral("manufacturer")),
+                                              child(QStringLiteral("model")), static_cast<hmi::param::Param *>(m_velocity),
+                                              static_cast<hmi::param::Param *>(m_contactSurface)})
+                frozen->watch(readOnly);
+        }
         m_refractedAngle->watch(m_cutAngle);
         m_refractedAngle->watch(m_waveMode);
         m_refractedAngle->watch(m_velocity);
+        m_refractedAngle->setValue(initialRefractedAngle);
     }
-    m_refractedAngle->setValue(initialRefractedAngle);
 }
 
 WedgeParams::~WedgeParams() = default;
@@ -502,6 +699,12 @@ int WedgeParams::preValidate(QString *message)
         return hmi::param::PreValidation::Invalid;
     }
     return Param::preValidate(message);
+}
+
+void WedgeParams::watchedParamChanged(hmi::param::Param *source)
+{
+    if (source != this)
+        markChanged(true);
 }
 
 void WedgeParams::readXml(const QDomElement &element)

@@ -16,6 +16,14 @@
 // lengths in millimetres. Reads of the probe and of the part go through
 // wedgesurroundings; a wedge outside a probe or a configuration keeps its
 // own values and computes what it can without them.
+// The members that the probe's read-only flag freezes: editable only while
+// it is clear, and then by one of three rules.
+#define QUILLON_WEDGE_FROZEN_BY_PROBE(rule)                                                        \
+    bool isEditable() const override                                                               \
+    {                                                                                              \
+        return WedgeParams::editableWhileProbeUnlocked(*this, WedgeParams::rule, CatalogueParent::isEditable()); \
+    }
+
 class WedgeParams : public hmi::param::Param
 {
     HMI_PARAM_TYPE(WedgeParams, hmi::param::Param)
@@ -44,6 +52,34 @@ public:
 
     // The value of `type` that means it cannot be computed yet.
     static constexpr int typeNotComputable = 3;
+    // The limits of the diameter: shares of the part's diameter, and the
+    // maximum while it is disabled.
+    static constexpr double diameterAlongLengthShare = 0.95;
+    static constexpr double diameterShare = 0.9;
+    static constexpr double diameterMaximumShare = 1.1;
+    static constexpr double diameterDisabledMaximum = 10000.0;
+    // The geometry setter of the offset: the clearance in front of a flat
+    // face, the angle the probe face is measured from (radians), the length
+    // a face not curved along it is limited to, and the rounding step.
+    static constexpr double flatFaceClearance = 5.0;
+    static constexpr double probeFaceReferenceAngle = 1.5707963267948966;
+    static constexpr double maximumFlatLength = 200.0;
+    static constexpr double geometryRoundingStep = 0.01;
+
+    // How a member frozen by the probe's read-only flag is edited otherwise.
+    enum ProbeFreezeRule { NotLockedByOther, EnabledAndNotLocked, EditableAndActive };
+    static bool editableWhileProbeUnlocked(const hmi::param::Param &member, ProbeFreezeRule rule, bool baseEditable);
+
+    // Tests of an enumeration member's value.
+    static bool isEnumValueZero(const hmi::param::Leaf &member);
+    static bool isEnumValueOneOrTwo(const hmi::param::Leaf &member);
+    static bool isEnumValueOneOrThree(const hmi::param::Leaf &member);
+    static bool isEnumValueTwoOrFour(const hmi::param::Leaf &member);
+    static bool isEnumValueThreeOrFour(const hmi::param::Leaf &member);
+
+    // The type name of the wedge class of a kind: 0 none, 1 angled, 2 the
+    // second kind. Throws HException (code 5) for any other value.
+    static QString typeNameForValue(int kind);
 
     class WedgeType : public hmi::param::ComputedLeaf<ThreeWayChoiceP>
     {
@@ -59,13 +95,16 @@ public:
         bool recompute() override;
     };
 
-    QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, WedgeManufacturer, StringLeaf, QUILLON_LABEL("Manufacturer"))
-    QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, WedgeModel, StringLeaf, QUILLON_LABEL("Model"))
+    QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, WedgeManufacturer, StringLeaf,
+                                   QUILLON_LABEL("Manufacturer") QUILLON_WEDGE_FROZEN_BY_PROBE(NotLockedByOther))
+    QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, WedgeModel, StringLeaf,
+                                   QUILLON_LABEL("Model") QUILLON_WEDGE_FROZEN_BY_PROBE(NotLockedByOther))
     QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, WedgeSerial, StringLeaf, QUILLON_LABEL("Serial number"))
     QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, CustomizeWedge, FlagLeaf, QUILLON_LABEL("Customized wedge"))
     QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, WedgeVelocity, DoubleLeafIota,
                                    QUILLON_LABEL("Wedge velocity") QUILLON_DEFAULT(WedgeParams::initialVelocity)
-                                       QUILLON_MINIMUM(0.1) QUILLON_MAXIMUM(20.0))
+                                       QUILLON_MINIMUM(0.1) QUILLON_MAXIMUM(20.0)
+                                           QUILLON_WEDGE_FROZEN_BY_PROBE(EnabledAndNotLocked))
 
     // 0 longitudinal, 1 shear; shear only for a wedge of type 1.
     class WaveMode : public hmi::param::EnumLeaf<TwoWayChoiceX>
@@ -105,10 +144,12 @@ public:
         HMI_PARAM_TYPE(ContactSurface, hmi::param::EnumLeaf<FiveWayChoiceG>)
 
     public:
+        using CatalogueParent = EnumLeaf;
         using EnumLeaf::EnumLeaf;
         ~ContactSurface() override;
         QString elementTypeName() const override { return typeName(); }
         QString displayName() const override;
+        QUILLON_WEDGE_FROZEN_BY_PROBE(EditableAndActive)
         bool accept(const FiveWayChoiceG &value) const override;
         hmi::param::NamedValueList allowedValues(bool filter) const override;
     };
@@ -150,8 +191,29 @@ public:
         bool m_updating = false;
     };
 
-    QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, WedgeDiameter, LengthLeaf,
-                                   QUILLON_LABEL("Diameter") QUILLON_DEFAULT(WedgeParams::initialDiameter))
+    // The diameter of a curved contact face, used only by one; bounded by
+    // the diameter of the part's surface it sits on.
+    class WedgeDiameter : public LengthLeaf
+    {
+        HMI_PARAM_TYPE(WedgeDiameter, LengthLeaf)
+
+    public:
+        using LengthLeaf::LengthLeaf;
+        ~WedgeDiameter() override;
+        QString elementTypeName() const override { return typeName(); }
+        QString displayName() const override;
+        double defaultValue() const override { return initialDiameter; }
+        bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
+        double minimum() const override;
+        double maximum() const override;
+        // A face that becomes curved on an invalid diameter takes the part's.
+        void watchedParamChanged(hmi::param::Param *source) override;
+
+    private:
+        // The diameter of the part's surface under the face; false without
+        // a part.
+        bool surfaceDiameter(double &diameter) const;
+    };
     QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, WedgeWidth, LengthLeaf,
                                    QUILLON_LABEL("Width") QUILLON_DEFAULT(WedgeParams::initialWidth))
     QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, WedgeLength, LengthLeaf,
@@ -187,7 +249,8 @@ public:
         Role m_role;
     };
 
-    // The offset of the exit point from the front of the wedge.
+    // The offset of the exit point from the front of the wedge. In a probe,
+    // setting it shapes a wedge that is not customized around it.
     class XOffset : public LengthLeaf
     {
         HMI_PARAM_TYPE(XOffset, LengthLeaf)
@@ -198,6 +261,10 @@ public:
         QString elementTypeName() const override { return typeName(); }
         QString displayName() const override;
         double maximum() const override;
+        bool setValue(const double &offset) override;
+
+    private:
+        bool m_updating = false;
     };
 
     // The exit point on the contact face, in the wedge's coordinates.
@@ -251,6 +318,14 @@ public:
     // Invalid when a face curved along the length cuts the probe face; a
     // message that is not the null text is replaced by the reason.
     int preValidate(QString *message) override;
+    // A change of a member of that rule makes the group judged with it.
+    void watchedParamChanged(hmi::param::Param *source) override;
+
+    // Shapes the contact geometry around a new exit-point offset: length,
+    // back height and height of a wedge that is not customized, and the
+    // distance of the probe's centre. Runs in a probe, before the offset is
+    // stored.
+    void wedgeContactGeometry(double offset);
 
     // Older documents are upgraded step by step on a copy.
     void readXml(const QDomElement &element) override;

@@ -12,6 +12,8 @@
 #include "param/core/paramlocker.h"
 #include "param/core/xmlsnapshot.h"
 
+#include "support/hexception.h"
+
 #include "common/paramtreefixture.h"
 
 #include <QDomDocument>
@@ -33,6 +35,8 @@ public:
 
 constexpr double kLongitudinal = 5.92;
 constexpr double kShear = 3.23;
+constexpr double kPartRadius = 50.0;
+constexpr double kPartThickness = 2.0;
 // offset 0.3 + half of (0.5 x 32 + 0.1 x 31)
 constexpr double kProbeCentreFromBack = 9.85;
 
@@ -50,6 +54,8 @@ protected:
         longitudinal = new PlainDoubleLeaf(part, QStringLiteral("longWaveVelocity"), kLongitudinal);
         shear = new PlainDoubleLeaf(part, QStringLiteral("shearWaveVelocity"), kShear);
         geometry = new hmi::param::ValueLeaf<hmi::param::IntKindA>(part, QStringLiteral("partGeometry"), 0);
+        new PlainDoubleLeaf(part, QStringLiteral("radius"), kPartRadius);
+        new PlainDoubleLeaf(part, QStringLiteral("thickness"), kPartThickness);
         auto *probes = new hmi::param::ParamList(config, QStringLiteral("probes"), 0, hmi::param::ParamList::NoLimit);
         probe = new ProbeConfig(probes, QStringLiteral("probe0"));
         new PlainDoubleLeaf(probe, QStringLiteral("elementOffsetDim1"), 0.3);
@@ -58,6 +64,7 @@ protected:
         new PlainDoubleLeaf(probe, QStringLiteral("nbElementsDim1"), 32.0);
         new PlainDoubleLeaf(probe, QStringLiteral("length"), 20.0);
         new PlainDoubleLeaf(probe, QStringLiteral("width"), 10.0);
+        readOnly = new FlagLeaf(probe, QStringLiteral("readOnly"), false);
         wedges = new hmi::param::ParamList(probe, QStringLiteral("wedges"), 0, hmi::param::ParamList::NoLimit);
         wedge = new WedgeParams(wedges, QStringLiteral("wedge0"));
     }
@@ -67,6 +74,7 @@ protected:
     PlainDoubleLeaf *shear = nullptr;
     hmi::param::ValueLeaf<hmi::param::IntKindA> *geometry = nullptr;
     ProbeConfig *probe = nullptr;
+    FlagLeaf *readOnly = nullptr;
     Param *wedges = nullptr;
     WedgeParams *wedge = nullptr;
 };
@@ -147,6 +155,8 @@ TEST_F(WedgeParamsTest, theContactFaceGivesItsSignedArcDepthAndTheOffsetAlongIt)
     ParamLocker locker;
     geometry->setValue(1);
     wedge->diameter()->setValue(100.0);
+    wedge->width()->setValue(20.0);
+    wedge->length()->setValue(40.0);
     struct Case
     {
         int surface;
@@ -227,14 +237,18 @@ TEST_F(WedgeParamsTest, theGeometryRecordTakesTheMembersOrRefusesAnInvalidOne)
     wedge->probeSideDistance()->setValue(-2.0);
     wedge->probeInset()->setValue(0.5);
     wedge->probeCenterDistance()->setValue(15.0);
+    wedge->height()->setValue(21.0);
+    wedge->backHeight()->setValue(6.0);
+    wedge->width()->setValue(12.0);
+    wedge->length()->setValue(33.0);
     WedgeGeometryRecord record;
     ASSERT_TRUE(wedge->fillGeometryRecord(record));
     EXPECT_TRUE(record.hasWedge);
     EXPECT_EQ(record.contactSurface, 0);
-    EXPECT_EQ(record.height, WedgeParams::initialHeight);
-    EXPECT_EQ(record.backHeight, WedgeParams::initialHeight) << "the variants write the back height";
-    EXPECT_EQ(record.width, WedgeParams::initialWidth);
-    EXPECT_EQ(record.length, WedgeParams::initialLength);
+    EXPECT_EQ(record.height, 21.0);
+    EXPECT_EQ(record.backHeight, 21.0) << "the variants write the back height";
+    EXPECT_EQ(record.width, 12.0);
+    EXPECT_EQ(record.length, 33.0);
     EXPECT_NEAR(record.probeBackDistance, 15.0 - kProbeCentreFromBack, 1e-12);
     EXPECT_EQ(record.probeSideDistance, -2.0);
     EXPECT_EQ(record.radius, 0.5 * WedgeParams::initialDiameter);
@@ -307,9 +321,13 @@ TEST_F(WedgeParamsTest, documentsOfEveryOlderVersionReadIntoTheCurrentMembers)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.version);
         ParamLocker locker;
+        geometry->setValue(1);
         std::unique_ptr<WedgeParams> read(new WedgeParams(wedges, QStringLiteral("old")));
         QDomDocument document;
-        ASSERT_TRUE(document.setContent(QStringLiteral("<old ver=\"%1\">%2</old>").arg(c.version).arg(QLatin1String(c.body))));
+        // A face curved along the length, so that the diameter is in use.
+        ASSERT_TRUE(document.setContent(QStringLiteral("<old ver=\"%1\"><contactSurface value=\"Option 3\"/>%2</old>")
+                                            .arg(c.version)
+                                            .arg(QLatin1String(c.body))));
         read->readXml(document.documentElement());
         EXPECT_EQ(read->diameter()->value(), c.diameter);
         EXPECT_EQ(read->customizeWedge()->value(), c.customized);
@@ -318,8 +336,9 @@ TEST_F(WedgeParamsTest, documentsOfEveryOlderVersionReadIntoTheCurrentMembers)
             EXPECT_NEAR(read->cutAngle()->value(), 19.92874314461356, 1e-9);
             EXPECT_EQ(read->backHeight()->value(), 7.0);
         }
-        if (c.version == 2)
+        if (c.version == 2) {
             EXPECT_EQ(read->probeCenterDistance()->value(), 12.0);
+        }
     }
 }
 
@@ -351,6 +370,169 @@ TEST_F(WedgeParamsTest, aWedgeOutsideAProbeKeepsItsOwnValues)
     EXPECT_EQ(loose->cutAngle()->maximum(), WedgeParams::cutAngleLimit);
     WedgeGeometryRecord record;
     EXPECT_TRUE(loose->fillGeometryRecord(record));
+}
+
+TEST_F(WedgeParamsTest, theDiameterIsBoundedByThePartSurfaceUnderTheFace)
+{
+    ParamLocker locker;
+    geometry->setValue(1);
+    struct Case
+    {
+        int surface;
+        bool enabled;
+        double minimum, maximum;
+    };
+    // The outer diameter 100 for faces 1 and 2, the inner 96 for 3 and 4.
+    const Case cases[] = {{0, false, 0.0, WedgeParams::diameterDisabledMaximum},
+                          {1, true, 90.0, 110.0},
+                          {2, true, 95.0, 110.0},
+                          {3, true, 86.4, 105.6},
+                          {4, true, 91.2, 105.6}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.surface);
+        wedge->contactSurface()->setValue(static_cast<FiveWayChoiceG>(c.surface));
+        EXPECT_EQ(wedge->diameter()->isEnabled(), c.enabled);
+        EXPECT_NEAR(wedge->diameter()->minimum(), c.minimum, 1e-9);
+        EXPECT_NEAR(wedge->diameter()->maximum(), c.maximum, 1e-9);
+    }
+
+    wedge->contactSurface()->setValue(FiveWayChoiceG(0));
+    wedge->diameter()->setValue(30.0);
+    wedge->contactSurface()->setValue(FiveWayChoiceG(3));
+    EXPECT_EQ(wedge->diameter()->value(), 96.0) << "an invalid diameter takes the inner diameter of the part";
+    wedge->diameter()->setValue(104.0);
+    wedge->contactSurface()->setValue(FiveWayChoiceG(1));
+    EXPECT_EQ(wedge->diameter()->value(), 104.0) << "a valid one stays";
+}
+
+TEST_F(WedgeParamsTest, theProbesReadOnlyFlagFreezesTheMembersThatFollowIt)
+{
+    ParamLocker locker;
+    geometry->setValue(1);
+    wedge->contactSurface()->setValue(FiveWayChoiceG(2));
+    const QStringList frozen = {QStringLiteral("manufacturer"), QStringLiteral("model"),
+                                QStringLiteral("lwVelocity"), QStringLiteral("contactSurface")};
+    for (const QString &key : frozen)
+        EXPECT_TRUE(wedge->child(key)->isEditable()) << key.toStdString();
+    readOnly->setValue(true);
+    for (const QString &key : frozen)
+        EXPECT_FALSE(wedge->child(key)->isEditable()) << key.toStdString();
+    EXPECT_TRUE(wedge->child(QStringLiteral("serial"))->isEditable()) << "not frozen";
+    readOnly->setValue(false);
+    wedge->contactSurface()->setActive(false);
+    EXPECT_FALSE(wedge->contactSurface()->isEditable()) << "the contact surface also asks to be active";
+}
+
+TEST_F(WedgeParamsTest, kindsNameTheirWedgeClassesAndEnumerationTestsReadTheValue)
+{
+    EXPECT_EQ(WedgeParams::typeNameForValue(1), WedgeParams::typeName());
+    EXPECT_EQ(WedgeParams::typeNameForValue(2), WedgeVariantAlpha::typeName());
+    EXPECT_EQ(WedgeParams::typeNameForValue(0), WedgeVariantAlphaDerived::typeName());
+    EXPECT_THROW(WedgeParams::typeNameForValue(3), HException);
+
+    ParamLocker locker;
+    std::unique_ptr<WedgeParams> second(new WedgeVariantAlpha(wedges, QStringLiteral("wedge1")));
+    EXPECT_TRUE(second->computedKindIsSecond());
+    EXPECT_FALSE(second->computedKindIsFirst());
+    EXPECT_TRUE(wedge->computedKindIsFirst());
+    EXPECT_FALSE(wedge->computedKindIsSecond());
+    const struct
+    {
+        int value;
+        bool zero, oneOrTwo, oneOrThree, twoOrFour, threeOrFour;
+    } cases[] = {{0, true, false, false, false, false}, {1, false, true, true, false, false},
+                 {2, false, true, false, true, false},  {3, false, false, true, false, true},
+                 {4, false, false, false, true, true}};
+    for (const auto &c : cases) {
+        wedge->contactSurface()->setValue(static_cast<FiveWayChoiceG>(c.value));
+        const hmi::param::Leaf &surface = *wedge->contactSurface();
+        EXPECT_EQ(WedgeParams::isEnumValueZero(surface), c.zero) << c.value;
+        EXPECT_EQ(WedgeParams::isEnumValueOneOrTwo(surface), c.oneOrTwo) << c.value;
+        EXPECT_EQ(WedgeParams::isEnumValueOneOrThree(surface), c.oneOrThree) << c.value;
+        EXPECT_EQ(WedgeParams::isEnumValueTwoOrFour(surface), c.twoOrFour) << c.value;
+        EXPECT_EQ(WedgeParams::isEnumValueThreeOrFour(surface), c.threeOrFour) << c.value;
+    }
+}
+
+TEST_F(WedgeParamsTest, theExitPointOffsetShapesAWedgeThatIsNotCustomized)
+{
+    ParamLocker locker;
+    ASSERT_FALSE(wedge->customizeWedge()->value()) << "a wedge in a probe starts shaped by its offset";
+
+    // Normal incidence: the length is twice the offset, the height half the
+    // length, and the probe centre sits at length - offset.
+    wedge->refractedAngle()->setValue(0.0);
+    wedge->xOffset()->setValue(12.0);
+    EXPECT_EQ(wedge->length()->value(), 24.0);
+    EXPECT_EQ(wedge->height()->value(), 12.0);
+    EXPECT_EQ(wedge->probeCenterDistance()->value(), 12.0);
+
+    // An angled wedge on a flat face: the back rises to keep the probe face
+    // clear, the height follows the face.
+    wedge->cutAngle()->setValue(20.0);
+    wedge->xOffset()->setValue(8.0);
+    const double a = 20.0 * M_PI / 180.0;
+    const double slope = std::tan((M_PI / 2.0 - a) / 2.0);
+    const double rise = 8.0 * slope;
+    EXPECT_NEAR(wedge->length()->value(), 16.0, 0.005);
+    EXPECT_NEAR(wedge->backHeight()->value(), rise, 0.005);
+    EXPECT_NEAR(wedge->height()->value(), std::sin(a) * (2.0 * rise + 0.25) + rise, 0.01);
+    const double w = wedge->backHeight()->value();
+    EXPECT_NEAR(wedge->probeCenterDistance()->value(),
+                (wedge->length()->value() + w / std::tan(a) - 8.0) * std::cos(a) - w / std::sin(a), 0.005);
+
+    // A customized wedge keeps its shape but for the length.
+    wedge->customizeWedge()->setValue(true);
+    wedge->height()->setValue(30.0);
+    wedge->xOffset()->setValue(9.0);
+    EXPECT_EQ(wedge->height()->value(), 30.0);
+}
+
+TEST_F(WedgeParamsTest, aDocumentReadsWhatItHoldsAndTheRestKeepsItsDefaults)
+{
+    ParamLocker locker;
+    std::unique_ptr<WedgeParams> read(new WedgeParams(wedges, QStringLiteral("read")));
+    const double height = read->height()->value();
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(QStringLiteral("<read ver=\"5\"><unknownMember value=\"3\"/>"
+                                                   "<width value=\"-4\"/><serial value=\"W-17\"/>"
+                                                   "<roofAngle value=\"2.5\"/></read>")));
+    read->readXml(document.documentElement());
+    EXPECT_EQ(read->width()->value(), -4.0);
+    EXPECT_EQ(read->child(QStringLiteral("serial"))->variantValue().toString(), QStringLiteral("W-17"))
+        << "the members after a refused value are read";
+    EXPECT_EQ(read->roofAngle()->value(), 2.5);
+    EXPECT_EQ(read->height()->value(), height) << "a missing member keeps its value";
+    EXPECT_FALSE(read->hasChild(QStringLiteral("unknownMember")));
+    QString message = QStringLiteral("");
+    EXPECT_FALSE(read->width()->validate(&message)) << "the width below 0 is refused";
+    EXPECT_FALSE(message.isEmpty());
+}
+
+TEST_F(WedgeParamsTest, aTransactionThatLeavesTheWedgeInvalidIsRejectedWhole)
+{
+    double cut = 0.0;
+    double backHeight = 0.0;
+    {
+        ParamLocker locker;
+        geometry->setValue(1);
+        wedge->contactSurface()->setValue(FiveWayChoiceG(1));
+        wedge->length()->setValue(40.0);
+        cut = wedge->cutAngle()->value();
+        backHeight = wedge->backHeight()->value();
+    }
+    {
+        ParamLocker locker;
+        wedge->contactSurface()->setValue(FiveWayChoiceG(2));
+        wedge->backHeight()->setValue(1.0);
+        wedge->cutAngle()->setValue(5.0);
+        ASSERT_TRUE(wedge->diameter()->validate(nullptr)) << "every member is valid on its own";
+        ASSERT_FALSE(wedge->validate(nullptr)) << "the probe face cuts into the arc";
+    }
+    ParamLocker locker;
+    EXPECT_EQ(static_cast<int>(wedge->contactSurface()->value()), 1);
+    EXPECT_EQ(wedge->backHeight()->value(), backHeight);
+    EXPECT_EQ(wedge->cutAngle()->value(), cut) << "the angles set in the transaction are taken back too";
 }
 
 } // namespace
