@@ -1,6 +1,8 @@
 #include "support/fileaccessor.h"
 #include "support/hexception.h"
 
+#include "common/filesizelimit.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -9,9 +11,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
 namespace {
 
@@ -55,33 +55,6 @@ int thrownCode(const std::function<void()> &code, QString *message = nullptr)
     }
     return 0;
 }
-
-// Limits the size of files that this process may write (RLIMIT_FSIZE, honoured
-// for root as well) and ignores SIGXFSZ, so that a write beyond the limit
-// fails with EFBIG; both are restored on destruction.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_ok = getrlimit(RLIMIT_FSIZE, &m_saved) == 0;
-        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        m_ok = m_ok && setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_savedHandler);
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    rlimit m_saved{};
-    void (*m_savedHandler)(int) = nullptr;
-    bool m_ok = false;
-};
 
 } // namespace
 

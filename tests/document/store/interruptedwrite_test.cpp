@@ -7,6 +7,7 @@
 
 #include "support/hfileexception.h"
 
+#include "common/filesizelimit.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,40 +15,12 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
 #include <map>
-#include <sys/resource.h>
 
 using namespace storetest;
 
 namespace {
-
-// Writes of this process at or beyond the limit fail with EFBIG (also for
-// root); SIGXFSZ is ignored meanwhile. Both are restored on destruction.
-class StoreWriteLimit
-{
-public:
-    explicit StoreWriteLimit(rlim_t bytes)
-    {
-        m_ok = getrlimit(RLIMIT_FSIZE, &m_saved) == 0;
-        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        m_ok = m_ok && setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~StoreWriteLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_savedHandler);
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    rlimit m_saved{};
-    void (*m_savedHandler)(int) = nullptr;
-    bool m_ok = false;
-};
 
 struct StoreContent
 {
@@ -94,7 +67,7 @@ protected:
     {
         prepare(scenario);
         bool failed = false;
-        StoreWriteLimit writeLimit{rlim_t(limit)};
+        FileSizeLimit writeLimit{rlim_t(limit)};
         EXPECT_TRUE(writeLimit.ok());
         FrameStore store;
         try {
