@@ -9,12 +9,13 @@ QUILLON_PREFERENCES_ENTRIES(QUILLON_PREFERENCES_MEMBER_DEFINITION)
 
 namespace {
 
-// A report flag: true, and following the report type.
+// A report flag: following the report type, then true.
 template <typename Flag>
-Flag *preferencesReportFlag(hmi::param::Param *parent, const char *key, hmi::param::Param *reportType)
+Flag *preferencesReportFlag(hmi::param::Param *parent, const char *key, hmi::param::ReportTypeChoice *reportType,
+                            bool keepsValue = false)
 {
     auto *flag = new Flag(parent, QLatin1String(key));
-    flag->watch(reportType);
+    flag->follow(reportType, keepsValue);
     flag->setValue(true);
     return flag;
 }
@@ -60,7 +61,7 @@ PreferencesBase::PreferencesBase(hmi::param::Param *parent, const QString &name)
     m_ptrDacInfo = preferencesReportFlag<DacInfoLeaf>(this, "dacInfo", m_ptrReportType);
     m_ptrView3DInfo = preferencesReportFlag<View3DInfoLeaf>(this, "view3DInfo", m_ptrReportType);
     m_ptrLogo = new LogoLeaf(this, QStringLiteral("logo"));
-    m_ptrWarningInfo = preferencesReportFlag<WarningInfoLeaf>(this, "warningInfo", m_ptrReportType);
+    m_ptrWarningInfo = preferencesReportFlag<WarningInfoLeaf>(this, "warningInfo", m_ptrReportType, true);
     m_ptrChoicePreference = new ChoicePreferenceLeaf(this, QStringLiteral("choicePreference"));
     m_ptrCountPreference = new CountPreferenceLeaf(this, QStringLiteral("countPreference"));
     m_ptrCountPreference->setValue(1);

@@ -108,6 +108,35 @@ void ReportTypeChoice::readXml(const QDomElement &element)
     LeafParam::readXml(copy);
 }
 
+void ReportInfoFlag::follow(ReportTypeChoice *type, bool keepsValue)
+{
+    ParamLocker locker;
+    m_ptrType = type;
+    m_keepsValue = keepsValue;
+    watch(type);
+}
+
+bool ReportInfoFlag::isEditable() const
+{
+    ParamLocker locker;
+    if (!m_ptrType)
+        return LeafParam::isEditable();
+    const int type = int(m_ptrType->value());
+    return (m_keepsValue ? type != 2 : type == 0) && LeafParam::isEditable();
+}
+
+void ReportInfoFlag::watchedParamChanged(Param *source)
+{
+    LeafParam::watchedParamChanged(source);
+    if (source != m_ptrType)
+        return;
+    ParamLocker locker;
+    if (!m_keepsValue && int(m_ptrType->value()) == 2)
+        setValue(false);
+    // Its editability changed with the type.
+    notifyChanged();
+}
+
 NamedValueList PaletteNameLeaf::allowedValues(bool) const
 {
     ParamLocker locker;

@@ -82,6 +82,28 @@ public:
     void readXml(const QDomElement &element) override;
 };
 
+// A flag of the report's contents, which follows the report type: while the
+// type is 0 it is the user's to set; any other type fixes it, and type 2
+// clears it. The flag that keeps its value stays the user's while the type
+// is not 2.
+class ReportInfoFlag : public LeafParam<FlagKind>
+{
+    HMI_PARAM_TYPE(ReportInfoFlag, LeafParam<FlagKind>)
+
+public:
+    using LeafParam::LeafParam;
+
+    // Watches the type from now on.
+    void follow(ReportTypeChoice *type, bool keepsValue);
+
+    bool isEditable() const override;
+    void watchedParamChanged(Param *source) override;
+
+private:
+    ReportTypeChoice *m_ptrType = nullptr;
+    bool m_keepsValue = false;
+};
+
 // A palette name, chosen among the registered palettes.
 class PaletteNameLeaf : public LeafParam<TextKind>
 {

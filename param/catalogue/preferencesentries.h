@@ -38,7 +38,7 @@ using ReplayRateParent = hmi::param::LeafParam<hmi::param::DoubleValueLeafDelta>
     X(AutoHideMenusLeaf, FlagLeaf, QUILLON_LABEL("Hide menus") QUILLON_SECOND_LABEL("Hide the menus automatically") QUILLON_DESCRIPTION("Shows the menus only when the pointer reaches them") QUILLON_FLAGS(0x17)) \
     X(BoolPreference1Leaf, FlagLeaf, QUILLON_LABEL("Confirm on exit") QUILLON_SECOND_LABEL("Ask before quitting") QUILLON_DESCRIPTION("Asks before the program quits") QUILLON_GROUP_LABEL("General") QUILLON_FLAGS(0x15)) \
     X(ReportTypeLeaf, hmi::param::ReportTypeChoice, QUILLON_LABELS("Report type") QUILLON_DESCRIPTION("What a report holds") QUILLON_GROUP_LABEL("Report") QUILLON_FLAGS(0x15)) \
-    X(ReportInfoLeaf, FlagLeaf, QUILLON_GROUP_LABEL("Report") QUILLON_DEFAULT(true) QUILLON_FLAGS(0x15)) \
+    X(ReportInfoLeaf, hmi::param::ReportInfoFlag, QUILLON_GROUP_LABEL("Report") QUILLON_DEFAULT(true) QUILLON_FLAGS(0x15)) \
     X(CursorsInfoLeaf, ReportInfoLeaf, QUILLON_LABELS("Cursors") QUILLON_DESCRIPTION("Prints the cursors and their measurements")) \
     X(AnnotationsInfoLeaf, ReportInfoLeaf, QUILLON_LABELS("Annotations") QUILLON_DESCRIPTION("Prints the annotation table")) \
     X(InspectionInfoLeaf, ReportInfoLeaf, QUILLON_LABELS("Inspection") QUILLON_DESCRIPTION("Prints the inspection settings")) \

@@ -1,7 +1,6 @@
 #include "param/values/leafcompanion.h"
 
 #include "param/core/param.h"
-#include "param/core/paramlist.h"
 
 #include "support/hexception.h"
 
@@ -20,12 +19,6 @@ void throwWithoutUnitChoice(const Param &leaf)
 {
     throw HException(leaf.path() + QLatin1String(": this value has no unit of its own to choose"),
                      HException::Internal);
-}
-
-void removeFromParentList(Param *companion)
-{
-    if (auto *list = qobject_cast<ParamList *>(companion->parentParam()))
-        ParamList::removeElementOf(companion, list);
 }
 
 } // namespace leafcompanion

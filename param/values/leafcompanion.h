@@ -21,8 +21,6 @@ namespace leafcompanion {
 QString companionName(const QString &ownerName);
 // Throws HException code 5 naming the leaf: it has no unit of its own to choose.
 [[noreturn]] void throwWithoutUnitChoice(const Param &leaf);
-// Removes the companion from its parent when that is a list; else nothing.
-void removeFromParentList(Param *companion);
 
 // Whether a conversion's display unit follows the unit-system preference
 // (a static constexpr bool followsUnitSystem that is true): its companion
@@ -107,10 +105,6 @@ public:
         this->invalidate();
     }
 
-    // When set, the companion leaves the list that holds it once its owner
-    // is on its way out.
-    void setRemoveWithOwner(bool remove) { m_removeWithOwner = remove; }
-
     // The edit, converted into the owner's unit, goes to the owner; the
     // owner's answer is the result.
     bool setValue(const Value &shown) override
@@ -124,11 +118,8 @@ public:
     // A suspended owner is on its way out of the tree: nothing to show anew.
     void watchedParamChanged(Param *changed) override
     {
-        if (m_owner && m_owner->isSuspended()) {
-            if (m_removeWithOwner && !this->isSuspended())
-                leafcompanion::removeFromParentList(this);
+        if (m_owner && m_owner->isSuspended())
             return;
-        }
         ComputedBase::watchedParamChanged(changed);
     }
 
@@ -164,7 +155,6 @@ protected:
 private:
     QPointer<Owner> m_owner;
     int m_unit = 0;
-    bool m_removeWithOwner = false;
 };
 
 // The setUnit of a leaf whose companion chooses the unit shown: the unit

@@ -349,3 +349,33 @@ TEST_F(PreferencesTest, olderReportTypesReadTheirOldValueNamesAsTodays)
     EXPECT_EQ(int(prefs()->reportType()->value()), 0);
     EXPECT_EQ(takeLoggedErrors().size(), 1);
 }
+
+TEST_F(PreferencesTest, reportFlagsFollowTheReportType)
+{
+    createPreferences(root(), QStringLiteral("prefs"));
+    Preferences *p = prefs();
+    const std::vector<hmi::param::ReportInfoFlag *> cleared = {
+        p->cursorsInfo(), p->annotationsInfo(), p->inspectionInfo(), p->probeInfo(), p->wedgeInfo(),
+        p->scanInfo(), p->encoderInfo(), p->dacInfo(), p->view3DInfo()};
+    hmi::param::ReportInfoFlag *kept = p->warningInfo();
+
+    p->reportType()->setValue(ThreeWayChoiceL(1));
+    for (hmi::param::ReportInfoFlag *flag : cleared) {
+        EXPECT_TRUE(flag->value()) << qPrintable(flag->objectName());
+        EXPECT_FALSE(flag->isEditable()) << qPrintable(flag->objectName());
+    }
+    EXPECT_TRUE(kept->isEditable());
+
+    p->reportType()->setValue(ThreeWayChoiceL(2));
+    for (hmi::param::ReportInfoFlag *flag : cleared) {
+        EXPECT_FALSE(flag->value()) << qPrintable(flag->objectName());
+    }
+    EXPECT_TRUE(kept->value());
+    EXPECT_FALSE(kept->isEditable());
+
+    p->reportType()->setValue(ThreeWayChoiceL(0));
+    for (hmi::param::ReportInfoFlag *flag : cleared) {
+        EXPECT_TRUE(flag->isEditable()) << qPrintable(flag->objectName());
+    }
+    EXPECT_TRUE(kept->isEditable());
+}
