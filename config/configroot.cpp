@@ -2,6 +2,7 @@
 
 #include "config/analysisstateleaf.h"
 #include "config/configflags.h"
+#include "config/encoders/encodersconfig.h"
 #include "config/partconfig.h"
 #include "config/probelist.h"
 #include "config/productidleaf.h"
@@ -31,6 +32,7 @@ ConfigRoot::ConfigRoot(hmi::param::Param *parent, const QString &name, const QSt
     m_rootFrame = new RootFrame(this, QStringLiteral("rootFrame"));
     m_analysisState = new AnalysisStateLeaf(this, QStringLiteral("analysisState"));
     m_part = new PartConfig(this, QStringLiteral("part"));
+    m_encoders = new EncodersConfig(this, QStringLiteral("encoders"));
     m_probes = new ProbeList(this, QStringLiteral("probes"));
     m_scans = new ScanList(this, QStringLiteral("scans"));
     while (m_probes->count() == 0 && m_probes->append(ProbeConfig::typeName())) {
@@ -45,6 +47,7 @@ ConfigRoot::~ConfigRoot()
     delete m_scans;
     delete m_probes;
     delete m_part;
+    delete m_encoders;
     delete m_analysisState;
     delete m_rootFrame;
     delete m_acquisitionData;

@@ -5,6 +5,7 @@
 
 class AcquisitionDataFlag;
 class AnalysisStateLeaf;
+class EncodersConfig;
 class LoaderFlag;
 class PartConfig;
 class ProbeList;
@@ -55,6 +56,7 @@ public:
     RootFrame *rootFrame() const { return m_rootFrame; }
     AnalysisStateLeaf *analysisState() const { return m_analysisState; }
     PartConfig *part() const { return m_part; }
+    EncodersConfig *encoders() const { return m_encoders; }
     ProbeList *probes() const { return m_probes; }
     ScanList *scans() const { return m_scans; }
 
@@ -69,6 +71,7 @@ private:
     RootFrame *m_rootFrame = nullptr;
     AnalysisStateLeaf *m_analysisState = nullptr;
     PartConfig *m_part = nullptr;
+    EncodersConfig *m_encoders = nullptr;
     ProbeList *m_probes = nullptr;
     ScanList *m_scans = nullptr;
 };

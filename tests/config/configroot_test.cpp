@@ -87,7 +87,8 @@ TEST_F(ConfigRootTest, aNewRootHasItsChildrenInOrderWithTheScansLast)
     EXPECT_EQ(keys, (QStringList{QStringLiteral("acquisitionData"), QStringLiteral("loaderFlag"),
                                  QStringLiteral("productId"), QStringLiteral("productProfile"),
                                  QStringLiteral("profileNotifier"), QStringLiteral("rootFrame"),
-                                 QStringLiteral("analysisState"), QStringLiteral("part"), QStringLiteral("probes"),
+                                 QStringLiteral("analysisState"), QStringLiteral("part"), QStringLiteral("encoders"),
+                                 QStringLiteral("probes"),
                                  QStringLiteral("scans")}));
     EXPECT_EQ(config->kind(), Param::ConfigRootKind);
     EXPECT_EQ(config->probes()->count(), 1);
