@@ -4,6 +4,7 @@
 #include "config/encoders/encodersconfig.h"
 
 #include "param/core/paramlocker.h"
+#include "param/core/preferencesnode.h"
 
 #include "common/paramtreefixture.h"
 
@@ -16,6 +17,8 @@ protected:
     {
         ParamTreeTest::SetUp();
         hmi::param::ParamLocker locker;
+        if (withPreferences)
+            prefs = new hmi::param::PreferencesNode(root(), QStringLiteral("prefs"));
         file = new hmi::param::Param(root(), QStringLiteral("file"));
         configuration = new ConfigRoot(file, QStringLiteral("config"), QStringLiteral("P1"));
         encoders = configuration->encoders();
@@ -59,6 +62,9 @@ protected:
         axis.cellMode()->setValue(TwoWayChoiceW(cellMode));
     }
 
+    // Set by a derived fixture's constructor.
+    bool withPreferences = false;
+    hmi::param::PreferencesNode *prefs = nullptr;
     hmi::param::Param *file = nullptr;
     ConfigRoot *configuration = nullptr;
     EncodersConfig *encoders = nullptr;

@@ -8,6 +8,7 @@
 #include "config/wedge/wedgeparams.h"
 
 #include "param/catalogue/catalogueparents.h"
+#include "param/core/paramfactory.h"
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
 #include "param/core/xmlsnapshot.h"
