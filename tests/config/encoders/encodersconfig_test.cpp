@@ -229,12 +229,13 @@ TEST_F(EncodersConfigTest, firstVersionSetupTextReadsAsNoEncoder)
         setSetup(2);
         QDomDocument document;
         ASSERT_TRUE(document.setContent(c.stored));
+        const QString before = document.toString();
         {
             ParamLocker locker;
             encoders->setup()->readXml(document.documentElement());
         }
         EXPECT_EQ(encoders->setupValue(), c.setup) << c.stored.toStdString();
-        EXPECT_EQ(document.documentElement().attribute(QStringLiteral("value")).isEmpty(), false);
+        EXPECT_EQ(document.toString(), before) << "the stored element stays as it was";
     }
     // A version-2 element holds names only: the old text is unknown there.
     QDomDocument document;
