@@ -1,6 +1,6 @@
 #include "config/part/materialleaves.h"
 
-#include "config/storedvaluecheck.h"
+#include "config/part/storedvaluecheck.h"
 
 #include "param/core/paramlocker.h"
 #include "param/core/typednodebypath.h"

@@ -2,7 +2,7 @@
 
 #include "config/part/scankindqueries.h"
 #include "config/partconfig.h"
-#include "config/storedvaluecheck.h"
+#include "config/part/storedvaluecheck.h"
 
 #include "param/core/paramlocker.h"
 #include "param/enums/enumvaluename.h"

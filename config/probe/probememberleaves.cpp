@@ -2,7 +2,7 @@
 
 #include "config/probeconfig.h"
 #include "config/probelist.h"
-#include "config/storedvaluecheck.h"
+#include "config/part/storedvaluecheck.h"
 
 #include "param/core/paramlocker.h"
 
