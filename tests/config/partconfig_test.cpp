@@ -501,4 +501,48 @@ TEST_F(PartConfigTest, olderStreamDirectionTextsReadAsTheFirstDirection)
     }
 }
 
+TEST_F(PartConfigTest, sectionReadsItsWeldAndTheOptionPreference)
+{
+    using IntLeaf = hmi::param::ValueLeaf<hmi::param::IntKindA>;
+    IntLeaf *preference = nullptr;
+    PartConfig *section = nullptr;
+    {
+        ParamLocker locker;
+        auto *prefs = new Param(root(), QStringLiteral("prefs"));
+        preference = new IntLeaf(prefs, QStringLiteral("countPreference"));
+        preference->setValue(3);
+        section = new PartConfig(new Param(root(), QStringLiteral("withPrefs")), QStringLiteral("part"));
+        new IntLeaf(section->firstWeld(), QStringLiteral("weldtype"));
+        new IntLeaf(section->firstWeld(), QStringLiteral("direction"));
+    }
+    auto *option = dynamic_cast<PartConfig::SurfaceOption *>(section->child(QStringLiteral("surfaceOption")));
+    ASSERT_TRUE(option);
+    {
+        ParamLocker locker;
+        option->updateIfNeeded();
+        EXPECT_EQ(section->surfaceModel()->storedModel().option(), 3);
+        preference->setValue(7);
+    }
+    {
+        ParamLocker locker;
+        option->updateIfNeeded();
+        EXPECT_EQ(section->surfaceModel()->storedModel().option(), 7) << "the option follows the preference";
+    }
+    EXPECT_FALSE(section->child(QStringLiteral("haz"))->isEnabled()) << "a weld of type 0 has no heat-affected zone";
+    {
+        ParamLocker locker;
+        static_cast<IntLeaf *>(section->firstWeld()->child(QStringLiteral("weldtype")))->setValue(2);
+        static_cast<IntLeaf *>(section->firstWeld()->child(QStringLiteral("direction")))->setValue(2);
+        section->partGeometry()->setValue(ThreeWayChoiceE(1));
+    }
+    EXPECT_TRUE(section->child(QStringLiteral("haz"))->isEnabled());
+    ParamLocker locker;
+    const PartSurfaceModel &model = section->surfaceModel()->model();
+    ASSERT_FALSE(model.surfaces().empty());
+    const auto *outer = dynamic_cast<const PartCylinderSurface *>(model.surfaces().front().get());
+    ASSERT_TRUE(outer);
+    EXPECT_EQ(outer->secondAxisPoint(), QVector3D(PartSurfaceModelNode::axisLength, -50.0f, 0))
+        << "weld direction 2 lays the axis along x";
+}
+
 } // namespace
