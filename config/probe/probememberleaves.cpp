@@ -1,7 +1,9 @@
 #include "config/probe/probememberleaves.h"
 
 #include "config/probeconfig.h"
+#include "config/probe/partgeometryboundlist.h"
 #include "config/probelist.h"
+#include "config/wedge/wedgeparams.h"
 #include "config/part/storedvaluecheck.h"
 
 #include "param/core/paramlocker.h"
@@ -224,7 +226,17 @@ DgsReferenceBlockLeaf::~DgsReferenceBlockLeaf() = default;
 bool DgsReferenceBlockLeaf::isEnabled(const hmi::param::Param *askingChild) const
 {
     const ProbeConfig *probe = probemembers::probeOf(*this);
-    return (!probe || probe->isReadOnly()) && LeafParam::isEnabled(askingChild);
+    if (probe) {
+        if (!probe->isReadOnly())
+            return false;
+        // A probe without a wedge has no reference block to choose.
+        hmi::param::ParamLocker locker;
+        const auto *wedges = probe->wedgeList();
+        auto *wedge = wedges && wedges->childCount() > 0 ? dynamic_cast<WedgeParams *>(wedges->childAt(0)) : nullptr;
+        if (!wedge || !wedge->computedKindIsFirst())
+            return false;
+    }
+    return LeafParam::isEnabled(askingChild);
 }
 
 DgsDeltaLeaf::DgsDeltaLeaf(hmi::param::Param *parent, const QString &name, hmi::param::Param *referenceBlock)

@@ -223,7 +223,7 @@ private:
 };
 
 // The reference block of the DGS settings: only while the probe is
-// read-only.
+// read-only and its wedge is of the first kind.
 class DgsReferenceBlockLeaf : public hmi::param::LeafParam<ThreeWayChoiceN>
 {
     HMI_PARAM_TYPE(DgsReferenceBlockLeaf, hmi::param::LeafParam<ThreeWayChoiceN>)

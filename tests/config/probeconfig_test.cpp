@@ -6,6 +6,7 @@
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probelist.h"
 #include "config/registeredtypes.h"
+#include "config/wedge/wedgeparams.h"
 
 #include "param/core/paramlocker.h"
 #include "param/core/xmlsnapshot.h"
@@ -279,8 +280,22 @@ TEST_F(ProbeConfigTest, readOnlyAndKindRulesDecideWhatIsEditableAndEnabled)
         EXPECT_FALSE(member(conventional, key)->isEditable()) << key;
     EXPECT_FALSE(member(conventional, "nearField")->isEditable());
     EXPECT_TRUE(member(conventional, "serial")->isEditable());
-    EXPECT_TRUE(member(conventional, "ezDGSReferenceBlock")->isEnabled());
-    EXPECT_TRUE(member(conventional, "ezDGSDeltaVk")->isEnabled());
+    EXPECT_FALSE(member(conventional, "ezDGSReferenceBlock")->isEnabled()) << "the probe has no wedge";
+    struct WedgeCase
+    {
+        QString type;
+        bool enables;
+    };
+    const WedgeCase wedges[] = {{WedgeVariantAlpha::typeName(), false}, {WedgeParams::typeName(), true}};
+    for (const WedgeCase &w : wedges) {
+        {
+            ParamLocker locker;
+            conventional->wedgeList()->clear();
+            conventional->wedgeList()->append(w.type);
+        }
+        EXPECT_EQ(member(conventional, "ezDGSReferenceBlock")->isEnabled(), w.enables) << w.type.toStdString();
+        EXPECT_EQ(member(conventional, "ezDGSDeltaVk")->isEnabled(), w.enables) << w.type.toStdString();
+    }
 }
 
 TEST_F(ProbeConfigTest, firstElementIsChosenOnlyAmongTwoOrMorePhasedArrayProbes)

@@ -3,6 +3,7 @@
 // validity of a face curved along the length and the documents of every
 // older version.
 
+#include "config/probe/partgeometryboundlist.h"
 #include "config/registeredtypes.h"
 #include "config/wedge/snellangles.h"
 #include "config/wedge/wedgeparams.h"
@@ -38,8 +39,8 @@ constexpr double kLongitudinal = 5.92;
 constexpr double kShear = 3.23;
 constexpr double kPartRadius = 50.0;
 constexpr double kPartThickness = 2.0;
-// offset 0.3 + half of (0.5 x 32 + 0.1 x 31)
-constexpr double kProbeCentreFromBack = 9.85;
+// offset 0.45 + half of (0.5 x 32 + 0.1 x 31)
+constexpr double kProbeCentreFromBack = 10.0;
 
 // A configuration with a part (velocities, geometry) and one probe whose
 // wedge list holds the wedge under test.
@@ -58,15 +59,13 @@ protected:
         new PlainDoubleLeaf(part, QStringLiteral("radius"), kPartRadius);
         new PlainDoubleLeaf(part, QStringLiteral("thickness"), kPartThickness);
         auto *probes = new hmi::param::ParamList(config, QStringLiteral("probes"), 0, hmi::param::ParamList::NoLimit);
+        // 32 elements of 0.5 at a pitch of 0.6, one row 10 wide: with these
+        // offsets the array is 20 long and 10 wide.
         probe = new ProbeConfig(probes, QStringLiteral("probe0"));
-        new PlainDoubleLeaf(probe, QStringLiteral("elementOffsetDim1"), 0.3);
-        new PlainDoubleLeaf(probe, QStringLiteral("elementSizeDim1"), 0.5);
-        new PlainDoubleLeaf(probe, QStringLiteral("elementPitchDim1"), 0.6);
-        new PlainDoubleLeaf(probe, QStringLiteral("nbElementsDim1"), 32.0);
-        new PlainDoubleLeaf(probe, QStringLiteral("length"), 20.0);
-        new PlainDoubleLeaf(probe, QStringLiteral("width"), 10.0);
-        readOnly = new FlagLeaf(probe, QStringLiteral("readOnly"), false);
-        wedges = new hmi::param::ParamList(probe, QStringLiteral("wedges"), 0, hmi::param::ParamList::NoLimit);
+        probe->child(QStringLiteral("elementOffsetDim1"))->setValueFromVariant(0.45);
+        probe->child(QStringLiteral("elementOffsetDim2"))->setValueFromVariant(0.0);
+        readOnly = dynamic_cast<FlagLeaf *>(probe->child(QStringLiteral("readOnly")));
+        wedges = probe->wedgeList();
         wedge = new WedgeParams(wedges, QStringLiteral("wedge0"));
     }
 
@@ -415,6 +414,9 @@ TEST_F(WedgeParamsTest, theProbesReadOnlyFlagFreezesTheMembersThatFollowIt)
                                 QStringLiteral("lwVelocity"), QStringLiteral("contactSurface")};
     for (const QString &key : frozen)
         EXPECT_TRUE(wedge->child(key)->isEditable()) << key.toStdString();
+    // As the loader of the probe database sets it: the flag is locked to
+    // the transaction that made it.
+    readOnly->claimForCurrentTransaction();
     readOnly->setValue(true);
     for (const QString &key : frozen)
         EXPECT_FALSE(wedge->child(key)->isEditable()) << key.toStdString();
