@@ -6,6 +6,7 @@
 #include "param/core/paramlocker.h"
 
 #include "support/hexception.h"
+#include "support/logging.h"
 
 #include <QCoreApplication>
 
@@ -119,6 +120,17 @@ WedgeParams *ProbeConfig::wedge() const
         throw HException(QCoreApplication::translate("ProbeConfig", "The probe %1 has no wedge.").arg(objectName()),
                          HException::FileFormat);
     return first;
+}
+
+hmi::param::FrameChain ProbeConfig::wedgeFrameChain(void *context) const
+{
+    try {
+        return hmi::param::FrameChain(wedge()->probeFrame(), context);
+    } catch (const HException &e) {
+        logError(QStringLiteral("%1: the probe's frame chain is the identity: ").arg(path()) + e.message());
+        logError(QStringLiteral("Frames placed on the probe of %1 are placed at the origin.").arg(path()));
+    }
+    return hmi::param::FrameChain::identity();
 }
 
 bool ProbeConfig::isReadOnly() const

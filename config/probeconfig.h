@@ -2,6 +2,7 @@
 
 #include "config/probe/probeentries.h" // the member classes are nested
 
+#include "param/core/framechain.h"
 #include "param/core/param.h"
 #include "param/core/typepath.h"
 
@@ -45,6 +46,9 @@ public:
     WedgeParams *wedge() const;
     PartGeometryBoundList *wedgeList() const { return m_wedges; }
     PartGeometryBoundList *wedgeSlot() const { return m_wedges; }
+    // The chain of the wedge's frame in the context; without a wedge the
+    // failure is logged and the chain is the identity.
+    hmi::param::FrameChain wedgeFrameChain(void *context) const;
 
     bool conventionalFlag() const { return m_conventional; }
     bool isReadOnly() const;

@@ -329,6 +329,24 @@ TEST_F(ProbeConfigTest, wedgeIsTheFirstOfTheListAndItsAbsenceIsReportedNotInvali
     EXPECT_EQ(probe->wedge(), probe->wedgeList()->childAt(0));
 }
 
+TEST_F(ProbeConfigTest, frameChainStartsAtTheWedgeOrIsTheIdentity)
+{
+    ProbeConfig *probe = add(ProbeVariantAlpha::typeName());
+    int context = 0;
+    const hmi::param::FrameChain without = probe->wedgeFrameChain(&context);
+    EXPECT_EQ(without.first, hmi::param::FrameChain::identity().first);
+    const QStringList logged = takeLoggedErrors();
+    ASSERT_EQ(logged.size(), 2);
+    EXPECT_TRUE(logged[0].contains(probe->path())) << logged[0].toStdString();
+    {
+        ParamLocker locker;
+        probe->wedgeList()->append(WedgeParams::typeName());
+    }
+    const hmi::param::FrameChain chain = probe->wedgeFrameChain(&context);
+    EXPECT_EQ(chain.first, probe->wedge()->probeFrame());
+    EXPECT_EQ(chain.context, &context);
+}
+
 TEST_F(ProbeConfigTest, invalidMemberMakesTheProbeInvalidWithItsMessage)
 {
     ProbeConfig *probe = add(ProbeVariantBeta::typeName());
