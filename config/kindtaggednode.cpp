@@ -15,6 +15,14 @@ ScanKindNode::~ScanKindNode() = default;
 ScanKindNodeVariant::~ScanKindNodeVariant() = default;
 SettingsGroupHolder::~SettingsGroupHolder() = default;
 
+bool KindTaggedNode::isEnabled(const hmi::param::Param *askingChild) const
+{
+    // The structure is reached through the element's own, non-const access.
+    if (askingChild && const_cast<KindTaggedNode *>(this)->scanParameters()->isUnofferedSetting(askingChild))
+        return false;
+    return ScanNodeKind::isEnabled(askingChild);
+}
+
 int KindTaggedNode::focalLawCount()
 {
     return scanParameters()->focalLawCount()->value();

@@ -57,6 +57,10 @@ public:
     // The parameter structure embedded in the element.
     virtual ScanConfig *scanParameters() = 0;
 
+    // The structure's settings that the editors never offer are disabled;
+    // every other child as the node itself is.
+    bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
+
     // The structure's count, recomputed first when it is out of date.
     virtual int focalLawCount();
     // The same count, under the name the beam-wise readers use.

@@ -3,7 +3,14 @@
 #include "config/kindtaggednode.h"
 #include "config/probelist.h"
 #include "config/registeredtypes.h"
+#include "config/scan/activatedelementsparam.h"
+#include "config/scan/beamcountparam.h"
+#include "config/scan/beamrecordtable.h"
+#include "config/scan/deviceratelimitparam.h"
+#include "config/scan/elementcountparam.h"
+#include "config/scan/lastelementparam.h"
 #include "config/scan/probeparamref.h"
+#include "config/scan/scanrecord.h"
 #include "config/scan/scanbytearraynode.h"
 #include "config/scan/scancommandnode.h"
 #include "config/scan/scancomputedmember.h"
@@ -24,6 +31,9 @@
 
 #include "support/hexception.h"
 
+#include <cmath>
+#include <iterator>
+#include <limits>
 #include <type_traits>
 #include <utility>
 
@@ -70,9 +80,9 @@ public:
 class ScanDefaultBeamRecordFactory final : public ScanConfig::MemberFactory
 {
 public:
-    Param *create(Param *parent, const QString &name, ScanConfig *) override
+    Param *create(Param *parent, const QString &name, ScanConfig *scan) override
     {
-        return new hmi::param::ParamList(parent, name, 0, hmi::param::ParamList::NoLimit);
+        return new BeamRecordTable(parent, name, scan);
     }
 };
 
@@ -83,30 +93,6 @@ public:
     {
         return new ScanComputedMember<ScanDependentCountParam>(parent, name, scan, true);
     }
-};
-
-// One focal law per beam record; the settings-group kinds fire one beam.
-class ScanBeamRecordLawCount final : public ScanConfig::FocalLawCount
-{
-public:
-    ScanBeamRecordLawCount(Param *parent, const QString &name, ScanKindParam *kind, Param *records)
-        : FocalLawCount(parent, name)
-        , m_kind(kind)
-        , m_records(records)
-    {
-    }
-
-protected:
-    bool recompute() override
-    {
-        const int kind = m_kind->kind();
-        setComputedValue(kind == 2 || kind == 3 ? 1 : m_records->children().size());
-        return true;
-    }
-
-private:
-    ScanKindParam *m_kind;
-    Param *m_records;
 };
 
 template <typename T, typename = void>
@@ -199,6 +185,8 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     scanMemberDependOn(computedIntA, {intSettingA, intSettingB});
     computedIntA->watch(intSettingA);
     computedIntA->watch(intSettingB);
+    m_intSettingA = intSettingA;
+    m_computedIntA = computedIntA;
     m_separateRxProbe = add<FlagLeaf>("separateRxProbe");
     m_probeNameTx = add<FirstProbeRef>("probeNameTx", probes, probeTag, this, m_separateRxProbe);
     m_probeNameRx = add<SecondProbeRef>("probeNameRx", probes, probeTag, this, m_separateRxProbe, m_probeNameTx);
@@ -273,17 +261,18 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     auto *clearSequence = add<ScanCommandNode>("clearSequence", 120, this);
     scanMemberDependOn(clearSequence, {m_sequenceImportedFlag});
     auto *firstActiveElementTx = add<ScanIntLeaf>("firstActiveElementTx");
-    auto *lastActiveElementTx = add<ScanIntLeaf>("lastActiveElementTx");
+    auto *lastActiveElementTx =
+        add<LastElementParam>("lastActiveElementTx", this, false, m_probeNameTx, firstActiveElementTx);
     auto *firstActiveElementRx = add<ScanIntLeaf>("firstActiveElementRx");
     scanMemberDependOn(firstActiveElementRx, {firstActiveElementTx});
-    auto *lastActiveElementRx = add<ScanIntLeaf>("lastActiveElementRx");
-    scanMemberDependOn(lastActiveElementRx, {lastActiveElementTx, m_separateRxProbe});
-    auto *usableElementCountTx = add<ScanComputedInt>("usableElementCountTx");
-    scanMemberDependOn(usableElementCountTx, {firstActiveElementTx, lastActiveElementTx, m_sequenceImportedFlag});
-    auto *usableElementCountRx = add<ScanComputedInt>("usableElementCountRx");
-    scanMemberDependOn(usableElementCountRx, {firstActiveElementRx, lastActiveElementRx, m_sequenceImportedFlag});
-    auto *activatedElements = add<hmi::param::FileBoundLeaf<ScanIntLeaf>>("activatedElements", m_isExtended ? 8 : 1);
-    scanMemberDependOn(activatedElements, {usableElementCountTx, usableElementCountRx, m_scanKind});
+    auto *lastActiveElementRx = add<LastElementParam>("lastActiveElementRx", this, true, m_probeNameRx,
+                                                      firstActiveElementRx, lastActiveElementTx);
+    auto *usableElementCountTx = add<ElementCountParam>("usableElementCountTx", this, firstActiveElementTx,
+                                                        lastActiveElementTx, true);
+    auto *usableElementCountRx = add<ElementCountParam>("usableElementCountRx", this, firstActiveElementRx,
+                                                        lastActiveElementRx, false);
+    auto *activatedElements = add<ActivatedElementsParam>("activatedElements", m_isExtended ? 8 : 1, this,
+                                                          usableElementCountTx, usableElementCountRx);
     m_rangePath = made(factoryOne.create(m_element, QStringLiteral("rangePath"), this));
     auto *stopPath = add<ScanComputedDoubleBravo>("stopPath");
     scanMemberDependOn(stopPath, {m_rangePath, m_startPath});
@@ -326,8 +315,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     scanMemberDependOn(samplesPerMm, {amplitudes, m_rangePath});
     m_beamRecords = made(factoryThree.create(m_element, QStringLiteral("beamRecords"), this));
     Param *lawRecordTable = made(factoryTwo.create(m_element, QStringLiteral("lawRecordTable"), this));
-    m_beamQty = add<ScanBeamRecordLawCount>("beamQty", m_scanKind, m_beamRecords);
-    scanMemberDependOn(m_beamQty, {m_scanKind});
+    m_beamQty = add<BeamCountParam>("beamQty", this, m_beamRecords, usableElementCountTx, activatedElements);
     auto *dataBlockSize = add<ScanComputedMember<ComputedDoubleLeafTheta>>("dataBlockSize");
     scanMemberDependOn(dataBlockSize, {m_beamQty, amplitudes, m_scanKind});
     auto *beamGeometryTable = add<ScanComputedNode>("beamGeometryTable");
@@ -350,8 +338,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     scanMemberDependOn(computedValueQ, {computedValueO, computedValueP});
     auto *computedValueR = add<ScanComputedDoubleEcho>("computedValueR");
     scanMemberDependOn(computedValueR, {stopPath, soundVelocity});
-    auto *prfLimit = add<ScanComputedDoubleEcho>("prfLimit");
-    scanMemberDependOn(prfLimit, {computedValueQ});
+    auto *prfLimit = add<DeviceRateLimitParam>("prfLimit", this, computedValueQ);
     auto *prfControl = add<ScanIntLeaf>("prfControl");
     prfControl->setValue(0);
     auto *manualPrf = add<PlainDoubleLeaf>("manualPrf");
@@ -520,4 +507,68 @@ void ScanConfig::unregisterPathWatchOnProbeRefs(Param *watcher)
 bool ScanConfig::boolChildValue() const
 {
     return m_separateRxProbe->value();
+}
+
+namespace {
+
+// The acquisition frequencies in megahertz, by the value of the choice.
+constexpr double kScanAcquisitionFrequencies[] = {100.0, 50.0, 25.0, 12.5, 6.25, 3.125};
+
+double scanLeafNumber(Param *element, const char *name)
+{
+    return static_cast<hmi::param::Leaf *>(element->child(QString::fromLatin1(name)))->variantValue().toDouble();
+}
+
+int scanLeafInteger(Param *element, const char *name)
+{
+    return static_cast<hmi::param::Leaf *>(element->child(QString::fromLatin1(name)))->integerValue();
+}
+
+} // namespace
+
+bool ScanConfig::fillScanRecord(ScanRecord &record)
+{
+    hmi::param::ParamLocker locker;
+    for (const char *name : {"scanKind", "soundVelocity", "firstActiveElementTx", "lastActiveElementTx",
+                             "firstActiveElementRx", "lastActiveElementRx"}) {
+        if (!m_element->child(QString::fromLatin1(name))->isValid())
+            return false;
+    }
+    record.kind = m_scanKind->kind();
+    record.rxProbeName = m_probeNameRx->value();
+    record.txProbeName = m_probeNameTx->value();
+    record.velocity = scanLeafNumber(m_element, "soundVelocity");
+    record.firstElementTx = scanLeafInteger(m_element, "firstActiveElementTx");
+    record.lastElementTx = scanLeafInteger(m_element, "lastActiveElementTx");
+    record.firstElementRx = scanLeafInteger(m_element, "firstActiveElementRx");
+    record.lastElementRx = scanLeafInteger(m_element, "lastActiveElementRx");
+    record.startPath = m_startPath->value();
+    record.storedValueD = scanLeafNumber(m_element, "storedValueD");
+    record.subSamplingFactor = scanLeafInteger(m_element, "effectiveSubSamplingFactor");
+    const int frequency = scanLeafInteger(m_element, "acquisitionFreqSelect");
+    record.frequency = frequency >= 0 && frequency < int(std::size(kScanAcquisitionFrequencies))
+                           ? kScanAcquisitionFrequencies[frequency]
+                           : 0.0;
+    QString message;
+    return m_probeNameTx->isValid(&message) && m_probeNameRx->isValid(&message);
+}
+
+int ScanConfig::nearestRecordIndex(double x, int column)
+{
+    hmi::param::ParamLocker locker;
+    auto *table = dynamic_cast<BeamRecordTable *>(m_beamRecords);
+    if (!table)
+        return 0;
+    table->updateIfNeeded();
+    double best = std::numeric_limits<double>::max();
+    int index = 0;
+    const BeamRecords &records = table->records();
+    for (int i = 0; i < records.size(); ++i) {
+        const double d = std::abs(x - records.at(i).column(column).position());
+        if (best > d) {
+            best = d;
+            index = i;
+        }
+    }
+    return index;
 }

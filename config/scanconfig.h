@@ -5,7 +5,9 @@
 #include <QList>
 #include <QStringList>
 
+class BeamRecordTable;
 class KindTaggedNode;
+struct ScanRecord;
 class ScanKindParam;
 class ScanUserTypeParam;
 class FirstProbeRef;
@@ -51,6 +53,22 @@ public:
     // Whether the structure takes its probes' extra paths (a derived one may).
     virtual bool hasExtraProbePaths() const { return false; }
 
+    // Fills the record the computations take from the scan's members; false,
+    // with part of it written, while a member it reads or a probe reference
+    // is invalid.
+    virtual bool fillScanRecord(ScanRecord &record);
+    // The index of the beam record whose position (column 0 transmit side,
+    // 1 receive side) lies nearest to x; the first of equally near ones, 0
+    // for an empty table.
+    int nearestRecordIndex(double x, int column);
+
+    // The two settings the scan element reports disabled whatever their
+    // values: intSettingA and computedIntA.
+    bool isUnofferedSetting(const hmi::param::Param *member) const
+    {
+        return member == m_intSettingA || member == m_computedIntA;
+    }
+
     bool isExtended() const { return m_isExtended; }
     KindTaggedNode *element() const { return m_element; }
     // Every member the structure built, in the order it built them.
@@ -93,6 +111,8 @@ public:
     hmi::param::Param *rangePath() const { return m_rangePath; }
     hmi::param::Param *beamRecords() const { return m_beamRecords; }
     FocalLawCount *beamQty() const { return m_beamQty; }
+    // Whether the probes' paths flag the scan (its computedFlagA).
+    ComputedFlagLeaf *probePathFlag() const { return m_probePathFlag; }
     // The earlier names of the start, the extent and the beam count.
     ScanStartValue *scanStartValue() const { return m_startPath; }
     ScanBoundDoubleParam *scanExtentValue() const;
@@ -124,4 +144,6 @@ private:
     hmi::param::Param *m_beamRecords = nullptr;
     FocalLawCount *m_beamQty = nullptr;
     ComputedFlagLeaf *m_probePathFlag = nullptr;
+    hmi::param::Param *m_intSettingA = nullptr;
+    hmi::param::Param *m_computedIntA = nullptr;
 };

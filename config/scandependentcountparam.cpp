@@ -1,6 +1,13 @@
 #include "config/scandependentcountparam.h"
 
+#include "config/scan/scandeviceproperties.h"
+#include "config/scanconfig.h"
+
+#include "param/core/paramlocker.h"
+
 #include <QCoreApplication>
+
+#include <limits>
 
 ScanDependentCountParam::ScanDependentCountParam(hmi::param::Param *parent, const QString &name, ScanConfig *scan,
                                                  bool limitedByDevice)
@@ -21,4 +28,14 @@ QString ScanDependentCountParam::displayName() const
 QString ScanDependentCountParam::translatedSecondText() const
 {
     return QCoreApplication::translate("ScanDependentCountParam", "Samples per beam");
+}
+
+unsigned int ScanDependentCountParam::maximum() const
+{
+    if (!m_limitedByDevice)
+        return std::numeric_limits<unsigned int>::max();
+    hmi::param::ParamLocker locker;
+    const ScanDeviceProperties properties(m_scan->element());
+    return m_scan->isKindTwoOrThree() ? properties.unsignedValue(QStringLiteral("sampleLimitSingleElement"), limit)
+                                      : properties.unsignedValue(QStringLiteral("sampleLimitMultiElement"), limit);
 }

@@ -22,6 +22,11 @@ public:
     QString displayName() const override;
     QString translatedSecondText() const override;
 
+    // Unbounded unless limited by the device: then the instrument's sample
+    // limit of single-element (kinds 2 and 3) or multi-element scans, the
+    // fixed limit where the instrument gives none.
+    unsigned int maximum() const override;
+
     ScanConfig *scan() const { return m_scan; }
     bool limitedByDevice() const { return m_limitedByDevice; }
 

@@ -1,11 +1,19 @@
 #include "config/scan/scanusertypeparam.h"
 
 #include "config/scan/scankindparam.h"
+#include "config/scan/scandeviceproperties.h"
 #include "config/scanconfig.h"
+
+#include "param/core/paramlocker.h"
+#include "param/units/namedvaluelist.h"
+#include "param/values/enumtypedleaf.h"
 
 #include "support/logging.h"
 
 #include <QLatin1String>
+
+#include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -16,6 +24,14 @@ constexpr ScanUserTypeParam::Triple kUserTypeTriples[ScanUserTypeParam::valueCou
     {0, false, false}, {0, true, false}, {1, false, false}, {1, true, false},
     {2, false, false}, {2, true, false}, {3, false, false}, {1, false, true},
     {4, false, false}, {5, false, false}, {6, false, false}};
+
+// The user type that is never offered, though the value test takes it.
+constexpr int kUnofferedUserType = 9;
+
+bool userTypeIsAmong(int userType, std::initializer_list<int> values)
+{
+    return std::find(values.begin(), values.end(), userType) != values.end();
+}
 
 } // namespace
 
@@ -65,4 +81,43 @@ bool ScanUserTypeParam::setValue(const ElevenWayChoice &userType)
     // Last: a new kind replaces the element that holds this member.
     changed = scan->scanKind()->setKind(triple.kind) || changed;
     return changed;
+}
+
+bool ScanUserTypeParam::isAllowed(const ElevenWayChoice &userType) const
+{
+    const int v = static_cast<int>(userType);
+    if (v < static_cast<int>(minimum()) || v > static_cast<int>(maximum()))
+        return false;
+    hmi::param::ParamLocker locker;
+    const ScanDeviceProperties properties(m_scan->element());
+    if (properties.intValue(QStringLiteral("userTypeCapabilityE"), 4) == 1 && userTypeIsAmong(v, {1, 3}))
+        return false;
+    if (properties.intValue(QStringLiteral("userTypeCapabilityF"), 4) == 1 && userTypeIsAmong(v, {5, 6}))
+        return false;
+    const int arrayScans = properties.intValue(QStringLiteral("maxArrayScanCount"), 4);
+    const bool capabilityD = properties.boolValue(QStringLiteral("userTypeCapabilityD"), false);
+    if (arrayScans == 0 && userTypeIsAmong(v, {0, 1, 2, 3, 7, 8, 10}))
+        return false;
+    if (arrayScans == 1 && capabilityD && userTypeIsAmong(v, {2, 3}))
+        return false;
+    if (properties.intValue(QStringLiteral("maxSingleScanCount"), 2) == 0 && userTypeIsAmong(v, {4, 5, 6}))
+        return false;
+    if (m_scan->probePathFlag()->value() && userTypeIsAmong(v, {1, 2, 3, 7, 8}))
+        return false;
+    if (properties.boolValue(QStringLiteral("userTypeCapabilityB"), false) && userTypeIsAmong(v, {0, 1, 3}))
+        return false;
+    if (!capabilityD && v == 10)
+        return false;
+    return true;
+}
+
+hmi::param::NamedValueList ScanUserTypeParam::allowedValues(bool filter) const
+{
+    hmi::param::NamedValueList values = ComputedLeaf::allowedValues(false);
+    for (int i = values.size() - 1; i >= 0; --i) {
+        const int value = hmi::param::enumtypedleaf::indexOf(values.at(i).second, qMetaTypeId<ElevenWayChoice>());
+        if (value == kUnofferedUserType || (filter && !isAllowed(ElevenWayChoice(value))))
+            values.removeAt(i);
+    }
+    return values;
 }

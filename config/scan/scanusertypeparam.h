@@ -32,6 +32,14 @@ public:
     // member with it, is replaced: re-fetch the scan's members afterwards.
     bool setValue(const ElevenWayChoice &userType) override;
 
+    // Whether the instrument and the scan's probes let the user choose the
+    // value. Not the test of the value the scan holds: that one is read from
+    // the scan's structure, which a document may hold for any instrument.
+    bool isAllowed(const ElevenWayChoice &userType) const;
+    // The values in rising order, filtered by isAllowed when asked; user
+    // type 9 is never offered.
+    hmi::param::NamedValueList allowedValues(bool filter) const override;
+
     // The triple of a user type; the caller checks the range.
     static Triple tripleOf(int userType);
 

@@ -2,6 +2,7 @@
 // range; the registered structures are made by type name and survive a trip
 // through XML unchanged.
 
+#include "config/probelist.h"
 #include "config/quadgroups.h"
 #include "config/registeredtypes.h"
 #include "config/scan/scankindparam.h"
@@ -13,7 +14,10 @@
 #include "param/core/xmlsnapshot.h"
 
 #include "common/paramtreefixture.h"
+#include "common/testconfigroot.h"
 #include "common/testfilenode.h"
+
+#include "scan/fixedbeamssolver.h"
 
 #include <memory>
 
@@ -72,14 +76,21 @@ TEST_F(ScanTypesTest, everyScanTypeAnswersItsKindAndItsEmbeddedStructure)
 
 TEST_F(ScanTypesTest, theFocalLawCountIsOnePerBeamRecordExceptForSingleBeamKinds)
 {
+    FixedBeamsSolver solver;
+    solver.setBeamCount(16);
+    const ScopedRayPathSolver installed(&solver);
     ParamLocker locker;
-    std::unique_ptr<TfmScan> tfm(create<TfmScan>(TfmScan::typeName()));
-    std::unique_ptr<SettingsGroupAlpha> group(create<SettingsGroupAlpha>(SettingsGroupAlpha::typeName()));
+    // The beams are computed for the probe of a configuration.
+    auto *configuration = new TestConfigRoot(file, QStringLiteral("config"));
+    auto *probes = new ProbeList(configuration, QStringLiteral("probes"));
+    probes->createElement(QStringLiteral("A"), ProbeConfig::typeName());
+    auto *scans = new Param(configuration, QStringLiteral("scans"));
+    std::unique_ptr<TfmScan> tfm(
+        dynamic_cast<TfmScan *>(configurationTypes().create(scans, QStringLiteral("tfm"), TfmScan::typeName())));
+    std::unique_ptr<SettingsGroupAlpha> group(dynamic_cast<SettingsGroupAlpha *>(
+        configurationTypes().create(scans, QStringLiteral("group"), SettingsGroupAlpha::typeName())));
+    ASSERT_TRUE(tfm && group);
     ASSERT_TRUE(tfm->scanParameters()->focalLawCount()->isDirty()) << "the first read computes";
-    for (int i = 0; i < 16; ++i) {
-        new Param(tfm->scanParameters()->beamRecords(), QStringLiteral("beam%1").arg(i));
-        new Param(group->scanParameters()->beamRecords(), QStringLiteral("beam%1").arg(i));
-    }
     EXPECT_EQ(tfm->focalLawCount(), 16);
     EXPECT_EQ(tfm->beamCount(), 16);
     EXPECT_FALSE(tfm->scanParameters()->focalLawCount()->isDirty()) << "read once, then stored";

@@ -14,6 +14,7 @@
 #include "config/views/view3dparams.h"
 #include "config/views/viewlist.h"
 
+#include "param/core/computedparam.h"
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramref.h"
@@ -22,6 +23,8 @@
 
 #include "common/paramtreefixture.h"
 #include "common/testconfigroot.h"
+
+#include "../scan/fixedbeamssolver.h"
 
 #include <QDomElement>
 #include <QTextStream>
@@ -86,9 +89,14 @@ protected:
     KindTaggedNode *appendScan(const QString &name, int beams)
     {
         hmi::param::ParamLocker locker;
+        // The beams are computed for a probe, once, as the scan is made.
+        if (probes->children().isEmpty())
+            probes->createElement(QStringLiteral("probe"), ProbeConfig::typeName());
+        FixedBeamsSolver solver;
+        solver.setBeamCount(beams);
+        const ScopedRayPathSolver installed(&solver);
         auto *scan = static_cast<KindTaggedNode *>(scans->createElement(name, TfmScan::typeName()));
-        for (int i = 0; i < beams; ++i)
-            new hmi::param::Param(scan->scanParameters()->beamRecords(), QStringLiteral("beam%1").arg(i));
+        static_cast<hmi::param::ComputedParam *>(scan->scanParameters()->beamRecords())->updateIfNeeded();
         return scan;
     }
 

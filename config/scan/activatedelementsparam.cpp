@@ -1,0 +1,34 @@
+#include "config/scan/activatedelementsparam.h"
+
+#include "config/scan/scankindparam.h"
+#include "config/scan/scanelementlimits.h"
+#include "config/scanconfig.h"
+
+#include "param/core/paramlocker.h"
+
+#include <algorithm>
+
+ActivatedElementsParam::ActivatedElementsParam(hmi::param::Param *parent, const QString &name, int initial,
+                                               ScanConfig *scan, hmi::param::Leaf *usableTx,
+                                               hmi::param::Leaf *usableRx)
+    : FileBoundLeaf(parent, name, initial)
+    , m_scan(scan)
+    , m_usableTx(usableTx)
+    , m_usableRx(usableRx)
+{
+    hmi::param::ParamLocker locker;
+    watch(usableTx);
+    watch(usableRx);
+    watch(scan->scanKind());
+}
+
+ActivatedElementsParam::~ActivatedElementsParam() = default;
+
+int ActivatedElementsParam::maximum() const
+{
+    hmi::param::ParamLocker locker;
+    const unsigned int d = static_cast<unsigned int>(m_usableTx->integerValue());
+    const unsigned int e = static_cast<unsigned int>(m_usableRx->integerValue());
+    const unsigned int v = d < e ? d : (m_scan->isKindOneOrSix() ? e : d);
+    return static_cast<int>(std::min(v, ScanElementLimits(*m_scan).limitA()));
+}

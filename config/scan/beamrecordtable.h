@@ -1,0 +1,55 @@
+#pragma once
+
+#include "config/scan/beamrecord.h"   // the records are held by value
+#include "param/core/computedparam.h" // base class
+#include "param/core/typepath.h"
+
+class ScanConfig;
+
+// The beam records of a scan, one per beam with its transmit-side and
+// receive-side ray paths, computed lazily by the installed ray-path solver
+// from the scan's record. The status tells how the last computation ended;
+// readers bring the table up to date, then read the records and the status.
+class BeamRecordTable : public hmi::param::ComputedParam
+{
+    HMI_PARAM_TYPE(BeamRecordTable, hmi::param::ComputedParam)
+
+public:
+    // The status of a scan that cannot give a valid scan record.
+    static constexpr int kScanRecordUnavailable = 26;
+    static constexpr int kReservedRecords = 1024;
+
+    BeamRecordTable(hmi::param::Param *parent, const QString &name, ScanConfig *scan);
+    ~BeamRecordTable() override;
+
+    QString elementTypeName() const override { return typeName(); }
+
+    // The records and the status of the last computation; the caller
+    // brings the table up to date first.
+    const BeamRecords &records() const { return m_records; }
+    int statusCode() const { return m_statusCode; }
+    int statusDetail() const { return m_statusDetail; }
+    int statusExtra() const { return m_statusExtra; }
+
+    // Re-evaluates the inputs that depend on the scan, then makes the
+    // table dirty.
+    void watchedParamChanged(hmi::param::Param *source) override;
+
+    // Valid when both probe references are, the table can be brought up to
+    // date and its status is 0; otherwise the message tells why.
+    bool checkValid(QString *message);
+
+protected:
+    bool compute() override;
+
+private:
+    void applyConditionalInputs();
+
+    BeamRecords m_records;
+    ScanConfig *m_scan;
+    int m_statusCode = 0;
+    int m_statusDetail = 0;
+    int m_statusExtra = 0;
+    bool m_extraPathsRegistered = false;
+    bool m_receiverPathsRegistered = false;
+};

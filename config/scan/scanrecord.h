@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// What a scan hands to the ultrasonic computations, filled by
+// ScanConfig::fillScanRecord; the caller owns it and the element buffer.
+// Derived scan structures and the scan types add their fields after these.
+struct ScanRecord
+{
+    // Bytes of each probe's element block in elementBlocks: the transmitting
+    // probe's first, the receiving probe's behind it.
+    static constexpr int kElementBlockSize = 512;
+
+    std::int32_t kind = 0;
+    QString txProbeName;
+    QString rxProbeName;
+    double velocity = 0.0;
+    std::int32_t firstElementTx = 0;
+    std::int32_t lastElementTx = 0;
+    std::int32_t firstElementRx = 0;
+    std::int32_t lastElementRx = 0;
+    unsigned char *elementBlocks = nullptr;
+    double startPath = 0.0;
+    double storedValueD = 0.0;
+    std::int32_t subSamplingFactor = 0;
+    double longWaveVelocity = 0.0;
+    double shearWaveVelocity = 0.0;
+    double frequency = 0.0;
+};

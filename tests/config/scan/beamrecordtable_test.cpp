@@ -1,0 +1,135 @@
+// A scan's beam record table takes its records from the installed ray-path
+// solver, counts its beams by kind and finds the record nearest a position.
+
+#include "config/scan/beamrecordtable.h"
+#include "config/scan/probeparamref.h"
+#include "config/scanconfig.h"
+#include "config/scantypes.h"
+
+#include "param/core/paramlocker.h"
+
+#include "common/loggederrors.h"
+
+#include "fixedbeamssolver.h"
+
+#include "../scanfixture.h"
+
+namespace {
+
+using hmi::param::ParamLocker;
+
+class BeamRecordTableTest : public ScanFixture
+{
+protected:
+    static BeamRecordTable *tableOf(ScanConfig *scan)
+    {
+        ParamLocker locker;
+        auto *table = dynamic_cast<BeamRecordTable *>(scan->beamRecords());
+        table->updateIfNeeded();
+        return table;
+    }
+
+    FixedBeamsSolver solver;
+    ScopedRayPathSolver installed{&solver};
+};
+
+TEST_F(BeamRecordTableTest, theSolversBeamsAreTheTableAndTheBeamCountByKind)
+{
+    solver.setBeamCount(61);
+    ScanConfig *beam = appendScan<BeamScan>()->scanParameters();
+    ScanConfig *single = appendScan<SettingsGroupAlpha>()->scanParameters();
+    ParamLocker locker;
+    EXPECT_EQ(tableOf(beam)->records().size(), 61);
+    EXPECT_EQ(tableOf(beam)->statusCode(), 0);
+    EXPECT_EQ(beam->beamQty()->value(), 61);
+    EXPECT_EQ(single->beamQty()->value(), 1) << "one beam whatever the table holds";
+    EXPECT_TRUE(solver.lastSameProbe) << "both references name probe A";
+    EXPECT_TRUE(solver.lastOriginStarts);
+}
+
+TEST_F(BeamRecordTableTest, theScanRecordCarriesTheScansMembers)
+{
+    ScanConfig *scan = appendScan<BeamScan>()->scanParameters();
+    {
+        ParamLocker locker;
+        scan->separateRxProbe()->setValue(true);
+        scan->probeNameRx()->setValue(QStringLiteral("B"));
+        scan->startPath()->setValue(2.5);
+        static_cast<hmi::param::EnumLeaf<SixWayChoiceA> *>(
+            scan->element()->child(QStringLiteral("acquisitionFreqSelect")))
+            ->setValue(SixWayChoiceA(2));
+    }
+    tableOf(scan);
+    EXPECT_EQ(solver.lastRecord.kind, 0);
+    EXPECT_EQ(solver.lastRecord.txProbeName, QStringLiteral("A"));
+    EXPECT_EQ(solver.lastRecord.rxProbeName, QStringLiteral("B"));
+    EXPECT_EQ(solver.lastRecord.startPath, 2.5);
+    EXPECT_EQ(solver.lastRecord.frequency, 25.0);
+    EXPECT_FALSE(solver.lastSameProbe);
+    EXPECT_FALSE(solver.lastOriginStarts);
+}
+
+TEST_F(BeamRecordTableTest, theSolversFailureIsTheStatusWithTheRecordsItGave)
+{
+    solver.positions = {1.0, 2.0};
+    solver.status = {7, 3, 1};
+    ScanConfig *scan = appendScan<BeamScan>()->scanParameters();
+    ParamLocker locker;
+    BeamRecordTable *table = tableOf(scan);
+    EXPECT_EQ(table->records().size(), 2);
+    EXPECT_EQ(table->statusCode(), 7);
+    EXPECT_EQ(table->statusDetail(), 3);
+    EXPECT_EQ(table->statusExtra(), 1);
+    QString message(QStringLiteral(""));
+    EXPECT_FALSE(table->checkValid(&message));
+    EXPECT_TRUE(message.contains(QStringLiteral("7"))) << message.toStdString();
+}
+
+TEST_F(BeamRecordTableTest, withoutASolverTheTableIsEmptyAndSaysSo)
+{
+    RayPathSolver::install(nullptr);
+    ScanConfig *scan = appendScan<BeamScan>()->scanParameters();
+    ParamLocker locker;
+    BeamRecordTable *table = tableOf(scan);
+    EXPECT_TRUE(table->records().isEmpty());
+    EXPECT_EQ(table->statusCode(), RayPathSolver::kUnavailable);
+    EXPECT_EQ(scan->beamQty()->value(), 0);
+}
+
+TEST_F(BeamRecordTableTest, aScanWithoutItsProbesHasNoRecords)
+{
+    solver.positions = {1.0};
+    ParamLocker locker;
+    auto *configuration = new TestConfigRoot(file, QStringLiteral("bare"));
+    new ProbeList(configuration, QStringLiteral("probes"));
+    auto *bareScans = new ScanList(configuration, QStringLiteral("scans"));
+    auto *element = dynamic_cast<BeamScan *>(bareScans->append(BeamScan::typeName()));
+    ASSERT_TRUE(element);
+    BeamRecordTable *table = tableOf(element->scanParameters());
+    EXPECT_TRUE(table->records().isEmpty());
+    EXPECT_EQ(table->statusCode(), BeamRecordTable::kScanRecordUnavailable);
+    EXPECT_EQ(solver.calls, 0);
+    QString message(QStringLiteral(""));
+    EXPECT_FALSE(table->checkValid(&message));
+    EXPECT_FALSE(message.isEmpty());
+}
+
+TEST_F(BeamRecordTableTest, theNearestRecordIsTheFirstOfEquallyNearOnes)
+{
+    ScanConfig *empty = appendScan<BeamScan>()->scanParameters();
+    EXPECT_EQ(empty->nearestRecordIndex(3.0, 0), 0) << "an empty table";
+    solver.positions = {1.0, 3.0, 5.0};
+    ScanConfig *scan = appendScan<BeamScan>()->scanParameters();
+    struct Case
+    {
+        double x;
+        int column;
+        int index;
+    };
+    const Case cases[] = {{2.0, 0, 0}, {4.0, 0, 1}, {4.1, 0, 2}, {-9.0, 0, 0}, {99.0, 0, 2},
+                          {6.0, 1, 1},  {8.0, 1, 1}, {9.5, 1, 2}};
+    for (const Case &c : cases)
+        EXPECT_EQ(scan->nearestRecordIndex(c.x, c.column), c.index) << c.x << " in column " << c.column;
+}
+
+} // namespace

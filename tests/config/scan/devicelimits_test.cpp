@@ -1,0 +1,150 @@
+// The instrument's properties bound a scan's rate, sample count, beam count
+// and the user types it offers; absent properties take their defaults.
+
+#include "config/configroot.h"
+#include "config/scan/scanusertypeparam.h"
+#include "config/scandependentcountparam.h"
+#include "config/scanconfig.h"
+#include "config/scanlist.h"
+#include "config/scantypes.h"
+
+#include "param/core/leaf.h"
+#include "param/core/paramlocker.h"
+#include "param/units/namedvaluelist.h"
+#include "param/values/enumtypedleaf.h"
+
+#include "support/productprofile.h"
+
+#include "common/paramtreefixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <limits>
+
+namespace {
+
+using hmi::param::Leaf;
+using hmi::param::Param;
+using hmi::param::ParamLocker;
+
+class DeviceLimitsTest : public ParamTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        ParamTreeTest::SetUp();
+        m_savedFolder = productProfileFolder();
+        setProductProfileFolder(m_profiles.path());
+        ParamLocker locker;
+        m_file = new Param(root(), QStringLiteral("file"));
+    }
+    void TearDown() override
+    {
+        {
+            ParamLocker locker;
+            delete m_file;
+        }
+        setProductProfileFolder(m_savedFolder);
+        ParamTreeTest::TearDown();
+    }
+
+    // A configuration for an instrument with these properties.
+    ConfigRoot *configurationWith(const QByteArray &properties)
+    {
+        static int count = 0;
+        const QString id = QStringLiteral("device%1").arg(++count);
+        QFile profile(productProfilePath(id));
+        EXPECT_TRUE(profile.open(QIODevice::WriteOnly));
+        profile.write("advanced=1\n" + properties);
+        profile.close();
+        ParamLocker locker;
+        return new ConfigRoot(m_file, id, id);
+    }
+    template <typename T>
+    static ScanConfig *append(ConfigRoot *configuration)
+    {
+        ParamLocker locker;
+        return dynamic_cast<T *>(configuration->scans()->append(T::typeName()))->scanParameters();
+    }
+    static Leaf *member(ScanConfig *scan, const char *name)
+    {
+        return static_cast<Leaf *>(scan->element()->child(QString::fromLatin1(name)));
+    }
+    static QList<int> offered(ScanConfig *scan, bool filter)
+    {
+        ParamLocker locker;
+        QList<int> values;
+        for (const auto &pair : scan->userType()->allowedValues(filter))
+            values.append(hmi::param::enumtypedleaf::indexOf(pair.second, qMetaTypeId<ElevenWayChoice>()));
+        return values;
+    }
+
+private:
+    QTemporaryDir m_profiles;
+    QString m_savedFolder;
+    Param *m_file = nullptr;
+};
+
+TEST_F(DeviceLimitsTest, withoutPropertiesTheDefaultsBoundTheScan)
+{
+    ScanConfig *scan = append<BeamScan>(configurationWith(QByteArray()));
+    ParamLocker locker;
+    EXPECT_EQ(member(scan, "prfLimit")->variantValue().toDouble(), 5000.0);
+    auto *amplitudes = dynamic_cast<ScanDependentCountParam *>(member(scan, "amplitudesPerBeamPulser"));
+    auto *dependent = dynamic_cast<ScanDependentCountParam *>(member(scan, "dependentCount"));
+    ASSERT_TRUE(amplitudes && dependent);
+    EXPECT_EQ(amplitudes->maximum(), 8192u);
+    EXPECT_EQ(dependent->maximum(), std::numeric_limits<unsigned int>::max());
+    EXPECT_EQ(scan->beamQty()->maximum(), 1024);
+}
+
+TEST_F(DeviceLimitsTest, theInstrumentsPropertiesReplaceTheDefaults)
+{
+    ConfigRoot *configuration = configurationWith("rateLimitSingleElement=100\nrateLimitMultiElement=3000\n"
+                                                  "sampleLimitSingleElement=512\nsampleLimitMultiElement=4096\n"
+                                                  "beamLimit=256\n");
+    ScanConfig *multi = append<BeamScan>(configuration);
+    ScanConfig *single = append<SettingsGroupBeta>(configuration);
+    ScanConfig *tfm = append<TfmScan>(configuration);
+    ScanConfig *fmc = append<FmcScan>(configuration);
+    ParamLocker locker;
+    EXPECT_EQ(member(multi, "prfLimit")->variantValue().toDouble(), 3000.0) << "the rate at the instrument's limit";
+    EXPECT_EQ(member(single, "prfLimit")->variantValue().toDouble(), 100.0);
+    EXPECT_EQ(static_cast<ScanDependentCountParam *>(member(multi, "amplitudesPerBeamPulser"))->maximum(), 4096u);
+    EXPECT_EQ(static_cast<ScanDependentCountParam *>(member(single, "amplitudesPerBeamPulser"))->maximum(), 512u);
+    EXPECT_EQ(multi->beamQty()->maximum(), 256);
+    EXPECT_EQ(tfm->beamQty()->maximum(), 16384) << "whatever the properties say";
+    EXPECT_EQ(fmc->beamQty()->maximum(), 16384);
+}
+
+TEST_F(DeviceLimitsTest, theOfferedUserTypesFollowTheInstrument)
+{
+    struct Case
+    {
+        const char *properties;
+        QList<int> offered;
+    };
+    const Case cases[] = {
+        {"", {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+        {"userTypeCapabilityD=true\n", {0, 1, 2, 3, 4, 5, 6, 7, 8, 10}},
+        {"maxArrayScanCount=0\n", {4, 5, 6}},
+        {"maxSingleScanCount=0\n", {0, 1, 2, 3, 7, 8}},
+        {"userTypeCapabilityE=1\nuserTypeCapabilityF=1\n", {0, 2, 4, 7, 8}},
+        {"maxArrayScanCount=1\nuserTypeCapabilityD=true\n", {0, 1, 4, 5, 6, 7, 8, 10}},
+        {"userTypeCapabilityB=true\n", {2, 4, 5, 6, 7, 8}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.properties);
+        ScanConfig *scan = append<BeamScan>(configurationWith(c.properties));
+        EXPECT_EQ(offered(scan, true), c.offered);
+        ParamLocker locker;
+        EXPECT_FALSE(scan->userType()->isAllowed(ElevenWayChoice(11)));
+    }
+    ScanConfig *scan = append<BeamScan>(configurationWith(QByteArray()));
+    EXPECT_EQ(offered(scan, false), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 10})) << "9 is never offered";
+    ParamLocker locker;
+    EXPECT_TRUE(scan->userType()->isAllowed(ElevenWayChoice(9)));
+}
+
+} // namespace

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "config/scan/raypathsolver.h"
+#include "config/scan/scanrecord.h"
+
+#include <QVector>
+
+// A ray-path solver that gives one beam per position: the transmit side at
+// the position, the receive side at twice it; it keeps what it was given.
+class FixedBeamsSolver : public RayPathSolver
+{
+public:
+    RayPathStatus solve(const ScanRecord &record, bool originStarts, bool sameProbe, BeamRecords &records,
+                        bool) override
+    {
+        ++calls;
+        lastRecord = record;
+        lastOriginStarts = originStarts;
+        lastSameProbe = sameProbe;
+        for (double position : positions) {
+            BeamRecord beam;
+            beam.transmit.setPosition(position);
+            beam.receive.setPosition(2 * position);
+            records.append(beam);
+        }
+        return status;
+    }
+
+    // Beams at 0, 1, ... count - 1.
+    void setBeamCount(int count)
+    {
+        positions.clear();
+        for (int i = 0; i < count; ++i)
+            positions.append(i);
+    }
+
+    QVector<double> positions;
+    RayPathStatus status;
+    ScanRecord lastRecord;
+    bool lastOriginStarts = false;
+    bool lastSameProbe = false;
+    int calls = 0;
+};
+
+// Installs the solver for the scope; the closing brace uninstalls it.
+class ScopedRayPathSolver
+{
+public:
+    explicit ScopedRayPathSolver(RayPathSolver *solver) { RayPathSolver::install(solver); }
+    ~ScopedRayPathSolver() { RayPathSolver::install(nullptr); }
+    ScopedRayPathSolver(const ScopedRayPathSolver &) = delete;
+    ScopedRayPathSolver &operator=(const ScopedRayPathSolver &) = delete;
+};
