@@ -298,7 +298,7 @@ void Param::detachFromParent()
         if (pd->childIndex->duplicates)
             pd->dropChildIndex();
         else
-            pd->childIndex->first.remove(objectName());
+            pd->childIndex->remove(objectName());
     }
     // Children go last first, so the search from the end finds them at once.
     const int index = pd->children.lastIndexOf(this);
@@ -323,10 +323,12 @@ void Param::moveChildToEnd(Param *child)
 
 void Param::uncacheChild(const QString &name)
 {
-    if (name.isNull() || d->beingDestroyed)
+    if (name.isNull() || d->beingDestroyed) {
         d->childCache.clear();
-    else
+        d->cacheDisagrees = false;
+    } else {
         d->childCache.remove(name);
+    }
 }
 
 void Param::forgetChildName(Param *child)
@@ -390,6 +392,9 @@ int Param::childCount() const
 
 namespace {
 
+// From this many children on, direct lookups go through a name index.
+const int kIndexedChildCount = 32;
+
 // A key over characters that the caller keeps, for looking up without
 // copying them. Each thread reuses its own, so that a lookup allocates
 // nothing; it is valid until the next call on the thread. The library is
@@ -406,13 +411,26 @@ const QString &viewKey(QStringView text)
 
 Param *Param::cachedChild(QStringView name)
 {
+    const ChildNameIndex *index = d->childIndex.get();
+    if (!index && d->children.size() >= kIndexedChildCount)
+        index = &nameIndex();
+    if (index && !d->cacheDisagrees) {
+        // Every cached entry gives what the index gives: the index answers
+        // alone, and only failures are remembered.
+        if (Param *found = index->find(name))
+            return found;
+        if (!d->childCache.object(viewKey(name)))
+            d->childCache.insert(name.toString(), new ChildCacheCell(nullptr), 1);
+        return nullptr;
+    }
     const QString &key = viewKey(name);
     if (const ChildCacheCell *cell = d->childCache.object(key))
         return cell->node;
     QString foundName;
     Param *found = findDirectChild(key, &foundName);
-    // A found child's name shares its characters: only a failure copies them.
-    d->childCache.insert(found ? foundName : name.toString(), new ChildCacheCell(found), 1);
+    // A child found by the search shares its name's characters: only a
+    // failure or an indexed child copies them.
+    d->childCache.insert(foundName.isNull() ? name.toString() : foundName, new ChildCacheCell(found), 1);
     return found;
 }
 
@@ -437,19 +455,11 @@ Param *Param::childAt(int index) const
                          + QStringLiteral(" (index out of range)"));
 }
 
-namespace {
-// From this many children on, direct lookups go through a name index.
-const int kIndexedChildCount = 32;
-} // namespace
-
 void Param::indexChild(Param *child) const
 {
     ChildNameIndex &index = *d->childIndex;
-    const QString name = child->objectName();
-    if (index.first.contains(name))
+    if (!index.insert(child->objectName(), child))
         index.duplicates = true;
-    else
-        index.first.insert(name, child);
     connect(child, &QObject::objectNameChanged, this, &Param::slotChildRenamed,
             Qt::UniqueConnection);
 }
@@ -463,29 +473,40 @@ void Param::slotChildRenamed()
 
 Param *Param::findDirectChild(const QString &name, QString *foundName) const
 {
-    if (d->children.size() < kIndexedChildCount) {
-        for (Param *child : qAsConst(d->children)) {
-            QString childName = child->objectName();
-            if (childName == name) {
-                if (foundName)
-                    *foundName = std::move(childName);
-                return child;
-            }
+    if (d->childIndex || d->children.size() >= kIndexedChildCount)
+        return nameIndex().find(name);
+    for (Param *child : qAsConst(d->children)) {
+        QString childName = child->objectName();
+        if (childName == name) {
+            if (foundName)
+                *foundName = std::move(childName);
+            return child;
         }
-        return nullptr;
     }
-    if (!d->childIndex) {
-        d->childIndex = std::make_unique<ChildNameIndex>();
-        for (Param *child : qAsConst(d->children))
-            indexChild(child);
+    return nullptr;
+}
+
+const ChildNameIndex &Param::nameIndex() const
+{
+    if (d->childIndex)
+        return *d->childIndex;
+    d->childIndex = std::make_unique<ChildNameIndex>();
+    for (Param *child : qAsConst(d->children))
+        indexChild(child);
+    // The index is built anew after a rename or a reordering among equal
+    // names, the events after which a cached entry may no longer give what a
+    // search gives. Found children are the index's to answer from now on; a
+    // remembered failure stays, and disagrees once a child bears its name.
+    d->cacheDisagrees = false;
+    const QList<QString> keys = d->childCache.keys();
+    for (const QString &key : keys) {
+        const ChildCacheCell *cell = d->childCache.object(key);
+        if (cell && cell->node)
+            d->childCache.remove(key);
+        else if (d->childIndex->contains(key))
+            d->cacheDisagrees = true;
     }
-    const auto it = d->childIndex->first.constFind(name);
-    if (it == d->childIndex->first.constEnd())
-        return nullptr;
-    // The index's copy of the name is at hand; the child's own is further away.
-    if (foundName)
-        *foundName = it.key();
-    return it.value();
+    return *d->childIndex;
 }
 
 Param *Param::findChild(const QString &name, int depth) const

@@ -12,6 +12,7 @@ class QVariant;
 namespace hmi {
 namespace param {
 
+class ChildNameIndex;
 class ParamRef;
 
 // A node of the one parameter tree. Its object name is its key; the parent
@@ -221,8 +222,11 @@ private:
     // nowhere. Sets stop for the part that ends the resolution.
     Param *stepByPart(QStringView part, bool &stop);
     // The first child of the name; foundName, when given, receives a shared
-    // copy of the name of the child found.
+    // copy of the name of a child found by searching the children (it stays
+    // null when the name index answers).
     Param *findDirectChild(const QString &name, QString *foundName = nullptr) const;
+    // The name index, built when missing.
+    const ChildNameIndex &nameIndex() const;
     void indexChild(Param *child) const;
     void destroyPrivate();
     void suspendNode();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "param/core/childnameindex.h"
+
 #include <QByteArray>
 #include <QCache>
 #include <QHash>
@@ -26,14 +28,6 @@ struct ChildCacheCell
     ChildCacheCell &operator=(const ChildCacheCell &) = delete;
 
     Param *node;
-};
-
-// The first child of each name, for nodes with many children. Reordering
-// keeps it valid unless two children share a name.
-struct ChildNameIndex
-{
-    QHash<QString, Param *> first;
-    bool duplicates = false;
 };
 
 // The private record of a node. The child cache holds heap cells so that
@@ -74,7 +68,11 @@ public:
     QSet<Param *> watched;
     QCache<QString, ChildCacheCell> childCache{100};
     int cacheCells = 0; // cells in the parent's cache that point at this node
+    // Reordering keeps it valid unless two children share a name.
     std::unique_ptr<ChildNameIndex> childIndex;
+    // Whether the cache may give another answer than the name index, which
+    // then answers only through it.
+    bool cacheDisagrees = false;
 
     void childrenReordered()
     {

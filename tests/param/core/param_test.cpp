@@ -113,6 +113,59 @@ TEST_F(ParamNodeTest, lookupsInNodesWithManyChildrenFollowRenamesDuplicatesAndOr
     EXPECT_EQ(b->findChild(QStringLiteral("c10")), stranger);
 }
 
+TEST_F(ParamNodeTest, childLookupInNodesWithManyChildrenFollowsRemovalsRenamesAndOrder)
+{
+    ParamLocker locker;
+    QList<Param *> made;
+    for (int i = 0; i < 40; ++i)
+        made << new Param(b, QStringLiteral("c%1").arg(i));
+    for (int i = 0; i < 40; ++i)
+        ASSERT_EQ(b->child(QStringLiteral("c%1").arg(i)), made[i]);
+
+    delete made[5];
+    EXPECT_FALSE(b->hasChild(QStringLiteral("c5")));
+    EXPECT_EQ(ParamSys::findByPath(QStringLiteral("/b/c5")), nullptr);
+    Param *stranger = new Param(nullptr, QStringLiteral("c5"));
+    stranger->setParentParam(b);
+    EXPECT_EQ(b->child(QStringLiteral("c5")), stranger);
+
+    made[6]->setObjectName(QStringLiteral("moved"));
+    EXPECT_EQ(b->child(QStringLiteral("moved")), made[6]);
+    EXPECT_FALSE(b->hasChild(QStringLiteral("c6"))) << "a renamed child answers to its new name only";
+
+    Param *twin = new Param(b, QStringLiteral("c7"));
+    EXPECT_EQ(b->child(QStringLiteral("c7")), made[7]) << "the first of two equal names wins";
+    b->moveChildToEnd(made[7]);
+    EXPECT_EQ(b->child(QStringLiteral("c7")), twin) << "order decides between equal names";
+    delete twin;
+    EXPECT_EQ(b->child(QStringLiteral("c7")), made[7]);
+}
+
+TEST_F(ParamNodeTest, failureRememberedInANodeWithManyChildrenOutlastsARename)
+{
+    // The failure is remembered while the node has few children or many.
+    for (const int before : {0, 40}) {
+        ParamLocker locker;
+        Param *node = new Param(root(), QStringLiteral("node"));
+        QList<Param *> made;
+        for (int i = 0; i < before; ++i)
+            made << new Param(node, QStringLiteral("c%1").arg(i));
+        EXPECT_THROW(node->child(QStringLiteral("late")), ParamException) << before;
+        made << new Param(node, QStringLiteral("early"));
+        made.last()->setObjectName(QStringLiteral("late"));
+        for (int i = made.size(); i < 40; ++i)
+            made << new Param(node, QStringLiteral("c%1").arg(i));
+        EXPECT_THROW(node->child(QStringLiteral("late")), ParamException)
+            << before << ": renaming does not clear a remembered failure";
+        EXPECT_EQ(ParamSys::findByPath(QStringLiteral("/node/late")), nullptr) << before;
+        EXPECT_EQ(node->findChild(QStringLiteral("late")), made[before]) << before;
+        new Param(node, QStringLiteral("late"));
+        EXPECT_EQ(node->child(QStringLiteral("late")), made[before])
+            << before << ": attaching a child of the name searches again";
+        delete node;
+    }
+}
+
 TEST_F(ParamNodeTest, missingChildMessageNamesNodeAndName)
 {
     ParamLocker locker;
