@@ -7,20 +7,28 @@ namespace hmi {
 namespace param {
 
 namespace {
+
 // The table is at most half full, so that probe runs stay short.
-const size_t kIndexFirstSlots = 64;
+size_t indexSlotsFor(size_t count)
+{
+    size_t total = 4;
+    while (total < 2 * count)
+        total *= 2;
+    return total;
+}
+
 } // namespace
+
+const ChildNameIndex::Slot ChildNameIndex::s_noSlot;
 
 size_t ChildNameIndex::slotOf(QStringView name) const
 {
-    if (m_slots.empty())
-        return m_slots.size();
     const quint32 hash = hashOf(name);
     for (size_t i = hash & m_mask;; i = (i + 1) & m_mask) {
-        const Slot &slot = m_slots[i];
+        const Slot &slot = m_table[i];
         if (!slot.child)
             return m_slots.size();
-        if (slot.hash == hash && slot.size == name.size() && sameName(i, name))
+        if (slot.hash == hash && slot.size == name.size() && sameName(slot, i, name))
             return i;
     }
 }
@@ -30,19 +38,19 @@ bool ChildNameIndex::insert(const QString &name, Param *child)
     if (contains(name))
         return false;
     if (2 * static_cast<size_t>(m_count + 1) > m_slots.size())
-        grow();
+        resize(indexSlotsFor(static_cast<size_t>(m_count + 1)));
     Slot slot;
     slot.child = child;
     slot.hash = hashOf(name);
     slot.size = name.size();
-    std::copy_n(reinterpret_cast<const char16_t *>(name.utf16()), std::min(name.size(), kInlineChars),
+    std::copy_n(reinterpret_cast<const char16_t *>(name.constData()), std::min(name.size(), kInlineChars),
                 slot.chars);
     place(slot, name);
     ++m_count;
     return true;
 }
 
-void ChildNameIndex::place(Slot slot, const QString &name)
+void ChildNameIndex::place(const Slot &slot, const QString &name)
 {
     size_t i = slot.hash & m_mask;
     while (m_slots[i].child)
@@ -51,12 +59,20 @@ void ChildNameIndex::place(Slot slot, const QString &name)
     m_names[i] = name;
 }
 
-void ChildNameIndex::grow()
+void ChildNameIndex::reserve(int count)
 {
-    std::vector<Slot> table(std::max(kIndexFirstSlots, 2 * m_slots.size()));
+    const size_t wanted = indexSlotsFor(static_cast<size_t>(std::max(count, 0)));
+    if (wanted > m_slots.size())
+        resize(wanted);
+}
+
+void ChildNameIndex::resize(size_t slotCount)
+{
+    std::vector<Slot> table(slotCount);
     std::vector<QString> names(table.size());
     table.swap(m_slots);
     names.swap(m_names);
+    m_table = m_slots.data();
     m_mask = m_slots.size() - 1;
     for (size_t i = 0; i < table.size(); ++i) {
         if (table[i].child)

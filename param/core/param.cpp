@@ -392,7 +392,8 @@ int Param::childCount() const
 
 namespace {
 
-// From this many children on, direct lookups go through a name index.
+// From this many children on, searches go through the name index; a lookup
+// by name builds it at any size.
 const int kIndexedChildCount = 32;
 
 // A key over characters that the caller keeps, for looking up without
@@ -411,13 +412,11 @@ const QString &viewKey(QStringView text)
 
 Param *Param::cachedChild(QStringView name)
 {
-    const ChildNameIndex *index = d->childIndex.get();
-    if (!index && d->children.size() >= kIndexedChildCount)
-        index = &nameIndex();
-    if (index && !d->cacheDisagrees) {
+    const ChildNameIndex &index = nameIndex();
+    if (!d->cacheDisagrees) {
         // Every cached entry gives what the index gives: the index answers
-        // alone, and only failures are remembered.
-        if (Param *found = index->find(name))
+        // alone, and the cache only remembers failures.
+        if (Param *found = index.find(name))
             return found;
         if (!d->childCache.object(viewKey(name)))
             d->childCache.insert(name.toString(), new ChildCacheCell(nullptr), 1);
@@ -426,11 +425,8 @@ Param *Param::cachedChild(QStringView name)
     const QString &key = viewKey(name);
     if (const ChildCacheCell *cell = d->childCache.object(key))
         return cell->node;
-    QString foundName;
-    Param *found = findDirectChild(key, &foundName);
-    // A child found by the search shares its name's characters: only a
-    // failure or an indexed child copies them.
-    d->childCache.insert(foundName.isNull() ? name.toString() : foundName, new ChildCacheCell(found), 1);
+    Param *found = index.find(name);
+    d->childCache.insert(name.toString(), new ChildCacheCell(found), 1);
     return found;
 }
 
@@ -471,17 +467,13 @@ void Param::slotChildRenamed()
         d->dropChildIndex();
 }
 
-Param *Param::findDirectChild(const QString &name, QString *foundName) const
+Param *Param::findDirectChild(const QString &name) const
 {
     if (d->childIndex || d->children.size() >= kIndexedChildCount)
         return nameIndex().find(name);
     for (Param *child : qAsConst(d->children)) {
-        QString childName = child->objectName();
-        if (childName == name) {
-            if (foundName)
-                *foundName = std::move(childName);
+        if (child->objectName() == name)
             return child;
-        }
     }
     return nullptr;
 }
@@ -491,6 +483,7 @@ const ChildNameIndex &Param::nameIndex() const
     if (d->childIndex)
         return *d->childIndex;
     d->childIndex = std::make_unique<ChildNameIndex>();
+    d->childIndex->reserve(d->children.size());
     for (Param *child : qAsConst(d->children))
         indexChild(child);
     // The index is built anew after a rename or a reordering among equal
@@ -552,6 +545,18 @@ Param *Param::findByParts(QStringList &parts)
     return current;
 }
 
+namespace {
+
+// Whether the part is one of the path language's forms other than a name.
+inline bool isMarkedPart(QStringView part)
+{
+    const QChar first = part.at(0);
+    return first == QLatin1Char('@') || first == QLatin1Char('~') || first == QLatin1Char('#')
+           || (part.size() == 1 && first == kStopPart);
+}
+
+} // namespace
+
 Param *Param::stepByPart(QStringView part, bool &stop)
 {
     if (part.size() == 1 && part.at(0) == kStopPart) {
@@ -590,19 +595,30 @@ Param *Param::findByPath(QStringView path)
 {
     ParamLocker locker;
     Param *current = this;
-    const int size = static_cast<int>(path.size());
-    int start = 0;
+    const QChar *chars = path.data();
+    const qsizetype size = path.size();
+    qsizetype start = 0;
     while (start < size) {
         // Parts are short: a plain scan beats a call per part.
-        int end = start;
-        while (end < size && path.at(end) != QLatin1Char('/'))
+        qsizetype end = start;
+        while (end < size && chars[end] != QLatin1Char('/'))
             ++end;
         // Empty parts are skipped.
         if (end > start) {
-            bool stop = false;
-            current = current->stepByPart(path.mid(start, end - start), stop);
-            if (!current || stop)
-                return current;
+            const QStringView part(chars + start, end - start);
+            const ParamPrivate *cd = current->d;
+            // A plain name in a node whose index answers alone: no call.
+            Param *found = nullptr;
+            if (cd->childIndex && !cd->cacheDisagrees && !isMarkedPart(part))
+                found = cd->childIndex->find(part);
+            if (found) {
+                current = found;
+            } else {
+                bool stop = false;
+                current = current->stepByPart(part, stop);
+                if (!current || stop)
+                    return current;
+            }
         }
         start = end + 1;
     }

@@ -221,10 +221,8 @@ private:
     // One part of the path language from this node; null when it leads
     // nowhere. Sets stop for the part that ends the resolution.
     Param *stepByPart(QStringView part, bool &stop);
-    // The first child of the name; foundName, when given, receives a shared
-    // copy of the name of a child found by searching the children (it stays
-    // null when the name index answers).
-    Param *findDirectChild(const QString &name, QString *foundName = nullptr) const;
+    // The first child of the name.
+    Param *findDirectChild(const QString &name) const;
     // The name index, built when missing.
     const ChildNameIndex &nameIndex() const;
     void indexChild(Param *child) const;

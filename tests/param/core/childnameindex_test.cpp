@@ -76,7 +76,7 @@ TEST_F(ChildNameIndexTest, keepsTheFirstChildOfAName)
     EXPECT_TRUE(index.insert(names.at(0), nodes[0].get()));
     EXPECT_FALSE(index.insert(names.at(0), nodes[1].get()));
     EXPECT_EQ(index.find(names.at(0)), nodes[0].get());
-    EXPECT_EQ(index.find(QString()), nullptr);
+    EXPECT_EQ(index.find(QStringView()), nullptr) << "nor does an empty name";
     EXPECT_EQ(index.find(QStringView(names.at(0)).left(1)), nullptr) << "a prefix is another name";
 }
 

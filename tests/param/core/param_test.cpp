@@ -143,7 +143,7 @@ TEST_F(ParamNodeTest, childLookupInNodesWithManyChildrenFollowsRemovalsRenamesAn
 
 TEST_F(ParamNodeTest, failureRememberedInANodeWithManyChildrenOutlastsARename)
 {
-    // The failure is remembered while the node has few children or many.
+    // The failure is remembered in a node without children or among many.
     for (const int before : {0, 40}) {
         ParamLocker locker;
         Param *node = new Param(root(), QStringLiteral("node"));
