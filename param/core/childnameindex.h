@@ -2,7 +2,8 @@
 
 #include <QString>
 #include <QStringView>
-#include <QtGlobal> // Q_ALWAYS_INLINE
+#include <QtAlgorithms> // qCountTrailingZeroBits
+#include <QtGlobal>     // Q_ALWAYS_INLINE
 
 #include <cstring>
 #include <vector>
@@ -24,9 +25,11 @@ public:
     ChildNameIndex &operator=(const ChildNameIndex &) = delete;
 
     // The child of the name, or null. On the path of every lookup by name.
-    Q_ALWAYS_INLINE Param *find(QStringView name) const
+    Q_ALWAYS_INLINE Param *find(QStringView name) const { return find(name, hashOf(name)); }
+
+    // find with the name's hash from hashUpTo.
+    Q_ALWAYS_INLINE Param *find(QStringView name, quint32 hash) const
     {
-        const quint32 hash = hashOf(name);
         for (size_t i = hash & m_mask;; i = (i + 1) & m_mask) {
             const Slot &slot = m_table[i];
             if (!slot.child)
@@ -51,6 +54,40 @@ public:
     // Whether two children were given one name: the index then holds the
     // first in the order they were given.
     bool duplicates = false;
+
+    // The hash of the name that runs from the start of the text to its first
+    // stop character or its end, found in the same pass; length receives the
+    // name's length.
+    static Q_ALWAYS_INLINE quint32 hashUpTo(const char16_t *text, qsizetype size, char16_t stop,
+                                            qsizetype &length)
+    {
+        const quint64 lanes = 0x0001000100010001u;
+        const quint64 stops = lanes * stop;
+        quint64 hash = kHashSeed;
+        qsizetype i = 0;
+        for (; i + 4 <= size; i += 4) {
+            const quint64 word = load64(text + i);
+            const quint64 x = word ^ stops;
+            // The lowest lane that held the stop character has its top bit set.
+            const quint64 found = (x - lanes) & ~x & (lanes << 15);
+            if (found) {
+                const int before = qCountTrailingZeroBits(found) / 16;
+                if (before > 0)
+                    hash = hashStep(hash, word & ((quint64(1) << (16 * before)) - 1));
+                length = i + before;
+                return hashEnd(hash, length);
+            }
+            hash = hashStep(hash, word);
+        }
+        quint64 rest = 0;
+        qsizetype end = i;
+        for (; end < size && text[end] != stop; ++end)
+            rest |= static_cast<quint64>(text[end]) << (16 * (end - i));
+        if (end > i)
+            hash = hashStep(hash, rest);
+        length = end;
+        return hashEnd(hash, length);
+    }
 
 private:
     static constexpr int kInlineChars = 8;
@@ -94,31 +131,37 @@ private:
         return count == 0 || *a == *b;
     }
 
+    // Four characters a step, the product's high bits turned down into the
+    // low ones that pick the slot; the last step takes what is left.
+    static constexpr quint64 kHashSeed = 0x9747b28cu;
+
+    static Q_ALWAYS_INLINE quint64 hashStep(quint64 hash, quint64 word)
+    {
+        hash = (hash ^ word) * 0x9e3779b97f4a7c15u;
+        return hash << 23 | hash >> 41;
+    }
+
+    // The high half of a product depends on every bit of the factors.
+    static Q_ALWAYS_INLINE quint32 hashEnd(quint64 hash, qsizetype size)
+    {
+        return static_cast<quint32>(((hash ^ static_cast<quint64>(size)) * 0xff51afd7ed558ccdu) >> 32);
+    }
+
     static Q_ALWAYS_INLINE quint32 hashOf(QStringView name)
     {
-        // Four characters a step, the product's high bits turned down into
-        // the low ones that pick the slot, and a final mix.
         const char16_t *chars = name.utf16();
         const qsizetype size = name.size();
-        const quint64 factor = 0x9e3779b97f4a7c15u;
-        quint64 hash = 0x9747b28cu ^ static_cast<quint64>(size);
+        quint64 hash = kHashSeed;
         qsizetype i = 0;
-        for (; i + 4 <= size; i += 4) {
-            hash = (hash ^ load64(chars + i)) * factor;
-            hash = hash << 23 | hash >> 41;
-        }
+        for (; i + 4 <= size; i += 4)
+            hash = hashStep(hash, load64(chars + i));
         if (i < size) {
-            quint64 rest = chars[i];
-            if (i + 1 < size)
-                rest |= static_cast<quint64>(chars[i + 1]) << 16;
-            if (i + 2 < size)
-                rest |= static_cast<quint64>(chars[i + 2]) << 32;
-            hash = (hash ^ rest) * factor;
+            quint64 rest = 0;
+            for (qsizetype k = i; k < size; ++k)
+                rest |= static_cast<quint64>(chars[k]) << (16 * (k - i));
+            hash = hashStep(hash, rest);
         }
-        hash ^= hash >> 32;
-        hash *= 0xff51afd7ed558ccdu;
-        hash ^= hash >> 29;
-        return static_cast<quint32>(hash);
+        return hashEnd(hash, size);
     }
 
     Q_ALWAYS_INLINE bool sameName(const Slot &slot, size_t index, QStringView name) const

@@ -595,32 +595,33 @@ Param *Param::findByPath(QStringView path)
 {
     ParamLocker locker;
     Param *current = this;
-    const QChar *chars = path.data();
+    const char16_t *chars = path.utf16();
     const qsizetype size = path.size();
     qsizetype start = 0;
     while (start < size) {
-        // Parts are short: a plain scan beats a call per part.
-        qsizetype end = start;
-        while (end < size && chars[end] != QLatin1Char('/'))
-            ++end;
         // Empty parts are skipped.
-        if (end > start) {
-            const QStringView part(chars + start, end - start);
-            const ParamPrivate *cd = current->d;
-            // A plain name in a node whose index answers alone: no call.
-            Param *found = nullptr;
-            if (cd->childIndex && !cd->cacheDisagrees && !isMarkedPart(part))
-                found = cd->childIndex->find(part);
-            if (found) {
-                current = found;
-            } else {
-                bool stop = false;
-                current = current->stepByPart(part, stop);
-                if (!current || stop)
-                    return current;
-            }
+        if (chars[start] == u'/') {
+            ++start;
+            continue;
         }
-        start = end + 1;
+        // One pass finds the end of the part and hashes it for the index.
+        qsizetype length = 0;
+        const quint32 hash = ChildNameIndex::hashUpTo(chars + start, size - start, u'/', length);
+        const QStringView part(chars + start, length);
+        const ParamPrivate *cd = current->d;
+        // A plain name in a node whose index answers alone: no call.
+        Param *found = nullptr;
+        if (cd->childIndex && !cd->cacheDisagrees && !isMarkedPart(part))
+            found = cd->childIndex->find(part, hash);
+        if (found) {
+            current = found;
+        } else {
+            bool stop = false;
+            current = current->stepByPart(part, stop);
+            if (!current || stop)
+                return current;
+        }
+        start += length + 1;
     }
     return current;
 }

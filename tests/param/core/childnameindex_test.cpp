@@ -68,6 +68,27 @@ TEST_F(ChildNameIndexTest, findsWhatARandomRunOfInsertionsAndRemovalsLeaves)
     }
 }
 
+TEST_F(ChildNameIndexTest, namesHashedWhereTheyStandInAPathAreFound)
+{
+    ChildNameIndex index;
+    for (int i = 0; i < names.size(); ++i)
+        index.insert(names.at(i), nodes[static_cast<size_t>(i)].get());
+    for (int i = 0; i < names.size(); ++i) {
+        for (const QString &after : {QString(), QStringLiteral("/"), QStringLiteral("/next/part")}) {
+            const QString text = names.at(i) + after;
+            const char16_t *chars = reinterpret_cast<const char16_t *>(text.constData());
+            qsizetype length = -1;
+            const quint32 hash = ChildNameIndex::hashUpTo(chars, text.size(), u'/', length);
+            ASSERT_EQ(length, names.at(i).size()) << qPrintable(text);
+            EXPECT_EQ(index.find(QStringView(chars, length), hash), nodes[static_cast<size_t>(i)].get())
+                << qPrintable(text);
+        }
+    }
+    qsizetype length = -1;
+    ChildNameIndex::hashUpTo(u"/v0", 3, u'/', length);
+    EXPECT_EQ(length, 0) << "a text that starts with the stop holds an empty name";
+}
+
 TEST_F(ChildNameIndexTest, keepsTheFirstChildOfAName)
 {
     ChildNameIndex index;
