@@ -1,7 +1,7 @@
-// Lookup by path in trees of 100 000 leaves: one path again and again (every
-// step a cache hit), and every leaf path in shuffled order, where the wide
-// shape's groups of 1000 children overflow their 100-name caches. The
-// baseline is a hash map from every full path to its node.
+// Lookup by path in trees of 100 000 leaves: one path again and again, whose
+// steps stay in the processor's caches, and every leaf path in shuffled
+// order, whose last steps mostly miss them. The baseline is a hash map from
+// every full path to its node.
 #include "bench/param_benchleaf.h"
 #include "bench/param_benchtree.h"
 #include "bench/support_interleaved.h"

@@ -90,6 +90,9 @@ public:
     }
 
 private:
+    // Words read from the text hold its first character in their low bits.
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the index reads names a word at a time");
+
     static constexpr int kInlineChars = 8;
 
     // 32 bytes: two slots to a cache line.
