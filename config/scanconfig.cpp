@@ -18,6 +18,7 @@
 #include "config/scan/scanusertypeparam.h"
 #include "config/scan/startpathparam.h"
 #include "config/scandependentcountparam.h"
+#include "config/scantypes/scanconfigmemberalpha.h"
 
 #include "param/catalogue/processingconfiggroup.h"
 #include "param/catalogue/scanmembergroup.h"
@@ -351,7 +352,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     auto *tcgGroup = add<ScanMemberGroup>("tcgGroup");
     auto *processingNodeA = add<DataProcessingNode>("processingNodeA");
     add<DataProcessingNode>("processingNodeB");
-    auto *dacParams = add<Param>("dacParams");
+    auto *dacParams = add<ScanConfigMemberAlpha>("dacParams");
     auto *processingNodeC = add<DataProcessingNode>("processingNodeC");
     add<DataProcessingNode>("processingNodeD");
     auto *dgsParams = add<ProcessingConfigGroup>("dgsParams");

@@ -12,6 +12,7 @@ class CreatableClassQ;
 class CreatableClassR;
 class CreatableClassT;
 class ProcessingGroup;
+class SmallRegisteredNodeAlpha;
 class QString;
 
 namespace hmi {
@@ -35,6 +36,7 @@ class ValueLeaf;
     X(ValueLeaf<RealKindP>) \
     X(ParamList) \
     X(::ProcessingGroup) \
+    X(::SmallRegisteredNodeAlpha) \
     X(::CreatableClassO) \
     X(::CreatableClassP) \
     X(::CreatableClassQ) \

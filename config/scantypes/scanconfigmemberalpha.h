@@ -1,0 +1,65 @@
+#pragma once
+
+#include "param/core/param.h"
+#include "param/core/typepath.h"
+#include "param/enums/enumtypes.h" // the choices are enumerations with a fixed base
+
+class DoubleLeafPhi;
+
+namespace hmi {
+namespace param {
+class BoolValueLeaf;
+class ParamList;
+struct IntKindA;
+template <typename Kind>
+class ValueLeaf;
+template <typename E>
+class EnumLeaf;
+} // namespace param
+} // namespace hmi
+
+// The distance-amplitude correction settings of a scan: switches, the count
+// of sub-curves, the unit of the tolerances and the fixed list of three
+// tolerance entries. Most members are available only while the DAC is on;
+// the group is validated only when its part-dependent member says so.
+class ScanConfigMemberAlpha : public hmi::param::Param
+{
+    HMI_PARAM_TYPE(ScanConfigMemberAlpha, hmi::param::Param)
+
+public:
+    static const char kToleranceListKey[];
+    static const char kTolerancePrefix[];
+    static constexpr int kToleranceCount = 3;
+
+    ScanConfigMemberAlpha(hmi::param::Param *parent, const QString &name);
+    ~ScanConfigMemberAlpha() override;
+
+    QString elementTypeName() const override { return typeName(); }
+    bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
+    int preValidate(QString *message) override;
+
+    hmi::param::BoolValueLeaf *mainFlag() const { return m_mainFlag; }
+    hmi::param::BoolValueLeaf *split() const { return m_split; }
+    hmi::param::BoolValueLeaf *linear() const { return m_linear; }
+    hmi::param::BoolValueLeaf *autoRefresh() const { return m_autoRefresh; }
+    DoubleLeafPhi *referenceGain() const { return m_referenceGain; }
+    hmi::param::ValueLeaf<hmi::param::IntKindA> *subCurveCount() const { return m_subCurveCount; }
+    hmi::param::EnumLeaf<TwoWayChoiceI> *units() const { return m_units; }
+    hmi::param::ParamList *tolerances() const { return m_tolerances; }
+    hmi::param::EnumLeaf<FourWayChoiceE> *partDependent() const { return m_partDependent; }
+    hmi::param::BoolValueLeaf *referenceCorrection() const { return m_referenceCorrection; }
+
+private:
+    hmi::param::BoolValueLeaf *m_mainFlag;
+    hmi::param::BoolValueLeaf *m_split;
+    hmi::param::BoolValueLeaf *m_linear;
+    hmi::param::BoolValueLeaf *m_autoRefresh;
+    DoubleLeafPhi *m_referenceGain;
+    hmi::param::ValueLeaf<hmi::param::IntKindA> *m_subCurveCount;
+    hmi::param::EnumLeaf<TwoWayChoiceI> *m_units;
+    hmi::param::ParamList *m_tolerances;
+    hmi::param::EnumLeaf<FourWayChoiceE> *m_partDependent;
+    hmi::param::BoolValueLeaf *m_referenceCorrection;
+    // Every member in the order of building; deleted in reverse.
+    QList<hmi::param::Param *> m_members;
+};

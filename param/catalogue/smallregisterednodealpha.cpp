@@ -1,0 +1,15 @@
+#include "param/catalogue/smallregisterednodealpha.h"
+
+#include "param/catalogue/dactoleranceleaf.h"
+#include "param/core/paramlocker.h"
+#include "param/values/grandparentwatcher.h"
+
+SmallRegisteredNodeAlpha::SmallRegisteredNodeAlpha(hmi::param::Param *parent, const QString &name)
+    : Param(parent, name)
+{
+    hmi::param::ParamLocker locker;
+    m_index = new hmi::param::GrandparentWatcher(this, QStringLiteral("index"));
+    m_tolerance = new DacToleranceLeaf(this, QStringLiteral("tol"), m_index->index());
+}
+
+SmallRegisteredNodeAlpha::~SmallRegisteredNodeAlpha() = default;

@@ -1,0 +1,192 @@
+// The DAC group of a scan: its three tolerance entries with their indexes,
+// defaults and units, which members the main flag makes available, when the
+// group is validated, and its XML form.
+
+#include "config/scantypes/scanconfigmemberalpha.h"
+#include "config/registeredtypes.h"
+#include "config/scantypes.h"
+
+#include "param/catalogue/dactoleranceleaf.h"
+#include "param/catalogue/smallregisterednodealpha.h"
+#include "param/core/paramfactory.h"
+#include "param/core/paramlist.h"
+#include "param/core/paramlocker.h"
+#include "param/core/xmlsnapshot.h"
+#include "param/enums/enumleaf.h"
+#include "param/values/boolvalueleaf.h"
+#include "param/values/creatorregistrations.h"
+#include "param/values/grandparentwatcher.h"
+#include "param/values/valueleaf.h"
+
+#include "support/unitname.h"
+
+#include "common/paramtreefixture.h"
+#include "common/testfilenode.h"
+
+#include <memory>
+
+namespace {
+
+using hmi::param::Param;
+using hmi::param::ParamLocker;
+
+// A member that never validates: it shows whether the group looked.
+class DacNeverValidNode : public Param
+{
+public:
+    using Param::Param;
+    bool isValid(QString *) override { return false; }
+};
+
+class DacGroupTest : public ParamTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        ParamTreeTest::SetUp();
+        ParamLocker locker;
+        group = new ScanConfigMemberAlpha(root(), QStringLiteral("dacParams"));
+    }
+
+    DacToleranceLeaf *tolerance(int index) const
+    {
+        auto *entry = dynamic_cast<SmallRegisteredNodeAlpha *>(group->tolerances()->children().at(index));
+        return entry ? entry->tolerance() : nullptr;
+    }
+
+    ScanConfigMemberAlpha *group = nullptr;
+};
+
+TEST_F(DacGroupTest, aNewGroupHoldsThreeNumberedEntriesThatKnowTheirIndex)
+{
+    ParamLocker locker;
+    const QList<Param *> entries = group->tolerances()->children();
+    ASSERT_EQ(entries.size(), ScanConfigMemberAlpha::kToleranceCount);
+    for (int i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(i);
+        auto *entry = dynamic_cast<SmallRegisteredNodeAlpha *>(entries.at(i));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->objectName(), QStringLiteral("tolerance%1").arg(i + 1));
+        EXPECT_EQ(entry->elementIndex()->index(), i);
+        EXPECT_EQ(entry->tolerance()->entryIndex(), i);
+        EXPECT_EQ(entry->tolerance()->value(), DacToleranceLeaf::defaultFor(i));
+        EXPECT_EQ(entry->tolerance()->defaultValue(), DacToleranceLeaf::defaultFor(i));
+    }
+    EXPECT_NE(DacToleranceLeaf::defaultFor(0), DacToleranceLeaf::defaultFor(1));
+    EXPECT_NE(DacToleranceLeaf::defaultFor(1), DacToleranceLeaf::defaultFor(2));
+    EXPECT_EQ(group->subCurveCount()->value(), 2);
+    EXPECT_EQ(group->tolerances()->elementFactory(),
+              hmi::param::creatorRegistration<SmallRegisteredNodeAlpha>())
+        << "the entries are made by their own registration";
+    EXPECT_NE(dynamic_cast<SmallRegisteredNodeAlpha *>(
+                  hmi::param::creatorRegistration<SmallRegisteredNodeAlpha>()->create(
+                      group->tolerances(), QStringLiteral("made"), SmallRegisteredNodeAlpha::typeName())),
+              nullptr);
+}
+
+TEST_F(DacGroupTest, theCountOfSubCurvesDecidesWhichTolerancesAreInUse)
+{
+    struct Case
+    {
+        int count;
+        bool inUse[3];
+    };
+    const Case cases[] = {{2, {true, true, false}}, {3, {true, true, true}}, {0, {false, false, false}},
+                          {1, {true, false, false}}};
+    ParamLocker locker;
+    for (const Case &c : cases) {
+        group->subCurveCount()->setValue(c.count);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(tolerance(i)->isInUse(), c.inUse[i]) << "count " << c.count << ", entry " << i;
+    }
+}
+
+TEST_F(DacGroupTest, theMainFlagMakesTheDependentMembersAndTheTolerancesAvailable)
+{
+    ParamLocker locker;
+    const QList<Param *> gated = {group->split(),      group->linear(),  group->subCurveCount(),
+                                  group->units(),      group->referenceCorrection(), tolerance(0),
+                                  tolerance(1),        tolerance(2)};
+    const QList<Param *> free = {group->mainFlag(), group->autoRefresh(), group->referenceGain(),
+                                 group->tolerances(), group->partDependent()};
+    for (bool on : {false, true, false}) {
+        group->mainFlag()->setValue(on);
+        for (Param *member : gated)
+            EXPECT_EQ(member->isEnabled(), on) << member->path().toStdString();
+        for (Param *member : free)
+            EXPECT_TRUE(member->isEnabled()) << member->path().toStdString();
+    }
+}
+
+TEST_F(DacGroupTest, theUnitChoiceSwitchesEveryToleranceBetweenDecibelsAndPercent)
+{
+    struct Step
+    {
+        int choice;
+        int unit;
+    };
+    const Step steps[] = {{0, Unit::Decibel}, {1, Unit::Percent}, {0, Unit::Decibel}};
+    for (const Step &step : steps) {
+        {
+            ParamLocker locker;
+            group->units()->setValue(TwoWayChoiceI(step.choice));
+        }
+        ParamLocker locker;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(tolerance(i)->traits()->unitCode(), step.unit) << "choice " << step.choice << ", entry " << i;
+            EXPECT_EQ(tolerance(i)->value(), DacToleranceLeaf::defaultFor(i)) << "the stored level stays";
+        }
+    }
+}
+
+TEST_F(DacGroupTest, thePartDependentMemberDecidesWhetherTheMembersAreChecked)
+{
+    ParamLocker locker;
+    new DacNeverValidNode(group, QStringLiteral("broken"));
+    EXPECT_TRUE(group->isValid()) << "not checked while the member is 0";
+    group->partDependent()->setValue(FourWayChoiceE(1));
+    EXPECT_FALSE(group->isValid());
+}
+
+TEST_F(DacGroupTest, theGroupRoundTripsThroughXml)
+{
+    std::unique_ptr<ScanConfigMemberAlpha> copy;
+    hmi::param::XmlSnapshot written;
+    {
+        ParamLocker locker;
+        group->mainFlag()->setValue(true);
+        group->subCurveCount()->setValue(3);
+        group->units()->setValue(TwoWayChoiceI(1));
+        tolerance(1)->setValue(12.5);
+        written = hmi::param::XmlSnapshot(group);
+        copy.reset(new ScanConfigMemberAlpha(root(), QStringLiteral("copy")));
+    }
+    {
+        ParamLocker locker;
+        written.restoreInto(copy.get());
+    }
+    ParamLocker locker;
+    copy->setObjectName(QStringLiteral("dacParams"));
+    EXPECT_EQ(hmi::param::XmlSnapshot(copy.get()).toString(), written.toString());
+    EXPECT_TRUE(copy->mainFlag()->value());
+    EXPECT_EQ(copy->subCurveCount()->value(), 3);
+    auto *entry = dynamic_cast<SmallRegisteredNodeAlpha *>(copy->tolerances()->children().at(1));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->tolerance()->value(), 12.5);
+    EXPECT_EQ(entry->tolerance()->traits()->unitCode(), Unit::Percent);
+    EXPECT_EQ(copy->tolerances()->children().size(), 3);
+}
+
+TEST_F(DacGroupTest, everyScanHoldsTheGroupWhereTheEditorsAddressIt)
+{
+    ParamLocker locker;
+    auto *file = new TestFileNode(root(), QStringLiteral("file"));
+    std::unique_ptr<Param> scan(configurationTypes().create(file, QStringLiteral("scan"), TfmScan::typeName()));
+    auto *dac = dynamic_cast<ScanConfigMemberAlpha *>(scan->child(QStringLiteral("dacParams")));
+    ASSERT_NE(dac, nullptr);
+    for (const char *path : {"dacParams/dacNbrSubdac", "dacParams/dacUnits", "dacParams/dacRefCorrect",
+                             "dacParams/dacLinear", "dacParams/dacTolerance/tolerance3/tol"})
+        EXPECT_NE(scan->findByPath(QString::fromLatin1(path)), nullptr) << path;
+}
+
+} // namespace
