@@ -52,6 +52,7 @@ DataProcessingNode::~DataProcessingNode() = default;
 
 const char *const kProbeVariantGammaKey = "MatrixProbe";
 const char *const kTfmScanKey = "TfmScanV1";
+const char *const kBeamScanKey = "SectorScan";
 
 namespace {
 
@@ -83,6 +84,7 @@ hmi::param::ParamFactory &configurationTypes()
         made->registerCreator(QLatin1String(kTfmScanKey), &hmi::param::createParam<TfmScan>);
         registerConfigurationType<ScanTypeOmega>(*made);
         registerConfigurationType<FmcScan>(*made);
+        made->registerCreator(QLatin1String(kBeamScanKey), &hmi::param::createParam<BeamScan>);
         registerConfigurationType<DataProcessingNode>(*made);
         registerConfigurationType<QuadGroupBase>(*made);
         registerConfigurationType<QuadGroupAlpha>(*made);

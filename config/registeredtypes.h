@@ -85,8 +85,9 @@ public:
 };
 
 // The registry of the structures that are created by type name: probes,
-// wedges, scans and welds. The probe and TFM variants answer a second, fixed
-// key.
+// wedges, scans and welds. The probe, TFM and beam variants answer a second,
+// fixed key, so that documents written under it still read.
 hmi::param::ParamFactory &configurationTypes();
 extern const char *const kProbeVariantGammaKey;
 extern const char *const kTfmScanKey;
+extern const char *const kBeamScanKey;

@@ -2,11 +2,30 @@
 
 #include "config/tfmconfig.h"
 
+#include "param/catalogue/scansubgroupbeta.h"
 #include "param/core/paramlocker.h"
+
+#include "support/hexception.h"
+
+namespace {
+
+// Transmitter and receiver must not be two different probes. A reference
+// that designates none is judged by its own validation, not here.
+bool scanTypesSameProbeOnBothSides(ScanConfig *scan)
+{
+    try {
+        return scan->probeRefsDesignateSameProbe();
+    } catch (const HException &) {
+        return true;
+    }
+}
+
+} // namespace
 
 TfmScanParams::TfmScanParams(KindTaggedNode *element)
     : ScanConfig(element)
     , m_tfm(new TfmConfig(element, QStringLiteral("tfm"), this, 17))
+    , m_subgroup(new ScanSubgroupBeta(element, QStringLiteral("tfmReconstructionSubgroup")))
 {
 }
 
@@ -43,4 +62,14 @@ double FmcScan::scanStart()
 {
     hmi::param::ParamLocker locker;
     return scanParameters()->tfm()->roiMinDepth()->value();
+}
+
+bool TfmScan::isValid(QString *message)
+{
+    return scanTypesSameProbeOnBothSides(scanParameters()) && ScanKindNode::isValid(message);
+}
+
+bool FmcScan::isValid(QString *message)
+{
+    return scanTypesSameProbeOnBothSides(scanParameters()) && ScanKindNode::isValid(message);
 }

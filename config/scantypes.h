@@ -4,18 +4,21 @@
 #include "config/kindtaggednode.h"
 #include "config/scanconfig.h"
 
+class ScanSubgroupBeta;
 class TfmConfig;
 
 // The parameter structure of the TFM scans: a scan structure with the TFM
-// settings.
+// settings and the reconstruction sub-group.
 class TfmScanParams : public ScanConfig
 {
 public:
     explicit TfmScanParams(KindTaggedNode *element);
     TfmConfig *tfm() const { return m_tfm; }
+    ScanSubgroupBeta *reconstructionSubgroup() const { return m_subgroup; }
 
 private:
     TfmConfig *m_tfm;
+    ScanSubgroupBeta *m_subgroup;
 };
 
 // A scan type of the scan list, created by type name, with its parameter
@@ -42,9 +45,12 @@ QUILLON_SCAN_TYPE(BeamScan, ScanKindNode, ScanConfig, 0, )
 QUILLON_SCAN_TYPE(SecondaryTfmScan, ScanKindNodeVariant, ScanConfig, 1, )
 QUILLON_SCAN_TYPE(SettingsGroupBeta, SettingsGroupHolder, ScanConfig, 2, )
 QUILLON_SCAN_TYPE(SettingsGroupAlpha, SettingsGroupHolder, ScanConfig, 3, )
-QUILLON_SCAN_TYPE(TfmScan, ScanKindNode, TfmScanParams, 4, )
+// Valid only while both probe references designate one probe.
+QUILLON_SCAN_TYPE(TfmScan, ScanKindNode, TfmScanParams, 4, bool isValid(QString *message) override;)
 QUILLON_SCAN_TYPE(ScanTypeOmega, ScanKindNodeVariant, ScanConfig, 6, )
-// The depth window of its TFM settings is its sample range.
-QUILLON_SCAN_TYPE(FmcScan, ScanKindNode, FmcScanParams, 5, double scanExtent() override; double scanStart() override;)
+// The depth window of its TFM settings is its sample range. Valid only while
+// both probe references designate one probe.
+QUILLON_SCAN_TYPE(FmcScan, ScanKindNode, FmcScanParams, 5,
+                  double scanExtent() override; double scanStart() override; bool isValid(QString *message) override;)
 
 #undef QUILLON_SCAN_TYPE
