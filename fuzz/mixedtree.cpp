@@ -14,6 +14,7 @@
 #include "param/catalogue/viewlayerentries.h"
 #include "param/catalogue/cursorentries.h"
 #include "param/catalogue/processinggroup.h"
+#include "param/catalogue/smallregisterednodealpha.h"
 #include "param/catalogue/sectionlists.h"
 #include "param/core/paramlist.h"
 #include "param/core/paramref.h"

@@ -20,7 +20,7 @@ constexpr double kDacToleranceOther = 100.0;
 template <typename T>
 T *dacGroupMember(hmi::param::Param *group, const char *key)
 {
-    return group ? dynamic_cast<T *>(group->child(QLatin1String(key))) : nullptr;
+    return group ? dynamic_cast<T *>(group->findChild(QLatin1String(key))) : nullptr;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "param/catalogue/viewlayerentries.h"
 #include "param/catalogue/cursorentries.h"
 #include "param/catalogue/processinggroup.h"
+#include "param/catalogue/smallregisterednodealpha.h"
 
 #include "param/core/paramfactory.h"
 #include "param/core/paramlist.h"
@@ -62,17 +63,23 @@ using CreatorRegistrationsTest = ParamTreeTest;
 
 TEST_F(CreatorRegistrationsTest, eachRegistrationIsNamedAfterItsClassAndCreatesOnlyThatClass)
 {
-    ASSERT_EQ(registrationRows().size(), 12u);
+    ASSERT_EQ(registrationRows().size(), 13u);
+    // A list element learns its index from the list above it.
+    Param *list = nullptr;
+    {
+        ParamLocker locker;
+        list = new ParamList(root(), QStringLiteral("list"), 0, ParamList::NoLimit);
+    }
     for (const RegistrationRow &row : registrationRows()) {
         SCOPED_TRACE(row.name);
         ASSERT_NE(row.registration, nullptr);
         EXPECT_EQ(row.registration->name(), row.typeName());
         EXPECT_FALSE(row.typeName().startsWith(QLatin1String("hmi::"))) << qPrintable(row.typeName());
         ParamLocker locker;
-        Param *made = row.registration->create(root(), QStringLiteral("made"), row.typeName());
+        Param *made = row.registration->create(list, QStringLiteral("made"), row.typeName());
         ASSERT_NE(made, nullptr);
         EXPECT_TRUE(row.isOfClass(made));
-        EXPECT_EQ(made->parentParam(), root());
+        EXPECT_EQ(made->parentParam(), list);
         EXPECT_EQ(made->objectName(), QStringLiteral("made"));
         delete made;
 
@@ -82,7 +89,7 @@ TEST_F(CreatorRegistrationsTest, eachRegistrationIsNamedAfterItsClassAndCreatesO
             EXPECT_EQ(row.registration->creatorFor(other.typeName()), nullptr) << other.name;
         }
         try {
-            row.registration->create(root(), QStringLiteral("other"), Param::defaultElementName());
+            row.registration->create(list, QStringLiteral("other"), Param::defaultElementName());
             ADD_FAILURE() << "created a node of another class";
         } catch (const HException &e) {
             EXPECT_EQ(e.code(), HException::Internal);
