@@ -18,16 +18,16 @@ BeamSweep::BeamSweep(const BeamRecords &records, double start, double stop, doub
 
 double BeamSweep::angle(int index) const
 {
-    return m_records.at(index).receive.beamAngle;
+    return m_records.at(index).receive.position();
 }
 
 int BeamSweep::firstRecordIndexAbove(double x, int column) const
 {
     const int n = recordCount();
-    if (n == 0 || x < m_records.at(0).law(column).beamAngle)
+    if (n == 0 || x < m_records.at(0).column(column).position())
         return 0;
     for (int i = 0; i < n; ++i) {
-        if (m_records.at(i).law(column).beamAngle > x)
+        if (m_records.at(i).column(column).position() > x)
             return i;
     }
     return n;
@@ -36,7 +36,7 @@ int BeamSweep::firstRecordIndexAbove(double x, int column) const
 int BeamSweep::lastRecordIndexBelow(double x, int column) const
 {
     for (int i = recordCount() - 1; i >= 0; --i) {
-        if (m_records.at(i).law(column).beamAngle < x)
+        if (m_records.at(i).column(column).position() < x)
             return i;
     }
     return -1;
@@ -89,7 +89,7 @@ double BeamSweep::effectiveStep() const
         return m_step;
     double smallest = kLargeStep;
     for (int i = 1; i < recordCount(); ++i)
-        smallest = std::min(smallest, m_records.at(i).transmit.beamAngle - m_records.at(i - 1).transmit.beamAngle);
+        smallest = std::min(smallest, m_records.at(i).transmit.position() - m_records.at(i - 1).transmit.position());
     return smallest;
 }
 

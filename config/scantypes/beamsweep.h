@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/scantypes/beamrecord.h"
+#include "config/scan/beamrecord.h" // BeamRecords
 
 // The per-beam values of a beam scan's angular sweep, computed from its
 // settings (start, stop, step), its mode and its table of beams. In table
@@ -25,10 +25,10 @@ public:
 
     // The first index whose angle in the column is strictly above x: 0 below
     // the first record or for an empty table, the count when none is above.
-    int firstRecordIndexAbove(double x, int column = BeamRecord::ReceiveColumn) const;
+    int firstRecordIndexAbove(double x, int column = 1) const;
     // From the last record down, the first index whose angle is strictly
     // below x; -1 when there is none.
-    int lastRecordIndexBelow(double x, int column = BeamRecord::ReceiveColumn) const;
+    int lastRecordIndexBelow(double x, int column = 1) const;
     // The first index whose angle is at or above the value (or equal within
     // the tolerance); 0 for an empty table, the count when none qualifies.
     int currentBeamTableIndex(double value) const;

@@ -17,10 +17,10 @@ BeamRecords beamSweepTable(std::initializer_list<double> receive, std::initializ
     BeamRecords records(int(receive.size()));
     int i = 0;
     for (double a : receive)
-        records[i++].receive.beamAngle = a;
+        records[i++].receive.setPosition(a);
     i = 0;
     for (double a : transmit)
-        records[i++].transmit.beamAngle = a;
+        records[i++].transmit.setPosition(a);
     return records;
 }
 
