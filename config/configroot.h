@@ -6,6 +6,7 @@
 class AcquisitionDataFlag;
 class AnalysisStateLeaf;
 class EncodersConfig;
+class InspectionConfig;
 class LoaderFlag;
 class PartConfig;
 class ProbeList;
@@ -59,6 +60,7 @@ public:
     EncodersConfig *encoders() const { return m_encoders; }
     ProbeList *probes() const { return m_probes; }
     ScanList *scans() const { return m_scans; }
+    InspectionConfig *inspection() const { return m_inspection; }
 
 private:
     void setSectionsEditState(int state);
@@ -74,4 +76,5 @@ private:
     EncodersConfig *m_encoders = nullptr;
     ProbeList *m_probes = nullptr;
     ScanList *m_scans = nullptr;
+    InspectionConfig *m_inspection = nullptr;
 };

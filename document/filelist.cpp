@@ -16,6 +16,19 @@ FileList::FileList(hmi::param::Param *parent, const QString &name)
 
 FileList::~FileList() = default;
 
+FileNode *FileList::openFile(const QString &path)
+{
+    hmi::param::ParamLocker locker;
+    auto *file = static_cast<FileNode *>(append(FileNode::typeName()));
+    try {
+        file->load(path);
+    } catch (...) {
+        remove(file);
+        throw;
+    }
+    return file;
+}
+
 void createFileList(hmi::param::Param *parent, const QString &name)
 {
     hmi::param::ParamLocker locker;

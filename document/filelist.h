@@ -15,6 +15,11 @@ class FileList : public hmi::param::TypedParamList<FileNode>
 public:
     FileList(hmi::param::Param *parent, const QString &name);
     ~FileList() override;
+
+    // Under the lock appends a file node and loads the file into it. A
+    // refused load removes the node again, so the list stays as it was, and
+    // the failure passes on.
+    FileNode *openFile(const QString &path);
 };
 
 // Under the parameter lock creates the one list of open files and keeps it.

@@ -1,8 +1,475 @@
 #include "document/filenode.h"
 
-FileNode::FileNode(hmi::param::Param *parent, const QString &name)
-    : Param(parent, name)
+#include "document/files/documentpropertykeys.h"
+#include "document/files/documentpropertyreader.h"
+#include "document/store/framestore.h"
+
+#include "config/configflags.h"
+#include "config/configroot.h"
+#include "config/partconfig.h"
+#include "config/probelist.h"
+#include "config/scanlist.h"
+
+#include "hcl/hcllayer.h"
+#include "param/core/paramlist.h"
+#include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
+#include "param/core/undohistory.h"
+#include "param/core/xmlsnapshot.h"
+#include "param/values/blobnode.h"
+#include "param/values/boolleaf.h"
+#include "param/values/datetimeleaf.h"
+#include "param/values/stringleaf.h"
+
+#include "support/hexception.h"
+#include "support/logging.h"
+#include "support/productprofile.h"
+#include "support/versioncheck.h"
+#include "support/versioncheckscope.h"
+#include "support/versionmismatchexception.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
+
+namespace {
+
+using hmi::param::ParamLocker;
+namespace Keys = DocumentPropertyKeys;
+
+const QString &fileNodeConfigSuffix()
 {
+    static const QString suffix = QStringLiteral("utcfg");
+    return suffix;
 }
 
-FileNode::~FileNode() = default;
+const QString &fileNodeDataSuffix()
+{
+    static const QString suffix = QStringLiteral("utdata");
+    return suffix;
+}
+
+QString fileNodeText(const char *text)
+{
+    return QCoreApplication::translate("FileNode", text);
+}
+
+hmi::param::ParamList *fileNodeList(hmi::param::Param *parent, const QString &name)
+{
+    return new hmi::param::ParamList(parent, name, 0, hmi::param::ParamList::NoLimit);
+}
+
+} // namespace
+
+FileNode::FileNode(hmi::param::Param *parent, const QString &name, const QString &productId)
+    : Param(parent, name)
+    , m_exportStore(new FrameStore)
+    , m_primaryStore(new FrameStore)
+{
+    ParamLocker locker;
+    m_modified = new hmi::param::BoolLeaf(this, QStringLiteral("modified"), false);
+    m_recordingDate = new DateTimeLeaf(this, Keys::recordingDate());
+    m_recordingSystemText = new StringLeaf(this, Keys::recordingSystemText());
+    m_savedSystemText = new StringLeaf(this, Keys::savedSystemText());
+    m_loading = new hmi::param::BoolLeaf(this, QStringLiteral("loading"), false);
+    m_misc = fileNodeList(this, QStringLiteral("misc"));
+    m_excluded = fileNodeList(this, QStringLiteral("excluded"));
+    m_excluded->setSecondEditState(DoNotValidate);
+    m_firstAuxiliary = new BlobNode(this, Keys::firstAuxiliary());
+    m_sessionLayout = new BlobNode(this, Keys::sessionLayout());
+    m_secondAuxiliary = new BlobNode(this, Keys::secondAuxiliary());
+    m_config = new ConfigRoot(this, Keys::configuration(), productId);
+    m_actions = fileNodeList(this, QStringLiteral("action"));
+    // A file outside the list (a scratch copy) keeps no undo history.
+    if (parent)
+        hmi::param::ParamSys::enableUndoHistory(m_config);
+    m_constructed = true;
+}
+
+FileNode::~FileNode()
+{
+    ParamLocker locker;
+    if (parentParam())
+        hmi::param::ParamSys::disableUndoHistory(m_config);
+    delete m_config;
+    delete m_excluded;
+    delete m_actions;
+    delete m_loading;
+    delete m_savedSystemText;
+    delete m_recordingSystemText;
+    delete m_recordingDate;
+    m_primaryStore.reset();
+    m_exportStore.reset();
+    delete m_modified;
+    delete m_secondAuxiliary;
+    delete m_sessionLayout;
+    delete m_firstAuxiliary;
+    delete m_misc;
+}
+
+bool FileNode::isRegisteredFile() const
+{
+    const Param *list = parentParam();
+    return m_constructed && list && list->parentParam() && list->parentParam() == hmi::param::ParamSys::rootNode();
+}
+
+void FileNode::markModified()
+{
+    m_modified->setValue(true);
+}
+
+QString FileNode::filePath() const
+{
+    ParamLocker locker;
+    return m_currentPath;
+}
+
+QString FileNode::committedFilePath() const
+{
+    ParamLocker locker;
+    return m_committedPath;
+}
+
+bool FileNode::setFilePath(const QString &path)
+{
+    ParamLocker locker;
+    if (isBeingDestroyed())
+        logWarning(QStringLiteral("%1: file path set while the node is destroyed").arg(pathText()));
+    if (!isChanged())
+        m_committedPath = m_currentPath;
+    m_currentPath = path;
+    setStamp(hmi::param::ParamSys::nextStamp());
+    markChanged();
+    return true;
+}
+
+void FileNode::commit()
+{
+    m_committedPath = m_currentPath;
+    Param::commit();
+}
+
+void FileNode::reject()
+{
+    if (m_currentPath != m_committedPath) {
+        try {
+            m_primaryStore->close(true);
+            if (!m_committedPath.isEmpty() && QFileInfo::exists(m_committedPath))
+                m_primaryStore->open(m_committedPath, FrameStore::OpenReadOnly);
+        } catch (const HException &e) {
+            logWarning(e.message());
+        }
+        if (isChanged()) {
+            m_currentPath = m_committedPath;
+            setStamp(hmi::param::ParamSys::nextStamp());
+        }
+    }
+    clearChanged();
+}
+
+void FileNode::load(const QString &path, bool readOnly, bool configurationFlag)
+{
+    const QFileInfo info(path);
+    const QString suffix = info.suffix().toLower();
+    if (suffix != fileNodeConfigSuffix() && suffix != fileNodeDataSuffix()) {
+        throw HException(fileNodeText("%1: \"%2\" is neither a configuration (*.utcfg) nor a data (*.utdata) file.")
+                             .arg(pathText(), path),
+                         HException::FileFormat);
+    }
+    if (!info.exists()) {
+        throw HException(fileNodeText("%1: the file \"%2\" does not exist.").arg(pathText(), path),
+                         HException::FileFormat);
+    }
+
+    ParamLocker locker;
+    setLoading(true);
+    discardExportStore();
+    QString writerVersion;
+    try {
+        m_primaryStore->close(true);
+        // A store opened for writing writes nothing before its first flush,
+        // so a refused file stays as it was.
+        const bool writable = !readOnly && info.isWritable();
+        m_primaryStore->open(info.canonicalFilePath(), writable ? FrameStore::OpenReadWrite : FrameStore::OpenReadOnly);
+        const DocumentPropertyReader properties(*m_primaryStore, path);
+        writerVersion = properties.text(Keys::writerVersion());
+        setFilePath(info.absoluteFilePath());
+        emit signalStoreOpened(m_primaryStore.data());
+        readProperties(properties, path, suffix, configurationFlag);
+    } catch (VersionMismatchException &e) {
+        m_primaryStore->close(false);
+        e.setContext(writerVersion);
+        throw;
+    } catch (const HException &) {
+        m_primaryStore->close(false);
+        throw;
+    }
+    emit signalConfigurationLoaded(m_primaryStore.data(), m_config);
+    clearModifiedState();
+    setLoading(false);
+}
+
+void FileNode::readProperties(const DocumentPropertyReader &properties, const QString &path, const QString &suffix,
+                              bool configurationFlag)
+{
+    m_savedSystemText->setValue(properties.text(Keys::savedSystemText()));
+    m_firstAuxiliary->setData(properties.bytes(Keys::firstAuxiliary()));
+    m_sessionLayout->setData(properties.bytes(Keys::sessionLayout()));
+    m_secondAuxiliary->setData(properties.bytes(Keys::secondAuxiliary()));
+
+    hmi::param::XmlSnapshot configuration;
+    try {
+        configuration.setContent(properties.requiredBytes(Keys::configuration()));
+    } catch (const HException &e) {
+        throw HException(fileNodeText("The configuration of \"%1\" cannot be read: %2").arg(path, e.message()),
+                         HException::FileFormat);
+    }
+    checkProductSupported(configuration, path);
+    checkVersion(fileNodeText("the %1 file \"%2\"").arg(suffix, path),
+                 properties.version(Keys::formatVersion(), 1), Keys::kFormatVersion, 0);
+
+    // The flags follow the kind of the file, not the configuration that it
+    // holds, so they are set after it is read.
+    if (suffix == fileNodeConfigSuffix()) {
+        m_recordingDate->setValue(QDateTime());
+        m_recordingSystemText->setValue(QString());
+        readConfiguration(configuration, path);
+        m_config->acquisitionDataFlag()->setValue(false);
+        m_config->loaderFlag()->setValue(configurationFlag);
+        return;
+    }
+    {
+        // A data file recorded by an older instrument layer still opens.
+        const VersionCheckScope relaxed(false);
+        checkVersion(fileNodeText("the instrument settings of the %1 file \"%2\"").arg(suffix, path),
+                     properties.version(Keys::instrumentVersion(), 1), hclVersion(), 0);
+    }
+    m_recordingDate->setValue(properties.dateTime(Keys::recordingDate()));
+    m_recordingSystemText->setValue(properties.text(Keys::recordingSystemText()));
+    readConfiguration(configuration, path);
+    m_config->acquisitionDataFlag()->setValue(true);
+}
+
+void FileNode::readConfiguration(const QDomDocument &configuration, const QString &path)
+{
+    const QDomElement element = configuration.documentElement();
+    if (element.tagName() != m_config->objectName()) {
+        throw HException(fileNodeText("The file \"%1\" holds no configuration.").arg(path), HException::FileFormat);
+    }
+    try {
+        m_config->readXml(element);
+    } catch (const VersionMismatchException &) {
+        throw;
+    } catch (const HException &e) {
+        throw HException(fileNodeText("The configuration of \"%1\" cannot be read: %2").arg(path, e.message()),
+                         HException::FileFormat);
+    }
+}
+
+bool FileNode::checkProductSupported(const QDomDocument &configuration, const QString &fileName)
+{
+    const QDomElement element = configuration.documentElement().firstChildElement(QStringLiteral("productId"));
+    const QString id = element.text();
+    if (id.isEmpty() || productProfileExists(id))
+        return true;
+    throw HException(fileNodeText("The file \"%1\" was written for the product \"%2\", which this program does not "
+                                  "support.")
+                         .arg(fileName, id),
+                     HException::FileFormat);
+}
+
+void FileNode::resetToPath(const QString &path)
+{
+    ParamLocker locker;
+    m_primaryStore->close(true);
+    setFilePath(path);
+    clearModifiedState();
+    discardExportStore();
+    hmi::param::ParamSys::commitOrRejectPending();
+}
+
+void FileNode::writeDocumentProperties(FrameStore &store)
+{
+    ParamLocker locker;
+    store.setProperty(Keys::writerVersion(), writerVersionText());
+    store.setProperty(Keys::savedSystemText(), systemText());
+    store.setProperty(Keys::formatVersion(), qint64(Keys::kFormatVersion));
+    hmi::param::XmlSnapshot configuration(m_config, hmi::param::XmlNormal);
+    store.setProperty(Keys::configuration(), configuration.toByteArray(2));
+    store.setProperty(Keys::firstAuxiliary(), m_firstAuxiliary->data());
+    store.setProperty(Keys::sessionLayout(), m_sessionLayout->data());
+    store.setProperty(Keys::secondAuxiliary(), m_secondAuxiliary->data());
+}
+
+void FileNode::save()
+{
+    ParamLocker locker;
+    if (m_currentPath.isEmpty())
+        throw HException(fileNodeText("%1: the file has no path to be saved to.").arg(pathText()), HException::Internal);
+    const bool writable = !m_primaryStore->isOpen() || m_primaryStore->isWritable();
+    try {
+        if (m_primaryStore->isOpen() && QFileInfo(m_primaryStore->fileName()) == QFileInfo(m_currentPath)) {
+            // A configuration file holds exactly what this writer writes.
+            if (m_primaryStore->fileName().endsWith(fileNodeConfigSuffix()))
+                m_primaryStore->resetProperties();
+            writeDocumentProperties(*m_primaryStore);
+            m_primaryStore->flush();
+        } else {
+            m_primaryStore->close(true);
+            writePropertiesTo(m_currentPath);
+            m_primaryStore->open(m_currentPath, FrameStore::OpenReadWrite);
+        }
+    } catch (const HException &e) {
+        // A failed flush closes the store; the file keeps its last saved
+        // content, on which the node stays.
+        if (!m_primaryStore->isOpen() && QFileInfo::exists(m_currentPath)) {
+            try {
+                m_primaryStore->open(m_currentPath, writable ? FrameStore::OpenReadWrite : FrameStore::OpenReadOnly);
+            } catch (const HException &reopen) {
+                logWarning(reopen.message());
+            }
+        }
+        throw HException(fileNodeText("The file \"%1\" was not saved: %2").arg(m_currentPath, e.message()),
+                         HException::FileFormat);
+    }
+    m_savedSystemText->setValue(m_primaryStore->property(Keys::savedSystemText()).toString());
+    clearModifiedState();
+}
+
+void FileNode::writePropertiesTo(const QString &path)
+{
+    const bool existed = QFileInfo::exists(path);
+    try {
+        FrameStore store(path, FrameStore::OpenReadWrite);
+        writeDocumentProperties(store);
+        store.flush();
+        store.close(false);
+    } catch (const HException &) {
+        // No half-written new file is left behind.
+        if (!existed)
+            QFile::remove(path);
+        throw;
+    }
+}
+
+void FileNode::openExportStore(const QString &path)
+{
+    ParamLocker locker;
+    if (!m_exportStore->fileName().isEmpty()) {
+        logWarning(QStringLiteral("The export file %1 is discarded for a new one").arg(m_exportStore->fileName()));
+        discardExportStore();
+    }
+    const QString target = path.isEmpty() ? nextFreeExportPath() : path;
+    if (target.isEmpty()) {
+        throw HException(fileNodeText("%1: every numbered export file name beside \"%2\" is taken.")
+                             .arg(pathText(), m_currentPath),
+                         HException::Internal);
+    }
+    m_exportStore->open(target, FrameStore::OpenTruncated);
+}
+
+void FileNode::writeExportStore()
+{
+    ParamLocker locker;
+    try {
+        writeDocumentProperties(*m_exportStore);
+        m_exportStore->setProperty(Keys::instrumentVersion(), hclVersion());
+        m_exportStore->setProperty(Keys::recordingDate(), QDateTime::currentDateTimeUtc());
+        m_exportStore->setProperty(Keys::recordingSystemText(), systemText());
+    } catch (const HException &e) {
+        logCritical(QStringLiteral("Writing the export file %1 failed: %2").arg(m_exportStore->fileName(), e.message()));
+        throw HException(fileNodeText("The export file \"%1\" could not be written: %2")
+                             .arg(m_exportStore->fileName(), e.message()),
+                         HException::Internal);
+    }
+}
+
+void FileNode::discardExportStore()
+{
+    ParamLocker locker;
+    const QString name = m_exportStore->fileName();
+    if (m_exportStore->isOpen())
+        m_exportStore->close(false);
+    if (!name.isEmpty() && QFileInfo::exists(name))
+        QFile::remove(name);
+    m_exportStore->setFileName(QString());
+}
+
+QString FileNode::nextFreeExportPath() const
+{
+    ParamLocker locker;
+    const QFileInfo file(m_currentPath.isEmpty() ? objectName() : m_currentPath);
+    const QDir folder = m_currentPath.isEmpty() ? QDir::current() : file.absoluteDir();
+    const QString base = folder.absolutePath() + QDir::separator() + file.completeBaseName() + QLatin1Char('_');
+    for (int n = 0; n <= 9999; ++n) {
+        const QString candidate = base + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')) + QStringLiteral(".utdata");
+        if (!QFileInfo::exists(candidate))
+            return QFileInfo(candidate).absoluteFilePath();
+    }
+    return QString();
+}
+
+bool FileNode::setSessionLayout(const QByteArray &bytes)
+{
+    return m_sessionLayout->setData(bytes);
+}
+
+bool FileNode::setSecondAuxiliary(const QByteArray &bytes)
+{
+    return m_secondAuxiliary->setData(bytes);
+}
+
+void FileNode::lockConfiguration()
+{
+    setSectionsEditState(LockedEdit);
+}
+
+void FileNode::unlockConfiguration()
+{
+    setSectionsEditState(UnlockedEdit);
+}
+
+void FileNode::setSectionsEditState(int state)
+{
+    ParamLocker locker;
+    for (Param *section : {static_cast<Param *>(m_config->part()), static_cast<Param *>(m_config->probes()),
+                           static_cast<Param *>(m_config->scans()), static_cast<Param *>(m_actions)})
+        section->setEditState(state);
+}
+
+bool FileNode::hasAcquisitionData() const
+{
+    ParamLocker locker;
+    return m_config->acquisitionDataFlag()->value();
+}
+
+bool FileNode::loaderFlagValue() const
+{
+    ParamLocker locker;
+    return m_config->loaderFlag()->value();
+}
+
+QString FileNode::writerVersionText()
+{
+    return QCoreApplication::applicationVersion();
+}
+
+QString FileNode::systemText()
+{
+    return QStringLiteral("%1 %2 on %3").arg(QCoreApplication::applicationName(), writerVersionText(),
+                                             QSysInfo::prettyProductName());
+}
+
+void FileNode::clearModifiedState()
+{
+    m_modified->setValue(false);
+}
+
+void FileNode::setLoading(bool loading)
+{
+    if (!m_loading->isLockedByOtherTransaction())
+        m_loading->setValue(loading);
+}

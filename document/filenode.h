@@ -2,16 +2,149 @@
 
 #include "param/core/param.h" // base class
 #include "param/core/typepath.h"
+#include "param/values/owningfile.h" // base class
+
+#include <QScopedPointer>
+
+class BlobNode;
+class QDomDocument;
+class ConfigRoot;
+class DateTimeLeaf;
+class DocumentPropertyReader;
+class FrameStore;
+class StringLeaf;
+
+namespace hmi {
+namespace param {
+class BoolLeaf;
+class ParamList;
+} // namespace param
+} // namespace hmi
 
 // The node of one open file in the list of open files, its key the file id.
-// The list creates it by type name through its registration.
-class FileNode : public hmi::param::Param
+// Everything that belongs to the file hangs below it: its state leaves and two
+// frame stores (the primary store of its own file and the export store of a
+// new data file), "misc", the excluded list, three byte arrays, the
+// configuration root "config" and the action list "action". It loads itself
+// from a configuration or data file and saves itself to it; the children
+// whose names are document-property keys hold those properties' values.
+class FileNode : public hmi::param::Param, public hmi::param::ModifiableFile
 {
+    Q_OBJECT
     HMI_PARAM_TYPE(FileNode, hmi::param::Param)
 
 public:
-    FileNode(hmi::param::Param *parent, const QString &name);
+    // An empty product id stands for the current product.
+    FileNode(hmi::param::Param *parent, const QString &name, const QString &productId = QString());
     ~FileNode() override;
 
     QString elementTypeName() const override { return typeName(); }
+
+    // Constructed and an element of the list of open files under the root.
+    bool isRegisteredFile() const override;
+    // Raises the modified flag.
+    void markModified() override;
+
+    // The path last set (empty for a new configuration) and the path of the
+    // last commit.
+    QString filePath() const;
+    QString committedFilePath() const;
+    // Under the lock stores the path as current, keeping the committed one
+    // for a reject. True when it changed.
+    virtual bool setFilePath(const QString &path);
+
+    // Fills the node from a configuration ("*.utcfg") or data ("*.utdata")
+    // file, under the lock and the caller's version-check scope. Every
+    // failure throws naming the file; the file itself is never written.
+    void load(const QString &path, bool readOnly = false, bool configurationFlag = false);
+    // Throws HException (code 4) for a configuration of an unknown product.
+    static bool checkProductSupported(const QDomDocument &configuration, const QString &fileName);
+    // Gives the node a new path without reading it.
+    void resetToPath(const QString &path);
+
+    // Writes the properties that every save writes into an open, writable store.
+    void writeDocumentProperties(FrameStore &store);
+    // Saves to the file's own path. A failure leaves the file as it was saved
+    // last and throws naming it.
+    void save();
+    // A new container on the path holding only the document properties.
+    void writePropertiesTo(const QString &path);
+
+    // The export store: a new data file, opened at the path or at the next
+    // free numbered path beside the file; written and flushed by its owner.
+    void openExportStore(const QString &path);
+    // Adds the recording's properties to the open export store.
+    void writeExportStore();
+    // Closes the export store without flushing and deletes its file.
+    void discardExportStore();
+    // "<folder>/<base>_NNNN.utdata", the first that does not exist; empty
+    // when all 10000 exist. The folder is the file's own, else the working one.
+    QString nextFreeExportPath() const;
+
+    // The bytes stored, through the byte array's locked-checked setter.
+    bool setSessionLayout(const QByteArray &bytes);
+    bool setSecondAuxiliary(const QByteArray &bytes);
+
+    // Under the lock: the part, the probes, the scans and the actions locked
+    // against edits, or explicitly unlocked.
+    void lockConfiguration();
+    void unlockConfiguration();
+
+    bool hasAcquisitionData() const;
+    bool loaderFlagValue() const;
+
+    ConfigRoot *configRoot() const { return m_config; }
+    FrameStore *frameStore() const { return m_primaryStore.data(); }
+    FrameStore *secondaryFrameStore() const { return m_exportStore.data(); }
+    hmi::param::BoolLeaf *modifiedFlag() const { return m_modified; }
+    hmi::param::BoolLeaf *loadingFlag() const { return m_loading; }
+    DateTimeLeaf *recordingDateLeaf() const { return m_recordingDate; }
+    StringLeaf *recordingSystemTextLeaf() const { return m_recordingSystemText; }
+    StringLeaf *savedSystemTextLeaf() const { return m_savedSystemText; }
+    BlobNode *firstAuxiliary() const { return m_firstAuxiliary; }
+    BlobNode *sessionLayout() const { return m_sessionLayout; }
+    BlobNode *secondAuxiliary() const { return m_secondAuxiliary; }
+    hmi::param::ParamList *misc() const { return m_misc; }
+    hmi::param::ParamList *excludedList() const { return m_excluded; }
+    hmi::param::ParamList *actions() const { return m_actions; }
+
+    // The program's identity as the files record it.
+    static QString writerVersionText();
+    static QString systemText();
+
+    void commit() override;
+    // Rejecting a new path brings the primary store back to the committed file.
+    void reject() override;
+
+signals:
+    void signalStoreOpened(FrameStore *store);
+    void signalConfigurationLoaded(FrameStore *store, ConfigRoot *config);
+
+private:
+    void readProperties(const DocumentPropertyReader &properties, const QString &path, const QString &suffix,
+                        bool configurationFlag);
+    void readConfiguration(const QDomDocument &configuration, const QString &path);
+    void clearModifiedState();
+    void setLoading(bool loading);
+    void setSectionsEditState(int state);
+
+    QString m_committedPath;
+    QString m_currentPath;
+    bool m_constructed = false;
+
+    hmi::param::BoolLeaf *m_modified = nullptr;
+    QScopedPointer<FrameStore> m_exportStore;
+    QScopedPointer<FrameStore> m_primaryStore;
+    DateTimeLeaf *m_recordingDate = nullptr;
+    StringLeaf *m_recordingSystemText = nullptr;
+    StringLeaf *m_savedSystemText = nullptr;
+    hmi::param::BoolLeaf *m_loading = nullptr;
+
+    hmi::param::ParamList *m_misc = nullptr;
+    hmi::param::ParamList *m_excluded = nullptr;
+    BlobNode *m_firstAuxiliary = nullptr;
+    BlobNode *m_sessionLayout = nullptr;
+    BlobNode *m_secondAuxiliary = nullptr;
+    ConfigRoot *m_config = nullptr;
+    hmi::param::ParamList *m_actions = nullptr;
 };

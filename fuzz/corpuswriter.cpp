@@ -12,6 +12,7 @@
 #include "snapshotroot.h"
 
 #include "config/preferences.h"
+#include "document/filenode.h"
 #include "document/frames/grouprecordwriter.h"
 #include "document/store/framestore.h"
 #include "param/core/leaf.h"
@@ -26,6 +27,7 @@
 #include "param/units/unitsystemleaf.h"
 
 #include "support/doublelistvaluemap.h"
+#include "support/productprofile.h"
 #include "support/xmlvalueserializer.h"
 
 #include <QDataStream>
@@ -452,6 +454,49 @@ void writeFrameRecordSeeds()
     writeSeed(target, QStringLiteral("short_form"), frameRecordParameters(5, 30, 300, 0, 7, 0x11) + shortForm);
 }
 
+void writeDocumentFileSeedsOf(const QString &target, const QString &folder);
+
+// Configuration and data files as the file node saves and records them,
+// behind the byte that chooses the kind.
+void writeDocumentFileSeeds()
+{
+    const QString target = QStringLiteral("document_file");
+    const QString folder = fuzzScratchFolder();
+    const QString profiles = QDir(folder).filePath(QStringLiteral("profiles"));
+    QDir().mkpath(profiles);
+    setProductProfileFolder(profiles);
+    QFile profile(productProfilePath(currentProductId()));
+    if (profile.open(QIODevice::WriteOnly))
+        profile.write("advanced=1\n");
+    profile.close();
+    createPreferences(ParamSys::rootNode(), StandardNames::prefs());
+    {
+        ParamLocker locker;
+        writeDocumentFileSeedsOf(target, folder);
+    }
+    destroyPreferences();
+}
+
+void writeDocumentFileSeedsOf(const QString &target, const QString &folder)
+{
+    FileNode file(nullptr, QStringLiteral("seed"));
+    file.setSessionLayout(QByteArray("layout"));
+    const QString configPath = QDir(folder).filePath(QStringLiteral("seed.utcfg"));
+    file.writePropertiesTo(configPath);
+    file.openExportStore(QDir(folder).filePath(QStringLiteral("seed.utdata")));
+    for (const qint64 key : {0, 1, 2})
+        file.secondaryFrameStore()->writeFrame(key, QByteArray(32, char('a' + key)));
+    file.writeExportStore();
+    file.secondaryFrameStore()->flush();
+    const auto seedOf = [](char kind, const QString &path) {
+        QFile input(path);
+        input.open(QIODevice::ReadOnly);
+        return QByteArray(1, kind) + input.readAll();
+    };
+    writeSeed(target, QStringLiteral("configuration.utcfg"), seedOf(0, configPath));
+    writeSeed(target, QStringLiteral("recorded.utdata"), seedOf(1, file.secondaryFrameStore()->fileName()));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -472,5 +517,6 @@ int main(int argc, char **argv)
     writeDragDataSeeds();
     writeFrameStoreSeeds();
     writeFrameRecordSeeds();
+    writeDocumentFileSeeds();
     return 0;
 }

@@ -89,6 +89,7 @@ TEST_F(ConfigRootTest, aNewRootHasItsChildrenInOrderWithTheScansLast)
                                  QStringLiteral("profileNotifier"), QStringLiteral("rootFrame"),
                                  QStringLiteral("analysisState"), QStringLiteral("part"), QStringLiteral("encoders"),
                                  QStringLiteral("probes"),
+                                 QStringLiteral("inspection"),
                                  QStringLiteral("scans")}));
     EXPECT_EQ(config->kind(), Param::ConfigRootKind);
     EXPECT_EQ(config->probes()->count(), 1);

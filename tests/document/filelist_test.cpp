@@ -3,6 +3,8 @@
 
 #include "document/filelist.h"
 
+#include "config/preferences.h"
+
 #include "param/core/paramexception.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsysnotifier.h"
@@ -26,12 +28,15 @@ protected:
     void SetUp() override
     {
         ParamTreeTest::SetUp();
+        // A file's inspection section reads the preferences.
+        createPreferences(root(), QStringLiteral("prefs"));
         createFileList(root(), QStringLiteral("files"));
     }
 
     void TearDown() override
     {
         destroyFileList();
+        destroyPreferences();
         ParamTreeTest::TearDown();
     }
 };

@@ -1,0 +1,88 @@
+// Configuration and data files opened into a file node of the list of open
+// files: the first byte chooses the kind (even: configuration, odd: data),
+// the rest is the file. A refused file must leave the list as it was and the
+// file unchanged; an opened one must save and open again.
+#include "fuzzenvironment.h"
+
+#include "document/filelist.h"
+#include "document/filenode.h"
+
+#include "config/preferences.h"
+
+#include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
+#include "param/core/standardnames.h"
+
+#include "support/hexception.h"
+#include "support/productprofile.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdlib>
+
+namespace {
+
+void documentFileSetUp()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    // The current product's profile, so that this program's own files open.
+    const QString profiles = QDir(fuzzScratchFolder()).filePath(QStringLiteral("profiles"));
+    QDir().mkpath(profiles);
+    setProductProfileFolder(profiles);
+    QFile profile(productProfilePath(currentProductId()));
+    if (profile.open(QIODevice::WriteOnly))
+        profile.write("advanced=1\n");
+    // The inspection section of a configuration reads the preferences.
+    createPreferences(hmi::param::ParamSys::rootNode(), hmi::param::StandardNames::prefs());
+    createFileList(hmi::param::ParamSys::rootNode(), hmi::param::StandardNames::files());
+}
+
+QByteArray documentFileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    setUpFuzzEnvironment();
+    documentFileSetUp();
+    if (size == 0)
+        return 0;
+    const QString path = QDir(fuzzScratchFolder())
+                             .filePath((data[0] % 2) ? QStringLiteral("input.utdata") : QStringLiteral("input.utcfg"));
+    const QByteArray input = fuzzBytes(data + 1, size - 1);
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 0;
+        file.write(input);
+    }
+    hmi::param::ParamLocker locker;
+    FileList *files = fileList();
+    FileNode *file = nullptr;
+    try {
+        file = files->openFile(path);
+    } catch (const HException &) {
+        if (files->childCount() != 0 || documentFileBytes(path) != input)
+            std::abort();
+        dropUserMessages();
+        return 0;
+    }
+    try {
+        file->save();
+        files->remove(files->openFile(path));
+    } catch (const HException &) {
+        // A file that opened once may still be refused on saving (a
+        // configuration the tree does not hold as a whole) or reopening.
+    }
+    files->remove(file);
+    dropUserMessages();
+    return 0;
+}

@@ -1,0 +1,74 @@
+#include "filefixture.h"
+
+#include "config/configroot.h"
+#include "config/preferences.h"
+#include "config/inspection/inspectionconfig.h"
+#include "config/probelist.h"
+
+#include "param/core/paramlocker.h"
+#include "param/core/xmlsnapshot.h"
+
+#include "support/productprofile.h"
+
+#include <QDir>
+#include <QFile>
+
+void FileFixture::SetUp()
+{
+    ParamTreeTest::SetUp();
+    m_savedProfileFolder = productProfileFolder();
+    setProductProfileFolder(m_profiles.path());
+    QFile profile(productProfilePath(currentProductId()));
+    ASSERT_TRUE(profile.open(QIODevice::WriteOnly));
+    profile.write("advanced=1\n");
+    profile.close();
+    // The inspection section reads the preferences.
+    createPreferences(root(), QStringLiteral("prefs"));
+    createFileList(root(), QStringLiteral("files"));
+}
+
+void FileFixture::TearDown()
+{
+    destroyFileList();
+    destroyPreferences();
+    setProductProfileFolder(m_savedProfileFolder);
+    ParamTreeTest::TearDown();
+}
+
+QStringList FileFixture::folderEntries() const
+{
+    return QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+FileNode *FileFixture::editedFile()
+{
+    hmi::param::ParamLocker locker;
+    auto *file = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
+    ConfigRoot *config = file->configRoot();
+    config->probes()->append(ProbeConfig::typeName());
+    config->inspection()->operatorName()->setValueText(QStringLiteral("A. Tester"));
+    config->inspection()->site()->setValueText(QStringLiteral("Hall 3"));
+    file->setSessionLayout(QByteArray("layout\0bytes", 12));
+    file->setSecondAuxiliary(QByteArray("second"));
+    return file;
+}
+
+QByteArray FileFixture::configurationXml(FileNode *file)
+{
+    hmi::param::ParamLocker locker;
+    return hmi::param::XmlSnapshot(file->configRoot(), hmi::param::XmlNormal).toByteArray(1);
+}
+
+QByteArray FileFixture::sectionXml(FileNode *file, const QString &section)
+{
+    hmi::param::ParamLocker locker;
+    return hmi::param::XmlSnapshot(file->configRoot()->child(section), hmi::param::XmlNormal).toByteArray(1);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}

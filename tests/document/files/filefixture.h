@@ -1,0 +1,38 @@
+#pragma once
+
+#include "document/filelist.h"
+#include "document/filenode.h"
+
+#include "common/paramtreefixture.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A tree with the list of open files, a folder for the files and a product
+// profile for the current product, so that configurations of this program
+// open; every node built is removed with the tree.
+class FileFixture : public ParamTreeTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString pathOf(const QString &name) const { return m_folder.filePath(name); }
+    QStringList folderEntries() const;
+
+    // A file in the list with a configuration that differs from a new one:
+    // a second probe, inspection texts and a session layout.
+    FileNode *editedFile();
+    // The configuration as its own XML document, nodes that follow the
+    // file's kind (acquisition data) left out when asked.
+    static QByteArray configurationXml(FileNode *file);
+    static QByteArray sectionXml(FileNode *file, const QString &section);
+
+    QTemporaryDir m_folder;
+    QTemporaryDir m_profiles;
+    QString m_savedProfileFolder;
+};
+
+QByteArray fileBytes(const QString &path);

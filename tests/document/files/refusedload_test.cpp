@@ -1,0 +1,277 @@
+// A file that cannot be opened is refused with a message naming it; the list
+// of open files stays as it was, and no file is created or changed. A save
+// that fails leaves the file as it was last saved and says why.
+#include "filefixture.h"
+
+#include "document/files/documentpropertykeys.h"
+#include "document/store/framestore.h"
+
+#include "config/configroot.h"
+#include "config/inspection/inspectionconfig.h"
+
+#include "param/core/paramlocker.h"
+
+#include "support/hexception.h"
+#include "support/versioncheckscope.h"
+#include "support/versionmismatchexception.h"
+
+#include "common/loggederrors.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+
+namespace {
+
+namespace Keys = DocumentPropertyKeys;
+using hmi::param::ParamLocker;
+
+// Writes of this process at or beyond the limit fail as on a full disk (also
+// for root, whom a read-only folder does not stop).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_ok = getrlimit(RLIMIT_FSIZE, &m_saved) == 0;
+        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        m_ok = m_ok && setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    rlimit m_saved{};
+    void (*m_savedHandler)(int) = nullptr;
+    bool m_ok = false;
+};
+
+struct RefusalCase
+{
+    const char *name;
+    const char *fileName;
+    // Changes the properties of a valid saved file; null keeps them.
+    std::function<void(FrameStore &)> damage;
+    // A strict version-check scope around the load.
+    bool strict;
+    // The class of the refusal: a version mismatch or another file error.
+    bool versionMismatch;
+};
+
+class RefusedLoadTest : public FileFixture
+{
+protected:
+    // A valid file of the name, saved by a file node that is gone again.
+    void writeValidFile(const QString &name)
+    {
+        FileNode *file = editedFile();
+        ParamLocker locker;
+        if (name.endsWith(QLatin1String("utdata"), Qt::CaseInsensitive)) {
+            file->openExportStore(pathOf(name));
+            file->secondaryFrameStore()->writeFrame(0, QByteArray(16, 'f'));
+            file->writeExportStore();
+            file->secondaryFrameStore()->close();
+        } else {
+            file->writePropertiesTo(pathOf(name));
+        }
+        fileList()->remove(file);
+    }
+};
+
+TEST_F(RefusedLoadTest, aRefusedFileLeavesTheListAndTheFilesAsTheyWere)
+{
+    const auto setProperty = [](const QString &key, const QVariant &value) {
+        return [key, value](FrameStore &store) { store.setProperty(key, value); };
+    };
+    const RefusalCase cases[] = {
+        {"configuration missing", "a.utcfg",
+         [](FrameStore &store) {
+             FrameStore::PropertyTable kept = store.propertiesCopy();
+             kept.remove(Keys::configuration());
+             store.resetProperties();
+             for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+                 store.setProperty(it.key(), it.value());
+         },
+         false, false},
+        {"configuration of the wrong type", "a.utcfg", setProperty(Keys::configuration(), QStringLiteral("<config/>")),
+         false, false},
+        {"configuration that is no XML", "a.utcfg", setProperty(Keys::configuration(), QByteArray("<config><part")),
+         false, false},
+        {"configuration of another document", "a.utcfg", setProperty(Keys::configuration(), QByteArray("<layout/>")),
+         false, false},
+        {"format version of the wrong type", "a.utcfg", setProperty(Keys::formatVersion(), QStringLiteral("11")),
+         false, false},
+        {"negative format version", "a.utcfg", setProperty(Keys::formatVersion(), qint64(-1)), false, false},
+        {"newer format version", "a.utcfg", setProperty(Keys::formatVersion(), qint64(12)), false, true},
+        {"older format version in a strict scope", "a.utcfg", setProperty(Keys::formatVersion(), qint64(10)), true,
+         true},
+        {"newer instrument version", "b.utdata", setProperty(Keys::instrumentVersion(), 3u), false, true},
+        {"session layout of the wrong type", "a.utcfg", setProperty(Keys::sessionLayout(), QStringLiteral("text")),
+         false, false},
+        {"recording date of the wrong type", "b.utdata", setProperty(Keys::recordingDate(), QStringLiteral("today")),
+         false, false},
+        {"unknown product", "a.utcfg",
+         setProperty(Keys::configuration(),
+                     QByteArray("<config><productId>NoSuchProduct</productId></config>")),
+         false, false},
+    };
+    for (const RefusalCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = pathOf(QLatin1String(c.fileName));
+        QFile::remove(path);
+        writeValidFile(QLatin1String(c.fileName));
+        {
+            FrameStore store(path, FrameStore::OpenReadWrite);
+            c.damage(store);
+            store.flush();
+        }
+        const QByteArray before = fileBytes(path);
+        const QStringList entries = folderEntries();
+        const int openFiles = fileList()->childCount();
+
+        const VersionCheckScope scope(c.strict);
+        try {
+            fileList()->openFile(path);
+            ADD_FAILURE() << "opened";
+        } catch (const VersionMismatchException &e) {
+            EXPECT_TRUE(c.versionMismatch) << qPrintable(e.message());
+            EXPECT_TRUE(e.message().contains(path)) << qPrintable(e.message());
+            EXPECT_EQ(e.context(), FileNode::writerVersionText());
+        } catch (const HException &e) {
+            EXPECT_FALSE(c.versionMismatch) << qPrintable(e.message());
+            EXPECT_EQ(e.code(), HException::FileFormat);
+            EXPECT_TRUE(e.message().contains(path)) << qPrintable(e.message());
+        }
+        EXPECT_EQ(fileList()->childCount(), openFiles);
+        EXPECT_EQ(fileBytes(path), before);
+        EXPECT_EQ(folderEntries(), entries);
+    }
+}
+
+TEST_F(RefusedLoadTest, theSuffixDecidesBeforeTheFileIsLookedFor)
+{
+    writeValidFile(QStringLiteral("mixed.UtCfG"));
+    writeValidFile(QStringLiteral("upper.UTDATA"));
+    EXPECT_NO_THROW(fileList()->openFile(pathOf(QStringLiteral("mixed.UtCfG"))));
+    EXPECT_NO_THROW(fileList()->openFile(pathOf(QStringLiteral("upper.UTDATA"))));
+    const int openFiles = fileList()->childCount();
+
+    QFile::copy(pathOf(QStringLiteral("mixed.UtCfG")), pathOf(QStringLiteral("copy.cfg")));
+    const struct
+    {
+        const char *fileName;
+        const char *says;
+    } cases[] = {{"copy.cfg", "neither"}, {"absent.cfg", "neither"}, {"absent.utcfg", "does not exist"}};
+    for (const auto &c : cases) {
+        const QString path = pathOf(QLatin1String(c.fileName));
+        try {
+            fileList()->openFile(path);
+            ADD_FAILURE() << c.fileName;
+        } catch (const HException &e) {
+            EXPECT_EQ(e.code(), HException::FileFormat);
+            EXPECT_TRUE(e.message().contains(path)) << qPrintable(e.message());
+            EXPECT_TRUE(e.message().contains(QLatin1String(c.says))) << qPrintable(e.message());
+        }
+    }
+    EXPECT_EQ(fileList()->childCount(), openFiles);
+    EXPECT_FALSE(QFileInfo::exists(pathOf(QStringLiteral("absent.utcfg"))));
+}
+
+TEST_F(RefusedLoadTest, missingVersionsReadAsTheFirstOne)
+{
+    const auto withoutKey = [](const QString &key) {
+        return [key](FrameStore &store) {
+            FrameStore::PropertyTable kept = store.propertiesCopy();
+            kept.remove(key);
+            store.resetProperties();
+            for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+                store.setProperty(it.key(), it.value());
+            store.setProperty(QStringLiteral("touched"), true);
+        };
+    };
+    writeValidFile(QStringLiteral("a.utcfg"));
+    writeValidFile(QStringLiteral("b.utdata"));
+    {
+        FrameStore config(pathOf(QStringLiteral("a.utcfg")), FrameStore::OpenReadWrite);
+        withoutKey(Keys::formatVersion())(config);
+        config.flush();
+        FrameStore data(pathOf(QStringLiteral("b.utdata")), FrameStore::OpenReadWrite);
+        withoutKey(Keys::instrumentVersion())(data);
+        data.flush();
+    }
+    {
+        const VersionCheckScope relaxed(false);
+        EXPECT_NO_THROW(fileList()->openFile(pathOf(QStringLiteral("a.utcfg"))));
+    }
+    {
+        const VersionCheckScope strict(true);
+        EXPECT_THROW(fileList()->openFile(pathOf(QStringLiteral("a.utcfg"))), VersionMismatchException);
+    }
+    // A data file without an instrument version is of the first one, which opens.
+    const VersionCheckScope strict(true);
+    EXPECT_NO_THROW(fileList()->openFile(pathOf(QStringLiteral("b.utdata"))));
+}
+
+TEST_F(RefusedLoadTest, aSaveThatFailsLeavesTheSavedFileAndNamesIt)
+{
+    writeValidFile(QStringLiteral("a.utcfg"));
+    const QString path = pathOf(QStringLiteral("a.utcfg"));
+    FileNode *file = fileList()->openFile(path);
+    const QByteArray before = fileBytes(path);
+    {
+        ParamLocker locker;
+        file->configRoot()->inspection()->operatorName()->setValueText(QStringLiteral("changed"));
+    }
+    {
+        const FileSizeLimit full(rlim_t(before.size()));
+        ASSERT_TRUE(full.ok());
+        try {
+            file->save();
+            ADD_FAILURE() << "saved";
+        } catch (const HException &e) {
+            EXPECT_TRUE(e.message().contains(path)) << qPrintable(e.message());
+            EXPECT_TRUE(e.message().contains(QLatin1String("not saved"))) << qPrintable(e.message());
+        }
+    }
+    takeLoggedErrors();
+    EXPECT_EQ(fileBytes(path), before);
+    FileNode *reopened = fileList()->openFile(path);
+    ParamLocker locker;
+    EXPECT_EQ(reopened->configRoot()->inspection()->operatorName()->valueText(), QStringLiteral("A. Tester"));
+
+    // With room again, the same node saves its change.
+    file->save();
+    FileNode *third = fileList()->openFile(path);
+    EXPECT_EQ(third->configRoot()->inspection()->operatorName()->valueText(), QStringLiteral("changed"));
+}
+
+TEST_F(RefusedLoadTest, aFirstSaveThatFailsLeavesNoFile)
+{
+    FileNode *file = editedFile();
+    const QString path = pathOf(QStringLiteral("new.utcfg"));
+    {
+        ParamLocker locker;
+        file->setFilePath(path);
+    }
+    {
+        const FileSizeLimit full(64);
+        ASSERT_TRUE(full.ok());
+        EXPECT_THROW(file->save(), HException);
+    }
+    takeLoggedErrors();
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_TRUE(folderEntries().isEmpty()) << qPrintable(folderEntries().join(QLatin1Char(' ')));
+}
+
+} // namespace

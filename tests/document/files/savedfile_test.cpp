@@ -1,0 +1,194 @@
+// A file saved and opened again: the configuration with its lists and
+// references, the session layout and, for a data file, the recorded frames
+// and the recording's identity come back; the document properties are
+// written with their keys and types.
+#include "filefixture.h"
+
+#include "document/files/documentpropertykeys.h"
+#include "document/store/framestore.h"
+
+#include "config/configflags.h"
+#include "config/configroot.h"
+
+#include "hcl/hcllayer.h"
+#include "param/core/paramlocker.h"
+#include "param/values/blobnode.h"
+#include "param/values/boolleaf.h"
+#include "param/values/datetimeleaf.h"
+#include "param/values/stringleaf.h"
+
+#include <QDomDocument>
+
+namespace {
+
+namespace Keys = DocumentPropertyKeys;
+using hmi::param::ParamLocker;
+
+class SavedFileTest : public FileFixture
+{
+protected:
+    // The edited file saved as a configuration file.
+    FileNode *savedConfiguration(const QString &name)
+    {
+        FileNode *file = editedFile();
+        ParamLocker locker;
+        file->setFilePath(pathOf(name));
+        file->save();
+        return file;
+    }
+
+    // The edited file recorded into a data file of three frames.
+    FileNode *recordedData(const QString &name)
+    {
+        FileNode *file = editedFile();
+        ParamLocker locker;
+        file->openExportStore(pathOf(name));
+        FrameStore *store = file->secondaryFrameStore();
+        for (qint64 key : {4, 0, 9})
+            store->writeFrame(key, frameOf(key));
+        file->writeExportStore();
+        store->flush();
+        return file;
+    }
+
+    static QByteArray frameOf(qint64 key)
+    {
+        QByteArray bytes(64, '\0');
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char((key * 31 + i * 7) & 0xff);
+        return bytes;
+    }
+};
+
+TEST_F(SavedFileTest, aConfigurationFileOpensWithEveryValueOfTheSavedOne)
+{
+    FileNode *saved = savedConfiguration(QStringLiteral("setup.utcfg"));
+    FileNode *opened = fileList()->openFile(pathOf(QStringLiteral("setup.utcfg")));
+
+    ParamLocker locker;
+    const QByteArray fresh = configurationXml(static_cast<FileNode *>(fileList()->append(FileNode::typeName())));
+    ASSERT_NE(configurationXml(saved), fresh) << "the edits show in the configuration";
+    EXPECT_EQ(configurationXml(opened), configurationXml(saved));
+    EXPECT_EQ(opened->sessionLayout()->data(), QByteArray("layout\0bytes", 12));
+    EXPECT_EQ(opened->secondAuxiliary()->data(), QByteArray("second"));
+    EXPECT_TRUE(opened->firstAuxiliary()->data().isEmpty());
+    EXPECT_FALSE(opened->hasAcquisitionData());
+    EXPECT_TRUE(opened->recordingDateLeaf()->value().isNull());
+    EXPECT_EQ(opened->savedSystemTextLeaf()->value(), FileNode::systemText());
+    EXPECT_EQ(opened->filePath(), pathOf(QStringLiteral("setup.utcfg")));
+    EXPECT_FALSE(opened->modifiedFlag()->value());
+    EXPECT_FALSE(opened->loadingFlag()->value());
+}
+
+TEST_F(SavedFileTest, aDataFileOpensWithItsFramesByteForByte)
+{
+    FileNode *recorded = recordedData(QStringLiteral("run.utdata"));
+    FileNode *opened = fileList()->openFile(pathOf(QStringLiteral("run.utdata")));
+
+    ParamLocker locker;
+    FrameStore *store = opened->frameStore();
+    ASSERT_EQ(store->frameCount(), 3);
+    for (qint64 key : {0, 4, 9})
+        EXPECT_EQ(store->readFrame(key), frameOf(key)) << key;
+    EXPECT_TRUE(store->readFrame(1).isEmpty());
+    EXPECT_TRUE(opened->hasAcquisitionData());
+    // The flag follows the file's kind; every section reads back as written.
+    for (const char *section : {"part", "probes", "scans", "inspection", "productId"})
+        EXPECT_EQ(sectionXml(opened, QLatin1String(section)), sectionXml(recorded, QLatin1String(section))) << section;
+    EXPECT_FALSE(opened->recordingDateLeaf()->value().isNull());
+    EXPECT_EQ(opened->recordingSystemTextLeaf()->value(), FileNode::systemText());
+    EXPECT_EQ(opened->sessionLayout()->data(), QByteArray("layout\0bytes", 12));
+}
+
+TEST_F(SavedFileTest, theDocumentPropertiesAreWrittenWithTheirKeysAndTypes)
+{
+    savedConfiguration(QStringLiteral("setup.utcfg"));
+    recordedData(QStringLiteral("run.utdata"));
+
+    struct PropertyRow
+    {
+        QString key;
+        int type;
+        bool dataOnly;
+    };
+    const PropertyRow rows[] = {
+        {Keys::writerVersion(), QMetaType::QString, false},
+        {Keys::savedSystemText(), QMetaType::QString, false},
+        {Keys::formatVersion(), QMetaType::LongLong, false},
+        {Keys::configuration(), QMetaType::QByteArray, false},
+        {Keys::firstAuxiliary(), QMetaType::QByteArray, false},
+        {Keys::sessionLayout(), QMetaType::QByteArray, false},
+        {Keys::secondAuxiliary(), QMetaType::QByteArray, false},
+        {Keys::instrumentVersion(), QMetaType::UInt, true},
+        {Keys::recordingDate(), QMetaType::QDateTime, true},
+        {Keys::recordingSystemText(), QMetaType::QString, true},
+    };
+    for (const bool data : {false, true}) {
+        const FrameStore store(pathOf(data ? QStringLiteral("run.utdata") : QStringLiteral("setup.utcfg")),
+                               FrameStore::OpenReadOnly);
+        QStringList expectedKeys{FrameStore::saveDateKey(), FrameStore::recordSizeKey()};
+        for (const PropertyRow &row : rows) {
+            if (row.dataOnly && !data)
+                continue;
+            expectedKeys << row.key;
+            EXPECT_EQ(store.property(row.key).userType(), row.type) << qPrintable(row.key) << " data " << data;
+        }
+        expectedKeys.sort();
+        EXPECT_EQ(store.properties().keys(), expectedKeys) << "data " << data;
+        EXPECT_EQ(store.property(Keys::formatVersion()).toLongLong(), 11);
+        QDomDocument configuration;
+        ASSERT_TRUE(configuration.setContent(store.property(Keys::configuration()).toByteArray()));
+        EXPECT_EQ(configuration.documentElement().tagName(), QStringLiteral("config"));
+        if (data) {
+            EXPECT_EQ(store.property(Keys::instrumentVersion()).toUInt(), hclVersion());
+            EXPECT_EQ(store.property(Keys::recordingDate()).toDateTime().timeSpec(), Qt::UTC);
+        }
+    }
+}
+
+TEST_F(SavedFileTest, savingAConfigurationDropsForeignPropertiesWhileADataFileKeepsThem)
+{
+    FileNode *configuration = savedConfiguration(QStringLiteral("setup.utcfg"));
+    FileNode *data = recordedData(QStringLiteral("run.utdata"));
+    {
+        ParamLocker locker;
+        data->secondaryFrameStore()->close();
+    }
+    for (const QString name : {QStringLiteral("setup.utcfg"), QStringLiteral("run.utdata")}) {
+        FrameStore store(pathOf(name), FrameStore::OpenReadWrite);
+        store.setProperty(QStringLiteral("foreign"), QStringLiteral("left by another program"));
+        store.flush();
+    }
+    Q_UNUSED(configuration);
+    for (const QString name : {QStringLiteral("setup.utcfg"), QStringLiteral("run.utdata")}) {
+        FileNode *opened = fileList()->openFile(pathOf(name));
+        opened->save();
+        const FrameStore store(pathOf(name), FrameStore::OpenReadOnly);
+        EXPECT_EQ(store.property(QStringLiteral("foreign")).isValid(), name.endsWith(QLatin1String("utdata")))
+            << qPrintable(name);
+        EXPECT_TRUE(store.property(Keys::configuration()).isValid());
+        if (name.endsWith(QLatin1String("utdata"))) {
+            EXPECT_EQ(store.property(Keys::instrumentVersion()).toUInt(), hclVersion()) << "recorded ones kept";
+            EXPECT_EQ(store.frameCount(), 3);
+        }
+    }
+}
+
+TEST_F(SavedFileTest, aSecondExportStoreDiscardsTheFirstOnesFile)
+{
+    FileNode *file = savedConfiguration(QStringLiteral("setup.utcfg"));
+    ParamLocker locker;
+    const QString first = file->nextFreeExportPath();
+    EXPECT_EQ(first, pathOf(QStringLiteral("setup_0000.utdata")));
+    file->openExportStore(QString());
+    file->secondaryFrameStore()->writeFrame(1, QByteArray(8, 'x'));
+    file->secondaryFrameStore()->flush();
+    EXPECT_EQ(file->nextFreeExportPath(), pathOf(QStringLiteral("setup_0001.utdata")));
+    file->openExportStore(pathOf(QStringLiteral("other.utdata")));
+    EXPECT_FALSE(QFileInfo::exists(first));
+    file->discardExportStore();
+    EXPECT_FALSE(QFileInfo::exists(pathOf(QStringLiteral("other.utdata"))));
+    EXPECT_TRUE(file->secondaryFrameStore()->fileName().isEmpty());
+}
+
+} // namespace
