@@ -488,7 +488,7 @@ void writeDocumentFileSeedsOf(const QString &target, const QString &folder)
         file.secondaryFrameStore()->writeFrame(key, QByteArray(32, char('a' + key)));
     file.writeExportStore();
     file.secondaryFrameStore()->flush();
-    const auto seedOf = [](char kind, const QString &path) {
+    const auto seedOf = [](char kind, const QString &path) -> QByteArray {
         QFile input(path);
         input.open(QIODevice::ReadOnly);
         return QByteArray(1, kind) + input.readAll();
