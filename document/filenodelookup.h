@@ -1,0 +1,19 @@
+#pragma once
+
+class FileNode;
+
+namespace hmi {
+namespace param {
+class Param;
+}
+} // namespace hmi
+
+// The file node that encloses the node, the node itself first. Throws
+// HException (code 5) for a null node and FileNodeNotFoundException when no
+// file encloses it.
+FileNode *findFileNode(hmi::param::Param *node);
+const FileNode *findFileNode(const hmi::param::Param *node);
+
+// Under the lock, the first open file. Throws HException (code 5) when the
+// tree has no root or no file is open.
+FileNode *firstFileNode();

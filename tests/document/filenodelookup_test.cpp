@@ -1,0 +1,99 @@
+// Any node finds the open file that encloses it; a node outside every file,
+// and a tree without open files, are clear errors.
+#include "document/filelist.h"
+#include "document/filenode.h"
+#include "document/filenodelookup.h"
+#include "document/filenodenotfoundexception.h"
+
+#include "config/configroot.h"
+#include "config/preferences.h"
+#include "config/probelist.h"
+
+#include "param/core/paramlocker.h"
+#include "param/values/blobnode.h"
+#include "param/values/boolleaf.h"
+#include "param/values/owningfile.h"
+
+#include "common/paramtreefixture.h"
+
+namespace {
+
+using hmi::param::Param;
+using hmi::param::ParamLocker;
+
+class FileNodeLookupTest : public ParamTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        ParamTreeTest::SetUp();
+        createPreferences(root(), QStringLiteral("prefs"));
+        createFileList(root(), QStringLiteral("files"));
+    }
+    void TearDown() override
+    {
+        destroyFileList();
+        destroyPreferences();
+        ParamTreeTest::TearDown();
+    }
+};
+
+TEST_F(FileNodeLookupTest, aNodeFindsTheFileThatEnclosesIt)
+{
+    ParamLocker locker;
+    auto *first = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
+    auto *second = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
+    EXPECT_EQ(findFileNode(first), first);
+    EXPECT_EQ(findFileNode(second->configRoot()->probes()->childAt(0)), second);
+    EXPECT_EQ(findFileNode(static_cast<const Param *>(second->sessionLayout())), second);
+    EXPECT_EQ(firstFileNode(), first);
+    EXPECT_TRUE(first->isRegisteredFile());
+
+    for (Param *outside : {static_cast<Param *>(fileList()), root()}) {
+        try {
+            findFileNode(outside);
+            ADD_FAILURE() << "found a file";
+        } catch (const FileNodeNotFoundException &e) {
+            EXPECT_EQ(e.code(), HException::MissingElement);
+            EXPECT_TRUE(e.message().contains(outside->path())) << qPrintable(e.message());
+        }
+    }
+    try {
+        findFileNode(static_cast<Param *>(nullptr));
+        ADD_FAILURE() << "found a file";
+    } catch (const FileNodeNotFoundException &) {
+        ADD_FAILURE() << "a null node is an internal error";
+    } catch (const HException &e) {
+        EXPECT_EQ(e.code(), HException::Internal);
+    }
+}
+
+TEST_F(FileNodeLookupTest, withoutAnOpenFileThereIsNoFirstOne)
+{
+    try {
+        firstFileNode();
+        ADD_FAILURE() << "found a file";
+    } catch (const HException &e) {
+        EXPECT_EQ(e.code(), HException::Internal);
+    }
+}
+
+TEST_F(FileNodeLookupTest, onlyAFileOfTheListIsRegistered)
+{
+    ParamLocker locker;
+    auto *listed = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
+    FileNode scratch(nullptr, QStringLiteral("scratch"));
+    auto *nested = new FileNode(listed->misc(), QStringLiteral("nested"));
+    EXPECT_TRUE(listed->isRegisteredFile());
+    EXPECT_FALSE(scratch.isRegisteredFile());
+    EXPECT_FALSE(nested->isRegisteredFile());
+
+    // Only the registered file takes an edit as a change to be saved.
+    for (FileNode *file : {listed, &scratch, nested}) {
+        EXPECT_EQ(hmi::param::markOwningFileModified(file->configRoot()),
+                  file == listed ? hmi::param::FileMarking::Marked : hmi::param::FileMarking::FileNotRegistered);
+        EXPECT_EQ(file->modifiedFlag()->value(), file == listed) << qPrintable(file->objectName());
+    }
+}
+
+} // namespace
