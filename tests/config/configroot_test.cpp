@@ -6,6 +6,7 @@
 #include "config/configflags.h"
 #include "config/configroot.h"
 #include "config/partconfig.h"
+#include "config/preferences.h"
 #include "config/probelist.h"
 #include "config/productidleaf.h"
 #include "config/productprofilenode.h"
@@ -36,6 +37,8 @@ protected:
         ParamTreeTest::SetUp();
         m_savedFolder = productProfileFolder();
         setProductProfileFolder(m_profiles.path());
+        // The inspection section reads the preferences.
+        createPreferences(root(), QStringLiteral("prefs"));
         ParamLocker locker;
         m_file = new Param(root(), QStringLiteral("file"));
     }
@@ -45,6 +48,7 @@ protected:
             ParamLocker locker;
             delete m_file;
         }
+        destroyPreferences();
         setProductProfileFolder(m_savedFolder);
         ParamTreeTest::TearDown();
     }
