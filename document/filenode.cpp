@@ -186,7 +186,6 @@ void FileNode::load(const QString &path, bool readOnly, bool configurationFlag)
 
     ParamLocker locker;
     setLoading(true);
-    discardExportStore();
     QString writerVersion;
     try {
         m_primaryStore->close(true);
@@ -209,6 +208,8 @@ void FileNode::load(const QString &path, bool readOnly, bool configurationFlag)
     }
     emit signalConfigurationLoaded(m_primaryStore.data(), m_config);
     clearModifiedState();
+    // Only a load that succeeded gives up the recording of the file before.
+    discardExportStore();
     setLoading(false);
 }
 

@@ -275,3 +275,26 @@ TEST_F(RefusedLoadTest, aFirstSaveThatFailsLeavesNoFile)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RefusedLoadTest, aRefusedLoadKeepsTheRecordingOfTheFileBefore)
+{
+    FileNode *file = editedFile();
+    const QString recording = pathOf(QStringLiteral("rec.utdata"));
+    const QString empty = pathOf(QStringLiteral("empty.utcfg"));
+    {
+        ParamLocker locker;
+        file->openExportStore(recording);
+        file->secondaryFrameStore()->writeFrame(0, QByteArray(8, 'r'));
+        file->secondaryFrameStore()->flush();
+    }
+    QFile(empty).open(QIODevice::WriteOnly);
+    EXPECT_THROW(file->load(empty), HException);
+    ParamLocker locker;
+    EXPECT_TRUE(QFileInfo::exists(recording));
+    EXPECT_TRUE(file->secondaryFrameStore()->isOpen());
+    EXPECT_EQ(fileBytes(empty), QByteArray()) << "the refused file is not written";
+}
+
+} // namespace
