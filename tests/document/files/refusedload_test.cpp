@@ -15,47 +15,18 @@
 #include "support/versioncheckscope.h"
 #include "support/versionmismatchexception.h"
 
+#include "common/filesizelimit.h"
 #include "common/loggederrors.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
 namespace {
 
 namespace Keys = DocumentPropertyKeys;
 using hmi::param::ParamLocker;
-
-// Writes of this process at or beyond the limit fail as on a full disk (also
-// for root, whom a read-only folder does not stop).
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_ok = getrlimit(RLIMIT_FSIZE, &m_saved) == 0;
-        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        m_ok = m_ok && setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_savedHandler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-    bool ok() const { return m_ok; }
-
-private:
-    rlimit m_saved{};
-    void (*m_savedHandler)(int) = nullptr;
-    bool m_ok = false;
-};
 
 struct RefusalCase
 {
