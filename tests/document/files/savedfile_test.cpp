@@ -148,7 +148,7 @@ TEST_F(SavedFileTest, theDocumentPropertiesAreWrittenWithTheirKeysAndTypes)
 
 TEST_F(SavedFileTest, savingAConfigurationDropsForeignPropertiesWhileADataFileKeepsThem)
 {
-    FileNode *configuration = savedConfiguration(QStringLiteral("setup.utcfg"));
+    savedConfiguration(QStringLiteral("setup.utcfg"));
     FileNode *data = recordedData(QStringLiteral("run.utdata"));
     {
         ParamLocker locker;
@@ -159,7 +159,6 @@ TEST_F(SavedFileTest, savingAConfigurationDropsForeignPropertiesWhileADataFileKe
         store.setProperty(QStringLiteral("foreign"), QStringLiteral("left by another program"));
         store.flush();
     }
-    Q_UNUSED(configuration);
     for (const QString name : {QStringLiteral("setup.utcfg"), QStringLiteral("run.utdata")}) {
         FileNode *opened = fileList()->openFile(pathOf(name));
         opened->save();
