@@ -3,7 +3,6 @@
 #include "config/analysisstateleaf.h"
 #include "config/configflags.h"
 #include "config/encoders/encodersconfig.h"
-#include "config/inspection/inspectionconfig.h"
 #include "config/partconfig.h"
 #include "config/probelist.h"
 #include "config/productidleaf.h"
@@ -36,8 +35,6 @@ ConfigRoot::ConfigRoot(hmi::param::Param *parent, const QString &name, const QSt
     m_encoders = new EncodersConfig(this, QStringLiteral("encoders"));
     m_probes = new ProbeList(this, QStringLiteral("probes"));
     m_scans = new ScanList(this, QStringLiteral("scans"));
-    // It counts the probes and the scans, so it comes after them.
-    m_inspection = new InspectionConfig(this, QStringLiteral("inspection"));
     while (m_probes->count() == 0 && m_probes->append(ProbeConfig::typeName())) {
     }
     moveChildToEnd(m_scans);
@@ -47,7 +44,6 @@ ConfigRoot::~ConfigRoot()
 {
     hmi::param::ParamLocker locker;
     // The sections go before the nodes that they may watch.
-    delete m_inspection;
     delete m_scans;
     delete m_probes;
     delete m_part;

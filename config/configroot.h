@@ -6,7 +6,6 @@
 class AcquisitionDataFlag;
 class AnalysisStateLeaf;
 class EncodersConfig;
-class InspectionConfig;
 class LoaderFlag;
 class PartConfig;
 class ProbeList;
@@ -60,7 +59,6 @@ public:
     EncodersConfig *encoders() const { return m_encoders; }
     ProbeList *probes() const { return m_probes; }
     ScanList *scans() const { return m_scans; }
-    InspectionConfig *inspection() const { return m_inspection; }
 
 private:
     void setSectionsEditState(int state);
@@ -76,5 +74,4 @@ private:
     EncodersConfig *m_encoders = nullptr;
     ProbeList *m_probes = nullptr;
     ScanList *m_scans = nullptr;
-    InspectionConfig *m_inspection = nullptr;
 };

@@ -6,7 +6,6 @@
 #include "config/configflags.h"
 #include "config/configroot.h"
 #include "config/partconfig.h"
-#include "config/preferences.h"
 #include "config/probelist.h"
 #include "config/productidleaf.h"
 #include "config/productprofilenode.h"
@@ -37,8 +36,6 @@ protected:
         ParamTreeTest::SetUp();
         m_savedFolder = productProfileFolder();
         setProductProfileFolder(m_profiles.path());
-        // The inspection section reads the preferences.
-        createPreferences(root(), QStringLiteral("prefs"));
         ParamLocker locker;
         m_file = new Param(root(), QStringLiteral("file"));
     }
@@ -48,7 +45,6 @@ protected:
             ParamLocker locker;
             delete m_file;
         }
-        destroyPreferences();
         setProductProfileFolder(m_savedFolder);
         ParamTreeTest::TearDown();
     }
@@ -93,7 +89,6 @@ TEST_F(ConfigRootTest, aNewRootHasItsChildrenInOrderWithTheScansLast)
                                  QStringLiteral("profileNotifier"), QStringLiteral("rootFrame"),
                                  QStringLiteral("analysisState"), QStringLiteral("part"), QStringLiteral("encoders"),
                                  QStringLiteral("probes"),
-                                 QStringLiteral("inspection"),
                                  QStringLiteral("scans")}));
     EXPECT_EQ(config->kind(), Param::ConfigRootKind);
     EXPECT_EQ(config->probes()->count(), 1);

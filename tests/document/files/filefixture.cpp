@@ -2,7 +2,6 @@
 
 #include "config/configroot.h"
 #include "config/preferences.h"
-#include "config/inspection/inspectionconfig.h"
 #include "config/probelist.h"
 
 #include "param/core/paramlocker.h"
@@ -22,7 +21,7 @@ void FileFixture::SetUp()
     ASSERT_TRUE(profile.open(QIODevice::WriteOnly));
     profile.write("advanced=1\n");
     profile.close();
-    // The inspection section reads the preferences.
+    // The configuration reads the unit-system preference.
     createPreferences(root(), QStringLiteral("prefs"));
     createFileList(root(), QStringLiteral("files"));
 }
@@ -46,8 +45,6 @@ FileNode *FileFixture::editedFile()
     auto *file = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
     ConfigRoot *config = file->configRoot();
     config->probes()->append(ProbeConfig::typeName());
-    config->inspection()->operatorName()->setValueText(QStringLiteral("A. Tester"));
-    config->inspection()->site()->setValueText(QStringLiteral("Hall 3"));
     file->setSessionLayout(QByteArray("layout\0bytes", 12));
     file->setSecondAuxiliary(QByteArray("second"));
     return file;

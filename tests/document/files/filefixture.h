@@ -23,7 +23,7 @@ protected:
     QStringList folderEntries() const;
 
     // A file in the list with a configuration that differs from a new one:
-    // a second probe, inspection texts and a session layout.
+    // a second probe and a session layout.
     FileNode *editedFile();
     // The configuration as its own XML document, nodes that follow the
     // file's kind (acquisition data) left out when asked.

@@ -7,9 +7,9 @@
 #include "document/store/framestore.h"
 
 #include "config/configroot.h"
-#include "config/inspection/inspectionconfig.h"
 
 #include "param/core/paramlocker.h"
+#include "param/values/blobnode.h"
 
 #include "support/hexception.h"
 #include "support/versioncheckscope.h"
@@ -202,7 +202,7 @@ TEST_F(RefusedLoadTest, aSaveThatFailsLeavesTheSavedFileAndNamesIt)
     const QByteArray before = fileBytes(path);
     {
         ParamLocker locker;
-        file->configRoot()->inspection()->operatorName()->setValueText(QStringLiteral("changed"));
+        file->setSessionLayout(QByteArray("changed"));
     }
     {
         const FileSizeLimit full(rlim_t(before.size()));
@@ -219,12 +219,12 @@ TEST_F(RefusedLoadTest, aSaveThatFailsLeavesTheSavedFileAndNamesIt)
     EXPECT_EQ(fileBytes(path), before);
     FileNode *reopened = fileList()->openFile(path);
     ParamLocker locker;
-    EXPECT_EQ(reopened->configRoot()->inspection()->operatorName()->valueText(), QStringLiteral("A. Tester"));
+    EXPECT_EQ(reopened->sessionLayout()->data(), QByteArray("layout\0bytes", 12));
 
     // With room again, the same node saves its change.
     file->save();
     FileNode *third = fileList()->openFile(path);
-    EXPECT_EQ(third->configRoot()->inspection()->operatorName()->valueText(), QStringLiteral("changed"));
+    EXPECT_EQ(third->sessionLayout()->data(), QByteArray("changed"));
 }
 
 TEST_F(RefusedLoadTest, aFirstSaveThatFailsLeavesNoFile)

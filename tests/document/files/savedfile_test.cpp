@@ -93,7 +93,7 @@ TEST_F(SavedFileTest, aDataFileOpensWithItsFramesByteForByte)
     EXPECT_TRUE(store->readFrame(1).isEmpty());
     EXPECT_TRUE(opened->hasAcquisitionData());
     // The flag follows the file's kind; every section reads back as written.
-    for (const char *section : {"part", "probes", "scans", "inspection", "productId"})
+    for (const char *section : {"part", "encoders", "probes", "scans", "productId"})
         EXPECT_EQ(sectionXml(opened, QLatin1String(section)), sectionXml(recorded, QLatin1String(section))) << section;
     EXPECT_FALSE(opened->recordingDateLeaf()->value().isNull());
     EXPECT_EQ(opened->recordingSystemTextLeaf()->value(), FileNode::systemText());
