@@ -17,6 +17,7 @@
 #include "config/scan/scankindparam.h"
 #include "config/scan/scanusertypeparam.h"
 #include "config/scan/startpathparam.h"
+#include "config/scan/versionedchoiceleaf.h"
 #include "config/scandependentcountparam.h"
 #include "config/scantypes/scanconfigmemberalpha.h"
 
@@ -291,8 +292,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     // ways would tell each other of a change without end.
     scanMemberDependOn(dependentCount, {samplingRate, soundVelocity, m_rangePath, manualSampleCount});
     scanMemberDependOn(autoSubSamplingFactor, {dependentCount, m_rangePath, m_scanKind});
-    auto *subSamplingSelector = add<hmi::param::FileBoundLeaf<hmi::param::EnumLeaf<NineWayChoice>>>(
-        "subSamplingSelector");
+    auto *subSamplingSelector = add<VersionedChoiceLeaf>("subSamplingSelector");
     subSamplingSelector->setInitialValue(NineWayChoice(m_scanKind->kind() == 5 ? 0 : 8));
     scanMemberDependOn(subSamplingSelector, {m_scanKind, autoSubSamplingFactor});
     auto *effectiveSubSamplingFactor = add<ScanComputedInt>("effectiveSubSamplingFactor");
