@@ -1,5 +1,6 @@
 #include "config/kindtaggednode.h"
 
+#include "config/scan/scanelementupgrade.h"
 #include "config/scanconfig.h"
 
 #include "param/catalogue/editflags.h"
@@ -21,6 +22,25 @@ bool KindTaggedNode::isEnabled(const hmi::param::Param *askingChild) const
     if (askingChild && const_cast<KindTaggedNode *>(this)->scanParameters()->isUnofferedSetting(askingChild))
         return false;
     return ScanNodeKind::isEnabled(askingChild);
+}
+
+unsigned KindTaggedNode::version() const
+{
+    return ScanElementUpgrade::currentVersion;
+}
+
+void KindTaggedNode::readXml(const QDomElement &element)
+{
+    hmi::param::ParamLocker locker;
+    if (hmi::param::readXmlVersion(element) == version())
+        readChildrenXml(element);
+    else
+        readChildrenXml(ScanElementUpgrade::upgraded(this, element));
+}
+
+void ScanKindNode::readXml(const QDomElement &element)
+{
+    KindTaggedNode::readXml(ScanElementUpgrade::upgradedScanKind(element));
 }
 
 int KindTaggedNode::focalLawCount()

@@ -51,6 +51,9 @@ public:
     ~KindTaggedNode() override;
 
     QString elementTypeName() const override { return typeName(); }
+    unsigned version() const override;
+    // An element of an older version is upgraded on a copy, then read.
+    void readXml(const QDomElement &element) override;
 
     // The scan kind of the type: 0 to 6, one per registered scan type.
     virtual int scanKind() const = 0;
@@ -77,6 +80,9 @@ class ScanKindNode : public KindTaggedNode
 public:
     using KindTaggedNode::KindTaggedNode;
     ~ScanKindNode() override;
+
+    // Always reads a copy, so that the caller's document stays as it was.
+    void readXml(const QDomElement &element) override;
 };
 
 class ScanKindNodeVariant : public ScanKindNode
