@@ -8,7 +8,9 @@
 
 // The scans of an open file: elements of the registered scan types, created
 // by type name, all over the scan element base, which is what callers reach
-// them as.
+// them as. The instrument's properties bound how many scans of which kinds
+// the file may hold; the maximum count follows them and takes part in
+// transactions with the elements.
 class ScanList : public hmi::param::TypedParamList<KindTaggedNode>
 {
     // The type path keeps the plain list as the parent level.
@@ -20,4 +22,18 @@ public:
 
     QString elementTypeName() const override { return typeName(); }
     hmi::param::ParamFactory *elementFactory() const override;
+
+    // The element types and count, then the rules of the scan kinds and of
+    // the transmitting probes; the reason of a failure replaces the text.
+    bool checkCount(bool deep, QString *message) override;
+    void watchedParamChanged(hmi::param::Param *source) override;
+    void commit() override;
+    void reject() override;
+
+private:
+    void readMaximum();
+    bool checkScanRules(QString *message);
+
+    hmi::param::Param *m_properties = nullptr;
+    quint32 m_committedMaximum = NoLimit;
 };

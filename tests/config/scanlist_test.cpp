@@ -1,7 +1,11 @@
 // The scan list hands out its scans as the scan element base, by key or all
-// at once, and neither hands out nor accepts a node of another class.
+// at once, and neither hands out nor accepts a node of another class; it
+// bounds the scans by kind and by transmitting probe, and a transaction that
+// breaks a bound is rejected with nothing lost.
 
 #include "config/registeredtypes.h"
+#include "config/scan/probeparamref.h"
+#include "config/scanconfig.h"
 #include "config/scanlist.h"
 #include "config/scantypes.h"
 
@@ -11,6 +15,10 @@
 
 #include "common/loggederrors.h"
 #include "common/paramtreefixture.h"
+
+#include "scanfixture.h"
+
+#include <vector>
 
 namespace {
 
@@ -65,6 +73,91 @@ TEST_F(ScanListTest, aNodeOfAnotherClassIsNeitherHandedOutNorValid)
     EXPECT_TRUE(message.contains(ProbeConfig::typeName())) << message.toStdString();
     EXPECT_TRUE(message.contains(KindTaggedNode::typeName())) << message.toStdString();
     scans.remove(scans.child(QStringLiteral("stranger")));
+}
+
+class ScanListRulesTest : public ScanFixture
+{
+};
+
+TEST_F(ScanListRulesTest, scansAreMadeByTypeNameUnderKeysOfTheirOwn)
+{
+    ParamLocker locker;
+    Param *first = scans->append(BeamScan::typeName());
+    Param *second = scans->append(BeamScan::typeName());
+    ASSERT_NE(dynamic_cast<BeamScan *>(first), nullptr);
+    ASSERT_NE(dynamic_cast<BeamScan *>(second), nullptr);
+    EXPECT_NE(first->objectName(), second->objectName());
+    EXPECT_EQ(scans->typedChild(second->objectName()), second);
+    EXPECT_EQ(scans->maximumCount(), 4u) << "the default of the instrument";
+}
+
+TEST_F(ScanListRulesTest, aRemovalInARejectedTransactionLosesNothing)
+{
+    QString key;
+    {
+        ParamLocker locker;
+        BeamScan *scan = appendScan<BeamScan>();
+        scan->scanParameters()->startPath()->setValue(2.5);
+        key = scan->objectName();
+        appendScan<TfmScan>();
+    }
+    {
+        ParamLocker locker;
+        scans->remove(scans->typedChild(key));
+        // Beside the TFM scan at most one more scan is possible.
+        appendScan<BeamScan>();
+        appendScan<BeamScan>();
+        EXPECT_EQ(scans->childCount(), 3);
+    }
+    ParamLocker locker;
+    ASSERT_EQ(scans->childCount(), 2);
+    auto *back = dynamic_cast<BeamScan *>(scans->typedChild(key));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->scanParameters()->startPath()->value(), 2.5);
+    EXPECT_EQ(scans->childAt(0), back) << "in its place";
+}
+
+struct ScanListCase
+{
+    const char *what;
+    std::vector<std::pair<QString, const char *>> scans; // type, transmitting probe
+    const char *refusal;                                 // part of the reason; null: valid
+};
+
+TEST_F(ScanListRulesTest, theInstrumentBoundsTheScansByKind)
+{
+    const QString beam = BeamScan::typeName();
+    const QString fmc = FmcScan::typeName();
+    const QString tfm = TfmScan::typeName();
+    const QString single = SettingsGroupBeta::typeName();
+    const QString other = SettingsGroupAlpha::typeName();
+    const std::vector<ScanListCase> cases = {
+        {"four array scans", {{beam, "A"}, {beam, "A"}, {fmc, "A"}, {fmc, "A"}}, nullptr},
+        {"a fifth array scan", {{beam, "A"}, {beam, "A"}, {fmc, "A"}, {fmc, "A"}, {fmc, "A"}}, "expected 0 to 4"},
+        {"two single-element scans", {{single, "A"}, {other, "B"}}, nullptr},
+        {"a third one", {{single, "A"}, {other, "B"}, {single, "B"}}, "At most 2 single-element"},
+        {"a TFM scan with one more", {{tfm, "A"}, {beam, "A"}}, nullptr},
+        {"a TFM scan with two more", {{tfm, "A"}, {beam, "A"}, {beam, "A"}}, "beside a TFM scan"},
+        {"FMC scans do not count beside a TFM scan", {{tfm, "A"}, {beam, "A"}, {fmc, "A"}}, nullptr},
+        {"two TFM scans", {{tfm, "A"}, {tfm, "A"}}, "Too many TFM"},
+        {"array and single-element scans", {{beam, "A"}, {single, "B"}}, "cannot be acquired together"},
+        {"two single-element scans of one transmitter", {{single, "A"}, {other, "A"}}, "The probe A transmits"},
+    };
+    for (const ScanListCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        ParamLocker locker;
+        for (const auto &scan : c.scans) {
+            auto *node = dynamic_cast<KindTaggedNode *>(scans->append(scan.first));
+            node->scanParameters()->probeNameTx()->setValue(QString::fromLatin1(scan.second));
+        }
+        QString message(QLatin1String(""));
+        EXPECT_EQ(scans->checkCount(false, &message), c.refusal == nullptr) << message.toStdString();
+        if (c.refusal) {
+            EXPECT_TRUE(message.contains(QLatin1String(c.refusal))) << message.toStdString();
+        }
+        EXPECT_TRUE(scans->checkCount(false, nullptr) == (c.refusal == nullptr)) << "no reason asked for";
+        scans->clear();
+    }
 }
 
 } // namespace

@@ -89,13 +89,14 @@ protected:
     KindTaggedNode *appendScan(const QString &name, int beams)
     {
         hmi::param::ParamLocker locker;
-        // The beams are computed for a probe, once, as the scan is made.
+        // Array scans (a file holds several of them); the beams are computed
+        // for a probe, once, as the scan is made.
         if (probes->children().isEmpty())
             probes->createElement(QStringLiteral("probe"), ProbeConfig::typeName());
         FixedBeamsSolver solver;
         solver.setBeamCount(beams);
         const ScopedRayPathSolver installed(&solver);
-        auto *scan = static_cast<KindTaggedNode *>(scans->createElement(name, TfmScan::typeName()));
+        auto *scan = static_cast<KindTaggedNode *>(scans->createElement(name, BeamScan::typeName()));
         static_cast<hmi::param::ComputedParam *>(scan->scanParameters()->beamRecords())->updateIfNeeded();
         return scan;
     }
