@@ -96,6 +96,38 @@ void writeSubtreeSeeds()
         writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_view_options_version_%1.xml").arg(version),
                   document.toByteArray());
     }
+    // The scans as older versions stored them: the version number and the
+    // elements under the names those versions wrote, which their upgrade
+    // renames, moves and rewrites.
+    const char *const olderScanElements[][2] = {
+        {"probeName", "A"},        {"receiverName", "A"}, {"prfValue", "120"},   {"probePulseWidth", "0.1"},
+        {"dgsCurveCount", "3"},    {"dgsVelocity", "5.9"}, {"dgsCut", "20"},     {"elementStep", "2"},
+        {"amplitudeCount", "512"}, {"filterSelection", "x"}};
+    for (unsigned version : {1u, 4u, 8u, 15u, 17u}) {
+        QDomDocument document;
+        document.setContent(current);
+        const QDomElement tree = document.documentElement();
+        for (const QString &list : {QStringLiteral("scans"), QStringLiteral("arrayScans"), QStringLiteral("singleScans")}) {
+            for (QDomElement scan = tree.firstChildElement(list).firstChildElement(); !scan.isNull();
+                 scan = scan.nextSiblingElement()) {
+                setXmlVersionAttribute(scan, version);
+                scan.setAttribute(QStringLiteral("deviceModel"), QStringLiteral("UTX"));
+                for (const auto &element : olderScanElements) {
+                    QDomElement e = document.createElement(QString::fromLatin1(element[0]));
+                    e.setAttribute(QStringLiteral("value"), QString::fromLatin1(element[1]));
+                    scan.appendChild(e);
+                }
+                QDomElement tfm = scan.firstChildElement(QStringLiteral("tfm"));
+                if (!tfm.isNull()) {
+                    QDomElement e = document.createElement(QStringLiteral("roiDepthMin"));
+                    e.setAttribute(QStringLiteral("value"), QStringLiteral("2"));
+                    tfm.appendChild(e);
+                }
+            }
+        }
+        writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_scans_version_%1.xml").arg(version),
+                  document.toByteArray());
+    }
     delete tree;
 }
 

@@ -78,10 +78,17 @@ Param *makeMixedTree(Param *parent, const QString &name)
     tagged->append(QString());
 
     // The configuration's lists that make their elements by type name.
-    auto *scans = new ScanList(tree, QStringLiteral("scans"));
-    for (const QString &type : {SecondaryTfmScan::typeName(), SettingsGroupAlpha::typeName(), TfmScan::typeName(),
-                                ScanTypeOmega::typeName(), FmcScan::typeName()})
-        scans->append(type);
+    // One list holds only kinds that an instrument acquires together, so
+    // the scan types are spread over three.
+    const QStringList scanLists[][2] = {
+        {{QStringLiteral("scans")}, {TfmScan::typeName(), ScanTypeOmega::typeName(), FmcScan::typeName()}},
+        {{QStringLiteral("arrayScans")}, {SecondaryTfmScan::typeName()}},
+        {{QStringLiteral("singleScans")}, {SettingsGroupAlpha::typeName()}}};
+    for (const auto &list : scanLists) {
+        auto *scans = new ScanList(tree, list[0].first());
+        for (const QString &type : list[1])
+            scans->append(type);
+    }
     auto *probes = new ProbeList(tree, QStringLiteral("probes"));
     for (const QString &type : {ProbeVariantBeta::typeName(), ProbeVariantGamma::typeName()})
         probes->append(type);

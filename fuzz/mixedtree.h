@@ -19,8 +19,9 @@ class Param;
 //   ref, anyRef   references into "creatables": one that must designate an
 //              element, one that may designate none or a missing one
 //   count      a computed leaf: the number of "creatables"
-//   scans, probes   the configuration's scan and probe lists, one element
-//              of each scan type and two probes, the first with a wedge
+//   scans, arrayScans, singleScans, probes   scan lists that hold one
+//              element of each scan type between them, as many as a list
+//              accepts, and the probe list: two probes, the first with a wedge
 //   viewCollection   two layer lists and the view list with a base, a 2D
 //              (type 27) and a 3D view structure
 // Made and deleted under the lock by the caller.
