@@ -1,6 +1,7 @@
 #include "config/kindtaggednode.h"
 
 #include "config/scan/scanelementupgrade.h"
+#include "config/scan/scanusertypeparam.h"
 #include "config/scanconfig.h"
 
 #include "param/catalogue/editflags.h"
@@ -27,6 +28,18 @@ bool KindTaggedNode::isEnabled(const hmi::param::Param *askingChild) const
 unsigned KindTaggedNode::version() const
 {
     return ScanElementUpgrade::currentVersion;
+}
+
+QString KindTaggedNode::displayText() const
+{
+    hmi::param::ParamLocker locker;
+    auto *self = const_cast<KindTaggedNode *>(this);
+    const Param *list = parentParam();
+    const QString number = list ? QString::number(list->children().indexOf(self) + 1) : QString();
+    ScanUserTypeParam *type = self->scanParameters()->userType();
+    if (type->isValid())
+        return QCoreApplication::translate("KindTaggedNode", "Scan %1 (%2)").arg(number, type->displayText());
+    return QCoreApplication::translate("KindTaggedNode", "Scan %1").arg(number);
 }
 
 void KindTaggedNode::readXml(const QDomElement &element)

@@ -52,6 +52,9 @@ public:
 
     QString elementTypeName() const override { return typeName(); }
     unsigned version() const override;
+    // "Scan <number>" with the user's scan type while it is known; the
+    // number counts from 1 in the scan list.
+    QString displayText() const override;
     // An element of an older version is upgraded on a copy, then read.
     void readXml(const QDomElement &element) override;
 

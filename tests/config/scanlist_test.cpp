@@ -5,6 +5,7 @@
 
 #include "config/registeredtypes.h"
 #include "config/scan/probeparamref.h"
+#include "config/scan/scanusertypeparam.h"
 #include "config/scanconfig.h"
 #include "config/scanlist.h"
 #include "config/scantypes.h"
@@ -89,6 +90,18 @@ TEST_F(ScanListRulesTest, scansAreMadeByTypeNameUnderKeysOfTheirOwn)
     EXPECT_NE(first->objectName(), second->objectName());
     EXPECT_EQ(scans->typedChild(second->objectName()), second);
     EXPECT_EQ(scans->maximumCount(), 4u) << "the default of the instrument";
+}
+
+TEST_F(ScanListRulesTest, aScanShowsItsNumberInTheListAndItsType)
+{
+    ParamLocker locker;
+    appendScan<BeamScan>();
+    FmcScan *second = appendScan<FmcScan>();
+    const QString label = second->displayText();
+    EXPECT_TRUE(label.startsWith(QLatin1String("Scan 2 ("))) << label.toStdString();
+    EXPECT_TRUE(label.contains(second->scanParameters()->userType()->displayText())) << label.toStdString();
+    scans->remove(scans->childAt(0));
+    EXPECT_TRUE(second->displayText().startsWith(QLatin1String("Scan 1"))) << "renumbered";
 }
 
 TEST_F(ScanListRulesTest, aRemovalInARejectedTransactionLosesNothing)
