@@ -1,7 +1,8 @@
 #include "config/scan/scanusertypeparam.h"
 
-#include "config/scan/scankindparam.h"
+#include "config/kindtaggednode.h" // the element is a node
 #include "config/scan/scandeviceproperties.h"
+#include "config/scan/scankindparam.h"
 #include "config/scanconfig.h"
 
 #include "param/core/paramlocker.h"
