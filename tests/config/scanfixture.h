@@ -10,6 +10,12 @@
 #include "common/testconfigroot.h"
 #include "common/testfilenode.h"
 
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
 // A file whose configuration holds the probes A and B and a scan list.
 class ScanFixture : public ParamTreeTest
 {
@@ -19,19 +25,47 @@ protected:
         ParamTreeTest::SetUp();
         hmi::param::ParamLocker locker;
         file = new TestFileNode(root(), QStringLiteral("file"));
-        auto *configuration = new TestConfigRoot(file, QStringLiteral("config"));
-        probes = new ProbeList(configuration, QStringLiteral("probes"));
-        probeA = probes->createElement(QStringLiteral("A"), ProbeConfig::typeName());
-        probeB = probes->createElement(QStringLiteral("B"), ProbeConfig::typeName());
-        scans = new ScanList(configuration, QStringLiteral("scans"));
+        scans = addConfiguration(QStringLiteral("config"));
+        probes = static_cast<ProbeList *>(scans->parentParam()->child(QStringLiteral("probes")));
+        probeA = probes->child(QStringLiteral("A"));
+        probeB = probes->child(QStringLiteral("B"));
     }
 
-    // A new scan of the type at the end of the list.
-    template <typename T>
-    T *appendScan()
+    // Another configuration of the file with its own probes A and B, for
+    // scans that the list's kind rules keep out of one list; its scan list.
+    ScanList *addConfiguration(const QString &name)
     {
         hmi::param::ParamLocker locker;
-        return dynamic_cast<T *>(scans->append(T::typeName()));
+        auto *configuration = new TestConfigRoot(file, name);
+        auto *configurationProbes = new ProbeList(configuration, QStringLiteral("probes"));
+        configurationProbes->createElement(QStringLiteral("A"), ProbeConfig::typeName());
+        configurationProbes->createElement(QStringLiteral("B"), ProbeConfig::typeName());
+        return new ScanList(configuration, QStringLiteral("scans"));
+    }
+
+    // A new scan of the type at the end of the list. A scan that the list
+    // refuses goes with the transaction: the test fails here instead of
+    // using it.
+    template <typename T>
+    T *appendScan(ScanList *list = nullptr)
+    {
+        QPointer<hmi::param::Param> made;
+        {
+            hmi::param::ParamLocker locker;
+            made = (list ? list : scans)->append(T::typeName());
+        }
+        T *scan = dynamic_cast<T *>(made.data());
+        requireScan(scan, T::typeName());
+        return scan;
+    }
+
+    // Fails the test when the scan was not made, and ends it: the caller
+    // must not go on with a null scan.
+    static void requireScan(const void *scan, const QString &what)
+    {
+        [&] { ASSERT_NE(scan, nullptr) << "no scan " << what.toStdString(); }();
+        if (!scan)
+            throw std::runtime_error("the scan " + what.toStdString() + " was not made");
     }
 
     TestFileNode *file = nullptr;
