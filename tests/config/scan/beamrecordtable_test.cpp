@@ -37,7 +37,9 @@ TEST_F(BeamRecordTableTest, theSolversBeamsAreTheTableAndTheBeamCountByKind)
 {
     solver.setBeamCount(61);
     ScanConfig *beam = appendScan<BeamScan>()->scanParameters();
-    ScanConfig *single = appendScan<SettingsGroupAlpha>()->scanParameters();
+    // A single-element scan is never acquired beside a phased-array one.
+    ScanList *singleScans = addConfiguration(QStringLiteral("single"));
+    ScanConfig *single = appendScan<SettingsGroupAlpha>(singleScans)->scanParameters();
     ParamLocker locker;
     EXPECT_EQ(tableOf(beam)->records().size(), 61);
     EXPECT_EQ(tableOf(beam)->statusCode(), 0);

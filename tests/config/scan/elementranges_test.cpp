@@ -97,7 +97,11 @@ TEST_F(ElementRangesTest, theUsableCountsAndTheLastElementsMaximumFollowTheKind)
         beam->separateRxProbe()->setValue(true);
         beam->probeNameRx()->setValue(QStringLiteral("B"));
     }
-    ScanConfig *single = appendScan<SettingsGroupBeta>()->scanParameters();
+    // A single-element scan is never acquired beside a phased-array one; its
+    // counts do not depend on the limits.
+    ScanList *singleScans = addConfiguration(QStringLiteral("single"));
+    setElements(singleScans->parentParam()->child(QStringLiteral("probes"))->child(QStringLiteral("A")), 64);
+    ScanConfig *single = appendScan<SettingsGroupBeta>(singleScans)->scanParameters();
     ScanConfig *tfm = appendScan<TfmScan>()->scanParameters();
     {
         ParamLocker locker;
