@@ -82,14 +82,25 @@ protected:
         ScanFixture::SetUp();
         ParamLocker locker;
         acquisitionData = new FlagLeaf(scans->parentParam(), QStringLiteral("acquisitionData"));
+        // Room for the stored element ranges: a range past the probe is refused.
+        for (Param *probe : {probeA, probeB}) {
+            static_cast<Leaf *>(probe->child(QStringLiteral("nbElementsDim2")))->setValueFromVariant(1u);
+            static_cast<Leaf *>(probe->child(QStringLiteral("nbElementsDim1")))->setValueFromVariant(128u);
+        }
     }
 
-    // The scan the list reads from the document.
+    // The scan the list reads from the document, once the transaction has
+    // kept it.
     KindTaggedNode *read(const OldDocument &document)
     {
-        ParamLocker locker;
-        scans->readXml(document.scans());
-        return scans->typedChild(QStringLiteral("scan1"));
+        QPointer<KindTaggedNode> scan;
+        {
+            ParamLocker locker;
+            scans->readXml(document.scans());
+            scan = scans->typedChild(QStringLiteral("scan1"));
+        }
+        requireScan(scan.data(), QStringLiteral("scan1"));
+        return scan.data();
     }
 
     static QString textOf(KindTaggedNode *scan, const QString &member)
