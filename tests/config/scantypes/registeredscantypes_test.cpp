@@ -3,6 +3,7 @@
 // back as the same type, and an unknown type name is refused by name.
 
 #include "config/registeredtypes.h"
+#include "config/scan/probeparamref.h"
 #include "config/scan/scankindparam.h"
 #include "config/scanlist.h"
 #include "config/scantypes.h"
