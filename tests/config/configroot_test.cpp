@@ -14,13 +14,11 @@
 #include "param/core/findconfigroot.h"
 #include "param/core/paramlocker.h"
 
-#include "support/productprofile.h"
 
 #include "common/paramtreefixture.h"
+#include "common/temporaryprofilefolder.h"
 
 #include <QDomDocument>
-#include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -34,8 +32,6 @@ protected:
     void SetUp() override
     {
         ParamTreeTest::SetUp();
-        m_savedFolder = productProfileFolder();
-        setProductProfileFolder(m_profiles.path());
         ParamLocker locker;
         m_file = new Param(root(), QStringLiteral("file"));
     }
@@ -45,7 +41,6 @@ protected:
             ParamLocker locker;
             delete m_file;
         }
-        setProductProfileFolder(m_savedFolder);
         ParamTreeTest::TearDown();
     }
 
@@ -54,12 +49,7 @@ protected:
         ParamLocker locker;
         return new ConfigRoot(m_file, QStringLiteral("config"), productId);
     }
-    void writeProfile(const QString &productId)
-    {
-        QFile profile(productProfilePath(productId));
-        ASSERT_TRUE(profile.open(QIODevice::WriteOnly));
-        profile.write("advanced=1\n");
-    }
+    void writeProfile(const QString &productId) { ASSERT_TRUE(m_profiles.write(productId)); }
     // The analysis state set in a transaction of its own; its end validates.
     void setAnalysisState(ConfigRoot *config, int state)
     {
@@ -72,8 +62,7 @@ protected:
         return int(config->analysisState()->value());
     }
 
-    QTemporaryDir m_profiles;
-    QString m_savedFolder;
+    TemporaryProfileFolder m_profiles;
     Param *m_file = nullptr;
 };
 

@@ -13,12 +13,10 @@
 #include "param/units/namedvaluelist.h"
 #include "param/values/enumtypedleaf.h"
 
-#include "support/productprofile.h"
 
 #include "common/paramtreefixture.h"
+#include "common/temporaryprofilefolder.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <limits>
 
@@ -34,8 +32,6 @@ protected:
     void SetUp() override
     {
         ParamTreeTest::SetUp();
-        m_savedFolder = productProfileFolder();
-        setProductProfileFolder(m_profiles.path());
         ParamLocker locker;
         m_file = new Param(root(), QStringLiteral("file"));
     }
@@ -45,7 +41,6 @@ protected:
             ParamLocker locker;
             delete m_file;
         }
-        setProductProfileFolder(m_savedFolder);
         ParamTreeTest::TearDown();
     }
 
@@ -54,10 +49,7 @@ protected:
     {
         static int count = 0;
         const QString id = QStringLiteral("device%1").arg(++count);
-        QFile profile(productProfilePath(id));
-        EXPECT_TRUE(profile.open(QIODevice::WriteOnly));
-        profile.write("advanced=1\n" + properties);
-        profile.close();
+        EXPECT_TRUE(m_profiles.write(id, properties));
         ParamLocker locker;
         return new ConfigRoot(m_file, id, id);
     }
@@ -81,8 +73,7 @@ protected:
     }
 
 private:
-    QTemporaryDir m_profiles;
-    QString m_savedFolder;
+    TemporaryProfileFolder m_profiles;
     Param *m_file = nullptr;
 };
 

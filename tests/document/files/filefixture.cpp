@@ -15,12 +15,7 @@
 void FileFixture::SetUp()
 {
     ParamTreeTest::SetUp();
-    m_savedProfileFolder = productProfileFolder();
-    setProductProfileFolder(m_profiles.path());
-    QFile profile(productProfilePath(currentProductId()));
-    ASSERT_TRUE(profile.open(QIODevice::WriteOnly));
-    profile.write("advanced=1\n");
-    profile.close();
+    ASSERT_TRUE(m_profiles.write(currentProductId()));
     // The configuration reads the unit-system preference.
     createPreferences(root(), QStringLiteral("prefs"));
     createFileList(root(), QStringLiteral("files"));
@@ -30,7 +25,6 @@ void FileFixture::TearDown()
 {
     destroyFileList();
     destroyPreferences();
-    setProductProfileFolder(m_savedProfileFolder);
     ParamTreeTest::TearDown();
 }
 

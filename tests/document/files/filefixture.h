@@ -4,6 +4,7 @@
 #include "document/filenode.h"
 
 #include "common/paramtreefixture.h"
+#include "common/temporaryprofilefolder.h"
 
 #include <QByteArray>
 #include <QString>
@@ -31,8 +32,7 @@ protected:
     static QByteArray sectionXml(FileNode *file, const QString &section);
 
     QTemporaryDir m_folder;
-    QTemporaryDir m_profiles;
-    QString m_savedProfileFolder;
+    TemporaryProfileFolder m_profiles;
 };
 
 QByteArray fileBytes(const QString &path);
