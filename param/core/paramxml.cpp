@@ -4,6 +4,7 @@
 
 #include "param/core/leaf.h"
 #include "param/core/param_p.h"
+#include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "param/core/standardnames.h"
@@ -98,6 +99,16 @@ QDomElement Param::writeXmlElement(XmlSnapshot &snapshot)
             element.setAttribute(kInactiveAttr, kInactiveValue);
         if (d->parent && d->parent->kind() == ListKind)
             element.setAttribute(kElementTypeAttr, elementTypeName());
+    } else if (mode == XmlFromFile || mode == XmlNormal) {
+        // An element of another type than its list's default is created again
+        // from the type saved with it; default-typed elements need no name.
+        const ParamList *list = d->parent && d->parent->kind() == ListKind ? qobject_cast<const ParamList *>(d->parent)
+                                                                            : nullptr;
+        if (list) {
+            const QString type = elementTypeName();
+            if (!type.isEmpty() && type != list->defaultElementTypeName())
+                element.setAttribute(kElementTypeAttr, type);
+        }
     }
 
     if (mode == XmlObservation || mode == XmlDebug) {

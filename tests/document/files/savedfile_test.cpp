@@ -9,6 +9,13 @@
 
 #include "config/configflags.h"
 #include "config/configroot.h"
+#include "config/encoders/encodersconfig.h"
+#include "config/partconfig.h"
+#include "config/probe/partgeometryboundlist.h"
+#include "config/probelist.h"
+#include "config/scan/probeparamref.h"
+#include "config/scanlist.h"
+#include "config/scantypes.h"
 
 #include "hcl/hcllayer.h"
 #include "param/core/paramlocker.h"
@@ -78,6 +85,55 @@ TEST_F(SavedFileTest, aConfigurationFileOpensWithEveryValueOfTheSavedOne)
     EXPECT_EQ(opened->filePath(), pathOf(QStringLiteral("setup.utcfg")));
     EXPECT_FALSE(opened->modifiedFlag()->value());
     EXPECT_FALSE(opened->loadingFlag()->value());
+}
+
+TEST_F(SavedFileTest, scansProbesAndWedgesOfSeveralTypesOpenAsTheTypesSavedWithTheirReferences)
+{
+    FileNode *saved = editedFile();
+    {
+        ParamLocker locker;
+        ConfigRoot *config = saved->configRoot();
+        config->part()->thickness()->setValue(22.5);
+        config->encoders()->setup()->setValue(FourWayChoiceK(1));
+        config->encoders()->scanAxis()->step()->setValue(2.0);
+        auto *probe = static_cast<ProbeConfig *>(config->probes()->append(ProbeVariantBeta::typeName()));
+        probe->wedgeList()->append(WedgeVariantAlpha::typeName());
+        probe->wedge()->height()->setValue(31.0);
+        config->scans()->append(BeamScan::typeName());
+        auto *second = dynamic_cast<KindTaggedNode *>(config->scans()->append(SettingsGroupBeta::typeName()));
+        ASSERT_NE(second, nullptr);
+        second->scanParameters()->probeNameTx()->setValue(probe->objectName());
+    }
+    {
+        ParamLocker locker;
+        saved->setFilePath(pathOf(QStringLiteral("setup.utcfg")));
+        saved->save();
+    }
+    FileNode *opened = fileList()->openFile(pathOf(QStringLiteral("setup.utcfg")));
+
+    ParamLocker locker;
+    EXPECT_EQ(configurationXml(opened), configurationXml(saved));
+    ConfigRoot *config = opened->configRoot();
+    EXPECT_EQ(config->part()->thickness()->value(), 22.5);
+    EXPECT_EQ(config->encoders()->setup()->value(), FourWayChoiceK(1));
+    EXPECT_EQ(config->encoders()->scanAxis()->step()->value(), 2.0);
+
+    const QList<hmi::param::Param *> probes = config->probes()->children();
+    ASSERT_EQ(probes.size(), saved->configRoot()->probes()->children().size());
+    auto *probe = dynamic_cast<ProbeVariantBeta *>(probes.last());
+    ASSERT_NE(probe, nullptr) << "the probe keeps its type";
+    ASSERT_EQ(probe->wedgeList()->children().size(), 1);
+    EXPECT_NE(dynamic_cast<WedgeVariantAlpha *>(probe->wedge()), nullptr) << "the wedge keeps its type";
+    EXPECT_EQ(probe->wedge()->height()->value(), 31.0);
+
+    const QList<hmi::param::Param *> scans = config->scans()->children();
+    ASSERT_EQ(scans.size(), 2);
+    EXPECT_NE(dynamic_cast<BeamScan *>(scans.at(0)), nullptr);
+    auto *second = dynamic_cast<SettingsGroupBeta *>(scans.at(1));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->scanKind(), 2);
+    EXPECT_EQ(second->scanParameters()->probeNameTx()->target(), probe) << "the reference designates the opened probe";
+    EXPECT_EQ(dynamic_cast<KindTaggedNode *>(scans.at(0))->scanParameters()->probeNameTx()->target(), probes.first());
 }
 
 TEST_F(SavedFileTest, aDataFileOpensWithItsFramesByteForByte)

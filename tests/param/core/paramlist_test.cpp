@@ -344,6 +344,32 @@ TEST_F(ParamListTest, typeWithTheSameCreatorKeepsTheElement)
     EXPECT_EQ(element(list, 1)->type, QStringLiteral("Wedge"));
 }
 
+TEST_F(ParamListTest, savedModesNameOnlyTheTypesThatDifferFromTheDefault)
+{
+    {
+        ParamLocker locker;
+        list->append(QStringLiteral("Wedge"));
+        element(list, 2)->value->setValue(5);
+    }
+    for (const XmlMode mode : {XmlFromFile, XmlNormal}) {
+        SCOPED_TRACE(int(mode));
+        const XmlSnapshot saved(list, mode);
+        QStringList classes;
+        for (QDomElement e = saved.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+            classes << e.attribute(QStringLiteral("class"), QStringLiteral("-"));
+        EXPECT_EQ(classes, (QStringList{QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("Wedge")}));
+
+        ParamLocker locker;
+        TestList copy(root(), QStringLiteral("copy"));
+        saved.restoreInto(&copy);
+        ASSERT_EQ(copy.count(), 3);
+        EXPECT_EQ(element(&copy, 0)->type, QStringLiteral("Probe"));
+        EXPECT_EQ(element(&copy, 2)->type, QStringLiteral("Wedge"));
+        EXPECT_EQ(element(&copy, 2)->value->value(), 5);
+    }
+    ParamSys::rejectPendingChanges();
+}
+
 TEST_F(ParamListTest, unknownTypeStopsTheReadAndKeepsWhatWasRead)
 {
     const QString first = list->children().at(0)->objectName();
