@@ -5,47 +5,26 @@
 #include "document/filenode.h"
 #include "document/store/framestore.h"
 
-#include "config/preferences.h"
-
 #include "param/core/paramlocker.h"
-#include "param/core/paramsys.h"
 
-#include "support/productprofile.h"
+#include "document_benchfiles.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
 const int kOpenBenchRecordBytes = 64 * 1024;
 const int kOpenBenchFrames = 16384; // 1 GiB of records
 
-// The tree with the list of open files, a profile of the current product and
-// the two files, made once and removed when the program ends.
+// The configuration and the 1 GiB data file, made once for the program.
 class OpenBenchSetup
 {
 public:
     OpenBenchSetup()
     {
-        static int argc = 1;
-        static char name[] = "document_bench";
-        static char *argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            m_app.reset(new QCoreApplication(argc, argv));
-        setProductProfileFolder(m_folder.path());
-        QFile profile(productProfilePath(currentProductId()));
-        profile.open(QIODevice::WriteOnly);
-        profile.write("advanced=1\n");
-        profile.close();
-        hmi::param::ParamSys::createRoot();
-        createPreferences(hmi::param::ParamSys::rootNode(), QStringLiteral("prefs"));
-        createFileList(hmi::param::ParamSys::rootNode(), QStringLiteral("files"));
-
+        BenchFiles::get();
         hmi::param::ParamLocker locker;
         FileNode *file = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
         file->setFilePath(configPath());
@@ -61,12 +40,8 @@ public:
         fileList()->remove(file);
     }
 
-    QString configPath() const { return m_folder.filePath(QStringLiteral("bench.utcfg")); }
-    QString dataPath() const { return m_folder.filePath(QStringLiteral("bench.utdata")); }
-
-private:
-    QScopedPointer<QCoreApplication> m_app;
-    QTemporaryDir m_folder;
+    QString configPath() const { return BenchFiles::get().pathOf(QStringLiteral("bench.utcfg")); }
+    QString dataPath() const { return BenchFiles::get().pathOf(QStringLiteral("bench.utdata")); }
 };
 
 const OpenBenchSetup &openBenchSetup()

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+// The tree that the benchmarks opening files share: an application, a
+// profile of the current product in a temporary folder, the preferences and
+// the list of open files, made once for the program. Files go in its folder, removed at the end.
+class BenchFiles
+{
+public:
+    static const BenchFiles &get();
+    QString pathOf(const QString &name) const;
+
+    ~BenchFiles();
+
+private:
+    BenchFiles();
+    struct Data;
+    std::unique_ptr<Data> m_data;
+};
