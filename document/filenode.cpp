@@ -1,5 +1,7 @@
 #include "document/filenode.h"
 
+#include "document/filedataflagleaf.h"
+#include "document/filemodifiedflag.h"
 #include "document/files/documentpropertykeys.h"
 #include "document/files/documentpropertyreader.h"
 #include "document/store/framestore.h"
@@ -71,6 +73,8 @@ FileNode::FileNode(hmi::param::Param *parent, const QString &name, const QString
 {
     ParamLocker locker;
     m_modified = new hmi::param::BoolLeaf(this, QStringLiteral("modified"), false);
+    m_modifiedState = new ModifiedFlag(this, QStringLiteral("modifiedState"));
+    m_closeGuard = new FileDataFlagLeaf(this, QStringLiteral("unsavedChanges"), m_modified, m_modifiedState);
     m_recordingDate = new DateTimeLeaf(this, Keys::recordingDate());
     m_recordingSystemText = new StringLeaf(this, Keys::recordingSystemText());
     m_savedSystemText = new StringLeaf(this, Keys::savedSystemText());
@@ -86,6 +90,7 @@ FileNode::FileNode(hmi::param::Param *parent, const QString &name, const QString
     // A file outside the list (a scratch copy) keeps no undo history.
     if (parent)
         hmi::param::ParamSys::enableUndoHistory(m_config);
+    m_modifiedState->watch(m_modified);
     m_constructed = true;
 }
 
@@ -103,6 +108,8 @@ FileNode::~FileNode()
     delete m_recordingDate;
     m_primaryStore.reset();
     m_exportStore.reset();
+    delete m_closeGuard;
+    delete m_modifiedState;
     delete m_modified;
     delete m_secondAuxiliary;
     delete m_sessionLayout;
@@ -207,6 +214,7 @@ void FileNode::load(const QString &path, bool readOnly, bool configurationFlag)
         throw;
     }
     emit signalConfigurationLoaded(m_primaryStore.data(), m_config);
+    startHistory();
     clearModifiedState();
     // Only a load that succeeded gives up the recording of the file before.
     discardExportStore();
@@ -290,6 +298,7 @@ void FileNode::resetToPath(const QString &path)
     clearModifiedState();
     discardExportStore();
     hmi::param::ParamSys::commitOrRejectPending();
+    startHistory();
 }
 
 void FileNode::writeDocumentProperties(FrameStore &store)
@@ -467,6 +476,19 @@ QString FileNode::systemText()
 void FileNode::clearModifiedState()
 {
     m_modified->setValue(false);
+    m_modifiedState->takeSavedState();
+}
+
+void FileNode::startHistory()
+{
+    // The state just read is the first one the user can return to.
+    if (parentParam())
+        hmi::param::ParamSys::resetUndoHistory(m_config);
+}
+
+void FileNode::slotInvalidateModifiedState()
+{
+    m_modifiedState->invalidate();
 }
 
 void FileNode::setLoading(bool loading)

@@ -11,6 +11,7 @@ class QDomDocument;
 class ConfigRoot;
 class DateTimeLeaf;
 class DocumentPropertyReader;
+class FileDataFlagLeaf;
 class FrameStore;
 class StringLeaf;
 
@@ -34,6 +35,8 @@ class FileNode : public hmi::param::Param, public hmi::param::ModifiableFile
     HMI_PARAM_TYPE(FileNode, hmi::param::Param)
 
 public:
+    class ModifiedFlag;
+
     // An empty product id stands for the current product.
     FileNode(hmi::param::Param *parent, const QString &name, const QString &productId = QString());
     ~FileNode() override;
@@ -97,6 +100,10 @@ public:
     FrameStore *frameStore() const { return m_primaryStore.data(); }
     FrameStore *secondaryFrameStore() const { return m_exportStore.data(); }
     hmi::param::BoolLeaf *modifiedFlag() const { return m_modified; }
+    // Whether the file has changes that are not on disk, and whether closing
+    // it would lose changes (the modified flag or the modified state).
+    ModifiedFlag *modifiedState() const { return m_modifiedState; }
+    FileDataFlagLeaf *closeGuardState() const { return m_closeGuard; }
     hmi::param::BoolLeaf *loadingFlag() const { return m_loading; }
     DateTimeLeaf *recordingDateLeaf() const { return m_recordingDate; }
     StringLeaf *recordingSystemTextLeaf() const { return m_recordingSystemText; }
@@ -116,6 +123,10 @@ public:
     // Rejecting a new path brings the primary store back to the committed file.
     void reject() override;
 
+public slots:
+    // The modified state computes again at its next read.
+    void slotInvalidateModifiedState();
+
 signals:
     void signalStoreOpened(FrameStore *store);
     void signalConfigurationLoaded(FrameStore *store, ConfigRoot *config);
@@ -125,6 +136,7 @@ private:
                         bool configurationFlag);
     void readConfiguration(const QDomDocument &configuration, const QString &path);
     void clearModifiedState();
+    void startHistory();
     void setLoading(bool loading);
     void setSectionsEditState(int state);
 
@@ -133,6 +145,8 @@ private:
     bool m_constructed = false;
 
     hmi::param::BoolLeaf *m_modified = nullptr;
+    ModifiedFlag *m_modifiedState = nullptr;
+    FileDataFlagLeaf *m_closeGuard = nullptr;
     QScopedPointer<FrameStore> m_exportStore;
     QScopedPointer<FrameStore> m_primaryStore;
     DateTimeLeaf *m_recordingDate = nullptr;
