@@ -123,9 +123,22 @@ public:
     // Rejecting a new path brings the primary store back to the committed file.
     void reject() override;
 
+    // The snapshot of the file that the settings store keeps: whether there
+    // is one, and removing it.
+    static bool hasSettingsSnapshot();
+    static void clearSettingsSnapshot();
+
 public slots:
     // The modified state computes again at its next read.
     void slotInvalidateModifiedState();
+    // Keeps the path, the configuration while it has changes not on disk,
+    // and the first auxiliary bytes while the modified flag is raised;
+    // nothing for a file without a path.
+    void storeSettingsSnapshot();
+    // Loads the file kept in the settings, or, for a configuration file that
+    // no longer exists, gives the node its name in the working folder; then
+    // applies the kept configuration and bytes. Throws naming what failed.
+    void restoreFromSettings();
 
 signals:
     void signalStoreOpened(FrameStore *store);

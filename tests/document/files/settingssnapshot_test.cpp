@@ -1,0 +1,165 @@
+// An open file kept in the settings store and rebuilt from it: the path
+// alone while the file is as on disk, the configuration with it while it has
+// changes that are not; a vanished configuration file comes back by name
+// with the kept configuration, and what cannot be restored is refused by
+// name.
+#include "filefixture.h"
+
+#include "document/filemodifiedflag.h"
+
+#include "config/configroot.h"
+#include "config/partconfig.h"
+
+#include "param/core/paramlocker.h"
+#include "param/values/blobnode.h"
+
+#include "support/hexception.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+using hmi::param::ParamLocker;
+
+class SettingsSnapshotTest : public FileFixture
+{
+protected:
+    void SetUp() override
+    {
+        FileFixture::SetUp();
+        FileNode::clearSettingsSnapshot();
+    }
+    void TearDown() override
+    {
+        FileNode::clearSettingsSnapshot();
+        FileFixture::TearDown();
+    }
+
+    // A configuration file of that thickness, open in the list.
+    FileNode *openedFile(const QString &name, double thickness)
+    {
+        {
+            FileNode *file = editedFile();
+            ParamLocker locker;
+            file->configRoot()->part()->thickness()->setValue(thickness);
+            file->setFilePath(pathOf(name));
+            file->save();
+            fileList()->remove(file);
+        }
+        return fileList()->openFile(pathOf(name));
+    }
+
+    static void setThickness(FileNode *file, double value)
+    {
+        ParamLocker locker;
+        file->configRoot()->part()->thickness()->setValue(value);
+    }
+
+    static double thickness(FileNode *file)
+    {
+        ParamLocker locker;
+        return file->configRoot()->part()->thickness()->value();
+    }
+
+    static FileNode *restoredFile()
+    {
+        FileNode *file = nullptr;
+        {
+            ParamLocker locker;
+            file = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
+        }
+        file->restoreFromSettings();
+        return file;
+    }
+};
+
+TEST_F(SettingsSnapshotTest, aFileAsOnDiskIsKeptByItsPathAndReloaded)
+{
+    FileNode *file = openedFile(QStringLiteral("setup.utcfg"), 21.0);
+    file->storeSettingsSnapshot();
+    EXPECT_TRUE(FileNode::hasSettingsSnapshot());
+    // A later save shows that the restore reads the file, not a kept copy.
+    setThickness(file, 24.0);
+    {
+        ParamLocker locker;
+        file->save();
+    }
+    FileNode *restored = restoredFile();
+    EXPECT_EQ(restored->filePath(), pathOf(QStringLiteral("setup.utcfg")));
+    EXPECT_EQ(thickness(restored), 24.0);
+    ParamLocker locker;
+    EXPECT_FALSE(restored->modifiedState()->value());
+}
+
+TEST_F(SettingsSnapshotTest, changesNotOnDiskAreAppliedOverTheReloadedFile)
+{
+    FileNode *file = openedFile(QStringLiteral("setup.utcfg"), 21.0);
+    setThickness(file, 25.0);
+    {
+        ParamLocker locker;
+        file->firstAuxiliary()->setData(QByteArray("first"));
+        file->markModified();
+    }
+    file->storeSettingsSnapshot();
+
+    FileNode *restored = restoredFile();
+    EXPECT_EQ(thickness(restored), 25.0);
+    ParamLocker locker;
+    EXPECT_EQ(restored->firstAuxiliary()->data(), QByteArray("first"));
+    EXPECT_TRUE(restored->modifiedState()->value()) << "the changes are still not on disk";
+}
+
+TEST_F(SettingsSnapshotTest, aVanishedConfigurationFileComesBackByNameWithTheKeptConfiguration)
+{
+    FileNode *file = openedFile(QStringLiteral("setup.utcfg"), 21.0);
+    setThickness(file, 25.0);
+    file->storeSettingsSnapshot();
+    {
+        ParamLocker locker;
+        fileList()->remove(file);
+    }
+    ASSERT_TRUE(QFile::remove(pathOf(QStringLiteral("setup.utcfg"))));
+
+    FileNode *restored = restoredFile();
+    EXPECT_EQ(restored->filePath(), QDir::current().absoluteFilePath(QStringLiteral("setup.utcfg")));
+    EXPECT_EQ(thickness(restored), 25.0);
+    EXPECT_FALSE(QFileInfo::exists(restored->filePath())) << "nothing is written";
+}
+
+TEST_F(SettingsSnapshotTest, whatCannotBeRestoredIsRefusedByName)
+{
+    EXPECT_FALSE(FileNode::hasSettingsSnapshot());
+    EXPECT_THROW(restoredFile(), HException) << "nothing kept";
+
+    // A configuration file deleted after its path alone was kept.
+    FileNode *file = openedFile(QStringLiteral("setup.utcfg"), 21.0);
+    file->storeSettingsSnapshot();
+    {
+        ParamLocker locker;
+        file->frameStore()->close(false);
+    }
+    ASSERT_TRUE(QFile::remove(pathOf(QStringLiteral("setup.utcfg"))));
+    // A data file is handed to the load, whatever is kept with it.
+    FileNode *data = openedFile(QStringLiteral("other.utcfg"), 21.0);
+    {
+        ParamLocker locker;
+        data->setFilePath(pathOf(QStringLiteral("run.utdata")));
+    }
+
+    for (const char *name : {"setup.utcfg", "run.utdata"}) {
+        SCOPED_TRACE(name);
+        if (QLatin1String(name) == QLatin1String("run.utdata"))
+            data->storeSettingsSnapshot();
+        try {
+            restoredFile();
+            ADD_FAILURE() << "restored";
+        } catch (const HException &e) {
+            EXPECT_TRUE(e.message().contains(QLatin1String(name))) << e.message().toStdString();
+        }
+    }
+    FileNode::clearSettingsSnapshot();
+    EXPECT_FALSE(FileNode::hasSettingsSnapshot());
+}
+
+} // namespace
