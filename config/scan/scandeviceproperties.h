@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/kindtaggednode.h" // callers hand it a scan's element
+
 #include <QVariant>
 
 class QString;
