@@ -1,4 +1,6 @@
 #include "config/inspection/inspectionconfig.h"
+#include "config/inspection/featureselectiontext.h"
+#include "config/inspection/probepulsewidthparam.h"
 
 #include "config/probelist.h"
 #include "config/scanlist.h"
@@ -79,13 +81,17 @@ InspectionConfig::InspectionConfig(hmi::param::Param *parent, const QString &nam
     m_ptrCouplantName = inspectionMember<InspectionCouplantName>(this, "couplantName");
     m_ptrProbeCount = new InspectionProbeCount(this, QStringLiteral("probeCount"), probes);
     m_ptrScanCount = new InspectionScanCount(this, QStringLiteral("scanCount"), scans);
+    m_ptrProbePulseWidthPA = new ProbePulseWidthParam(this, QStringLiteral("probePulseWidthPA"), probes, true);
+    m_ptrProbePulseWidthMono = new ProbePulseWidthParam(this, QStringLiteral("probePulseWidthMono"), probes, false);
     m_ptrDeviceFeaturesSelections =
         new TypedListBeta(this, QStringLiteral("deviceFeaturesSelections"), 0, hmi::param::ParamList::NoLimit);
     m_ptrVoltagePA = inspectionMember<InspectionVoltagePA>(this, "voltagePA");
     m_ptrVoltagePA->setValue(m_ptrVoltagePA->defaultValue());
+    m_ptrVoltagePA->watch(m_ptrProbePulseWidthPA);
     m_ptrVoltagePA->watch(m_ptrDeviceFeaturesSelections);
     m_ptrVoltageMono = inspectionMember<InspectionVoltageMono>(this, "voltageMono");
     m_ptrVoltageMono->setValue(m_ptrVoltageMono->defaultValue());
+    m_ptrVoltageMono->watch(m_ptrProbePulseWidthMono);
     m_ptrVoltageMono->watch(m_ptrDeviceFeaturesSelections);
     m_ptrEncoderTrigger = inspectionMember<InspectionEncoderTrigger>(this, "encoderTrigger");
     m_ptrEncodedAxisReference = inspectionMember<InspectionEncodedAxisReference>(this, "encodedAxisReference");
@@ -117,6 +123,8 @@ InspectionConfig::InspectionConfig(hmi::param::Param *parent, const QString &nam
     m_ptrGpioConfigPreset = inspectionMember<InspectionGpioConfigPreset>(this, "gpioConfigPreset");
     m_ptrGpioOutput = new TypedListBetaChild(this, QStringLiteral("gpioOutput"), 0, hmi::param::ParamList::NoLimit);
     m_ptrMaxActiveElementsKindOneSix = new InspectionKindOneSixLimit(this, QStringLiteral("maxActiveElementsKindOneSix"));
+    m_ptrFeatureSelectionText =
+        new FeatureSelectionText(this, QStringLiteral("featureSelectionText"), m_ptrDeviceFeaturesSelections);
 }
 
 // The members go with the node's children, last first.

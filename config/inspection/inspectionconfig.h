@@ -5,6 +5,8 @@
 #include "param/core/param.h"                          // base class
 
 class BlobNode;
+class FeatureSelectionText;
+class ProbePulseWidthParam;
 
 // The inspection section "inspection" of a configuration: what belongs to
 // the inspection as a whole (hardware profile, pulser voltages, automatic
@@ -46,6 +48,8 @@ public:
     Parameter::InspectionCouplantName *couplantName() const { return m_ptrCouplantName; }
     Parameter::InspectionProbeCount *probeCount() const { return m_ptrProbeCount; }
     Parameter::InspectionScanCount *scanCount() const { return m_ptrScanCount; }
+    ProbePulseWidthParam *probePulseWidthPA() const { return m_ptrProbePulseWidthPA; }
+    ProbePulseWidthParam *probePulseWidthMono() const { return m_ptrProbePulseWidthMono; }
     TypedListBeta *deviceFeaturesSelections() const { return m_ptrDeviceFeaturesSelections; }
     Parameter::InspectionVoltagePA *voltagePA() const { return m_ptrVoltagePA; }
     Parameter::InspectionVoltageMono *voltageMono() const { return m_ptrVoltageMono; }
@@ -74,6 +78,7 @@ public:
     {
         return m_ptrMaxActiveElementsKindOneSix;
     }
+    FeatureSelectionText *featureSelectionText() const { return m_ptrFeatureSelectionText; }
 
     // The most active elements a scan of kind 1 or 6 may use.
     static constexpr unsigned kKindOneSixElementLimit = 128;
@@ -94,6 +99,8 @@ private:
     Parameter::InspectionCouplantName *m_ptrCouplantName;
     Parameter::InspectionProbeCount *m_ptrProbeCount;
     Parameter::InspectionScanCount *m_ptrScanCount;
+    ProbePulseWidthParam *m_ptrProbePulseWidthPA;
+    ProbePulseWidthParam *m_ptrProbePulseWidthMono;
     TypedListBeta *m_ptrDeviceFeaturesSelections;
     Parameter::InspectionVoltagePA *m_ptrVoltagePA;
     Parameter::InspectionVoltageMono *m_ptrVoltageMono;
@@ -116,4 +123,5 @@ private:
     Parameter::InspectionGpioConfigPreset *m_ptrGpioConfigPreset;
     TypedListBetaChild *m_ptrGpioOutput;
     Parameter::InspectionKindOneSixElementLimit *m_ptrMaxActiveElementsKindOneSix;
+    FeatureSelectionText *m_ptrFeatureSelectionText;
 };

@@ -19,6 +19,7 @@ using InspectionText = hmi::param::LeafParam<hmi::param::TextKind>;
 using InspectionFlag = hmi::param::LeafParam<hmi::param::FlagKind>;
 using InspectionChoice = hmi::param::LeafParam<hmi::param::UIntKindA>;
 using InspectionVoltage = hmi::param::ValueLeaf<hmi::param::RealKindG>;
+using InspectionPulseWidthParent = hmi::param::ComputedLeaf<hmi::param::DoubleValueLeafBravo>;
 using MinimumDepthParent = hmi::param::PartnerBounded<UnitLinkedLength, hmi::param::PartnerBound::Maximum>;
 using MaximumDepthParent = hmi::param::PartnerBounded<UnitLinkedLength, hmi::param::PartnerBound::Minimum>;
 using MinimumAmplitudeParent = hmi::param::PartnerBounded<PercentLeaf, hmi::param::PartnerBound::Maximum>;
@@ -39,6 +40,7 @@ using MaximumAmplitudeParent = hmi::param::PartnerBounded<PercentLeaf, hmi::para
     X(InspectionCouplantName, InspectionText, QUILLON_LABELS("Couplant") QUILLON_DESCRIPTION("The couplant used") QUILLON_GROUP_LABEL("Report") QUILLON_FLAGS(0x01)) \
     X(InspectionProbeCount, hmi::param::ChildCountLeaf, QUILLON_LABELS("Probes") QUILLON_DESCRIPTION("Number of probes")) \
     X(InspectionScanCount, hmi::param::ChildCountLeaf, QUILLON_LABELS("Scans") QUILLON_DESCRIPTION("Number of scans")) \
+    X(InspectionProbePulseWidth, InspectionPulseWidthParent, QUILLON_LABELS("Pulse width") QUILLON_DESCRIPTION("Longest pulse of the probes of one channel kind") QUILLON_GROUP_LABEL("Pulsers")) \
     X(InspectionVoltagePA, InspectionVoltage, QUILLON_LABELS("PA voltage") QUILLON_DESCRIPTION("Pulser voltage of the phased-array channels") QUILLON_GROUP_LABEL("Pulsers") QUILLON_DEFAULT(100.0) QUILLON_MINIMUM(0.0) QUILLON_FLAGS(0x01)) \
     X(InspectionVoltageMono, InspectionVoltage, QUILLON_LABELS("UT voltage") QUILLON_DESCRIPTION("Pulser voltage of the conventional channels") QUILLON_GROUP_LABEL("Pulsers") QUILLON_DEFAULT(100.0) QUILLON_MINIMUM(0.0) QUILLON_FLAGS(0x01)) \
     X(InspectionEncoderTrigger, InspectionChoice, QUILLON_LABELS("Encoder trigger") QUILLON_DESCRIPTION("What starts an encoded acquisition") QUILLON_FLAGS(0x01)) \
@@ -57,7 +59,8 @@ using MaximumAmplitudeParent = hmi::param::PartnerBounded<PercentLeaf, hmi::para
     X(InspectionMaxFrameRate, hmi::param::AllowedRateLeaf, QUILLON_LABELS("Maximum frame rate") QUILLON_DESCRIPTION("Highest rate at which frames are acquired") QUILLON_GROUP_LABEL("Acquisition") QUILLON_FLAGS(0x01)) \
     X(InspectionEncodedFrameCount, InspectionChoice, QUILLON_LABELS("Encoded frames") QUILLON_DESCRIPTION("Number of frames of an encoded acquisition") QUILLON_GROUP_LABEL("Acquisition")) \
     X(InspectionGpioConfigPreset, InspectionChoice, QUILLON_LABELS("GPIO preset") QUILLON_DESCRIPTION("Preset of the GPIO outputs") QUILLON_GROUP_LABEL("GPIO") QUILLON_FLAGS(0x01)) \
-    X(InspectionKindOneSixElementLimit, ComputedCountLeaf, QUILLON_LABELS("Element limit") QUILLON_DESCRIPTION("Most active elements of a scan of kind 1 or 6"))
+    X(InspectionKindOneSixElementLimit, ComputedCountLeaf, QUILLON_LABELS("Element limit") QUILLON_DESCRIPTION("Most active elements of a scan of kind 1 or 6")) \
+    X(InspectionFeatureSelectionText, InspectionText, QUILLON_LABELS("Feature selection") QUILLON_DESCRIPTION("The option chosen for one device feature"))
 
 QUILLON_INSPECTION_SETTINGS_ENTRIES(QUILLON_CATALOGUE_CLASS)
 

@@ -1,7 +1,12 @@
+#include "config/inspection/featureselectiontext.h"
 #include "config/inspection/inspectionconfig.h"
+#include "config/inspection/probepulsewidthparam.h"
+#include "config/probeconfig.h"
+#include "config/registeredtypes.h"
 #include "config/probelist.h"
 #include "config/scanlist.h"
 
+#include "param/core/paramref.h"
 #include "param/core/paramsysnotifier.h"
 #include "param/core/preferencesnode.h"
 #include "param/core/xmlsnapshot.h"
@@ -67,11 +72,12 @@ TEST_F(InspectionConfigTest, membersComeInTheirOrderWithTheirDefaults)
         "dataFilename", "incrementType", "focalLawsSource",
         "customFocalLawsFilename", "customFocalLawsData", "customFocalLawsDataSecond", "startIndex",
         "jobCustomerName", "site", "operatorName", "operatorQualification", "procedureRef", "couplantName",
-        "probeCount", "scanCount", "deviceFeaturesSelections", "voltagePA", "voltageMono", "encoderTrigger",
+        "probeCount", "scanCount", "probePulseWidthPA", "probePulseWidthMono", "deviceFeaturesSelections", "voltagePA", "voltageMono", "encoderTrigger",
         "encodedAxisReference", "annotationZoneLevel", "annotationMinDepth", "annotationMaxDepth",
         "annotationAmplDetectionMode", "annotationMinAmpl", "annotationMaxAmpl", "annotationAmplAbsolute",
         "annotationdbAtt", "annotationDbInverted", "lockSetup", "shortMenu", "maxFrameRate", "encodedFrameCount",
-        "referenceSlotList", "gpioConfigPreset", "gpioOutput", "maxActiveElementsKindOneSix"};
+        "referenceSlotList", "gpioConfigPreset", "gpioOutput", "maxActiveElementsKindOneSix",
+        "featureSelectionText"};
     ParamLocker locker;
     QStringList children;
     for (Param *child : m_section->children())
@@ -107,6 +113,74 @@ TEST_F(InspectionConfigTest, countsFollowTheProbeAndScanLists)
     m_probes->append(QString());
     EXPECT_EQ(m_section->probeCount()->value(), probes + 1);
     EXPECT_EQ(m_section->scanCount()->value(), unsigned(m_scans->count()));
+}
+
+// Each pulse-width member follows the probes of its own kind only: probes
+// that arrive, change their pulse and leave.
+TEST_F(InspectionConfigTest, pulseWidthsFollowTheProbesOfTheirKind)
+{
+    ParamLocker locker;
+    ProbePulseWidthParam *phased = m_section->probePulseWidthPA();
+    ProbePulseWidthParam *mono = m_section->probePulseWidthMono();
+    EXPECT_TRUE(phased->isPhasedArray());
+    EXPECT_FALSE(mono->isPhasedArray());
+    const auto widthOf = [](Param *probe) {
+        return dynamic_cast<hmi::param::DoubleValueLeafBravo *>(probe->child(QStringLiteral("pulseWidth")));
+    };
+    const double phasedBefore = phased->value();
+
+    Param *conventional = m_probes->append(ProbeVariantGamma::typeName());
+    ASSERT_TRUE(conventional);
+    ASSERT_TRUE(widthOf(conventional)->setValue(0.2));
+    EXPECT_DOUBLE_EQ(mono->value(), 0.2);
+    EXPECT_DOUBLE_EQ(phased->value(), phasedBefore) << "a conventional probe leaves the phased-array width";
+
+    Param *second = m_probes->append(ProbeVariantGamma::typeName());
+    ASSERT_TRUE(second);
+    ASSERT_TRUE(widthOf(second)->setValue(0.35));
+    EXPECT_DOUBLE_EQ(mono->value(), 0.35) << "the longest pulse";
+    ASSERT_TRUE(widthOf(second)->setValue(0.1));
+    EXPECT_DOUBLE_EQ(mono->value(), 0.2);
+
+    Param *array = m_probes->append(ProbeVariantAlpha::typeName());
+    ASSERT_TRUE(array);
+    ASSERT_TRUE(widthOf(array)->setValue(phasedBefore + 0.5));
+    EXPECT_DOUBLE_EQ(phased->value(), phasedBefore + 0.5);
+    EXPECT_DOUBLE_EQ(mono->value(), 0.2);
+
+    m_probes->remove(second);
+    m_probes->remove(conventional);
+    EXPECT_DOUBLE_EQ(mono->value(), 0.0) << "no conventional probe is left";
+}
+
+TEST_F(InspectionConfigTest, featureSelectionTextShowsTheSelectionOfItsFeature)
+{
+    ParamLocker locker;
+    Param *options = new Param(m_config, QStringLiteral("options"));
+    for (const char *name : {"low", "high", "medium"})
+        new Param(options, QLatin1String(name));
+    Param *selections = m_section->deviceFeaturesSelections();
+    FeatureSelectionText *text = m_section->featureSelectionText();
+    EXPECT_TRUE(text->value().isEmpty());
+
+    const auto select = [&](const QString &feature, const char *option) {
+        auto *ref = new hmi::param::ParamRef(selections, feature, options, true, false);
+        EXPECT_TRUE(ref->setTargetName(QLatin1String(option)));
+        selections->notifyChanged();
+        return ref;
+    };
+    select(QStringLiteral("gain"), "low");
+    EXPECT_TRUE(text->value().isEmpty()) << "no feature name holds the key";
+    hmi::param::ParamRef *later = select(QStringLiteral("z") + FeatureSelectionText::featureKey(), "medium");
+    EXPECT_EQ(text->value(), QStringLiteral("medium"));
+    select(QStringLiteral("pulser") + FeatureSelectionText::featureKey(), "high");
+    EXPECT_EQ(text->value(), QStringLiteral("high")) << "the first name in order wins";
+    select(FeatureSelectionText::featureKey().toLower(), "low");
+    EXPECT_EQ(text->value(), QStringLiteral("high")) << "the key is matched with its case";
+    delete selections->child(QStringLiteral("pulser") + FeatureSelectionText::featureKey());
+    selections->notifyChanged();
+    EXPECT_EQ(text->value(), QStringLiteral("medium"));
+    EXPECT_EQ(later->parentParam(), selections);
 }
 
 TEST_F(InspectionConfigTest, writtenSectionReadsBackUnchanged)
