@@ -6,10 +6,12 @@
 // Each is one row: a class that adds its own type name and type path to
 // GroupNode; the classes derived from it choose the inputs and compute.
 // GroupNodeTypeS2 keeps the type path of the computed node, GroupNodeTypeU
-// holds two arrays for its derived class.
+// holds two arrays and GroupNodeTypeL two ray-path work records for its
+// derived class.
 
-#include "param/core/typepath.h"    // the type name and type path
-#include "param/values/groupnode.h" // base class
+#include "param/core/typepath.h"            // the type name and type path
+#include "param/values/groupnode.h"         // base class
+#include "param/values/raypathworkspace.h" // held by value
 
 #include <QVector>
 
@@ -54,6 +56,19 @@ protected:
     // Both empty when the node is made; filled by the derived class.
     QVector<qint32> m_items;
     QVector<qint32> m_secondItems;
+};
+
+// Two ray-path work records that its derived class fills.
+class GroupNodeTypeL : public GroupNode
+{
+    HMI_PARAM_TYPE(GroupNodeTypeL, GroupNode)
+
+public:
+    using GroupNode::GroupNode;
+
+protected:
+    RayPathWorkspace m_firstWorkspace;
+    RayPathWorkspace m_secondWorkspace;
 };
 
 } // namespace param

@@ -94,6 +94,7 @@ TEST(GroupNodeTypes, eachTypePathIsTheComputedNodePathWithItsOwnDistinctName)
         {&GroupNodeTypeT::typePath, &GroupNodeTypeT::typeName}, {&GroupNodeTypeU::typePath, &GroupNodeTypeU::typeName},
         {&GroupNodeTypeA::typePath, &GroupNodeTypeA::typeName}, {&GroupNodeTypeM::typePath, &GroupNodeTypeM::typeName},
         {&GroupNodeSigma::typePath, &GroupNodeSigma::typeName}, {&GroupNodeTau::typePath, &GroupNodeTau::typeName},
+        {&GroupNodeTypeL::typePath, &GroupNodeTypeL::typeName},
     };
     QSet<QString> names;
     for (const Row &row : rows) {
