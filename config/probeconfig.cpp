@@ -1,5 +1,6 @@
 #include "config/probeconfig.h"
 
+#include "config/probe/elementgeometrynode.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/registeredtypes.h" // WedgeParams
 
@@ -87,8 +88,10 @@ ProbeConfig::ProbeConfig(hmi::param::Param *parent, const QString &name, bool co
     new Width(this, QStringLiteral("width"), ApertureLeaf::Inputs{count2, size2, pitch2, offset2});
     new Length(this, QStringLiteral("length"), ApertureLeaf::Inputs{count1, size1, pitch1, offset1});
     new ElementLayout(this, QStringLiteral("elementLayout"));
+    m_elementGeometry = new ElementGeometryNode(this, QStringLiteral("elementGeometry"));
     new NearField(this, QStringLiteral("nearField"));
     m_wedges = new PartGeometryBoundList(this, QStringLiteral("wedges"));
+    m_elementGeometry->addInput(m_wedges);
     new HasIntegratedWedge(this, QStringLiteral("hasIntegratedWedge"));
     auto *referenceBlock = new EzDgsReferenceBlock(this, QStringLiteral("ezDGSReferenceBlock"));
     referenceBlock->watch(m_wedges);
@@ -104,7 +107,7 @@ bool ProbeConfig::validateDetails(QString *message)
 {
     hmi::param::ParamLocker locker;
     for (hmi::param::Param *member : children()) {
-        if (member == m_wedges)
+        if (member == m_wedges || member == m_elementGeometry)
             continue;
         if (!member->isValid(message))
             return false;

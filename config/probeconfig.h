@@ -6,6 +6,7 @@
 #include "param/core/param.h"
 #include "param/core/typepath.h"
 
+class ElementGeometryNode;
 class PartGeometryBoundList;
 class WedgeParams;
 
@@ -38,13 +39,14 @@ public:
     // probes are marked, so the list counts its phased-array probes.
     virtual bool isMarked() const { return isConventional(); }
 
-    // Valid when every member but the wedges is; the first invalid member's
-    // message stays in the message.
+    // Valid when every member but the wedges and the element geometry is;
+    // the first invalid member's message stays in the message.
     bool validateDetails(QString *message) override;
 
     // The first wedge; throws HException code 4 naming the probe when it has none.
     WedgeParams *wedge() const;
     PartGeometryBoundList *wedgeList() const { return m_wedges; }
+    ElementGeometryNode *elementGeometry() const { return m_elementGeometry; }
     PartGeometryBoundList *wedgeSlot() const { return m_wedges; }
     // The chain of the wedge's frame in the context; without a wedge the
     // failure is logged and the chain is the identity.
@@ -72,6 +74,7 @@ private:
     NbElementsDim2 *m_rows;
     NbElements *m_total;
     FirstElement *m_first;
+    ElementGeometryNode *m_elementGeometry;
     PartGeometryBoundList *m_wedges;
 };
 

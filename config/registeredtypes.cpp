@@ -1,5 +1,7 @@
 #include "config/registeredtypes.h"
 
+#include "config/probe/probevariantdelta.h"
+
 #include "config/quadgroups.h"
 #include "config/scantypes.h"
 
@@ -72,6 +74,7 @@ hmi::param::ParamFactory &configurationTypes()
         registerConfigurationType<ProbeVariantAlpha>(*made);
         registerConfigurationType<ProbeVariantBeta>(*made);
         registerConfigurationType<ProbeVariantGamma>(*made);
+        registerConfigurationType<ProbeVariantDelta>(*made);
         made->registerCreator(QLatin1String(kProbeVariantGammaKey), &hmi::param::createParam<ProbeVariantGamma>);
         registerConfigurationType<WedgeParams>(*made);
         registerConfigurationType<WedgeVariantAlpha>(*made);

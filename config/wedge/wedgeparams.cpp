@@ -1,5 +1,6 @@
 #include "config/wedge/wedgeparams.h"
 
+#include "config/probe/elementgeometrynode.h"
 #include "config/registeredtypes.h"
 #include "config/wedge/snellangles.h"
 #include "config/wedge/wedgesurroundings.h"
@@ -46,7 +47,10 @@ WedgeParams::CutAngle::~CutAngle() = default;
 WedgeParams::WedgeRefractedAngle::~WedgeRefractedAngle() = default;
 WedgeParams::WedgeLengthValue::~WedgeLengthValue() = default;
 WedgeParams::XOffset::~XOffset() = default;
+WedgeParams::PlacementNode::~PlacementNode() = default;
+WedgeParams::WedgeFrame::~WedgeFrame() = default;
 WedgeParams::ExitPoint::~ExitPoint() = default;
+WedgeParams::ProbeOrigin::~ProbeOrigin() = default;
 WedgeParams::WedgeDiameter::~WedgeDiameter() = default;
 WedgeParams::ProbeFrame::~ProbeFrame() = default;
 WedgeParams::WedgeManufacturer::~WedgeManufacturer() = default;
@@ -306,7 +310,10 @@ double WedgeParams::CutAngle::maximum() const
 
 QString WedgeParams::WedgeRefractedAngle::displayName() const
 {
-    return QCoreApplication::translate(kWedgeContext, "Refracted angle");
+    // Only an angled wedge refracts the beam it was cut for.
+    if (static_cast<int>(owningWedge(this)->type()->value()) == 1)
+        return QCoreApplication::translate(kWedgeContext, "Refracted angle");
+    return QCoreApplication::translate(kWedgeContext, "Beam angle");
 }
 
 bool WedgeParams::WedgeRefractedAngle::setValue(const double &angle)
@@ -486,10 +493,75 @@ void WedgeParams::wedgeContactGeometry(double offset)
 
 // --- exit point and probe frame ---------------------------------------------------
 
-bool WedgeParams::ExitPoint::compute()
+bool WedgeParams::PlacementNode::compute()
 {
     WedgeParams *wedge = owningWedge(this);
-    m_point = Point3D(wedge->xOffset()->value(), 0.0, 0.0);
+    Placement placed;
+    placed.xOffset = wedge->xOffset()->value();
+    placed.width = wedge->width()->value();
+    placed.length = wedge->length()->value();
+    placed.type = static_cast<int>(wedge->type()->value());
+    placed.cutAngle = wedge->cutAngle()->value();
+    placed.roofAngle = wedge->roofAngle()->value();
+    placed.probeBackDistance = wedge->probeBackDistance()->value();
+    placed.probeSideDistance = wedge->probeSideDistance()->value();
+    placed.probeInset = wedge->probeInset()->value();
+    try {
+        hmi::param::Param *probe = wedgesurroundings::probe(wedge);
+        placed.probeLength = wedgesurroundings::doubleValue(probe, QStringLiteral("length"));
+        placed.probeWidth = wedgesurroundings::doubleValue(probe, QStringLiteral("width"));
+    } catch (const HException &) {
+        // A wedge outside a probe carries a probe without extent.
+    }
+    placed.radius = wedge->faceRadius()->value();
+    placed.contactSurface = static_cast<int>(wedge->contactSurface()->value());
+    placed.arcDepth = wedge->arcDepth()->value();
+    m_placement = placed;
+    return true;
+}
+
+const WedgeParams::Placement &WedgeParams::PlacementNode::placement()
+{
+    hmi::param::ParamLocker locker;
+    updateIfNeeded();
+    return m_placement;
+}
+
+WedgeParams::WedgeFrame::WedgeFrame(hmi::param::Param *parent, const QString &name, PlacementNode *placement)
+    : CoordinateFrame(parent, name)
+    , m_placement(placement)
+{
+    addInput(placement);
+}
+
+bool WedgeParams::WedgeFrame::compute()
+{
+    m_matrix.setToIdentity();
+    if (!m_placement)
+        return true;
+    const Placement &placed = m_placement->placement();
+    m_matrix.translate(float(-placed.xOffset), float(-halving * placed.width), 0.0f);
+    return true;
+}
+
+WedgeParams::ExitPoint::ExitPoint(hmi::param::Param *parent, const QString &name, PlacementNode *placement)
+    : ComputedParam(parent, name)
+    , m_placement(placement)
+{
+    addInput(placement);
+}
+
+QString WedgeParams::ExitPoint::displayName() const
+{
+    WedgeParams *wedge = owningWedge(this);
+    return QCoreApplication::translate(kWedgeContext, "Exit point of a wedge of type %1 at %2")
+        .arg(static_cast<int>(wedge->type()->value()))
+        .arg(hmi::param::Param::valueTextWithUnit(*wedge->xOffset()));
+}
+
+bool WedgeParams::ExitPoint::compute()
+{
+    m_point = m_placement ? Point3D(m_placement->placement().xOffset, 0.0, 0.0) : zeroPoint3D;
     return true;
 }
 
@@ -524,6 +596,36 @@ bool WedgeParams::ProbeFrame::compute()
                        float(wedge->probeSideDistance()->value() + halving * extentSecond),
                        float(-wedge->probeInset()->value()));
     return true;
+}
+
+hmi::param::CoordinateFrame *WedgeParams::ProbeFrame::parentFrame(void *) const
+{
+    return owningWedge(this)->wedgeFrame();
+}
+
+WedgeParams::ProbeOrigin::ProbeOrigin(hmi::param::Param *parent, const QString &name, ProbeFrame *frame)
+    : ComputedParam(parent, name)
+    , m_frame(frame)
+{
+    addInput(frame);
+}
+
+bool WedgeParams::ProbeOrigin::compute()
+{
+    m_point = hmi::param::CoordinateFrame::mapPointDouble(m_frame, zeroPoint3D);
+    return true;
+}
+
+Point3D WedgeParams::ProbeOrigin::point()
+{
+    hmi::param::ParamLocker locker;
+    updateIfNeeded();
+    return m_point;
+}
+
+hmi::param::FrameChain WedgeParams::frameChain() const
+{
+    return hmi::param::FrameChain(m_wedgeFrame, Param::frameChain().context);
 }
 
 // --- the structure ----------------------------------------------------------------
@@ -585,8 +687,11 @@ WedgeParams::WedgeParams(hmi::param::Param *parent, const QString &name, int fla
     m_offsetAlongFace =
         new WedgeLengthValue(this, QStringLiteral("xOffsetAlongFace"), WedgeLengthValue::OffsetAlongFace);
     m_inset = new ProbeInset(this, QStringLiteral("probeInset"));
-    m_exitPoint = new ExitPoint(this, QStringLiteral("exitPt"));
+    m_placement = new PlacementNode(this, QStringLiteral("wedgePlacing"));
+    m_wedgeFrame = new WedgeFrame(this, QStringLiteral("wFrame"), m_placement);
+    m_exitPoint = new ExitPoint(this, QStringLiteral("exitPt"), m_placement);
     m_probeFrame = new ProbeFrame(this, QStringLiteral("probeFrameInTheWedge"));
+    m_probeOrigin = new ProbeOrigin(this, QStringLiteral("probeOrigin"), m_probeFrame);
 
     // The members of the group's own rule.
     for (hmi::param::Param *member : {static_cast<hmi::param::Param *>(m_contactSurface), static_cast<hmi::param::Param *>(m_length),
@@ -604,7 +709,13 @@ WedgeParams::WedgeParams(hmi::param::Param *parent, const QString &name, int fla
     for (hmi::param::Param *input : {static_cast<hmi::param::Param *>(m_xOffset), static_cast<hmi::param::Param *>(m_radius),
                                      static_cast<hmi::param::Param *>(m_contactSurface)})
         m_offsetAlongFace->addDependency(input);
-    m_exitPoint->addInput(m_xOffset);
+    for (hmi::param::Param *input :
+         {static_cast<hmi::param::Param *>(m_xOffset), static_cast<hmi::param::Param *>(m_width),
+          static_cast<hmi::param::Param *>(m_length), static_cast<hmi::param::Param *>(m_type),
+          static_cast<hmi::param::Param *>(m_cutAngle), static_cast<hmi::param::Param *>(m_roofAngle),
+          static_cast<hmi::param::Param *>(m_backDistance), static_cast<hmi::param::Param *>(m_sideDistance),
+          static_cast<hmi::param::Param *>(m_inset)})
+        m_placement->addInput(input);
     for (hmi::param::Param *input :
          {static_cast<hmi::param::Param *>(m_backDistance), static_cast<hmi::param::Param *>(m_sideDistance),
           static_cast<hmi::param::Param *>(m_inset), static_cast<hmi::param::Param *>(m_backHeight),
@@ -629,8 +740,10 @@ WedgeParams::WedgeParams(hmi::param::Param *parent, const QString &name, int fla
                 m_backDistance->addDependency(input);
         }
         for (const char *key : {"length", "width"}) {
-            if (hmi::param::Param *input = probe->findChild(QLatin1String(key)))
+            if (hmi::param::Param *input = probe->findChild(QLatin1String(key))) {
+                m_placement->addInput(input);
                 m_probeFrame->addInput(input);
+            }
         }
         if (hmi::param::Param *readOnly = probe->findChild(QStringLiteral("readOnly"))) {
             for (hmi::param::Param *frozen : {static_cast<hmi::param::Param *>(m_type), child(QStringLiteral("manufacturer")),
@@ -643,6 +756,23 @@ WedgeParams::WedgeParams(hmi::param::Param *parent, const QString &name, int fla
         m_refractedAngle->watch(m_velocity);
         m_refractedAngle->setValue(initialRefractedAngle);
     }
+    // The probe places its elements on the wedge.
+    if (auto *owner = dynamic_cast<ProbeConfig *>(inProbe ? wedgesurroundings::probe(this) : nullptr)) {
+        for (hmi::param::Param *input :
+             {static_cast<hmi::param::Param *>(m_type), static_cast<hmi::param::Param *>(m_radius),
+              static_cast<hmi::param::Param *>(m_contactSurface), static_cast<hmi::param::Param *>(m_height),
+              static_cast<hmi::param::Param *>(m_width), static_cast<hmi::param::Param *>(m_length),
+              static_cast<hmi::param::Param *>(m_sideDistance), static_cast<hmi::param::Param *>(m_backDistance),
+              static_cast<hmi::param::Param *>(m_velocity), static_cast<hmi::param::Param *>(m_inset),
+              static_cast<hmi::param::Param *>(m_placement), static_cast<hmi::param::Param *>(m_backHeight),
+              static_cast<hmi::param::Param *>(m_cutAngle), static_cast<hmi::param::Param *>(m_roofAngle)})
+            owner->elementGeometry()->addInput(input);
+    }
+    // The face's shape comes last among the placement's inputs, after the
+    // probe's extents.
+    for (hmi::param::Param *input : {static_cast<hmi::param::Param *>(m_radius), static_cast<hmi::param::Param *>(m_contactSurface),
+                                     static_cast<hmi::param::Param *>(m_arcDepth)})
+        m_placement->addInput(input);
 }
 
 WedgeParams::~WedgeParams() = default;

@@ -9,6 +9,8 @@
 #include "param/values/enumleaffamilies.h"
 #include "param/values/grandparentwatcher.h"
 
+#include <QPointer>
+
 // The wedge of a probe: an element of the probe's wedge list. It keeps the
 // cut angle and the refracted angle consistent by Snell's law, computes the
 // critical angles and the shape of its contact face, and fills the geometry
@@ -267,28 +269,92 @@ public:
         bool m_updating = false;
     };
 
-    // The exit point on the contact face, in the wedge's coordinates.
-    class ExitPoint : public hmi::param::ComputedParam
+    // What places the wedge and the probe on it, read once per change of
+    // one of its inputs: the frames and the exit point are made from it.
+    struct Placement
+    {
+        double xOffset = 0.0;
+        double width = 0.0;
+        double length = 0.0;
+        int type = 0;
+        double cutAngle = 0.0;
+        double roofAngle = 0.0;
+        double probeBackDistance = 0.0;
+        double probeSideDistance = 0.0;
+        double probeInset = 0.0;
+        double probeLength = 0.0;
+        double probeWidth = 0.0;
+        double radius = 0.0;
+        int contactSurface = 0;
+        double arcDepth = 0.0;
+    };
+
+    class PlacementNode : public hmi::param::ComputedParam
     {
     public:
         using ComputedParam::ComputedParam;
+        ~PlacementNode() override;
+        bool compute() override;
+        // Brought up to date first.
+        const Placement &placement();
+
+    private:
+        Placement m_placement;
+    };
+
+    // The wedge's own frame: its coordinates moved so that the exit point
+    // is the origin, centred across the width.
+    class WedgeFrame : public hmi::param::CoordinateFrame
+    {
+    public:
+        WedgeFrame(hmi::param::Param *parent, const QString &name, PlacementNode *placement);
+        ~WedgeFrame() override;
+        bool compute() override;
+
+    private:
+        QPointer<PlacementNode> m_placement;
+    };
+
+    // The exit point on the contact face, in the wedge's coordinates. Its
+    // label names the wedge's type and offset.
+    class ExitPoint : public hmi::param::ComputedParam
+    {
+    public:
+        ExitPoint(hmi::param::Param *parent, const QString &name, PlacementNode *placement);
         ~ExitPoint() override;
+        QString displayName() const override;
         bool compute() override;
         Point3D point();
 
     private:
+        QPointer<PlacementNode> m_placement;
         Point3D m_point = zeroPoint3D;
     };
 
     // The probe's frame in the wedge: up to the back height, tilted by the
     // cut angle and rolled by the roof angle, then moved to the probe's
-    // centre.
+    // centre. Its points go on through the wedge's own frame.
     class ProbeFrame : public hmi::param::CoordinateFrame
     {
     public:
         using CoordinateFrame::CoordinateFrame;
         ~ProbeFrame() override;
         bool compute() override;
+        hmi::param::CoordinateFrame *parentFrame(void *context) const override;
+    };
+
+    // Where the probe's origin lies in the wedge's coordinates.
+    class ProbeOrigin : public hmi::param::ComputedParam
+    {
+    public:
+        ProbeOrigin(hmi::param::Param *parent, const QString &name, ProbeFrame *frame);
+        ~ProbeOrigin() override;
+        bool compute() override;
+        Point3D point();
+
+    private:
+        QPointer<ProbeFrame> m_frame;
+        Point3D m_point = zeroPoint3D;
     };
 
     // flag: the wedge variants pass theirs through; 1 starts the wave mode
@@ -330,6 +396,10 @@ public:
     // Older documents are upgraded step by step on a copy.
     void readXml(const QDomElement &element) override;
 
+    // The chain that starts at the wedge's own frame, in the context of the
+    // chain the wedge sits in; its members map their points through it.
+    hmi::param::FrameChain frameChain() const override;
+
     WedgeType *type() const { return m_type; }
     CustomizeWedge *customizeWedge() const { return m_customize; }
     WedgeVelocity *lwVelocity() const { return m_velocity; }
@@ -353,8 +423,11 @@ public:
     XOffset *xOffset() const { return m_xOffset; }
     WedgeLengthValue *xOffsetAlongFace() const { return m_offsetAlongFace; }
     ProbeInset *probeInset() const { return m_inset; }
+    PlacementNode *placement() const { return m_placement; }
+    WedgeFrame *wedgeFrame() const { return m_wedgeFrame; }
     ExitPoint *exitPoint() const { return m_exitPoint; }
     ProbeFrame *probeFrame() const { return m_probeFrame; }
+    ProbeOrigin *probeOrigin() const { return m_probeOrigin; }
 
     // The member keys the older documents refer to.
     static const QString &faceRadiusKey();
@@ -389,6 +462,9 @@ private:
     XOffset *m_xOffset;
     WedgeLengthValue *m_offsetAlongFace;
     ProbeInset *m_inset;
+    PlacementNode *m_placement;
+    WedgeFrame *m_wedgeFrame;
     ExitPoint *m_exitPoint;
     ProbeFrame *m_probeFrame;
+    ProbeOrigin *m_probeOrigin;
 };

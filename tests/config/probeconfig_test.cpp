@@ -3,7 +3,9 @@
 // counts and apertures, the read-only and kind rules, the wedge and the
 // probe's validation, and the XML round trip of a probe list.
 
+#include "config/probe/elementgeometrynode.h"
 #include "config/probe/partgeometryboundlist.h"
+#include "config/probe/probevariantdelta.h"
 #include "config/probelist.h"
 #include "config/registeredtypes.h"
 #include "config/wedge/wedgeparams.h"
@@ -143,6 +145,7 @@ TEST_F(ProbeConfigTest, membersAnswerTheirRowsInTheOrderOfConstruction)
     for (const EntryRow &row : rows)
         expected << QLatin1String(row.key);
     expected.insert(expected.indexOf(QStringLiteral("hasIntegratedWedge")), QStringLiteral("wedges"));
+    expected.insert(expected.indexOf(QStringLiteral("nearField")), QStringLiteral("elementGeometry"));
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(probe->version(), 9u);
 }
@@ -162,6 +165,7 @@ TEST_F(ProbeConfigTest, variantsStartWithTheirElementCounts)
         {ProbeVariantAlpha::typeName(), 32, 1, false, 1},
         {ProbeVariantBeta::typeName(), 32, 2, false, 2},
         {ProbeVariantGamma::typeName(), 1, 1, true, 3},
+        {ProbeVariantDelta::typeName(), 1, 1, true, 4},
     };
     for (const Case &c : cases) {
         ProbeConfig *probe = add(c.type);
@@ -175,6 +179,7 @@ TEST_F(ProbeConfigTest, variantsStartWithTheirElementCounts)
         EXPECT_EQ(valueOf(probe, "elementSizeDim1").toDouble(),
                   c.conventional ? kConventionalElementSize : kElementSize);
         EXPECT_EQ(isKindTwoVirtual(*probe), c.kind == 2);
+        EXPECT_EQ(int(valueOf(probe, "mode").value<ThreeWayChoiceO>()), c.kind == 4 ? 1 : 0) << c.type.toStdString();
         QString message = QStringLiteral("");
         ParamLocker locker;
         EXPECT_TRUE(probe->isValid(&message)) << c.type.toStdString() << ": " << message.toStdString();
@@ -345,6 +350,60 @@ TEST_F(ProbeConfigTest, frameChainStartsAtTheWedgeOrIsTheIdentity)
     const hmi::param::FrameChain chain = probe->wedgeFrameChain(&context);
     EXPECT_EQ(chain.first, probe->wedge()->probeFrame());
     EXPECT_EQ(chain.context, &context);
+}
+
+// The elements lie on the array centred on the probe, in rows, numbered
+// along the first dimension first; on a wedge they follow the probe's
+// frame in it.
+TEST_F(ProbeConfigTest, elementGeometryPlacesEveryElementOnTheArrayAndOnTheWedge)
+{
+    ProbeConfig *probe = add(ProbeVariantBeta::typeName());
+    ASSERT_TRUE(probe);
+    ParamLocker locker;
+    ElementGeometryNode *geometry = probe->elementGeometry();
+    const double size1 = valueOf(probe, "elementSizeDim1").toDouble();
+    const double size2 = valueOf(probe, "elementSizeDim2").toDouble();
+    const double pitch1 = valueOf(probe, "elementPitchDim1").toDouble();
+    const double pitch2 = valueOf(probe, "elementPitchDim2").toDouble();
+    const double offset1 = valueOf(probe, "elementOffsetDim1").toDouble();
+    const double length = valueOf(probe, "length").toDouble();
+
+    const hmi::param::RayPathWorkspace &elements = geometry->probeElements();
+    ASSERT_EQ(elements.elementCount(), 64);
+    ASSERT_EQ(elements.centres.size(), 3 * 64);
+    const hmi::param::RayPathElementEntry &first = elements.entries.first();
+    EXPECT_DOUBLE_EQ(first.first.x(), -0.5 * length + offset1);
+    EXPECT_DOUBLE_EQ(first.second.x() - first.first.x(), size1);
+    EXPECT_DOUBLE_EQ(first.second.y() - first.first.y(), size2);
+    EXPECT_DOUBLE_EQ(elements.entries[1].first.x() - first.first.x(), pitch1);
+    EXPECT_DOUBLE_EQ(elements.entries[32].first.y() - first.first.y(), pitch2) << "the second row";
+    EXPECT_EQ(elements.entries[33].elementId, 33);
+    // Centred: the first and the last element mirror each other.
+    EXPECT_NEAR(elements.centres[0], -elements.centres[3 * 63], 1e-12);
+    EXPECT_NEAR(elements.centres[1], -elements.centres[3 * 63 + 1], 1e-12);
+    EXPECT_TRUE(geometry->wedgeElements().entries.isEmpty()) << "no wedge yet";
+
+    member(probe, "nbElementsDim1")->setValueFromVariant(16u);
+    EXPECT_EQ(geometry->probeElements().elementCount(), 32);
+
+    probe->wedgeList()->append(WedgeParams::typeName());
+    WedgeParams *wedge = probe->wedge();
+    const hmi::param::RayPathWorkspace &placed = geometry->wedgeElements();
+    ASSERT_EQ(placed.elementCount(), 32);
+    wedge->probeFrame()->updateIfNeeded();
+    const QVector3D expected = wedge->probeFrame()->matrix().map(
+        QVector3D(float(geometry->probeElements().centres[0]), float(geometry->probeElements().centres[1]), 0.0f));
+    EXPECT_NEAR(placed.centres[0], expected.x(), 1e-5);
+    EXPECT_NEAR(placed.centres[2], expected.z(), 1e-5);
+
+    geometry->updateIfNeeded();
+    ASSERT_FALSE(geometry->isDirty());
+    wedge->lwVelocity()->setValue(wedge->lwVelocity()->value() + 0.1);
+    EXPECT_TRUE(geometry->isDirty()) << "the wedge's members are inputs of the geometry";
+
+    const double before = geometry->wedgeElements().centres[2];
+    wedge->backHeight()->setValue(wedge->backHeight()->value() + 3.0);
+    EXPECT_NEAR(geometry->wedgeElements().centres[2], before + 3.0, 1e-4) << "the wedge lifts the probe";
 }
 
 TEST_F(ProbeConfigTest, invalidMemberMakesTheProbeInvalidWithItsMessage)

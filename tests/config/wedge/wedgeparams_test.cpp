@@ -231,6 +231,60 @@ TEST_F(WedgeParamsTest, theProbeSitsBehindItsCentreDistanceAndItsFrameIsATransla
     EXPECT_NEAR(origin.z(), 4.0 - 10.0 * std::sin(tilt), 1e-5);
 }
 
+// The wedge's own frame puts the exit point at the origin, centred across
+// the width; the probe's frame hangs below it, so a point of the probe maps
+// through both.
+TEST_F(WedgeParamsTest, theProbesPointsMapThroughTheWedgesFrameToTheExitPoint)
+{
+    ParamLocker locker;
+    wedge->customizeWedge()->setValue(true);
+    wedge->width()->setValue(14.0);
+    wedge->xOffset()->setValue(12.0);
+    WedgeParams::WedgeFrame *frame = wedge->wedgeFrame();
+    frame->updateIfNeeded();
+    QMatrix4x4 expected;
+    expected.translate(-12.0f, -7.0f, 0.0f);
+    EXPECT_TRUE(qFuzzyCompare(frame->matrix(), expected));
+    EXPECT_EQ(wedge->placement()->placement().xOffset, 12.0);
+    EXPECT_EQ(wedge->exitPoint()->point(), Point3D(12.0, 0.0, 0.0));
+
+    wedge->xOffset()->setValue(8.0);
+    frame->updateIfNeeded();
+    EXPECT_NEAR(frame->matrix().map(QVector3D(8.0f, 7.0f, 0.0f)).length(), 0.0, 1e-6) << "the exit point is the origin";
+    EXPECT_EQ(wedge->exitPoint()->point(), Point3D(8.0, 0.0, 0.0));
+
+    int context = 0;
+    const hmi::param::FrameChain chain = probe->wedgeFrameChain(&context);
+    const Point3D origin = wedge->probeOrigin()->point();
+    const Point3D mapped = hmi::param::CoordinateFrame::mapPoint(chain, zeroPoint3D);
+    EXPECT_NEAR(mapped.x(), origin.x() - 8.0, 1e-4);
+    EXPECT_NEAR(mapped.y(), origin.y() - 7.0, 1e-4);
+    EXPECT_NEAR(mapped.z(), origin.z(), 1e-4);
+    wedge->probeFrame()->updateIfNeeded();
+    const QVector3D direct = wedge->probeFrame()->matrix().map(QVector3D());
+    EXPECT_NEAR(origin.x(), direct.x(), 1e-5);
+    EXPECT_NEAR(origin.z(), direct.z(), 1e-5);
+
+    // The wedge's members map their points through the chain of its frame.
+    EXPECT_EQ(wedge->frameChain().first, frame);
+    EXPECT_EQ(wedge->exitPoint()->frameChain().first, frame);
+}
+
+TEST_F(WedgeParamsTest, labelsNameTheWedgeTypeAndItsOffset)
+{
+    ParamLocker locker;
+    wedge->customizeWedge()->setValue(true);
+    wedge->xOffset()->setValue(12.5);
+    const QString exitLabel = wedge->exitPoint()->displayName();
+    EXPECT_TRUE(exitLabel.contains(QLatin1String("type 1"))) << qPrintable(exitLabel);
+    EXPECT_TRUE(exitLabel.contains(Param::valueTextWithUnit(*wedge->xOffset()))) << qPrintable(exitLabel);
+    EXPECT_EQ(wedge->refractedAngle()->displayName(), QStringLiteral("Refracted angle"));
+
+    std::unique_ptr<WedgeParams> second(new WedgeVariantAlpha(wedges, QStringLiteral("wedge1")));
+    EXPECT_EQ(second->refractedAngle()->displayName(), QStringLiteral("Beam angle"));
+    EXPECT_TRUE(second->exitPoint()->displayName().contains(QLatin1String("type 2")));
+}
+
 TEST_F(WedgeParamsTest, theGeometryRecordTakesTheMembersOrRefusesAnInvalidOne)
 {
     ParamLocker locker;
