@@ -236,7 +236,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     scanMemberDependOn(flagSettingC, {choiceSettingC});
     auto *valueSettingC = add<ScanStoredDouble>("valueSettingC");
     scanMemberDependOn(valueSettingC, {flagSettingC});
-    add<FlagLeaf>("flagSettingD", true);
+    m_followsPart = add<FlagLeaf>("flagSettingD", true);
     add<ScanCommandNode>("commandNodeA", 11, this);
     auto *loadEsbtFile = add<ScanCommandNode>("loadESBTFile", 122, this);
     scanMemberDependOn(loadEsbtFile, {m_scanKind});

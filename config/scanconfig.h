@@ -52,6 +52,9 @@ public:
 
     // Whether the structure takes its probes' extra paths (a derived one may).
     virtual bool hasExtraProbePaths() const { return false; }
+    // Whether the structure focuses in the fourth way; only an extended
+    // structure can.
+    virtual bool isFocalisationFour() const { return false; }
 
     // Fills the record the computations take from the scan's members; false,
     // with part of it written, while a member it reads or a probe reference
@@ -103,6 +106,8 @@ public:
     ScanUserTypeParam *userType() const { return m_userType; }
     hmi::param::BoolValueLeaf *separateRxProbe() const { return m_separateRxProbe; }
     hmi::param::BoolValueLeaf *kindVariantFlag() const { return m_kindVariantFlag; }
+    // Whether the scan's part-dependent settings follow the part geometry.
+    hmi::param::BoolValueLeaf *followsPart() const { return m_followsPart; }
     FirstProbeRef *probeNameTx() const { return m_probeNameTx; }
     SecondProbeRef *probeNameRx() const { return m_probeNameRx; }
     FileBoundBoolLeaf *sequenceImportedFlag() const { return m_sequenceImportedFlag; }
@@ -135,6 +140,7 @@ private:
     ScanUserTypeParam *m_userType = nullptr;
     hmi::param::BoolValueLeaf *m_separateRxProbe = nullptr;
     hmi::param::BoolValueLeaf *m_kindVariantFlag = nullptr;
+    hmi::param::BoolValueLeaf *m_followsPart = nullptr;
     FirstProbeRef *m_probeNameTx = nullptr;
     SecondProbeRef *m_probeNameRx = nullptr;
     FileBoundBoolLeaf *m_sequenceImportedFlag = nullptr;
