@@ -4,6 +4,7 @@
 #include "config/views/dataviewoptionmembers.h"
 #include "config/views/dataviewoptions.h"
 #include "config/views/layerlinks.h"
+#include "config/views/layermembernode.h"
 
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
@@ -21,6 +22,9 @@ using hmi::param::ParamLocker;
 namespace {
 
 const char kReferenceCursorContext[] = "DataViewParams::ReferenceCursor";
+// The labels of the members: the axis positions, and what the view reads.
+const char kAxisLabelContext[] = "DataViewParams::axes";
+const char kReadingLabelContext[] = "DataViewParams::readings";
 
 // The cursor list of the view collection that holds the view list: its first
 // member. HException code 3 when the structure is not in a collection.
@@ -51,6 +55,25 @@ DataViewParams::CursorReference::~CursorReference() = default;
 DataViewParams::MasterCursor::~MasterCursor() = default;
 DataViewParams::ReferenceCursor::~ReferenceCursor() = default;
 
+QString DataViewParams::MasterCursor::displayName() const
+{
+    return QCoreApplication::translate(kReadingLabelContext, "Master cursor");
+}
+
+QString DataViewParams::ReferenceCursor::displayName() const
+{
+    return QCoreApplication::translate(kReadingLabelContext, "Reference cursor");
+}
+
+#define QUILLON_DATA_VIEW_AXIS_VALUE_LABEL(Name, context, label)                                   \
+    DataViewParams::Name::~Name() = default;                                                       \
+    QString DataViewParams::Name::displayName() const { return QCoreApplication::translate(context, label); }
+QUILLON_DATA_VIEW_AXIS_VALUE_LABEL(UltrasoundAxisValue, kAxisLabelContext, "Ultrasound position")
+QUILLON_DATA_VIEW_AXIS_VALUE_LABEL(ScanAxisPosition, kAxisLabelContext, "Scan position")
+QUILLON_DATA_VIEW_AXIS_VALUE_LABEL(IndexAxisReference, kAxisLabelContext, "Index reference")
+QUILLON_DATA_VIEW_AXIS_VALUE_LABEL(AmplitudeValue, kReadingLabelContext, "Amplitude")
+#undef QUILLON_DATA_VIEW_AXIS_VALUE_LABEL
+
 QString DataViewParams::ReferenceCursor::noCursorName()
 {
     return QCoreApplication::translate(kReferenceCursorContext, "No cursor");
@@ -77,12 +100,13 @@ DataViewParams::DataViewParams(Param *parent, const QString &name)
     m_viewType = new Parameter::EntryA029(this, QStringLiteral("viewType"));
     m_masterCursor = new MasterCursor(this, QStringLiteral("masterCursor"));
     m_referenceCursor = new ReferenceCursor(this, QStringLiteral("referenceCursor"));
-    new Parameter::EntryA031(this, QStringLiteral("ultrasoundAxisValue"), 0.0, true);
-    new Parameter::EntryA033(this, QStringLiteral("scanAxisPosition"));
-    new Parameter::EntryA034(this, QStringLiteral("indexAxisReference"), 0.0, true);
-    new Parameter::EntryA035(this, QStringLiteral("amplitudeValue"), 0.0, true);
+    new UltrasoundAxisValue(this, QStringLiteral("ultrasoundAxisValue"), 0.0, true);
+    new ScanAxisPosition(this, QStringLiteral("scanAxisPosition"));
+    new IndexAxisReference(this, QStringLiteral("indexAxisReference"), 0.0, true);
+    new AmplitudeValue(this, QStringLiteral("amplitudeValue"), 0.0, true);
     new Parameter::EntryA036(this, QStringLiteral("frameAxisCoordinates"));
     m_options = new DataViewOptions(this, QStringLiteral("options"));
+    m_dataPosition = new LayerMemberNode(this, QStringLiteral("dataPosition"));
     invalidateKind();
 }
 

@@ -9,11 +9,13 @@
 #include <QPointer>
 
 class DataViewOptions;
+class LayerMemberNode;
 
 // The structure of one 2D data view: the base's members, the view type, the
 // master and reference cursors (layers of the file's cursor list), five axis
-// values and the display options. Beside its members it keeps, unsaved, the
-// widget that owns it, the scan it shows and the frame count of its file.
+// values, the display options and the probe position shown. Beside its
+// members it keeps, unsaved, the widget that owns it, the scan it shows and
+// the frame count of its file.
 class DataViewParams : public ViewParams
 {
     HMI_PARAM_TYPE(DataViewParams, ViewParams)
@@ -42,6 +44,7 @@ public:
     public:
         using CursorReference::CursorReference;
         ~MasterCursor() override;
+        QString displayName() const override;
     };
 
     // The reference cursor: offers "no cursor" before the cursors of the list.
@@ -52,11 +55,29 @@ public:
     public:
         using CursorReference::CursorReference;
         ~ReferenceCursor() override;
+        QString displayName() const override;
 
         hmi::param::NamedValueList allowedValues(bool filter) const override;
         // The name of the first choice, which leaves the reference unset.
         static QString noCursorName();
     };
+
+    // The axis values of the view, each with a label of its own.
+#define QUILLON_DATA_VIEW_AXIS_VALUE(Name, Row)                                                    \
+    class Name : public Parameter::Row                                                             \
+    {                                                                                              \
+        HMI_PARAM_TYPE(Name, Parameter::Row)                                                       \
+                                                                                                   \
+    public:                                                                                        \
+        using Row::Row;                                                                            \
+        ~Name() override;                                                                          \
+        QString displayName() const override;                                                      \
+    };
+    QUILLON_DATA_VIEW_AXIS_VALUE(UltrasoundAxisValue, EntryA031)
+    QUILLON_DATA_VIEW_AXIS_VALUE(ScanAxisPosition, EntryA033)
+    QUILLON_DATA_VIEW_AXIS_VALUE(IndexAxisReference, EntryA034)
+    QUILLON_DATA_VIEW_AXIS_VALUE(AmplitudeValue, EntryA035)
+#undef QUILLON_DATA_VIEW_AXIS_VALUE
 
     // The view types whose data are bound to a gate of the view's scan.
     static bool isGateBoundViewType(int viewType);
@@ -77,6 +98,8 @@ public:
     MasterCursor *masterCursor() const { return m_masterCursor; }
     ReferenceCursor *referenceCursor() const { return m_referenceCursor; }
     DataViewOptions *options() const { return m_options; }
+    // The probe position that the view shows.
+    LayerMemberNode *dataPosition() const { return m_dataPosition; }
 
     // The view-kind predicates, each reading the view type under the lock.
     bool isGateBoundViewKind() const;
@@ -105,6 +128,7 @@ private:
     MasterCursor *m_masterCursor;
     ReferenceCursor *m_referenceCursor;
     DataViewOptions *m_options;
+    LayerMemberNode *m_dataPosition;
     QPointer<QObject> m_widget;
     QPointer<KindTaggedNode> m_scan;
     unsigned m_frameCount = 0;

@@ -2,6 +2,7 @@
 // its kind; the 2D data view's members in order with their defaults, its
 // cursor references into the collection's cursor list, and its XML form.
 
+#include "config/views/layermembernode.h"
 #include "config/views/referenceleaf.h"
 #include "config/views/viewparams.h"
 
@@ -86,7 +87,8 @@ TEST_F(ViewStructuresTest, aDataViewStructureBuildsItsMembersInOrder)
                                 "indexAxisReference",
                                 "amplitudeValue",
                                 "frameAxisCoordinates",
-                                "options"};
+                                "options",
+                                "dataPosition"};
     ASSERT_EQ(view->childCount(), int(std::size(keys)));
     for (int i = 0; i < view->childCount(); ++i)
         EXPECT_EQ(view->childAt(i)->objectName(), QLatin1String(keys[i])) << "position " << i + 1;
@@ -95,8 +97,26 @@ TEST_F(ViewStructuresTest, aDataViewStructureBuildsItsMembersInOrder)
     EXPECT_EQ(view->findChild(QStringLiteral("index"))->property("text").toString(), QStringLiteral("0"));
     EXPECT_EQ(view->widget(), nullptr);
     EXPECT_EQ(view->scan(), nullptr);
+    EXPECT_EQ(view->dataPosition()->rawScanPosition()->value(), 0.0);
     for (const char *axis : {"ultrasoundAxisValue", "scanAxisPosition", "amplitudeValue"})
         EXPECT_EQ(view->findChild(QLatin1String(axis))->variantValue().toDouble(), 0.0) << axis;
+}
+
+TEST_F(ViewStructuresTest, theCursorsAndAxisValuesOfADataViewAreLabelled)
+{
+    ParamLocker locker;
+    DataViewParams *view = appendDataView(QStringLiteral("view"));
+    const struct
+    {
+        const char *key;
+        const char *label;
+    } cases[] = {
+        {"masterCursor", "Master cursor"},         {"referenceCursor", "Reference cursor"},
+        {"amplitudeValue", "Amplitude"},           {"ultrasoundAxisValue", "Ultrasound position"},
+        {"scanAxisPosition", "Scan position"},     {"indexAxisReference", "Index reference"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(view->findChild(QLatin1String(c.key))->displayName(), QLatin1String(c.label)) << c.key;
 }
 
 TEST_F(ViewStructuresTest, theCursorReferencesStartUnsetAndDesignateLayersOfTheCursorList)

@@ -1,0 +1,140 @@
+// The probe position group: its members, the raw positions set together,
+// the axis positions on the grid of the file's encoder axes and the frame
+// at them, and the range queries.
+
+#include "config/views/layermembernode.h"
+
+#include "param/core/paramsys.h"
+
+#include "common/loggederrors.h"
+#include "common/testleaves.h"
+#include "../encoders/encodersfixture.h"
+
+namespace {
+
+using hmi::param::ParamLocker;
+
+class LayerMemberNodeTest : public EncodersFixture
+{
+protected:
+    void SetUp() override
+    {
+        EncodersFixture::SetUp();
+        setSetup(2);
+        shapeAxis(*encoders->scanAxis(), 0.0, 2.0, 20.0);
+        shapeAxis(*encoders->indexAxis(), 0.0, 5.0, 20.0);
+        ParamLocker locker;
+        // As in a file: beside the configuration root, under the file's node.
+        group = new LayerMemberNode(file, QStringLiteral("position"));
+    }
+
+    LayerMemberNode *group = nullptr;
+};
+
+TEST_F(LayerMemberNodeTest, theGroupBuildsItsFiveMembersInOrderAtZero)
+{
+    ParamLocker locker;
+    const char *const keys[] = {"rawScanPosition", "rawIndexPosition", "scanAxisPosition", "indexAxisPosition",
+                                "positionFrame"};
+    ASSERT_EQ(group->childCount(), int(std::size(keys)));
+    for (int i = 0; i < group->childCount(); ++i)
+        EXPECT_EQ(group->childAt(i)->objectName(), QLatin1String(keys[i])) << "position " << i + 1;
+    EXPECT_EQ(group->rawScanPosition()->valueLeaf()->parentParam(), group->rawScanPosition());
+    EXPECT_EQ(group->rawIndexPosition()->valueLeaf()->objectName(),
+              QStringLiteral("rawIndexPosition") + QLatin1String(LayerMemberNode::PositionHolder::valueSuffix));
+    EXPECT_EQ(group->rawScanPosition()->value(), 0.0);
+    EXPECT_EQ(group->rawIndexPosition()->value(), 0.0);
+    EXPECT_EQ(group->scanAxisPosition()->side(), 0);
+    EXPECT_EQ(group->indexAxisPosition()->side(), 1);
+}
+
+TEST_F(LayerMemberNodeTest, bothRawPositionsAreSetInOneTransaction)
+{
+    QList<quint64> transactions;
+    for (LayerMemberNode::PositionHolder *holder : {group->rawScanPosition(), group->rawIndexPosition()}) {
+        QObject::connect(holder->valueLeaf(), &hmi::param::Param::nodeChanged, group,
+                         [&transactions] { transactions.append(hmi::param::ParamSys::currentTransaction()); });
+    }
+    PairNode::setValues(*group, 12.5, 3.0);
+    EXPECT_EQ(group->rawScanPosition()->value(), 12.5);
+    EXPECT_EQ(group->rawIndexPosition()->value(), 3.0);
+    ASSERT_EQ(transactions.size(), 2);
+    EXPECT_EQ(transactions.at(0), transactions.at(1));
+}
+
+TEST_F(LayerMemberNodeTest, aTransactionThatFailsValidationKeepsTheCommittedPositions)
+{
+    PairNode::setValues(*group, 4.0, 5.0);
+    {
+        ParamLocker locker;
+        auto *guard = new testing_leaves::IntLeaf(root(), QStringLiteral("guard"), 0);
+        guard->setRange(0, 1);
+        PairNode::setValues(*group, 8.0, 10.0);
+        guard->setValue(2);
+    }
+    EXPECT_EQ(group->rawScanPosition()->value(), 4.0);
+    EXPECT_EQ(group->rawIndexPosition()->value(), 5.0);
+    ParamLocker locker;
+    EXPECT_DOUBLE_EQ(group->scanAxisPosition()->value(), 4.0);
+}
+
+TEST_F(LayerMemberNodeTest, theAxisPositionsFallOnTheEncoderGridAndPlaceTheFrame)
+{
+    PairNode::setValues(*group, 12.9, 8.0);
+    ParamLocker locker;
+    EXPECT_DOUBLE_EQ(group->scanAxisPosition()->value(), 12.0);
+    EXPECT_DOUBLE_EQ(group->indexAxisPosition()->value(), 10.0);
+    group->positionFrame()->updateIfNeeded();
+    const QVector3D origin = group->positionFrame()->matrix().map(QVector3D());
+    EXPECT_FLOAT_EQ(origin.x(), 12.0f);
+    EXPECT_FLOAT_EQ(origin.y(), 10.0f);
+    EXPECT_FLOAT_EQ(origin.z(), 0.0f);
+}
+
+TEST_F(LayerMemberNodeTest, aChangeOfTheScanAxisLeavesTheIndexPositionComputed)
+{
+    {
+        ParamLocker locker;
+        group->scanAxisPosition()->value();
+        group->indexAxisPosition()->value();
+        group->positionFrame()->updateIfNeeded();
+    }
+    ASSERT_TRUE(commit(encoders->scanAxis()->start(), 1.0));
+    ParamLocker locker;
+    EXPECT_TRUE(group->scanAxisPosition()->isDirty());
+    EXPECT_TRUE(group->positionFrame()->isDirty());
+    EXPECT_FALSE(group->indexAxisPosition()->isDirty());
+    EXPECT_DOUBLE_EQ(group->scanAxisPosition()->value(), 1.0) << "raw 0 falls on the first position";
+}
+
+TEST_F(LayerMemberNodeTest, theRangeQueriesTellWhetherARawPositionIsOnItsAxis)
+{
+    const struct
+    {
+        double scan;
+        double index;
+        bool scanInside;
+        bool indexInside;
+    } cases[] = {{0.0, 0.0, true, true}, {20.0, 25.0, true, false}, {-3.0, 5.0, false, true}};
+    for (const auto &c : cases) {
+        PairNode::setValues(*group, c.scan, c.index);
+        EXPECT_EQ(group->scanPositionInRange(), c.scanInside) << c.scan;
+        EXPECT_EQ(group->indexPositionInRange(), c.indexInside) << c.index;
+    }
+}
+
+TEST_F(LayerMemberNodeTest, outsideAFileTheRawPositionsAreTheAxisPositionsAndNoneIsInRange)
+{
+    ParamLocker locker;
+    auto *stray = new LayerMemberNode(root(), QStringLiteral("stray"));
+    PairNode::setValues(*stray, 12.9, 8.0);
+    EXPECT_DOUBLE_EQ(stray->scanAxisPosition()->value(), 12.9);
+    EXPECT_DOUBLE_EQ(stray->indexAxisPosition()->value(), 8.0);
+    EXPECT_FALSE(stray->scanPositionInRange());
+    const QStringList errors = takeLoggedErrors();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().contains(stray->path())) << errors.first().toStdString();
+    delete stray;
+}
+
+} // namespace
