@@ -18,8 +18,9 @@ class ViewParams : public hmi::param::NodeKindB
     HMI_PARAM_TYPE(ViewParams, hmi::param::NodeKindB)
 
 public:
-    // The kind that the structure reports, computed and read-only; its value
-    // texts are the type names of the structures.
+    // The kind that the structure reports, computed and locked against the
+    // user; its value texts are the type names of the structures. Writing
+    // another kind replaces the structure in its list by one of that kind.
     class StructureKind : public Parameter::EntryC027
     {
         HMI_PARAM_TYPE(StructureKind, Parameter::EntryC027)
@@ -29,6 +30,15 @@ public:
         ~StructureKind() override;
 
         QString valueText() const override;
+        // Another kind replaces the structure, under its name and at its
+        // position, by a new structure of that kind that takes over the
+        // members of the same names; the leaf goes with the old structure,
+        // so the caller must not use it after a true return. False for the
+        // current kind, while the structure is locked by another
+        // transaction (the leaf's own lock is the user's), while being
+        // destroyed (a warning), and for a kind that names no structure or a
+        // structure outside a list (an error line).
+        bool setValue(const ThreeWayChoiceU &kind) override;
 
     protected:
         bool recompute() override;
@@ -42,6 +52,9 @@ public:
 
     QString elementTypeName() const override { return typeName(); }
     virtual int structureKind() const { return BaseKind; }
+    // While the structure replaces one of another kind, it takes over only
+    // the members of the same name and class.
+    void readXml(const QDomElement &element) override;
 
     StructureKind *kindLeaf() const { return m_kind; }
     hmi::param::Leaf *titleLeaf() const { return m_title; }
