@@ -1,0 +1,59 @@
+#pragma once
+
+#include "support/axisconversion.h" // the mappings' base class
+#include "support/pointtypes.h"     // the points of a linear map
+
+#include <QSharedPointer> // the mapping is shared between copies
+
+// The conversion of values between two axes, as views and rulers hold one
+// per axis: a mapping object, shared between copies and never changed once
+// built, with the kind of mapping, a reference offset and a flag that belong
+// to each transform. Without a mapping the transform is the identity of
+// kind none, and its mappings answer 0.
+class ValueTransform
+{
+public:
+    enum Kind { Linear = 0, ScanGeometry = 1, PartGeometry = 2, None = 3 };
+
+    // A mapping: forward, its inverse and the rate of change of forward.
+    class Mapping : public AxisConversion
+    {
+    public:
+        virtual double forward(double value) const = 0;
+        virtual double inverse(double value) const = 0;
+        virtual double derivative(double value) const = 0;
+    };
+
+    ValueTransform() = default;
+
+    bool operator==(const ValueTransform &other) const;
+    bool operator!=(const ValueTransform &other) const { return !(*this == other); }
+
+    int kind() const { return m_kind; }
+    double offset() const { return m_offset; }
+    void setOffset(double offset) { m_offset = offset; }
+    bool flag() const { return m_flag; }
+    void setFlag(bool flag) { m_flag = flag; }
+    bool isIdentity() const { return m_mapping.isNull(); }
+
+    // The mapping's answers; 0 without a mapping. The linear map throws
+    // std::invalid_argument where its points do not define the direction.
+    double forward(double value) const;
+    double inverse(double value) const;
+    double derivative(double value) const;
+
+    // Kind none, the mapping released.
+    void clear();
+    // Replaces the mapping (a critical line in the log when one was set) and
+    // leaves the kind none: the caller sets the kind.
+    void setFunction(Mapping *mapping);
+    void setKind(Kind kind) { m_kind = kind; }
+    // The straight line through the two points, of kind linear.
+    void setLinear(const Point2D &p0, const Point2D &p1);
+
+private:
+    QSharedPointer<const Mapping> m_mapping;
+    double m_offset = 0.0;
+    bool m_flag = false;
+    int m_kind = None;
+};
