@@ -10,6 +10,7 @@
 #include "param/core/paramsys.h"
 #include "param/core/pathwatchregistry.h"
 #include "param/core/standardnames.h"
+#include "param/values/parentorthrow.h"
 #include "support/hexception.h"
 
 #include <QDomElement>
@@ -64,6 +65,19 @@ bool designatesValidTarget(hmi::param::ParamRef &reference)
     return container->hasChild(current) && reference.isValid(nullptr);
 }
 
+// A member of the options beside the asking one; the parameter exception
+// (code 3) when the asking member has no parent.
+const hmi::param::Leaf &view3dSibling(const Param &member, const char *key)
+{
+    const Param *sibling = parentOrThrow(&member)->child(QLatin1String(key));
+    return *static_cast<const hmi::param::Leaf *>(sibling);
+}
+
+int view3dDisplayModeOf(const Param &member)
+{
+    return view3dSibling(member, "displayMode").integerValue();
+}
+
 template <typename Option>
 Option *watchingDisplayMode(Option *option, Param *displayMode)
 {
@@ -85,12 +99,27 @@ void View3DOptions::NbSkips::watchedParamChanged(Param *)
     notifyChanged();
 }
 
-View3DOptions::BeamIndex::~BeamIndex() = default;
-
-int View3DOptions::BeamIndex::maximum() const
+View3DOptions::BeamIndex::BeamIndex(Param *parent, const QString &name)
+    : View3DBeamIndex(parent, name)
 {
     ParamLocker locker;
-    const auto *options = dynamic_cast<const View3DOptions *>(parentParam());
+    setTraits(new UnitHolder(this));
+}
+
+View3DOptions::BeamIndex::~BeamIndex() = default;
+
+View3DOptions::BeamIndex::UnitHolder::~UnitHolder() = default;
+
+int View3DOptions::BeamIndex::UnitHolder::minimum() const
+{
+    ParamLocker locker;
+    return owner() ? owner()->minimum() : 0;
+}
+
+int View3DOptions::BeamIndex::UnitHolder::maximum() const
+{
+    ParamLocker locker;
+    const auto *options = owner() ? dynamic_cast<const View3DOptions *>(owner()->parentParam()) : nullptr;
     if (!options)
         return 0;
     try {
@@ -147,6 +176,31 @@ QUILLON_VIEW_3D_DIVERGENCE_OPTION_DEFINITION(ScanArea)
 QUILLON_VIEW_3D_DIVERGENCE_OPTION_DEFINITION(NearField)
 #undef QUILLON_VIEW_3D_DIVERGENCE_OPTION_DEFINITION
 
+View3DOptions::Axis::~Axis() = default;
+
+bool View3DOptions::Axis::isEnabled(const Param *) const
+{
+    ParamLocker locker;
+    return view3dDisplayModeOf(*this) < firstDimensionedDisplayMode
+           || view3dSibling(*this, "dimension").variantValue().toBool();
+}
+
+View3DOptions::Haz::~Haz() = default;
+
+bool View3DOptions::Haz::isEnabled(const Param *) const
+{
+    ParamLocker locker;
+    return firstOptionFlag() && view3dDisplayModeOf(*this) == sceneDisplayMode;
+}
+
+View3DOptions::Pcs::~Pcs() = default;
+
+bool View3DOptions::Pcs::isEnabled(const Param *) const
+{
+    ParamLocker locker;
+    return view3dDisplayModeOf(*this) == sceneDisplayMode;
+}
+
 View3DOptions::View3DOptions(Param *parent, const QString &name)
     : ViewOptionsBase(parent, name)
 {
@@ -156,7 +210,7 @@ View3DOptions::View3DOptions(Param *parent, const QString &name)
     Param *mode = m_displayMode;
     watchingDisplayMode(withOptionFlags(new View3DViewOrientation(this, QStringLiteral("viewOrientation"))), mode);
     watchingDisplayMode(withOptionFlags(new View3DPart(this, QStringLiteral("part"))), mode);
-    watchingDisplayMode(withOptionFlags(new View3DHaz(this, QStringLiteral("haz"))), mode);
+    watchingDisplayMode(withOptionFlags(new Haz(this, QStringLiteral("haz"))), mode);
     watchingDisplayMode(withOptionFlags(new View3DWedge(this, QStringLiteral("wedge"))), mode);
     watchingDisplayMode(withOptionFlags(new View3DElement(this, QStringLiteral("element"))), mode);
     auto *beam = watchingDisplayMode(withOptionFlags(new View3DBeam(this, QStringLiteral("beam"))), mode);
@@ -164,7 +218,7 @@ View3DOptions::View3DOptions(Param *parent, const QString &name)
     auto *divergence = watchingDisplayMode(withOptionFlags(new View3DBeamDivergence(this, QStringLiteral("beamDivergence"))), mode);
     withOptionFlags(new ScanArea(this, QStringLiteral("scanArea")))->watch(divergence);
     watchingDisplayMode(withOptionFlags(new View3DWireOnly(this, QStringLiteral("wireOnly"))), mode)->setValue(true);
-    watchingDisplayMode(withOptionFlags(new View3DAxis(this, QStringLiteral("axis"))), mode);
+    watchingDisplayMode(withOptionFlags(new Axis(this, QStringLiteral("axis"))), mode);
     watchingDisplayMode(withOptionFlags(new View3DScanAxis(this, QStringLiteral("scanAxis"))), mode);
     m_nbSkips = watchingDisplayMode(withOptionFlags(new NbSkips(this, QStringLiteral("nbSkips"))), mode);
     if (hmi::param::Leaf *preference = skipCountPreference()) {
@@ -174,7 +228,7 @@ View3DOptions::View3DOptions(Param *parent, const QString &name)
         m_nbSkips->setValue(m_nbSkips->defaultValue());
     }
     watchingDisplayMode(withOptionFlags(new View3DLegend(this, QStringLiteral("legend"))), mode);
-    watchingDisplayMode(withOptionFlags(new View3DPcs(this, QStringLiteral("pcs"))), mode);
+    watchingDisplayMode(withOptionFlags(new Pcs(this, QStringLiteral("pcs"))), mode);
     m_probeItem = watchingDisplayMode(
         new ProbeItem(this, QStringLiteral("probeItem"), configurationListOf<ProbeList>(this), false, false), mode);
     m_scanItem = watchingDisplayMode(

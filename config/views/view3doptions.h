@@ -3,6 +3,7 @@
 #include "config/views/viewoptionsbase.h"
 
 #include "param/catalogue/view3doptionentries.h" // the member rows
+#include "param/values/leafcompanion.h"           // the beam index's unit holder
 
 // The options of the 3D part view: what the scene draws, how it is oriented,
 // the scan and probe it follows, the beam it highlights and the number of
@@ -32,11 +33,29 @@ public:
         HMI_PARAM_TYPE(BeamIndex, Parameter::View3DBeamIndex)
 
     public:
-        using View3DBeamIndex::View3DBeamIndex;
+        // What editors show of the beam index: the index itself, within the
+        // limit that the beams of the designated scan give.
+        class UnitHolder : public hmi::param::LeafCompanion<ComputedCursorLeaf>
+        {
+            HMI_PARAM_TYPE(UnitHolder, hmi::param::LeafCompanion<ComputedCursorLeaf>)
+
+        public:
+            using LeafCompanion::LeafCompanion;
+            ~UnitHolder() override;
+            int minimum() const override;
+            // The last beam of the scan that the scan item designates; 0
+            // without a scan or beams.
+            int maximum() const override;
+        };
+
+        BeamIndex(hmi::param::Param *parent, const QString &name);
         ~BeamIndex() override;
         int minimum() const override { return integerConstant(0); }
-        int maximum() const override;
+        // The unit holder's limit.
+        int maximum() const override { return unitHolder()->maximum(); }
         void watchedParamChanged(hmi::param::Param *source) override;
+
+        UnitHolder *unitHolder() const { return static_cast<UnitHolder *>(traits()); }
     };
 
     // The references of the options: one that no longer designates a valid
@@ -71,6 +90,30 @@ public:
     QUILLON_VIEW_3D_DIVERGENCE_OPTION(ScanArea, View3DScanArea)
     QUILLON_VIEW_3D_DIVERGENCE_OPTION(NearField, View3DNearField)
 #undef QUILLON_VIEW_3D_DIVERGENCE_OPTION
+
+    // Options that the display mode makes available: the axes in the modes
+    // below the first scene mode, and beyond only with the dimensions; the
+    // heat-affected zone, while its first option flag is set, and the probe
+    // separation only in the scene mode.
+#define QUILLON_VIEW_3D_MODE_OPTION(Name, Row)                                                     \
+    class Name : public Parameter::Row                                                             \
+    {                                                                                              \
+        HMI_PARAM_TYPE(Name, Parameter::Row)                                                       \
+                                                                                                   \
+    public:                                                                                        \
+        using Row::Row;                                                                            \
+        ~Name() override;                                                                          \
+        bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;             \
+    };
+    QUILLON_VIEW_3D_MODE_OPTION(Axis, View3DAxis)
+    QUILLON_VIEW_3D_MODE_OPTION(Haz, View3DHaz)
+    QUILLON_VIEW_3D_MODE_OPTION(Pcs, View3DPcs)
+#undef QUILLON_VIEW_3D_MODE_OPTION
+
+    // The display mode in which the scene shows the zone and the separation.
+    static constexpr int sceneDisplayMode = 3;
+    // The display modes below this one show the axes whatever the dimensions.
+    static constexpr int firstDimensionedDisplayMode = 2;
 
     static constexpr unsigned currentVersion = 2;
     // The key, under the preferences, of the default number of skips.

@@ -18,6 +18,12 @@ public:
 
     View3DOptions *options() const { return m_options; }
 
+    // What the 3D scene reads of the node it is given: the options of a 3D
+    // view structure, and one option of them by key; null for a node that
+    // is no 3D view structure or an option that does not exist.
+    static View3DOptions *optionsOf(const hmi::param::Param *node);
+    static hmi::param::Leaf *optionOf(const hmi::param::Param *node, const QString &key);
+
 private:
     View3DOptions *m_options;
 };

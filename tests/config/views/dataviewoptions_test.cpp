@@ -311,8 +311,9 @@ TEST_F(DataViewOptionsTest, olderDocumentsAreUpgradedToTheCurrentVersion)
         DataViewOptions *options = view->options();
         // The stored mode differs from the default of every view type.
         const int stored = c.viewType == 27 ? 0 : 1;
-        if (c.viewType == 27)
+        if (c.viewType == 27) {
             ASSERT_EQ(member(options, keys::encodedScrollingMode)->integerValue(), 1) << "the default of type 27";
+        }
         QDomDocument document;
         const QDomElement element = olderGroup(document, c.version,
                                                {{keys::depthAmplitude, c.shown},

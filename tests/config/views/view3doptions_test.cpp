@@ -46,8 +46,9 @@ TEST_F(View3DOptionsTest, aNewGroupHoldsItsMembersInOrderWithTheirDefaults)
     for (int i = 0; i < options->childCount(); ++i) {
         Param *option = options->childAt(i);
         EXPECT_EQ(option->objectName(), QLatin1String(keys[i])) << "position " << i + 1;
-        if (option->metaTypeId() == QMetaType::Bool)
+        if (option->metaTypeId() == QMetaType::Bool) {
             EXPECT_EQ(option->variantValue().toBool(), option->objectName() == QLatin1String("wireOnly")) << keys[i];
+        }
     }
     EXPECT_EQ(member(options, "nbSkips")->integerValue(), 4) << "the preferences' default";
     EXPECT_EQ(member(options, "beamIndex")->integerValue(), 0);
@@ -97,6 +98,14 @@ TEST_F(View3DOptionsTest, theBeamIndexStaysWithinTheBeamsOfTheDesignatedScan)
     }
     EXPECT_FALSE(options->beamIndex()->accept(4));
     EXPECT_FALSE(options->beamIndex()->accept(-1));
+    View3DOptions::BeamIndex::UnitHolder *holder = options->beamIndex()->unitHolder();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->parentParam(), options->beamIndex());
+    EXPECT_TRUE(holder->objectName().startsWith(QStringLiteral("beamIndex")));
+    EXPECT_EQ(holder->objectName().size(), QStringLiteral("beamIndex").size() + 3);
+    EXPECT_TRUE(holder->setValue(2)) << "an edit through the holder goes to the index";
+    EXPECT_EQ(options->beamIndex()->value(), 2);
+    EXPECT_EQ(holder->value(), 2);
     options->beamIndex()->setValue(3);
     options->beamIndex()->watchedParamChanged(options->findChild(QStringLiteral("beam")));
     EXPECT_EQ(options->beamIndex()->value(), 3) << "a change of the beam option keeps the index";
@@ -138,6 +147,53 @@ TEST_F(View3DOptionsTest, theBeamSpreadDrawingsAreAvailableUnlessTheDivergenceIs
     EXPECT_TRUE(nearField->isEnabled());
     static_cast<View3DOptions::ScanArea *>(scanArea)->setOptionFlags(true, false);
     EXPECT_FALSE(scanArea->isEnabled()) << "its own flags must both be set";
+}
+
+TEST_F(View3DOptionsTest, theDisplayModeDecidesWhichSceneOptionsAreAvailable)
+{
+    View3DOptions *options = append3DView(QStringLiteral("view"));
+    ParamLocker locker;
+    Param *axis = options->findChild(QStringLiteral("axis"));
+    auto *haz = static_cast<View3DOptions::Haz *>(options->findChild(QStringLiteral("haz")));
+    Param *pcs = options->findChild(QStringLiteral("pcs"));
+    const struct
+    {
+        int mode;
+        bool dimension;
+        bool hazFlag;
+        bool axis;
+        bool haz;
+        bool pcs;
+    } cases[] = {
+        {0, false, true, true, false, false}, {1, false, true, true, false, false},
+        {2, false, true, false, false, false}, {2, true, true, true, false, false},
+        {3, false, true, false, true, true},  {3, true, false, true, false, true},
+        {4, true, true, true, false, false},
+    };
+    for (const auto &c : cases) {
+        options->displayMode()->setValue(EightWayChoiceC(c.mode));
+        ASSERT_EQ(int(options->displayMode()->value()), c.mode);
+        member(options, "dimension")->setValueFromVariant(c.dimension);
+        haz->setOptionFlags(c.hazFlag, true);
+        EXPECT_EQ(axis->isEnabled(), c.axis) << "mode " << c.mode << " dimension " << c.dimension;
+        EXPECT_EQ(haz->isEnabled(), c.haz) << "mode " << c.mode << " flag " << c.hazFlag;
+        EXPECT_EQ(pcs->isEnabled(), c.pcs) << "mode " << c.mode;
+    }
+}
+
+TEST_F(View3DOptionsTest, theSceneReachesTheOptionsOnlyThroughA3DViewStructure)
+{
+    View3DOptions *options = append3DView(QStringLiteral("view"));
+    ParamLocker locker;
+    Param *view = options->parentParam();
+    Param *dataView = appendDataView(QStringLiteral("data"));
+    EXPECT_EQ(View3DParams::optionsOf(view), options);
+    EXPECT_EQ(View3DParams::optionsOf(dataView), nullptr);
+    EXPECT_EQ(View3DParams::optionsOf(nullptr), nullptr);
+    EXPECT_EQ(View3DParams::optionOf(view, QStringLiteral("beamIndex")), options->beamIndex());
+    EXPECT_EQ(View3DParams::optionOf(view, QStringLiteral("nbSkips")), options->nbSkips());
+    EXPECT_EQ(View3DParams::optionOf(view, QStringLiteral("noSuchOption")), nullptr);
+    EXPECT_EQ(View3DParams::optionOf(dataView, QStringLiteral("beamIndex")), nullptr);
 }
 
 TEST_F(View3DOptionsTest, aVersionOneDocumentHasItsDisplayModeRenamed)
