@@ -7,6 +7,7 @@
 #include "param/core/paramlocker.h"
 
 #include "common/loggederrors.h"
+#include "common/testleaves.h"
 #include "viewcollectionfixture.h"
 
 namespace {
@@ -77,6 +78,23 @@ TEST_F(ViewKindChangeTest, optionsOfAnotherClassAreNotCarriedOver)
     EXPECT_TRUE(view3d->options()->findChild(QStringLiteral("wireOnly"))->variantValue().toBool())
         << "the 3D options keep their defaults";
     EXPECT_EQ(views->childCount(), 3);
+}
+
+TEST_F(ViewKindChangeTest, aKindChangeInATransactionThatFailsLeavesTheListAsCommitted)
+{
+    ViewParams *old = middle();
+    {
+        ParamLocker locker;
+        auto *guard = new testing_leaves::IntLeaf(root(), QStringLiteral("guard"), 0);
+        guard->setRange(0, 1);
+        ASSERT_TRUE(old->kindLeaf()->setValue(ThreeWayChoiceU(ViewParams::DataViewKind)));
+        guard->setValue(2);
+    }
+    ParamLocker locker;
+    EXPECT_EQ(names(), QStringList({"first", "middle", "last"}));
+    ASSERT_NE(middle(), nullptr);
+    EXPECT_EQ(middle()->structureKind(), ViewParams::BaseKind);
+    EXPECT_EQ(middle()->scanKey(), QStringLiteral("scan2"));
 }
 
 TEST_F(ViewKindChangeTest, theCurrentKindReplacesNothing)

@@ -165,6 +165,7 @@ TEST_F(ViewStructuresTest, aWrittenDataViewStructureReadsBackUnchanged)
     static_cast<hmi::param::Leaf *>(written->titleLeaf())->setValueText(QStringLiteral("Top view"));
     written->referenceCursor()->setTargetName(QStringLiteral("cursor"));
     written->findChild(QStringLiteral("scanAxisPosition"))->setValueFromVariant(2.5);
+    PairNode::setValues(*written->dataPosition(), 12.5, 3.0);
     const XmlSnapshot snapshot(written);
 
     DataViewParams *read = appendDataView(QStringLiteral("read"));
@@ -173,6 +174,8 @@ TEST_F(ViewStructuresTest, aWrittenDataViewStructureReadsBackUnchanged)
     EXPECT_EQ(read->viewType(), 12);
     EXPECT_EQ(read->scanKey(), QStringLiteral("scan1"));
     EXPECT_EQ(read->referenceCursor()->value(), QStringLiteral("cursor"));
+    EXPECT_EQ(read->dataPosition()->rawScanPosition()->value(), 12.5);
+    EXPECT_EQ(read->dataPosition()->rawIndexPosition()->value(), 3.0);
 }
 
 } // namespace
