@@ -4,6 +4,7 @@
 #include "document/filemodifiedflag.h"
 #include "document/files/documentpropertykeys.h"
 #include "document/files/documentpropertyreader.h"
+#include "document/live/acquisitionlink.h"
 #include "document/store/framestore.h"
 
 #include "config/configflags.h"
@@ -87,6 +88,7 @@ FileNode::FileNode(hmi::param::Param *parent, const QString &name, const QString
     m_secondAuxiliary = new BlobNode(this, Keys::secondAuxiliary());
     m_config = new ConfigRoot(this, Keys::configuration(), productId);
     m_actions = fileNodeList(this, QStringLiteral("action"));
+    m_link = new AcquisitionLink(this, QStringLiteral("acquisition"));
     // A file outside the list (a scratch copy) keeps no undo history.
     if (parent)
         hmi::param::ParamSys::enableUndoHistory(m_config);
@@ -99,6 +101,7 @@ FileNode::~FileNode()
     ParamLocker locker;
     if (parentParam())
         hmi::param::ParamSys::disableUndoHistory(m_config);
+    delete m_link;
     delete m_config;
     delete m_excluded;
     delete m_actions;
@@ -115,6 +118,11 @@ FileNode::~FileNode()
     delete m_sessionLayout;
     delete m_firstAuxiliary;
     delete m_misc;
+}
+
+LiveDataSource *FileNode::liveDataSource() const
+{
+    return m_link;
 }
 
 bool FileNode::isRegisteredFile() const

@@ -12,6 +12,8 @@ class ConfigRoot;
 class DateTimeLeaf;
 class DocumentPropertyReader;
 class FileDataFlagLeaf;
+class AcquisitionLink;
+class LiveDataSource;
 class FrameStore;
 class StringLeaf;
 
@@ -97,6 +99,8 @@ public:
     bool loaderFlagValue() const;
 
     ConfigRoot *configRoot() const { return m_config; }
+    // The file's live side: cursors, views, position and frames.
+    LiveDataSource *liveDataSource() const;
     FrameStore *frameStore() const { return m_primaryStore.data(); }
     FrameStore *secondaryFrameStore() const { return m_exportStore.data(); }
     hmi::param::BoolLeaf *modifiedFlag() const { return m_modified; }
@@ -174,4 +178,5 @@ private:
     BlobNode *m_secondAuxiliary = nullptr;
     ConfigRoot *m_config = nullptr;
     hmi::param::ParamList *m_actions = nullptr;
+    AcquisitionLink *m_link = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "document/filelist.h"
 #include "document/filenode.h"
 #include "document/filenodenotfoundexception.h"
+#include "document/live/livedatasource.h"
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
@@ -35,4 +36,12 @@ FileNode *firstFileNode()
     if (!files || files->childCount() == 0)
         throw HException(QStringLiteral("firstFileNode: no file is open"), HException::Internal);
     return static_cast<FileNode *>(files->childAt(0));
+}
+
+void stopOwningFileRecording(hmi::param::Param *node)
+{
+    hmi::param::ParamLocker locker;
+    FileNode *file = findFileNode(node);
+    if (file->isRegisteredFile())
+        file->liveDataSource()->setRecording(false);
 }

@@ -17,3 +17,8 @@ const FileNode *findFileNode(const hmi::param::Param *node);
 // Under the lock, the first open file. Throws HException (code 5) when the
 // tree has no root or no file is open.
 FileNode *firstFileNode();
+
+// Under the lock: a change of a registered file's configuration switches the
+// recording of its instrument off. Throws as findFileNode does; does nothing
+// for a file outside the list or not yet built.
+void stopOwningFileRecording(hmi::param::Param *node);

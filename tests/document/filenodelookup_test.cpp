@@ -68,6 +68,24 @@ TEST_F(FileNodeLookupTest, aNodeFindsTheFileThatEnclosesIt)
     }
 }
 
+TEST_F(FileNodeLookupTest, stoppingTheRecordingFindsTheFileAsTheLookupDoes)
+{
+    ParamLocker locker;
+    auto *file = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
+    FileNode scratch(nullptr, QStringLiteral("scratch"));
+    for (FileNode *owner : {file, &scratch})
+        EXPECT_NO_THROW(stopOwningFileRecording(owner->configRoot()->probes())) << qPrintable(owner->objectName());
+    EXPECT_THROW(stopOwningFileRecording(fileList()), FileNodeNotFoundException);
+    try {
+        stopOwningFileRecording(nullptr);
+        ADD_FAILURE() << "found a file";
+    } catch (const FileNodeNotFoundException &) {
+        ADD_FAILURE() << "a null node is an internal error";
+    } catch (const HException &e) {
+        EXPECT_EQ(e.code(), HException::Internal);
+    }
+}
+
 TEST_F(FileNodeLookupTest, withoutAnOpenFileThereIsNoFirstOne)
 {
     try {

@@ -1,0 +1,169 @@
+// The live side of an open file as views and panels reach it: cursors found
+// in the second list first, frames handed to receivers of the link's thread
+// and of other threads once per registration, the last frame kept, and the
+// position set in one transaction.
+#include "document/filelist.h"
+#include "document/filenode.h"
+#include "document/live/acquisitionlink.h"
+#include "document/live/layermembernode.h"
+
+#include "config/preferences.h"
+
+#include "param/core/paramexception.h"
+#include "param/core/paramlist.h"
+#include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
+
+#include "common/paramtreefixture.h"
+
+#include <QCoreApplication>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSemaphore>
+#include <QThread>
+
+namespace {
+
+using hmi::param::Param;
+using hmi::param::ParamLocker;
+
+class FrameCounter : public QObject
+{
+    Q_OBJECT
+
+public:
+    int count() const
+    {
+        QMutexLocker locker(&m_mutex);
+        return m_frames.size();
+    }
+    SharedFrameBuffer last() const
+    {
+        QMutexLocker locker(&m_mutex);
+        return m_frames.isEmpty() ? SharedFrameBuffer() : m_frames.last();
+    }
+    QSemaphore received;
+
+public slots:
+    void takeFrame(const SharedFrameBuffer &frame)
+    {
+        {
+            QMutexLocker locker(&m_mutex);
+            m_frames.append(frame);
+        }
+        received.release();
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QList<SharedFrameBuffer> m_frames;
+};
+
+class AcquisitionLinkTest : public ParamTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        ParamTreeTest::SetUp();
+        createPreferences(root(), QStringLiteral("prefs"));
+        createFileList(root(), QStringLiteral("files"));
+        ParamLocker locker;
+        file = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
+        link = dynamic_cast<AcquisitionLink *>(file->liveDataSource());
+    }
+    void TearDown() override
+    {
+        destroyFileList();
+        destroyPreferences();
+        ParamTreeTest::TearDown();
+    }
+
+    static SharedFrameBuffer frameOf(quint64 number)
+    {
+        return SharedFrameBuffer::create(number, QByteArray(64, char('a' + number)));
+    }
+
+    FileNode *file = nullptr;
+    AcquisitionLink *link = nullptr;
+};
+
+TEST_F(AcquisitionLinkTest, aCursorIsTakenFromTheSecondListFirst)
+{
+    ASSERT_NE(link, nullptr);
+    ParamLocker locker;
+    Param *first = link->cursors()->createElement(QStringLiteral("both"), QString());
+    Param *second = link->moreCursors()->createElement(QStringLiteral("both"), QString());
+    Param *only = link->cursors()->createElement(QStringLiteral("only"), QString());
+    ASSERT_NE(first, second);
+    EXPECT_EQ(link->findCursor(QStringLiteral("both")), second);
+    EXPECT_EQ(link->findCursor(QStringLiteral("only")), only);
+    EXPECT_THROW(link->findCursor(QStringLiteral("none")), hmi::param::ParamException);
+
+    // Cursors of a listed file never fail a transaction; a scratch file's do.
+    FileNode scratch(nullptr, QStringLiteral("scratch"));
+    for (FileNode *owner : {file, &scratch}) {
+        const int expected = owner == file ? Param::DoNotValidate : Param::InheritValidation;
+        EXPECT_EQ(owner->liveDataSource()->cursors()->secondEditState(), expected) << qPrintable(owner->objectName());
+        EXPECT_EQ(owner->liveDataSource()->moreCursors()->secondEditState(), expected);
+    }
+}
+
+TEST_F(AcquisitionLinkTest, aReceiverOfTheLinksThreadTakesEveryFrameOncePerRegistration)
+{
+    ASSERT_NE(link, nullptr);
+    EXPECT_TRUE(link->lastFrame().isEmpty()) << "a viewed file has no frame";
+    FrameCounter counter;
+    EXPECT_TRUE(link->addFrameReceiver(&counter, SLOT(takeFrame(SharedFrameBuffer))));
+    EXPECT_TRUE(link->addFrameReceiver(&counter, SLOT(takeFrame(SharedFrameBuffer))));
+
+    const SharedFrameBuffer frame = frameOf(1);
+    link->distributeFrame(frame);
+    QCoreApplication::sendPostedEvents(&counter);
+    ASSERT_EQ(counter.count(), 1);
+    EXPECT_EQ(counter.last(), frame) << "the handle, not a copy of the bytes";
+    EXPECT_EQ(link->lastFrame(), frame);
+    EXPECT_EQ(link->lastFrame().data().constData(), frame.data().constData());
+
+    EXPECT_TRUE(link->removeFrameReceiver(&counter, SLOT(takeFrame(SharedFrameBuffer))));
+    EXPECT_FALSE(link->removeFrameReceiver(&counter, SLOT(takeFrame(SharedFrameBuffer))));
+    link->distributeFrame(frameOf(2));
+    QCoreApplication::sendPostedEvents(&counter);
+    EXPECT_EQ(counter.count(), 1);
+    EXPECT_EQ(link->lastFrame().size(), 2u);
+}
+
+TEST_F(AcquisitionLinkTest, aReceiverOfAnotherThreadTakesTheFramesQueued)
+{
+    ASSERT_NE(link, nullptr);
+    QThread worker;
+    FrameCounter counter;
+    counter.moveToThread(&worker);
+    worker.start();
+    EXPECT_TRUE(link->addFrameReceiver(&counter, SLOT(takeFrame(SharedFrameBuffer))));
+    EXPECT_TRUE(link->addFrameReceiver(&counter, SLOT(takeFrame(SharedFrameBuffer))));
+    link->distributeFrame(frameOf(3));
+    EXPECT_TRUE(counter.received.tryAcquire(1, 5000));
+    EXPECT_FALSE(counter.received.tryAcquire(1, 100)) << "registered once";
+    EXPECT_EQ(counter.last().size(), 3u);
+    EXPECT_TRUE(link->removeFrameReceiver(&counter, SLOT(takeFrame(SharedFrameBuffer))));
+    EXPECT_FALSE(link->removeFrameReceiver(&counter, SLOT(takeFrame(SharedFrameBuffer))));
+    worker.quit();
+    worker.wait();
+}
+
+TEST_F(AcquisitionLinkTest, bothPositionsChangeInOneTransaction)
+{
+    ASSERT_NE(link, nullptr);
+    LayerMemberNode *position = link->position();
+    ParamLocker locker;
+    PairNode::setValues(position, 12.5, -3.0);
+    EXPECT_EQ(position->rawScanPosition()->value(), 12.5);
+    EXPECT_EQ(position->rawIndexPosition()->value(), -3.0);
+    hmi::param::ParamSys::rejectPendingChanges();
+    EXPECT_EQ(position->rawScanPosition()->value(), 0.0);
+    EXPECT_EQ(position->rawIndexPosition()->value(), 0.0);
+}
+
+} // namespace
+
+#include "acquisitionlink_test.moc"
