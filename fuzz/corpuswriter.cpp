@@ -11,7 +11,13 @@
 #include "mixedtree.h"
 #include "snapshotroot.h"
 
+#include "config/configroot.h"
 #include "config/preferences.h"
+#include "config/probe/partgeometryboundlist.h"
+#include "config/probelist.h"
+#include "config/registeredtypes.h"
+#include "config/scanlist.h"
+#include "config/scantypes.h"
 #include "document/filenode.h"
 #include "document/frames/grouprecordwriter.h"
 #include "document/store/framestore.h"
@@ -527,6 +533,17 @@ void writeDocumentFileSeedsOf(const QString &target, const QString &folder)
     };
     writeSeed(target, QStringLiteral("configuration.utcfg"), seedOf(0, configPath));
     writeSeed(target, QStringLiteral("recorded.utdata"), seedOf(1, file.secondaryFrameStore()->fileName()));
+
+    // List elements of other types than their lists' defaults, read back by
+    // the type names saved with them.
+    ConfigRoot *config = file.configRoot();
+    auto *probe = static_cast<ProbeConfig *>(config->probes()->append(ProbeVariantBeta::typeName()));
+    probe->wedgeList()->append(WedgeVariantAlpha::typeName());
+    config->scans()->append(BeamScan::typeName());
+    config->scans()->append(SettingsGroupBeta::typeName());
+    const QString typedPath = QDir(folder).filePath(QStringLiteral("typed.utcfg"));
+    file.writePropertiesTo(typedPath);
+    writeSeed(target, QStringLiteral("typed_elements.utcfg"), seedOf(0, typedPath));
 }
 
 } // namespace
