@@ -90,8 +90,11 @@ FileNode::FileNode(hmi::param::Param *parent, const QString &name, const QString
     m_actions = fileNodeList(this, QStringLiteral("action"));
     m_link = new AcquisitionLink(this, QStringLiteral("acquisition"));
     // A file outside the list (a scratch copy) keeps no undo history.
-    if (parent)
+    if (parent) {
         hmi::param::ParamSys::enableUndoHistory(m_config);
+        // A change recorded in the history may have changed the modified state.
+        hmi::param::ParamSys::connectUndoHistory(m_config, this, SLOT(slotInvalidateModifiedState()));
+    }
     m_modifiedState->watch(m_modified);
     m_constructed = true;
 }
@@ -496,6 +499,7 @@ void FileNode::startHistory()
 
 void FileNode::slotInvalidateModifiedState()
 {
+    ParamLocker locker;
     m_modifiedState->invalidate();
 }
 

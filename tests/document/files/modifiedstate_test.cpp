@@ -12,6 +12,9 @@
 #include "param/core/paramlocker.h"
 #include "param/values/boolleaf.h"
 
+#include "common/testleaves.h"
+
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
@@ -84,6 +87,24 @@ TEST_F(ModifiedStateTest, editsShowUntilTheyAreSavedAndAgainAfterTheSave)
     EXPECT_TRUE(states(file).unsaved);
     setThickness(file, 21.0);
     EXPECT_FALSE(states(file).modified) << "back to the saved state";
+}
+
+TEST_F(ModifiedStateTest, observersOfTheModifiedStateHearOfEveryRecordedChange)
+{
+    FileNode *file = openedFile(QStringLiteral("setup.utcfg"));
+    testing_leaves::CountingObserver *observer = nullptr;
+    {
+        ParamLocker locker;
+        observer = new testing_leaves::CountingObserver(root(), QStringLiteral("observer"));
+        observer->watch(file->modifiedState());
+    }
+    // The first edit raises the modified flag; later ones leave it raised.
+    setThickness(file, 21.0);
+    QCoreApplication::processEvents();
+    const int heard = observer->calls;
+    setThickness(file, 23.0);
+    QCoreApplication::processEvents();
+    EXPECT_GT(observer->calls, heard);
 }
 
 TEST_F(ModifiedStateTest, theModifiedFlagAloneMakesChangesUnsaved)
