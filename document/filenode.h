@@ -28,7 +28,8 @@ class ParamList;
 // Everything that belongs to the file hangs below it: its state leaves and two
 // frame stores (the primary store of its own file and the export store of a
 // new data file), "misc", the excluded list, three byte arrays, the
-// configuration root "config" and the action list "action". It loads itself
+// configuration root "config", the action list "action" and its live side,
+// the acquisition link. It loads itself
 // from a configuration or data file and saves itself to it; the children
 // whose names are document-property keys hold those properties' values.
 class FileNode : public hmi::param::Param, public hmi::param::ModifiableFile
