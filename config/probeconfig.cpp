@@ -3,8 +3,10 @@
 #include "config/probe/elementgeometrynode.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/registeredtypes.h" // WedgeParams
+#include "config/scan/scandeviceproperties.h"
 
 #include "param/core/paramlocker.h"
+#include "param/values/prevalidation.h"
 
 #include "support/hexception.h"
 #include "support/logging.h"
@@ -102,6 +104,38 @@ ProbeConfig::ProbeConfig(hmi::param::Param *parent, const QString &name, bool co
 }
 
 ProbeConfig::~ProbeConfig() = default;
+
+const QString &ProbeConfig::phasedArrayChannelsKey()
+{
+    static const QString key = QStringLiteral("phasedArrayChannels");
+    return key;
+}
+
+const QString &ProbeConfig::conventionalChannelsKey()
+{
+    static const QString key = QStringLiteral("conventionalChannels");
+    return key;
+}
+
+int ProbeConfig::preValidate(QString *message)
+{
+    hmi::param::ParamLocker locker;
+    const ScanDeviceProperties properties(this);
+    const bool conventional = isConventional();
+    const unsigned int channels =
+        conventional ? properties.unsignedValue(conventionalChannelsKey(), kDefaultConventionalChannels)
+                     : properties.unsignedValue(phasedArrayChannelsKey(), kDefaultPhasedArrayChannels);
+    if (channels != 0)
+        return hmi::param::PreValidation::CheckDetails;
+    if (message && !message->isNull()) {
+        *message += conventional
+            ? QCoreApplication::translate("ProbeConfig", "The instrument has no conventional channel for probe %1.")
+                  .arg(path())
+            : QCoreApplication::translate("ProbeConfig", "The instrument has no phased-array channel for probe %1.")
+                  .arg(path());
+    }
+    return hmi::param::PreValidation::Invalid;
+}
 
 bool ProbeConfig::validateDetails(QString *message)
 {

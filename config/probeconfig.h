@@ -39,6 +39,17 @@ public:
     // probes are marked, so the list counts its phased-array probes.
     virtual bool isMarked() const { return isConventional(); }
 
+    // The instrument's properties give the channels of each kind; the
+    // defaults hold where the product's profile says nothing.
+    static const QString &phasedArrayChannelsKey();
+    static const QString &conventionalChannelsKey();
+    static constexpr unsigned int kDefaultPhasedArrayChannels = 4;
+    static constexpr unsigned int kDefaultConventionalChannels = 2;
+
+    // Invalid while the instrument has no channel of the probe's kind, the
+    // reason appended to a message that is not the null text; else the
+    // members decide.
+    int preValidate(QString *message) override;
     // Valid when every member but the wedges and the element geometry is;
     // the first invalid member's message stays in the message.
     bool validateDetails(QString *message) override;

@@ -3,6 +3,7 @@
 // counts and apertures, the read-only and kind rules, the wedge and the
 // probe's validation, and the XML round trip of a probe list.
 
+#include "config/configroot.h"
 #include "config/probe/elementgeometrynode.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probe/probevariantdelta.h"
@@ -18,6 +19,7 @@
 
 #include "common/loggederrors.h"
 #include "common/paramtreefixture.h"
+#include "common/temporaryprofilefolder.h"
 #include "entryrow.h"
 
 #include <QDomDocument>
@@ -404,6 +406,54 @@ TEST_F(ProbeConfigTest, elementGeometryPlacesEveryElementOnTheArrayAndOnTheWedge
     const double before = geometry->wedgeElements().centres[2];
     wedge->backHeight()->setValue(wedge->backHeight()->value() + 3.0);
     EXPECT_NEAR(geometry->wedgeElements().centres[2], before + 3.0, 1e-4) << "the wedge lifts the probe";
+}
+
+// An instrument without channels of a probe's kind cannot drive it: the
+// probe is refused with the reason; the other kind is unaffected.
+TEST_F(ProbeConfigTest, probesNeedAChannelOfTheirKindOnTheInstrument)
+{
+    struct Case
+    {
+        const char *properties;
+        QString type;
+        bool valid;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"", ProbeVariantAlpha::typeName(), true, ""},
+        {"", ProbeVariantGamma::typeName(), true, ""},
+        {"phasedArrayChannels=0\n", ProbeVariantBeta::typeName(), false, "no phased-array channel"},
+        {"phasedArrayChannels=0\n", ProbeVariantGamma::typeName(), true, ""},
+        {"conventionalChannels=0\n", ProbeVariantDelta::typeName(), false, "no conventional channel"},
+        {"conventionalChannels=0\nphasedArrayChannels=1\n", ProbeVariantAlpha::typeName(), true, ""},
+    };
+    TemporaryProfileFolder profiles;
+    Param *file = nullptr;
+    {
+        ParamLocker locker;
+        file = new Param(root(), QStringLiteral("file"));
+    }
+    int count = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.properties) + c.type.toStdString());
+        const QString id = QStringLiteral("channels%1").arg(++count);
+        ASSERT_TRUE(profiles.write(id, c.properties));
+        ParamLocker locker;
+        auto *configuration = new ConfigRoot(file, id, id);
+        auto *probe = dynamic_cast<ProbeConfig *>(configuration->probes()->append(c.type));
+        ASSERT_TRUE(probe);
+        QString message = QStringLiteral("");
+        EXPECT_EQ(probe->isValid(&message), c.valid) << message.toStdString();
+        EXPECT_TRUE(message.contains(QLatin1String(c.reason))) << message.toStdString();
+        if (!c.valid) {
+            EXPECT_TRUE(message.contains(probe->path())) << message.toStdString();
+            QString *none = nullptr;
+            EXPECT_FALSE(probe->isValid(none)) << "no message wanted";
+        }
+        delete configuration;
+    }
+    ParamLocker locker;
+    delete file;
 }
 
 TEST_F(ProbeConfigTest, invalidMemberMakesTheProbeInvalidWithItsMessage)
