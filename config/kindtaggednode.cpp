@@ -1,5 +1,6 @@
 #include "config/kindtaggednode.h"
 
+#include "config/scan/scandeviceproperties.h"
 #include "config/scan/scanelementupgrade.h"
 #include "config/scan/scanusertypeparam.h"
 #include "config/scanconfig.h"
@@ -23,6 +24,58 @@ bool KindTaggedNode::isEnabled(const hmi::param::Param *askingChild) const
     if (askingChild && const_cast<KindTaggedNode *>(this)->scanParameters()->isUnofferedSetting(askingChild))
         return false;
     return ScanNodeKind::isEnabled(askingChild);
+}
+
+bool KindTaggedNode::isValid(QString *message)
+{
+    hmi::param::ParamLocker locker;
+    ScanConfig *scan = scanParameters();
+    const auto refuse = [message](const char *reason) {
+        if (message && !message->isNull())
+            message->append(QCoreApplication::translate("KindTaggedNode", reason));
+        return false;
+    };
+    // No configuration tells of a separate receiving side yet: the sides
+    // never share a channel.
+    if (scan->beamRecords()->isValid(nullptr) && scan->beamRecordsHaveChannelConflict())
+        return refuse("Two elements of a beam of the scan need the same instrument channel.");
+    const int kind = scanKind();
+    const ScanDeviceProperties properties(this);
+    const bool single = kind == 2 || kind == 3;
+    if (!single && properties.unsignedValue(QStringLiteral("maxArrayScanCount"), 4) == 0)
+        return refuse("The instrument takes no phased-array scan.");
+    if (single && properties.unsignedValue(QStringLiteral("maxSingleScanCount"), 2) == 0)
+        return refuse("The instrument takes no single-element scan.");
+    if (single || scan->separateRxProbe()->value()) {
+        const Param *list = parentParam();
+        const QList<Param *> siblings = list ? list->children() : QList<Param *>();
+        for (Param *sibling : siblings) {
+            auto *other = dynamic_cast<KindTaggedNode *>(sibling);
+            if (other && other->scanKind() == 4) {
+                if (message && !message->isNull())
+                    *message = QCoreApplication::translate(
+                        "KindTaggedNode", "A configuration with a TFM scan takes no single-element scan and no scan "
+                                          "with a receiving probe of its own.");
+                return false;
+            }
+        }
+    }
+    return ScanNodeKind::isValid(message);
+}
+
+int KindTaggedNode::nearestRecordIndex(double x, int column)
+{
+    return scanParameters()->nearestRecordIndex(x, column);
+}
+
+int KindTaggedNode::lastRecordIndexBelow(double x, int column)
+{
+    return scanParameters()->lastRecordIndexBelow(x, column);
+}
+
+int KindTaggedNode::firstRecordIndexAbove(double x, int column)
+{
+    return scanParameters()->firstRecordIndexAbove(x, column);
 }
 
 unsigned KindTaggedNode::version() const

@@ -67,6 +67,18 @@ public:
     // every other child as the node itself is.
     bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
 
+    // Invalid, saying why, while a beam needs one instrument channel twice,
+    // while the instrument takes no scan of this kind, or while the
+    // configuration holds a kind 4 scan and this one has a receiver of its
+    // own or is a single-element scan (that reason replaces the caller's
+    // text); then as a node.
+    bool isValid(QString *message = nullptr) override;
+
+    // The structure's record lookups.
+    int nearestRecordIndex(double x, int column);
+    int lastRecordIndexBelow(double x, int column);
+    int firstRecordIndexAbove(double x, int column);
+
     // The structure's count, recomputed first when it is out of date.
     virtual int focalLawCount();
     // The same count, under the name the beam-wise readers use.

@@ -8,14 +8,19 @@
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/deviceratelimitparam.h"
 #include "config/scan/elementcountparam.h"
+#include "config/scan/importedsequencenode.h"
 #include "config/scan/lastelementparam.h"
+#include "config/scan/probedependentarrayparam.h"
 #include "config/scan/probeparamref.h"
+#include "config/scan/scanelementlimits.h"
 #include "config/scan/scanrecord.h"
-#include "config/scan/scanbytearraynode.h"
 #include "config/scan/scancommandnode.h"
 #include "config/scan/scancomputedmember.h"
 #include "config/scan/scankindparam.h"
+#include "config/scan/scankindrules.h"
 #include "config/scan/scanusertypeparam.h"
+#include "config/scan/sequencereadernode.h"
+#include "config/scan/singleentrychoiceparam.h"
 #include "config/scan/startpathparam.h"
 #include "config/scan/versionedchoiceleaf.h"
 #include "config/scandependentcountparam.h"
@@ -28,11 +33,14 @@
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
 #include "param/core/pathwatchregistry.h"
+#include "param/values/blobnode.h"
 #include "param/values/doublevalueleafdelta.h"
 #include "param/values/grandparentwatcher.h"
 
 #include "support/hexception.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -199,14 +207,14 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     m_sequenceImportedFlag = add<FileBoundBoolLeaf>("sequenceImportedFlag");
     m_userType = add<ScanUserTypeParam>("userType", this);
     scanMemberDependOn(m_userType, {m_sequenceImportedFlag, m_separateRxProbe, computedFlagA, m_scanKind, m_kindVariantFlag});
-    auto *acquisitionFreqSelect = add<hmi::param::EnumLeaf<SixWayChoiceA>>("acquisitionFreqSelect");
+    auto *acquisitionFreqSelect = add<SingleEntryChoiceParam>("acquisitionFreqSelect", this);
     auto *samplingRate = add<ScanComputedDoubleEcho>("samplingRate");
     scanMemberDependOn(samplingRate, {acquisitionFreqSelect});
     auto *waveMode = add<hmi::param::FileBoundLeaf<hmi::param::EnumLeaf<TwoWayChoiceN>>>("waveMode");
     scanMemberDependOn(waveMode, {m_probeNameTx, m_probeNameRx});
     auto *soundVelocity = add<ScanComputedMember<ComputedDoubleLeafIota>>("soundVelocity");
     scanMemberDependOn(soundVelocity, {waveMode});
-    auto *choiceSettingB = add<hmi::param::EnumLeaf<FourWayChoiceF>>("choiceSettingB");
+    auto *choiceSettingB = add<KindBoundChoiceParam>("choiceSettingB", this);
     scanMemberDependOn(choiceSettingB, {m_scanKind});
     auto *choiceSettingC =
         add<hmi::param::FileBoundLeaf<hmi::param::EnumLeaf<FourWayChoiceG>>>("choiceSettingC", FourWayChoiceG(1));
@@ -240,22 +248,22 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     add<ScanCommandNode>("commandNodeA", 11, this);
     auto *loadEsbtFile = add<ScanCommandNode>("loadESBTFile", 122, this);
     scanMemberDependOn(loadEsbtFile, {m_scanKind});
-    auto *sequenceBlob = add<ScanByteArrayNode>("sequenceBlob", this);
+    auto *sequenceBlob = add<BlobNode>("sequenceBlob");
     auto *esbtFilename = add<StringLeaf>("esbtFilename");
-    m_iftActive = add<hmi::param::FileBoundLeaf<FlagLeaf>>("iftActive");
+    m_iftActive = add<InterfaceTriggerSwitch>("iftActive", this);
     scanMemberDependOn(m_iftActive, {m_separateRxProbe, m_scanKind});
     m_startPath = add<StartPathParam>("startPath", m_iftActive);
     auto *flagSettingF = add<FlagLeaf>("flagSettingF");
     scanMemberDependOn(flagSettingF, {m_userType});
-    auto *choiceSettingF = add<hmi::param::EnumLeaf<SeventeenWayChoiceC>>("choiceSettingF");
+    auto *choiceSettingF = add<SwitchGatedChoiceParam>("choiceSettingF", flagSettingF);
     scanMemberDependOn(choiceSettingF, {m_userType, flagSettingF});
     auto *manualSampleCount = add<ScanIntLeaf>("manualSampleCount");
-    auto *areDelaysImported = add<ScanComputedNode>("areDelaysImported");
+    auto *areDelaysImported = add<SequenceReaderNode>("areDelaysImported", this, sequenceBlob, esbtFilename);
     scanMemberDependOn(areDelaysImported, {sequenceBlob, esbtFilename, m_sequenceImportedFlag});
     auto *sequenceNumber = add<ScanIntLeaf>("sequenceNumber");
     scanMemberDependOn(sequenceNumber, {areDelaysImported, m_scanKind});
-    auto *sequence = add<ScanComputedNode>("sequence");
-    scanMemberDependOn(sequence, {areDelaysImported, sequenceNumber, m_sequenceImportedFlag, m_scanKind, m_probeNameTx,
+    m_sequence = add<ImportedSequenceNode>("sequence", this, areDelaysImported, sequenceNumber);
+    scanMemberDependOn(m_sequence, {areDelaysImported, sequenceNumber, m_sequenceImportedFlag, m_scanKind, m_probeNameTx,
                         m_probeNameRx, soundVelocity, computedFlagA});
     auto *importSequence = add<ScanCommandNode>("importSequence", 119, this);
     scanMemberDependOn(importSequence, {m_sequenceImportedFlag, m_scanKind});
@@ -284,8 +292,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     scanMemberDependOn(storedValueB, {m_iftActive});
     auto *storedValueC = add<hmi::param::FileBoundLeaf<ScanStoredDouble>>("storedValueC");
     scanMemberDependOn(storedValueC, {m_iftActive, choiceSettingC});
-    auto *computedChoiceA = add<ScanComputedMember<hmi::param::ComputedLeaf<ThreeWayChoiceI>>>("computedChoiceA");
-    scanMemberDependOn(computedChoiceA, {m_iftActive, choiceSettingC, storedValueC});
+    add<ThresholdChoiceParam>("computedChoiceA", this, m_iftActive, choiceSettingC, storedValueC);
     auto *dependentCount = add<ScanComputedMember<ScanDependentCountParam>>("dependentCount", this, false);
     auto *autoSubSamplingFactor = add<ScanComputedInt>("autoSubSamplingFactor");
     // Not the factor as well: the factor follows the count, and watches both
@@ -297,8 +304,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     scanMemberDependOn(subSamplingSelector, {m_scanKind, autoSubSamplingFactor});
     auto *effectiveSubSamplingFactor = add<ScanComputedInt>("effectiveSubSamplingFactor");
     scanMemberDependOn(effectiveSubSamplingFactor, {subSamplingSelector, autoSubSamplingFactor});
-    auto *computedFlagB = add<ScanComputedFlag>("computedFlagB");
-    scanMemberDependOn(computedFlagB, {m_scanKind, subSamplingSelector});
+    add<KindDependentFlagParam>("computedFlagB", this, subSamplingSelector);
     auto *computedValueG = add<ScanComputedDoubleBravo>("computedValueG");
     auto *roundTripStop = add<ScanComputedDouble>("roundTripStop");
     scanMemberDependOn(roundTripStop, {stopPath});
@@ -319,7 +325,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     m_beamQty = add<BeamCountParam>("beamQty", this, m_beamRecords, usableElementCountTx, activatedElements);
     auto *dataBlockSize = add<ScanComputedMember<ComputedDoubleLeafTheta>>("dataBlockSize");
     scanMemberDependOn(dataBlockSize, {m_beamQty, amplitudes, m_scanKind});
-    auto *beamGeometryTable = add<ScanComputedNode>("beamGeometryTable");
+    auto *beamGeometryTable = add<ProbeDependentArrayParam>("beamGeometryTable", this);
     scanMemberDependOn(beamGeometryTable, {m_beamRecords, m_probeNameRx, m_probeNameTx, m_startPath, stopPath, m_scanKind});
     add<ScanComputedNode>("pathPolylinesRx");
     add<ScanComputedNode>("pathPolylinesTx");
@@ -378,9 +384,9 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
 
     // The rule of the law records reads the imported sequence too.
     if (auto *records = dynamic_cast<hmi::param::ComputedParam *>(lawRecordTable))
-        records->addInput(sequence);
+        records->addInput(m_sequence);
     else
-        lawRecordTable->watch(sequence);
+        lawRecordTable->watch(m_sequence);
 
     // Deleted first, in this order; the rest go in reverse order of building.
     const char *const ownedNames[] = {
@@ -572,4 +578,153 @@ int ScanConfig::nearestRecordIndex(double x, int column)
         }
     }
     return index;
+}
+
+namespace {
+
+// The positions of the table's records in the column, the table brought up
+// to date first; none for a table of another class.
+QVector<double> scanRecordPositions(Param *beamRecords, int column)
+{
+    QVector<double> positions;
+    auto *table = dynamic_cast<BeamRecordTable *>(beamRecords);
+    if (!table)
+        return positions;
+    table->updateIfNeeded();
+    const BeamRecords &records = table->records();
+    positions.reserve(records.size());
+    for (const BeamRecord &record : records)
+        positions.append(record.column(column).position());
+    return positions;
+}
+
+// A side's probe for the channel test: its element count and first element.
+struct ScanChannelSide
+{
+    unsigned int elements = 0;
+    unsigned int first = 0;
+};
+
+ScanChannelSide scanChannelSide(hmi::param::ParamRef *ref)
+{
+    ScanChannelSide side;
+    auto *probe = dynamic_cast<ProbeConfig *>(ref->target());
+    if (!probe)
+        return side;
+    side.elements = probe->elementTotal();
+    if (auto *first = dynamic_cast<hmi::param::Leaf *>(probe->findChild(QStringLiteral("firstElement"))))
+        side.first = static_cast<unsigned int>(std::max(0, first->integerValue()));
+    return side;
+}
+
+// Marks the channels one side's active elements use; false when two of them
+// fall on one channel.
+bool scanMarkChannels(const QVector<BeamElementEntry> &entries, const ScanChannelSide &side,
+                      QVector<int> &channels)
+{
+    const unsigned int n = static_cast<unsigned int>(channels.size());
+    const int count = std::min<int>(entries.size(), static_cast<int>(std::min<unsigned int>(side.elements, INT_MAX)));
+    for (int e = 0; e < count; ++e) {
+        if (!entries.at(e).isUsed())
+            continue;
+        const unsigned int k = side.first + static_cast<unsigned int>(e);
+        const unsigned int channel = k % n;
+        if (channels.at(channel) != -1)
+            return false;
+        channels[channel] = static_cast<int>(k / n);
+    }
+    return true;
+}
+
+} // namespace
+
+int ScanConfig::lastRecordIndexBelow(double x, int column)
+{
+    hmi::param::ParamLocker locker;
+    const QVector<double> positions = scanRecordPositions(m_beamRecords, column);
+    int i = positions.size() - 1;
+    while (i >= 0 && positions.at(i) >= x)
+        --i;
+    return i;
+}
+
+int ScanConfig::firstRecordIndexAbove(double x, int column)
+{
+    hmi::param::ParamLocker locker;
+    const QVector<double> positions = scanRecordPositions(m_beamRecords, column);
+    if (positions.isEmpty() || x < positions.first())
+        return 0;
+    for (int i = 1; i < positions.size(); ++i) {
+        if (positions.at(i) > x)
+            return i;
+    }
+    return positions.size();
+}
+
+bool ScanConfig::hasChannelConflict(const BeamRecords &records, bool sharedChannelsAllowed)
+{
+    hmi::param::ParamLocker locker;
+    try {
+        const int n = static_cast<int>(ScanElementLimits(*this).limitA());
+        if (n < 1 || records.isEmpty())
+            return false;
+        const ScanChannelSide transmit = scanChannelSide(m_probeNameTx);
+        const ScanChannelSide receive = scanChannelSide(m_probeNameRx);
+        const bool sharedConflicts =
+            !sharedChannelsAllowed && isKindNotTwoOrThree() && m_separateRxProbe->value();
+        QVector<int> transmitChannels(n);
+        QVector<int> receiveChannels(n);
+        for (const BeamRecord &record : records) {
+            transmitChannels.fill(-1);
+            receiveChannels.fill(-1);
+            if (!scanMarkChannels(record.transmit.elements, transmit, transmitChannels)
+                || !scanMarkChannels(record.receive.elements, receive, receiveChannels))
+                return true;
+            if (!sharedConflicts)
+                continue;
+            for (int channel = 0; channel < n; ++channel) {
+                if (transmitChannels.at(channel) != -1 && receiveChannels.at(channel) != -1)
+                    return true;
+            }
+        }
+    } catch (const HException &) {
+        // A probe that cannot be resolved finds no conflict.
+    }
+    return false;
+}
+
+bool ScanConfig::beamRecordsHaveChannelConflict()
+{
+    hmi::param::ParamLocker locker;
+    auto *table = dynamic_cast<BeamRecordTable *>(m_beamRecords);
+    if (!table)
+        return false;
+    table->updateIfNeeded();
+    return hasChannelConflict(table->records(), false);
+}
+
+bool ScanConfig::hasImportedSequence() const
+{
+    hmi::param::ParamLocker locker;
+    return m_sequenceImportedFlag->value() && m_sequenceImportedFlag->isValid();
+}
+
+ImportedSequenceNode *ScanConfig::importedSequence() const
+{
+    return m_sequence;
+}
+
+unsigned int ScanConfig::elementOverride() const
+{
+    hmi::param::ParamLocker locker;
+    auto *manual = dynamic_cast<hmi::param::Leaf *>(m_element->findChild(QStringLiteral("manualSampleCount")));
+    if (!manual || manual->integerValue() == 0)
+        return 0;
+    try {
+        auto *probe = dynamic_cast<ProbeConfig *>(m_probeNameTx->target());
+        auto *along = probe ? dynamic_cast<hmi::param::Leaf *>(probe->findChild(QStringLiteral("nbElementsDim1"))) : nullptr;
+        return along ? static_cast<unsigned int>(std::max(0, along->integerValue())) : 0u;
+    } catch (const HException &) {
+        return 0;
+    }
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "config/scan/beamrecord.h" // BeamRecords
 #include "param/catalogue/scanentries.h"
 
 #include <QList>
 #include <QStringList>
 
 class BeamRecordTable;
+class ImportedSequenceNode;
 class KindTaggedNode;
 struct ScanRecord;
 class ScanKindParam;
@@ -64,6 +66,21 @@ public:
     // 1 receive side) lies nearest to x; the first of equally near ones, 0
     // for an empty table.
     int nearestRecordIndex(double x, int column);
+    // The last record whose position in the column lies strictly below x,
+    // -1 when none does; the first from index 1 whose position lies above
+    // x, 0 when x lies below the first record or the table is empty, the
+    // record count when none lies above. Positions grow with the index.
+    int lastRecordIndexBelow(double x, int column);
+    int firstRecordIndexAbove(double x, int column);
+
+    // Whether some beam needs one instrument channel twice: two elements of
+    // one side on one channel, or, unless shared channels are allowed, a
+    // channel both sides use while the scan has a receiver of its own and
+    // is not of kind 2 or 3. The channel count is the instrument's element
+    // limit; a count below 1 or an unresolved probe finds no conflict.
+    bool hasChannelConflict(const BeamRecords &records, bool sharedChannelsAllowed);
+    // The test over the scan's own beam records, shared channels refused.
+    bool beamRecordsHaveChannelConflict();
 
     // The two settings the scan element reports disabled whatever their
     // values: intSettingA and computedIntA.
@@ -99,6 +116,16 @@ public:
     void registerPathWatchesOnProbeRefs(hmi::param::Param *watcher, const QList<QStringList> &paths);
     void registerPathWatchOnProbeRefs(hmi::param::Param *watcher, const QString &path);
     void unregisterPathWatchOnProbeRefs(hmi::param::Param *watcher);
+    // Whether a focal-law sequence is imported (its flag set and valid).
+    bool hasImportedSequence() const;
+    // The selected law of the imported sequence.
+    ImportedSequenceNode *importedSequence() const;
+
+    // While manualSampleCount is not 0, the element counts and ranges of
+    // both sides are the transmitting probe's elements along its array; 0
+    // otherwise, and while the transmitter does not resolve.
+    unsigned int elementOverride() const;
+
     // Whether the receiver may differ from the transmitter.
     bool boolChildValue() const;
 
@@ -150,6 +177,7 @@ private:
     hmi::param::Param *m_beamRecords = nullptr;
     FocalLawCount *m_beamQty = nullptr;
     ComputedFlagLeaf *m_probePathFlag = nullptr;
+    ImportedSequenceNode *m_sequence = nullptr;
     hmi::param::Param *m_intSettingA = nullptr;
     hmi::param::Param *m_computedIntA = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "config/scan/beamrecordtable.h"
 
+#include "config/scan/importedsequencenode.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/raypathsolver.h"
 #include "config/scan/scankindparam.h"
@@ -52,6 +53,11 @@ void beamTableRemove(ScanConfig *scan, hmi::param::Param *watcher, const QList<Q
 }
 
 } // namespace
+
+const QList<QStringList> &BeamRecordTable::probePaths()
+{
+    return beamTableProbePaths();
+}
 
 BeamRecordTable::BeamRecordTable(hmi::param::Param *parent, const QString &name, ScanConfig *scan)
     : ComputedParam(parent, name)
@@ -128,6 +134,12 @@ bool BeamRecordTable::compute()
     try {
         if (!m_scan->fillScanRecord(record)) {
             m_statusCode = kScanRecordUnavailable;
+            return true;
+        }
+        if (m_scan->sequenceImportedFlag()->value()) {
+            // The imported laws are the beams, shared with the sequence.
+            m_records = m_scan->importedSequence()->records();
+            m_statusCode = 0;
             return true;
         }
         sameProbe = m_scan->probeRefsDesignateSameProbe();

@@ -4,6 +4,8 @@
 #include "param/core/computedparam.h" // base class
 #include "param/core/typepath.h"
 
+#include <QStringList>
+
 class ScanConfig;
 
 // The beam records of a scan, one per beam with its transmit-side and
@@ -18,6 +20,8 @@ public:
     // The status of a scan that cannot give a valid scan record.
     static constexpr int kScanRecordUnavailable = 26;
     static constexpr int kReservedRecords = 1024;
+    // The probe members whose change moves the beams of every scan.
+    static const QList<QStringList> &probePaths();
 
     BeamRecordTable(hmi::param::Param *parent, const QString &name, ScanConfig *scan);
     ~BeamRecordTable() override;

@@ -7,6 +7,8 @@
 
 #include "param/core/paramlocker.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 ElementCountParam::ElementCountParam(hmi::param::Param *parent, const QString &name, ScanConfig *scan,
@@ -19,6 +21,8 @@ ElementCountParam::ElementCountParam(hmi::param::Param *parent, const QString &n
     addDependency(firstElement);
     addDependency(lastElement);
     addDependency(scan->sequenceImportedFlag());
+    if (hmi::param::Param *manual = scan->element()->findChild(QStringLiteral("manualSampleCount")))
+        addDependency(manual);
 }
 
 ElementCountParam::~ElementCountParam() = default;
@@ -26,6 +30,10 @@ ElementCountParam::~ElementCountParam() = default;
 bool ElementCountParam::recompute()
 {
     hmi::param::ParamLocker locker;
+    if (const unsigned int fixed = m_scan->elementOverride()) {
+        setComputedValue(fixed);
+        return true;
+    }
     const ScanElementLimits limits(*m_scan);
     hmi::param::ParamRef *probe = m_isTransmitSide ? static_cast<hmi::param::ParamRef *>(m_scan->probeNameTx())
                                                    : m_scan->probeNameRx();
@@ -41,4 +49,30 @@ bool ElementCountParam::recompute()
     else
         setComputedValue(std::min(n, 1u));
     return true;
+}
+
+bool ElementCountParam::isValid(QString *message)
+{
+    hmi::param::ParamLocker locker;
+    const unsigned int limitA = ScanElementLimits(*m_scan).limitA();
+    // Without the override the rules never give kind 0 more than limit A;
+    // reading the override keeps the count as lazy as it is.
+    if (m_isTransmitSide && m_scan->isKindZero() && !m_scan->sequenceImportedFlag()->value()
+        && m_scan->elementOverride() > limitA) {
+        if (message)
+            message->append(QCoreApplication::translate("ElementCountParam",
+                                                        "The scan uses more than the %1 elements the instrument drives at once.")
+                                .arg(limitA));
+        return false;
+    }
+    // No configuration tells of a separate receiving side yet: the sides
+    // never share a channel.
+    if (m_scan->separateRxProbe()->value() && m_scan->beamRecords()->isValid(nullptr)
+        && m_scan->beamRecordsHaveChannelConflict()) {
+        if (message)
+            message->append(QCoreApplication::translate("ElementCountParam",
+                                                        "Two elements of a beam need the same instrument channel."));
+        return false;
+    }
+    return ComputedCountLeaf::isValid(message);
 }

@@ -19,6 +19,10 @@ public:
 
     QString elementTypeName() const override { return typeName(); }
     bool isTransmitSide() const { return m_isTransmitSide; }
+    // Invalid, saying why, while a kind 0 scan without an imported sequence
+    // uses more elements than the instrument drives at once, or while a
+    // scan with a receiver of its own needs one channel twice.
+    bool isValid(QString *message = nullptr) override;
 
 protected:
     bool recompute() override;

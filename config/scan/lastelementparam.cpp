@@ -1,5 +1,6 @@
 #include "config/scan/lastelementparam.h"
 
+#include "config/kindtaggednode.h"
 #include "config/probeconfig.h"
 #include "config/scan/scanelementlimits.h"
 #include "config/scan/scankindparam.h"
@@ -10,6 +11,7 @@
 #include "param/core/paramref.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -37,6 +39,8 @@ LastElementParam::LastElementParam(hmi::param::Param *parent, const QString &nam
         watch(transmitterLast);
         watch(scan->separateRxProbe());
     }
+    if (hmi::param::Param *manual = scan->element()->findChild(QStringLiteral("manualSampleCount")))
+        watch(manual);
     watch(scan->userType());
     watch(scan->sequenceImportedFlag());
     watch(firstElement);
@@ -63,6 +67,8 @@ int LastElementParam::minimum() const
 int LastElementParam::maximum() const
 {
     hmi::param::ParamLocker locker;
+    if (const unsigned int fixed = m_scan->elementOverride())
+        return static_cast<int>(std::min<unsigned int>(fixed, INT_MAX));
     if (m_scan->isKindTwoOrThree())
         return 0;
     const ScanElementLimits limits(*m_scan);
@@ -97,7 +103,8 @@ bool LastElementParam::setValue(const int &value)
 
 bool LastElementParam::isProbeChange(hmi::param::Param *source) const
 {
-    if (source == m_probeRef)
+    // The manual override moves the bounds as a probe of other elements would.
+    if (source == m_probeRef || source->objectName() == QLatin1String("manualSampleCount"))
         return true;
     return source->objectName() == lastElementCountName() && dynamic_cast<ProbeConfig *>(source->parentParam());
 }

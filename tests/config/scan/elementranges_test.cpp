@@ -1,6 +1,7 @@
 // The active-element ranges of a scan are bounded by its probes, its kind
 // and the instrument's element limits, and follow the probes.
 
+#include "config/registeredtypes.h"
 #include "config/scan/lastelementparam.h"
 #include "config/scan/probeparamref.h"
 #include "config/scanconfig.h"
@@ -218,3 +219,48 @@ TEST_F(ElementRangesTest, theReceiverCopiesTheTransmitterWithoutASeparateProbe)
 }
 
 } // namespace
+
+TEST_F(ElementRangesTest, aManualCountMakesBothSidesFollowTheProbesElementsAlongItsArray)
+{
+    ScanConfig *scan = appendScan<BeamScan>()->scanParameters();
+    {
+        // A probe of 12 elements along its array in 2 rows.
+        ParamLocker locker;
+        Param *rows = probes->createElement(QStringLiteral("M"), ProbeVariantBeta::typeName());
+        static_cast<Leaf *>(rows->child(QStringLiteral("nbElementsDim1")))->setValueFromVariant(12u);
+        static_cast<Leaf *>(rows->child(QStringLiteral("nbElementsDim2")))->setValueFromVariant(2u);
+        scan->probeNameTx()->setValue(QStringLiteral("M"));
+    }
+    EXPECT_EQ(number(scan, "usableElementCountTx"), 24);
+    EXPECT_EQ(maximumOf(scan, "lastActiveElementTx"), 23);
+    {
+        ParamLocker locker;
+        member(scan, "manualSampleCount")->setValueFromVariant(5);
+    }
+    EXPECT_EQ(number(scan, "usableElementCountTx"), 12);
+    EXPECT_EQ(number(scan, "usableElementCountRx"), 12);
+    EXPECT_EQ(maximumOf(scan, "lastActiveElementTx"), 12);
+    EXPECT_EQ(maximumOf(scan, "lastActiveElementRx"), 12);
+    {
+        ParamLocker locker;
+        member(scan, "manualSampleCount")->setValueFromVariant(0);
+    }
+    EXPECT_EQ(number(scan, "usableElementCountTx"), 24);
+    EXPECT_EQ(maximumOf(scan, "lastActiveElementTx"), 23);
+}
+
+TEST_F(ElementRangesTest, aManualCountBeyondTheInstrumentsLimitIsRefusedNamingTheLimit)
+{
+    setElements(probeA, 48);
+    ScanConfig *scan = appendScan<BeamScan>()->scanParameters();
+    {
+        ParamLocker locker;
+        member(scan, "manualSampleCount")->setValueFromVariant(5);
+        QString message;
+        EXPECT_FALSE(member(scan, "usableElementCountTx")->isValid(&message));
+        EXPECT_TRUE(message.contains(QLatin1String("32"))) << message.toStdString();
+    }
+    EXPECT_EQ(number(scan, "manualSampleCount"), 0) << "the transaction is refused";
+    EXPECT_EQ(number(scan, "usableElementCountTx"), 32);
+    takeLoggedErrors();
+}

@@ -18,7 +18,7 @@ public:
         lastOriginStarts = originStarts;
         lastSameProbe = sameProbe;
         for (double position : positions) {
-            BeamRecord beam;
+            BeamRecord beam = prototype;
             beam.transmit.setPosition(position);
             beam.receive.setPosition(2 * position);
             records.append(beam);
@@ -35,6 +35,8 @@ public:
     }
 
     QVector<double> positions;
+    // What every beam holds besides its positions.
+    BeamRecord prototype;
     RayPathStatus status;
     ScanRecord lastRecord;
     bool lastOriginStarts = false;

@@ -1,0 +1,159 @@
+#include "config/scan/importedsequencenode.h"
+
+#include "config/scan/beamrecordtable.h"
+#include "config/scan/esbtlawset.h"
+#include "config/scan/probeparamref.h"
+#include "config/scan/scanelementlimits.h"
+#include "config/scan/scanrecord.h"
+#include "config/scan/sequencereadernode.h"
+#include "config/scanconfig.h"
+
+#include "param/core/leaf.h"
+#include "param/core/paramlocker.h"
+
+#include "support/hexception.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString sequenceText(const char *text)
+{
+    return QCoreApplication::translate("ImportedSequenceNode", text);
+}
+
+// One side of the law placed on its probe of count elements: the beam's
+// element entries and the law record's delays; throws naming the law and
+// the element when a used element lies beyond the probe.
+void sequencePlaceSide(const EsbtLaw &law, int lawNumber, bool transmit, int count, const QString &probe,
+                       QVector<BeamElementEntry> &entries, LawRecordHalf &half)
+{
+    entries = QVector<BeamElementEntry>(count, BeamElementEntry{});
+    half.delays = QVector<std::int64_t>(count, 0);
+    for (const EsbtElement &element : law.elements) {
+        const bool used = transmit ? element.transmitUsed : element.receiveUsed;
+        if (!used)
+            continue;
+        const int index = transmit ? element.transmitIndex : element.receiveIndex;
+        if (index >= count)
+            throw HException(
+                (transmit ? sequenceText("Law %1 fires element %2, beyond the %3 elements of the probe %4.")
+                          : sequenceText("Law %1 receives on element %2, beyond the %3 elements of the probe %4."))
+                    .arg(lawNumber)
+                    .arg(index + 1)
+                    .arg(count)
+                    .arg(probe),
+                HException::MissingObject);
+        entries[index].used = 1;
+        half.delays[index] = transmit ? element.transmitDelay : element.receiveDelay;
+    }
+    half.usedElements = transmit ? law.usedTransmitElements() : law.usedReceiveElements();
+    half.firstElement = transmit ? law.firstTransmitElement() : law.firstReceiveElement();
+}
+
+} // namespace
+
+ImportedSequenceNode::ImportedSequenceNode(hmi::param::Param *parent, const QString &name, ScanConfig *scan,
+                                           SequenceReaderNode *reader, hmi::param::Leaf *sequenceNumber)
+    : ScanComputedNode(parent, name)
+    , m_scan(scan)
+    , m_reader(reader)
+    , m_sequenceNumber(sequenceNumber)
+{
+    // The law is placed on the probes' elements.
+    hmi::param::ParamLocker locker;
+    scan->registerPathWatchesOnProbeRefs(trigger(), BeamRecordTable::probePaths());
+}
+
+ImportedSequenceNode::~ImportedSequenceNode()
+{
+    hmi::param::ParamLocker locker;
+    m_scan->unregisterPathWatchOnProbeRefs(trigger());
+}
+
+bool ImportedSequenceNode::compute()
+{
+    hmi::param::ParamLocker locker;
+    m_errorText.clear();
+    if (!m_scan->sequenceImportedFlag()->value())
+        return true;
+    try {
+        return computeSelectedLaw();
+    } catch (const HException &error) {
+        m_errorText = error.message();
+        return false;
+    }
+}
+
+bool ImportedSequenceNode::computeSelectedLaw()
+{
+    ScanRecord record;
+    if (!m_scan->fillScanRecord(record))
+        return false;
+    const EsbtLawSet *laws = m_reader->laws();
+    // Content that could not be read is the reader's failure; with no
+    // content yet the sequence keeps what it holds, as while none is
+    // imported.
+    if (!m_reader->errorText().isEmpty()) {
+        m_errorText = m_reader->errorText();
+        return false;
+    }
+    if (!laws)
+        return true;
+    const int n = m_sequenceNumber->integerValue();
+    if (n < 0 || n >= laws->lawCount()) {
+        m_errorText = sequenceText("Law %1 is selected, and the imported sequence holds %2 laws.")
+                          .arg(n + 1)
+                          .arg(laws->lawCount());
+        return false;
+    }
+    const EsbtLaw &law = laws->law(n);
+    if (law.lastTransmitElement() < 0 || law.lastReceiveElement() < 0) {
+        m_errorText = sequenceText("Law %1 leaves a side without an element.").arg(n + 1);
+        return false;
+    }
+    const int transmitCount = static_cast<int>(ScanElementLimits::probeElementCount(m_scan->probeNameTx()));
+    const int receiveCount = static_cast<int>(ScanElementLimits::probeElementCount(m_scan->probeNameRx()));
+    BeamRecord beam;
+    LawRecord lawRecord;
+    placeLaw(law, n + 1, transmitCount, receiveCount, m_scan->probeNameTx()->value(), m_scan->probeNameRx()->value(),
+             beam, lawRecord);
+
+    m_records = BeamRecords{beam};
+    m_lawRecords = LawRecords{lawRecord};
+    m_lawValueF = law.delayOffset;
+    m_lawValueE = law.usedTransmitElements();
+    m_lastElementRx = law.lastReceiveElement();
+    m_firstElementRx = law.firstReceiveElement();
+    m_lastElementTx = law.lastTransmitElement();
+    m_firstElementTx = law.firstTransmitElement();
+    if (m_scan->hasChannelConflict(m_records, false)) {
+        m_errorText = sequenceText("Law %1 needs one instrument channel twice.").arg(n + 1);
+        return false;
+    }
+    return true;
+}
+
+void ImportedSequenceNode::placeLaw(const EsbtLaw &law, int lawNumber, int transmitCount, int receiveCount,
+                                    const QString &transmitProbe, const QString &receiveProbe, BeamRecord &beam,
+                                    LawRecord &record)
+{
+    sequencePlaceSide(law, lawNumber, true, transmitCount, transmitProbe, beam.transmit.elements, record.transmit);
+    sequencePlaceSide(law, lawNumber, false, receiveCount, receiveProbe, beam.receive.elements, record.receive);
+    record.transmit.shift = law.delayOffset / 2;
+    record.receive.shift = law.delayOffset - law.delayOffset / 2;
+}
+
+BeamRecords ImportedSequenceNode::records()
+{
+    hmi::param::ParamLocker locker;
+    updateIfNeeded();
+    return m_records;
+}
+
+LawRecords ImportedSequenceNode::lawRecords()
+{
+    hmi::param::ParamLocker locker;
+    updateIfNeeded();
+    return m_lawRecords;
+}

@@ -1,0 +1,106 @@
+#include "config/scan/singleentrychoiceparam.h"
+
+#include "config/scan/probeparamref.h"
+#include "config/scan/scandeviceproperties.h"
+#include "config/scanconfig.h"
+
+#include "param/core/leaf.h"
+#include "param/core/paramlocker.h"
+#include "param/core/pathwatchregistry.h"
+
+#include "support/fuzzycompare.h"
+#include "support/hexception.h"
+
+namespace {
+
+constexpr int kSingleEntryAllValues = (1 << SingleEntryChoiceParam::valueCount) - 1;
+constexpr double kSingleEntryTolerance = 1e-9;
+
+} // namespace
+
+SingleEntryChoiceParam::SingleEntryChoiceParam(hmi::param::Param *parent, const QString &name, ScanConfig *scan)
+    : EnumLeaf(parent, name)
+    , m_scan(scan)
+{
+    hmi::param::ParamLocker locker;
+    Param::watchPaths(scan->probeNameTx(), this, {QStringLiteral("pulseWidth")});
+    applyInitialValue();
+}
+
+void SingleEntryChoiceParam::applyInitialValue()
+{
+    hmi::param::ParamLocker locker;
+    try {
+        m_transmitterResolved = m_scan->probeNameTx()->target() != nullptr;
+    } catch (const HException &) {
+        m_transmitterResolved = false;
+    }
+    const auto initial = static_cast<SixWayChoiceA>(singleEntryValue());
+    if (!isLockedByOtherTransaction() && initial != value())
+        setValue(initial);
+}
+
+void SingleEntryChoiceParam::watchedParamChanged(hmi::param::Param *source)
+{
+    // A scan built before its transmitter resolves takes the rule's value
+    // in the transaction that gives it one, the probe's members included.
+    if (m_initialPending)
+        applyInitialValue();
+    EnumLeaf::watchedParamChanged(source);
+}
+
+void SingleEntryChoiceParam::commit()
+{
+    EnumLeaf::commit();
+    if (m_transmitterResolved)
+        m_initialPending = false;
+}
+
+SingleEntryChoiceParam::~SingleEntryChoiceParam()
+{
+    hmi::param::ParamLocker locker;
+    hmi::param::unregisterPathWatch(m_scan->probeNameTx(), this);
+}
+
+bool SingleEntryChoiceParam::accept(const SixWayChoiceA &value) const
+{
+    const int n = static_cast<int>(value);
+    if (!EnumLeaf::accept(value) || n < 0 || n >= valueCount)
+        return false;
+    const ScanDeviceProperties properties(m_scan->element());
+    const int mask = properties.intValue(QStringLiteral("acquisitionFrequencies"), kSingleEntryAllValues);
+    return (mask >> n) & 1;
+}
+
+int SingleEntryChoiceParam::singleEntryValue() const
+{
+    hmi::param::ParamLocker locker;
+    QList<int> offered;
+    for (int n = 0; n < valueCount; ++n) {
+        if (accept(SixWayChoiceA(n)))
+            offered.append(n);
+    }
+    if (offered.isEmpty())
+        return 0;
+    if (offered.size() == 1)
+        return offered.first();
+    double width = 0.0;
+    try {
+        if (hmi::param::Param *probe = m_scan->probeNameTx()->target()) {
+            if (auto *leaf = dynamic_cast<hmi::param::Leaf *>(probe->findChild(QStringLiteral("pulseWidth"))))
+                width = leaf->variantValue().toDouble();
+        }
+    } catch (const HException &) {
+        // An unresolved transmitter reads as the shortest pulse.
+    }
+    int start = 5;
+    if (width <= firstThreshold || fuzzyEqual(width, firstThreshold, kSingleEntryTolerance))
+        start = 0;
+    else if (width <= secondThreshold || fuzzyEqual(width, secondThreshold, kSingleEntryTolerance))
+        start = 3;
+    for (int n : qAsConst(offered)) {
+        if (n >= start)
+            return n;
+    }
+    return offered.first();
+}

@@ -1,0 +1,196 @@
+// A focal-law sequence imported into a scan gives the selected law's beam
+// record, law record and element bounds; content that cannot be read or a
+// law that does not fit the probes or the instrument's channels makes the
+// sequence invalid with a message saying why, and the import is refused;
+// without an imported sequence the node keeps what it holds.
+
+#include "config/scan/beamrecordtable.h"
+#include "config/scan/importedsequencenode.h"
+#include "config/scan/probeparamref.h"
+#include "config/scan/sequencereadernode.h"
+#include "config/scanconfig.h"
+#include "config/scantypes.h"
+
+#include "param/core/leaf.h"
+#include "param/core/paramlocker.h"
+#include "param/values/blobnode.h"
+#include "param/values/valueleaf.h"
+
+#include "common/loggederrors.h"
+
+#include "fixedbeamssolver.h"
+
+#include "../scanfixture.h"
+
+namespace {
+
+using hmi::param::Leaf;
+using hmi::param::Param;
+using hmi::param::ParamLocker;
+using SectionLeaf = hmi::param::ValueLeaf<hmi::param::IntKindA>;
+
+// Two laws on elements 1 to 4: the first fires 1 to 3 and receives on 2 to
+// 4, the second fires and receives on all four.
+const QByteArray kTwoLaws = "ESBT 5.2 2\n"
+                            "3; 0; 0; 0; 1; 0; 0; 1; 2; 0; 0; 6; 0; 0; 0; 0\n"
+                            "1; 0; 10; 20; 0; 0\n"
+                            "2; 0; 11; 21; 0; 0\n"
+                            "3; 0; 12; 22; 0; 0\n"
+                            "4; 0; 0; 0; 1; 0; 0; 1; 1; 0; 0; 0; 0; 0; 0; 0\n"
+                            "1; 0; 1; 1; 0; 0\n"
+                            "2; 0; 1; 1; 0; 0\n"
+                            "3; 0; 1; 1; 0; 0\n"
+                            "4; 0; 1; 1; 0; 0\n";
+
+class ImportedSequenceTest : public ScanFixture
+{
+protected:
+    void SetUp() override
+    {
+        ScanFixture::SetUp();
+        ParamLocker locker;
+        auto *inspection = new Param(probes->parentParam(), QStringLiteral("inspection"));
+        source = new SectionLeaf(inspection, QStringLiteral("focalLawsSource"), SequenceReaderNode::esbtSource);
+        channels = new SectionLeaf(inspection, QStringLiteral("maxActiveElements"), 64);
+        for (Param *probe : {probeA, probeB}) {
+            static_cast<Leaf *>(probe->child(QStringLiteral("nbElementsDim2")))->setValueFromVariant(1u);
+            static_cast<Leaf *>(probe->child(QStringLiteral("nbElementsDim1")))->setValueFromVariant(16u);
+        }
+    }
+
+    static Param *member(ScanConfig *scan, const char *name)
+    {
+        return scan->element()->child(QString::fromLatin1(name));
+    }
+    // Imports the content under the file name and selects the law.
+    static void import(ScanConfig *scan, const QByteArray &content, int law = 0)
+    {
+        ParamLocker locker;
+        static_cast<Leaf *>(member(scan, "esbtFilename"))->setValueFromVariant(QStringLiteral("weld.law"));
+        static_cast<BlobNode *>(member(scan, "sequenceBlob"))->setData(content);
+        static_cast<Leaf *>(member(scan, "sequenceNumber"))->setValueFromVariant(law);
+        scan->sequenceImportedFlag()->setValue(true);
+    }
+    static QString invalidity(Param *node)
+    {
+        ParamLocker locker;
+        QString message = QStringLiteral("");
+        return node->isValid(&message) ? QString() : message;
+    }
+
+    SectionLeaf *source = nullptr;
+    SectionLeaf *channels = nullptr;
+};
+
+TEST_F(ImportedSequenceTest, theSelectedLawGivesRecordsAndElementBounds)
+{
+    ScanConfig *scan = appendScan<BeamScan>()->scanParameters();
+    import(scan, kTwoLaws);
+    EXPECT_TRUE(scan->hasImportedSequence());
+    ImportedSequenceNode *sequence = scan->importedSequence();
+    const BeamRecords records = sequence->records();
+    EXPECT_EQ(invalidity(sequence), QString());
+    ASSERT_EQ(records.size(), 1);
+    ASSERT_EQ(records.first().transmit.elements.size(), 16) << "one entry per probe element";
+    EXPECT_TRUE(records.first().transmit.elements.at(2).isUsed());
+    EXPECT_FALSE(records.first().transmit.elements.at(3).isUsed());
+    EXPECT_EQ(sequence->lawRecords().first().receive.delays.at(3), 22);
+    EXPECT_EQ(sequence->firstElementTx(), 0);
+    EXPECT_EQ(sequence->lastElementTx(), 2);
+    EXPECT_EQ(sequence->firstElementRx(), 1);
+    EXPECT_EQ(sequence->lastElementRx(), 3);
+    EXPECT_EQ(sequence->lawValueE(), 3);
+    EXPECT_EQ(sequence->lawValueF(), 6);
+    {
+        ParamLocker locker;
+        static_cast<Leaf *>(member(scan, "sequenceNumber"))->setValueFromVariant(1);
+    }
+    EXPECT_EQ(sequence->records().first().transmit.elements.at(3).isUsed(), true) << "the second law";
+    EXPECT_EQ(sequence->lastElementTx(), 3);
+}
+
+TEST_F(ImportedSequenceTest, theImportedLawReplacesTheSolversBeams)
+{
+    FixedBeamsSolver solver;
+    solver.setBeamCount(5);
+    ScopedRayPathSolver installed(&solver);
+    ScanConfig *scan = appendScan<BeamScan>()->scanParameters();
+    auto *table = dynamic_cast<BeamRecordTable *>(scan->beamRecords());
+    ASSERT_NE(table, nullptr);
+    {
+        ParamLocker locker;
+        table->updateIfNeeded();
+        EXPECT_EQ(table->records().size(), 5);
+    }
+    import(scan, kTwoLaws, 1);
+    ParamLocker locker;
+    table->updateIfNeeded();
+    ASSERT_EQ(table->records().size(), 1);
+    EXPECT_EQ(table->statusCode(), 0);
+    EXPECT_TRUE(table->records().first().receive.elements.at(3).isUsed());
+    EXPECT_FALSE(scan->beamRecordsHaveChannelConflict()) << "the receiver follows the transmitter";
+}
+
+TEST_F(ImportedSequenceTest, withoutAnImportedSequenceTheNodeKeepsWhatItHolds)
+{
+    ScanConfig *scan = appendScan<BeamScan>()->scanParameters();
+    import(scan, kTwoLaws);
+    ImportedSequenceNode *sequence = scan->importedSequence();
+    ASSERT_EQ(sequence->records().size(), 1);
+    {
+        ParamLocker locker;
+        scan->sequenceImportedFlag()->setValue(false);
+        static_cast<Leaf *>(member(scan, "sequenceNumber"))->setValueFromVariant(1);
+    }
+    EXPECT_FALSE(scan->hasImportedSequence());
+    EXPECT_EQ(sequence->lastElementTx(), 2) << "still the first law";
+    EXPECT_EQ(sequence->records().first().transmit.elements.size(), 16);
+    EXPECT_EQ(invalidity(member(scan, "areDelaysImported")), QString());
+}
+
+TEST_F(ImportedSequenceTest, whatCannotBeAppliedIsRefusedSayingWhy)
+{
+    struct Case
+    {
+        const char *what;
+        QByteArray content;
+        int law;
+        unsigned probeElements;
+        int channelCount;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"truncated", kTwoLaws.left(kTwoLaws.size() - 17), 0, 16, 64, "weld.law cannot be read: Law 2 announces 4"},
+        {"law out of range", kTwoLaws, 5, 16, 64, "Law 6 is selected, and the imported sequence holds 2 laws"},
+        {"beyond the probe", kTwoLaws, 1, 3, 64, "Law 2 fires element 4, beyond the 3 elements of the probe A"},
+        {"channels", kTwoLaws, 1, 16, 2, "Law 2 needs one instrument channel twice"},
+    };
+    int made = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ScanList *list = addConfiguration(QStringLiteral("refused%1").arg(++made));
+        ScanConfig *scan = appendScan<BeamScan>(list)->scanParameters();
+        {
+            ParamLocker locker;
+            Param *configuration = scan->element()->parentParam()->parentParam();
+            auto *inspection = new Param(configuration, QStringLiteral("inspection"));
+            new SectionLeaf(inspection, QStringLiteral("focalLawsSource"), SequenceReaderNode::esbtSource);
+            new SectionLeaf(inspection, QStringLiteral("maxActiveElements"), c.channelCount);
+            Param *probe = configuration->child(QStringLiteral("probes"))->child(QStringLiteral("A"));
+            static_cast<Leaf *>(probe->child(QStringLiteral("nbElementsDim2")))->setValueFromVariant(1u);
+            static_cast<Leaf *>(probe->child(QStringLiteral("nbElementsDim1")))->setValueFromVariant(c.probeElements);
+        }
+        {
+            ParamLocker locker;
+            import(scan, c.content, c.law);
+            const QString message = invalidity(scan->importedSequence());
+            EXPECT_TRUE(message.contains(QLatin1String(c.message))) << message.toStdString();
+        }
+        EXPECT_FALSE(scan->hasImportedSequence()) << "the import is refused";
+        ParamLocker locker;
+        EXPECT_TRUE(static_cast<BlobNode *>(member(scan, "sequenceBlob"))->data().isEmpty()) << "nothing kept";
+        takeLoggedErrors();
+    }
+}
+
+} // namespace

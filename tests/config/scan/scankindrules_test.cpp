@@ -1,0 +1,290 @@
+// Members of a scan change their first value, their accepted values and
+// their availability with the scan kind and a few switches; the instrument
+// and the transmitting probe choose the acquisition frequency; the FMC
+// scan's geometry table takes its probe watches once.
+
+#include "config/configflags.h"
+#include "config/configroot.h"
+#include "config/probelist.h"
+#include "config/registeredtypes.h"
+#include "config/scan/probedependentarrayparam.h"
+#include "config/scan/probeparamref.h"
+#include "config/scan/singleentrychoiceparam.h"
+#include "config/scanconfig.h"
+#include "config/scanlist.h"
+#include "config/scantypes.h"
+
+#include "param/core/leaf.h"
+#include "param/core/paramlocker.h"
+#include "param/core/pathwatchregistry.h"
+
+#include "common/paramtreefixture.h"
+#include "common/testfilenode.h"
+#include "common/temporaryprofilefolder.h"
+
+namespace {
+
+using hmi::param::Leaf;
+using hmi::param::Param;
+using hmi::param::ParamLocker;
+
+class ScanKindRulesTest : public ParamTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        ParamTreeTest::SetUp();
+        ParamLocker locker;
+        m_file = new TestFileNode(root(), QStringLiteral("file"));
+    }
+    void TearDown() override
+    {
+        {
+            ParamLocker locker;
+            delete m_file;
+        }
+        ParamTreeTest::TearDown();
+    }
+
+    // A configuration of its own (the list's kind rules keep some kinds
+    // apart) for an instrument with these properties, whose first probe's
+    // pulse has this width.
+    ConfigRoot *configuration(const QByteArray &properties = QByteArray(), double pulseWidth = 0.0)
+    {
+        static int count = 0;
+        const QString id = QStringLiteral("rules%1").arg(++count);
+        EXPECT_TRUE(m_profiles.write(id, properties));
+        ParamLocker locker;
+        auto *made = new ConfigRoot(m_file, id, id);
+        // The configuration's first probe, which a new scan designates.
+        Param *probe = made->probes()->childCount() > 0
+                           ? made->probes()->childAt(0)
+                           : made->probes()->createElement(QStringLiteral("A"), ProbeConfig::typeName());
+        static_cast<Leaf *>(probe->child(QStringLiteral("pulseWidth")))->setValueFromVariant(pulseWidth);
+        return made;
+    }
+    template <typename T>
+    ScanConfig *scanOf(ConfigRoot *in = nullptr)
+    {
+        ConfigRoot *where = in ? in : configuration();
+        ParamLocker locker;
+        auto *scan = dynamic_cast<T *>(where->scans()->append(T::typeName()));
+        EXPECT_NE(scan, nullptr) << T::typeName().toStdString();
+        return scan ? scan->scanParameters() : nullptr;
+    }
+    ScanConfig *scanOfKind(int kind)
+    {
+        switch (kind) {
+        case 0:
+            return scanOf<BeamScan>();
+        case 1:
+            return scanOf<SecondaryTfmScan>();
+        case 2:
+            return scanOf<SettingsGroupBeta>();
+        case 3:
+            return scanOf<SettingsGroupAlpha>();
+        case 4:
+            return scanOf<TfmScan>();
+        case 5:
+            return scanOf<FmcScan>();
+        default:
+            return scanOf<ScanTypeOmega>();
+        }
+    }
+    static Leaf *member(ScanConfig *scan, const char *name)
+    {
+        return static_cast<Leaf *>(scan->element()->child(QString::fromLatin1(name)));
+    }
+    static int number(ScanConfig *scan, const char *name)
+    {
+        ParamLocker locker;
+        return member(scan, name)->integerValue();
+    }
+    // Choices take their value as an unsigned number.
+    static bool set(ScanConfig *scan, const char *name, const QVariant &value)
+    {
+        ParamLocker locker;
+        Leaf *leaf = member(scan, name);
+        const bool choice = leaf->isEnumerated() && value.userType() == QMetaType::Int;
+        return leaf->setValueFromVariant(choice ? QVariant(value.toUInt()) : value);
+    }
+
+private:
+    TemporaryProfileFolder m_profiles;
+    Param *m_file = nullptr;
+};
+
+TEST_F(ScanKindRulesTest, theFourWayChoiceStartsAndNarrowsWithTheKind)
+{
+    struct Case
+    {
+        int kind;
+        int initial;
+        QList<int> accepted;
+    };
+    const Case cases[] = {{0, 1, {0, 1, 2, 3}}, {4, 0, {0, 2}}, {5, 0, {0, 1, 2, 3}}, {2, 1, {0, 1, 2, 3}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind);
+        ScanConfig *scan = scanOfKind(c.kind);
+        ASSERT_NE(scan, nullptr);
+        EXPECT_EQ(number(scan, "choiceSettingB"), c.initial);
+        ParamLocker locker;
+        QList<int> accepted;
+        for (const auto &pair : member(scan, "choiceSettingB")->allowedValues(true))
+            accepted.append(pair.second.toInt());
+        EXPECT_EQ(accepted, c.accepted);
+    }
+}
+
+TEST_F(ScanKindRulesTest, theKindFlagFollowsTheKindAndTheSubSamplingChoice)
+{
+    ScanConfig *tfm = scanOfKind(4);
+    ScanConfig *fmc = scanOfKind(5);
+    ScanConfig *beam = scanOfKind(0);
+    ASSERT_TRUE(tfm && fmc && beam);
+    EXPECT_EQ(number(tfm, "subSamplingSelector"), 8);
+    EXPECT_EQ(number(tfm, "computedFlagB"), 0);
+    EXPECT_EQ(number(fmc, "computedFlagB"), 1);
+    ASSERT_TRUE(set(tfm, "subSamplingSelector", 0));
+    ASSERT_TRUE(set(beam, "subSamplingSelector", 0));
+    EXPECT_EQ(number(tfm, "computedFlagB"), 1) << "kind 4 with the choice at 0";
+    EXPECT_EQ(number(beam, "computedFlagB"), 0) << "never for kind 0";
+}
+
+TEST_F(ScanKindRulesTest, theInterfaceTriggerIsOfferedByKind)
+{
+    const bool offered[] = {false, true, true, false, false, false, true};
+    for (int kind = 0; kind < 7; ++kind) {
+        SCOPED_TRACE(testing::Message() << "kind " << kind);
+        ScanConfig *scan = scanOfKind(kind);
+        ASSERT_NE(scan, nullptr);
+        ParamLocker locker;
+        EXPECT_EQ(scan->iftActive()->isEnabled(), offered[kind]);
+    }
+    ScanConfig *kindOne = scanOfKind(1);
+    ASSERT_NE(kindOne, nullptr);
+    ASSERT_TRUE(set(kindOne, "separateRxProbe", true));
+    ParamLocker locker;
+    EXPECT_FALSE(kindOne->iftActive()->isEnabled()) << "kind 1 with a receiver of its own";
+}
+
+TEST_F(ScanKindRulesTest, theThresholdChoiceFollowsModeKindAndSign)
+{
+    struct Case
+    {
+        int kind;
+        int mode;
+        double threshold;
+        int expected;
+    };
+    const Case cases[] = {{0, 0, -1.0, 0}, {0, 1, -1.0, 2}, {0, 1, 0.0, 1}, {3, 0, -1.0, 2}, {3, 0, 1.0, 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", mode " << c.mode << ", threshold " << c.threshold);
+        ScanConfig *scan = scanOfKind(c.kind);
+        ASSERT_NE(scan, nullptr);
+        ASSERT_TRUE(set(scan, "choiceSettingC", c.mode) || number(scan, "choiceSettingC") == c.mode);
+        ASSERT_TRUE(set(scan, "storedValueC", c.threshold) || c.threshold == 0.0);
+        EXPECT_EQ(number(scan, "computedChoiceA"), c.expected);
+        ParamLocker locker;
+        EXPECT_FALSE(member(scan, "computedChoiceA")->isEnabled()) << "the interface trigger is off";
+    }
+}
+
+TEST_F(ScanKindRulesTest, theGatedChoiceResetsWithItsSwitchAndStaysWithAcquiredData)
+{
+    ConfigRoot *root = configuration();
+    ScanConfig *scan = scanOf<BeamScan>(root);
+    ASSERT_NE(scan, nullptr);
+    {
+        ParamLocker locker;
+        EXPECT_FALSE(member(scan, "choiceSettingF")->isEditable()) << "its switch is off";
+    }
+    ASSERT_TRUE(set(scan, "flagSettingF", true));
+    ASSERT_TRUE(set(scan, "choiceSettingF", 2));
+    {
+        ParamLocker locker;
+        EXPECT_TRUE(member(scan, "choiceSettingF")->isEditable());
+    }
+    ASSERT_TRUE(set(scan, "flagSettingF", false));
+    EXPECT_EQ(number(scan, "choiceSettingF"), 0);
+
+    ASSERT_TRUE(set(scan, "flagSettingF", true));
+    ParamLocker locker;
+    root->acquisitionDataFlag()->setValue(true);
+    EXPECT_FALSE(member(scan, "choiceSettingF")->isEditable()) << "the file holds acquisition data";
+}
+
+TEST_F(ScanKindRulesTest, theAcquisitionFrequencyTakesTheOfferedValueNearestThePulse)
+{
+    struct Case
+    {
+        const char *properties;
+        double pulseWidth;
+        int expected;
+    };
+    const Case cases[] = {
+        {"acquisitionFrequencies=4\n", 1.0, 2},  // only value 2 offered
+        {"", 1.0, 5},                            // beyond both thresholds
+        {"", SingleEntryChoiceParam::secondThreshold, 3},
+        {"", SingleEntryChoiceParam::firstThreshold, 0},
+        {"acquisitionFrequencies=31\n", 1.0, 0}, // 5 not offered: the first offered
+        {"acquisitionFrequencies=6\n", 0.0, 1},  // the first offered from 0 upwards
+        {"acquisitionFrequencies=0\n", 1.0, 0},  // none offered
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.properties << " pulse " << c.pulseWidth);
+        ScanConfig *scan = scanOf<BeamScan>(configuration(c.properties, c.pulseWidth));
+        ASSERT_NE(scan, nullptr);
+        EXPECT_EQ(number(scan, "acquisitionFreqSelect"), c.expected);
+    }
+}
+
+TEST_F(ScanKindRulesTest, aScanBuiltBeforeItsFileHadProbesTakesTheFrequencyOfItsFirstProbe)
+{
+    ConfigRoot *root = configuration();
+    {
+        ParamLocker locker;
+        while (root->probes()->childCount() > 0)
+            delete root->probes()->childAt(0);
+    }
+    ScanConfig *scan = scanOf<BeamScan>(root);
+    ASSERT_NE(scan, nullptr);
+    EXPECT_EQ(number(scan, "acquisitionFreqSelect"), 0);
+    {
+        ParamLocker locker;
+        Param *probe = root->probes()->createElement(QStringLiteral("late"), ProbeConfig::typeName());
+        static_cast<Leaf *>(probe->child(QStringLiteral("pulseWidth")))->setValueFromVariant(1.0);
+    }
+    EXPECT_EQ(number(scan, "acquisitionFreqSelect"), 5);
+    ASSERT_TRUE(set(scan, "acquisitionFreqSelect", 1));
+    {
+        ParamLocker locker;
+        static_cast<Leaf *>(root->probes()->childAt(0)->child(QStringLiteral("pulseWidth")))->setValueFromVariant(0.0);
+    }
+    EXPECT_EQ(number(scan, "acquisitionFreqSelect"), 1) << "the user's choice stays";
+}
+
+TEST_F(ScanKindRulesTest, theFmcGeometryTableTakesItsProbeWatchesOnce)
+{
+    ScanConfig *fmc = scanOfKind(5);
+    ScanConfig *beam = scanOfKind(0);
+    ASSERT_TRUE(fmc && beam);
+    auto *fmcTable = dynamic_cast<ProbeDependentArrayParam *>(fmc->element()->child(QStringLiteral("beamGeometryTable")));
+    auto *beamTable = dynamic_cast<ProbeDependentArrayParam *>(beam->element()->child(QStringLiteral("beamGeometryTable")));
+    ASSERT_TRUE(fmcTable && beamTable);
+    for (double start : {1.0, 2.0, 3.0}) {
+        ASSERT_TRUE(set(fmc, "startPath", start));
+        ASSERT_TRUE(set(beam, "startPath", start));
+    }
+    ParamLocker locker;
+    auto &registry = hmi::param::PathWatchRegistry::instance();
+    EXPECT_TRUE(fmcTable->hasProbeWatches());
+    const int paths = ProbeDependentArrayParam::probePaths().size();
+    EXPECT_EQ(registry.pathLists(fmc->probeNameTx(), fmcTable->trigger()).size(), paths) << "registered once";
+    EXPECT_EQ(registry.pathLists(fmc->probeNameRx(), fmcTable->trigger()).size(), paths);
+    EXPECT_TRUE(fmcTable->trigger()->watchedParams().contains(fmc->element()->child(QStringLiteral("referenceAmplitudeDistance"))));
+    EXPECT_FALSE(beamTable->hasProbeWatches());
+    EXPECT_TRUE(registry.pathLists(beam->probeNameTx(), beamTable->trigger()).isEmpty());
+}
+
+} // namespace
