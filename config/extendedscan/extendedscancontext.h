@@ -9,7 +9,7 @@ public:
     virtual ~ExtendedScanContext();
 
     // The scan's computed kind; -1 while it cannot be told.
-    virtual int scanKind() const = 0;
+    virtual int computedScanKind() const = 0;
     // Whether the scan has a receiving probe of its own (the flag both probe
     // references depend on).
     virtual bool hasProbePair() const = 0;
@@ -19,16 +19,19 @@ public:
     virtual bool hasImportedSequence() const = 0;
     // Whether the configuration's part is curved.
     virtual bool isPartCurved() const = 0;
+    // Whether the wedges of both probes have a roof angle; false while a
+    // probe or its wedge is missing.
+    virtual bool probeWedgesAreRoofed() const = 0;
 
-    bool isKindOneOrSix() const
+    bool kindIsOneOrSix() const
     {
-        const int kind = scanKind();
+        const int kind = computedScanKind();
         return kind == 1 || kind == 6;
     }
     // The curved-part flag is set and the kind is 0, 1 or 6.
-    bool isFlaggedKindZeroOneOrSix() const
+    bool kindIsFlaggedZeroOneOrSix() const
     {
-        const int kind = scanKind();
+        const int kind = computedScanKind();
         return curvedPartFlag() && (kind == 0 || kind == 1 || kind == 6);
     }
 };

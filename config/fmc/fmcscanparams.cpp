@@ -1,10 +1,22 @@
 #include "config/fmc/fmcscanparams.h"
 
+#include "config/extendedscan/focalisationleaves.h"
+#include "config/fmc/ownerboundintnode.h"
 #include "config/kindtaggednode.h"
+#include "config/partconfig.h"
+#include "config/probeconfig.h"
+#include "config/scan/probeparamref.h"
+#include "config/scan/scanrecord.h"
+#include "config/wedge/wedgegeometryrecord.h"
+#include "config/wedge/wedgeparams.h"
 #include "config/tfmconfig.h"
 
+#include "param/catalogue/scansubgroupbeta.h"
+#include "param/core/findconfigroot.h"
 #include "param/core/paramlocker.h"
 #include "param/enums/enumvaluename.h"
+
+#include "support/hexception.h"
 
 #include <QCoreApplication>
 #include <QDomElement>
@@ -25,6 +37,19 @@ const QString kFmcOldNormalisations[] = {QStringLiteral("lin"), QStringLiteral("
 constexpr int kFmcOtherNormalisation = 4;
 // The exponents offered only to combined modes without an operation.
 constexpr int kFmcFirstCombinedExponent = 5;
+
+// The part section of the configuration that holds the node; null outside one.
+const PartConfig *fmcPartOf(hmi::param::Param *node)
+{
+    try {
+        for (hmi::param::Param *section : hmi::param::findConfigRoot(node)->children()) {
+            if (auto *part = dynamic_cast<PartConfig *>(section))
+                return part;
+        }
+    } catch (const HException &) {
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -184,16 +209,18 @@ void FmcScanParams::WindowStart::watchedParamChanged(hmi::param::Param *source)
 }
 
 FmcScanParams::FmcScanParams(KindTaggedNode *element)
-    : ScanConfig(element)
+    : ExtendedScanConfig(element)
 {
     hmi::param::ParamLocker locker;
     m_tfm = new TfmConfig(element, QStringLiteral("tfm"), this, kFmcAttributeWord);
+    m_aperture = new OwnerBoundIntNode(element, QStringLiteral("receptionAperture"), this, kFmcAttributeWord);
     m_operation = new IntermodeOperation(element, QStringLiteral("intermodeOperation"), m_tfm);
     m_exponent = new NormalisationExponent(element, QStringLiteral("normalisationExp"), this);
     m_threshold = new IntermodeThreshold(element, QStringLiteral("intermodeThreshold"), m_operation);
     m_threshold->watch(m_tfm->intermodeToggle());
     m_threshold->watch(m_tfm->propagationMode(0));
     m_threshold->watch(m_operation);
+    m_subgroup = new ScanSubgroupBeta(element, QStringLiteral("reconstructionParams"));
     m_reference = new ReferenceDistance(element, QStringLiteral("referenceAmplitudeDistance"), initialReferenceDistance);
     m_depthExtent = new WindowExtent(element, QStringLiteral("windowExtentInDepthOfTheRoi"), initialWindowExtent);
     m_depthStart = new WindowStart(element, QStringLiteral("windowDepthStartInsideRoi"), m_tfm->roiMinDepth(),
@@ -212,4 +239,28 @@ double FmcScanParams::sensitivityStep() const
 {
     hmi::param::ParamLocker locker;
     return sensitivityNumerator / std::pow(sensitivityBase, static_cast<int>(m_exponent->value()));
+}
+
+bool FmcScanParams::fillScanRecord(ScanRecord &record)
+{
+    hmi::param::ParamLocker locker;
+    if (!ScanConfig::fillScanRecord(record))
+        return false;
+    record.focalisation = int(focalisation()->value());
+    record.fixedFocus = true;
+    record.focalDistanceTx = recordFocalDistance;
+    record.focalDistanceRx = recordFocalDistance;
+    record.isFmc = true;
+    if (const PartConfig *part = fmcPartOf(element()))
+        record.thickness = part->thickness()->value();
+    // The base record has just resolved the transmitting probe; one without
+    // a wedge sends through none.
+    try {
+        WedgeGeometryRecord wedge;
+        if (probeNameTx()->target()->wedge()->fillGeometryRecord(wedge))
+            record.wedgeVelocity = wedge.velocity;
+    } catch (const HException &) {
+        record.wedgeVelocity = 0.0;
+    }
+    return true;
 }

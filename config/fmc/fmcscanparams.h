@@ -1,19 +1,22 @@
 #pragma once
 
-#include "config/scanconfig.h"
+#include "config/extendedscan/extendedscanconfig.h"
 
 #include "param/catalogue/catalogueclass.h"
 #include "param/catalogue/catalogueparents.h"
 #include "param/enums/thinenumleaves.h"
 #include "param/values/enumleaffamilies.h"
 
+class OwnerBoundIntNode;
+class ScanSubgroupBeta;
 class TfmConfig;
 
 // The parameter structure of a scan recorded as full matrix capture: the
-// scan structure with the TFM settings "tfm", the intermode and sensitivity
-// settings and a window inside the region of interest. Its members are
+// extended scan structure with the TFM settings "tfm", the reception
+// aperture, the intermode and sensitivity settings, the reconstruction
+// subgroup and a window inside the region of interest. Its members are
 // children of the scan element, as the scan structure's are.
-class FmcScanParams : public ScanConfig
+class FmcScanParams : public ExtendedScanConfig
 {
 public:
     // The window's start sits this share of the free room into the region,
@@ -25,6 +28,9 @@ public:
     // The sensitivity step K / B^v of exponent v.
     static constexpr double sensitivityNumerator = 1.0;
     static constexpr double sensitivityBase = 2.0;
+    // The focal distance of every FMC scan record: the images focus
+    // everywhere.
+    static constexpr double recordFocalDistance = 0.0;
 
     // The bounds of the region of interest and the window's start.
     using RegionBound = hmi::param::ValueLeaf<hmi::param::RealKindS>;
@@ -116,7 +122,15 @@ public:
     explicit FmcScanParams(KindTaggedNode *element);
     ~FmcScanParams() override;
 
+    // The scan structure's record with what the reconstruction needs: the
+    // focalisation code, a fixed focus, the part's thickness and the
+    // transmitting wedge's velocity. Unlike the extended structure's record
+    // it does not need the focusing members to be valid.
+    bool fillScanRecord(ScanRecord &record) override;
+
     TfmConfig *tfm() const { return m_tfm; }
+    OwnerBoundIntNode *receptionAperture() const { return m_aperture; }
+    ScanSubgroupBeta *reconstructionSubgroup() const { return m_subgroup; }
     IntermodeOperation *intermodeOperation() const { return m_operation; }
     NormalisationExponent *normalisationExponent() const { return m_exponent; }
     IntermodeThreshold *intermodeThreshold() const { return m_threshold; }
@@ -131,6 +145,7 @@ public:
 
 private:
     TfmConfig *m_tfm;
+    OwnerBoundIntNode *m_aperture;
     IntermodeOperation *m_operation;
     NormalisationExponent *m_exponent;
     IntermodeThreshold *m_threshold;
@@ -139,4 +154,5 @@ private:
     WindowStart *m_depthStart;
     WindowExtent *m_indexExtent;
     WindowStart *m_indexStart;
+    ScanSubgroupBeta *m_subgroup;
 };

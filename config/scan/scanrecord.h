@@ -28,4 +28,15 @@ struct ScanRecord
     double longWaveVelocity = 0.0;
     double shearWaveVelocity = 0.0;
     double frequency = 0.0;
+    // Filled by the extended scan structures: the focalisation code, and the
+    // focal distance of either probe, fixed while fixedFocus is set.
+    std::int32_t focalisation = 0;
+    bool fixedFocus = false;
+    double focalDistanceTx = 0.0;
+    double focalDistanceRx = 0.0;
+    // Filled by the FMC scans: the part's thickness and the transmitting
+    // wedge's sound velocity, for the reconstruction.
+    bool isFmc = false;
+    double thickness = 0.0;
+    double wedgeVelocity = 0.0;
 };

@@ -25,12 +25,14 @@ public:
     bool curvedFlag = false;
     bool imported = false;
     bool partCurved = false;
+    bool roofed = false;
 
-    int scanKind() const override { return kind; }
+    int computedScanKind() const override { return kind; }
     bool hasProbePair() const override { return pair; }
     bool curvedPartFlag() const override { return curvedFlag; }
     bool hasImportedSequence() const override { return imported; }
     bool isPartCurved() const override { return partCurved; }
+    bool probeWedgesAreRoofed() const override { return roofed; }
 };
 
 class FocalisationLeavesTest : public ParamTreeTest

@@ -116,7 +116,7 @@ TEST_F(ScanConfigTest, aNewScanStartsWithTheFirstValuesOfItsMembers)
     const Case cases[] = {
         {"choiceSettingC", 1, 1},        {"choiceSettingD", 3, 3},       {"flagSettingB", false, false},
         {"choiceSettingE", 3, 3},        {"prfControl", 0, 0},           {"intSettingB", 1, 1},
-        {"activatedElements", 1, 1},     {"subSamplingSelector", 8, 0}, {"flagSettingD", true, true},
+        {"activatedElements", 1, 8},     {"subSamplingSelector", 8, 0}, {"flagSettingD", true, true},
         {"separateRxProbe", false, false}, {"startPath", scanentries::kStart, scanentries::kStart},
     };
     ScanConfig *plain = appendScan<BeamScan>()->scanParameters();

@@ -4,15 +4,24 @@
 // region's bounds.
 
 #include "config/fmc/fmcscanparams.h"
+#include "config/fmc/ownerboundintnode.h"
+#include "config/partconfig.h"
+#include "config/probe/partgeometryboundlist.h"
+#include "config/probeconfig.h"
 #include "config/registeredtypes.h"
+#include "config/scan/scanrecord.h"
 #include "config/scantypes.h"
 #include "config/tfmconfig.h"
+#include "config/wedge/wedgegeometryrecord.h"
+#include "config/wedge/wedgeparams.h"
 
 #include "param/core/paramfactory.h"
 #include "param/core/paramlocker.h"
 #include "param/core/xmlsnapshot.h"
 
 #include "common/paramtreefixture.h"
+
+#include "../scanfixture.h"
 
 #include <QDomDocument>
 
@@ -67,10 +76,15 @@ TEST_F(FmcScanParamsTest, theStructureHoldsItsTfmSettingsAndMembersWithTheirDefa
     EXPECT_EQ(tfm->owner(), fmc) << "the settings know the structure that holds them";
     EXPECT_EQ(static_cast<TfmConfig::PropagationModeLeaf *>(tfm->propagationMode(0))->attributeWord(), 1);
     const int first = scan->children().indexOf(tfm);
+    EXPECT_TRUE(fmc->isExtended());
+    EXPECT_EQ(first, scan->children().indexOf(fmc->extendedMembers().last()) + 1)
+        << "after the extended structure's members";
     const QStringList order = {QStringLiteral("tfm"),
+                               QStringLiteral("receptionAperture"),
                                QStringLiteral("intermodeOperation"),
                                QStringLiteral("normalisationExp"),
                                QStringLiteral("intermodeThreshold"),
+                               QStringLiteral("reconstructionParams"),
                                QStringLiteral("referenceAmplitudeDistance"),
                                QStringLiteral("windowExtentInDepthOfTheRoi"),
                                QStringLiteral("windowDepthStartInsideRoi"),
@@ -85,6 +99,39 @@ TEST_F(FmcScanParamsTest, theStructureHoldsItsTfmSettingsAndMembersWithTheirDefa
     EXPECT_EQ(fmc->referenceDistance()->value(), FmcScanParams::initialReferenceDistance);
     EXPECT_EQ(fmc->depthWindowExtent()->value(), FmcScanParams::initialWindowExtent);
     EXPECT_EQ(fmc->normalisationExponent()->version(), 2u);
+    EXPECT_EQ(static_cast<int>(fmc->receptionAperture()->value()), OwnerBoundIntNode::widestAperture);
+    EXPECT_EQ(fmc->receptionAperture()->owner(), fmc);
+    EXPECT_EQ(fmc->receptionAperture()->attributeWord(), 1);
+}
+
+TEST_F(FmcScanParamsTest, anApertureOfAnOlderVersionReadsAsTheWidest)
+{
+    struct Case
+    {
+        const char *what;
+        unsigned version;
+        int stored;
+        int read;
+    };
+    const Case cases[] = {
+        {"the current version as stored", 3, 2, 2},
+        {"version 2", 2, 2, OwnerBoundIntNode::widestAperture},
+        {"version 1 with no aperture", 1, 0, OwnerBoundIntNode::widestAperture},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ParamLocker locker;
+        OwnerBoundIntNode *aperture = fmc->receptionAperture();
+        aperture->setValue(SixWayChoiceC(c.stored));
+        const hmi::param::XmlSnapshot written(aperture);
+        QDomDocument document;
+        ASSERT_TRUE(document.setContent(written.toString()));
+        QDomElement element = document.documentElement();
+        element.setAttribute(QStringLiteral("ver"), c.version);
+        aperture->setValue(SixWayChoiceC(0));
+        aperture->readXml(element);
+        EXPECT_EQ(static_cast<int>(aperture->value()), c.read);
+    }
 }
 
 TEST_F(FmcScanParamsTest, theWindowStartsInsideTheRegionAndAnEmptyOrReversedRegionIsRefused)
@@ -217,6 +264,47 @@ TEST_F(FmcScanParamsTest, anFmcScanRoundTripsThroughXmlUnchanged)
     auto *read = static_cast<FmcScan *>(copy.get())->scanParameters();
     EXPECT_EQ(read->depthWindowStart()->value(), 12.0) << "read after the region it lies in";
     EXPECT_EQ(static_cast<int>(read->normalisationExponent()->value()), 5);
+}
+
+} // namespace
+
+namespace {
+
+// An FMC scan in a file whose configuration has a part and probes.
+class FmcScanRecordTest : public ScanFixture
+{
+};
+
+TEST_F(FmcScanRecordTest, theRecordFocusesEverywhereWithThePartAndTheTransmittingWedge)
+{
+    PartConfig *part = nullptr;
+    {
+        ParamLocker locker;
+        part = new PartConfig(scans->parentParam(), QStringLiteral("part"));
+        part->thickness()->setValue(25.0);
+    }
+    FmcScan *element = appendScan<FmcScan>();
+    FmcScanParams *fmc = element->scanParameters();
+    ParamLocker locker;
+    ScanRecord record;
+    ASSERT_TRUE(fmc->fillScanRecord(record)) << "without a wedge";
+    EXPECT_EQ(record.wedgeVelocity, 0.0);
+    auto *probe = static_cast<ProbeConfig *>(probeA);
+    probe->wedgeList()->append(WedgeParams::typeName());
+    WedgeGeometryRecord wedge;
+    ASSERT_TRUE(probe->wedge()->fillGeometryRecord(wedge));
+    fmc->focalisation()->setValue(SixWayChoiceB(2));
+    ASSERT_TRUE(fmc->fillScanRecord(record));
+    EXPECT_EQ(record.focalisation, 2);
+    EXPECT_TRUE(record.fixedFocus);
+    EXPECT_EQ(record.focalDistanceTx, FmcScanParams::recordFocalDistance);
+    EXPECT_EQ(record.focalDistanceRx, FmcScanParams::recordFocalDistance);
+    EXPECT_TRUE(record.isFmc);
+    EXPECT_EQ(record.thickness, 25.0);
+    EXPECT_EQ(record.wedgeVelocity, wedge.velocity);
+    fmc->focalDistance()->setValue(-1.0);
+    EXPECT_TRUE(fmc->fillScanRecord(record)) << "the focal distance is not asked";
+    fmc->focalDistance()->reject();
 }
 
 } // namespace

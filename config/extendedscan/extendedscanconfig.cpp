@@ -1,0 +1,250 @@
+#include "config/extendedscan/extendedscanconfig.h"
+
+#include "config/extendedscan/focalisationleaves.h"
+#include "config/extendedscan/tolerancewindowbound.h"
+#include "config/kindtaggednode.h"
+#include "config/part/partgeometryleaves.h"
+#include "config/partconfig.h"
+#include "config/probeconfig.h"
+#include "config/scan/probeparamref.h"
+#include "config/scan/scankindparam.h"
+#include "config/scan/scanrecord.h"
+#include "config/scan/scanusertypeparam.h"
+#include "config/wedge/wedgeparams.h"
+
+#include "param/core/computedparam.h"
+#include "param/core/findconfigroot.h"
+#include "param/core/paramexception.h"
+#include "param/core/paramlocker.h"
+#include "param/core/paramtypeexception.h"
+
+#include "support/fuzzycompare.h"
+#include "support/hexception.h"
+
+#include <QCoreApplication>
+
+#include <utility>
+
+namespace {
+
+using hmi::param::Param;
+
+// Roof angles closer to 0 than this are none.
+constexpr double kExtendedRoofTolerance = 1e-9;
+
+// The wedge of the probe a reference designates; null while the reference
+// does not resolve or the probe has no wedge.
+WedgeParams *extendedWedgeOf(const ProbeParamRef *reference)
+{
+    try {
+        return reference->target()->wedge();
+    } catch (const HException &) {
+        return nullptr;
+    }
+}
+
+bool extendedProbeResolves(const ProbeParamRef *reference, const char *role, QString *message)
+{
+    hmi::param::ParamLocker locker;
+    try {
+        reference->target();
+        return true;
+    } catch (const HException &) {
+        // A reference whose probe left the list is empty: there is no name
+        // to give.
+        if (message)
+            message->append(QCoreApplication::translate("ExtendedScanConfig", "%1: no %2 probe of the probe list is chosen.")
+                                .arg(reference->path(), QCoreApplication::translate("ExtendedScanConfig", role)));
+        return false;
+    }
+}
+
+// The paths through the probe references that the dual-array mode follows.
+const QList<QStringList> &extendedDualArrayPaths()
+{
+    static const QList<QStringList> paths{{QStringLiteral("wedges")}};
+    return paths;
+}
+
+} // namespace
+
+ExtendedScanConfig::ExtendedScanConfig(KindTaggedNode *element)
+    : ScanConfig(element, true)
+{
+    buildExtendedMembers();
+}
+
+ExtendedScanConfig::ExtendedScanConfig(KindTaggedNode *element, std::unique_ptr<MemberFactory> factoryOne,
+                                       std::unique_ptr<MemberFactory> factoryTwo,
+                                       std::unique_ptr<MemberFactory> factoryThree,
+                                       std::unique_ptr<MemberFactory> factoryFour)
+    : ScanConfig(element, true, *factoryOne, *factoryTwo, *factoryThree, *factoryFour)
+{
+    factoryOne.reset();
+    factoryTwo.reset();
+    factoryThree.reset();
+    factoryFour.reset();
+    buildExtendedMembers();
+}
+
+template <typename T, typename... Args>
+T *ExtendedScanConfig::addExtended(const char *name, Args &&...args)
+{
+    T *member = new T(element(), QString::fromLatin1(name), std::forward<Args>(args)...);
+    m_extendedMembers.append(member);
+    return member;
+}
+
+void ExtendedScanConfig::buildExtendedMembers()
+{
+    hmi::param::ParamLocker locker;
+    PartConfig *const partSection = part();
+
+    m_focalisation = addExtended<FileBoundChoiceLeaf>("focalisation", this);
+    // Scans of kind 6 focus as they were built, whatever changes.
+    if (scanKind()->kind() != 6) {
+        if (partSection)
+            m_focalisation->watch(partSection->partGeometry());
+        m_focalisation->watch(scanKind());
+        m_focalisation->watch(probePathFlag());
+        m_focalisation->watch(separateRxProbe());
+    }
+    m_focalDistance = addExtended<FocalDistanceLeaf>("focalDistance", this);
+    m_dlaMode = addExtended<DualArrayModeLeaf>("dlaMode", this);
+    m_dlaMode->watch(separateRxProbe());
+    m_dlaMode->watch(userType());
+    m_dlaMode->watch(probeNameTx());
+    m_dlaMode->watch(probeNameRx());
+    registerPathWatchesOnProbeRefs(m_dlaMode, extendedDualArrayPaths());
+
+    m_sensitivityGateMode = addExtended<SensitivityGateModeLeaf>("sensitivityGateMode", this);
+    m_sensitivityTolerance = addExtended<PlainDoubleLeaf>("sensitivityTolerance", initialSensitivityTolerance);
+
+    m_wedgeDelayGateMode = addExtended<WedgeDelayGateModeLeaf>("wedgeDelayGateMode", this);
+    if (partSection)
+        m_wedgeDelayGateMode->watch(partSection->partGeometry());
+    m_wedgeDelayReference = addExtended<PlainDoubleLeaf>("wedgeDelayReference", 0.0);
+    m_wedgeDelayTolerance = addExtended<CalibrationLength>("wedgeDelayTolerance");
+    m_wedgeDelayTolerance->setValue(initialWedgeDelayTolerance);
+    m_wedgeDelayToleranceLow =
+        addExtended<ToleranceWindowBound>("wedgeDelayToleranceLow", ToleranceWindowBound::End::Low,
+                                          m_wedgeDelayReference, m_wedgeDelayTolerance, wedgeDelayWindowMaximum);
+    m_wedgeDelayToleranceHigh =
+        addExtended<ToleranceWindowBound>("wedgeDelayToleranceHigh", ToleranceWindowBound::End::High,
+                                          m_wedgeDelayReference, m_wedgeDelayTolerance, wedgeDelayWindowMaximum);
+    m_wedgeDelaySampleCount = addExtended<SampleCountLeaf>("wedgeDelaySampleCount");
+    m_wedgeDelayStart = addExtended<CalibrationLength>("wedgeDelayStart");
+    m_wedgeDelayRange = addExtended<CalibrationLength>("wedgeDelayRange");
+
+    // A new focalisation asks for new beam records.
+    if (auto *records = dynamic_cast<hmi::param::ComputedParam *>(beamRecords()))
+        records->addInput(m_focalisation);
+}
+
+ExtendedScanConfig::~ExtendedScanConfig()
+{
+    hmi::param::ParamLocker locker;
+    unregisterPathWatchOnProbeRefs(m_dlaMode);
+    for (int i = m_extendedMembers.size() - 1; i >= 0; --i)
+        delete m_extendedMembers.at(i);
+}
+
+PartConfig *ExtendedScanConfig::part() const
+{
+    try {
+        for (Param *section : hmi::param::findConfigRoot(element())->children()) {
+            if (auto *found = dynamic_cast<PartConfig *>(section))
+                return found;
+        }
+    } catch (const HException &) {
+    }
+    return nullptr;
+}
+
+bool ExtendedScanConfig::fillScanRecord(ScanRecord &record)
+{
+    hmi::param::ParamLocker locker;
+    if (!ScanConfig::fillScanRecord(record))
+        return false;
+    if (!m_focalDistance->isValid() || !m_focalisation->isValid())
+        return false;
+    record.focalisation = int(m_focalisation->value());
+    const bool fixed = isFocalisationFive();
+    record.fixedFocus = fixed;
+    const double distance = fixed ? fixedFocalDistance : m_focalDistance->value();
+    record.focalDistanceTx = distance;
+    record.focalDistanceRx = distance;
+    return true;
+}
+
+bool ExtendedScanConfig::isFocalisationOne() const
+{
+    return m_focalisation->holds(1);
+}
+
+bool ExtendedScanConfig::isFocalisationTwo() const
+{
+    return m_focalisation->holds(2);
+}
+
+bool ExtendedScanConfig::isFocalisationThree() const
+{
+    return m_focalisation->holds(3);
+}
+
+bool ExtendedScanConfig::isFocalisationFour() const
+{
+    return m_focalisation->holds(4);
+}
+
+bool ExtendedScanConfig::isFocalisationFive() const
+{
+    return m_focalisation->holds(5);
+}
+
+bool ExtendedScanConfig::checkReceiverProbe(QString *message) const
+{
+    return extendedProbeResolves(probeNameRx(), QT_TRANSLATE_NOOP("ExtendedScanConfig", "receiving"), message);
+}
+
+bool ExtendedScanConfig::checkTransmitterProbe(QString *message) const
+{
+    return extendedProbeResolves(probeNameTx(), QT_TRANSLATE_NOOP("ExtendedScanConfig", "transmitting"), message);
+}
+
+int ExtendedScanConfig::computedScanKind() const
+{
+    return scanKind()->kind();
+}
+
+bool ExtendedScanConfig::hasProbePair() const
+{
+    return boolChildValue();
+}
+
+bool ExtendedScanConfig::curvedPartFlag() const
+{
+    return probePathFlag()->value();
+}
+
+bool ExtendedScanConfig::hasImportedSequence() const
+{
+    return sequenceImportedFlag()->value();
+}
+
+bool ExtendedScanConfig::isPartCurved() const
+{
+    hmi::param::ParamLocker locker;
+    const PartConfig *partSection = part();
+    return partSection && isCurvedPartGeometry(*partSection->partGeometry());
+}
+
+bool ExtendedScanConfig::probeWedgesAreRoofed() const
+{
+    hmi::param::ParamLocker locker;
+    const WedgeParams *transmitting = extendedWedgeOf(probeNameTx());
+    const WedgeParams *receiving = extendedWedgeOf(probeNameRx());
+    return transmitting && receiving
+        && !fuzzyEqual(transmitting->roofAngle()->value(), 0.0, kExtendedRoofTolerance)
+        && !fuzzyEqual(receiving->roofAngle()->value(), 0.0, kExtendedRoofTolerance);
+}
