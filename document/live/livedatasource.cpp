@@ -1,8 +1,8 @@
 #include "document/live/livedatasource.h"
 
 #include "document/filelist.h"
-#include "document/live/layermembernode.h"
 
+#include "config/views/layermembernode.h"
 #include "config/views/viewlist.h"
 
 #include "param/core/paramlist.h"

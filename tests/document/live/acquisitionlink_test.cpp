@@ -5,9 +5,9 @@
 #include "document/filelist.h"
 #include "document/filenode.h"
 #include "document/live/acquisitionlink.h"
-#include "document/live/layermembernode.h"
 
 #include "config/preferences.h"
+#include "config/views/layermembernode.h"
 
 #include "param/core/paramexception.h"
 #include "param/core/paramlist.h"
@@ -156,7 +156,7 @@ TEST_F(AcquisitionLinkTest, bothPositionsChangeInOneTransaction)
     ASSERT_NE(link, nullptr);
     LayerMemberNode *position = link->position();
     ParamLocker locker;
-    PairNode::setValues(position, 12.5, -3.0);
+    PairNode::setValues(*position, 12.5, -3.0);
     EXPECT_EQ(position->rawScanPosition()->value(), 12.5);
     EXPECT_EQ(position->rawIndexPosition()->value(), -3.0);
     hmi::param::ParamSys::rejectPendingChanges();
