@@ -1,5 +1,12 @@
 #include "document/live/acquisitionlink.h"
 
+#include "config/views/dataviewparams.h"
+#include "config/views/layermembernode.h"
+#include "config/views/viewlist.h"
+
+#include "param/core/paramlocker.h"
+#include "param/core/xmlsnapshot.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMetaObject>
@@ -122,6 +129,22 @@ bool AcquisitionLink::isIdle() const
 double AcquisitionLink::frameRate() const
 {
     return 0.0;
+}
+
+void AcquisitionLink::setCurrentPosition(int flags, double scanValue, double indexValue)
+{
+    hmi::param::ParamLocker locker;
+    if (flags & 1)
+        position()->rawScanPosition()->setValue(scanValue);
+    if (flags & 2)
+        position()->rawIndexPosition()->setValue(indexValue);
+    // The views keep the position they show in a member of their own; the
+    // 3D views show none.
+    const hmi::param::XmlSnapshot snapshot(position());
+    for (hmi::param::Param *view : views()->children()) {
+        if (auto *dataView = dynamic_cast<DataViewParams *>(view))
+            snapshot.restoreInto(dataView->dataPosition());
+    }
 }
 
 void AcquisitionLink::distributeFrame(const SharedFrameBuffer &frame)

@@ -30,6 +30,7 @@ public:
     void setRecording(bool on) override;
     bool isIdle() const override;
     double frameRate() const override;
+    void setCurrentPosition(int flags, double scanValue, double indexValue) override;
 
     // From any thread: keeps the frame as the last one and hands it to every
     // receiver.

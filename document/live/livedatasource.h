@@ -43,6 +43,9 @@ public:
     // True when no instrument is attached or it is idle.
     virtual bool isIdle() const = 0;
     virtual double frameRate() const = 0;
+    // Sets the position's scan value (flag bit 0) and index value (bit 1),
+    // and makes every view of the view list show the position.
+    virtual void setCurrentPosition(int flags, double scanValue, double indexValue) = 0;
 
     hmi::param::ParamList *cursors() const { return m_cursors; }
     hmi::param::ParamList *moreCursors() const { return m_moreCursors; }

@@ -1,13 +1,16 @@
 // The live side of an open file as views and panels reach it: cursors found
 // in the second list first, frames handed to receivers of the link's thread
 // and of other threads once per registration, the last frame kept, and the
-// position set in one transaction.
+// position set in one transaction and followed by every data view.
 #include "document/filelist.h"
 #include "document/filenode.h"
 #include "document/live/acquisitionlink.h"
 
 #include "config/preferences.h"
+#include "config/views/dataviewparams.h"
 #include "config/views/layermembernode.h"
+#include "config/views/view3dparams.h"
+#include "config/views/viewlist.h"
 
 #include "param/core/paramexception.h"
 #include "param/core/paramlist.h"
@@ -162,6 +165,41 @@ TEST_F(AcquisitionLinkTest, bothPositionsChangeInOneTransaction)
     hmi::param::ParamSys::rejectPendingChanges();
     EXPECT_EQ(position->rawScanPosition()->value(), 0.0);
     EXPECT_EQ(position->rawIndexPosition()->value(), 0.0);
+}
+
+TEST_F(AcquisitionLinkTest, theCurrentPositionSetsTheFlaggedValuesAndEveryDataViewFollows)
+{
+    ASSERT_NE(link, nullptr);
+    ParamLocker locker;
+    auto *first = dynamic_cast<DataViewParams *>(link->views()->append(DataViewParams::typeName()));
+    ASSERT_NE(dynamic_cast<View3DParams *>(link->views()->append(View3DParams::typeName())), nullptr);
+    auto *second = dynamic_cast<DataViewParams *>(link->views()->append(DataViewParams::typeName()));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+
+    struct Step
+    {
+        int flags;
+        double scan;
+        double index;
+        double expectedScan;
+        double expectedIndex;
+    };
+    const Step steps[] = {
+        {1, 4.0, 9.0, 4.0, 0.0},
+        {2, 7.0, -2.5, 4.0, -2.5},
+        {3, 1.5, 3.0, 1.5, 3.0},
+        {0, 8.0, 8.0, 1.5, 3.0},
+    };
+    for (const Step &step : steps) {
+        link->setCurrentPosition(step.flags, step.scan, step.index);
+        for (LayerMemberNode *node : {link->position(), first->dataPosition(), second->dataPosition()}) {
+            EXPECT_EQ(node->rawScanPosition()->value(), step.expectedScan)
+                << "flags " << step.flags << " at " << qPrintable(node->pathText());
+            EXPECT_EQ(node->rawIndexPosition()->value(), step.expectedIndex)
+                << "flags " << step.flags << " at " << qPrintable(node->pathText());
+        }
+    }
 }
 
 } // namespace
