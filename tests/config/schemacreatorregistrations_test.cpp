@@ -44,7 +44,7 @@ const std::vector<RegistrationRow> &schemaRows()
 struct ListRow
 {
     const char *name;
-    ParamList *(*makeList)(Param *parent, const QString &name);
+    ParamList *(*makeList)(Param *parent, const QString &name, quint32 minimumCount);
     ParamFactory *registration;
     const QString &(*typeName)();
     bool (*isOfClass)(const Param *);
@@ -53,9 +53,9 @@ struct ListRow
 };
 
 template <typename T>
-ParamList *makeRegisteredList(Param *parent, const QString &name)
+ParamList *makeRegisteredList(Param *parent, const QString &name, quint32 minimumCount)
 {
-    return new RegisteredElementList<T>(parent, name, 0, ParamList::NoLimit);
+    return new RegisteredElementList<T>(parent, name, minimumCount, ParamList::NoLimit);
 }
 
 template <typename T>
@@ -112,15 +112,20 @@ TEST_F(SchemaCreatorRegistrationsTest, eachClassSitsBelowItsBaseAndATypedListOfI
         ParamList *list = nullptr;
         {
             ParamLocker locker;
-            list = row.makeList(root(), QStringLiteral("list"));
+            list = row.makeList(root(), QStringLiteral("list"), 1);
             EXPECT_EQ(list->elementFactory(), row.registration);
             EXPECT_EQ(list->defaultElementTypeName(), row.typeName());
-            for (const char *name : {"first", "second"})
-                list->createElement(QLatin1String(name), QString());
+            ASSERT_EQ(list->count(), 1) << "filled to its minimum";
+            EXPECT_TRUE(row.isOfClass(list->childAt(0)));
+            list->createElement(QStringLiteral("second"), QString());
         }
+        const QString first = list->childAt(0)->objectName();
         const QByteArray text = XmlSnapshot(list).bytes();
-        list->clear();
-        ASSERT_EQ(list->count(), 0);
+        {
+            ParamLocker locker;
+            delete list;
+            list = row.makeList(root(), QStringLiteral("list"), 0);
+        }
 
         XmlSnapshot loaded;
         loaded.setContent(text);
@@ -130,6 +135,7 @@ TEST_F(SchemaCreatorRegistrationsTest, eachClassSitsBelowItsBaseAndATypedListOfI
             EXPECT_TRUE(row.isOfClass(list->childAt(i))) << i;
             EXPECT_EQ(list->childAt(i)->elementTypeName(), row.typeName()) << i;
         }
+        EXPECT_EQ(list->childAt(0)->objectName(), first);
         EXPECT_EQ(list->childAt(1)->objectName(), QStringLiteral("second"));
 
         // An element of another class is one that the registration cannot make.
