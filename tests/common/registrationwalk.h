@@ -33,7 +33,7 @@ bool isOfClass(const hmi::param::Param *node)
 }
 
 #define QUILLON_REGISTRATION_ROW(Class)                                                            \
-    registration_walk::RegistrationRow{#Class, hmi::param::creatorRegistration<Class>(), &Class::typeName,             \
+    registration_walk::RegistrationRow{#Class, hmi::param::creatorRegistration<Class>(), &Class::typeName, \
                                        &registration_walk::isOfClass<Class>},
 
 // Each row's registration is named after its class's type name without the

@@ -67,7 +67,7 @@ QString pathBelow(const QString &basePath)
 #define QUILLON_STRUCTURE_LIST_ROW(Class)                                                          \
     {#Class,                                                                                       \
      &makeRegisteredList<Class>,                                                                   \
-     creatorRegistration<Class>(),                                                     \
+     creatorRegistration<Class>(),                                                                 \
      &Class::typeName,                                                                             \
      &registration_walk::isOfClass<Class>,                                                         \
      &Class::typePath,                                                                             \
