@@ -134,6 +134,21 @@ void writeSubtreeSeeds()
         writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_scans_version_%1.xml").arg(version),
                   document.toByteArray());
     }
+    // The lists of the schema's registered classes with one element more than
+    // the tree holds, which reading makes through the class's registration.
+    {
+        QDomDocument document;
+        document.setContent(current);
+        const QDomElement lists = document.documentElement().firstChildElement(QStringLiteral("lists"));
+        for (QDomElement list = lists.firstChildElement(); !list.isNull(); list = list.nextSiblingElement()) {
+            if (!list.tagName().startsWith(QLatin1Char('s')) || list.lastChildElement().isNull())
+                continue;
+            QDomElement added = list.lastChildElement().cloneNode().toElement();
+            added.setTagName(QStringLiteral("added"));
+            list.appendChild(added);
+        }
+        writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_schema_lists_grown.xml"), document.toByteArray());
+    }
     delete tree;
 }
 

@@ -2,10 +2,12 @@
 
 #include "leafkinds.h"
 
+#include "config/creatableclassf.h"
 #include "config/partconfig.h"
 #include "config/probelist.h"
 #include "config/registeredtypes.h"
 #include "config/scanlist.h"
+#include "config/schemacreatorregistrations.h"
 #include "config/scantypes.h"
 #include "config/views/dataviewparams.h"
 #include "config/views/view3dparams.h"
@@ -25,6 +27,7 @@
 #include "param/values/creatorregistrations.h"
 #include "param/values/doublevalueleafdelta.h"
 #include "param/values/realvalueleaves.h"
+#include "param/values/registeredelementlist.h"
 #include "param/values/stringleaf.h"
 
 using namespace hmi::param;
@@ -38,6 +41,14 @@ ParamList *makeTypedList(Param *parent, const QString &name, int elements)
     for (int i = 0; i < elements; ++i)
         list->append(T::typeName());
     return list;
+}
+
+template <typename T>
+void makeRegisteredList(Param *parent, const QString &name, int elements)
+{
+    auto *list = new RegisteredElementList<T>(parent, name, 0, ParamList::NoLimit);
+    for (int i = 0; i < elements; ++i)
+        list->append(T::typeName());
 }
 
 } // namespace
@@ -60,6 +71,9 @@ Param *makeMixedTree(Param *parent, const QString &name)
 #define QUILLON_FUZZ_LIST_ROW(Class) makeTypedList<Class>(lists, QStringLiteral("r%1").arg(row++), 2);
     QUILLON_CREATOR_REGISTRATIONS(QUILLON_FUZZ_LIST_ROW)
 #undef QUILLON_FUZZ_LIST_ROW
+#define QUILLON_FUZZ_SCHEMA_LIST_ROW(Class) makeRegisteredList<Class>(lists, QStringLiteral("s%1").arg(row++), 2);
+    QUILLON_SCHEMA_CREATOR_REGISTRATIONS(QUILLON_FUZZ_SCHEMA_LIST_ROW)
+#undef QUILLON_FUZZ_SCHEMA_LIST_ROW
     ParamList *creatables = makeTypedList<CreatableClassA>(lists, QStringLiteral("creatables"), 3);
     for (Param *typed : lists->children()) {
         for (Param *element : typed->children()) {

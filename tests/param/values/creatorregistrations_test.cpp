@@ -1,4 +1,5 @@
 #include "common/paramtreefixture.h"
+#include "common/registrationwalk.h"
 
 #include "param/catalogue/viewlayerentries.h"
 #include "param/catalogue/cursorentries.h"
@@ -7,7 +8,16 @@
 
 #include "param/core/paramfactory.h"
 #include "param/core/paramlist.h"
+#include "param/core/paramref.h"
+#include "param/core/typedparamlist.h"
 #include "param/core/xmlsnapshot.h"
+#include "param/devices/devicerecord.h"
+#include "param/devices/devicesettingsrecord.h"
+#include "param/devices/devicesettingsrecordlist.h"
+#include "param/devices/hardwareentry.h"
+#include "param/devices/hardwareentrylist.h"
+#include "param/devices/networkinterfacelist.h"
+#include "param/devices/networkinterfacerecord.h"
 #include "param/values/creatableclassa.h"
 #include "param/values/creatorregistrations.h"
 #include "param/values/doublevalueleafdelta.h"
@@ -15,27 +25,14 @@
 
 #include "support/hexception.h"
 
+#include <typeinfo>
 #include <vector>
 
 using namespace hmi::param;
 
 namespace {
 
-struct RegistrationRow
-{
-    const char *name;
-    ParamFactory *registration;
-    const QString &(*typeName)();
-    bool (*isOfClass)(const Param *);
-};
-
-template <typename T>
-bool isOfRegisteredClass(const Param *node)
-{
-    return dynamic_cast<const T *>(node) != nullptr;
-}
-
-#define QUILLON_REGISTRATION_ROW(Class) {#Class, creatorRegistration<Class>(), &Class::typeName, &isOfRegisteredClass<Class>},
+using registration_walk::RegistrationRow;
 
 const std::vector<RegistrationRow> &registrationRows()
 {
@@ -43,7 +40,37 @@ const std::vector<RegistrationRow> &registrationRows()
     return rows;
 }
 
-#undef QUILLON_REGISTRATION_ROW
+// The element factory of every typed list of T: the registration that the
+// list template makes for T.
+template <typename T>
+ParamFactory *typedListRegistration()
+{
+    const TypedParamList<T> list(nullptr, QString(), 0, 0);
+    return list.elementFactory();
+}
+
+#define QUILLON_TYPED_LIST_ROW(Class)                                                              \
+    RegistrationRow{#Class, typedListRegistration<Class>(), &Class::typeName, &registration_walk::isOfClass<Class>},
+
+bool isPlainNode(const Param *node)
+{
+    return typeid(*node) == typeid(Param);
+}
+
+// The registrations of the core that are reached otherwise than through the
+// table: the reference node's, the default one of plain nodes, and those of
+// the structures that its typed lists hold.
+const std::vector<RegistrationRow> &coreRows()
+{
+    static const std::vector<RegistrationRow> rows = {
+        {"ParamRef", paramRefRegistration(), &ParamRef::typeName, &registration_walk::isOfClass<ParamRef>},
+        {"default", defaultElementFactory(), &Param::defaultElementName, &isPlainNode},
+        QUILLON_TYPED_LIST_ROW(DeviceRecord) QUILLON_TYPED_LIST_ROW(DeviceSettingsRecord)
+            QUILLON_TYPED_LIST_ROW(NetworkInterfaceRecord) QUILLON_TYPED_LIST_ROW(HardwareEntry)};
+    return rows;
+}
+
+#undef QUILLON_TYPED_LIST_ROW
 
 // A list whose elements are all value leaves of one class: its element
 // factory is that class's registration.
@@ -64,37 +91,26 @@ using CreatorRegistrationsTest = ParamTreeTest;
 TEST_F(CreatorRegistrationsTest, eachRegistrationIsNamedAfterItsClassAndCreatesOnlyThatClass)
 {
     ASSERT_EQ(registrationRows().size(), 13u);
+    std::vector<RegistrationRow> all = registrationRows();
+    all.insert(all.end(), coreRows().begin(), coreRows().end());
     // A list element learns its index from the list above it.
     Param *list = nullptr;
     {
         ParamLocker locker;
         list = new ParamList(root(), QStringLiteral("list"), 0, ParamList::NoLimit);
     }
-    for (const RegistrationRow &row : registrationRows()) {
-        SCOPED_TRACE(row.name);
-        ASSERT_NE(row.registration, nullptr);
-        EXPECT_EQ(row.registration->name(), row.typeName());
-        EXPECT_FALSE(row.typeName().startsWith(QLatin1String("hmi::"))) << qPrintable(row.typeName());
-        ParamLocker locker;
-        Param *made = row.registration->create(list, QStringLiteral("made"), row.typeName());
-        ASSERT_NE(made, nullptr);
-        EXPECT_TRUE(row.isOfClass(made));
-        EXPECT_EQ(made->parentParam(), list);
-        EXPECT_EQ(made->objectName(), QStringLiteral("made"));
-        delete made;
+    registration_walk::expectEachCreatesOnlyItsClass(list, all, all);
+}
 
-        for (const RegistrationRow &other : registrationRows()) {
-            if (other.registration == row.registration)
-                continue;
-            EXPECT_EQ(row.registration->creatorFor(other.typeName()), nullptr) << other.name;
-        }
-        try {
-            row.registration->create(list, QStringLiteral("other"), Param::defaultElementName());
-            ADD_FAILURE() << "created a node of another class";
-        } catch (const HException &e) {
-            EXPECT_EQ(e.code(), HException::Internal);
-        }
-    }
+TEST_F(CreatorRegistrationsTest, everyTypedListOfAClassSharesOneRegistrationOfIt)
+{
+    ParamLocker locker;
+    auto *device = new DeviceRecord(root(), QStringLiteral("device"));
+    EXPECT_EQ(device->settings()->elementFactory(), typedListRegistration<DeviceSettingsRecord>());
+    EXPECT_EQ(device->hardwareEntries()->elementFactory(), typedListRegistration<HardwareEntry>());
+    EXPECT_EQ(device->networkInterfaces()->elementFactory(), typedListRegistration<NetworkInterfaceRecord>());
+    auto *records = new TypedParamList<DeviceRecord>(root(), QStringLiteral("records"), 0, ParamList::NoLimit);
+    EXPECT_EQ(records->elementFactory(), typedListRegistration<DeviceRecord>());
 }
 
 TEST_F(CreatorRegistrationsTest, aSecondRegistrationOfANameIsRefusedWithItsName)
