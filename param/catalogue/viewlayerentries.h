@@ -10,6 +10,7 @@
 
 #include "param/catalogue/catalogueclass.h"
 #include "param/catalogue/catalogueentryclass.h"
+#include "param/catalogue/layerboundleaf.h"
 #include "param/catalogue/viewentryparents.h"
 
 namespace viewlayerentries {
@@ -49,19 +50,27 @@ using TenWayAltParent = hmi::param::LeafParamAlt<TenWayChoice>;
 using FlagAltParent = hmi::param::LeafParamAlt<hmi::param::FlagKind>;
 using DoubleBravoAltParent = hmi::param::LeafParamAlt<hmi::param::DoubleValueLeafBravo>;
 using RealNAltParent = hmi::param::LeafParamAlt<hmi::param::RealKindN>;
+// The layer-bound rows: members of a layer that may follow another layer's.
+using LayerBoundCursorLeaf = hmi::param::LayerBoundLeaf<ComputedCursorLeaf>;
+using LayerBoundBravoLeaf = hmi::param::LayerBoundLeaf<ComputedDoubleLeafBravo>;
+using LayerBoundSignedLengthLeaf = hmi::param::LayerBoundLeaf<ComputedSignedLengthLeaf>;
+using LayerBoundDeltaLeaf = hmi::param::LayerBoundLeaf<ComputedLeafDelta>;
+#define QUILLON_VIEW_LAYER_BOUND(valueType)                                                        \
+    QUILLON_LAYER_LABEL QUILLON_INTEGERS_1(1) QUILLON_LAYER_DESCRIPTION(valueType) QUILLON_CROSS_REFERENCE_CODE(1)
+
 using FiveWayOptionParent = hmi::param::OptionFlagsHolder<hmi::param::EnumParam<FiveWayChoiceA>>;
 
 #define QUILLON_CATALOGUE_GLOBAL_ENTRIES_VIEW_LAYER(X) \
-    X(ComputedDoubleBravoSubParam, ComputedDoubleLeafBravo, QUILLON_INTEGERS_1(1) QUILLON_LAYER_DESCRIPTION("double")) \
-    X(ComputedDoubleUpsilonViewParam, ComputedSignedLengthLeaf, QUILLON_INTEGERS_1(1) QUILLON_LAYER_DESCRIPTION("double")) \
-    X(ComputedLeafDeltaSubParam, ComputedLeafDelta, QUILLON_INTEGERS_1(1) QUILLON_LAYER_DESCRIPTION("double")) \
+    X(ComputedDoubleBravoSubParam, LayerBoundBravoLeaf, QUILLON_VIEW_LAYER_BOUND("double")) \
+    X(ComputedDoubleUpsilonViewParam, LayerBoundSignedLengthLeaf, QUILLON_VIEW_LAYER_BOUND("double")) \
+    X(ComputedLeafDeltaSubParam, LayerBoundDeltaLeaf, QUILLON_VIEW_LAYER_BOUND("double")) \
     X(CreatableClassO, RootDoubleNode, QUILLON_VIEW_LAYER_FIRST_DATA_MEMBER) \
     X(CreatableClassP, hmi::param::Param, ) \
     X(CreatableClassQ, hmi::param::Param, QUILLON_INTEGERS_1(2)) \
     X(CreatableClassR, hmi::param::Param, )
 
 #define QUILLON_CATALOGUE_ENTRIES_VIEW_LAYER(X) \
-    X(EntryA001, ComputedCursorLeaf, QUILLON_INTEGERS_1(1) QUILLON_LAYER_DESCRIPTION("int")) \
+    X(EntryA001, LayerBoundCursorLeaf, QUILLON_VIEW_LAYER_BOUND("int")) \
     X(EntryA002, SwitchParamZeta, ) \
     X(EntryA003, ConfigListParam, ) \
     X(EntryA004, hmi::param::Param, ) \
