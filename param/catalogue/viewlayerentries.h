@@ -20,6 +20,11 @@ bool productOfFirstMembers(const hmi::param::Param &node, unsigned &product);
 // Whether the text is two numbers separated by a comma (empty parts
 // skipped); the reason goes to a non-null message.
 bool isNumberPair(const QString &text, QString *message);
+// The indexes of the names that the text of the node's parent lists,
+// separated by commas: the propagation modes by their names. False, with an
+// error logged, at the first name that is none of them; the indexes of the
+// names before it are kept.
+bool namedIndexes(const hmi::param::Param &node, QSet<qint32> &indexes);
 
 } // namespace viewlayerentries
 
@@ -42,6 +47,11 @@ public:
             return ::hmi::param::PreValidation::Invalid;                                           \
         return CatalogueParent::preValidate(message);                                              \
     }
+#define QUILLON_VIEW_LAYER_NAME_SET                                                                \
+protected:                                                                                         \
+    bool compute() override { return ::viewlayerentries::namedIndexes(*this, this->m_values); }    \
+                                                                                                   \
+public:
 #define QUILLON_VIEW_LAYER_FIRST_DATA_MEMBER                                                             \
     double firstDataMemberValue() const { return this->firstDataMember(); }
 
@@ -85,7 +95,7 @@ using FiveWayOptionParent = hmi::param::OptionFlagsHolder<hmi::param::EnumParam<
     X(EntryA012, StringLeaf, QUILLON_VIEW_LAYER_NUMBER_PAIR) \
     X(EntryA013, SwitchEntryChildParam, ) \
     X(EntryA014, hmi::param::Param, ) \
-    X(EntryA016, hmi::param::GroupNodeTypeC, QUILLON_INTEGERS_1(4)) \
+    X(EntryA016, hmi::param::GroupNodeTypeC, QUILLON_INTEGERS_1(4) QUILLON_VIEW_LAYER_NAME_SET) \
     X(EntryA017, hmi::param::Param, ) \
     X(EntryA018, SwitchEntryChildParam, ) \
     X(EntryA019, SwitchParamTheta, ) \

@@ -6,11 +6,14 @@
 #include "catalogueentryrows.h"
 #include "testlayer.h"
 
+#include "common/loggederrors.h"
 #include "common/paramtreefixture.h"
 
 #include "param/catalogue/viewlayerentries.h"
 #include "param/enums/enumvaluename.h"
 #include "param/values/intvalueleaf.h"
+#include "param/values/scantfmchoices.h"
+#include "param/values/stringleaf.h"
 
 #include "support/hexception.h"
 
@@ -289,6 +292,36 @@ TEST_F(ViewLayerEntriesTest, aLayerMemberRecordsItsLinkToAnotherLayerOnly)
     EXPECT_EQ(list.size(), 3) << "the followed node is gone";
     delete first;
     delete second;
+}
+
+TEST_F(ViewLayerEntriesTest, aNameSetHoldsTheIndexesOfTheNamesItsGroupLists)
+{
+    using hmi::param::enumValueName;
+    const QString first = enumValueName<SeventeenWayChoiceC>(0);
+    const QString third = enumValueName<SeventeenWayChoiceC>(2);
+    const QString last = enumValueName<SeventeenWayChoiceC>(16);
+    struct Case
+    {
+        QString text;
+        QSet<qint32> indexes;
+        bool known;
+    };
+    const Case cases[] = {
+        {QString(), {}, true},
+        {first + QLatin1Char(',') + last, {0, 16}, true},
+        {QLatin1Char(',') + third + QStringLiteral(",,") + first, {0, 2}, true},
+        {third + QStringLiteral(",noSuchName,") + first, {2}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        ParamLocker locker;
+        Param group(root(), QStringLiteral("group"));
+        new StringLeaf(&group, QStringLiteral("names"), c.text);
+        auto *set = new Parameter::EntryA016(&group, QStringLiteral("set"));
+        EXPECT_EQ(set->values(), c.indexes);
+        EXPECT_EQ(set->isDirty(), !c.known) << "a name it does not know leaves it to compute again";
+        EXPECT_EQ(takeLoggedErrors().size(), c.known ? 0 : 1);
+    }
 }
 
 } // namespace
