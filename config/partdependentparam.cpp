@@ -82,7 +82,8 @@ bool PartDependentParam::setValue(const FourWayChoiceE &value)
 
 void PartDependentParam::watchedParamChanged(hmi::param::Param *source)
 {
-    if (source != m_trigger)
+    // A setting taken out of the tree with its scan has nothing to follow.
+    if (source != m_trigger || isSuspended())
         return;
     try {
         refreshWatches();

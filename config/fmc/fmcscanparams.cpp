@@ -4,6 +4,7 @@
 #include "config/fmc/ownerboundintnode.h"
 #include "config/kindtaggednode.h"
 #include "config/partconfig.h"
+#include "config/partdependentparam.h"
 #include "config/probeconfig.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/scanrecord.h"
@@ -37,6 +38,9 @@ const QString kFmcOldNormalisations[] = {QStringLiteral("lin"), QStringLiteral("
 constexpr int kFmcOtherNormalisation = 4;
 // The exponents offered only to combined modes without an operation.
 constexpr int kFmcFirstCombinedExponent = 5;
+// The value of the part-dependent state under which the value that follows it
+// keeps what it holds.
+constexpr int kFmcPartStateKept = 3;
 
 // The part section of the configuration that holds the node; null outside one.
 const PartConfig *fmcPartOf(hmi::param::Param *node)
@@ -56,6 +60,7 @@ const PartConfig *fmcPartOf(hmi::param::Param *node)
 FmcScanParams::IntermodeOperation::~IntermodeOperation() = default;
 FmcScanParams::NormalisationExponent::~NormalisationExponent() = default;
 FmcScanParams::IntermodeThreshold::~IntermodeThreshold() = default;
+FmcScanParams::PartFollowerValue::~PartFollowerValue() = default;
 FmcScanParams::ReferenceDistance::~ReferenceDistance() = default;
 FmcScanParams::WindowExtent::~WindowExtent() = default;
 FmcScanParams::WindowStart::~WindowStart() = default;
@@ -134,7 +139,7 @@ void FmcScanParams::NormalisationExponent::readXml(const QDomElement &element)
 
 FmcScanParams::IntermodeThreshold::IntermodeThreshold(hmi::param::Param *parent, const QString &name,
                                                       IntermodeOperation *operation)
-    : PlainDoubleLeaf(parent, name, 0.0)
+    : FileMarkingLeaf(parent, name, 0.0)
     , m_operation(operation)
 {
 }
@@ -146,8 +151,8 @@ QString FmcScanParams::IntermodeThreshold::displayName() const
 
 void FmcScanParams::IntermodeThreshold::watchedParamChanged(hmi::param::Param *source)
 {
+    hmi::param::ParamLocker locker;
     if (source == m_operation) {
-        hmi::param::ParamLocker locker;
         if (static_cast<int>(m_operation->value()) == 1) {
             m_remembered = value();
             setValue(0.0);
@@ -155,7 +160,29 @@ void FmcScanParams::IntermodeThreshold::watchedParamChanged(hmi::param::Param *s
             setValue(m_remembered);
         }
     }
-    PlainDoubleLeaf::watchedParamChanged(source);
+    notifyChanged();
+}
+
+FmcScanParams::PartFollowerValue::PartFollowerValue(hmi::param::Param *parent, const QString &name,
+                                                    PartDependentParam *state)
+    : PlainDoubleLeaf(parent, name, 0.0)
+    , m_state(state)
+{
+    hmi::param::ParamLocker locker;
+    watch(state);
+}
+
+QString FmcScanParams::PartFollowerValue::displayName() const
+{
+    return QCoreApplication::translate(kFmcContext, "Part-dependent value");
+}
+
+void FmcScanParams::PartFollowerValue::watchedParamChanged(hmi::param::Param *source)
+{
+    hmi::param::ParamLocker locker;
+    if (source == m_state && static_cast<int>(m_state->value()) != kFmcPartStateKept)
+        setValue(defaultValue());
+    notifyChanged();
 }
 
 FmcScanParams::WindowStart::WindowStart(hmi::param::Param *parent, const QString &name, RegionBound *regionStart,
@@ -198,14 +225,12 @@ double FmcScanParams::WindowStart::maximum() const
 
 void FmcScanParams::WindowStart::watchedParamChanged(hmi::param::Param *source)
 {
-    if (source == m_regionStart || source == m_regionEnd) {
-        hmi::param::ParamLocker locker;
-        // Judged again even when the start stays: a region that leaves it no
-        // room is refused with the transaction that made it.
-        if (!setValue(defaultValue()))
-            markChanged(false);
-    }
-    RegionBound::watchedParamChanged(source);
+    hmi::param::ParamLocker locker;
+    if (source == m_regionStart || source == m_regionEnd)
+        setValue(defaultValue());
+    // Judged again even when the start stays: a region that leaves it no room
+    // is refused with the transaction that made it.
+    notifyChanged();
 }
 
 FmcScanParams::FmcScanParams(KindTaggedNode *element)
@@ -220,6 +245,13 @@ FmcScanParams::FmcScanParams(KindTaggedNode *element)
     m_threshold->watch(m_tfm->intermodeToggle());
     m_threshold->watch(m_tfm->propagationMode(0));
     m_threshold->watch(m_operation);
+    m_partState = new PartDependentParam(element, QStringLiteral("partGeometryDependentState"), false);
+    try {
+        m_partState->refreshWatches();
+    } catch (const HException &) {
+        // Outside a configuration there is no part to follow.
+    }
+    m_partFollower = new PartFollowerValue(element, QStringLiteral("partFollowerValue"), m_partState);
     m_subgroup = new ScanSubgroupBeta(element, QStringLiteral("reconstructionParams"));
     m_reference = new ReferenceDistance(element, QStringLiteral("referenceAmplitudeDistance"), initialReferenceDistance);
     m_depthExtent = new WindowExtent(element, QStringLiteral("windowExtentInDepthOfTheRoi"), initialWindowExtent);

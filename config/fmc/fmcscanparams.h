@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/extendedscan/extendedscanconfig.h"
+#include "config/extendedscan/filemarkingleaf.h"
 
 #include "param/catalogue/catalogueclass.h"
 #include "param/catalogue/catalogueparents.h"
@@ -8,6 +9,7 @@
 #include "param/values/enumleaffamilies.h"
 
 class OwnerBoundIntNode;
+class PartDependentParam;
 class ScanSubgroupBeta;
 class TfmConfig;
 
@@ -72,10 +74,10 @@ public:
     };
 
     // Set to 0 while the intermode operation is 1, and back to the value it
-    // had when the operation returns to 0.
-    class IntermodeThreshold : public PlainDoubleLeaf
+    // had when the operation returns to 0. Its edits mark the file modified.
+    class IntermodeThreshold : public FileMarkingLeaf<PlainDoubleLeaf>
     {
-        HMI_PARAM_TYPE(IntermodeThreshold, PlainDoubleLeaf)
+        HMI_PARAM_TYPE(IntermodeThreshold, FileMarkingLeaf<PlainDoubleLeaf>)
 
     public:
         IntermodeThreshold(hmi::param::Param *parent, const QString &name, IntermodeOperation *operation);
@@ -87,6 +89,23 @@ public:
     private:
         IntermodeOperation *m_operation;
         double m_remembered = 0.0;
+    };
+
+    // Back to 0 whenever the part-dependent state changes to anything but
+    // its fourth value.
+    class PartFollowerValue : public PlainDoubleLeaf
+    {
+        HMI_PARAM_TYPE(PartFollowerValue, PlainDoubleLeaf)
+
+    public:
+        PartFollowerValue(hmi::param::Param *parent, const QString &name, PartDependentParam *state);
+        ~PartFollowerValue() override;
+        QString elementTypeName() const override { return typeName(); }
+        QString displayName() const override;
+        void watchedParamChanged(hmi::param::Param *source) override;
+
+    private:
+        PartDependentParam *m_state;
     };
 
     QUILLON_NESTED_CATALOGUE_CLASS(FmcScanParams, ReferenceDistance, LengthLeaf,
@@ -134,6 +153,8 @@ public:
     IntermodeOperation *intermodeOperation() const { return m_operation; }
     NormalisationExponent *normalisationExponent() const { return m_exponent; }
     IntermodeThreshold *intermodeThreshold() const { return m_threshold; }
+    PartDependentParam *partDependentState() const { return m_partState; }
+    PartFollowerValue *partFollowerValue() const { return m_partFollower; }
     ReferenceDistance *referenceDistance() const { return m_reference; }
     WindowExtent *depthWindowExtent() const { return m_depthExtent; }
     WindowStart *depthWindowStart() const { return m_depthStart; }
@@ -149,6 +170,8 @@ private:
     IntermodeOperation *m_operation;
     NormalisationExponent *m_exponent;
     IntermodeThreshold *m_threshold;
+    PartDependentParam *m_partState;
+    PartFollowerValue *m_partFollower;
     ReferenceDistance *m_reference;
     WindowExtent *m_depthExtent;
     WindowStart *m_depthStart;

@@ -687,7 +687,7 @@ WedgeParams::WedgeParams(hmi::param::Param *parent, const QString &name, int fla
     m_offsetAlongFace =
         new WedgeLengthValue(this, QStringLiteral("xOffsetAlongFace"), WedgeLengthValue::OffsetAlongFace);
     m_inset = new ProbeInset(this, QStringLiteral("probeInset"));
-    m_placement = new PlacementNode(this, QStringLiteral("wedgePlacing"));
+    m_placement = new PlacementNode(this, QStringLiteral("wedgeGeometry"));
     m_wedgeFrame = new WedgeFrame(this, QStringLiteral("wFrame"), m_placement);
     m_exitPoint = new ExitPoint(this, QStringLiteral("exitPt"), m_placement);
     m_probeFrame = new ProbeFrame(this, QStringLiteral("probeFrameInTheWedge"));

@@ -10,15 +10,53 @@
 #include "param/catalogue/catalogueclass.h"
 #include "param/catalogue/viewlayerentries.h"
 #include "param/catalogue/catalogueentryclass.h"
+#include "param/catalogue/layerboundleaf.h"
 #include "param/catalogue/viewentryparents.h"
+#include "param/core/leaf.h"
 
 namespace cursorentries {
 
-// The value of the owner's computed flag member; throws when the node has no
-// owner or the owner no such member.
+// The member of the node's owner (its measurement group) at a place of the
+// owner's construction order, counted from 1. HException code 3 when the
+// node has no owner or the owner no such member.
+const hmi::param::Param &ownerMember(const hmi::param::Param &node, int position);
+// The value of the owner's computed flag member; throws as ownerMember.
 bool ownerFlag(const hmi::param::Param &node);
+// The owner member's value as plain text, empty for a member without value.
+QString ownerMemberValueText(const hmi::param::Param &node, int position);
+// The layer label with a suffix: the label of the node's own text, a fixed
+// separator and the label.
+QString suffixedLayerLabel(const hmi::param::Param &node, const QString &ownText, const QString &label);
 
 } // namespace cursorentries
+
+// A member that shows itself as a member of its owner does: its texts,
+// layer label among them, its value, and its flags and plain value.
+#define QUILLON_CURSOR_MIRROR_TEXTS(position)                                                      \
+    QString displayName() const override { return ::cursorentries::ownerMember(*this, position).displayName(); } \
+    QString translatedSecondText() const override                                                  \
+    {                                                                                              \
+        return ::cursorentries::ownerMember(*this, position).translatedSecondText();               \
+    }                                                                                              \
+    QString translatedThirdText() const override                                                   \
+    {                                                                                              \
+        return ::cursorentries::ownerMember(*this, position).translatedThirdText();                \
+    }
+#define QUILLON_CURSOR_MIRROR_VALUE(position)                                                      \
+    QVariant variantValue() const override { return ::cursorentries::ownerMember(*this, position).variantValue(); }
+#define QUILLON_CURSOR_MIRROR_FLAGS_AND_TEXT(position)                                             \
+    int extraFlags() const override { return ::cursorentries::ownerMember(*this, position).extraFlags(); } \
+    QString valueText() const override { return ::cursorentries::ownerMemberValueText(*this, position); }
+#define QUILLON_CURSOR_MIRROR(position)                                                            \
+    QUILLON_CURSOR_MIRROR_TEXTS(position) QUILLON_CURSOR_MIRROR_VALUE(position)                    \
+        QUILLON_CURSOR_MIRROR_FLAGS_AND_TEXT(position)
+// The layer label followed by a label of the row's own.
+#define QUILLON_CURSOR_SUFFIXED_LAYER_LABEL(text)                                                  \
+    QString translatedThirdText() const override                                                   \
+    {                                                                                              \
+        return ::cursorentries::suffixedLayerLabel(*this, this->displayName(),                     \
+                                                   QCoreApplication::translate(catalogueContext, text)); \
+    }
 
 #define QUILLON_CURSOR_OWNER_FLAG                                                                    \
     bool ownerFlag() const { return ::cursorentries::ownerFlag(*this); }
@@ -38,9 +76,9 @@ using TextAltParentCursor = hmi::param::LeafParamAlt<hmi::param::TextKind>;
 
 #define QUILLON_CATALOGUE_GLOBAL_ENTRIES_CURSOR(X) \
     X(ComputedDoubleUpsilonNodeParam, ComputedSignedLengthLeaf, QUILLON_INTEGERS_1(1) QUILLON_FLAGS(31)) \
-    X(ComputedDoubleUpsilonNodeParamA, ComputedDoubleUpsilonNodeParam, QUILLON_LABEL("Distance A") QUILLON_DESCRIPTION("Distance to point A")) \
-    X(ComputedDoubleUpsilonNodeParamB, ComputedDoubleUpsilonNodeParam, QUILLON_LABEL("Distance B")) \
-    X(ComputedDoubleUpsilonNodeParamC, ComputedDoubleUpsilonNodeParam, QUILLON_LABEL("Distance C") QUILLON_DESCRIPTION("Distance to point C")) \
+    X(ComputedDoubleUpsilonNodeParamA, ComputedDoubleUpsilonNodeParam, QUILLON_LAYER_LABEL QUILLON_LABEL("Distance A") QUILLON_DESCRIPTION("Distance to point A")) \
+    X(ComputedDoubleUpsilonNodeParamB, ComputedDoubleUpsilonNodeParam, QUILLON_LAYER_LABEL QUILLON_LABEL("Distance B")) \
+    X(ComputedDoubleUpsilonNodeParamC, ComputedDoubleUpsilonNodeParam, QUILLON_LAYER_LABEL QUILLON_LABEL("Distance C") QUILLON_DESCRIPTION("Distance to point C")) \
     X(CreatableClassT, hmi::param::Param, )
 
 #define QUILLON_CATALOGUE_ENTRIES_CURSOR(X) \
@@ -57,11 +95,11 @@ using TextAltParentCursor = hmi::param::LeafParamAlt<hmi::param::TextKind>;
     X(EntryD011, ComputedDoubleUpsilonViewParam, QUILLON_INTEGERS_2(1, 6) QUILLON_LABEL("Surface distance") QUILLON_FLAGS(31) QUILLON_DESCRIPTION("Distance along the surface")) \
     X(EntryD012, ComputedSignedLengthLeaf, QUILLON_LABEL("Depth") QUILLON_FLAGS(31) QUILLON_DESCRIPTION("Depth of the cursor")) \
     X(EntryD013, ComputedFlagLeaf, QUILLON_LABEL("In gate")) \
-    X(EntryD014, ComputedSignedLengthLeaf, QUILLON_CURSOR_MEASUREMENT_PATH QUILLON_INTEGERS_1(0) QUILLON_LABEL("Index offset")) \
-    X(EntryD015, ComputedSignedLengthLeaf, QUILLON_INTEGERS_1(1)) \
+    X(EntryD014, ComputedSignedLengthLeaf, QUILLON_CURSOR_MEASUREMENT_PATH QUILLON_CURSOR_SUFFIXED_LAYER_LABEL("along the index axis") QUILLON_INTEGERS_1(0) QUILLON_LABEL("Index offset")) \
+    X(EntryD015, ComputedSignedLengthLeaf, QUILLON_CURSOR_MIRROR(5) QUILLON_INTEGERS_1(1)) \
     X(EntryD016, ComputedCursorLeaf, QUILLON_CURSOR_OWNER_FLAG QUILLON_LABEL("Cursor beam")) \
-    X(EntryD017, ComputedTextLeaf, QUILLON_INTEGERS_1(0)) \
-    X(EntryD018, ComputedSignedLengthLeaf, QUILLON_INTEGERS_1(1)) \
+    X(EntryD017, ComputedTextLeaf, QUILLON_CURSOR_MIRROR_TEXTS(17) QUILLON_INTEGERS_1(0) QUILLON_CURSOR_MIRROR_VALUE(17)) \
+    X(EntryD018, ComputedSignedLengthLeaf, QUILLON_CURSOR_MIRROR(4) QUILLON_INTEGERS_1(1)) \
     X(EntryD019, ComputedDoubleUpsilonViewParam, QUILLON_FLAGS(31)) \
     X(EntryD020, hmi::param::Param, ) \
     X(EntryD021, ComputedAngleLeaf, QUILLON_CURSOR_OWNER_FLAG QUILLON_FLAGS(31) QUILLON_LABEL("Beam angle")) \

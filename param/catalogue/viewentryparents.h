@@ -20,6 +20,8 @@
 #include "param/values/scanlayerchoices.h"
 #include "param/values/vectorleaves.h"
 
+#include <QSet>
+
 namespace hmi {
 namespace param {
 
@@ -69,7 +71,31 @@ QUILLON_THIN_KIND_PARAM(ViewOptionLeaf, RealKindP, OptionFlagsHolder<LeafParam<R
 QUILLON_THIN_PARAM(NodeKindA, Param)
 QUILLON_THIN_PARAM(NodeKindB, Param)
 QUILLON_THIN_PARAM(RootKindChild, Param)
-QUILLON_THIN_PARAM(GroupNodeTypeC, GroupNode)
+// A computed node that holds a set of integers; without a computation of
+// its own it holds the empty set.
+class GroupNodeTypeC : public GroupNode
+{
+    HMI_PARAM_TYPE(GroupNodeTypeC, GroupNode)
+
+public:
+    using GroupNode::GroupNode;
+
+    // Brought up to date first.
+    QSet<qint32> values()
+    {
+        updateIfNeeded();
+        return m_values;
+    }
+
+protected:
+    bool compute() override
+    {
+        m_values = QSet<qint32>();
+        return true;
+    }
+
+    QSet<qint32> m_values;
+};
 // Enumeration leaves of the view options with a level of their own.
 QUILLON_THIN_PARAM(EnumParamSigma, EnumLeaf<FourWayChoiceD>)
 QUILLON_THIN_PARAM(LeafParamUpsilon, EnumLeaf<EightWayChoiceC>)

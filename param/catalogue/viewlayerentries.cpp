@@ -2,8 +2,15 @@
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
+#include "param/enums/enumvaluecount.h"
+#include "param/enums/enumvaluename.h"
+#include "param/values/scantfmchoices.h" // the propagation modes
+#include "param/values/stringleaf.h"
+
+#include "support/logging.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 namespace viewlayerentries {
 
@@ -46,6 +53,37 @@ bool isNumberPair(const QString &text, QString *message)
         if (message)
             message->append(QCoreApplication::translate("Parameter::EntryA012", "Not a number."));
         return false;
+    }
+    return true;
+}
+
+bool namedIndexes(const hmi::param::Param &node, QSet<qint32> &indexes)
+{
+    indexes = QSet<qint32>();
+    QString text;
+    {
+        hmi::param::ParamLocker locker;
+        const hmi::param::Param *group = node.parentParam();
+        for (hmi::param::Param *child : group ? group->children() : QList<hmi::param::Param *>()) {
+            if (const auto *leaf = dynamic_cast<const StringLeaf *>(child)) {
+                text = leaf->value();
+                break;
+            }
+        }
+    }
+    static const QHash<QString, qint32> indexOfName = [] {
+        QHash<QString, qint32> table;
+        for (int index = 0; index < hmi::param::EnumValueCount<SeventeenWayChoiceC>::value; ++index)
+            table.insert(hmi::param::enumValueName<SeventeenWayChoiceC>(index), index);
+        return table;
+    }();
+    for (const QString &name : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const auto found = indexOfName.constFind(name);
+        if (found == indexOfName.constEnd()) {
+            logError(QStringLiteral("Unknown name \"") + name + QStringLiteral("\" in a list of names"));
+            return false;
+        }
+        indexes.insert(found.value());
     }
     return true;
 }

@@ -10,6 +10,7 @@
 
 #include "param/catalogue/catalogueclass.h"
 #include "param/catalogue/catalogueentryclass.h"
+#include "param/catalogue/layerboundleaf.h"
 #include "param/catalogue/viewentryparents.h"
 
 namespace viewlayerentries {
@@ -19,6 +20,11 @@ bool productOfFirstMembers(const hmi::param::Param &node, unsigned &product);
 // Whether the text is two numbers separated by a comma (empty parts
 // skipped); the reason goes to a non-null message.
 bool isNumberPair(const QString &text, QString *message);
+// The indexes of the names that the text of the node's parent lists,
+// separated by commas: the propagation modes by their names. False, with an
+// error logged, at the first name that is none of them; the indexes of the
+// names before it are kept.
+bool namedIndexes(const hmi::param::Param &node, QSet<qint32> &indexes);
 
 } // namespace viewlayerentries
 
@@ -41,6 +47,11 @@ public:
             return ::hmi::param::PreValidation::Invalid;                                           \
         return CatalogueParent::preValidate(message);                                              \
     }
+#define QUILLON_VIEW_LAYER_NAME_SET                                                                \
+protected:                                                                                         \
+    bool compute() override { return ::viewlayerentries::namedIndexes(*this, this->m_values); }    \
+                                                                                                   \
+public:
 #define QUILLON_VIEW_LAYER_FIRST_DATA_MEMBER                                                             \
     double firstDataMemberValue() const { return this->firstDataMember(); }
 
@@ -49,19 +60,27 @@ using TenWayAltParent = hmi::param::LeafParamAlt<TenWayChoice>;
 using FlagAltParent = hmi::param::LeafParamAlt<hmi::param::FlagKind>;
 using DoubleBravoAltParent = hmi::param::LeafParamAlt<hmi::param::DoubleValueLeafBravo>;
 using RealNAltParent = hmi::param::LeafParamAlt<hmi::param::RealKindN>;
+// The layer-bound rows: members of a layer that may follow another layer's.
+using LayerBoundCursorLeaf = hmi::param::LayerBoundLeaf<ComputedCursorLeaf>;
+using LayerBoundBravoLeaf = hmi::param::LayerBoundLeaf<ComputedDoubleLeafBravo>;
+using LayerBoundSignedLengthLeaf = hmi::param::LayerBoundLeaf<ComputedSignedLengthLeaf>;
+using LayerBoundDeltaLeaf = hmi::param::LayerBoundLeaf<ComputedLeafDelta>;
+#define QUILLON_VIEW_LAYER_BOUND(valueType)                                                        \
+    QUILLON_LAYER_LABEL QUILLON_INTEGERS_1(1) QUILLON_LAYER_DESCRIPTION(valueType) QUILLON_CROSS_REFERENCE_CODE(1)
+
 using FiveWayOptionParent = hmi::param::OptionFlagsHolder<hmi::param::EnumParam<FiveWayChoiceA>>;
 
 #define QUILLON_CATALOGUE_GLOBAL_ENTRIES_VIEW_LAYER(X) \
-    X(ComputedDoubleBravoSubParam, ComputedDoubleLeafBravo, QUILLON_INTEGERS_1(1) QUILLON_LAYER_DESCRIPTION("double")) \
-    X(ComputedDoubleUpsilonViewParam, ComputedSignedLengthLeaf, QUILLON_INTEGERS_1(1) QUILLON_LAYER_DESCRIPTION("double")) \
-    X(ComputedLeafDeltaSubParam, ComputedLeafDelta, QUILLON_INTEGERS_1(1) QUILLON_LAYER_DESCRIPTION("double")) \
+    X(ComputedDoubleBravoSubParam, LayerBoundBravoLeaf, QUILLON_VIEW_LAYER_BOUND("double")) \
+    X(ComputedDoubleUpsilonViewParam, LayerBoundSignedLengthLeaf, QUILLON_VIEW_LAYER_BOUND("double")) \
+    X(ComputedLeafDeltaSubParam, LayerBoundDeltaLeaf, QUILLON_VIEW_LAYER_BOUND("double")) \
     X(CreatableClassO, RootDoubleNode, QUILLON_VIEW_LAYER_FIRST_DATA_MEMBER) \
     X(CreatableClassP, hmi::param::Param, ) \
     X(CreatableClassQ, hmi::param::Param, QUILLON_INTEGERS_1(2)) \
     X(CreatableClassR, hmi::param::Param, )
 
 #define QUILLON_CATALOGUE_ENTRIES_VIEW_LAYER(X) \
-    X(EntryA001, ComputedCursorLeaf, QUILLON_INTEGERS_1(1) QUILLON_LAYER_DESCRIPTION("int")) \
+    X(EntryA001, LayerBoundCursorLeaf, QUILLON_VIEW_LAYER_BOUND("int")) \
     X(EntryA002, SwitchParamZeta, ) \
     X(EntryA003, ConfigListParam, ) \
     X(EntryA004, hmi::param::Param, ) \
@@ -76,7 +95,7 @@ using FiveWayOptionParent = hmi::param::OptionFlagsHolder<hmi::param::EnumParam<
     X(EntryA012, StringLeaf, QUILLON_VIEW_LAYER_NUMBER_PAIR) \
     X(EntryA013, SwitchEntryChildParam, ) \
     X(EntryA014, hmi::param::Param, ) \
-    X(EntryA016, hmi::param::GroupNodeTypeC, QUILLON_INTEGERS_1(4)) \
+    X(EntryA016, hmi::param::GroupNodeTypeC, QUILLON_INTEGERS_1(4) QUILLON_VIEW_LAYER_NAME_SET) \
     X(EntryA017, hmi::param::Param, ) \
     X(EntryA018, SwitchEntryChildParam, ) \
     X(EntryA019, SwitchParamTheta, ) \

@@ -5,6 +5,7 @@
 
 #include "config/fmc/fmcscanparams.h"
 #include "config/fmc/ownerboundintnode.h"
+#include "config/partdependentparam.h"
 #include "config/partconfig.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probeconfig.h"
@@ -25,6 +26,7 @@
 
 #include <QDomDocument>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -84,6 +86,8 @@ TEST_F(FmcScanParamsTest, theStructureHoldsItsTfmSettingsAndMembersWithTheirDefa
                                QStringLiteral("intermodeOperation"),
                                QStringLiteral("normalisationExp"),
                                QStringLiteral("intermodeThreshold"),
+                               QStringLiteral("partGeometryDependentState"),
+                               QStringLiteral("partFollowerValue"),
                                QStringLiteral("reconstructionParams"),
                                QStringLiteral("referenceAmplitudeDistance"),
                                QStringLiteral("windowExtentInDepthOfTheRoi"),
@@ -96,6 +100,8 @@ TEST_F(FmcScanParamsTest, theStructureHoldsItsTfmSettingsAndMembersWithTheirDefa
     EXPECT_EQ(static_cast<int>(fmc->normalisationExponent()->value()), 0);
     EXPECT_TRUE(fmc->normalisationExponent()->isActiveFlag());
     EXPECT_EQ(fmc->intermodeThreshold()->value(), 0.0);
+    EXPECT_EQ(static_cast<int>(fmc->partDependentState()->value()), 0);
+    EXPECT_EQ(fmc->partFollowerValue()->value(), 0.0);
     EXPECT_EQ(fmc->referenceDistance()->value(), FmcScanParams::initialReferenceDistance);
     EXPECT_EQ(fmc->depthWindowExtent()->value(), FmcScanParams::initialWindowExtent);
     EXPECT_EQ(fmc->normalisationExponent()->version(), 2u);
@@ -203,9 +209,68 @@ TEST_F(FmcScanParamsTest, theIntermodeOperationSuspendsTheThresholdAndGivesItBac
     fmc->intermodeThreshold()->setValue(2.5);
     fmc->intermodeOperation()->setValue(TwoWayChoiceO(1));
     EXPECT_EQ(fmc->intermodeThreshold()->value(), 0.0);
+    EXPECT_EQ(static_cast<int>(fmc->partDependentState()->value()), 0);
+    EXPECT_EQ(fmc->partFollowerValue()->value(), 0.0);
     fmc->intermodeThreshold()->setValue(7.0);
     fmc->intermodeOperation()->setValue(TwoWayChoiceO(0));
     EXPECT_EQ(fmc->intermodeThreshold()->value(), 2.5) << "the value it had, not the one set meanwhile";
+}
+
+TEST_F(FmcScanParamsTest, thePartFollowerReturnsToZeroUnlessThePartStateTurnsToItsFourthValue)
+{
+    struct Case
+    {
+        int from;
+        int to;
+        double kept;
+    };
+    const Case cases[] = {{0, 1, 0.0}, {0, 2, 0.0}, {0, 3, 4.5}, {3, 0, 0.0}, {3, 1, 0.0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
+        ParamLocker locker;
+        fmc->partDependentState()->setValue(FourWayChoiceE(c.from));
+        fmc->partFollowerValue()->setValue(4.5);
+        fmc->partDependentState()->setValue(FourWayChoiceE(c.to));
+        EXPECT_EQ(fmc->partFollowerValue()->value(), c.kept);
+    }
+}
+
+// Counts the changes it is told of.
+class FmcChangeCounter : public Param
+{
+public:
+    using Param::Param;
+    void watchedParamChanged(Param *) override { ++changes; }
+    int changes = 0;
+};
+
+TEST_F(FmcScanParamsTest, everyWatchedChangeReachesTheObserversOfTheMembersThatFollowIt)
+{
+    struct Case
+    {
+        const char *what;
+        Param *member;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"the threshold, on the intermode toggle", fmc->intermodeThreshold(),
+         [this] { tfm->intermodeToggle()->setValue(true); }},
+        {"the threshold, on the first propagation mode", fmc->intermodeThreshold(),
+         [this] { tfm->propagationMode(0)->setValue(SeventeenWayChoiceC(2)); }},
+        {"the window start, on its extent", fmc->depthWindowStart(),
+         [this] { fmc->depthWindowExtent()->setValue(3.0); }},
+        {"the part follower, on the part state", fmc->partFollowerValue(),
+         [this] { fmc->partDependentState()->setValue(FourWayChoiceE(3)); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ParamLocker locker;
+        FmcChangeCounter counter(root(), QStringLiteral("counter"));
+        counter.watch(c.member);
+        c.change();
+        EXPECT_GT(counter.changes, 0);
+        counter.unwatch(c.member);
+    }
 }
 
 TEST_F(FmcScanParamsTest, theLargestExponentsAreOfferedOnlyToCombinedModesWithoutOperation)
@@ -256,6 +321,8 @@ TEST_F(FmcScanParamsTest, anFmcScanRoundTripsThroughXmlUnchanged)
     fmc->intermodeThreshold()->setValue(1.5);
     fmc->normalisationExponent()->setValue(SevenWayChoiceB(5));
     fmc->depthWindowStart()->setValue(12.0);
+    fmc->partDependentState()->setValue(FourWayChoiceE(3));
+    fmc->partFollowerValue()->setValue(2.0);
     const hmi::param::XmlSnapshot written(scan.get());
     std::unique_ptr<Param> copy(configurationTypes().create(root(), QStringLiteral("copy"), FmcScan::typeName()));
     written.restoreInto(copy.get());
@@ -264,6 +331,7 @@ TEST_F(FmcScanParamsTest, anFmcScanRoundTripsThroughXmlUnchanged)
     auto *read = static_cast<FmcScan *>(copy.get())->scanParameters();
     EXPECT_EQ(read->depthWindowStart()->value(), 12.0) << "read after the region it lies in";
     EXPECT_EQ(static_cast<int>(read->normalisationExponent()->value()), 5);
+    EXPECT_EQ(read->partFollowerValue()->value(), 2.0) << "read after the state it follows";
 }
 
 } // namespace
@@ -305,6 +373,17 @@ TEST_F(FmcScanRecordTest, theRecordFocusesEverywhereWithThePartAndTheTransmittin
     fmc->focalDistance()->setValue(-1.0);
     EXPECT_TRUE(fmc->fillScanRecord(record)) << "the focal distance is not asked";
     fmc->focalDistance()->reject();
+}
+
+TEST_F(FmcScanRecordTest, anEditOfTheThresholdMarksTheFileModified)
+{
+    FmcScanParams *fmc = appendScan<FmcScan>()->scanParameters();
+    ParamLocker locker;
+    const int before = file->modifications;
+    fmc->intermodeThreshold()->setValue(0.0);
+    EXPECT_EQ(file->modifications, before) << "an equal value";
+    fmc->intermodeThreshold()->setValue(1.5);
+    EXPECT_EQ(file->modifications, before + 1);
 }
 
 } // namespace

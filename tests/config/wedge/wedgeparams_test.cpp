@@ -107,6 +107,58 @@ TEST(SnellAngles, transmittedAndCriticalAnglesFollowSnellsLaw)
         << "no critical angle when the wedge is the faster medium";
 }
 
+TEST_F(WedgeParamsTest, theWedgeBuildsItsMembersInOrder)
+{
+    const char *const keys[] = {"index", "type", "manufacturer", "model", "serial", "customizeWedge", "lwVelocity",
+                                "waveMode", "criticalAngleLw", "criticalAngleSw", "contactSurface", "cutAngle",
+                                "refractedAngle", "diameter", "curvRad", "width", "length", "contactDepth", "height",
+                                "backHeight", "roofAngle", "probeCenterDistance", "probeBackDistance",
+                                "probeSideDistance", "xOffset", "xOffsetAlongFace", "probeInset", "wedgeGeometry",
+                                "wFrame", "exitPt", "probeFrameInTheWedge", "probeOrigin"};
+    ParamLocker locker;
+    ASSERT_GE(wedge->childCount(), 32);
+    for (int index = 0; index < 32; ++index)
+        EXPECT_EQ(wedge->childAt(index)->objectName(), QLatin1String(keys[index])) << index + 1;
+    EXPECT_EQ(wedge->placement(), wedge->childAt(27));
+    EXPECT_EQ(wedge->probeOrigin(), wedge->childAt(31));
+}
+
+TEST_F(WedgeParamsTest, aWedgeOutsideAProbeStartsFromItsInitialValues)
+{
+    struct Case
+    {
+        const char *key;
+        QVariant value;
+    };
+    const Case cases[] = {
+        {"manufacturer", QStringLiteral("Standard")},
+        {"model", QString()},
+        {"serial", QString()},
+        {"customizeWedge", true},
+        {"lwVelocity", WedgeParams::initialVelocity},
+        {"diameter", WedgeParams::initialDiameter},
+        {"width", WedgeParams::initialWidth},
+        {"length", WedgeParams::initialLength},
+        {"height", WedgeParams::initialHeight},
+        {"backHeight", WedgeParams::initialBackHeight},
+        {"roofAngle", 0.0},
+        {"probeSideDistance", 0.0},
+        {"xOffset", WedgeParams::initialXOffset},
+        {"probeInset", 0.0},
+        {"refractedAngle", WedgeParams::initialRefractedAngle},
+    };
+    ParamLocker locker;
+    WedgeParams alone(root(), QStringLiteral("alone"));
+    EXPECT_EQ(static_cast<int>(alone.waveMode()->value()), 0);
+    EXPECT_EQ(static_cast<int>(alone.contactSurface()->value()), 0);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(alone.child(QLatin1String(c.key))->variantValue(), c.value);
+    }
+    WedgeParams shear(root(), QStringLiteral("shear"), 1);
+    EXPECT_EQ(static_cast<int>(shear.waveMode()->value()), 1) << "the variants' flag 1 starts at shear";
+}
+
 TEST_F(WedgeParamsTest, theRefractedAngleSetsTheCutAngleAndTheCutAngleSetsItBack)
 {
     ParamLocker locker;

@@ -3,10 +3,12 @@
 // they make; the owner flag that they read from their owner.
 
 #include "catalogueentryrows.h"
+#include "testlayer.h"
 
 #include "common/paramtreefixture.h"
 
 #include "param/catalogue/cursorentries.h"
+#include "param/values/valueleaf.h"
 
 #include "support/hexception.h"
 
@@ -69,7 +71,13 @@ TEST_F(CursorEntriesTest, everyRowAnswersItsTypePathTextsAndConstants)
         record<EntryD039>({"Parameter::EntryD039", "Distance C", 31, {1}}),
     };
     EXPECT_EQ(rows.size(), 44u);
-    rowsCursor::checkRecords(root(), rows);
+    // The mirrors answer for members of their owner: the rows are made in
+    // an owner that has them.
+    ParamLocker locker;
+    Param owner(root(), QStringLiteral("measurements"));
+    for (int i = 0; i < 20; ++i)
+        new Param(&owner, QStringLiteral("m%1").arg(i + 1));
+    rowsCursor::checkRecords(&owner, rows);
 }
 
 TEST_F(CursorEntriesTest, pathsOfTheNodeParametersNestTheirBases)
@@ -126,6 +134,108 @@ TEST_F(CursorEntriesTest, ownerFlagNeedsAnOwnerWithTheFlag)
     Param owner(root(), QStringLiteral("measurements"));
     auto *angle = new rowsCursor::Computed<Parameter::EntryD021>(&owner, QStringLiteral("angle"));
     EXPECT_THROW(angle->ownerFlag(), HException);
+}
+
+// A member of a measurement group with texts, flags and a value of its own.
+class MirroredMemberCursor : public hmi::param::ValueLeaf<hmi::param::RealKindO>
+{
+public:
+    MirroredMemberCursor(Param *parent, const QString &name, const QString &label, int flags)
+        : ValueLeaf(parent, name, 2.5)
+        , m_label(label)
+        , m_flags(flags)
+    {
+    }
+
+    QString displayName() const override { return m_label; }
+    QString translatedSecondText() const override { return m_label + QStringLiteral(" (short)"); }
+    QString translatedThirdText() const override { return m_label + QStringLiteral(" (layer)"); }
+    int extraFlags() const override { return m_flags; }
+
+private:
+    QString m_label;
+    int m_flags;
+};
+
+TEST_F(CursorEntriesTest, aMirrorAnswersWhatItsOwnersMemberAnswers)
+{
+    struct Case
+    {
+        const char *what;
+        int position;
+        Param *(*make)(Param *owner);
+        bool flagsAndText; // whether the flags and the plain value are mirrored too
+    };
+    const Case cases[] = {
+        {"EntryD015, the fifth member",
+         5,
+         [](Param *owner) -> Param * { return new rowsCursor::Computed<Parameter::EntryD015>(owner, QStringLiteral("d15")); },
+         true},
+        {"EntryD017, the seventeenth",
+         17,
+         [](Param *owner) -> Param * { return new rowsCursor::Computed<Parameter::EntryD017>(owner, QStringLiteral("d17")); },
+         false},
+        {"EntryD018, the fourth",
+         4,
+         [](Param *owner) -> Param * { return new rowsCursor::Computed<Parameter::EntryD018>(owner, QStringLiteral("d18")); },
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ParamLocker locker;
+        Param owner(root(), QStringLiteral("measurements"));
+        MirroredMemberCursor *target = nullptr;
+        for (int i = 1; i <= 20; ++i) {
+            if (i == c.position)
+                target = new MirroredMemberCursor(&owner, QStringLiteral("target"), QStringLiteral("Scan position"), 23);
+            else
+                new MirroredMemberCursor(&owner, QStringLiteral("m%1").arg(i), QStringLiteral("Other"), 1);
+        }
+        Param *mirror = c.make(&owner);
+        EXPECT_EQ(mirror->displayName(), target->displayName());
+        EXPECT_EQ(mirror->translatedSecondText(), target->translatedSecondText());
+        EXPECT_EQ(mirror->translatedThirdText(), target->translatedThirdText());
+        EXPECT_EQ(mirror->variantValue(), target->variantValue());
+        target->setValue(4.0);
+        EXPECT_EQ(mirror->variantValue(), QVariant(4.0)) << "at once";
+        if (c.flagsAndText) {
+            EXPECT_EQ(mirror->extraFlags(), 23);
+            EXPECT_EQ(qobject_cast<hmi::param::Leaf *>(mirror)->valueText(), target->valueText());
+        } else {
+            EXPECT_EQ(mirror->extraFlags(), 0) << "its own";
+        }
+    }
+}
+
+TEST_F(CursorEntriesTest, theOwnerBasedMembersNeedAnOwnerWithTheMember)
+{
+    ParamLocker locker;
+    rowsCursor::Computed<Parameter::EntryD015> alone(nullptr, QStringLiteral("d15"));
+    EXPECT_THROW(alone.displayName(), HException);
+    EXPECT_THROW(alone.extraFlags(), HException);
+    EXPECT_THROW(alone.variantValue(), HException);
+    EXPECT_THROW(alone.translatedThirdText(), HException);
+    rowsCursor::Computed<Parameter::EntryD014> suffixed(nullptr, QStringLiteral("d14"));
+    EXPECT_THROW(suffixed.translatedThirdText(), HException);
+    Param owner(root(), QStringLiteral("measurements"));
+    new Param(&owner, QStringLiteral("m1"));
+    auto *short_ = new rowsCursor::Computed<Parameter::EntryD018>(&owner, QStringLiteral("d18"));
+    EXPECT_THROW(short_->displayName(), HException) << "an owner without a fourth member";
+}
+
+TEST_F(CursorEntriesTest, theLayerLabelsOfTheCursorMembersNameTheLayerKind)
+{
+    ParamLocker locker;
+    TestLayer layer(root(), QStringLiteral("layer"), 4, 6);
+    Param *point = layer.addPoint();
+    auto *offset = new rowsCursor::Computed<Parameter::EntryD014>(point, QStringLiteral("offset"));
+    const QString layerLabel = EnclosingLayer::kindLabel(point, offset->displayName());
+    EXPECT_EQ(layerLabel, QStringLiteral("Index offset (Rectangle box)"));
+    EXPECT_EQ(offset->translatedThirdText(), layerLabel + QStringLiteral(", along the index axis"));
+    auto *distance = new rowsCursor::Computed<::ComputedDoubleUpsilonNodeParamB>(point, QStringLiteral("b"));
+    EXPECT_EQ(distance->translatedThirdText(), QStringLiteral("Distance B (Rectangle box)"));
+    auto *inherited = new rowsCursor::Computed<Parameter::EntryD037>(point, QStringLiteral("a"));
+    EXPECT_EQ(inherited->layerLabel(), QStringLiteral("Distance A (Rectangle box)")) << "a row over a labelled row";
 }
 
 } // namespace

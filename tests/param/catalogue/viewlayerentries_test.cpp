@@ -4,12 +4,18 @@
 // number-pair hooks.
 
 #include "catalogueentryrows.h"
+#include "testlayer.h"
 
+#include "common/loggederrors.h"
 #include "common/paramtreefixture.h"
 
 #include "param/catalogue/viewlayerentries.h"
 #include "param/enums/enumvaluename.h"
 #include "param/values/intvalueleaf.h"
+#include "param/values/scantfmchoices.h"
+#include "param/values/stringleaf.h"
+
+#include "support/hexception.h"
 
 namespace {
 
@@ -189,6 +195,132 @@ TEST_F(ViewLayerEntriesTest, numberPairNeedsTwoNumbers)
         EXPECT_EQ(pair.preValidate(&message) != hmi::param::PreValidation::Invalid, c.valid);
         EXPECT_EQ(message, QLatin1String(c.message));
         EXPECT_EQ(pair.preValidate(nullptr) != hmi::param::PreValidation::Invalid, c.valid) << "no message";
+    }
+}
+
+TEST_F(ViewLayerEntriesTest, aLayerMembersLabelNamesTheKindOfItsLayer)
+{
+    struct Case
+    {
+        int kind;
+        QString kindName;
+    };
+    const Case cases[] = {
+        {0, QStringLiteral("View")},
+        {5, QStringLiteral("Gate")},
+        {16, QStringLiteral("Auxiliary cursor")},
+        {17, hmi::param::enumValueName<SeventeenWayChoiceA>(17)},
+        {-1, hmi::param::enumValueName<SeventeenWayChoiceA>(-1)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        ParamLocker locker;
+        TestLayer layer(root(), QStringLiteral("layer"), 7, c.kind);
+        Param *point = layer.addPoint();
+        rowsViewLayer::Computed<Parameter::EntryA001> member(point, QStringLiteral("beam"));
+        EXPECT_FALSE(c.kindName.isEmpty());
+        EXPECT_EQ(member.layerLabel(), member.displayName() + QStringLiteral(" (") + c.kindName + QLatin1Char(')'));
+        EXPECT_EQ(member.translatedThirdText(), member.layerLabel());
+    }
+    EXPECT_TRUE(hmi::param::enumValueName<SeventeenWayChoiceA>(17).contains(QLatin1String("17")));
+}
+
+TEST_F(ViewLayerEntriesTest, aLayerMemberOutsideALayerOrWithoutOwnerHasNoLabel)
+{
+    ParamLocker locker;
+    Param owner(root(), QStringLiteral("owner"));
+    rowsViewLayer::Computed<::ComputedLeafDeltaSubParam> loose(&owner, QStringLiteral("ratio"));
+    try {
+        loose.layerLabel();
+        ADD_FAILURE() << "no layer holds the member";
+    } catch (const HException &error) {
+        EXPECT_EQ(error.code(), HException::MissingObject);
+        EXPECT_TRUE(error.message().contains(owner.path()));
+    }
+    rowsViewLayer::Computed<::ComputedLeafDeltaSubParam> alone(nullptr, QStringLiteral("ratio"));
+    try {
+        alone.layerLabel();
+        ADD_FAILURE() << "the member has no owner";
+    } catch (const HException &error) {
+        EXPECT_EQ(error.code(), HException::MissingElement);
+    }
+}
+
+TEST_F(ViewLayerEntriesTest, aLayerMemberRecordsItsLinkToAnotherLayerOnly)
+{
+    ParamLocker locker;
+    auto *first = new TestLayer(root(), QStringLiteral("first"), 3, 1);
+    auto *second = new TestLayer(root(), QStringLiteral("second"), 8, 5);
+    first->addPoint();
+    Param *firstPoint = first->addPoint();
+    Param *secondPoint = second->addPoint();
+    using Member = rowsViewLayer::Computed<::ComputedDoubleBravoSubParam>;
+    auto *follower = new Member(firstPoint, QStringLiteral("amplitude"));
+    auto *sameLayer = new Member(first->addPoint(), QStringLiteral("amplitude"));
+    auto *leader = new Member(secondPoint, QStringLiteral("amplitude"));
+    auto *onTheLayer = new Member(second, QStringLiteral("width"));
+
+    const CrossReference earlier{1, 2, 3, 4, 5};
+    QList<CrossReference> list{earlier};
+    follower->appendCrossReference(list);
+    EXPECT_EQ(list.size(), 1) << "no node followed";
+
+    follower->setReferencedNode(sameLayer);
+    follower->appendCrossReference(list);
+    EXPECT_EQ(list.size(), 1) << "a node of the same layer";
+
+    follower->setReferencedNode(leader);
+    follower->appendCrossReference(list);
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list.first(), earlier);
+    EXPECT_EQ(list.last(), (CrossReference{3, 1, 8, 0, 1})) << "ids and point indexes, then the code";
+
+    follower->setReferencedNode(onTheLayer);
+    follower->appendCrossReference(list);
+    ASSERT_EQ(list.size(), 3);
+    EXPECT_EQ(list.last(), (CrossReference{3, 1, 8, -1, 1})) << "the layer itself is none of its points";
+
+    Param outside(root(), QStringLiteral("outside"));
+    follower->setReferencedNode(new Member(&outside, QStringLiteral("amplitude")));
+    follower->appendCrossReference(list);
+    EXPECT_EQ(list.size(), 3) << "a node that no layer holds is not recorded, and nothing is thrown";
+
+    follower->setReferencedNode(leader);
+    delete leader;
+    EXPECT_EQ(follower->referencedNode(), nullptr);
+    follower->appendCrossReference(list);
+    EXPECT_EQ(list.size(), 3) << "the followed node is gone";
+    delete first;
+    delete second;
+}
+
+TEST_F(ViewLayerEntriesTest, aNameSetHoldsTheIndexesOfTheNamesItsGroupLists)
+{
+    using hmi::param::enumValueName;
+    const QString first = enumValueName<SeventeenWayChoiceC>(0);
+    const QString third = enumValueName<SeventeenWayChoiceC>(2);
+    const QString last = enumValueName<SeventeenWayChoiceC>(16);
+    struct Case
+    {
+        QString text;
+        QSet<qint32> indexes;
+        bool known;
+    };
+    const Case cases[] = {
+        {QString(), {}, true},
+        {first + QLatin1Char(',') + last, {0, 16}, true},
+        {QLatin1Char(',') + third + QStringLiteral(",,") + first, {0, 2}, true},
+        {third + QStringLiteral(",noSuchName,") + first, {2}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        ParamLocker locker;
+        Param group(root(), QStringLiteral("group"));
+        new StringLeaf(&group, QStringLiteral("names"), c.text);
+        auto *set = new Parameter::EntryA016(&group, QStringLiteral("set"));
+        EXPECT_EQ(set->values(), c.indexes);
+        EXPECT_EQ(set->isDirty(), !c.known) << "a name it does not know leaves it to compute again";
+        EXPECT_EQ(takeLoggedErrors().size(), c.known ? 0 : 1);
     }
 }
 
