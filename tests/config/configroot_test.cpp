@@ -19,6 +19,10 @@
 #include "param/core/findconfigroot.h"
 #include "param/core/paramexception.h"
 #include "param/core/xmlsnapshot.h"
+#include "param/devices/devicelist.h"
+#include "param/devices/devicerecord.h"
+#include "param/devices/devicestategroup.h"
+#include "param/devices/deviceworkerthread.h"
 #include "param/values/boolvalueleaf.h"
 #include "param/core/paramlocker.h"
 #include "param/core/preferencesnode.h"
@@ -302,6 +306,25 @@ TEST_F(ConfigRootTest, aSectionThatCannotBeBuiltLeavesNoPartOfTheRoot)
     EXPECT_THROW(makeRoot(QStringLiteral("P1")), HException);
     ParamLocker locker;
     EXPECT_TRUE(m_file->children().isEmpty());
+}
+
+TEST_F(ConfigRootTest, aChangeOfTheLocalDevicesStateValidatesTheAnalysisStateAgain)
+{
+    hmi::param::ParamSys::createDeviceList(root(), QStringLiteral("dev"));
+    struct DeviceListScope
+    {
+        ~DeviceListScope()
+        {
+            hmi::param::ParamSys::destroyDeviceList();
+            stopDeviceWorker();
+        }
+    } devices;
+    ConfigRoot *config = makeRoot(QStringLiteral("P1"));
+    ParamLocker locker;
+    EXPECT_FALSE(config->analysisState()->isChanged());
+    hmi::param::ParamSys::localDevice()->state()->notifyChanged();
+    EXPECT_TRUE(config->analysisState()->isChanged());
+    delete config;
 }
 
 } // namespace
