@@ -3,7 +3,11 @@
 #include "config/configflags.h"
 #include "config/configroot.h"
 
+#include "param/core/paramexception.h"
 #include "param/core/paramlocker.h"
+#include "param/devices/devicelist.h"
+#include "param/devices/devicerecord.h"
+#include "param/devices/devicestategroup.h"
 #include "param/values/prevalidation.h"
 
 #include <QCoreApplication>
@@ -29,7 +33,15 @@ public:
 AnalysisStateLeaf::AnalysisStateLeaf(hmi::param::Param *parent, const QString &name)
     : EnumLeaf(parent, name, FourWayChoiceM(0))
 {
+    hmi::param::ParamLocker locker;
     applyValidationState(FourWayChoiceM(0));
+    // The state of the installation decides what a configuration may drive.
+    try {
+        watch(hmi::param::ParamSys::localDevice()->state());
+    } catch (const hmi::param::ParamException &) {
+        // A tree without its device list (a tool's, a test's) has no
+        // installation to follow.
+    }
 }
 
 void AnalysisStateLeaf::applyValidationState(FourWayChoiceM value)
@@ -45,6 +57,11 @@ bool AnalysisStateLeaf::setValue(const FourWayChoiceM &value)
     hmi::param::ParamLocker locker;
     applyValidationState(value);
     return EnumLeaf::setValue(value);
+}
+
+void AnalysisStateLeaf::watchedParamChanged(hmi::param::Param *)
+{
+    markChanged(false);
 }
 
 void AnalysisStateLeaf::reject()

@@ -2,20 +2,28 @@
 
 #include "config/analysisstateleaf.h"
 #include "config/configflags.h"
+#include "config/configmodenode.h"
 #include "config/encoders/encodersconfig.h"
+#include "config/inspection/inspectionconfig.h"
 #include "config/partconfig.h"
 #include "config/probelist.h"
 #include "config/productidleaf.h"
 #include "config/productprofilenode.h"
 #include "config/profilenotifiernode.h"
+#include "config/referenceascanlist.h"
 #include "config/rootframe.h"
+#include "config/scan/probeparamref.h"
+#include "config/scanconfig.h"
 #include "config/scanlist.h"
+#include "config/scantypes.h"
 
 #include "param/core/findconfigroot.h"
+#include "param/core/paramexception.h"
 #include "param/core/paramlocker.h"
 
 #include "support/productprofile.h"
 
+#include <QCoreApplication>
 #include <QDomElement>
 
 ConfigRoot::ConfigRoot(hmi::param::Param *parent, const QString &name, const QString &productId)
@@ -34,10 +42,16 @@ ConfigRoot::ConfigRoot(hmi::param::Param *parent, const QString &name, const QSt
     m_part = new PartConfig(this, QStringLiteral("part"));
     m_encoders = new EncodersConfig(this, QStringLiteral("encoders"));
     m_probes = new ProbeList(this, QStringLiteral("probes"));
+    m_probes->requireProbe();
     m_scans = new ScanList(this, QStringLiteral("scans"));
-    while (m_probes->count() == 0 && m_probes->append(ProbeConfig::typeName())) {
-    }
+    m_configMode = new ConfigModeNode(this, QStringLiteral("configMode"), m_probes, m_scans, m_productProfile,
+                                      m_profileNotifier);
+    // It counts the probes and the scans, so it comes after them.
+    m_inspection = new InspectionConfig(this, QStringLiteral("inspection"));
+    m_referenceAScans = new ReferenceAScanList(this, QStringLiteral("referenceAScans"));
+    m_rootFrame->addInput(m_inspection);
     moveChildToEnd(m_scans);
+    m_scans->append(BeamScan::typeName());
 }
 
 ConfigRoot::~ConfigRoot()
@@ -45,6 +59,7 @@ ConfigRoot::~ConfigRoot()
     hmi::param::ParamLocker locker;
     // The sections go before the nodes that they may watch.
     delete m_scans;
+    delete m_inspection;
     delete m_probes;
     delete m_part;
     delete m_encoders;
@@ -52,6 +67,7 @@ ConfigRoot::~ConfigRoot()
     delete m_rootFrame;
     delete m_acquisitionData;
     delete m_loaderFlag;
+    delete m_referenceAScans;
 }
 
 ConfigRoot *ConfigRoot::find(hmi::param::Param *node)
@@ -95,4 +111,43 @@ void ConfigRoot::setSectionsEditState(int state)
 QString ConfigRoot::legacyProductId()
 {
     return QStringLiteral("QuillonClassic");
+}
+
+KindTaggedNode *ConfigRoot::scanUsingProbe(const QString &probeKey) const
+{
+    hmi::param::ParamLocker locker;
+    const auto designates = [&probeKey](const ProbeParamRef *reference) {
+        const hmi::param::Param *probe = reference->target();
+        return probe && probe->objectName() == probeKey;
+    };
+    for (KindTaggedNode *scan : m_scans->childListOf()) {
+        const ScanConfig *parameters = scan->scanParameters();
+        if (designates(parameters->probeNameTx()) || designates(parameters->probeNameRx()))
+            return scan;
+    }
+    throw hmi::param::ParamException(
+        QCoreApplication::translate("ConfigRoot", "%1: no scan uses the probe %2.").arg(path(), probeKey));
+}
+
+bool ConfigRoot::isProbeUsed(const QString &probeKey) const
+{
+    try {
+        scanUsingProbe(probeKey);
+        return true;
+    } catch (const hmi::param::ParamException &) {
+        return false;
+    }
+}
+
+QString ConfigRoot::modeText() const
+{
+    hmi::param::ParamLocker locker;
+    switch (qint32(m_configMode->value())) {
+    case ConfigModeNode::PhasedArrayOnly:
+        return QCoreApplication::translate("ConfigRoot", "Phased array");
+    case ConfigModeNode::ConventionalOnly:
+        return QCoreApplication::translate("ConfigRoot", "Conventional");
+    default:
+        return QCoreApplication::translate("ConfigRoot", "Phased array and conventional");
+    }
 }

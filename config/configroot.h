@@ -5,26 +5,32 @@
 
 class AcquisitionDataFlag;
 class AnalysisStateLeaf;
+class ConfigModeNode;
 class EncodersConfig;
+class InspectionConfig;
+class KindTaggedNode;
 class LoaderFlag;
 class PartConfig;
 class ProbeList;
 class ProductIdLeaf;
 class ProductProfileNode;
 class ProfileNotifierNode;
+class ReferenceAScanList;
 class RootFrame;
 class ScanList;
 
 // The root of one open file's configuration (node kind 1), under the file's
 // node: the file's flags, product identity and profile, reference frame and
 // analysis state, then the sections of the configuration, the scans last.
-// Sections reach one another through it.
+// Sections reach one another through it. A new root holds one probe and one
+// sector scan.
 class ConfigRoot : public hmi::param::Param
 {
     HMI_PARAM_TYPE(ConfigRoot, hmi::param::Param)
 
 public:
     // The product id is the application's current one when the text is empty.
+    // A section that cannot be built leaves no part of the root behind.
     ConfigRoot(hmi::param::Param *parent, const QString &name, const QString &productId);
     ~ConfigRoot() override;
 
@@ -48,6 +54,14 @@ public:
     // The product of configurations written before the product id existed.
     static QString legacyProductId();
 
+    // Under the lock: the first scan whose transmitting or receiving probe
+    // reference designates the probe of that key; throws ParamException
+    // when no scan uses it.
+    KindTaggedNode *scanUsingProbe(const QString &probeKey) const;
+    bool isProbeUsed(const QString &probeKey) const;
+    // What the configuration mode stands for, for the user.
+    QString modeText() const;
+
     AcquisitionDataFlag *acquisitionDataFlag() const { return m_acquisitionData; }
     LoaderFlag *loaderFlag() const { return m_loaderFlag; }
     ProductIdLeaf *productId() const { return m_productId; }
@@ -58,6 +72,9 @@ public:
     PartConfig *part() const { return m_part; }
     EncodersConfig *encoders() const { return m_encoders; }
     ProbeList *probes() const { return m_probes; }
+    ConfigModeNode *configMode() const { return m_configMode; }
+    InspectionConfig *inspection() const { return m_inspection; }
+    ReferenceAScanList *referenceAScans() const { return m_referenceAScans; }
     ScanList *scans() const { return m_scans; }
 
 private:
@@ -73,5 +90,8 @@ private:
     PartConfig *m_part = nullptr;
     EncodersConfig *m_encoders = nullptr;
     ProbeList *m_probes = nullptr;
+    ConfigModeNode *m_configMode = nullptr;
+    InspectionConfig *m_inspection = nullptr;
+    ReferenceAScanList *m_referenceAScans = nullptr;
     ScanList *m_scans = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "config/preferences.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probelist.h"
+#include "config/referenceascanlist.h"
 #include "config/registeredtypes.h"
 #include "config/scanlist.h"
 #include "config/scantypes.h"
@@ -148,6 +149,23 @@ void writeSubtreeSeeds()
             list.appendChild(added);
         }
         writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_schema_lists_grown.xml"), document.toByteArray());
+    }
+    // The reference A-scans as version 1 stored them: the samples as
+    // compressed decimal text in an attribute.
+    {
+        QDomDocument document;
+        document.setContent(current);
+        QDomElement references = document.documentElement().firstChildElement(QStringLiteral("referenceAScans"));
+        for (QDomElement reference = references.firstChildElement(); !reference.isNull();
+             reference = reference.nextSiblingElement()) {
+            reference.removeAttribute(QStringLiteral("ver"));
+            while (reference.hasChildNodes())
+                reference.removeChild(reference.firstChild());
+            reference.setAttribute(QStringLiteral("samples"),
+                                   QString::fromLatin1(qCompress(QByteArray("10,,-3,40000,x,"), 1).toBase64()));
+        }
+        writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_reference_ascans_version_1.xml"),
+                  document.toByteArray());
     }
     delete tree;
 }
@@ -556,6 +574,7 @@ void writeDocumentFileSeedsOf(const QString &target, const QString &folder)
     probe->wedgeList()->append(WedgeVariantAlpha::typeName());
     config->scans()->append(BeamScan::typeName());
     config->scans()->append(SettingsGroupBeta::typeName());
+    addReferenceAScan(config->referenceAScans(), QStringLiteral("weld.csv"), {-3, 0, 7});
     const QString typedPath = QDir(folder).filePath(QStringLiteral("typed.utcfg"));
     file.writePropertiesTo(typedPath);
     writeSeed(target, QStringLiteral("typed_elements.utcfg"), seedOf(0, typedPath));

@@ -5,6 +5,7 @@
 #include "config/creatableclassf.h"
 #include "config/partconfig.h"
 #include "config/probelist.h"
+#include "config/referenceascanlist.h"
 #include "config/registeredtypes.h"
 #include "config/scanlist.h"
 #include "config/schemacreatorregistrations.h"
@@ -124,5 +125,10 @@ Param *makeMixedTree(Param *parent, const QString &name)
 
     // The part section, with its own reading of older versions.
     new PartConfig(tree, QStringLiteral("part"));
+
+    // Reference A-scans with and without samples, whose text is compressed.
+    auto *references = new ReferenceAScanList(tree, QStringLiteral("referenceAScans"));
+    addReferenceAScan(references, QStringLiteral("weld.csv"), {-32768, -1, 0, 1, 32767});
+    addReferenceAScanAutoLabel(references, {});
     return tree;
 }

@@ -3,6 +3,7 @@
 #include "config/scan/probeparamref.h"
 #include "config/scan/scanelementlimits.h"
 #include "config/scan/scankindparam.h"
+#include "config/kindtaggednode.h"
 #include "config/scanconfig.h"
 
 #include "param/core/paramlocker.h"

@@ -1,7 +1,7 @@
 // The configuration root of an open file: its children in order with the
 // scans last, the root found from any node inside it, the product id, the
-// first-version product and the analysis state that switches the file's
-// validation.
+// first-version product, the analysis state that switches the file's
+// validation, the configuration mode and the scans that use a probe.
 #include "config/analysisstateleaf.h"
 #include "config/configflags.h"
 #include "config/configroot.h"
@@ -9,16 +9,31 @@
 #include "config/probelist.h"
 #include "config/productidleaf.h"
 #include "config/productprofilenode.h"
+#include "config/configmodenode.h"
+#include "config/referenceascanlist.h"
+#include "config/scan/probeparamref.h"
+#include "config/scanconfig.h"
 #include "config/scanlist.h"
+#include "config/scantypes.h"
 
 #include "param/core/findconfigroot.h"
+#include "param/core/paramexception.h"
+#include "param/core/xmlsnapshot.h"
+#include "param/devices/devicelist.h"
+#include "param/devices/devicerecord.h"
+#include "param/devices/devicestategroup.h"
+#include "param/devices/deviceworkerthread.h"
+#include "param/values/boolvalueleaf.h"
 #include "param/core/paramlocker.h"
+#include "param/core/preferencesnode.h"
 
 
 #include "common/paramtreefixture.h"
 #include "common/temporaryprofilefolder.h"
 
 #include <QDomDocument>
+
+#include <functional>
 
 namespace {
 
@@ -33,6 +48,8 @@ protected:
     {
         ParamTreeTest::SetUp();
         ParamLocker locker;
+        // The inspection section shows lengths in the preferences' unit system.
+        new hmi::param::PreferencesNode(root(), QStringLiteral("prefs"));
         m_file = new Param(root(), QStringLiteral("file"));
     }
     void TearDown() override
@@ -77,10 +94,26 @@ TEST_F(ConfigRootTest, aNewRootHasItsChildrenInOrderWithTheScansLast)
                                  QStringLiteral("productId"), QStringLiteral("productProfile"),
                                  QStringLiteral("profileNotifier"), QStringLiteral("rootFrame"),
                                  QStringLiteral("analysisState"), QStringLiteral("part"), QStringLiteral("encoders"),
-                                 QStringLiteral("probes"),
-                                 QStringLiteral("scans")}));
+                                 QStringLiteral("probes"), QStringLiteral("configMode"), QStringLiteral("inspection"),
+                                 QStringLiteral("referenceAScans"), QStringLiteral("scans")}));
     EXPECT_EQ(config->kind(), Param::ConfigRootKind);
-    EXPECT_EQ(config->probes()->count(), 1);
+    // The lists fill up to their minimum only; the scans get one scan.
+    const struct
+    {
+        hmi::param::ParamList *list;
+        int count;
+        quint32 minimum;
+        quint32 maximum;
+    } lists[] = {{config->probes(), 1, 1, 12}, {config->referenceAScans(), 0, 0, 100}};
+    for (const auto &l : lists) {
+        EXPECT_EQ(l.list->count(), l.count) << qPrintable(l.list->path());
+        EXPECT_EQ(l.list->minimumCount(), l.minimum) << qPrintable(l.list->path());
+        EXPECT_EQ(l.list->maximumCount(), l.maximum) << qPrintable(l.list->path());
+    }
+    ASSERT_EQ(config->scans()->count(), 1);
+    EXPECT_NE(dynamic_cast<BeamScan *>(config->scans()->childAt(0)), nullptr);
+    hmi::param::XmlSnapshot written(config);
+    EXPECT_EQ(written.documentElement().lastChildElement().tagName(), QStringLiteral("scans"));
     EXPECT_FALSE(config->acquisitionDataFlag()->value());
     EXPECT_FALSE(config->loaderFlag()->value());
 
@@ -187,6 +220,111 @@ TEST_F(ConfigRootTest, lockingTheSectionsLocksThePartTheProbesAndTheScans)
             EXPECT_EQ(section->editState(), c.state) << qPrintable(section->path());
         EXPECT_EQ(config->productId()->editState(), Param::InheritEdit);
     }
+}
+
+TEST_F(ConfigRootTest, theConfigurationModeFollowsTheKindsOfTheProbesAndTheScans)
+{
+    ConfigRoot *config = makeRoot(QStringLiteral("P1"));
+    Param *sectorScan = nullptr;
+    Param *arrayProbe = nullptr;
+    {
+        ParamLocker locker;
+        sectorScan = config->scans()->childAt(0);
+        arrayProbe = config->probes()->childAt(0);
+    }
+    // Each step changes the configuration that the steps before it left.
+    const struct
+    {
+        const char *what;
+        std::function<void()> change;
+        int mode;
+        QString text;
+    } steps[] = {
+        {"a new configuration", [] {}, ConfigModeNode::PhasedArrayOnly, QStringLiteral("Phased array")},
+        {"a conventional probe beside the array",
+         [config] { config->probes()->append(ProbeVariantGamma::typeName()); }, ConfigModeNode::BothChannelKinds,
+         QStringLiteral("Phased array and conventional")},
+        {"without the array probe", [config, arrayProbe] { config->probes()->remove(arrayProbe); },
+         ConfigModeNode::BothChannelKinds, QStringLiteral("Phased array and conventional")},
+        {"a conventional scan beside the sector scan",
+         [config] { config->scans()->append(SettingsGroupBeta::typeName()); }, ConfigModeNode::BothChannelKinds,
+         QStringLiteral("Phased array and conventional")},
+        {"without the sector scan", [config, sectorScan] { config->scans()->remove(sectorScan); },
+         ConfigModeNode::ConventionalOnly, QStringLiteral("Conventional")},
+        {"a phased-array probe again", [config] { config->probes()->append(ProbeConfig::typeName()); },
+         ConfigModeNode::BothChannelKinds, QStringLiteral("Phased array and conventional")},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.what);
+        {
+            ParamLocker locker;
+            step.change();
+        }
+        ParamLocker locker;
+        EXPECT_EQ(int(config->configMode()->value()), step.mode);
+        EXPECT_EQ(config->modeText(), step.text);
+    }
+}
+
+TEST_F(ConfigRootTest, aProbeIsUsedWhileAScanDesignatesItOnEitherSide)
+{
+    ConfigRoot *config = makeRoot(QStringLiteral("P1"));
+    ParamLocker locker;
+    auto *scan = static_cast<KindTaggedNode *>(config->scans()->childAt(0));
+    const QString first = config->probes()->childAt(0)->objectName();
+    const QString second = config->probes()->append(ProbeConfig::typeName())->objectName();
+
+    EXPECT_EQ(config->scanUsingProbe(first), scan) << "the new scan transmits with the first probe";
+    const struct
+    {
+        QString key;
+        bool used;
+    } before[] = {{first, true}, {second, false}, {QStringLiteral("noSuchProbe"), false}};
+    for (const auto &c : before)
+        EXPECT_EQ(config->isProbeUsed(c.key), c.used) << qPrintable(c.key);
+    try {
+        config->scanUsingProbe(second);
+        ADD_FAILURE() << "no exception";
+    } catch (const hmi::param::ParamException &error) {
+        EXPECT_EQ(error.code(), 2);
+        EXPECT_TRUE(error.message().contains(second)) << qPrintable(error.message());
+    }
+
+    scan->scanParameters()->separateRxProbe()->setValue(true);
+    scan->scanParameters()->probeNameRx()->setValue(second);
+    EXPECT_EQ(config->scanUsingProbe(second), scan) << "it receives with the second probe";
+    EXPECT_TRUE(config->isProbeUsed(second));
+}
+
+TEST_F(ConfigRootTest, aSectionThatCannotBeBuiltLeavesNoPartOfTheRoot)
+{
+    {
+        // The inspection section cannot show its lengths without the unit system.
+        ParamLocker locker;
+        delete root()->child(QStringLiteral("prefs"));
+    }
+    EXPECT_THROW(makeRoot(QStringLiteral("P1")), HException);
+    ParamLocker locker;
+    EXPECT_TRUE(m_file->children().isEmpty());
+}
+
+TEST_F(ConfigRootTest, aChangeOfTheLocalDevicesStateValidatesTheAnalysisStateAgain)
+{
+    hmi::param::ParamSys::createDeviceList(root(), QStringLiteral("dev"));
+    struct DeviceListScope
+    {
+        ~DeviceListScope()
+        {
+            hmi::param::ParamSys::destroyDeviceList();
+            stopDeviceWorker();
+        }
+    } devices;
+    ConfigRoot *config = makeRoot(QStringLiteral("P1"));
+    ParamLocker locker;
+    EXPECT_FALSE(config->analysisState()->isChanged());
+    hmi::param::ParamSys::localDevice()->state()->notifyChanged();
+    EXPECT_TRUE(config->analysisState()->isChanged());
+    delete config;
 }
 
 } // namespace

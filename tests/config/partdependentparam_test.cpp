@@ -12,6 +12,7 @@
 #include "config/scanlist.h"
 
 #include "param/core/paramlocker.h"
+#include "param/core/preferencesnode.h"
 #include "param/core/paramsys.h"
 #include "param/core/pathwatchregistry.h"
 #include "param/core/trigger.h"
@@ -67,6 +68,9 @@ protected:
     {
         ParamTreeTest::SetUp();
         ParamLocker locker;
+        // The inspection section of a configuration shows lengths in the
+        // preferences' unit system.
+        new hmi::param::PreferencesNode(root(), QStringLiteral("prefs"));
         file = new Param(root(), QStringLiteral("file"));
         config = new ConfigRoot(file, QStringLiteral("config"), QStringLiteral("P1"));
         element = new FocalisingScan(config->scans(), QStringLiteral("scan"));

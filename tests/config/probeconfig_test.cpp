@@ -12,6 +12,7 @@
 #include "config/wedge/wedgeparams.h"
 
 #include "param/core/paramlocker.h"
+#include "param/core/preferencesnode.h"
 #include "param/core/xmlsnapshot.h"
 
 #include "support/hexception.h"
@@ -431,6 +432,9 @@ TEST_F(ProbeConfigTest, probesNeedAChannelOfTheirKindOnTheInstrument)
     Param *file = nullptr;
     {
         ParamLocker locker;
+        // The inspection section of a configuration shows lengths in the
+        // preferences' unit system.
+        new hmi::param::PreferencesNode(root(), QStringLiteral("prefs"));
         file = new Param(root(), QStringLiteral("file"));
     }
     int count = 0;

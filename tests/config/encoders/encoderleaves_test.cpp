@@ -18,8 +18,6 @@ using hmi::param::ParamLocker;
 class EncoderLeavesTest : public EncodersFixture
 {
 protected:
-    EncoderLeavesTest() { withPreferences = true; }
-
     void SetUp() override
     {
         EncodersFixture::SetUp();

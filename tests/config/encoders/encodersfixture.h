@@ -8,8 +8,8 @@
 
 #include "common/paramtreefixture.h"
 
-// A file whose configuration root holds the encoders section; with
-// withPreferences the tree also has the unit-system preference.
+// A file whose configuration root holds the encoders section, in a tree
+// with the unit-system preference (the configuration shows lengths in it).
 class EncodersFixture : public ParamTreeTest
 {
 protected:
@@ -17,8 +17,7 @@ protected:
     {
         ParamTreeTest::SetUp();
         hmi::param::ParamLocker locker;
-        if (withPreferences)
-            prefs = new hmi::param::PreferencesNode(root(), QStringLiteral("prefs"));
+        prefs = new hmi::param::PreferencesNode(root(), QStringLiteral("prefs"));
         file = new hmi::param::Param(root(), QStringLiteral("file"));
         configuration = new ConfigRoot(file, QStringLiteral("config"), QStringLiteral("P1"));
         encoders = configuration->encoders();
@@ -62,8 +61,6 @@ protected:
         axis.cellMode()->setValue(TwoWayChoiceW(cellMode));
     }
 
-    // Set by a derived fixture's constructor.
-    bool withPreferences = false;
     hmi::param::PreferencesNode *prefs = nullptr;
     hmi::param::Param *file = nullptr;
     ConfigRoot *configuration = nullptr;

@@ -10,6 +10,7 @@
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
+#include "param/core/preferencesnode.h"
 #include "param/units/namedvaluelist.h"
 #include "param/values/enumtypedleaf.h"
 
@@ -33,6 +34,9 @@ protected:
     {
         ParamTreeTest::SetUp();
         ParamLocker locker;
+        // The inspection section of a configuration shows lengths in the
+        // preferences' unit system.
+        new hmi::param::PreferencesNode(root(), QStringLiteral("prefs"));
         m_file = new Param(root(), QStringLiteral("file"));
     }
     void TearDown() override

@@ -16,6 +16,7 @@
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
+#include "param/core/preferencesnode.h"
 #include "param/core/pathwatchregistry.h"
 
 #include "common/paramtreefixture.h"
@@ -35,6 +36,9 @@ protected:
     {
         ParamTreeTest::SetUp();
         ParamLocker locker;
+        // The inspection section of a configuration shows lengths in the
+        // preferences' unit system.
+        new hmi::param::PreferencesNode(root(), QStringLiteral("prefs"));
         m_file = new TestFileNode(root(), QStringLiteral("file"));
     }
     void TearDown() override

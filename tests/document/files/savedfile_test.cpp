@@ -99,7 +99,7 @@ TEST_F(SavedFileTest, scansProbesAndWedgesOfSeveralTypesOpenAsTheTypesSavedWithT
         auto *probe = static_cast<ProbeConfig *>(config->probes()->append(ProbeVariantBeta::typeName()));
         probe->wedgeList()->append(WedgeVariantAlpha::typeName());
         probe->wedge()->height()->setValue(31.0);
-        config->scans()->append(BeamScan::typeName());
+        // The configuration's own first scan is a sector scan.
         auto *second = dynamic_cast<KindTaggedNode *>(config->scans()->append(SettingsGroupBeta::typeName()));
         ASSERT_NE(second, nullptr);
         second->scanParameters()->probeNameTx()->setValue(probe->objectName());

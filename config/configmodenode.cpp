@@ -1,0 +1,40 @@
+#include "config/configmodenode.h"
+
+#include "config/probelist.h"
+#include "config/scanlist.h"
+
+#include "param/core/paramlocker.h"
+
+ConfigModeNode::ConfigModeNode(hmi::param::Param *parent, const QString &name, ProbeList *probes, ScanList *scans,
+                               hmi::param::Param *profile, hmi::param::Param *profileNotifier)
+    : ComputedLeaf(parent, name)
+    , m_probes(probes)
+    , m_scans(scans)
+{
+    hmi::param::ParamLocker locker;
+    addDependency(probes);
+    addDependency(scans);
+    watch(profile);
+    watch(profileNotifier);
+}
+
+ConfigModeNode::~ConfigModeNode() = default;
+
+bool ConfigModeNode::recompute()
+{
+    bool phasedArray = false;
+    bool conventional = false;
+    for (const ProbeConfig *probe : m_probes->childListOf())
+        (probe->isConventional() ? conventional : phasedArray) = true;
+    for (const KindTaggedNode *scan : m_scans->childListOf()) {
+        const int kind = scan->scanKind();
+        (kind == 2 || kind == 3 ? conventional : phasedArray) = true;
+    }
+    Mode mode = BothChannelKinds;
+    if (phasedArray && !conventional)
+        mode = PhasedArrayOnly;
+    else if (conventional && !phasedArray)
+        mode = ConventionalOnly;
+    setComputedValue(ThreeWayChoiceD(mode));
+    return true;
+}
