@@ -1,5 +1,6 @@
 #include "config/scan/beamrecordtable.h"
 
+#include "config/kindtaggednode.h"
 #include "config/scan/importedsequencenode.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/raypathsolver.h"
