@@ -43,8 +43,7 @@ public:
     quint64 stamp = 0;
     quint64 ownSignalTransaction = 0;
     quint64 upwardSignalTransaction = 0;
-    // The member's slot in the pending set while pendingGeneration is the set's.
-    quint64 pendingGeneration = 0;
+    // The member's slot in the pending set, while that slot holds the node.
     int pendingSlot = -1;
     int validationState = 0;
     bool changed = false;
