@@ -36,8 +36,9 @@ struct ChildCacheCell
 class ParamPrivate
 {
 public:
-    // What every transaction reads and writes comes first, so that a pass
-    // over many nodes touches one stretch of each record.
+    // What every transaction reads and writes comes first, within 64 bytes,
+    // so that a pass over many nodes touches one stretch of each record (the
+    // pending set's passes load those bytes ahead).
     Param *parent = nullptr;
     QList<Param *> children;
     quint64 stamp = 0;

@@ -69,15 +69,19 @@ public:
     }
 
     // Starts loading the members a few slots ahead of a pass over the set:
-    // their objects first, their records once the objects are there. A pass
-    // over many nodes then waits for the memory once rather than per node.
+    // their objects first (two lines: a subclass's members follow the
+    // base's), their records once the objects are there. A pass over many
+    // nodes then waits for the memory once rather than per node.
     // In line by force: GCC takes a function that only prefetches for one
     // without effect and drops its calls.
     Q_ALWAYS_INLINE void prefetchAhead(int slot) const
     {
         if (slot + kObjectLead < m_size) {
-            if (const Param *node = m_slots[slot + kObjectLead])
-                __builtin_prefetch(node);
+            if (const Param *node = m_slots[slot + kObjectLead]) {
+                const char *object = reinterpret_cast<const char *>(node);
+                __builtin_prefetch(object);
+                __builtin_prefetch(object + 63);
+            }
         }
         if (slot + kRecordLead < m_size) {
             if (const Param *node = m_slots[slot + kRecordLead]) {
