@@ -36,15 +36,15 @@ struct ChildCacheCell
 class ParamPrivate
 {
 public:
-    // What every transaction reads and writes comes first, so that a pass
-    // over many nodes touches one stretch of each record.
+    // What every transaction reads and writes comes first, within 64 bytes,
+    // so that a pass over many nodes touches one stretch of each record (the
+    // pending set's passes load those bytes ahead).
     Param *parent = nullptr;
     QList<Param *> children;
     quint64 stamp = 0;
     quint64 ownSignalTransaction = 0;
     quint64 upwardSignalTransaction = 0;
-    // The member's slot in the pending set while pendingGeneration is the set's.
-    quint64 pendingGeneration = 0;
+    // The member's slot in the pending set, while that slot holds the node.
     int pendingSlot = -1;
     int validationState = 0;
     bool changed = false;

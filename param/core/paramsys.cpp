@@ -28,7 +28,10 @@ namespace {
 
 // The owner, depth and count are read without the mutex by isLocked and
 // friends; the answers are exact only for the owning thread. The fields
-// share the mutex's cache line: the holder writes them anyway.
+// share the mutex's cache line: the holder writes them anyway. Every member
+// is built without running code, so that the record is constant-initialised:
+// ready before any static initialiser takes the lock, and reached without a
+// guard.
 struct alignas(64) LockData
 {
     // QMutex's non-recursive base, whose lock and unlock are inline.
@@ -51,16 +54,23 @@ struct alignas(64) LockData
 // and be reached without a call.
 thread_local bool t_holdsLock __attribute__((tls_model("initial-exec"))) = false;
 
-LockData &lockData()
+// The compilers refuse to build the record if it needed code to start.
+#if defined(__clang__)
+[[clang::require_constant_initialization]]
+#elif defined(__GNUC__)
+__constinit
+#endif
+LockData g_lockData;
+
+inline LockData &lockData()
 {
-    static LockData data;
-    return data;
+    return g_lockData;
 }
 
-// Built before main so that the tables exist before any thread runs. The
+// Built before main so that the notifier exists before any thread runs. The
 // message boxes of support/ learn here how to tell that the calling thread
 // holds the parameter lock.
-const bool g_lockDataReady = (lockData(), ParamSysNotifier::instance(),
+const bool g_lockDataReady = (ParamSysNotifier::instance(),
                               setParameterLockQuery(&ParamSys::isLockedByCurrentThread), true);
 
 // secondEditStateAllows with the last parent's answer kept: siblings are
@@ -244,6 +254,7 @@ bool validatePending(QString &message)
     // Nodes marked by a check are not checked in this pass.
     const int slotsAtStart = data.pending.slotCount();
     for (int slot = 0; slot < slotsAtStart; ++slot) {
+        data.pending.prefetchAhead(slot);
         Param *node = data.pending.at(slot);
         if (!node || !validation.allows(node))
             continue;
@@ -293,6 +304,7 @@ void commitPendingChanges()
             roundEnd = pending.slotCount();
         }
         data.commitCursor = slot + 1;
+        pending.prefetchAhead(slot);
         Param *node = pending.at(slot);
         if (node && (round == 0 || node->isChanged()))
             node->commit();
@@ -318,6 +330,7 @@ void rejectPendingChanges()
         Param *outermost = nullptr;
         int outermostDepth = 0;
         for (int slot = 0; slot < pending.slotCount(); ++slot) {
+            pending.prefetchAhead(slot);
             Param *node = pending.at(slot);
             if (!node || node->kind() != Param::ListKind)
                 continue;
@@ -335,6 +348,7 @@ void rejectPendingChanges()
 
     const int slotsAtStart = pending.slotCount();
     for (int slot = 0; slot < slotsAtStart; ++slot) {
+        pending.prefetchAhead(slot);
         Param *node = pending.at(slot);
         if (!node)
             continue;

@@ -228,6 +228,40 @@ TEST_F(ObserverTest, receiversConnectedInAnyWayGetTheChangeSignals)
     EXPECT_EQ(bySecondSignal.calls, 1);
 }
 
+// The emissions are skipped only while nobody listens: a receiver connected
+// after the node was marked, or while the commit runs, before the node's turn.
+TEST_F(ObserverTest, receiversConnectedDuringTheTransactionGetItsSignals)
+{
+    IntLeaf *later = new IntLeaf(group, QStringLiteral("later"));
+    leaf->setValue(1);
+    later->setValue(1);
+    int leafChanged = 0;
+    int groupAffected = 0;
+    {
+        ParamLocker locker;
+        leaf->setValue(2);
+        QObject::connect(leaf, &Param::nodeChanged, [&leafChanged] { ++leafChanged; });
+        QObject::connect(group, &Param::affected, [&groupAffected] { ++groupAffected; });
+    }
+    EXPECT_EQ(leafChanged, 1);
+    EXPECT_EQ(groupAffected, 1);
+
+    int laterChanged = 0;
+    int laterAffected = 0;
+    QObject::connect(leaf, &Param::nodeChanged, [&] {
+        QObject::connect(later, &Param::nodeChanged, [&laterChanged] { ++laterChanged; });
+        QObject::connect(later, &Param::affected, [&laterAffected] { ++laterAffected; });
+    });
+    {
+        ParamLocker locker;
+        leaf->setValue(3);
+        later->setValue(3);
+    }
+    EXPECT_EQ(laterChanged, 1) << "connected while the commit ran, before the node's turn";
+    EXPECT_EQ(laterAffected, 1);
+    EXPECT_EQ(later->committedValue(), 3);
+}
+
 } // namespace
 
 #include "observers_test.moc"

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <vector>
 
 using namespace hmi::param;
 using testing_leaves::IntLeaf;
@@ -141,6 +142,55 @@ TEST_F(TransactionTest, oneInvalidNodeRejectsTheWholeTransaction)
     // The next transaction starts clean: its valid change commits.
     a->setValue(3);
     EXPECT_EQ(a->committedValue(), 3);
+}
+
+// Transactions of many leaves, valid or with one invalid leaf at the start,
+// in the middle or at the end: the passes over the pending set reach every
+// member, whatever its place and however often the set grew.
+TEST_F(TransactionTest, everyLeafOfALargeTransactionCommitsOrGoesBack)
+{
+    struct Case
+    {
+        int leaves;
+        int invalidAt; // -1: every leaf valid
+    };
+    const Case cases[] = {{1, -1}, {1, 0}, {64, -1}, {65, -1}, {65, 64}, {300, -1},
+                          {300, 0}, {300, 150}, {300, 299}, {1000, 999}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.leaves << " leaves, invalid at " << c.invalidAt);
+        Param *many = nullptr;
+        std::vector<IntLeaf *> leaves;
+        {
+            ParamLocker locker;
+            many = new Param(root(), QStringLiteral("many"));
+            for (int i = 0; i < c.leaves; ++i) {
+                leaves.push_back(new IntLeaf(many, QStringLiteral("leaf%1").arg(i), i));
+                leaves.back()->setRange(0, 2 * c.leaves);
+            }
+        }
+        std::vector<int> emissions(leaves.size(), 0);
+        for (size_t i = 0; i < leaves.size(); ++i)
+            QObject::connect(leaves[i], &Param::nodeChanged, [&emissions, i] { ++emissions[i]; });
+        int affected = 0;
+        QObject::connect(many, &Param::affected, [&affected] { ++affected; });
+        QSignalSpy failures(ParamSysNotifier::instance(), &ParamSysNotifier::validationFailed);
+        {
+            ParamLocker locker;
+            for (int i = 0; i < c.leaves; ++i)
+                leaves[i]->setValue(i == c.invalidAt ? 3 * c.leaves : i + 1);
+        }
+        const bool valid = c.invalidAt < 0;
+        EXPECT_EQ(failures.count(), valid ? 0 : 1);
+        EXPECT_EQ(affected, valid ? 1 : 0);
+        for (int i = 0; i < c.leaves; ++i) {
+            EXPECT_EQ(leaves[i]->committedValue(), valid ? i + 1 : i) << "leaf " << i;
+            EXPECT_EQ(leaves[i]->value(), valid ? i + 1 : i) << "leaf " << i;
+            EXPECT_FALSE(leaves[i]->isChanged()) << "leaf " << i;
+            EXPECT_EQ(emissions[i], valid ? 1 : 0) << "leaf " << i;
+        }
+        ParamLocker locker;
+        delete many;
+    }
 }
 
 TEST_F(TransactionTest, nodesOutsideValidationAreCommittedUntested)
