@@ -82,7 +82,9 @@ bool PartDependentParam::setValue(const FourWayChoiceE &value)
 
 void PartDependentParam::watchedParamChanged(hmi::param::Param *source)
 {
-    if (source != m_trigger)
+    // A setting removed with its scan is suspended: it follows nothing more
+    // until a reject brings it back.
+    if (source != m_trigger || isSuspended())
         return;
     try {
         refreshWatches();
