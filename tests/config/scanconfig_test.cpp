@@ -119,7 +119,7 @@ TEST_F(ScanConfigTest, aNewScanStartsWithTheFirstValuesOfItsMembers)
         {"activatedElements", 1, 8},     {"subSamplingSelector", 8, 0}, {"flagSettingD", true, true},
         {"separateRxProbe", false, false}, {"startPath", scanentries::kStart, scanentries::kStart},
     };
-    ScanConfig *plain = appendScan<BeamScan>()->scanParameters();
+    ScanConfig *plain = appendScan<SettingsGroupBeta>()->scanParameters();
     ScanConfig *fmc = appendScan<FmcScan>()->scanParameters();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.member);
