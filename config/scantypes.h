@@ -3,6 +3,7 @@
 #include "config/fmc/fmcscanparams.h"
 #include "config/kindtaggednode.h"
 #include "config/scanconfig.h"
+#include "config/scantypes/beamscanparams.h"
 
 class ScanSubgroupBeta;
 class TfmConfig;
@@ -41,7 +42,7 @@ private:
         Structure m_parameters;                                                                    \
     };
 
-QUILLON_SCAN_TYPE(BeamScan, ScanKindNode, ScanConfig, 0, )
+QUILLON_SCAN_TYPE(BeamScan, ScanKindNode, BeamScanParams, 0, )
 QUILLON_SCAN_TYPE(SecondaryTfmScan, ScanKindNodeVariant, ScanConfig, 1, )
 QUILLON_SCAN_TYPE(SettingsGroupBeta, SettingsGroupHolder, ScanConfig, 2, )
 QUILLON_SCAN_TYPE(SettingsGroupAlpha, SettingsGroupHolder, ScanConfig, 3, )
