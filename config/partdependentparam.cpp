@@ -82,7 +82,8 @@ bool PartDependentParam::setValue(const FourWayChoiceE &value)
 
 void PartDependentParam::watchedParamChanged(hmi::param::Param *source)
 {
-    // A setting taken out of the tree with its scan has nothing to follow.
+    // A setting removed with its scan is suspended: it follows nothing more
+    // until a reject brings it back.
     if (source != m_trigger || isSuspended())
         return;
     try {

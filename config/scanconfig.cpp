@@ -25,9 +25,9 @@
 #include "config/scan/versionedchoiceleaf.h"
 #include "config/scandependentcountparam.h"
 #include "config/scantypes/scanconfigmemberalpha.h"
+#include "config/scantypes/scanmembergroup.h"
 
 #include "param/catalogue/processingconfiggroup.h"
-#include "param/catalogue/scanmembergroup.h"
 #include "param/catalogue/scansubgroupgamma.h"
 #include "param/core/findconfigroot.h"
 #include "param/core/paramlist.h"

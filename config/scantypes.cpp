@@ -1,13 +1,75 @@
 #include "config/scantypes.h"
 
+#include "config/configroot.h"
+#include "config/partconfig.h"
+#include "config/partdependentparam.h"
+#include "config/probeconfig.h"
+#include "config/scan/beamrecordtable.h"
+#include "config/scan/probeparamref.h"
+#include "config/scantypes/beamsweepvalue.h"
+#include "config/scantypes/scanconfigmemberalpha.h"
+#include "config/scantypes/scanmembergroup.h"
 #include "config/tfmconfig.h"
+#include "config/wedge/wedgeparams.h"
 
 #include "param/catalogue/scansubgroupbeta.h"
+#include "param/core/findconfigroot.h"
 #include "param/core/paramlocker.h"
+#include "param/core/pathwatchregistry.h"
 
 #include "support/hexception.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+// The part of the file configuration that holds the scan; null outside one.
+PartConfig *scanTypesPartOf(hmi::param::Param *element)
+{
+    try {
+        auto *root = dynamic_cast<ConfigRoot *>(hmi::param::findConfigRoot(element));
+        return root ? root->part() : nullptr;
+    } catch (const HException &) {
+        return nullptr;
+    }
+}
+
+// The groups whose validation depends on the part: the member group and the
+// DAC group, which every scan ends with, in this order.
+void scanTypesMoveGroupsToEnd(KindTaggedNode *element)
+{
+    for (const char *key : {"dacParams", "tcgGroup"}) {
+        if (hmi::param::Param *group = element->findChild(QLatin1String(key)))
+            element->moveChildToEnd(group);
+    }
+}
+
+QList<PartDependentParam *> scanTypesGroupPartDependents(KindTaggedNode *element)
+{
+    QList<PartDependentParam *> dependents;
+    if (auto *group = dynamic_cast<ScanMemberGroup *>(element->findChild(QStringLiteral("tcgGroup"))))
+        dependents.append(group->partDependence());
+    if (auto *dac = dynamic_cast<ScanConfigMemberAlpha *>(element->findChild(QStringLiteral("dacParams"))))
+        dependents.append(dac->partDependent());
+    return dependents;
+}
+
+
+// The paths below the receiving probe that move the beams of a beam scan.
+const QList<QStringList> &beamScanProbePaths()
+{
+    static const QList<QStringList> paths = {{QStringLiteral("wedges")},
+                                             {QStringLiteral("wedges"), QStringLiteral("#0"), QStringLiteral("length")}};
+    return paths;
+}
+
+int beamScanContactSurfaceOf(hmi::param::ParamRef *reference)
+{
+    auto *probe = dynamic_cast<ProbeConfig *>(reference->target());
+    if (!probe)
+        throw HException(QStringLiteral("%1 designates no probe").arg(reference->path()), HException::MissingObject);
+    return int(probe->wedge()->contactSurface()->value());
+}
 
 // Transmitter and receiver must not be two different probes. A reference
 // that designates none is judged by its own validation, not here.
@@ -37,15 +99,126 @@ TfmScanParams::TfmScanParams(KindTaggedNode *element)
     }                                                                                              \
     Name::~Name() = default;
 
-QUILLON_SCAN_TYPE_DEFINITION(BeamScan, ScanKindNode)
-QUILLON_SCAN_TYPE_DEFINITION(SecondaryTfmScan, ScanKindNodeVariant)
 QUILLON_SCAN_TYPE_DEFINITION(SettingsGroupBeta, SettingsGroupHolder)
 QUILLON_SCAN_TYPE_DEFINITION(SettingsGroupAlpha, SettingsGroupHolder)
-QUILLON_SCAN_TYPE_DEFINITION(TfmScan, ScanKindNode)
 QUILLON_SCAN_TYPE_DEFINITION(ScanTypeOmega, ScanKindNodeVariant)
-QUILLON_SCAN_TYPE_DEFINITION(FmcScan, ScanKindNode)
 
 #undef QUILLON_SCAN_TYPE_DEFINITION
+
+BeamScan::BeamScan(hmi::param::Param *parent, const QString &name)
+    : ScanKindNode(parent, name)
+    , m_parameters(this)
+{
+    hmi::param::ParamLocker locker;
+    scanTypesMoveGroupsToEnd(this);
+    BeamScanParams &scan = m_parameters;
+    auto *table = static_cast<BeamRecordTable *>(scan.beamRecords());
+    hmi::param::Param::registerPathWatches(scan.probeNameRx(), table->trigger(), beamScanProbePaths());
+    if (PartConfig *part = scanTypesPartOf(this))
+        table->addInput(part->partGeometry());
+    for (hmi::param::Param *input :
+         {static_cast<hmi::param::Param *>(scan.startAngle()), static_cast<hmi::param::Param *>(scan.roundedStop()),
+          static_cast<hmi::param::Param *>(scan.angularResolution()),
+          static_cast<hmi::param::Param *>(scan.offsetLength()),
+          static_cast<hmi::param::Param *>(scan.depthResolution())})
+        table->addInput(input);
+    // Without a part there is nothing for the groups' settings to follow.
+    const QList<PartDependentParam *> dependents =
+        scanTypesPartOf(this) ? scanTypesGroupPartDependents(this) : QList<PartDependentParam *>();
+    for (PartDependentParam *dependent : dependents) {
+        for (hmi::param::Param *source :
+             {static_cast<hmi::param::Param *>(scan.angularResolution()),
+              static_cast<hmi::param::Param *>(scan.depthResolution()),
+              static_cast<hmi::param::Param *>(scan.effectiveStart()),
+              static_cast<hmi::param::Param *>(scan.effectiveStop()),
+              static_cast<hmi::param::Param *>(scan.offsetLength())})
+            dependent->addSource(source);
+    }
+    for (PartDependentParam *dependent : dependents)
+        dependent->refreshWatches();
+}
+
+BeamScan::~BeamScan()
+{
+    hmi::param::ParamLocker locker;
+    auto *table = static_cast<BeamRecordTable *>(m_parameters.beamRecords());
+    hmi::param::unregisterPathWatch(m_parameters.probeNameRx(), table->trigger());
+}
+
+SecondaryTfmScan::SecondaryTfmScan(hmi::param::Param *parent, const QString &name)
+    : ScanKindNodeVariant(parent, name)
+    , m_parameters(this)
+{
+    hmi::param::ParamLocker locker;
+    scanTypesMoveGroupsToEnd(this);
+}
+
+SecondaryTfmScan::~SecondaryTfmScan() = default;
+
+TfmScan::TfmScan(hmi::param::Param *parent, const QString &name)
+    : ScanKindNode(parent, name)
+    , m_parameters(this)
+{
+    hmi::param::ParamLocker locker;
+    scanTypesMoveGroupsToEnd(this);
+    m_parameters.startPath()->setInitialValue(0.0);
+}
+
+TfmScan::~TfmScan() = default;
+
+FmcScan::FmcScan(hmi::param::Param *parent, const QString &name)
+    : ScanKindNode(parent, name)
+    , m_parameters(this)
+{
+    hmi::param::ParamLocker locker;
+    scanTypesMoveGroupsToEnd(this);
+}
+
+FmcScan::~FmcScan() = default;
+
+bool BeamScan::isValid(QString *message)
+{
+    hmi::param::ParamLocker locker;
+    const auto refuse = [message](const char *text) {
+        if (message)
+            *message = QCoreApplication::translate("BeamScan", text);
+        return false;
+    };
+    int geometry = 0;
+    int transmitter = 0;
+    int receiver = 0;
+    try {
+        PartConfig *part = scanTypesPartOf(this);
+        if (!part)
+            return ScanKindNode::isValid(message);
+        geometry = int(part->partGeometry()->value());
+        transmitter = beamScanContactSurfaceOf(m_parameters.probeNameTx());
+        receiver = beamScanContactSurfaceOf(m_parameters.probeNameRx());
+    } catch (const HException &) {
+        // A probe or wedge that cannot be read is judged by the base rule,
+        // which tells of the probes.
+        return ScanKindNode::isValid(message);
+    }
+    if (m_parameters.tableFlag()) {
+        const bool fits = (transmitter == 2 || transmitter == 4) && (receiver == 1 || receiver == 2);
+        if (geometry == 1 && !fits)
+            return refuse("The wedges of the probes do not fit the curved part of the scan's beams.");
+        return ScanKindNode::isValid(message);
+    }
+    if (geometry != 0 || receiver != 0)
+        return refuse("A scan of beams at set angles needs a flat part and a flat receiving wedge.");
+    return ScanKindNode::isValid(message);
+}
+
+// The start is fixed at 0. The TFM settings stay offered in every file: a
+// member that is not offered is neither saved nor read.
+bool TfmScan::isEnabled(const hmi::param::Param *askingChild) const
+{
+    hmi::param::ParamLocker locker;
+    if (askingChild && askingChild == m_parameters.startPath())
+        return false;
+    return ScanKindNode::isEnabled(askingChild);
+}
 
 // Two separate holds of the lock: no transaction spans both reads.
 double FmcScan::scanExtent()

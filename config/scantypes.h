@@ -3,6 +3,7 @@
 #include "config/fmc/fmcscanparams.h"
 #include "config/kindtaggednode.h"
 #include "config/scanconfig.h"
+#include "config/scantypes/beamscanparams.h"
 
 class ScanSubgroupBeta;
 class TfmConfig;
@@ -41,12 +42,17 @@ private:
         Structure m_parameters;                                                                    \
     };
 
-QUILLON_SCAN_TYPE(BeamScan, ScanKindNode, ScanConfig, 0, )
+// On a flat part with a flat receiving wedge, or, while its table sets the
+// beams, on the first curved part with wedges that fit it; then as a node.
+QUILLON_SCAN_TYPE(BeamScan, ScanKindNode, BeamScanParams, 0, bool isValid(QString *message) override;)
 QUILLON_SCAN_TYPE(SecondaryTfmScan, ScanKindNodeVariant, ScanConfig, 1, )
 QUILLON_SCAN_TYPE(SettingsGroupBeta, SettingsGroupHolder, ScanConfig, 2, )
 QUILLON_SCAN_TYPE(SettingsGroupAlpha, SettingsGroupHolder, ScanConfig, 3, )
-// Valid only while both probe references designate one probe.
-QUILLON_SCAN_TYPE(TfmScan, ScanKindNode, TfmScanParams, 4, bool isValid(QString *message) override;)
+// Valid only while both probe references designate one probe. Its start is
+// not offered.
+QUILLON_SCAN_TYPE(TfmScan, ScanKindNode, TfmScanParams, 4,
+                  bool isValid(QString *message) override;
+                  bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;)
 QUILLON_SCAN_TYPE(ScanTypeOmega, ScanKindNodeVariant, ScanConfig, 6, )
 // The depth window of its TFM settings is its sample range. Valid only while
 // both probe references designate one probe.

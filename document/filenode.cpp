@@ -95,6 +95,7 @@ FileNode::FileNode(hmi::param::Param *parent, const QString &name, const QString
         // A change recorded in the history may have changed the modified state.
         hmi::param::ParamSys::connectUndoHistory(m_config, this, SLOT(slotInvalidateModifiedState()));
     }
+    m_modified->watch(m_firstAuxiliary);
     m_modifiedState->watch(m_modified);
     m_constructed = true;
 }
@@ -136,7 +137,7 @@ bool FileNode::isRegisteredFile() const
 
 void FileNode::markModified()
 {
-    m_modified->setValue(true);
+    m_link->setRecording(false);
 }
 
 QString FileNode::filePath() const

@@ -48,7 +48,9 @@ public:
 
     // Constructed and an element of the list of open files under the root.
     bool isRegisteredFile() const override;
-    // Raises the modified flag.
+    // What a configuration edit of the file does: it switches the recording
+    // of an attached instrument off. It marks nothing: the modified state
+    // tells the edits from the configuration's history.
     void markModified() override;
 
     // The path last set (empty for a new configuration) and the path of the

@@ -19,6 +19,7 @@
 #include "config/registeredtypes.h"
 #include "config/scanlist.h"
 #include "config/scantypes.h"
+#include "config/scantypes/beamscanparams.h"
 #include "document/filenode.h"
 #include "document/frames/grouprecordwriter.h"
 #include "document/store/framestore.h"
@@ -578,6 +579,15 @@ void writeDocumentFileSeedsOf(const QString &target, const QString &folder)
     const QString typedPath = QDir(folder).filePath(QStringLiteral("typed.utcfg"));
     file.writePropertiesTo(typedPath);
     writeSeed(target, QStringLiteral("typed_elements.utcfg"), seedOf(0, typedPath));
+
+    // A beam scan whose angular sweep differs from its first values.
+    auto *beams = static_cast<BeamScan *>(config->scans()->append(BeamScan::typeName()));
+    beams->scanParameters()->startAngle()->setValue(35.0);
+    beams->scanParameters()->stopAngleUser()->setValue(62.5);
+    beams->scanParameters()->angularResolution()->setValue(1.5);
+    const QString sweepPath = QDir(folder).filePath(QStringLiteral("sweep.utcfg"));
+    file.writePropertiesTo(sweepPath);
+    writeSeed(target, QStringLiteral("beam_sweep.utcfg"), seedOf(0, sweepPath));
 }
 
 } // namespace

@@ -39,4 +39,16 @@ struct ScanRecord
     bool isFmc = false;
     double thickness = 0.0;
     double wedgeVelocity = 0.0;
+    // Filled by the beam scans: the angular sweep in radians, the sweep's
+    // offset, and in table mode the part's radius (with the thickness above),
+    // the wedge's arc on it and the depth grid.
+    double startAngle = 0.0;
+    double stopAngle = 0.0;
+    double angularStep = 0.0;
+    double sweepOffset = 0.0;
+    bool partSet = false;
+    double partRadius = 0.0;
+    double wedgeArc = 0.0;
+    double depthStep = 0.0;
+    std::int32_t depthSampleCount = 0;
 };

@@ -1,5 +1,7 @@
 #include "config/scantypes/scanconfigmemberalpha.h"
 
+#include "config/partdependentparam.h"
+
 #include "param/catalogue/dactoleranceleaf.h"
 #include "param/catalogue/smallregisterednodealpha.h"
 #include "param/core/paramlist.h"
@@ -61,7 +63,7 @@ ScanConfigMemberAlpha::ScanConfigMemberAlpha(hmi::param::Param *parent, const QS
         this, QLatin1String(kDacSubCurveCountKey), kDacDefaultSubCurveCount));
     m_units = add(new hmi::param::EnumLeaf<TwoWayChoiceI>(this, QLatin1String(hmi::param::kDacUnitsName)));
     m_tolerances = add(new DacToleranceList(this, QLatin1String(kToleranceListKey)));
-    m_partDependent = add(new hmi::param::EnumLeaf<FourWayChoiceE>(this, QStringLiteral("dacGeometric")));
+    m_partDependent = add(new PartDependentParam(this, QStringLiteral("dacGeometric"), true));
     m_referenceCorrection = add(new hmi::param::BoolValueLeaf(this, QStringLiteral("dacRefCorrect")));
 
     // Their availability follows the main flag: a change of it must reach

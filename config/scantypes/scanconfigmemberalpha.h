@@ -5,6 +5,7 @@
 #include "param/enums/enumtypes.h" // the choices are enumerations with a fixed base
 
 class DoubleLeafPhi;
+class PartDependentParam;
 
 namespace hmi {
 namespace param {
@@ -46,7 +47,7 @@ public:
     hmi::param::ValueLeaf<hmi::param::IntKindA> *subCurveCount() const { return m_subCurveCount; }
     hmi::param::EnumLeaf<TwoWayChoiceI> *units() const { return m_units; }
     hmi::param::ParamList *tolerances() const { return m_tolerances; }
-    hmi::param::EnumLeaf<FourWayChoiceE> *partDependent() const { return m_partDependent; }
+    PartDependentParam *partDependent() const { return m_partDependent; }
     hmi::param::BoolValueLeaf *referenceCorrection() const { return m_referenceCorrection; }
 
 private:
@@ -58,7 +59,7 @@ private:
     hmi::param::ValueLeaf<hmi::param::IntKindA> *m_subCurveCount;
     hmi::param::EnumLeaf<TwoWayChoiceI> *m_units;
     hmi::param::ParamList *m_tolerances;
-    hmi::param::EnumLeaf<FourWayChoiceE> *m_partDependent;
+    PartDependentParam *m_partDependent;
     hmi::param::BoolValueLeaf *m_referenceCorrection;
     // Every member in the order of building; deleted in reverse.
     QList<hmi::param::Param *> m_members;

@@ -315,6 +315,19 @@ TEST_F(PartDependentParamTest, anOlderElementWithTheOldTextReadsAsTheFourthValue
     EXPECT_EQ(takeLoggedErrors().size(), 1);
 }
 
+TEST_F(PartDependentParamTest, aSuspendedSettingLeavesItsWatchesAsTheyWere)
+{
+    PartDependentParam *setting = makeSetting(true);
+    refresh(setting);
+    ASSERT_TRUE(setting->isPartWatched());
+    setFollowsPart(false);
+    ParamLocker locker;
+    // As the scan list does when it removes the scan.
+    element->suspend();
+    EXPECT_TRUE(setting->isPartWatched()) << "the suspension re-evaluated nothing";
+    element->resume();
+}
+
 TEST_F(PartDependentParamTest, aSettingOutsideAScanCannotRefreshItsWatches)
 {
     ParamLocker locker;

@@ -119,7 +119,8 @@ TEST_F(ScanConfigTest, aNewScanStartsWithTheFirstValuesOfItsMembers)
         {"activatedElements", 1, 8},     {"subSamplingSelector", 8, 0}, {"flagSettingD", true, true},
         {"separateRxProbe", false, false}, {"startPath", scanentries::kStart, scanentries::kStart},
     };
-    ScanConfig *plain = appendScan<BeamScan>()->scanParameters();
+    // The kind rules keep a plain scan out of a list with FMC scans.
+    ScanConfig *plain = appendScan<SettingsGroupBeta>(addConfiguration(QStringLiteral("plain")))->scanParameters();
     ScanConfig *fmc = appendScan<FmcScan>()->scanParameters();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.member);

@@ -1,4 +1,4 @@
-// Every member class of the scan's sub-groups and of its processing group
+// Every member class of the scan's sub-group and of its processing group
 // answers its row; the processing list makes processing groups; the scan
 // list makes scans by type name and carries them through XML unchanged.
 
@@ -8,7 +8,6 @@
 
 #include "param/catalogue/extendedscanentries.h"
 #include "param/catalogue/processingconfiggroup.h"
-#include "param/catalogue/scanmembergroup.h"
 #include "param/catalogue/scanstructures.h"
 #include "param/catalogue/scansubgroupgamma.h"
 #include "param/catalogue/scantypeentries.h"
@@ -35,27 +34,11 @@ class ScanSubgroupEntriesTest : public ParamTreeTest
 const QVariant kNo = false;
 const QVariant kYes = true;
 
-TEST_F(ScanSubgroupEntriesTest, scanMemberGroupAndSubgroupMemberClassesAnswerTheirRows)
+TEST_F(ScanSubgroupEntriesTest, subgroupMemberClassesAnswerTheirRows)
 {
-    using M = ScanMemberGroup;
     using G = ScanSubgroupGamma;
-    using namespace scanmembergroup;
     using namespace scansubgroupgamma;
     const std::vector<EntryRow> rows = {
-        entry<M::AutoRefresh>("autoRefresh", nullptr, 0, 1, kNo, kYes, kNo, kYes),
-        entry<M::ShowEnvelope>("envelope", "Envelope", 0x01, 1, kNo, kYes, kNo, kYes),
-        entry<M::ReferenceGain>("referenceGain", "Reference gain", 0x01, 1, kLowest, kLargest, 0.0, 1.0, 1,
-                                Unit::Decibel),
-        entry<M::ShowPeaks>("peaks", "Peaks", 0x07, 1, kNo, kYes, kNo, kYes),
-        entry<M::PeakDetection>("detection", "Detection", 0, 1, choice<ThreeWayChoiceB>(0), choice<ThreeWayChoiceB>(2),
-                                choice<ThreeWayChoiceB>(0), choice<ThreeWayChoiceB>(1)),
-        entry<M::WindowStart>("windowStart", "Window start", 0x01, 1, kLowest, kWindowLimit, kWindow, 1.0, 2,
-                              Unit::Millimetre),
-        entry<M::WindowWidth>("windowWidth", "Window width", 0x01, 1, 0.0, kWindowLimit, kWindow, 1.0, 2,
-                              Unit::Millimetre),
-        entry<M::WindowOffset>("windowOffset", "Window offset", 0x01, 1, kLowest, kWindowLimit, kOffset, 1.0, 2,
-                               Unit::Millimetre),
-        entry<M::WindowSlope>("slope", "Slope", 0x01, 1, 0.0, 200.0, kSlope, 1.0, 1, Unit::Percent),
         entry<G::FocusMode>("focusMode", "Focus", 0x01, 1, choice<ThreeWayChoiceR>(0), choice<ThreeWayChoiceR>(2),
                             choice<ThreeWayChoiceR>(0), choice<ThreeWayChoiceR>(1)),
         entry<G::ApertureStart>("apertureStart", "First aperture", 0x09, 1, 0.0, kApertureLimit, kApertureStart,

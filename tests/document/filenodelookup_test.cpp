@@ -106,11 +106,13 @@ TEST_F(FileNodeLookupTest, onlyAFileOfTheListIsRegistered)
     EXPECT_FALSE(scratch.isRegisteredFile());
     EXPECT_FALSE(nested->isRegisteredFile());
 
-    // Only the registered file takes an edit as a change to be saved.
+    // Only the registered file is told of an edit, which stops its
+    // recording; none raises its modified flag for it: the history shows
+    // the edit.
     for (FileNode *file : {listed, &scratch, nested}) {
         EXPECT_EQ(hmi::param::markOwningFileModified(file->configRoot()),
                   file == listed ? hmi::param::FileMarking::Marked : hmi::param::FileMarking::FileNotRegistered);
-        EXPECT_EQ(file->modifiedFlag()->value(), file == listed) << qPrintable(file->objectName());
+        EXPECT_FALSE(file->modifiedFlag()->value()) << qPrintable(file->objectName());
     }
 }
 

@@ -2,13 +2,26 @@
 // the older names that documents may carry; each yields its scan kind, reads
 // back as the same type, and an unknown type name is refused by name.
 
+#include "config/configroot.h"
+#include "config/partconfig.h"
+#include "config/partdependentparam.h"
+#include "config/probe/partgeometryboundlist.h"
+#include "config/probeconfig.h"
 #include "config/registeredtypes.h"
+#include "config/scan/beamrecordtable.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/scankindparam.h"
+#include "config/probelist.h"
 #include "config/scanlist.h"
 #include "config/scantypes.h"
+#include "config/scantypes/beamsweepvalue.h"
+#include "config/scantypes/scanconfigmemberalpha.h"
+#include "config/scantypes/scanmembergroup.h"
+#include "config/tfmconfig.h"
+#include "config/wedge/wedgeparams.h"
 
 #include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
 #include "param/core/standardnames.h"
 #include "param/core/xmlmode.h"
 #include "param/core/xmlsnapshot.h"
@@ -18,6 +31,7 @@
 #include "common/paramtreefixture.h"
 #include "common/testfilenode.h"
 
+#include "../scan/fixedbeamssolver.h"
 #include "../scanfixture.h"
 
 #include <QDomElement>
@@ -168,6 +182,142 @@ TEST_F(ScanTypeValidityTest, tfmAndFmcScansWhoseProbesDifferAreInvalidWithoutAMe
         EXPECT_FALSE(scan->isValid(&message));
         EXPECT_EQ(message, QStringLiteral("untouched"));
     }
+}
+
+TEST_F(ScanTypeValidityTest, everyScanOfTheFourExtendedTypesEndsWithItsDacAndMemberGroups)
+{
+    for (const QString &typeName :
+         {BeamScan::typeName(), SecondaryTfmScan::typeName(), TfmScan::typeName(), FmcScan::typeName()}) {
+        SCOPED_TRACE(typeName.toStdString());
+        ScanList *list = addConfiguration(typeName);
+        ParamLocker locker;
+        Param *scan = list->append(typeName);
+        ASSERT_NE(scan, nullptr);
+        const QList<Param *> &children = scan->children();
+        ASSERT_GE(children.size(), 2);
+        EXPECT_EQ(children.at(children.size() - 2)->objectName(), QStringLiteral("dacParams"));
+        EXPECT_EQ(children.last()->objectName(), QStringLiteral("tcgGroup"));
+    }
+}
+
+TEST_F(ScanTypeValidityTest, aTfmScanStartsAtZeroAndDoesNotOfferItsStart)
+{
+    ParamLocker locker;
+    auto *scan = dynamic_cast<TfmScan *>(scans->append(TfmScan::typeName()));
+    ASSERT_NE(scan, nullptr);
+    EXPECT_EQ(scan->scanParameters()->startPath()->value(), 0.0);
+    EXPECT_FALSE(scan->scanParameters()->startPath()->isEnabled());
+    EXPECT_TRUE(scan->scanParameters()->tfm()->isEnabled()) << "its TFM settings are saved with the file";
+}
+
+// A file configuration with its part and two probes that hold a wedge each.
+class BeamScanRulesTest : public ParamTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        ParamTreeTest::SetUp();
+        ParamLocker locker;
+        file = new TestFileNode(root(), QStringLiteral("file"));
+        config = new ConfigRoot(file, QStringLiteral("config"), QStringLiteral("P1"));
+        part = config->part();
+        config->probes()->clear();
+        probeA = config->probes()->createElement(QStringLiteral("A"), ProbeConfig::typeName());
+        probeB = config->probes()->createElement(QStringLiteral("B"), ProbeConfig::typeName());
+        for (Param *probe : {probeA, probeB}) {
+            if (static_cast<ProbeConfig *>(probe)->wedgeList()->children().isEmpty())
+                static_cast<ProbeConfig *>(probe)->wedgeList()->append(WedgeVariantAlpha::typeName());
+        }
+        ASSERT_TRUE(hmi::param::ParamSys::commitOrRejectPending());
+    }
+
+    BeamScan *appendScan()
+    {
+        ParamLocker locker;
+        auto *scan = dynamic_cast<BeamScan *>(config->scans()->append(BeamScan::typeName()));
+        EXPECT_NE(scan, nullptr);
+        return scan;
+    }
+
+    static WedgeParams *wedgeOf(Param *probe) { return static_cast<ProbeConfig *>(probe)->wedge(); }
+
+    TestFileNode *file = nullptr;
+    ConfigRoot *config = nullptr;
+    PartConfig *part = nullptr;
+    Param *probeA = nullptr;
+    Param *probeB = nullptr;
+    FixedBeamsSolver solver;
+    ScopedRayPathSolver installed{&solver};
+};
+
+TEST_F(BeamScanRulesTest, aScanOfBeamsAtSetAnglesNeedsAFlatPartAndAFlatReceivingWedge)
+{
+    BeamScan *scan = appendScan();
+    ASSERT_NE(scan, nullptr);
+    ParamLocker locker;
+    scan->scanParameters()->separateRxProbe()->setValue(true);
+    scan->scanParameters()->probeNameRx()->setValue(QStringLiteral("B"));
+    struct Case
+    {
+        int geometry;
+        int receiverSurface;
+        bool refused;
+    };
+    const Case cases[] = {{0, 0, false}, {1, 0, true}, {2, 0, true}, {0, 1, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.geometry * 10 + c.receiverSurface);
+        part->partGeometry()->setValue(ThreeWayChoiceE(c.geometry));
+        wedgeOf(probeB)->contactSurface()->setValue(FiveWayChoiceG(c.receiverSurface));
+        ASSERT_EQ(int(wedgeOf(probeB)->contactSurface()->value()), c.receiverSurface);
+        QString message = QStringLiteral("untouched");
+        QString baseMessage = QStringLiteral("untouched");
+        const bool base = scan->ScanKindNode::isValid(&baseMessage);
+        if (c.refused) {
+            EXPECT_FALSE(scan->isValid(&message));
+            EXPECT_NE(message, QStringLiteral("untouched")) << "the reason replaces the text";
+            EXPECT_NE(message, baseMessage) << "the scan's own reason, not the base rule's";
+            EXPECT_FALSE(scan->isValid(nullptr)) << "and needs no text";
+        } else {
+            EXPECT_EQ(scan->isValid(&message), base) << "the base rule";
+        }
+    }
+    hmi::param::ParamSys::rejectPendingChanges();
+}
+
+TEST_F(BeamScanRulesTest, theTableFollowsTheSweepAndTheReceivingWedgeAndTheGroupsFollowTheSweep)
+{
+    BeamScan *scan = appendScan();
+    ASSERT_NE(scan, nullptr);
+    BeamScanParams *params = scan->scanParameters();
+    auto *table = static_cast<BeamRecordTable *>(params->beamRecords());
+    ParamLocker locker;
+    for (Param *input : {static_cast<Param *>(params->startAngle()), static_cast<Param *>(params->roundedStop()),
+                         static_cast<Param *>(params->angularResolution()),
+                         static_cast<Param *>(params->offsetLength()),
+                         static_cast<Param *>(params->depthResolution()), static_cast<Param *>(part->partGeometry())})
+        EXPECT_TRUE(table->trigger()->watchedParams().contains(input)) << qPrintable(input->objectName());
+
+    table->updateIfNeeded();
+    const int calls = solver.calls;
+    wedgeOf(probeA)->length()->setValue(wedgeOf(probeA)->length()->value() + 5.0);
+    table->updateIfNeeded();
+    EXPECT_EQ(solver.calls, calls + 1) << "the receiving probe's wedge moves the beams";
+
+    auto *group = static_cast<ScanMemberGroup *>(scan->child(QStringLiteral("tcgGroup")));
+    auto *dac = static_cast<ScanConfigMemberAlpha *>(scan->child(QStringLiteral("dacParams")));
+    for (PartDependentParam *dependent :
+         {static_cast<PartDependentParam *>(group->partDependence()), dac->partDependent()}) {
+        SCOPED_TRACE(dependent->path().toStdString());
+        const QSet<Param *> watched = dependent->trigger()->watchedParams();
+        for (Param *source : {static_cast<Param *>(params->angularResolution()),
+                              static_cast<Param *>(params->depthResolution()),
+                              static_cast<Param *>(params->effectiveStart()),
+                              static_cast<Param *>(params->effectiveStop()),
+                              static_cast<Param *>(params->offsetLength())})
+            EXPECT_TRUE(watched.contains(source)) << qPrintable(source->objectName());
+        EXPECT_TRUE(dependent->isPartWatched()) << "its watches were refreshed";
+    }
+    hmi::param::ParamSys::rejectPendingChanges();
 }
 
 } // namespace

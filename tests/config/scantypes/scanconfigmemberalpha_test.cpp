@@ -3,6 +3,7 @@
 // group is validated, and its XML form.
 
 #include "config/scantypes/scanconfigmemberalpha.h"
+#include "config/partdependentparam.h"
 #include "config/registeredtypes.h"
 #include "config/scantypes.h"
 
@@ -142,6 +143,7 @@ TEST_F(DacGroupTest, theUnitChoiceSwitchesEveryToleranceBetweenDecibelsAndPercen
 TEST_F(DacGroupTest, thePartDependentMemberDecidesWhetherTheMembersAreChecked)
 {
     ParamLocker locker;
+    EXPECT_TRUE(group->partDependent()->followsProbes()) << "the setting follows the probes as well as the part";
     new DacNeverValidNode(group, QStringLiteral("broken"));
     EXPECT_TRUE(group->isValid()) << "not checked while the member is 0";
     group->partDependent()->setValue(FourWayChoiceE(1));

@@ -87,6 +87,9 @@ TEST_F(ModifiedStateTest, editsShowUntilTheyAreSavedAndAgainAfterTheSave)
     EXPECT_TRUE(states(file).unsaved);
     setThickness(file, 21.0);
     EXPECT_FALSE(states(file).modified) << "back to the saved state";
+    EXPECT_FALSE(states(file).unsaved) << "a configuration edit raises no modified flag";
+    ParamLocker locker;
+    EXPECT_FALSE(file->modifiedFlag()->value());
 }
 
 TEST_F(ModifiedStateTest, observersOfTheModifiedStateHearOfEveryRecordedChange)
@@ -98,7 +101,7 @@ TEST_F(ModifiedStateTest, observersOfTheModifiedStateHearOfEveryRecordedChange)
         observer = new testing_leaves::CountingObserver(root(), QStringLiteral("observer"));
         observer->watch(file->modifiedState());
     }
-    // The first edit raises the modified flag; later ones leave it raised.
+    // Every edit is recorded in the history, the first as the later ones.
     setThickness(file, 21.0);
     QCoreApplication::processEvents();
     const int heard = observer->calls;
@@ -111,7 +114,7 @@ TEST_F(ModifiedStateTest, theModifiedFlagAloneMakesChangesUnsaved)
 {
     FileNode *file = openedFile(QStringLiteral("setup.utcfg"));
     ParamLocker locker;
-    file->markModified();
+    file->modifiedFlag()->setValue(true);
     EXPECT_FALSE(file->modifiedState()->value());
     EXPECT_TRUE(file->closeGuardState()->value());
 }

@@ -99,7 +99,7 @@ TEST_F(SettingsSnapshotTest, changesNotOnDiskAreAppliedOverTheReloadedFile)
     {
         ParamLocker locker;
         file->firstAuxiliary()->setData(QByteArray("first"));
-        file->markModified();
+        file->modifiedFlag()->setValue(true);
     }
     file->storeSettingsSnapshot();
 
