@@ -22,6 +22,7 @@
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
+#include "param/core/preferencesnode.h"
 #include "param/core/standardnames.h"
 #include "param/core/xmlmode.h"
 #include "param/core/xmlsnapshot.h"
@@ -218,6 +219,9 @@ protected:
     {
         ParamTreeTest::SetUp();
         ParamLocker locker;
+        // The inspection section of a configuration shows lengths in the
+        // preferences' unit system.
+        new hmi::param::PreferencesNode(root(), QStringLiteral("prefs"));
         file = new TestFileNode(root(), QStringLiteral("file"));
         config = new ConfigRoot(file, QStringLiteral("config"), QStringLiteral("P1"));
         part = config->part();
