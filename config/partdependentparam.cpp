@@ -82,7 +82,9 @@ bool PartDependentParam::setValue(const FourWayChoiceE &value)
 
 void PartDependentParam::watchedParamChanged(hmi::param::Param *source)
 {
-    if (source != m_trigger)
+    // A setting on its way out of the tree (its trigger is suspended with
+    // it) has no watches left to bring in line.
+    if (source != m_trigger || isSuspended())
         return;
     try {
         refreshWatches();
