@@ -1,5 +1,6 @@
 #include "config/extendedscan/extendedscanconfig.h"
 
+#include "config/extendedscan/extendedscanmembers.h"
 #include "config/extendedscan/focalisationleaves.h"
 #include "config/extendedscan/peaklist.h"
 #include "config/extendedscan/sensitivitycorrection.h"
@@ -175,6 +176,9 @@ void ExtendedScanConfig::buildExtendedMembers()
         addExtended<WedgeDelayCorrection>("wedgeDelayCorrection", this, m_wedgeDelayPeaks, wedgeDelaySettings);
     m_wedgeDelayGate = addGate("wedgeDelayGate", GateBeamPolicy::CommonRange, m_wedgeDelayGateMode);
     m_auxiliaryGate = addGate("auxiliaryGate", GateBeamPolicy::AnyBeam, memberGroupGateMode());
+    m_extendedScanMembers = addExtended<ExtendedScanMembers>("extendedMembers", this);
+    // Built by the wedge measurement beside it, and deleted by it.
+    m_extendedMembers.append(m_extendedScanMembers->measurementRecords());
 
     // A new focalisation asks for new beam records.
     if (auto *records = dynamic_cast<hmi::param::ComputedParam *>(beamRecords()))
@@ -185,8 +189,11 @@ ExtendedScanConfig::~ExtendedScanConfig()
 {
     hmi::param::ParamLocker locker;
     unregisterPathWatchOnProbeRefs(m_dlaMode);
-    for (int i = m_extendedMembers.size() - 1; i >= 0; --i)
-        delete m_extendedMembers.at(i);
+    const Param *measurements = m_extendedScanMembers->measurementRecords();
+    for (int i = m_extendedMembers.size() - 1; i >= 0; --i) {
+        if (m_extendedMembers.at(i) != measurements)
+            delete m_extendedMembers.at(i);
+    }
 }
 
 PartConfig *ExtendedScanConfig::part() const
@@ -353,4 +360,32 @@ hmi::param::Leaf *ExtendedScanConfig::memberGroupGateMode() const
             return group->childCount() > 0 ? dynamic_cast<hmi::param::Leaf *>(group->childAt(0)) : nullptr;
     }
     return nullptr;
+}
+
+bool ExtendedScanConfig::wedgeMeasurementInputs(WedgeMeasurementInputs *inputs) const
+{
+    hmi::param::ParamLocker locker;
+    const auto number = [](Param *node, const char *name) {
+        return static_cast<hmi::param::Leaf *>(node->child(QString::fromLatin1(name)))->variantValue().toDouble();
+    };
+    try {
+        ProbeConfig *probe = probeNameTx()->target();
+        WedgeParams *wedge = probe->wedge();
+        inputs->firstElement = int(number(element(), "firstActiveElementTx"));
+        inputs->sampleCount = int(number(element(), "computedIntH"));
+        inputs->recordCount = 0;
+        if (auto *table = dynamic_cast<BeamRecordTable *>(beamRecords())) {
+            table->updateIfNeeded();
+            inputs->recordCount = table->records().size();
+        }
+        inputs->elementSpacing = number(probe, "elementPitchDim1");
+        inputs->probeLength = number(probe, "length");
+        inputs->elementOffset = number(probe, "elementOffsetDim1");
+        inputs->wedgeBackDistance = wedge->probeBackDistance()->value();
+        inputs->wedgeBackHeight = wedge->backHeight()->value();
+        inputs->velocity = m_soundVelocity->variantValue().toDouble();
+        return true;
+    } catch (const HException &) {
+        return false;
+    }
 }

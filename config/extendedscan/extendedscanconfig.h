@@ -9,6 +9,7 @@
 #include <memory>
 
 class DualArrayModeLeaf;
+class ExtendedScanMembers;
 class FileBoundChoiceLeaf;
 class FocalDistanceLeaf;
 class PartConfig;
@@ -23,8 +24,8 @@ class WedgeDelayGateModeLeaf;
 // The scan structure of the scan types that focus, calibrate their
 // sensitivity and their wedge delay: the scan structure built in its
 // extended mode, with the focusing members, the calibrations' settings,
-// peaks and corrections and three calibration gates after the scan's own
-// members, as children of the same scan element. It answers its members'
+// peaks and corrections, three calibration gates and a wedge measurement
+// after the scan's own members, as children of the same scan element. It answers its members'
 // questions about the scan. The scan's reference amplitude, which the
 // sensitivity calibration aims at, is its valueSettingC.
 class ExtendedScanConfig : public ScanConfig, public ExtendedScanContext
@@ -95,6 +96,7 @@ public:
     // A TFM structure answers its own count; this structure has the scan's.
     int tfmBeamCount() const override;
     double partRadius() const override;
+    bool wedgeMeasurementInputs(WedgeMeasurementInputs *inputs) const override;
 
     using ScanConfig::isFlaggedKindZeroOneOrSix;
     using ScanConfig::isKindOneOrSix;
@@ -125,7 +127,9 @@ public:
     // Its mode is the first member of the scan's member group, while the
     // group has one.
     const CalibrationGate &auxiliaryGate() const { return *m_auxiliaryGate; }
-    // Every member the extended structure built, in the order it built them.
+    ExtendedScanMembers *extendedScanMembers() const { return m_extendedScanMembers; }
+    // Every child of the element the extended structure built, in the order
+    // it built them: its members, then the wedge measurement's list.
     const QList<hmi::param::Param *> &extendedMembers() const { return m_extendedMembers; }
 
 private:
@@ -162,6 +166,7 @@ private:
     WedgeDelayCorrection *m_wedgeDelayCorrection = nullptr;
     std::unique_ptr<CalibrationGate> m_wedgeDelayGate;
     std::unique_ptr<CalibrationGate> m_auxiliaryGate;
+    ExtendedScanMembers *m_extendedScanMembers = nullptr;
     // The scan members the calibrations read.
     hmi::param::Leaf *m_stopPath = nullptr;
     hmi::param::Leaf *m_referenceAmplitude = nullptr;

@@ -9,6 +9,27 @@ class Param;
 } // namespace param
 } // namespace hmi
 
+// What the wedge measurement of an extended scan reads of its scan, its
+// first probe and that probe's wedge.
+struct WedgeMeasurementInputs
+{
+    // The scan's first element and its beam records, and the samples of a
+    // beam.
+    int firstElement = 0;
+    int recordCount = 0;
+    int sampleCount = 0;
+    // The probe's element spacing, its aperture and the offset of its first
+    // element, along the array.
+    double elementSpacing = 0.0;
+    double probeLength = 0.0;
+    double elementOffset = 0.0;
+    // From the wedge's back to the probe, and the wedge's back height.
+    double wedgeBackDistance = 0.0;
+    double wedgeBackHeight = 0.0;
+    // The scan's sound velocity.
+    double velocity = 0.0;
+};
+
 // What the members of an extended scan configuration ask of their scan. The
 // extended scan structure answers it from its scan configuration, its probe
 // references and the part section of its configuration.
@@ -49,6 +70,8 @@ public:
     virtual int tfmBeamCount() const = 0;
     // The radius of the configuration's part, brought up to date first.
     virtual double partRadius() const = 0;
+    // False while the scan's first probe or its wedge is missing.
+    virtual bool wedgeMeasurementInputs(WedgeMeasurementInputs *inputs) const = 0;
 
     bool kindIsOneOrSix() const
     {

@@ -44,6 +44,7 @@ public:
     bool beamGeometry(BeamGeometryList *) const override { return false; }
     int tfmBeamCount() const override { return 0; }
     double partRadius() const override { return 0.0; }
+    bool wedgeMeasurementInputs(WedgeMeasurementInputs *) const override { return false; }
 };
 
 class FocalisationLeavesTest : public ParamTreeTest

@@ -76,6 +76,8 @@ const char *const kExtendedMemberOrder[] = {
     "auxiliaryGateFirstBeam",
     "auxiliaryGateBeamCount",
     "auxiliaryGateOutline",
+    "extendedMembers",
+    "measurementRecords",
 };
 
 class ExtendedScanConfigTest : public ScanFixture

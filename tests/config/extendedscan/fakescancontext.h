@@ -55,12 +55,19 @@ public:
     }
     int tfmBeamCount() const override { return tfmBeams; }
     double partRadius() const override { return radius; }
+    bool wedgeMeasurementInputs(WedgeMeasurementInputs *inputs) const override
+    {
+        *inputs = measurement;
+        return measured;
+    }
 
     int kind = 0;
     int tfmBeams = 0;
     double radius = 0.0;
     bool tableValid = true;
     BeamGeometryList beams;
+    WedgeMeasurementInputs measurement;
+    bool measured = true;
     PlainDoubleLeaf *startPath;
     PlainDoubleLeaf *stopPath;
     UnsignedLeaf *beamCount;
