@@ -12,6 +12,8 @@
 #include "snapshotroot.h"
 
 #include "config/configroot.h"
+#include "config/extendedscan/extendedscanconfig.h"
+#include "config/extendedscan/peaklist.h"
 #include "config/preferences.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probelist.h"
@@ -133,6 +135,18 @@ void writeSubtreeSeeds()
         }
         writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_scans_version_%1.xml").arg(version),
                   document.toByteArray());
+    }
+    // The FMC scan's calibration peaks, which are read in a form of their own.
+    Param *fmc = tree->child(QStringLiteral("scans"))->childAt(2);
+    if (auto *extended = dynamic_cast<ExtendedScanConfig *>(static_cast<ScanKindNode *>(fmc)->scanParameters())) {
+        CalibrationPeak peak;
+        peak.amplitude = 1200;
+        peak.sampleIndex = 40;
+        peak.secondPoint = {{1.5, 0.0, 25.0}};
+        extended->sensitivityPeaks()->setValue({peak, peak});
+        extended->wedgeDelayPeaks()->setValue({peak});
+        writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_calibration_peaks.xml"),
+                  XmlSnapshot(tree, XmlNormal).bytes());
     }
     delete tree;
 }

@@ -115,16 +115,17 @@ void PeakList::watchedParamChanged(hmi::param::Param *source)
 
 void PeakList::reset()
 {
-    store(List());
+    setValue(List());
 }
 
-void PeakList::store(const List &peaks)
+bool PeakList::setValue(const List &peaks)
 {
     hmi::param::ParamLocker locker;
     const bool wasStoring = m_storing;
     m_storing = true;
-    setValue(peaks);
+    const bool stored = SharedListParam::setValue(peaks);
     m_storing = wasStoring;
+    return stored;
 }
 
 QDomElement PeakList::writeXml(hmi::param::XmlSnapshot &snapshot)
@@ -167,7 +168,7 @@ void PeakList::readXml(const QDomElement &element)
         peaks.append(peak);
     }
     if (!peaks.isEmpty())
-        store(peaks);
+        setValue(peaks);
     if (m_partWatch && int(m_partWatch->value()) != 0) {
         m_storing = true;
         m_partWatch->setValue(FourWayChoiceE(0));

@@ -35,13 +35,13 @@ public:
     void readXml(const QDomElement &element) override;
     QDomElement writeXml(hmi::param::XmlSnapshot &snapshot) override;
 
+    // Stores the peaks. The part-dependent setting answers every change of
+    // its sources; its answer to this one is no request to empty the list.
+    bool setValue(const List &peaks);
     // The list becomes empty.
     void reset();
 
 private:
-    // Stores through the base while the part-dependent setting's answer to
-    // the change is not taken for a request to empty the list.
-    void store(const List &peaks);
 
     const ExtendedScanContext *m_scan;
     QPointer<PartDependentParam> m_partWatch;

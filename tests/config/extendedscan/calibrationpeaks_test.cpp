@@ -113,7 +113,8 @@ TEST_F(CalibrationPeaksTest, aListHoldsNoPeakOrOnePerBeam)
 
 TEST_F(CalibrationPeaksTest, settingThePartDependentSettingToZeroEmptiesTheList)
 {
-    setPartWatch(1);
+    // The setting tells its observers of every change of the list, which
+    // is not a request to empty it, whatever the setting holds.
     ASSERT_TRUE(setPeaks(peaks, {peakAt(100, 5), peakAt(120, 6), peakAt(90, 7)}));
     setPartWatch(3);
     {
