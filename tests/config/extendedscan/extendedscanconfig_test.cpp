@@ -5,7 +5,10 @@
 // values.
 
 #include "config/extendedscan/extendedscanconfig.h"
+#include "config/extendedscan/extendedscanmembers.h"
 #include "config/extendedscan/focalisationleaves.h"
+#include "config/extendedscan/gatebeamcount.h"
+#include "config/extendedscan/gaterequestedvalue.h"
 #include "config/extendedscan/tolerancewindowbound.h"
 #include "config/kindtaggednode.h"
 #include "config/partconfig.h"
@@ -321,6 +324,11 @@ TEST_F(ExtendedScanConfigTest, theMembersAreWrittenToXmlAndReadBackUnchanged)
         scan->wedgeDelaySampleCount()->setValue(512);
         scan->wedgeDelayStart()->setValue(1.5);
         scan->wedgeDelayRange()->setValue(60.0);
+        scan->sensitivityGate().start->setValue(4.5);
+        scan->wedgeDelayGate().range->setValue(7.0);
+        scan->auxiliaryGate().beamCount->setValue(16);
+        scan->extendedScanMembers()->tangentMode()->setValue(true);
+        scan->extendedScanMembers()->lengthB()->setValue(3.25);
     }
     ParamLocker locker;
     const XmlSnapshot written(scan->element());
@@ -333,6 +341,11 @@ TEST_F(ExtendedScanConfigTest, theMembersAreWrittenToXmlAndReadBackUnchanged)
     EXPECT_EQ(int(copy->wedgeDelayGateMode()->value()), 0);
     EXPECT_EQ(copy->wedgeDelaySampleCount()->value(), 512);
     EXPECT_DOUBLE_EQ(copy->wedgeDelayToleranceLow()->value(), 11.25);
+    EXPECT_EQ(copy->sensitivityGate().start->request()->value(), 4.5) << "a gate's requests are stored";
+    EXPECT_EQ(copy->wedgeDelayGate().range->request()->value(), 7.0);
+    EXPECT_EQ(copy->auxiliaryGate().beamCount->request()->value(), 16u);
+    EXPECT_TRUE(copy->extendedScanMembers()->tangentMode()->value());
+    EXPECT_EQ(copy->extendedScanMembers()->lengthB()->value(), 3.25);
 }
 
 TEST_F(ExtendedScanConfigTest, aFocalisationReadByANameItDoesNotTakeReadsAsItsDefault)
