@@ -13,7 +13,7 @@
 
 #include "config/configroot.h"
 #include "config/extendedscan/extendedscanconfig.h"
-#include "config/extendedscan/peaklist.h"
+#include "config/extendedscan/calibrationpeaklist.h"
 #include "config/preferences.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probelist.h"

@@ -2,7 +2,7 @@
 
 #include "config/extendedscan/extendedscanmembers.h"
 #include "config/extendedscan/focalisationleaves.h"
-#include "config/extendedscan/peaklist.h"
+#include "config/extendedscan/calibrationpeaklist.h"
 #include "config/extendedscan/sensitivitycorrection.h"
 #include "config/extendedscan/tolerancewindowbound.h"
 #include "config/extendedscan/wedgedelaycorrection.h"
@@ -147,7 +147,7 @@ void ExtendedScanConfig::buildExtendedMembers()
     m_sensitivityToleranceHigh =
         addExtended<ToleranceWindowBound>("sensitivityToleranceHigh", ToleranceWindowBound::End::High,
                                           m_referenceAmplitude, m_sensitivityTolerance, sensitivityWindowMaximum);
-    m_sensitivityPeaks = addExtended<PeakList>("sensitivityPeaks", this, m_sensitivityPartWatch);
+    m_sensitivityPeaks = addExtended<CalibrationPeakList>("sensitivityPeaks", this, m_sensitivityPartWatch);
     m_sensitivityCorrection = addExtended<SensitivityCorrection>("sensitivityCorrection", this, m_sensitivityPeaks);
     m_sensitivityGate = addGate("sensitivityGate", GateBeamPolicy::CommonRange, m_sensitivityGateMode);
 
@@ -167,7 +167,7 @@ void ExtendedScanConfig::buildExtendedMembers()
     m_wedgeDelaySampleCount = addExtended<SampleCountLeaf>("wedgeDelaySampleCount");
     m_wedgeDelayStart = addExtended<CalibrationLength>("wedgeDelayStart");
     m_wedgeDelayRange = addExtended<CalibrationLength>("wedgeDelayRange");
-    m_wedgeDelayPeaks = addExtended<PeakList>("wedgeDelayPeaks", this, m_wedgeDelayPartWatch);
+    m_wedgeDelayPeaks = addExtended<CalibrationPeakList>("wedgeDelayPeaks", this, m_wedgeDelayPartWatch);
     m_wedgeDelayPeaks->watch(probePathFlag());
     const WedgeDelayCorrection::Settings wedgeDelaySettings{m_wedgeDelayGateMode, m_wedgeDelayReference,
                                                             m_wedgeDelaySampleCount, m_wedgeDelayStart,

@@ -14,7 +14,7 @@ class FileBoundChoiceLeaf;
 class FocalDistanceLeaf;
 class PartConfig;
 class PartDependentParam;
-class PeakList;
+class CalibrationPeakList;
 class SensitivityCorrection;
 class SensitivityGateModeLeaf;
 class ToleranceWindowBound;
@@ -109,7 +109,7 @@ public:
     PlainDoubleLeaf *sensitivityTolerance() const { return m_sensitivityTolerance; }
     ToleranceWindowBound *sensitivityToleranceLow() const { return m_sensitivityToleranceLow; }
     ToleranceWindowBound *sensitivityToleranceHigh() const { return m_sensitivityToleranceHigh; }
-    PeakList *sensitivityPeaks() const { return m_sensitivityPeaks; }
+    CalibrationPeakList *sensitivityPeaks() const { return m_sensitivityPeaks; }
     SensitivityCorrection *sensitivityCorrection() const { return m_sensitivityCorrection; }
     const CalibrationGate &sensitivityGate() const { return *m_sensitivityGate; }
     PartDependentParam *wedgeDelayPartWatch() const { return m_wedgeDelayPartWatch; }
@@ -121,7 +121,7 @@ public:
     SampleCountLeaf *wedgeDelaySampleCount() const { return m_wedgeDelaySampleCount; }
     CalibrationLength *wedgeDelayStart() const { return m_wedgeDelayStart; }
     CalibrationLength *wedgeDelayRange() const { return m_wedgeDelayRange; }
-    PeakList *wedgeDelayPeaks() const { return m_wedgeDelayPeaks; }
+    CalibrationPeakList *wedgeDelayPeaks() const { return m_wedgeDelayPeaks; }
     WedgeDelayCorrection *wedgeDelayCorrection() const { return m_wedgeDelayCorrection; }
     const CalibrationGate &wedgeDelayGate() const { return *m_wedgeDelayGate; }
     // Its mode is the first member of the scan's member group, while the
@@ -150,7 +150,7 @@ private:
     PlainDoubleLeaf *m_sensitivityTolerance = nullptr;
     ToleranceWindowBound *m_sensitivityToleranceLow = nullptr;
     ToleranceWindowBound *m_sensitivityToleranceHigh = nullptr;
-    PeakList *m_sensitivityPeaks = nullptr;
+    CalibrationPeakList *m_sensitivityPeaks = nullptr;
     SensitivityCorrection *m_sensitivityCorrection = nullptr;
     std::unique_ptr<CalibrationGate> m_sensitivityGate;
     PartDependentParam *m_wedgeDelayPartWatch = nullptr;
@@ -162,7 +162,7 @@ private:
     SampleCountLeaf *m_wedgeDelaySampleCount = nullptr;
     CalibrationLength *m_wedgeDelayStart = nullptr;
     CalibrationLength *m_wedgeDelayRange = nullptr;
-    PeakList *m_wedgeDelayPeaks = nullptr;
+    CalibrationPeakList *m_wedgeDelayPeaks = nullptr;
     WedgeDelayCorrection *m_wedgeDelayCorrection = nullptr;
     std::unique_ptr<CalibrationGate> m_wedgeDelayGate;
     std::unique_ptr<CalibrationGate> m_auxiliaryGate;

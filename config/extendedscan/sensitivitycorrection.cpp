@@ -1,7 +1,7 @@
 #include "config/extendedscan/sensitivitycorrection.h"
 
 #include "config/extendedscan/extendedscancontext.h"
-#include "config/extendedscan/peaklist.h"
+#include "config/extendedscan/calibrationpeaklist.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
@@ -9,7 +9,7 @@
 #include <cmath>
 
 SensitivityCorrection::SensitivityCorrection(hmi::param::Param *parent, const QString &name,
-                                             const ExtendedScanContext *scan, PeakList *peaks)
+                                             const ExtendedScanContext *scan, CalibrationPeakList *peaks)
     : CorrectionList(parent, name)
     , m_scan(scan)
     , m_peaks(peaks)
@@ -28,7 +28,7 @@ bool SensitivityCorrection::compute()
     if (!m_peaks->isValid(nullptr) || !reference->isValid(nullptr))
         return false;
     const double referenceAmplitude = reference->variantValue().toDouble();
-    const PeakList::List peaks = m_peaks->value();
+    const CalibrationPeakList::List peaks = m_peaks->value();
     m_values.reserve(peaks.size());
     for (const CalibrationPeak &peak : peaks) {
         m_values.append(peak.amplitude == 0

@@ -3,7 +3,7 @@
 #include "config/extendedscan/correctionlist.h"
 
 class ExtendedScanContext;
-class PeakList;
+class CalibrationPeakList;
 
 // The gain correction of every beam of a scan after a sensitivity
 // calibration: K log10(R / (a U)) decibels for a peak of amplitude a, R the
@@ -21,12 +21,12 @@ public:
     static constexpr double percentPerDigit = 100.0 / digitiserFullScale;
 
     SensitivityCorrection(hmi::param::Param *parent, const QString &name, const ExtendedScanContext *scan,
-                          PeakList *peaks);
+                          CalibrationPeakList *peaks);
     ~SensitivityCorrection() override;
 
     bool compute() override;
 
 private:
     const ExtendedScanContext *m_scan;
-    PeakList *m_peaks;
+    CalibrationPeakList *m_peaks;
 };

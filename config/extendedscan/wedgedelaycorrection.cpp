@@ -56,7 +56,7 @@ bool wedgeDelaySolveFit(const QVector<double> &values, int degree, double *coeff
 } // namespace
 
 WedgeDelayCorrection::WedgeDelayCorrection(hmi::param::Param *parent, const QString &name,
-                                           const ExtendedScanContext *scan, PeakList *peaks,
+                                           const ExtendedScanContext *scan, CalibrationPeakList *peaks,
                                            const Settings &settings)
     : CorrectionList(parent, name)
     , m_scan(scan)
@@ -77,7 +77,7 @@ WedgeDelayCorrection::~WedgeDelayCorrection() = default;
 QVector<int> WedgeDelayCorrection::expectedSampleIndexes(double position) const
 {
     hmi::param::ParamLocker locker;
-    const PeakList::List peaks = m_peaks->value();
+    const CalibrationPeakList::List peaks = m_peaks->value();
     if (peaks.isEmpty())
         return {};
     BeamSegments segments;
@@ -138,7 +138,7 @@ bool WedgeDelayCorrection::compute()
         || !m_settings.reference->isValid(nullptr) || !velocityLeaf->isValid(nullptr)
         || !m_settings.sampleCount->isValid(nullptr) || !m_settings.range->isValid(nullptr))
         return false;
-    const PeakList::List peaks = m_peaks->value();
+    const CalibrationPeakList::List peaks = m_peaks->value();
     const double velocity = velocityLeaf->variantValue().toDouble();
     const int samples = m_settings.sampleCount->variantValue().toInt();
     const double range = m_settings.range->variantValue().toDouble();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/extendedscan/correctionlist.h"
-#include "config/extendedscan/peaklist.h" // the list type
+#include "config/extendedscan/calibrationpeaklist.h" // the list type
 
 #include <QPointer>
 
@@ -35,7 +35,7 @@ public:
     };
 
     WedgeDelayCorrection(hmi::param::Param *parent, const QString &name, const ExtendedScanContext *scan,
-                         PeakList *peaks, const Settings &settings);
+                         CalibrationPeakList *peaks, const Settings &settings);
     ~WedgeDelayCorrection() override;
 
     // Fails, naming the beam, when a peak's beam has no expected sample.
@@ -58,6 +58,6 @@ public:
 
 private:
     const ExtendedScanContext *m_scan;
-    PeakList *m_peaks;
+    CalibrationPeakList *m_peaks;
     Settings m_settings;
 };

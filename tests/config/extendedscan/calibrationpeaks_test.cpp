@@ -5,7 +5,7 @@
 // part-dependent setting is a real scan's, in a real configuration.
 
 #include "config/configroot.h"
-#include "config/extendedscan/peaklist.h"
+#include "config/extendedscan/calibrationpeaklist.h"
 #include "config/extendedscan/sensitivitycorrection.h"
 #include "config/extendedscan/wedgedelaycorrection.h"
 #include "config/partdependentparam.h"
@@ -60,7 +60,7 @@ protected:
         fakeNode = new Param(root(), QStringLiteral("fake"));
         scan = std::make_unique<FakeScanContext>(fakeNode);
         scan->beamCount->setValue(3);
-        peaks = new PeakList(fakeNode, QStringLiteral("peaks"), scan.get(), partWatch);
+        peaks = new CalibrationPeakList(fakeNode, QStringLiteral("peaks"), scan.get(), partWatch);
     }
     void TearDown() override
     {
@@ -74,7 +74,7 @@ protected:
     }
 
     // Sets the list in a transaction of its own; whether it was kept.
-    bool setPeaks(PeakList *list, const PeakList::List &stored)
+    bool setPeaks(CalibrationPeakList *list, const CalibrationPeakList::List &stored)
     {
         {
             ParamLocker locker;
@@ -97,7 +97,7 @@ protected:
     PartDependentParam *partWatch = nullptr;
     Param *fakeNode = nullptr;
     std::unique_ptr<FakeScanContext> scan;
-    PeakList *peaks = nullptr;
+    CalibrationPeakList *peaks = nullptr;
 };
 
 TEST_F(CalibrationPeaksTest, aListHoldsNoPeakOrOnePerBeam)
@@ -129,15 +129,15 @@ TEST_F(CalibrationPeaksTest, settingThePartDependentSettingToZeroEmptiesTheList)
 TEST_F(CalibrationPeaksTest, theStoredPeaksAreReadBackAndSurviveTheirPartSettingGoingToZero)
 {
     setPartWatch(1);
-    const PeakList::List stored{peakAt(100, 5, 1.5), peakAt(-120, 600, 2.25), peakAt(0, -1, 3.0)};
+    const CalibrationPeakList::List stored{peakAt(100, 5, 1.5), peakAt(-120, 600, 2.25), peakAt(0, -1, 3.0)};
     ASSERT_TRUE(setPeaks(peaks, stored));
     PartDependentParam *copyWatch = element->extended()->sensitivityPartWatch();
     ParamLocker locker;
     copyWatch->setValue(FourWayChoiceE(1));
     const XmlSnapshot written(peaks);
-    auto *copy = new PeakList(fakeNode, QStringLiteral("copy"), scan.get(), copyWatch);
+    auto *copy = new CalibrationPeakList(fakeNode, QStringLiteral("copy"), scan.get(), copyWatch);
     written.restoreInto(copy);
-    const PeakList::List read = copy->value();
+    const CalibrationPeakList::List read = copy->value();
     ASSERT_EQ(read.size(), stored.size());
     for (int i = 0; i < read.size(); ++i) {
         SCOPED_TRACE(i);
@@ -193,7 +193,7 @@ TEST_F(CalibrationPeaksTest, storedPeaksOfAnotherKindOrDamagedAreNotKept)
         QDomElement damaged = written.cloneNode(true).toElement();
         c.damage(damaged);
         ParamLocker locker;
-        auto *copy = new PeakList(fakeNode, QStringLiteral("copy"), scan.get(), partWatch);
+        auto *copy = new CalibrationPeakList(fakeNode, QStringLiteral("copy"), scan.get(), partWatch);
         copy->readXml(damaged);
         EXPECT_TRUE(copy->value().isEmpty());
         EXPECT_EQ(takeLoggedErrors().size(), c.logged ? 1 : 0);
@@ -243,7 +243,7 @@ protected:
     // 50).
     void setOffsets(const QVector<int> &offsets)
     {
-        PeakList::List list;
+        CalibrationPeakList::List list;
         for (int i = 0; i < offsets.size(); ++i)
             list.append(peakAt(100, 50 + offsets.at(i), double(i + 1)));
         scan->beamCount->setValue(unsigned(list.size()));
@@ -287,7 +287,7 @@ TEST_F(WedgeDelayCorrectionTest, aBeamThatMissesTheReflectorFailsTheCorrectionNa
 {
     ParamLocker locker;
     setOffsets({1, 1, 1});
-    PeakList::List list = peaks->value();
+    CalibrationPeakList::List list = peaks->value();
     list[1].firstPoint = {{0.0, 0.0, 0.0}};
     list[1].secondPoint = {{5.0, 0.0, 10.0}};
     // Cutting the beam at its start gives the point (0, 0), which has no sample.

@@ -15,15 +15,15 @@ class PartDependentParam;
 // setting is set to 0 (a part change the user did not keep the calibration
 // for); reading a stored list sets the setting to 0, without emptying what
 // was read.
-class PeakList : public SharedListParam<CalibrationPeak>
+class CalibrationPeakList : public SharedListParam<CalibrationPeak>
 {
     Q_OBJECT
-    HMI_PARAM_TYPE(PeakList, SharedListParam<CalibrationPeak>)
+    HMI_PARAM_TYPE(CalibrationPeakList, SharedListParam<CalibrationPeak>)
 
 public:
-    PeakList(hmi::param::Param *parent, const QString &name, const ExtendedScanContext *scan,
+    CalibrationPeakList(hmi::param::Param *parent, const QString &name, const ExtendedScanContext *scan,
              PartDependentParam *partWatch);
-    ~PeakList() override;
+    ~CalibrationPeakList() override;
 
     QString elementTypeName() const override { return typeName(); }
     int preValidate(QString *message) override;

@@ -1,4 +1,4 @@
-#include "config/extendedscan/peaklist.h"
+#include "config/extendedscan/calibrationpeaklist.h"
 
 #include "config/extendedscan/extendedscancontext.h"
 #include "config/partdependentparam.h"
@@ -72,7 +72,7 @@ bool peakListReadPeak(const QDomElement &element, CalibrationPeak *peak)
 
 } // namespace
 
-PeakList::PeakList(hmi::param::Param *parent, const QString &name, const ExtendedScanContext *scan,
+CalibrationPeakList::CalibrationPeakList(hmi::param::Param *parent, const QString &name, const ExtendedScanContext *scan,
                    PartDependentParam *partWatch)
     : SharedListParam(parent, name)
     , m_scan(scan)
@@ -83,14 +83,14 @@ PeakList::PeakList(hmi::param::Param *parent, const QString &name, const Extende
     partWatch->addSource(this);
 }
 
-PeakList::~PeakList()
+CalibrationPeakList::~CalibrationPeakList()
 {
     hmi::param::ParamLocker locker;
     if (m_partWatch)
         m_partWatch->removeSource(this);
 }
 
-int PeakList::preValidate(QString *message)
+int CalibrationPeakList::preValidate(QString *message)
 {
     hmi::param::ParamLocker locker;
     const int peaks = value().size();
@@ -98,14 +98,14 @@ int PeakList::preValidate(QString *message)
     if (peaks == 0 || peaks == beams)
         return hmi::param::PreValidation::CheckDetails;
     if (message)
-        message->append(QCoreApplication::translate("PeakList", "%1 holds %2 peaks for the %3 beams of its scan.")
+        message->append(QCoreApplication::translate("CalibrationPeakList", "%1 holds %2 peaks for the %3 beams of its scan.")
                             .arg(path())
                             .arg(peaks)
                             .arg(beams));
     return hmi::param::PreValidation::Invalid;
 }
 
-void PeakList::watchedParamChanged(hmi::param::Param *source)
+void CalibrationPeakList::watchedParamChanged(hmi::param::Param *source)
 {
     hmi::param::ParamLocker locker;
     if (m_storing || source != m_partWatch || int(m_partWatch->value()) != 0 || value().isEmpty())
@@ -113,12 +113,12 @@ void PeakList::watchedParamChanged(hmi::param::Param *source)
     reset();
 }
 
-void PeakList::reset()
+void CalibrationPeakList::reset()
 {
     setValue(List());
 }
 
-bool PeakList::setValue(const List &peaks)
+bool CalibrationPeakList::setValue(const List &peaks)
 {
     hmi::param::ParamLocker locker;
     const bool wasStoring = m_storing;
@@ -128,7 +128,7 @@ bool PeakList::setValue(const List &peaks)
     return stored;
 }
 
-QDomElement PeakList::writeXml(hmi::param::XmlSnapshot &snapshot)
+QDomElement CalibrationPeakList::writeXml(hmi::param::XmlSnapshot &snapshot)
 {
     hmi::param::ParamLocker locker;
     QDomElement element = writeXmlElement(snapshot);
@@ -145,7 +145,7 @@ QDomElement PeakList::writeXml(hmi::param::XmlSnapshot &snapshot)
     return element;
 }
 
-void PeakList::readXml(const QDomElement &element)
+void CalibrationPeakList::readXml(const QDomElement &element)
 {
     hmi::param::ParamLocker locker;
     if (!value().isEmpty())
