@@ -1,6 +1,7 @@
 #include "config/probeconfig.h"
 
 #include "config/probe/elementgeometrynode.h"
+#include "config/probe/elementstatenode.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/registeredtypes.h" // WedgeParams
 #include "config/scan/scandeviceproperties.h"
@@ -90,6 +91,7 @@ ProbeConfig::ProbeConfig(hmi::param::Param *parent, const QString &name, bool co
     new Width(this, QStringLiteral("width"), ApertureLeaf::Inputs{count2, size2, pitch2, offset2});
     new Length(this, QStringLiteral("length"), ApertureLeaf::Inputs{count1, size1, pitch1, offset1});
     new ElementLayout(this, QStringLiteral("elementLayout"));
+    m_elementStates = new ElementStateNode(this, QStringLiteral("elementStates"), m_total);
     m_elementGeometry = new ElementGeometryNode(this, QStringLiteral("elementGeometry"));
     new NearField(this, QStringLiteral("nearField"));
     m_wedges = new PartGeometryBoundList(this, QStringLiteral("wedges"));

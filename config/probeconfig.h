@@ -7,6 +7,7 @@
 #include "param/core/typepath.h"
 
 class ElementGeometryNode;
+class ElementStateNode;
 class PartGeometryBoundList;
 class WedgeParams;
 
@@ -58,6 +59,7 @@ public:
     WedgeParams *wedge() const;
     PartGeometryBoundList *wedgeList() const { return m_wedges; }
     ElementGeometryNode *elementGeometry() const { return m_elementGeometry; }
+    ElementStateNode *elementStates() const { return m_elementStates; }
     PartGeometryBoundList *wedgeSlot() const { return m_wedges; }
     // The chain of the wedge's frame in the context; without a wedge the
     // failure is logged and the chain is the identity.
@@ -85,6 +87,7 @@ private:
     NbElementsDim2 *m_rows;
     NbElements *m_total;
     FirstElement *m_first;
+    ElementStateNode *m_elementStates;
     ElementGeometryNode *m_elementGeometry;
     PartGeometryBoundList *m_wedges;
 };

@@ -12,6 +12,7 @@
 #include "config/wedge/wedgeparams.h"
 
 #include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
 #include "param/core/xmlsnapshot.h"
 
 #include "support/hexception.h"
@@ -72,10 +73,11 @@ protected:
         const bool valid = leaf->isValid(&reason);
         if (message)
             *message = reason;
-        if (!valid) {
-            leaf->reject();
-            leaf->clearChanged();
-        }
+        // A refused value undoes the whole transaction: members that read
+        // the value while it stood (the element states read the element
+        // total) compute again from the restored one.
+        if (!valid)
+            hmi::param::ParamSys::rejectPendingChanges();
         return valid;
     }
 
@@ -148,6 +150,7 @@ TEST_F(ProbeConfigTest, membersAnswerTheirRowsInTheOrderOfConstruction)
         expected << QLatin1String(row.key);
     expected.insert(expected.indexOf(QStringLiteral("hasIntegratedWedge")), QStringLiteral("wedges"));
     expected.insert(expected.indexOf(QStringLiteral("nearField")), QStringLiteral("elementGeometry"));
+    expected.insert(expected.indexOf(QStringLiteral("elementGeometry")), QStringLiteral("elementStates"));
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(probe->version(), 9u);
 }
