@@ -67,6 +67,10 @@ public:
 
     bool conventionalFlag() const { return m_conventional; }
     bool isReadOnly() const;
+    bool isDualElement() const;
+    // The display name: the place in the list and the user type.
+    QString computedLabel() const;
+    UserType *userTypeMember() const { return m_userType; }
     Type *kindMember() const { return m_type; }
     // How many elements the instrument addresses for this probe.
     unsigned int elementLimit() const;
@@ -82,6 +86,9 @@ private:
     bool m_conventional;
     ReadOnly *m_readOnly;
     Type *m_type;
+    DualElement *m_dualElement;
+    UserType *m_userType;
+    Name *m_name;
     ExtendedAperture *m_extendedAperture;
     NbElementsDim1 *m_along;
     NbElementsDim2 *m_rows;
