@@ -1,6 +1,7 @@
 #include "config/probeconfig.h"
 
 #include "config/probe/elementgeometrynode.h"
+#include "config/probe/elementstatenode.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/registeredtypes.h" // WedgeParams
 #include "config/scan/scandeviceproperties.h"
@@ -36,10 +37,12 @@ ProbeConfig::ProbeConfig(hmi::param::Param *parent, const QString &name, bool co
     using namespace probeentries;
     hmi::param::ParamLocker locker;
     m_readOnly = new ReadOnly(this, QStringLiteral("readOnly"));
-    new Index(this, QStringLiteral("index"));
+    auto *index = new Index(this, QStringLiteral("index"));
     m_type = new Type(this, QStringLiteral("type"));
-    new DualElement(this, QStringLiteral("dualElement"));
-    new Mode(this, QStringLiteral("mode"));
+    m_dualElement = new DualElement(this, QStringLiteral("dualElement"));
+    auto *mode = new Mode(this, QStringLiteral("mode"));
+    m_userType = new UserType(this, QStringLiteral("userType"));
+    m_userType->watchProbeMembers(m_dualElement, m_readOnly, mode);
     new Manufacturer(this, QStringLiteral("manufacturer"));
     probeMemberWithDefault(new Frequency(this, QStringLiteral("frequency")));
     m_extendedAperture = new ExtendedAperture(this, QStringLiteral("extendedAperture"));
@@ -90,7 +93,9 @@ ProbeConfig::ProbeConfig(hmi::param::Param *parent, const QString &name, bool co
     new Width(this, QStringLiteral("width"), ApertureLeaf::Inputs{count2, size2, pitch2, offset2});
     new Length(this, QStringLiteral("length"), ApertureLeaf::Inputs{count1, size1, pitch1, offset1});
     new ElementLayout(this, QStringLiteral("elementLayout"));
+    m_elementStates = new ElementStateNode(this, QStringLiteral("elementStates"), m_total);
     m_elementGeometry = new ElementGeometryNode(this, QStringLiteral("elementGeometry"));
+    m_name = new Name(this, QStringLiteral("name"), index, m_userType);
     new NearField(this, QStringLiteral("nearField"));
     m_wedges = new PartGeometryBoundList(this, QStringLiteral("wedges"));
     m_elementGeometry->addInput(m_wedges);
@@ -99,6 +104,7 @@ ProbeConfig::ProbeConfig(hmi::param::Param *parent, const QString &name, bool co
     referenceBlock->watch(m_wedges);
     new EzDgsDeltaVk(this, QStringLiteral("ezDGSDeltaVk"), referenceBlock);
 
+    watch(m_name);
     m_type->invalidate();
     markChanged(false);
 }
@@ -168,6 +174,17 @@ hmi::param::FrameChain ProbeConfig::wedgeFrameChain(void *context) const
         logError(QStringLiteral("Frames placed on the probe of %1 are placed at the origin.").arg(path()));
     }
     return hmi::param::FrameChain::identity();
+}
+
+QString ProbeConfig::computedLabel() const
+{
+    hmi::param::ParamLocker locker;
+    return m_name->value();
+}
+
+bool ProbeConfig::isDualElement() const
+{
+    return m_dualElement->value();
 }
 
 bool ProbeConfig::isReadOnly() const

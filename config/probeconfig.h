@@ -7,6 +7,7 @@
 #include "param/core/typepath.h"
 
 class ElementGeometryNode;
+class ElementStateNode;
 class PartGeometryBoundList;
 class WedgeParams;
 
@@ -58,6 +59,7 @@ public:
     WedgeParams *wedge() const;
     PartGeometryBoundList *wedgeList() const { return m_wedges; }
     ElementGeometryNode *elementGeometry() const { return m_elementGeometry; }
+    ElementStateNode *elementStates() const { return m_elementStates; }
     PartGeometryBoundList *wedgeSlot() const { return m_wedges; }
     // The chain of the wedge's frame in the context; without a wedge the
     // failure is logged and the chain is the identity.
@@ -65,6 +67,10 @@ public:
 
     bool conventionalFlag() const { return m_conventional; }
     bool isReadOnly() const;
+    bool isDualElement() const;
+    // The display name: the place in the list and the user type.
+    QString computedLabel() const;
+    UserType *userTypeMember() const { return m_userType; }
     Type *kindMember() const { return m_type; }
     // How many elements the instrument addresses for this probe.
     unsigned int elementLimit() const;
@@ -80,11 +86,15 @@ private:
     bool m_conventional;
     ReadOnly *m_readOnly;
     Type *m_type;
+    DualElement *m_dualElement;
+    UserType *m_userType;
+    Name *m_name;
     ExtendedAperture *m_extendedAperture;
     NbElementsDim1 *m_along;
     NbElementsDim2 *m_rows;
     NbElements *m_total;
     FirstElement *m_first;
+    ElementStateNode *m_elementStates;
     ElementGeometryNode *m_elementGeometry;
     PartGeometryBoundList *m_wedges;
 };

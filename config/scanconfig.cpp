@@ -1,6 +1,7 @@
 #include "config/scanconfig.h"
 
 #include "config/kindtaggednode.h"
+#include "config/probeconfig.h"
 #include "config/probelist.h"
 #include "config/registeredtypes.h"
 #include "config/scan/activatedelementsparam.h"
@@ -11,6 +12,7 @@
 #include "config/scan/importedsequencenode.h"
 #include "config/scan/lastelementparam.h"
 #include "config/scan/probedependentarrayparam.h"
+#include "config/scan/probepairrecord.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/scanelementlimits.h"
 #include "config/scan/scanrecord.h"
@@ -26,6 +28,7 @@
 #include "config/scandependentcountparam.h"
 #include "config/scantypes/scanconfigmemberalpha.h"
 #include "config/scantypes/scanmembergroup.h"
+#include "config/wedge/wedgeparams.h"
 
 #include "param/catalogue/processingconfiggroup.h"
 #include "param/catalogue/scansubgroupgamma.h"
@@ -558,6 +561,23 @@ bool ScanConfig::fillScanRecord(ScanRecord &record)
                            : 0.0;
     QString message;
     return m_probeNameTx->isValid(&message) && m_probeNameRx->isValid(&message);
+}
+
+bool ScanConfig::fillProbePairRecord(ProbePairRecord &record)
+{
+    hmi::param::ParamLocker locker;
+    Param *velocity = m_element->child(QStringLiteral("soundVelocity"));
+    if (!velocity->isValid())
+        return false;
+    WedgeParams *receiving = m_probeNameRx->target()->wedge();
+    WedgeParams *transmitting = m_probeNameTx->target()->wedge();
+    record.rxHasWedge = int(receiving->type()->value()) != 0;
+    record.txHasWedge = int(transmitting->type()->value()) != 0;
+    record.rxWedgeValue = record.rxHasWedge ? receiving->lwVelocity()->value() : 0.0;
+    record.txWedgeValue = record.txHasWedge ? transmitting->lwVelocity()->value() : 0.0;
+    record.velocity = scanLeafNumber(m_element, "soundVelocity");
+    record.isTfmScan = isKindFour();
+    return true;
 }
 
 int ScanConfig::nearestRecordIndex(double x, int column)

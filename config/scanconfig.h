@@ -9,6 +9,7 @@
 class BeamRecordTable;
 class ImportedSequenceNode;
 class KindTaggedNode;
+struct ProbePairRecord;
 struct ScanRecord;
 class ScanKindParam;
 class ScanUserTypeParam;
@@ -62,6 +63,11 @@ public:
     // with part of it written, while a member it reads or a probe reference
     // is invalid.
     virtual bool fillScanRecord(ScanRecord &record);
+    // Fills the record of the scan's two probes: their wedges, the scan's
+    // velocity and whether it is a TFM scan; false, writing nothing, while
+    // the velocity is invalid. A probe without a wedge throws HException
+    // code 4, as ProbeConfig::wedge does.
+    virtual bool fillProbePairRecord(ProbePairRecord &record);
     // The index of the beam record whose position (column 0 transmit side,
     // 1 receive side) lies nearest to x; the first of equally near ones, 0
     // for an empty table.

@@ -12,7 +12,10 @@
 #include "snapshotroot.h"
 
 #include "config/configroot.h"
+#include "config/extendedscan/extendedscanconfig.h"
+#include "config/extendedscan/calibrationpeaklist.h"
 #include "config/preferences.h"
+#include "config/probe/elementstatenode.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probelist.h"
 #include "config/referenceascanlist.h"
@@ -166,6 +169,39 @@ void writeSubtreeSeeds()
                                    QString::fromLatin1(qCompress(QByteArray("10,,-3,40000,x,"), 1).toBase64()));
         }
         writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_reference_ascans_version_1.xml"),
+                  document.toByteArray());
+    }
+    // The FMC scan's calibration peaks, which are read in a form of their own.
+    Param *fmc = tree->child(QStringLiteral("scans"))->childAt(2);
+    if (auto *extended = dynamic_cast<ExtendedScanConfig *>(static_cast<ScanKindNode *>(fmc)->scanParameters())) {
+        CalibrationPeak peak;
+        peak.amplitude = 1200;
+        peak.sampleIndex = 40;
+        peak.secondPoint = {{1.5, 0.0, 25.0}};
+        extended->sensitivityPeaks()->setValue({peak, peak});
+        extended->wedgeDelayPeaks()->setValue({peak});
+        writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_calibration_peaks.xml"),
+                  XmlSnapshot(tree, XmlNormal).bytes());
+    }
+    // A probe's element states, in the text form and in the older form of
+    // one word of 32 states per child.
+    if (auto *probe = dynamic_cast<ProbeConfig *>(tree->child(QStringLiteral("probes"))->childAt(0))) {
+        qobject_cast<Leaf *>(probe->child(QStringLiteral("nbElementsDim1")))->setValueFromVariant(16u);
+        for (int position : {0, 5, 15})
+            probe->elementStates()->setElement(position, false);
+        const QByteArray states = XmlSnapshot(tree, XmlNormal).bytes();
+        writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_probe_element_states.xml"), states);
+        QDomDocument document;
+        document.setContent(states);
+        QDomElement element = document.elementsByTagName(QStringLiteral("elementStates")).at(0).toElement();
+        while (!element.firstChild().isNull())
+            element.removeChild(element.firstChild());
+        for (const char *word : {"4294967295", "1", "65535"}) {
+            QDomElement child = document.createElement(QStringLiteral("word"));
+            child.setAttribute(QStringLiteral("value"), QString::fromLatin1(word));
+            element.appendChild(child);
+        }
+        writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_probe_element_words.xml"),
                   document.toByteArray());
     }
     delete tree;

@@ -2,6 +2,7 @@
 
 #include "mixedtree.h"
 
+#include "config/encoders/encodersconfig.h"
 #include "config/inspection/inspectionconfig.h"
 #include "config/preferences.h"
 #include "config/probelist.h"
@@ -22,8 +23,9 @@ SnapshotRoot::SnapshotRoot()
     createPreferences(m_root, StandardNames::prefs());
     m_tree = makeMixedTree(m_root, QStringLiteral("tree"));
     // The inspection settings need the unit system of the preferences and
-    // the lists of their configuration.
+    // the encoders and the lists of their configuration.
     m_config = new Param(m_root, QStringLiteral("config"));
+    new EncodersConfig(m_config, QStringLiteral("encoders"));
     auto *probes = new ProbeList(m_config, QStringLiteral("probes"));
     probes->append(ProbeConfig::typeName());
     new ScanList(m_config, QStringLiteral("scans"));

@@ -1,17 +1,26 @@
 #include "config/extendedscan/extendedscanconfig.h"
 
+#include "config/extendedscan/extendedscanmembers.h"
 #include "config/extendedscan/focalisationleaves.h"
+#include "config/extendedscan/calibrationpeaklist.h"
+#include "config/extendedscan/sensitivitycorrection.h"
 #include "config/extendedscan/tolerancewindowbound.h"
+#include "config/extendedscan/wedgedelaycorrection.h"
 #include "config/kindtaggednode.h"
+#include "config/part/partlengthleaves.h"
+#include "config/partdependentparam.h"
 #include "config/part/partgeometryleaves.h"
 #include "config/partconfig.h"
 #include "config/probeconfig.h"
+#include "config/scan/beamrecordtable.h"
+#include "config/scan/probepairrecord.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/scankindparam.h"
 #include "config/scan/scanrecord.h"
 #include "config/scan/scanusertypeparam.h"
 #include "config/wedge/wedgeparams.h"
 
+#include "param/catalogue/scanmembergroup.h"
 #include "param/core/computedparam.h"
 #include "param/core/findconfigroot.h"
 #include "param/core/paramexception.h"
@@ -95,10 +104,22 @@ T *ExtendedScanConfig::addExtended(const char *name, Args &&...args)
     return member;
 }
 
+std::unique_ptr<CalibrationGate> ExtendedScanConfig::addGate(const char *prefix, GateBeamPolicy policy,
+                                                              hmi::param::Leaf *modeSource)
+{
+    auto gate = std::make_unique<CalibrationGate>(element(), QString::fromLatin1(prefix), this, policy, modeSource);
+    m_extendedMembers.append(gate->members());
+    return gate;
+}
+
 void ExtendedScanConfig::buildExtendedMembers()
 {
     hmi::param::ParamLocker locker;
     PartConfig *const partSection = part();
+    m_stopPath = static_cast<hmi::param::Leaf *>(element()->child(QStringLiteral("stopPath")));
+    m_referenceAmplitude = static_cast<hmi::param::Leaf *>(element()->child(QStringLiteral("valueSettingC")));
+    m_soundVelocity = static_cast<hmi::param::Leaf *>(element()->child(QStringLiteral("soundVelocity")));
+    m_beamGeometryTable = element()->child(QStringLiteral("beamGeometryTable"));
 
     m_focalisation = addExtended<FileBoundChoiceLeaf>("focalisation", this);
     // Scans of kind 6 focus as they were built, whatever changes.
@@ -117,9 +138,20 @@ void ExtendedScanConfig::buildExtendedMembers()
     m_dlaMode->watch(probeNameRx());
     registerPathWatchesOnProbeRefs(m_dlaMode, extendedDualArrayPaths());
 
+    m_sensitivityPartWatch = addExtended<PartDependentParam>("sensitivityPartWatch", true);
     m_sensitivityGateMode = addExtended<SensitivityGateModeLeaf>("sensitivityGateMode", this);
     m_sensitivityTolerance = addExtended<PlainDoubleLeaf>("sensitivityTolerance", initialSensitivityTolerance);
+    m_sensitivityToleranceLow =
+        addExtended<ToleranceWindowBound>("sensitivityToleranceLow", ToleranceWindowBound::End::Low,
+                                          m_referenceAmplitude, m_sensitivityTolerance, sensitivityWindowMaximum);
+    m_sensitivityToleranceHigh =
+        addExtended<ToleranceWindowBound>("sensitivityToleranceHigh", ToleranceWindowBound::End::High,
+                                          m_referenceAmplitude, m_sensitivityTolerance, sensitivityWindowMaximum);
+    m_sensitivityPeaks = addExtended<CalibrationPeakList>("sensitivityPeaks", this, m_sensitivityPartWatch);
+    m_sensitivityCorrection = addExtended<SensitivityCorrection>("sensitivityCorrection", this, m_sensitivityPeaks);
+    m_sensitivityGate = addGate("sensitivityGate", GateBeamPolicy::CommonRange, m_sensitivityGateMode);
 
+    m_wedgeDelayPartWatch = addExtended<PartDependentParam>("wedgeDelayPartWatch", true);
     m_wedgeDelayGateMode = addExtended<WedgeDelayGateModeLeaf>("wedgeDelayGateMode", this);
     if (partSection)
         m_wedgeDelayGateMode->watch(partSection->partGeometry());
@@ -135,6 +167,18 @@ void ExtendedScanConfig::buildExtendedMembers()
     m_wedgeDelaySampleCount = addExtended<SampleCountLeaf>("wedgeDelaySampleCount");
     m_wedgeDelayStart = addExtended<CalibrationLength>("wedgeDelayStart");
     m_wedgeDelayRange = addExtended<CalibrationLength>("wedgeDelayRange");
+    m_wedgeDelayPeaks = addExtended<CalibrationPeakList>("wedgeDelayPeaks", this, m_wedgeDelayPartWatch);
+    m_wedgeDelayPeaks->watch(probePathFlag());
+    const WedgeDelayCorrection::Settings wedgeDelaySettings{m_wedgeDelayGateMode, m_wedgeDelayReference,
+                                                            m_wedgeDelaySampleCount, m_wedgeDelayStart,
+                                                            m_wedgeDelayRange};
+    m_wedgeDelayCorrection =
+        addExtended<WedgeDelayCorrection>("wedgeDelayCorrection", this, m_wedgeDelayPeaks, wedgeDelaySettings);
+    m_wedgeDelayGate = addGate("wedgeDelayGate", GateBeamPolicy::CommonRange, m_wedgeDelayGateMode);
+    m_auxiliaryGate = addGate("auxiliaryGate", GateBeamPolicy::AnyBeam, memberGroupGateMode());
+    m_extendedScanMembers = addExtended<ExtendedScanMembers>("extendedMembers", this);
+    // Built by the wedge measurement beside it, and deleted by it.
+    m_extendedMembers.append(m_extendedScanMembers->measurementRecords());
 
     // A new focalisation asks for new beam records.
     if (auto *records = dynamic_cast<hmi::param::ComputedParam *>(beamRecords()))
@@ -145,8 +189,11 @@ ExtendedScanConfig::~ExtendedScanConfig()
 {
     hmi::param::ParamLocker locker;
     unregisterPathWatchOnProbeRefs(m_dlaMode);
-    for (int i = m_extendedMembers.size() - 1; i >= 0; --i)
-        delete m_extendedMembers.at(i);
+    const Param *measurements = m_extendedScanMembers->measurementRecords();
+    for (int i = m_extendedMembers.size() - 1; i >= 0; --i) {
+        if (m_extendedMembers.at(i) != measurements)
+            delete m_extendedMembers.at(i);
+    }
 }
 
 PartConfig *ExtendedScanConfig::part() const
@@ -174,6 +221,24 @@ bool ExtendedScanConfig::fillScanRecord(ScanRecord &record)
     const double distance = fixed ? fixedFocalDistance : m_focalDistance->value();
     record.focalDistanceTx = distance;
     record.focalDistanceRx = distance;
+    return true;
+}
+
+bool ExtendedScanConfig::fillProbePairRecord(ProbePairRecord &record)
+{
+    hmi::param::ParamLocker locker;
+    if (!ScanConfig::fillProbePairRecord(record))
+        return false;
+    int beams = 0;
+    if (isKindFour())
+        beams = tfmBeamCount();
+    else if (auto *table = dynamic_cast<BeamRecordTable *>(beamRecords())) {
+        table->updateIfNeeded();
+        beams = table->records().size();
+    }
+    if (!m_wedgeDelayCorrection->copyInto(&record.auxiliaryList, beams))
+        return false;
+    record.dualArray = m_dlaMode->value();
     return true;
 }
 
@@ -247,4 +312,80 @@ bool ExtendedScanConfig::probeWedgesAreRoofed() const
     return transmitting && receiving
         && !fuzzyEqual(transmitting->roofAngle()->value(), 0.0, kExtendedRoofTolerance)
         && !fuzzyEqual(receiving->roofAngle()->value(), 0.0, kExtendedRoofTolerance);
+}
+
+hmi::param::Leaf *ExtendedScanConfig::startPathLeaf() const
+{
+    return startPath();
+}
+
+hmi::param::Leaf *ExtendedScanConfig::beamCountLeaf() const
+{
+    return beamQty();
+}
+
+hmi::param::Leaf *ExtendedScanConfig::curvedPartFlagLeaf() const
+{
+    return probePathFlag();
+}
+
+bool ExtendedScanConfig::beamGeometry(BeamGeometryList *beams) const
+{
+    hmi::param::ParamLocker locker;
+    beams->clear();
+    auto *table = dynamic_cast<hmi::param::ComputedParam *>(m_beamGeometryTable);
+    if (!table)
+        return false;
+    table->updateIfNeeded();
+    return !table->isDirty();
+}
+
+int ExtendedScanConfig::tfmBeamCount() const
+{
+    return computedBeamCount();
+}
+
+double ExtendedScanConfig::partRadius() const
+{
+    hmi::param::ParamLocker locker;
+    const PartConfig *partSection = part();
+    return partSection ? partSection->radius()->value() : 0.0;
+}
+
+hmi::param::Leaf *ExtendedScanConfig::memberGroupGateMode() const
+{
+    hmi::param::ParamLocker locker;
+    for (Param *member : members()) {
+        if (auto *group = dynamic_cast<ScanMemberGroup *>(member))
+            return group->childCount() > 0 ? dynamic_cast<hmi::param::Leaf *>(group->childAt(0)) : nullptr;
+    }
+    return nullptr;
+}
+
+bool ExtendedScanConfig::wedgeMeasurementInputs(WedgeMeasurementInputs *inputs) const
+{
+    hmi::param::ParamLocker locker;
+    const auto number = [](Param *node, const char *name) {
+        return static_cast<hmi::param::Leaf *>(node->child(QString::fromLatin1(name)))->variantValue().toDouble();
+    };
+    try {
+        ProbeConfig *probe = probeNameTx()->target();
+        WedgeParams *wedge = probe->wedge();
+        inputs->firstElement = int(number(element(), "firstActiveElementTx"));
+        inputs->sampleCount = int(number(element(), "computedIntH"));
+        inputs->recordCount = 0;
+        if (auto *table = dynamic_cast<BeamRecordTable *>(beamRecords())) {
+            table->updateIfNeeded();
+            inputs->recordCount = table->records().size();
+        }
+        inputs->elementSpacing = number(probe, "elementPitchDim1");
+        inputs->probeLength = number(probe, "length");
+        inputs->elementOffset = number(probe, "elementOffsetDim1");
+        inputs->wedgeBackDistance = wedge->probeBackDistance()->value();
+        inputs->wedgeBackHeight = wedge->backHeight()->value();
+        inputs->velocity = m_soundVelocity->variantValue().toDouble();
+        return true;
+    } catch (const HException &) {
+        return false;
+    }
 }

@@ -1,3 +1,28 @@
 #include "config/extendedscan/extendedscancontext.h"
 
+#include "param/core/leaf.h"
+#include "param/core/paramlocker.h"
+
+#include <QVariant>
+
 ExtendedScanContext::~ExtendedScanContext() = default;
+
+int ExtendedScanContext::computedBeamCount() const
+{
+    hmi::param::ParamLocker locker;
+    return beamCountLeaf()->variantValue().toInt();
+}
+
+int ExtendedScanContext::calibratedBeamCount() const
+{
+    return computedScanKind() == 4 ? tfmBeamCount() : computedBeamCount();
+}
+
+int ExtendedScanContext::gateBeamTotal() const
+{
+    if (computedScanKind() != 5)
+        return calibratedBeamCount();
+    BeamGeometryList beams;
+    beamGeometry(&beams);
+    return beams.size();
+}

@@ -1,5 +1,35 @@
 #pragma once
 
+#include "config/extendedscan/beamgeometry.h" // returned by value
+
+namespace hmi {
+namespace param {
+class Leaf;
+class Param;
+} // namespace param
+} // namespace hmi
+
+// What the wedge measurement of an extended scan reads of its scan, its
+// first probe and that probe's wedge.
+struct WedgeMeasurementInputs
+{
+    // The scan's first element and its beam records, and the samples of a
+    // beam.
+    int firstElement = 0;
+    int recordCount = 0;
+    int sampleCount = 0;
+    // The probe's element spacing, its aperture and the offset of its first
+    // element, along the array.
+    double elementSpacing = 0.0;
+    double probeLength = 0.0;
+    double elementOffset = 0.0;
+    // From the wedge's back to the probe, and the wedge's back height.
+    double wedgeBackDistance = 0.0;
+    double wedgeBackHeight = 0.0;
+    // The scan's sound velocity.
+    double velocity = 0.0;
+};
+
 // What the members of an extended scan configuration ask of their scan. The
 // extended scan structure answers it from its scan configuration, its probe
 // references and the part section of its configuration.
@@ -23,6 +53,26 @@ public:
     // probe or its wedge is missing.
     virtual bool probeWedgesAreRoofed() const = 0;
 
+    // The scan members that the calibrations follow: watched, and read as
+    // doubles (the counts as whole numbers).
+    virtual hmi::param::Leaf *startPathLeaf() const = 0;
+    virtual hmi::param::Leaf *stopPathLeaf() const = 0;
+    virtual hmi::param::Leaf *beamCountLeaf() const = 0;
+    virtual hmi::param::Leaf *curvedPartFlagLeaf() const = 0;
+    virtual hmi::param::Leaf *referenceAmplitudeLeaf() const = 0;
+    virtual hmi::param::Leaf *soundVelocityLeaf() const = 0;
+    // The scan's beam geometry table, watched by the gates.
+    virtual hmi::param::Param *beamGeometryTable() const = 0;
+    // The beams of the table, brought up to date first; false while the
+    // table is invalid.
+    virtual bool beamGeometry(BeamGeometryList *beams) const = 0;
+    // The number of beams a TFM scan reconstructs.
+    virtual int tfmBeamCount() const = 0;
+    // The radius of the configuration's part, brought up to date first.
+    virtual double partRadius() const = 0;
+    // False while the scan's first probe or its wedge is missing.
+    virtual bool wedgeMeasurementInputs(WedgeMeasurementInputs *inputs) const = 0;
+
     bool kindIsOneOrSix() const
     {
         const int kind = computedScanKind();
@@ -34,4 +84,13 @@ public:
         const int kind = computedScanKind();
         return curvedPartFlag() && (kind == 0 || kind == 1 || kind == 6);
     }
+
+    // The scan's computed beam count.
+    int computedBeamCount() const;
+    // The beams a calibration holds one peak for: the TFM beam count for a
+    // TFM scan (kind 4), else the computed beam count.
+    int calibratedBeamCount() const;
+    // The beams a gate chooses from: as calibratedBeamCount, but for an FMC
+    // scan (kind 5) the beams of the geometry table.
+    int gateBeamTotal() const;
 };

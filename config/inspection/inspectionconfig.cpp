@@ -1,6 +1,12 @@
 #include "config/inspection/inspectionconfig.h"
+#include "config/inspection/acquisitionfigures.h"
+#include "config/inspection/encoderboundleaves.h"
 #include "config/inspection/featureselectiontext.h"
 #include "config/inspection/probepulsewidthparam.h"
+#include "config/inspection/scansumparam.h"
+
+#include "config/configflags.h"
+#include "config/encoders/encodersconfig.h"
 
 #include "config/probelist.h"
 #include "config/scanlist.h"
@@ -57,12 +63,18 @@ InspectionConfig::InspectionConfig(hmi::param::Param *parent, const QString &nam
 {
     using namespace Parameter;
     hmi::param::ParamLocker locker;
+    EncodersConfig *encoders = inspectionSiblingList<EncodersConfig>(parent, "encoders");
     ProbeList *probes = inspectionSiblingList<ProbeList>(parent, "probe list");
     ScanList *scans = inspectionSiblingList<ScanList>(parent, "scan list");
+    AcquisitionDataFlag *acquisitionData = nullptr;
+    for (hmi::param::Param *child : parent->children()) {
+        if (auto *flag = dynamic_cast<AcquisitionDataFlag *>(child))
+            acquisitionData = flag;
+    }
 
     m_ptrDataFilename = inspectionMember<InspectionDataFilename>(this, "dataFilename");
     m_ptrDataFilename->setValue(m_ptrDataFilename->defaultValue());
-    m_ptrIncrementType = inspectionMember<InspectionIncrementType>(this, "incrementType");
+    m_ptrIncrementType = new IncrementTypeParam(this, QStringLiteral("incrementType"), encoders);
     m_ptrIncrementType->setValue(1);
     m_ptrFocalLawsSource = inspectionMember<InspectionFocalLawsSource>(this, "focalLawsSource");
     m_ptrCustomFocalLawsFilename = inspectionMember<InspectionCustomFocalLawsFilename>(this, "customFocalLawsFilename");
@@ -116,10 +128,21 @@ InspectionConfig::InspectionConfig(hmi::param::Param *parent, const QString &nam
     m_ptrAnnotationDbInverted = inspectionMember<InspectionAnnotationDbInverted>(this, "annotationDbInverted");
     m_ptrLockSetup = inspectionMember<InspectionLockSetup>(this, "lockSetup");
     m_ptrShortMenu = inspectionMember<InspectionShortMenu>(this, "shortMenu");
-    m_ptrMaxFrameRate = inspectionMember<InspectionMaxFrameRate>(this, "maxFrameRate");
-    m_ptrEncodedFrameCount = inspectionMember<InspectionEncodedFrameCount>(this, "encodedFrameCount");
+    m_ptrMaxFrameRate = new MaxFrameRateParam(this, QStringLiteral("maxFrameRate"), encoders);
+    m_ptrFrameDataSize = new ScanSumParam<InspectionFrameDataSize>(this, QStringLiteral("frameDataSize"), scans,
+                                                                   QStringLiteral("dataBlockSize"));
+    m_ptrEncodedFrameCount =
+        new EncodedOnlyParam(this, QStringLiteral("encodedFrameCount"), encoders, acquisitionData);
+    m_ptrAcquisitionCycleTime = new ScanSumParam<InspectionAcquisitionCycleTime>(
+        this, QStringLiteral("acquisitionCycleTime"), scans, QStringLiteral("repetitionPeriod"));
+    m_ptrEffectiveFrameRate = new EffectiveFrameRateParam(this, QStringLiteral("effectiveFrameRate"),
+                                                          m_ptrMaxFrameRate, m_ptrAcquisitionCycleTime, encoders);
     m_ptrReferenceSlotList =
         new TemplateParamChildSigma(this, QStringLiteral("referenceSlotList"), 0, hmi::param::ParamList::NoLimit);
+    m_ptrEncodingSpeedPhysicMax =
+        new EncodingSpeedParam(this, QStringLiteral("encodingSpeedPhysicMax"), encoders, m_ptrEffectiveFrameRate);
+    m_ptrEncodedFileSize =
+        new EncodedFileSizeParam(this, QStringLiteral("encodedFileSize"), encoders, m_ptrFrameDataSize);
     m_ptrGpioConfigPreset = inspectionMember<InspectionGpioConfigPreset>(this, "gpioConfigPreset");
     m_ptrGpioOutput = new TypedListBetaChild(this, QStringLiteral("gpioOutput"), 0, hmi::param::ParamList::NoLimit);
     m_ptrMaxActiveElementsKindOneSix = new InspectionKindOneSixLimit(this, QStringLiteral("maxActiveElementsKindOneSix"));

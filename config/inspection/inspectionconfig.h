@@ -5,8 +5,16 @@
 #include "param/core/param.h"                          // base class
 
 class BlobNode;
+class EffectiveFrameRateParam;
+class EncodedFileSizeParam;
+class EncodedOnlyParam;
+class EncodingSpeedParam;
 class FeatureSelectionText;
+class IncrementTypeParam;
+class MaxFrameRateParam;
 class ProbePulseWidthParam;
+template <typename Row>
+class ScanSumParam;
 
 // The inspection section "inspection" of a configuration: what belongs to
 // the inspection as a whole (hardware profile, pulser voltages, automatic
@@ -22,8 +30,9 @@ class InspectionConfig : public hmi::param::Param
     HMI_PARAM_TYPE(InspectionConfig, hmi::param::Param)
 
 public:
-    // The parent must hold the probe list and the scan list already, which
-    // the counts watch; throws HException code 3 naming the missing one.
+    // The parent must hold the encoders, the probe list and the scan list
+    // already, which members watch; throws HException code 3 naming the
+    // missing one.
     InspectionConfig(hmi::param::Param *parent, const QString &name);
     ~InspectionConfig() override;
 
@@ -31,7 +40,7 @@ public:
     void readXml(const QDomElement &element) override;
 
     Parameter::InspectionDataFilename *dataFilename() const { return m_ptrDataFilename; }
-    Parameter::InspectionIncrementType *incrementType() const { return m_ptrIncrementType; }
+    IncrementTypeParam *incrementType() const { return m_ptrIncrementType; }
     Parameter::InspectionFocalLawsSource *focalLawsSource() const { return m_ptrFocalLawsSource; }
     Parameter::InspectionCustomFocalLawsFilename *customFocalLawsFilename() const
     {
@@ -69,9 +78,17 @@ public:
     Parameter::InspectionAnnotationDbInverted *annotationDbInverted() const { return m_ptrAnnotationDbInverted; }
     Parameter::InspectionLockSetup *lockSetup() const { return m_ptrLockSetup; }
     Parameter::InspectionShortMenu *shortMenu() const { return m_ptrShortMenu; }
-    Parameter::InspectionMaxFrameRate *maxFrameRate() const { return m_ptrMaxFrameRate; }
-    Parameter::InspectionEncodedFrameCount *encodedFrameCount() const { return m_ptrEncodedFrameCount; }
+    MaxFrameRateParam *maxFrameRate() const { return m_ptrMaxFrameRate; }
+    ScanSumParam<Parameter::InspectionFrameDataSize> *frameDataSize() const { return m_ptrFrameDataSize; }
+    EncodedOnlyParam *encodedFrameCount() const { return m_ptrEncodedFrameCount; }
+    ScanSumParam<Parameter::InspectionAcquisitionCycleTime> *acquisitionCycleTime() const
+    {
+        return m_ptrAcquisitionCycleTime;
+    }
+    EffectiveFrameRateParam *effectiveFrameRate() const { return m_ptrEffectiveFrameRate; }
     TemplateParamChildSigma *referenceSlotList() const { return m_ptrReferenceSlotList; }
+    EncodingSpeedParam *encodingSpeedPhysicMax() const { return m_ptrEncodingSpeedPhysicMax; }
+    EncodedFileSizeParam *encodedFileSize() const { return m_ptrEncodedFileSize; }
     Parameter::InspectionGpioConfigPreset *gpioConfigPreset() const { return m_ptrGpioConfigPreset; }
     TypedListBetaChild *gpioOutput() const { return m_ptrGpioOutput; }
     Parameter::InspectionKindOneSixElementLimit *maxActiveElementsKindOneSix() const
@@ -85,7 +102,7 @@ public:
 
 private:
     Parameter::InspectionDataFilename *m_ptrDataFilename;
-    Parameter::InspectionIncrementType *m_ptrIncrementType;
+    IncrementTypeParam *m_ptrIncrementType;
     Parameter::InspectionFocalLawsSource *m_ptrFocalLawsSource;
     Parameter::InspectionCustomFocalLawsFilename *m_ptrCustomFocalLawsFilename;
     BlobNode *m_ptrCustomFocalLawsData;
@@ -117,9 +134,14 @@ private:
     Parameter::InspectionAnnotationDbInverted *m_ptrAnnotationDbInverted;
     Parameter::InspectionLockSetup *m_ptrLockSetup;
     Parameter::InspectionShortMenu *m_ptrShortMenu;
-    Parameter::InspectionMaxFrameRate *m_ptrMaxFrameRate;
-    Parameter::InspectionEncodedFrameCount *m_ptrEncodedFrameCount;
+    MaxFrameRateParam *m_ptrMaxFrameRate;
+    ScanSumParam<Parameter::InspectionFrameDataSize> *m_ptrFrameDataSize;
+    EncodedOnlyParam *m_ptrEncodedFrameCount;
+    ScanSumParam<Parameter::InspectionAcquisitionCycleTime> *m_ptrAcquisitionCycleTime;
+    EffectiveFrameRateParam *m_ptrEffectiveFrameRate;
     TemplateParamChildSigma *m_ptrReferenceSlotList;
+    EncodingSpeedParam *m_ptrEncodingSpeedPhysicMax;
+    EncodedFileSizeParam *m_ptrEncodedFileSize;
     Parameter::InspectionGpioConfigPreset *m_ptrGpioConfigPreset;
     TypedListBetaChild *m_ptrGpioOutput;
     Parameter::InspectionKindOneSixElementLimit *m_ptrMaxActiveElementsKindOneSix;

@@ -4,6 +4,7 @@
 // probe's header declares them inside its class, its source defines them;
 // the probe builds them in the order of its own table, not of this one.
 
+#include "config/probe/probeidentityleaves.h"
 #include "config/probe/probememberleaves.h"
 
 #include "param/catalogue/catalogueclass.h"
@@ -43,6 +44,7 @@ using ProbeElementFlagParent = hmi::param::ComputedLeafParam<FlagLeaf>;
     X(Type, ProbeKindLeaf, QUILLON_LABEL("Type") QUILLON_SECOND_LABEL("Probe type")) \
     X(DualElement, ProbeDualElementParent, QUILLON_LABEL("Dual element") QUILLON_SECOND_LABEL("Dual-element probe")) \
     X(Mode, ProbeModeParent, QUILLON_LABEL("Mode") QUILLON_SECOND_LABEL("Probe mode")) \
+    X(UserType, UserTypeLeaf, QUILLON_LABEL("Probe type") QUILLON_SECOND_LABEL("Type of probe chosen")) \
     X(Manufacturer, ReadOnlyBound<StringLeaf>, QUILLON_LABEL("Manufacturer") QUILLON_SECOND_LABEL("Probe manufacturer") QUILLON_GROUP_LABEL("Identification")) \
     X(Frequency, ProbeFrequencyParent, QUILLON_LABEL("Frequency") QUILLON_SECOND_LABEL("Probe frequency") QUILLON_DESCRIPTION("Centre frequency of the probe") QUILLON_DEFAULT(probeentries::kFrequency) QUILLON_MINIMUM(1.0e5) QUILLON_MAXIMUM(5.0e7)) \
     X(ExtendedAperture, ProbeExtendedApertureParent, QUILLON_LABEL("Extended aperture") QUILLON_SECOND_LABEL("Elements up to 4096")) \
@@ -64,6 +66,7 @@ using ProbeElementFlagParent = hmi::param::ComputedLeafParam<FlagLeaf>;
     X(Width, ApertureLeaf, QUILLON_LABEL("Width") QUILLON_SECOND_LABEL("Width of the array")) \
     X(Length, ApertureLeaf, QUILLON_LABEL("Length") QUILLON_SECOND_LABEL("Length of the array")) \
     X(ElementLayout, ProbeLayoutParent, QUILLON_LABEL("Layout") QUILLON_SECOND_LABEL("Element layout") QUILLON_DESCRIPTION("Arrangement of the probe's elements")) \
+    X(Name, ProbeNameLeaf, QUILLON_LABEL("Name")) \
     X(NearField, ProbeNearFieldParent, QUILLON_LABEL("Near field") QUILLON_SECOND_LABEL("Near-field length") QUILLON_DESCRIPTION("Length of the near field of a conventional probe")) \
     X(HasIntegratedWedge, ReadOnlyBound<FlagLeaf>, QUILLON_LABEL("Integrated wedge") QUILLON_SECOND_LABEL("The probe file holds its wedge")) \
     X(EzDgsReferenceBlock, DgsReferenceBlockLeaf, QUILLON_LABEL("Reference block") QUILLON_SECOND_LABEL("Block of the reference value") QUILLON_DESCRIPTION("Block on which the reference value was measured") QUILLON_FLAGS(0x01)) \

@@ -60,7 +60,12 @@ using MaximumAmplitudeParent = hmi::param::PartnerBounded<PercentLeaf, hmi::para
     X(InspectionEncodedFrameCount, InspectionChoice, QUILLON_LABELS("Encoded frames") QUILLON_DESCRIPTION("Number of frames of an encoded acquisition") QUILLON_GROUP_LABEL("Acquisition")) \
     X(InspectionGpioConfigPreset, InspectionChoice, QUILLON_LABELS("GPIO preset") QUILLON_DESCRIPTION("Preset of the GPIO outputs") QUILLON_GROUP_LABEL("GPIO") QUILLON_FLAGS(0x01)) \
     X(InspectionKindOneSixElementLimit, ComputedCountLeaf, QUILLON_LABELS("Element limit") QUILLON_DESCRIPTION("Most active elements of a scan of kind 1 or 6")) \
-    X(InspectionFeatureSelectionText, InspectionText, QUILLON_LABELS("Feature selection") QUILLON_DESCRIPTION("The option chosen for one device feature"))
+    X(InspectionFeatureSelectionText, InspectionText, QUILLON_LABELS("Feature selection") QUILLON_DESCRIPTION("The option chosen for one device feature")) \
+    X(InspectionFrameDataSize, ComputedDoubleLeafTheta, QUILLON_LABELS("Frame size") QUILLON_DESCRIPTION("Bytes of one frame of all scans") QUILLON_GROUP_LABEL("Acquisition")) \
+    X(InspectionAcquisitionCycleTime, ComputedDoubleLeafCharlie, QUILLON_LABELS("Cycle time") QUILLON_DESCRIPTION("Time the scans take to fire once each, in microseconds") QUILLON_GROUP_LABEL("Acquisition")) \
+    X(InspectionEffectiveFrameRate, ComputedDoubleLeafCharlie, QUILLON_LABELS("Frame rate") QUILLON_DESCRIPTION("Rate at which frames are acquired") QUILLON_GROUP_LABEL("Acquisition")) \
+    X(InspectionEncodingSpeedPhysicMax, ComputedDoubleLeafCharlie, QUILLON_LABELS("Maximum encoding speed") QUILLON_DESCRIPTION("Fastest scan movement that misses no position") QUILLON_GROUP_LABEL("Acquisition") QUILLON_UNIT(22)) \
+    X(InspectionEncodedFileSize, ComputedDoubleLeafTheta, QUILLON_LABELS("File size") QUILLON_DESCRIPTION("Bytes of an encoded acquisition") QUILLON_GROUP_LABEL("Acquisition"))
 
 QUILLON_INSPECTION_SETTINGS_ENTRIES(QUILLON_CATALOGUE_CLASS)
 

@@ -46,6 +46,18 @@ bool FlagSetNode::setAllFlags(bool on)
     return store(flags);
 }
 
+FlagSetNode::Words FlagSetNode::flags() const
+{
+    ParamLocker locker;
+    return m_flags;
+}
+
+bool FlagSetNode::setFlags(const Words &flags)
+{
+    ParamLocker locker;
+    return store(flags);
+}
+
 bool FlagSetNode::store(const Words &flags)
 {
     if (isLockedByOtherTransaction() || flags == m_flags)

@@ -19,6 +19,7 @@ class FlagSetNode : public Param
 
 public:
     static constexpr int flagCount = 4096;
+    using Words = std::array<quint32, flagCount / 32>;
 
     FlagSetNode(Param *parent, const QString &name);
 
@@ -29,13 +30,14 @@ public:
     bool setFlag(int index, bool on);
     // True when any flag changed.
     bool setAllFlags(bool on);
+    // The whole set, word by word; and its replacement, true when it differed.
+    Words flags() const;
+    bool setFlags(const Words &flags);
 
     void commit() override;
     void reject() override;
 
 private:
-    using Words = std::array<quint32, flagCount / 32>;
-
     bool store(const Words &flags);
 
     Words m_flags{};

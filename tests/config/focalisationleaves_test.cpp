@@ -33,6 +33,18 @@ public:
     bool hasImportedSequence() const override { return imported; }
     bool isPartCurved() const override { return partCurved; }
     bool probeWedgesAreRoofed() const override { return roofed; }
+    // The calibrations' members, which these leaves do not read.
+    hmi::param::Leaf *startPathLeaf() const override { return nullptr; }
+    hmi::param::Leaf *stopPathLeaf() const override { return nullptr; }
+    hmi::param::Leaf *beamCountLeaf() const override { return nullptr; }
+    hmi::param::Leaf *curvedPartFlagLeaf() const override { return nullptr; }
+    hmi::param::Leaf *referenceAmplitudeLeaf() const override { return nullptr; }
+    hmi::param::Leaf *soundVelocityLeaf() const override { return nullptr; }
+    hmi::param::Param *beamGeometryTable() const override { return nullptr; }
+    bool beamGeometry(BeamGeometryList *) const override { return false; }
+    int tfmBeamCount() const override { return 0; }
+    double partRadius() const override { return 0.0; }
+    bool wedgeMeasurementInputs(WedgeMeasurementInputs *) const override { return false; }
 };
 
 class FocalisationLeavesTest : public ParamTreeTest

@@ -12,6 +12,7 @@
 #include "config/wedge/wedgeparams.h"
 
 #include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
 #include "param/core/preferencesnode.h"
 #include "param/core/xmlsnapshot.h"
 
@@ -73,10 +74,11 @@ protected:
         const bool valid = leaf->isValid(&reason);
         if (message)
             *message = reason;
-        if (!valid) {
-            leaf->reject();
-            leaf->clearChanged();
-        }
+        // A refused value undoes the whole transaction: members that read
+        // the value while it stood (the element states read the element
+        // total) compute again from the restored one.
+        if (!valid)
+            hmi::param::ParamSys::rejectPendingChanges();
         return valid;
     }
 
@@ -149,6 +151,9 @@ TEST_F(ProbeConfigTest, membersAnswerTheirRowsInTheOrderOfConstruction)
         expected << QLatin1String(row.key);
     expected.insert(expected.indexOf(QStringLiteral("hasIntegratedWedge")), QStringLiteral("wedges"));
     expected.insert(expected.indexOf(QStringLiteral("nearField")), QStringLiteral("elementGeometry"));
+    expected.insert(expected.indexOf(QStringLiteral("elementGeometry")), QStringLiteral("elementStates"));
+    expected.insert(expected.indexOf(QStringLiteral("nearField")), QStringLiteral("name"));
+    expected.insert(expected.indexOf(QStringLiteral("manufacturer")), QStringLiteral("userType"));
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(probe->version(), 9u);
 }
@@ -272,7 +277,7 @@ TEST_F(ProbeConfigTest, readOnlyAndKindRulesDecideWhatIsEditableAndEnabled)
     EXPECT_FALSE(member(phased, "ezDGSReferenceBlock")->isEnabled());
     EXPECT_FALSE(member(phased, "ezDGSDeltaVk")->isEnabled());
     const char *const locked[] = {"manufacturer", "model", "frequency", "elementSizeDim1", "elementOffsetDim2",
-                                  "hasIntegratedWedge"};
+                                  "hasIntegratedWedge", "userType"};
     for (const char *key : locked)
         EXPECT_TRUE(member(conventional, key)->isEditable()) << key;
     EXPECT_FALSE(commit(conventional, "readOnly", true) && valueOf(conventional, "readOnly").toBool())
@@ -454,6 +459,94 @@ TEST_F(ProbeConfigTest, probesNeedAChannelOfTheirKindOnTheInstrument)
             QString *none = nullptr;
             EXPECT_FALSE(probe->isValid(none)) << "no message wanted";
         }
+        delete configuration;
+    }
+    ParamLocker locker;
+    delete file;
+}
+
+TEST_F(ProbeConfigTest, theUserTypeAndTheNameFollowTheKindAndTheSecondElement)
+{
+    struct Case
+    {
+        QString type;
+        bool dualElement;
+        int userType;
+        const char *label;
+    };
+    const Case cases[] = {
+        {ProbeConfig::typeName(), false, UserTypeLeaf::PhasedArray, "Phased array"},
+        {ProbeVariantAlpha::typeName(), false, UserTypeLeaf::PhasedArray, "Phased array"},
+        {ProbeVariantBeta::typeName(), false, UserTypeLeaf::TwoRowPhasedArray, "Two-row phased array"},
+        {ProbeVariantGamma::typeName(), false, UserTypeLeaf::Conventional, "Conventional"},
+        {ProbeVariantGamma::typeName(), true, UserTypeLeaf::Conventional, "Conventional"},
+        {ProbeVariantDelta::typeName(), false, UserTypeLeaf::ConventionalSecondMode, "Conventional, second mode"},
+        {ProbeVariantDelta::typeName(), true, UserTypeLeaf::DualElement, "Dual element"},
+    };
+    int position = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.type.toStdString() + (c.dualElement ? " dual" : ""));
+        ProbeConfig *probe = add(c.type);
+        ASSERT_TRUE(probe);
+        const QString before = probe->computedLabel();
+        if (c.dualElement)
+            ASSERT_TRUE(commit(probe, "dualElement", true));
+        EXPECT_EQ(int(probe->userTypeMember()->value()), c.userType);
+        EXPECT_EQ(probe->userTypeMember()->displayText(), QLatin1String(c.label));
+        EXPECT_TRUE(probe->userTypeMember()->isValid()) << "a computed user type is never refused";
+        EXPECT_TRUE(probe->isValid());
+        const QString name = probe->computedLabel();
+        EXPECT_TRUE(name.contains(QString::number(position))) << name.toStdString();
+        EXPECT_TRUE(name.endsWith(QLatin1String(c.label))) << name.toStdString();
+        EXPECT_EQ(name != before, c.dualElement && c.userType == UserTypeLeaf::DualElement) << name.toStdString();
+        ++position;
+    }
+    // The name follows the probe's place in the list.
+    ParamLocker locker;
+    ProbeConfig *last = dynamic_cast<ProbeConfig *>(probes->childAt(probes->childCount() - 1));
+    const QString wasLast = last->computedLabel();
+    probes->remove(probes->childAt(0));
+    EXPECT_NE(last->computedLabel(), wasLast);
+    EXPECT_TRUE(last->computedLabel().contains(QString::number(position - 2))) << last->computedLabel().toStdString();
+}
+
+// The user types offered to the user: never the two-row phased array, and
+// only the channel kinds the instrument takes.
+TEST_F(ProbeConfigTest, theUserTypesOfferedFollowTheInstrumentsProbeLimits)
+{
+    struct Case
+    {
+        const char *properties;
+        std::vector<int> accepted;
+    };
+    const Case cases[] = {
+        {"", {0, 2, 3, 4}},
+        {"conventionalProbeLimit=0\n", {0}},
+        {"phasedArrayProbeLimit=0\n", {2, 3, 4}},
+        {"phasedArrayProbeLimit=0\nconventionalProbeLimit=0\n", {}},
+        {"phasedArrayProbeLimit=1\nconventionalProbeLimit=2\n", {0, 2, 3, 4}},
+    };
+    TemporaryProfileFolder profiles;
+    Param *file = nullptr;
+    {
+        ParamLocker locker;
+        file = new Param(root(), QStringLiteral("file"));
+    }
+    int count = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.properties);
+        const QString id = QStringLiteral("limits%1").arg(++count);
+        ASSERT_TRUE(profiles.write(id, c.properties));
+        ParamLocker locker;
+        auto *configuration = new ConfigRoot(file, id, id);
+        auto *probe = dynamic_cast<ProbeConfig *>(configuration->probes()->append(ProbeVariantGamma::typeName()));
+        ASSERT_TRUE(probe);
+        std::vector<int> accepted;
+        for (int userType = 0; userType < 6; ++userType) {
+            if (probe->userTypeMember()->accept(FiveWayChoiceE(userType)))
+                accepted.push_back(userType);
+        }
+        EXPECT_EQ(accepted, c.accepted);
         delete configuration;
     }
     ParamLocker locker;

@@ -5,13 +5,17 @@
 // values.
 
 #include "config/extendedscan/extendedscanconfig.h"
+#include "config/extendedscan/extendedscanmembers.h"
 #include "config/extendedscan/focalisationleaves.h"
+#include "config/extendedscan/gatebeamcount.h"
+#include "config/extendedscan/gaterequestedvalue.h"
 #include "config/extendedscan/tolerancewindowbound.h"
 #include "config/kindtaggednode.h"
 #include "config/partconfig.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probeconfig.h"
 #include "config/scan/probeparamref.h"
+#include "config/scan/probepairrecord.h"
 #include "config/scan/scanrecord.h"
 #include "config/wedge/wedgeparams.h"
 
@@ -20,6 +24,7 @@
 #include "param/core/xmlsnapshot.h"
 
 #include "../scanfixture.h"
+#include "extendedscanelement.h"
 
 #include <QDomDocument>
 
@@ -32,29 +37,50 @@ using hmi::param::ParamLocker;
 using hmi::param::XmlSnapshot;
 
 const char *const kExtendedMemberOrder[] = {
-    "focalisation",       "focalDistance",          "dlaMode",
-    "sensitivityGateMode", "sensitivityTolerance",  "wedgeDelayGateMode",
-    "wedgeDelayReference", "wedgeDelayTolerance",   "wedgeDelayToleranceLow",
-    "wedgeDelayToleranceHigh", "wedgeDelaySampleCount", "wedgeDelayStart",
-    "wedgeDelayRange"};
-
-// A scan element of the kind the test chooses, holding the extended structure.
-class ExtendedScanElement : public ScanKindNode
-{
-public:
-    ExtendedScanElement(Param *parent, const QString &name, int kind)
-        : ScanKindNode(parent, name)
-        , m_kind(kind)
-        , m_parameters(this)
-    {
-    }
-    int scanKind() const override { return m_kind; }
-    ScanConfig *scanParameters() override { return &m_parameters; }
-    ExtendedScanConfig *extended() { return &m_parameters; }
-
-private:
-    int m_kind;
-    ExtendedScanConfig m_parameters;
+    "focalisation",
+    "focalDistance",
+    "dlaMode",
+    "sensitivityPartWatch",
+    "sensitivityGateMode",
+    "sensitivityTolerance",
+    "sensitivityToleranceLow",
+    "sensitivityToleranceHigh",
+    "sensitivityPeaks",
+    "sensitivityCorrection",
+    "sensitivityGateMin",
+    "sensitivityGateMax",
+    "sensitivityGateStart",
+    "sensitivityGateRange",
+    "sensitivityGateFirstBeam",
+    "sensitivityGateBeamCount",
+    "sensitivityGateOutline",
+    "wedgeDelayPartWatch",
+    "wedgeDelayGateMode",
+    "wedgeDelayReference",
+    "wedgeDelayTolerance",
+    "wedgeDelayToleranceLow",
+    "wedgeDelayToleranceHigh",
+    "wedgeDelaySampleCount",
+    "wedgeDelayStart",
+    "wedgeDelayRange",
+    "wedgeDelayPeaks",
+    "wedgeDelayCorrection",
+    "wedgeDelayGateMin",
+    "wedgeDelayGateMax",
+    "wedgeDelayGateStart",
+    "wedgeDelayGateRange",
+    "wedgeDelayGateFirstBeam",
+    "wedgeDelayGateBeamCount",
+    "wedgeDelayGateOutline",
+    "auxiliaryGateMin",
+    "auxiliaryGateMax",
+    "auxiliaryGateStart",
+    "auxiliaryGateRange",
+    "auxiliaryGateFirstBeam",
+    "auxiliaryGateBeamCount",
+    "auxiliaryGateOutline",
+    "extendedMembers",
+    "measurementRecords",
 };
 
 class ExtendedScanConfigTest : public ScanFixture
@@ -152,6 +178,51 @@ TEST_F(ExtendedScanConfigTest, theWedgeDelayWindowStaysBetweenZeroAndItsMaximum)
         EXPECT_DOUBLE_EQ(scan->wedgeDelayToleranceLow()->value(), c.low);
         EXPECT_DOUBLE_EQ(scan->wedgeDelayToleranceHigh()->value(), c.high);
     }
+}
+
+TEST_F(ExtendedScanConfigTest, theSensitivityWindowIsTheReferenceAmplitudeLessAndPlusTheTolerance)
+{
+    struct Case
+    {
+        double reference, tolerance;
+        double low, high;
+    };
+    const Case cases[] = {
+        {50.0, 2.0, 48.0, 52.0},
+        {1.5, 2.0, 0.0, 3.5},
+        {99.0, 2.0, 97.0, ExtendedScanConfig::sensitivityWindowMaximum},
+    };
+    ExtendedScanConfig *scan = makeScan();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.reference);
+        ParamLocker locker;
+        ASSERT_TRUE(scan->referenceAmplitudeLeaf()->setValueFromVariant(c.reference));
+        scan->sensitivityTolerance()->setValue(c.tolerance);
+        EXPECT_DOUBLE_EQ(scan->sensitivityToleranceLow()->value(), c.low);
+        EXPECT_DOUBLE_EQ(scan->sensitivityToleranceHigh()->value(), c.high);
+    }
+}
+
+TEST_F(ExtendedScanConfigTest, theProbePairRecordCarriesTheDualArrayModeAndNoCorrectionWithoutPeaks)
+{
+    ExtendedScanConfig *scan = makeScan();
+    ParamLocker locker;
+    static_cast<ProbeConfig *>(probeA)->wedgeList()->append(WedgeParams::typeName());
+    static_cast<ProbeConfig *>(probeB)->wedgeList()->append(WedgeParams::typeName());
+    static_cast<ProbeConfig *>(probeA)->wedge()->roofAngle()->setValue(3.0);
+    static_cast<ProbeConfig *>(probeB)->wedge()->roofAngle()->setValue(3.0);
+    scan->separateRxProbe()->setValue(true);
+    scan->probeNameRx()->setValue(QStringLiteral("B"));
+    ProbePairRecord record;
+    record.auxiliaryList = {1.0, 2.0};
+    ASSERT_TRUE(scan->fillProbePairRecord(record));
+    EXPECT_TRUE(record.dualArray);
+    EXPECT_TRUE(record.auxiliaryList.isEmpty()) << "no peaks, no correction";
+    EXPECT_TRUE(record.txHasWedge);
+    EXPECT_FALSE(record.isTfmScan);
+    scan->separateRxProbe()->setValue(false);
+    ASSERT_TRUE(scan->fillProbePairRecord(record));
+    EXPECT_FALSE(record.dualArray);
 }
 
 TEST_F(ExtendedScanConfigTest, theFocalisationFollowsTheProbePairAndMarksTheFileOncePerChange)
@@ -253,6 +324,11 @@ TEST_F(ExtendedScanConfigTest, theMembersAreWrittenToXmlAndReadBackUnchanged)
         scan->wedgeDelaySampleCount()->setValue(512);
         scan->wedgeDelayStart()->setValue(1.5);
         scan->wedgeDelayRange()->setValue(60.0);
+        scan->sensitivityGate().start->setValue(4.5);
+        scan->wedgeDelayGate().range->setValue(7.0);
+        scan->auxiliaryGate().beamCount->setValue(16);
+        scan->extendedScanMembers()->tangentMode()->setValue(true);
+        scan->extendedScanMembers()->lengthB()->setValue(3.25);
     }
     ParamLocker locker;
     const XmlSnapshot written(scan->element());
@@ -265,6 +341,11 @@ TEST_F(ExtendedScanConfigTest, theMembersAreWrittenToXmlAndReadBackUnchanged)
     EXPECT_EQ(int(copy->wedgeDelayGateMode()->value()), 0);
     EXPECT_EQ(copy->wedgeDelaySampleCount()->value(), 512);
     EXPECT_DOUBLE_EQ(copy->wedgeDelayToleranceLow()->value(), 11.25);
+    EXPECT_EQ(copy->sensitivityGate().start->request()->value(), 4.5) << "a gate's requests are stored";
+    EXPECT_EQ(copy->wedgeDelayGate().range->request()->value(), 7.0);
+    EXPECT_EQ(copy->auxiliaryGate().beamCount->request()->value(), 16u);
+    EXPECT_TRUE(copy->extendedScanMembers()->tangentMode()->value());
+    EXPECT_EQ(copy->extendedScanMembers()->lengthB()->value(), 3.25);
 }
 
 TEST_F(ExtendedScanConfigTest, aFocalisationReadByANameItDoesNotTakeReadsAsItsDefault)

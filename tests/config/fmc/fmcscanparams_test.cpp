@@ -3,6 +3,7 @@
 // its older names, and the window inside the region of interest at the
 // region's bounds.
 
+#include "config/extendedscan/focalisationleaves.h"
 #include "config/fmc/fmcscanparams.h"
 #include "config/fmc/ownerboundintnode.h"
 #include "config/partdependentparam.h"

@@ -1,6 +1,11 @@
+#include "config/configflags.h"
+#include "config/encoders/encodersconfig.h"
+#include "config/inspection/acquisitionfigures.h"
+#include "config/inspection/encoderboundleaves.h"
 #include "config/inspection/featureselectiontext.h"
 #include "config/inspection/inspectionconfig.h"
 #include "config/inspection/probepulsewidthparam.h"
+#include "config/inspection/scansumparam.h"
 #include "config/probeconfig.h"
 #include "config/registeredtypes.h"
 #include "config/probelist.h"
@@ -25,8 +30,9 @@ namespace {
 using hmi::param::Param;
 using hmi::param::ParamLocker;
 
-// A configuration as far as the section needs one: the unit system, the
-// probe list and the scan list beside it.
+// A configuration as far as the section needs one: the unit system, and the
+// acquisition-data flag, the encoders, the probe list and the scan list
+// beside it.
 class InspectionConfigTest : public ParamTreeTest
 {
 protected:
@@ -41,6 +47,8 @@ protected:
         ParamLocker locker;
         m_prefs = new hmi::param::PreferencesNode(root(), QStringLiteral("prefs"));
         m_config = new Param(root(), QStringLiteral("config"));
+        m_acquisitionData = new AcquisitionDataFlag(m_config, QStringLiteral("acquisitionData"), false);
+        m_encoders = new EncodersConfig(m_config, QStringLiteral("encoders"));
         m_probes = new ProbeList(m_config, QStringLiteral("probes"));
         m_scans = new ScanList(m_config, QStringLiteral("scans"));
         m_section = new InspectionConfig(m_config, QStringLiteral("inspection"));
@@ -61,6 +69,8 @@ protected:
 
     hmi::param::PreferencesNode *m_prefs = nullptr;
     Param *m_config = nullptr;
+    AcquisitionDataFlag *m_acquisitionData = nullptr;
+    EncodersConfig *m_encoders = nullptr;
     ProbeList *m_probes = nullptr;
     ScanList *m_scans = nullptr;
     InspectionConfig *m_section = nullptr;
@@ -75,8 +85,9 @@ TEST_F(InspectionConfigTest, membersComeInTheirOrderWithTheirDefaults)
         "probeCount", "scanCount", "probePulseWidthPA", "probePulseWidthMono", "deviceFeaturesSelections", "voltagePA", "voltageMono", "encoderTrigger",
         "encodedAxisReference", "annotationZoneLevel", "annotationMinDepth", "annotationMaxDepth",
         "annotationAmplDetectionMode", "annotationMinAmpl", "annotationMaxAmpl", "annotationAmplAbsolute",
-        "annotationdbAtt", "annotationDbInverted", "lockSetup", "shortMenu", "maxFrameRate", "encodedFrameCount",
-        "referenceSlotList", "gpioConfigPreset", "gpioOutput", "maxActiveElementsKindOneSix",
+        "annotationdbAtt", "annotationDbInverted", "lockSetup", "shortMenu", "maxFrameRate", "frameDataSize", "encodedFrameCount",
+        "acquisitionCycleTime", "effectiveFrameRate", "referenceSlotList", "encodingSpeedPhysicMax",
+        "encodedFileSize", "gpioConfigPreset", "gpioOutput", "maxActiveElementsKindOneSix",
         "featureSelectionText"};
     ParamLocker locker;
     QStringList children;
@@ -292,6 +303,162 @@ TEST_F(InspectionConfigTest, frameRatesMoveToTheFirstOfferedRateNotBelowThem)
         }
     }
     EXPECT_EQ(rate->allowedValues(false).size(), 4);
+}
+
+} // namespace
+
+namespace {
+
+void setSetup(EncodersConfig *encoders, int setup)
+{
+    ParamLocker locker;
+    encoders->setup()->setValue(FourWayChoiceK(setup));
+}
+
+TEST_F(InspectionConfigTest, theIncrementAndTheFrameRateFollowTheEncoderSetup)
+{
+    struct Case
+    {
+        const char *what;
+        unsigned increment;
+        int setup;
+        unsigned incrementAfter;
+    };
+    const Case cases[] = {
+        {"set-up 3 takes no increment 0", 0, 3, 1},
+        {"nor 3", 3, 3, 1},
+        {"but 2", 2, 3, 2},
+        {"another set-up keeps 0", 0, 1, 0},
+    };
+    // The encoders refuse set-up 3 without a scan of kind 6 at the end of
+    // the transaction; the increment answers the set-up as it is set.
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        setSetup(m_encoders, 0);
+        ParamLocker locker;
+        m_section->incrementType()->setValue(c.increment);
+        m_encoders->setup()->setValue(FourWayChoiceK(c.setup));
+        EXPECT_EQ(m_section->incrementType()->value(), c.incrementAfter);
+    }
+    {
+        ParamLocker locker;
+        m_section->maxFrameRate()->setValue(hmi::param::AllowedRateLeaf::kThirdRate);
+    }
+    setSetup(m_encoders, 2);
+    {
+        ParamLocker locker;
+        EXPECT_EQ(m_section->maxFrameRate()->value(), hmi::param::AllowedRateLeaf::kThirdRate);
+    }
+    setSetup(m_encoders, 0);
+    ParamLocker locker;
+    EXPECT_EQ(m_section->maxFrameRate()->value(), hmi::param::AllowedRateLeaf::kSecondRate)
+        << "a time-based acquisition starts at the default rate again";
+}
+
+TEST_F(InspectionConfigTest, theEncodedFrameCountIsTheEncodersPositionsOrKeptForRecordedData)
+{
+    setSetup(m_encoders, 1);
+    EncodedOnlyParam *frames = m_section->encodedFrameCount();
+    {
+        ParamLocker locker;
+        EXPECT_EQ(int(frames->value()), m_encoders->positionCountValue());
+        EXPECT_TRUE(frames->isEnabled(frames)) << "asked about itself: the set-up is encoded";
+        m_acquisitionData->setValue(true);
+    }
+    {
+        ParamLocker locker;
+        frames->setValue(7);
+    }
+    setSetup(m_encoders, 0);
+    {
+        ParamLocker locker;
+        EXPECT_EQ(frames->value(), 7u) << "a file of recorded data keeps its count";
+        EXPECT_FALSE(frames->isEnabled(frames));
+        m_acquisitionData->setValue(false);
+    }
+    ParamLocker locker;
+    EXPECT_EQ(frames->value(), 0u) << "without recorded data a time-based count is 0";
+}
+
+// The figures of an acquisition over scans the test makes up, each with a
+// frame size and a cycle time.
+class AcquisitionFiguresTest : public InspectionConfigTest
+{
+protected:
+    Param *addScan(Param *scans, double frameSize, double cycleTime)
+    {
+        ParamLocker locker;
+        Param *scan = new Param(scans, QStringLiteral("scan%1").arg(scans->childCount()));
+        new PlainDoubleLeaf(scan, QStringLiteral("dataBlockSize"), frameSize);
+        new PlainDoubleLeaf(scan, QStringLiteral("repetitionPeriod"), cycleTime);
+        return scan;
+    }
+};
+
+TEST_F(AcquisitionFiguresTest, aSumOverTheScansFollowsTheScansAndTheirValues)
+{
+    ParamLocker locker;
+    Param *scans = new Param(m_config, QStringLiteral("madeUpScans"));
+    auto *sizes = new ScanSumParam<Parameter::InspectionFrameDataSize>(m_config, QStringLiteral("sizes"), scans,
+                                                                        QStringLiteral("dataBlockSize"));
+    EXPECT_EQ(sizes->value(), 0.0);
+    // The list takes a new stamp with each scan, as a scan list does.
+    const auto touch = [scans] {
+        scans->setStamp(hmi::param::ParamSys::nextStamp());
+        scans->notifyChanged();
+    };
+    Param *first = addScan(scans, 1000.0, 10.0);
+    touch();
+    EXPECT_DOUBLE_EQ(sizes->value(), 1000.0);
+    addScan(scans, 2500.0, 20.0);
+    touch();
+    EXPECT_DOUBLE_EQ(sizes->value(), 3500.0);
+    static_cast<PlainDoubleLeaf *>(first->child(QStringLiteral("dataBlockSize")))->setValue(500.0);
+    EXPECT_DOUBLE_EQ(sizes->value(), 3000.0) << "a scan's change reaches the sum";
+}
+
+TEST_F(AcquisitionFiguresTest, theFrameRateIsBoundByTheMaximumUnlessEncodedAndByTheCycle)
+{
+    struct Case
+    {
+        const char *what;
+        int setup;
+        double maximum, cycle;
+        double rate;
+    };
+    const Case cases[] = {
+        {"scans that take no time", 0, 15.0, 0.0, 0.0},
+        {"the maximum bounds a short cycle", 0, 15.0, 10000.0, 15.0},
+        {"a long cycle bounds a high maximum", 0, 60.0, 50000.0, 20.0},
+        {"encoded: the cycle alone", 1, 15.0, 10000.0, 100.0},
+    };
+    ParamLocker locker;
+    auto *maximum = new PlainDoubleLeaf(m_config, QStringLiteral("maximum"));
+    auto *cycle = new PlainDoubleLeaf(m_config, QStringLiteral("cycle"));
+    auto *rate = new EffectiveFrameRateParam(m_config, QStringLiteral("rate"), maximum, cycle, m_encoders);
+    auto *speed = new EncodingSpeedParam(m_config, QStringLiteral("speed"), m_encoders, rate);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        m_encoders->setup()->setValue(FourWayChoiceK(c.setup));
+        maximum->setValue(c.maximum);
+        cycle->setValue(c.cycle);
+        EXPECT_DOUBLE_EQ(rate->value(), c.rate);
+        EXPECT_DOUBLE_EQ(speed->value(), m_encoders->scanAxis()->stepValue() * c.rate / 1.0e6);
+    }
+}
+
+TEST_F(AcquisitionFiguresTest, anEncodedFileHoldsAFrameAtEveryPosition)
+{
+    setSetup(m_encoders, 1);
+    ParamLocker locker;
+    auto *frameSize = new PlainDoubleLeaf(m_config, QStringLiteral("frameSize"), 4096.0);
+    auto *fileSize = new EncodedFileSizeParam(m_config, QStringLiteral("fileSize"), m_encoders, frameSize);
+    const int positions = m_encoders->positionCountValue();
+    ASSERT_GT(positions, 1);
+    EXPECT_DOUBLE_EQ(fileSize->value(), positions * 4096.0);
+    frameSize->setValue(100.0);
+    EXPECT_DOUBLE_EQ(fileSize->value(), positions * 100.0);
+    EXPECT_EQ(m_section->encodedFileSize()->value(), 0.0) << "the section's scans have no frame size yet";
 }
 
 } // namespace

@@ -54,6 +54,27 @@ TEST_F(FlagSetParamTest, flagsAreSetAndClearedOneByOneOrAllAtOnce)
     EXPECT_TRUE(elements->flag(32));
 }
 
+TEST_F(FlagSetParamTest, theWholeSetIsReadAndReplacedWordByWord)
+{
+    elements->setFlag(33, true);
+    FlagSetNode::Words words = elements->flags();
+    EXPECT_EQ(words[1], 0x2u) << "flag 33 is bit 1 of word 1";
+    EXPECT_EQ(words[0], 0u);
+    words[0] = 0x80000001u;
+    words[127] = 0x80000000u;
+    const quint64 before = elements->modificationStamp();
+    EXPECT_TRUE(elements->setFlags(words));
+    EXPECT_GT(elements->modificationStamp(), before);
+    EXPECT_TRUE(elements->flag(0));
+    EXPECT_TRUE(elements->flag(31));
+    EXPECT_TRUE(elements->flag(33));
+    EXPECT_TRUE(elements->flag(4095));
+    EXPECT_FALSE(elements->flag(1));
+    const quint64 stored = elements->modificationStamp();
+    EXPECT_FALSE(elements->setFlags(words)) << "the same set";
+    EXPECT_EQ(elements->modificationStamp(), stored);
+}
+
 TEST_F(FlagSetParamTest, aRejectedTransactionRestoresTheCommittedFlagsWithANewStampAndNoSignal)
 {
     elements->setFlag(7, true);

@@ -1,0 +1,155 @@
+#include "config/probe/probeidentityleaves.h"
+
+#include "config/probeconfig.h"
+#include "config/scan/scandeviceproperties.h"
+
+#include "param/core/paramlocker.h"
+#include "param/values/prevalidation.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const ProbeConfig *probeOf(const hmi::param::Param &member)
+{
+    return dynamic_cast<const ProbeConfig *>(member.parentParam());
+}
+
+} // namespace
+
+const QString &UserTypeLeaf::phasedArrayLimitKey()
+{
+    static const QString key = QStringLiteral("phasedArrayProbeLimit");
+    return key;
+}
+
+const QString &UserTypeLeaf::conventionalLimitKey()
+{
+    static const QString key = QStringLiteral("conventionalProbeLimit");
+    return key;
+}
+
+int UserTypeLeaf::userTypeFor(int kind, bool dualElement)
+{
+    switch (kind) {
+    case 0: // the plain probe, on whose type the one-row variant builds
+    case 1:
+        return PhasedArray;
+    case 2:
+        return TwoRowPhasedArray;
+    case 3:
+        return Conventional;
+    case 4:
+        return dualElement ? DualElement : ConventionalSecondMode;
+    default:
+        return -1;
+    }
+}
+
+QString UserTypeLeaf::label(int userType)
+{
+    switch (userType) {
+    case PhasedArray:
+        return QCoreApplication::translate("UserTypeLeaf", "Phased array");
+    case TwoRowPhasedArray:
+        return QCoreApplication::translate("UserTypeLeaf", "Two-row phased array");
+    case ConventionalSecondMode:
+        return QCoreApplication::translate("UserTypeLeaf", "Conventional, second mode");
+    case Conventional:
+        return QCoreApplication::translate("UserTypeLeaf", "Conventional");
+    case DualElement:
+        return QCoreApplication::translate("UserTypeLeaf", "Dual element");
+    default:
+        return QString();
+    }
+}
+
+UserTypeLeaf::UserTypeLeaf(hmi::param::Param *parent, const QString &name)
+    : ComputedLeaf(parent, name)
+{
+}
+
+UserTypeLeaf::~UserTypeLeaf() = default;
+
+void UserTypeLeaf::watchProbeMembers(hmi::param::Param *dualElement, hmi::param::Param *readOnly,
+                                     hmi::param::Param *mode)
+{
+    hmi::param::ParamLocker locker;
+    for (hmi::param::Param *member : {dualElement, readOnly, mode}) {
+        if (member)
+            addDependency(member);
+    }
+}
+
+bool UserTypeLeaf::accept(const FiveWayChoiceE &value) const
+{
+    hmi::param::ParamLocker locker;
+    const int userType = int(value);
+    // The two-row phased array is the structure of its own variant: it is
+    // never chosen as a user type.
+    if (userType == TwoRowPhasedArray || !ComputedLeaf::accept(value))
+        return false;
+    const ScanDeviceProperties properties(const_cast<UserTypeLeaf *>(this));
+    if (userType == PhasedArray)
+        return properties.unsignedValue(phasedArrayLimitKey(), kDefaultLimit) != 0;
+    return properties.unsignedValue(conventionalLimitKey(), kDefaultLimit) != 0;
+}
+
+int UserTypeLeaf::preValidate(QString *)
+{
+    hmi::param::ParamLocker locker;
+    const int userType = isDirty() ? PhasedArray : int(value());
+    if (userType >= PhasedArray && userType <= DualElement)
+        return hmi::param::PreValidation::Valid;
+    return hmi::param::PreValidation::Invalid;
+}
+
+bool UserTypeLeaf::isEditable() const
+{
+    const ProbeConfig *probe = probeOf(*this);
+    return !probe || !probe->isReadOnly();
+}
+
+QString UserTypeLeaf::displayText() const
+{
+    return label(int(value()));
+}
+
+bool UserTypeLeaf::recompute()
+{
+    const ProbeConfig *probe = probeOf(*this);
+    if (!probe)
+        return false;
+    ProbeConfig::Type *type = probe->kindMember();
+    const int userType = userTypeFor(int(type->value()), probe->isDualElement());
+    if (userType < 0)
+        return false;
+    setComputedValue(FiveWayChoiceE(userType));
+    return true;
+}
+
+ProbeNameLeaf::ProbeNameLeaf(hmi::param::Param *parent, const QString &name, hmi::param::Param *index,
+                             UserTypeLeaf *userType)
+    : ComputedTextLeaf(parent, name)
+    , m_index(index)
+    , m_userType(userType)
+{
+    hmi::param::ParamLocker locker;
+    addDependency(index);
+    addDependency(userType);
+}
+
+ProbeNameLeaf::~ProbeNameLeaf() = default;
+
+bool ProbeNameLeaf::recompute()
+{
+    if (!parentParam())
+        return false;
+    const int index = m_index->variantValue().toInt();
+    const int userType = int(m_userType->value());
+    const bool known = m_userType->isValid();
+    const QString separator = known ? QCoreApplication::translate("ProbeNameLeaf", ": ") : QString();
+    const QString kind = known ? UserTypeLeaf::label(userType) : QString();
+    setComputedValue(QCoreApplication::translate("ProbeNameLeaf", "Probe %1%2%3").arg(index).arg(separator, kind));
+    return true;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QVector>
+
+// What a scan hands to the ultrasonic computations about its two probes,
+// filled by ScanConfig::fillProbePairRecord; the caller owns it.
+struct ProbePairRecord
+{
+    bool rxHasWedge = false;
+    bool txHasWedge = false;
+    // The scan's sound velocity in the part.
+    double velocity = 0.0;
+    // The sound velocity of each probe's wedge; 0 without a wedge.
+    double rxWedgeValue = 0.0;
+    double txWedgeValue = 0.0;
+    // The delay correction of every beam; the extended scan structures fill
+    // it from their wedge-delay calibration.
+    QVector<double> auxiliaryList;
+    bool isTfmScan = false;
+    // Whether the two probes fire as a dual array; set by the extended scan
+    // structures.
+    bool dualArray = false;
+};
