@@ -18,9 +18,9 @@
 #include "config/scan/scankindparam.h"
 #include "config/scan/scanrecord.h"
 #include "config/scan/scanusertypeparam.h"
+#include "config/scantypes/scanmembergroup.h"
 #include "config/wedge/wedgeparams.h"
 
-#include "param/catalogue/scanmembergroup.h"
 #include "param/core/computedparam.h"
 #include "param/core/findconfigroot.h"
 #include "param/core/paramexception.h"
