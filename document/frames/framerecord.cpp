@@ -45,3 +45,14 @@ GroupHeader FrameRecord::findGroup(quint32 groupNumber) const
             return {};
     }
 }
+
+qint64 FrameRecord::usedSize() const
+{
+    if (!hasValidGroupCount())
+        return -1;
+    const quint32 lastNumber = groupCount() - 1;
+    const GroupHeader last = findGroup(lastNumber);
+    if (last.isNull() || last.groupNumber() != lastNumber)
+        return -1;
+    return qint64(last.data() - m_data) + qint64(last.recordSize());
+}

@@ -36,6 +36,10 @@ public:
     // the walk runs out of group records, or the record found does not lie
     // wholly inside the frame.
     GroupHeader findGroup(quint32 groupNumber) const;
+    // The bytes from the first one to the end of the last group record (the
+    // one numbered group count - 1); -1 when the walk does not reach it
+    // whole, or finds a group numbered beyond the count.
+    qint64 usedSize() const;
 
 private:
     const char *m_data = nullptr;

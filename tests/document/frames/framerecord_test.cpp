@@ -181,6 +181,43 @@ TEST(FrameRecord, headersClaimingMoreThanTheRecordHoldsAreRefusedWithoutReadingP
     }
 }
 
+TEST(FrameRecord, theUsedSizeEndsWithTheLastGroupOrIsRefused)
+{
+    const QByteArray whole = codedFrame({{0, 3, 5}, {1, 2, 4}});
+    const int firstSize = 256 + 3 * 16 + 2 * 15;
+    const int secondHeader = firstSize;
+    struct Case
+    {
+        const char *what;
+        int offset; // -1: append bytes, -2: cut bytes
+        quint32 value;
+        qint64 expected;
+    };
+    const Case cases[] = {
+        {"the groups as written", 0, 2, whole.size()},
+        {"bytes after the last group are not used", -1, 40, whole.size()},
+        {"one group of a count of one", 4, 1, firstSize},
+        {"a count of none", 4, 0, -1},
+        {"a count beyond eight", 4, 9, -1},
+        {"the last group cut one byte short", -2, 1, -1},
+        {"the last group numbered beyond the count", secondHeader + 16, (5u << 11) | 2u, -1},
+        {"the walk running out before the count", 4, 3, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = whole;
+        if (c.offset == -1)
+            bytes.append(QByteArray(int(c.value), '\x55'));
+        else if (c.offset == -2)
+            bytes.chop(int(c.value));
+        else
+            setWord(bytes, c.offset, c.value);
+        const GuardedBytes guarded(bytes);
+        EXPECT_EQ(FrameRecord(guarded.data(), guarded.size()).usedSize(), c.expected);
+    }
+    EXPECT_EQ(FrameRecord().usedSize(), -1);
+}
+
 TEST(FrameRecord, rewritingThePointCountKeepsTheOtherBitsOfItsWord)
 {
     QByteArray bytes = codedFrame({{0, 1, 4}});
