@@ -1,0 +1,62 @@
+#include "document/live/steprateestimator.h"
+
+#include "document/live/instrumentunits.h"
+
+#include <QMutexLocker>
+#include <QTimer>
+
+StepRateEstimator::StepRateEstimator(QObject *parent, bool start)
+    : QObject(parent)
+    , m_scale(InstrumentUnits::kRateConstant)
+    , m_timer(new QTimer(this))
+{
+    m_timer->setInterval(kIntervalMs);
+    if (start) {
+        connect(m_timer, &QTimer::timeout, this, &StepRateEstimator::reset);
+        m_timer->start();
+    }
+}
+
+StepRateEstimator::~StepRateEstimator()
+{
+    m_timer->stop();
+}
+
+void StepRateEstimator::recordMaximum(quint64 count)
+{
+    if (count == 0)
+        return;
+    QMutexLocker locker(&m_mutex);
+    if (m_first) {
+        m_count = count;
+        m_first = false;
+    } else if (count > m_count) {
+        m_count = count;
+    }
+}
+
+double StepRateEstimator::rate() const
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_count == 0)
+        return 0.0;
+    return InstrumentUnits::kRateConstant / (double(m_count) * m_scale);
+}
+
+void StepRateEstimator::setScale(double scale)
+{
+    QMutexLocker locker(&m_mutex);
+    m_scale = scale;
+}
+
+double StepRateEstimator::scale() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_scale;
+}
+
+void StepRateEstimator::reset()
+{
+    QMutexLocker locker(&m_mutex);
+    m_first = true;
+}
