@@ -9,6 +9,8 @@
 
 #include "config/configflags.h"
 #include "config/configroot.h"
+#include "config/inspection/encoderboundleaves.h"
+#include "config/inspection/inspectionconfig.h"
 #include "config/partconfig.h"
 #include "config/probelist.h"
 #include "config/scanlist.h"
@@ -272,6 +274,10 @@ void FileNode::readProperties(const DocumentPropertyReader &properties, const QS
     m_recordingSystemText->setValue(properties.text(Keys::recordingSystemText()));
     readConfiguration(configuration, path);
     m_config->acquisitionDataFlag()->setValue(true);
+    // After the flag, whose change gives the count the encoders' grid.
+    EncodedOnlyParam *frameCount = m_config->inspection()->encodedFrameCount();
+    if (frameCount->isEnabled() && !frameCount->isLockedByOtherTransaction())
+        frameCount->setValue(unsigned(m_primaryStore->frameCount()));
 }
 
 void FileNode::readConfiguration(const QDomDocument &configuration, const QString &path)

@@ -10,6 +10,8 @@
 #include "config/configflags.h"
 #include "config/configroot.h"
 #include "config/encoders/encodersconfig.h"
+#include "config/inspection/encoderboundleaves.h"
+#include "config/inspection/inspectionconfig.h"
 #include "config/partconfig.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probelist.h"
@@ -154,6 +156,29 @@ TEST_F(SavedFileTest, aDataFileOpensWithItsFramesByteForByte)
     EXPECT_FALSE(opened->recordingDateLeaf()->value().isNull());
     EXPECT_EQ(opened->recordingSystemTextLeaf()->value(), FileNode::systemText());
     EXPECT_EQ(opened->sessionLayout()->data(), QByteArray("layout\0bytes", 12));
+}
+
+TEST_F(SavedFileTest, aDataFileOpensWithTheCountOfItsRecordedFramesWhateverItsEncoders)
+{
+    for (int setup : {0, 1}) {
+        SCOPED_TRACE(setup);
+        const QString name = QStringLiteral("run%1.utdata").arg(setup);
+        {
+            FileNode *recorded = editedFile();
+            ParamLocker locker;
+            EncodersConfig *encoders = recorded->configRoot()->encoders();
+            encoders->setup()->setValue(FourWayChoiceK(setup));
+            recorded->openExportStore(pathOf(name));
+            for (qint64 key : {4, 0, 9})
+                recorded->secondaryFrameStore()->writeFrame(key, frameOf(key));
+            recorded->writeExportStore();
+            recorded->secondaryFrameStore()->flush();
+        }
+        FileNode *opened = fileList()->openFile(pathOf(name));
+        ParamLocker locker;
+        EXPECT_EQ(opened->configRoot()->encoders()->setupValue(), setup);
+        EXPECT_EQ(opened->configRoot()->inspection()->encodedFrameCount()->value(), 3u);
+    }
 }
 
 TEST_F(SavedFileTest, theDocumentPropertiesAreWrittenWithTheirKeysAndTypes)
