@@ -2,8 +2,9 @@
 // 16 bytes of decode parameters (the windows, thresholds and modes of the
 // gates and the beam asked for), then the record. Every group the walk
 // finds is searched beam by beam, the asked beam is extracted plainly, with
-// synchronisation and in the span mode, and the record is converted as an
-// old one. Nothing may be read past the record whatever its headers claim.
+// synchronisation and in the span mode, the bytes its groups use are
+// measured as a recording keeps them, and the record is converted as an old
+// one. Nothing may be read past the record whatever its headers claim.
 #include "fuzzenvironment.h"
 
 #include "document/frames/framerecord.h"
@@ -120,6 +121,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const FrameRecord frame(reinterpret_cast<const char *>(data + kParameterBytes), qint64(size - kParameterBytes));
     searchGroups(frame, parameters);
     extractBeam(frame, parameters);
+    // What a recording keeps of the frame never reaches past it.
+    if (frame.usedSize() > frame.size())
+        std::abort();
 
     QByteArray old(frame.data(), int(frame.size()));
     FrameReader::convertOldRecord(old);
