@@ -53,13 +53,20 @@ TEST_F(BeamRecordTableTest, theScanRecordCarriesTheScansMembers)
 {
     ScanConfig *scan = appendScan<BeamScan>()->scanParameters();
     {
+        // The start path and the frequency travel with the record but do
+        // not move the beams, so they are not inputs of the table: they are
+        // set before the receiving probe, whose change makes it solve again
+        // (the scan's gates read the beam count on every change).
         ParamLocker locker;
-        scan->separateRxProbe()->setValue(true);
-        scan->probeNameRx()->setValue(QStringLiteral("B"));
         scan->startPath()->setValue(2.5);
         static_cast<hmi::param::EnumLeaf<SixWayChoiceA> *>(
             scan->element()->child(QStringLiteral("acquisitionFreqSelect")))
             ->setValue(SixWayChoiceA(2));
+    }
+    {
+        ParamLocker locker;
+        scan->separateRxProbe()->setValue(true);
+        scan->probeNameRx()->setValue(QStringLiteral("B"));
     }
     tableOf(scan);
     EXPECT_EQ(solver.lastRecord.kind, 0);
