@@ -23,6 +23,12 @@ ElementCountParam::ElementCountParam(hmi::param::Param *parent, const QString &n
     addDependency(scan->sequenceImportedFlag());
     if (hmi::param::Param *manual = scan->element()->findChild(QStringLiteral("manualSampleCount")))
         addDependency(manual);
+    hmi::param::ParamLocker locker;
+    for (hmi::param::Param *limit : {static_cast<hmi::param::Param *>(scan->elementLimitA()),
+                                     static_cast<hmi::param::Param *>(scan->elementLimitB())}) {
+        if (limit)
+            watch(limit);
+    }
 }
 
 ElementCountParam::~ElementCountParam() = default;

@@ -1,13 +1,9 @@
 #include "config/scan/scankindrules.h"
 
-#include "config/configflags.h"
-#include "config/configroot.h"
 #include "config/scan/scankindparam.h"
 #include "config/scanconfig.h"
 
 #include "param/core/paramlocker.h"
-
-#include "support/hexception.h"
 
 namespace {
 
@@ -15,16 +11,6 @@ namespace {
 int kindRuleKind(const ScanConfig *scan)
 {
     return scan->scanKind()->kind();
-}
-
-bool kindRuleHoldsAcquisitionData(const hmi::param::Param *node)
-{
-    try {
-        const ConfigRoot *root = ConfigRoot::find(node);
-        return root->acquisitionDataFlag() && root->acquisitionDataFlag()->value();
-    } catch (const HException &) {
-        return false;
-    }
 }
 
 } // namespace
@@ -141,7 +127,7 @@ SwitchGatedChoiceParam::~SwitchGatedChoiceParam() = default;
 bool SwitchGatedChoiceParam::isEditable() const
 {
     hmi::param::ParamLocker locker;
-    return !kindRuleHoldsAcquisitionData(this) && m_gate->variantValue().toBool() && isEnabled()
+    return !ScanConfig::holdsAcquisitionData(this) && m_gate->variantValue().toBool() && isEnabled()
            && !isLockedByOtherTransaction();
 }
 
