@@ -20,6 +20,7 @@
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/deviceratelimitparam.h"
 #include "config/scan/elementcountparam.h"
+#include "config/scan/esbtfilenameparam.h"
 #include "config/scan/importedsequencenode.h"
 #include "config/scan/lastelementparam.h"
 #include "config/scan/probedependentarrayparam.h"
@@ -32,6 +33,7 @@
 #include "config/scan/scankindrules.h"
 #include "config/scan/scanusertypeparam.h"
 #include "config/scan/scanwavemodeparam.h"
+#include "config/scan/sequencenumberparam.h"
 #include "config/scan/sequencereadernode.h"
 #include "config/scan/singleentrychoiceparam.h"
 #include "config/scan/startpathparam.h"
@@ -230,8 +232,8 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     hmi::param::ParamLocker locker;
     findSections();
     Param *const probes = scanProbeListOf(m_element);
-    Param *const focalLawsSource = m_inspection ? m_inspection->focalLawsSource() : nullptr;
-    Param *const customFocalLaws = m_inspection ? m_inspection->customFocalLawsFilename() : nullptr;
+    Param *const focalLawsSource = inspectionMember(QStringLiteral("focalLawsSource"));
+    Param *const customFocalLaws = inspectionMember(QStringLiteral("customFocalLawsFilename"));
     Param *const acquisitionData = [this]() -> Param * {
         try {
             auto *root = dynamic_cast<ConfigRoot *>(hmi::param::findConfigRoot(m_element));
@@ -318,7 +320,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     scanMemberDependOn(loadEsbtFile, {m_scanKind});
     scanWatchIfPresent(loadEsbtFile, focalLawsSource);
     auto *sequenceBlob = add<BlobNode>("sequenceBlob");
-    auto *esbtFilename = add<StringLeaf>("esbtFilename");
+    auto *esbtFilename = add<EsbtFilenameParam>("esbtFilename", this);
     scanWatchIfPresent(esbtFilename, focalLawsSource);
     m_iftActive = add<InterfaceTriggerSwitch>("iftActive", this);
     scanMemberDependOn(m_iftActive, {m_separateRxProbe, m_scanKind});
@@ -333,7 +335,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     scanMemberDependOn(areDelaysImported, {sequenceBlob, esbtFilename, m_sequenceImportedFlag});
     if (focalLawsSource)
         areDelaysImported->addInput(focalLawsSource);
-    auto *sequenceNumber = add<ScanIntLeaf>("sequenceNumber");
+    auto *sequenceNumber = add<SequenceNumberParam>("sequenceNumber", this, areDelaysImported);
     scanMemberDependOn(sequenceNumber, {areDelaysImported, m_scanKind});
     scanWatchIfPresent(sequenceNumber, focalLawsSource);
     scanWatchIfPresent(sequenceNumber, customFocalLaws);
@@ -827,19 +829,41 @@ Param *ScanConfig::deviceProperties() const
     return m_deviceProperties.data();
 }
 
-// By name, as ScanElementLimits reads them.
+hmi::param::Leaf *ScanConfig::inspectionMember(const QString &name) const
+{
+    // A section made after the scan is found when it is first asked for.
+    if (!m_inspectionNode) {
+        try {
+            m_inspectionNode = hmi::param::findConfigRoot(m_element)->findChild(QStringLiteral("inspection"));
+        } catch (const HException &) {
+        }
+    }
+    Param *section = m_inspectionNode.data();
+    return section ? dynamic_cast<hmi::param::Leaf *>(section->findChild(name)) : nullptr;
+}
+
 hmi::param::Leaf *ScanConfig::elementLimitA() const
 {
-    Param *section = m_inspectionNode.data();
-    return section ? dynamic_cast<hmi::param::Leaf *>(section->findChild(QStringLiteral("maxActiveElements")))
-                   : nullptr;
+    return inspectionMember(QStringLiteral("maxActiveElements"));
 }
 
 hmi::param::Leaf *ScanConfig::elementLimitB() const
 {
-    Param *section = m_inspectionNode.data();
-    return section ? dynamic_cast<hmi::param::Leaf *>(section->findChild(QStringLiteral("maxActiveElementsKindOneSix")))
-                   : nullptr;
+    return inspectionMember(QStringLiteral("maxActiveElementsKindOneSix"));
+}
+
+int ScanConfig::focalLawsSource() const
+{
+    hmi::param::ParamLocker locker;
+    hmi::param::Leaf *source = inspectionMember(QStringLiteral("focalLawsSource"));
+    return source ? source->integerValue() : 0;
+}
+
+bool ScanConfig::usesCustomLaws() const
+{
+    hmi::param::ParamLocker locker;
+    hmi::param::Leaf *name = inspectionMember(QStringLiteral("customFocalLawsFilename"));
+    return name && !name->variantValue().toString().isEmpty() && name->isValid(nullptr) && focalLawsSource() == 1;
 }
 
 Param *ScanConfig::inspectionLink() const

@@ -179,6 +179,14 @@ public:
     PartConfig *part() const;
     // The instrument's properties: the configuration root's product profile.
     hmi::param::Param *deviceProperties() const;
+    // A member of the inspection section by its name; null without it.
+    hmi::param::Leaf *inspectionMember(const QString &name) const;
+    // The inspection section's focal-law source: 1 custom laws from a law
+    // file, 2 an ESBT file imported into the scans; 0 without the section.
+    int focalLawsSource() const;
+    // Custom focal laws are in use: the source is 1 and the custom file's
+    // name is set and valid.
+    bool usesCustomLaws() const;
     // The inspection section's element limits A and B, found by name.
     hmi::param::Leaf *elementLimitA() const;
     hmi::param::Leaf *elementLimitB() const;
@@ -220,7 +228,7 @@ private:
     // Guarded: a section may go before the scan when the root is destroyed.
     QPointer<InspectionConfig> m_inspection;
     // The section by its name, whatever its class: the element limits.
-    QPointer<hmi::param::Param> m_inspectionNode;
+    mutable QPointer<hmi::param::Param> m_inspectionNode;
     QPointer<PartConfig> m_part;
     QPointer<hmi::param::Param> m_deviceProperties;
     QPointer<hmi::param::Param> m_inspectionLink;

@@ -147,3 +147,11 @@ void LastElementParam::watchedParamChanged(hmi::param::Param *source)
     }
     markChanged(false);
 }
+
+bool LastElementParam::isEnabled(const hmi::param::Param *askingChild) const
+{
+    hmi::param::ParamLocker locker;
+    if (m_scan->sequenceImportedFlag()->value() || (m_isReceiverSide && !m_scan->separateRxProbe()->value()))
+        return false;
+    return ValueLeaf::isEnabled(askingChild);
+}
