@@ -4,6 +4,13 @@
 #include "config/scanconfig.h"
 
 #include "param/core/paramlocker.h"
+#include "param/enums/enumvaluename.h"
+#include "param/units/namedvaluelist.h"
+
+#include "support/hexception.h"
+
+#include <QCoreApplication>
+#include <QDomElement>
 
 namespace {
 
@@ -118,6 +125,7 @@ SwitchGatedChoiceParam::SwitchGatedChoiceParam(hmi::param::Param *parent, const 
                                                hmi::param::Leaf *gate)
     : EnumLeaf(parent, name)
     , m_gate(gate)
+    , m_excluded{QStringLiteral("TLL"), QStringLiteral("TLT"), QStringLiteral("TTL"), QStringLiteral("TTT")}
 {
     watch(gate);
 }
@@ -139,4 +147,49 @@ void SwitchGatedChoiceParam::watchedParamChanged(hmi::param::Param *source)
             setValue(SeventeenWayChoiceC(0));
     }
     EnumLeaf::watchedParamChanged(source);
+}
+
+QString SwitchGatedChoiceParam::obsoleteName()
+{
+    return QStringLiteral("Direct");
+}
+
+const QStringList &SwitchGatedChoiceParam::defaultNames()
+{
+    static const QStringList names{hmi::param::enumValueName<SeventeenWayChoiceC>(0),
+                                   hmi::param::enumValueName<SeventeenWayChoiceC>(4)};
+    return names;
+}
+
+hmi::param::NamedValueList SwitchGatedChoiceParam::allowedValues(bool filter) const
+{
+    hmi::param::NamedValueList offered;
+    for (const auto &pair : EnumLeaf::allowedValues(filter)) {
+        const int index = hmi::param::enumtypedleaf::indexOf(pair.second, qMetaTypeId<SeventeenWayChoiceC>());
+        if (!m_excluded.contains(hmi::param::enumValueName<SeventeenWayChoiceC>(index)))
+            offered.append(pair);
+    }
+    return offered;
+}
+
+void SwitchGatedChoiceParam::readXml(const QDomElement &element)
+{
+    hmi::param::ParamLocker locker;
+    QDomElement copy = element.cloneNode(true).toElement();
+    const QString valueAttribute = QStringLiteral("value");
+    if (element.hasAttribute(valueAttribute)) {
+        const QString text = element.attribute(valueAttribute);
+        if (text == obsoleteName()) {
+            copy.setAttribute(valueAttribute, hmi::param::enumValueName<SeventeenWayChoiceC>(0));
+        } else if (m_excluded.contains(text)) {
+            if (ScanConfig::holdsAcquisitionData(this))
+                throw HException(QCoreApplication::translate("SwitchGatedChoiceParam",
+                                                             "The mode %1 cannot be read from a file of "
+                                                             "acquisition data.")
+                                     .arg(text),
+                                 HException::MissingObject);
+            copy.setAttribute(valueAttribute, defaultNames().first());
+        }
+    }
+    EnumLeaf::readXml(copy);
 }
