@@ -1,5 +1,7 @@
 #include "config/scan/beamrecordtable.h"
 
+#include "config/part/partlengthleaves.h"
+#include "config/partconfig.h"
 #include "config/scan/importedsequencenode.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/raypathsolver.h"
@@ -94,8 +96,19 @@ void BeamRecordTable::applyConditionalInputs()
         m_receiverPathsRegistered = false;
     }
 
-    const bool extra = m_scan->probePathFlag()->value() && m_scan->isKindZeroOneOrSix()
-                       && m_scan->hasExtraProbePaths();
+    // A flagged scan's beams follow the part's radius and thickness.
+    const bool flagged = m_scan->probePathFlag()->value();
+    if (PartConfig *part = m_scan->part()) {
+        const QSet<hmi::param::Param *> inputs = trigger()->watchedParams();
+        for (hmi::param::Param *member : {static_cast<hmi::param::Param *>(part->radius()),
+                                          static_cast<hmi::param::Param *>(part->thickness())}) {
+            if (flagged && !inputs.contains(member))
+                addInput(member);
+            else if (!flagged && inputs.contains(member))
+                removeInput(member);
+        }
+    }
+    const bool extra = flagged && m_scan->isKindZeroOneOrSix() && m_scan->hasExtraProbePaths();
     if (extra && !m_extraPathsRegistered) {
         beamTableRegister(m_scan, trigger(), beamTableExtraPaths());
         m_extraPathsRegistered = true;
@@ -142,6 +155,10 @@ bool BeamRecordTable::compute()
             m_statusCode = 0;
             return true;
         }
+        if (PartConfig *part = m_scan->part()) {
+            record.partRadius = part->radius()->value();
+            record.partThickness = part->thickness()->value();
+        }
         sameProbe = m_scan->probeRefsDesignateSameProbe();
     } catch (const HException &) {
         // A reference whose probe has just left the list.
@@ -153,7 +170,10 @@ bool BeamRecordTable::compute()
         m_statusCode = RayPathSolver::kUnavailable;
         return true;
     }
-    const RayPathStatus status = solver->solve(record, sameProbe, sameProbe, m_records, false);
+    // Both sides start at the origin when one probe serves both, and for a
+    // single-element scan of the third kind on a curved part.
+    const bool originStarts = sameProbe || (m_scan->isKindThree() && m_scan->hasCurvedPart());
+    const RayPathStatus status = solver->solve(record, originStarts, sameProbe, m_records, false);
     m_statusCode = status.code;
     m_statusDetail = status.detail;
     m_statusExtra = status.extra;

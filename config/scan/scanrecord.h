@@ -28,6 +28,9 @@ struct ScanRecord
     double longWaveVelocity = 0.0;
     double shearWaveVelocity = 0.0;
     double frequency = 0.0;
+    // The part's radius and thickness, which the beam record table adds.
+    double partRadius = 0.0;
+    double partThickness = 0.0;
     // Filled by the extended scan structures: the focalisation code, and the
     // focal distance of either probe, fixed while fixedFocus is set.
     std::int32_t focalisation = 0;
