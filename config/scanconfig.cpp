@@ -380,7 +380,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     // ways would tell each other of a change without end.
     scanMemberDependOn(dependentCount, {samplingRate, soundVelocity, m_rangePath, manualSampleCount});
     scanMemberDependOn(autoSubSamplingFactor, {dependentCount, m_rangePath, m_scanKind});
-    auto *subSamplingSelector = add<VersionedChoiceLeaf>("subSamplingSelector");
+    auto *subSamplingSelector = add<VersionedChoiceLeaf>("subSamplingSelector", autoSubSamplingFactor);
     subSamplingSelector->setInitialValue(NineWayChoice(m_scanKind->kind() == 5 ? 0 : 8));
     scanMemberDependOn(subSamplingSelector, {m_scanKind, autoSubSamplingFactor});
     auto *effectiveSubSamplingFactor = add<ScanComputedInt>("effectiveSubSamplingFactor");
