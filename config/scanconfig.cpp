@@ -367,8 +367,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     m_rangePath = made(factoryOne.create(m_element, QStringLiteral("rangePath"), this));
     auto *stopPath = add<ScanComputedDoubleBravo>("stopPath");
     scanMemberDependOn(stopPath, {m_rangePath, m_startPath});
-    auto *computedValueF = add<ScanComputedDoubleCharlie>("computedValueF");
-    scanMemberDependOn(computedValueF, {m_iftActive});
+    add<TriggerZeroedDoubleParam>("computedValueF", m_iftActive);
     auto *storedValueB = add<ScanStoredDouble>("storedValueB");
     scanMemberDependOn(storedValueB, {m_iftActive});
     auto *storedValueC = add<hmi::param::FileBoundLeaf<ScanStoredDouble>>("storedValueC");

@@ -63,6 +63,24 @@ bool KindDependentFlagParam::recompute()
     return true;
 }
 
+TriggerZeroedDoubleParam::TriggerZeroedDoubleParam(hmi::param::Param *parent, const QString &name,
+                                                   hmi::param::Leaf *iftActive)
+    : ComputedDoubleLeafCharlie(parent, name)
+    , m_iftActive(iftActive)
+{
+    addDependency(iftActive);
+}
+
+TriggerZeroedDoubleParam::~TriggerZeroedDoubleParam() = default;
+
+bool TriggerZeroedDoubleParam::recompute()
+{
+    hmi::param::ParamLocker locker;
+    if (m_iftActive->integerValue() != 0)
+        setComputedValue(0.0);
+    return true;
+}
+
 ThresholdChoiceParam::ThresholdChoiceParam(hmi::param::Param *parent, const QString &name, ScanConfig *scan,
                                            hmi::param::Leaf *iftActive, hmi::param::Leaf *modeChoice,
                                            hmi::param::Leaf *threshold)

@@ -75,6 +75,25 @@ private:
     hmi::param::Leaf *m_threshold;
 };
 
+// A computed double held at 0 while the interface-triggering switch is on;
+// otherwise its computation keeps the value it has.
+class TriggerZeroedDoubleParam : public ComputedDoubleLeafCharlie
+{
+    HMI_PARAM_TYPE(TriggerZeroedDoubleParam, ComputedDoubleLeafCharlie)
+
+public:
+    TriggerZeroedDoubleParam(hmi::param::Param *parent, const QString &name, hmi::param::Leaf *iftActive);
+    ~TriggerZeroedDoubleParam() override;
+
+    QString elementTypeName() const override { return typeName(); }
+
+protected:
+    bool recompute() override;
+
+private:
+    hmi::param::Leaf *m_iftActive;
+};
+
 // The interface-triggering switch: offered for kinds 2 and 6, and for kind 1
 // while the receiver follows the transmitter; never for the other kinds.
 class InterfaceTriggerSwitch : public hmi::param::FileBoundLeaf<FlagLeaf>

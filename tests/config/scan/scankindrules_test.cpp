@@ -176,6 +176,22 @@ TEST_F(ScanKindRulesTest, theInterfaceTriggerIsOfferedByKind)
     EXPECT_FALSE(kindOne->iftActive()->isEnabled()) << "kind 1 with a receiver of its own";
 }
 
+TEST_F(ScanKindRulesTest, theTriggerZeroedValueComputesWithTheSwitchOnAndOff)
+{
+    ScanConfig *scan = scanOfKind(2);
+    ASSERT_NE(scan, nullptr);
+    auto *zeroed = dynamic_cast<TriggerZeroedDoubleParam *>(member(scan, "computedValueF"));
+    ASSERT_NE(zeroed, nullptr);
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "switch on" : "switch off");
+        ASSERT_TRUE(set(scan, "iftActive", on));
+        ParamLocker locker;
+        EXPECT_TRUE(zeroed->isDirty()) << "the switch marks the value";
+        EXPECT_EQ(zeroed->value(), 0.0);
+        EXPECT_FALSE(zeroed->isDirty()) << "the computation succeeds";
+    }
+}
+
 TEST_F(ScanKindRulesTest, theThresholdChoiceFollowsModeKindAndSign)
 {
     struct Case
