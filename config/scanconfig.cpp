@@ -50,6 +50,7 @@
 #include "param/core/paramlist.h"
 #include "param/core/paramsys.h"
 #include "param/core/paramlocker.h"
+#include "param/values/fileboundleaf.h"
 #include "param/core/pathwatchregistry.h"
 #include "param/values/blobnode.h"
 #include "param/values/doublevalueleafdelta.h"
@@ -95,8 +96,12 @@ class ScanDefaultRangeFactory final : public ScanConfig::MemberFactory
 public:
     Param *create(Param *parent, const QString &name, ScanConfig *) override
     {
+        hmi::param::ParamLocker locker;
         auto *range = new ScanConfig::ScanBoundDoubleParam(parent, name);
-        range->setValue(range->defaultValue());
+        if (!hmi::param::fileboundleaf::sameValue(range->value(), range->defaultValue())) {
+            hmi::param::fileboundleaf::markFileOfInitialValue(*range);
+            range->setValue(range->defaultValue());
+        }
         return range;
     }
 };
