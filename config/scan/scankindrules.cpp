@@ -1,11 +1,15 @@
 #include "config/scan/scankindrules.h"
 
+#include "config/probeconfig.h"
+#include "config/scan/probeparamref.h"
 #include "config/scan/scankindparam.h"
 #include "config/scanconfig.h"
+#include "config/wedge/wedgeparams.h"
 
 #include "param/core/paramlocker.h"
 #include "param/enums/enumvaluename.h"
 #include "param/units/namedvaluelist.h"
+#include "param/values/prevalidation.h"
 
 #include "support/hexception.h"
 
@@ -41,6 +45,22 @@ bool KindBoundChoiceParam::accept(const FourWayChoiceF &value) const
         return false;
     const int n = static_cast<int>(value);
     return kindRuleKind(m_scan) != 4 || n == 0 || n == 2;
+}
+
+int KindBoundChoiceParam::preValidate(QString *message)
+{
+    hmi::param::ParamLocker locker;
+    const int n = static_cast<int>(value());
+    if (kindRuleKind(m_scan) == 4 && (n == 1 || n == 3)) {
+        if (message && !message->isNull())
+            message->append(QCoreApplication::translate("KindBoundChoiceParam",
+                                                        "A TFM scan takes the values %1 and %2 only, not %3.")
+                                .arg(hmi::param::enumValueName<FourWayChoiceF>(0),
+                                     hmi::param::enumValueName<FourWayChoiceF>(2),
+                                     hmi::param::enumValueName<FourWayChoiceF>(n)));
+        return hmi::param::PreValidation::Invalid;
+    }
+    return EnumLeaf::preValidate(message);
 }
 
 KindDependentFlagParam::KindDependentFlagParam(hmi::param::Param *parent, const QString &name, ScanConfig *scan,
@@ -137,6 +157,28 @@ bool InterfaceTriggerSwitch::isEnabled(const hmi::param::Param *askingChild) con
         return false;
     }
     return FileBoundLeaf::isEnabled(askingChild);
+}
+
+int InterfaceTriggerSwitch::preValidate(QString *message)
+{
+    hmi::param::ParamLocker locker;
+    if (value()) {
+        bool onWedge = false;
+        try {
+            auto *probe = dynamic_cast<ProbeConfig *>(m_scan->probeNameRx()->target());
+            WedgeParams *wedge = probe ? probe->wedge() : nullptr;
+            onWedge = wedge && (wedge->computedKindIsFirst() || wedge->computedKindIsSecond());
+        } catch (const HException &) {
+            // A probe without a wedge list: no wedge, which the message says.
+        }
+        if (!onWedge) {
+            if (message && !message->isNull())
+                message->append(QCoreApplication::translate(
+                    "InterfaceTriggerSwitch", "Following the interface needs a receiving probe on a wedge."));
+            return hmi::param::PreValidation::Invalid;
+        }
+    }
+    return FileBoundLeaf::preValidate(message);
 }
 
 SwitchGatedChoiceParam::SwitchGatedChoiceParam(hmi::param::Param *parent, const QString &name,

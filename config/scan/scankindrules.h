@@ -24,6 +24,8 @@ public:
 
     QString elementTypeName() const override { return typeName(); }
     bool accept(const FourWayChoiceF &value) const override;
+    // A kind-4 scan's value 1 or 3 is invalid, and says so.
+    int preValidate(QString *message) override;
 
 private:
     ScanConfig *m_scan;
@@ -106,6 +108,8 @@ public:
 
     QString elementTypeName() const override { return typeName(); }
     bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
+    // On, the switch needs a receiving probe whose wedge has a type.
+    int preValidate(QString *message) override;
 
 private:
     ScanConfig *m_scan;

@@ -20,6 +20,7 @@
 #include "param/core/pathwatchregistry.h"
 #include "param/enums/enumvaluename.h"
 #include "param/values/enumtypedleaf.h"
+#include "param/values/prevalidation.h"
 
 #include "support/hexception.h"
 
@@ -141,6 +142,28 @@ TEST_F(ScanKindRulesTest, theFourWayChoiceStartsAndNarrowsWithTheKind)
         for (const auto &pair : member(scan, "choiceSettingB")->allowedValues(true))
             accepted.append(pair.second.toInt());
         EXPECT_EQ(accepted, c.accepted);
+    }
+}
+
+TEST_F(ScanKindRulesTest, aTfmScansFourWayChoiceOfAValueItDoesNotTakeIsInvalidAndSaysWhy)
+{
+    ScanConfig *tfm = scanOfKind(4);
+    ScanConfig *beam = scanOfKind(0);
+    ASSERT_TRUE(tfm && beam);
+    for (int value = 0; value < 4; ++value) {
+        SCOPED_TRACE(testing::Message() << "value " << value);
+        ParamLocker locker;
+        for (ScanConfig *scan : {tfm, beam}) {
+            Leaf *choice = member(scan, "choiceSettingB");
+            ASSERT_TRUE(choice->setValueFromVariant(QVariant(uint(value))) || choice->integerValue() == value);
+            QString message = QStringLiteral("");
+            const bool refused = scan == tfm && (value == 1 || value == 3);
+            EXPECT_EQ(choice->preValidate(&message) == hmi::param::PreValidation::Invalid, refused);
+            // The reason names the values a TFM scan takes, and the one it has.
+            const auto named = [&message](int n) { return message.contains(hmi::param::enumValueName<FourWayChoiceF>(n)); };
+            EXPECT_EQ(named(0) && named(2) && named(value), refused) << message.toStdString();
+            choice->setValueFromVariant(QVariant(uint(0)));
+        }
     }
 }
 

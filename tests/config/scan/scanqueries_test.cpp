@@ -248,6 +248,45 @@ TEST_F(ScanQueriesTest, theProbePairRecordTellsWhichProbesHaveAWedge)
     EXPECT_FALSE(record.secondFlag);
 }
 
+TEST_F(ScanQueriesTest, followingTheInterfaceNeedsAReceivingProbeOnAWedge)
+{
+    struct Case
+    {
+        const char *what;
+        const char *wedgeType; // null: the receiver has no wedge
+        bool following;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"off, without a wedge", nullptr, false, true},
+        {"on, without a wedge", nullptr, true, false},
+        {"on, on a wedge of type 0", "WedgeVariantAlphaDerived", true, false},
+        {"on, on a wedge", "WedgeParams", true, true},
+    };
+    BeamScan *beam = append<BeamScan>();
+    ASSERT_NE(beam, nullptr);
+    ScanConfig *scan = beam->scanParameters();
+    int index = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString receiver = QStringLiteral("R%1").arg(++index);
+        {
+            ParamLocker locker;
+            auto *probe = static_cast<ProbeConfig *>(
+                config->probes()->createElement(receiver, ProbeVariantBeta::typeName()));
+            if (c.wedgeType)
+                probe->wedgeList()->append(QString::fromLatin1(c.wedgeType));
+        }
+        setProbes(scan, QStringLiteral("T1"), receiver);
+        ParamLocker locker;
+        ASSERT_TRUE(scan->iftActive()->setValue(c.following) || !c.following);
+        QString message = QStringLiteral("");
+        EXPECT_EQ(scan->iftActive()->preValidate(&message) != hmi::param::PreValidation::Invalid, c.valid);
+        EXPECT_EQ(message.isEmpty(), c.valid) << message.toStdString();
+        scan->iftActive()->setValue(false);
+    }
+}
+
 TEST_F(ScanQueriesTest, theProbePairRecordOfATfmScanSaysSoAndAProbeWithoutWedgeThrows)
 {
     TfmScan *tfm = append<TfmScan>();
