@@ -204,6 +204,24 @@ void writeSubtreeSeeds()
         writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_probe_element_words.xml"),
                   document.toByteArray());
     }
+    // The scans' choices under names they no longer offer: an excluded and an
+    // older propagation mode, and the older name of the automatic sub-sampling.
+    const char *const olderChoiceNames[][3] = {
+        {"choiceSettingF", "TTL", "0"}, {"choiceSettingF", "Direct", "0"}, {"subSamplingSelector", "Automatic", "1"}};
+    for (const auto &choice : olderChoiceNames) {
+        QDomDocument document;
+        document.setContent(current);
+        const QDomNodeList members = document.elementsByTagName(QString::fromLatin1(choice[0]));
+        for (int i = 0; i < members.size(); ++i) {
+            QDomElement member = members.at(i).toElement();
+            member.setAttribute(QStringLiteral("value"), QString::fromLatin1(choice[1]));
+            if (QByteArray(choice[2]) != "0")
+                setXmlVersionAttribute(member, QByteArray(choice[2]).toUInt());
+        }
+        writeSeed(QStringLiteral("subtree_xml"),
+                  QStringLiteral("tree_scans_%1_%2.xml").arg(QString::fromLatin1(choice[0]), QString::fromLatin1(choice[1])),
+                  document.toByteArray());
+    }
     delete tree;
 }
 

@@ -7,9 +7,9 @@
 #include "config/extendedscan/tolerancewindowbound.h"
 #include "config/extendedscan/wedgedelaycorrection.h"
 #include "config/kindtaggednode.h"
+#include "config/part/partgeometryleaves.h"
 #include "config/part/partlengthleaves.h"
 #include "config/partdependentparam.h"
-#include "config/part/partgeometryleaves.h"
 #include "config/partconfig.h"
 #include "config/probeconfig.h"
 #include "config/scan/beamrecordtable.h"
@@ -22,7 +22,6 @@
 #include "config/wedge/wedgeparams.h"
 
 #include "param/core/computedparam.h"
-#include "param/core/findconfigroot.h"
 #include "param/core/paramexception.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramtypeexception.h"
@@ -196,18 +195,6 @@ ExtendedScanConfig::~ExtendedScanConfig()
     }
 }
 
-PartConfig *ExtendedScanConfig::part() const
-{
-    try {
-        for (Param *section : hmi::param::findConfigRoot(element())->children()) {
-            if (auto *found = dynamic_cast<PartConfig *>(section))
-                return found;
-        }
-    } catch (const HException &) {
-    }
-    return nullptr;
-}
-
 bool ExtendedScanConfig::fillScanRecord(ScanRecord &record)
 {
     hmi::param::ParamLocker locker;
@@ -299,9 +286,7 @@ bool ExtendedScanConfig::hasImportedSequence() const
 
 bool ExtendedScanConfig::isPartCurved() const
 {
-    hmi::param::ParamLocker locker;
-    const PartConfig *partSection = part();
-    return partSection && isCurvedPartGeometry(*partSection->partGeometry());
+    return hasCurvedPart();
 }
 
 bool ExtendedScanConfig::probeWedgesAreRoofed() const

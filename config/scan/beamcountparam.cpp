@@ -19,6 +19,9 @@ BeamCountParam::BeamCountParam(hmi::param::Param *parent, const QString &name, S
     // Watched by the count itself, so that a change of the kind is told
     // apart from the other inputs.
     watch(scan->scanKind());
+    // The maximum follows the instrument's beam limit.
+    if (hmi::param::Param *properties = scan->deviceProperties())
+        watch(properties);
     refreshInputs();
 }
 

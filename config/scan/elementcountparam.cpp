@@ -22,8 +22,17 @@ ElementCountParam::ElementCountParam(hmi::param::Param *parent, const QString &n
     addDependency(firstElement);
     addDependency(lastElement);
     addDependency(scan->sequenceImportedFlag());
+    hmi::param::ParamLocker locker;
+    // Watched by the count itself: a change of the override always marks it,
+    // even when a reaction to the same change has read the count already,
+    // so that its limit is checked in that transaction.
     if (hmi::param::Param *manual = scan->element()->findChild(QStringLiteral("manualSampleCount")))
-        addDependency(manual);
+        watch(manual);
+    for (hmi::param::Param *limit : {static_cast<hmi::param::Param *>(scan->elementLimitA()),
+                                     static_cast<hmi::param::Param *>(scan->elementLimitB())}) {
+        if (limit)
+            watch(limit);
+    }
 }
 
 ElementCountParam::~ElementCountParam() = default;

@@ -203,6 +203,55 @@ TEST_F(PartDependentParamTest, droppingTheProbeSourcesKeepsTheOtherPathWatchesAn
     EXPECT_TRUE(probePathsOn(scan->probeNameTx(), setting->trigger()).isEmpty());
 }
 
+TEST_F(PartDependentParamTest, theScanRegistersASettingsWatcherOnBothProbeReferencesInEitherForm)
+{
+    const QString path = QStringLiteral("wedges/first");
+    const QList<QStringList> paths{{QStringLiteral("wedges"), QStringLiteral("first")}};
+    for (bool variant : {false, true}) {
+        SCOPED_TRACE(variant ? "variant" : "plain");
+        PartDependentParam *setting = makeSetting(true);
+        scan->focalisationFour = true;
+        setFollowsPart(true);
+        refresh(setting);
+        ASSERT_TRUE(setting->areProbesWatched());
+        {
+            ParamLocker locker;
+            if (variant)
+                scan->registerWatcherWithProbeRefsVariant(setting, path);
+            else
+                scan->registerWatcherWithProbeRefs(setting, path);
+        }
+        for (hmi::param::ParamRef *reference :
+             {static_cast<hmi::param::ParamRef *>(scan->probeNameTx()), static_cast<hmi::param::ParamRef *>(scan->probeNameRx())})
+            EXPECT_TRUE(probePathsOn(reference, setting->trigger()).contains(paths.first()));
+        {
+            ParamLocker locker;
+            scan->unregisterWatcherFromProbeRefs(setting);
+        }
+        EXPECT_FALSE(setting->areProbesWatched()) << "unregistering clears the flag";
+        EXPECT_TRUE(probePathsOn(scan->probeNameTx(), setting->trigger()).isEmpty());
+        EXPECT_TRUE(probePathsOn(scan->probeNameRx(), setting->trigger()).isEmpty());
+        ParamLocker locker;
+        delete setting;
+    }
+}
+
+TEST_F(PartDependentParamTest, aWatcherByPathFollowsTheMemberInsideBothProbes)
+{
+    testing_leaves::CountingObserver *observer = nullptr;
+    {
+        ParamLocker locker;
+        observer = new testing_leaves::CountingObserver(file, QStringLiteral("observer"));
+        scan->registerWatcherWithProbeRefsByPath(observer, QStringLiteral("nearField"));
+    }
+    EXPECT_EQ(probePathsOn(scan->probeNameTx(), observer), (QList<QStringList>{{QStringLiteral("nearField")}}));
+    EXPECT_EQ(probePathsOn(scan->probeNameRx(), observer), (QList<QStringList>{{QStringLiteral("nearField")}}));
+    ParamLocker locker;
+    scan->unregisterPathWatchOnProbeRefs(observer);
+    EXPECT_TRUE(probePathsOn(scan->probeNameTx(), observer).isEmpty());
+    delete observer;
+}
+
 TEST_F(PartDependentParamTest, aDestroyedSettingLeavesNoPathWatchBehind)
 {
     PartDependentParam *setting = makeSetting(true);
