@@ -1,6 +1,7 @@
 #include "document/filenode.h"
 
 #include "document/filedataflagleaf.h"
+#include "document/filelist.h"
 #include "document/filemodifiedflag.h"
 #include "document/files/documentpropertykeys.h"
 #include "document/files/documentpropertyreader.h"
@@ -137,6 +138,13 @@ bool FileNode::isRegisteredFile() const
 void FileNode::markModified()
 {
     m_modified->setValue(true);
+}
+
+hmi::param::ParamList *FileNode::publishedEntryList() const
+{
+    ParamLocker locker;
+    const FileList *files = fileList();
+    return files && parentParam() == files ? m_misc : nullptr;
 }
 
 QString FileNode::filePath() const

@@ -50,6 +50,9 @@ public:
     bool isRegisteredFile() const override;
     // Raises the modified flag.
     void markModified() override;
+    // "misc", while the node is an element of the list of open files; null
+    // otherwise.
+    hmi::param::ParamList *publishedEntryList() const override;
 
     // The path last set (empty for a new configuration) and the path of the
     // last commit.
