@@ -6,6 +6,7 @@
 #include "config/wedge/wedgeparams.h"
 #include "config/wedge/wedgepositionangles.h"
 
+#include "param/core/findconfigroot.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "param/core/pathwatchregistry.h"
@@ -526,7 +527,7 @@ void WedgePositionParams::watchSurroundings(Param *member, bool withLength)
             angle->addDependency(input);
     };
     try {
-        PartConfig *part = ConfigRoot::find(this)->part();
+        PartConfig *part = configurationPart();
         add(part->partGeometry());
         add(part->radius());
         add(part->thickness());
@@ -545,13 +546,24 @@ WedgePositionParams::Situation WedgePositionParams::situation() const
 {
     ParamLocker locker;
     Situation s;
-    PartConfig *part = ConfigRoot::find(this)->part();
+    PartConfig *part = configurationPart();
     s.geometry = part->partGeometry()->integerValue();
     s.radius = part->radius()->value();
     s.thickness = part->thickness()->value();
     s.weldOrientation = part->firstWeldDirection();
     s.contactSurface = wedge()->contactSurface()->integerValue();
     return s;
+}
+
+PartConfig *WedgePositionParams::configurationPart() const
+{
+    auto *root = dynamic_cast<ConfigRoot *>(const_cast<Param *>(hmi::param::findConfigRoot(this)));
+    if (!root || !root->part()) {
+        throw HException(QCoreApplication::translate("WedgePositionParams", "%1 is in no configuration with a part")
+                             .arg(path()),
+                         HException::MissingObject);
+    }
+    return root->part();
 }
 
 WedgeParams *WedgePositionParams::wedge() const

@@ -5,6 +5,7 @@
 #include "param/core/coordinateframe.h"       // the two frames
 #include "param/core/typepath.h"
 
+class PartConfig;
 class ProbeConfig;
 class QDomElement;
 class WedgeParams;
@@ -280,6 +281,8 @@ public:
     static const char *const rotationFrameKey;
 
 private:
+    // Throws HException outside a configuration with a part.
+    PartConfig *configurationPart() const;
     // Stores the value unless another transaction holds the leaf or it
     // equals the current one within the tolerance.
     static void storeValue(hmi::param::Leaf *leaf, double value);
