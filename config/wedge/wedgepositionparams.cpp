@@ -195,7 +195,6 @@ WedgePositionParams::Offset::Offset(WedgePositionParams *group, const QString &n
     , m_index(index)
 {
     ParamLocker locker;
-    setValue(0.0);
     watch(group->masterProbeName());
 }
 

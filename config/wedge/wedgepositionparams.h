@@ -15,8 +15,9 @@ class WedgeParams;
 // that follows another one (its master), the way and the spacing at which
 // it follows. From them it computes the probe's position and, on a curved
 // part, its tilt, and holds them as two frames: the rotations, whose parent
-// is the translation to the position. Every probe holds one under the key
-// "wedgePos". Angles are in degrees, lengths in millimetres.
+// is the translation to the position. A probe holds it under the key
+// "wedgePos", where a follower's master reference and an FMC scan's window
+// outline look for it. Angles are in degrees, lengths in millimetres.
 class WedgePositionParams : public hmi::param::Param
 {
     HMI_PARAM_TYPE(WedgePositionParams, hmi::param::Param)
