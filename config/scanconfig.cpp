@@ -386,7 +386,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     scanMemberDependOn(dependentCount, {samplingRate, soundVelocity, m_rangePath, manualSampleCount});
     scanMemberDependOn(autoSubSamplingFactor, {dependentCount, m_rangePath, m_scanKind});
     auto *subSamplingSelector = add<VersionedChoiceLeaf>("subSamplingSelector", autoSubSamplingFactor);
-    subSamplingSelector->setInitialValue(NineWayChoice(m_scanKind->kind() == 5 ? 0 : 8));
+    subSamplingSelector->setInitialValue(NineWayChoice(m_scanKind->currentKind() == 5 ? 0 : 8));
     scanMemberDependOn(subSamplingSelector, {m_scanKind, autoSubSamplingFactor});
     auto *effectiveSubSamplingFactor = add<ScanComputedInt>("effectiveSubSamplingFactor");
     scanMemberDependOn(effectiveSubSamplingFactor, {subSamplingSelector, autoSubSamplingFactor});
@@ -511,37 +511,37 @@ ScanConfig::ScanBoundDoubleParam *ScanConfig::scanExtentValue() const
 
 bool ScanConfig::isKindZero() const
 {
-    return m_scanKind->kind() == 0;
+    return m_scanKind->currentKind() == 0;
 }
 
 bool ScanConfig::isKindOne() const
 {
-    return m_scanKind->kind() == 1;
+    return m_scanKind->currentKind() == 1;
 }
 
 bool ScanConfig::isKindTwo() const
 {
-    return m_scanKind->kind() == 2;
+    return m_scanKind->currentKind() == 2;
 }
 
 bool ScanConfig::isKindThree() const
 {
-    return m_scanKind->kind() == 3;
+    return m_scanKind->currentKind() == 3;
 }
 
 bool ScanConfig::isKindFour() const
 {
-    return m_scanKind->kind() == 4;
+    return m_scanKind->currentKind() == 4;
 }
 
 bool ScanConfig::isKindFive() const
 {
-    return m_scanKind->kind() == 5;
+    return m_scanKind->currentKind() == 5;
 }
 
 bool ScanConfig::isKindSix() const
 {
-    return m_scanKind->kind() == 6;
+    return m_scanKind->currentKind() == 6;
 }
 
 bool ScanConfig::isKindOneOrSix() const
@@ -627,7 +627,7 @@ bool ScanConfig::fillScanRecord(ScanRecord &record)
         if (!m_element->child(QString::fromLatin1(name))->isValid())
             return false;
     }
-    record.kind = m_scanKind->kind();
+    record.kind = m_scanKind->currentKind();
     record.rxProbeName = m_probeNameRx->value();
     record.txProbeName = m_probeNameTx->value();
     record.velocity = scanLeafNumber(m_element, "soundVelocity");

@@ -122,7 +122,7 @@ void ExtendedScanConfig::buildExtendedMembers()
 
     m_focalisation = addExtended<FileBoundChoiceLeaf>("focalisation", this);
     // Scans of kind 6 focus as they were built, whatever changes.
-    if (scanKind()->kind() != 6) {
+    if (scanKind()->currentKind() != 6) {
         if (partSection)
             m_focalisation->watch(partSection->partGeometry());
         m_focalisation->watch(scanKind());
@@ -266,7 +266,7 @@ bool ExtendedScanConfig::checkTransmitterProbe(QString *message) const
 
 int ExtendedScanConfig::computedScanKind() const
 {
-    return scanKind()->kind();
+    return scanKind()->currentKind();
 }
 
 bool ExtendedScanConfig::hasProbePair() const

@@ -59,7 +59,7 @@ void BeamCountParam::refreshInputs()
         if (!inputs.contains(input))
             trigger()->watch(input);
     };
-    const int kind = m_scan->scanKind()->kind();
+    const int kind = m_scan->scanKind()->currentKind();
     if (kind == 0) {
         addOnce(m_records);
     } else if (kind == 4) {

@@ -48,7 +48,7 @@ bool ElementCountParam::recompute()
     hmi::param::ParamRef *probe = m_isTransmitSide ? static_cast<hmi::param::ParamRef *>(m_scan->probeNameTx())
                                                    : m_scan->probeNameRx();
     const unsigned int n = ScanElementLimits::probeElementCount(probe);
-    const int kind = m_scan->scanKind()->kind();
+    const int kind = m_scan->scanKind()->currentKind();
     const bool imported = m_scan->sequenceImportedFlag()->value();
     if (kind == 0 && !imported)
         setComputedValue(std::min(n, limits.limitA()));

@@ -21,7 +21,7 @@ namespace {
 // The kind of the scan whose member asks; 7 while it is undetermined.
 int kindRuleKind(const ScanConfig *scan)
 {
-    return scan->scanKind()->kind();
+    return scan->scanKind()->currentKind();
 }
 
 } // namespace
