@@ -145,5 +145,4 @@ QUILLON_CATALOGUE_ENTRIES_CURSOR(QUILLON_CATALOGUE_CLASS)
 // bases of the structures of the view model, which take their type names and
 // paths.
 using CursorMeasurementsEntry = Parameter::EntryD020;
-using CursorMeasurements = CursorMeasurementsEntry;
 using LayerPropertiesEntry = Parameter::EntryD008;
