@@ -299,7 +299,8 @@ public:
     // Whether the source scans of the two layers have equal names; false,
     // with an error line, when either does not resolve.
     static bool sameFile(const LayerProperties *a, const LayerProperties *b);
-    // False for a point of a locked layer; true for everything else.
+    // False for a point of a locked layer; true for any other node of a
+    // layer. Throws as enclosing for a node outside every layer.
     static bool isPointEditable(const hmi::param::Param *node);
     // The layer's snapToData for one of its points; false for any other
     // node, also one that lies in no layer.
