@@ -76,12 +76,8 @@ TEST_F(View3dOptionEntriesTest, everyRowAnswersItsTypePathTextsConstantsAndLimit
         record<EntryC005>({"Parameter::EntryC005"}),
         record<EntryC006>({"Parameter::EntryC006"}),
         record<EntryC007>({"Parameter::EntryC007"}),
-        record<EntryC008>({"Parameter::EntryC008", nullptr, 0, {2}}),
         record<EntryC009>({"Parameter::EntryC009", nullptr, 0, {1}}),
         record<EntryC010>({"Parameter::EntryC010", nullptr, 31}),
-        record<EntryC011>({"Parameter::EntryC011"}),
-        record<EntryC012>({"Parameter::EntryC012"}),
-        record<EntryC013>({"Parameter::EntryC013"}),
         record<EntryC014>({"Parameter::EntryC014", nullptr, 31}),
         record<EntryC015>({"Parameter::EntryC015"}),
         record<EntryC018>({"Parameter::EntryC018", "Reading", 23, {}, {0.0, 100.0}}),
@@ -112,7 +108,8 @@ TEST_F(View3dOptionEntriesTest, everyRowAnswersItsTypePathTextsConstantsAndLimit
         record<EntryC044>({"Parameter::EntryC044", nullptr, 0, {0}, {}, {"sourceIndex"}, -1}),
         record<EntryC045>({"Parameter::EntryC045", "Comment", 16, {0}, {}, {"comment"}}),
     };
-    EXPECT_EQ(rows.size(), 59u) << "the five structure rows are made with their structures";
+    EXPECT_EQ(rows.size(), 55u) << "the five structure rows are made with their structures, the four measurement "
+                                   "groups with the cursor point";
     rowsView3dOption::checkRecords(root(), rows);
     for (const rowsView3dOption::Record &r : rows) {
         if (r.expected.flags != 0) {
@@ -124,7 +121,6 @@ TEST_F(View3dOptionEntriesTest, everyRowAnswersItsTypePathTextsConstantsAndLimit
 TEST_F(View3dOptionEntriesTest, pathsOfTheCursorRowsNestTheirBases)
 {
     EXPECT_TRUE(Parameter::EntryC019::typePath().startsWith(ComputedDoublePhiParam::typePath()));
-    EXPECT_TRUE(Parameter::EntryC008::typePath().startsWith(CursorMeasurements::typePath()));
     EXPECT_TRUE(Parameter::EntryC027::typePath().startsWith(hmi::param::ComputedLeaf<ThreeWayChoiceU>::typePath()));
 }
 
