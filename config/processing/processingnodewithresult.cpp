@@ -10,6 +10,15 @@
 #include <QVariant>
 #include <QVector>
 
+namespace processingnodewithresult {
+
+// The instrument's acquisition offset that the packed positions are counted
+// from. The configuration names no instrument table yet, so the positions
+// count from the first raw sample.
+constexpr int kAcquisitionOffset = 0;
+
+} // namespace processingnodewithresult
+
 ProcessingNodeWithResult::ProcessingNodeWithResult(hmi::param::Param *parent, const QString &name,
                                                    hmi::param::Param *settings,
                                                    const QSharedPointer<SampleAxis> &source,
@@ -98,7 +107,7 @@ std::uint8_t *ProcessingNodeWithResult::packedPointTable()
                 break;
             positions.append(point.sampleIndex);
         }
-        PackedPointTable::packSlot(buffer, i, positions, sampleFactor, 0);
+        PackedPointTable::packSlot(buffer, i, positions, sampleFactor, processingnodewithresult::kAcquisitionOffset);
     }
     return buffer;
 }
