@@ -11,6 +11,8 @@
 #include "config/partdependentparam.h"
 #include "config/probeconfig.h"
 #include "config/probelist.h"
+#include "config/processing/curvefactory.h"
+#include "config/processing/processingnodea.h"
 #include "config/productprofilenode.h"
 #include "config/registeredtypes.h"
 #include "config/scan/activatedelementsparam.h"
@@ -442,13 +444,18 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     scanMemberDependOn(repetitionPeriod, {m_beamQty, prf, intSettingB});
     add<ScanSubgroupGamma>("subgroupA");
     auto *tcgGroup = add<ScanMemberGroup>("tcgGroup");
-    auto *processingNodeA = add<DataProcessingNode>("processingNodeA");
-    add<DataProcessingNode>("processingNodeB");
+    auto *processingNodeA = add<DataProcessingNode>("processingNodeA", nullptr,
+                                                    QSharedPointer<SampleAxis>::create(m_element),
+                                                    QSharedPointer<CurveFactory>::create());
+    add<DataProcessingNode>("processingNodeB", nullptr, QSharedPointer<SampleAxis>::create(m_element),
+                            QSharedPointer<CurveFactory>::create());
     auto *dacParams = add<ScanConfigMemberAlpha>("dacParams");
-    auto *processingNodeC = add<DataProcessingNode>("processingNodeC");
-    add<DataProcessingNode>("processingNodeD");
+    auto *processingNodeC = add<ProcessingNodeA>("processingNodeC");
+    add<ProcessingNodeA>("processingNodeD");
     auto *dgsParams = add<ProcessingConfigGroup>("dgsParams");
-    auto *processingNodeE = add<DataProcessingNode>("processingNodeE");
+    auto *processingNodeE = add<ProcessingNodeWithResult>("processingNodeE", nullptr,
+                                                          QSharedPointer<SampleAxis>::create(m_element),
+                                                          QSharedPointer<CurveFactory>::create());
     auto *computedFlagC = add<ScanComputedFlag>("computedFlagC");
     scanMemberDependOn(computedFlagC, {tcgGroup, dacParams, dgsParams, processingNodeA, processingNodeC, processingNodeE});
     auto *convertDacToTcg = add<ScanCommandNode>("convertDacToTcg", 20, this);

@@ -241,6 +241,40 @@ void writeSubtreeSeeds()
                   QStringLiteral("tree_scans_%1_%2.xml").arg(QString::fromLatin1(choice[0]), QString::fromLatin1(choice[1])),
                   document.toByteArray());
     }
+    // The curves of the scans' processing nodes: good ones, one given by
+    // sample indexes, then damage (a point without a value, beams the scan
+    // does not have, an index that is no number, a foreign element).
+    {
+        QDomDocument document;
+        document.setContent(current);
+        const char *const curves =
+            "<annotation/>"
+            "<curvepoints beam=\"0\"><point><position>1</position><value>80</value></point>"
+            "<point><position>5</position><value>40</value></point>"
+            "<point><position>9</position><value>20</value></point></curvepoints>"
+            "<curvepoints beam=\"2\"><point><index>3</index><value>50</value></point>"
+            "<point><index>2147483647</index><value>1e308</value></point></curvepoints>"
+            "<curvepoints beam=\"1\"><point><position>nan</position><value>1</value></point>"
+            "<point><position>2</position></point></curvepoints>"
+            "<curvepoints beam=\"4000000000\"><point><position>1</position><value>1</value></point></curvepoints>"
+            "<curvepoints beam=\"13000\"><point><position>1</position><value>1</value></point></curvepoints>"
+            "<curvepoints beam=\"-1\"/><curvepoints beam=\"x\"/><unexpected/>";
+        QDomDocument fragment;
+        fragment.setContent(QStringLiteral("<n>%1</n>").arg(QLatin1String(curves)));
+        const QDomNodeList scans = document.documentElement().childNodes();
+        for (int i = 0; i < scans.size(); ++i) {
+            for (QDomElement scan = scans.at(i).firstChildElement(); !scan.isNull(); scan = scan.nextSiblingElement()) {
+                for (QDomElement node = scan.firstChildElement(); !node.isNull(); node = node.nextSiblingElement()) {
+                    if (!node.tagName().startsWith(QLatin1String("processingNode")))
+                        continue;
+                    for (QDomNode curve = fragment.documentElement().firstChild(); !curve.isNull();
+                         curve = curve.nextSibling())
+                        node.appendChild(document.importNode(curve, true));
+                }
+            }
+        }
+        writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_processing_curves.xml"), document.toByteArray());
+    }
     delete tree;
 }
 
