@@ -67,7 +67,7 @@ public:
     virtual bool isFocalisationOne() const;
     virtual bool isFocalisationTwo() const;
     virtual bool isFocalisationThree() const;
-    virtual bool isFocalisationFour() const;
+    bool isFocalisationFour() const override;
     virtual bool isFocalisationFive() const;
 
     // Whether the receiving, respectively transmitting, probe reference

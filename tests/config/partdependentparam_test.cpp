@@ -12,7 +12,6 @@
 #include "config/scanlist.h"
 
 #include "param/core/paramlocker.h"
-#include "param/core/preferencesnode.h"
 #include "param/core/paramsys.h"
 #include "param/core/pathwatchregistry.h"
 #include "param/core/trigger.h"
@@ -20,7 +19,7 @@
 #include "param/values/boolvalueleaf.h"
 
 #include "common/loggederrors.h"
-#include "common/paramtreefixture.h"
+#include "common/configtreefixture.h"
 #include "common/testleaves.h"
 
 #include <QDomDocument>
@@ -61,16 +60,13 @@ private:
     FocalisingScanConfig m_parameters;
 };
 
-class PartDependentParamTest : public ParamTreeTest
+class PartDependentParamTest : public ConfigTreeTest
 {
 protected:
     void SetUp() override
     {
-        ParamTreeTest::SetUp();
+        ConfigTreeTest::SetUp();
         ParamLocker locker;
-        // The inspection section of a configuration shows lengths in the
-        // preferences' unit system.
-        new hmi::param::PreferencesNode(root(), QStringLiteral("prefs"));
         file = new Param(root(), QStringLiteral("file"));
         config = new ConfigRoot(file, QStringLiteral("config"), QStringLiteral("P1"));
         element = new FocalisingScan(config->scans(), QStringLiteral("scan"));
@@ -83,7 +79,7 @@ protected:
             ParamLocker locker;
             delete file;
         }
-        ParamTreeTest::TearDown();
+        ConfigTreeTest::TearDown();
     }
 
     PartDependentParam *makeSetting(bool followsProbes)

@@ -11,12 +11,11 @@
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
-#include "param/core/preferencesnode.h"
 #include "param/units/namedvaluelist.h"
 #include "param/values/enumtypedleaf.h"
 
 
-#include "common/paramtreefixture.h"
+#include "common/configtreefixture.h"
 #include "common/testleaves.h"
 #include "common/temporaryprofilefolder.h"
 
@@ -29,16 +28,13 @@ using hmi::param::Leaf;
 using hmi::param::Param;
 using hmi::param::ParamLocker;
 
-class DeviceLimitsTest : public ParamTreeTest
+class DeviceLimitsTest : public ConfigTreeTest
 {
 protected:
     void SetUp() override
     {
-        ParamTreeTest::SetUp();
+        ConfigTreeTest::SetUp();
         ParamLocker locker;
-        // The inspection section of a configuration shows lengths in the
-        // preferences' unit system.
-        new hmi::param::PreferencesNode(root(), QStringLiteral("prefs"));
         m_file = new Param(root(), QStringLiteral("file"));
     }
     void TearDown() override
@@ -47,7 +43,7 @@ protected:
             ParamLocker locker;
             delete m_file;
         }
-        ParamTreeTest::TearDown();
+        ConfigTreeTest::TearDown();
     }
 
     // A product whose instrument has these properties.

@@ -17,7 +17,6 @@
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
-#include "param/core/preferencesnode.h"
 #include "param/core/pathwatchregistry.h"
 #include "param/enums/enumvaluename.h"
 #include "param/values/enumtypedleaf.h"
@@ -25,7 +24,7 @@
 
 #include "support/hexception.h"
 
-#include "common/paramtreefixture.h"
+#include "common/configtreefixture.h"
 #include "common/testfilenode.h"
 #include "common/temporaryprofilefolder.h"
 
@@ -38,16 +37,13 @@ using hmi::param::Leaf;
 using hmi::param::Param;
 using hmi::param::ParamLocker;
 
-class ScanKindRulesTest : public ParamTreeTest
+class ScanKindRulesTest : public ConfigTreeTest
 {
 protected:
     void SetUp() override
     {
-        ParamTreeTest::SetUp();
+        ConfigTreeTest::SetUp();
         ParamLocker locker;
-        // The inspection section of a configuration shows lengths in the
-        // preferences' unit system.
-        new hmi::param::PreferencesNode(root(), QStringLiteral("prefs"));
         m_file = new TestFileNode(root(), QStringLiteral("file"));
     }
     void TearDown() override
@@ -56,7 +52,7 @@ protected:
             ParamLocker locker;
             delete m_file;
         }
-        ParamTreeTest::TearDown();
+        ConfigTreeTest::TearDown();
     }
 
     // A configuration of its own (the list's kind rules keep some kinds

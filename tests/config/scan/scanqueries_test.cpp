@@ -21,13 +21,12 @@
 
 #include "param/catalogue/preferenceleaves.h"
 #include "param/core/paramlocker.h"
-#include "param/core/preferencesnode.h"
 #include "param/enums/enumvaluename.h"
 #include "param/values/boolvalueleaf.h"
 
 #include "support/hexception.h"
 
-#include "common/paramtreefixture.h"
+#include "common/configtreefixture.h"
 #include "common/temporaryprofilefolder.h"
 #include "common/testconfigroot.h"
 #include "common/testfilenode.h"
@@ -43,14 +42,13 @@ using hmi::param::ParamLocker;
 
 // A configuration root with preferences beside it, an inspection section
 // and one probe of each type: T1 to T4, named after their type.
-class ScanQueriesTest : public ParamTreeTest
+class ScanQueriesTest : public ConfigTreeTest
 {
 protected:
     void SetUp() override
     {
-        ParamTreeTest::SetUp();
+        ConfigTreeTest::SetUp();
         ParamLocker locker;
-        prefs = new hmi::param::PreferencesNode(root(), QStringLiteral("prefs"));
         file = new TestFileNode(root(), QStringLiteral("file"));
         config = new ConfigRoot(file, QStringLiteral("config"), QStringLiteral("P1"));
         const QString types[] = {ProbeVariantAlpha::typeName(), ProbeVariantBeta::typeName(),
@@ -64,9 +62,8 @@ protected:
         {
             ParamLocker locker;
             delete file;
-            delete prefs;
         }
-        ParamTreeTest::TearDown();
+        ConfigTreeTest::TearDown();
     }
 
     template <typename T>
@@ -94,7 +91,6 @@ protected:
 
     static QString probeTypeName(int type) { return hmi::param::enumValueName<FiveWayChoiceD>(type); }
 
-    hmi::param::PreferencesNode *prefs = nullptr;
     TestFileNode *file = nullptr;
     ConfigRoot *config = nullptr;
     InspectionConfig *inspection = nullptr;
