@@ -1,16 +1,29 @@
 #include "config/kindtaggednode.h"
 
+#include "config/inspection/inspectionconfig.h"
+#include "config/probeconfig.h"
+#include "config/scan/probeparamref.h"
 #include "config/scan/scandeviceproperties.h"
 #include "config/scan/scanelementupgrade.h"
 #include "config/scan/scanusertypeparam.h"
 #include "config/scanconfig.h"
 
+#include "config/scan/scankindparam.h"
+#include "config/wedge/wedgeparams.h"
+
 #include "param/catalogue/editflags.h"
 #include "param/catalogue/taggedparamref.h"
 #include "param/core/paramlocker.h"
+#include "param/values/boolvalueleaf.h"
+#include "param/values/grandparentwatcher.h"
+
+#include "support/hexception.h"
+#include "support/logging.h"
 
 #include <QCoreApplication>
 #include <QVariant>
+
+#include <exception>
 
 ScanNodeKind::~ScanNodeKind() = default;
 KindTaggedNode::~KindTaggedNode() = default;
@@ -26,6 +39,22 @@ bool KindTaggedNode::isEnabled(const hmi::param::Param *askingChild) const
     return ScanNodeKind::isEnabled(askingChild);
 }
 
+namespace {
+
+// The probe list the scan's references designate into; null outside a
+// configuration.
+hmi::param::Param *kindTaggedProbeList(ScanConfig *scan)
+{
+    return scan->probeNameTx()->container();
+}
+
+ProbeConfig *kindTaggedProbe(hmi::param::ParamRef *reference)
+{
+    return dynamic_cast<ProbeConfig *>(reference->target());
+}
+
+} // namespace
+
 bool KindTaggedNode::isValid(QString *message)
 {
     hmi::param::ParamLocker locker;
@@ -35,6 +64,12 @@ bool KindTaggedNode::isValid(QString *message)
             message->append(QCoreApplication::translate("KindTaggedNode", reason));
         return false;
     };
+    hmi::param::Param *probes = kindTaggedProbeList(scan);
+    if (!probes || probes->childCount() == 0) {
+        if (message && !message->isNull())
+            message->append(path() + QCoreApplication::translate("KindTaggedNode", ": the configuration has no probe."));
+        return false;
+    }
     // No configuration tells of a separate receiving side yet: the sides
     // never share a channel.
     if (scan->beamRecords()->isValid(nullptr) && scan->beamRecordsHaveChannelConflict())
@@ -61,6 +96,106 @@ bool KindTaggedNode::isValid(QString *message)
         }
     }
     return ScanNodeKind::isValid(message);
+}
+
+bool KindTaggedNode::validateDetails(QString *message)
+{
+    hmi::param::ParamLocker locker;
+    hmi::param::Param *records = scanParameters()->beamRecords();
+    for (hmi::param::Param *child : children()) {
+        if (child != records && !child->isValid(message))
+            return false;
+    }
+    return !records || records->isValid(message);
+}
+
+bool KindTaggedNode::usesProbe(int probeNumber)
+{
+    hmi::param::ParamLocker locker;
+    ScanConfig *scan = scanParameters();
+    try {
+        // Both are found before either is compared.
+        const ProbeConfig *const used[] = {kindTaggedProbe(scan->probeNameTx()), kindTaggedProbe(scan->probeNameRx())};
+        for (const ProbeConfig *probe : used) {
+            auto *index = probe ? dynamic_cast<hmi::param::GrandparentWatcher *>(probe->findChild(QStringLiteral("index")))
+                                : nullptr;
+            if (index && index->index() == probeNumber)
+                return true;
+        }
+    } catch (const HException &) {
+    }
+    return false;
+}
+
+bool KindTaggedNode::firstProbeWedgeFlag()
+{
+    hmi::param::ParamLocker locker;
+    try {
+        ProbeConfig *probe = kindTaggedProbe(scanParameters()->probeNameTx());
+        return probe && static_cast<int>(probe->wedge()->type()->value()) != 0;
+    } catch (const HException &) {
+        return false;
+    }
+}
+
+bool KindTaggedNode::firstProbeWedgeValue()
+{
+    hmi::param::ParamLocker locker;
+    try {
+        ProbeConfig *probe = kindTaggedProbe(scanParameters()->probeNameTx());
+        return probe && probe->wedge()->computedKindIsFirst();
+    } catch (const HException &) {
+        return false;
+    }
+}
+
+hmi::param::FrameChain KindTaggedNode::coordinateFrame(void *context)
+{
+    hmi::param::ParamLocker locker;
+    try {
+        ProbeConfig *probe = kindTaggedProbe(scanParameters()->probeNameRx());
+        if (!probe)
+            throw HException(path() + QLatin1String(": the receiving probe is no probe"), HException::MissingElement);
+        return hmi::param::FrameChain(probe->wedge()->wedgeFrame(), context);
+    } catch (const HException &e) {
+        logWarning(QStringLiteral("The scan's frame is the identity: ") + e.message());
+    } catch (const std::exception &e) {
+        logWarning(QStringLiteral("The scan's frame is the identity after an unexpected failure: ")
+                   + QString::fromLocal8Bit(e.what()));
+    }
+    return hmi::param::FrameChain::identity();
+}
+
+void KindTaggedNode::refreshSequenceImportedFlag()
+{
+    hmi::param::ParamLocker locker;
+    ScanConfig *scan = scanParameters();
+    QString name;
+    InspectionConfig *inspection = scan->inspection();
+    if (inspection && inspection->focalLawsSource()->integerValue() == 1) {
+        if (!inspection->customFocalLawsFilename()->isValid(nullptr))
+            return;
+        name = inspection->customFocalLawsFilename()->variantValue().toString();
+    } else {
+        name = static_cast<hmi::param::Leaf *>(child(QStringLiteral("esbtFilename")))->variantValue().toString();
+    }
+    if (name.isEmpty())
+        return;
+    try {
+        scan->sequenceImportedFlag()->setValue(true);
+    } catch (const HException &e) {
+        logWarning(QStringLiteral("The imported sequence of %1 could not be flagged: ").arg(path()) + e.message());
+    }
+}
+
+void KindTaggedNode::registerProbePathWatches(hmi::param::Param *watcher, const QList<QStringList> &paths)
+{
+    scanParameters()->registerPathWatchesOnProbeRefs(watcher, paths);
+}
+
+void KindTaggedNode::unregisterProbePathWatch(hmi::param::Param *watcher)
+{
+    scanParameters()->unregisterPathWatchOnProbeRefs(watcher);
 }
 
 int KindTaggedNode::nearestRecordIndex(double x, int column)
@@ -109,6 +244,29 @@ void ScanKindNode::readXml(const QDomElement &element)
     KindTaggedNode::readXml(ScanElementUpgrade::upgradedScanKind(element));
 }
 
+bool ScanKindNode::isValid(QString *message)
+{
+    hmi::param::ParamLocker locker;
+    ScanConfig *scan = scanParameters();
+    const auto replace = [message](const char *reason) {
+        if (message && !message->isNull())
+            *message = QCoreApplication::translate("ScanKindNode", reason);
+        return false;
+    };
+    // Without probes the scan's own rule tells so, naming the scan.
+    hmi::param::Param *probes = kindTaggedProbeList(scan);
+    if (probes && probes->childCount() > 0) {
+        try {
+            if (!scan->checkProbeUsable(scan->probeNameTx(), nullptr)
+                || !scan->checkProbeUsable(scan->probeNameRx(), nullptr))
+                return replace("A probe of the scan cannot be used by the instrument.");
+        } catch (const HException &) {
+            return replace("The probes of the scan cannot be found.");
+        }
+    }
+    return KindTaggedNode::isValid(message);
+}
+
 int KindTaggedNode::focalLawCount()
 {
     return scanParameters()->focalLawCount()->value();
@@ -153,4 +311,58 @@ QString KindTaggedNode::TaggedParamRefVariant::displayName() const
 QString KindTaggedNode::TaggedParamRefVariant::translatedSecondText() const
 {
     return QCoreApplication::translate(TaggedParamRef::translationContext, "Referenced scan");
+}
+
+bool KindTaggedNode::TaggedParamRefVariant::appliesTo(KindTaggedNode *scan) const
+{
+    if (!scan || m_tag < 0 || m_tag > 15)
+        return false;
+    hmi::param::ParamLocker locker;
+    try {
+        ScanConfig *s = scan->scanParameters();
+        switch (m_tag) {
+        case 0:
+            return s->isKindZeroOneOrSix() && s->isChoiceSettingCOne();
+        case 1:
+            return s->isKindZero();
+        case 2:
+            return s->isKindOne();
+        case 3:
+            return s->isKindTwo();
+        case 4:
+            return s->isKindThree();
+        case 5:
+            return s->isKindFour();
+        case 6:
+            return s->isKindFive();
+        case 7:
+            return s->isKindTwoOrThree();
+        case 8:
+            return s->isKindTwoOrThree() && s->isChoiceSettingCOne();
+        case 9:
+            return !s->isKindThree();
+        case 10:
+            return !s->isKindThree() && s->isChoiceSettingCOne();
+        case 11:
+            return !s->isKindThree() && !s->isKindFour();
+        case 12:
+            return !s->isKindThree() && !s->isKindFour() && !s->isKindFiveWithFlag();
+        case 13:
+            return s->isKindNotTwoOrThree();
+        case 14:
+            // A wedge-bound array scan.
+            return s->isKindZeroOneOrSix() && s->isChoiceSettingCOne() && scan->firstProbeWedgeFlag()
+                   && !s->iftActive()->value();
+        default:
+            return false;
+        }
+    } catch (...) {
+        // An option whose test cannot be answered stays offered.
+        return true;
+    }
+}
+
+bool KindTaggedNode::TaggedParamRefVariant::acceptsTarget(hmi::param::Param *node) const
+{
+    return PairParamSigma::acceptsTarget(node) && appliesTo(dynamic_cast<KindTaggedNode *>(node));
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "param/catalogue/pairparams.h" // the nested reference's base
+#include "param/core/framechain.h"       // returned by value
 #include "param/core/param.h"
 #include "param/core/typepath.h"
+
+#include <QStringList>
 
 class ScanConfig;
 
@@ -42,6 +45,15 @@ public:
         QString translatedSecondText() const override;
 
         int tag() const { return m_tag; }
+        // Whether the option applies to the scan; the tag chooses the test:
+        // 0 kinds 0, 1, 6 with choiceSettingC 1; 1 to 6 the kinds 0 to 5;
+        // 7 kinds 2, 3; 8 the same with choiceSettingC 1; 9 not kind 3; 10
+        // the same with choiceSettingC 1; 11 neither kind 3 nor 4; 12 nor a
+        // flagged kind 5; 13 any kind but 2 and 3; 14 a wedge-bound array
+        // scan; 15 and above none. A test that throws counts as applying.
+        bool appliesTo(KindTaggedNode *scan) const;
+        // Only scans the option applies to may be designated.
+        bool acceptsTarget(hmi::param::Param *node) const override;
 
     private:
         int m_tag;
@@ -67,12 +79,34 @@ public:
     // every other child as the node itself is.
     bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
 
-    // Invalid, saying why, while a beam needs one instrument channel twice,
-    // while the instrument takes no scan of this kind, or while the
+    // Invalid, saying why, while the configuration has no probe (the reason
+    // begins with the scan's path), while a beam needs one instrument channel
+    // twice, while the instrument takes no scan of this kind, or while the
     // configuration holds a kind 4 scan and this one has a receiver of its
     // own or is a single-element scan (that reason replaces the caller's
-    // text); then as a node.
+    // text); then as its children are.
     bool isValid(QString *message = nullptr) override;
+    // Every child by its own check, the beam records last.
+    bool validateDetails(QString *message) override;
+
+    // Whether either probe reference designates the probe at that index of
+    // the probe list; false while one cannot be resolved.
+    bool usesProbe(int probeNumber);
+    // The transmitting probe's wedge: whether it is of some kind, whether it
+    // is of the first; false while the probe or its wedge cannot be found.
+    bool firstProbeWedgeFlag();
+    bool firstProbeWedgeValue();
+    // The frame of the receiving probe's wedge in the context; the identity,
+    // with a warning, while the probe or its wedge cannot be found.
+    hmi::param::FrameChain coordinateFrame(void *context);
+    // A focal-law file named by the inspection section (custom laws) or by
+    // the scan (an imported ESBT file) sets the scan's imported-sequence
+    // flag; no name changes nothing.
+    void refreshSequenceImportedFlag();
+
+    // The structure's watches through both probe references.
+    void registerProbePathWatches(hmi::param::Param *watcher, const QList<QStringList> &paths);
+    void unregisterProbePathWatch(hmi::param::Param *watcher);
 
     // The structure's record lookups.
     int nearestRecordIndex(double x, int column);
@@ -98,6 +132,9 @@ public:
 
     // Always reads a copy, so that the caller's document stays as it was.
     void readXml(const QDomElement &element) override;
+    // Invalid, the reason replacing the caller's text, while a probe it
+    // names cannot be used or cannot be found; then as a scan element.
+    bool isValid(QString *message = nullptr) override;
 };
 
 class ScanKindNodeVariant : public ScanKindNode

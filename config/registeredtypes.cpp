@@ -50,7 +50,6 @@ ProbeVariantBeta::~ProbeVariantBeta() = default;
 ProbeVariantGamma::~ProbeVariantGamma() = default;
 WedgeVariantAlpha::~WedgeVariantAlpha() = default;
 WedgeVariantAlphaDerived::~WedgeVariantAlphaDerived() = default;
-DataProcessingNode::~DataProcessingNode() = default;
 
 const char *const kProbeVariantGammaKey = "MatrixProbe";
 const char *const kTfmScanKey = "TfmScanV1";
@@ -88,7 +87,6 @@ hmi::param::ParamFactory &configurationTypes()
         registerConfigurationType<ScanTypeOmega>(*made);
         registerConfigurationType<FmcScan>(*made);
         made->registerCreator(QLatin1String(kBeamScanKey), &hmi::param::createParam<BeamScan>);
-        registerConfigurationType<DataProcessingNode>(*made);
         registerConfigurationType<QuadGroupBase>(*made);
         registerConfigurationType<QuadGroupAlpha>(*made);
         registerConfigurationType<QuadGroupAlphaY>(*made);

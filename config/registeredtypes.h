@@ -72,18 +72,6 @@ public:
     int wedgeKind() const override { return 0; }
 };
 
-// The node of a scan's data processing, written with its version.
-class DataProcessingNode : public hmi::param::Param
-{
-    HMI_PARAM_TYPE(DataProcessingNode, hmi::param::Param)
-
-public:
-    using Param::Param;
-    ~DataProcessingNode() override;
-    QString elementTypeName() const override { return typeName(); }
-    unsigned version() const override { return 5; }
-};
-
 // The registry of the structures that are created by type name: probes,
 // wedges, scans and welds. The probe, TFM and beam variants answer a second,
 // fixed key, so that documents written under it still read.

@@ -1,14 +1,26 @@
 #include "config/scanconfig.h"
 
+#include "config/configflags.h"
+#include "config/configroot.h"
+#include "config/fmc/fmcscanparams.h"
+#include "config/inspection/inspectionconfig.h"
+#include "config/inspection/probepulsewidthparam.h"
 #include "config/kindtaggednode.h"
+#include "config/part/partgeometryleaves.h"
+#include "config/partconfig.h"
+#include "config/partdependentparam.h"
 #include "config/probeconfig.h"
 #include "config/probelist.h"
+#include "config/processing/curvefactory.h"
+#include "config/processing/processingnodea.h"
+#include "config/productprofilenode.h"
 #include "config/registeredtypes.h"
 #include "config/scan/activatedelementsparam.h"
 #include "config/scan/beamcountparam.h"
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/deviceratelimitparam.h"
 #include "config/scan/elementcountparam.h"
+#include "config/scan/esbtfilenameparam.h"
 #include "config/scan/importedsequencenode.h"
 #include "config/scan/lastelementparam.h"
 #include "config/scan/probedependentarrayparam.h"
@@ -21,6 +33,8 @@
 #include "config/scan/scankindparam.h"
 #include "config/scan/scankindrules.h"
 #include "config/scan/scanusertypeparam.h"
+#include "config/scan/scanwavemodeparam.h"
+#include "config/scan/sequencenumberparam.h"
 #include "config/scan/sequencereadernode.h"
 #include "config/scan/singleentrychoiceparam.h"
 #include "config/scan/startpathparam.h"
@@ -28,19 +42,29 @@
 #include "config/scandependentcountparam.h"
 #include "config/scantypes/scanconfigmemberalpha.h"
 #include "config/scantypes/scanmembergroup.h"
+#include "config/tfmconfig.h"
 #include "config/wedge/wedgeparams.h"
 
 #include "param/catalogue/processingconfiggroup.h"
 #include "param/catalogue/scansubgroupgamma.h"
+#include "param/catalogue/preferenceleaves.h"
+#include "param/values/prevalidation.h"
 #include "param/core/findconfigroot.h"
 #include "param/core/paramlist.h"
+#include "param/core/paramsys.h"
 #include "param/core/paramlocker.h"
+#include "param/values/fileboundleaf.h"
 #include "param/core/pathwatchregistry.h"
 #include "param/values/blobnode.h"
 #include "param/values/doublevalueleafdelta.h"
 #include "param/values/grandparentwatcher.h"
 
+#include "param/enums/enumvaluename.h"
+
 #include "support/hexception.h"
+#include "support/logging.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <climits>
@@ -75,8 +99,12 @@ class ScanDefaultRangeFactory final : public ScanConfig::MemberFactory
 public:
     Param *create(Param *parent, const QString &name, ScanConfig *) override
     {
+        hmi::param::ParamLocker locker;
         auto *range = new ScanConfig::ScanBoundDoubleParam(parent, name);
-        range->setValue(range->defaultValue());
+        if (!hmi::param::fileboundleaf::sameValue(range->value(), range->defaultValue())) {
+            hmi::param::fileboundleaf::markFileOfInitialValue(*range);
+            range->setValue(range->defaultValue());
+        }
         return range;
     }
 };
@@ -133,6 +161,13 @@ void scanMemberDependOn(T *member, std::initializer_list<Param *> inputs)
     }
 }
 
+// The member watches the node, when the configuration has it.
+void scanWatchIfPresent(Param *member, Param *node)
+{
+    if (node)
+        member->watch(node);
+}
+
 // The probe list of the configuration that holds the node; null outside one.
 Param *scanProbeListOf(Param *node)
 {
@@ -177,11 +212,44 @@ ScanConfig::ScanConfig(KindTaggedNode *element, bool isExtended, MemberFactory &
 }
 
 // The rows in order; the comments name what the rows' rules follow.
+void ScanConfig::findSections()
+{
+    Param *configuration = nullptr;
+    try {
+        configuration = hmi::param::findConfigRoot(m_element);
+    } catch (const HException &) {
+        return;
+    }
+    for (Param *child : configuration->children()) {
+        if (child->objectName() == QLatin1String("inspection"))
+            m_inspectionNode = child;
+        if (auto *inspection = dynamic_cast<InspectionConfig *>(child))
+            m_inspection = inspection;
+        else if (auto *part = dynamic_cast<PartConfig *>(child))
+            m_part = part;
+    }
+    if (auto *root = dynamic_cast<ConfigRoot *>(configuration))
+        m_deviceProperties = root->productProfile();
+    if (m_inspection)
+        m_inspectionLink = m_isExtended ? m_inspection->probePulseWidthPA() : m_inspection->probePulseWidthMono();
+}
+
 void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, MemberFactory &factoryThree,
                        MemberFactory &factoryFour)
 {
     hmi::param::ParamLocker locker;
+    findSections();
     Param *const probes = scanProbeListOf(m_element);
+    Param *const focalLawsSource = inspectionMember(QStringLiteral("focalLawsSource"));
+    Param *const customFocalLaws = inspectionMember(QStringLiteral("customFocalLawsFilename"));
+    Param *const acquisitionData = [this]() -> Param * {
+        try {
+            auto *root = dynamic_cast<ConfigRoot *>(hmi::param::findConfigRoot(m_element));
+            return root ? root->acquisitionDataFlag() : nullptr;
+        } catch (const HException &) {
+            return nullptr;
+        }
+    }();
     const int probeTag = m_isExtended ? 8 : 7;
     auto made = [this](Param *member) {
         m_members.append(member);
@@ -208,15 +276,22 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     m_probePathFlag = computedFlagA;
     m_kindVariantFlag = add<FlagLeaf>("kindVariantFlag");
     m_sequenceImportedFlag = add<FileBoundBoolLeaf>("sequenceImportedFlag");
+    scanWatchIfPresent(m_sequenceImportedFlag, focalLawsSource);
+    scanWatchIfPresent(m_sequenceImportedFlag, customFocalLaws);
     m_userType = add<ScanUserTypeParam>("userType", this);
     scanMemberDependOn(m_userType, {m_sequenceImportedFlag, m_separateRxProbe, computedFlagA, m_scanKind, m_kindVariantFlag});
+    scanWatchIfPresent(m_userType, m_deviceProperties);
     auto *acquisitionFreqSelect = add<SingleEntryChoiceParam>("acquisitionFreqSelect", this);
     auto *samplingRate = add<ScanComputedDoubleEcho>("samplingRate");
     scanMemberDependOn(samplingRate, {acquisitionFreqSelect});
-    auto *waveMode = add<hmi::param::FileBoundLeaf<hmi::param::EnumLeaf<TwoWayChoiceN>>>("waveMode");
+    auto *waveMode = add<ScanWaveModeParam>("waveMode", this);
     scanMemberDependOn(waveMode, {m_probeNameTx, m_probeNameRx});
     auto *soundVelocity = add<ScanComputedMember<ComputedDoubleLeafIota>>("soundVelocity");
     scanMemberDependOn(soundVelocity, {waveMode});
+    if (m_part) {
+        scanMemberDependOn(soundVelocity, {m_part->child(QStringLiteral("longWaveVelocity")),
+                                           m_part->child(QStringLiteral("shearWaveVelocity"))});
+    }
     auto *choiceSettingB = add<KindBoundChoiceParam>("choiceSettingB", this);
     scanMemberDependOn(choiceSettingB, {m_scanKind});
     auto *choiceSettingC =
@@ -251,8 +326,10 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     add<ScanCommandNode>("commandNodeA", 11, this);
     auto *loadEsbtFile = add<ScanCommandNode>("loadESBTFile", 122, this);
     scanMemberDependOn(loadEsbtFile, {m_scanKind});
+    scanWatchIfPresent(loadEsbtFile, focalLawsSource);
     auto *sequenceBlob = add<BlobNode>("sequenceBlob");
-    auto *esbtFilename = add<StringLeaf>("esbtFilename");
+    auto *esbtFilename = add<EsbtFilenameParam>("esbtFilename", this);
+    scanWatchIfPresent(esbtFilename, focalLawsSource);
     m_iftActive = add<InterfaceTriggerSwitch>("iftActive", this);
     scanMemberDependOn(m_iftActive, {m_separateRxProbe, m_scanKind});
     m_startPath = add<StartPathParam>("startPath", m_iftActive);
@@ -260,16 +337,25 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     scanMemberDependOn(flagSettingF, {m_userType});
     auto *choiceSettingF = add<SwitchGatedChoiceParam>("choiceSettingF", flagSettingF);
     scanMemberDependOn(choiceSettingF, {m_userType, flagSettingF});
+    scanWatchIfPresent(choiceSettingF, acquisitionData);
     auto *manualSampleCount = add<ScanIntLeaf>("manualSampleCount");
     auto *areDelaysImported = add<SequenceReaderNode>("areDelaysImported", this, sequenceBlob, esbtFilename);
     scanMemberDependOn(areDelaysImported, {sequenceBlob, esbtFilename, m_sequenceImportedFlag});
-    auto *sequenceNumber = add<ScanIntLeaf>("sequenceNumber");
+    if (focalLawsSource)
+        areDelaysImported->addInput(focalLawsSource);
+    auto *sequenceNumber = add<SequenceNumberParam>("sequenceNumber", this, areDelaysImported);
     scanMemberDependOn(sequenceNumber, {areDelaysImported, m_scanKind});
+    scanWatchIfPresent(sequenceNumber, focalLawsSource);
+    scanWatchIfPresent(sequenceNumber, customFocalLaws);
     m_sequence = add<ImportedSequenceNode>("sequence", this, areDelaysImported, sequenceNumber);
     scanMemberDependOn(m_sequence, {areDelaysImported, sequenceNumber, m_sequenceImportedFlag, m_scanKind, m_probeNameTx,
                         m_probeNameRx, soundVelocity, computedFlagA});
+    if (Param *limitA = elementLimitA())
+        m_sequence->addInput(limitA);
     auto *importSequence = add<ScanCommandNode>("importSequence", 119, this);
     scanMemberDependOn(importSequence, {m_sequenceImportedFlag, m_scanKind});
+    scanWatchIfPresent(importSequence, focalLawsSource);
+    scanWatchIfPresent(importSequence, customFocalLaws);
     m_importSequence = importSequence;
     auto *clearSequence = add<ScanCommandNode>("clearSequence", 120, this);
     scanMemberDependOn(clearSequence, {m_sequenceImportedFlag});
@@ -289,8 +375,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     m_rangePath = made(factoryOne.create(m_element, QStringLiteral("rangePath"), this));
     auto *stopPath = add<ScanComputedDoubleBravo>("stopPath");
     scanMemberDependOn(stopPath, {m_rangePath, m_startPath});
-    auto *computedValueF = add<ScanComputedDoubleCharlie>("computedValueF");
-    scanMemberDependOn(computedValueF, {m_iftActive});
+    add<TriggerZeroedDoubleParam>("computedValueF", m_iftActive);
     auto *storedValueB = add<ScanStoredDouble>("storedValueB");
     scanMemberDependOn(storedValueB, {m_iftActive});
     auto *storedValueC = add<hmi::param::FileBoundLeaf<ScanStoredDouble>>("storedValueC");
@@ -302,8 +387,8 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     // ways would tell each other of a change without end.
     scanMemberDependOn(dependentCount, {samplingRate, soundVelocity, m_rangePath, manualSampleCount});
     scanMemberDependOn(autoSubSamplingFactor, {dependentCount, m_rangePath, m_scanKind});
-    auto *subSamplingSelector = add<VersionedChoiceLeaf>("subSamplingSelector");
-    subSamplingSelector->setInitialValue(NineWayChoice(m_scanKind->kind() == 5 ? 0 : 8));
+    auto *subSamplingSelector = add<VersionedChoiceLeaf>("subSamplingSelector", autoSubSamplingFactor);
+    subSamplingSelector->setInitialValue(NineWayChoice(m_scanKind->currentKind() == 5 ? 0 : 8));
     scanMemberDependOn(subSamplingSelector, {m_scanKind, autoSubSamplingFactor});
     auto *effectiveSubSamplingFactor = add<ScanComputedInt>("effectiveSubSamplingFactor");
     scanMemberDependOn(effectiveSubSamplingFactor, {subSamplingSelector, autoSubSamplingFactor});
@@ -359,13 +444,18 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     scanMemberDependOn(repetitionPeriod, {m_beamQty, prf, intSettingB});
     add<ScanSubgroupGamma>("subgroupA");
     auto *tcgGroup = add<ScanMemberGroup>("tcgGroup");
-    auto *processingNodeA = add<DataProcessingNode>("processingNodeA");
-    add<DataProcessingNode>("processingNodeB");
+    auto *processingNodeA = add<DataProcessingNode>("processingNodeA", nullptr,
+                                                    QSharedPointer<SampleAxis>::create(m_element),
+                                                    QSharedPointer<CurveFactory>::create());
+    add<DataProcessingNode>("processingNodeB", nullptr, QSharedPointer<SampleAxis>::create(m_element),
+                            QSharedPointer<CurveFactory>::create());
     auto *dacParams = add<ScanConfigMemberAlpha>("dacParams");
-    auto *processingNodeC = add<DataProcessingNode>("processingNodeC");
-    add<DataProcessingNode>("processingNodeD");
+    auto *processingNodeC = add<ProcessingNodeA>("processingNodeC");
+    add<ProcessingNodeA>("processingNodeD");
     auto *dgsParams = add<ProcessingConfigGroup>("dgsParams");
-    auto *processingNodeE = add<DataProcessingNode>("processingNodeE");
+    auto *processingNodeE = add<ProcessingNodeWithResult>("processingNodeE", nullptr,
+                                                          QSharedPointer<SampleAxis>::create(m_element),
+                                                          QSharedPointer<CurveFactory>::create());
     auto *computedFlagC = add<ScanComputedFlag>("computedFlagC");
     scanMemberDependOn(computedFlagC, {tcgGroup, dacParams, dgsParams, processingNodeA, processingNodeC, processingNodeE});
     auto *convertDacToTcg = add<ScanCommandNode>("convertDacToTcg", 20, this);
@@ -428,37 +518,37 @@ ScanConfig::ScanBoundDoubleParam *ScanConfig::scanExtentValue() const
 
 bool ScanConfig::isKindZero() const
 {
-    return m_scanKind->kind() == 0;
+    return m_scanKind->currentKind() == 0;
 }
 
 bool ScanConfig::isKindOne() const
 {
-    return m_scanKind->kind() == 1;
+    return m_scanKind->currentKind() == 1;
 }
 
 bool ScanConfig::isKindTwo() const
 {
-    return m_scanKind->kind() == 2;
+    return m_scanKind->currentKind() == 2;
 }
 
 bool ScanConfig::isKindThree() const
 {
-    return m_scanKind->kind() == 3;
+    return m_scanKind->currentKind() == 3;
 }
 
 bool ScanConfig::isKindFour() const
 {
-    return m_scanKind->kind() == 4;
+    return m_scanKind->currentKind() == 4;
 }
 
 bool ScanConfig::isKindFive() const
 {
-    return m_scanKind->kind() == 5;
+    return m_scanKind->currentKind() == 5;
 }
 
 bool ScanConfig::isKindSix() const
 {
-    return m_scanKind->kind() == 6;
+    return m_scanKind->currentKind() == 6;
 }
 
 bool ScanConfig::isKindOneOrSix() const
@@ -544,7 +634,7 @@ bool ScanConfig::fillScanRecord(ScanRecord &record)
         if (!m_element->child(QString::fromLatin1(name))->isValid())
             return false;
     }
-    record.kind = m_scanKind->kind();
+    record.kind = m_scanKind->currentKind();
     record.rxProbeName = m_probeNameRx->value();
     record.txProbeName = m_probeNameTx->value();
     record.velocity = scanLeafNumber(m_element, "soundVelocity");
@@ -555,6 +645,10 @@ bool ScanConfig::fillScanRecord(ScanRecord &record)
     record.startPath = m_startPath->value();
     record.storedValueD = scanLeafNumber(m_element, "storedValueD");
     record.subSamplingFactor = scanLeafInteger(m_element, "effectiveSubSamplingFactor");
+    if (PartConfig *section = m_part.data()) {
+        record.longWaveVelocity = scanLeafNumber(section, "longWaveVelocity");
+        record.shearWaveVelocity = scanLeafNumber(section, "shearWaveVelocity");
+    }
     const int frequency = scanLeafInteger(m_element, "acquisitionFreqSelect");
     record.frequency = frequency >= 0 && frequency < int(std::size(kScanAcquisitionFrequencies))
                            ? kScanAcquisitionFrequencies[frequency]
@@ -747,4 +841,214 @@ unsigned int ScanConfig::elementOverride() const
     } catch (const HException &) {
         return 0;
     }
+}
+
+InspectionConfig *ScanConfig::inspection() const
+{
+    return m_inspection.data();
+}
+
+PartConfig *ScanConfig::part() const
+{
+    return m_part.data();
+}
+
+Param *ScanConfig::deviceProperties() const
+{
+    return m_deviceProperties.data();
+}
+
+hmi::param::Leaf *ScanConfig::inspectionMember(const QString &name) const
+{
+    // A section made after the scan is found when it is first asked for.
+    if (!m_inspectionNode) {
+        try {
+            m_inspectionNode = hmi::param::findConfigRoot(m_element)->findChild(QStringLiteral("inspection"));
+        } catch (const HException &) {
+        }
+    }
+    Param *section = m_inspectionNode.data();
+    return section ? dynamic_cast<hmi::param::Leaf *>(section->findChild(name)) : nullptr;
+}
+
+hmi::param::Leaf *ScanConfig::elementLimitA() const
+{
+    return inspectionMember(QStringLiteral("maxActiveElements"));
+}
+
+hmi::param::Leaf *ScanConfig::elementLimitB() const
+{
+    return inspectionMember(QStringLiteral("maxActiveElementsKindOneSix"));
+}
+
+int ScanConfig::focalLawsSource() const
+{
+    hmi::param::ParamLocker locker;
+    hmi::param::Leaf *source = inspectionMember(QStringLiteral("focalLawsSource"));
+    return source ? source->integerValue() : 0;
+}
+
+bool ScanConfig::usesCustomLaws() const
+{
+    hmi::param::ParamLocker locker;
+    hmi::param::Leaf *name = inspectionMember(QStringLiteral("customFocalLawsFilename"));
+    return name && !name->variantValue().toString().isEmpty() && name->isValid(nullptr) && focalLawsSource() == 1;
+}
+
+Param *ScanConfig::inspectionLink() const
+{
+    return m_inspectionLink.data();
+}
+
+void ScanConfig::registerWatcherWithProbeRefsByPath(Param *watcher, const QString &path)
+{
+    registerPathWatchesOnProbeRefs(watcher, {hmi::param::splitWatchPath(path)});
+}
+
+void ScanConfig::registerWatcherWithProbeRefs(PartDependentParam *param, const QString &path)
+{
+    hmi::param::ParamLocker locker;
+    const QList<QStringList> paths{hmi::param::splitWatchPath(path)};
+    param->registerWithRef(m_probeNameTx, paths);
+    param->registerWithRef(m_probeNameRx, paths);
+}
+
+void ScanConfig::registerWatcherWithProbeRefsVariant(PartDependentParam *param, const QString &path)
+{
+    hmi::param::ParamLocker locker;
+    param->registerWithRefVariant(m_probeNameRx, {path});
+    param->registerWithRefVariant(m_probeNameTx, {path});
+}
+
+void ScanConfig::unregisterWatcherFromProbeRefs(PartDependentParam *param)
+{
+    hmi::param::ParamLocker locker;
+    param->unregisterFromRef(m_probeNameRx);
+    param->unregisterFromRef(m_probeNameTx);
+}
+
+bool ScanConfig::isKindFiveWithFlag() const
+{
+    hmi::param::ParamLocker locker;
+    if (!isKindFive())
+        return false;
+    const auto &fmc = dynamic_cast<const FmcScanParams &>(*this);
+    return fmc.tfm() && fmc.tfm()->intermodeToggle()->value();
+}
+
+bool ScanConfig::isChoiceSettingCOne() const
+{
+    hmi::param::ParamLocker locker;
+    return static_cast<hmi::param::Leaf *>(m_element->child(QStringLiteral("choiceSettingC")))->integerValue() == 1;
+}
+
+bool ScanConfig::hasCurvedPart() const
+{
+    hmi::param::ParamLocker locker;
+    PartConfig *section = m_part.data();
+    return section && isCurvedPartGeometry(*section->partGeometry());
+}
+
+bool ScanConfig::holdsAcquisitionData(const Param *node)
+{
+    hmi::param::ParamLocker locker;
+    try {
+        auto *root = dynamic_cast<const ConfigRoot *>(hmi::param::findConfigRoot(node));
+        return root && root->acquisitionDataFlag() && root->acquisitionDataFlag()->value();
+    } catch (const HException &) {
+        return false;
+    }
+}
+
+double ScanConfig::unitFactorOfPreferences()
+{
+    hmi::param::ParamLocker locker;
+    Param *prefs = hmi::param::ParamSys::root()->findChild(QStringLiteral("prefs"));
+    auto *range = prefs ? dynamic_cast<hmi::param::AmplitudeRangeChoice *>(prefs->findChild(QStringLiteral("amplitudeRange")))
+                        : nullptr;
+    return range ? range->selectedFactor() : hmi::param::AmplitudeRangeChoice::kNormalFactor;
+}
+
+namespace {
+
+const char kScanConfigContext[] = "ScanConfig";
+
+void scanConfigReplaceMessage(QString *message, const QString &reason)
+{
+    if (message && !message->isNull())
+        *message = reason;
+}
+
+// The probe the reference designates; null for a node of another class.
+// A reference that does not resolve throws as its target does.
+ProbeConfig *scanConfigProbeOf(hmi::param::ParamRef *reference)
+{
+    return dynamic_cast<ProbeConfig *>(reference->target());
+}
+
+// Computed first when it is out of date.
+int scanConfigProbeType(ProbeConfig *probe)
+{
+    return static_cast<int>(probe->kindMember()->value());
+}
+
+} // namespace
+
+bool ScanConfig::checkProbeUsable(hmi::param::ParamRef *reference, QString *message)
+{
+    hmi::param::ParamLocker locker;
+    ProbeConfig *probe = scanConfigProbeOf(reference);
+    // A probe with an invalid setting cannot be used.
+    // The instrument must have a channel of the probe's kind. The probe's
+    // full validity is not asked: computing it would tell every watcher of
+    // the probe's computed members of a change.
+    const bool usable = probe && probe->preValidate(nullptr) != hmi::param::PreValidation::Invalid;
+    if (!usable) {
+        scanConfigReplaceMessage(message, QCoreApplication::translate(kScanConfigContext, "The probe %1 cannot be used.")
+                                              .arg(probe ? probe->pathText() : reference->value()));
+    }
+    return usable;
+}
+
+bool ScanConfig::checkFirstProbeKind(QString *message)
+{
+    hmi::param::ParamLocker locker;
+    if (!checkProbeUsable(m_probeNameTx, message))
+        return false;
+    const int type = scanConfigProbeType(scanConfigProbeOf(m_probeNameTx));
+    if (type == 1 || type == 3)
+        return true;
+    scanConfigReplaceMessage(message, QCoreApplication::translate(kScanConfigContext,
+                                                                  "The transmitting probe must be of type %1 or %2.")
+                                          .arg(hmi::param::enumValueName<FiveWayChoiceD>(3),
+                                               hmi::param::enumValueName<FiveWayChoiceD>(1)));
+    return false;
+}
+
+bool ScanConfig::checkSecondProbeKind(QString *message)
+{
+    hmi::param::ParamLocker locker;
+    if (!checkProbeUsable(m_probeNameRx, message))
+        return false;
+    if (!m_separateRxProbe->value())
+        return true;
+    ProbeConfig *transmitter = scanConfigProbeOf(m_probeNameTx);
+    const int type = transmitter ? scanConfigProbeType(transmitter) : 0;
+    const int expected = type == 1 ? 2 : 4;
+    if (scanConfigProbeType(scanConfigProbeOf(m_probeNameRx)) == expected)
+        return true;
+    scanConfigReplaceMessage(message,
+                             QCoreApplication::translate(kScanConfigContext,
+                                                         "A transmitting probe of type %1 takes a receiving probe "
+                                                         "of type %2.")
+                                 .arg(hmi::param::enumValueName<FiveWayChoiceD>(type),
+                                      hmi::param::enumValueName<FiveWayChoiceD>(expected)));
+    return false;
+}
+
+double ScanConfig::pathTime()
+{
+    hmi::param::ParamLocker locker;
+    const double range = m_rangePath->variantValue().toDouble();
+    return range / static_cast<hmi::param::Leaf *>(m_element->child(QStringLiteral("soundVelocity")))->variantValue().toDouble();
 }

@@ -4,11 +4,15 @@
 #include "param/catalogue/scanentries.h"
 
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 
 class BeamRecordTable;
 class ImportedSequenceNode;
+class InspectionConfig;
 class KindTaggedNode;
+class PartConfig;
+class PartDependentParam;
 struct ProbePairRecord;
 struct ScanRecord;
 class ScanKindParam;
@@ -18,6 +22,7 @@ class SecondProbeRef;
 
 namespace hmi {
 namespace param {
+class Leaf;
 class ParamRef;
 }
 } // namespace hmi
@@ -68,6 +73,20 @@ public:
     // the velocity is invalid. A probe without a wedge throws HException
     // code 4, as ProbeConfig::wedge does.
     virtual bool fillProbePairRecord(ProbePairRecord &record);
+
+    // The probe checks of the scan types. A message that is not the null
+    // text is replaced by the reason of a failure. A reference that does not
+    // resolve throws as its target does. A probe is usable while the
+    // instrument has a channel of its kind.
+    bool checkProbeUsable(hmi::param::ParamRef *reference, QString *message);
+    // The transmitter is of type 1 or 3.
+    bool checkFirstProbeKind(QString *message);
+    // With a receiver of its own, the receiver is of type 2 for a
+    // transmitter of type 1, else of type 4.
+    virtual bool checkSecondProbeKind(QString *message);
+
+    // The time the sound takes over the scan's range.
+    virtual double pathTime();
     // The index of the beam record whose position (column 0 transmit side,
     // 1 receive side) lies nearest to x; the first of equally near ones, 0
     // for an empty table.
@@ -122,6 +141,14 @@ public:
     void registerPathWatchesOnProbeRefs(hmi::param::Param *watcher, const QList<QStringList> &paths);
     void registerPathWatchOnProbeRefs(hmi::param::Param *watcher, const QString &path);
     void unregisterPathWatchOnProbeRefs(hmi::param::Param *watcher);
+    // One path, split on "/", watched through both references.
+    void registerWatcherWithProbeRefsByPath(hmi::param::Param *watcher, const QString &path);
+    // A part-dependent setting's watcher on both references: on the
+    // transmitter first, then the receiver; the variant the other way round;
+    // unregistering clears the setting's probes-watched flag.
+    void registerWatcherWithProbeRefs(PartDependentParam *param, const QString &path);
+    void registerWatcherWithProbeRefsVariant(PartDependentParam *param, const QString &path);
+    void unregisterWatcherFromProbeRefs(PartDependentParam *param);
     // Whether a focal-law sequence is imported (its flag set and valid).
     bool hasImportedSequence() const;
     // The selected law of the imported sequence.
@@ -134,6 +161,39 @@ public:
 
     // Whether the receiver may differ from the transmitter.
     bool boolChildValue() const;
+
+    // A full-matrix-capture scan whose TFM settings combine the modes.
+    // Throws std::bad_cast for a kind 5 scan of another structure.
+    bool isKindFiveWithFlag() const;
+    bool isChoiceSettingCOne() const;
+    // The part section names a curved geometry; false without one.
+    bool hasCurvedPart() const;
+    // The file of the node holds acquisition data; false outside a
+    // configuration root.
+    static bool holdsAcquisitionData(const hmi::param::Param *node);
+    // The factor of the preferences' amplitude range; 1 without preferences.
+    static double unitFactorOfPreferences();
+
+    // The sections of the configuration that holds the scan, found as the
+    // scan is built; null where the configuration has none.
+    InspectionConfig *inspection() const;
+    PartConfig *part() const;
+    // The instrument's properties: the configuration root's product profile.
+    hmi::param::Param *deviceProperties() const;
+    // A member of the inspection section by its name; null without it.
+    hmi::param::Leaf *inspectionMember(const QString &name) const;
+    // The inspection section's focal-law source: 1 custom laws from a law
+    // file, 2 an ESBT file imported into the scans; 0 without the section.
+    int focalLawsSource() const;
+    // Custom focal laws are in use: the source is 1 and the custom file's
+    // name is set and valid.
+    bool usesCustomLaws() const;
+    // The inspection section's element limits A and B, found by name.
+    hmi::param::Leaf *elementLimitA() const;
+    hmi::param::Leaf *elementLimitB() const;
+    // The inspection member the scan follows: the phased-array probes' pulse
+    // width for an extended scan, the conventional probes' for a plain one.
+    hmi::param::Param *inspectionLink() const;
 
     ScanKindParam *scanKind() const { return m_scanKind; }
     ScanUserTypeParam *userType() const { return m_userType; }
@@ -162,8 +222,17 @@ private:
     template <typename T, typename... Args>
     T *add(const char *name, Args &&...args);
 
+    void findSections();
+
     bool m_isExtended;
     KindTaggedNode *m_element;
+    // Guarded: a section may go before the scan when the root is destroyed.
+    QPointer<InspectionConfig> m_inspection;
+    // The section by its name, whatever its class: the element limits.
+    mutable QPointer<hmi::param::Param> m_inspectionNode;
+    QPointer<PartConfig> m_part;
+    QPointer<hmi::param::Param> m_deviceProperties;
+    QPointer<hmi::param::Param> m_inspectionLink;
     QList<hmi::param::Param *> m_members;
     // The members the destructor deletes first, in that order.
     QList<hmi::param::Param *> m_ownedMembers;

@@ -15,6 +15,11 @@ ScanDependentCountParam::ScanDependentCountParam(hmi::param::Param *parent, cons
     , m_scan(scan)
     , m_limitedByDevice(limitedByDevice)
 {
+    // The maximum follows the instrument's sample limits.
+    if (hmi::param::Param *properties = scan ? scan->deviceProperties() : nullptr) {
+        hmi::param::ParamLocker locker;
+        watch(properties);
+    }
 }
 
 ScanDependentCountParam::~ScanDependentCountParam() = default;

@@ -23,6 +23,7 @@
 #include "config/scanlist.h"
 #include "config/scantypes.h"
 #include "config/scantypes/beamscanparams.h"
+#include "config/wedge/wedgepositionparams.h"
 #include "document/filenode.h"
 #include "document/frames/grouprecordwriter.h"
 #include "document/store/framestore.h"
@@ -105,6 +106,24 @@ void writeSubtreeSeeds()
             setXmlVersionAttribute(group, version);
         }
         writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_view_options_version_%1.xml").arg(version),
+                  document.toByteArray());
+    }
+    // The probe's position as the first version stored it: its offsets
+    // under the keys of the computed coordinates.
+    {
+        QDomDocument document;
+        document.setContent(current);
+        const QDomNodeList positions = document.elementsByTagName(QStringLiteral("wedgePos"));
+        for (int i = 0; i < positions.size(); ++i) {
+            QDomElement position = positions.at(i).toElement();
+            position.removeAttribute(StandardNames::ver());
+            for (const char *key : {WedgePositionParams::xKey, WedgePositionParams::yKey}) {
+                QDomElement offset = document.createElement(QString::fromLatin1(key));
+                offset.setAttribute(QStringLiteral("value"), QStringLiteral("12.5"));
+                position.appendChild(offset);
+            }
+        }
+        writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_wedge_position_version_1.xml"),
                   document.toByteArray());
     }
     // The scans as older versions stored them: the version number and the
@@ -203,6 +222,58 @@ void writeSubtreeSeeds()
         }
         writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_probe_element_words.xml"),
                   document.toByteArray());
+    }
+    // The scans' choices under names they no longer offer: an excluded and an
+    // older propagation mode, and the older name of the automatic sub-sampling.
+    const char *const olderChoiceNames[][3] = {
+        {"choiceSettingF", "TTL", "0"}, {"choiceSettingF", "Direct", "0"}, {"subSamplingSelector", "Automatic", "1"}};
+    for (const auto &choice : olderChoiceNames) {
+        QDomDocument document;
+        document.setContent(current);
+        const QDomNodeList members = document.elementsByTagName(QString::fromLatin1(choice[0]));
+        for (int i = 0; i < members.size(); ++i) {
+            QDomElement member = members.at(i).toElement();
+            member.setAttribute(QStringLiteral("value"), QString::fromLatin1(choice[1]));
+            if (QByteArray(choice[2]) != "0")
+                setXmlVersionAttribute(member, QByteArray(choice[2]).toUInt());
+        }
+        writeSeed(QStringLiteral("subtree_xml"),
+                  QStringLiteral("tree_scans_%1_%2.xml").arg(QString::fromLatin1(choice[0]), QString::fromLatin1(choice[1])),
+                  document.toByteArray());
+    }
+    // The curves of the scans' processing nodes: good ones, one given by
+    // sample indexes, then damage (a point without a value, beams the scan
+    // does not have, an index that is no number, a foreign element).
+    {
+        QDomDocument document;
+        document.setContent(current);
+        const char *const curves =
+            "<annotation/>"
+            "<curvepoints beam=\"0\"><point><position>1</position><value>80</value></point>"
+            "<point><position>5</position><value>40</value></point>"
+            "<point><position>9</position><value>20</value></point></curvepoints>"
+            "<curvepoints beam=\"2\"><point><index>3</index><value>50</value></point>"
+            "<point><index>2147483647</index><value>1e308</value></point></curvepoints>"
+            "<curvepoints beam=\"1\"><point><position>nan</position><value>1</value></point>"
+            "<point><position>2</position></point></curvepoints>"
+            "<curvepoints beam=\"4000000000\"><point><position>1</position><value>1</value></point></curvepoints>"
+            "<curvepoints beam=\"13000\"><point><position>1</position><value>1</value></point></curvepoints>"
+            "<curvepoints beam=\"-1\"/><curvepoints beam=\"x\"/><unexpected/>";
+        QDomDocument fragment;
+        fragment.setContent(QStringLiteral("<n>%1</n>").arg(QLatin1String(curves)));
+        const QDomNodeList scans = document.documentElement().childNodes();
+        for (int i = 0; i < scans.size(); ++i) {
+            for (QDomElement scan = scans.at(i).firstChildElement(); !scan.isNull(); scan = scan.nextSiblingElement()) {
+                for (QDomElement node = scan.firstChildElement(); !node.isNull(); node = node.nextSiblingElement()) {
+                    if (!node.tagName().startsWith(QLatin1String("processingNode")))
+                        continue;
+                    for (QDomNode curve = fragment.documentElement().firstChild(); !curve.isNull();
+                         curve = curve.nextSibling())
+                        node.appendChild(document.importNode(curve, true));
+                }
+            }
+        }
+        writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_processing_curves.xml"), document.toByteArray());
     }
     delete tree;
 }

@@ -7,9 +7,9 @@
 #include "config/extendedscan/tolerancewindowbound.h"
 #include "config/extendedscan/wedgedelaycorrection.h"
 #include "config/kindtaggednode.h"
+#include "config/part/partgeometryleaves.h"
 #include "config/part/partlengthleaves.h"
 #include "config/partdependentparam.h"
-#include "config/part/partgeometryleaves.h"
 #include "config/partconfig.h"
 #include "config/probeconfig.h"
 #include "config/scan/beamrecordtable.h"
@@ -22,7 +22,6 @@
 #include "config/wedge/wedgeparams.h"
 
 #include "param/core/computedparam.h"
-#include "param/core/findconfigroot.h"
 #include "param/core/paramexception.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramtypeexception.h"
@@ -123,7 +122,7 @@ void ExtendedScanConfig::buildExtendedMembers()
 
     m_focalisation = addExtended<FileBoundChoiceLeaf>("focalisation", this);
     // Scans of kind 6 focus as they were built, whatever changes.
-    if (scanKind()->kind() != 6) {
+    if (scanKind()->currentKind() != 6) {
         if (partSection)
             m_focalisation->watch(partSection->partGeometry());
         m_focalisation->watch(scanKind());
@@ -194,18 +193,6 @@ ExtendedScanConfig::~ExtendedScanConfig()
         if (m_extendedMembers.at(i) != measurements)
             delete m_extendedMembers.at(i);
     }
-}
-
-PartConfig *ExtendedScanConfig::part() const
-{
-    try {
-        for (Param *section : hmi::param::findConfigRoot(element())->children()) {
-            if (auto *found = dynamic_cast<PartConfig *>(section))
-                return found;
-        }
-    } catch (const HException &) {
-    }
-    return nullptr;
 }
 
 bool ExtendedScanConfig::fillScanRecord(ScanRecord &record)
@@ -279,7 +266,7 @@ bool ExtendedScanConfig::checkTransmitterProbe(QString *message) const
 
 int ExtendedScanConfig::computedScanKind() const
 {
-    return scanKind()->kind();
+    return scanKind()->currentKind();
 }
 
 bool ExtendedScanConfig::hasProbePair() const
@@ -299,9 +286,7 @@ bool ExtendedScanConfig::hasImportedSequence() const
 
 bool ExtendedScanConfig::isPartCurved() const
 {
-    hmi::param::ParamLocker locker;
-    const PartConfig *partSection = part();
-    return partSection && isCurvedPartGeometry(*partSection->partGeometry());
+    return hasCurvedPart();
 }
 
 bool ExtendedScanConfig::probeWedgesAreRoofed() const

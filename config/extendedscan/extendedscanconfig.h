@@ -12,7 +12,6 @@ class DualArrayModeLeaf;
 class ExtendedScanMembers;
 class FileBoundChoiceLeaf;
 class FocalDistanceLeaf;
-class PartConfig;
 class PartDependentParam;
 class CalibrationPeakList;
 class SensitivityCorrection;
@@ -68,7 +67,7 @@ public:
     virtual bool isFocalisationOne() const;
     virtual bool isFocalisationTwo() const;
     virtual bool isFocalisationThree() const;
-    virtual bool isFocalisationFour() const;
+    bool isFocalisationFour() const override;
     virtual bool isFocalisationFive() const;
 
     // Whether the receiving, respectively transmitting, probe reference
@@ -138,7 +137,6 @@ private:
     T *addExtended(const char *name, Args &&...args);
     std::unique_ptr<CalibrationGate> addGate(const char *prefix, GateBeamPolicy policy,
                                              hmi::param::Leaf *modeSource);
-    PartConfig *part() const;
     hmi::param::Leaf *memberGroupGateMode() const;
 
     QList<hmi::param::Param *> m_extendedMembers;

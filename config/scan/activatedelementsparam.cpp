@@ -20,6 +20,8 @@ ActivatedElementsParam::ActivatedElementsParam(hmi::param::Param *parent, const 
     watch(usableTx);
     watch(usableRx);
     watch(scan->scanKind());
+    if (hmi::param::Leaf *limitA = scan->elementLimitA())
+        watch(limitA);
 }
 
 ActivatedElementsParam::~ActivatedElementsParam() = default;
@@ -31,4 +33,21 @@ int ActivatedElementsParam::maximum() const
     const unsigned int e = static_cast<unsigned int>(m_usableRx->integerValue());
     const unsigned int v = d < e ? d : (m_scan->isKindOneOrSix() ? e : d);
     return static_cast<int>(std::min(v, ScanElementLimits(*m_scan).limitA()));
+}
+
+int ActivatedElementsParam::defaultValue() const
+{
+    return m_scan->isKindTwoOrThree() ? 1 : 8;
+}
+
+void ActivatedElementsParam::watchedParamChanged(hmi::param::Param *source)
+{
+    hmi::param::ParamLocker locker;
+    const int upper = maximum();
+    // A follow, not an edit: it marks the file that holds the scan, and
+    // outside one it only stores.
+    if ((upper < value() || !m_scan->isKindOneOrSix()) && m_usableTx->isValid() && m_usableRx->isValid()
+        && setInitialValue(upper))
+        return;
+    FileBoundLeaf::watchedParamChanged(source);
 }

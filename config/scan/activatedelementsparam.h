@@ -7,7 +7,8 @@ class ScanConfig;
 
 // How many elements a scan fires at once: at most the smaller usable count
 // of its two sides (the transmitting side's for kinds other than 1 and 6
-// when it is the larger), never more than the instrument's limit A.
+// when it is the larger), never more than the instrument's limit A. Scans
+// of kinds 1 and 6 only come down to a lower maximum; the others follow it.
 class ActivatedElementsParam : public hmi::param::FileBoundLeaf<hmi::param::ValueLeaf<hmi::param::IntKindA>>
 {
     HMI_PARAM_TYPE(ActivatedElementsParam, hmi::param::FileBoundLeaf<hmi::param::ValueLeaf<hmi::param::IntKindA>>)
@@ -19,6 +20,11 @@ public:
 
     QString elementTypeName() const override { return typeName(); }
     int maximum() const override;
+    // One element for the single-element kinds 2 and 3, else 8.
+    int defaultValue() const override;
+    // Follows the maximum (kinds 1 and 6: only while above it), once both
+    // usable counts are valid.
+    void watchedParamChanged(hmi::param::Param *source) override;
 
 private:
     ScanConfig *m_scan;

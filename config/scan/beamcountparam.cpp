@@ -19,6 +19,9 @@ BeamCountParam::BeamCountParam(hmi::param::Param *parent, const QString &name, S
     // Watched by the count itself, so that a change of the kind is told
     // apart from the other inputs.
     watch(scan->scanKind());
+    // The maximum follows the instrument's beam limit.
+    if (hmi::param::Param *properties = scan->deviceProperties())
+        watch(properties);
     refreshInputs();
 }
 
@@ -56,7 +59,7 @@ void BeamCountParam::refreshInputs()
         if (!inputs.contains(input))
             trigger()->watch(input);
     };
-    const int kind = m_scan->scanKind()->kind();
+    const int kind = m_scan->scanKind()->currentKind();
     if (kind == 0) {
         addOnce(m_records);
     } else if (kind == 4) {

@@ -1,6 +1,8 @@
 #include "config/scan/beamrecordtable.h"
 
 #include "config/kindtaggednode.h"
+#include "config/part/partlengthleaves.h"
+#include "config/partconfig.h"
 #include "config/scan/importedsequencenode.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/raypathsolver.h"
@@ -95,8 +97,19 @@ void BeamRecordTable::applyConditionalInputs()
         m_receiverPathsRegistered = false;
     }
 
-    const bool extra = m_scan->probePathFlag()->value() && m_scan->isKindZeroOneOrSix()
-                       && m_scan->hasExtraProbePaths();
+    // A flagged scan's beams follow the part's radius and thickness.
+    const bool flagged = m_scan->probePathFlag()->value();
+    if (PartConfig *part = m_scan->part()) {
+        const QSet<hmi::param::Param *> inputs = trigger()->watchedParams();
+        for (hmi::param::Param *member : {static_cast<hmi::param::Param *>(part->radius()),
+                                          static_cast<hmi::param::Param *>(part->thickness())}) {
+            if (flagged && !inputs.contains(member))
+                addInput(member);
+            else if (!flagged && inputs.contains(member))
+                removeInput(member);
+        }
+    }
+    const bool extra = flagged && m_scan->isKindZeroOneOrSix() && m_scan->hasExtraProbePaths();
     if (extra && !m_extraPathsRegistered) {
         beamTableRegister(m_scan, trigger(), beamTableExtraPaths());
         m_extraPathsRegistered = true;
@@ -143,6 +156,10 @@ bool BeamRecordTable::compute()
             m_statusCode = 0;
             return true;
         }
+        if (PartConfig *part = m_scan->part()) {
+            record.partRadius = part->radius()->value();
+            record.thickness = part->thickness()->value();
+        }
         sameProbe = m_scan->probeRefsDesignateSameProbe();
     } catch (const HException &) {
         // A reference whose probe has just left the list.
@@ -154,7 +171,10 @@ bool BeamRecordTable::compute()
         m_statusCode = RayPathSolver::kUnavailable;
         return true;
     }
-    const RayPathStatus status = solver->solve(record, sameProbe, sameProbe, m_records, false);
+    // Both sides start at the origin when one probe serves both, and for a
+    // single-element scan of the third kind on a curved part.
+    const bool originStarts = sameProbe || (m_scan->isKindThree() && m_scan->hasCurvedPart());
+    const RayPathStatus status = solver->solve(record, originStarts, sameProbe, m_records, false);
     m_statusCode = status.code;
     m_statusDetail = status.detail;
     m_statusExtra = status.extra;

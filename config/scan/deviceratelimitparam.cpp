@@ -19,6 +19,8 @@ DeviceRateLimitParam::DeviceRateLimitParam(hmi::param::Param *parent, const QStr
     , m_scan(scan)
     , m_pulseTime(pulseTime)
 {
+    if (hmi::param::Param *properties = scan->deviceProperties())
+        addDependency(properties);
     addDependency(pulseTime);
 }
 

@@ -22,8 +22,17 @@ ElementCountParam::ElementCountParam(hmi::param::Param *parent, const QString &n
     addDependency(firstElement);
     addDependency(lastElement);
     addDependency(scan->sequenceImportedFlag());
+    hmi::param::ParamLocker locker;
+    // Watched by the count itself: a change of the override always marks it,
+    // even when a reaction to the same change has read the count already,
+    // so that its limit is checked in that transaction.
     if (hmi::param::Param *manual = scan->element()->findChild(QStringLiteral("manualSampleCount")))
-        addDependency(manual);
+        watch(manual);
+    for (hmi::param::Param *limit : {static_cast<hmi::param::Param *>(scan->elementLimitA()),
+                                     static_cast<hmi::param::Param *>(scan->elementLimitB())}) {
+        if (limit)
+            watch(limit);
+    }
 }
 
 ElementCountParam::~ElementCountParam() = default;
@@ -39,7 +48,7 @@ bool ElementCountParam::recompute()
     hmi::param::ParamRef *probe = m_isTransmitSide ? static_cast<hmi::param::ParamRef *>(m_scan->probeNameTx())
                                                    : m_scan->probeNameRx();
     const unsigned int n = ScanElementLimits::probeElementCount(probe);
-    const int kind = m_scan->scanKind()->kind();
+    const int kind = m_scan->scanKind()->currentKind();
     const bool imported = m_scan->sequenceImportedFlag()->value();
     if (kind == 0 && !imported)
         setComputedValue(std::min(n, limits.limitA()));

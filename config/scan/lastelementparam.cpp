@@ -45,6 +45,11 @@ LastElementParam::LastElementParam(hmi::param::Param *parent, const QString &nam
     watch(scan->sequenceImportedFlag());
     watch(firstElement);
     watch(probeRef);
+    for (hmi::param::Param *limit : {static_cast<hmi::param::Param *>(scan->elementLimitA()),
+                                     static_cast<hmi::param::Param *>(scan->elementLimitB())}) {
+        if (limit)
+            watch(limit);
+    }
     firstElement->watch(this);
 
     const unsigned int n = ScanElementLimits::probeElementCount(probeRef);
@@ -103,8 +108,11 @@ bool LastElementParam::setValue(const int &value)
 
 bool LastElementParam::isProbeChange(hmi::param::Param *source) const
 {
-    // The manual override moves the bounds as a probe of other elements would.
-    if (source == m_probeRef || source->objectName() == QLatin1String("manualSampleCount"))
+    // The manual override and the instrument's limits move the bounds as a
+    // probe of other elements would: the range comes within them rather
+    // than refusing the change that moved them.
+    if (source == m_probeRef || source->objectName() == QLatin1String("manualSampleCount")
+        || source == m_scan->elementLimitA() || source == m_scan->elementLimitB())
         return true;
     return source->objectName() == lastElementCountName() && dynamic_cast<ProbeConfig *>(source->parentParam());
 }
@@ -138,4 +146,12 @@ void LastElementParam::watchedParamChanged(hmi::param::Param *source)
             return;
     }
     markChanged(false);
+}
+
+bool LastElementParam::isEnabled(const hmi::param::Param *askingChild) const
+{
+    hmi::param::ParamLocker locker;
+    if (m_scan->sequenceImportedFlag()->value() || (m_isReceiverSide && !m_scan->separateRxProbe()->value()))
+        return false;
+    return ValueLeaf::isEnabled(askingChild);
 }

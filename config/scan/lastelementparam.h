@@ -39,6 +39,9 @@ public:
     // the maximum itself resumes.
     bool setValue(const int &value) override;
     bool followsMaximum() const { return m_followsMaximum; }
+    // An imported sequence fixes both ends; without a receiver of its own
+    // the receiving side follows the transmitting one.
+    bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
 
     void watchedParamChanged(hmi::param::Param *source) override;
 

@@ -43,7 +43,7 @@ void ProbeDependentArrayParam::watchedParamChanged(hmi::param::Param *source)
 void ProbeDependentArrayParam::refreshKindDependentWatches()
 {
     hmi::param::ParamLocker locker;
-    if (m_scan->scanKind()->kind() == 5) {
+    if (m_scan->scanKind()->currentKind() == 5) {
         // Found by name: the FMC structure builds them after the scan's own
         // members, so an invalidation while it is built finds some missing.
         for (const char *name : {"windowExtentInDepthOfTheRoi", "windowDepthStartInsideRoi",

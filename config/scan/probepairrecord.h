@@ -2,8 +2,9 @@
 
 #include <QVector>
 
-// What a scan hands to the ultrasonic computations about its two probes,
-// filled by ScanConfig::fillProbePairRecord; the caller owns it.
+// What the law computations take of a scan's two probes, filled by
+// ScanConfig::fillProbePairRecord; the caller creates the record, whose
+// correction list starts empty and whose dual-array flag starts false.
 struct ProbePairRecord
 {
     bool rxHasWedge = false;

@@ -1,8 +1,13 @@
 #include "config/scan/probeparamref.h"
 
+#include "config/scanconfig.h"
+
 #include "param/core/paramlocker.h"
 #include "param/values/boolvalueleaf.h"
 
+#include "support/hexception.h"
+
+#include <QCoreApplication>
 #include <QScopedValueRollback>
 
 ProbeParamRef::ProbeParamRef(hmi::param::Param *parent, const QString &name, hmi::param::Param *probes, int tag)
@@ -121,4 +126,37 @@ void SecondProbeRef::watchedParamChanged(hmi::param::Param *source)
         }
     }
     ProbeParamRef::watchedParamChanged(source);
+}
+
+int SecondProbeRef::preValidate(QString *message)
+{
+    hmi::param::ParamLocker locker;
+    const bool wantsReason = message && !message->isNull();
+    // A file without probes builds its scans all the same; the scan's own
+    // check tells that it has none.
+    hmi::param::Param *probes = container();
+    if (!probes || probes->childCount() == 0)
+        return ProbeParamRef::preValidate(message);
+    try {
+        if (!m_separateRxProbe->value() && target() != m_transmitter->target()) {
+            if (wantsReason)
+                message->append(QCoreApplication::translate("SecondProbeRef", "%1 must name the probe of %2.")
+                                    .arg(objectName(), relativePath(m_transmitter, this)));
+            return 0;
+        }
+        if (!m_scan->checkSecondProbeKind(message))
+            return 0;
+        return ProbeParamRef::preValidate(message);
+    } catch (const HException &exception) {
+        // The reference's own reason names the probe it misses; the
+        // exception's text is the fallback.
+        QString own = wantsReason ? QStringLiteral("") : QString();
+        if (ProbeParamRef::preValidate(&own) == 0 && !own.isEmpty()) {
+            if (wantsReason)
+                *message = own;
+        } else if (wantsReason) {
+            *message = exception.message();
+        }
+        return 0;
+    }
 }

@@ -87,6 +87,11 @@ public:
     ScanConfig *scan() const { return m_scan; }
 
     void watchedParamChanged(hmi::param::Param *source) override;
+    // Invalid while the scan has no receiver of its own and this reference
+    // names another probe than the transmitter's, or while the scan's
+    // receiving probe check fails; then as a probe reference. Without
+    // probes in the list only the reference rules apply.
+    int preValidate(QString *message) override;
 
 private:
     ScanConfig *m_scan;

@@ -1,5 +1,7 @@
 #include "config/scan/scancommandnode.h"
 
+#include "param/core/paramlocker.h"
+
 ScanCommandNode::ScanCommandNode(hmi::param::Param *parent, const QString &name, int commandTag, ScanConfig *scan)
     : Param(parent, name)
     , m_commandTag(commandTag)
@@ -8,3 +10,9 @@ ScanCommandNode::ScanCommandNode(hmi::param::Param *parent, const QString &name,
 }
 
 ScanCommandNode::~ScanCommandNode() = default;
+
+bool ScanCommandNode::isAvailable() const
+{
+    hmi::param::ParamLocker locker;
+    return m_command && isEnabled() && !isLockedByOtherTransaction();
+}

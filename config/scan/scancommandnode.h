@@ -21,6 +21,9 @@ public:
     int commandTag() const { return m_commandTag; }
     // Set from the start: the editors show the node as an action.
     bool isCommand() const { return m_command; }
+    // Whether the action may be taken: it is a command, it is enabled and
+    // no other transaction holds it.
+    bool isAvailable() const;
     ScanConfig *scan() const { return m_scan; }
 
 private:

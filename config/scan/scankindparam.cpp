@@ -15,7 +15,7 @@
 
 ScanKindParam::~ScanKindParam() = default;
 
-int ScanKindParam::kind() const
+int ScanKindParam::currentKind() const
 {
     hmi::param::ParamLocker locker;
     return static_cast<int>(value());
@@ -69,7 +69,7 @@ bool ScanKindParam::setKind(const int &kind)
                    + stackTrace(10).join(QLatin1String(" <- ")));
         return false;
     }
-    if (this->kind() == kind)
+    if (currentKind() == kind)
         return false;
     const QString memberPath = path();
     try {

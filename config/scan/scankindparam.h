@@ -19,8 +19,9 @@ public:
 
     QString elementTypeName() const override { return typeName(); }
 
-    // The kind, brought up to date first; 7 while undetermined.
-    int kind() const;
+    // The kind, brought up to date first; 7 while undetermined. Not the
+    // node's kind: the member is a value leaf whatever the scan's kind.
+    int currentKind() const;
 
     // Replaces the scan element by one of the kind's registered type,
     // keeping its place, name and the settings of the same names. False

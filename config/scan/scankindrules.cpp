@@ -1,30 +1,27 @@
 #include "config/scan/scankindrules.h"
 
-#include "config/configflags.h"
-#include "config/configroot.h"
+#include "config/probeconfig.h"
+#include "config/scan/probeparamref.h"
 #include "config/scan/scankindparam.h"
 #include "config/scanconfig.h"
+#include "config/wedge/wedgeparams.h"
 
 #include "param/core/paramlocker.h"
+#include "param/enums/enumvaluename.h"
+#include "param/units/namedvaluelist.h"
+#include "param/values/prevalidation.h"
 
 #include "support/hexception.h"
+
+#include <QCoreApplication>
+#include <QDomElement>
 
 namespace {
 
 // The kind of the scan whose member asks; 7 while it is undetermined.
 int kindRuleKind(const ScanConfig *scan)
 {
-    return scan->scanKind()->kind();
-}
-
-bool kindRuleHoldsAcquisitionData(const hmi::param::Param *node)
-{
-    try {
-        const ConfigRoot *root = ConfigRoot::find(node);
-        return root->acquisitionDataFlag() && root->acquisitionDataFlag()->value();
-    } catch (const HException &) {
-        return false;
-    }
+    return scan->scanKind()->currentKind();
 }
 
 } // namespace
@@ -50,6 +47,22 @@ bool KindBoundChoiceParam::accept(const FourWayChoiceF &value) const
     return kindRuleKind(m_scan) != 4 || n == 0 || n == 2;
 }
 
+int KindBoundChoiceParam::preValidate(QString *message)
+{
+    hmi::param::ParamLocker locker;
+    const int n = static_cast<int>(value());
+    if (kindRuleKind(m_scan) == 4 && (n == 1 || n == 3)) {
+        if (message && !message->isNull())
+            message->append(QCoreApplication::translate("KindBoundChoiceParam",
+                                                        "A TFM scan takes the values %1 and %2 only, not %3.")
+                                .arg(hmi::param::enumValueName<FourWayChoiceF>(0),
+                                     hmi::param::enumValueName<FourWayChoiceF>(2),
+                                     hmi::param::enumValueName<FourWayChoiceF>(n)));
+        return hmi::param::PreValidation::Invalid;
+    }
+    return EnumLeaf::preValidate(message);
+}
+
 KindDependentFlagParam::KindDependentFlagParam(hmi::param::Param *parent, const QString &name, ScanConfig *scan,
                                                hmi::param::Leaf *subSamplingSelector)
     : ComputedFlagLeaf(parent, name)
@@ -67,6 +80,24 @@ bool KindDependentFlagParam::recompute()
     hmi::param::ParamLocker locker;
     const int kind = kindRuleKind(m_scan);
     setComputedValue(kind == 5 || (kind == 4 && m_subSamplingSelector->integerValue() == 0));
+    return true;
+}
+
+TriggerZeroedDoubleParam::TriggerZeroedDoubleParam(hmi::param::Param *parent, const QString &name,
+                                                   hmi::param::Leaf *iftActive)
+    : ComputedDoubleLeafCharlie(parent, name)
+    , m_iftActive(iftActive)
+{
+    addDependency(iftActive);
+}
+
+TriggerZeroedDoubleParam::~TriggerZeroedDoubleParam() = default;
+
+bool TriggerZeroedDoubleParam::recompute()
+{
+    hmi::param::ParamLocker locker;
+    if (m_iftActive->integerValue() != 0)
+        setComputedValue(0.0);
     return true;
 }
 
@@ -128,10 +159,33 @@ bool InterfaceTriggerSwitch::isEnabled(const hmi::param::Param *askingChild) con
     return FileBoundLeaf::isEnabled(askingChild);
 }
 
+int InterfaceTriggerSwitch::preValidate(QString *message)
+{
+    hmi::param::ParamLocker locker;
+    if (value()) {
+        bool onWedge = false;
+        try {
+            auto *probe = dynamic_cast<ProbeConfig *>(m_scan->probeNameRx()->target());
+            WedgeParams *wedge = probe ? probe->wedge() : nullptr;
+            onWedge = wedge && (wedge->computedKindIsFirst() || wedge->computedKindIsSecond());
+        } catch (const HException &) {
+            // A probe without a wedge list: no wedge, which the message says.
+        }
+        if (!onWedge) {
+            if (message && !message->isNull())
+                message->append(QCoreApplication::translate(
+                    "InterfaceTriggerSwitch", "Following the interface needs a receiving probe on a wedge."));
+            return hmi::param::PreValidation::Invalid;
+        }
+    }
+    return FileBoundLeaf::preValidate(message);
+}
+
 SwitchGatedChoiceParam::SwitchGatedChoiceParam(hmi::param::Param *parent, const QString &name,
                                                hmi::param::Leaf *gate)
     : EnumLeaf(parent, name)
     , m_gate(gate)
+    , m_excluded{QStringLiteral("TLL"), QStringLiteral("TLT"), QStringLiteral("TTL"), QStringLiteral("TTT")}
 {
     watch(gate);
 }
@@ -141,7 +195,7 @@ SwitchGatedChoiceParam::~SwitchGatedChoiceParam() = default;
 bool SwitchGatedChoiceParam::isEditable() const
 {
     hmi::param::ParamLocker locker;
-    return !kindRuleHoldsAcquisitionData(this) && m_gate->variantValue().toBool() && isEnabled()
+    return !ScanConfig::holdsAcquisitionData(this) && m_gate->variantValue().toBool() && isEnabled()
            && !isLockedByOtherTransaction();
 }
 
@@ -153,4 +207,49 @@ void SwitchGatedChoiceParam::watchedParamChanged(hmi::param::Param *source)
             setValue(SeventeenWayChoiceC(0));
     }
     EnumLeaf::watchedParamChanged(source);
+}
+
+QString SwitchGatedChoiceParam::obsoleteName()
+{
+    return QStringLiteral("Direct");
+}
+
+const QStringList &SwitchGatedChoiceParam::defaultNames()
+{
+    static const QStringList names{hmi::param::enumValueName<SeventeenWayChoiceC>(0),
+                                   hmi::param::enumValueName<SeventeenWayChoiceC>(4)};
+    return names;
+}
+
+hmi::param::NamedValueList SwitchGatedChoiceParam::allowedValues(bool filter) const
+{
+    hmi::param::NamedValueList offered;
+    for (const auto &pair : EnumLeaf::allowedValues(filter)) {
+        const int index = hmi::param::enumtypedleaf::indexOf(pair.second, qMetaTypeId<SeventeenWayChoiceC>());
+        if (!m_excluded.contains(hmi::param::enumValueName<SeventeenWayChoiceC>(index)))
+            offered.append(pair);
+    }
+    return offered;
+}
+
+void SwitchGatedChoiceParam::readXml(const QDomElement &element)
+{
+    hmi::param::ParamLocker locker;
+    QDomElement copy = element.cloneNode(true).toElement();
+    const QString valueAttribute = QStringLiteral("value");
+    if (element.hasAttribute(valueAttribute)) {
+        const QString text = element.attribute(valueAttribute);
+        if (text == obsoleteName()) {
+            copy.setAttribute(valueAttribute, hmi::param::enumValueName<SeventeenWayChoiceC>(0));
+        } else if (m_excluded.contains(text)) {
+            if (ScanConfig::holdsAcquisitionData(this))
+                throw HException(QCoreApplication::translate("SwitchGatedChoiceParam",
+                                                             "The mode %1 cannot be read from a file of "
+                                                             "acquisition data.")
+                                     .arg(text),
+                                 HException::MissingObject);
+            copy.setAttribute(valueAttribute, defaultNames().first());
+        }
+    }
+    EnumLeaf::readXml(copy);
 }

@@ -5,6 +5,8 @@
 #include "param/values/enumleaffamilies.h"
 #include "param/values/fileboundleaf.h"
 
+#include <QStringList>
+
 class ScanConfig;
 
 // Small member classes of a scan whose default, accepted values or
@@ -22,6 +24,8 @@ public:
 
     QString elementTypeName() const override { return typeName(); }
     bool accept(const FourWayChoiceF &value) const override;
+    // A kind-4 scan's value 1 or 3 is invalid, and says so.
+    int preValidate(QString *message) override;
 
 private:
     ScanConfig *m_scan;
@@ -73,6 +77,25 @@ private:
     hmi::param::Leaf *m_threshold;
 };
 
+// A computed double held at 0 while the interface-triggering switch is on;
+// otherwise its computation keeps the value it has.
+class TriggerZeroedDoubleParam : public ComputedDoubleLeafCharlie
+{
+    HMI_PARAM_TYPE(TriggerZeroedDoubleParam, ComputedDoubleLeafCharlie)
+
+public:
+    TriggerZeroedDoubleParam(hmi::param::Param *parent, const QString &name, hmi::param::Leaf *iftActive);
+    ~TriggerZeroedDoubleParam() override;
+
+    QString elementTypeName() const override { return typeName(); }
+
+protected:
+    bool recompute() override;
+
+private:
+    hmi::param::Leaf *m_iftActive;
+};
+
 // The interface-triggering switch: offered for kinds 2 and 6, and for kind 1
 // while the receiver follows the transmitter; never for the other kinds.
 class InterfaceTriggerSwitch : public hmi::param::FileBoundLeaf<FlagLeaf>
@@ -85,13 +108,19 @@ public:
 
     QString elementTypeName() const override { return typeName(); }
     bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
+    // On, the switch needs a receiving probe whose wedge has a type.
+    int preValidate(QString *message) override;
 
 private:
     ScanConfig *m_scan;
 };
 
-// A choice the user edits only while its switch is on and the file holds no
-// acquisition data; turning the switch off returns it to 0.
+// A propagation mode the user edits only while its switch is on and the
+// file holds no acquisition data; turning the switch off returns it to 0.
+// Four modes are never offered: they begin with a transverse leg, which the
+// scan does not transmit. Files name the mode; an older name reads as the
+// first mode, and an excluded one as the first default mode, except in a
+// file of acquisition data, which cannot hold it and is refused.
 class SwitchGatedChoiceParam : public hmi::param::EnumLeaf<SeventeenWayChoiceC>
 {
     HMI_PARAM_TYPE(SwitchGatedChoiceParam, hmi::param::EnumLeaf<SeventeenWayChoiceC>)
@@ -103,7 +132,18 @@ public:
     QString elementTypeName() const override { return typeName(); }
     bool isEditable() const override;
     void watchedParamChanged(hmi::param::Param *source) override;
+    hmi::param::NamedValueList allowedValues(bool filter) const override;
+    // Reads a copy with the names rewritten; throws HException code 1
+    // naming the mode for an excluded one in a file of acquisition data.
+    void readXml(const QDomElement &element) override;
+
+    const QStringList &excludedNames() const { return m_excluded; }
+    // The name older files wrote for the first mode.
+    static QString obsoleteName();
+    // The modes an excluded one is read as, the first taken.
+    static const QStringList &defaultNames();
 
 private:
     hmi::param::Leaf *m_gate;
+    const QStringList m_excluded;
 };

@@ -35,7 +35,8 @@ struct ScanRecord
     double focalDistanceTx = 0.0;
     double focalDistanceRx = 0.0;
     // Filled by the FMC scans: the part's thickness and the transmitting
-    // wedge's sound velocity, for the reconstruction.
+    // wedge's sound velocity, for the reconstruction. The beam record table
+    // writes the thickness and the radius below into every record it solves.
     bool isFmc = false;
     double thickness = 0.0;
     double wedgeVelocity = 0.0;

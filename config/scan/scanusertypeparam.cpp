@@ -51,7 +51,7 @@ ScanUserTypeParam::Triple ScanUserTypeParam::tripleOf(int userType)
 
 bool ScanUserTypeParam::recompute()
 {
-    const int kind = m_scan->scanKind()->kind();
+    const int kind = m_scan->scanKind()->currentKind();
     const bool separate = m_scan->separateRxProbe()->value();
     const bool variant = m_scan->kindVariantFlag()->value();
     for (int userType = 0; userType < valueCount; ++userType) {

@@ -1,5 +1,6 @@
 #include "config/views/twopointcursorproperties.h"
 
+#include "config/layers/cursormeasurements.h"
 #include "param/core/paramlocker.h"
 #include "param/enums/enumleaf.h"
 #include "param/values/valueleaf.h"

@@ -1,11 +1,55 @@
 #include "document/frames/gatesettings.h"
 
+#include "config/layers/cursormeasurements.h"
+#include "config/layers/cursorreadings.h"
+#include "config/layers/layerproperties.h"
+#include "config/layers/sourcescan.h"
+#include "config/views/twopointcursorproperties.h"
+
+#include "param/core/paramlocker.h"
+
 #include <algorithm>
 #include <cmath>
 
+namespace gatesettings {
+
+// The gate detects the peak unless its trigger says it follows the crossing.
+qint32 detectionModeOf(const LayerProperties &layer)
+{
+    if (const auto *twoPoint = dynamic_cast<const TwoPointCursorProperties *>(&layer))
+        return twoPoint->triggeredBy()->integerValue();
+    return GateSettings::PeakDetection;
+}
+
+} // namespace gatesettings
+
+GateLayerReading GateLayerReading::of(const LayerProperties *layer)
+{
+    GateLayerReading reading;
+    if (!layer)
+        return reading;
+    hmi::param::ParamLocker locker;
+    reading.layer = layer;
+    if (const CursorMeasurements *start = layer->point(0)) {
+        reading.windowStart = start->sampleIndex()->integerValue();
+        reading.level = start->amplitude()->value();
+    }
+    if (const CursorMeasurements *end = layer->point(1))
+        reading.windowEnd = end->sampleIndex()->integerValue();
+    reading.rectified = layer->absoluteDetection()->value();
+    reading.detectionMode = gatesettings::detectionModeOf(*layer);
+    reading.mode = layer->scanMode()->integerValue();
+    return reading;
+}
+
 GateSettings::GateSettings(const GateLayerReading &reading)
 {
-    fromLayer(reading);
+    fromReading(reading);
+}
+
+GateSettings::GateSettings(const LayerProperties *layer)
+{
+    fromLayer(layer);
 }
 
 void GateSettings::reset()
@@ -13,7 +57,12 @@ void GateSettings::reset()
     *this = GateSettings();
 }
 
-void GateSettings::fromLayer(const GateLayerReading &reading)
+void GateSettings::fromLayer(const LayerProperties *layer)
+{
+    fromReading(GateLayerReading::of(layer));
+}
+
+void GateSettings::fromReading(const GateLayerReading &reading)
 {
     reset();
     layer = reading.layer;
@@ -28,10 +77,25 @@ void GateSettings::fromLayer(const GateLayerReading &reading)
     threshold = std::isnan(units) ? qint16(0) : qint16(std::clamp(units, -32768.0, 32767.0));
     rectified = reading.rectified;
     detectionMode = reading.detectionMode;
-    modeTwo = reading.mode == 2;
+    modeTwo = reading.mode == interfaceMode;
 }
 
 bool GateSettings::isTargetInWindow() const
 {
     return targetPosition == 0 || (windowStart <= targetPosition && targetPosition <= windowEnd);
+}
+
+void projectPointOnScan(const LayerProperties *layer, KindTaggedNode *scanElement, QList<GateSettings> &list)
+{
+    hmi::param::ParamLocker locker;
+    GateSettings settings(layer);
+    if (settings.enabled) {
+        const SourceScan scan(*scanElement);
+        const double range = scan.rangeValue();
+        if (range != 0.0)
+            settings.chainDelay = qint32(scan.sampleCount() * (layer->syncOffset()->value() / range));
+        if (const LayerProperties *partner = LayerProperties::findPartnerLayer(layer))
+            projectPointOnScan(partner, scanElement, list);
+    }
+    list.append(settings);
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QtGlobal>
+
+class KindTaggedNode;
+class LayerProperties;
 
 namespace hmi {
 namespace param {
@@ -8,12 +12,17 @@ class Param;
 }
 } // namespace hmi
 
-// What a gate cursor's layer holds for a gate, read under the parameter
-// lock by the layer's own code: the window from its two handles, the level
-// of handle 0 (percent of full scale), its rectification flag, detection
-// mode and mode value.
+// What a gate cursor's layer holds for a gate: the window from its two
+// handles, the level of handle 0 (percent of full scale), its rectification
+// flag, detection mode and mode value.
 struct GateLayerReading
 {
+    // Read from the layer under the parameter lock, its computed members
+    // brought up to date first. A handle the layer lacks reads as sample 0
+    // and level 0; a layer without a trigger member detects the peak. No
+    // layer gives the empty reading.
+    static GateLayerReading of(const LayerProperties *layer);
+
     const hmi::param::Param *layer = nullptr;
     qint32 windowStart = 0;
     double level = 0.0;
@@ -37,14 +46,20 @@ public:
     static constexpr double kFullScale = 32768.0;
     static constexpr double kPercent = 100.0;
 
+    // The mode value of the interface gate.
+    static constexpr qint32 interfaceMode = 2;
+
     // The reset state: disabled, crossing detection, all windows 0.
     GateSettings() = default;
     explicit GateSettings(const GateLayerReading &reading);
+    explicit GateSettings(const LayerProperties *layer);
 
     void reset();
+    // The snapshot of the layer; the reset state for no layer.
+    void fromLayer(const LayerProperties *layer);
     // Enabled, with the window, threshold and modes of the reading; the
     // chain delay stays 0 (the chain builder sets it).
-    void fromLayer(const GateLayerReading &reading);
+    void fromReading(const GateLayerReading &reading);
     // True when there is no target, or it lies inside the window.
     bool isTargetInWindow() const;
 
@@ -59,3 +74,12 @@ public:
     bool modeTwo = false;
     qint32 chainDelay = 0;
 };
+
+// Appends the gate chain that ends with the layer to the list: first,
+// recursively, the gates it is synchronised on (the farthest first), then
+// its own snapshot, whose chain delay is its synchronisation offset in
+// samples of the scan element: the integer part of N x (offset / range), N
+// the scan's sample count and range its ultrasound range (no delay on a scan
+// of range 0). No layer appends one disabled snapshot. Under the parameter
+// lock.
+void projectPointOnScan(const LayerProperties *layer, KindTaggedNode *scanElement, QList<GateSettings> &list);

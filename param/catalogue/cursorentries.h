@@ -18,8 +18,11 @@ namespace cursorentries {
 
 // The member of the node's owner (its measurement group) at a place of the
 // owner's construction order, counted from 1. HException code 3 when the
-// node has no owner or the owner no such member.
+// node has no owner, the owner is no measurement group or has no such member.
 const hmi::param::Param &ownerMember(const hmi::param::Param &node, int position);
+// The reading at the index of the owner's coordinate triple of the axis
+// index; throws as ownerMember.
+const hmi::param::Param &ownerCoordinateReading(const hmi::param::Param &node, int axis, int index);
 // The value of the owner's computed flag member; throws as ownerMember.
 bool ownerFlag(const hmi::param::Param &node);
 // The owner member's value as plain text, empty for a member without value.
@@ -50,6 +53,13 @@ QString suffixedLayerLabel(const hmi::param::Param &node, const QString &ownText
 #define QUILLON_CURSOR_MIRROR(position)                                                            \
     QUILLON_CURSOR_MIRROR_TEXTS(position) QUILLON_CURSOR_MIRROR_VALUE(position)                    \
         QUILLON_CURSOR_MIRROR_FLAGS_AND_TEXT(position)
+// The second text of a reading of the owner's coordinate triple of an axis
+// index.
+#define QUILLON_CURSOR_COORDINATE_MIRROR_SECOND_TEXT(axis, index)                                  \
+    QString translatedSecondText() const override                                                  \
+    {                                                                                              \
+        return ::cursorentries::ownerCoordinateReading(*this, axis, index).translatedSecondText(); \
+    }
 // The layer label followed by a label of the row's own.
 #define QUILLON_CURSOR_SUFFIXED_LAYER_LABEL(text)                                                  \
     QString translatedThirdText() const override                                                   \
@@ -95,7 +105,7 @@ using TextAltParentCursor = hmi::param::LeafParamAlt<hmi::param::TextKind>;
     X(EntryD011, ComputedDoubleUpsilonViewParam, QUILLON_INTEGERS_2(1, 6) QUILLON_LABEL("Surface distance") QUILLON_FLAGS(31) QUILLON_DESCRIPTION("Distance along the surface")) \
     X(EntryD012, ComputedSignedLengthLeaf, QUILLON_LABEL("Depth") QUILLON_FLAGS(31) QUILLON_DESCRIPTION("Depth of the cursor")) \
     X(EntryD013, ComputedFlagLeaf, QUILLON_LABEL("In gate")) \
-    X(EntryD014, ComputedSignedLengthLeaf, QUILLON_CURSOR_MEASUREMENT_PATH QUILLON_CURSOR_SUFFIXED_LAYER_LABEL("along the index axis") QUILLON_INTEGERS_1(0) QUILLON_LABEL("Index offset")) \
+    X(EntryD014, ComputedSignedLengthLeaf, QUILLON_CURSOR_MEASUREMENT_PATH QUILLON_CURSOR_SUFFIXED_LAYER_LABEL("along the index axis") QUILLON_CURSOR_COORDINATE_MIRROR_SECOND_TEXT(1, 2) QUILLON_INTEGERS_1(0) QUILLON_LABEL("Index offset")) \
     X(EntryD015, ComputedSignedLengthLeaf, QUILLON_CURSOR_MIRROR(5) QUILLON_INTEGERS_1(1)) \
     X(EntryD016, ComputedCursorLeaf, QUILLON_CURSOR_OWNER_FLAG QUILLON_LABEL("Cursor beam")) \
     X(EntryD017, ComputedTextLeaf, QUILLON_CURSOR_MIRROR_TEXTS(17) QUILLON_INTEGERS_1(0) QUILLON_CURSOR_MIRROR_VALUE(17)) \
@@ -131,7 +141,8 @@ namespace Parameter {
 QUILLON_CATALOGUE_ENTRIES_CURSOR(QUILLON_CATALOGUE_CLASS)
 } // namespace Parameter
 
-// The cursor measurement group and the layer properties by the names the
-// structures built on them use.
-using CursorMeasurements = Parameter::EntryD020;
+// The rows of the cursor measurement group and of the layer properties: the
+// bases of the structures of the view model, which take their type names and
+// paths.
+using CursorMeasurementsEntry = Parameter::EntryD020;
 using LayerPropertiesEntry = Parameter::EntryD008;

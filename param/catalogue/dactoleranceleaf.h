@@ -22,7 +22,7 @@ public:
     static double defaultFor(int entryIndex);
 
     int entryIndex() const { return m_entryIndex; }
-    double defaultValue() const { return m_default; }
+    double defaultValue() const override { return m_default; }
     // Whether the group's count of sub-curves reaches this entry.
     bool isInUse() const;
 

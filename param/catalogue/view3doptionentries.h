@@ -5,6 +5,8 @@
 // view structure's kind member and the layer property members,
 // X(Name, Parent, members), in their order. ComputedDoublePhiParam, named
 // outside the catalogue's namespace, comes first for the rows built on it.
+// The region cursor's measurement groups (EntryC008, EntryC011 to EntryC013)
+// are cursor points: their rows lie with the cursor point, in config/layers.
 
 #include "param/catalogue/catalogueclass.h"
 #include "param/catalogue/viewlayerentries.h"
@@ -106,12 +108,8 @@ using TextAltParentView3dOption = hmi::param::LeafParamAlt<hmi::param::TextKind>
     X(EntryC005, ComputedLengthLeaf, ) \
     X(EntryC006, ComputedLengthLeaf, ) \
     X(EntryC007, ComputedPercentLeaf, ) \
-    X(EntryC008, CursorMeasurements, QUILLON_INTEGERS_1(2)) \
     X(EntryC009, ComputedLeafDelta, QUILLON_INTEGERS_1(1)) \
     X(EntryC010, ComputedAreaLeaf, QUILLON_FLAGS(31)) \
-    X(EntryC011, CursorMeasurements, ) \
-    X(EntryC012, CursorMeasurements, ) \
-    X(EntryC013, CursorMeasurements, ) \
     X(EntryC014, ComputedLengthLeaf, QUILLON_FLAGS(31)) \
     X(EntryC015, ComputedLeafDelta, ) \
     X(EntryC018, PercentParentView3dOption, QUILLON_LABEL("Reading") QUILLON_SECOND_LABEL("Reading") QUILLON_FLAGS(23) QUILLON_DOUBLES_2(0.0, 100.0)) \

@@ -53,7 +53,9 @@ public:
     HardwareEntryGroup &groupB() { return m_groupB; }
     TypedParamList<DeviceFeature> &features() { return m_features; }
     HardwareItemList &registerValues() { return m_registerValues; }
-    EnumLeaf<ThreeWayChoiceQ> &kind() { return m_kind; }
+    // The member "kind": what the entry describes. Named apart from
+    // Param::kind, the node kind, which it would hide.
+    EnumLeaf<ThreeWayChoiceQ> &entryKind() { return m_kind; }
     DeviceText *label() const { return m_label; }
     IntValueLeaf &layerVersion() { return m_layerVersion; }
     StringLeaf &module() { return m_module; }

@@ -13,7 +13,7 @@ HardwareEntry *HardwareEntryList::entryOfKindOne()
     ParamLocker locker;
     for (Param *child : children()) {
         auto *entry = dynamic_cast<HardwareEntry *>(child);
-        if (entry && entry->kind().value() == ThreeWayChoiceQ(1))
+        if (entry && entry->entryKind().value() == ThreeWayChoiceQ(1))
             return entry;
     }
     return dynamic_cast<HardwareEntry *>(childAt(0));

@@ -73,7 +73,7 @@ void HardwarePublisher::publish()
         if (!entry)
             throw HException(QStringLiteral("Cannot create the hardware entry %1 in %2").arg(it.key(), entries->path()), HException::Internal);
         restoreDefinition(object, entry);
-        entry->kind().setValue(ThreeWayChoiceQ(kindTable().value(object.typeName(), 2)));
+        entry->entryKind().setValue(ThreeWayChoiceQ(kindTable().value(object.typeName(), 2)));
         entry->file().setValue(object.textRef());
         entry->label()->setValue(object.versionText());
         entry->layerVersion().setValue(hclVersion());

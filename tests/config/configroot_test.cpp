@@ -25,10 +25,9 @@
 #include "param/devices/deviceworkerthread.h"
 #include "param/values/boolvalueleaf.h"
 #include "param/core/paramlocker.h"
-#include "param/core/preferencesnode.h"
 
 
-#include "common/paramtreefixture.h"
+#include "common/configtreefixture.h"
 #include "common/temporaryprofilefolder.h"
 
 #include <QDomDocument>
@@ -41,15 +40,13 @@ using hmi::param::ConfigRootNotFoundException;
 using hmi::param::Param;
 using hmi::param::ParamLocker;
 
-class ConfigRootTest : public ParamTreeTest
+class ConfigRootTest : public ConfigTreeTest
 {
 protected:
     void SetUp() override
     {
-        ParamTreeTest::SetUp();
+        ConfigTreeTest::SetUp();
         ParamLocker locker;
-        // The inspection section shows lengths in the preferences' unit system.
-        new hmi::param::PreferencesNode(root(), QStringLiteral("prefs"));
         m_file = new Param(root(), QStringLiteral("file"));
     }
     void TearDown() override
@@ -58,7 +55,7 @@ protected:
             ParamLocker locker;
             delete m_file;
         }
-        ParamTreeTest::TearDown();
+        ConfigTreeTest::TearDown();
     }
 
     ConfigRoot *makeRoot(const QString &productId)

@@ -21,6 +21,10 @@
 
 namespace entryrow {
 
+// The two flag values that rows expect.
+inline const QVariant kNo = false;
+inline const QVariant kYes = true;
+
 // What the member must answer; a null text is not checked, an invalid
 // minimum stands for a node without editor traits. make builds an object of
 // the class for the rows that no structure of the test builds.

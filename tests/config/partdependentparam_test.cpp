@@ -12,7 +12,6 @@
 #include "config/scanlist.h"
 
 #include "param/core/paramlocker.h"
-#include "param/core/preferencesnode.h"
 #include "param/core/paramsys.h"
 #include "param/core/pathwatchregistry.h"
 #include "param/core/trigger.h"
@@ -20,7 +19,7 @@
 #include "param/values/boolvalueleaf.h"
 
 #include "common/loggederrors.h"
-#include "common/paramtreefixture.h"
+#include "common/configtreefixture.h"
 #include "common/testleaves.h"
 
 #include <QDomDocument>
@@ -61,16 +60,13 @@ private:
     FocalisingScanConfig m_parameters;
 };
 
-class PartDependentParamTest : public ParamTreeTest
+class PartDependentParamTest : public ConfigTreeTest
 {
 protected:
     void SetUp() override
     {
-        ParamTreeTest::SetUp();
+        ConfigTreeTest::SetUp();
         ParamLocker locker;
-        // The inspection section of a configuration shows lengths in the
-        // preferences' unit system.
-        new hmi::param::PreferencesNode(root(), QStringLiteral("prefs"));
         file = new Param(root(), QStringLiteral("file"));
         config = new ConfigRoot(file, QStringLiteral("config"), QStringLiteral("P1"));
         element = new FocalisingScan(config->scans(), QStringLiteral("scan"));
@@ -83,7 +79,7 @@ protected:
             ParamLocker locker;
             delete file;
         }
-        ParamTreeTest::TearDown();
+        ConfigTreeTest::TearDown();
     }
 
     PartDependentParam *makeSetting(bool followsProbes)
@@ -201,6 +197,55 @@ TEST_F(PartDependentParamTest, droppingTheProbeSourcesKeepsTheOtherPathWatchesAn
         setting->unregisterFromRef(scan->probeNameTx());
     }
     EXPECT_TRUE(probePathsOn(scan->probeNameTx(), setting->trigger()).isEmpty());
+}
+
+TEST_F(PartDependentParamTest, theScanRegistersASettingsWatcherOnBothProbeReferencesInEitherForm)
+{
+    const QString path = QStringLiteral("wedges/first");
+    const QList<QStringList> paths{{QStringLiteral("wedges"), QStringLiteral("first")}};
+    for (bool variant : {false, true}) {
+        SCOPED_TRACE(variant ? "variant" : "plain");
+        PartDependentParam *setting = makeSetting(true);
+        scan->focalisationFour = true;
+        setFollowsPart(true);
+        refresh(setting);
+        ASSERT_TRUE(setting->areProbesWatched());
+        {
+            ParamLocker locker;
+            if (variant)
+                scan->registerWatcherWithProbeRefsVariant(setting, path);
+            else
+                scan->registerWatcherWithProbeRefs(setting, path);
+        }
+        for (hmi::param::ParamRef *reference :
+             {static_cast<hmi::param::ParamRef *>(scan->probeNameTx()), static_cast<hmi::param::ParamRef *>(scan->probeNameRx())})
+            EXPECT_TRUE(probePathsOn(reference, setting->trigger()).contains(paths.first()));
+        {
+            ParamLocker locker;
+            scan->unregisterWatcherFromProbeRefs(setting);
+        }
+        EXPECT_FALSE(setting->areProbesWatched()) << "unregistering clears the flag";
+        EXPECT_TRUE(probePathsOn(scan->probeNameTx(), setting->trigger()).isEmpty());
+        EXPECT_TRUE(probePathsOn(scan->probeNameRx(), setting->trigger()).isEmpty());
+        ParamLocker locker;
+        delete setting;
+    }
+}
+
+TEST_F(PartDependentParamTest, aWatcherByPathFollowsTheMemberInsideBothProbes)
+{
+    testing_leaves::CountingObserver *observer = nullptr;
+    {
+        ParamLocker locker;
+        observer = new testing_leaves::CountingObserver(file, QStringLiteral("observer"));
+        scan->registerWatcherWithProbeRefsByPath(observer, QStringLiteral("nearField"));
+    }
+    EXPECT_EQ(probePathsOn(scan->probeNameTx(), observer), (QList<QStringList>{{QStringLiteral("nearField")}}));
+    EXPECT_EQ(probePathsOn(scan->probeNameRx(), observer), (QList<QStringList>{{QStringLiteral("nearField")}}));
+    ParamLocker locker;
+    scan->unregisterPathWatchOnProbeRefs(observer);
+    EXPECT_TRUE(probePathsOn(scan->probeNameTx(), observer).isEmpty());
+    delete observer;
 }
 
 TEST_F(PartDependentParamTest, aDestroyedSettingLeavesNoPathWatchBehind)

@@ -13,14 +13,13 @@
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
-#include "param/core/preferencesnode.h"
 #include "param/core/xmlsnapshot.h"
 
 #include "support/hexception.h"
 #include "support/unitname.h"
 
 #include "common/loggederrors.h"
-#include "common/paramtreefixture.h"
+#include "common/configtreefixture.h"
 #include "common/temporaryprofilefolder.h"
 #include "entryrow.h"
 
@@ -37,12 +36,12 @@ using hmi::param::ParamLocker;
 using namespace entryrow;
 using namespace probeentries;
 
-class ProbeConfigTest : public ParamTreeTest
+class ProbeConfigTest : public ConfigTreeTest
 {
 protected:
     void SetUp() override
     {
-        ParamTreeTest::SetUp();
+        ConfigTreeTest::SetUp();
         ParamLocker locker;
         probes = new ProbeList(root(), QStringLiteral("probes"));
     }
@@ -437,9 +436,6 @@ TEST_F(ProbeConfigTest, probesNeedAChannelOfTheirKindOnTheInstrument)
     Param *file = nullptr;
     {
         ParamLocker locker;
-        // The inspection section of a configuration shows lengths in the
-        // preferences' unit system.
-        new hmi::param::PreferencesNode(root(), QStringLiteral("prefs"));
         file = new Param(root(), QStringLiteral("file"));
     }
     int count = 0;

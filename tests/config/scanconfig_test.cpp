@@ -133,6 +133,22 @@ TEST_F(ScanConfigTest, aNewScanStartsWithTheFirstValuesOfItsMembers)
     EXPECT_FALSE(plain->isExtended());
 }
 
+TEST_F(ScanConfigTest, aScanBuiltInAnOpenFileMarksItOnceForEveryMemberThatStartsAwayFromZero)
+{
+    // The members whose construction gives them a first value of their own;
+    // a plain scan, as an extended one has more such members.
+    const char *const starting[] = {"intSettingB", "subSamplingSelector", "activatedElements", "startPath",
+                                    "rangePath", "sequenceImportedFlag"};
+    file->modifications = 0;
+    ScanConfig *scan = appendScan<SettingsGroupBeta>()->scanParameters();
+    ASSERT_FALSE(scan->isExtended());
+    int awayFromZero = 0;
+    for (const char *member : starting)
+        awayFromZero += valueOf(scan, member).toDouble() != 0.0 ? 1 : 0;
+    EXPECT_GE(awayFromZero, 4);
+    EXPECT_EQ(file->modifications, awayFromZero);
+}
+
 TEST_F(ScanConfigTest, anExtendedScanTagsItsProbesEightAndActivatesEightElements)
 {
     ParamLocker locker;

@@ -4,6 +4,7 @@
 #include "config/registeredtypes.h"
 #include "config/scanlist.h"
 
+#include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 
 #include "common/paramtreefixture.h"
@@ -16,7 +17,9 @@
 
 #include <stdexcept>
 
-// A file whose configuration holds the probes A and B and a scan list.
+// A file whose configuration holds the probes A and B and a scan list. A is
+// a phased-array probe of type 1 and B one of type 2, the receiver type
+// that a separate receiver of A must have; both have one row of elements.
 class ScanFixture : public ParamTreeTest
 {
 protected:
@@ -38,8 +41,9 @@ protected:
         hmi::param::ParamLocker locker;
         auto *configuration = new TestConfigRoot(file, name);
         auto *configurationProbes = new ProbeList(configuration, QStringLiteral("probes"));
-        configurationProbes->createElement(QStringLiteral("A"), ProbeConfig::typeName());
-        configurationProbes->createElement(QStringLiteral("B"), ProbeConfig::typeName());
+        configurationProbes->createElement(QStringLiteral("A"), ProbeVariantAlpha::typeName());
+        hmi::param::Param *b = configurationProbes->createElement(QStringLiteral("B"), ProbeVariantBeta::typeName());
+        static_cast<hmi::param::Leaf *>(b->child(QStringLiteral("nbElementsDim2")))->setValueFromVariant(1u);
         return new ScanList(configuration, QStringLiteral("scans"));
     }
 

@@ -8,6 +8,7 @@
 #include "config/scanconfig.h"
 #include "config/scantypes.h"
 
+#include "param/core/findconfigroot.h"
 #include "param/core/paramlocker.h"
 
 #include "common/loggederrors.h"
@@ -70,6 +71,25 @@ TEST_F(ScanKindTest, everyKindAnswersItsPredicates)
         for (bool answer : answers)
             text.append(answer ? QLatin1Char('1') : QLatin1Char('0'));
         EXPECT_EQ(text, c.second);
+    }
+    delete element;
+}
+
+// The scan's kind is the member's value, not its kind as a node: whatever
+// the scan's kind, the member is a value leaf inside its configuration.
+TEST_F(ScanKindTest, theKindMemberIsAValueLeafOfItsConfigurationWhateverTheScansKind)
+{
+    ParamLocker locker;
+    auto *element = new ChosenKindScan(scans, QStringLiteral("chosen"));
+    ScanKindParam *member = element->scanParameters()->scanKind();
+    const Param *node = member;
+    for (int kind = 0; kind <= 7; ++kind) {
+        SCOPED_TRACE(kind);
+        element->kind = kind;
+        member->invalidate();
+        EXPECT_EQ(element->scanParameters()->isKindOne(), kind == 1);
+        EXPECT_EQ(node->kind(), Param::ValueKind);
+        EXPECT_EQ(hmi::param::findConfigRoot(node), scans->parentParam());
     }
     delete element;
 }
@@ -157,7 +177,7 @@ TEST_F(ScanKindTest, everyKindHasARegisteredTypeOfThatKind)
         auto *element = dynamic_cast<KindTaggedNode *>(made);
         ASSERT_NE(element, nullptr);
         EXPECT_EQ(element->scanKind(), kind);
-        EXPECT_EQ(element->scanParameters()->scanKind()->kind(), kind);
+        EXPECT_EQ(element->scanParameters()->scanKind()->currentKind(), kind);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "config/scan/probeparamref.h"
 #include "config/scan/scancomputedmember.h"
 #include "config/scan/scankindparam.h"
+#include "config/scan/scankindrules.h"
 #include "config/scan/scanusertypeparam.h"
 #include "config/scan/startpathparam.h"
 #include "config/scanconfig.h"
@@ -73,6 +74,7 @@ TEST(ScanMemberTypePaths, everyClassExtendsItsParentsPathByItsName)
         row<ScanKindParam, ScanConfig::ComputedScanKind>(),
         row<ScanUserTypeParam, ComputedLeaf<ElevenWayChoice>>(),
         row<ScanComputedMember<ComputedDoubleLeafCharlie>, ComputedDoubleLeafCharlie>(),
+        row<TriggerZeroedDoubleParam, ComputedDoubleLeafCharlie>(),
         row<ScanComputedNode, hmi::param::ComputedParam>(),
         row<TaggedProbeReference, TaggedParamRef>(),
         row<ProbeParamRef, TaggedProbeReference>(),

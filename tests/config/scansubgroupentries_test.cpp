@@ -31,9 +31,6 @@ class ScanSubgroupEntriesTest : public ParamTreeTest
 {
 };
 
-const QVariant kNo = false;
-const QVariant kYes = true;
-
 TEST_F(ScanSubgroupEntriesTest, subgroupMemberClassesAnswerTheirRows)
 {
     using G = ScanSubgroupGamma;

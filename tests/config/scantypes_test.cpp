@@ -3,6 +3,7 @@
 // through XML unchanged.
 
 #include "config/probelist.h"
+#include "config/processing/dataprocessingnode.h"
 #include "config/quadgroups.h"
 #include "config/registeredtypes.h"
 #include "config/scan/scankindparam.h"
@@ -148,8 +149,8 @@ TEST_F(ScanTypesTest, registeredStructuresRoundTripThroughXmlUnchanged)
 {
     const QString typeNames[] = {ProbeVariantGamma::typeName(), WedgeVariantAlphaDerived::typeName(),
                                  TfmScan::typeName(),           FmcScan::typeName(),
-                                 ScanTypeOmega::typeName(),     DataProcessingNode::typeName(),
-                                 QuadGroupAlphaY::typeName(),   QuadGroupBetaY::typeName()};
+                                 ScanTypeOmega::typeName(),     QuadGroupAlphaY::typeName(),
+                                 QuadGroupBetaY::typeName()};
     for (const QString &typeName : typeNames) {
         SCOPED_TRACE(typeName.toStdString());
         ParamLocker locker;
@@ -174,11 +175,13 @@ TEST_F(ScanTypesTest, registeredStructuresRoundTripThroughXmlUnchanged)
 TEST_F(ScanTypesTest, theDataProcessingNodeIsWrittenWithItsVersion)
 {
     ParamLocker locker;
-    DataProcessingNode node(root(), QStringLiteral("processing"));
+    std::unique_ptr<Param> scan(configurationTypes().create(file, QStringLiteral("scan"), TfmScan::typeName()));
+    auto *node = dynamic_cast<DataProcessingNode *>(scan->child(QStringLiteral("processingNodeA")));
+    ASSERT_NE(node, nullptr);
     ProbeConfig probe(root(), QStringLiteral("probe"));
-    EXPECT_EQ(node.version(), 5u);
+    EXPECT_EQ(node->version(), 5u);
     EXPECT_EQ(probe.version(), 9u);
-    EXPECT_TRUE(XmlSnapshot(&node).documentElement().hasAttribute(QStringLiteral("ver")));
+    EXPECT_TRUE(XmlSnapshot(node).documentElement().hasAttribute(QStringLiteral("ver")));
     std::unique_ptr<Param> weld(configurationTypes().create(root(), QStringLiteral("weld"),
                                                             QuadGroupBetaY::typeName()));
     EXPECT_EQ(weld->version(), 4u);

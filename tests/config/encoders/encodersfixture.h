@@ -4,20 +4,18 @@
 #include "config/encoders/encodersconfig.h"
 
 #include "param/core/paramlocker.h"
-#include "param/core/preferencesnode.h"
 
-#include "common/paramtreefixture.h"
+#include "common/configtreefixture.h"
 
 // A file whose configuration root holds the encoders section, in a tree
 // with the unit-system preference (the configuration shows lengths in it).
-class EncodersFixture : public ParamTreeTest
+class EncodersFixture : public ConfigTreeTest
 {
 protected:
     void SetUp() override
     {
-        ParamTreeTest::SetUp();
+        ConfigTreeTest::SetUp();
         hmi::param::ParamLocker locker;
-        prefs = new hmi::param::PreferencesNode(root(), QStringLiteral("prefs"));
         file = new hmi::param::Param(root(), QStringLiteral("file"));
         configuration = new ConfigRoot(file, QStringLiteral("config"), QStringLiteral("P1"));
         encoders = configuration->encoders();
@@ -28,7 +26,7 @@ protected:
             hmi::param::ParamLocker locker;
             delete file;
         }
-        ParamTreeTest::TearDown();
+        ConfigTreeTest::TearDown();
     }
 
     // Stores the value in a transaction of its own and validates it as the
@@ -61,7 +59,6 @@ protected:
         axis.cellMode()->setValue(TwoWayChoiceW(cellMode));
     }
 
-    hmi::param::PreferencesNode *prefs = nullptr;
     hmi::param::Param *file = nullptr;
     ConfigRoot *configuration = nullptr;
     EncodersConfig *encoders = nullptr;

@@ -17,7 +17,7 @@
 #include "param/values/enumleaffamilies.h"
 
 #include "common/loggederrors.h"
-#include "common/paramtreefixture.h"
+#include "common/configtreefixture.h"
 #include "common/temporaryprofilefolder.h"
 #include "common/testfilenode.h"
 #include "extendedscanelement.h"
@@ -46,12 +46,12 @@ CalibrationPeak peakAt(qint16 amplitude, qint32 sample, double index = 0.0)
     return peak;
 }
 
-class CalibrationPeaksTest : public ParamTreeTest
+class CalibrationPeaksTest : public ConfigTreeTest
 {
 protected:
     void SetUp() override
     {
-        ParamTreeTest::SetUp();
+        ConfigTreeTest::SetUp();
         ParamLocker locker;
         file = new TestFileNode(root(), QStringLiteral("file"));
         config = new ConfigRoot(file, QStringLiteral("config"), QStringLiteral("P1"));
@@ -70,7 +70,7 @@ protected:
             element.reset();
             delete file;
         }
-        ParamTreeTest::TearDown();
+        ConfigTreeTest::TearDown();
     }
 
     // Sets the list in a transaction of its own; whether it was kept.

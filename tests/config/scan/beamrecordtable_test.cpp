@@ -1,6 +1,7 @@
 // A scan's beam record table takes its records from the installed ray-path
 // solver, counts its beams by kind and finds the record nearest a position.
 
+#include "config/partconfig.h"
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/probeparamref.h"
 #include "config/scanconfig.h"
@@ -13,6 +14,8 @@
 #include "fixedbeamssolver.h"
 
 #include "../scanfixture.h"
+
+#include <utility>
 
 namespace {
 
@@ -53,13 +56,20 @@ TEST_F(BeamRecordTableTest, theScanRecordCarriesTheScansMembers)
 {
     ScanConfig *scan = appendScan<BeamScan>()->scanParameters();
     {
+        // The start path and the frequency travel with the record but do
+        // not move the beams, so they are not inputs of the table: they are
+        // set before the receiving probe, whose change makes it solve again
+        // (the scan's gates read the beam count on every change).
         ParamLocker locker;
-        scan->separateRxProbe()->setValue(true);
-        scan->probeNameRx()->setValue(QStringLiteral("B"));
         scan->startPath()->setValue(2.5);
         static_cast<hmi::param::EnumLeaf<SixWayChoiceA> *>(
             scan->element()->child(QStringLiteral("acquisitionFreqSelect")))
             ->setValue(SixWayChoiceA(2));
+    }
+    {
+        ParamLocker locker;
+        scan->separateRxProbe()->setValue(true);
+        scan->probeNameRx()->setValue(QStringLiteral("B"));
     }
     tableOf(scan);
     EXPECT_EQ(solver.lastRecord.kind, 0);
@@ -69,6 +79,42 @@ TEST_F(BeamRecordTableTest, theScanRecordCarriesTheScansMembers)
     EXPECT_EQ(solver.lastRecord.frequency, 25.0);
     EXPECT_FALSE(solver.lastSameProbe);
     EXPECT_FALSE(solver.lastOriginStarts);
+}
+
+TEST_F(BeamRecordTableTest, aThirdKindScanOnACurvedPartStartsAtTheOriginWithThePartInItsRecord)
+{
+    // Configurations of their own, with a part.
+    const auto withPart = [this](const QString &name) {
+        ScanList *list = addConfiguration(name);
+        ParamLocker locker;
+        auto *part = new PartConfig(list->parentParam(), QStringLiteral("part"));
+        part->thickness()->setValue(12.5);
+        return std::make_pair(list, part);
+    };
+    const struct
+    {
+        bool thirdKind;
+        unsigned geometry;
+        bool origin;
+    } cases[] = {{true, 0u, false}, {true, 1u, true}, {true, 2u, true}, {false, 1u, false}};
+    int made = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.thirdKind << " " << c.geometry);
+        const auto [list, part] = withPart(QStringLiteral("curved%1").arg(++made));
+        ScanConfig *scan = c.thirdKind ? appendScan<SettingsGroupAlpha>(list)->scanParameters()
+                                       : appendScan<SettingsGroupBeta>(list)->scanParameters();
+        {
+            ParamLocker locker;
+            scan->separateRxProbe()->setValue(true);
+            scan->probeNameRx()->setValue(QStringLiteral("B"));
+            part->partGeometry()->setValueFromVariant(c.geometry);
+        }
+        tableOf(scan);
+        EXPECT_FALSE(solver.lastSameProbe);
+        EXPECT_EQ(solver.lastOriginStarts, c.origin);
+        EXPECT_EQ(solver.lastRecord.thickness, 12.5);
+    }
+    takeLoggedErrors();
 }
 
 TEST_F(BeamRecordTableTest, theSolversFailureIsTheStatusWithTheRecordsItGave)

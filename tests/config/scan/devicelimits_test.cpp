@@ -2,6 +2,7 @@
 // and the user types it offers; absent properties take their defaults.
 
 #include "config/configroot.h"
+#include "config/productidleaf.h"
 #include "config/scan/scanusertypeparam.h"
 #include "config/scandependentcountparam.h"
 #include "config/scanconfig.h"
@@ -10,12 +11,12 @@
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
-#include "param/core/preferencesnode.h"
 #include "param/units/namedvaluelist.h"
 #include "param/values/enumtypedleaf.h"
 
 
-#include "common/paramtreefixture.h"
+#include "common/configtreefixture.h"
+#include "common/testleaves.h"
 #include "common/temporaryprofilefolder.h"
 
 
@@ -27,16 +28,13 @@ using hmi::param::Leaf;
 using hmi::param::Param;
 using hmi::param::ParamLocker;
 
-class DeviceLimitsTest : public ParamTreeTest
+class DeviceLimitsTest : public ConfigTreeTest
 {
 protected:
     void SetUp() override
     {
-        ParamTreeTest::SetUp();
+        ConfigTreeTest::SetUp();
         ParamLocker locker;
-        // The inspection section of a configuration shows lengths in the
-        // preferences' unit system.
-        new hmi::param::PreferencesNode(root(), QStringLiteral("prefs"));
         m_file = new Param(root(), QStringLiteral("file"));
     }
     void TearDown() override
@@ -45,15 +43,21 @@ protected:
             ParamLocker locker;
             delete m_file;
         }
-        ParamTreeTest::TearDown();
+        ConfigTreeTest::TearDown();
     }
 
-    // A configuration for an instrument with these properties.
-    ConfigRoot *configurationWith(const QByteArray &properties)
+    // A product whose instrument has these properties.
+    QString productWith(const QByteArray &properties)
     {
         static int count = 0;
         const QString id = QStringLiteral("device%1").arg(++count);
         EXPECT_TRUE(m_profiles.write(id, properties));
+        return id;
+    }
+    // A configuration for an instrument with these properties.
+    ConfigRoot *configurationWith(const QByteArray &properties)
+    {
+        const QString id = productWith(properties);
         ParamLocker locker;
         return new ConfigRoot(m_file, id, id);
     }
@@ -111,6 +115,30 @@ TEST_F(DeviceLimitsTest, theInstrumentsPropertiesReplaceTheDefaults)
     EXPECT_EQ(multi->beamQty()->maximum(), 256);
     EXPECT_EQ(tfm->beamQty()->maximum(), 16384) << "whatever the properties say";
     EXPECT_EQ(fmc->beamQty()->maximum(), 16384);
+}
+
+TEST_F(DeviceLimitsTest, anotherInstrumentRecomputesTheRateLimitAndTellsTheCountsObservers)
+{
+    ConfigRoot *configuration = configurationWith("rateLimitMultiElement=3000\n");
+    ScanConfig *scan = append<BeamScan>(configuration);
+    const QString other = productWith("rateLimitMultiElement=2000\nbeamLimit=64\nsampleLimitMultiElement=128\n");
+    testing_leaves::CountingObserver *observer = nullptr;
+    {
+        ParamLocker locker;
+        ASSERT_EQ(member(scan, "prfLimit")->variantValue().toDouble(), 3000.0);
+        observer = new testing_leaves::CountingObserver(configuration, QStringLiteral("observer"));
+        observer->watch(scan->beamQty());
+        observer->watch(member(scan, "amplitudesPerBeamPulser"));
+        observer->watch(scan->userType());
+    }
+    {
+        ParamLocker locker;
+        configuration->productId()->setValue(other);
+    }
+    ParamLocker locker;
+    EXPECT_EQ(member(scan, "prfLimit")->variantValue().toDouble(), 2000.0) << "the cached limit was computed again";
+    EXPECT_EQ(scan->beamQty()->maximum(), 64);
+    EXPECT_GE(observer->calls, 3) << "the beam count, the sample count and the user type were told";
 }
 
 TEST_F(DeviceLimitsTest, theOfferedUserTypesFollowTheInstrument)

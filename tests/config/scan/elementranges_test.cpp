@@ -168,6 +168,44 @@ TEST_F(ElementRangesTest, theActivatedElementsAreBoundedByTheSmallerSideOfKindsO
     EXPECT_EQ(activated->maximum(), 8) << "never above limit A";
 }
 
+TEST_F(ElementRangesTest, theActivatedElementsFollowTheirMaximumButOnlyComeDownForKindsOneAndSix)
+{
+    setElements(probeA, 16);
+    ScanConfig *kindZero = appendScan<BeamScan>()->scanParameters();
+    ScanConfig *kindOne = appendScan<SecondaryTfmScan>()->scanParameters();
+    setElements(probeA, 24);
+    EXPECT_EQ(number(kindZero, "activatedElements"), 24) << "kind 0 follows its maximum up";
+    EXPECT_EQ(number(kindOne, "activatedElements"), 1) << "kind 1 stays below its maximum";
+    {
+        ParamLocker locker;
+        limitA->setValue(16);
+    }
+    EXPECT_EQ(number(kindZero, "activatedElements"), 16) << "and follows limit A down";
+    {
+        ParamLocker locker;
+        member(kindOne, "activatedElements")->setValueFromVariant(12);
+    }
+    setElements(probeA, 8);
+    EXPECT_EQ(number(kindOne, "activatedElements"), 8) << "kind 1 comes down to a lower maximum";
+    setElements(probeA, 64);
+    EXPECT_EQ(number(kindOne, "activatedElements"), 8);
+    EXPECT_EQ(number(kindZero, "activatedElements"), 16);
+    takeLoggedErrors();
+}
+
+TEST_F(ElementRangesTest, theActivatedElementsDefaultToOneForSingleElementKinds)
+{
+    ScanConfig *multi = appendScan<BeamScan>()->scanParameters();
+    ScanConfig *single = appendScan<SettingsGroupBeta>(addConfiguration(QStringLiteral("single")))->scanParameters();
+    ParamLocker locker;
+    const auto activated = [](ScanConfig *scan) {
+        return dynamic_cast<hmi::param::TypedLeaf<int, LimitLeaf> *>(member(scan, "activatedElements"));
+    };
+    ASSERT_TRUE(activated(multi) && activated(single));
+    EXPECT_EQ(activated(multi)->defaultValue(), 8);
+    EXPECT_EQ(activated(single)->defaultValue(), 1);
+}
+
 TEST_F(ElementRangesTest, theLastElementFollowsTheProbeWhileItFollowsItsMaximum)
 {
     setElements(probeA, 64);

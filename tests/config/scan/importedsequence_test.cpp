@@ -7,6 +7,9 @@
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/importedsequencenode.h"
 #include "config/scan/probeparamref.h"
+#include "config/scan/readnodefromfile.h"
+#include "config/scan/scancommandnode.h"
+#include "config/scan/sequencenumberparam.h"
 #include "config/scan/sequencereadernode.h"
 #include "config/scanconfig.h"
 #include "config/scantypes.h"
@@ -14,6 +17,7 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/values/blobnode.h"
+#include "param/values/stringleaf.h"
 #include "param/values/valueleaf.h"
 
 #include "common/loggederrors.h"
@@ -21,6 +25,9 @@
 #include "fixedbeamssolver.h"
 
 #include "../scanfixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -191,6 +198,97 @@ TEST_F(ImportedSequenceTest, whatCannotBeAppliedIsRefusedSayingWhy)
         EXPECT_TRUE(static_cast<BlobNode *>(member(scan, "sequenceBlob"))->data().isEmpty()) << "nothing kept";
         takeLoggedErrors();
     }
+}
+
+TEST_F(ImportedSequenceTest, theSelectableLawsAreThoseOfTheImportedFile)
+{
+    ScanConfig *scan = appendScan<BeamScan>()->scanParameters();
+    auto *number = dynamic_cast<SequenceNumberParam *>(member(scan, "sequenceNumber"));
+    ASSERT_NE(number, nullptr);
+    {
+        ParamLocker locker;
+        EXPECT_EQ(number->maximum(), 0) << "nothing imported";
+    }
+    import(scan, kTwoLaws, 1);
+    ParamLocker locker;
+    EXPECT_EQ(number->maximum(), 1) << "the second of two laws";
+    EXPECT_EQ(number->integerValue(), 1);
+    source->setValue(0);
+    EXPECT_EQ(number->integerValue(), 0) << "another source selects the first law again";
+    EXPECT_EQ(number->maximum(), 0);
+    takeLoggedErrors();
+}
+
+TEST_F(ImportedSequenceTest, aSourceThatKeepsCustomLawsInUseKeepsTheSelectedLaw)
+{
+    ScanConfig *scan = appendScan<BeamScan>()->scanParameters();
+    ParamLocker locker;
+    auto *custom = new StringLeaf(source->parentParam(), QStringLiteral("customFocalLawsFilename"));
+    custom->setValue(QStringLiteral("custom.law"));
+    auto *number = static_cast<Leaf *>(member(scan, "sequenceNumber"));
+    number->setValueFromVariant(1);
+    source->setValue(1);
+    EXPECT_TRUE(scan->usesCustomLaws());
+    EXPECT_EQ(number->integerValue(), 1) << "custom laws stay in use";
+    custom->setValue(QString());
+    EXPECT_FALSE(scan->usesCustomLaws()) << "a custom source without a file name";
+    EXPECT_EQ(number->integerValue(), 1) << "only a change of the source selects again";
+    source->setValue(SequenceReaderNode::esbtSource);
+    EXPECT_EQ(number->integerValue(), 0);
+    takeLoggedErrors();
+}
+
+TEST_F(ImportedSequenceTest, theSequenceFixesWhatDependsOnIt)
+{
+    ScanConfig *scan = appendScan<BeamScan>()->scanParameters();
+    Param *fileName = member(scan, "esbtFilename");
+    Param *lastTx = member(scan, "lastActiveElementTx");
+    Param *lastRx = member(scan, "lastActiveElementRx");
+    {
+        ParamLocker locker;
+        EXPECT_FALSE(fileName->isEnabled()) << "no file imported";
+        EXPECT_TRUE(lastTx->isEnabled());
+        EXPECT_FALSE(lastRx->isEnabled()) << "the receiver follows the transmitter";
+        scan->separateRxProbe()->setValue(true);
+        scan->probeNameRx()->setValue(QStringLiteral("B"));
+        EXPECT_TRUE(lastRx->isEnabled());
+        // The receiver's channels apart from the transmitter's.
+        static_cast<Leaf *>(probeB->child(QStringLiteral("firstElement")))->setValueFromVariant(20u);
+    }
+    import(scan, kTwoLaws);
+    ParamLocker locker;
+    EXPECT_TRUE(fileName->isEnabled());
+    EXPECT_FALSE(lastTx->isEnabled()) << "the sequence fixes both ends";
+    EXPECT_FALSE(lastRx->isEnabled());
+    for (const char *command : {"importSequence", "clearSequence", "loadESBTFile"})
+        EXPECT_TRUE(static_cast<ScanCommandNode *>(member(scan, command))->isAvailable()) << command;
+    source->setValue(1);
+    EXPECT_FALSE(fileName->isEnabled()) << "the laws come from elsewhere";
+    scan->sequenceImportedFlag()->setValue(false);
+    EXPECT_FALSE(scan->hasImportedSequence()) << "cleared";
+    EXPECT_TRUE(lastTx->isEnabled());
+    takeLoggedErrors();
+}
+
+TEST_F(ImportedSequenceTest, aLawFileIsReadIntoTheScansBytesUnlessItCannotBeOpened)
+{
+    ScanConfig *scan = appendScan<BeamScan>()->scanParameters();
+    auto *bytes = static_cast<BlobNode *>(member(scan, "sequenceBlob"));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("weld.law"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(kTwoLaws);
+    }
+    ParamLocker locker;
+    EXPECT_FALSE(readNodeFromFile(bytes, folder.filePath(QStringLiteral("missing.law"))));
+    EXPECT_TRUE(bytes->data().isEmpty());
+    EXPECT_TRUE(readNodeFromFile(bytes, path));
+    EXPECT_EQ(bytes->data(), kTwoLaws);
+    EXPECT_FALSE(readNodeFromFile(bytes, path)) << "the same bytes store nothing";
+    takeLoggedErrors();
 }
 
 } // namespace

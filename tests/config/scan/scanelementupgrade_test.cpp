@@ -190,8 +190,8 @@ TEST_F(ScanElementUpgradeTest, theReceivingElementCountOfAFlaggedKindCountsFromO
 {
     // With a separate receiver the receiving side keeps its own value.
     OldDocument document(BeamScan::typeName(), 16,
-                         {{"separateRxProbe", "true"}, {"kindVariantFlag", "true"}, {"lastActiveElementTx", "64"},
-                          {"lastActiveElementRx", "32"}});
+                         {{"separateRxProbe", "true"}, {"kindVariantFlag", "true"}, {"probeNameRx", "B"},
+                          {"lastActiveElementTx", "64"}, {"lastActiveElementRx", "32"}});
     KindTaggedNode *scan = read(document);
     EXPECT_EQ(textOf(scan, QStringLiteral("lastActiveElementTx")), QStringLiteral("63"));
     EXPECT_EQ(textOf(scan, QStringLiteral("lastActiveElementRx")), QStringLiteral("31"));
@@ -322,13 +322,20 @@ TEST_F(ScanElementUpgradeTest, theTfmSettingsOfVersionSeventeenTakeTodaysNames)
 
 TEST_F(ScanElementUpgradeTest, versionOneNamedTheProbeReferencesOtherwise)
 {
-    OldDocument document(BeamScan::typeName(), 1, {{"separateRxProbe", "true"}, {"probeName", "B"},
-                                                   {"receiverName", "A"}});
+    // Neither name is the references' default, A; B is of the receiving
+    // type of C.
+    {
+        ParamLocker locker;
+        Param *c = probes->createElement(QStringLiteral("C"), ProbeVariantAlpha::typeName());
+        static_cast<Leaf *>(c->child(QStringLiteral("nbElementsDim1")))->setValueFromVariant(128u);
+    }
+    OldDocument document(BeamScan::typeName(), 1, {{"separateRxProbe", "true"}, {"probeName", "C"},
+                                                   {"receiverName", "B"}});
     const QString before = document.text();
     ScanConfig *scan = read(document)->scanParameters();
     ParamLocker locker;
-    EXPECT_EQ(scan->probeNameTx()->value(), QStringLiteral("B"));
-    EXPECT_EQ(scan->probeNameRx()->value(), QStringLiteral("A"));
+    EXPECT_EQ(scan->probeNameTx()->value(), QStringLiteral("C"));
+    EXPECT_EQ(scan->probeNameRx()->value(), QStringLiteral("B"));
     EXPECT_EQ(document.text(), before);
 }
 

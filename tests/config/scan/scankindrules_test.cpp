@@ -9,6 +9,7 @@
 #include "config/registeredtypes.h"
 #include "config/scan/probedependentarrayparam.h"
 #include "config/scan/probeparamref.h"
+#include "config/scan/scankindrules.h"
 #include "config/scan/singleentrychoiceparam.h"
 #include "config/scanconfig.h"
 #include "config/scanlist.h"
@@ -16,12 +17,19 @@
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
-#include "param/core/preferencesnode.h"
 #include "param/core/pathwatchregistry.h"
+#include "param/enums/enumvaluename.h"
+#include "param/values/enumtypedleaf.h"
+#include "param/values/prevalidation.h"
 
-#include "common/paramtreefixture.h"
+#include "support/hexception.h"
+
+#include "common/configtreefixture.h"
 #include "common/testfilenode.h"
 #include "common/temporaryprofilefolder.h"
+
+#include <QDomDocument>
+#include <QTextStream>
 
 namespace {
 
@@ -29,16 +37,13 @@ using hmi::param::Leaf;
 using hmi::param::Param;
 using hmi::param::ParamLocker;
 
-class ScanKindRulesTest : public ParamTreeTest
+class ScanKindRulesTest : public ConfigTreeTest
 {
 protected:
     void SetUp() override
     {
-        ParamTreeTest::SetUp();
+        ConfigTreeTest::SetUp();
         ParamLocker locker;
-        // The inspection section of a configuration shows lengths in the
-        // preferences' unit system.
-        new hmi::param::PreferencesNode(root(), QStringLiteral("prefs"));
         m_file = new TestFileNode(root(), QStringLiteral("file"));
     }
     void TearDown() override
@@ -47,7 +52,7 @@ protected:
             ParamLocker locker;
             delete m_file;
         }
-        ParamTreeTest::TearDown();
+        ConfigTreeTest::TearDown();
     }
 
     // A configuration of its own (the list's kind rules keep some kinds
@@ -140,6 +145,28 @@ TEST_F(ScanKindRulesTest, theFourWayChoiceStartsAndNarrowsWithTheKind)
     }
 }
 
+TEST_F(ScanKindRulesTest, aTfmScansFourWayChoiceOfAValueItDoesNotTakeIsInvalidAndSaysWhy)
+{
+    ScanConfig *tfm = scanOfKind(4);
+    ScanConfig *beam = scanOfKind(0);
+    ASSERT_TRUE(tfm && beam);
+    for (int value = 0; value < 4; ++value) {
+        SCOPED_TRACE(testing::Message() << "value " << value);
+        ParamLocker locker;
+        for (ScanConfig *scan : {tfm, beam}) {
+            Leaf *choice = member(scan, "choiceSettingB");
+            ASSERT_TRUE(choice->setValueFromVariant(QVariant(uint(value))) || choice->integerValue() == value);
+            QString message = QStringLiteral("");
+            const bool refused = scan == tfm && (value == 1 || value == 3);
+            EXPECT_EQ(choice->preValidate(&message) == hmi::param::PreValidation::Invalid, refused);
+            // The reason names the values a TFM scan takes, and the one it has.
+            const auto named = [&message](int n) { return message.contains(hmi::param::enumValueName<FourWayChoiceF>(n)); };
+            EXPECT_EQ(named(0) && named(2) && named(value), refused) << message.toStdString();
+            choice->setValueFromVariant(QVariant(uint(0)));
+        }
+    }
+}
+
 TEST_F(ScanKindRulesTest, theKindFlagFollowsTheKindAndTheSubSamplingChoice)
 {
     ScanConfig *tfm = scanOfKind(4);
@@ -170,6 +197,22 @@ TEST_F(ScanKindRulesTest, theInterfaceTriggerIsOfferedByKind)
     ASSERT_TRUE(set(kindOne, "separateRxProbe", true));
     ParamLocker locker;
     EXPECT_FALSE(kindOne->iftActive()->isEnabled()) << "kind 1 with a receiver of its own";
+}
+
+TEST_F(ScanKindRulesTest, theTriggerZeroedValueComputesWithTheSwitchOnAndOff)
+{
+    ScanConfig *scan = scanOfKind(2);
+    ASSERT_NE(scan, nullptr);
+    auto *zeroed = dynamic_cast<TriggerZeroedDoubleParam *>(member(scan, "computedValueF"));
+    ASSERT_NE(zeroed, nullptr);
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "switch on" : "switch off");
+        ASSERT_TRUE(set(scan, "iftActive", on));
+        ParamLocker locker;
+        EXPECT_TRUE(zeroed->isDirty()) << "the switch marks the value";
+        EXPECT_EQ(zeroed->value(), 0.0);
+        EXPECT_FALSE(zeroed->isDirty()) << "the computation succeeds";
+    }
 }
 
 TEST_F(ScanKindRulesTest, theThresholdChoiceFollowsModeKindAndSign)
@@ -216,6 +259,70 @@ TEST_F(ScanKindRulesTest, theGatedChoiceResetsWithItsSwitchAndStaysWithAcquiredD
     ParamLocker locker;
     root->acquisitionDataFlag()->setValue(true);
     EXPECT_FALSE(member(scan, "choiceSettingF")->isEditable()) << "the file holds acquisition data";
+}
+
+TEST_F(ScanKindRulesTest, theGatedChoiceOffersNoExcludedModeAndReadsOlderNames)
+{
+    ConfigRoot *root = configuration();
+    ScanConfig *scan = scanOf<BeamScan>(root);
+    ASSERT_NE(scan, nullptr);
+    auto *choice = dynamic_cast<SwitchGatedChoiceParam *>(member(scan, "choiceSettingF"));
+    ASSERT_NE(choice, nullptr);
+    ParamLocker locker;
+    QStringList offered;
+    for (const auto &pair : choice->allowedValues(false))
+        offered.append(hmi::param::enumValueName<SeventeenWayChoiceC>(
+            hmi::param::enumtypedleaf::indexOf(pair.second, qMetaTypeId<SeventeenWayChoiceC>())));
+    EXPECT_EQ(offered.size(), 17 - 4);
+    for (const QString &excluded : choice->excludedNames())
+        EXPECT_FALSE(offered.contains(excluded)) << excluded.toStdString();
+    EXPECT_TRUE(offered.contains(QStringLiteral("LLT")));
+
+    QDomDocument document;
+    const auto element = [&document](const QString *value) {
+        QDomElement e = document.createElement(QStringLiteral("choiceSettingF"));
+        if (value)
+            e.setAttribute(QStringLiteral("value"), *value);
+        return e;
+    };
+    const QString second = hmi::param::enumValueName<SeventeenWayChoiceC>(2);
+    const QString obsolete = SwitchGatedChoiceParam::obsoleteName();
+    const QString excluded = choice->excludedNames().at(1);
+    const struct
+    {
+        const QString *stored; // null: no value attribute
+        int expected;
+    } cases[] = {{&second, 2}, {&obsolete, 0}, {&excluded, 0}, {nullptr, 0}};
+    for (const auto &c : cases) {
+        choice->setValue(SeventeenWayChoiceC(5));
+        const QDomElement e = element(c.stored);
+        const QString before = [&e] {
+            QString text;
+            QTextStream stream(&text);
+            e.save(stream, 0);
+            return text;
+        }();
+        choice->readXml(e);
+        EXPECT_EQ(number(scan, "choiceSettingF"), c.stored ? c.expected : 5) << (c.stored ? c.stored->toStdString() : "none");
+        QString after;
+        QTextStream stream(&after);
+        e.save(stream, 0);
+        EXPECT_EQ(after, before) << "the document is not changed";
+    }
+    EXPECT_EQ(SwitchGatedChoiceParam::defaultNames().first(), hmi::param::enumValueName<SeventeenWayChoiceC>(0));
+
+    root->acquisitionDataFlag()->setValue(true);
+    choice->setValue(SeventeenWayChoiceC(3));
+    try {
+        choice->readXml(element(&excluded));
+        ADD_FAILURE() << "a file of acquisition data cannot hold an excluded mode";
+    } catch (const HException &e) {
+        EXPECT_EQ(e.code(), HException::MissingObject);
+        EXPECT_TRUE(e.message().contains(excluded)) << e.message().toStdString();
+    }
+    EXPECT_EQ(number(scan, "choiceSettingF"), 3) << "nothing was read";
+    choice->readXml(element(&obsolete));
+    EXPECT_EQ(number(scan, "choiceSettingF"), 0) << "an older name is read in any file";
 }
 
 TEST_F(ScanKindRulesTest, theAcquisitionFrequencyTakesTheOfferedValueNearestThePulse)

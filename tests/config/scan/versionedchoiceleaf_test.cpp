@@ -5,6 +5,8 @@
 
 #include "param/core/paramlocker.h"
 #include "param/enums/enumvaluename.h"
+#include "param/units/namedvaluelist.h"
+#include "param/values/valueleaf.h"
 
 #include "common/loggederrors.h"
 #include "common/paramtreefixture.h"
@@ -59,6 +61,48 @@ TEST_F(VersionedChoiceLeafTest, theObsoleteNameIsReadAsTheLastValueInVersionOneO
         EXPECT_EQ(document.toString(), before);
         EXPECT_EQ(takeLoggedErrors().size(), c.refused ? 1 : 0);
     }
+}
+
+TEST_F(VersionedChoiceLeafTest, theAutomaticSettingShowsTheFactorItStandsFor)
+{
+    ParamLocker locker;
+    TestFileNode file(root(), QStringLiteral("file"));
+    TestConfigRoot configuration(&file, QStringLiteral("config"));
+    hmi::param::ValueLeaf<hmi::param::IntKindA> factor(&configuration, QStringLiteral("factor"));
+    factor.setValue(16);
+    VersionedChoiceLeaf choice(&configuration, QStringLiteral("choice"), &factor);
+    VersionedChoiceLeaf plain(&configuration, QStringLiteral("plain"));
+    const QString automatic = QStringLiteral("Auto (x16)");
+
+    struct Case
+    {
+        const char *what;
+        VersionedChoiceLeaf *leaf;
+        int value;
+        bool showsFactor;
+    };
+    const Case cases[] = {
+        {"the automatic setting", &choice, 8, true},
+        {"a fixed setting", &choice, 3, false},
+        {"a leaf without a factor", &plain, 8, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.leaf->setValue(NineWayChoice(c.value));
+        const hmi::param::NamedValueList values = c.leaf->allowedValues(false);
+        ASSERT_EQ(values.size(), 9);
+        EXPECT_EQ(values.last().second.value<NineWayChoice>(), NineWayChoice(8));
+        EXPECT_EQ(values.last().first == automatic, c.showsFactor);
+        EXPECT_EQ(values.first().first, enumValueName<NineWayChoice>(0));
+        EXPECT_EQ(c.leaf->valueText() == automatic, c.showsFactor);
+        if (!c.showsFactor)
+            EXPECT_EQ(c.leaf->valueText(), values.at(c.value).first);
+    }
+    ASSERT_TRUE(choice.setValue(NineWayChoice(8)));
+    factor.setValue(2);
+    EXPECT_EQ(choice.valueText(), QStringLiteral("Auto (x2)")) << "the text follows the factor";
+    EXPECT_EQ(choice.plainValueText(), enumValueName<NineWayChoice>(8)) << "the file keeps the value's name";
+    takeLoggedErrors();
 }
 
 } // namespace

@@ -22,13 +22,13 @@
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
-#include "param/core/preferencesnode.h"
 #include "param/core/standardnames.h"
 #include "param/core/xmlmode.h"
 #include "param/core/xmlsnapshot.h"
 
 #include "support/hexception.h"
 
+#include "common/configtreefixture.h"
 #include "common/paramtreefixture.h"
 #include "common/testfilenode.h"
 
@@ -212,16 +212,13 @@ TEST_F(ScanTypeValidityTest, aTfmScanStartsAtZeroAndDoesNotOfferItsStart)
 }
 
 // A file configuration with its part and two probes that hold a wedge each.
-class BeamScanRulesTest : public ParamTreeTest
+class BeamScanRulesTest : public ConfigTreeTest
 {
 protected:
     void SetUp() override
     {
-        ParamTreeTest::SetUp();
+        ConfigTreeTest::SetUp();
         ParamLocker locker;
-        // The inspection section of a configuration shows lengths in the
-        // preferences' unit system.
-        new hmi::param::PreferencesNode(root(), QStringLiteral("prefs"));
         file = new TestFileNode(root(), QStringLiteral("file"));
         config = new ConfigRoot(file, QStringLiteral("config"), QStringLiteral("P1"));
         part = config->part();

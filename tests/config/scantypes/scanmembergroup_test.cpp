@@ -23,9 +23,6 @@ using namespace entryrow;
 using hmi::param::Param;
 using hmi::param::ParamLocker;
 
-const QVariant kNo = false;
-const QVariant kYes = true;
-
 class ScanMemberGroupTest : public ScanFixture
 {
 protected:

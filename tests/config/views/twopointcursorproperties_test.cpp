@@ -4,6 +4,7 @@
 
 #include "config/views/twopointcursorproperties.h"
 
+#include "config/layers/cursormeasurements.h"
 #include "param/core/paramlocker.h"
 #include "param/core/xmlsnapshot.h"
 

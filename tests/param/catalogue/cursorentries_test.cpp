@@ -4,6 +4,7 @@
 
 #include "catalogueentryrows.h"
 #include "testlayer.h"
+#include "testmeasurementgroup.h"
 
 #include "common/paramtreefixture.h"
 
@@ -74,7 +75,7 @@ TEST_F(CursorEntriesTest, everyRowAnswersItsTypePathTextsAndConstants)
     // The mirrors answer for members of their owner: the rows are made in
     // an owner that has them.
     ParamLocker locker;
-    Param owner(root(), QStringLiteral("measurements"));
+    TestMeasurementGroup owner(root(), QStringLiteral("measurements"));
     for (int i = 0; i < 20; ++i)
         new Param(&owner, QStringLiteral("m%1").arg(i + 1));
     rowsCursor::checkRecords(&owner, rows);
@@ -110,7 +111,7 @@ protected:
 TEST_F(CursorEntriesTest, ownerFlagIsTheOwnersComputedFlagComputedOnce)
 {
     ParamLocker locker;
-    Param owner(root(), QStringLiteral("measurements"));
+    TestMeasurementGroup owner(root(), QStringLiteral("measurements"));
     for (int i = 0; i < 10; ++i)
         new Param(&owner, QStringLiteral("m%1").arg(i + 1));
     auto *flag = new CountedFlagCursor(&owner, QStringLiteral("valid"));
@@ -131,7 +132,12 @@ TEST_F(CursorEntriesTest, ownerFlagNeedsAnOwnerWithTheFlag)
     ParamLocker locker;
     rowsCursor::Computed<Parameter::EntryD021> alone(nullptr, QStringLiteral("angle"));
     EXPECT_THROW(alone.ownerFlag(), HException);
-    Param owner(root(), QStringLiteral("measurements"));
+    Param plain(root(), QStringLiteral("plain"));
+    for (int i = 0; i < 11; ++i)
+        new CountedFlagCursor(&plain, QStringLiteral("m%1").arg(i + 1));
+    auto *outside = new rowsCursor::Computed<Parameter::EntryD021>(&plain, QStringLiteral("angle"));
+    EXPECT_THROW(outside->ownerFlag(), HException) << "an owner that is no measurement group";
+    TestMeasurementGroup owner(root(), QStringLiteral("measurements"));
     auto *angle = new rowsCursor::Computed<Parameter::EntryD021>(&owner, QStringLiteral("angle"));
     EXPECT_THROW(angle->ownerFlag(), HException);
 }
@@ -183,7 +189,7 @@ TEST_F(CursorEntriesTest, aMirrorAnswersWhatItsOwnersMemberAnswers)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         ParamLocker locker;
-        Param owner(root(), QStringLiteral("measurements"));
+        TestMeasurementGroup owner(root(), QStringLiteral("measurements"));
         MirroredMemberCursor *target = nullptr;
         for (int i = 1; i <= 20; ++i) {
             if (i == c.position)
@@ -217,10 +223,35 @@ TEST_F(CursorEntriesTest, theOwnerBasedMembersNeedAnOwnerWithTheMember)
     EXPECT_THROW(alone.translatedThirdText(), HException);
     rowsCursor::Computed<Parameter::EntryD014> suffixed(nullptr, QStringLiteral("d14"));
     EXPECT_THROW(suffixed.translatedThirdText(), HException);
-    Param owner(root(), QStringLiteral("measurements"));
+    TestMeasurementGroup owner(root(), QStringLiteral("measurements"));
     new Param(&owner, QStringLiteral("m1"));
     auto *short_ = new rowsCursor::Computed<Parameter::EntryD018>(&owner, QStringLiteral("d18"));
     EXPECT_THROW(short_->displayName(), HException) << "an owner without a fourth member";
+    auto *offset = new rowsCursor::Computed<Parameter::EntryD014>(&owner, QStringLiteral("d14"));
+    EXPECT_THROW(offset->translatedSecondText(), HException) << "an owner without the coordinate reading";
+}
+
+TEST_F(CursorEntriesTest, theIndexOffsetTakesTheSecondTextOfTheThirdReadingOfTheSecondAxis)
+{
+    ParamLocker locker;
+    TestMeasurementGroup owner(root(), QStringLiteral("measurements"));
+    const struct
+    {
+        int axis, index;
+        const char *text;
+    } readings[] = {{1, 2, "Depth"}, {1, 1, "Height"}, {2, 2, "Probe depth"}, {0, 2, "Data depth"}};
+    QList<MirroredMemberCursor *> made;
+    for (const auto &r : readings) {
+        auto *reading = new MirroredMemberCursor(&owner, QStringLiteral("r%1").arg(made.size()),
+                                                 QLatin1String(r.text), 0);
+        owner.setCoordinateReading(r.axis, r.index, reading);
+        made << reading;
+    }
+    auto *offset = new rowsCursor::Computed<Parameter::EntryD014>(&owner, QStringLiteral("d14"));
+    EXPECT_EQ(offset->translatedSecondText(), QStringLiteral("Depth (short)"));
+    EXPECT_EQ(offset->displayName(), QStringLiteral("Index offset")) << "its own label";
+    owner.setCoordinateReading(1, 2, made.at(1));
+    EXPECT_EQ(offset->translatedSecondText(), QStringLiteral("Height (short)")) << "asked afresh";
 }
 
 TEST_F(CursorEntriesTest, theLayerLabelsOfTheCursorMembersNameTheLayerKind)

@@ -71,7 +71,7 @@ TEST_F(HardwareEntryTest, newEntryHoldsItsMembersAtTheirInitialValues)
     EXPECT_TRUE(entry->file().value().isEmpty());
     EXPECT_EQ(entry->maxAcquisitionTime().value(), 0.0);
     EXPECT_EQ(entry->receivers().value(), 0u);
-    EXPECT_EQ(entry->kind().value(), ThreeWayChoiceQ(0));
+    EXPECT_EQ(entry->entryKind().value(), ThreeWayChoiceQ(0));
     EXPECT_TRUE(entry->label()->value().isEmpty());
     EXPECT_EQ(entry->bufferSize().value(), 100.0);
     EXPECT_NE(entry->bufferSize().traits(), &entry->bufferSize()) << "computed traits object";
@@ -89,7 +89,7 @@ TEST_F(HardwareEntryTest, changedEntryRoundTripsThroughASnapshot)
     entry->file().setValue(QStringLiteral("Simulator"));
     entry->maxAcquisitionDelay().setValue(12.5);
     entry->boards().setValue(3);
-    entry->kind().setValue(ThreeWayChoiceQ(2));
+    entry->entryKind().setValue(ThreeWayChoiceQ(2));
     entry->label()->setValue(QStringLiteral("Bench simulator"));
     entry->bufferSize().setValue(65536.0);
     entry->groupB().channelName().setValue(QStringLiteral("UT %1"));
@@ -104,7 +104,7 @@ TEST_F(HardwareEntryTest, changedEntryRoundTripsThroughASnapshot)
     const XmlSnapshot saved(entry);
     HardwareEntry *copy = entryReading(saved.toString());
     EXPECT_EQ(formOf(copy), formOf(entry));
-    EXPECT_EQ(copy->kind().value(), ThreeWayChoiceQ(2));
+    EXPECT_EQ(copy->entryKind().value(), ThreeWayChoiceQ(2));
     EXPECT_EQ(copy->bufferSize().value(), 65536.0);
     ASSERT_EQ(copy->registerValues().count(), 1);
     EXPECT_EQ(copy->registerValues().childAt(0)->variantValue().toInt(), 9);
@@ -203,7 +203,7 @@ TEST_F(HardwareEntryTest, onlyTheOldKindLabelsTakeTheirReplacement)
         ParamLocker locker;
         documentOf(QStringLiteral("<hcl_Test ver=\"1\"><type value=\"%1\"/></hcl_Test>").arg(row.label))
             .restoreInto(entry);
-        EXPECT_EQ(entry->kind().value(), ThreeWayChoiceQ(row.kind));
+        EXPECT_EQ(entry->entryKind().value(), ThreeWayChoiceQ(row.kind));
     }
 }
 
@@ -230,7 +230,7 @@ TEST_F(HardwareEntryTest, entryListUpgradesOldElementsAndRefusesFutureOnes)
     ASSERT_EQ(list->count(), 1);
     auto *read = dynamic_cast<HardwareEntry *>(list->childAt(0));
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->kind().value(), ThreeWayChoiceQ(1));
+    EXPECT_EQ(read->entryKind().value(), ThreeWayChoiceQ(1));
     EXPECT_EQ(read->groupB().maxAmplitude().value(), 100.0);
 
     EXPECT_THROW(documentOf(QStringLiteral("<hw><hcl_A ver=\"5\"/></hw>")).restoreInto(list),

@@ -21,7 +21,7 @@ protected:
     {
         ParamLocker locker;
         auto *entry = dynamic_cast<HardwareEntry *>(list->append(QString()));
-        entry->kind().setValue(ThreeWayChoiceQ(kind));
+        entry->entryKind().setValue(ThreeWayChoiceQ(kind));
         return entry;
     }
 

@@ -114,7 +114,7 @@ TEST_F(HardwarePublisherTest, everyObjectBecomesALockedEntryOfItsKind)
         SCOPED_TRACE(row.name);
         const QString name = QString::fromLatin1(row.name);
         HardwareEntry *published = entry(name);
-        EXPECT_EQ(int(published->kind().value()), row.kind);
+        EXPECT_EQ(int(published->entryKind().value()), row.kind);
         EXPECT_EQ(published->file().value(), QStringLiteral("Simulator"));
         EXPECT_EQ(published->label()->value(), QStringLiteral("v") + name);
         EXPECT_EQ(published->layerVersion().value(), hclVersion());

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "config/layers/cursormeasurements.h"     // the base point
+#include "param/catalogue/view3doptionentries.h" // the member rows
+
+// A cursor point whose readings are bounded by the data of its scan: the
+// held and current peaks of a gate and the peak points of a box. After the
+// point's members it holds a level, tested against its own range, and the
+// extent of the level's mark derived from it.
+class BoundedCursorParams : public CursorMeasurements
+{
+    HMI_PARAM_TYPE(BoundedCursorParams, CursorMeasurements)
+
+public:
+    QUILLON_INTEGERS_1(1)
+
+    // The level in percent of full scale. Its check asks the node two levels
+    // up first: a group that does not pass refuses the level in its own
+    // words.
+    class Level : public Parameter::EntryC018
+    {
+        HMI_PARAM_TYPE(Level, Parameter::EntryC018)
+
+    public:
+        Level(hmi::param::Param *parent, const QString &name);
+        ~Level() override;
+        double minimum() const override { return doubleConstant(0); }
+        double maximum() const override { return doubleConstant(1); }
+        int preValidate(QString *message) override;
+    };
+
+    // The extent of the level's mark: the square root of the level's
+    // magnitude as a fraction of full scale, times the mark's full extent.
+    class MarkExtent : public Parameter::EntryC024
+    {
+        HMI_PARAM_TYPE(MarkExtent, Parameter::EntryC024)
+
+    public:
+        static constexpr double fullExtent = 10.0;
+
+        MarkExtent(BoundedCursorParams *group, const QString &name);
+        ~MarkExtent() override;
+
+    protected:
+        bool recompute() override;
+
+    private:
+        BoundedCursorParams *m_group;
+    };
+
+    BoundedCursorParams(hmi::param::Param *parent, const QString &name);
+    ~BoundedCursorParams() override;
+
+    Level *level() const { return m_level; }
+    MarkExtent *markExtent() const { return m_markExtent; }
+
+private:
+    Level *m_level;
+    MarkExtent *m_markExtent;
+};

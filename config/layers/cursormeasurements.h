@@ -1,0 +1,137 @@
+#pragma once
+
+#include "config/layers/cursorpointrecord.h"   // the records are held by value
+#include "param/catalogue/cursorentries.h"      // the point's base row
+#include "param/catalogue/measurementgroup.h"  // the catalogue's view of a point
+
+class AmplitudeReading;
+class BeamAngleReading;
+class BeamIndexReading;
+class CursorFrame;
+class DataIndexReading;
+class DepthReading;
+class IndexPositionReading;
+class LegReading;
+class OnDataReading;
+class SampleIndexReading;
+class ScanPositionReading;
+class TripleParam;
+class UltrasoundPositionReading;
+
+// The parameter node of one cursor point: a place on the data of a view,
+// held in its record as data indexes, view positions, data coordinates and
+// what the indexes give, with the readings that show them as its members.
+// Every layer keeps its points in its point list; the cursor property
+// structures hold further points as fixed members. The record takes part in
+// the transactions: a rejected transaction restores the point's place.
+class CursorMeasurements : public CursorMeasurementsEntry, public MeasurementGroup
+{
+public:
+    // The places of the members in the construction order, counted from 1.
+    enum Member {
+        BeamIndexMember = 1,
+        SampleIndexMember,
+        AmplitudeMember,
+        IndexPositionMember,
+        ScanPositionMember,
+        IndexStepMember,
+        ScanStepMember,
+        DataCoordinatesMember,
+        UltrasoundPositionMember,
+        BeamAngleMember,
+        OnDataMember,
+        CursorFrameMember,
+        PartCoordinatesMember,
+        ProbeCoordinatesMember,
+        ProbeIndexOffsetMember,
+        ProbeScanOffsetMember,
+        DepthMember,
+        LegTextMember,
+        DataIndexMember,
+        ReferenceCoordinatesMember,
+        MemberCount = ReferenceCoordinatesMember
+    };
+    // The axis indexes of the coordinate triples.
+    enum TripleKind { DataTriple = 0, PartTriple = 1, ProbeTriple = 2, ReferenceTriple = 3 };
+
+    // Under the lock held by the caller or taken here. A point outside every
+    // layer has no source to follow and subscribes to nothing.
+    CursorMeasurements(hmi::param::Param *parent, const QString &name);
+    ~CursorMeasurements() override;
+
+    // The point counts as not yet placed until a position setter derives it.
+    void clearInitFlag();
+    bool positionsComputed() const { return m_positionsComputed; }
+
+    // The current record; the caller holds the lock.
+    const CursorPointRecord &record() const { return m_record; }
+    const CursorPointRecord &committedRecord() const { return m_committedRecord; }
+
+    // Places the point by its data indexes (sample first) and derives the
+    // rest of the record; nothing when either is -1 or the point is not
+    // editable. Needs the beams of the source scan: without them the failure
+    // is logged and the indexes stay.
+    void setIndexes(int sampleIndex, int beamIndex);
+    // Derives the on-data flag, the ultrasound position and the beam angle
+    // from the indexes.
+    void updateDerived();
+    // Stores the amplitude at the point; the reading's setter calls it.
+    void setRecordAmplitude(double amplitude);
+
+    // Invalid, naming the point and its layer, while the point is not placed.
+    int preValidate(QString *message) override;
+    void reject() override;
+    void commit() override;
+    void watchedParamChanged(hmi::param::Param *source) override;
+
+    // MeasurementGroup.
+    const hmi::param::Param *memberAt(int position) const override;
+    const hmi::param::Param *coordinateReading(int axis, int index) const override;
+
+    BeamIndexReading *beamIndex() const { return m_beamIndex; }
+    SampleIndexReading *sampleIndex() const { return m_sampleIndex; }
+    AmplitudeReading *amplitude() const { return m_amplitude; }
+    IndexPositionReading *indexPosition() const { return m_indexPosition; }
+    ScanPositionReading *scanPosition() const { return m_scanPosition; }
+    TripleParam *dataCoordinates() const { return m_dataCoordinates; }
+    UltrasoundPositionReading *ultrasoundPosition() const { return m_ultrasoundPosition; }
+    BeamAngleReading *beamAngle() const { return m_beamAngle; }
+    OnDataReading *onData() const { return m_onData; }
+    CursorFrame *cursorFrame() const { return m_cursorFrame; }
+    TripleParam *partCoordinates() const { return m_partCoordinates; }
+    TripleParam *probeCoordinates() const { return m_probeCoordinates; }
+    DepthReading *depth() const { return m_depth; }
+    LegReading *legText() const { return m_legText; }
+    DataIndexReading *dataIndex() const { return m_dataIndex; }
+    TripleParam *referenceCoordinates() const { return m_referenceCoordinates; }
+
+private:
+    void subscribeToSource();
+    // After a change of the scan: a point bound to the data keeps its
+    // indexes, or on a scan of kind 0 its beam angle.
+    void rederiveFromScan();
+    // Stamps and marks the point and the readings whose record fields
+    // differ from the copy taken before a change.
+    void notifyChangedFields(const CursorPointRecord &before, bool derived);
+
+    BeamIndexReading *m_beamIndex;
+    SampleIndexReading *m_sampleIndex;
+    AmplitudeReading *m_amplitude;
+    IndexPositionReading *m_indexPosition;
+    ScanPositionReading *m_scanPosition;
+    TripleParam *m_dataCoordinates;
+    UltrasoundPositionReading *m_ultrasoundPosition;
+    BeamAngleReading *m_beamAngle;
+    OnDataReading *m_onData;
+    CursorFrame *m_cursorFrame;
+    TripleParam *m_partCoordinates;
+    TripleParam *m_probeCoordinates;
+    DepthReading *m_depth;
+    LegReading *m_legText;
+    DataIndexReading *m_dataIndex;
+    TripleParam *m_referenceCoordinates;
+
+    CursorPointRecord m_record;
+    CursorPointRecord m_committedRecord;
+    bool m_positionsComputed = true;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The place of a cursor point, held in all its descriptions at once: the
+// data indexes (beam and sample, -1 when not set), the positions on the
+// view's index and scan axes, three data coordinates, and what the indexes
+// give: the amplitude, the ultrasound position, the beam angle in degrees and
+// whether both indexes are set. A plain value, copied field by field.
+struct CursorPointRecord
+{
+    qint32 beamIndex = -1;
+    qint32 sampleIndex = -1;
+    double amplitude = 0.0;
+    double indexPosition = 0.0;
+    double scanPosition = 0.0;
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+    double path = 0.0;
+    double angle = 0.0;
+    quint8 onData = 0;
+
+    // Exact comparison: a NaN field never equals anything.
+    bool operator==(const CursorPointRecord &other) const
+    {
+        return beamIndex == other.beamIndex && sampleIndex == other.sampleIndex && amplitude == other.amplitude
+            && indexPosition == other.indexPosition && scanPosition == other.scanPosition && x == other.x
+            && y == other.y && z == other.z && path == other.path && angle == other.angle
+            && onData == other.onData;
+    }
+    bool operator!=(const CursorPointRecord &other) const { return !(*this == other); }
+};

@@ -1,0 +1,143 @@
+// Placing a cursor point by its data indexes, and what the indexes give.
+
+#include "config/layers/cursormeasurements.h"
+
+#include "config/kindtaggednode.h"
+#include "config/layers/cursorreadings.h"
+#include "config/layers/layerproperties.h"
+#include "config/layers/sourcescan.h"
+#include "config/views/dataviewparams.h"
+
+#include "param/core/paramlocker.h"
+
+#include "support/hexception.h"
+#include "support/logging.h"
+
+#include <QtMath>
+
+#include <limits>
+
+using hmi::param::ParamLocker;
+
+namespace cursorpositioning {
+
+// The ultrasound position of a point whose place is not derived from the
+// beams.
+constexpr double kPathSentinel = std::numeric_limits<double>::lowest();
+// The scan kinds with a single beam and with an axis of their own.
+constexpr int kSingleBeamKind = 3;
+// The scan kinds whose bound points keep their indexes when the scan changes.
+constexpr int kKeepsIndexKinds[] = {1, 4, 5, 6};
+
+void logPlacementError(const CursorMeasurements &point, const HException &e)
+{
+    logError(QStringLiteral("Cannot place %1: %2").arg(point.path(), e.message()));
+}
+
+// The place of a sample along the beam, as a fraction of its length.
+double sampleFraction(int sampleIndex, int sampleCount)
+{
+    return sampleCount > 0 ? double(sampleIndex) / double(unsigned(sampleCount)) : 0.0;
+}
+
+} // namespace cursorpositioning
+
+void CursorMeasurements::setIndexes(int sampleIndex, int beamIndex)
+{
+    if (sampleIndex == -1 || beamIndex == -1)
+        return;
+    ParamLocker locker;
+    if (!LayerProperties::isPointEditable(this))
+        return;
+    const CursorPointRecord before = m_record;
+    const SourceScan scan(*LayerProperties::fileNodeOf(this));
+    const QVector<SourceScan::Beam> beams = scan.beams();
+    try {
+        if (beams.isEmpty())
+            throw HException(QStringLiteral("the scan %1 has no beams").arg(scan.element().path()),
+                             HException::TreeAccess);
+        m_record.sampleIndex = sampleIndex;
+        m_record.beamIndex = beamIndex;
+        const int lowest = m_sampleIndex->minimum();
+        const int highest = m_sampleIndex->maximum();
+        if (m_record.sampleIndex <= lowest)
+            m_record.sampleIndex = lowest;
+        else if (m_record.sampleIndex >= highest)
+            m_record.sampleIndex = highest;
+        if (LayerProperties::snapToDataOf(this) && m_record.beamIndex < 0)
+            m_record.beamIndex = 0;
+        m_positionsComputed = true;
+        if (scan.scanKind() == cursorpositioning::kSingleBeamKind)
+            throw HException(QStringLiteral("the single-beam geometry of the scan %1 is not available")
+                                 .arg(scan.element().path()),
+                             HException::TreeAccess);
+        if (m_record.path != cursorpositioning::kPathSentinel && m_record.beamIndex != -1) {
+            if (m_record.beamIndex >= beams.size())
+                m_record.beamIndex = beams.size() - 1;
+            const SourceScan::Beam &beam = beams.at(qMax(m_record.beamIndex, 0));
+            const double t = cursorpositioning::sampleFraction(m_record.sampleIndex, scan.sampleCount());
+            m_record.x = beam.startX + t * (beam.endX - beam.startX);
+            m_record.z = beam.startZ + t * (beam.endZ - beam.startZ);
+        }
+    } catch (const HException &e) {
+        cursorpositioning::logPlacementError(*this, e);
+    }
+    updateDerived();
+    notifyChangedFields(before, false);
+}
+
+void CursorMeasurements::updateDerived()
+{
+    ParamLocker locker;
+    m_positionsComputed = true;
+    const CursorPointRecord before = m_record;
+    m_record.path = 0.0;
+    m_record.angle = 0.0;
+    if (m_record.beamIndex == -1 || m_record.sampleIndex == -1) {
+        m_record.onData = 0;
+        notifyChangedFields(before, true);
+        return;
+    }
+    m_record.onData = 1;
+    try {
+        const SourceScan scan(*LayerProperties::fileNodeOf(this));
+        if (scan.scanKind() == cursorpositioning::kSingleBeamKind)
+            throw HException(QStringLiteral("the single-beam geometry of the scan %1 is not available")
+                                 .arg(scan.element().path()),
+                             HException::TreeAccess);
+        const QVector<SourceScan::Beam> beams = scan.beams();
+        if (beams.isEmpty())
+            throw HException(QStringLiteral("the scan %1 has no beams").arg(scan.element().path()),
+                             HException::TreeAccess);
+        if (m_record.beamIndex < beams.size())
+            m_record.angle = qRadiansToDegrees(beams.at(m_record.beamIndex).angle);
+        const int count = scan.sampleCount();
+        m_record.path = count > 0 ? m_record.sampleIndex * scan.rangeValue() / double(unsigned(count)) + scan.startValue()
+                                  : scan.startValue();
+    } catch (const HException &e) {
+        cursorpositioning::logPlacementError(*this, e);
+    }
+    notifyChangedFields(before, true);
+}
+
+void CursorMeasurements::rederiveFromScan()
+{
+    if (!LayerProperties::snapToDataOf(this))
+        return;
+    try {
+        KindTaggedNode *element = LayerProperties::fileNodeOf(this);
+        const int kind = SourceScan(*element).scanKind();
+        if (kind == 0) {
+            setIndexes(m_record.sampleIndex, element->nearestRecordIndex(qDegreesToRadians(m_record.angle), 1));
+            return;
+        }
+        for (int keeping : cursorpositioning::kKeepsIndexKinds) {
+            if (kind == keeping) {
+                setIndexes(m_record.sampleIndex, m_record.beamIndex);
+                return;
+            }
+        }
+    } catch (const HException &e) {
+        cursorpositioning::logPlacementError(*this, e);
+    }
+}

@@ -1,0 +1,214 @@
+#pragma once
+
+// The readings of a cursor point that mirror its record or compute from it:
+// lazily computed leaves, children of the point, valid only while the point
+// is. A mirror reading copies its record field on every read and never
+// caches; the point marks it changed whenever that field changes.
+
+#include "config/layers/cursormeasurements.h" // the readings read their point
+#include "param/catalogue/catalogueparents.h"  // the reading families
+#include "param/catalogue/viewentryparents.h" // the amplitude's family
+#include "param/core/coordinateframe.h"        // the cursor frame's base
+
+#include <utility>
+
+// The angle family of the readings.
+using ComputedDoubleLeafPsi = hmi::param::LinkableComputedLeaf<hmi::param::ValueLeaf<hmi::param::RealKindK>>;
+
+// The shape every reading shares: its point is its parent, and it is valid
+// only while the point is.
+template <typename Base>
+class PointReading : public Base
+{
+public:
+    template <typename... Args>
+    PointReading(CursorMeasurements *point, const QString &name, Args &&...args)
+        : Base(point, name, std::forward<Args>(args)...)
+        , m_point(point)
+    {
+    }
+
+    CursorMeasurements *point() const { return m_point; }
+
+    bool isValid(QString *message = nullptr) override
+    {
+        hmi::param::ParamLocker locker;
+        if (!m_point->validate(message))
+            return false;
+        return Base::isValid(message);
+    }
+
+private:
+    CursorMeasurements *m_point;
+};
+
+// The beam of the point, 0 to the last beam of the source scan.
+class BeamIndexReading : public PointReading<CursorParam>
+{
+    HMI_PARAM_TYPE(BeamIndexReading, CursorParam)
+
+public:
+    BeamIndexReading(CursorMeasurements *point, const QString &name);
+    ~BeamIndexReading() override;
+    int minimum() const override { return 0; }
+    // 1 when the scan cannot be read.
+    int maximum() const override;
+
+protected:
+    bool recompute() override;
+};
+
+// The sample of the point along its beam: up to the last sample while the
+// point snaps to the data, without limit otherwise.
+class SampleIndexReading : public PointReading<CursorParam>
+{
+    HMI_PARAM_TYPE(SampleIndexReading, CursorParam)
+
+public:
+    SampleIndexReading(CursorMeasurements *point, const QString &name);
+    ~SampleIndexReading() override;
+    int minimum() const override { return 0; }
+    int maximum() const override;
+
+protected:
+    bool recompute() override;
+};
+
+// The amplitude at the point, never below its minimum: within the
+// preferences' amplitude range, from 0 on a scan whose signal is rectified.
+// Writing it stores the amplitude at the point and moves nothing.
+class AmplitudeReading : public PointReading<ComputedLeafDelta>
+{
+    HMI_PARAM_TYPE(AmplitudeReading, ComputedLeafDelta)
+
+public:
+    // The limits of a point outside its layer's points.
+    static constexpr double freeMaximum = 800.0;
+    static constexpr double freeMinimum = -800.0;
+
+    AmplitudeReading(CursorMeasurements *point, const QString &name);
+    ~AmplitudeReading() override;
+    double minimum() const override;
+    double maximum() const override;
+    // Bounded into the limits; false, changing nothing, for an equal value,
+    // a reading another transaction holds or a point of a locked layer.
+    bool setValue(const double &value) override;
+
+protected:
+    bool recompute() override;
+
+private:
+    // The preferences' amplitude range; 0 when it cannot be read.
+    double amplitudeRange(bool *found) const;
+    bool rectifiedScan() const;
+};
+
+// The positions of the point on the view's index and scan axes.
+class IndexPositionReading : public PointReading<ComputedDoubleLeafUpsilon>
+{
+    HMI_PARAM_TYPE(IndexPositionReading, ComputedDoubleLeafUpsilon)
+
+public:
+    IndexPositionReading(CursorMeasurements *point, const QString &name);
+    ~IndexPositionReading() override;
+
+protected:
+    bool recompute() override;
+};
+
+class ScanPositionReading : public PointReading<ComputedDoubleLeafUpsilon>
+{
+    HMI_PARAM_TYPE(ScanPositionReading, ComputedDoubleLeafUpsilon)
+
+public:
+    ScanPositionReading(CursorMeasurements *point, const QString &name);
+    ~ScanPositionReading() override;
+
+protected:
+    bool recompute() override;
+};
+
+// A data coordinate of the point: x, y or z of its record by the index.
+class DataCoordinateReading : public PointReading<ComputedDoubleLeafUpsilon>
+{
+    HMI_PARAM_TYPE(DataCoordinateReading, ComputedDoubleLeafUpsilon)
+
+public:
+    DataCoordinateReading(CursorMeasurements *point, const QString &name, int index);
+    ~DataCoordinateReading() override;
+
+    int index() const { return m_index; }
+
+protected:
+    bool recompute() override;
+
+private:
+    int m_index;
+};
+
+// The position of the point's sample on the ultrasound axis.
+class UltrasoundPositionReading : public PointReading<ComputedDoubleLeafBravo>
+{
+    HMI_PARAM_TYPE(UltrasoundPositionReading, ComputedDoubleLeafBravo)
+
+public:
+    UltrasoundPositionReading(CursorMeasurements *point, const QString &name);
+    ~UltrasoundPositionReading() override;
+
+protected:
+    bool recompute() override;
+};
+
+// The angle of the point's beam, in degrees.
+class BeamAngleReading : public PointReading<ComputedDoubleLeafPsi>
+{
+    HMI_PARAM_TYPE(BeamAngleReading, ComputedDoubleLeafPsi)
+
+public:
+    BeamAngleReading(CursorMeasurements *point, const QString &name);
+    ~BeamAngleReading() override;
+
+protected:
+    bool recompute() override;
+};
+
+// Whether both indexes of the point are set.
+class OnDataReading : public PointReading<ComputedFlagLeaf>
+{
+    HMI_PARAM_TYPE(OnDataReading, ComputedFlagLeaf)
+
+public:
+    OnDataReading(CursorMeasurements *point, const QString &name);
+    ~OnDataReading() override;
+
+protected:
+    bool recompute() override;
+};
+
+// The frame at the point's view position: the identity translated by the
+// index position along x and the scan position along y.
+class CursorFrame : public hmi::param::CoordinateFrame
+{
+    HMI_PARAM_TYPE(CursorFrame, hmi::param::CoordinateFrame)
+
+public:
+    CursorFrame(CursorMeasurements *point, const QString &name);
+    ~CursorFrame() override;
+    bool compute() override;
+
+private:
+    CursorMeasurements *m_point;
+};
+
+// The index of the point's sample over all beams; -1 off the data.
+class DataIndexReading : public PointReading<CursorParam>
+{
+    HMI_PARAM_TYPE(DataIndexReading, CursorParam)
+
+public:
+    DataIndexReading(CursorMeasurements *point, const QString &name);
+    ~DataIndexReading() override;
+
+protected:
+    bool recompute() override;
+};

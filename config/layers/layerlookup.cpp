@@ -1,0 +1,94 @@
+// How layers are found again (by id, by the view they read) and how a layer
+// gets to the scan it shows and to the gate it is synchronised on.
+
+#include "config/layers/layerproperties.h"
+
+#include "config/kindtaggednode.h"
+#include "config/views/dataviewparams.h"
+
+#include "param/core/paramexception.h"
+#include "param/core/paramlocker.h"
+#include "param/core/paramref.h"
+
+#include "support/hexception.h"
+
+#include <QCoreApplication>
+
+using hmi::param::Param;
+using hmi::param::ParamLocker;
+
+namespace layerlookup {
+
+const char *const kContext = "LayerProperties";
+
+// The object name of the node that a layer's source designates; empty when
+// it does not resolve.
+QString sourceTargetName(const LayerProperties &layer)
+{
+    try {
+        Param *target = layer.source()->target();
+        return target ? target->objectName() : QString();
+    } catch (const HException &) {
+        return QString();
+    }
+}
+
+} // namespace layerlookup
+
+LayerProperties *LayerProperties::childById(Param *node, int id)
+{
+    ParamLocker locker;
+    const QList<Param *> children = node->children();
+    for (Param *child : children) {
+        auto *layer = dynamic_cast<LayerProperties *>(child);
+        if (layer && layer->layerId() == id)
+            return layer;
+    }
+    throw hmi::param::ParamException(node, QString::number(id));
+}
+
+QList<LayerProperties *> LayerProperties::findItemsById(Param *list, const QString &viewKey)
+{
+    ParamLocker locker;
+    QList<LayerProperties *> found;
+    const QList<Param *> children = list->children();
+    for (Param *child : children) {
+        auto *layer = dynamic_cast<LayerProperties *>(child);
+        if (layer && layer->source()->value() == viewKey)
+            found.append(layer);
+    }
+    return found;
+}
+
+KindTaggedNode *LayerProperties::sourceFileOf(const LayerProperties *layer)
+{
+    ParamLocker locker;
+    DataViewParams *view = layer->sourceView();
+    if (view && view->scan())
+        return view->scan();
+    throw HException(QCoreApplication::translate(layerlookup::kContext,
+                                                 "The layer %1 reads no scan: its source %2 names no view that shows one.")
+                         .arg(layer->path(), layer->source()->value()),
+                     HException::MissingObject);
+}
+
+LayerProperties *LayerProperties::findPartnerLayer(const LayerProperties *layer)
+{
+    ParamLocker locker;
+    if (layer->syncModeValue() != 2)
+        return nullptr;
+    hmi::param::ParamList *list = layer->layerList();
+    const QString sourceName = layerlookup::sourceTargetName(*layer);
+    if (!list || sourceName.isEmpty())
+        return nullptr;
+    LayerProperties *candidate = nullptr;
+    for (Param *element : list->children()) {
+        auto *other = dynamic_cast<LayerProperties *>(element);
+        if (!other || other->kindValue() != gateKind || layerlookup::sourceTargetName(*other) != sourceName)
+            continue;
+        if (other == layer)
+            return candidate;
+        candidate = other;
+    }
+    return nullptr;
+}

@@ -1,0 +1,148 @@
+// What any node below a layer asks of it: which layer encloses it, its place
+// among the points, the layer's id, kind and switches, and the source scan
+// and view that the layer reads.
+
+#include "config/layers/cursormeasurements.h"
+#include "config/layers/layerproperties.h"
+#include "config/layers/sourcescan.h"
+
+#include "config/kindtaggednode.h"
+#include "config/scanconfig.h"
+#include "config/views/dataviewparams.h"
+#include "config/views/layermembernode.h"
+
+#include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
+#include "param/values/boolvalueleaf.h"
+
+#include "support/hexception.h"
+#include "support/logging.h"
+
+#include <QCoreApplication>
+
+using hmi::param::Param;
+using hmi::param::ParamLocker;
+
+namespace layernodeservices {
+
+const char *const kContext = "LayerProperties";
+// The layer kind whose points are not bound to the beams.
+constexpr int kRectangleBoxKind = 6;
+
+} // namespace layernodeservices
+
+LayerProperties *LayerProperties::enclosing(const Param *node)
+{
+    ParamLocker locker;
+    for (const Param *at = node; at; at = at->parentParam()) {
+        if (auto *layer = dynamic_cast<const LayerProperties *>(at))
+            return const_cast<LayerProperties *>(layer);
+    }
+    throw HException(QCoreApplication::translate(layernodeservices::kContext, "%1 lies in no layer.")
+                         .arg(node ? node->path() : QString()),
+                     HException::MissingObject);
+}
+
+KindTaggedNode *LayerProperties::fileNodeOf(const Param *node)
+{
+    return sourceFileOf(enclosing(node));
+}
+
+int LayerProperties::indexInLayer(const Param *node)
+{
+    return enclosing(node)->pointIndex(node);
+}
+
+int LayerProperties::layerIdOf(const Param *node)
+{
+    return enclosing(node)->layerId();
+}
+
+int LayerProperties::layerKindOf(const Param *node)
+{
+    return enclosing(node)->kindValue();
+}
+
+QString LayerProperties::kindLabel(const QString &text, const Param *node)
+{
+    return EnclosingLayer::kindLabel(enclosing(node), text);
+}
+
+bool LayerProperties::linkFlag(const Param *node)
+{
+    ParamLocker locker;
+    return enclosing(node)->movedLeaf()->value();
+}
+
+void LayerProperties::setLinkFlag(const Param *node, bool value)
+{
+    ParamLocker locker;
+    enclosing(node)->movedLeaf()->setValue(value);
+}
+
+bool LayerProperties::sameFile(const LayerProperties *a, const LayerProperties *b)
+{
+    ParamLocker locker;
+    try {
+        return sourceFileOf(a)->objectName() == sourceFileOf(b)->objectName();
+    } catch (const HException &e) {
+        // The sources need not resolve: the layers are named instead.
+        logError(QStringLiteral("Cannot compare the scans of the layers %1 and %2: %3")
+                     .arg(b->path(), a->path(), e.message()));
+        return false;
+    }
+}
+
+bool LayerProperties::isPointEditable(const Param *node)
+{
+    ParamLocker locker;
+    const LayerProperties *layer = enclosing(node);
+    return !(layer->locked()->value() && layer->pointIndex(node) >= 0);
+}
+
+bool LayerProperties::snapToDataOf(const Param *node)
+{
+    ParamLocker locker;
+    for (const Param *at = node; at; at = at->parentParam()) {
+        if (auto *layer = dynamic_cast<const LayerProperties *>(at))
+            return layer->pointIndex(node) >= 0 && layer->snapToData()->value();
+    }
+    return false;
+}
+
+bool LayerProperties::sourceScanFlag(const Param *node)
+{
+    ParamLocker locker;
+    return SourceScan(*fileNodeOf(node)).flagMember()->value();
+}
+
+void LayerProperties::watchSourceScanFlag(const Param *node, Param *observer)
+{
+    ParamLocker locker;
+    observer->watch(SourceScan(*fileNodeOf(node)).flagMember());
+}
+
+bool LayerProperties::scanFlagOffOrKindSix(const Param *node)
+{
+    ParamLocker locker;
+    return !sourceScanFlag(node) || layerKindOf(node) == layernodeservices::kRectangleBoxKind;
+}
+
+void LayerProperties::watchSourceScan(CursorMeasurements *point)
+{
+    ParamLocker locker;
+    try {
+        const SourceScan scan(*fileNodeOf(point));
+        point->watch(scan.sampleCountLeaf());
+        point->watch(scan.config().beamRecords());
+        if (DataViewParams *view = enclosing(point)->sourceView()) {
+            point->watch(view->dataPosition()->rawScanPosition()->valueLeaf());
+            point->watch(view->dataPosition()->rawIndexPosition()->valueLeaf());
+        }
+    } catch (const HException &e) {
+        logError(QStringLiteral("%1 does not follow its scan: %2").arg(point->path(), e.message()));
+    } catch (const std::exception &e) {
+        logError(QStringLiteral("%1 does not follow its scan, failing with: %2")
+                     .arg(point->path(), QString::fromUtf8(e.what())));
+    }
+}

@@ -1,0 +1,138 @@
+#include "config/layers/sourcescan.h"
+
+#include "config/kindtaggednode.h"
+#include "config/scan/beamrecordtable.h"
+#include "config/scan/scankindparam.h"
+#include "config/scanconfig.h"
+
+#include "param/core/computedparam.h"
+#include "param/core/leaf.h"
+#include "param/values/boolvalueleaf.h"
+
+#include "support/hexception.h"
+
+namespace sourcescan {
+
+// The members of the scan structure that have no accessor of their own, by
+// the keys under which the structure builds them.
+const char *const kSourceScanSampleCountKey = "amplitudesPerBeamPulser";
+const char *const kSourceScanStopPathKey = "stopPath";
+const char *const kSourceScanRectificationKey = "intSettingC";
+const char *const kSourceScanMirroredValueKey = "soundVelocity";
+const char *const kSourceScanModeKey = "choiceSettingC";
+
+// The value of a leaf as its readers see it: a computed leaf brings itself
+// up to date on the read.
+double sourceScanDouble(const hmi::param::Leaf *leaf)
+{
+    return leaf->variantValue().toDouble();
+}
+
+} // namespace sourcescan
+
+SourceScan::SourceScan(KindTaggedNode &element)
+    : m_element(element)
+{
+}
+
+ScanConfig &SourceScan::config() const
+{
+    ScanConfig *config = m_element.scanParameters();
+    if (!config)
+        throw HException(QStringLiteral("%1 holds no scan structure").arg(m_element.path()), HException::MissingObject);
+    return *config;
+}
+
+hmi::param::Leaf *SourceScan::member(const char *key) const
+{
+    auto *leaf = qobject_cast<hmi::param::Leaf *>(m_element.child(QString::fromLatin1(key)));
+    if (!leaf)
+        throw HException(QStringLiteral("%1 has no value %2").arg(m_element.path(), QLatin1String(key)),
+                         HException::MissingObject);
+    return leaf;
+}
+
+int SourceScan::scanKind() const
+{
+    return config().scanKind()->integerValue();
+}
+
+int SourceScan::beamCount() const
+{
+    return m_element.beamCount();
+}
+
+int SourceScan::sampleCount() const
+{
+    return sampleCountLeaf()->integerValue();
+}
+
+hmi::param::Leaf *SourceScan::sampleCountLeaf() const
+{
+    return member(sourcescan::kSourceScanSampleCountKey);
+}
+
+double SourceScan::startValue() const
+{
+    return m_element.scanStart();
+}
+
+double SourceScan::rangeValue() const
+{
+    return m_element.scanExtent();
+}
+
+hmi::param::Param *SourceScan::rangeLeaf() const
+{
+    return config().rangePath();
+}
+
+double SourceScan::stopPath() const
+{
+    return sourcescan::sourceScanDouble(stopPathLeaf());
+}
+
+hmi::param::Leaf *SourceScan::stopPathLeaf() const
+{
+    return member(sourcescan::kSourceScanStopPathKey);
+}
+
+hmi::param::BoolValueLeaf *SourceScan::flagMember() const
+{
+    return config().kindVariantFlag();
+}
+
+hmi::param::Leaf *SourceScan::rectificationSetting() const
+{
+    return member(sourcescan::kSourceScanRectificationKey);
+}
+
+int SourceScan::rectification() const
+{
+    return rectificationSetting()->integerValue();
+}
+
+hmi::param::Leaf *SourceScan::mirroredValue() const
+{
+    return member(sourcescan::kSourceScanMirroredValueKey);
+}
+
+hmi::param::Leaf *SourceScan::modeSetting() const
+{
+    return member(sourcescan::kSourceScanModeKey);
+}
+
+QVector<SourceScan::Beam> SourceScan::beams() const
+{
+    auto *table = dynamic_cast<BeamRecordTable *>(config().beamRecords());
+    QVector<Beam> beams;
+    if (!table)
+        return beams;
+    table->updateIfNeeded();
+    beams.reserve(table->records().size());
+    for (const BeamRecord &record : table->records()) {
+        const BeamRecordHalf &side = record.column(1);
+        beams.append({side.startPoint[0], side.startPoint[2], side.endPoint[0], side.endPoint[2], side.position()});
+    }
+    return beams;
+}

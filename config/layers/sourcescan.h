@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QVector>
+
+class KindTaggedNode;
+class ScanConfig;
+
+namespace hmi {
+namespace param {
+class BoolValueLeaf;
+class Leaf;
+class Param;
+} // namespace param
+} // namespace hmi
+
+// What the view model reads of the scan that a layer shows: its structure,
+// its sample count and beam count, its ultrasound axis, the settings the
+// layer members follow and the geometry of its beams. Computed members are
+// brought up to date before they are read; the caller holds the lock.
+class SourceScan
+{
+public:
+    // One beam: where it enters and where it ends (x and z in part
+    // coordinates) and its angle in radians.
+    struct Beam
+    {
+        double startX;
+        double startZ;
+        double endX;
+        double endZ;
+        double angle;
+    };
+
+    explicit SourceScan(KindTaggedNode &element);
+
+    KindTaggedNode &element() const { return m_element; }
+    ScanConfig &config() const;
+
+    int scanKind() const;
+    int beamCount() const;
+    // Samples per beam.
+    int sampleCount() const;
+    hmi::param::Leaf *sampleCountLeaf() const;
+    // The ultrasound axis: its value at sample 0 and its range over the
+    // samples.
+    double startValue() const;
+    double rangeValue() const;
+    hmi::param::Param *rangeLeaf() const;
+    // The path limit of gates.
+    double stopPath() const;
+    hmi::param::Leaf *stopPathLeaf() const;
+
+    // The switch that puts the readings of a point in the beam-path mode.
+    hmi::param::BoolValueLeaf *flagMember() const;
+    // 0 for an unrectified signal with signed samples; non-zero, only
+    // non-negative amplitudes.
+    hmi::param::Leaf *rectificationSetting() const;
+    int rectification() const;
+    // The lazily computed double that the layers mirror.
+    hmi::param::Leaf *mirroredValue() const;
+    // The four-valued setting that the layers show as their scan mode.
+    hmi::param::Leaf *modeSetting() const;
+
+    // The beams as the scan's beam records give them, the receiving side.
+    QVector<Beam> beams() const;
+
+private:
+    hmi::param::Leaf *member(const char *key) const;
+
+    KindTaggedNode &m_element;
+};

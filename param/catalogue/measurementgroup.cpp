@@ -1,0 +1,3 @@
+#include "param/catalogue/measurementgroup.h"
+
+MeasurementGroup::~MeasurementGroup() = default;

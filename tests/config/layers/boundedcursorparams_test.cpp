@@ -1,0 +1,139 @@
+// The bounded point of a layer: its level checked against its range after
+// the group two levels up, the extent of the level's mark, and the catalogue
+// rows of the box cursor's points that stand beside the point classes.
+
+#include "layerfixture.h"
+
+#include "config/layers/boundedcursorparams.h"
+#include "config/layers/layerpointentries.h"
+
+#include "param/values/prevalidation.h"
+#include "param/values/typedleaf.h"
+
+#include <limits>
+
+namespace {
+
+using hmi::param::Param;
+using hmi::param::ParamLocker;
+namespace PreValidation = hmi::param::PreValidation;
+
+// A layer that refuses itself in its own words.
+class RefusingLayer : public LayerProperties
+{
+public:
+    using LayerProperties::LayerProperties;
+
+    int preValidate(QString *message) override
+    {
+        if (message)
+            *message = QStringLiteral("the layer refuses");
+        return PreValidation::Invalid;
+    }
+};
+
+// A level without an upper limit.
+class OpenLevel : public BoundedCursorParams::Level
+{
+public:
+    using Level::Level;
+    double maximum() const override { return std::numeric_limits<double>::max(); }
+};
+
+using BoundedCursorParamsTest = LayerTest;
+
+TEST_F(BoundedCursorParamsTest, theLevelIsCheckedAgainstItsRange)
+{
+    LayerProperties *layer = addLayer(QStringLiteral("gate"), LayerProperties::gateKind);
+    ParamLocker locker;
+    BoundedCursorParams::Level *level = layer->currentPeak()->level();
+    EXPECT_DOUBLE_EQ(level->minimum(), 0.0);
+    EXPECT_DOUBLE_EQ(level->maximum(), 100.0);
+    const struct
+    {
+        double value;
+        bool wantsMessage;
+        int result;
+        const char *inMessage;
+    } cases[] = {
+        {50.0, true, PreValidation::Valid, nullptr},
+        {0.0, true, PreValidation::Valid, nullptr},
+        {100.0 + 1e-10, true, PreValidation::Valid, nullptr},
+        {150.0, true, PreValidation::Invalid, "levelPercent lies outside 0 to 100."},
+        {-5.0, true, PreValidation::Invalid, "currentPeak/levelPercent"},
+        {150.0, false, PreValidation::Invalid, nullptr},
+    };
+    for (const auto &c : cases) {
+        level->setValue(c.value);
+        QString message = QStringLiteral("");
+        EXPECT_EQ(level->preValidate(c.wantsMessage ? &message : nullptr), c.result) << c.value;
+        if (c.inMessage) {
+            EXPECT_TRUE(message.contains(QLatin1String(c.inMessage))) << qPrintable(message);
+        }
+    }
+}
+
+TEST_F(BoundedCursorParamsTest, aBoundWithoutLimitIsShownInAWord)
+{
+    LayerProperties *layer = addLayer(QStringLiteral("gate"), LayerProperties::gateKind);
+    ParamLocker locker;
+    auto *level = new OpenLevel(layer->currentPeak(), QStringLiteral("open"));
+    level->setValue(-5.0);
+    QString message = QStringLiteral("");
+    EXPECT_EQ(level->preValidate(&message), PreValidation::Invalid);
+    EXPECT_TRUE(message.endsWith(QStringLiteral("outside 0 to ") + hmi::param::typedleaf::unlimitedWord() +
+                                 QLatin1Char('.')))
+        << qPrintable(message);
+}
+
+TEST_F(BoundedCursorParamsTest, aGroupThatDoesNotPassRefusesTheLevelInItsOwnWords)
+{
+    RefusingLayer *layer = addLayer<RefusingLayer>(QStringLiteral("gate"), LayerProperties::gateKind);
+    ParamLocker locker;
+    BoundedCursorParams::Level *level = layer->heldPeak()->level();
+    level->setValue(50.0);
+    QString message = QStringLiteral("");
+    EXPECT_EQ(level->preValidate(&message), PreValidation::Invalid);
+    EXPECT_EQ(message, QStringLiteral("the layer refuses"));
+}
+
+TEST_F(BoundedCursorParamsTest, theMarkExtentGrowsWithTheRootOfTheLevel)
+{
+    LayerProperties *layer = addLayer(QStringLiteral("gate"), LayerProperties::gateKind);
+    ParamLocker locker;
+    BoundedCursorParams *peak = layer->heldPeak();
+    const struct
+    {
+        double level, extent;
+    } cases[] = {{0.0, 0.0}, {25.0, 5.0}, {100.0, 10.0}, {-25.0, 5.0}, {4.0, 2.0}};
+    for (const auto &c : cases) {
+        peak->level()->setValue(c.level);
+        EXPECT_DOUBLE_EQ(peak->markExtent()->value(), c.extent) << c.level;
+    }
+    const QList<Param *> members = peak->children();
+    EXPECT_EQ(members.mid(members.size() - 2), (QList<Param *>{peak->level(), peak->markExtent()}))
+        << "after the point's members";
+}
+
+TEST_F(BoundedCursorParamsTest, theBoxPointRowsNestThePathsOfThePointClasses)
+{
+    const struct
+    {
+        const QString &(*path)();
+        const QString &(*basePath)();
+        const char *name;
+    } rows[] = {
+        {&BoundedCursorParams::typePath, &CursorMeasurements::typePath, "BoundedCursorParams"},
+        {&Parameter::EntryC008::typePath, &CursorMeasurements::typePath, "Parameter::EntryC008"},
+        {&Parameter::EntryC011::typePath, &BoundedCursorParams::typePath, "Parameter::EntryC011"},
+        {&Parameter::EntryC012::typePath, &BoundedCursorParams::typePath, "Parameter::EntryC012"},
+        {&Parameter::EntryC013::typePath, &BoundedCursorParams::typePath, "Parameter::EntryC013"},
+    };
+    for (const auto &r : rows)
+        EXPECT_EQ(r.path(), r.basePath() + QLatin1Char('[') + QLatin1String(r.name) + QLatin1Char(']')) << r.name;
+    EXPECT_EQ(CursorMeasurements::typePath(), CursorMeasurementsEntry::typePath());
+    EXPECT_EQ(Parameter::EntryC008::integerConstant(0), 2);
+    EXPECT_EQ(BoundedCursorParams::integerConstant(0), 1);
+}
+
+} // namespace

@@ -1,0 +1,222 @@
+// A cursor point of a layer: placed by its data indexes on the beams of its
+// scan, shown through its readings, refused while unplaced, restored by a
+// rejected transaction, and reached by the catalogue's rows through the
+// places of its members.
+
+#include "layerfixture.h"
+
+#include "../entryrow.h"
+
+#include "config/layers/boundedcursorparams.h"
+#include "config/layers/coordinatereadings.h"
+#include "config/layers/tripleparam.h"
+
+#include "param/catalogue/cursorentries.h"
+#include "param/catalogue/preferenceleaves.h"
+#include "param/core/standardnames.h"
+
+#include "support/hexception.h"
+
+#include <QtMath>
+
+namespace {
+
+using hmi::param::Param;
+using hmi::param::ParamLocker;
+
+class CursorMeasurementsTest : public LayerTest
+{
+protected:
+    void SetUp() override
+    {
+        LayerTest::SetUp();
+        layer = addLayer(QStringLiteral("gate"), LayerProperties::gateKind);
+        resizePoints(layer, 2);
+        point = layer->point(1);
+    }
+
+    LayerProperties *layer = nullptr;
+    CursorMeasurements *point = nullptr;
+};
+
+TEST_F(CursorMeasurementsTest, aPointIsPlacedOnTheBeamsOfItsScanByItsIndexes)
+{
+    // Every beam runs from (0, 0) to kBeamEnd; the ultrasound axis starts at
+    // the scan's start and spans its range over the samples.
+    ParamLocker locker;
+    const double start = SourceScan(*scan).startValue();
+    const struct
+    {
+        int sample, beam;
+        int placedSample, placedBeam;
+    } cases[] = {
+        {50, 1, 50, 1},
+        {0, 0, 0, 0},
+        {kSamples + 30, 2, kSamples - 1, 2},
+        {10, kBeams + 5, 10, kBeams - 1},
+    };
+    for (const auto &c : cases) {
+        point->setIndexes(c.sample, c.beam);
+        const CursorPointRecord &record = point->record();
+        const double t = double(c.placedSample) / kSamples;
+        EXPECT_EQ(record.sampleIndex, c.placedSample) << c.sample;
+        EXPECT_EQ(record.beamIndex, c.placedBeam) << c.beam;
+        EXPECT_DOUBLE_EQ(record.x, t * kBeamEnd[0]) << c.sample;
+        EXPECT_DOUBLE_EQ(record.z, t * kBeamEnd[1]) << c.sample;
+        EXPECT_EQ(point->sampleIndex()->integerValue(), c.placedSample);
+        EXPECT_EQ(point->beamIndex()->integerValue(), c.placedBeam);
+        EXPECT_DOUBLE_EQ(point->ultrasoundPosition()->value(), start + c.placedSample * kRange / kSamples);
+        EXPECT_DOUBLE_EQ(point->beamAngle()->value(), qRadiansToDegrees(2.0 * c.placedBeam));
+        EXPECT_DOUBLE_EQ(point->dataCoordinates()->firstValue(), record.x);
+        EXPECT_DOUBLE_EQ(point->dataCoordinates()->thirdValue(), record.z);
+        EXPECT_TRUE(point->onData()->value());
+    }
+    const CursorPointRecord placed = point->record();
+    point->setIndexes(-1, 2);
+    point->setIndexes(40, -1);
+    EXPECT_EQ(point->record(), placed) << "an index of -1 places nothing";
+}
+
+TEST_F(CursorMeasurementsTest, aPointOfALockedLayerStaysWhereItIs)
+{
+    ParamLocker locker;
+    point->setIndexes(20, 1);
+    layer->locked()->setValue(true);
+    point->setIndexes(60, 2);
+    EXPECT_EQ(point->record().sampleIndex, 20);
+    EXPECT_FALSE(point->amplitude()->setValue(30.0));
+    EXPECT_EQ(point->record().amplitude, 0.0);
+}
+
+TEST_F(CursorMeasurementsTest, theAmplitudeIsKeptWithinTheRangeOfThePreferences)
+{
+    ParamLocker locker;
+    const struct
+    {
+        bool preferences;
+        double written, kept;
+    } cases[] = {
+        {false, 1000.0, AmplitudeReading::freeMaximum},
+        {false, -1000.0, AmplitudeReading::freeMinimum},
+        {false, 42.5, 42.5},
+        {true, 150.0, 100.0},
+        {true, -150.0, -100.0},
+    };
+    for (const auto &c : cases) {
+        Param *prefs = root()->findChild(hmi::param::StandardNames::prefs());
+        if (c.preferences && !prefs->findChild(QStringLiteral("amplitudeRange")))
+            new hmi::param::AmplitudeRangeChoice(prefs, QStringLiteral("amplitudeRange"));
+        point->amplitude()->setValue(c.written);
+        EXPECT_DOUBLE_EQ(point->record().amplitude, c.kept) << c.written;
+        EXPECT_DOUBLE_EQ(point->amplitude()->value(), c.kept) << c.written;
+    }
+    hmi::param::Leaf *rectification = SourceScan(*scan).rectificationSetting();
+    rectification->setValueFromVariant(2);
+    point->amplitude()->setValue(-40.0);
+    EXPECT_DOUBLE_EQ(point->amplitude()->value(), 0.0) << "a rectified signal has no negative amplitude";
+}
+
+TEST_F(CursorMeasurementsTest, anUnplacedPointIsRefusedNamingItsLayer)
+{
+    ParamLocker locker;
+    QString message = QStringLiteral("");
+    EXPECT_FALSE(layer->heldPeak()->validate(&message));
+    EXPECT_TRUE(message.contains(QStringLiteral("heldPeak"))) << qPrintable(message);
+    EXPECT_TRUE(message.contains(layer->pathText())) << qPrintable(message);
+    EXPECT_FALSE(layer->currentPeak()->validate(nullptr));
+    EXPECT_TRUE(point->validate(nullptr)) << "a point that snaps to the data is placed when it is made";
+}
+
+TEST_F(CursorMeasurementsTest, aRejectedTransactionPutsThePointBack)
+{
+    {
+        ParamLocker locker;
+        point->setIndexes(30, 2);
+    }
+    const CursorPointRecord committed = point->record();
+    {
+        ParamLocker locker;
+        point->setIndexes(120, 3);
+        EXPECT_EQ(point->record().sampleIndex, 120);
+        // A length below 0 fails the transaction.
+        auto *stray = new hmi::param::ValueLeaf<hmi::param::RealKindO>(root(), QStringLiteral("stray"));
+        stray->setValue(-1.0);
+    }
+    ParamLocker locker;
+    EXPECT_EQ(point->record(), committed);
+    EXPECT_EQ(point->sampleIndex()->integerValue(), 30);
+}
+
+TEST_F(CursorMeasurementsTest, theCatalogueReachesTheMembersByTheirPlaces)
+{
+    ParamLocker locker;
+    const struct
+    {
+        int position;
+        const char *key;
+    } members[] = {
+        {CursorMeasurements::BeamIndexMember, "beamIndex"},
+        {CursorMeasurements::SampleIndexMember, "sampleIndex"},
+        {CursorMeasurements::AmplitudeMember, "amplitude"},
+        {CursorMeasurements::IndexPositionMember, "indexPosition"},
+        {CursorMeasurements::ScanPositionMember, "scanPosition"},
+        {CursorMeasurements::IndexStepMember, nullptr},
+        {CursorMeasurements::ScanStepMember, nullptr},
+        {CursorMeasurements::DataCoordinatesMember, "dataCoordinates"},
+        {CursorMeasurements::UltrasoundPositionMember, "ultrasoundPosition"},
+        {CursorMeasurements::BeamAngleMember, "beamAngle"},
+        {CursorMeasurements::OnDataMember, "onData"},
+        {CursorMeasurements::CursorFrameMember, "cursorFrame"},
+        {CursorMeasurements::PartCoordinatesMember, "partCoordinates"},
+        {CursorMeasurements::ProbeCoordinatesMember, "probeCoordinates"},
+        {CursorMeasurements::ProbeIndexOffsetMember, nullptr},
+        {CursorMeasurements::ProbeScanOffsetMember, nullptr},
+        {CursorMeasurements::DepthMember, "depth"},
+        {CursorMeasurements::LegTextMember, "legText"},
+        {CursorMeasurements::DataIndexMember, "dataIndex"},
+        {CursorMeasurements::ReferenceCoordinatesMember, "referenceCoordinates"},
+        {0, nullptr},
+        {CursorMeasurements::MemberCount + 1, nullptr},
+    };
+    for (const auto &m : members) {
+        const Param *member = point->memberAt(m.position);
+        if (!m.key) {
+            EXPECT_EQ(member, nullptr) << m.position;
+            continue;
+        }
+        ASSERT_NE(member, nullptr) << m.position;
+        EXPECT_EQ(member->objectName(), QLatin1String(m.key)) << m.position;
+        EXPECT_EQ(member->parentParam(), point);
+    }
+    const char *const readings[4][3] = {{"dataX", "dataY", "dataZ"},
+                                        {"partX", "partY", "partZ"},
+                                        {"probeX", "probeY", "probeZ"},
+                                        {"refX", "refY", "refZ"}};
+    for (int axis = 0; axis < 4; ++axis) {
+        for (int index = 0; index < 3; ++index)
+            EXPECT_EQ(point->coordinateReading(axis, index)->objectName(), QLatin1String(readings[axis][index]));
+        EXPECT_EQ(point->coordinateReading(axis, 3), nullptr);
+    }
+    EXPECT_EQ(point->coordinateReading(4, 0), nullptr);
+    // The index offset row mirrors the third part coordinate.
+    entryrow::Uncomputed<Parameter::EntryD014> offset(point, QStringLiteral("offset"));
+    EXPECT_EQ(&cursorentries::ownerCoordinateReading(offset, 1, 2), point->partCoordinates()->third());
+    EXPECT_EQ(offset.translatedSecondText(), point->partCoordinates()->third()->translatedSecondText());
+}
+
+TEST_F(CursorMeasurementsTest, thePartCoordinatesFollowTheDataThroughTheLayersFrames)
+{
+    // The test file has no part: its frames are the identity, and the part
+    // and reference coordinates are the data coordinates.
+    ParamLocker locker;
+    point->setIndexes(100, 2);
+    for (TripleParam *triple : {point->partCoordinates(), point->referenceCoordinates()}) {
+        EXPECT_DOUBLE_EQ(triple->firstValue(), 0.5 * kBeamEnd[0]) << qPrintable(triple->objectName());
+        EXPECT_DOUBLE_EQ(triple->secondValue(), 0.0);
+        EXPECT_DOUBLE_EQ(triple->thirdValue(), 0.5 * kBeamEnd[1]);
+    }
+    point->setIndexes(20, 2);
+    EXPECT_DOUBLE_EQ(point->partCoordinates()->thirdValue(), 0.1 * kBeamEnd[1]) << "the readings follow the point";
+}
+
+} // namespace

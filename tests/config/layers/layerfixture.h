@@ -1,0 +1,201 @@
+#pragma once
+
+// A file's configuration and views node with a scan shown by a 2D data
+// view, and layers of the view model that read that view: layers are made
+// as the document model makes them, inside a structure snapshot of their
+// list. The layer lists do not validate, as those of an open file do not:
+// unplaced peak points never fail a transaction.
+
+#include "config/layers/cursormeasurements.h"
+#include "config/layers/cursorreadings.h"
+#include "config/layers/layerproperties.h"
+#include "config/layers/regioncursorproperties.h"
+#include "config/layers/sourcescan.h"
+
+#include "config/probe/partgeometryboundlist.h"
+#include "config/scan/beamrecordtable.h"
+#include "config/scan/scancomputedmember.h"
+#include "config/wedge/wedgeparams.h"
+
+#include "param/values/intvalueleaf.h"
+
+#include "config/configroot.h"
+#include "config/scanconfig.h"
+#include "config/kindtaggednode.h"
+#include "config/inspection/inspectionconfig.h"
+#include "config/probeconfig.h"
+#include "config/probelist.h"
+#include "config/scanlist.h"
+#include "config/views/dataviewparams.h"
+#include "config/views/viewlist.h"
+
+#include "param/core/computedparam.h"
+#include "param/core/paramlist.h"
+#include "param/core/preferencesnode.h"
+
+#include "common/paramtreefixture.h"
+
+#include "../scan/fixedbeamssolver.h"
+
+// A scan whose sample count is a plain leaf that the test sets, the scan
+// structure's own count having no rule yet; its other members are those of
+// the plain scan.
+class CountedScan : public ScanKindNode
+{
+    HMI_PARAM_TYPE(CountedScan, ScanKindNode)
+
+    struct Range : ScanConfig::MemberFactory
+    {
+        hmi::param::Param *create(hmi::param::Param *parent, const QString &name, ScanConfig *) override
+        {
+            auto *range = new ScanConfig::ScanBoundDoubleParam(parent, name);
+            range->setValue(range->defaultValue());
+            return range;
+        }
+    };
+    struct Laws : ScanConfig::MemberFactory
+    {
+        hmi::param::Param *create(hmi::param::Param *parent, const QString &name, ScanConfig *) override
+        {
+            return new ScanComputedNode(parent, name);
+        }
+    };
+    struct Beams : ScanConfig::MemberFactory
+    {
+        hmi::param::Param *create(hmi::param::Param *parent, const QString &name, ScanConfig *scan) override
+        {
+            return new BeamRecordTable(parent, name, scan);
+        }
+    };
+    struct Samples : ScanConfig::MemberFactory
+    {
+        hmi::param::Param *create(hmi::param::Param *parent, const QString &name, ScanConfig *) override
+        {
+            return new hmi::param::IntValueLeaf(parent, name, 0u);
+        }
+    };
+
+public:
+    CountedScan(hmi::param::Param *parent, const QString &name)
+        : ScanKindNode(parent, name)
+        , m_parameters(this, false, m_range, m_laws, m_beams, m_samples)
+    {
+    }
+
+    int scanKind() const override { return 0; }
+    ScanConfig *scanParameters() override { return &m_parameters; }
+
+private:
+    Range m_range;
+    Laws m_laws;
+    Beams m_beams;
+    Samples m_samples;
+    ScanConfig m_parameters;
+};
+
+class LayerTest : public ParamTreeTest
+{
+protected:
+    static constexpr int kBeams = 4;
+    static constexpr int kSamples = 200;
+    static constexpr double kRange = 40.0;
+    // Where every beam of the scan enters and ends (x, z).
+    static constexpr double kBeamEnd[2] = {10.0, 20.0};
+
+    // A file with its configuration and, beside it, its views node: the
+    // layer list, a second layer list and the view list. The reference
+    // coordinates of points are their part coordinates.
+    void SetUp() override
+    {
+        ParamTreeTest::SetUp();
+        hmi::param::ParamLocker locker;
+        new hmi::param::PreferencesNode(root(), QStringLiteral("prefs"));
+        file = new hmi::param::Param(root(), QStringLiteral("file"));
+        config = new ConfigRoot(file, QStringLiteral("config"), QStringLiteral("P1"));
+        config->inspection()->encodedAxisReference()->setValueFromVariant(1);
+        collection = new hmi::param::Param(file, QStringLiteral("views"));
+        layers = new hmi::param::ParamList(collection, QStringLiteral("layers"), 0, hmi::param::ParamList::NoLimit);
+        layers->setSecondEditState(hmi::param::Param::DoNotValidate);
+        new hmi::param::ParamList(collection, QStringLiteral("moreLayers"), 0, hmi::param::ParamList::NoLimit);
+        views = new ViewList(collection, QStringLiteral("views"));
+        scan = appendCountedScan(QStringLiteral("scan1"), kSamples, kRange);
+        view = appendDataView(QStringLiteral("view1"));
+        view->setScan(scan);
+    }
+
+    void TearDown() override
+    {
+        {
+            hmi::param::ParamLocker locker;
+            delete file;
+        }
+        ParamTreeTest::TearDown();
+    }
+
+    DataViewParams *appendDataView(const QString &name)
+    {
+        hmi::param::ParamLocker locker;
+        return static_cast<DataViewParams *>(views->createElement(name, DataViewParams::typeName()));
+    }
+
+    // A scan of kBeams beams, each from (0, 0) to kBeamEnd, at the angles
+    // 0, 2, 4 ... radians.
+    KindTaggedNode *appendCountedScan(const QString &name, int samples, double range)
+    {
+        hmi::param::ParamLocker locker;
+        ProbeList *probes = config->probes();
+        if (probes->children().isEmpty())
+            probes->createElement(QStringLiteral("probe"), ProbeConfig::typeName());
+        // With its wedge: the probe coordinates of points read through it.
+        auto *probe = static_cast<ProbeConfig *>(probes->childAt(0));
+        if (probe->wedgeList()->childCount() == 0)
+            probe->wedgeList()->append(WedgeParams::typeName());
+        FixedBeamsSolver solver;
+        solver.setBeamCount(kBeams);
+        solver.prototype.receive.endPoint[0] = kBeamEnd[0];
+        solver.prototype.receive.endPoint[2] = kBeamEnd[1];
+        const ScopedRayPathSolver installed(&solver);
+        ScanList *scans = config->scans();
+        scans->takeSnapshot();
+        auto *made = new CountedScan(scans, name);
+        scans->commitStructure();
+        made->child(QStringLiteral("amplitudesPerBeamPulser"))->setValueFromVariant(samples);
+        made->scanParameters()->rangePath()->setValueFromVariant(range);
+        static_cast<hmi::param::ComputedParam *>(made->scanParameters()->beamRecords())->updateIfNeeded();
+        return made;
+    }
+
+    // A layer of the class at the end of the list; an id of -1 takes the
+    // next id.
+    template <typename Layer = LayerProperties>
+    Layer *addLayer(const QString &name, int kind, const QString &viewKey = QStringLiteral("view1"), int id = -1,
+                    bool snapsToData = true)
+    {
+        hmi::param::ParamLocker locker;
+        layers->takeSnapshot();
+        Layer *layer = nullptr;
+        try {
+            layer = new Layer(layers, name, id, kind, snapsToData, viewKey);
+        } catch (...) {
+            layers->commitStructure();
+            throw;
+        }
+        layers->commitStructure();
+        return layer;
+    }
+
+    // Gives the layer points at the end of its point list.
+    static void resizePoints(LayerProperties *layer, int count)
+    {
+        hmi::param::ParamLocker locker;
+        layer->pointCount()->resize(count);
+    }
+
+    hmi::param::Param *file = nullptr;
+    ConfigRoot *config = nullptr;
+    hmi::param::Param *collection = nullptr;
+    hmi::param::ParamList *layers = nullptr;
+    ViewList *views = nullptr;
+    KindTaggedNode *scan = nullptr;
+    DataViewParams *view = nullptr;
+};

@@ -1,0 +1,333 @@
+// The layer structure of the view model: its members in order with their
+// starting values, a layer that cannot be made without its scan, the rules
+// of its synchronisation members, the lookups of layers by id and view, and
+// the node services that the points and members rely on.
+
+#include "layerfixture.h"
+
+#include "config/layers/boundedcursorparams.h"
+
+#include "param/core/paramexception.h"
+
+#include "support/hexception.h"
+
+#include "common/loggederrors.h"
+
+namespace {
+
+using hmi::param::Param;
+using hmi::param::ParamLocker;
+
+template <typename T>
+bool isA(const Param *node)
+{
+    return dynamic_cast<const T *>(node) != nullptr;
+}
+
+class LayerPropertiesTest : public LayerTest
+{
+protected:
+    void SetUp() override
+    {
+        LayerTest::SetUp();
+        ParamLocker locker;
+        otherScan = appendCountedScan(QStringLiteral("scan2"), kSamples, 2 * kRange);
+        otherView = appendDataView(QStringLiteral("view2"));
+        otherView->setScan(otherScan);
+    }
+
+    static bool acceptsSynchronisation(LayerProperties *layer)
+    {
+        ParamLocker locker;
+        return layer->syncMode()->accept(ThreeWayChoiceC(2));
+    }
+
+    static void setSyncMode(LayerProperties *layer, int mode)
+    {
+        ParamLocker locker;
+        layer->syncMode()->setValue(ThreeWayChoiceC(mode));
+    }
+
+    KindTaggedNode *otherScan = nullptr;
+    DataViewParams *otherView = nullptr;
+};
+
+TEST_F(LayerPropertiesTest, aNewLayerHoldsItsMembersInOrderWithTheirStartingValues)
+{
+    LayerProperties *layer = addLayer(QStringLiteral("gate"), LayerProperties::gateKind, QStringLiteral("view1"), 7,
+                                      false);
+    ParamLocker locker;
+    const struct
+    {
+        const char *key;
+        bool (*is)(const Param *);
+    } members[] = {
+        {"kind", &isA<Parameter::EntryC028>},
+        {"id", &isA<Parameter::EntryC044>},
+        {"moved", &isA<Parameter::EntryC030>},
+        {"shortText", &isA<Parameter::EntryC045>},
+        {"title", &isA<Parameter::EntryD007>},
+        {"syncMode", &isA<LayerProperties::SyncMode>},
+        {"levelFollowsPeak", &isA<Parameter::EntryC036>},
+        {"locked", &isA<Parameter::EntryD006>},
+        {"snapToData", &isA<Parameter::EntryC039>},
+        {"source", &isA<hmi::param::ParamRef>},
+        {"referenced", &isA<LayerProperties::Referenced>},
+        {"scanValue", &isA<LayerProperties::ScanValue>},
+        {"scanMode", &isA<LayerProperties::ScanMode>},
+        {"color", &isA<Parameter::EntryC042>},
+        {"blink", &isA<Parameter::EntryC043>},
+        {"syncOffset", &isA<LayerProperties::SyncOffset>},
+        {"points", &isA<LayerProperties::PointList>},
+        {"pointCount", &isA<LayerProperties::PointCount>},
+        {"followSource", &isA<Parameter::EntryC035>},
+        {"detectionHeld", &isA<Parameter::EntryC040>},
+        {"heldPeak", &isA<BoundedCursorParams>},
+        {"peakFound", &isA<Parameter::EntryC040>},
+        {"currentPeak", &isA<BoundedCursorParams>},
+        {"focused", &isA<Parameter::EntryD004>},
+        {"width", &isA<LayerProperties::Width>},
+        {"length", &isA<LayerProperties::Length>},
+        {"absoluteDetection", &isA<LayerProperties::AbsoluteDetection>},
+    };
+    ASSERT_EQ(layer->childCount(), int(std::size(members)));
+    for (int i = 0; i < layer->childCount(); ++i) {
+        EXPECT_EQ(layer->childAt(i)->objectName(), QLatin1String(members[i].key)) << i;
+        EXPECT_TRUE(members[i].is(layer->childAt(i))) << members[i].key;
+    }
+    EXPECT_EQ(layer->idLeaf()->integerValue(), 7);
+    EXPECT_EQ(layer->kindValue(), LayerProperties::gateKind);
+    EXPECT_EQ(layer->color()->integerValue(), LayerProperties::initialColor);
+    EXPECT_TRUE(layer->followSource()->value());
+    EXPECT_TRUE(layer->absoluteDetection()->value());
+    EXPECT_FALSE(layer->snapToData()->value()) << "the view's snap option";
+    EXPECT_EQ(layer->syncModeValue(), 0);
+    EXPECT_EQ(layer->pointCount()->value(), 0u);
+    for (hmi::param::BoolValueLeaf *off : {layer->levelFollowsPeak(), layer->blink(), layer->detectionHeld(),
+                                          layer->peakFound(), layer->focused(), layer->locked()})
+        EXPECT_FALSE(off->value()) << qPrintable(off->objectName());
+    EXPECT_FALSE(layer->heldPeak()->positionsComputed());
+    EXPECT_FALSE(layer->currentPeak()->positionsComputed());
+    EXPECT_EQ(layer->sourceView(), view);
+    EXPECT_EQ(LayerProperties::sourceFileOf(layer), scan);
+    EXPECT_EQ(LayerProperties::typePath(), Parameter::EntryD008::typePath());
+}
+
+TEST_F(LayerPropertiesTest, layersWithoutAnIdTakeTheNextOfTheCounter)
+{
+    const int last = LayerProperties::layerIdCounter();
+    LayerProperties *first = addLayer(QStringLiteral("first"), 1);
+    LayerProperties *given = addLayer(QStringLiteral("given"), 1, QStringLiteral("view1"), 500);
+    LayerProperties *second = addLayer(QStringLiteral("second"), 1);
+    EXPECT_EQ(first->layerId(), last + 1);
+    EXPECT_EQ(given->layerId(), 500);
+    EXPECT_EQ(second->layerId(), last + 2) << "a given id does not move the counter";
+}
+
+TEST_F(LayerPropertiesTest, aLayerWhoseViewShowsNoScanIsNotMade)
+{
+    appendDataView(QStringLiteral("blank"));
+    for (const char *key : {"blank", "missing"}) {
+        try {
+            addLayer(QStringLiteral("layer"), LayerProperties::gateKind, QLatin1String(key));
+            ADD_FAILURE() << key << ": made";
+        } catch (const HException &e) {
+            EXPECT_EQ(e.code(), HException::MissingObject) << key;
+            EXPECT_TRUE(e.message().contains(QLatin1String(key))) << qPrintable(e.message());
+        }
+        ParamLocker locker;
+        EXPECT_EQ(layers->childCount(), 0) << key;
+    }
+    // The members that catch the failure say so at the warning level only.
+    EXPECT_TRUE(takeLoggedErrors().isEmpty());
+}
+
+TEST_F(LayerPropertiesTest, aGateIsSynchronisedOnlyOnAnEarlierGateOfTheSameView)
+{
+    LayerProperties *box = addLayer(QStringLiteral("box"), 6);
+    LayerProperties *first = addLayer(QStringLiteral("first"), LayerProperties::gateKind);
+    LayerProperties *elsewhere = addLayer(QStringLiteral("elsewhere"), LayerProperties::gateKind, QStringLiteral("view2"));
+    LayerProperties *second = addLayer(QStringLiteral("second"), LayerProperties::gateKind);
+    LayerProperties *third = addLayer(QStringLiteral("third"), LayerProperties::gateKind);
+    const struct
+    {
+        LayerProperties *gate;
+        bool accepted;
+        LayerProperties *partner;
+    } cases[] = {
+        {first, false, nullptr},
+        {elsewhere, false, nullptr},
+        {second, true, first},
+        {third, true, second},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(acceptsSynchronisation(c.gate), c.accepted) << qPrintable(c.gate->objectName());
+        EXPECT_EQ(LayerProperties::findPartnerLayer(c.gate), nullptr) << qPrintable(c.gate->objectName()) << " in mode 0";
+        if (!c.accepted)
+            continue;
+        setSyncMode(c.gate, 2);
+        EXPECT_EQ(c.gate->syncModeValue(), 2);
+        EXPECT_EQ(LayerProperties::findPartnerLayer(c.gate), c.partner) << qPrintable(c.gate->objectName());
+    }
+    ParamLocker locker;
+    EXPECT_FALSE(box->isEnabled(box->syncMode())) << "only gates synchronise";
+    EXPECT_FALSE(box->isEnabled(box->syncOffset()));
+    EXPECT_TRUE(second->isEnabled(second->syncMode()));
+}
+
+TEST_F(LayerPropertiesTest, theOffsetOfAGateStaysWithinTheScanRangeAndIsEditableOnlyWhenSynchronised)
+{
+    addLayer(QStringLiteral("first"), LayerProperties::gateKind);
+    LayerProperties *near = addLayer(QStringLiteral("near"), LayerProperties::gateKind);
+    LayerProperties *far = addLayer(QStringLiteral("far"), LayerProperties::gateKind, QStringLiteral("view2"));
+    ParamLocker locker;
+    EXPECT_DOUBLE_EQ(near->syncOffset()->maximum(), kRange);
+    EXPECT_DOUBLE_EQ(near->syncOffset()->minimum(), -kRange);
+    EXPECT_DOUBLE_EQ(far->syncOffset()->maximum(), 2 * kRange);
+    EXPECT_FALSE(near->syncOffset()->isEditable());
+    setSyncMode(near, 2);
+    EXPECT_TRUE(near->syncOffset()->isEditable());
+    otherScan->scanParameters()->rangePath()->setValueFromVariant(3 * kRange);
+    EXPECT_DOUBLE_EQ(far->syncOffset()->maximum(), 3 * kRange) << "the bound follows the range";
+}
+
+TEST_F(LayerPropertiesTest, theScanModeIsTheScanSettingButForTheInterfaceGate)
+{
+    LayerProperties *gate = addLayer(QStringLiteral("gate"), LayerProperties::gateKind);
+    LayerProperties *interface = addLayer(QStringLiteral("interface"), LayerProperties::interfaceGateKind);
+    ParamLocker locker;
+    hmi::param::Leaf *setting = SourceScan(*scan).modeSetting();
+    for (int value : {0, 3}) {
+        ASSERT_TRUE(setting->setValueFromVariant(QVariant::fromValue(FourWayChoiceG(value)))) << value;
+        // The setting is bound to a file that no file list holds open here.
+        takeLoggedErrors();
+        EXPECT_EQ(gate->scanMode()->integerValue(), value);
+        EXPECT_EQ(interface->scanMode()->integerValue(), 2);
+    }
+}
+
+TEST_F(LayerPropertiesTest, absoluteDetectionIsOfferedOnlyOnAnUnrectifiedSignal)
+{
+    LayerProperties *gate = addLayer(QStringLiteral("gate"), LayerProperties::gateKind);
+    ParamLocker locker;
+    hmi::param::Leaf *rectification = SourceScan(*scan).rectificationSetting();
+    for (int value : {0, 2, 0}) {
+        rectification->setValueFromVariant(value);
+        EXPECT_EQ(gate->absoluteDetection()->isEnabled(), value == 0) << value;
+    }
+}
+
+TEST_F(LayerPropertiesTest, aLayerIsReferencedWhileAViewNamesItAsACursor)
+{
+    LayerProperties *named = addLayer(QStringLiteral("named"), 1);
+    LayerProperties *other = addLayer(QStringLiteral("other"), 1);
+    ParamLocker locker;
+    EXPECT_FALSE(named->referenced()->value());
+    view->masterCursor()->setTargetName(QStringLiteral("named"));
+    EXPECT_TRUE(named->referenced()->value());
+    EXPECT_FALSE(other->referenced()->value());
+    view->masterCursor()->setTargetName(QString());
+    otherView->referenceCursor()->setTargetName(QStringLiteral("other"));
+    EXPECT_FALSE(named->referenced()->value());
+    EXPECT_TRUE(other->referenced()->value());
+    DataViewParams *later = appendDataView(QStringLiteral("later"));
+    later->masterCursor()->setTargetName(QStringLiteral("named"));
+    EXPECT_TRUE(named->referenced()->value()) << "a view added later is followed too";
+}
+
+TEST_F(LayerPropertiesTest, layersAreFoundByIdAndByTheViewTheyRead)
+{
+    LayerProperties *a = addLayer(QStringLiteral("a"), 1, QStringLiteral("view1"), 11);
+    LayerProperties *b = addLayer(QStringLiteral("b"), 1, QStringLiteral("view2"), 12);
+    LayerProperties *c = addLayer(QStringLiteral("c"), 1, QStringLiteral("view1"), 13);
+    EXPECT_EQ(LayerProperties::childById(layers, 12), b);
+    EXPECT_EQ(LayerProperties::childById(layers, 13), c);
+    try {
+        LayerProperties::childById(layers, 14);
+        ADD_FAILURE() << "found";
+    } catch (const hmi::param::ParamException &e) {
+        EXPECT_EQ(e.name(), QStringLiteral("14"));
+        EXPECT_EQ(e.node(), layers);
+    }
+    EXPECT_EQ(LayerProperties::findItemsById(layers, QStringLiteral("view1")), (QList<LayerProperties *>{a, c}));
+    EXPECT_EQ(LayerProperties::findItemsById(layers, QStringLiteral("view3")), QList<LayerProperties *>());
+}
+
+TEST_F(LayerPropertiesTest, nodeServicesAnswerForTheNodesOfALayer)
+{
+    LayerProperties *layer = addLayer(QStringLiteral("layer"), 6, QStringLiteral("view1"), 21, true);
+    resizePoints(layer, 3);
+    ParamLocker locker;
+    CursorMeasurements *point = layer->point(2);
+    const struct
+    {
+        const Param *node;
+        int index;
+        bool snaps;
+    } cases[] = {
+        {layer, -1, false},
+        {point, 2, true},
+        {point->sampleIndex(), -1, false},
+        {layer->heldPeak(), -1, false},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(LayerProperties::enclosing(c.node), layer) << qPrintable(c.node->path());
+        EXPECT_EQ(LayerProperties::indexInLayer(c.node), c.index) << qPrintable(c.node->path());
+        EXPECT_EQ(LayerProperties::layerIdOf(c.node), 21);
+        EXPECT_EQ(LayerProperties::layerKindOf(c.node), 6);
+        EXPECT_EQ(LayerProperties::snapToDataOf(c.node), c.snaps) << qPrintable(c.node->path());
+        EXPECT_EQ(LayerProperties::fileNodeOf(c.node), scan);
+        EXPECT_TRUE(LayerProperties::isPointEditable(c.node));
+    }
+    layer->locked()->setValue(true);
+    EXPECT_FALSE(LayerProperties::isPointEditable(point)) << "a point of a locked layer";
+    EXPECT_TRUE(LayerProperties::isPointEditable(layer->heldPeak())) << "not one of the points";
+    EXPECT_TRUE(LayerProperties::scanFlagOffOrKindSix(point));
+    Param outside(root(), QStringLiteral("outside"));
+    try {
+        LayerProperties::enclosing(&outside);
+        ADD_FAILURE() << "enclosed";
+    } catch (const HException &e) {
+        EXPECT_EQ(e.code(), HException::MissingObject);
+        EXPECT_TRUE(e.message().contains(QStringLiteral("outside"))) << qPrintable(e.message());
+    }
+    EXPECT_FALSE(LayerProperties::snapToDataOf(&outside));
+    EXPECT_THROW(LayerProperties::isPointEditable(&outside), HException);
+}
+
+TEST_F(LayerPropertiesTest, theMovedSwitchChangesOnlyWhenTheValueDoes)
+{
+    LayerProperties *layer = addLayer(QStringLiteral("layer"), 1);
+    resizePoints(layer, 1);
+    ParamLocker locker;
+    CursorMeasurements *point = layer->point(0);
+    const quint64 before = layer->movedLeaf()->modificationStamp();
+    LayerProperties::setLinkFlag(point, false);
+    EXPECT_EQ(layer->movedLeaf()->modificationStamp(), before) << "an equal value";
+    LayerProperties::setLinkFlag(point, true);
+    EXPECT_TRUE(LayerProperties::linkFlag(point));
+    EXPECT_GT(layer->movedLeaf()->modificationStamp(), before);
+}
+
+TEST_F(LayerPropertiesTest, twoLayersShareAFileWhenTheirScansHaveOneName)
+{
+    DataViewParams *sameScanView = appendDataView(QStringLiteral("view3"));
+    {
+        ParamLocker locker;
+        sameScanView->setScan(scan);
+    }
+    LayerProperties *a = addLayer(QStringLiteral("a"), 1);
+    LayerProperties *b = addLayer(QStringLiteral("b"), 1, QStringLiteral("view3"));
+    LayerProperties *c = addLayer(QStringLiteral("c"), 1, QStringLiteral("view2"));
+    EXPECT_TRUE(LayerProperties::sameFile(a, b));
+    EXPECT_FALSE(LayerProperties::sameFile(a, c));
+    EXPECT_TRUE(takeLoggedErrors().isEmpty());
+    {
+        ParamLocker locker;
+        c->source()->setTargetName(QStringLiteral("gone"));
+    }
+    EXPECT_FALSE(LayerProperties::sameFile(a, c));
+    EXPECT_EQ(takeLoggedErrors().size(), 1) << "a source that does not resolve is an error";
+}
+
+} // namespace
