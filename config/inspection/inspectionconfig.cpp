@@ -1,11 +1,18 @@
 #include "config/inspection/inspectionconfig.h"
 #include "config/inspection/acquisitionfigures.h"
+#include "config/inspection/elementlimitparam.h"
 #include "config/inspection/encoderboundleaves.h"
+#include "config/inspection/encoderflagchoice.h"
 #include "config/inspection/featureselectiontext.h"
+#include "config/inspection/hardwareprofileref.h"
 #include "config/inspection/probepulsewidthparam.h"
 #include "config/inspection/scansumparam.h"
+#include "config/inspection/secondaryprofileflag.h"
+#include "config/inspection/secondaryprofileref.h"
 
+#include "config/analysisstateleaf.h"
 #include "config/configflags.h"
+#include "config/productprofilenode.h"
 #include "config/encoders/encodersconfig.h"
 
 #include "config/probelist.h"
@@ -50,6 +57,17 @@ List *inspectionSiblingList(hmi::param::Param *parent, const char *what)
                      HException::MissingElement);
 }
 
+// A node of the configuration that the section follows when it is there.
+template <typename Node>
+Node *optionalInspectionSibling(hmi::param::Param *parent)
+{
+    for (hmi::param::Param *child : parent->children()) {
+        if (auto *node = dynamic_cast<Node *>(child))
+            return node;
+    }
+    return nullptr;
+}
+
 template <typename Member>
 Member *inspectionMember(hmi::param::Param *section, const char *key)
 {
@@ -66,12 +84,14 @@ InspectionConfig::InspectionConfig(hmi::param::Param *parent, const QString &nam
     EncodersConfig *encoders = inspectionSiblingList<EncodersConfig>(parent, "encoders");
     ProbeList *probes = inspectionSiblingList<ProbeList>(parent, "probe list");
     ScanList *scans = inspectionSiblingList<ScanList>(parent, "scan list");
-    AcquisitionDataFlag *acquisitionData = nullptr;
-    for (hmi::param::Param *child : parent->children()) {
-        if (auto *flag = dynamic_cast<AcquisitionDataFlag *>(child))
-            acquisitionData = flag;
-    }
+    auto *acquisitionData = optionalInspectionSibling<AcquisitionDataFlag>(parent);
+    auto *properties = optionalInspectionSibling<ProductProfileNode>(parent);
+    auto *analysisState = optionalInspectionSibling<AnalysisStateLeaf>(parent);
 
+    m_ptrHardwareProfile = new HardwareProfileRef(this, QStringLiteral("hardwareProfile"), properties, acquisitionData);
+    m_ptrSecondaryProfile = new SecondaryProfileRef(this, QStringLiteral("secondaryProfile"), acquisitionData);
+    m_ptrSecondaryProfileFlag = new SecondaryProfileFlag(this, QStringLiteral("secondaryProfileFlag"),
+                                                         m_ptrSecondaryProfile, analysisState);
     m_ptrDataFilename = inspectionMember<InspectionDataFilename>(this, "dataFilename");
     m_ptrDataFilename->setValue(m_ptrDataFilename->defaultValue());
     m_ptrIncrementType = new IncrementTypeParam(this, QStringLiteral("incrementType"), encoders);
@@ -137,14 +157,17 @@ InspectionConfig::InspectionConfig(hmi::param::Param *parent, const QString &nam
         this, QStringLiteral("acquisitionCycleTime"), scans, QStringLiteral("repetitionPeriod"));
     m_ptrEffectiveFrameRate = new EffectiveFrameRateParam(this, QStringLiteral("effectiveFrameRate"),
                                                           m_ptrMaxFrameRate, m_ptrAcquisitionCycleTime, encoders);
+    m_ptrDataRate = new DataRateParam(this, QStringLiteral("dataRate"), scans, m_ptrEffectiveFrameRate);
     m_ptrReferenceSlotList =
         new TemplateParamChildSigma(this, QStringLiteral("referenceSlotList"), 0, hmi::param::ParamList::NoLimit);
     m_ptrEncodingSpeedPhysicMax =
         new EncodingSpeedParam(this, QStringLiteral("encodingSpeedPhysicMax"), encoders, m_ptrEffectiveFrameRate);
     m_ptrEncodedFileSize =
         new EncodedFileSizeParam(this, QStringLiteral("encodedFileSize"), encoders, m_ptrFrameDataSize);
+    m_ptrEncoderFlagChoice = new EncoderFlagChoice(this, QStringLiteral("encoderFlagChoice"), encoders, scans);
     m_ptrGpioConfigPreset = inspectionMember<InspectionGpioConfigPreset>(this, "gpioConfigPreset");
     m_ptrGpioOutput = new TypedListBetaChild(this, QStringLiteral("gpioOutput"), 0, hmi::param::ParamList::NoLimit);
+    m_ptrMaxActiveElements = new ElementLimitParam(this, QStringLiteral("maxActiveElements"), m_ptrHardwareProfile);
     m_ptrMaxActiveElementsKindOneSix = new InspectionKindOneSixLimit(this, QStringLiteral("maxActiveElementsKindOneSix"));
     m_ptrFeatureSelectionText =
         new FeatureSelectionText(this, QStringLiteral("featureSelectionText"), m_ptrDeviceFeaturesSelections);

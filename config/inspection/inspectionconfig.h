@@ -5,14 +5,20 @@
 #include "param/core/param.h"                          // base class
 
 class BlobNode;
+class DataRateParam;
 class EffectiveFrameRateParam;
+class ElementLimitParam;
+class EncoderFlagChoice;
 class EncodedFileSizeParam;
 class EncodedOnlyParam;
 class EncodingSpeedParam;
 class FeatureSelectionText;
+class HardwareProfileRef;
 class IncrementTypeParam;
 class MaxFrameRateParam;
 class ProbePulseWidthParam;
+class SecondaryProfileFlag;
+class SecondaryProfileRef;
 template <typename Row>
 class ScanSumParam;
 
@@ -32,13 +38,17 @@ class InspectionConfig : public hmi::param::Param
 public:
     // The parent must hold the encoders, the probe list and the scan list
     // already, which members watch; throws HException code 3 naming the
-    // missing one.
+    // missing one. The property map, the recorded-data flag and the
+    // analysis state are followed when the parent holds them.
     InspectionConfig(hmi::param::Param *parent, const QString &name);
     ~InspectionConfig() override;
 
     unsigned version() const override { return 2; }
     void readXml(const QDomElement &element) override;
 
+    HardwareProfileRef *hardwareProfile() const { return m_ptrHardwareProfile; }
+    SecondaryProfileRef *secondaryProfile() const { return m_ptrSecondaryProfile; }
+    SecondaryProfileFlag *secondaryProfileFlag() const { return m_ptrSecondaryProfileFlag; }
     Parameter::InspectionDataFilename *dataFilename() const { return m_ptrDataFilename; }
     IncrementTypeParam *incrementType() const { return m_ptrIncrementType; }
     Parameter::InspectionFocalLawsSource *focalLawsSource() const { return m_ptrFocalLawsSource; }
@@ -86,11 +96,14 @@ public:
         return m_ptrAcquisitionCycleTime;
     }
     EffectiveFrameRateParam *effectiveFrameRate() const { return m_ptrEffectiveFrameRate; }
+    DataRateParam *dataRate() const { return m_ptrDataRate; }
     TemplateParamChildSigma *referenceSlotList() const { return m_ptrReferenceSlotList; }
     EncodingSpeedParam *encodingSpeedPhysicMax() const { return m_ptrEncodingSpeedPhysicMax; }
     EncodedFileSizeParam *encodedFileSize() const { return m_ptrEncodedFileSize; }
+    EncoderFlagChoice *encoderFlagChoice() const { return m_ptrEncoderFlagChoice; }
     Parameter::InspectionGpioConfigPreset *gpioConfigPreset() const { return m_ptrGpioConfigPreset; }
     TypedListBetaChild *gpioOutput() const { return m_ptrGpioOutput; }
+    ElementLimitParam *maxActiveElements() const { return m_ptrMaxActiveElements; }
     Parameter::InspectionKindOneSixElementLimit *maxActiveElementsKindOneSix() const
     {
         return m_ptrMaxActiveElementsKindOneSix;
@@ -101,6 +114,9 @@ public:
     static constexpr unsigned kKindOneSixElementLimit = 128;
 
 private:
+    HardwareProfileRef *m_ptrHardwareProfile;
+    SecondaryProfileRef *m_ptrSecondaryProfile;
+    SecondaryProfileFlag *m_ptrSecondaryProfileFlag;
     Parameter::InspectionDataFilename *m_ptrDataFilename;
     IncrementTypeParam *m_ptrIncrementType;
     Parameter::InspectionFocalLawsSource *m_ptrFocalLawsSource;
@@ -139,11 +155,14 @@ private:
     EncodedOnlyParam *m_ptrEncodedFrameCount;
     ScanSumParam<Parameter::InspectionAcquisitionCycleTime> *m_ptrAcquisitionCycleTime;
     EffectiveFrameRateParam *m_ptrEffectiveFrameRate;
+    DataRateParam *m_ptrDataRate;
     TemplateParamChildSigma *m_ptrReferenceSlotList;
     EncodingSpeedParam *m_ptrEncodingSpeedPhysicMax;
     EncodedFileSizeParam *m_ptrEncodedFileSize;
+    EncoderFlagChoice *m_ptrEncoderFlagChoice;
     Parameter::InspectionGpioConfigPreset *m_ptrGpioConfigPreset;
     TypedListBetaChild *m_ptrGpioOutput;
+    ElementLimitParam *m_ptrMaxActiveElements;
     Parameter::InspectionKindOneSixElementLimit *m_ptrMaxActiveElementsKindOneSix;
     FeatureSelectionText *m_ptrFeatureSelectionText;
 };

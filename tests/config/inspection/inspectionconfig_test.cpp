@@ -79,15 +79,16 @@ protected:
 TEST_F(InspectionConfigTest, membersComeInTheirOrderWithTheirDefaults)
 {
     const QStringList keys = {
-        "dataFilename", "incrementType", "focalLawsSource",
+        "hardwareProfile", "secondaryProfile", "secondaryProfileFlag", "dataFilename", "incrementType", "focalLawsSource",
         "customFocalLawsFilename", "customFocalLawsData", "customFocalLawsDataSecond", "startIndex",
         "jobCustomerName", "site", "operatorName", "operatorQualification", "procedureRef", "couplantName",
         "probeCount", "scanCount", "probePulseWidthPA", "probePulseWidthMono", "deviceFeaturesSelections", "voltagePA", "voltageMono", "encoderTrigger",
         "encodedAxisReference", "annotationZoneLevel", "annotationMinDepth", "annotationMaxDepth",
         "annotationAmplDetectionMode", "annotationMinAmpl", "annotationMaxAmpl", "annotationAmplAbsolute",
         "annotationdbAtt", "annotationDbInverted", "lockSetup", "shortMenu", "maxFrameRate", "frameDataSize", "encodedFrameCount",
-        "acquisitionCycleTime", "effectiveFrameRate", "referenceSlotList", "encodingSpeedPhysicMax",
-        "encodedFileSize", "gpioConfigPreset", "gpioOutput", "maxActiveElementsKindOneSix",
+        "acquisitionCycleTime", "effectiveFrameRate", "dataRate", "referenceSlotList", "encodingSpeedPhysicMax",
+        "encodedFileSize", "encoderFlagChoice", "gpioConfigPreset", "gpioOutput", "maxActiveElements",
+        "maxActiveElementsKindOneSix",
         "featureSelectionText"};
     ParamLocker locker;
     QStringList children;
@@ -415,6 +416,30 @@ TEST_F(AcquisitionFiguresTest, aSumOverTheScansFollowsTheScansAndTheirValues)
     EXPECT_DOUBLE_EQ(sizes->value(), 3500.0);
     static_cast<PlainDoubleLeaf *>(first->child(QStringLiteral("dataBlockSize")))->setValue(500.0);
     EXPECT_DOUBLE_EQ(sizes->value(), 3000.0) << "a scan's change reaches the sum";
+}
+
+// Bytes per second: the scans' frame bytes at the frame rate.
+TEST_F(AcquisitionFiguresTest, theDataRateFollowsTheScansFrameSizesAndTheFrameRate)
+{
+    ParamLocker locker;
+    Param *scans = new Param(m_config, QStringLiteral("madeUpScans"));
+    auto *frameRate = new PlainDoubleLeaf(m_config, QStringLiteral("frameRate"), 20.0);
+    auto *rate = new DataRateParam(m_config, QStringLiteral("rate"), scans, frameRate);
+    EXPECT_EQ(rate->value(), 0.0);
+    const auto touch = [scans] {
+        scans->setStamp(hmi::param::ParamSys::nextStamp());
+        scans->notifyChanged();
+    };
+    Param *first = addScan(scans, 1000.0, 10.0);
+    touch();
+    EXPECT_DOUBLE_EQ(rate->value(), 20000.0);
+    addScan(scans, 2500.0, 20.0);
+    touch();
+    EXPECT_DOUBLE_EQ(rate->value(), 70000.0);
+    static_cast<PlainDoubleLeaf *>(first->child(QStringLiteral("dataBlockSize")))->setValue(500.0);
+    EXPECT_DOUBLE_EQ(rate->value(), 60000.0) << "a scan's change reaches the rate";
+    frameRate->setValue(0.5);
+    EXPECT_DOUBLE_EQ(rate->value(), 1500.0);
 }
 
 TEST_F(AcquisitionFiguresTest, theFrameRateIsBoundByTheMaximumUnlessEncodedAndByTheCycle)
