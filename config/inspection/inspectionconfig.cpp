@@ -1,17 +1,22 @@
 #include "config/inspection/inspectionconfig.h"
 #include "config/inspection/acquisitionfigures.h"
+#include "config/inspection/datafilenameparam.h"
+#include "config/inspection/devicefeatureselections.h"
 #include "config/inspection/elementlimitparam.h"
 #include "config/inspection/encoderboundleaves.h"
 #include "config/inspection/encoderflagchoice.h"
 #include "config/inspection/featureselectiontext.h"
+#include "config/inspection/gpiooutputlist.h"
 #include "config/inspection/hardwareprofileref.h"
 #include "config/inspection/probepulsewidthparam.h"
+#include "config/inspection/referenceslotlist.h"
 #include "config/inspection/scansumparam.h"
 #include "config/inspection/secondaryprofileflag.h"
 #include "config/inspection/secondaryprofileref.h"
 
 #include "config/analysisstateleaf.h"
 #include "config/configflags.h"
+#include "config/configmodenode.h"
 #include "config/productprofilenode.h"
 #include "config/encoders/encodersconfig.h"
 
@@ -87,12 +92,13 @@ InspectionConfig::InspectionConfig(hmi::param::Param *parent, const QString &nam
     auto *acquisitionData = optionalInspectionSibling<AcquisitionDataFlag>(parent);
     auto *properties = optionalInspectionSibling<ProductProfileNode>(parent);
     auto *analysisState = optionalInspectionSibling<AnalysisStateLeaf>(parent);
+    auto *configurationMode = optionalInspectionSibling<ConfigModeNode>(parent);
 
     m_ptrHardwareProfile = new HardwareProfileRef(this, QStringLiteral("hardwareProfile"), properties, acquisitionData);
     m_ptrSecondaryProfile = new SecondaryProfileRef(this, QStringLiteral("secondaryProfile"), acquisitionData);
     m_ptrSecondaryProfileFlag = new SecondaryProfileFlag(this, QStringLiteral("secondaryProfileFlag"),
                                                          m_ptrSecondaryProfile, analysisState);
-    m_ptrDataFilename = inspectionMember<InspectionDataFilename>(this, "dataFilename");
+    m_ptrDataFilename = inspectionMember<DataFilenameParam>(this, "dataFilename");
     m_ptrDataFilename->setValue(m_ptrDataFilename->defaultValue());
     m_ptrIncrementType = new IncrementTypeParam(this, QStringLiteral("incrementType"), encoders);
     m_ptrIncrementType->setValue(1);
@@ -115,8 +121,8 @@ InspectionConfig::InspectionConfig(hmi::param::Param *parent, const QString &nam
     m_ptrScanCount = new InspectionScanCount(this, QStringLiteral("scanCount"), scans);
     m_ptrProbePulseWidthPA = new ProbePulseWidthParam(this, QStringLiteral("probePulseWidthPA"), probes, true);
     m_ptrProbePulseWidthMono = new ProbePulseWidthParam(this, QStringLiteral("probePulseWidthMono"), probes, false);
-    m_ptrDeviceFeaturesSelections =
-        new TypedListBeta(this, QStringLiteral("deviceFeaturesSelections"), 0, hmi::param::ParamList::NoLimit);
+    m_ptrDeviceFeaturesSelections = new DeviceFeatureSelections(this, QStringLiteral("deviceFeaturesSelections"),
+                                                                m_ptrHardwareProfile, configurationMode);
     m_ptrVoltagePA = inspectionMember<InspectionVoltagePA>(this, "voltagePA");
     m_ptrVoltagePA->setValue(m_ptrVoltagePA->defaultValue());
     m_ptrVoltagePA->watch(m_ptrProbePulseWidthPA);
@@ -158,15 +164,14 @@ InspectionConfig::InspectionConfig(hmi::param::Param *parent, const QString &nam
     m_ptrEffectiveFrameRate = new EffectiveFrameRateParam(this, QStringLiteral("effectiveFrameRate"),
                                                           m_ptrMaxFrameRate, m_ptrAcquisitionCycleTime, encoders);
     m_ptrDataRate = new DataRateParam(this, QStringLiteral("dataRate"), scans, m_ptrEffectiveFrameRate);
-    m_ptrReferenceSlotList =
-        new TemplateParamChildSigma(this, QStringLiteral("referenceSlotList"), 0, hmi::param::ParamList::NoLimit);
+    m_ptrReferenceSlotList = new ReferenceSlotList(this, QStringLiteral("referenceSlotList"), properties);
     m_ptrEncodingSpeedPhysicMax =
         new EncodingSpeedParam(this, QStringLiteral("encodingSpeedPhysicMax"), encoders, m_ptrEffectiveFrameRate);
     m_ptrEncodedFileSize =
         new EncodedFileSizeParam(this, QStringLiteral("encodedFileSize"), encoders, m_ptrFrameDataSize);
     m_ptrEncoderFlagChoice = new EncoderFlagChoice(this, QStringLiteral("encoderFlagChoice"), encoders, scans);
     m_ptrGpioConfigPreset = inspectionMember<InspectionGpioConfigPreset>(this, "gpioConfigPreset");
-    m_ptrGpioOutput = new TypedListBetaChild(this, QStringLiteral("gpioOutput"), 0, hmi::param::ParamList::NoLimit);
+    m_ptrGpioOutput = new GpioOutputList(this, QStringLiteral("gpioOutput"), m_ptrHardwareProfile);
     m_ptrMaxActiveElements = new ElementLimitParam(this, QStringLiteral("maxActiveElements"), m_ptrHardwareProfile);
     m_ptrMaxActiveElementsKindOneSix = new InspectionKindOneSixLimit(this, QStringLiteral("maxActiveElementsKindOneSix"));
     m_ptrFeatureSelectionText =

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "param/catalogue/inspectionsettingsentries.h" // the member classes
-#include "param/catalogue/sectionlists.h"              // the list members
 #include "param/core/param.h"                          // base class
 
 class BlobNode;
+class DataFilenameParam;
+class DeviceFeatureSelections;
 class DataRateParam;
 class EffectiveFrameRateParam;
 class ElementLimitParam;
@@ -13,10 +14,12 @@ class EncodedFileSizeParam;
 class EncodedOnlyParam;
 class EncodingSpeedParam;
 class FeatureSelectionText;
+class GpioOutputList;
 class HardwareProfileRef;
 class IncrementTypeParam;
 class MaxFrameRateParam;
 class ProbePulseWidthParam;
+class ReferenceSlotList;
 class SecondaryProfileFlag;
 class SecondaryProfileRef;
 template <typename Row>
@@ -49,7 +52,7 @@ public:
     HardwareProfileRef *hardwareProfile() const { return m_ptrHardwareProfile; }
     SecondaryProfileRef *secondaryProfile() const { return m_ptrSecondaryProfile; }
     SecondaryProfileFlag *secondaryProfileFlag() const { return m_ptrSecondaryProfileFlag; }
-    Parameter::InspectionDataFilename *dataFilename() const { return m_ptrDataFilename; }
+    DataFilenameParam *dataFilename() const { return m_ptrDataFilename; }
     IncrementTypeParam *incrementType() const { return m_ptrIncrementType; }
     Parameter::InspectionFocalLawsSource *focalLawsSource() const { return m_ptrFocalLawsSource; }
     Parameter::InspectionCustomFocalLawsFilename *customFocalLawsFilename() const
@@ -69,7 +72,7 @@ public:
     Parameter::InspectionScanCount *scanCount() const { return m_ptrScanCount; }
     ProbePulseWidthParam *probePulseWidthPA() const { return m_ptrProbePulseWidthPA; }
     ProbePulseWidthParam *probePulseWidthMono() const { return m_ptrProbePulseWidthMono; }
-    TypedListBeta *deviceFeaturesSelections() const { return m_ptrDeviceFeaturesSelections; }
+    DeviceFeatureSelections *deviceFeaturesSelections() const { return m_ptrDeviceFeaturesSelections; }
     Parameter::InspectionVoltagePA *voltagePA() const { return m_ptrVoltagePA; }
     Parameter::InspectionVoltageMono *voltageMono() const { return m_ptrVoltageMono; }
     Parameter::InspectionEncoderTrigger *encoderTrigger() const { return m_ptrEncoderTrigger; }
@@ -97,12 +100,12 @@ public:
     }
     EffectiveFrameRateParam *effectiveFrameRate() const { return m_ptrEffectiveFrameRate; }
     DataRateParam *dataRate() const { return m_ptrDataRate; }
-    TemplateParamChildSigma *referenceSlotList() const { return m_ptrReferenceSlotList; }
+    ReferenceSlotList *referenceSlotList() const { return m_ptrReferenceSlotList; }
     EncodingSpeedParam *encodingSpeedPhysicMax() const { return m_ptrEncodingSpeedPhysicMax; }
     EncodedFileSizeParam *encodedFileSize() const { return m_ptrEncodedFileSize; }
     EncoderFlagChoice *encoderFlagChoice() const { return m_ptrEncoderFlagChoice; }
     Parameter::InspectionGpioConfigPreset *gpioConfigPreset() const { return m_ptrGpioConfigPreset; }
-    TypedListBetaChild *gpioOutput() const { return m_ptrGpioOutput; }
+    GpioOutputList *gpioOutput() const { return m_ptrGpioOutput; }
     ElementLimitParam *maxActiveElements() const { return m_ptrMaxActiveElements; }
     Parameter::InspectionKindOneSixElementLimit *maxActiveElementsKindOneSix() const
     {
@@ -117,7 +120,7 @@ private:
     HardwareProfileRef *m_ptrHardwareProfile;
     SecondaryProfileRef *m_ptrSecondaryProfile;
     SecondaryProfileFlag *m_ptrSecondaryProfileFlag;
-    Parameter::InspectionDataFilename *m_ptrDataFilename;
+    DataFilenameParam *m_ptrDataFilename;
     IncrementTypeParam *m_ptrIncrementType;
     Parameter::InspectionFocalLawsSource *m_ptrFocalLawsSource;
     Parameter::InspectionCustomFocalLawsFilename *m_ptrCustomFocalLawsFilename;
@@ -134,7 +137,7 @@ private:
     Parameter::InspectionScanCount *m_ptrScanCount;
     ProbePulseWidthParam *m_ptrProbePulseWidthPA;
     ProbePulseWidthParam *m_ptrProbePulseWidthMono;
-    TypedListBeta *m_ptrDeviceFeaturesSelections;
+    DeviceFeatureSelections *m_ptrDeviceFeaturesSelections;
     Parameter::InspectionVoltagePA *m_ptrVoltagePA;
     Parameter::InspectionVoltageMono *m_ptrVoltageMono;
     Parameter::InspectionEncoderTrigger *m_ptrEncoderTrigger;
@@ -156,12 +159,12 @@ private:
     ScanSumParam<Parameter::InspectionAcquisitionCycleTime> *m_ptrAcquisitionCycleTime;
     EffectiveFrameRateParam *m_ptrEffectiveFrameRate;
     DataRateParam *m_ptrDataRate;
-    TemplateParamChildSigma *m_ptrReferenceSlotList;
+    ReferenceSlotList *m_ptrReferenceSlotList;
     EncodingSpeedParam *m_ptrEncodingSpeedPhysicMax;
     EncodedFileSizeParam *m_ptrEncodedFileSize;
     EncoderFlagChoice *m_ptrEncoderFlagChoice;
     Parameter::InspectionGpioConfigPreset *m_ptrGpioConfigPreset;
-    TypedListBetaChild *m_ptrGpioOutput;
+    GpioOutputList *m_ptrGpioOutput;
     ElementLimitParam *m_ptrMaxActiveElements;
     Parameter::InspectionKindOneSixElementLimit *m_ptrMaxActiveElementsKindOneSix;
     FeatureSelectionText *m_ptrFeatureSelectionText;

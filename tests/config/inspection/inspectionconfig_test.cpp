@@ -2,6 +2,8 @@
 #include "config/encoders/encodersconfig.h"
 #include "config/inspection/acquisitionfigures.h"
 #include "config/inspection/encoderboundleaves.h"
+#include "config/inspection/datafilenameparam.h"
+#include "config/inspection/devicefeatureselections.h"
 #include "config/inspection/featureselectiontext.h"
 #include "config/inspection/inspectionconfig.h"
 #include "config/inspection/probepulsewidthparam.h"
@@ -235,16 +237,24 @@ TEST_F(InspectionConfigTest, versionOneSectionsReadAsIfTheyHeldNoFeatureSelectio
     const QString storedText = document.toString();
 
     rebuild();
+    // A selection made before: a file without selections leaves none chosen,
+    // the selection back at its feature's first option.
+    hmi::param::ParamRef *selection = nullptr;
     {
         ParamLocker locker;
-        new Param(m_section->deviceFeaturesSelections(), QStringLiteral("stale"));
+        Param *options = new Param(m_config, QStringLiteral("options"));
+        for (const char *name : {"low", "high"})
+            new Param(options, QLatin1String(name));
+        selection = new hmi::param::ParamRef(m_section->deviceFeaturesSelections(), QStringLiteral("pulser"), options,
+                                             false, false);
+        selection->setTargetName(QStringLiteral("high"));
     }
     m_section->readXml(element);
     hmi::param::ParamSys::commitOrRejectPending();
     EXPECT_EQ(document.toString(), storedText) << "the stored document stays as it was";
     ParamLocker locker;
     EXPECT_EQ(m_section->site()->value(), QStringLiteral("old site"));
-    EXPECT_EQ(m_section->deviceFeaturesSelections()->count(), 0);
+    EXPECT_EQ(selection->value(), QStringLiteral("low"));
 }
 
 // A value beyond its bound refuses the whole transaction; the committed
