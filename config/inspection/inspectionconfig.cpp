@@ -9,6 +9,7 @@
 #include "config/inspection/gpiooutputlist.h"
 #include "config/inspection/hardwareprofileref.h"
 #include "config/inspection/probepulsewidthparam.h"
+#include "config/inspection/pulservoltageparam.h"
 #include "config/inspection/referenceslotlist.h"
 #include "config/inspection/scansumparam.h"
 #include "config/inspection/secondaryprofileflag.h"
@@ -123,14 +124,14 @@ InspectionConfig::InspectionConfig(hmi::param::Param *parent, const QString &nam
     m_ptrProbePulseWidthMono = new ProbePulseWidthParam(this, QStringLiteral("probePulseWidthMono"), probes, false);
     m_ptrDeviceFeaturesSelections = new DeviceFeatureSelections(this, QStringLiteral("deviceFeaturesSelections"),
                                                                 m_ptrHardwareProfile, configurationMode);
-    m_ptrVoltagePA = inspectionMember<InspectionVoltagePA>(this, "voltagePA");
+    m_ptrVoltagePA = new PulserVoltageParam<InspectionVoltagePA>(
+        this, QStringLiteral("voltagePA"), true, m_ptrHardwareProfile, m_ptrProbePulseWidthPA,
+        m_ptrDeviceFeaturesSelections, configurationMode);
     m_ptrVoltagePA->setValue(m_ptrVoltagePA->defaultValue());
-    m_ptrVoltagePA->watch(m_ptrProbePulseWidthPA);
-    m_ptrVoltagePA->watch(m_ptrDeviceFeaturesSelections);
-    m_ptrVoltageMono = inspectionMember<InspectionVoltageMono>(this, "voltageMono");
+    m_ptrVoltageMono = new PulserVoltageParam<InspectionVoltageMono>(
+        this, QStringLiteral("voltageMono"), false, m_ptrHardwareProfile, m_ptrProbePulseWidthMono,
+        m_ptrDeviceFeaturesSelections, configurationMode);
     m_ptrVoltageMono->setValue(m_ptrVoltageMono->defaultValue());
-    m_ptrVoltageMono->watch(m_ptrProbePulseWidthMono);
-    m_ptrVoltageMono->watch(m_ptrDeviceFeaturesSelections);
     m_ptrEncoderTrigger = inspectionMember<InspectionEncoderTrigger>(this, "encoderTrigger");
     m_ptrEncodedAxisReference = inspectionMember<InspectionEncodedAxisReference>(this, "encodedAxisReference");
     m_ptrAnnotationZoneLevel = new InspectionAnnotationZoneLevel(this, QStringLiteral("annotationZoneLevel"), 0.0, true);

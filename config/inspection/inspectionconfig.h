@@ -19,6 +19,8 @@ class HardwareProfileRef;
 class IncrementTypeParam;
 class MaxFrameRateParam;
 class ProbePulseWidthParam;
+template <typename Row>
+class PulserVoltageParam;
 class ReferenceSlotList;
 class SecondaryProfileFlag;
 class SecondaryProfileRef;
@@ -73,8 +75,8 @@ public:
     ProbePulseWidthParam *probePulseWidthPA() const { return m_ptrProbePulseWidthPA; }
     ProbePulseWidthParam *probePulseWidthMono() const { return m_ptrProbePulseWidthMono; }
     DeviceFeatureSelections *deviceFeaturesSelections() const { return m_ptrDeviceFeaturesSelections; }
-    Parameter::InspectionVoltagePA *voltagePA() const { return m_ptrVoltagePA; }
-    Parameter::InspectionVoltageMono *voltageMono() const { return m_ptrVoltageMono; }
+    PulserVoltageParam<Parameter::InspectionVoltagePA> *voltagePA() const { return m_ptrVoltagePA; }
+    PulserVoltageParam<Parameter::InspectionVoltageMono> *voltageMono() const { return m_ptrVoltageMono; }
     Parameter::InspectionEncoderTrigger *encoderTrigger() const { return m_ptrEncoderTrigger; }
     Parameter::InspectionEncodedAxisReference *encodedAxisReference() const { return m_ptrEncodedAxisReference; }
     Parameter::InspectionAnnotationZoneLevel *annotationZoneLevel() const { return m_ptrAnnotationZoneLevel; }
@@ -138,8 +140,8 @@ private:
     ProbePulseWidthParam *m_ptrProbePulseWidthPA;
     ProbePulseWidthParam *m_ptrProbePulseWidthMono;
     DeviceFeatureSelections *m_ptrDeviceFeaturesSelections;
-    Parameter::InspectionVoltagePA *m_ptrVoltagePA;
-    Parameter::InspectionVoltageMono *m_ptrVoltageMono;
+    PulserVoltageParam<Parameter::InspectionVoltagePA> *m_ptrVoltagePA;
+    PulserVoltageParam<Parameter::InspectionVoltageMono> *m_ptrVoltageMono;
     Parameter::InspectionEncoderTrigger *m_ptrEncoderTrigger;
     Parameter::InspectionEncodedAxisReference *m_ptrEncodedAxisReference;
     Parameter::InspectionAnnotationZoneLevel *m_ptrAnnotationZoneLevel;

@@ -7,6 +7,7 @@
 #include "config/inspection/featureselectiontext.h"
 #include "config/inspection/inspectionconfig.h"
 #include "config/inspection/probepulsewidthparam.h"
+#include "config/inspection/pulservoltageparam.h"
 #include "config/inspection/scansumparam.h"
 #include "config/probeconfig.h"
 #include "config/registeredtypes.h"

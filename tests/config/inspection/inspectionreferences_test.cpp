@@ -13,6 +13,7 @@
 #include "config/inspection/hardwareprofileref.h"
 #include "config/inspection/inspectionconfig.h"
 #include "config/inspection/inspectionreference.h"
+#include "config/inspection/pulservoltageparam.h"
 #include "config/inspection/secondaryprofileflag.h"
 #include "config/inspection/secondaryprofileref.h"
 #include "config/productidleaf.h"
@@ -36,6 +37,8 @@
 #include "inspectionprofilefixture.h"
 
 #include <QVector>
+
+#include <functional>
 
 namespace {
 
@@ -324,6 +327,103 @@ TEST_F(InspectionReferencesTest, theEncoderFlagIsRefusedOutsideASingleConvention
         QString message(QLatin1String(""));
         EXPECT_EQ(choice->isValid(&message), c.valid) << qPrintable(message);
         EXPECT_EQ(message.isEmpty(), c.valid);
+    }
+}
+
+} // namespace
+
+namespace {
+
+using namespace inspectiontests;
+using PulserVoltageTest = InspectionProfileTest;
+
+// The voltages snap to their group's step and take its bounds; a file is
+// told of a voltage that changes.
+TEST_F(PulserVoltageTest, aVoltageSnapsToTheStepOfItsChannelGroup)
+{
+    setProfiles({{"a", "X", 0}});
+    {
+        ParamLocker locker;
+        HardwareEntry *entry = profile("a");
+        entry->groupA().voltageStep().setValue(2.5);
+        entry->groupA().minVoltage().setValue(10.0);
+        entry->groupA().maxVoltage().setValue(160.0);
+        entry->groupB().voltageStep().setValue(0.25);
+    }
+    ConfigRoot *config = makeRoot(QStringLiteral("V1"));
+    ParamLocker locker;
+    InspectionConfig *inspection = config->inspection();
+    EXPECT_EQ(inspection->voltagePA()->value(), 100.0) << "the default is on the step";
+    EXPECT_EQ(inspection->voltagePA()->minimum(), 10.0);
+    EXPECT_EQ(inspection->voltagePA()->maximum(), 160.0);
+    EXPECT_EQ(inspection->voltagePA()->decimals(), 1);
+    EXPECT_EQ(inspection->voltageMono()->decimals(), 2);
+    const struct
+    {
+        bool phasedArray;
+        double requested;
+        double stored;
+    } cases[] = {{true, 76.0, 75.0},  {true, 77.0, 77.5},  {true, 76.25, 77.5}, {true, -76.0, -75.0},
+                 {false, 20.1, 20.0}, {false, 20.13, 20.25}, {false, 0.1, 0.0}};
+    auto *file = static_cast<TestFileNode *>(m_file);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.requested);
+        hmi::param::Leaf *voltage = c.phasedArray ? static_cast<hmi::param::Leaf *>(inspection->voltagePA())
+                                                  : static_cast<hmi::param::Leaf *>(inspection->voltageMono());
+        const int modifications = file->modifications;
+        const bool changes = voltage->variantValue().toDouble() != c.stored;
+        voltage->setValueFromVariant(c.requested);
+        EXPECT_DOUBLE_EQ(voltage->variantValue().toDouble(), c.stored);
+        EXPECT_EQ(file->modifications, modifications + (changes ? 1 : 0));
+    }
+    // A step of 0 gives the fixed voltage; a whole step no decimals.
+    profile("a")->groupA().voltageStep().setValue(0.0);
+    inspection->voltagePA()->setValue(42.0);
+    EXPECT_EQ(inspection->voltagePA()->value(), pulservoltage::kZeroStepVoltage);
+    profile("a")->groupA().voltageStep().setValue(5.0);
+    EXPECT_EQ(inspection->voltagePA()->decimals(), 0);
+}
+
+TEST_F(PulserVoltageTest, eachVoltageIsEnabledWhileTheModeDrivesItsChannels)
+{
+    ConfigRoot *config = makeRoot(QStringLiteral("V2"));
+    Param *sectorScan = nullptr;
+    Param *arrayProbe = nullptr;
+    {
+        ParamLocker locker;
+        sectorScan = config->scans()->childAt(0);
+        arrayProbe = config->probes()->childAt(0);
+    }
+    const struct
+    {
+        const char *what;
+        std::function<void()> change;
+        bool phasedArray;
+        bool conventional;
+    } steps[] = {
+        {"phased array only", [] {}, true, false},
+        {"both kinds",
+         [config] {
+             config->probes()->append(ProbeVariantGamma::typeName());
+             config->scans()->append(SettingsGroupBeta::typeName());
+         },
+         true, true},
+        {"conventional only",
+         [config, sectorScan, arrayProbe] {
+             config->scans()->remove(sectorScan);
+             config->probes()->remove(arrayProbe);
+         },
+         false, true},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.what);
+        {
+            ParamLocker locker;
+            step.change();
+        }
+        ParamLocker locker;
+        EXPECT_EQ(config->inspection()->voltagePA()->isEnabled(), step.phasedArray);
+        EXPECT_EQ(config->inspection()->voltageMono()->isEnabled(), step.conventional);
     }
 }
 
