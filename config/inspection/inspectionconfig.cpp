@@ -6,6 +6,8 @@
 #include "config/inspection/encoderboundleaves.h"
 #include "config/inspection/encoderflagchoice.h"
 #include "config/inspection/featureselectiontext.h"
+#include "config/inspection/focallawfilenameparam.h"
+#include "config/inspection/focallawsourceparam.h"
 #include "config/inspection/gpiooutputlist.h"
 #include "config/inspection/hardwareprofileref.h"
 #include "config/inspection/probepulsewidthparam.h"
@@ -18,6 +20,7 @@
 #include "config/analysisstateleaf.h"
 #include "config/configflags.h"
 #include "config/configmodenode.h"
+#include "config/productidleaf.h"
 #include "config/productprofilenode.h"
 #include "config/encoders/encodersconfig.h"
 
@@ -103,13 +106,15 @@ InspectionConfig::InspectionConfig(hmi::param::Param *parent, const QString &nam
     m_ptrDataFilename->setValue(m_ptrDataFilename->defaultValue());
     m_ptrIncrementType = new IncrementTypeParam(this, QStringLiteral("incrementType"), encoders);
     m_ptrIncrementType->setValue(1);
-    m_ptrFocalLawsSource = inspectionMember<InspectionFocalLawsSource>(this, "focalLawsSource");
-    m_ptrCustomFocalLawsFilename = inspectionMember<InspectionCustomFocalLawsFilename>(this, "customFocalLawsFilename");
-    m_ptrCustomFocalLawsFilename->watch(m_ptrFocalLawsSource);
+    m_ptrFocalLawsSource = new FocalLawSourceParam(this, QStringLiteral("focalLawsSource"), scans);
+    m_ptrCustomFocalLawsFilename =
+        new FocalLawFilenameParam(this, QStringLiteral("customFocalLawsFilename"), m_ptrFocalLawsSource);
     m_ptrCustomFocalLawsData = inspectionMember<BlobNode>(this, "customFocalLawsData");
     m_ptrCustomFocalLawsData->watch(m_ptrFocalLawsSource);
     m_ptrCustomFocalLawsDataSecond = inspectionMember<BlobNode>(this, "customFocalLawsDataSecond");
     m_ptrCustomFocalLawsDataSecond->watch(m_ptrFocalLawsSource);
+    m_ptrCustomFocalLawsFilename->addLawData(m_ptrCustomFocalLawsData);
+    m_ptrCustomFocalLawsFilename->addLawData(m_ptrCustomFocalLawsDataSecond);
     m_ptrStartIndex = inspectionMember<InspectionStartIndex>(this, "startIndex");
     m_ptrStartIndex->watch(m_ptrIncrementType);
     m_ptrJobCustomerName = inspectionMember<InspectionJobCustomerName>(this, "jobCustomerName");
@@ -155,7 +160,8 @@ InspectionConfig::InspectionConfig(hmi::param::Param *parent, const QString &nam
     m_ptrAnnotationDbInverted = inspectionMember<InspectionAnnotationDbInverted>(this, "annotationDbInverted");
     m_ptrLockSetup = inspectionMember<InspectionLockSetup>(this, "lockSetup");
     m_ptrShortMenu = inspectionMember<InspectionShortMenu>(this, "shortMenu");
-    m_ptrMaxFrameRate = new MaxFrameRateParam(this, QStringLiteral("maxFrameRate"), encoders);
+    m_ptrMaxFrameRate = new MaxFrameRateParam(this, QStringLiteral("maxFrameRate"), encoders, properties,
+                                              configurationMode, optionalInspectionSibling<ProductIdLeaf>(parent));
     m_ptrFrameDataSize = new ScanSumParam<InspectionFrameDataSize>(this, QStringLiteral("frameDataSize"), scans,
                                                                    QStringLiteral("dataBlockSize"));
     m_ptrEncodedFrameCount =

@@ -14,6 +14,8 @@ class EncodedFileSizeParam;
 class EncodedOnlyParam;
 class EncodingSpeedParam;
 class FeatureSelectionText;
+class FocalLawFilenameParam;
+class FocalLawSourceParam;
 class GpioOutputList;
 class HardwareProfileRef;
 class IncrementTypeParam;
@@ -56,8 +58,8 @@ public:
     SecondaryProfileFlag *secondaryProfileFlag() const { return m_ptrSecondaryProfileFlag; }
     DataFilenameParam *dataFilename() const { return m_ptrDataFilename; }
     IncrementTypeParam *incrementType() const { return m_ptrIncrementType; }
-    Parameter::InspectionFocalLawsSource *focalLawsSource() const { return m_ptrFocalLawsSource; }
-    Parameter::InspectionCustomFocalLawsFilename *customFocalLawsFilename() const
+    FocalLawSourceParam *focalLawsSource() const { return m_ptrFocalLawsSource; }
+    FocalLawFilenameParam *customFocalLawsFilename() const
     {
         return m_ptrCustomFocalLawsFilename;
     }
@@ -124,8 +126,8 @@ private:
     SecondaryProfileFlag *m_ptrSecondaryProfileFlag;
     DataFilenameParam *m_ptrDataFilename;
     IncrementTypeParam *m_ptrIncrementType;
-    Parameter::InspectionFocalLawsSource *m_ptrFocalLawsSource;
-    Parameter::InspectionCustomFocalLawsFilename *m_ptrCustomFocalLawsFilename;
+    FocalLawSourceParam *m_ptrFocalLawsSource;
+    FocalLawFilenameParam *m_ptrCustomFocalLawsFilename;
     BlobNode *m_ptrCustomFocalLawsData;
     BlobNode *m_ptrCustomFocalLawsDataSecond;
     Parameter::InspectionStartIndex *m_ptrStartIndex;

@@ -5,6 +5,8 @@
 #include "config/inspection/datafilenameparam.h"
 #include "config/inspection/devicefeatureselections.h"
 #include "config/inspection/featureselectiontext.h"
+#include "config/inspection/focallawfilenameparam.h"
+#include "config/inspection/focallawsourceparam.h"
 #include "config/inspection/inspectionconfig.h"
 #include "config/inspection/probepulsewidthparam.h"
 #include "config/inspection/pulservoltageparam.h"
