@@ -1,4 +1,5 @@
 #include "config/inspection/referenceslot.h"
+#include "config/inspection/referenceslottarget.h"
 #include "config/inspection/referenceslottext.h"
 
 #include "param/core/paramexception.h"
@@ -36,7 +37,7 @@ ReferenceSlot::ReferenceSlot(hmi::param::Param *parent, const QString &name)
 {
     hmi::param::ParamLocker locker;
     m_indexWatcher = new hmi::param::GrandparentWatcher(this, QStringLiteral("indexWatcher"));
-    m_slotTarget = new hmi::param::ParamRef(this, QStringLiteral("slotTarget"), referenceSlotContainer(this), true, true);
+    m_slotTarget = new ReferenceSlotTarget(this, QStringLiteral("slotTarget"), referenceSlotContainer(this));
     m_slotText = new ReferenceSlotText(this, QStringLiteral("slotText"), m_slotTarget);
 }
 

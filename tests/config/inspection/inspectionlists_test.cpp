@@ -227,3 +227,60 @@ TEST_F(InspectionListsTest, anEmptyStoredDataFileNameIsReadAsTheDefault)
 }
 
 } // namespace
+
+namespace {
+
+using namespace inspectiontests;
+using InspectionRoundTripTest = InspectionProfileTest;
+
+// A configuration whose inspection settings designate a profile with
+// features and outputs, and hold slots, reads back as it was written.
+TEST_F(InspectionRoundTripTest, aWrittenConfigurationReadsBackUnchanged)
+{
+    setProfiles({{"a", "X", 0}, {"b", "Y", 1}});
+    addFeature(profile("a"), QStringLiteral("pulserVoltage"), {"low", "high"});
+    {
+        ParamLocker locker;
+        profile("a")->boards().setValue(2);
+        profile("a")->groupA().voltageStep().setValue(0.5);
+    }
+    ASSERT_TRUE(m_profiles.write(QStringLiteral("W1"), "hardwareProducts=X\nreferenceSlots=2\n"));
+    {
+        ParamLocker locker;
+        new hmi::param::ParamList(m_file, ReferenceSlot::fileListKey(), 0, hmi::param::ParamList::NoLimit);
+    }
+    ConfigRoot *written = makeRoot(QStringLiteral("W1"), QStringLiteral("rootWritten"));
+    {
+        ParamLocker locker;
+        InspectionConfig *inspection = written->inspection();
+        EXPECT_TRUE(inspection->hardwareProfile()->setTarget(profile("a")));
+        static_cast<hmi::param::ParamRef *>(inspection->deviceFeaturesSelections()->childAt(0))
+            ->setTargetName(QStringLiteral("high"));
+        inspection->gpioConfigPreset()->setValue(1);
+        inspection->gpioOutput()->childListOf().last()->item()->setValue(3);
+        inspection->voltagePA()->setValue(62.5);
+        inspection->referenceSlotList()->childListOf().first()->slotTarget()->setTargetName(QStringLiteral("weld"));
+    }
+    QString text;
+    {
+        ParamLocker locker;
+        text = hmi::param::XmlSnapshot(written).toString();
+    }
+    ConfigRoot *read = makeRoot(QStringLiteral("W1"), QStringLiteral("rootRead"));
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(text));
+    {
+        ParamLocker locker;
+        read->readXml(document.documentElement());
+    }
+    ParamLocker locker;
+    EXPECT_EQ(read->inspection()->hardwareProfile()->value(), QStringLiteral("a"));
+    EXPECT_EQ(read->inspection()->voltagePA()->value(), 62.5);
+    EXPECT_EQ(read->inspection()->referenceSlotList()->childListOf().first()->slotTarget()->value(),
+              QStringLiteral("weld"));
+    QString readText = hmi::param::XmlSnapshot(read).toString();
+    readText.replace(QStringLiteral("rootRead"), QStringLiteral("rootWritten"));
+    EXPECT_EQ(readText, text);
+}
+
+} // namespace
