@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/inspection/hardwareprofileref.h" // held by pointer in the template
 #include "config/inspection/pulservoltagerules.h"
 
 #include "param/catalogue/inspectionsettingsentries.h" // the rows

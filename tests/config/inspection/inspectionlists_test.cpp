@@ -6,6 +6,7 @@
 #include "config/inspection/featureselectiontext.h"
 #include "config/inspection/gpiooutputitem.h"
 #include "config/inspection/gpiooutputlist.h"
+#include "config/inspection/pulservoltageparam.h"
 #include "config/inspection/referenceslot.h"
 #include "config/inspection/referenceslotlist.h"
 #include "config/inspection/referenceslottext.h"
@@ -14,6 +15,7 @@
 #include "param/core/paramref.h"
 #include "param/core/xmlsnapshot.h"
 #include "param/devices/devicefeature.h"
+#include "param/values/grandparentwatcher.h"
 #include "param/values/stringleaf.h"
 
 #include "inspectionprofilefixture.h"

@@ -5,6 +5,7 @@
 #include "config/inspection/encoderboundleaves.h"
 #include "config/inspection/lawdatafile.h"
 #include "config/probelist.h"
+#include "config/registeredtypes.h"
 #include "config/scanlist.h"
 #include "config/scantypes.h"
 
