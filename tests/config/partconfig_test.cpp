@@ -217,8 +217,9 @@ TEST_F(PartConfigTest, geometryIsRefusedByTheScansOfTheConfiguration)
         {
             ParamLocker locker;
             scans->clear();
-            if (c.scanType)
+            if (c.scanType) {
                 ASSERT_TRUE(scans->append(QString::fromLatin1(c.scanType))) << c.scanType;
+            }
         }
         const std::string name = c.scanType ? c.scanType : "no scan";
         QString message;

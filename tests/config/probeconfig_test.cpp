@@ -485,8 +485,9 @@ TEST_F(ProbeConfigTest, theUserTypeAndTheNameFollowTheKindAndTheSecondElement)
         ProbeConfig *probe = add(c.type);
         ASSERT_TRUE(probe);
         const QString before = probe->computedLabel();
-        if (c.dualElement)
+        if (c.dualElement) {
             ASSERT_TRUE(commit(probe, "dualElement", true));
+        }
         EXPECT_EQ(int(probe->userTypeMember()->value()), c.userType);
         EXPECT_EQ(probe->userTypeMember()->displayText(), QLatin1String(c.label));
         EXPECT_TRUE(probe->userTypeMember()->isValid()) << "a computed user type is never refused";

@@ -135,8 +135,9 @@ TEST_F(ElementStateNodeTest, theSetFollowsTheElementTotal)
         for (int position = 0; position < int(c.then); ++position)
             EXPECT_EQ(probe->elementStates()->elementOn(position), position != c.offBefore) << c.name << position;
         EXPECT_FALSE(probe->elementStates()->elementOn(int(c.then))) << c.name;
-        if (!c.on.empty())
+        if (!c.on.empty()) {
             EXPECT_EQ(onAmong(probe, 4096), c.on) << c.name;
+        }
     }
 }
 
@@ -230,8 +231,9 @@ TEST_F(ElementStateNodeTest, theTextFormSetsTheStatesFromTheRight)
         probe->elementStates()->readXml(element(QStringLiteral("<elementStates>%1</elementStates>").arg(c.text)));
         EXPECT_EQ(onAmong(probe, 8), c.onAmongFirst8) << c.name;
         EXPECT_EQ(onCount(probe), c.onTotal) << c.name;
-        if (c.alsoOn >= 0)
+        if (c.alsoOn >= 0) {
             EXPECT_TRUE(probe->elementStates()->elementOn(c.alsoOn)) << c.name;
+        }
         EXPECT_EQ(probe->isValid(), c.onTotal > 0) << c.name;
     }
 }

@@ -95,8 +95,9 @@ TEST_F(VersionedChoiceLeafTest, theAutomaticSettingShowsTheFactorItStandsFor)
         EXPECT_EQ(values.last().first == automatic, c.showsFactor);
         EXPECT_EQ(values.first().first, enumValueName<NineWayChoice>(0));
         EXPECT_EQ(c.leaf->valueText() == automatic, c.showsFactor);
-        if (!c.showsFactor)
+        if (!c.showsFactor) {
             EXPECT_EQ(c.leaf->valueText(), values.at(c.value).first);
+        }
     }
     ASSERT_TRUE(choice.setValue(NineWayChoice(8)));
     factor.setValue(2);

@@ -235,12 +235,12 @@ TEST_F(SavedFileTest, savingAConfigurationDropsForeignPropertiesWhileADataFileKe
         ParamLocker locker;
         data->secondaryFrameStore()->close();
     }
-    for (const QString name : {QStringLiteral("setup.utcfg"), QStringLiteral("run.utdata")}) {
+    for (const QString &name : {QStringLiteral("setup.utcfg"), QStringLiteral("run.utdata")}) {
         FrameStore store(pathOf(name), FrameStore::OpenReadWrite);
         store.setProperty(QStringLiteral("foreign"), QStringLiteral("left by another program"));
         store.flush();
     }
-    for (const QString name : {QStringLiteral("setup.utcfg"), QStringLiteral("run.utdata")}) {
+    for (const QString &name : {QStringLiteral("setup.utcfg"), QStringLiteral("run.utdata")}) {
         FileNode *opened = fileList()->openFile(pathOf(name));
         opened->save();
         const FrameStore store(pathOf(name), FrameStore::OpenReadOnly);
