@@ -1,6 +1,7 @@
 #include "document/filenode.h"
 
 #include "document/filedataflagleaf.h"
+#include "document/filelist.h"
 #include "document/filemodifiedflag.h"
 #include "document/files/documentpropertykeys.h"
 #include "document/files/documentpropertyreader.h"
@@ -138,6 +139,13 @@ bool FileNode::isRegisteredFile() const
 void FileNode::markModified()
 {
     m_link->setRecording(false);
+}
+
+hmi::param::ParamList *FileNode::publishedEntryList() const
+{
+    ParamLocker locker;
+    const FileList *files = fileList();
+    return files && parentParam() == files ? m_misc : nullptr;
 }
 
 QString FileNode::filePath() const

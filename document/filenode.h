@@ -52,6 +52,9 @@ public:
     // of an attached instrument off. It marks nothing: the modified state
     // tells the edits from the configuration's history.
     void markModified() override;
+    // "misc", while the node is an element of the list of open files; null
+    // otherwise.
+    hmi::param::ParamList *publishedEntryList() const override;
 
     // The path last set (empty for a new configuration) and the path of the
     // last commit.

@@ -23,6 +23,7 @@
 #include "config/scanlist.h"
 #include "config/scantypes.h"
 #include "config/scantypes/beamscanparams.h"
+#include "config/wedge/wedgepositionparams.h"
 #include "document/filenode.h"
 #include "document/frames/grouprecordwriter.h"
 #include "document/store/framestore.h"
@@ -105,6 +106,24 @@ void writeSubtreeSeeds()
             setXmlVersionAttribute(group, version);
         }
         writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_view_options_version_%1.xml").arg(version),
+                  document.toByteArray());
+    }
+    // The probe's position as the first version stored it: its offsets
+    // under the keys of the computed coordinates.
+    {
+        QDomDocument document;
+        document.setContent(current);
+        const QDomNodeList positions = document.elementsByTagName(QStringLiteral("wedgePos"));
+        for (int i = 0; i < positions.size(); ++i) {
+            QDomElement position = positions.at(i).toElement();
+            position.removeAttribute(StandardNames::ver());
+            for (const char *key : {WedgePositionParams::xKey, WedgePositionParams::yKey}) {
+                QDomElement offset = document.createElement(QString::fromLatin1(key));
+                offset.setAttribute(QStringLiteral("value"), QStringLiteral("12.5"));
+                position.appendChild(offset);
+            }
+        }
+        writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_wedge_position_version_1.xml"),
                   document.toByteArray());
     }
     // The scans as older versions stored them: the version number and the

@@ -2,6 +2,7 @@
 
 #include "config/extendedscan/focalisationleaves.h"
 #include "config/fmc/ownerboundintnode.h"
+#include "config/fmc/windowoutline.h"
 #include "config/kindtaggednode.h"
 #include "config/partconfig.h"
 #include "config/partdependentparam.h"
@@ -262,10 +263,16 @@ FmcScanParams::FmcScanParams(KindTaggedNode *element)
     m_indexStart = new WindowStart(element, QStringLiteral("windowIndexStartInsideRoi"), m_tfm->roiMinIndex(),
                                    m_tfm->roiMaxIndex(), m_indexExtent);
     m_indexStart->setValue(m_indexStart->defaultValue());
+    m_outline = new WindowOutline(element, QStringLiteral("windowOutlineInTheWedgeFrame"), this);
 }
 
-// The members are the element's children and go with it.
-FmcScanParams::~FmcScanParams() = default;
+// The members are the element's children and go with it; the outline goes
+// first, while the probe references it watches through still stand.
+FmcScanParams::~FmcScanParams()
+{
+    hmi::param::ParamLocker locker;
+    delete m_outline;
+}
 
 double FmcScanParams::sensitivityStep() const
 {

@@ -12,6 +12,7 @@ class OwnerBoundIntNode;
 class PartDependentParam;
 class ScanSubgroupBeta;
 class TfmConfig;
+class WindowOutline;
 
 // The parameter structure of a scan recorded as full matrix capture: the
 // extended scan structure with the TFM settings "tfm", the reception
@@ -160,6 +161,7 @@ public:
     WindowStart *depthWindowStart() const { return m_depthStart; }
     WindowExtent *indexWindowExtent() const { return m_indexExtent; }
     WindowStart *indexWindowStart() const { return m_indexStart; }
+    WindowOutline *windowOutline() const { return m_outline; }
 
     // K / B^v, v the normalisation exponent.
     double sensitivityStep() const;
@@ -177,5 +179,6 @@ private:
     WindowStart *m_depthStart;
     WindowExtent *m_indexExtent;
     WindowStart *m_indexStart;
+    WindowOutline *m_outline;
     ScanSubgroupBeta *m_subgroup;
 };

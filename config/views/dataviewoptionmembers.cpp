@@ -1,7 +1,10 @@
 #include "config/views/dataviewoptionmembers.h"
 
+#include "config/configroot.h"
+#include "config/referenceascanlist.h"
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewparams.h"
+#include "config/views/fileconfigroot.h"
 
 #include "param/core/paramlocker.h"
 
@@ -117,6 +120,22 @@ void EncodedScrollingModeOption::watchedParamChanged(hmi::param::Param *)
 {
     hmi::param::ParamLocker locker;
     setValue(defaultValue());
+    notifyChanged();
+}
+
+ReferenceAScanOption::ReferenceAScanOption(hmi::param::Param *parent, const QString &name, const QString &initial)
+    : Parameter::ReferenceAScan(parent, name, initial)
+{
+    hmi::param::ParamLocker locker;
+    const ConfigRoot *root = fileconfigroot::enclosingConfigRoot(*this);
+    if (ReferenceAScanList *references = root ? root->referenceAScans() : nullptr)
+        watch(references);
+}
+
+ReferenceAScanOption::~ReferenceAScanOption() = default;
+
+void ReferenceAScanOption::watchedParamChanged(hmi::param::Param *)
+{
     notifyChanged();
 }
 

@@ -3,7 +3,8 @@
 // The member classes of a 2D data view's options whose behaviour goes beyond
 // their catalogue rows: the computed ruler and grid choices, the visible
 // frame count, the scrolling mode whose default follows the view type, the
-// node that follows the shown value, and the eight displayed thresholds.
+// node that follows the shown value, the reference A-scan that follows the
+// file's references, and the eight displayed thresholds.
 
 #include "param/catalogue/dataviewoptionentries.h"
 #include "param/catalogue/view3doptionentries.h" // the threshold rows
@@ -80,6 +81,20 @@ public:
     static constexpr int encodedViewType = 27;
 
     TwoWayChoiceG defaultValue() const override;
+    void watchedParamChanged(hmi::param::Param *source) override;
+};
+
+// The reference A-scan shown beside the view's own: it watches the file's
+// list of reference A-scans, where the view is in a file, and tells its
+// observers of every change of that list.
+class ReferenceAScanOption : public Parameter::ReferenceAScan
+{
+    HMI_PARAM_TYPE(ReferenceAScanOption, Parameter::ReferenceAScan)
+
+public:
+    ReferenceAScanOption(hmi::param::Param *parent, const QString &name, const QString &initial);
+    ~ReferenceAScanOption() override;
+
     void watchedParamChanged(hmi::param::Param *source) override;
 };
 

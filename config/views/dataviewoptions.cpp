@@ -76,7 +76,7 @@ DataViewOptions::DataViewOptions(Param *parent, const QString &name)
     grids->addDependency(gridFlagC);
     withOptionFlags(new EntryB024(this, keyText(keys::envelopeMode)));
     const QString noReference = QCoreApplication::translate(kReferenceAScanContext, keys::noColour);
-    withOptionFlags(new ReferenceAScan(this, keyText(keys::referenceAScan), noReference));
+    withOptionFlags(new ReferenceAScanOption(this, keyText(keys::referenceAScan), noReference));
     auto *depthPath = withOptionFlags(new DepthPath(this, keyText(keys::depthPath)));
     withOptionFlags(new PartOverlay(this, keyText(keys::partOverlay)))->watch(depthPath);
     withOptionFlags(new EntryB013(this, keyText(keys::weldsOverlay)))->setValue(false);

@@ -1,11 +1,20 @@
 #include "param/catalogue/thresholdmirror.h"
 
+#include "param/core/paramlist.h"
+#include "param/values/owningfile.h"
+
+#include "support/hexception.h"
+#include "support/logging.h"
+
+#include <QCoreApplication>
+
 namespace hmi {
 namespace param {
 namespace thresholdmirror {
 
 const char *const kLowBaseKey = "lowThreshold";
 const char *const kHighBaseKey = "highThreshold";
+const char *const kMirrorPrefix = "published";
 
 Leaf *sourceOf(const Param *options, bool low)
 {
@@ -23,6 +32,32 @@ double sourceValue(const Leaf &source)
 double sourceBound(const Leaf &source, int traitIndex)
 {
     return source.traits(false).value<Leaf::Traits>().value(traitIndex).toDouble();
+}
+
+void publish(Leaf &threshold, unsigned index, MirrorMaker make)
+{
+    try {
+        ParamLocker locker;
+        ModifiableFile *file = findOwningFile(&threshold);
+        if (!file) {
+            throw HException(QCoreApplication::translate("ThresholdMirror", "%1 is in no file").arg(threshold.path()),
+                             HException::MissingObject);
+        }
+        ParamList *list = file->publishedEntryList();
+        if (!list)
+            return;
+        list->takeSnapshot();
+        const QString name = QLatin1String(kMirrorPrefix) + QString::number(index) + threshold.objectName();
+        try {
+            make(list, name, threshold.traits());
+        } catch (...) {
+            list->commitStructure();
+            throw;
+        }
+        list->commitStructure();
+    } catch (const HException &error) {
+        logError(QString() + QStringLiteral("Cannot publish a threshold: ") + error.message());
+    }
 }
 
 } // namespace thresholdmirror

@@ -3,8 +3,10 @@
 // A threshold of a data view's options that mirrors one of the group's two
 // threshold bases through a conversion of its own: its value and its bounds
 // are the base's, converted. A low threshold follows the low base, a
-// high one the high base; the keys of the two bases are below.
+// high one the high base; the keys of the two bases are below. It can
+// publish a mirror of itself in the list of its open file.
 
+#include "param/catalogue/publishedmirror.h" // the mirrors it publishes
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 
@@ -12,6 +14,8 @@
 
 namespace hmi {
 namespace param {
+
+class ParamList;
 
 namespace thresholdmirror {
 
@@ -26,6 +30,18 @@ double sourceBound(const Leaf &source, int traitIndex);
 
 constexpr int kMinimumTrait = 0;
 constexpr int kMaximumTrait = 1;
+
+// The prefix of the names of the published mirrors.
+extern const char *const kMirrorPrefix;
+
+using MirrorMaker = Leaf *(*)(ParamList *list, const QString &name, Leaf *watched);
+
+// Makes a mirror of the threshold's value source in the published-entry
+// list of the threshold's file, named the prefix, the index and the
+// threshold's name, when that file is an open one; the list reports the
+// change of its structure. A threshold in no file, or a mirror that cannot
+// be made, is logged as an error and leaves the list as it was.
+void publish(Leaf &threshold, unsigned index, MirrorMaker make);
 
 } // namespace thresholdmirror
 
@@ -48,6 +64,9 @@ public:
 
     bool enabledState() const { return this->isEnabled(); }
 
+    // A new mirror on every call; it lives as long as its file's list keeps it.
+    void publishEntry(unsigned index) { thresholdmirror::publish(*this, index, &makeMirror); }
+
     double maximum() const override { return convertedBound(thresholdmirror::kMaximumTrait, Parent::maximum()); }
     double minimum() const override { return convertedBound(thresholdmirror::kMinimumTrait, Parent::minimum()); }
 
@@ -66,6 +85,11 @@ protected:
     }
 
 private:
+    static Leaf *makeMirror(ParamList *list, const QString &name, Leaf *watched)
+    {
+        return new PublishedMirror<Parent>(list, name, watched);
+    }
+
     double convertedBound(int traitIndex, double unbound) const
     {
         ParamLocker locker;

@@ -9,6 +9,7 @@
 
 #include "param/catalogue/catalogueentryclass.h"
 #include "param/catalogue/catalogueparents.h"
+#include "param/core/coordinateframe.h" // the view groups' frames
 #include "param/core/paramlist.h"
 #include "param/enums/thinenumleaves.h"
 #include "param/values/dataviewchoices.h"
@@ -136,7 +137,9 @@ QUILLON_THIN_PARAM(SwitchParamTheta, hmi::param::BoolValueLeaf)
 QUILLON_THIN_PARAM(SwitchParamEta, hmi::param::BoolValueLeaf)
 QUILLON_THIN_PARAM(SwitchEntryParam, hmi::param::Param)
 QUILLON_THIN_PARAM(SwitchEntryChildParam, SwitchEntryParam)
-QUILLON_THIN_PARAM(ViewGroupParam, hmi::param::Param)
+// The frames of the view groups: a coordinate frame with two levels of its
+// own.
+QUILLON_THIN_PARAM(ViewGroupParam, hmi::param::CoordinateFrame)
 QUILLON_THIN_PARAM(ViewGroupChildParam, ViewGroupParam)
 QUILLON_THIN_PARAM(DocumentStringParam, StringLeaf)
 QUILLON_THIN_PARAM(CreatableClassS, hmi::param::NodeKindB)

@@ -88,6 +88,27 @@ bool namedIndexes(const hmi::param::Param &node, QSet<qint32> &indexes)
     return true;
 }
 
+bool translationToMembers(const hmi::param::Param &node, QMatrix4x4 &matrix)
+{
+    matrix.setToIdentity();
+    hmi::param::ParamLocker locker;
+    const hmi::param::Param *group = node.parentParam();
+    double members[2] = {0.0, 0.0};
+    int found = 0;
+    for (hmi::param::Param *child : group ? group->children() : QList<hmi::param::Param *>()) {
+        const auto *leaf = qobject_cast<const hmi::param::Leaf *>(child);
+        if (!leaf || leaf->metaTypeId() != QMetaType::Double)
+            continue;
+        members[found++] = leaf->variantValue().toDouble();
+        if (found == 2)
+            break;
+    }
+    if (found < 2)
+        return false;
+    matrix.translate(float(members[1]), float(members[0]));
+    return true;
+}
+
 } // namespace viewlayerentries
 
 QUILLON_CATALOGUE_GLOBAL_ENTRIES_VIEW_LAYER(QUILLON_CATALOGUE_CLASS_DEFINITION)

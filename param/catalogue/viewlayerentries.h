@@ -7,6 +7,8 @@
 // structures), then those of namespace Parameter; then the view-option leaves over
 // enumerations, X(Kind, Parent, enumeration name). A row's base must come
 // before it: EntryA015 stands before EntryA005, which builds on it.
+// EntryA028, whose position follows the file's encoder axes, lives with the
+// layer member node in the configuration's views.
 
 #include "param/catalogue/catalogueclass.h"
 #include "param/catalogue/catalogueentryclass.h"
@@ -25,6 +27,10 @@ bool isNumberPair(const QString &text, QString *message);
 // error logged, at the first name that is none of them; the indexes of the
 // names before it are kept.
 bool namedIndexes(const hmi::param::Param &node, QSet<qint32> &indexes);
+// The identity translated to the values of the first two double leaves of
+// the node's parent: x the second, y the first. False, with the identity,
+// when the parent holds fewer than two.
+bool translationToMembers(const hmi::param::Param &node, QMatrix4x4 &matrix);
 
 } // namespace viewlayerentries
 
@@ -52,6 +58,8 @@ protected:                                                                      
     bool compute() override { return ::viewlayerentries::namedIndexes(*this, this->m_values); }    \
                                                                                                    \
 public:
+#define QUILLON_VIEW_LAYER_TRANSLATION_FRAME                                                        \
+    bool compute() override { return ::viewlayerentries::translationToMembers(*this, this->m_matrix); }
 #define QUILLON_VIEW_LAYER_FIRST_DATA_MEMBER                                                             \
     double firstDataMemberValue() const { return this->firstDataMember(); }
 
@@ -106,8 +114,7 @@ using FiveWayOptionParent = hmi::param::OptionFlagsHolder<hmi::param::EnumParam<
     X(EntryA024, hmi::param::Param, ) \
     X(EntryA025, CreatableClassO, ) \
     X(EntryA026, hmi::param::RootKindChild, ) \
-    X(EntryA027, ViewGroupChildParam, ) \
-    X(EntryA028, hmi::param::Param, ) \
+    X(EntryA027, ViewGroupChildParam, QUILLON_VIEW_LAYER_TRANSLATION_FRAME) \
     X(EntryA029, ThirtyFourWayAltParent, QUILLON_LABEL("View type")) \
     X(EntryA030, DocumentStringParam, ) \
     X(EntryA031, DoubleBravoAltParent, QUILLON_INTEGERS_1(1) QUILLON_FIXED_TEXT("ultrasoundAxis")) \

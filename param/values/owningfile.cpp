@@ -8,6 +8,11 @@ namespace param {
 
 ModifiableFile::~ModifiableFile() = default;
 
+ParamList *ModifiableFile::publishedEntryList() const
+{
+    return nullptr;
+}
+
 ModifiableFile *findOwningFile(const Param *node)
 {
     ParamLocker locker;

@@ -5,6 +5,8 @@
 namespace hmi {
 namespace param {
 
+class ParamList;
+
 // The node of an open file, as the leaves below it see it: the file-bound
 // leaves tell it of every edit that the user must save. The document model's
 // file node implements it; the parameter tree finds it by walking up from a
@@ -18,6 +20,10 @@ public:
     // only then are its edits to be saved.
     virtual bool isRegisteredFile() const = 0;
     virtual void markModified() = 0;
+    // The list in which the file's members publish mirrors of themselves;
+    // null, as here, for a file that takes none. Only the open files, the
+    // elements of the file list, take them.
+    virtual ParamList *publishedEntryList() const;
 };
 
 // What marking a node's file came to.

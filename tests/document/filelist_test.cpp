@@ -41,6 +41,16 @@ protected:
     }
 };
 
+TEST_F(FileListTest, onlyAnOpenFileTakesPublishedEntriesInItsMiscList)
+{
+    ParamLocker locker;
+    auto *open = dynamic_cast<FileNode *>(fileList()->append(QString()));
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->publishedEntryList(), open->misc());
+    FileNode loose(root(), QStringLiteral("loose"));
+    EXPECT_EQ(loose.publishedEntryList(), nullptr);
+}
+
 TEST_F(FileListTest, aFileNodeIsReachedByItsFileId)
 {
     ParamLocker locker;

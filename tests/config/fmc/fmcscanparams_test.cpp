@@ -6,6 +6,7 @@
 #include "config/extendedscan/focalisationleaves.h"
 #include "config/fmc/fmcscanparams.h"
 #include "config/fmc/ownerboundintnode.h"
+#include "config/fmc/windowoutline.h"
 #include "config/partdependentparam.h"
 #include "config/partconfig.h"
 #include "config/probe/partgeometryboundlist.h"
@@ -16,6 +17,8 @@
 #include "config/tfmconfig.h"
 #include "config/wedge/wedgegeometryrecord.h"
 #include "config/wedge/wedgeparams.h"
+#include "config/wedge/wedgepositionangles.h"
+#include "config/wedge/wedgepositionparams.h"
 
 #include "param/core/paramfactory.h"
 #include "param/core/paramlocker.h"
@@ -94,7 +97,8 @@ TEST_F(FmcScanParamsTest, theStructureHoldsItsTfmSettingsAndMembersWithTheirDefa
                                QStringLiteral("windowExtentInDepthOfTheRoi"),
                                QStringLiteral("windowDepthStartInsideRoi"),
                                QStringLiteral("windowExtentAcrossIndexAxis"),
-                               QStringLiteral("windowIndexStartInsideRoi")};
+                               QStringLiteral("windowIndexStartInsideRoi"),
+                               QStringLiteral("windowOutlineInTheWedgeFrame")};
     for (int index = 0; index < order.size(); ++index)
         EXPECT_EQ(scan->childAt(first + index)->objectName(), order.at(index));
     EXPECT_EQ(static_cast<int>(fmc->intermodeOperation()->value()), 0);
@@ -385,6 +389,53 @@ TEST_F(FmcScanRecordTest, anEditOfTheThresholdMarksTheFileModified)
     EXPECT_EQ(file->modifications, before) << "an equal value";
     fmc->intermodeThreshold()->setValue(1.5);
     EXPECT_EQ(file->modifications, before + 1);
+}
+
+TEST_F(FmcScanRecordTest, theWindowOutlineIsClosedCutAtTheRegionsEndsAndFollowsTheProbesPosition)
+{
+    FmcScan *element = appendScan<FmcScan>();
+    FmcScanParams *fmc = element->scanParameters();
+    ParamLocker locker;
+    auto *probe = static_cast<ProbeConfig *>(probeA);
+    auto *position = new WedgePositionParams(probe, QStringLiteral("wedgePos"));
+    EXPECT_TRUE(fmc->windowOutline()->points().isEmpty()) << "no wedge, no outline";
+    EXPECT_TRUE(fmc->windowOutline()->isValid());
+    probe->wedgeList()->append(WedgeParams::typeName());
+    position->rotationZ()->setValue(wedgeposition::kReferenceAngle);
+    TfmConfig *settings = fmc->tfm();
+    settings->roiMinIndex()->setValue(0.0);
+    settings->roiMaxIndex()->setValue(40.0);
+    settings->roiMinDepth()->setValue(0.0);
+    settings->roiMaxDepth()->setValue(30.0);
+    struct Case
+    {
+        double indexStart;
+        double indexExtent;
+        double depthStart;
+        double depthExtent;
+    };
+    const double maxIndex = settings->roiMaxIndex()->value();
+    const double maxDepth = settings->roiMaxDepth()->value();
+    for (const Case &c : {Case{maxIndex - 6.0, 2.0, maxDepth - 6.0, 3.0}, Case{maxIndex - 6.0, 50.0, maxDepth - 6.0, 50.0}}) {
+        SCOPED_TRACE(c.indexExtent);
+        fmc->indexWindowExtent()->setValue(c.indexExtent);
+        fmc->indexWindowStart()->setValue(c.indexStart);
+        fmc->depthWindowExtent()->setValue(c.depthExtent);
+        fmc->depthWindowStart()->setValue(c.depthStart);
+        const QVector<Point2D> points = fmc->windowOutline()->points();
+        ASSERT_EQ(points.size(), 5);
+        EXPECT_EQ(points.first(), points.last()) << "closed";
+        EXPECT_NEAR(points.at(1).x() - points.at(0).x(), std::min(c.indexStart + c.indexExtent, maxIndex) - c.indexStart,
+                    1e-4);
+        EXPECT_DOUBLE_EQ(points.at(0).y(), c.depthStart);
+        EXPECT_DOUBLE_EQ(points.at(2).y(), std::min(c.depthStart + c.depthExtent, maxDepth));
+        EXPECT_EQ(points.at(3).x(), points.at(0).x());
+    }
+    position->rotationZ()->setValue(0.0);
+    const QVector<Point2D> turned = fmc->windowOutline()->points();
+    ASSERT_EQ(turned.size(), 5);
+    EXPECT_NEAR(turned.at(1).x(), turned.at(0).x(), 1e-4) << "the probe turned a quarter: the window runs across";
+    delete position;
 }
 
 } // namespace

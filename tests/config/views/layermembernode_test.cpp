@@ -4,6 +4,9 @@
 
 #include "config/views/layermembernode.h"
 
+#include "config/views/entrya028.h"
+#include "param/catalogue/viewlayerentries.h"
+
 #include "param/core/paramsys.h"
 
 #include "common/loggederrors.h"
@@ -44,8 +47,17 @@ TEST_F(LayerMemberNodeTest, theGroupBuildsItsFiveMembersInOrderAtZero)
               QStringLiteral("rawIndexPosition") + QLatin1String(LayerMemberNode::PositionHolder::valueSuffix));
     EXPECT_EQ(group->rawScanPosition()->value(), 0.0);
     EXPECT_EQ(group->rawIndexPosition()->value(), 0.0);
-    EXPECT_EQ(group->scanAxisPosition()->side(), 0);
-    EXPECT_EQ(group->indexAxisPosition()->side(), 1);
+    EXPECT_FALSE(group->scanAxisPosition()->isIndexAxis());
+    EXPECT_TRUE(group->indexAxisPosition()->isIndexAxis());
+}
+
+TEST_F(LayerMemberNodeTest, theAxisPositionsAndTheFrameAreTheirCatalogueRows)
+{
+    ParamLocker locker;
+    EXPECT_EQ(group->scanAxisPosition()->elementTypeName(), QStringLiteral("Parameter::EntryA028"));
+    EXPECT_EQ(Parameter::EntryA028::typePath(), hmi::param::Param::typePath() + QStringLiteral("[Parameter::EntryA028]"));
+    EXPECT_EQ(group->positionFrame()->elementTypeName(), QStringLiteral("Parameter::EntryA027"));
+    EXPECT_EQ(Parameter::EntryA027::typePath().count(QLatin1Char('[')), 3) << "after the root: two frame levels, row";
 }
 
 TEST_F(LayerMemberNodeTest, bothRawPositionsAreSetInOneTransaction)
@@ -86,8 +98,8 @@ TEST_F(LayerMemberNodeTest, theAxisPositionsFallOnTheEncoderGridAndPlaceTheFrame
     EXPECT_DOUBLE_EQ(group->indexAxisPosition()->value(), 10.0);
     group->positionFrame()->updateIfNeeded();
     const QVector3D origin = group->positionFrame()->matrix().map(QVector3D());
-    EXPECT_FLOAT_EQ(origin.x(), 12.0f);
-    EXPECT_FLOAT_EQ(origin.y(), 10.0f);
+    EXPECT_FLOAT_EQ(origin.x(), 10.0f) << "the index position";
+    EXPECT_FLOAT_EQ(origin.y(), 12.0f) << "the scan position";
     EXPECT_FLOAT_EQ(origin.z(), 0.0f);
 }
 

@@ -4,9 +4,12 @@
 
 #include "catalogueentryrows.h"
 
+#include "common/loggederrors.h"
 #include "common/paramtreefixture.h"
+#include "common/testfilenode.h"
 
 #include "param/catalogue/view3doptionentries.h"
+#include "param/core/paramlist.h"
 #include "param/enums/enumvaluename.h"
 #include "param/values/realvalueleaves.h"
 
@@ -167,6 +170,85 @@ TEST_F(ThresholdFixtureView3dOption, theBoundsOfAThresholdAreItsBasesConverted)
     EXPECT_DOUBLE_EQ(low->minimum(), 2.0 * lowBase->minimum());
     EXPECT_DOUBLE_EQ(low->maximum(), 2.0 * lowBase->maximum());
     EXPECT_TRUE(low->enabledState());
+}
+
+// Thresholds in an open file whose list takes published entries.
+class PublishedThresholdView3dOption : public ParamTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        ParamTreeTest::SetUp();
+        ParamLocker locker;
+        file = new TestFileNode(root(), QStringLiteral("file"));
+        file->published = new hmi::param::ParamList(file, QStringLiteral("misc"), 0, hmi::param::ParamList::NoLimit);
+        auto *options = new Param(file, QStringLiteral("options"));
+        lowBase = new hmi::param::ValueLeaf<hmi::param::RealKindI>(
+            options, QString::fromLatin1(hmi::param::thresholdmirror::kLowBaseKey), 1.0);
+        new hmi::param::ValueLeaf<hmi::param::RealKindN>(
+            options, QString::fromLatin1(hmi::param::thresholdmirror::kHighBaseKey), 5.0);
+        depth = new DoubledView3dOption<Parameter::DepthThreshold>(options, QStringLiteral("lowDepth"), true);
+        amplitude =
+            new DoubledView3dOption<Parameter::AmplitudeThreshold>(options, QStringLiteral("highAmplitude"), false);
+    }
+
+    hmi::param::Leaf *mirror(int index) const
+    {
+        return qobject_cast<hmi::param::Leaf *>(file->published->childAt(index));
+    }
+
+    TestFileNode *file = nullptr;
+    hmi::param::ValueLeaf<hmi::param::RealKindI> *lowBase = nullptr;
+    DoubledView3dOption<Parameter::DepthThreshold> *depth = nullptr;
+    DoubledView3dOption<Parameter::AmplitudeThreshold> *amplitude = nullptr;
+};
+
+TEST_F(PublishedThresholdView3dOption, aPublishedMirrorIsNamedAfterItsIndexAndFollowsItsThreshold)
+{
+    ParamLocker locker;
+    const quint64 stamp = file->published->modificationStamp();
+    depth->publishEntry(3);
+    amplitude->publishEntry(12);
+    ASSERT_EQ(file->published->count(), 2);
+    EXPECT_NE(file->published->modificationStamp(), stamp) << "the list reports its new structure";
+    const QString prefix = QLatin1String(hmi::param::thresholdmirror::kMirrorPrefix);
+    EXPECT_EQ(mirror(0)->objectName(), prefix + QStringLiteral("3lowDepth"));
+    EXPECT_EQ(mirror(1)->objectName(), prefix + QStringLiteral("12highAmplitude"));
+    EXPECT_DOUBLE_EQ(mirror(0)->variantValue().toDouble(), 2.0);
+    EXPECT_DOUBLE_EQ(mirror(1)->variantValue().toDouble(), 10.0);
+    lowBase->setValue(4.0);
+    EXPECT_DOUBLE_EQ(mirror(0)->variantValue().toDouble(), 8.0);
+    EXPECT_DOUBLE_EQ(mirror(1)->variantValue().toDouble(), 10.0);
+    depth->publishEntry(3);
+    EXPECT_EQ(file->published->count(), 3) << "every call makes a mirror of its own";
+}
+
+TEST_F(PublishedThresholdView3dOption, aMirrorKeepsItsLastValueOnceItsThresholdIsGone)
+{
+    ParamLocker locker;
+    depth->publishEntry(0);
+    EXPECT_DOUBLE_EQ(mirror(0)->variantValue().toDouble(), 2.0);
+    delete depth;
+    lowBase->setValue(4.0);
+    EXPECT_DOUBLE_EQ(mirror(0)->variantValue().toDouble(), 2.0);
+}
+
+TEST_F(PublishedThresholdView3dOption, aFileThatTakesNoEntriesOrNoFileGetsNoMirror)
+{
+    ParamLocker locker;
+    hmi::param::ParamList *list = file->published;
+    file->published = nullptr;
+    depth->publishEntry(1);
+    EXPECT_TRUE(takeLoggedErrors().isEmpty());
+    file->published = list;
+    Param *options = depth->parentParam();
+    options->setParentParam(root());
+    depth->publishEntry(1);
+    EXPECT_EQ(list->count(), 0);
+    const QStringList errors = takeLoggedErrors();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().contains(depth->path())) << errors.first().toStdString();
+    delete options;
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "param/catalogue/viewlayerentries.h"
 #include "param/enums/enumvaluename.h"
 #include "param/values/intvalueleaf.h"
+#include "param/values/realvalueleaves.h"
 #include "param/values/scantfmchoices.h"
 #include "param/values/stringleaf.h"
 
@@ -23,6 +24,7 @@ namespace rowsViewLayer = catalogueentryrows;
 using rowsViewLayer::record;
 using hmi::param::Param;
 using hmi::param::ParamLocker;
+using DoubleMember = hmi::param::ValueLeaf<hmi::param::RealKindS>;
 
 QString categoryViewLayer(const char *prefix, int code, const char *valueType)
 {
@@ -78,7 +80,6 @@ TEST_F(ViewLayerEntriesTest, everyRowAnswersItsTypePathTextsAndConstants)
         record<EntryA025>({"Parameter::EntryA025"}),
         record<EntryA026>({"Parameter::EntryA026"}),
         record<EntryA027>({"Parameter::EntryA027"}),
-        record<EntryA028>({"Parameter::EntryA028"}),
         record<EntryA029>({"Parameter::EntryA029", "View type"}),
         record<EntryA030>({"Parameter::EntryA030"}),
         record<EntryA031>({"Parameter::EntryA031", nullptr, 0, {1}, {}, {"ultrasoundAxis"}}),
@@ -114,7 +115,7 @@ TEST_F(ViewLayerEntriesTest, everyRowAnswersItsTypePathTextsAndConstants)
         record<ViewOptionLeaf<FiveWayChoiceH>>(
             {"param::ViewOptionLeaf<FiveWayChoiceH>", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionViewLayer("FiveWayChoiceH")}),
     };
-    EXPECT_EQ(rows.size(), 58u);
+    EXPECT_EQ(rows.size(), 57u);
     rowsViewLayer::checkRecords(root(), rows);
 }
 
@@ -169,6 +170,41 @@ TEST_F(ViewLayerEntriesTest, cellCountIsTheProductOfTheGroupsFirstTwoIntegers)
     EXPECT_EQ(count->value(), 12u);
     columns->setValue(5u);
     EXPECT_EQ(count->value(), 15u);
+}
+
+TEST_F(ViewLayerEntriesTest, theTranslationFrameMovesAlongTheSecondDoubleInXAndTheFirstInY)
+{
+    struct Case
+    {
+        double first;
+        double second;
+    };
+    for (const Case &c : {Case{0.0, 0.0}, Case{12.5, -3.0}, Case{-1.0, 4.0}}) {
+        SCOPED_TRACE(c.first);
+        ParamLocker locker;
+        Param group(root(), QStringLiteral("group"));
+        new hmi::param::IntValueLeaf(&group, QStringLiteral("count"), 7u);
+        auto *first = new DoubleMember(&group, QStringLiteral("first"), c.first);
+        auto *second = new DoubleMember(&group, QStringLiteral("second"), c.second);
+        auto *frame = new Parameter::EntryA027(&group, QStringLiteral("frame"));
+        frame->addInput(first);
+        frame->addInput(second);
+        frame->updateIfNeeded();
+        QMatrix4x4 expected;
+        expected.translate(float(c.second), float(c.first));
+        EXPECT_EQ(frame->matrix(), expected);
+        EXPECT_EQ(frame->matrix().isIdentity(), c.first == 0.0 && c.second == 0.0);
+    }
+}
+
+TEST_F(ViewLayerEntriesTest, theTranslationFrameFailsAsTheIdentityWithoutTwoDoubles)
+{
+    ParamLocker locker;
+    Param group(root(), QStringLiteral("group"));
+    new DoubleMember(&group, QStringLiteral("only"), 5.0);
+    Parameter::EntryA027 frame(&group, QStringLiteral("frame"));
+    EXPECT_FALSE(frame.compute());
+    EXPECT_TRUE(frame.matrix().isIdentity());
 }
 
 TEST_F(ViewLayerEntriesTest, numberPairNeedsTwoNumbers)

@@ -1,0 +1,689 @@
+#include "config/wedge/wedgepositionparams.h"
+
+#include "config/configroot.h"
+#include "config/partconfig.h"
+#include "config/probeconfig.h"
+#include "config/wedge/wedgeparams.h"
+#include "config/wedge/wedgepositionangles.h"
+
+#include "param/core/findconfigroot.h"
+#include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
+#include "param/core/pathwatchregistry.h"
+#include "param/values/parentorthrow.h"
+
+#include "support/fuzzycompare.h"
+#include "support/hexception.h"
+#include "support/logging.h"
+
+#include <QCoreApplication>
+#include <QDomElement>
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <functional>
+
+using hmi::param::Param;
+using hmi::param::ParamLocker;
+using namespace wedgeposition;
+
+namespace {
+
+const char kWeldOrientationKey[] = "direction";
+const char kValueAttribute[] = "value";
+const char kRotationZContext[] = "WedgePositionParams::rotationZ";
+
+// The angle, in degrees, of an arc of the length on the circle of the radius.
+double wedgePositionArcAngle(double arc, double radius)
+{
+    return arc / (radius * kPi) * kHalfTurn;
+}
+
+// The length of the arc under the chord; a chord beyond the diameter takes
+// the half circumference rather than no number.
+double wedgePositionArcOfChord(double radius, double chord)
+{
+    return radius * 2.0 * std::asin(std::clamp(chord / (2.0 * radius), -1.0, 1.0));
+}
+
+double wedgePositionValue(const hmi::param::Leaf *leaf)
+{
+    return leaf->variantValue().toDouble();
+}
+
+} // namespace
+
+const char *const WedgePositionParams::xKey = "probeXCoor";
+const char *const WedgePositionParams::yKey = "probeYCoor";
+const char *const WedgePositionParams::zKey = "probeZCoor";
+const char *const WedgePositionParams::rotationXKey = "rotationX";
+const char *const WedgePositionParams::rotationYKey = "rotationY";
+const char *const WedgePositionParams::quarterTurnKey = "rotationIsQuarterTurn";
+const char *const WedgePositionParams::translationKey = "translate";
+const char *const WedgePositionParams::rotationFrameKey = "rotate";
+
+// --- the master and the mode ------------------------------------------------------
+
+WedgePositionParams::MasterProbeName::MasterProbeName(WedgePositionParams *group, const QString &name,
+                                                       Param *probes)
+    : TaggedParamRef(group, name, probes, probeTag, true)
+{
+}
+
+WedgePositionParams::MasterProbeName::~MasterProbeName() = default;
+
+WedgePositionParams::SlavePositionMode::~SlavePositionMode() = default;
+
+// --- the spacing ------------------------------------------------------------------
+
+WedgePositionParams::ProbeCenterSpacing::ProbeCenterSpacing(WedgePositionParams *group, const QString &name)
+    : LengthLeaf(group, name, 0.0)
+    , m_group(group)
+{
+    ParamLocker locker;
+    Param::registerPathWatches(group->masterProbeName(), this, masterPaths());
+    watch(group->slavePositionMode());
+    watch(group->masterProbeName());
+}
+
+WedgePositionParams::ProbeCenterSpacing::~ProbeCenterSpacing()
+{
+    ParamLocker locker;
+    hmi::param::unregisterPathWatch(m_group->masterProbeName(), this);
+}
+
+const QList<QStringList> &WedgePositionParams::ProbeCenterSpacing::masterPaths()
+{
+    static const QList<QStringList> paths = {
+        {QStringLiteral("wedgePos"), QStringLiteral("rotationZ")},
+        {QStringLiteral("wedgePos"), QString::fromLatin1(translationKey)},
+    };
+    return paths;
+}
+
+bool WedgePositionParams::ProbeCenterSpacing::setValue(const double &spacing)
+{
+    ParamLocker locker;
+    if (m_group->resolveLinkedMember()) {
+        m_updating = true;
+        try {
+            WedgePositionParams *master = m_group->masterPosition();
+            const Point2D place = m_group->slavePositionFromMaster(spacing);
+            const Situation s = m_group->situation();
+            const double radius = s.effectiveRadius();
+            if (!s.curved()) {
+                WedgePositionParams::storeValue(m_group->indexOffset(), place.x());
+                WedgePositionParams::storeValue(m_group->scanOffset(), place.y());
+            } else if (s.weldOrientation == 1) {
+                double index = place.x();
+                if (!s.acrossWidth()) {
+                    const double arc = wedgePositionArcOfChord(radius, spacing);
+                    index = master->indexOffset()->value();
+                    if (master->isRotationQuarterA())
+                        index += arc;
+                    else if (master->angleValueUnderLock())
+                        index -= arc;
+                }
+                WedgePositionParams::storeValue(m_group->indexOffset(), index);
+                WedgePositionParams::storeValue(m_group->scanOffset(), place.y());
+            } else {
+                double scan = place.y();
+                if (!s.acrossWidth()) {
+                    const double arc = wedgePositionArcOfChord(radius, spacing);
+                    scan = master->scanOffset()->value();
+                    if (master->isRotationZero())
+                        scan += arc;
+                    else if (master->isRotationHalf())
+                        scan -= arc;
+                }
+                WedgePositionParams::storeValue(m_group->scanOffset(), scan);
+                WedgePositionParams::storeValue(m_group->indexOffset(), place.x());
+            }
+            WedgePositionParams::storeValue(m_group->rotationZ(), m_group->slaveRotationFromMaster());
+        } catch (const HException &error) {
+            logWarning(path() + QStringLiteral(": cannot place the probe beside its master: ") + error.message());
+        }
+        m_updating = false;
+    }
+    return LengthLeaf::setValue(spacing);
+}
+
+double WedgePositionParams::ProbeCenterSpacing::maximum() const
+{
+    ParamLocker locker;
+    try {
+        const Situation s = m_group->situation();
+        if (s.curved() && !s.acrossWidth())
+            return 2.0 * s.effectiveRadius();
+    } catch (const HException &) {
+    }
+    return kOffsetMaximum;
+}
+
+bool WedgePositionParams::ProbeCenterSpacing::isEditable() const
+{
+    return m_group->resolveLinkedMember() && LengthLeaf::isEditable();
+}
+
+void WedgePositionParams::ProbeCenterSpacing::watchedParamChanged(Param *source)
+{
+    ParamLocker locker;
+    if (m_updating)
+        return;
+    WedgePositionParams *master = m_group->masterPosition();
+    if (master) {
+        if (source == master->translationFrame() || source == master->rotationZ()
+            || source == m_group->slavePositionMode()) {
+            setValue(value());
+        } else if (source == m_group->translationFrame()) {
+            const Point3D origin = zeroPoint3D;
+            const Point3D own = hmi::param::CoordinateFrame::mapPointDouble(m_group->translationFrame(), origin);
+            const Point3D other = hmi::param::CoordinateFrame::mapPointDouble(master->translationFrame(), origin);
+            setValue((own - other).norm());
+        }
+    }
+    notifyChanged();
+}
+
+// --- the offsets ------------------------------------------------------------------
+
+WedgePositionParams::Offset::Offset(WedgePositionParams *group, const QString &name, bool index)
+    : SignedLengthLeaf(group, name, 0.0)
+    , m_group(group)
+    , m_index(index)
+{
+    ParamLocker locker;
+    watch(group->masterProbeName());
+}
+
+WedgePositionParams::Offset::~Offset() = default;
+
+double WedgePositionParams::Offset::minimum() const
+{
+    ParamLocker locker;
+    try {
+        const Situation s = m_group->situation();
+        if (!m_index && s.curved() && s.weldOrientation != 1)
+            return s.effectiveRadius() * kArcMinimumFactor;
+    } catch (const HException &) {
+    }
+    return kOffsetMinimum;
+}
+
+double WedgePositionParams::Offset::maximum() const
+{
+    ParamLocker locker;
+    try {
+        const Situation s = m_group->situation();
+        if (!m_index && s.curved() && s.weldOrientation != 1)
+            return s.effectiveRadius() * kArcMaximumFactor;
+    } catch (const HException &) {
+    }
+    return kOffsetMaximum;
+}
+
+bool WedgePositionParams::Offset::isEditable() const
+{
+    return !m_group->resolveLinkedMember() && SignedLengthLeaf::isEditable();
+}
+
+// --- the position -----------------------------------------------------------------
+
+WedgePositionParams::PositionCoordinate::PositionCoordinate(WedgePositionParams *group, const QString &name, int axis)
+    : ComputedDoubleLeafUpsilon(group, name, true)
+    , m_group(group)
+    , m_axis(axis)
+{
+}
+
+WedgePositionParams::PositionCoordinate::~PositionCoordinate() = default;
+
+bool WedgePositionParams::PositionCoordinate::recompute()
+{
+    ParamLocker locker;
+    try {
+        const Situation s = m_group->situation();
+        const double index = m_group->indexOffset()->value();
+        const double scan = m_group->scanOffset()->value();
+        const double radius = s.effectiveRadius();
+        // The offset that runs around a curved part, as its angle projected.
+        const auto around = [radius](double offset) {
+            return radius * std::cos((wedgePositionArcAngle(offset, radius) - kReferenceAngle) * kPi / kHalfTurn);
+        };
+        if (m_axis == 0) {
+            setComputedValue(s.curved() && s.weldOrientation == 1 ? around(index) : index);
+        } else if (m_axis == 1) {
+            setComputedValue(s.curved() && s.weldOrientation != 1 ? around(scan) : scan);
+        } else if (!s.curved()) {
+            setComputedValue(0.0);
+        } else {
+            const bool alongIndex = s.weldOrientation == 1;
+            const double u = alongIndex ? m_group->positionX()->value() : m_group->positionY()->value();
+            const double offset = alongIndex ? index : scan;
+            const double t1 = radius * kPi * kHalf;
+            const double t2 = kThreeQuarters * radius * kPi * kHalf;
+            const double w = std::sqrt(std::max(0.0, radius * radius - u * u));
+            const bool farSide = (t1 < offset && offset < t2) || (-t2 < offset && offset < -t1);
+            double z = radius + (farSide ? w : -w);
+            if (s.inner() && s.geometry == 1)
+                z += s.thickness;
+            else if (s.inner() && s.geometry == 2)
+                z = -z;
+            else if (s.geometry == 2)
+                z = s.thickness - z;
+            setComputedValue(z);
+        }
+        return true;
+    } catch (const HException &error) {
+        logWarning(path() + QStringLiteral(": no position: ") + error.message());
+        return false;
+    }
+}
+
+// --- the tilts --------------------------------------------------------------------
+
+WedgePositionParams::Tilt::Tilt(WedgePositionParams *group, const QString &name, bool aboutY)
+    : ComputedAngleLeaf(group, name)
+    , m_group(group)
+    , m_aboutY(aboutY)
+{
+}
+
+WedgePositionParams::Tilt::~Tilt() = default;
+
+bool WedgePositionParams::Tilt::recompute()
+{
+    ParamLocker locker;
+    try {
+        const Situation s = m_group->situation();
+        double tilt = 0.0;
+        // Around the part the probe tilts with its offset; along it a wedge
+        // may stand upside down on its surface.
+        const bool aroundPart = m_aboutY ? s.weldOrientation == 1 : s.weldOrientation != 1;
+        const bool upsideDown = (s.inner() && s.geometry == 1) || (!s.inner() && s.geometry == 2);
+        if (s.curved() && aroundPart) {
+            const double radius = s.effectiveRadius();
+            if (m_aboutY) {
+                tilt = -wedgePositionArcAngle(m_group->indexOffset()->value(), radius);
+                if (s.inner())
+                    tilt = -tilt;
+            } else {
+                tilt = -wedgePositionArcAngle(m_group->scanOffset()->value(), radius);
+                if (s.geometry == 1)
+                    tilt = -tilt;
+            }
+        } else if (s.curved() && upsideDown) {
+            tilt = kHalfTurn;
+        }
+        setComputedValue(tilt);
+    } catch (const std::exception &error) {
+        logWarning(path() + QStringLiteral(": no tilt: ") + QString::fromLocal8Bit(error.what()));
+        setComputedValue(0.0);
+    }
+    return true;
+}
+
+// --- the rotation -----------------------------------------------------------------
+
+WedgePositionParams::RotationZ::RotationZ(WedgePositionParams *group, const QString &name)
+    : AngleLeaf(group, name, 0.0)
+    , m_group(group)
+{
+    ParamLocker locker;
+    watch(group->masterProbeName());
+}
+
+WedgePositionParams::RotationZ::~RotationZ() = default;
+
+bool WedgePositionParams::RotationZ::curvedRule(bool &quarter) const
+{
+    try {
+        const Situation s = m_group->situation();
+        if (!s.curved())
+            return false;
+        quarter = !s.acrossWidth() == (s.weldOrientation == 1);
+        return true;
+    } catch (const HException &) {
+        return false;
+    }
+}
+
+double WedgePositionParams::RotationZ::minimum() const
+{
+    ParamLocker locker;
+    bool quarter = false;
+    if (!curvedRule(quarter) || m_group->situation().contactSurface == 0)
+        return kRotationMinimum;
+    return quarter ? kReferenceAngle : -kHalfTurn;
+}
+
+double WedgePositionParams::RotationZ::maximum() const
+{
+    ParamLocker locker;
+    bool quarter = false;
+    if (!curvedRule(quarter) || m_group->situation().contactSurface == 0)
+        return kRotationMaximum;
+    return quarter ? kFullTurn - kReferenceAngle : kHalfTurn;
+}
+
+bool WedgePositionParams::RotationZ::accept(const double &value) const
+{
+    ParamLocker locker;
+    bool quarter = false;
+    if (!curvedRule(quarter)) {
+        return (value >= minimum() || fuzzyEqual(value, minimum(), kTolerance))
+               && (value <= maximum() || fuzzyEqual(value, maximum(), kTolerance));
+    }
+    if (m_group->situation().contactSurface == 0)
+        return AngleLeaf::accept(value);
+    return quarter ? isAngleQuarter(value) : isAngleAxial(value);
+}
+
+int WedgePositionParams::RotationZ::preValidate(QString *message)
+{
+    ParamLocker locker;
+    bool quarter = false;
+    if (curvedRule(quarter)) {
+        const double angle = value();
+        if (!(quarter ? isAngleQuarter(angle) : isAngleAxial(angle))) {
+            if (message) {
+                message->append(
+                    QCoreApplication::translate(kRotationZContext,
+                                                quarter ? "The rotation %1 is not a quarter turn."
+                                                        : "The rotation %1 is neither 0 nor a half turn.")
+                        .arg(angle, 0, 'g'));
+            }
+            return hmi::param::PreValidation::Invalid;
+        }
+    }
+    return AngleLeaf::preValidate(message);
+}
+
+bool WedgePositionParams::RotationZ::isEditable() const
+{
+    return !m_group->resolveLinkedMember() && AngleLeaf::isEditable();
+}
+
+WedgePositionParams::QuarterTurn::QuarterTurn(WedgePositionParams *group, const QString &name)
+    : ComputedFlagLeaf(group, name)
+    , m_group(group)
+{
+}
+
+WedgePositionParams::QuarterTurn::~QuarterTurn() = default;
+
+bool WedgePositionParams::QuarterTurn::recompute()
+{
+    setComputedValue(m_group->isRotationQuarter());
+    return true;
+}
+
+// --- the frames -------------------------------------------------------------------
+
+WedgePositionParams::TranslationFrame::TranslationFrame(WedgePositionParams *group, const QString &name)
+    : CoordinateFrame(group, name)
+    , m_group(group)
+{
+    addInput(group->positionX());
+    addInput(group->positionY());
+    addInput(group->positionZ());
+}
+
+WedgePositionParams::TranslationFrame::~TranslationFrame() = default;
+
+bool WedgePositionParams::TranslationFrame::compute()
+{
+    ParamLocker locker;
+    m_matrix.setToIdentity();
+    m_matrix.translate(float(m_group->positionX()->value()), float(m_group->positionY()->value()),
+                       float(m_group->positionZ()->value()));
+    return true;
+}
+
+WedgePositionParams::RotationFrame::RotationFrame(WedgePositionParams *group, const QString &name)
+    : CoordinateFrame(group, name)
+    , m_group(group)
+{
+    addInput(group->rotationX());
+    addInput(group->rotationY());
+    addInput(group->rotationZ());
+}
+
+WedgePositionParams::RotationFrame::~RotationFrame() = default;
+
+bool WedgePositionParams::RotationFrame::compute()
+{
+    ParamLocker locker;
+    m_matrix.setToIdentity();
+    m_matrix.rotate(float(m_group->rotationX()->value()), 1.0f, 0.0f, 0.0f);
+    m_matrix.rotate(float(m_group->rotationY()->value()), 0.0f, 1.0f, 0.0f);
+    m_matrix.rotate(float(kReferenceAngle - m_group->rotationZ()->value()), 0.0f, 0.0f, 1.0f);
+    return true;
+}
+
+hmi::param::CoordinateFrame *WedgePositionParams::RotationFrame::parentFrame(void *) const
+{
+    return m_group->translationFrame();
+}
+
+// --- the group --------------------------------------------------------------------
+
+WedgePositionParams::WedgePositionParams(Param *parent, const QString &name)
+    : Param(parent, name)
+{
+    ParamLocker locker;
+    m_probe = dynamic_cast<ProbeConfig *>(parentOrThrow(this));
+    m_master = new MasterProbeName(this, QStringLiteral("masterProbeName"), m_probe ? m_probe->parentParam() : nullptr);
+    m_mode = new SlavePositionMode(this, QStringLiteral("slavePositionMode"), 0);
+    m_spacing = new ProbeCenterSpacing(this, QStringLiteral("probeCenterSpacing"));
+    m_indexOffset = new Offset(this, QStringLiteral("indexOffset"), true);
+    m_scanOffset = new Offset(this, QStringLiteral("scanOffset"), false);
+    m_x = new PositionCoordinate(this, QString::fromLatin1(xKey), 0);
+    m_y = new PositionCoordinate(this, QString::fromLatin1(yKey), 1);
+    m_z = new PositionCoordinate(this, QString::fromLatin1(zKey), 2);
+    m_rotationX = new Tilt(this, QString::fromLatin1(rotationXKey), false);
+    m_rotationZ = new RotationZ(this, QStringLiteral("rotationZ"));
+    m_rotationY = new Tilt(this, QString::fromLatin1(rotationYKey), true);
+    m_quarter = new QuarterTurn(this, QString::fromLatin1(quarterTurnKey));
+    m_translation = new TranslationFrame(this, QString::fromLatin1(translationKey));
+    m_rotation = new RotationFrame(this, QString::fromLatin1(rotationFrameKey));
+
+    m_x->addDependency(m_indexOffset);
+    m_y->addDependency(m_scanOffset);
+    m_z->addDependency(m_x);
+    m_z->addDependency(m_y);
+    m_rotationX->addDependency(m_scanOffset);
+    m_rotationY->addDependency(m_indexOffset);
+    m_rotationY->addDependency(m_rotationZ);
+    m_quarter->addDependency(m_rotationZ);
+    for (auto *member : {m_x, m_y, m_z})
+        watchSurroundings(member, false);
+    watchSurroundings(m_rotationX, false);
+    watchSurroundings(m_rotationY, true);
+    m_spacing->watch(m_translation);
+}
+
+WedgePositionParams::~WedgePositionParams()
+{
+    ParamLocker locker;
+    delete m_spacing;
+    delete m_mode;
+    delete m_master;
+}
+
+void WedgePositionParams::watchSurroundings(Param *member, bool withLength)
+{
+    auto *computed = dynamic_cast<hmi::param::ComputedLeaf<hmi::param::ValueLeaf<hmi::param::RealKindS>> *>(member);
+    auto *angle = dynamic_cast<ComputedAngleLeaf *>(member);
+    const auto add = [computed, angle](Param *input) {
+        if (!input)
+            return;
+        if (computed)
+            computed->addDependency(input);
+        else if (angle)
+            angle->addDependency(input);
+    };
+    try {
+        PartConfig *part = configurationPart();
+        add(part->partGeometry());
+        add(part->radius());
+        add(part->thickness());
+        if (Param *weld = part->firstWeld())
+            add(weld->findChild(QString::fromLatin1(kWeldOrientationKey)));
+        WedgeParams *wedgeNode = wedge();
+        add(wedgeNode->contactSurface());
+        if (withLength)
+            add(wedgeNode->length());
+    } catch (const HException &error) {
+        logWarning(member->path() + QStringLiteral(": cannot watch the part and the wedge: ") + error.message());
+    }
+}
+
+WedgePositionParams::Situation WedgePositionParams::situation() const
+{
+    ParamLocker locker;
+    Situation s;
+    PartConfig *part = configurationPart();
+    s.geometry = part->partGeometry()->integerValue();
+    s.radius = part->radius()->value();
+    s.thickness = part->thickness()->value();
+    s.weldOrientation = part->firstWeldDirection();
+    s.contactSurface = wedge()->contactSurface()->integerValue();
+    return s;
+}
+
+PartConfig *WedgePositionParams::configurationPart() const
+{
+    auto *root = dynamic_cast<ConfigRoot *>(const_cast<Param *>(hmi::param::findConfigRoot(this)));
+    if (!root || !root->part()) {
+        throw HException(QCoreApplication::translate("WedgePositionParams", "%1 is in no configuration with a part")
+                             .arg(path()),
+                         HException::MissingObject);
+    }
+    return root->part();
+}
+
+WedgeParams *WedgePositionParams::wedge() const
+{
+    if (!m_probe) {
+        throw HException(QCoreApplication::translate("WedgePositionParams", "%1 is not in a probe").arg(path()),
+                         HException::MissingObject);
+    }
+    return m_probe->wedge();
+}
+
+bool WedgePositionParams::resolveLinkedMember() const
+{
+    return masterPosition() != nullptr;
+}
+
+WedgePositionParams *WedgePositionParams::masterPosition() const
+{
+    ParamLocker locker;
+    try {
+        Param *master = m_master->targetName().isEmpty() ? nullptr : m_master->target();
+        return master ? dynamic_cast<WedgePositionParams *>(master->findChild(QStringLiteral("wedgePos"))) : nullptr;
+    } catch (const std::exception &) {
+        return nullptr;
+    }
+}
+
+double WedgePositionParams::defaultOffsetForMode() const
+{
+    ParamLocker locker;
+    try {
+        const Situation s = situation();
+        return s.curved() && s.acrossWidth() ? 0.0 : kReferenceAngle;
+    } catch (const HException &) {
+        return kReferenceAngle;
+    }
+}
+
+bool WedgePositionParams::isRotationQuarterA() const
+{
+    return isAngleQuarterA(m_rotationZ->value());
+}
+
+bool WedgePositionParams::angleValueUnderLock() const
+{
+    return isAngleQuarterB(m_rotationZ->value());
+}
+
+bool WedgePositionParams::isRotationZero() const
+{
+    return isAngleZero(m_rotationZ->value());
+}
+
+bool WedgePositionParams::isRotationHalf() const
+{
+    return isAngleHalf(m_rotationZ->value());
+}
+
+bool WedgePositionParams::isRotationQuarter() const
+{
+    return isAngleQuarter(m_rotationZ->value());
+}
+
+bool WedgePositionParams::isRotationAxial() const
+{
+    return isAngleAxial(m_rotationZ->value());
+}
+
+Point2D WedgePositionParams::slavePositionFromMaster(double spacing) const
+{
+    ParamLocker locker;
+    const WedgePositionParams *master = masterPosition();
+    if (!master)
+        return Point2D(0.0, 0.0);
+    return slavePosition(m_mode->value(), spacing, master->positionX()->value(), master->positionY()->value(),
+                         master->rotationZ()->value());
+}
+
+double WedgePositionParams::slaveRotationFromMaster() const
+{
+    ParamLocker locker;
+    const WedgePositionParams *master = masterPosition();
+    return master ? slaveRotation(m_mode->value(), master->rotationZ()->value()) : 0.0;
+}
+
+void WedgePositionParams::storeValue(hmi::param::Leaf *leaf, double value)
+{
+    if (leaf->isLockedByOtherTransaction() || fuzzyEqual(wedgePositionValue(leaf), value, kTolerance))
+        return;
+    leaf->setValueFromVariant(value);
+}
+
+hmi::param::FrameChain WedgePositionParams::frameChain() const
+{
+    return hmi::param::FrameChain(m_rotation, Param::frameChain().context);
+}
+
+void WedgePositionParams::readXml(const QDomElement &element)
+{
+    ParamLocker locker;
+    if (hmi::param::readXmlVersion(element) != 1) {
+        readChildrenXml(element);
+        return;
+    }
+    QDomElement copy = element.cloneNode(true).toElement();
+    const auto moveValue = [&copy](const char *from, const QString &to) {
+        const QDomElement old = copy.firstChildElement(QString::fromLatin1(from));
+        if (old.isNull() || !old.hasAttribute(QLatin1String(kValueAttribute)))
+            return;
+        bool ok = false;
+        const double value = QLocale::c().toDouble(old.attribute(QLatin1String(kValueAttribute), QStringLiteral("0.0")), &ok);
+        QDomElement moved = copy.ownerDocument().createElement(to);
+        moved.setAttribute(QLatin1String(kValueAttribute), QLocale::c().toString(ok ? value : 0.0, 'g', 17));
+        copy.appendChild(moved);
+    };
+    moveValue(xKey, QStringLiteral("indexOffset"));
+    moveValue(yKey, QStringLiteral("scanOffset"));
+    for (const char *key : {rotationXKey, rotationYKey, xKey, yKey, zKey}) {
+        const QDomElement stale = copy.firstChildElement(QString::fromLatin1(key));
+        if (!stale.isNull())
+            copy.removeChild(stale);
+    }
+    readChildrenXml(copy);
+}
