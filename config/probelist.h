@@ -4,16 +4,34 @@
 
 #include "param/catalogue/markedelementlist.h"
 
+#include <QMap>
+
+class ListUniqueIntLeaf;
+
 // The probes of a configuration, made by type name through the registered
 // probe types; the number of probes that are not marked is what limits the
 // probe members. At most 12: the code that adds probes checks it, and the
-// count check reports a list that holds more.
+// count check reports a list that holds more. The list keeps the registry
+// of its probes' connectors and limits the probes of each channel kind to
+// what the instrument takes.
 class ProbeList : public MarkedElementList<ProbeConfig>
 {
     HMI_PARAM_TYPE(ProbeList, MarkedElementList<ProbeConfig>)
 
 public:
     static constexpr quint32 kMaximumCount = 12;
+
+    // The instrument's properties that limit the probes, and their defaults
+    // where the product's profile says nothing.
+    static const QString &maxProbesKey();
+    static const QString &maxPhasedArrayProbesKey();
+    static const QString &maxConventionalProbesKey();
+    static constexpr unsigned int kDefaultMaxProbes = 6;
+    static constexpr unsigned int kDefaultMaxPhasedArrayProbes = 4;
+    static constexpr unsigned int kDefaultMaxConventionalProbes = 4;
+
+    // The element types of older documents, renamed as they are read.
+    static const QStringList &olderTypeNames();
 
     ProbeList(hmi::param::Param *parent, const QString &name);
     ~ProbeList() override;
@@ -24,4 +42,23 @@ public:
 
     // From now on the list needs a probe: a default one when it holds none.
     void requireProbe();
+
+    // Documents before the third version name their probes by older types.
+    void readXml(const QDomElement &element) override;
+    // A probe element without wedges (a probe file) read into a probe keeps
+    // the probe's wedges.
+    hmi::param::Param *readElementXml(const QDomElement &element, hmi::param::Param *existing) override;
+    // More probes of a channel kind, or in all, than the instrument takes
+    // make the list invalid, the message naming the maximum.
+    int preValidate(QString *message) override;
+    bool checkCount(bool deep, QString *message) override;
+
+    // Each probe's connector and the name of its probe. Read and changed by
+    // the connectors themselves, under the lock.
+    QMap<ListUniqueIntLeaf *, QString> &connectorRegistry() { return m_connectors; }
+
+private:
+    bool probeCountsAllowed(QString *message);
+
+    QMap<ListUniqueIntLeaf *, QString> m_connectors;
 };

@@ -1,14 +1,22 @@
 #include "config/probe/probememberleaves.h"
 
 #include "config/probeconfig.h"
+#include "config/probe/listuniqueintleaf.h"
 #include "config/probe/partgeometryboundlist.h"
+#include "config/probe/probekindtypename.h"
 #include "config/probelist.h"
 #include "config/wedge/wedgeparams.h"
 #include "config/part/storedvaluecheck.h"
 
 #include "param/core/paramlocker.h"
+#include "param/enums/enumvaluename.h"
+
+#include "support/hexception.h"
+#include "support/logging.h"
+#include "support/stacktrace.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace probemembers {
 
@@ -64,6 +72,54 @@ bool ProbeKindLeaf::recompute()
         return false;
     setComputedValue(FiveWayChoiceD(kind));
     return true;
+}
+
+bool ProbeKindLeaf::setValue(const FiveWayChoiceD &kind)
+{
+    hmi::param::ParamLocker locker;
+    if (isLockedByOtherTransaction())
+        return false;
+    const QString kindName = hmi::param::enumValueName(kind);
+    if (isBeingDestroyed()) {
+        logWarning(QStringLiteral("%1: the probe is being destroyed, its kind stays instead of becoming %2; at: %3")
+                       .arg(path(), kindName, stackTrace(10).join(QStringLiteral("; "))));
+        return false;
+    }
+    if (kind == value())
+        return false;
+    auto *probe = dynamic_cast<ProbeConfig *>(parentParam());
+    auto *list = probe ? qobject_cast<hmi::param::ParamList *>(probe->parentParam()) : nullptr;
+    try {
+        if (!list)
+            throw HException(QStringLiteral("the probe is in no list"), HException::MissingObject);
+        auto *created = dynamic_cast<ProbeConfig *>(list->replace(probe, typeNameForProbeKind(int(kind))));
+        if (!created)
+            throw HException(QStringLiteral("the list made no probe"), HException::Internal);
+        created->takeKindDefaults();
+    } catch (const std::exception &error) {
+        logError(QStringLiteral("%1: the probe cannot become a probe of the kind %2: %3")
+                     .arg(path(), kindName, QString::fromLocal8Bit(error.what())));
+        return false;
+    }
+    return true;
+}
+
+ProbeDualElementLeaf::~ProbeDualElementLeaf() = default;
+
+void ProbeDualElementLeaf::watchedParamChanged(hmi::param::Param *source)
+{
+    const ProbeConfig *probe = probemembers::probeOf(*this);
+    if (probe && source == probe->kindMember() && probe->probeKind() != 4)
+        setValue(false);
+}
+
+ProbeModeLeaf::~ProbeModeLeaf() = default;
+
+void ProbeModeLeaf::watchedParamChanged(hmi::param::Param *source)
+{
+    const ProbeConfig *probe = probemembers::probeOf(*this);
+    if (probe && source == probe->kindMember())
+        setValue(ThreeWayChoiceO(probe->probeKind() == 4 ? 1 : 0));
 }
 
 ElementGeometryLeaf::ElementGeometryLeaf(hmi::param::Param *parent, const QString &name, double conventionalDefault,
@@ -137,7 +193,31 @@ bool ElementCountLeaf::accept(const unsigned int &value) const
     return !probe || probe->elementsFit(value, probe->elementRows(), probe->firstElement());
 }
 
+void ElementCountLeaf::watchedParamChanged(hmi::param::Param *source)
+{
+    const ProbeConfig *probe = probemembers::probeOf(*this);
+    if (!probe || source != probe->kindMember())
+        return;
+    if (probe->conventionalFlag())
+        setValue(1u);
+    else if (value() == 1u)
+        setValue(defaultValue());
+}
+
 ElementRowCountLeaf::~ElementRowCountLeaf() = default;
+
+unsigned int ElementRowCountLeaf::resetValue() const
+{
+    const ProbeConfig *probe = probemembers::probeOf(*this);
+    return probe && probe->probeKind() == 2 ? 2u : 1u;
+}
+
+void ElementRowCountLeaf::watchedParamChanged(hmi::param::Param *source)
+{
+    const ProbeConfig *probe = probemembers::probeOf(*this);
+    if (probe && source == probe->kindMember())
+        setValue(resetValue());
+}
 
 bool ElementRowCountLeaf::accept(const unsigned int &value) const
 {
@@ -186,6 +266,17 @@ bool FirstElementLeaf::accept(const unsigned int &value) const
         return false;
     const ProbeConfig *probe = probemembers::probeOf(*this);
     return !probe || probe->elementsFit(probe->elementsAlong(), probe->elementRows(), value);
+}
+
+void FirstElementLeaf::watchedParamChanged(hmi::param::Param *)
+{
+    hmi::param::ParamLocker locker;
+    const ProbeConfig *probe = probemembers::probeOf(*this);
+    if (!probe || probe->isBeingDestroyed())
+        return;
+    const auto *list = dynamic_cast<const ProbeList *>(probe->parentParam());
+    if (probe->conventionalFlag() || !list || list->countUnmarkedChildren() < 2)
+        setValue(0u);
 }
 
 bool FirstElementLeaf::isEnabled(const hmi::param::Param *askingChild) const

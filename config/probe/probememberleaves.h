@@ -74,7 +74,10 @@ public:
     ~ProbeReadOnlyLeaf() override;
 };
 
-// The probe's kind, computed from its class.
+// The probe's kind, computed from its class. Setting another kind replaces
+// the probe in its list by a probe of that kind's class under the same name,
+// which keeps the members of the same name and then takes the defaults that
+// follow the kind; a pointer to the old probe is left dangling.
 class ProbeKindLeaf : public hmi::param::ComputedLeaf<FiveWayChoiceD>
 {
     HMI_PARAM_TYPE(ProbeKindLeaf, hmi::param::ComputedLeaf<FiveWayChoiceD>)
@@ -83,8 +86,41 @@ public:
     using ComputedLeaf::ComputedLeaf;
     ~ProbeKindLeaf() override;
 
+    // False, changing nothing, for the current kind, while another
+    // transaction holds the leaf or it is being destroyed, and when the
+    // replacement fails (logged).
+    bool setValue(const FiveWayChoiceD &kind) override;
+
 protected:
     bool recompute() override;
+};
+
+// The second element of a conventional probe: only a probe of kind 4 has
+// one, so another kind clears it.
+using ProbeDualElementBase = KindBound<FlagLeaf, probemembers::Enabling::ConventionalOnly>;
+class ProbeDualElementLeaf : public ProbeDualElementBase
+{
+    HMI_PARAM_TYPE(ProbeDualElementLeaf, ProbeDualElementBase)
+
+public:
+    using KindBound::KindBound;
+    ~ProbeDualElementLeaf() override;
+
+    void watchedParamChanged(hmi::param::Param *source) override;
+};
+
+// The mode of a conventional probe: 1 for a probe of kind 4, 0 for the
+// other kinds; it follows the kind.
+using ProbeModeBase = KindBound<hmi::param::LeafParam<ThreeWayChoiceO>, probemembers::Enabling::ConventionalOnly>;
+class ProbeModeLeaf : public ProbeModeBase
+{
+    HMI_PARAM_TYPE(ProbeModeLeaf, ProbeModeBase)
+
+public:
+    using KindBound::KindBound;
+    ~ProbeModeLeaf() override;
+
+    void watchedParamChanged(hmi::param::Param *source) override;
 };
 
 // A length of the element geometry: its default depends on whether the probe
@@ -148,6 +184,9 @@ public:
     bool accept(const unsigned int &value) const override;
     // A stored count beyond the aperture is refused and the count kept.
     void readXml(const QDomElement &element) override;
+    // A new kind: a conventional probe has one element; a phased-array probe
+    // left with one takes the default count.
+    void watchedParamChanged(hmi::param::Param *source) override;
 };
 
 // The number of rows: more than one only for a probe of kind 2.
@@ -162,6 +201,9 @@ public:
 
     bool accept(const unsigned int &value) const override;
     void readXml(const QDomElement &element) override;
+    // Two rows for kind 2, one for the other kinds, once the kind changes.
+    unsigned int resetValue() const;
+    void watchedParamChanged(hmi::param::Param *source) override;
 };
 
 // The total element count: elements along the array times rows.
@@ -196,6 +238,9 @@ public:
     bool accept(const unsigned int &value) const override;
     bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
     void readXml(const QDomElement &element) override;
+    // Back to 0 while no second phased-array probe shares the instrument, and
+    // on a conventional probe.
+    void watchedParamChanged(hmi::param::Param *source) override;
 };
 
 // The extent of the array in one dimension: N elements of size S at pitch P,
