@@ -143,14 +143,6 @@ ProbeConfig::ProbeConfig(hmi::param::Param *parent, const QString &name, bool co
 
 ProbeConfig::~ProbeConfig() = default;
 
-void ProbeConfig::takeKindDefaults()
-{
-    hmi::param::ParamLocker locker;
-    m_type->invalidate();
-    if (!m_connector->accept(m_connector->value()))
-        m_connector->setValue(m_connector->defaultConnector());
-}
-
 int ProbeConfig::listIndex() const
 {
     hmi::param::ParamLocker locker;

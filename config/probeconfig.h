@@ -90,11 +90,6 @@ public:
     static const QString &upgradedAttribute();
     static const QString &upgradedAttributeValue();
 
-    // After a replacement of the probe by this one: the members that follow
-    // the kind take their defaults as on a change of kind, and a connector
-    // the new channel kind refuses is replaced by a free one.
-    void takeKindDefaults();
-
     bool conventionalFlag() const { return m_conventional; }
     bool isReadOnly() const;
     bool isDualElement() const;

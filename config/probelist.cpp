@@ -9,6 +9,8 @@
 #include "param/core/xmlsnapshot.h"
 #include "param/values/prevalidation.h"
 
+#include "support/hexception.h"
+
 #include <QCoreApplication>
 #include <QDomElement>
 
@@ -118,6 +120,44 @@ hmi::param::Param *ProbeList::readElementXml(const QDomElement &element, hmi::pa
     const hmi::param::XmlSnapshot wedges(probe->wedgeList(), hmi::param::XmlIdentity);
     copy.appendChild(copy.ownerDocument().importNode(wedges.documentElement(), true));
     return MarkedElementList::readElementXml(copy, existing);
+}
+
+const QStringList &ProbeList::kindMemberKeys()
+{
+    static const QStringList keys = {
+        QStringLiteral("dualElement"),       QStringLiteral("mode"),              QStringLiteral("connector"),
+        QStringLiteral("elementSizeDim1"),   QStringLiteral("elementSizeDim2"),   QStringLiteral("elementOffsetDim1"),
+        QStringLiteral("elementOffsetDim2"), QStringLiteral("elementPitchDim1"),  QStringLiteral("elementPitchDim2"),
+        QStringLiteral("nbElementsDim1"),    QStringLiteral("nbElementsDim2"),    QStringLiteral("firstElement"),
+        QStringLiteral("elementStates")};
+    return keys;
+}
+
+ProbeConfig *ProbeList::replaceProbe(ProbeConfig *probe, const QString &typeName)
+{
+    hmi::param::ParamLocker locker;
+    if (!probe || probe->parentParam() != this)
+        throw HException(QStringLiteral("%1: the probe to replace is not in the list").arg(path()),
+                         HException::MissingObject);
+    auto *created = dynamic_cast<ProbeConfig *>(createElement(probe->objectName(), typeName));
+    if (!created)
+        throw HException(QStringLiteral("%1: the type %2 makes no probe").arg(path(), typeName), HException::Internal);
+    // The new probe comes last: the probes after the old one follow it there.
+    const QList<hmi::param::Param *> elements = children();
+    for (int i = elements.indexOf(probe) + 1; i < elements.size(); ++i) {
+        if (elements.at(i) != created)
+            moveChildToEnd(elements.at(i));
+    }
+    hmi::param::XmlSnapshot kept(probe, hmi::param::XmlObservation);
+    QDomElement element = kept.documentElement();
+    for (const QString &key : kindMemberKeys()) {
+        const QDomElement decided = element.firstChildElement(key);
+        if (!decided.isNull())
+            element.removeChild(decided);
+    }
+    created->readXml(element);
+    remove(probe);
+    return created;
 }
 
 bool ProbeList::probeCountsAllowed(QString *message)

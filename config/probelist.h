@@ -53,6 +53,16 @@ public:
     int preValidate(QString *message) override;
     bool checkCount(bool deep, QString *message) override;
 
+    // Replaces the probe by a new probe of the type under its name and in its
+    // place; the new probe takes the old one's members of the same name but
+    // those that follow the kind (the element array, the second element, the
+    // mode and the connector), which keep the new kind's values. The old
+    // probe goes as a removed element does. Throws HException when the type
+    // makes no probe.
+    ProbeConfig *replaceProbe(ProbeConfig *probe, const QString &typeName);
+    // The members that a new kind decides.
+    static const QStringList &kindMemberKeys();
+
     // Each probe's connector and the name of its probe. Read and changed by
     // the connectors themselves, under the lock.
     QMap<ListUniqueIntLeaf *, QString> &connectorRegistry() { return m_connectors; }

@@ -30,8 +30,8 @@ constexpr double kElementOffset = 0.3;
 constexpr double kFrequency = 5.0e6;
 } // namespace probeentries
 
-using ProbeDualElementParent = ProbeDualElementLeaf;
-using ProbeModeParent = ProbeModeLeaf;
+using ProbeDualElementParent = KindBound<FlagLeaf, probemembers::Enabling::ConventionalOnly>;
+using ProbeModeParent = KindBound<hmi::param::LeafParam<ThreeWayChoiceO>, probemembers::Enabling::ConventionalOnly>;
 using ProbeExtendedApertureParent = KindBound<FlagLeaf, probemembers::Enabling::PhasedArrayOnly>;
 using ProbeLayoutParent = KindBound<hmi::param::LeafParam<EightWayChoiceA>, probemembers::Enabling::PhasedArrayOnly>;
 using ProbeNearFieldParent = ReadOnlyBound<LengthLeaf, probemembers::Enabling::ConventionalOnly>;

@@ -1,7 +1,6 @@
 #include "config/probe/probememberleaves.h"
 
 #include "config/probeconfig.h"
-#include "config/probe/listuniqueintleaf.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probe/probekindtypename.h"
 #include "config/probelist.h"
@@ -88,38 +87,17 @@ bool ProbeKindLeaf::setValue(const FiveWayChoiceD &kind)
     if (kind == value())
         return false;
     auto *probe = dynamic_cast<ProbeConfig *>(parentParam());
-    auto *list = probe ? qobject_cast<hmi::param::ParamList *>(probe->parentParam()) : nullptr;
+    auto *list = probe ? dynamic_cast<ProbeList *>(probe->parentParam()) : nullptr;
     try {
         if (!list)
-            throw HException(QStringLiteral("the probe is in no list"), HException::MissingObject);
-        auto *created = dynamic_cast<ProbeConfig *>(list->replace(probe, typeNameForProbeKind(int(kind))));
-        if (!created)
-            throw HException(QStringLiteral("the list made no probe"), HException::Internal);
-        created->takeKindDefaults();
+            throw HException(QStringLiteral("the probe is in no probe list"), HException::MissingObject);
+        list->replaceProbe(probe, typeNameForProbeKind(int(kind)));
     } catch (const std::exception &error) {
         logError(QStringLiteral("%1: the probe cannot become a probe of the kind %2: %3")
                      .arg(path(), kindName, QString::fromLocal8Bit(error.what())));
         return false;
     }
     return true;
-}
-
-ProbeDualElementLeaf::~ProbeDualElementLeaf() = default;
-
-void ProbeDualElementLeaf::watchedParamChanged(hmi::param::Param *source)
-{
-    const ProbeConfig *probe = probemembers::probeOf(*this);
-    if (probe && source == probe->kindMember() && probe->probeKind() != 4)
-        setValue(false);
-}
-
-ProbeModeLeaf::~ProbeModeLeaf() = default;
-
-void ProbeModeLeaf::watchedParamChanged(hmi::param::Param *source)
-{
-    const ProbeConfig *probe = probemembers::probeOf(*this);
-    if (probe && source == probe->kindMember())
-        setValue(ThreeWayChoiceO(probe->probeKind() == 4 ? 1 : 0));
 }
 
 ElementGeometryLeaf::ElementGeometryLeaf(hmi::param::Param *parent, const QString &name, double conventionalDefault,
@@ -191,17 +169,6 @@ bool ElementCountLeaf::accept(const unsigned int &value) const
         return false;
     const ProbeConfig *probe = probemembers::probeOf(*this);
     return !probe || probe->elementsFit(value, probe->elementRows(), probe->firstElement());
-}
-
-void ElementCountLeaf::watchedParamChanged(hmi::param::Param *source)
-{
-    const ProbeConfig *probe = probemembers::probeOf(*this);
-    if (!probe || source != probe->kindMember())
-        return;
-    if (probe->conventionalFlag())
-        setValue(1u);
-    else if (value() == 1u)
-        setValue(defaultValue());
 }
 
 ElementRowCountLeaf::~ElementRowCountLeaf() = default;

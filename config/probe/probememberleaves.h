@@ -95,34 +95,6 @@ protected:
     bool recompute() override;
 };
 
-// The second element of a conventional probe: only a probe of kind 4 has
-// one, so another kind clears it.
-using ProbeDualElementBase = KindBound<FlagLeaf, probemembers::Enabling::ConventionalOnly>;
-class ProbeDualElementLeaf : public ProbeDualElementBase
-{
-    HMI_PARAM_TYPE(ProbeDualElementLeaf, ProbeDualElementBase)
-
-public:
-    using KindBound::KindBound;
-    ~ProbeDualElementLeaf() override;
-
-    void watchedParamChanged(hmi::param::Param *source) override;
-};
-
-// The mode of a conventional probe: 1 for a probe of kind 4, 0 for the
-// other kinds; it follows the kind.
-using ProbeModeBase = KindBound<hmi::param::LeafParam<ThreeWayChoiceO>, probemembers::Enabling::ConventionalOnly>;
-class ProbeModeLeaf : public ProbeModeBase
-{
-    HMI_PARAM_TYPE(ProbeModeLeaf, ProbeModeBase)
-
-public:
-    using KindBound::KindBound;
-    ~ProbeModeLeaf() override;
-
-    void watchedParamChanged(hmi::param::Param *source) override;
-};
-
 // A length of the element geometry: its default depends on whether the probe
 // is conventional, and a change of the probe's kind resets it.
 class ElementGeometryLeaf : public ReadOnlyBound<LengthLeaf>
@@ -184,9 +156,6 @@ public:
     bool accept(const unsigned int &value) const override;
     // A stored count beyond the aperture is refused and the count kept.
     void readXml(const QDomElement &element) override;
-    // A new kind: a conventional probe has one element; a phased-array probe
-    // left with one takes the default count.
-    void watchedParamChanged(hmi::param::Param *source) override;
 };
 
 // The number of rows: more than one only for a probe of kind 2.
