@@ -5,6 +5,7 @@
 #include "config/partconfig.h"
 #include "config/probe/elementgeometrynode.h"
 #include "config/probe/partgeometryboundlist.h"
+#include "config/probe/probetag.h"
 #include "config/scan/probeparamref.h"
 #include "config/probeconfig.h"
 #include "config/scanconfig.h"
@@ -116,6 +117,12 @@ WedgePositionParams::MasterProbeName::~MasterProbeName() = default;
 QString WedgePositionParams::MasterProbeName::displayName() const
 {
     return wedgePositionLabel("WedgePositionParams::masterProbeName", "Master of probe %1", m_group);
+}
+
+bool WedgePositionParams::MasterProbeName::acceptsTarget(Param *node) const
+{
+    auto *probe = dynamic_cast<ProbeConfig *>(node);
+    return probe && probetag::acceptsProbe(*probe, tag()) && TaggedParamRef::acceptsTarget(node);
 }
 
 QString WedgePositionParams::MasterProbeName::translatedSecondText() const

@@ -57,6 +57,8 @@ public:
 
         QString displayName() const override;
         QString translatedSecondText() const override;
+        // A probe of the list, as its tag allows.
+        bool acceptsTarget(hmi::param::Param *node) const override;
 
     private:
         WedgePositionParams *m_group;

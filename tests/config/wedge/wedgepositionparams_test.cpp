@@ -8,6 +8,8 @@
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probeconfig.h"
 #include "config/probelist.h"
+#include "config/scanlist.h"
+#include "config/scantypes.h"
 #include "config/wedge/wedgeparams.h"
 #include "config/wedge/wedgepositionangles.h"
 #include "config/wedge/wedgepositionparams.h"
@@ -24,7 +26,11 @@
 
 #include <QDomDocument>
 
+#include <QSet>
+
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -222,6 +228,67 @@ TEST_F(WedgePositionTest, theTiltAboutYTakesTheWedgesHalfAngleTheWayTheProbeLook
         const double half = std::asin(std::min(1.0, c.length / 2.0 / onRadius)) * 180.0 / angles::kPi;
         EXPECT_NEAR(master->rotationY()->value(), c.turnedOver * (-travelled + c.sign * half), 1e-9)
             << "arc angle " << degrees;
+    }
+}
+
+// The texts the editors show for each probe's position carry the probe's
+// number, counted from 1.
+TEST_F(WedgePositionTest, theLabelsNameTheProbeByItsNumber)
+{
+    ParamLocker locker;
+    const std::vector<std::function<QString(WedgePositionParams *)>> texts = {
+        [](WedgePositionParams *g) { return g->masterProbeName()->displayName(); },
+        [](WedgePositionParams *g) { return g->masterProbeName()->translatedSecondText(); },
+        [](WedgePositionParams *g) { return g->probeCenterSpacing()->displayName(); },
+        [](WedgePositionParams *g) { return g->probeCenterSpacing()->translatedSecondText(); },
+        [](WedgePositionParams *g) { return g->indexOffset()->displayName(); },
+        [](WedgePositionParams *g) { return g->indexOffset()->translatedSecondText(); },
+        [](WedgePositionParams *g) { return g->scanOffset()->displayName(); },
+        [](WedgePositionParams *g) { return g->scanOffset()->translatedSecondText(); },
+    };
+    QSet<QString> distinct;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QString first = texts[i](master);
+        const QString second = texts[i](slave);
+        EXPECT_TRUE(first.contains(QLatin1String("probe 1"))) << first.toStdString();
+        EXPECT_TRUE(second.contains(QLatin1String("probe 2"))) << second.toStdString();
+        EXPECT_FALSE(first.contains(QLatin1String("%"))) << first.toStdString();
+        distinct.insert(first);
+    }
+    EXPECT_EQ(distinct.size(), int(texts.size())) << "eight texts of their own";
+}
+
+// On a curved part the index offset is bounded by the scans that use the
+// probe: a scan that does not follow the part's paths bounds it to half the
+// circumference around a weld along the index axis; a probe no scan uses,
+// or a weld across it, keeps the fixed bounds.
+TEST_F(WedgePositionTest, theScansThatUseAProbeBoundItsIndexOffsetOnACurvedPart)
+{
+    ParamLocker outer;
+    ASSERT_TRUE(configuration->scans()->append(SettingsGroupBeta::typeName())) << "a scan of the first probe";
+    const double halfAround = kDiameter / 2.0 * angles::kPi;
+    struct Case
+    {
+        int geometry;
+        int orientation;
+        bool usedProbe;
+        double minimum;
+        double maximum;
+    };
+    const Case cases[] = {
+        {1, 1, true, -halfAround, halfAround},
+        {1, 1, false, angles::kOffsetMinimum, angles::kOffsetMaximum},
+        {1, 0, true, angles::kOffsetMinimum, angles::kOffsetMaximum},
+        {0, 1, true, angles::kOffsetMinimum, angles::kOffsetMaximum},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.geometry) + " " + std::to_string(c.orientation) + (c.usedProbe ? " used" : ""));
+        shape(c.geometry, c.orientation, 2);
+        ParamLocker locker;
+        WedgePositionParams *group = c.usedProbe ? master : slave;
+        EXPECT_NEAR(group->indexOffset()->minimum(), c.minimum, 1e-9);
+        EXPECT_NEAR(group->indexOffset()->maximum(), c.maximum, 1e-9);
     }
 }
 
