@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #define QUILLON_PROBE_MEMBER_DEFINITION(Name, Parent, members)                                     \
     QUILLON_NESTED_CATALOGUE_CLASS_DEFINITION(ProbeConfig, Name, Parent, members)
@@ -339,6 +340,17 @@ bool ProbeConfig::fillProbeRecord(ProbeRecord &record) const
     record.frequency = number("frequency") / probepulse::kFrequencyFactor;
     record.extendedAperture = m_extendedAperture->value();
     record.elementLayout = self->child(QStringLiteral("elementLayout"))->variantValue().toInt();
+    return true;
+}
+
+bool ProbeConfig::fillElementBlock(unsigned char *block) const
+{
+    hmi::param::ParamLocker locker;
+    if (!block || !m_elementStates->isValid())
+        return false;
+    const auto words = m_elementStates->flags();
+    static_assert(sizeof(words) == kElementBlockSize, "one bit per element position");
+    std::memcpy(block, words.data(), sizeof(words));
     return true;
 }
 

@@ -79,6 +79,11 @@ public:
     // Fills the element array's part of the record; false, writing nothing,
     // while a member it reads is invalid.
     bool fillProbeRecord(ProbeRecord &record) const;
+    // The element states as the computations take them: 512 bytes, the
+    // states' 128 words of 32 positions in order, each in the machine's byte
+    // order. False, writing nothing, while the states are invalid.
+    static constexpr int kElementBlockSize = 512;
+    bool fillElementBlock(unsigned char *block) const;
     // Whether the probe's file gave its wedge with it: such a wedge already
     // sits as it does on the part, and its tilt takes no correction.
     virtual bool hasIntegratedWedgeGeometry() const;

@@ -6,6 +6,7 @@
 #include "config/configroot.h"
 #include "config/partconfig.h"
 #include "config/probe/elementgeometrynode.h"
+#include "config/probe/elementstatenode.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probe/probepulseleaves.h"
 #include "config/probe/proberecord.h"
@@ -28,7 +29,9 @@
 #include <QDomElement>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -172,6 +175,32 @@ TEST_F(ProbeComputedValuesTest, theRecordCarriesTheElementArrayOrNothingWhileAMe
     untouched.elementCount = -5;
     EXPECT_FALSE(probe->fillProbeRecord(untouched)) << "a pitch below the element";
     EXPECT_EQ(untouched.elementCount, -5);
+    hmi::param::ParamSys::rejectPendingChanges();
+}
+
+TEST_F(ProbeComputedValuesTest, theElementBlockCarriesTheStatesWordByWord)
+{
+    ParamLocker locker;
+    ProbeList probes(file, QStringLiteral("probes"));
+    auto *probe = dynamic_cast<ProbeConfig *>(probes.append(ProbeVariantAlpha::typeName()));
+    // The new count turns the positions beyond the probe's elements off.
+    member(probe, "nbElementsDim1")->setValueFromVariant(16u);
+    for (int position : {1, 14})
+        probe->elementStates()->setElement(position, false);
+    unsigned char block[ProbeConfig::kElementBlockSize + 1];
+    std::fill(std::begin(block), std::end(block), 0xAA);
+    ASSERT_TRUE(probe->fillElementBlock(block));
+    quint32 words[2];
+    std::memcpy(words, block, sizeof(words));
+    EXPECT_EQ(words[0], 0x0000BFFDu) << "positions 0 to 15 of the 16 elements";
+    EXPECT_EQ(words[1], 0u) << "beyond the probe's elements";
+    EXPECT_EQ(block[ProbeConfig::kElementBlockSize], 0xAA) << "512 bytes, no more";
+
+    for (int position = 0; position < 16; ++position)
+        probe->elementStates()->setElement(position, false);
+    block[0] = 0x5A;
+    EXPECT_FALSE(probe->fillElementBlock(block)) << "no element on";
+    EXPECT_EQ(block[0], 0x5A);
     hmi::param::ParamSys::rejectPendingChanges();
 }
 
