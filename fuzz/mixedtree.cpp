@@ -13,7 +13,6 @@
 #include "config/views/dataviewparams.h"
 #include "config/views/view3dparams.h"
 #include "config/views/viewlist.h"
-#include "config/wedge/wedgepositionparams.h"
 
 #include "param/catalogue/viewlayerentries.h"
 #include "param/catalogue/cursorentries.h"
