@@ -71,6 +71,11 @@ hmi::param::ParamFactory *ProbeList::elementFactory() const
     return &configurationTypes();
 }
 
+QString ProbeList::defaultElementTypeName() const
+{
+    return ProbeVariantAlpha::typeName();
+}
+
 void ProbeList::requireProbe()
 {
     hmi::param::ParamLocker locker;

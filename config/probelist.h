@@ -39,6 +39,8 @@ public:
     QString elementTypeName() const override { return typeName(); }
     unsigned version() const override { return 3; }
     hmi::param::ParamFactory *elementFactory() const override;
+    // A new probe is a phased-array probe of one row.
+    QString defaultElementTypeName() const override;
 
     // From now on the list needs a probe: a default one when it holds none.
     void requireProbe();

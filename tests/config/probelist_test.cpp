@@ -52,6 +52,17 @@ TEST_F(ProbeListTest, countsTheChildrenThatAreNotMarked)
     EXPECT_EQ(probes.countUnmarkedChildren(), 2) << "a marked probe is left out, a stranger counted";
 }
 
+TEST_F(ProbeListTest, aProbeAddedWithoutATypeIsAPhasedArrayProbeOfOneRow)
+{
+    ParamLocker locker;
+    ProbeList probes(root(), QStringLiteral("probes"));
+    probes.requireProbe();
+    ASSERT_EQ(probes.count(), 1);
+    auto *probe = dynamic_cast<ProbeConfig *>(probes.childAt(0));
+    ASSERT_TRUE(probe);
+    EXPECT_EQ(probe->probeKind(), 1);
+}
+
 TEST_F(ProbeListTest, isWrittenWithItsVersionAndCarriesItsProbesThroughXml)
 {
     ParamLocker locker;
