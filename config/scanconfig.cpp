@@ -1,6 +1,7 @@
 #include "config/scanconfig.h"
 
 #include "config/kindtaggednode.h"
+#include "config/probe/proberecord.h"
 #include "config/probeconfig.h"
 #include "config/probelist.h"
 #include "config/registeredtypes.h"
@@ -41,10 +42,12 @@
 #include "param/values/grandparentwatcher.h"
 
 #include "support/hexception.h"
+#include "support/logging.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <type_traits>
@@ -561,6 +564,28 @@ bool ScanConfig::fillScanRecord(ScanRecord &record)
                            : 0.0;
     QString message;
     return m_probeNameTx->isValid(&message) && m_probeNameRx->isValid(&message);
+}
+
+bool ScanConfig::fillScanRecord(ScanRecord &record, ProbeRecord &transmitter, ProbeRecord &receiver)
+{
+    hmi::param::ParamLocker locker;
+    if (!fillScanRecord(record) || !record.elementBlocks)
+        return false;
+    try {
+        ProbeConfig *sending = m_probeNameTx->target();
+        ProbeConfig *receiving = m_probeNameRx->target();
+        unsigned char blocks[2 * ScanRecord::kElementBlockSize];
+        if (!sending->fillElementBlock(blocks) || !receiving->fillElementBlock(blocks + ScanRecord::kElementBlockSize))
+            return false;
+        std::memcpy(record.elementBlocks, blocks, sizeof(blocks));
+        if (!sending->fillProbeRecord(transmitter) || !sending->wedge()->fillGeometryRecord(transmitter.wedge))
+            return false;
+        return receiving->fillProbeRecord(receiver) && receiving->wedge()->fillGeometryRecord(receiver.wedge);
+    } catch (const HException &error) {
+        logError(QStringLiteral("%1: the probe records of the scan are not filled: ").arg(m_element->path())
+                 + error.message());
+        return false;
+    }
 }
 
 bool ScanConfig::fillProbePairRecord(ProbePairRecord &record)
