@@ -1,5 +1,7 @@
 #include "config/kindtaggednode.h"
 
+#include "config/inspection/focallawfilenameparam.h"
+#include "config/inspection/focallawsourceparam.h"
 #include "config/inspection/inspectionconfig.h"
 #include "config/probeconfig.h"
 #include "config/scan/probeparamref.h"

@@ -9,6 +9,7 @@
 #include "config/part/partgeometryleaves.h"
 #include "config/partconfig.h"
 #include "config/partdependentparam.h"
+#include "config/probe/proberecord.h"
 #include "config/probeconfig.h"
 #include "config/probelist.h"
 #include "config/processing/curvefactory.h"
@@ -69,6 +70,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <type_traits>
@@ -655,6 +657,28 @@ bool ScanConfig::fillScanRecord(ScanRecord &record)
                            : 0.0;
     QString message;
     return m_probeNameTx->isValid(&message) && m_probeNameRx->isValid(&message);
+}
+
+bool ScanConfig::fillScanRecord(ScanRecord &record, ProbeRecord &transmitter, ProbeRecord &receiver)
+{
+    hmi::param::ParamLocker locker;
+    if (!fillScanRecord(record) || !record.elementBlocks)
+        return false;
+    try {
+        ProbeConfig *sending = m_probeNameTx->target();
+        ProbeConfig *receiving = m_probeNameRx->target();
+        unsigned char blocks[2 * ScanRecord::kElementBlockSize];
+        if (!sending->fillElementBlock(blocks) || !receiving->fillElementBlock(blocks + ScanRecord::kElementBlockSize))
+            return false;
+        std::memcpy(record.elementBlocks, blocks, sizeof(blocks));
+        if (!sending->fillProbeRecord(transmitter) || !sending->wedge()->fillGeometryRecord(transmitter.wedge))
+            return false;
+        return receiving->fillProbeRecord(receiver) && receiving->wedge()->fillGeometryRecord(receiver.wedge);
+    } catch (const HException &error) {
+        logError(QStringLiteral("%1: the probe records of the scan are not filled: ").arg(m_element->path())
+                 + error.message());
+        return false;
+    }
 }
 
 bool ScanConfig::fillProbePairRecord(ProbePairRecord &record)

@@ -14,6 +14,7 @@ class KindTaggedNode;
 class PartConfig;
 class PartDependentParam;
 struct ProbePairRecord;
+struct ProbeRecord;
 struct ScanRecord;
 class ScanKindParam;
 class ScanUserTypeParam;
@@ -68,6 +69,11 @@ public:
     // with part of it written, while a member it reads or a probe reference
     // is invalid.
     virtual bool fillScanRecord(ScanRecord &record);
+    // The same, then each probe's element block into the record's buffer
+    // (the transmitting probe's first) and each probe's record with its
+    // wedge's part; false as soon as one of them cannot be filled, a probe
+    // without a wedge logged.
+    bool fillScanRecord(ScanRecord &record, ProbeRecord &transmitter, ProbeRecord &receiver);
     // Fills the record of the scan's two probes: their wedges, the scan's
     // velocity and whether it is a TFM scan; false, writing nothing, while
     // the velocity is invalid. A probe without a wedge throws HException

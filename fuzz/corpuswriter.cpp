@@ -276,6 +276,36 @@ void writeSubtreeSeeds()
         }
         writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_processing_curves.xml"), document.toByteArray());
     }
+    // The probes as older versions stored them: the list under the older
+    // type names, the conventional probe's offsets, which its upgrade moves
+    // into the wedge's side distance.
+    {
+        auto *probes = dynamic_cast<ProbeList *>(tree->child(QStringLiteral("probes")));
+        if (auto *conventional = probes ? dynamic_cast<ProbeConfig *>(probes->childAt(1)) : nullptr)
+            conventional->wedgeList()->append(WedgeParams::typeName());
+        QDomDocument document;
+        document.setContent(XmlSnapshot(tree, XmlIdentity).bytes());
+        QDomElement list = document.elementsByTagName(QStringLiteral("probes")).at(0).toElement();
+        for (unsigned listVersion : {1u, 2u}) {
+            setXmlVersionAttribute(list, listVersion);
+            const QStringList &older = ProbeList::olderTypeNames();
+            int index = 0;
+            for (QDomElement probe = list.firstChildElement(); !probe.isNull(); probe = probe.nextSiblingElement()) {
+                // The two-row probe first, then the conventional one.
+                probe.setAttribute(StandardNames::classAttribute(), older.at(index++ == 0 ? 3 : 1));
+                setXmlVersionAttribute(probe, 2);
+                for (const char *key : {"elementOffsetDim1", "elementOffsetDim2"})
+                    probe.firstChildElement(QLatin1String(key)).setAttribute(QStringLiteral("value"), QStringLiteral("1.5"));
+                QDomElement side = probe.firstChildElement(QStringLiteral("wedges"))
+                                       .firstChildElement()
+                                       .firstChildElement(QStringLiteral("probeSideDistance"));
+                if (!side.isNull())
+                    side.setAttribute(QStringLiteral("value"), QStringLiteral("2.25"));
+            }
+            writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_probes_version_%1.xml").arg(listVersion),
+                      document.toByteArray());
+        }
+    }
     delete tree;
 }
 

@@ -29,7 +29,7 @@ QString productText(const hmi::param::Param *entry)
 int stateWord(const hmi::param::Param *entry)
 {
     hmi::param::HardwareEntry *profile = hardwareProfileEntry(entry);
-    return profile ? int(profile->kind().value()) : -1;
+    return profile ? int(profile->entryKind().value()) : -1;
 }
 
 QString restrictionText(const hmi::param::Param *entry)

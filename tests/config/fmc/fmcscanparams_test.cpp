@@ -397,7 +397,7 @@ TEST_F(FmcScanRecordTest, theWindowOutlineIsClosedCutAtTheRegionsEndsAndFollowsT
     FmcScanParams *fmc = element->scanParameters();
     ParamLocker locker;
     auto *probe = static_cast<ProbeConfig *>(probeA);
-    auto *position = new WedgePositionParams(probe, QStringLiteral("wedgePos"));
+    WedgePositionParams *position = probe->wedgePosition();
     EXPECT_TRUE(fmc->windowOutline()->points().isEmpty()) << "no wedge, no outline";
     EXPECT_TRUE(fmc->windowOutline()->isValid());
     probe->wedgeList()->append(WedgeParams::typeName());
@@ -435,7 +435,6 @@ TEST_F(FmcScanRecordTest, theWindowOutlineIsClosedCutAtTheRegionsEndsAndFollowsT
     const QVector<Point2D> turned = fmc->windowOutline()->points();
     ASSERT_EQ(turned.size(), 5);
     EXPECT_NEAR(turned.at(1).x(), turned.at(0).x(), 1e-4) << "the probe turned a quarter: the window runs across";
-    delete position;
 }
 
 } // namespace

@@ -71,7 +71,7 @@ protected:
         for (const Profile &p : entries) {
             auto *entry = static_cast<HardwareEntry *>(list->createElement(QLatin1String(p.name), QString()));
             entry->file().setValue(QLatin1String(p.product));
-            entry->kind().setValue(ThreeWayChoiceQ(p.state));
+            entry->entryKind().setValue(ThreeWayChoiceQ(p.state));
         }
     }
 
