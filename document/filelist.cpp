@@ -29,6 +29,14 @@ FileNode *FileList::openFile(const QString &path)
     return file;
 }
 
+void FileList::childRemoved(hmi::param::Param *child)
+{
+    // A node being destroyed has left its file node part behind already.
+    if (auto *file = qobject_cast<FileNode *>(child))
+        file->prepareRemoval();
+    TypedParamList::childRemoved(child);
+}
+
 void createFileList(hmi::param::Param *parent, const QString &name)
 {
     hmi::param::ParamLocker locker;

@@ -20,6 +20,9 @@ public:
     // refused load removes the node again, so the list stays as it was, and
     // the failure passes on.
     FileNode *openFile(const QString &path);
+
+    // A file node taken out of the list prepares its removal.
+    void childRemoved(hmi::param::Param *child) override;
 };
 
 // Under the parameter lock creates the one list of open files and keeps it.

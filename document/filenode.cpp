@@ -11,17 +11,26 @@
 #include "config/configflags.h"
 #include "config/configroot.h"
 #include "config/inspection/encoderboundleaves.h"
+#include "config/inspection/hardwareprofile.h"
+#include "config/inspection/hardwareprofileref.h"
 #include "config/inspection/inspectionconfig.h"
+#include "config/inspection/secondaryprofileref.h"
 #include "config/partconfig.h"
 #include "config/probelist.h"
 #include "config/scanlist.h"
 
 #include "hcl/hcllayer.h"
+#include "param/core/leaf.h"
+#include "param/core/paramexception.h"
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "param/core/undohistory.h"
 #include "param/core/xmlsnapshot.h"
+#include "param/devices/devicelist.h"
+#include "param/devices/devicerecord.h"
+#include "param/devices/hardwareentry.h"
+#include "param/devices/hardwareentrylist.h"
 #include "param/values/blobnode.h"
 #include "param/values/boolleaf.h"
 #include "param/values/datetimeleaf.h"
@@ -108,6 +117,8 @@ FileNode::~FileNode()
     ParamLocker locker;
     if (parentParam())
         hmi::param::ParamSys::disableUndoHistory(m_config);
+    else
+        removeLoadedInstrument();
     delete m_link;
     delete m_config;
     delete m_excluded;
@@ -215,6 +226,7 @@ void FileNode::load(const QString &path, bool readOnly, bool configurationFlag)
 
     ParamLocker locker;
     setLoading(true);
+    removeLoadedInstrument();
     QString writerVersion;
     try {
         m_primaryStore->close(true);
@@ -280,6 +292,7 @@ void FileNode::readProperties(const DocumentPropertyReader &properties, const QS
     }
     m_recordingDate->setValue(properties.dateTime(Keys::recordingDate()));
     m_recordingSystemText->setValue(properties.text(Keys::recordingSystemText()));
+    createLoadedInstrument(properties, path, configuration);
     readConfiguration(configuration, path);
     m_config->acquisitionDataFlag()->setValue(true);
     // After the flag, whose change gives the count the encoders' grid.
@@ -316,9 +329,79 @@ bool FileNode::checkProductSupported(const QDomDocument &configuration, const QS
                      HException::FileFormat);
 }
 
+void FileNode::createLoadedInstrument(const DocumentPropertyReader &properties, const QString &path,
+                                      QDomDocument &configuration)
+{
+    hmi::param::HardwareEntryList *instruments = nullptr;
+    try {
+        instruments = hmi::param::ParamSys::localDevice()->hardwareEntries();
+    } catch (const hmi::param::ParamException &) {
+        // A tree without its device list keeps no instruments.
+        return;
+    }
+    auto *element = static_cast<hmi::param::HardwareEntry *>(
+        instruments->createElement(QStringLiteral("recorded_") + objectName() + QLatin1Char('_'), QString()));
+    m_loadedInstrument = element;
+    try {
+        const VersionCheckScope relaxed(false);
+        const QByteArray settings = properties.bytes(Keys::instrumentSettings());
+        if (!settings.isEmpty()) {
+            hmi::param::XmlSnapshot snapshot;
+            snapshot.setContent(settings);
+            snapshot.restoreInto(element);
+        }
+    } catch (const VersionMismatchException &e) {
+        throw VersionMismatchException(fileNodeText("The instrument settings of \"%1\" cannot be read: %2")
+                                           .arg(path, e.message()),
+                                       e.detail(), e.code());
+    } catch (const HException &e) {
+        throw HException(fileNodeText("The instrument settings of \"%1\" cannot be read: %2").arg(path, e.message()),
+                         HException::FileFormat);
+    }
+    element->entryKind().setValue(ThreeWayChoiceQ(hardwareprofile::kUniversalProfileState));
+    // Offered to this file only.
+    hardwareprofile::restrictToFile(element, path, objectName());
+    HardwareProfileRef *reference = m_config->inspection()->hardwareProfile();
+    reference->setTarget(element);
+    // The stored reference names the instrument as it was listed where the
+    // file was recorded; read as it stands it would designate that one.
+    QDomElement stored = configuration.documentElement()
+                             .firstChildElement(m_config->inspection()->objectName())
+                             .firstChildElement(reference->objectName());
+    if (!stored.isNull())
+        stored.setAttribute(QStringLiteral("value"), element->objectName());
+}
+
+void FileNode::removeLoadedInstrument()
+{
+    ParamLocker locker;
+    // The element the load made, not whatever the reference designates by
+    // now: another file's instrument is never removed.
+    hmi::param::Param *element = m_loadedInstrument;
+    m_loadedInstrument = nullptr;
+    if (!element)
+        return;
+    try {
+        if (auto *instruments = dynamic_cast<hmi::param::ParamList *>(element->parentParam()))
+            instruments->remove(element);
+    } catch (const HException &e) {
+        logWarning(QStringLiteral("%1: the recorded instrument %2 was not removed: %3")
+                       .arg(pathText(), element->objectName(), e.message()));
+    }
+}
+
+void FileNode::prepareRemoval()
+{
+    ParamLocker locker;
+    if (!isSuspended())
+        suspend();
+    removeLoadedInstrument();
+}
+
 void FileNode::resetToPath(const QString &path)
 {
     ParamLocker locker;
+    removeLoadedInstrument();
     m_primaryStore->close(true);
     setFilePath(path);
     clearModifiedState();
@@ -410,13 +493,23 @@ void FileNode::openExportStore(const QString &path)
 void FileNode::writeExportStore()
 {
     ParamLocker locker;
+    HardwareProfileRef *reference = m_config->inspection()->hardwareProfile();
     try {
         writeDocumentProperties(*m_exportStore);
-        m_exportStore->setProperty(Keys::instrumentVersion(), hclVersion());
+        auto *instrument = dynamic_cast<hmi::param::HardwareEntry *>(reference->target());
+        if (!instrument)
+            throw HException(QStringLiteral("%1 is no instrument").arg(reference->value()), HException::Internal);
+        m_exportStore->setProperty(Keys::instrumentVersion(), instrument->layerVersion().value());
+        m_exportStore->setProperty(Keys::instrumentSettings(),
+                                   hmi::param::XmlSnapshot(instrument, hmi::param::XmlIdentity).toByteArray(2));
         m_exportStore->setProperty(Keys::recordingDate(), QDateTime::currentDateTimeUtc());
         m_exportStore->setProperty(Keys::recordingSystemText(), systemText());
     } catch (const HException &e) {
-        logCritical(QStringLiteral("Writing the export file %1 failed: %2").arg(m_exportStore->fileName(), e.message()));
+        hmi::param::Param *instruments = reference->container();
+        logCritical(QStringLiteral("Writing the export file %1 failed: %2; instrument \"%3\" of\n%4")
+                        .arg(m_exportStore->fileName(), e.message(), reference->value(),
+                             instruments ? QString::fromUtf8(hmi::param::XmlSnapshot(instruments).toByteArray(1))
+                                         : QString()));
         throw HException(fileNodeText("The export file \"%1\" could not be written: %2")
                              .arg(m_exportStore->fileName(), e.message()),
                          HException::Internal);
@@ -438,12 +531,26 @@ QString FileNode::nextFreeExportPath() const
 {
     ParamLocker locker;
     const QFileInfo file(m_currentPath.isEmpty() ? objectName() : m_currentPath);
-    const QDir folder = m_currentPath.isEmpty() ? QDir::current() : file.absoluteDir();
+    const QString configured = exportFolder();
+    const QDir folder = !configured.isEmpty() ? QDir(configured)
+                        : m_currentPath.isEmpty() ? QDir::current()
+                                                  : file.absoluteDir();
     const QString base = folder.absolutePath() + QDir::separator() + file.completeBaseName() + QLatin1Char('_');
     for (int n = 0; n <= 9999; ++n) {
         const QString candidate = base + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')) + QStringLiteral(".utdata");
         if (!QFileInfo::exists(candidate))
             return QFileInfo(candidate).absoluteFilePath();
+    }
+    return QString();
+}
+
+QString FileNode::exportFolder() const
+{
+    try {
+        if (auto *folder = dynamic_cast<hmi::param::Leaf *>(m_config->inspection()->secondaryProfile()->target()))
+            return folder->plainValueText();
+    } catch (const hmi::param::ParamException &) {
+        // No folder designated: the file's own folder serves.
     }
     return QString();
 }

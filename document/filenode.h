@@ -4,6 +4,7 @@
 #include "param/core/typepath.h"
 #include "param/values/owningfile.h" // base class
 
+#include <QPointer>
 #include <QScopedPointer>
 
 class BlobNode;
@@ -70,6 +71,13 @@ public:
     void load(const QString &path, bool readOnly = false, bool configurationFlag = false);
     // Throws HException (code 4) for a configuration of an unknown product.
     static bool checkProductSupported(const QDomDocument &configuration, const QString &fileName);
+    // Removes the element that the last data-file load made in the local
+    // device's hardware list from the file's recorded instrument settings;
+    // a failure is logged.
+    void removeLoadedInstrument();
+    // Called by the list of open files as it removes the node: the node's
+    // subtree is suspended and its loaded instrument removed.
+    void prepareRemoval();
     // Gives the node a new path without reading it.
     void resetToPath(const QString &path);
 
@@ -89,7 +97,8 @@ public:
     // Closes the export store without flushing and deletes its file.
     void discardExportStore();
     // "<folder>/<base>_NNNN.utdata", the first that does not exist; empty
-    // when all 10000 exist. The folder is the file's own, else the working one.
+    // when all 10000 exist. The folder is the one the inspection section's
+    // folder profile holds; without one the file's own, else the working one.
     QString nextFreeExportPath() const;
 
     // The bytes stored, through the byte array's locked-checked setter.
@@ -158,6 +167,12 @@ private:
     void readProperties(const DocumentPropertyReader &properties, const QString &path, const QString &suffix,
                         bool configurationFlag);
     void readConfiguration(const QDomDocument &configuration, const QString &path);
+    // The element of the recorded instrument, designated by the inspection
+    // section and by the configuration document about to be read, so that
+    // reading it designates the same element; none without a hardware list.
+    void createLoadedInstrument(const DocumentPropertyReader &properties, const QString &path,
+                                QDomDocument &configuration);
+    QString exportFolder() const;
     void clearModifiedState();
     void startHistory();
     void setLoading(bool loading);
@@ -185,4 +200,6 @@ private:
     ConfigRoot *m_config = nullptr;
     hmi::param::ParamList *m_actions = nullptr;
     AcquisitionLink *m_link = nullptr;
+    // The hardware entry the last data-file load made.
+    QPointer<hmi::param::Param> m_loadedInstrument;
 };

@@ -23,8 +23,11 @@
 #include "config/scanlist.h"
 #include "config/scantypes.h"
 #include "config/scantypes/beamscanparams.h"
+#include "config/inspection/hardwareprofileref.h"
+#include "config/inspection/inspectionconfig.h"
 #include "config/wedge/wedgepositionparams.h"
 #include "document/filenode.h"
+#include "document/files/documentpropertykeys.h"
 #include "document/frames/grouprecordwriter.h"
 #include "document/store/framestore.h"
 #include "param/core/leaf.h"
@@ -33,11 +36,18 @@
 #include "param/core/paramsys.h"
 #include "param/core/standardnames.h"
 #include "param/core/xmlsnapshot.h"
+#include "param/devices/devicefolderlist.h"
+#include "param/devices/devicelist.h"
+#include "param/devices/devicerecord.h"
+#include "param/devices/deviceworkerthread.h"
 #include "param/devices/hardwareentry.h"
+#include "param/devices/hardwareentrylist.h"
+#include "param/values/stringleaf.h"
 #include "param/model/paramtreemodel.h"
 #include "param/units/namedvaluelist.h"
 #include "param/units/unitsystemleaf.h"
 
+#include "hcl/hcllayer.h"
 #include "support/doublelistvaluemap.h"
 #include "support/productprofile.h"
 #include "support/xmlvalueserializer.h"
@@ -748,10 +758,24 @@ void writeDocumentFileSeeds()
         profile.write("advanced=1\n");
     profile.close();
     createPreferences(ParamSys::rootNode(), StandardNames::prefs());
+    // The local device whose instrument a data file records and whose folder
+    // receives it.
+    ParamSys::createDeviceList(ParamSys::rootNode(), QStringLiteral("dev"));
     {
         ParamLocker locker;
+        DeviceRecord *device = ParamSys::localDevice();
+        auto *instrument =
+            static_cast<HardwareEntry *>(device->hardwareEntries()->createElement(QStringLiteral("SeedProfile"), QString()));
+        instrument->entryKind().setValue(ThreeWayChoiceQ(1));
+        instrument->groupA().apertureElements().setValue(64u);
+        instrument->groupA().apertures().setValue(2u);
+        instrument->layerVersion().setValue(hclVersion());
+        static_cast<StringLeaf *>(device->folders()->createElement(DeviceRecord::folderEntryName(), QString()))
+            ->setValue(folder);
         writeDocumentFileSeedsOf(target, folder);
     }
+    ParamSys::destroyDeviceList();
+    stopDeviceWorker();
     destroyPreferences();
 }
 
@@ -773,6 +797,24 @@ void writeDocumentFileSeedsOf(const QString &target, const QString &folder)
     };
     writeSeed(target, QStringLiteral("configuration.utcfg"), seedOf(0, configPath));
     writeSeed(target, QStringLiteral("recorded.utdata"), seedOf(1, file.secondaryFrameStore()->fileName()));
+
+    // A recording whose instrument settings an older version wrote, read in
+    // the relaxed scope of a data file.
+    {
+        const QString olderPath = QDir(folder).filePath(QStringLiteral("older_instrument.utdata"));
+        file.openExportStore(olderPath);
+        file.secondaryFrameStore()->writeFrame(0, QByteArray(16, 'z'));
+        file.writeExportStore();
+        auto *instrument = static_cast<HardwareEntry *>(file.configRoot()->inspection()->hardwareProfile()->target());
+        QByteArray settings = XmlSnapshot(instrument, XmlIdentity).toByteArray(2);
+        const QByteArray version = QByteArray("ver=\"") + QByteArray::number(instrument->version()) + '"';
+        const int at = settings.indexOf(version);
+        if (at >= 0)
+            settings.replace(at, version.size(), QByteArray("ver=\"1\""));
+        file.secondaryFrameStore()->setProperty(DocumentPropertyKeys::instrumentSettings(), settings);
+        file.secondaryFrameStore()->flush();
+        writeSeed(target, QStringLiteral("older_instrument.utdata"), seedOf(1, olderPath));
+    }
 
     // List elements of other types than their lists' defaults, read back by
     // the type names saved with them.

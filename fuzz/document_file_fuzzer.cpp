@@ -1,7 +1,8 @@
 // Configuration and data files opened into a file node of the list of open
 // files: the first byte chooses the kind (even: configuration, odd: data),
-// the rest is the file. A refused file must leave the list as it was and the
-// file unchanged; an opened one must save and open again.
+// the rest is the file. A refused file must leave the list, the local
+// device's instruments and the file as they were; an opened one must save
+// and open again, and its removal takes the instrument it recorded away.
 #include "fuzzenvironment.h"
 
 #include "document/filelist.h"
@@ -12,6 +13,9 @@
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "param/core/standardnames.h"
+#include "param/devices/devicelist.h"
+#include "param/devices/hardwareentrylist.h"
+#include "param/devices/devicerecord.h"
 
 #include "support/hexception.h"
 #include "support/productprofile.h"
@@ -39,6 +43,14 @@ void documentFileSetUp()
     // The inspection section of a configuration reads the preferences.
     createPreferences(hmi::param::ParamSys::rootNode(), hmi::param::StandardNames::prefs());
     createFileList(hmi::param::ParamSys::rootNode(), hmi::param::StandardNames::files());
+    // The local device, whose instrument list a data file's recorded
+    // instrument joins; it lives as long as the process.
+    hmi::param::ParamSys::createDeviceList(hmi::param::ParamSys::rootNode(), QStringLiteral("dev"));
+}
+
+int instrumentCount()
+{
+    return hmi::param::ParamSys::localDevice()->hardwareEntries()->childCount();
 }
 
 QByteArray documentFileBytes(const QString &path)
@@ -66,11 +78,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     hmi::param::ParamLocker locker;
     FileList *files = fileList();
+    const int instruments = instrumentCount();
     FileNode *file = nullptr;
     try {
         file = files->openFile(path);
     } catch (const HException &) {
-        if (files->childCount() != 0 || documentFileBytes(path) != input)
+        if (files->childCount() != 0 || instrumentCount() != instruments || documentFileBytes(path) != input)
             std::abort();
         dropUserMessages();
         return 0;
@@ -83,6 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         // configuration the tree does not hold as a whole) or reopening.
     }
     files->remove(file);
+    if (instrumentCount() != instruments)
+        std::abort();
     dropUserMessages();
     return 0;
 }

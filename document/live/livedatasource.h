@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class FrameRecorder;
 class LayerMemberNode;
 class QObject;
 class ViewList;
@@ -40,9 +41,25 @@ public:
     virtual SharedFrameBuffer lastFrame() const = 0;
     // Switches the recording of an attached instrument; nothing without one.
     virtual void setRecording(bool on) = 0;
+    // From any thread: the node checks, in its own thread, that its file can
+    // still record, and switches recording off when it cannot.
+    virtual void requestRecordingCheck() = 0;
+    // Stops acquisition (the acquisition mode becomes 0), waits until the
+    // instrument is idle and the recording has ended, disables the node when
+    // asked to, and brings the instrument side up to date. The caller does
+    // not hold the parameter lock, which the recording needs to end.
+    virtual void shutDown(bool disable) = 0;
     // True when no instrument is attached or it is idle.
     virtual bool isIdle() const = 0;
+    // The file's recording thread, null for a file outside the list of open
+    // files; asking for it lets one frame through a paused recording.
+    virtual FrameRecorder *recorder() = 0;
     virtual double frameRate() const = 0;
+    // Holds acquisition off until the instrument is idle and a stopped
+    // recording has ended, then queues an update of the instrument side;
+    // nothing when the instrument is idle and no stopped recording writes.
+    // The caller does not hold the parameter lock.
+    virtual void stopAndWait() = 0;
     // Sets the position's scan value (flag bit 0) and index value (bit 1),
     // and makes every view of the view list show the position.
     virtual void setCurrentPosition(int flags, double scanValue, double indexValue) = 0;

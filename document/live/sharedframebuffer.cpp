@@ -1,18 +1,27 @@
 #include "document/live/sharedframebuffer.h"
 
+#include "document/live/linkanchor.h"
+
 #include <QSharedData>
 
 class SharedFrameBuffer::Holder : public QSharedData
 {
 public:
-    Holder(quint64 number, const QByteArray &frame)
+    Holder(quint64 number, const QByteArray &frame, std::shared_ptr<LinkAnchor> owner)
         : number(number)
         , frame(frame)
+        , owner(std::move(owner))
     {
+    }
+    ~Holder()
+    {
+        if (owner)
+            owner->frameReleased(number);
     }
 
     const quint64 number;
     const QByteArray frame;
+    const std::shared_ptr<LinkAnchor> owner;
 };
 
 SharedFrameBuffer::SharedFrameBuffer() = default;
@@ -20,10 +29,10 @@ SharedFrameBuffer::SharedFrameBuffer(const SharedFrameBuffer &other) = default;
 SharedFrameBuffer &SharedFrameBuffer::operator=(const SharedFrameBuffer &other) = default;
 SharedFrameBuffer::~SharedFrameBuffer() = default;
 
-SharedFrameBuffer SharedFrameBuffer::create(quint64 number, const QByteArray &frame)
+SharedFrameBuffer SharedFrameBuffer::create(quint64 number, const QByteArray &frame, std::shared_ptr<LinkAnchor> owner)
 {
     SharedFrameBuffer buffer;
-    buffer.m_holder = new Holder(number, frame);
+    buffer.m_holder = new Holder(number, frame, std::move(owner));
     return buffer;
 }
 

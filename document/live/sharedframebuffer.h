@@ -4,10 +4,15 @@
 #include <QExplicitlySharedDataPointer>
 #include <QMetaType>
 
+#include <memory>
+
+class LinkAnchor;
+
 // A handle of one acquired frame, its number and bytes: copies share one
 // holder, so a frame reaches views, exporters and the recording without its
 // bytes being copied. A default handle is the empty frame (number 0). The
-// counts are atomic: handles cross threads.
+// counts are atomic: handles cross threads. A frame made for an acquisition
+// link tells the link, through its anchor, when its last handle is dropped.
 class SharedFrameBuffer
 {
 public:
@@ -15,7 +20,8 @@ public:
     SharedFrameBuffer(const SharedFrameBuffer &other);
     SharedFrameBuffer &operator=(const SharedFrameBuffer &other);
     ~SharedFrameBuffer();
-    static SharedFrameBuffer create(quint64 number, const QByteArray &frame);
+    static SharedFrameBuffer create(quint64 number, const QByteArray &frame,
+                                    std::shared_ptr<LinkAnchor> owner = nullptr);
 
     // The frame number, 0 for the empty frame.
     quint64 size() const;

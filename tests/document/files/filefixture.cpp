@@ -16,6 +16,7 @@ void FileFixture::SetUp()
 {
     ParamTreeTest::SetUp();
     ASSERT_TRUE(m_profiles.write(currentProductId()));
+    m_device.reset(new TestLocalDevice(root(), m_folder.path()));
     // The configuration reads the unit-system preference.
     createPreferences(root(), QStringLiteral("prefs"));
     createFileList(root(), QStringLiteral("files"));
@@ -25,6 +26,7 @@ void FileFixture::TearDown()
 {
     destroyFileList();
     destroyPreferences();
+    m_device.reset();
     ParamTreeTest::TearDown();
 }
 

@@ -3,6 +3,8 @@
 #include "document/filelist.h"
 #include "document/filenode.h"
 
+#include "document/testlocaldevice.h"
+
 #include "common/paramtreefixture.h"
 #include "common/temporaryprofilefolder.h"
 
@@ -11,9 +13,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-// A tree with the list of open files, a folder for the files and a product
-// profile for the current product, so that configurations of this program
-// open; every node built is removed with the tree.
+#include <memory>
+
+// A tree with the list of open files, a folder for the files (the local
+// device's data folder as well) and a product profile for the current
+// product, so that configurations of this program open; every node built is
+// removed with the tree.
 class FileFixture : public ParamTreeTest
 {
 protected:
@@ -33,6 +38,7 @@ protected:
 
     QTemporaryDir m_folder;
     TemporaryProfileFolder m_profiles;
+    std::unique_ptr<TestLocalDevice> m_device;
 };
 
 QByteArray fileBytes(const QString &path);

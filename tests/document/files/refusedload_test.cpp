@@ -88,6 +88,10 @@ TEST_F(RefusedLoadTest, aRefusedFileLeavesTheListAndTheFilesAsTheyWere)
         {"older format version in a strict scope", "a.utcfg", setProperty(Keys::formatVersion(), qint64(10)), true,
          true},
         {"newer instrument version", "b.utdata", setProperty(Keys::instrumentVersion(), 3u), false, true},
+        {"instrument settings that are no XML", "b.utdata",
+         setProperty(Keys::instrumentSettings(), QByteArray("<TestProfile><file")), false, false},
+        {"instrument settings of a newer version", "b.utdata",
+         setProperty(Keys::instrumentSettings(), QByteArray("<TestProfile ver=\"99\"/>")), false, true},
         {"session layout of the wrong type", "a.utcfg", setProperty(Keys::sessionLayout(), QStringLiteral("text")),
          false, false},
         {"recording date of the wrong type", "b.utdata", setProperty(Keys::recordingDate(), QStringLiteral("today")),
@@ -110,6 +114,7 @@ TEST_F(RefusedLoadTest, aRefusedFileLeavesTheListAndTheFilesAsTheyWere)
         const QByteArray before = fileBytes(path);
         const QStringList entries = folderEntries();
         const int openFiles = fileList()->childCount();
+        const int instruments = TestLocalDevice::profiles()->childCount();
 
         const VersionCheckScope scope(c.strict);
         try {
@@ -125,6 +130,7 @@ TEST_F(RefusedLoadTest, aRefusedFileLeavesTheListAndTheFilesAsTheyWere)
             EXPECT_TRUE(e.message().contains(path)) << qPrintable(e.message());
         }
         EXPECT_EQ(fileList()->childCount(), openFiles);
+        EXPECT_EQ(TestLocalDevice::profiles()->childCount(), instruments);
         EXPECT_EQ(fileBytes(path), before);
         EXPECT_EQ(folderEntries(), entries);
     }

@@ -201,6 +201,7 @@ TEST_F(SavedFileTest, theDocumentPropertiesAreWrittenWithTheirKeysAndTypes)
         {Keys::sessionLayout(), QMetaType::QByteArray, false},
         {Keys::secondAuxiliary(), QMetaType::QByteArray, false},
         {Keys::instrumentVersion(), QMetaType::UInt, true},
+        {Keys::instrumentSettings(), QMetaType::QByteArray, true},
         {Keys::recordingDate(), QMetaType::QDateTime, true},
         {Keys::recordingSystemText(), QMetaType::QString, true},
     };

@@ -6,12 +6,14 @@
 #include "filefixture.h"
 
 #include "document/filemodifiedflag.h"
+#include "document/store/framestore.h"
 
 #include "config/configroot.h"
 #include "config/partconfig.h"
 
 #include "param/core/paramlocker.h"
 #include "param/values/blobnode.h"
+#include "param/values/boolleaf.h"
 
 #include "support/hexception.h"
 

@@ -5,6 +5,8 @@
 #include "document/filelist.h"
 #include "document/filenode.h"
 #include "document/live/acquisitionlink.h"
+#include "document/live/acquisitionmode.h"
+#include "document/live/framerecorder.h"
 
 #include "config/preferences.h"
 #include "config/views/dataviewparams.h"
@@ -16,14 +18,29 @@
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
+#include "param/core/trigger.h"
+#include "param/values/boolvalueleaf.h"
+#include "param/values/prevalidation.h"
+
+#include "document/testlocaldevice.h"
 
 #include "common/paramtreefixture.h"
+#include "common/temporaryprofilefolder.h"
+
+#include "support/productprofile.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSemaphore>
 #include <QThread>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -68,6 +85,11 @@ protected:
     void SetUp() override
     {
         ParamTreeTest::SetUp();
+        // Acquiring needs a valid configuration, which needs its product and
+        // a hardware profile; recording needs a data folder.
+        ASSERT_TRUE(profiles.write(currentProductId()));
+        ASSERT_TRUE(folder.isValid());
+        device.reset(new TestLocalDevice(root(), folder.path()));
         createPreferences(root(), QStringLiteral("prefs"));
         createFileList(root(), QStringLiteral("files"));
         ParamLocker locker;
@@ -78,6 +100,7 @@ protected:
     {
         destroyFileList();
         destroyPreferences();
+        device.reset();
         ParamTreeTest::TearDown();
     }
 
@@ -86,6 +109,9 @@ protected:
         return SharedFrameBuffer::create(number, QByteArray(64, char('a' + number)));
     }
 
+    TemporaryProfileFolder profiles;
+    QTemporaryDir folder;
+    std::unique_ptr<TestLocalDevice> device;
     FileNode *file = nullptr;
     AcquisitionLink *link = nullptr;
 };
@@ -200,6 +226,134 @@ TEST_F(AcquisitionLinkTest, theCurrentPositionSetsTheFlaggedValuesAndEveryDataVi
                 << "flags " << step.flags << " at " << qPrintable(node->pathText());
         }
     }
+}
+
+TEST_F(AcquisitionLinkTest, aScratchFilesLinkStaysDisabledWithoutRecorder)
+{
+    FileNode scratch(nullptr, QStringLiteral("scratch"));
+    auto *scratchLink = dynamic_cast<AcquisitionLink *>(scratch.liveDataSource());
+    ASSERT_NE(scratchLink, nullptr);
+    ParamLocker locker;
+    EXPECT_FALSE(scratchLink->enabledLeaf()->value());
+    EXPECT_EQ(scratchLink->recorder(), nullptr);
+    EXPECT_TRUE(link->enabledLeaf()->value());
+    EXPECT_NE(link->recorder(), nullptr);
+}
+
+TEST_F(AcquisitionLinkTest, anUpdateWithoutInstrumentIsReportedAndADisabledLinkUpdatesNothing)
+{
+    QSignalSpy errors(link, &AcquisitionLink::errorOccurred);
+    EXPECT_TRUE(link->isIdle());
+    link->update();
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_TRUE(errors.first().at(1).toString().contains(file->objectName()));
+    link->shutDown(true);
+    {
+        ParamLocker locker;
+        EXPECT_FALSE(link->enabledLeaf()->value());
+    }
+    errors.clear();
+    link->update();
+    EXPECT_EQ(errors.count(), 0);
+    link->shutDown(false);
+    ParamLocker locker;
+    EXPECT_TRUE(link->enabledLeaf()->value());
+}
+
+TEST_F(AcquisitionLinkTest, aFiredReconfigurationIsAcceptedWhileTheLinkIsIdle)
+{
+    ParamLocker locker;
+    QString message = QStringLiteral("untouched");
+    EXPECT_EQ(link->preValidate(&message), hmi::param::PreValidation::Valid);
+    link->trigger(1)->fire();
+    EXPECT_TRUE(link->trigger(1)->isFired());
+    EXPECT_EQ(link->preValidate(&message), hmi::param::PreValidation::Valid);
+    EXPECT_EQ(message, QStringLiteral("untouched"));
+}
+
+// A recording is running; the producer ends it a little later.
+class AcquisitionLinkShutDownTest : public AcquisitionLinkTest
+{
+protected:
+    void SetUp() override
+    {
+        AcquisitionLinkTest::SetUp();
+        {
+            ParamLocker locker;
+            file->setFilePath(folder.filePath(QStringLiteral("scan.utcfg")));
+            AcquisitionMode::setMode(*file->configRoot(), AcquisitionMode::Recording);
+        }
+        emit link->configured();
+        ASSERT_TRUE(waitFor([this] { return link->recorder()->isWriting(); }));
+        link->distributeFrame(SharedFrameBuffer::create(1, frameBytes()));
+    }
+
+    static bool waitFor(const std::function<bool()> &condition)
+    {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (!condition() && elapsed.elapsed() < 10000) {
+            QCoreApplication::processEvents();
+            QThread::msleep(2);
+        }
+        return condition();
+    }
+
+    // One group record of the frame record format.
+    static QByteArray frameBytes()
+    {
+        QByteArray bytes(256 + 16 + 4, '\0');
+        bytes[4] = 1;
+        bytes[16] = 1;
+        bytes[28] = 2;
+        bytes[0x30] = 1;
+        bytes[56] = 1;
+        return bytes;
+    }
+
+    // Ends the recording from another thread after a delay.
+    void endRecordingSoon()
+    {
+        ender.reset(QThread::create([this] {
+            QThread::msleep(100);
+            link->distributeFrame(SharedFrameBuffer());
+        }));
+        ender->start();
+    }
+
+    void TearDown() override
+    {
+        if (ender)
+            ender->wait();
+        AcquisitionLinkTest::TearDown();
+    }
+
+    std::unique_ptr<QThread> ender;
+};
+
+TEST_F(AcquisitionLinkShutDownTest, shutDownStopsAcquisitionAndWaitsUntilTheRecordingHasEnded)
+{
+    endRecordingSoon();
+    link->shutDown(true);
+    EXPECT_FALSE(link->recorder()->isWriting());
+    ParamLocker locker;
+    EXPECT_EQ(AcquisitionMode::modeOf(*file->configRoot()), AcquisitionMode::Stopped);
+    EXPECT_FALSE(link->enabledLeaf()->value());
+}
+
+TEST_F(AcquisitionLinkShutDownTest, stopAndWaitWaitsOnlyForAStoppedRecording)
+{
+    // Acquiring and recording: nothing to wait for.
+    link->stopAndWait();
+    EXPECT_TRUE(link->recorder()->isWriting());
+
+    {
+        ParamLocker locker;
+        AcquisitionMode::setMode(*file->configRoot(), AcquisitionMode::Stopped);
+    }
+    endRecordingSoon();
+    link->stopAndWait();
+    EXPECT_FALSE(link->recorder()->isWriting());
 }
 
 } // namespace

@@ -1,0 +1,3 @@
+#include "hcl/hclinstrument.h"
+
+HclInstrument::~HclInstrument() = default;
