@@ -241,10 +241,13 @@ void FileNode::load(const QString &path, bool readOnly, bool configurationFlag)
         readProperties(properties, path, suffix, configurationFlag);
     } catch (VersionMismatchException &e) {
         m_primaryStore->close(false);
+        // A refused file brings no instrument.
+        removeLoadedInstrument();
         e.setContext(writerVersion);
         throw;
     } catch (const HException &) {
         m_primaryStore->close(false);
+        removeLoadedInstrument();
         throw;
     }
     emit signalConfigurationLoaded(m_primaryStore.data(), m_config);

@@ -133,6 +133,15 @@ TEST_F(RefusedLoadTest, aRefusedFileLeavesTheListAndTheFilesAsTheyWere)
         EXPECT_EQ(TestLocalDevice::profiles()->childCount(), instruments);
         EXPECT_EQ(fileBytes(path), before);
         EXPECT_EQ(folderEntries(), entries);
+
+        // Read into a file that stays open, it leaves no instrument behind
+        // either.
+        ParamLocker locker;
+        auto *open = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
+        EXPECT_THROW(open->load(path), HException);
+        EXPECT_EQ(TestLocalDevice::profiles()->childCount(), instruments);
+        fileList()->remove(open);
+        EXPECT_EQ(fileBytes(path), before);
     }
 }
 
