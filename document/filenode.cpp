@@ -379,9 +379,10 @@ void FileNode::removeLoadedInstrument()
 {
     ParamLocker locker;
     // The element the load made, not whatever the reference designates by
-    // now: another file's instrument is never removed.
+    // now: another file's instrument is never removed. The pointer is kept:
+    // a committed element outlives its removal until the commit, and a
+    // reject brings it back as this file's.
     hmi::param::Param *element = m_loadedInstrument;
-    m_loadedInstrument = nullptr;
     if (!element)
         return;
     try {

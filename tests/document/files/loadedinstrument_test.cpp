@@ -20,6 +20,7 @@
 
 #include "hcl/hcllayer.h"
 #include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
 #include "param/core/xmlsnapshot.h"
 #include "param/devices/hardwareentry.h"
 #include "param/values/stringleaf.h"
@@ -118,6 +119,30 @@ TEST_F(LoadedInstrumentTest, aDataFileBringsItsInstrumentForItselfOnce)
                                                       : QStringList{QStringLiteral("TestProfile")};
         EXPECT_EQ(instrumentNames(), expected);
     }
+}
+
+TEST_F(LoadedInstrumentTest, aRemovalThatIsRejectedKeepsTheFilesInstrument)
+{
+    record(QStringLiteral("run.utdata"));
+    FileNode *file = fileList()->openFile(pathOf(QStringLiteral("run.utdata")));
+    const QStringList before = instrumentNames();
+    ASSERT_EQ(before.size(), 2);
+    {
+        ParamLocker locker;
+        fileList()->remove(file);
+        hmi::param::ParamSys::rejectPendingChanges();
+    }
+    ParamLocker locker;
+    ASSERT_EQ(fileList()->childCount(), 1);
+    EXPECT_EQ(fileList()->childAt(0), file);
+    EXPECT_EQ(instrumentNames(), before);
+    EXPECT_NE(designated(file), nullptr);
+    EXPECT_FALSE(file->configRoot()->isSuspended());
+
+    // Committed, the removal takes the instrument away.
+    fileList()->remove(file);
+    hmi::param::ParamSys::commitPendingChanges();
+    EXPECT_EQ(instrumentNames(), QStringList{QStringLiteral("TestProfile")});
 }
 
 TEST_F(LoadedInstrumentTest, theLinkOfADataFileResetsItsPositionsOncePerStartAndDrivesNothing)
