@@ -1,14 +1,22 @@
-// The list of open files makes file nodes, hands them out by file id or all
-// at once, and a transaction that puts another node among them is rejected.
+// The list of open files exists from its creation to its destruction, makes
+// file nodes, hands them out by file id or all at once, and a transaction
+// that puts another node among them is rejected. A file node holds its parts
+// in a fixed order, and only one of the list keeps a history of its
+// configuration.
 
 #include "document/filelist.h"
+#include "document/filenode.h"
 
+#include "config/configroot.h"
 #include "config/preferences.h"
 
 #include "param/core/paramexception.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsysnotifier.h"
 #include "param/core/paramtypeexception.h"
+#include "param/core/undohistory.h"
+
+#include "support/hexception.h"
 
 #include "common/paramtreefixture.h"
 
@@ -83,6 +91,41 @@ TEST_F(FileListTest, anotherNodeAmongTheFilesRejectsTheTransaction)
     EXPECT_TRUE(failures.first().first().toString().contains(QLatin1String("stranger")));
     ParamLocker locker;
     EXPECT_EQ(fileList()->childCount(), 0) << "nothing half-applied";
+}
+
+TEST_F(FileListTest, aFileNodeHoldsItsPartsInOrderAndOnlyAListedOneKeepsAHistory)
+{
+    ParamLocker locker;
+    auto *listed = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
+    QStringList names;
+    for (Param *child : listed->children())
+        names.append(child->objectName());
+    // The names of the byte arrays, the texts and the date are document
+    // property keys.
+    EXPECT_EQ(names, (QStringList{QStringLiteral("modified"), QStringLiteral("modifiedState"),
+                                  QStringLiteral("unsavedChanges"), QStringLiteral("recordingDate"),
+                                  QStringLiteral("recordingSystemText"), QStringLiteral("savedSystemText"),
+                                  QStringLiteral("loading"), QStringLiteral("misc"), QStringLiteral("excluded"),
+                                  QStringLiteral("auxiliaryLayout"), QStringLiteral("sessionLayout"),
+                                  QStringLiteral("auxiliaryState"), QStringLiteral("config"),
+                                  QStringLiteral("action"), QStringLiteral("acquisition")}));
+    EXPECT_EQ(listed->excludedList()->secondEditState(), Param::DoNotValidate);
+
+    FileNode scratch(nullptr, QStringLiteral("scratch"));
+    EXPECT_NO_THROW(hmi::param::ParamSys::undoHistoryCount(listed->configRoot()));
+    EXPECT_THROW(hmi::param::ParamSys::undoHistoryCount(scratch.configRoot()), HException);
+}
+
+using FileListLifetimeTest = ParamTreeTest;
+
+TEST_F(FileListLifetimeTest, theListExistsFromItsCreationToItsDestruction)
+{
+    EXPECT_EQ(fileList(), nullptr);
+    createFileList(root(), QStringLiteral("files"));
+    ASSERT_NE(fileList(), nullptr);
+    EXPECT_EQ(fileList()->parentParam(), root());
+    destroyFileList();
+    EXPECT_EQ(fileList(), nullptr);
 }
 
 } // namespace
