@@ -382,8 +382,29 @@ TEST_F(LinkInstrumentTest, shutDownStopsDetachesAndDisables)
 TEST_F(LinkInstrumentTest, aConfigurationChangeSwitchesTheInstrumentsRecordingOff)
 {
     startAcquiring();
-    stopOwningFileRecording(encoders());
-    EXPECT_EQ(instrument->takeCalls(), QStringList{QStringLiteral("setRecording 0")});
+    // A file node below the open file is a file of its own, not registered:
+    // its change stops nothing of the file that encloses it.
+    FileNode *nested = nullptr;
+    {
+        ParamLocker locker;
+        nested = new FileNode(file->misc(), QStringLiteral("nested"));
+    }
+    const struct
+    {
+        const char *what;
+        hmi::param::Param *changed;
+        QStringList calls;
+    } cases[] = {
+        {"a change of the nested file", nested->configRoot()->encoders(), {}},
+        {"a change of the open file", encoders(), {QStringLiteral("setRecording 0")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        stopOwningFileRecording(c.changed);
+        EXPECT_EQ(instrument->takeCalls(), c.calls);
+    }
+    ParamLocker locker;
+    delete nested;
 }
 
 TEST_F(LinkInstrumentTest, aRecordingWithoutFolderIsSwitchedOff)
