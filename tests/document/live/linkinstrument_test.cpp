@@ -14,6 +14,7 @@
 #include "document/live/acquisitionlink.h"
 #include "document/live/acquisitionmode.h"
 #include "document/live/encodersrecord.h"
+#include "document/live/framerecorder.h"
 #include "document/live/instrumentunits.h"
 
 #include "document/frames/testframes.h"
@@ -34,6 +35,7 @@
 #include "support/productprofile.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -411,6 +413,12 @@ TEST_F(LinkInstrumentTest, aRecordingWithoutFolderIsSwitchedOff)
 {
     setMode(AcquisitionMode::Recording);
     instrument->takeCalls();
+    // The recording is open in the folder before the folder goes.
+    QElapsedTimer waited;
+    waited.start();
+    while (!link->recorder()->isWriting() && waited.elapsed() < 5000)
+        QThread::msleep(1);
+    ASSERT_TRUE(link->recorder()->isWriting());
     QSignalSpy errors(link, &AcquisitionLink::errorOccurred);
     {
         ParamLocker locker;
