@@ -1,6 +1,7 @@
 #include "config/probelist.h"
 
 #include "config/probe/listuniqueintleaf.h"
+#include "config/probe/partgeometryboundlist.h"
 #include "config/probe/probevariantdelta.h"
 #include "config/scan/scandeviceproperties.h"
 
