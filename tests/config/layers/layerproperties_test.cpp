@@ -6,6 +6,7 @@
 #include "layerfixture.h"
 
 #include "config/layers/boundedcursorparams.h"
+#include "config/layers/twopointcursorproperties.h"
 
 #include "param/core/paramexception.h"
 
@@ -144,21 +145,25 @@ TEST_F(LayerPropertiesTest, aLayerWhoseViewShowsNoScanIsNotMade)
 
 TEST_F(LayerPropertiesTest, aGateIsSynchronisedOnlyOnAnEarlierGateOfTheSameView)
 {
+    using TwoPoint = TwoPointCursorProperties;
     LayerProperties *box = addLayer(QStringLiteral("box"), 6);
-    LayerProperties *first = addLayer(QStringLiteral("first"), LayerProperties::gateKind);
-    LayerProperties *elsewhere = addLayer(QStringLiteral("elsewhere"), LayerProperties::gateKind, QStringLiteral("view2"));
-    LayerProperties *second = addLayer(QStringLiteral("second"), LayerProperties::gateKind);
-    LayerProperties *third = addLayer(QStringLiteral("third"), LayerProperties::gateKind);
+    TwoPoint *first = addLayer<TwoPoint>(QStringLiteral("first"), LayerProperties::gateKind);
+    TwoPoint *elsewhere = addLayer<TwoPoint>(QStringLiteral("elsewhere"), LayerProperties::gateKind, QStringLiteral("view2"));
+    TwoPoint *second = addLayer<TwoPoint>(QStringLiteral("second"), LayerProperties::gateKind);
+    TwoPoint *third = addLayer<TwoPoint>(QStringLiteral("third"), LayerProperties::gateKind);
+    addLayer(QStringLiteral("plain"), LayerProperties::gateKind);
+    TwoPoint *fourth = addLayer<TwoPoint>(QStringLiteral("fourth"), LayerProperties::gateKind);
     const struct
     {
         LayerProperties *gate;
         bool accepted;
-        LayerProperties *partner;
+        TwoPoint *partner;
     } cases[] = {
         {first, false, nullptr},
         {elsewhere, false, nullptr},
         {second, true, first},
         {third, true, second},
+        {fourth, true, nullptr}, // the gate before it holds no trigger
     };
     for (const auto &c : cases) {
         EXPECT_EQ(acceptsSynchronisation(c.gate), c.accepted) << qPrintable(c.gate->objectName());
