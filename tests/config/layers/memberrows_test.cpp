@@ -58,7 +58,7 @@ const std::vector<MemberRow> &gateRows()
         {"absoluteDetection", "Parameter::EntryC038", "Absolute detection", true},
         {"triggeredBy", "Parameter::EntryC034", "Triggered by"},
         {"heldPeak/levelPercent", "Parameter::EntryC018", "Level"},
-        {"currentPeak/markExtent", "Parameter::EntryC024", "Extent"},
+        {"currentPeak/reach", "Parameter::EntryC024", "Extent"},
     };
     return rows;
 }
