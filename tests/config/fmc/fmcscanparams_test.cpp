@@ -21,6 +21,7 @@
 #include "param/core/paramlocker.h"
 #include "param/core/xmlsnapshot.h"
 
+#include "common/loggederrors.h"
 #include "common/paramtreefixture.h"
 
 #include "../scanfixture.h"
@@ -141,50 +142,52 @@ TEST_F(FmcScanParamsTest, anApertureOfAnOlderVersionReadsAsTheWidest)
     }
 }
 
-TEST_F(FmcScanParamsTest, theWindowStartsInsideTheRegionAndAnEmptyOrReversedRegionIsRefused)
+TEST_F(FmcScanParamsTest, theWindowStartsInsideTheRegionThatKeepsItsBoundsApart)
 {
-    {
-        ParamLocker locker;
-        tfm->roiMaxDepth()->setValue(50.0);
-    }
     struct Case
     {
         const char *what;
         double minimum, maximum, extent;
+        double keptMinimum, keptMaximum;
         double start;
-        bool accepted;
     };
+    const double gap = TfmConfig::roiGap;
     const Case cases[] = {
-        {"room on both sides", 0.0, 50.0, 10.0, 20.0, true},
-        {"a window wider than the region", 10.0, 15.0, 10.0, 10.0, true},
-        {"a region exactly one margin deep", 20.0, 20.0 + FmcScanParams::windowMargin,
-         FmcScanParams::windowMargin, 20.0, true},
-        {"minimum equal to maximum", 20.0, 20.0, 10.0, 20.0, false},
-        {"minimum above maximum", 30.0, 20.0, 10.0, 30.0, false},
+        {"room on both sides", 2.0, 52.0, 10.0, 2.0, 52.0, 22.0},
+        {"a window wider than the region", 10.0, 15.0, 10.0, 10.0, 15.0, 10.0},
+        {"minimum equal to maximum: the minimum moves back by the gap", 20.0, 20.0, 10.0, 20.0 - gap, 20.0,
+         20.0 - gap},
+        {"minimum above maximum", 30.0, 20.0, 0.5, 20.0 - gap, 20.0, 20.0 - gap + (gap - 0.5) / 2.0},
     };
-    double committedMaximum = 50.0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        {
-            ParamLocker locker;
-            fmc->depthWindowExtent()->setValue(c.extent);
-            tfm->roiMinDepth()->setValue(c.minimum);
-            tfm->roiMaxDepth()->setValue(c.maximum);
-            EXPECT_NEAR(fmc->depthWindowStart()->value(), c.start, 1e-12);
-            EXPECT_EQ(fmc->depthWindowStart()->validate(nullptr), c.accepted);
-        }
         ParamLocker locker;
-        if (c.accepted)
-            committedMaximum = c.maximum;
-        EXPECT_EQ(tfm->roiMaxDepth()->value(), committedMaximum) << "a refused region leaves the committed one";
+        tfm->roiMinDepth()->setValue(1.0);
+        tfm->roiMaxDepth()->setValue(100.0);
+        fmc->depthWindowExtent()->setValue(c.extent);
+        tfm->roiMinDepth()->setValue(c.minimum);
+        tfm->roiMaxDepth()->setValue(c.maximum);
+        EXPECT_NEAR(tfm->roiMinDepth()->value(), c.keptMinimum, 1e-12);
+        EXPECT_NEAR(tfm->roiMaxDepth()->value(), c.keptMaximum, 1e-12);
+        EXPECT_NEAR(fmc->depthWindowStart()->value(), c.start, 1e-12);
         EXPECT_TRUE(fmc->depthWindowStart()->validate(nullptr));
     }
+    {
+        ParamLocker locker;
+        fmc->depthWindowStart()->setValue(tfm->roiMaxDepth()->value() - FmcScanParams::windowMargin / 2.0);
+        EXPECT_FALSE(fmc->depthWindowStart()->validate(nullptr)) << "closer to the end than the margin";
+    }
+    takeLoggedErrors();
+    ParamLocker locker;
+    EXPECT_NEAR(fmc->depthWindowStart()->value(), 20.0 - gap + (gap - 0.5) / 2.0, 1e-12)
+        << "the refused start leaves the committed one";
 }
 
 TEST_F(FmcScanParamsTest, changingTheRegionMovesTheWindowBackToItsDefaultOnBothAxes)
 {
     ParamLocker locker;
     tfm->roiMaxDepth()->setValue(40.0);
+    tfm->roiMinDepth()->setValue(2.0);
     tfm->roiMaxIndex()->setValue(30.0);
     fmc->depthWindowStart()->setValue(3.0);
     fmc->indexWindowStart()->setValue(1.0);
@@ -192,7 +195,7 @@ TEST_F(FmcScanParamsTest, changingTheRegionMovesTheWindowBackToItsDefaultOnBothA
     EXPECT_EQ(fmc->depthWindowStart()->value(), 3.0) << "the extent alone moves nothing";
 
     tfm->roiMaxDepth()->setValue(44.0);
-    EXPECT_EQ(fmc->depthWindowStart()->value(), 12.0) << "(44 - 20) / 2, although the user had set it";
+    EXPECT_EQ(fmc->depthWindowStart()->value(), 13.0) << "2 + (44 - 2 - 20) / 2, although the user had set it";
     EXPECT_EQ(fmc->indexWindowStart()->value(), 1.0) << "the other axis keeps its start";
     tfm->roiMinIndex()->setValue(4.0);
     EXPECT_EQ(fmc->indexWindowStart()->value(), 12.0) << "4 + (30 - 4 - 10) / 2";
