@@ -10,6 +10,9 @@
 #include "config/scan/scanrecord.h"
 #include "config/wedge/wedgegeometryrecord.h"
 #include "config/wedge/wedgeparams.h"
+#include "config/tfm/fmcacquisitiongroup.h"
+#include "config/tfm/roiboxnode.h"
+#include "config/tfm/tfmbox.h"
 #include "config/tfmconfig.h"
 
 #include "param/catalogue/scansubgroupbeta.h"
@@ -24,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -61,6 +65,7 @@ FmcScanParams::IntermodeOperation::~IntermodeOperation() = default;
 FmcScanParams::NormalisationExponent::~NormalisationExponent() = default;
 FmcScanParams::IntermodeThreshold::~IntermodeThreshold() = default;
 FmcScanParams::PartFollowerValue::~PartFollowerValue() = default;
+FmcScanParams::GridPointCount::~GridPointCount() = default;
 FmcScanParams::ReferenceDistance::~ReferenceDistance() = default;
 FmcScanParams::WindowExtent::~WindowExtent() = default;
 FmcScanParams::WindowStart::~WindowStart() = default;
@@ -185,6 +190,46 @@ void FmcScanParams::PartFollowerValue::watchedParamChanged(hmi::param::Param *so
     notifyChanged();
 }
 
+FmcScanParams::GridPointCount::GridPointCount(hmi::param::Param *parent, const QString &name, FmcScanParams *scan,
+                                              bool depth)
+    : ComputedLeaf(parent, name)
+    , m_scan(scan)
+    , m_depth(depth)
+{
+    hmi::param::ParamLocker locker;
+    TfmConfig *tfm = scan->tfm();
+    if (depth) {
+        addDependency(tfm->roiMinDepth());
+        addDependency(tfm->roiMaxDepth());
+        addDependency(tfm->roiDepthResolution());
+    } else {
+        addDependency(tfm->roiMinIndex());
+        addDependency(tfm->roiMaxIndex());
+        addDependency(tfm->roiIndexResolution());
+    }
+}
+
+QString FmcScanParams::GridPointCount::displayName() const
+{
+    return m_depth ? QCoreApplication::translate(kFmcContext, "Grid rows")
+                   : QCoreApplication::translate(kFmcContext, "Grid columns");
+}
+
+bool FmcScanParams::GridPointCount::isEnabled(const hmi::param::Param *) const
+{
+    return m_scan->isKindFive();
+}
+
+bool FmcScanParams::GridPointCount::recompute()
+{
+    try {
+        setComputedValue(m_depth ? m_scan->tfm()->roiDepthPointCount() : m_scan->tfm()->roiIndexPointCount());
+    } catch (const std::runtime_error &) {
+        setComputedValue(0);
+    }
+    return true;
+}
+
 FmcScanParams::WindowStart::WindowStart(hmi::param::Param *parent, const QString &name, RegionBound *regionStart,
                                         RegionBound *regionEnd, WindowExtent *extent)
     : RegionBound(parent, name)
@@ -239,12 +284,15 @@ FmcScanParams::FmcScanParams(KindTaggedNode *element)
     hmi::param::ParamLocker locker;
     m_tfm = new TfmConfig(element, QStringLiteral("tfm"), this, kFmcAttributeWord);
     m_aperture = new OwnerBoundIntNode(element, QStringLiteral("receptionAperture"), this, kFmcAttributeWord);
+    m_acquisition = new FmcAcquisitionGroup(element, QStringLiteral("tfmAcquisitionSetup"), this, m_aperture);
     m_operation = new IntermodeOperation(element, QStringLiteral("intermodeOperation"), m_tfm);
     m_exponent = new NormalisationExponent(element, QStringLiteral("normalisationExp"), this);
     m_threshold = new IntermodeThreshold(element, QStringLiteral("intermodeThreshold"), m_operation);
     m_threshold->watch(m_tfm->intermodeToggle());
     m_threshold->watch(m_tfm->propagationMode(0));
     m_threshold->watch(m_operation);
+    m_depthPoints = new GridPointCount(element, QStringLiteral("depthPointsOfGrid"), this, true);
+    m_indexPoints = new GridPointCount(element, QStringLiteral("indexPointsOfGrid"), this, false);
     m_partState = new PartDependentParam(element, QStringLiteral("partGeometryDependentState"), false);
     try {
         m_partState->refreshWatches();
@@ -271,6 +319,21 @@ double FmcScanParams::sensitivityStep() const
 {
     hmi::param::ParamLocker locker;
     return sensitivityNumerator / std::pow(sensitivityBase, static_cast<int>(m_exponent->value()));
+}
+
+int FmcScanParams::tfmComputedCountFirst() const
+{
+    return m_tfm->roiIndexPointCount();
+}
+
+int FmcScanParams::tfmComputedCountSecond() const
+{
+    return m_tfm->roiDepthPointCount();
+}
+
+TfmBox FmcScanParams::refreshedComputedData() const
+{
+    return m_tfm->roiBox()->box();
 }
 
 bool FmcScanParams::fillScanRecord(ScanRecord &record)

@@ -6,11 +6,14 @@
 #include "param/catalogue/catalogueclass.h"
 #include "param/catalogue/catalogueparents.h"
 #include "param/enums/thinenumleaves.h"
+#include "param/values/computedleaf.h"
 #include "param/values/enumleaffamilies.h"
 
+class FmcAcquisitionGroup;
 class OwnerBoundIntNode;
 class PartDependentParam;
 class ScanSubgroupBeta;
+class TfmBox;
 class TfmConfig;
 
 // The parameter structure of a scan recorded as full matrix capture: the
@@ -108,6 +111,30 @@ public:
         PartDependentParam *m_state;
     };
 
+    // The columns or the rows of the TFM grid, counted again when the
+    // region's range or step along that axis changes. Enabled in an FMC
+    // scan.
+    class GridPointCount : public hmi::param::ComputedLeaf<int>
+    {
+        HMI_PARAM_TYPE(GridPointCount, hmi::param::ComputedLeaf<int>)
+
+    public:
+        // depth: the rows, else the columns.
+        GridPointCount(hmi::param::Param *parent, const QString &name, FmcScanParams *scan, bool depth);
+        ~GridPointCount() override;
+        QString elementTypeName() const override { return typeName(); }
+        QString displayName() const override;
+        bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
+
+    protected:
+        // A range or step that cannot be counted counts no point.
+        bool recompute() override;
+
+    private:
+        FmcScanParams *m_scan;
+        bool m_depth;
+    };
+
     QUILLON_NESTED_CATALOGUE_CLASS(FmcScanParams, ReferenceDistance, LengthLeaf,
                                    QUILLON_LABEL("Reference distance")
                                        QUILLON_DEFAULT(FmcScanParams::initialReferenceDistance))
@@ -149,6 +176,9 @@ public:
 
     TfmConfig *tfm() const { return m_tfm; }
     OwnerBoundIntNode *receptionAperture() const { return m_aperture; }
+    FmcAcquisitionGroup *acquisitionSetup() const { return m_acquisition; }
+    GridPointCount *depthPointCount() const { return m_depthPoints; }
+    GridPointCount *indexPointCount() const { return m_indexPoints; }
     ScanSubgroupBeta *reconstructionSubgroup() const { return m_subgroup; }
     IntermodeOperation *intermodeOperation() const { return m_operation; }
     NormalisationExponent *normalisationExponent() const { return m_exponent; }
@@ -163,13 +193,21 @@ public:
 
     // K / B^v, v the normalisation exponent.
     double sensitivityStep() const;
+    // The TFM grid's columns and rows, the grid brought up to date first.
+    int tfmComputedCountFirst() const;
+    int tfmComputedCountSecond() const;
+    // The TFM grid, brought up to date first.
+    TfmBox refreshedComputedData() const;
 
 private:
     TfmConfig *m_tfm;
     OwnerBoundIntNode *m_aperture;
+    FmcAcquisitionGroup *m_acquisition;
     IntermodeOperation *m_operation;
     NormalisationExponent *m_exponent;
     IntermodeThreshold *m_threshold;
+    GridPointCount *m_depthPoints;
+    GridPointCount *m_indexPoints;
     PartDependentParam *m_partState;
     PartFollowerValue *m_partFollower;
     ReferenceDistance *m_reference;

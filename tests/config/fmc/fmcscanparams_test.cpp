@@ -13,6 +13,7 @@
 #include "config/registeredtypes.h"
 #include "config/scan/scanrecord.h"
 #include "config/scantypes.h"
+#include "config/tfm/tfmbox.h"
 #include "config/tfmconfig.h"
 #include "config/wedge/wedgegeometryrecord.h"
 #include "config/wedge/wedgeparams.h"
@@ -85,9 +86,12 @@ TEST_F(FmcScanParamsTest, theStructureHoldsItsTfmSettingsAndMembersWithTheirDefa
         << "after the extended structure's members";
     const QStringList order = {QStringLiteral("tfm"),
                                QStringLiteral("receptionAperture"),
+                               QStringLiteral("tfmAcquisitionSetup"),
                                QStringLiteral("intermodeOperation"),
                                QStringLiteral("normalisationExp"),
                                QStringLiteral("intermodeThreshold"),
+                               QStringLiteral("depthPointsOfGrid"),
+                               QStringLiteral("indexPointsOfGrid"),
                                QStringLiteral("partGeometryDependentState"),
                                QStringLiteral("partFollowerValue"),
                                QStringLiteral("reconstructionParams"),
@@ -110,6 +114,31 @@ TEST_F(FmcScanParamsTest, theStructureHoldsItsTfmSettingsAndMembersWithTheirDefa
     EXPECT_EQ(static_cast<int>(fmc->receptionAperture()->value()), OwnerBoundIntNode::widestAperture);
     EXPECT_EQ(fmc->receptionAperture()->owner(), fmc);
     EXPECT_EQ(fmc->receptionAperture()->attributeWord(), 1);
+}
+
+TEST_F(FmcScanParamsTest, theGridCountsFollowTheRegionAlongTheirAxis)
+{
+    ParamLocker locker;
+    tfm->roiMinIndex()->setValue(0.0);
+    tfm->roiMaxIndex()->setValue(10.0);
+    tfm->roiIndexResolution()->setValue(0.3);
+    tfm->roiMinDepth()->setValue(1.0);
+    tfm->roiMaxDepth()->setValue(6.0);
+    tfm->roiDepthResolution()->setValue(0.5);
+    EXPECT_EQ(fmc->indexPointCount()->value(), 34);
+    EXPECT_EQ(fmc->depthPointCount()->value(), 10);
+    EXPECT_EQ(fmc->tfmComputedCountFirst(), 34);
+    EXPECT_EQ(fmc->tfmComputedCountSecond(), 10);
+    EXPECT_EQ(fmc->refreshedComputedData(), TfmBox(0.0, 10.0, 1.0, 6.0, 0.3, 0.5));
+    EXPECT_TRUE(fmc->indexPointCount()->isEnabled()) << "in an FMC scan";
+
+    tfm->roiMaxDepth()->setValue(11.0);
+    EXPECT_FALSE(fmc->indexPointCount()->isDirty()) << "the depth is not its axis";
+    EXPECT_TRUE(fmc->depthPointCount()->isDirty());
+    EXPECT_EQ(fmc->depthPointCount()->value(), 20);
+    tfm->roiIndexResolution()->setValue(0.001);
+    EXPECT_EQ(fmc->indexPointCount()->value(), 0) << "a step too small to count";
+    tfm->roiIndexResolution()->reject();
 }
 
 TEST_F(FmcScanParamsTest, anApertureOfAnOlderVersionReadsAsTheWidest)
