@@ -11,25 +11,12 @@
 // to the point's mirror images; those of 4 to 7 segments are timed at the
 // first velocity. The element lies on the surface (z = 0).
 
-#define QUILLON_CONTACT_DELAY_MODEL(Name)                                                          \
-    class Name final : public ClonableDelayModel<Name>                                             \
-    {                                                                                              \
-    public:                                                                                        \
-        using ClonableDelayModel::ClonableDelayModel;                                              \
-                                                                                                   \
-    protected:                                                                                     \
-        ElementTimes travelTimes(const QPointF &element, const QPointF &point) const override;     \
-        bool legsMayMiss() const override { return false; }                                        \
-    };
-
-QUILLON_CONTACT_DELAY_MODEL(ContactDelayModel2)
-QUILLON_CONTACT_DELAY_MODEL(ContactDelayModel3)
-QUILLON_CONTACT_DELAY_MODEL(ContactDelayModel4)
-QUILLON_CONTACT_DELAY_MODEL(ContactDelayModel5)
-QUILLON_CONTACT_DELAY_MODEL(ContactDelayModel6)
-QUILLON_CONTACT_DELAY_MODEL(ContactDelayModel7)
-
-#undef QUILLON_CONTACT_DELAY_MODEL
+QUILLON_TFM_DELAY_MODEL(ContactDelayModel2, false)
+QUILLON_TFM_DELAY_MODEL(ContactDelayModel3, false)
+QUILLON_TFM_DELAY_MODEL(ContactDelayModel4, false)
+QUILLON_TFM_DELAY_MODEL(ContactDelayModel5, false)
+QUILLON_TFM_DELAY_MODEL(ContactDelayModel6, false)
+QUILLON_TFM_DELAY_MODEL(ContactDelayModel7, false)
 
 // The point mirrored at the back wall (z = T), at the back wall then the
 // surface, and at back wall, surface and back wall.

@@ -73,15 +73,28 @@ private:
     double m_sampleScale;
 };
 
-// A model class that clones itself as it stands.
+// A model class that clones itself as it stands, or for other elements.
 template <typename Derived>
 class ClonableDelayModel : public TfmDelayModel
 {
 public:
     using TfmDelayModel::TfmDelayModel;
 
-    std::unique_ptr<PathDelayModel> clone() const override
+    std::unique_ptr<PathDelayModel> clone() const override { return cloneFor(elements()); }
+    std::unique_ptr<PathDelayModel> cloneFor(const TfmElementSet *elements) const override
     {
-        return std::make_unique<Derived>(static_cast<const Derived &>(*this));
+        return std::make_unique<Derived>(params(), elements, sampleScale());
     }
 };
+
+// A final model class of its travel times, whose legs may miss or not.
+#define QUILLON_TFM_DELAY_MODEL(Name, mayMiss)                                                    \
+    class Name final : public ClonableDelayModel<Name>                                             \
+    {                                                                                              \
+    public:                                                                                        \
+        using ClonableDelayModel::ClonableDelayModel;                                              \
+                                                                                                   \
+    protected:                                                                                     \
+        ElementTimes travelTimes(const QPointF &element, const QPointF &point) const override;     \
+        bool legsMayMiss() const override { return mayMiss; }                                      \
+    };

@@ -8,22 +8,9 @@
 // the part to the point or its mirror image. A leg that crosses outside the
 // face has no path, and neither has any pair that uses it.
 
-#define QUILLON_WEDGE_DELAY_MODEL(Name)                                                            \
-    class Name final : public ClonableDelayModel<Name>                                             \
-    {                                                                                              \
-    public:                                                                                        \
-        using ClonableDelayModel::ClonableDelayModel;                                              \
-                                                                                                   \
-    protected:                                                                                     \
-        ElementTimes travelTimes(const QPointF &element, const QPointF &point) const override;     \
-        bool legsMayMiss() const override { return true; }                                         \
-    };
-
-QUILLON_WEDGE_DELAY_MODEL(WedgeDelayModel2)
-QUILLON_WEDGE_DELAY_MODEL(WedgeDelayModel3)
-QUILLON_WEDGE_DELAY_MODEL(WedgeDelayModel4)
-QUILLON_WEDGE_DELAY_MODEL(WedgeDelayModel5)
-QUILLON_WEDGE_DELAY_MODEL(WedgeDelayModel6)
-QUILLON_WEDGE_DELAY_MODEL(WedgeDelayModel7)
-
-#undef QUILLON_WEDGE_DELAY_MODEL
+QUILLON_TFM_DELAY_MODEL(WedgeDelayModel2, true)
+QUILLON_TFM_DELAY_MODEL(WedgeDelayModel3, true)
+QUILLON_TFM_DELAY_MODEL(WedgeDelayModel4, true)
+QUILLON_TFM_DELAY_MODEL(WedgeDelayModel5, true)
+QUILLON_TFM_DELAY_MODEL(WedgeDelayModel6, true)
+QUILLON_TFM_DELAY_MODEL(WedgeDelayModel7, true)

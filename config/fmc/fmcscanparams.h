@@ -10,7 +10,15 @@
 #include "param/values/enumleaffamilies.h"
 
 class FmcAcquisitionGroup;
+class FmcBeamRecordTable;
+class FmcElementRecordVector;
+class FmcImageMatrix;
+class FmcNormalisationFactors;
+class FmcReconstructionItems;
+class FmcSampleIndexTable;
+class FmcTfmSetupNode;
 class OwnerBoundIntNode;
+struct FmcProbeRecord;
 class PartDependentParam;
 class ScanSubgroupBeta;
 class TfmBox;
@@ -18,9 +26,12 @@ class TfmConfig;
 
 // The parameter structure of a scan recorded as full matrix capture: the
 // extended scan structure with the TFM settings "tfm", the reception
-// aperture, the intermode and sensitivity settings, the reconstruction
-// subgroup and a window inside the region of interest. Its members are
-// children of the scan element, as the scan structure's are.
+// aperture and the elements it pairs, the recording window, the intermode
+// and sensitivity settings, the reconstruction's pairs, normalisation and
+// set-up, the current image, the reconstruction subgroup and a window
+// inside the region of interest. Its members are children of the scan
+// element, as the scan structure's are; its beam records, element records
+// and sample count are its own variants of the scan structure's.
 class FmcScanParams : public ExtendedScanConfig
 {
 public:
@@ -173,10 +184,21 @@ public:
     // transmitting wedge's velocity. Unlike the extended structure's record
     // it does not need the focusing members to be valid.
     bool fillScanRecord(ScanRecord &record) override;
+    // The scan record with the part's velocities, and the records of the
+    // transmitting and the receiving probe; false while a record cannot
+    // be filled or a probe reference does not resolve.
+    bool fillRecords(ScanRecord &record, FmcProbeRecord &transmitting, FmcProbeRecord &receiving);
 
     TfmConfig *tfm() const { return m_tfm; }
     OwnerBoundIntNode *receptionAperture() const { return m_aperture; }
     FmcAcquisitionGroup *acquisitionSetup() const { return m_acquisition; }
+    FmcSampleIndexTable *gateTable() const { return m_gateTable; }
+    FmcReconstructionItems *reconstructionItems() const { return m_items; }
+    FmcNormalisationFactors *normalisationFactors() const { return m_factors; }
+    FmcTfmSetupNode *tfmSetup() const { return m_setup; }
+    FmcImageMatrix *imageMatrix() const { return m_image; }
+    FmcBeamRecordTable *fmcBeamRecords() const { return m_beamTable; }
+    FmcElementRecordVector *elementRecords() const { return m_elementRecords; }
     GridPointCount *depthPointCount() const { return m_depthPoints; }
     GridPointCount *indexPointCount() const { return m_indexPoints; }
     ScanSubgroupBeta *reconstructionSubgroup() const { return m_subgroup; }
@@ -198,11 +220,25 @@ public:
     int tfmComputedCountSecond() const;
     // The TFM grid, brought up to date first.
     TfmBox refreshedComputedData() const;
+    // The recording window's span, and its largest and smallest opening;
+    // brought up to date first.
+    int gateSpan() const;
+    int largestGateStart() const;
+    int smallestGateStart() const;
+    // The mean coverage value of the reconstruction's items.
+    double averageOfComputedItems() const;
 
 private:
     TfmConfig *m_tfm;
     OwnerBoundIntNode *m_aperture;
     FmcAcquisitionGroup *m_acquisition;
+    FmcSampleIndexTable *m_gateTable;
+    FmcReconstructionItems *m_items;
+    FmcNormalisationFactors *m_factors;
+    FmcTfmSetupNode *m_setup;
+    FmcImageMatrix *m_image;
+    FmcBeamRecordTable *m_beamTable;
+    FmcElementRecordVector *m_elementRecords;
     IntermodeOperation *m_operation;
     NormalisationExponent *m_exponent;
     IntermodeThreshold *m_threshold;

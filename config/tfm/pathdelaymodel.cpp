@@ -11,6 +11,15 @@ PathDelayModel::Models PathDelayModel::copyVector(const Models &models)
     return copies;
 }
 
+PathDelayModel::Models PathDelayModel::copyVectorFor(const Models &models, const TfmElementSet *elements)
+{
+    Models copies;
+    copies.reserve(models.size());
+    for (const std::unique_ptr<PathDelayModel> &model : models)
+        copies.push_back(model->cloneFor(elements));
+    return copies;
+}
+
 bool samePathDelayModels(const PathDelayModel::Models &a, const PathDelayModel::Models &b)
 {
     if (a.size() != b.size())

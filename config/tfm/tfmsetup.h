@@ -10,8 +10,9 @@
 // the elements with the active ones and the pair distance, the sample
 // offset of every pair group (the pairs of one transmitting element), one
 // delay model per propagation mode and the pairs each mode reconstructs
-// with. A value: copies own copies of the models; two set-ups are equal when
-// every part is, so a consumer rebuilds its tables only for a new one.
+// with. A value: its models read its own copy of the elements, copies own
+// copies of the models; two set-ups are equal when every part is, so a
+// consumer rebuilds its tables only for a new one.
 class TfmSetup
 {
 public:

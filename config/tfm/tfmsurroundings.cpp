@@ -131,6 +131,18 @@ double probeValue(const ProbeConfig *probe, const char *key, double fallback)
     return probe ? tfmLeafNumber(probe->findChild(QLatin1String(key)), fallback) : fallback;
 }
 
+hmi::param::Param *partMember(const PartConfig *part, const char *key)
+{
+    hmi::param::ParamLocker locker;
+    return part ? part->findChild(QLatin1String(key)) : nullptr;
+}
+
+double partValue(const PartConfig *part, const char *key, double fallback)
+{
+    hmi::param::ParamLocker locker;
+    return tfmLeafNumber(partMember(part, key), fallback);
+}
+
 double soundVelocity(const ScanConfig *scan)
 {
     hmi::param::ParamLocker locker;

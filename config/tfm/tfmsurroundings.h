@@ -31,6 +31,10 @@ ProbeConfig *receivingProbe(const ScanConfig *scan);
 double scanValue(const ScanConfig *scan, const char *key, double fallback);
 double probeValue(const ProbeConfig *probe, const char *key, double fallback);
 hmi::param::Param *scanMember(const ScanConfig *scan, const char *key);
+// A member of the part section by key, and its value as a number; null or
+// the fallback without the section or the member.
+hmi::param::Param *partMember(const PartConfig *part, const char *key);
+double partValue(const PartConfig *part, const char *key, double fallback);
 // The scan's sound velocity in the part; while the scan's own member has
 // none, the part's velocity of the scan's wave mode (0 longitudinal, 1
 // shear); 0 when neither is known.

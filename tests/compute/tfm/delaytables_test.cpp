@@ -187,6 +187,14 @@ TEST(DelayTablesTest, aCloneIsOfTheSameClassAndComputesTheSameTable)
     const auto &delays = dynamic_cast<const TfmDelayModel &>(*copy);
     EXPECT_EQ(rowsOf(*delays.computeDelays(kTwoPoints, nullptr, true)),
               rowsOf(*model->computeDelays(kTwoPoints, nullptr, true)));
+
+    // For other elements: the same model over the moved ones.
+    const TfmElementSet moved = tfm_test::fullSet({{1.0, 0.0}, {3.0, 0.0}, {5.0, 0.0}});
+    const std::unique_ptr<PathDelayModel> movedModel = model->cloneFor(&moved);
+    const auto &movedCopy = dynamic_cast<const TfmDelayModel &>(*movedModel);
+    EXPECT_EQ(movedCopy.elements(), &moved);
+    EXPECT_EQ(movedCopy.params(), model->params());
+    EXPECT_FALSE(movedCopy.equals(model.get()));
 }
 
 TEST(PairCoverageTest, thePairsWithoutANegativeEntryReachEveryPoint)

@@ -19,6 +19,7 @@ class TablelessModel final : public PathDelayModel
 {
 public:
     std::unique_ptr<PathDelayModel> clone() const override { return std::make_unique<TablelessModel>(); }
+    std::unique_ptr<PathDelayModel> cloneFor(const TfmElementSet *) const override { return clone(); }
     bool equals(const PathDelayModel *other) const override { return dynamic_cast<const TablelessModel *>(other); }
     int legCount() const override { return 2; }
 };

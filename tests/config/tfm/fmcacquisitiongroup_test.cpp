@@ -162,7 +162,7 @@ TEST_F(FmcAcquisitionGroupTest, aRangeBeyondTheReceivingProbeKeepsThePreviousSet
     fmc->probeNameRx()->setValue(QStringLiteral("B"));
     EXPECT_FALSE(group->refresh());
     EXPECT_TRUE(group->isValid()) << "the scan stays editable";
-    EXPECT_TRUE(group->errorText().contains(QStringLiteral("tfmAcquisitionSetup"))) << group->errorText().toStdString();
+    EXPECT_TRUE(group->errorText().contains(QStringLiteral("acqElementSet"))) << group->errorText().toStdString();
     EXPECT_EQ(group->elements().size(), before);
     fmc->probeNameRx()->reject();
     fmc->separateRxProbe()->reject();

@@ -10,22 +10,26 @@
 
 namespace {
 
-// A model known by one number; counts the copies made of it.
+// A model known by one number; counts the copies made of it and tells the
+// elements it reads.
 class NumberedModel final : public PathDelayModel
 {
 public:
-    explicit NumberedModel(int number, int *clones = nullptr)
+    explicit NumberedModel(int number, int *clones = nullptr, const TfmElementSet *elements = nullptr)
         : m_number(number)
         , m_clones(clones)
+        , m_elements(elements)
     {
     }
 
-    std::unique_ptr<PathDelayModel> clone() const override
+    std::unique_ptr<PathDelayModel> clone() const override { return cloneFor(m_elements); }
+    std::unique_ptr<PathDelayModel> cloneFor(const TfmElementSet *elements) const override
     {
         if (m_clones)
             ++*m_clones;
-        return std::make_unique<NumberedModel>(m_number, m_clones);
+        return std::make_unique<NumberedModel>(m_number, m_clones, elements);
     }
+    const TfmElementSet *elements() const { return m_elements; }
     bool equals(const PathDelayModel *other) const override
     {
         const auto *model = dynamic_cast<const NumberedModel *>(other);
@@ -36,7 +40,13 @@ public:
 private:
     int m_number;
     int *m_clones;
+    const TfmElementSet *m_elements;
 };
+
+const TfmElementSet *elementsReadBy(const TfmSetup &setup, std::size_t model)
+{
+    return static_cast<const NumberedModel &>(*setup.models().at(model)).elements();
+}
 
 PathDelayModel::Models numberedModels(std::initializer_list<int> numbers, int *clones = nullptr)
 {
@@ -109,6 +119,20 @@ TEST(TfmSetupTest, copiesOwnCopiesOfTheModels)
     EXPECT_EQ(assigned.pairLists(), QVector<QVector<int>>({{0, 1, 2}, {0, 3}}));
     EXPECT_EQ(assigned.box(), kBox);
     EXPECT_EQ(assigned.elementSet(), twoElements());
+}
+
+TEST(TfmSetupTest, theModelsOfEverySetupReadItsOwnElements)
+{
+    const TfmElementSet given = twoElements();
+    PathDelayModel::Models models;
+    models.push_back(std::make_unique<NumberedModel>(1, nullptr, &given));
+    const TfmSetup original(kBox, given, {0}, models, {{0}});
+    EXPECT_EQ(elementsReadBy(original, 0), &original.elementSet());
+    const TfmSetup copy(original);
+    EXPECT_EQ(elementsReadBy(copy, 0), &copy.elementSet());
+    TfmSetup assigned;
+    assigned = copy;
+    EXPECT_EQ(elementsReadBy(assigned, 0), &assigned.elementSet());
 }
 
 TEST(TfmSetupTest, modelListsAreEqualModelByModel)
