@@ -10,6 +10,8 @@
 #include "config/partconfig.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probeconfig.h"
+#include "config/probelist.h"
+#include "config/scanlist.h"
 #include "config/scan/scanrecord.h"
 #include "config/scantypes.h"
 #include "config/tfm/fmcacquisitiongroup.h"
@@ -19,11 +21,15 @@
 
 #include "param/core/paramlocker.h"
 
+#include "common/testconfigroot.h"
+
 #include "fakereconstructionlibrary.h"
 #include "fmcscanfixture.h"
 
 #include <cmath>
 #include <functional>
+#include <new>
+#include <stdexcept>
 #include <memory>
 
 namespace {
@@ -306,6 +312,23 @@ TEST_F(FmcReconstructionTest, everyBeamUsesItsTransmitterAndItsReceiversAtTheirA
     }
 }
 
+TEST_F(FmcReconstructionTest, aScanWithoutItsProbesHasNoRecordsAndNoWindow)
+{
+    ParamLocker locker;
+    auto *configuration = new TestConfigRoot(file, QStringLiteral("bare"));
+    new ProbeList(configuration, QStringLiteral("probes"));
+    auto *bareScans = new ScanList(configuration, QStringLiteral("scans"));
+    auto *element = dynamic_cast<FmcScan *>(bareScans->append(FmcScan::typeName()));
+    ASSERT_TRUE(element);
+    FmcScanParams *bare = element->scanParameters();
+    EXPECT_TRUE(bare->fmcBeamRecords()->fmcRecords().isEmpty());
+    EXPECT_EQ(bare->fmcBeamRecords()->status().code, ReconstructionStatus::ScanRecordUnavailable);
+    EXPECT_TRUE(bare->gateTable()->table().values.isEmpty());
+    EXPECT_TRUE(bare->gateTable()->errorText().contains(QStringLiteral("records cannot be filled")))
+        << bare->gateTable()->errorText().toStdString();
+    EXPECT_TRUE(bare->elementRecords()->lawRecords().isEmpty());
+}
+
 TEST_F(FmcReconstructionTest, aperturesOfDifferentSizesLeaveTheBeamsAsAllocated)
 {
     ParamLocker locker;
@@ -346,6 +369,47 @@ TEST_F(FmcReconstructionTest, theElementRecordsFollowTheWindowOrTheBeamsOfRecord
     EXPECT_EQ(records.at(3).transmit.shift, 0);
     EXPECT_EQ(records.at(3).transmit.delays.at(3), 1);
     EXPECT_EQ(records.at(3).receive.usedElements, kElements);
+}
+
+TEST_F(FmcReconstructionTest, theImageKeepsItsStorageWhileItsElementCountStays)
+{
+    ParamLocker locker;
+    FmcImageMatrix *image = fmc->imageMatrix();
+    EXPECT_EQ(image->scan(), fmc);
+    EXPECT_TRUE(image->values().isEmpty());
+    EXPECT_TRUE(forwardToVirtualOfObject(image));
+    EXPECT_TRUE(image->values().isEmpty()) << "no image until the scan gives one";
+
+    image->setImage({1, 2, 3, 4, 5, 6}, 2, 3);
+    EXPECT_EQ(image->values(), QVector<float>({1, 2, 3, 4, 5, 6}));
+    const float *storage = image->values().constData();
+    image->setImage({6, 5, 4, 3, 2, 1}, 3, 2);
+    EXPECT_EQ(image->values().constData(), storage) << "six values again";
+    EXPECT_EQ(image->rows(), 3);
+    EXPECT_EQ(image->columns(), 2);
+
+    const struct
+    {
+        const char *what;
+        QVector<float> values;
+        int rows;
+        int columns;
+        bool overflows;
+    } refused[] = {
+        {"more values than a matrix can count", {}, 65536, 65536, true},
+        {"values that do not fill it", {1, 2, 3}, 2, 2, false},
+        {"a negative size", {}, -1, 2, false},
+    };
+    for (const auto &c : refused) {
+        if (c.overflows)
+            EXPECT_THROW(image->setImage(c.values, c.rows, c.columns), std::bad_alloc) << c.what;
+        else
+            EXPECT_THROW(image->setImage(c.values, c.rows, c.columns), std::invalid_argument) << c.what;
+        EXPECT_EQ(image->values(), QVector<float>({6, 5, 4, 3, 2, 1})) << c.what;
+        EXPECT_EQ(image->rows(), 3) << c.what;
+    }
+    image->setImage({7, 8}, 1, 2);
+    EXPECT_EQ(image->values(), QVector<float>({7, 8}));
 }
 
 } // namespace
