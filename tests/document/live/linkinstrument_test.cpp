@@ -419,17 +419,34 @@ TEST_F(LinkInstrumentTest, aRecordingWithoutFolderIsSwitchedOff)
     while (!link->recorder()->isWriting() && waited.elapsed() < 5000)
         QThread::msleep(1);
     ASSERT_TRUE(link->recorder()->isWriting());
+    // A second file, which does not record, is not stopped for the first.
+    AcquisitionLink *other = nullptr;
+    {
+        ParamLocker locker;
+        other = dynamic_cast<AcquisitionLink *>(
+            static_cast<FileNode *>(fileList()->append(FileNode::typeName()))->liveDataSource());
+    }
+    ASSERT_NE(other, nullptr);
     QSignalSpy errors(link, &AcquisitionLink::errorOccurred);
+    QSignalSpy otherErrors(other, &AcquisitionLink::errorOccurred);
     {
         ParamLocker locker;
         auto *folderEntry = static_cast<StringLeaf *>(
             hmi::param::DeviceRecord::folderEntry(hmi::param::ParamSys::localDevice()->folders()));
         folderEntry->setValue(QString());
     }
+    other->requestRecordingCheck();
     link->requestRecordingCheck();
     settle();
     EXPECT_TRUE(instrument->calls().contains(QStringLiteral("setRecording 0")));
-    EXPECT_GE(errors.count(), 1);
+    const auto refusals = [](const QSignalSpy &spy) {
+        int count = 0;
+        for (const QList<QVariant> &error : spy)
+            count += error.at(1).toString().contains(QLatin1String("cannot be recorded")) ? 1 : 0;
+        return count;
+    };
+    EXPECT_GE(refusals(errors), 1);
+    EXPECT_EQ(refusals(otherErrors), 0);
 }
 
 TEST_F(LinkInstrumentTest, closingTheFilesWhileTheInstrumentProducesDetachesThemSafely)
