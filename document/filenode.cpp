@@ -39,6 +39,7 @@
 #include "support/hexception.h"
 #include "support/logging.h"
 #include "support/productprofile.h"
+#include "support/stacktrace.h"
 #include "support/versioncheck.h"
 #include "support/versioncheckscope.h"
 #include "support/versionmismatchexception.h"
@@ -54,6 +55,8 @@ namespace {
 
 using hmi::param::ParamLocker;
 namespace Keys = DocumentPropertyKeys;
+
+constexpr int kFileNodeStackDepth = 10;
 
 const QString &fileNodeConfigSuffix()
 {
@@ -176,8 +179,10 @@ QString FileNode::committedFilePath() const
 bool FileNode::setFilePath(const QString &path)
 {
     ParamLocker locker;
-    if (isBeingDestroyed())
-        logWarning(QStringLiteral("%1: file path set while the node is destroyed").arg(pathText()));
+    if (isBeingDestroyed()) {
+        logWarning(QStringLiteral("%1: file path set while the node is destroyed:\n%2")
+                       .arg(pathText(), stackTrace(kFileNodeStackDepth).join(QLatin1Char('\n'))));
+    }
     if (!isChanged())
         m_committedPath = m_currentPath;
     m_currentPath = path;
