@@ -5,6 +5,7 @@
 
 #include "config/configroot.h"
 #include "config/extendedscan/focalisationleaves.h"
+#include "config/fmc/fmcproberecord.h"
 #include "config/fmc/fmcscanparams.h"
 #include "config/fmc/ownerboundintnode.h"
 #include "config/fmc/windowoutline.h"
@@ -418,6 +419,29 @@ TEST_F(FmcScanRecordTest, theRecordFocusesEverywhereWithThePartAndTheTransmittin
     fmc->focalDistance()->setValue(-1.0);
     EXPECT_TRUE(fmc->fillScanRecord(record)) << "the focal distance is not asked";
     fmc->focalDistance()->reject();
+}
+
+TEST_F(FmcScanRecordTest, aScanWhoseRecordCannotBeFilledSetsNoneOfTheFmcFields)
+{
+    {
+        ParamLocker locker;
+        auto *part = new PartConfig(scans->parentParam(), QStringLiteral("part"));
+        part->thickness()->setValue(25.0);
+    }
+    FmcScanParams *fmc = appendScan<FmcScan>()->scanParameters();
+    ParamLocker locker;
+    fmc->focalisation()->setValue(SixWayChoiceB(2));
+    probes->remove(probeA);
+    ScanRecord record;
+    EXPECT_FALSE(fmc->fillScanRecord(record)) << "its transmitting probe has gone";
+    EXPECT_FALSE(record.isFmc);
+    EXPECT_FALSE(record.fixedFocus);
+    EXPECT_EQ(record.focalisation, 0);
+    EXPECT_EQ(record.thickness, 0.0);
+    EXPECT_EQ(record.wedgeVelocity, 0.0);
+    FmcProbeRecord transmitting;
+    FmcProbeRecord receiving;
+    EXPECT_FALSE(fmc->fillRecords(record, transmitting, receiving));
 }
 
 TEST_F(FmcScanRecordTest, anEditOfTheThresholdMarksTheFileModified)
