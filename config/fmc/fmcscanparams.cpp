@@ -90,6 +90,7 @@ QString FmcScanParams::IntermodeOperation::displayName() const
 
 bool FmcScanParams::IntermodeOperation::isEditable() const
 {
+    hmi::param::ParamLocker locker;
     return m_tfm->intermodeToggle()->value() && isActive();
 }
 
