@@ -13,6 +13,7 @@
 #include "config/tfmconfig.h"
 
 #include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
 
 #include <QCoreApplication>
 
@@ -90,6 +91,14 @@ FmcReconstructionNode::FmcReconstructionNode(hmi::param::Param *parent, const QS
 }
 
 FmcReconstructionNode::~FmcReconstructionNode() = default;
+
+void FmcReconstructionNode::reject()
+{
+    m_dirty = true;
+    if (isChanged())
+        setStamp(hmi::param::ParamSys::nextStamp());
+    clearChanged();
+}
 
 void FmcReconstructionNode::addPartInputs()
 {
@@ -339,7 +348,7 @@ TfmSetup FmcTfmSetupNode::setup()
 // --- member 15 ----------------------------------------------------------------------
 
 FmcImageMatrix::FmcImageMatrix(hmi::param::Param *parent, const QString &name, FmcScanParams *scan)
-    : ComputedParam(parent, name)
+    : GroupNode(parent, name)
     , m_scan(scan)
 {
 }

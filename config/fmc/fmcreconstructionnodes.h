@@ -5,6 +5,8 @@
 #include "config/tfm/tfmsetup.h"               // held by value
 #include "config/tfm/transmitreceivepairs.h"   // the items are pair coverages
 
+#include "param/values/groupnode.h" // base class
+
 #include <QVector>
 
 class FmcScanParams;
@@ -16,12 +18,16 @@ struct ScanRecord;
 // and fails, keeping its data and telling why in its error text, when they
 // cannot be filled or a computation throws a standard exception; a failed
 // member stays dirty and tries again on the next read, and never refuses
-// the transaction that changed its inputs.
+// the transaction that changed its inputs. A refused transaction leaves it
+// dirty, as the group nodes are: it may have computed from the inputs that
+// the refusal restores.
 class FmcReconstructionNode : public ReportingComputedParam
 {
 public:
     FmcReconstructionNode(hmi::param::Param *parent, const QString &name, FmcScanParams *scan);
     ~FmcReconstructionNode() override;
+
+    void reject() override;
 
     FmcScanParams *scan() const { return m_scan; }
 
@@ -131,7 +137,7 @@ private:
 // The current TFM image as a single-precision matrix (rows in depth,
 // columns across the index axis), empty at the start. Its compute changes
 // nothing until the scan gates it; the image is stored through setImage.
-class FmcImageMatrix final : public hmi::param::ComputedParam
+class FmcImageMatrix final : public hmi::param::GroupNode
 {
 public:
     FmcImageMatrix(hmi::param::Param *parent, const QString &name, FmcScanParams *scan);

@@ -76,7 +76,7 @@ FmcScanParams::WindowExtent::~WindowExtent() = default;
 FmcScanParams::WindowStart::~WindowStart() = default;
 
 FmcScanParams::IntermodeOperation::IntermodeOperation(hmi::param::Param *parent, const QString &name, TfmConfig *tfm)
-    : EnumLeaf(parent, name)
+    : FileMarkingLeaf(parent, name)
     , m_tfm(tfm)
 {
     hmi::param::ParamLocker locker;
@@ -90,12 +90,13 @@ QString FmcScanParams::IntermodeOperation::displayName() const
 
 bool FmcScanParams::IntermodeOperation::isEditable() const
 {
+    hmi::param::ParamLocker locker;
     return m_tfm->intermodeToggle()->value() && isActive();
 }
 
 FmcScanParams::NormalisationExponent::NormalisationExponent(hmi::param::Param *parent, const QString &name,
                                                             FmcScanParams *scan)
-    : EnumLeaf(parent, name)
+    : FileMarkingLeaf(parent, name)
     , m_scan(scan)
 {
     hmi::param::ParamLocker locker;
@@ -111,7 +112,7 @@ QString FmcScanParams::NormalisationExponent::displayName() const
 hmi::param::NamedValueList FmcScanParams::NormalisationExponent::allowedValues(bool filter) const
 {
     hmi::param::ParamLocker locker;
-    hmi::param::NamedValueList values = EnumLeaf::allowedValues(filter);
+    hmi::param::NamedValueList values = FileMarkingLeaf::allowedValues(filter);
     const bool combinedWithoutOperation = m_scan->element()->scanKind() == 5
         && m_scan->tfm()->intermodeToggle()->value()
         && static_cast<int>(m_scan->intermodeOperation()->value()) == 0;
@@ -129,7 +130,7 @@ void FmcScanParams::NormalisationExponent::readXml(const QDomElement &element)
 {
     hmi::param::ParamLocker locker;
     if (hmi::param::readXmlVersion(element) == version()) {
-        EnumLeaf::readXml(element);
+        FileMarkingLeaf::readXml(element);
         return;
     }
     QDomElement copy = element.cloneNode(true).toElement();
@@ -144,7 +145,7 @@ void FmcScanParams::NormalisationExponent::readXml(const QDomElement &element)
         }
         copy.setAttribute(kFmcValueAttribute, hmi::param::enumValueName<SevenWayChoiceB>(exponent));
     }
-    EnumLeaf::readXml(copy);
+    FileMarkingLeaf::readXml(copy);
 }
 
 FmcScanParams::IntermodeThreshold::IntermodeThreshold(hmi::param::Param *parent, const QString &name,
@@ -175,7 +176,7 @@ void FmcScanParams::IntermodeThreshold::watchedParamChanged(hmi::param::Param *s
 
 FmcScanParams::PartFollowerValue::PartFollowerValue(hmi::param::Param *parent, const QString &name,
                                                     PartDependentParam *state)
-    : PlainDoubleLeaf(parent, name, 0.0)
+    : DoubleLeafPhi(parent, name, 0.0)
     , m_state(state)
 {
     hmi::param::ParamLocker locker;

@@ -7,6 +7,7 @@
 #include "param/catalogue/catalogueparents.h"
 #include "param/enums/thinenumleaves.h"
 #include "param/values/computedleaf.h"
+#include "param/values/doubleleafphi.h"
 #include "param/values/enumleaffamilies.h"
 
 class FmcAcquisitionGroup;
@@ -52,10 +53,11 @@ public:
     // The bounds of the region of interest and the window's start.
     using RegionBound = hmi::param::ValueLeaf<hmi::param::RealKindS>;
 
-    // Editable only while the modes are combined.
-    class IntermodeOperation : public hmi::param::EnumLeaf<TwoWayChoiceO>
+    // Editable only while the modes are combined. Its edits mark the file
+    // modified.
+    class IntermodeOperation : public FileMarkingLeaf<hmi::param::EnumParam<TwoWayChoiceO>>
     {
-        HMI_PARAM_TYPE(IntermodeOperation, hmi::param::EnumLeaf<TwoWayChoiceO>)
+        HMI_PARAM_TYPE(IntermodeOperation, FileMarkingLeaf<hmi::param::EnumParam<TwoWayChoiceO>>)
 
     public:
         IntermodeOperation(hmi::param::Param *parent, const QString &name, TfmConfig *tfm);
@@ -70,9 +72,10 @@ public:
 
     // The exponent of the amplitude normalisation. The two largest values
     // are offered only while the modes are combined without an operation.
-    class NormalisationExponent : public hmi::param::EnumLeaf<SevenWayChoiceB>
+    // Its edits mark the file modified.
+    class NormalisationExponent : public FileMarkingLeaf<hmi::param::LeafParam<SevenWayChoiceB>>
     {
-        HMI_PARAM_TYPE(NormalisationExponent, hmi::param::EnumLeaf<SevenWayChoiceB>)
+        HMI_PARAM_TYPE(NormalisationExponent, FileMarkingLeaf<hmi::param::LeafParam<SevenWayChoiceB>>)
 
     public:
         NormalisationExponent(hmi::param::Param *parent, const QString &name, FmcScanParams *scan);
@@ -90,9 +93,9 @@ public:
 
     // Set to 0 while the intermode operation is 1, and back to the value it
     // had when the operation returns to 0. Its edits mark the file modified.
-    class IntermodeThreshold : public FileMarkingLeaf<PlainDoubleLeaf>
+    class IntermodeThreshold : public FileMarkingLeaf<PercentLeaf>
     {
-        HMI_PARAM_TYPE(IntermodeThreshold, FileMarkingLeaf<PlainDoubleLeaf>)
+        HMI_PARAM_TYPE(IntermodeThreshold, FileMarkingLeaf<PercentLeaf>)
 
     public:
         IntermodeThreshold(hmi::param::Param *parent, const QString &name, IntermodeOperation *operation);
@@ -108,9 +111,9 @@ public:
 
     // Back to 0 whenever the part-dependent state changes to anything but
     // its fourth value.
-    class PartFollowerValue : public PlainDoubleLeaf
+    class PartFollowerValue : public DoubleLeafPhi
     {
-        HMI_PARAM_TYPE(PartFollowerValue, PlainDoubleLeaf)
+        HMI_PARAM_TYPE(PartFollowerValue, DoubleLeafPhi)
 
     public:
         PartFollowerValue(hmi::param::Param *parent, const QString &name, PartDependentParam *state);

@@ -21,6 +21,7 @@
 
 #include "param/core/paramlocker.h"
 
+#include "common/loggederrors.h"
 #include "common/testconfigroot.h"
 
 #include "fakereconstructionlibrary.h"
@@ -369,6 +370,38 @@ TEST_F(FmcReconstructionTest, theElementRecordsFollowTheWindowOrTheBeamsOfRecord
     EXPECT_EQ(records.at(3).transmit.shift, 0);
     EXPECT_EQ(records.at(3).transmit.delays.at(3), 1);
     EXPECT_EQ(records.at(3).receive.usedElements, kElements);
+}
+
+TEST_F(FmcReconstructionTest, aRefusedTransactionLeavesTheReconstructionAsTheRestoredRegionGivesIt)
+{
+    // The region each member was computed for.
+    struct Case
+    {
+        const char *what;
+        std::function<TfmBox()> box;
+    };
+    const Case cases[] = {
+        {"the window", [this] {
+             fmc->gateTable()->table();
+             return library.latestBox;
+         }},
+        {"the set-up", [this] { return fmc->tfmSetup()->setup().box(); }},
+    };
+    const TfmBox committed = roiBox();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            ParamLocker locker;
+            fmc->tfm()->roiMaxDepth()->setValue(committed.zMax() - 2.0);
+            EXPECT_EQ(c.box().zMax(), committed.zMax() - 2.0) << "computed inside the transaction";
+            // A window start too close to the region's end refuses it.
+            fmc->depthWindowStart()->setValue(fmc->tfm()->roiMaxDepth()->value() - FmcScanParams::windowMargin / 2.0);
+        }
+        takeLoggedErrors();
+        ParamLocker locker;
+        ASSERT_EQ(roiBox(), committed) << "the region is restored";
+        EXPECT_EQ(c.box(), committed) << "not the region of the refused transaction";
+    }
 }
 
 TEST_F(FmcReconstructionTest, theImageKeepsItsStorageWhileItsElementCountStays)

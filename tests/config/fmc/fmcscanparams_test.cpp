@@ -3,10 +3,13 @@
 // its older names, and the window inside the region of interest at the
 // region's bounds.
 
+#include "config/configroot.h"
 #include "config/extendedscan/focalisationleaves.h"
+#include "config/fmc/fmcproberecord.h"
 #include "config/fmc/fmcscanparams.h"
 #include "config/fmc/ownerboundintnode.h"
 #include "config/fmc/windowoutline.h"
+#include "config/part/partlengthleaves.h"
 #include "config/partdependentparam.h"
 #include "config/partconfig.h"
 #include "config/probe/partgeometryboundlist.h"
@@ -23,6 +26,7 @@
 
 #include "param/core/paramfactory.h"
 #include "param/core/paramlocker.h"
+#include "param/core/preferencesnode.h"
 #include "param/core/xmlsnapshot.h"
 
 #include "common/loggederrors.h"
@@ -417,6 +421,29 @@ TEST_F(FmcScanRecordTest, theRecordFocusesEverywhereWithThePartAndTheTransmittin
     fmc->focalDistance()->reject();
 }
 
+TEST_F(FmcScanRecordTest, aScanWhoseRecordCannotBeFilledSetsNoneOfTheFmcFields)
+{
+    {
+        ParamLocker locker;
+        auto *part = new PartConfig(scans->parentParam(), QStringLiteral("part"));
+        part->thickness()->setValue(25.0);
+    }
+    FmcScanParams *fmc = appendScan<FmcScan>()->scanParameters();
+    ParamLocker locker;
+    fmc->focalisation()->setValue(SixWayChoiceB(2));
+    probes->remove(probeA);
+    ScanRecord record;
+    EXPECT_FALSE(fmc->fillScanRecord(record)) << "its transmitting probe has gone";
+    EXPECT_FALSE(record.isFmc);
+    EXPECT_FALSE(record.fixedFocus);
+    EXPECT_EQ(record.focalisation, 0);
+    EXPECT_EQ(record.thickness, 0.0);
+    EXPECT_EQ(record.wedgeVelocity, 0.0);
+    FmcProbeRecord transmitting;
+    FmcProbeRecord receiving;
+    EXPECT_FALSE(fmc->fillRecords(record, transmitting, receiving));
+}
+
 TEST_F(FmcScanRecordTest, anEditOfTheThresholdMarksTheFileModified)
 {
     FmcScanParams *fmc = appendScan<FmcScan>()->scanParameters();
@@ -426,6 +453,89 @@ TEST_F(FmcScanRecordTest, anEditOfTheThresholdMarksTheFileModified)
     EXPECT_EQ(file->modifications, before) << "an equal value";
     fmc->intermodeThreshold()->setValue(1.5);
     EXPECT_EQ(file->modifications, before + 1);
+}
+
+// Counts the changes it is told of.
+class FmcFileEditCounter : public Param
+{
+public:
+    using Param::Param;
+    void watchedParamChanged(Param *) override { ++changes; }
+    int changes = 0;
+};
+
+TEST_F(FmcScanRecordTest, theIntermodeAndNormalisationMembersMarkTheFileOnlyWhenTheyChange)
+{
+    FmcScanParams *fmc = appendScan<FmcScan>()->scanParameters();
+    struct Case
+    {
+        const char *what;
+        Param *member;
+        std::function<bool()> setCurrent;
+        std::function<bool()> setOther;
+    };
+    const Case cases[] = {
+        {"the intermode operation", fmc->intermodeOperation(),
+         [fmc] { return fmc->intermodeOperation()->setValue(TwoWayChoiceO(0)); },
+         [fmc] { return fmc->intermodeOperation()->setValue(TwoWayChoiceO(1)); }},
+        {"the normalisation exponent", fmc->normalisationExponent(),
+         [fmc] { return fmc->normalisationExponent()->setValue(SevenWayChoiceB(0)); },
+         [fmc] { return fmc->normalisationExponent()->setValue(SevenWayChoiceB(2)); }},
+        {"the intermode threshold, within its tolerance", fmc->intermodeThreshold(),
+         [fmc] { return fmc->intermodeThreshold()->setValue(1e-12); },
+         [fmc] { return fmc->intermodeThreshold()->setValue(3.0); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ParamLocker locker;
+        FmcFileEditCounter counter(root(), QStringLiteral("counter"));
+        counter.watch(c.member);
+        const int before = file->modifications;
+        EXPECT_FALSE(c.setCurrent());
+        EXPECT_EQ(file->modifications, before) << "an equal value";
+        EXPECT_EQ(counter.changes, 0);
+        EXPECT_TRUE(c.setOther());
+        EXPECT_EQ(file->modifications, before + 1);
+        EXPECT_EQ(counter.changes, 1);
+        counter.unwatch(c.member);
+    }
+}
+
+// An FMC scan of a whole configuration, with its part.
+class FmcScanPartTest : public ParamTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        ParamTreeTest::SetUp();
+        ParamLocker locker;
+        new hmi::param::PreferencesNode(root(), QStringLiteral("prefs"));
+        auto *file = new Param(root(), QStringLiteral("file"));
+        configuration = new ConfigRoot(file, QStringLiteral("config"), QString());
+        fmc = dynamic_cast<FmcScan *>(configuration->scans()->append(FmcScan::typeName()))->scanParameters();
+    }
+
+    ConfigRoot *configuration = nullptr;
+    FmcScanParams *fmc = nullptr;
+};
+
+TEST_F(FmcScanPartTest, aNewPartThicknessReturnsThePartFollowerToZeroUnlessTheStateKeepsIt)
+{
+    struct Case
+    {
+        int state;
+        double kept;
+    };
+    const Case cases[] = {{0, 0.0}, {2, 0.0}, {3, 4.5}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.state);
+        ParamLocker locker;
+        fmc->partDependentState()->setValue(FourWayChoiceE(c.state));
+        fmc->partFollowerValue()->setValue(4.5);
+        PartConfig *part = configuration->part();
+        part->thickness()->setValue(part->thickness()->value() + 1.0);
+        EXPECT_EQ(fmc->partFollowerValue()->value(), c.kept);
+    }
 }
 
 TEST_F(FmcScanRecordTest, theWindowOutlineIsClosedCutAtTheRegionsEndsAndFollowsTheProbesPosition)
