@@ -155,9 +155,16 @@ void LayerProperties::followSourcePosition(CursorMeasurements *point)
     if (!layer->followSource()->value())
         return;
     const bool moved = layer->movedLeaf()->value();
-    if (DataViewParams *view = layer->sourceView())
-        point->setPosition(view->dataPosition()->rawIndexPosition()->value(),
-                           view->dataPosition()->rawScanPosition()->value());
+    // Following runs from change notifications: a cursor whose points cannot
+    // be put in order yet (a box still without its four corners) stays where
+    // it is, and the change that it follows goes on.
+    try {
+        if (DataViewParams *view = layer->sourceView())
+            point->setPosition(view->dataPosition()->rawIndexPosition()->value(),
+                               view->dataPosition()->rawScanPosition()->value());
+    } catch (const HException &e) {
+        logError(QStringLiteral("%1 does not follow its view: %2").arg(point->path(), e.message()));
+    }
     if (!moved)
         setLinkFlag(layer, false);
 }

@@ -13,6 +13,8 @@
 
 #include "param/core/paramexception.h"
 
+#include "common/loggederrors.h"
+
 #include <limits>
 
 namespace {
@@ -375,6 +377,28 @@ TEST_F(LayerPointEditingTest, thePositionSetterStampsOnlyARealChange)
     EXPECT_DOUBLE_EQ(point->scanPosition()->value(), 9.0);
     point->setPosition(2.0, 1.0);
     EXPECT_GT(point->modificationStamp(), stamp);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LayerPointEditingTest, aBoxStillBeingBuiltFollowsItsViewWithoutThrowing)
+{
+    LayerProperties *box = addEditedLayer(6, 3);
+    ParamLocker locker;
+    box->followSource()->setValue(true);
+    takeLoggedErrors();
+    EXPECT_NO_THROW(PairNode::setValues(*view->dataPosition(), 8.0, 7.0));
+    // The first corner cannot move the box without its fourth corner: one
+    // error for each position of the view that it does not follow.
+    const QStringList errors = takeLoggedErrors();
+    EXPECT_EQ(errors.size(), 2);
+    for (const QString &error : errors)
+        EXPECT_TRUE(error.contains(QLatin1String("does not follow its view"))) << qPrintable(error);
+    EXPECT_DOUBLE_EQ(box->point(0)->record().scanPosition, 0.0);
+    EXPECT_DOUBLE_EQ(box->point(2)->record().scanPosition, 8.0);
+    EXPECT_EQ(box->editDepth(), 0u);
 }
 
 } // namespace
