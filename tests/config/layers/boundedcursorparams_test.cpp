@@ -8,6 +8,7 @@
 #include "config/layers/boundedcursorsubgroup.h"
 #include "config/layers/layerpointentries.h"
 
+#include "param/core/xmlsnapshot.h"
 #include "param/values/prevalidation.h"
 #include "param/values/typedleaf.h"
 
@@ -165,6 +166,23 @@ TEST_F(BoundedCursorParamsTest, theBoundsFollowThePointOnItsBeam)
     EXPECT_NE(bounds->pathLeft()->value(), limit) << "the path left follows the point";
     peak->level()->setValue(60.0);
     EXPECT_DOUBLE_EQ(bounds->levelMargin()->value(), -10.0);
+}
+
+TEST_F(BoundedCursorParamsTest, theLevelsOfAWrittenLayerReadBackAndTheDerivedMembersComputeAgain)
+{
+    LayerProperties *written = addLayer(QStringLiteral("written"), LayerProperties::gateKind);
+    LayerProperties *read = addLayer(QStringLiteral("read"), LayerProperties::gateKind);
+    ParamLocker locker;
+    written->heldPeak()->level()->setValue(42.0);
+    written->currentPeak()->level()->setValue(7.0);
+    const hmi::param::XmlSnapshot snapshot(written);
+    snapshot.restoreInto(read);
+    EXPECT_DOUBLE_EQ(read->heldPeak()->level()->value(), 42.0);
+    EXPECT_DOUBLE_EQ(read->currentPeak()->level()->value(), 7.0);
+    read->heldPeak()->amplitude()->setValue(40.0);
+    EXPECT_DOUBLE_EQ(read->heldPeak()->rangeRatio()->value(), SourceScan(*scan).startValue() + 10.0);
+    read->heldPeak()->setIndexes(10, 1);
+    EXPECT_DOUBLE_EQ(read->heldPeak()->bounds()->levelMargin()->value(), 40.0 - 42.0);
 }
 
 TEST_F(BoundedCursorParamsTest, theMembersGoInTheReverseOrderOfTheirMaking)
