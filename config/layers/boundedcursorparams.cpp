@@ -1,9 +1,19 @@
 #include "config/layers/boundedcursorparams.h"
 
+#include "config/layers/boundedcursorsubgroup.h"
+#include "config/layers/cursorreadings.h"
+#include "config/layers/layerproperties.h"
+#include "config/layers/sourcescan.h"
+#include "config/scanconfig.h"
+
 #include "param/core/paramlocker.h"
 #include "param/values/parentorthrow.h"
 #include "param/units/valuetext.h"
 #include "param/values/prevalidation.h"
+
+#include "support/fuzzycompare.h"
+#include "support/hexception.h"
+#include "support/logging.h"
 
 #include <QCoreApplication>
 
@@ -16,6 +26,8 @@ using hmi::param::ParamLocker;
 namespace boundedcursorparams {
 
 const char *const kContext = "BoundedCursorParams";
+// An amplitude this close to zero gives no ratio.
+constexpr double kZeroAmplitude = 1e-12;
 
 // A bound as the refusal shows it: a bound that stands for no limit says so
 // in a word when its digits would be longer.
@@ -77,6 +89,45 @@ bool BoundedCursorParams::MarkExtent::recompute()
     return true;
 }
 
+BoundedCursorParams::RangeRatio::RangeRatio(BoundedCursorParams *group, const QString &name)
+    : EntryC025(group, name)
+    , m_group(group)
+{
+    ParamLocker locker;
+    addDependency(group->beamIndex());
+    addDependency(group->amplitude());
+    addDependency(group->level());
+    try {
+        const SourceScan scan(*LayerProperties::fileNodeOf(this));
+        addDependency(scan.rangeLeaf());
+        addDependency(scan.config().startPath());
+    } catch (const HException &e) {
+        logError(QStringLiteral("%1 does not follow its scan: %2").arg(path(), e.message()));
+    }
+}
+
+BoundedCursorParams::RangeRatio::~RangeRatio() = default;
+
+bool BoundedCursorParams::RangeRatio::recompute()
+{
+    double ratio = 0.0;
+    try {
+        const SourceScan scan(*LayerProperties::fileNodeOf(this));
+        const double amplitude = m_group->amplitude()->value();
+        ratio = scan.startValue();
+        if (!isNearZero(amplitude, boundedcursorparams::kZeroAmplitude)) {
+            double r = scan.rangeValue() / amplitude;
+            if (!(r >= 0.0))
+                r = -r;
+            ratio += std::sqrt(r) * MarkExtent::fullExtent;
+        }
+    } catch (const HException &e) {
+        logError(QStringLiteral("%1 cannot read its scan: %2").arg(path(), e.message()));
+    }
+    setComputedValue(ratio);
+    return true;
+}
+
 BoundedCursorParams::BoundedCursorParams(Param *parent, const QString &name)
     : CursorMeasurements(parent, name)
 {
@@ -85,6 +136,17 @@ BoundedCursorParams::BoundedCursorParams(Param *parent, const QString &name)
     // built so far down with the point.
     m_level = new Level(this, QStringLiteral("levelPercent"));
     m_markExtent = new MarkExtent(this, QStringLiteral("reach"));
+    m_rangeRatio = new RangeRatio(this, QStringLiteral("rat"));
+    m_bounds = new BoundedCursorSubgroup(this, QStringLiteral("bounds"));
 }
 
-BoundedCursorParams::~BoundedCursorParams() = default;
+// The members go in the reverse order of their making, before the point's
+// own members.
+BoundedCursorParams::~BoundedCursorParams()
+{
+    ParamLocker locker;
+    delete m_bounds;
+    delete m_rangeRatio;
+    delete m_markExtent;
+    delete m_level;
+}

@@ -3,10 +3,14 @@
 #include "config/layers/cursormeasurements.h"     // the base point
 #include "param/catalogue/view3doptionentries.h" // the member rows
 
+class BoundedCursorSubgroup;
+
 // A cursor point whose readings are bounded by the data of its scan: the
 // held and current peaks of a gate and the peak points of a box. After the
-// point's members it holds a level, tested against its own range, and the
-// extent of the level's mark derived from it.
+// point's members it holds a level, tested against its own range, the
+// extent of the level's mark derived from it, the ratio of the scan's range
+// to the point's amplitude on the same scale, and where the scan's data
+// bound the point.
 class BoundedCursorParams : public CursorMeasurements
 {
     HMI_PARAM_TYPE(BoundedCursorParams, CursorMeasurements)
@@ -48,13 +52,35 @@ public:
         BoundedCursorParams *m_group;
     };
 
+    // The root of the scan's ultrasound range over the magnitude of the
+    // point's amplitude, scaled as the mark's extent, from the start of the
+    // ultrasound axis; the start itself while the amplitude is zero.
+    class RangeRatio : public Parameter::EntryC025
+    {
+        HMI_PARAM_TYPE(RangeRatio, Parameter::EntryC025)
+
+    public:
+        RangeRatio(BoundedCursorParams *group, const QString &name);
+        ~RangeRatio() override;
+
+    protected:
+        bool recompute() override;
+
+    private:
+        BoundedCursorParams *m_group;
+    };
+
     BoundedCursorParams(hmi::param::Param *parent, const QString &name);
     ~BoundedCursorParams() override;
 
     Level *level() const { return m_level; }
     MarkExtent *markExtent() const { return m_markExtent; }
+    RangeRatio *rangeRatio() const { return m_rangeRatio; }
+    BoundedCursorSubgroup *bounds() const { return m_bounds; }
 
 private:
     Level *m_level;
     MarkExtent *m_markExtent;
+    RangeRatio *m_rangeRatio;
+    BoundedCursorSubgroup *m_bounds;
 };

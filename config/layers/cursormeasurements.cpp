@@ -2,6 +2,7 @@
 
 #include "config/layers/coordinatereadings.h"
 #include "config/layers/cursorreadings.h"
+#include "config/layers/layerflagparamb.h"
 #include "config/layers/layerproperties.h"
 #include "config/views/dataviewparams.h"
 #include "config/views/layermembernode.h"
@@ -172,13 +173,22 @@ const Param *CursorMeasurements::coordinateReading(int axis, int index) const
     return axis >= 0 && axis < 4 ? triples[axis]->reading(index) : nullptr;
 }
 
-void CursorMeasurements::notifyChangedFields(const CursorPointRecord &before, bool derived)
+void CursorMeasurements::notifyChangedFields(const CursorPointRecord &before, ChangedFields fields)
 {
     if (m_record == before)
         return;
     setStamp(hmi::param::ParamSys::nextStamp());
     markChanged(false);
-    if (derived) {
+    if (fields == ChangedFields::Positions) {
+        if (m_record.indexPosition != before.indexPosition)
+            m_indexPosition->invalidate();
+        if (m_record.scanPosition != before.scanPosition) {
+            m_scanPosition->invalidate();
+            m_scanPosition->watchedParamChanged(this);
+        }
+        return;
+    }
+    if (fields == ChangedFields::Derived) {
         if (m_record.onData != before.onData)
             m_onData->invalidate();
         if (m_record.path != before.path)
@@ -222,9 +232,9 @@ void CursorMeasurements::watchedParamChanged(Param *source)
         const bool viewPosition = view
             && (source == view->dataPosition()->rawScanPosition()->valueLeaf()
                 || source == view->dataPosition()->rawIndexPosition()->valueLeaf());
-        // Following the source view moves the point by its view position:
-        // nothing to re-derive from the scan.
-        if (!viewPosition)
+        if (viewPosition)
+            LayerProperties::followSourcePosition(this);
+        else
             rederiveFromScan();
     }
     notifyChanged();

@@ -67,6 +67,12 @@ public:
     const CursorPointRecord &record() const { return m_record; }
     const CursorPointRecord &committedRecord() const { return m_committedRecord; }
 
+    // Places the point by its positions on the view's index and scan axes,
+    // each clamped into the limits of its reading, inside the layer's edit
+    // scope: point 0 moves the whole cursor, a later point is edited under
+    // the layer's ordering rules, a point outside the layer's points raw. A
+    // point of a locked layer still follows its source view.
+    void setPosition(double indexPosition, double scanPosition);
     // Places the point by its data indexes (sample first) and derives the
     // rest of the record; nothing when either is -1 or the point is not
     // editable. Needs the beams of the source scan: without them the failure
@@ -110,9 +116,12 @@ private:
     // After a change of the scan: a point bound to the data keeps its
     // indexes, or on a scan of kind 0 its beam angle.
     void rederiveFromScan();
+    // The record fields that a setter tells of: the view positions, the
+    // place (coordinates, indexes, path), or what the indexes give.
+    enum class ChangedFields { Positions, Place, Derived };
     // Stamps and marks the point and the readings whose record fields
     // differ from the copy taken before a change.
-    void notifyChangedFields(const CursorPointRecord &before, bool derived);
+    void notifyChangedFields(const CursorPointRecord &before, ChangedFields fields);
 
     BeamIndexReading *m_beamIndex;
     SampleIndexReading *m_sampleIndex;

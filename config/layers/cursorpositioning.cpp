@@ -4,6 +4,7 @@
 
 #include "config/kindtaggednode.h"
 #include "config/layers/cursorreadings.h"
+#include "config/layers/layereditscope.h"
 #include "config/layers/layerproperties.h"
 #include "config/layers/sourcescan.h"
 #include "config/views/dataviewparams.h"
@@ -40,7 +41,28 @@ double sampleFraction(int sampleIndex, int sampleCount)
     return sampleCount > 0 ? double(sampleIndex) / double(unsigned(sampleCount)) : 0.0;
 }
 
+// Up to the minimum first, then down to the maximum.
+template <typename Reading>
+double clamped(double value, const Reading &reading)
+{
+    if (value < reading.minimum())
+        value = reading.minimum();
+    if (value > reading.maximum())
+        value = reading.maximum();
+    return value;
+}
+
 } // namespace cursorpositioning
+
+void CursorMeasurements::setPosition(double indexPosition, double scanPosition)
+{
+    ParamLocker locker;
+    const CursorPointRecord before = m_record;
+    LayerEditScope scope(*LayerProperties::enclosing(this), LayerProperties::indexInLayer(this));
+    m_record.indexPosition = cursorpositioning::clamped(indexPosition, *m_indexPosition);
+    m_record.scanPosition = cursorpositioning::clamped(scanPosition, *m_scanPosition);
+    notifyChangedFields(before, ChangedFields::Positions);
+}
 
 void CursorMeasurements::setIndexes(int sampleIndex, int beamIndex)
 {
@@ -83,7 +105,7 @@ void CursorMeasurements::setIndexes(int sampleIndex, int beamIndex)
         cursorpositioning::logPlacementError(*this, e);
     }
     updateDerived();
-    notifyChangedFields(before, false);
+    notifyChangedFields(before, ChangedFields::Place);
 }
 
 void CursorMeasurements::updateDerived()
@@ -95,7 +117,7 @@ void CursorMeasurements::updateDerived()
     m_record.angle = 0.0;
     if (m_record.beamIndex == -1 || m_record.sampleIndex == -1) {
         m_record.onData = 0;
-        notifyChangedFields(before, true);
+        notifyChangedFields(before, ChangedFields::Derived);
         return;
     }
     m_record.onData = 1;
@@ -117,7 +139,7 @@ void CursorMeasurements::updateDerived()
     } catch (const HException &e) {
         cursorpositioning::logPlacementError(*this, e);
     }
-    notifyChangedFields(before, true);
+    notifyChangedFields(before, ChangedFields::Derived);
 }
 
 void CursorMeasurements::rederiveFromScan()

@@ -152,8 +152,18 @@ class UltrasoundPositionReading : public PointReading<ComputedDoubleLeafBravo>
     HMI_PARAM_TYPE(UltrasoundPositionReading, ComputedDoubleLeafBravo)
 
 public:
+    // Half a sample: positions go to the nearest sample.
+    static constexpr double roundingOffset = 0.5;
+
     UltrasoundPositionReading(CursorMeasurements *point, const QString &name);
     ~UltrasoundPositionReading() override;
+    // Moves the point to the sample nearest to the position, on its beam,
+    // inside the layer's edit scope: at or before the axis start the first
+    // sample, at or beyond its end the sample count. False, moving nothing,
+    // for a point of a locked layer, an equal value, a reading another
+    // transaction holds, or a step back from a point already at the start.
+    // Throws as LayerProperties::fileNodeOf without a source scan.
+    bool setValue(const double &value) override;
 
 protected:
     bool recompute() override;

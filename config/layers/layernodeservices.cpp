@@ -3,6 +3,7 @@
 // and view that the layer reads.
 
 #include "config/layers/cursormeasurements.h"
+#include "config/layers/layerflagparamb.h"
 #include "config/layers/layerproperties.h"
 #include "config/layers/sourcescan.h"
 
@@ -145,4 +146,25 @@ void LayerProperties::watchSourceScan(CursorMeasurements *point)
         logError(QStringLiteral("%1 does not follow its scan, failing with: %2")
                      .arg(point->path(), QString::fromUtf8(e.what())));
     }
+}
+
+void LayerProperties::followSourcePosition(CursorMeasurements *point)
+{
+    ParamLocker locker;
+    LayerProperties *layer = enclosing(point);
+    if (!layer->followSource()->value())
+        return;
+    const bool moved = layer->movedLeaf()->value();
+    // Following runs from change notifications: a cursor whose points cannot
+    // be put in order yet (a box still without its four corners) stays where
+    // it is, and the change that it follows goes on.
+    try {
+        if (DataViewParams *view = layer->sourceView())
+            point->setPosition(view->dataPosition()->rawIndexPosition()->value(),
+                               view->dataPosition()->rawScanPosition()->value());
+    } catch (const HException &e) {
+        logError(QStringLiteral("%1 does not follow its view: %2").arg(point->path(), e.message()));
+    }
+    if (!moved)
+        setLinkFlag(layer, false);
 }

@@ -3,6 +3,7 @@
 #include "config/kindtaggednode.h"
 #include "config/layers/boundedcursorparams.h"
 #include "config/layers/cursormeasurements.h"
+#include "config/layers/layerflagparamb.h"
 #include "config/views/dataviewparams.h"
 #include "config/views/viewlist.h"
 
@@ -28,9 +29,9 @@ const char *const kTitleDefault = "Properties of a layer";
 // The members are built from the catalogue's rows of the layer structure:
 // the rows give the members their classes and type paths.
 LayerProperties::LayerProperties(hmi::param::ParamList *parent, const QString &name, int id, int kind,
-                                 bool snapsToData, const QString &viewKey)
+                                 const AxisPair &axes, const QString &viewKey)
     : LayerPropertiesEntry(parent, name)
-    , m_snapOption(snapsToData)
+    , m_axes(axes)
 {
     ParamLocker locker;
     m_kind = new Parameter::EntryC028(this, QStringLiteral("kind"), SeventeenWayChoiceA(kind));
@@ -60,7 +61,7 @@ LayerProperties::LayerProperties(hmi::param::ParamList *parent, const QString &n
     m_syncOffset = new SyncOffset(this, QStringLiteral("syncOffset"));
     m_points = new PointList(this, QStringLiteral("points"), 0, hmi::param::ParamList::NoLimit);
     m_pointCount = new PointCount(this, QStringLiteral("pointCount"), m_points);
-    m_followSource = new Parameter::EntryC035(this, QStringLiteral("followSource"), false);
+    m_followSource = new LayerFlagParamB(this, QStringLiteral("followSource"));
     m_followSource->setValue(true);
     m_detectionHeld = new Parameter::EntryC036(this, QStringLiteral("detectionHeld"));
     m_heldPeak = new BoundedCursorParams(this, QStringLiteral("heldPeak"));
@@ -72,7 +73,7 @@ LayerProperties::LayerProperties(hmi::param::ParamList *parent, const QString &n
     m_width = new Width(this, QStringLiteral("width"));
     m_length = new Length(this, QStringLiteral("length"));
     m_absoluteDetection = new AbsoluteDetection(this, QStringLiteral("absoluteDetection"));
-    m_snapToData->setValue(m_snapOption);
+    m_snapToData->setValue(m_axes.option1());
 }
 
 LayerProperties::~LayerProperties() = default;

@@ -5,6 +5,7 @@
 #include "param/catalogue/view3doptionentries.h" // the member rows
 #include "param/core/typedparamlist.h"           // the points are a typed list
 #include "param/values/childcountleaf.h"         // the point count's base
+#include "config/layers/axispair.h"              // the layer holds its axes
 
 #include <QList>
 
@@ -12,6 +13,7 @@ class BoundedCursorParams;
 class CursorMeasurements;
 class DataViewParams;
 class KindTaggedNode;
+class LayerFlagParamB;
 class TwoPointCursorProperties;
 class ViewList;
 
@@ -185,11 +187,11 @@ public:
 
     // The caller holds the lock and brackets the creation with the list's
     // structure snapshot and commit. An id of -1 takes the next value of
-    // layerIdCounter. snapsToData is the first option of the view's axes.
-    // The members that follow the source scan need it: without a view
-    // structure of that key in the file's view list, or with one that shows
-    // no scan yet, the construction throws HException code 1.
-    LayerProperties(hmi::param::ParamList *parent, const QString &name, int id, int kind, bool snapsToData,
+    // layerIdCounter. The first option of the view's axes is the initial
+    // snapToData. The members that follow the source scan need it: without
+    // a view structure of that key in the file's view list, or with one that
+    // shows no scan yet, the construction throws HException code 1.
+    LayerProperties(hmi::param::ParamList *parent, const QString &name, int id, int kind, const AxisPair &axes,
                     const QString &viewKey);
     ~LayerProperties() override;
 
@@ -230,7 +232,7 @@ public:
     SyncOffset *syncOffset() const { return m_syncOffset; }
     PointList *points() const { return m_points; }
     PointCount *pointCount() const { return m_pointCount; }
-    hmi::param::BoolValueLeaf *followSource() const { return m_followSource; }
+    LayerFlagParamB *followSource() const { return m_followSource; }
     hmi::param::BoolValueLeaf *detectionHeld() const { return m_detectionHeld; }
     BoundedCursorParams *heldPeak() const { return m_heldPeak; }
     hmi::param::BoolValueLeaf *peakFound() const { return m_peakFound; }
@@ -245,13 +247,28 @@ public:
     int syncModeValue() const;
     // The point at the index of points; null when there is none.
     CursorMeasurements *point(int index) const;
-    // The first option of the view's axes that the layer was made with.
-    bool snapOption() const { return m_snapOption; }
+    // The axes through which the layer's points are read, written and
+    // clamped; the caller holds the lock.
+    const AxisPair &axes() const { return m_axes; }
     // The stored span of the points and the state of the point edit scopes.
     double spanFirst() const { return m_spanFirst; }
     double spanSecond() const { return m_spanSecond; }
     unsigned editDepth() const { return m_editDepth; }
     int editMode() const { return m_editMode; }
+
+    // Point editing; the edits themselves are bracketed by a LayerEditScope.
+
+    // Captures the distance between the cursor's first and last point (a
+    // gate along the ultrasound axis, a box along both axes) and gives it
+    // back to the far points; layers of other kinds or with fewer than two
+    // points keep none. A box of fewer than four points throws the
+    // parameter tree's index exception.
+    void storeSpan();
+    void applySpan();
+    // Puts a changed point of a gate or a box back in order against its
+    // neighbours, then clamps it into the axes; a point that is not one of
+    // the layer's points is left alone.
+    void constrainPoint(CursorMeasurements &point);
 
     // The file's views node: the parent of the layer's list.
     hmi::param::Param *viewsNode() const;
@@ -312,6 +329,10 @@ public:
     // True when the source scan's flag is clear or the layer is a
     // rectangle box (kind 6).
     static bool scanFlagOffOrKindSix(const hmi::param::Param *node);
+    // While the layer follows its source, the point takes the source view's
+    // index and scan positions; a layer that was not moved before is not
+    // marked moved after.
+    static void followSourcePosition(CursorMeasurements *point);
     // The point watches the members of its source scan and source view that
     // its place depends on; a failure is logged, the watches made stay.
     static void watchSourceScan(CursorMeasurements *point);
@@ -322,6 +343,10 @@ public:
     static void watchPositionMembers(const TwoPointCursorProperties &layer, hmi::param::Param *observer);
 
 private:
+    friend class LayerEditScope;
+    void beginEdit(int mode);
+    void endEdit();
+
     hmi::param::Leaf *m_kind;
     hmi::param::Leaf *m_id;
     hmi::param::BoolValueLeaf *m_moved;
@@ -340,7 +365,7 @@ private:
     SyncOffset *m_syncOffset;
     PointList *m_points;
     PointCount *m_pointCount;
-    hmi::param::BoolValueLeaf *m_followSource;
+    LayerFlagParamB *m_followSource;
     hmi::param::BoolValueLeaf *m_detectionHeld;
     BoundedCursorParams *m_heldPeak;
     hmi::param::BoolValueLeaf *m_peakFound;
@@ -350,7 +375,7 @@ private:
     Length *m_length;
     AbsoluteDetection *m_absoluteDetection;
 
-    bool m_snapOption;
+    AxisPair m_axes;
     double m_spanFirst = 0.0;
     double m_spanSecond = 0.0;
     unsigned m_editDepth = 0;

@@ -165,8 +165,8 @@ bool RegionCursorProperties::Area::recompute()
 // The structure.
 
 RegionCursorProperties::RegionCursorProperties(hmi::param::ParamList *parent, const QString &name, int id,
-                                               int kind, bool snapsToData, const QString &viewKey)
-    : LayerProperties(parent, name, id, kind, snapsToData, viewKey)
+                                               int kind, const AxisPair &axes, const QString &viewKey)
+    : LayerProperties(parent, name, id, kind, axes, viewKey)
 {
     ParamLocker locker;
     m_extentA = new ExtentA(this, QStringLiteral("extentA"), 0);

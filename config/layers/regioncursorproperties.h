@@ -160,7 +160,7 @@ public:
 
     // As the layer structure's constructor, which runs first.
     RegionCursorProperties(hmi::param::ParamList *parent, const QString &name, int id, int kind,
-                           bool snapsToData, const QString &viewKey);
+                           const AxisPair &axes, const QString &viewKey);
     ~RegionCursorProperties() override;
 
     QString elementTypeName() const override { return typeName(); }

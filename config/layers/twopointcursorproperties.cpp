@@ -30,7 +30,13 @@ const char *const TwoPointCursorProperties::synchronisationModeKey = "syncMode";
 
 TwoPointCursorProperties::TwoPointCursorProperties(hmi::param::ParamList *parent, const QString &name, int id,
                                                    int kind, bool snapsToData, const QString &viewKey)
-    : LayerProperties(parent, name, id, kind, snapsToData, viewKey)
+    : TwoPointCursorProperties(parent, name, id, kind, AxisPair(snapsToData), viewKey)
+{
+}
+
+TwoPointCursorProperties::TwoPointCursorProperties(hmi::param::ParamList *parent, const QString &name, int id,
+                                                   int kind, const AxisPair &axes, const QString &viewKey)
+    : LayerProperties(parent, name, id, kind, axes, viewKey)
 {
     ParamLocker locker;
     const bool interfaceGate = kindValue() == interfaceGateKind;

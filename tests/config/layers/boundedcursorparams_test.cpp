@@ -5,8 +5,10 @@
 #include "layerfixture.h"
 
 #include "config/layers/boundedcursorparams.h"
+#include "config/layers/boundedcursorsubgroup.h"
 #include "config/layers/layerpointentries.h"
 
+#include "param/core/xmlsnapshot.h"
 #include "param/values/prevalidation.h"
 #include "param/values/typedleaf.h"
 
@@ -111,8 +113,97 @@ TEST_F(BoundedCursorParamsTest, theMarkExtentGrowsWithTheRootOfTheLevel)
         EXPECT_DOUBLE_EQ(peak->markExtent()->value(), c.extent) << c.level;
     }
     const QList<Param *> members = peak->children();
-    EXPECT_EQ(members.mid(members.size() - 2), (QList<Param *>{peak->level(), peak->markExtent()}))
+    EXPECT_EQ(members.mid(members.size() - 4),
+              (QList<Param *>{peak->level(), peak->markExtent(), peak->rangeRatio(), peak->bounds()}))
         << "after the point's members";
+}
+
+TEST_F(BoundedCursorParamsTest, theRangeRatioFollowsTheAmplitudeAndTheScanRange)
+{
+    LayerProperties *layer = addLayer(QStringLiteral("gate"), LayerProperties::gateKind);
+    ParamLocker locker;
+    BoundedCursorParams *peak = layer->currentPeak();
+    const double start = SourceScan(*scan).startValue();
+    const struct
+    {
+        double range, amplitude, ratio;
+    } cases[] = {
+        {kRange, 10.0, 20.0}, {kRange, -10.0, 20.0}, {kRange, 40.0, 10.0}, {kRange, 0.0, 0.0}, {90.0, 10.0, 30.0},
+    };
+    for (const auto &c : cases) {
+        scan->scanParameters()->rangePath()->setValueFromVariant(c.range);
+        peak->amplitude()->setValue(c.amplitude);
+        EXPECT_DOUBLE_EQ(peak->rangeRatio()->value(), start + c.ratio) << c.range << " " << c.amplitude;
+    }
+}
+
+TEST_F(BoundedCursorParamsTest, theBoundsFollowThePointOnItsBeam)
+{
+    LayerProperties *layer = addLayer(QStringLiteral("gate"), LayerProperties::gateKind);
+    ParamLocker locker;
+    BoundedCursorParams *peak = layer->currentPeak();
+    BoundedCursorSubgroup *bounds = peak->bounds();
+    EXPECT_EQ(bounds->children().mid(bounds->children().size() - 4),
+              (QList<Param *>{bounds->beamEnd(), bounds->pathLimit(), bounds->pathLeft(), bounds->levelMargin()}));
+    peak->level()->setValue(30.0);
+    peak->amplitude()->setValue(-50.0);
+    // Off the data the point has no beam and no margin.
+    EXPECT_DOUBLE_EQ(bounds->beamEnd()->value(), 0.0);
+    EXPECT_DOUBLE_EQ(bounds->levelMargin()->value(), 0.0);
+
+    const double limit = SourceScan(*scan).stopPath();
+    EXPECT_DOUBLE_EQ(bounds->pathLimit()->value(), limit);
+    const struct
+    {
+        int sample, beam;
+    } places[] = {{0, 0}, {100, 2}, {200, 3}};
+    for (const auto &p : places) {
+        peak->setIndexes(p.sample, p.beam);
+        EXPECT_DOUBLE_EQ(bounds->beamEnd()->value(), kBeamEnd[0]) << p.sample;
+        EXPECT_DOUBLE_EQ(bounds->pathLeft()->value(), limit - peak->ultrasoundPosition()->value()) << p.sample;
+        EXPECT_DOUBLE_EQ(bounds->levelMargin()->value(), 20.0) << p.sample;
+    }
+    EXPECT_NE(bounds->pathLeft()->value(), limit) << "the path left follows the point";
+    peak->level()->setValue(60.0);
+    EXPECT_DOUBLE_EQ(bounds->levelMargin()->value(), -10.0);
+}
+
+TEST_F(BoundedCursorParamsTest, theLevelsOfAWrittenLayerReadBackAndTheDerivedMembersComputeAgain)
+{
+    LayerProperties *written = addLayer(QStringLiteral("written"), LayerProperties::gateKind);
+    LayerProperties *read = addLayer(QStringLiteral("read"), LayerProperties::gateKind);
+    ParamLocker locker;
+    written->heldPeak()->level()->setValue(42.0);
+    written->currentPeak()->level()->setValue(7.0);
+    const hmi::param::XmlSnapshot snapshot(written);
+    snapshot.restoreInto(read);
+    EXPECT_DOUBLE_EQ(read->heldPeak()->level()->value(), 42.0);
+    EXPECT_DOUBLE_EQ(read->currentPeak()->level()->value(), 7.0);
+    read->heldPeak()->amplitude()->setValue(40.0);
+    EXPECT_DOUBLE_EQ(read->heldPeak()->rangeRatio()->value(), SourceScan(*scan).startValue() + 10.0);
+    read->heldPeak()->setIndexes(10, 1);
+    EXPECT_DOUBLE_EQ(read->heldPeak()->bounds()->levelMargin()->value(), 40.0 - 42.0);
+}
+
+TEST_F(BoundedCursorParamsTest, theMembersGoInTheReverseOrderOfTheirMaking)
+{
+    LayerProperties *layer = addLayer(QStringLiteral("gate"), LayerProperties::gateKind);
+    QStringList order;
+    {
+        ParamLocker locker;
+        auto *peak = new BoundedCursorParams(layer, QStringLiteral("extra"));
+        BoundedCursorSubgroup *bounds = peak->bounds();
+        for (Param *member : QList<Param *>{peak->level(), peak->markExtent(), peak->rangeRatio(), bounds,
+                                            bounds->beamEnd(), bounds->pathLimit(), bounds->pathLeft(),
+                                            bounds->levelMargin(), peak->beamIndex()}) {
+            const QString name = member->objectName();
+            QObject::connect(member, &QObject::destroyed, [&order, name] { order.append(name); });
+        }
+        delete peak;
+    }
+    EXPECT_EQ(order, (QStringList{QStringLiteral("w"), QStringLiteral("z"), QStringLiteral("y"), QStringLiteral("x"),
+                                  QStringLiteral("bounds"), QStringLiteral("rat"), QStringLiteral("reach"),
+                                  QStringLiteral("levelPercent"), QStringLiteral("beamIndex")}));
 }
 
 TEST_F(BoundedCursorParamsTest, theBoxPointRowsNestThePathsOfThePointClasses)

@@ -175,7 +175,7 @@ protected:
         layers->takeSnapshot();
         Layer *layer = nullptr;
         try {
-            layer = new Layer(layers, name, id, kind, snapsToData, viewKey);
+            layer = new Layer(layers, name, id, kind, AxisPair(snapsToData), viewKey);
         } catch (...) {
             layers->commitStructure();
             throw;

@@ -205,9 +205,9 @@ TEST_F(RegionCursorPropertiesTest, theSizeOfARangeHasTheDecimalsAndUnitOfItsStar
 
 TEST_F(RegionCursorPropertiesTest, theExtentsAndTheAreaFollowTheCorners)
 {
-    // Corners 0 to 2 take the view's scan position 5 as they are made,
-    // corner 3 the position 12; corners 0 and 3 then lie on samples 20 and
-    // 100 of one beam.
+    // The corners take the view's scan position 5 as they are made, then
+    // corner 3 is put at the position 12; corners 0 and 3 then lie on
+    // samples 20 and 100 of one beam.
     {
         ParamLocker locker;
         view->dataPosition()->rawScanPosition()->setValue(5.0);
@@ -217,11 +217,11 @@ TEST_F(RegionCursorPropertiesTest, theExtentsAndTheAreaFollowTheCorners)
         ParamLocker locker;
         EXPECT_DOUBLE_EQ(box->extentA()->value(), 0.0) << "a box without its four corners";
         EXPECT_DOUBLE_EQ(box->area()->value(), 0.0);
-        view->dataPosition()->rawScanPosition()->setValue(12.0);
     }
     resizePoints(box, 4);
     {
         ParamLocker locker;
+        box->point(3)->setPosition(box->point(3)->record().indexPosition, 12.0);
         box->point(0)->setIndexes(20, 1);
         box->point(3)->setIndexes(100, 1);
     }

@@ -1,0 +1,50 @@
+#include "config/layers/steprateestimator.h"
+
+#include <QTimer>
+
+StepRateEstimator::StepRateEstimator(QObject *parent, bool start)
+    : QObject(parent)
+    , m_timer(new QTimer(this))
+{
+    m_timer->setSingleShot(false);
+    m_timer->setInterval(intervalMs);
+    if (start) {
+        connect(m_timer, &QTimer::timeout, this, &StepRateEstimator::slotReset);
+        m_timer->start();
+    }
+}
+
+StepRateEstimator::~StepRateEstimator()
+{
+    m_timer->stop();
+    delete m_timer;
+}
+
+void StepRateEstimator::recordMaximum(quint64 count)
+{
+    if (count == 0)
+        return;
+    if (m_first) {
+        m_count = count;
+        m_first = false;
+    } else if (count > m_count) {
+        m_count = count;
+    }
+}
+
+double StepRateEstimator::rate() const
+{
+    if (m_count == 0)
+        return 0.0;
+    return rateConstant / (double(m_count) * m_scale);
+}
+
+void StepRateEstimator::setScale(double scale)
+{
+    m_scale = scale;
+}
+
+void StepRateEstimator::slotReset()
+{
+    m_first = true;
+}

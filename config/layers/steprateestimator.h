@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+
+class QTimer;
+
+// Turns the largest count of frames seen per update in the last interval
+// into a rate: the view collection of a file records each new frame record's
+// count, and every 2000 ms the next count starts a new maximum.
+class StepRateEstimator : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The constant that the rate divides.
+    static constexpr double rateConstant = 1000.0;
+    static constexpr int intervalMs = 2000;
+
+    // With start, the interval timer runs from now on.
+    StepRateEstimator(QObject *parent, bool start);
+    ~StepRateEstimator() override;
+
+    // A count of 0 is ignored; the first count of an interval replaces the
+    // maximum, later ones raise it.
+    void recordMaximum(quint64 count);
+    // 0 before any count; else rateConstant / (count x scale).
+    double rate() const;
+    void setScale(double scale);
+
+    double scale() const { return m_scale; }
+    quint64 count() const { return m_count; }
+    bool isFirst() const { return m_first; }
+    const QTimer *timer() const { return m_timer; }
+
+public slots:
+    // The next recorded count starts the maximum again.
+    void slotReset();
+
+private:
+    double m_scale = rateConstant;
+    quint64 m_count = 0;
+    bool m_first = true;
+    QTimer *m_timer;
+};
