@@ -195,7 +195,8 @@ TEST_F(EditStateRelayTest, aChildInAnotherThreadEmitsTheSignalInItsThread)
         child, &Param::editStateChanged, child, [&deliveredIn] { deliveredIn = QThread::currentThread(); },
         Qt::DirectConnection);
     toggle(parent);
-    EXPECT_EQ(deliveredIn.load(), nullptr) << "delivered at once";
+    // The worker may already have run it; the emitting thread never does.
+    EXPECT_NE(deliveredIn.load(), QThread::currentThread()) << "delivered at once";
     QDeadlineTimer deadline(5000);
     while (!deliveredIn.load() && !deadline.hasExpired())
         QThread::msleep(2);
