@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QIODevice>
 
+#include <limits>
+
 namespace {
 
 QString lawPairText(const char *text)
@@ -107,6 +109,12 @@ std::unique_ptr<FocalLawSet> LawFilePair::read(int sequence) const
 int LawFilePair::sequenceCount() const
 {
     const LawLineRecord last = readFocalLawDevice(*m_law, separator());
+    // Sequences count from 0, and the count must follow the last one.
+    if (last.sequence < 0 || last.sequence == std::numeric_limits<qint32>::max()) {
+        lawPairFail(lawPairText("%1, last line: sequence %2 is out of range.")
+                        .arg(m_law->name())
+                        .arg(last.sequence));
+    }
     return last.sequence + 1;
 }
 

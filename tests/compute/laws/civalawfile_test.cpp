@@ -249,6 +249,14 @@ TEST_F(CivaLawFileTest, theSequenceCountComesFromTheLastLine)
     EXPECT_EQ(pairOf(lawLine(2, 0, 1).toLatin1(), QByteArray()).sequenceCount(), 3) << "a file of one line";
     EXPECT_THROW(pairOf(QByteArray("x"), QByteArray()).sequenceCount(), std::runtime_error);
     EXPECT_THROW(pairOf(lawFileOf({QStringLiteral("0;x")}), QByteArray()).sequenceCount(), CivaLawError);
+    for (int last : {-1, 2147483647}) {
+        SCOPED_TRACE(last);
+        const LawFilePair pair = pairOf(lawFileOf(QStringList(goodLaws()) << lawLine(last, 0, 1)), QByteArray());
+        const QString message = refusal([&] { pair.sequenceCount(); });
+        ParamLocker locker;
+        EXPECT_TRUE(message.startsWith(pair.lawSource().name())) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("sequence %1 is out of range").arg(last))) << message.toStdString();
+    }
 }
 
 TEST_F(CivaLawFileTest, bothFilesMustBeginWithTheirSignatures)
