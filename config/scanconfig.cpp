@@ -355,8 +355,13 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     auto *manualSampleCount = add<ScanIntLeaf>("manualSampleCount");
     auto *areDelaysImported = add<SequenceReaderNode>("areDelaysImported", this, sequenceBlob, esbtFilename);
     scanMemberDependOn(areDelaysImported, {sequenceBlob, esbtFilename, m_sequenceImportedFlag});
-    if (focalLawsSource)
-        areDelaysImported->addInput(focalLawsSource);
+    // The custom pair's name and texts, where the inspection keeps them.
+    for (Param *input : {focalLawsSource, customFocalLaws,
+                         static_cast<Param *>(inspectionMember(QStringLiteral("customFocalLawsData"))),
+                         static_cast<Param *>(inspectionMember(QStringLiteral("customFocalLawsDataSecond")))}) {
+        if (input)
+            areDelaysImported->addInput(input);
+    }
     auto *sequenceNumber = add<SequenceNumberParam>("sequenceNumber", this, areDelaysImported);
     scanMemberDependOn(sequenceNumber, {areDelaysImported, m_scanKind});
     scanWatchIfPresent(sequenceNumber, focalLawsSource);

@@ -49,8 +49,6 @@ void lawPairSkipHeader(LawFileReader &reader)
 
 } // namespace
 
-FocalLawSource::~FocalLawSource() = default;
-
 const QByteArray &LawFilePair::lawSignature()
 {
     static const QByteArray signature("# CIVA focal laws");
@@ -116,6 +114,11 @@ int LawFilePair::sequenceCount() const
                         .arg(last.sequence));
     }
     return last.sequence + 1;
+}
+
+std::unique_ptr<FocalLawSource> makeCivaLawPair(BlobNode *laws, BlobNode *companion)
+{
+    return std::make_unique<LawFilePair>(laws, companion);
 }
 
 LawFilePair civaLawCompanionPath(const QFileInfo &lawFile)

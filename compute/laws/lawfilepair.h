@@ -1,6 +1,6 @@
 #pragma once
 
-#include "compute/laws/focallawsource.h" // base class
+#include "config/scan/focallawsource.h" // base class
 
 #include <QByteArray>
 #include <QString>
@@ -49,6 +49,10 @@ private:
     std::unique_ptr<DeviceSource> m_law;
     std::unique_ptr<DeviceSource> m_companion;
 };
+
+// The pair over the bytes a configuration keeps of both files: what the
+// computations install as the custom focal-law reader of the scans.
+std::unique_ptr<FocalLawSource> makeCivaLawPair(BlobNode *laws, BlobNode *companion);
 
 // The pair of a law file and its companion beside it.
 LawFilePair civaLawCompanionPath(const QFileInfo &lawFile);

@@ -259,6 +259,28 @@ TEST_F(CivaLawFileTest, theSequenceCountComesFromTheLastLine)
     }
 }
 
+TEST_F(CivaLawFileTest, theInstalledCustomReaderReadsTheTextsAConfigurationKeeps)
+{
+    BlobNode *laws = nullptr;
+    BlobNode *points = nullptr;
+    {
+        ParamLocker locker;
+        laws = new BlobNode(root(), QStringLiteral("customLaws"));
+        points = new BlobNode(root(), QStringLiteral("customPoints"));
+        laws->setData(lawFileOf(goodLaws()));
+        points->setData(pointFileOf(goodPoints()));
+    }
+    FocalLawSource::installCustomMaker(&makeCivaLawPair);
+    const std::unique_ptr<FocalLawSource> reader = FocalLawSource::makeCustom(laws, points);
+    FocalLawSource::installCustomMaker(nullptr);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->sequenceCount(), 2);
+    const std::unique_ptr<FocalLawSet> second = reader->clone()->read(1);
+    EXPECT_EQ(second->lawCount(), 2);
+    EXPECT_EQ(second->firstTransmitElement(), 2) << "element 3, counted from 0";
+    EXPECT_EQ(FocalLawSource::makeCustom(laws, points), nullptr) << "none without a maker";
+}
+
 TEST_F(CivaLawFileTest, bothFilesMustBeginWithTheirSignatures)
 {
     const QByteArray laws = lawFileOf(goodLaws());

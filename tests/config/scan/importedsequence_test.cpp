@@ -5,6 +5,7 @@
 // without an imported sequence the node keeps what it holds.
 
 #include "config/scan/beamrecordtable.h"
+#include "config/scan/focallawsource.h"
 #include "config/scan/importedsequencenode.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/readnodefromfile.h"
@@ -33,6 +34,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <stdexcept>
 
 namespace {
 
@@ -240,6 +243,84 @@ TEST_F(ImportedSequenceTest, aSourceThatKeepsCustomLawsInUseKeepsTheSelectedLaw)
     EXPECT_EQ(number->integerValue(), 1) << "only a change of the source selects again";
     source->setValue(SequenceReaderNode::esbtSource);
     EXPECT_EQ(number->integerValue(), 0);
+    takeLoggedErrors();
+}
+
+// The reader of a custom pair: as many sequences as the test says (a
+// negative count cannot be read), made over the texts it was given.
+class CountedCustomLaws : public FocalLawSource
+{
+public:
+    std::unique_ptr<FocalLawSource> clone() const override { return std::make_unique<CountedCustomLaws>(*this); }
+    std::unique_ptr<FocalLawSet> read(int) const override { throw std::runtime_error("not read here"); }
+    int sequenceCount() const override
+    {
+        if (sequences < 0)
+            throw std::runtime_error("the last line does not convert");
+        return sequences;
+    }
+
+    static std::unique_ptr<FocalLawSource> make(BlobNode *laws, BlobNode *companion)
+    {
+        ++made;
+        madeOverLaws = laws;
+        madeOverCompanion = companion;
+        return std::make_unique<CountedCustomLaws>();
+    }
+
+    static int sequences;
+    static int made;
+    static BlobNode *madeOverLaws;
+    static BlobNode *madeOverCompanion;
+};
+int CountedCustomLaws::sequences = 0;
+int CountedCustomLaws::made = 0;
+BlobNode *CountedCustomLaws::madeOverLaws = nullptr;
+BlobNode *CountedCustomLaws::madeOverCompanion = nullptr;
+
+TEST_F(ImportedSequenceTest, theSelectableSequencesOfACustomPairAreThoseItsReaderCounts)
+{
+    StringLeaf *name = nullptr;
+    BlobNode *laws = nullptr;
+    BlobNode *companion = nullptr;
+    {
+        ParamLocker locker;
+        Param *inspection = source->parentParam();
+        name = new StringLeaf(inspection, QStringLiteral("customFocalLawsFilename"));
+        laws = new BlobNode(inspection, QStringLiteral("customFocalLawsData"));
+        companion = new BlobNode(inspection, QStringLiteral("customFocalLawsDataSecond"));
+        source->setValue(SequenceReaderNode::customSource);
+    }
+    CountedCustomLaws::made = 0;
+    FocalLawSource::installCustomMaker(&CountedCustomLaws::make);
+    ScanConfig *scan = appendScan<BeamScan>()->scanParameters();
+    auto *reader = static_cast<SequenceReaderNode *>(member(scan, "areDelaysImported"));
+    auto *number = static_cast<SequenceNumberParam *>(member(scan, "sequenceNumber"));
+    const struct
+    {
+        const char *name;
+        int sequences;
+        bool hasReader;
+        int maximum;
+    } cases[] = {{"", 64, false, 0}, {"weld.law", 64, true, 63}, {"", 64, true, 0}, {"other.law", -1, true, 0},
+                 {"other.law", 1, true, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "\"" << c.name << "\" of " << c.sequences);
+        ParamLocker locker;
+        name->setValue(QString::fromLatin1(c.name));
+        CountedCustomLaws::sequences = c.sequences;
+        EXPECT_EQ(reader->customLaws() != nullptr, c.hasReader);
+        EXPECT_EQ(number->maximum(), c.maximum);
+    }
+    EXPECT_EQ(CountedCustomLaws::made, 2) << "a new reader for each file name";
+    EXPECT_EQ(CountedCustomLaws::madeOverLaws, laws);
+    EXPECT_EQ(CountedCustomLaws::madeOverCompanion, companion);
+    FocalLawSource::installCustomMaker(nullptr);
+    {
+        ParamLocker locker;
+        name->setValue(QStringLiteral("third.law"));
+        EXPECT_EQ(number->maximum(), 0) << "no reader is made while none can be";
+    }
     takeLoggedErrors();
 }
 
