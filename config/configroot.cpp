@@ -4,6 +4,7 @@
 #include "config/configflags.h"
 #include "config/configmodenode.h"
 #include "config/encoders/encodersconfig.h"
+#include "config/inspection/hardwareprofileref.h"
 #include "config/inspection/inspectionconfig.h"
 #include "config/partconfig.h"
 #include "config/probelist.h"
@@ -16,6 +17,7 @@
 #include "config/scanconfig.h"
 #include "config/scanlist.h"
 #include "config/scantypes.h"
+#include "config/separatereceiverflag.h"
 
 #include "param/core/findconfigroot.h"
 #include "param/core/paramexception.h"
@@ -39,6 +41,7 @@ ConfigRoot::ConfigRoot(hmi::param::Param *parent, const QString &name, const QSt
     m_profileNotifier = new ProfileNotifierNode(this, QStringLiteral("profileNotifier"), m_productProfile);
     m_rootFrame = new RootFrame(this, QStringLiteral("rootFrame"));
     m_analysisState = new AnalysisStateLeaf(this, QStringLiteral("analysisState"));
+    m_separateReceiver = new SeparateReceiverFlag(this, QStringLiteral("separateReceiver"));
     m_part = new PartConfig(this, QStringLiteral("part"));
     m_encoders = new EncodersConfig(this, QStringLiteral("encoders"));
     m_probes = new ProbeList(this, QStringLiteral("probes"));
@@ -50,6 +53,7 @@ ConfigRoot::ConfigRoot(hmi::param::Param *parent, const QString &name, const QSt
     m_inspection = new InspectionConfig(this, QStringLiteral("inspection"));
     m_referenceAScans = new ReferenceAScanList(this, QStringLiteral("referenceAScans"));
     m_rootFrame->addInput(m_inspection);
+    m_separateReceiver->followProfile(m_inspection->hardwareProfile());
     moveChildToEnd(m_scans);
     m_scans->append(BeamScan::typeName());
 }
@@ -57,12 +61,14 @@ ConfigRoot::ConfigRoot(hmi::param::Param *parent, const QString &name, const QSt
 ConfigRoot::~ConfigRoot()
 {
     hmi::param::ParamLocker locker;
+    m_separateReceiver->releaseProfile();
     // The sections go before the nodes that they may watch.
     delete m_scans;
     delete m_inspection;
     delete m_probes;
     delete m_part;
     delete m_encoders;
+    delete m_separateReceiver;
     delete m_analysisState;
     delete m_rootFrame;
     delete m_acquisitionData;
@@ -150,4 +156,24 @@ QString ConfigRoot::modeText() const
     default:
         return QCoreApplication::translate("ConfigRoot", "Phased array and conventional");
     }
+}
+
+namespace {
+
+qint32 configurationModeOf(const hmi::param::Param *node)
+{
+    hmi::param::ParamLocker locker;
+    return qint32(ConfigRoot::find(node)->configMode()->value());
+}
+
+} // namespace
+
+bool ConfigRoot::stateIsNotOne(const hmi::param::Param *node)
+{
+    return configurationModeOf(node) != ConfigModeNode::PhasedArrayOnly;
+}
+
+bool ConfigRoot::stateIsNotTwo(const hmi::param::Param *node)
+{
+    return configurationModeOf(node) != ConfigModeNode::ConventionalOnly;
 }

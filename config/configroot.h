@@ -18,6 +18,7 @@ class ProfileNotifierNode;
 class ReferenceAScanList;
 class RootFrame;
 class ScanList;
+class SeparateReceiverFlag;
 
 // The root of one open file's configuration (node kind 1), under the file's
 // node: the file's flags, product identity and profile, reference frame and
@@ -62,6 +63,12 @@ public:
     // What the configuration mode stands for, for the user.
     QString modeText() const;
 
+    // Under the lock: whether the configuration mode of the node's
+    // configuration is not 1 (conventional channels in use), respectively
+    // not 2 (phased-array channels in use). Throw as find does.
+    static bool stateIsNotOne(const hmi::param::Param *node);
+    static bool stateIsNotTwo(const hmi::param::Param *node);
+
     AcquisitionDataFlag *acquisitionDataFlag() const { return m_acquisitionData; }
     LoaderFlag *loaderFlag() const { return m_loaderFlag; }
     ProductIdLeaf *productId() const { return m_productId; }
@@ -69,6 +76,7 @@ public:
     ProfileNotifierNode *profileNotifier() const { return m_profileNotifier; }
     RootFrame *rootFrame() const { return m_rootFrame; }
     AnalysisStateLeaf *analysisState() const { return m_analysisState; }
+    SeparateReceiverFlag *separateReceiver() const { return m_separateReceiver; }
     PartConfig *part() const { return m_part; }
     EncodersConfig *encoders() const { return m_encoders; }
     ProbeList *probes() const { return m_probes; }
@@ -87,6 +95,7 @@ private:
     ProfileNotifierNode *m_profileNotifier = nullptr;
     RootFrame *m_rootFrame = nullptr;
     AnalysisStateLeaf *m_analysisState = nullptr;
+    SeparateReceiverFlag *m_separateReceiver = nullptr;
     PartConfig *m_part = nullptr;
     EncodersConfig *m_encoders = nullptr;
     ProbeList *m_probes = nullptr;

@@ -2,6 +2,8 @@
 
 #include "config/extendedscan/extendedscancontext.h"
 #include "config/extendedscan/gatecurves.h"
+#include "config/inspection/focallawfilenameparam.h"
+#include "config/inspection/focallawsourceparam.h"
 #include "config/inspection/inspectionconfig.h"
 #include "config/processing/dataprocessingnode.h"
 #include "config/probeconfig.h"

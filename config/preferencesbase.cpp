@@ -1,4 +1,5 @@
 #include "config/preferencesbase.h"
+#include "config/preferencesbrightnessleaf.h"
 
 #include "param/core/paramlocker.h"
 
@@ -76,6 +77,13 @@ PreferencesBase::PreferencesBase(hmi::param::Param *parent, const QString &name)
     m_ptrBoolPreference3 = preferencesFlag<BoolPreference3Leaf>(this, "boolPreference3", true);
     m_ptrBoolPreference4 = new BoolPreference4Leaf(this, QStringLiteral("boolPreference4"));
     m_ptrUnitDependentValue = new UnitDependentLeaf(this, QStringLiteral("unitDependentValue"));
+    // Held as a child only: it mirrors the device, not the user's settings.
+    new PreferencesBrightnessLeaf(this, QStringLiteral("brightness"));
+}
+
+PreferencesBrightnessLeaf *PreferencesBase::brightness() const
+{
+    return dynamic_cast<PreferencesBrightnessLeaf *>(findChild(QStringLiteral("brightness")));
 }
 
 // The members go with the node's children, last first.

@@ -3,6 +3,8 @@
 #include "param/catalogue/preferencesentries.h" // the member classes are nested
 #include "param/core/preferencesnode.h"
 
+class PreferencesBrightnessLeaf;
+
 // The general preferences, between the preferences node and Preferences:
 // the application-wide settings that belong to no open file. Its members
 // follow the unit-system preference of the base in a fixed order, which is
@@ -56,6 +58,8 @@ public:
     BoolPreference3Leaf *boolPreference3() const { return m_ptrBoolPreference3; }
     BoolPreference4Leaf *boolPreference4() const { return m_ptrBoolPreference4; }
     UnitDependentLeaf *unitDependentValue() const { return m_ptrUnitDependentValue; }
+    // The brightness of the display, which the local device holds.
+    PreferencesBrightnessLeaf *brightness() const;
 
     // The default replay rate in frames per second.
     static constexpr double kDefaultReplayFrameRate = 25.0;

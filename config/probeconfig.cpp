@@ -1,18 +1,31 @@
 #include "config/probeconfig.h"
 
+#include "config/configroot.h"
+#include "config/partconfig.h"
 #include "config/probe/elementgeometrynode.h"
 #include "config/probe/elementstatenode.h"
+#include "config/probe/listuniqueintleaf.h"
 #include "config/probe/partgeometryboundlist.h"
+#include "config/probe/proberecord.h"
 #include "config/registeredtypes.h" // WedgeParams
 #include "config/scan/scandeviceproperties.h"
+#include "config/wedge/wedgepositionparams.h"
 
+#include "param/core/findconfigroot.h"
 #include "param/core/paramlocker.h"
 #include "param/values/prevalidation.h"
+#include "param/values/raypathworkspace.h"
 
 #include "support/hexception.h"
 #include "support/logging.h"
 
 #include <QCoreApplication>
+#include <QDomElement>
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #define QUILLON_PROBE_MEMBER_DEFINITION(Name, Parent, members)                                     \
     QUILLON_NESTED_CATALOGUE_CLASS_DEFINITION(ProbeConfig, Name, Parent, members)
@@ -20,6 +33,10 @@ QUILLON_PROBE_ENTRIES(QUILLON_PROBE_MEMBER_DEFINITION)
 #undef QUILLON_PROBE_MEMBER_DEFINITION
 
 namespace {
+
+const char kProbeValueAttribute[] = "value";
+// A stored offset without its value reads as none.
+const char kProbeDefaultOffsetText[] = "0";
 
 template <typename L>
 L *probeMemberWithDefault(L *leaf)
@@ -40,17 +57,21 @@ ProbeConfig::ProbeConfig(hmi::param::Param *parent, const QString &name, bool co
     auto *index = new Index(this, QStringLiteral("index"));
     m_type = new Type(this, QStringLiteral("type"));
     m_dualElement = new DualElement(this, QStringLiteral("dualElement"));
-    auto *mode = new Mode(this, QStringLiteral("mode"));
+    m_dualElement->watch(m_type);
+    m_mode = new Mode(this, QStringLiteral("mode"));
+    m_mode->watch(m_type);
     m_userType = new UserType(this, QStringLiteral("userType"));
-    m_userType->watchProbeMembers(m_dualElement, m_readOnly, mode);
+    m_userType->watchProbeMembers(m_dualElement, m_readOnly, m_mode);
+    m_connector = new ListUniqueIntLeaf(this, QStringLiteral("connector"));
+    m_connector->watch(m_dualElement);
     new Manufacturer(this, QStringLiteral("manufacturer"));
-    probeMemberWithDefault(new Frequency(this, QStringLiteral("frequency")));
+    auto *frequency = probeMemberWithDefault(new Frequency(this, QStringLiteral("frequency")));
     m_extendedAperture = new ExtendedAperture(this, QStringLiteral("extendedAperture"));
     new Model(this, QStringLiteral("model"));
     new Serial(this, QStringLiteral("serial"));
     new CatalogueReference(this, QStringLiteral("catalogueReference"));
-    new PulseType(this, QStringLiteral("pulseType"));
-    new PulseWidth(this, QStringLiteral("pulseWidth"));
+    auto *pulseType = probeMemberWithDefault(new PulseType(this, QStringLiteral("pulseType")));
+    probeMemberWithDefault(new PulseWidth(this, QStringLiteral("pulseWidth"), frequency, pulseType));
     auto *size1 = new ElementSizeDim1(this, QStringLiteral("elementSizeDim1"), kConventionalElementSize, kElementSize);
     auto *size2 =
         new ElementSizeDim2(this, QStringLiteral("elementSizeDim2"), kConventionalElementSize, kElementSecondSize);
@@ -94,22 +115,47 @@ ProbeConfig::ProbeConfig(hmi::param::Param *parent, const QString &name, bool co
     new Length(this, QStringLiteral("length"), ApertureLeaf::Inputs{count1, size1, pitch1, offset1});
     new ElementLayout(this, QStringLiteral("elementLayout"));
     m_elementStates = new ElementStateNode(this, QStringLiteral("elementStates"), m_total);
+    m_wedgePosition = new WedgePositionParams(this, QStringLiteral("wedgePos"));
     m_elementGeometry = new ElementGeometryNode(this, QStringLiteral("elementGeometry"));
+    // Not the offsets: the index offset's bounds read the geometry.
+    for (hmi::param::Param *placement :
+         {static_cast<hmi::param::Param *>(m_wedgePosition->masterProbeName()),
+          static_cast<hmi::param::Param *>(m_wedgePosition->slavePositionMode()),
+          static_cast<hmi::param::Param *>(m_wedgePosition->probeCenterSpacing()),
+          static_cast<hmi::param::Param *>(m_wedgePosition->rotationX()),
+          static_cast<hmi::param::Param *>(m_wedgePosition->rotationZ()),
+          static_cast<hmi::param::Param *>(m_wedgePosition->rotationY())})
+        m_elementGeometry->addInput(placement);
     m_name = new Name(this, QStringLiteral("name"), index, m_userType);
     new NearField(this, QStringLiteral("nearField"));
     m_wedges = new PartGeometryBoundList(this, QStringLiteral("wedges"));
-    m_elementGeometry->addInput(m_wedges);
     new HasIntegratedWedge(this, QStringLiteral("hasIntegratedWedge"));
     auto *referenceBlock = new EzDgsReferenceBlock(this, QStringLiteral("ezDGSReferenceBlock"));
     referenceBlock->watch(m_wedges);
     new EzDgsDeltaVk(this, QStringLiteral("ezDGSDeltaVk"), referenceBlock);
 
+    m_elementGeometry->addInput(m_wedges);
+    m_wedgePosition->followWedges(m_wedges);
     watch(m_name);
+    m_wedgePosition->rotationZ()->setValue(m_wedgePosition->defaultOffsetForMode());
     m_type->invalidate();
     markChanged(false);
 }
 
 ProbeConfig::~ProbeConfig() = default;
+
+int ProbeConfig::listIndex() const
+{
+    hmi::param::ParamLocker locker;
+    const hmi::param::Param *list = parentParam();
+    return list ? list->children().indexOf(const_cast<ProbeConfig *>(this)) : -1;
+}
+
+bool ProbeConfig::hasIntegratedWedgeGeometry() const
+{
+    hmi::param::ParamLocker locker;
+    return const_cast<ProbeConfig *>(this)->child(QStringLiteral("hasIntegratedWedge"))->variantValue().toBool();
+}
 
 const QString &ProbeConfig::phasedArrayChannelsKey()
 {
@@ -158,7 +204,7 @@ bool ProbeConfig::validateDetails(QString *message)
 WedgeParams *ProbeConfig::wedge() const
 {
     hmi::param::ParamLocker locker;
-    auto *first = m_wedges->childCount() > 0 ? dynamic_cast<WedgeParams *>(m_wedges->childAt(0)) : nullptr;
+    auto *first = m_wedges && m_wedges->childCount() > 0 ? dynamic_cast<WedgeParams *>(m_wedges->childAt(0)) : nullptr;
     if (!first)
         throw HException(QCoreApplication::translate("ProbeConfig", "The probe %1 has no wedge.").arg(objectName()),
                          HException::FileFormat);
@@ -231,4 +277,114 @@ bool isKindTwoVirtual(const ProbeConfig &probe)
 bool hasObjectName(const hmi::param::Param &node, const QString &name)
 {
     return node.objectName() == name;
+}
+
+const QString &ProbeConfig::upgradedAttribute()
+{
+    static const QString name = QStringLiteral("offsetsIn");
+    return name;
+}
+
+const QString &ProbeConfig::upgradedAttributeValue()
+{
+    static const QString value = QStringLiteral("wedge");
+    return value;
+}
+
+Point3D ProbeConfig::projectedExitPoint() const
+{
+    hmi::param::ParamLocker locker;
+    auto *root = dynamic_cast<ConfigRoot *>(hmi::param::findConfigRoot(const_cast<ProbeConfig *>(this)));
+    if (!root || !root->part())
+        throw HException(QCoreApplication::translate("ProbeConfig", "The probe %1 is on no part.").arg(path()),
+                         HException::MissingObject);
+    const double radius = root->part()->radius()->value();
+    const double b = wedge()->length()->value() * probepulse::kWidthFactor;
+    const double d = std::sqrt(std::max(0.0, radius * radius - b * b));
+    const QVector<double> &centres = m_elementGeometry->wedgeElements().centres;
+    if (centres.size() < 3)
+        return Point3D(b, 0.0, d);
+    const Point3D last(centres.at(centres.size() - 3), centres.at(centres.size() - 2), centres.last());
+    const Point3D centre(b, last.y(), d);
+    const Point3D towards = last - centre;
+    const double distance = towards.norm();
+    // An element at the centre has no direction to project along.
+    if (distance <= 0.0)
+        return last;
+    return centre + towards * (radius / distance);
+}
+
+bool ProbeConfig::fillProbeRecord(ProbeRecord &record) const
+{
+    hmi::param::ParamLocker locker;
+    static const char *const inputs[] = {"nbElements",       "elementSizeDim1",  "elementSizeDim2",
+                                         "elementLayout",    "nbElementsDim1",   "elementPitchDim1",
+                                         "elementOffsetDim1", "elementOffsetDim2", "nbElementsDim2",
+                                         "elementPitchDim2", "frequency"};
+    auto *self = const_cast<ProbeConfig *>(this);
+    for (const char *key : inputs) {
+        if (!self->child(QLatin1String(key))->isValid())
+            return false;
+    }
+    const auto number = [self](const char *key) { return self->child(QLatin1String(key))->variantValue().toDouble(); };
+    record.userType = int(m_userType->value());
+    record.elementCount = qint32(m_total->value());
+    record.elementsDim1 = qint32(m_along->value());
+    record.elementsDim2 = qint32(m_rows->value());
+    record.gapDim1 = number("elementPitchDim1") - number("elementSizeDim1");
+    record.gapDim2 = number("elementPitchDim2") - number("elementSizeDim2");
+    record.elementSizeDim1 = number("elementSizeDim1");
+    record.elementSizeDim2 = number("elementSizeDim2");
+    record.elementOffsetDim1 = number("elementOffsetDim1");
+    record.elementOffsetDim2 = number("elementOffsetDim2");
+    record.frequency = number("frequency") / probepulse::kFrequencyFactor;
+    record.extendedAperture = m_extendedAperture->value();
+    record.elementLayout = self->child(QStringLiteral("elementLayout"))->variantValue().toInt();
+    return true;
+}
+
+bool ProbeConfig::fillElementBlock(unsigned char *block) const
+{
+    hmi::param::ParamLocker locker;
+    if (!block || !m_elementStates->isValid())
+        return false;
+    const auto words = m_elementStates->flags();
+    static_assert(sizeof(words) == kElementBlockSize, "one bit per element position");
+    std::memcpy(block, words.data(), sizeof(words));
+    return true;
+}
+
+void ProbeConfig::readXml(const QDomElement &element)
+{
+    hmi::param::ParamLocker locker;
+    const unsigned stored = hmi::param::readXmlVersion(element);
+    if (stored == version()) {
+        Param::readXml(element);
+        return;
+    }
+    QDomElement copy = element.cloneNode(true).toElement();
+    if (stored <= 2) {
+        if (m_conventional) {
+            // A conventional probe kept its offset across the array in the
+            // wedge's side distance since; the offset along it is dropped.
+            const QString value = QString::fromLatin1(kProbeValueAttribute);
+            const QDomElement along = copy.firstChildElement(QStringLiteral("elementOffsetDim1"));
+            if (!along.isNull())
+                copy.removeChild(along);
+            const QDomElement across = copy.firstChildElement(QStringLiteral("elementOffsetDim2"));
+            const double offset =
+                QLocale::c().toDouble(across.attribute(value, QString::fromLatin1(kProbeDefaultOffsetText)));
+            if (!across.isNull())
+                copy.removeChild(across);
+            QDomElement side = copy.firstChildElement(QStringLiteral("wedges"))
+                                   .firstChildElement()
+                                   .firstChildElement(QStringLiteral("probeSideDistance"));
+            if (!side.isNull()) {
+                const double distance = QLocale::c().toDouble(side.attribute(value));
+                side.setAttribute(value, QLocale::c().toString(distance + offset, 'g', 6));
+            }
+        }
+        copy.setAttribute(upgradedAttribute(), upgradedAttributeValue());
+    }
+    Param::readXml(copy);
 }

@@ -6,10 +6,16 @@
 #include "param/core/param.h"
 #include "param/core/typepath.h"
 
+#include "support/pointtypes.h" // the exit point is returned by value
+
 class ElementGeometryNode;
 class ElementStateNode;
+class ListUniqueIntLeaf;
 class PartGeometryBoundList;
+class QDomElement;
 class WedgeParams;
+class WedgePositionParams;
+struct ProbeRecord;
 
 // One ultrasonic probe of a configuration: its identity, pulse settings,
 // element geometry, wedges and DGS settings. The registered probe variants
@@ -65,6 +71,30 @@ public:
     // failure is logged and the chain is the identity.
     hmi::param::FrameChain wedgeFrameChain(void *context) const;
 
+    // Where the probe stands on the part, under the key "wedgePos".
+    WedgePositionParams *wedgePosition() const { return m_wedgePosition; }
+    // The last element's position, seen from the centre of the part's
+    // curvature under the wedge, brought onto the part's radius.
+    Point3D projectedExitPoint() const;
+    // Fills the element array's part of the record; false, writing nothing,
+    // while a member it reads is invalid.
+    bool fillProbeRecord(ProbeRecord &record) const;
+    // The element states as the computations take them: 512 bytes, the
+    // states' 128 words of 32 positions in order, each in the machine's byte
+    // order. False, writing nothing, while the states are invalid.
+    static constexpr int kElementBlockSize = 512;
+    bool fillElementBlock(unsigned char *block) const;
+    // Whether the probe's file gave its wedge with it: such a wedge already
+    // sits as it does on the part, and its tilt takes no correction.
+    virtual bool hasIntegratedWedgeGeometry() const;
+
+    // Documents before the current version are brought up to it on a copy.
+    void readXml(const QDomElement &element) override;
+    // The attribute that documents brought up from the second version or
+    // before carry, and its value.
+    static const QString &upgradedAttribute();
+    static const QString &upgradedAttributeValue();
+
     bool conventionalFlag() const { return m_conventional; }
     bool isReadOnly() const;
     bool isDualElement() const;
@@ -72,6 +102,11 @@ public:
     QString computedLabel() const;
     UserType *userTypeMember() const { return m_userType; }
     Type *kindMember() const { return m_type; }
+    DualElement *dualElementMember() const { return m_dualElement; }
+    Mode *modeMember() const { return m_mode; }
+    ListUniqueIntLeaf *connectorMember() const { return m_connector; }
+    // The probe's place in its list; -1 outside one.
+    int listIndex() const;
     // How many elements the instrument addresses for this probe.
     unsigned int elementLimit() const;
     unsigned int elementTotal() const;
@@ -87,16 +122,19 @@ private:
     ReadOnly *m_readOnly;
     Type *m_type;
     DualElement *m_dualElement;
+    Mode *m_mode;
     UserType *m_userType;
-    Name *m_name;
-    ExtendedAperture *m_extendedAperture;
+    ListUniqueIntLeaf *m_connector = nullptr;
+    Name *m_name = nullptr;
+    ExtendedAperture *m_extendedAperture = nullptr;
     NbElementsDim1 *m_along;
     NbElementsDim2 *m_rows;
-    NbElements *m_total;
+    NbElements *m_total = nullptr;
     FirstElement *m_first;
-    ElementStateNode *m_elementStates;
-    ElementGeometryNode *m_elementGeometry;
-    PartGeometryBoundList *m_wedges;
+    ElementStateNode *m_elementStates = nullptr;
+    WedgePositionParams *m_wedgePosition = nullptr;
+    ElementGeometryNode *m_elementGeometry = nullptr;
+    PartGeometryBoundList *m_wedges = nullptr;
 };
 
 // Whether the probe is of kind 2 (two rows of elements).

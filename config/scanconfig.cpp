@@ -9,6 +9,7 @@
 #include "config/part/partgeometryleaves.h"
 #include "config/partconfig.h"
 #include "config/partdependentparam.h"
+#include "config/probe/proberecord.h"
 #include "config/probeconfig.h"
 #include "config/probelist.h"
 #include "config/processing/curvefactory.h"
@@ -28,7 +29,6 @@
 #include "config/scan/probedependentarrayparam.h"
 #include "config/scan/probepairrecord.h"
 #include "config/scan/probepathflagparam.h"
-#include "config/scan/proberecordplacement.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/scanelementlimits.h"
 #include "config/scan/scaninputscomputeddouble.h"
@@ -78,6 +78,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <type_traits>
@@ -677,6 +678,28 @@ bool ScanConfig::fillScanRecord(ScanRecord &record)
     return m_probeNameTx->isValid(&message) && m_probeNameRx->isValid(&message);
 }
 
+bool ScanConfig::fillScanRecord(ScanRecord &record, ProbeRecord &transmitter, ProbeRecord &receiver)
+{
+    hmi::param::ParamLocker locker;
+    if (!fillScanRecord(record) || !record.elementBlocks)
+        return false;
+    try {
+        ProbeConfig *sending = m_probeNameTx->target();
+        ProbeConfig *receiving = m_probeNameRx->target();
+        unsigned char blocks[2 * ScanRecord::kElementBlockSize];
+        if (!sending->fillElementBlock(blocks) || !receiving->fillElementBlock(blocks + ScanRecord::kElementBlockSize))
+            return false;
+        std::memcpy(record.elementBlocks, blocks, sizeof(blocks));
+        if (!sending->fillProbeRecord(transmitter) || !sending->wedge()->fillGeometryRecord(transmitter.wedge))
+            return false;
+        return receiving->fillProbeRecord(receiver) && receiving->wedge()->fillGeometryRecord(receiver.wedge);
+    } catch (const HException &error) {
+        logError(QStringLiteral("%1: the probe records of the scan are not filled: ").arg(m_element->path())
+                 + error.message());
+        return false;
+    }
+}
+
 bool ScanConfig::fillProbePairRecord(ProbePairRecord &record)
 {
     hmi::param::ParamLocker locker;
@@ -702,14 +725,9 @@ constexpr double kPlacementHalfTurn = 180.0;
 constexpr double kPlacementReferenceAngle = 90.0;
 constexpr double kPlacementPi = 3.14159265358979323846;
 
-void scanFillPlacement(ProbeConfig *probe, ProbeRecordPlacement &placement)
+void scanFillPlacement(ProbeConfig *probe, ProbeRecord &placement)
 {
-    auto *position = dynamic_cast<WedgePositionParams *>(probe->findChild(QStringLiteral("wedgePos")));
-    if (!position) {
-        throw HException(QCoreApplication::translate(kScanConfigContext, "The probe %1 has no position.")
-                             .arg(probe->pathText()),
-                         HException::MissingObject);
-    }
+    WedgePositionParams *position = probe->wedgePosition();
     const double skew = position->rotationZ()->value();
     placement.rotationX = 0.0;
     placement.rotationY = 0.0;
@@ -721,7 +739,7 @@ void scanFillPlacement(ProbeConfig *probe, ProbeRecordPlacement &placement)
 
 } // namespace
 
-void ScanConfig::fillProbePlacements(ProbeRecordPlacement &transmitter, ProbeRecordPlacement &receiver)
+void ScanConfig::fillProbePlacements(ProbeRecord &transmitter, ProbeRecord &receiver)
 {
     hmi::param::ParamLocker locker;
     scanFillPlacement(m_probeNameTx->target(), transmitter);

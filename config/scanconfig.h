@@ -15,7 +15,7 @@ class KindTaggedNode;
 class PartConfig;
 class PartDependentParam;
 struct ProbePairRecord;
-struct ProbeRecordPlacement;
+struct ProbeRecord;
 struct ScanRecord;
 class ScanKindParam;
 class ScanUserTypeParam;
@@ -70,16 +70,21 @@ public:
     // with part of it written, while a member it reads or a probe reference
     // is invalid.
     virtual bool fillScanRecord(ScanRecord &record);
+    // The same, then each probe's element block into the record's buffer
+    // (the transmitting probe's first) and each probe's record with its
+    // wedge's part; false as soon as one of them cannot be filled, a probe
+    // without a wedge logged.
+    bool fillScanRecord(ScanRecord &record, ProbeRecord &transmitter, ProbeRecord &receiver);
     // Fills the record of the scan's two probes: their wedges, the scan's
     // velocity and whether it is a TFM scan; false, writing nothing, while
     // the velocity is invalid. A probe without a wedge throws HException
     // code 4, as ProbeConfig::wedge does.
     virtual bool fillProbePairRecord(ProbePairRecord &record);
-    // Fills where the transmitting probe, then the receiving one, stands
-    // from its position group ("wedgePos"). Throws HException (code 1)
-    // naming the probe when it has none, and as the references and the
-    // group do when a probe cannot be found or placed.
-    void fillProbePlacements(ProbeRecordPlacement &transmitter, ProbeRecordPlacement &receiver);
+    // Fills the placement part of the transmitting probe's record, then of
+    // the receiving one's: where each stands, from its position group.
+    // Throws as the references and the group do when a probe cannot be
+    // found or placed.
+    void fillProbePlacements(ProbeRecord &transmitter, ProbeRecord &receiver);
 
     // The probe checks of the scan types. A message that is not the null
     // text is replaced by the reason of a failure. A reference that does not

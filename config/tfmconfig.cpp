@@ -1,6 +1,12 @@
 #include "config/tfmconfig.h"
 
-#include "param/core/findconfigroot.h"
+#include "config/tfm/pathlegs.h"
+#include "config/tfm/propagationpath.h"
+#include "config/tfm/roiboxnode.h"
+#include "config/tfm/roiframeleaves.h"
+#include "config/tfm/roilengthleaves.h"
+#include "config/tfm/tfmsurroundings.h"
+
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/enums/enumvaluename.h"
@@ -34,23 +40,9 @@ const QString kTfmRenamedMode = QStringLiteral("TandLT");
 const QStringList kTfmObsoleteModes = {QStringLiteral("LLS"), QStringLiteral("TTS"), QStringLiteral("LTS"),
                                        QStringLiteral("TLS")};
 constexpr int kTfmRenamedModeValue = 13;
-// The child of the configuration root that tells a data file.
-const QString kTfmAcquisitionDataKey = QStringLiteral("acquisitionData");
 const QChar kTfmModeSeparator = QLatin1Char('+');
 
 using ModeLeaf = hmi::param::EnumLeaf<SeventeenWayChoiceC>;
-
-bool holdsAcquisitionData(hmi::param::Param *node)
-{
-    try {
-        hmi::param::Param *root = hmi::param::findConfigRoot(node);
-        const auto *flag = qobject_cast<const hmi::param::Leaf *>(root->findChild(kTfmAcquisitionDataKey));
-        return flag && flag->variantValue().toBool();
-    } catch (const HException &) {
-        // A group outside a configuration reads as a configuration file.
-        return false;
-    }
-}
 
 int modeOf(const ModeLeaf *mode)
 {
@@ -90,7 +82,7 @@ void TfmConfig::ModeMember<Base>::readXml(const QDomElement &element)
         if (stored == kTfmRenamedMode) {
             copy.setAttribute(kTfmValueAttribute, hmi::param::enumValueName<SeventeenWayChoiceC>(kTfmRenamedModeValue));
         } else if (kTfmObsoleteModes.contains(stored)) {
-            if (holdsAcquisitionData(this))
+            if (tfmsurroundings::holdsAcquisitionData(this))
                 throw HException(QCoreApplication::translate(kTfmContext,
                                                              "%1: the data were recorded with the propagation mode "
                                                              "%2, which is no longer supported")
@@ -231,6 +223,15 @@ int TfmConfig::ActivePropagationModes::refreshedItemCount()
     return modes().size();
 }
 
+QVector<PathLegs> TfmConfig::ActivePropagationModes::buildRoiItemList(double longitudinal, double transverse,
+                                                                      double wedge)
+{
+    QVector<PathLegs> items;
+    for (const qint32 mode : modes())
+        items.append(makePathLegs(mode, longitudinal, transverse, wedge));
+    return items;
+}
+
 QString TfmConfig::ActivePropagationModes::describePropagationModes()
 {
     hmi::param::ParamLocker locker;
@@ -276,16 +277,44 @@ TfmConfig::TfmConfig(hmi::param::Param *parent, const QString &name, ScanConfig 
     }
     m_active = new ActivePropagationModes(this, QStringLiteral("activePropagationModes"));
     m_text = new PropagationModesText(this, QStringLiteral("propagationModesText"));
-    m_roiMinIndex = new RoiMinIndex(this, QStringLiteral("roiMinIndex"), kTfmRegionFlags);
-    m_roiMaxIndex = new RoiMaxIndex(this, QStringLiteral("roiMaxIndex"), kTfmRegionFlags);
-    new DepthResolution(this, QStringLiteral("roiDepthResolution"), kTfmGridFlags);
-    m_roiMinDepth = new RoiMinDepth(this, QStringLiteral("roiMinDepth"), kTfmRegionFlags);
-    m_roiMaxDepth = new RoiMaxDepth(this, QStringLiteral("roiMaxDepth"), kTfmRegionFlags);
-    new IndexResolution(this, QStringLiteral("roiIndexResolution"), kTfmGridFlags);
-    new FrameCount(this, QStringLiteral("frameCount"), kTfmCountFlags);
-    new PointCount(this, QStringLiteral("pointCount"), kTfmCountFlags);
-    new FirstPoint(this, QStringLiteral("firstPoint"), kTfmCountFlags);
-    new LastPoint(this, QStringLiteral("lastPoint"), kTfmCountFlags);
+    m_roiMinIndex = new RoiMinIndexLeaf(this, QStringLiteral("roiMinIndex"), owner, attributeWord, kTfmRegionFlags);
+    m_roiMaxIndex = new RoiMaxIndexLeaf(this, QStringLiteral("roiMaxIndex"), owner, attributeWord, kTfmRegionFlags);
+    m_roiDepthResolution =
+        new RoiDepthResolutionLeaf(this, QStringLiteral("roiDepthResolution"), owner, attributeWord, kTfmGridFlags);
+    m_roiMinDepth = new RoiMinDepthLeaf(this, QStringLiteral("roiMinDepth"), owner, attributeWord, kTfmRegionFlags);
+    m_roiMaxDepth = new RoiMaxDepthLeaf(this, QStringLiteral("roiMaxDepth"), owner, attributeWord, kTfmRegionFlags);
+    m_roiIndexResolution =
+        new RoiIndexResolutionLeaf(this, QStringLiteral("roiIndexResolution"), owner, attributeWord, kTfmGridFlags);
+    auto *firstScanFrame =
+        new RoiFirstScanFrameLeaf(this, QStringLiteral("roiFirstScanFrame"), owner, attributeWord, kTfmCountFlags,
+                                  QCoreApplication::translate(kTfmContext, "First scan frame"), false);
+    m_roiFirstScanFrame = firstScanFrame;
+    m_roiLastScanFrame =
+        new RoiLastScanFrameLeaf(this, QStringLiteral("roiLastScanFrame"), owner, attributeWord, kTfmCountFlags,
+                                 QCoreApplication::translate(kTfmContext, "Last scan frame"), false, firstScanFrame);
+    auto *firstIndexFrame =
+        new RoiFirstIndexFrameLeaf(this, QStringLiteral("roiFirstIndexFrame"), owner, attributeWord, kTfmCountFlags,
+                                   QCoreApplication::translate(kTfmContext, "First index frame"), true);
+    m_roiFirstIndexFrame = firstIndexFrame;
+    m_roiLastIndexFrame =
+        new RoiLastIndexFrameLeaf(this, QStringLiteral("roiLastIndexFrame"), owner, attributeWord, kTfmCountFlags,
+                                  QCoreApplication::translate(kTfmContext, "Last index frame"), true, firstIndexFrame);
+    m_roiBox = new RoiBoxNode(this, QStringLiteral("roiBox"));
+}
+
+int TfmConfig::roiIndexPointCount() const
+{
+    return m_roiBox->box().columnCount();
+}
+
+int TfmConfig::roiDepthPointCount() const
+{
+    return m_roiBox->box().rowCount();
+}
+
+TfmBox TfmConfig::shiftedRoiBox(const ProbePositionRecord &record) const
+{
+    return m_roiBox->shiftedRoiBox(record);
 }
 
 TfmConfig::~TfmConfig() = default;

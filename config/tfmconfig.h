@@ -5,11 +5,15 @@
 
 #include <QVector>
 
+struct PathLegs;
+struct ProbePositionRecord;
+class RoiBoxNode;
 class ScanConfig;
+class TfmBox;
 
 // The TFM settings of a scan: the propagation modes imaged and whether
-// several are combined, the region of interest, the grid resolutions and the
-// frame range. The scan structure that owns the group gives it its name and
+// several are combined, the region of interest, the grid resolutions, the
+// frame range and the box they make. The scan structure that owns the group gives it its name and
 // an attribute word that the mode members keep.
 class TfmConfig : public hmi::param::Param
 {
@@ -22,6 +26,23 @@ public:
 
     // The mode that stands for no mode.
     static constexpr int noMode = 16;
+
+    // The region of interest. Its index range and its depth range are at
+    // least the gap wide. By default the index range spans the receiving
+    // probe's active elements (measured from the array's centre: the start
+    // factor for the first element's edge, the end factor for the last's),
+    // and each grid step is the end factor times the sound velocity (mm/µs)
+    // over the frequency (Hz) divided by the divisor: a quarter of the
+    // wavelength in millimetres. One
+    // direct mode alone may image deeper than the thickness, by the factor.
+    static constexpr double roiGap = 1.0;
+    static constexpr double roiScale = 1.0;
+    static constexpr double roiStartFactor = -0.5;
+    static constexpr double roiEndFactor = 0.5;
+    static constexpr double roiFrequencyDivisor = 5.0e5;
+    static constexpr double roiDirectDepthFactor = 1.5;
+    // The extent of the box before the lengths first make one.
+    static constexpr double roiInitialBoxValue = 1.0;
     // The class version of the mode members: older ones held names that
     // are no longer modes.
     static constexpr unsigned modeMemberVersion = 3;
@@ -107,6 +128,10 @@ public:
         bool isSingleMode();
         bool isMultiModeActive();
         int refreshedItemCount();
+        // The legs of every active mode, in order, at the part's longitudinal
+        // and transverse velocities, after the wedge at its velocity. A mode
+        // whose path has a leg of no wave (None) throws std::out_of_range.
+        QVector<PathLegs> buildRoiItemList(double longitudinal, double transverse, double wedge);
         // Mode 1's name, then, while combined, "+" and the name of every
         // later mode that is not "None".
         QString describePropagationModes();
@@ -149,6 +174,20 @@ public:
     RoiMaxIndex *roiMaxIndex() const { return m_roiMaxIndex; }
     RoiMinDepth *roiMinDepth() const { return m_roiMinDepth; }
     RoiMaxDepth *roiMaxDepth() const { return m_roiMaxDepth; }
+    DepthResolution *roiDepthResolution() const { return m_roiDepthResolution; }
+    IndexResolution *roiIndexResolution() const { return m_roiIndexResolution; }
+    FirstPoint *roiFirstScanFrame() const { return m_roiFirstScanFrame; }
+    PointCount *roiLastScanFrame() const { return m_roiLastScanFrame; }
+    LastPoint *roiFirstIndexFrame() const { return m_roiFirstIndexFrame; }
+    FrameCount *roiLastIndexFrame() const { return m_roiLastIndexFrame; }
+    RoiBoxNode *roiBox() const { return m_roiBox; }
+
+    // The box's columns and rows, the box brought up to date first. Throw
+    // std::runtime_error for a range or step that cannot be counted.
+    int roiIndexPointCount() const;
+    int roiDepthPointCount() const;
+    // The box moved along the index axis for the probe.
+    TfmBox shiftedRoiBox(const ProbePositionRecord &record) const;
 
 private:
     ScanConfig *m_owner;
@@ -160,4 +199,11 @@ private:
     RoiMaxIndex *m_roiMaxIndex = nullptr;
     RoiMinDepth *m_roiMinDepth = nullptr;
     RoiMaxDepth *m_roiMaxDepth = nullptr;
+    DepthResolution *m_roiDepthResolution = nullptr;
+    IndexResolution *m_roiIndexResolution = nullptr;
+    FirstPoint *m_roiFirstScanFrame = nullptr;
+    PointCount *m_roiLastScanFrame = nullptr;
+    LastPoint *m_roiFirstIndexFrame = nullptr;
+    FrameCount *m_roiLastIndexFrame = nullptr;
+    RoiBoxNode *m_roiBox = nullptr;
 };

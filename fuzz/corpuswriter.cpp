@@ -56,6 +56,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 using namespace hmi::param;
@@ -276,6 +277,36 @@ void writeSubtreeSeeds()
         }
         writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_processing_curves.xml"), document.toByteArray());
     }
+    // The probes as older versions stored them: the list under the older
+    // type names, the conventional probe's offsets, which its upgrade moves
+    // into the wedge's side distance.
+    {
+        auto *probes = dynamic_cast<ProbeList *>(tree->child(QStringLiteral("probes")));
+        if (auto *conventional = probes ? dynamic_cast<ProbeConfig *>(probes->childAt(1)) : nullptr)
+            conventional->wedgeList()->append(WedgeParams::typeName());
+        QDomDocument document;
+        document.setContent(XmlSnapshot(tree, XmlIdentity).bytes());
+        QDomElement list = document.elementsByTagName(QStringLiteral("probes")).at(0).toElement();
+        for (unsigned listVersion : {1u, 2u}) {
+            setXmlVersionAttribute(list, listVersion);
+            const QStringList &older = ProbeList::olderTypeNames();
+            int index = 0;
+            for (QDomElement probe = list.firstChildElement(); !probe.isNull(); probe = probe.nextSiblingElement()) {
+                // The two-row probe first, then the conventional one.
+                probe.setAttribute(StandardNames::classAttribute(), older.at(index++ == 0 ? 3 : 1));
+                setXmlVersionAttribute(probe, 2);
+                for (const char *key : {"elementOffsetDim1", "elementOffsetDim2"})
+                    probe.firstChildElement(QLatin1String(key)).setAttribute(QStringLiteral("value"), QStringLiteral("1.5"));
+                QDomElement side = probe.firstChildElement(QStringLiteral("wedges"))
+                                       .firstChildElement()
+                                       .firstChildElement(QStringLiteral("probeSideDistance"));
+                if (!side.isNull())
+                    side.setAttribute(QStringLiteral("value"), QStringLiteral("2.25"));
+            }
+            writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_probes_version_%1.xml").arg(listVersion),
+                      document.toByteArray());
+        }
+    }
     delete tree;
 }
 
@@ -283,6 +314,74 @@ void writeSnapshotSeeds()
 {
     const SnapshotRoot tree;
     writeModes(QStringLiteral("snapshot"), QStringLiteral("root"), tree.root());
+}
+
+// The inspection settings of the snapshot root as older files stored them:
+// version 1 without feature selections (and with them), an empty data file
+// name, more GPIO outputs than the profile gives, and damaged values and
+// versions, which the reader refuses member by member.
+void writeInspectionSeeds()
+{
+    const SnapshotRoot tree;
+    ParamLocker locker;
+    const QByteArray current = XmlSnapshot(tree.root(), XmlNormal).bytes();
+    const auto element = [](QDomDocument &document, const QString &tag) {
+        return document.elementsByTagName(tag).at(0).toElement();
+    };
+    const auto valued = [](QDomDocument &document, const QString &tag, const QString &value) {
+        QDomElement e = document.createElement(tag);
+        e.setAttribute(QStringLiteral("value"), value);
+        return e;
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void(QDomDocument &, QDomElement &)> change;
+    } variants[] = {
+        {"version_1",
+         [&](QDomDocument &, QDomElement &inspection) {
+             inspection.removeAttribute(QStringLiteral("ver"));
+             inspection.removeChild(inspection.firstChildElement(QStringLiteral("deviceFeaturesSelections")));
+         }},
+        {"version_1_with_selections",
+         [&](QDomDocument &document, QDomElement &inspection) {
+             inspection.removeAttribute(QStringLiteral("ver"));
+             QDomElement selections = inspection.firstChildElement(QStringLiteral("deviceFeaturesSelections"));
+             selections.appendChild(valued(document, QStringLiteral("pulserVoltage"), QStringLiteral("high")));
+         }},
+        {"empty_data_filename",
+         [&](QDomDocument &document, QDomElement &inspection) {
+             inspection.replaceChild(valued(document, QStringLiteral("dataFilename"), QString()),
+                                     inspection.firstChildElement(QStringLiteral("dataFilename")));
+         }},
+        {"gpio_outputs_beyond_the_profile",
+         [&](QDomDocument &document, QDomElement &inspection) {
+             QDomElement outputs = inspection.firstChildElement(QStringLiteral("gpioOutput"));
+             for (int i = 1; i <= 3; ++i) {
+                 QDomElement output = document.createElement(QStringLiteral("gpioOutput%1").arg(i));
+                 output.appendChild(valued(document, QStringLiteral("item%1").arg(i - 1), QStringLiteral("2")));
+                 outputs.appendChild(output);
+             }
+         }},
+        {"damaged",
+         [&](QDomDocument &document, QDomElement &inspection) {
+             inspection.setAttribute(QStringLiteral("ver"), QStringLiteral("x"));
+             for (const char *tag : {"hardwareProfile", "secondaryProfile", "focalLawsSource", "maxFrameRate"})
+                 element(document, QLatin1String(tag)).setAttribute(QStringLiteral("value"), QStringLiteral("@~|9"));
+             QDomElement slotList = inspection.firstChildElement(QStringLiteral("referenceSlotList"));
+             QDomElement slot = document.createElement(QStringLiteral("slot1"));
+             slot.appendChild(valued(document, QStringLiteral("slotTarget"), QStringLiteral("../..")));
+             slotList.appendChild(slot);
+         }},
+    };
+    for (const auto &variant : variants) {
+        QDomDocument document;
+        document.setContent(current);
+        QDomElement inspection = element(document, QStringLiteral("inspection"));
+        variant.change(document, inspection);
+        writeSeed(QStringLiteral("snapshot"), QStringLiteral("root_inspection_%1.xml").arg(QLatin1String(variant.name)),
+                  document.toByteArray());
+    }
 }
 
 // The entry as version 3 and 2 wrote it: the same members, the version
@@ -754,6 +853,7 @@ int main(int argc, char **argv)
     g_corpus = QString::fromLocal8Bit(argv[1]);
     writeSubtreeSeeds();
     writeSnapshotSeeds();
+    writeInspectionSeeds();
     writeHardwareEntrySeeds();
     writeLeafSetterSeeds();
     writeCurveSeeds();

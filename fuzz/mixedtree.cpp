@@ -13,7 +13,6 @@
 #include "config/views/dataviewparams.h"
 #include "config/views/view3dparams.h"
 #include "config/views/viewlist.h"
-#include "config/wedge/wedgepositionparams.h"
 
 #include "param/catalogue/viewlayerentries.h"
 #include "param/catalogue/cursorentries.h"
@@ -111,8 +110,8 @@ Param *makeMixedTree(Param *parent, const QString &name)
     // The first probe's wedge, read with its upgrades from older versions.
     auto *wedges = new ParamList(probes->childAt(0), QStringLiteral("wedges"), 0, ParamList::NoLimit);
     new WedgeParams(wedges, QStringLiteral("wedge0"));
-    // Its position on the part, read with the first version's offsets.
-    new WedgePositionParams(probes->childAt(0), QStringLiteral("wedgePos"));
+    // Its position on the part ("wedgePos", the probe's own), read with the
+    // first version's offsets.
 
     // A file's view collection: the layer lists, then the view list with one
     // structure of each kind; the 2D view of type 27, whose options' upgrade

@@ -1,6 +1,9 @@
 #include "config/fmc/fmcscanparams.h"
 
 #include "config/extendedscan/focalisationleaves.h"
+#include "config/fmc/fmcproberecord.h"
+#include "config/fmc/fmcreconstructionnodes.h"
+#include "config/fmc/fmcscanvariants.h"
 #include "config/fmc/ownerboundintnode.h"
 #include "config/fmc/windowoutline.h"
 #include "config/kindtaggednode.h"
@@ -11,6 +14,10 @@
 #include "config/scan/scanrecord.h"
 #include "config/wedge/wedgegeometryrecord.h"
 #include "config/wedge/wedgeparams.h"
+#include "config/tfm/fmcacquisitiongroup.h"
+#include "config/tfm/roiboxnode.h"
+#include "config/tfm/tfmsurroundings.h"
+#include "config/tfm/tfmbox.h"
 #include "config/tfmconfig.h"
 
 #include "param/catalogue/scansubgroupbeta.h"
@@ -25,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -62,6 +70,7 @@ FmcScanParams::IntermodeOperation::~IntermodeOperation() = default;
 FmcScanParams::NormalisationExponent::~NormalisationExponent() = default;
 FmcScanParams::IntermodeThreshold::~IntermodeThreshold() = default;
 FmcScanParams::PartFollowerValue::~PartFollowerValue() = default;
+FmcScanParams::GridPointCount::~GridPointCount() = default;
 FmcScanParams::ReferenceDistance::~ReferenceDistance() = default;
 FmcScanParams::WindowExtent::~WindowExtent() = default;
 FmcScanParams::WindowStart::~WindowStart() = default;
@@ -186,6 +195,46 @@ void FmcScanParams::PartFollowerValue::watchedParamChanged(hmi::param::Param *so
     notifyChanged();
 }
 
+FmcScanParams::GridPointCount::GridPointCount(hmi::param::Param *parent, const QString &name, FmcScanParams *scan,
+                                              bool depth)
+    : ComputedLeaf(parent, name)
+    , m_scan(scan)
+    , m_depth(depth)
+{
+    hmi::param::ParamLocker locker;
+    TfmConfig *tfm = scan->tfm();
+    if (depth) {
+        addDependency(tfm->roiMinDepth());
+        addDependency(tfm->roiMaxDepth());
+        addDependency(tfm->roiDepthResolution());
+    } else {
+        addDependency(tfm->roiMinIndex());
+        addDependency(tfm->roiMaxIndex());
+        addDependency(tfm->roiIndexResolution());
+    }
+}
+
+QString FmcScanParams::GridPointCount::displayName() const
+{
+    return m_depth ? QCoreApplication::translate(kFmcContext, "Grid rows")
+                   : QCoreApplication::translate(kFmcContext, "Grid columns");
+}
+
+bool FmcScanParams::GridPointCount::isEnabled(const hmi::param::Param *) const
+{
+    return m_scan->isKindFive();
+}
+
+bool FmcScanParams::GridPointCount::recompute()
+{
+    try {
+        setComputedValue(m_depth ? m_scan->tfm()->roiDepthPointCount() : m_scan->tfm()->roiIndexPointCount());
+    } catch (const std::runtime_error &) {
+        setComputedValue(0);
+    }
+    return true;
+}
+
 FmcScanParams::WindowStart::WindowStart(hmi::param::Param *parent, const QString &name, RegionBound *regionStart,
                                         RegionBound *regionEnd, WindowExtent *extent)
     : RegionBound(parent, name)
@@ -235,17 +284,25 @@ void FmcScanParams::WindowStart::watchedParamChanged(hmi::param::Param *source)
 }
 
 FmcScanParams::FmcScanParams(KindTaggedNode *element)
-    : ExtendedScanConfig(element)
+    : ExtendedScanConfig(element, makeFmcRangeFactory(), makeFmcLawRecordFactory(), makeFmcBeamRecordFactory(),
+                         makeFmcSampleCountFactory())
 {
     hmi::param::ParamLocker locker;
     m_tfm = new TfmConfig(element, QStringLiteral("tfm"), this, kFmcAttributeWord);
     m_aperture = new OwnerBoundIntNode(element, QStringLiteral("receptionAperture"), this, kFmcAttributeWord);
+    m_acquisition = new FmcAcquisitionGroup(element, QStringLiteral("acqElementSet"), this, m_aperture);
+    m_gateTable = new FmcSampleIndexTable(element, QStringLiteral("gateTable"), this);
     m_operation = new IntermodeOperation(element, QStringLiteral("intermodeOperation"), m_tfm);
     m_exponent = new NormalisationExponent(element, QStringLiteral("normalisationExp"), this);
+    m_items = new FmcReconstructionItems(element, QStringLiteral("reconItems"), this);
+    m_factors = new FmcNormalisationFactors(element, QStringLiteral("normalisationFactor"), this, m_items, m_exponent);
     m_threshold = new IntermodeThreshold(element, QStringLiteral("intermodeThreshold"), m_operation);
     m_threshold->watch(m_tfm->intermodeToggle());
     m_threshold->watch(m_tfm->propagationMode(0));
     m_threshold->watch(m_operation);
+    m_setup = new FmcTfmSetupNode(element, QStringLiteral("tfmSetupValue"), this, m_gateTable, m_items, m_exponent);
+    m_depthPoints = new GridPointCount(element, QStringLiteral("depthPointsOfGrid"), this, true);
+    m_indexPoints = new GridPointCount(element, QStringLiteral("indexPointsOfGrid"), this, false);
     m_partState = new PartDependentParam(element, QStringLiteral("partGeometryDependentState"), false);
     try {
         m_partState->refreshWatches();
@@ -253,6 +310,7 @@ FmcScanParams::FmcScanParams(KindTaggedNode *element)
         // Outside a configuration there is no part to follow.
     }
     m_partFollower = new PartFollowerValue(element, QStringLiteral("partFollowerValue"), m_partState);
+    m_image = new FmcImageMatrix(element, QStringLiteral("tfmMatrix"), this);
     m_subgroup = new ScanSubgroupBeta(element, QStringLiteral("reconstructionParams"));
     m_reference = new ReferenceDistance(element, QStringLiteral("referenceAmplitudeDistance"), initialReferenceDistance);
     m_depthExtent = new WindowExtent(element, QStringLiteral("windowExtentInDepthOfTheRoi"), initialWindowExtent);
@@ -264,6 +322,14 @@ FmcScanParams::FmcScanParams(KindTaggedNode *element)
                                    m_tfm->roiMaxIndex(), m_indexExtent);
     m_indexStart->setValue(m_indexStart->defaultValue());
     m_outline = new WindowOutline(element, QStringLiteral("windowOutlineInTheWedgeFrame"), this);
+
+    // The scan structure's variants take the members they follow.
+    m_beamTable = static_cast<FmcBeamRecordTable *>(beamRecords());
+    m_beamTable->attach(this);
+    m_elementRecords = static_cast<FmcElementRecordVector *>(element->child(QStringLiteral("lawRecordTable")));
+    m_elementRecords->attach(this, m_beamTable);
+    static_cast<FmcAlignedSampleCountLeaf *>(element->child(QStringLiteral("amplitudesPerBeamPulser")))
+        ->attach(m_gateTable);
 }
 
 // The members are the element's children and go with it; the outline goes
@@ -278,6 +344,62 @@ double FmcScanParams::sensitivityStep() const
 {
     hmi::param::ParamLocker locker;
     return sensitivityNumerator / std::pow(sensitivityBase, static_cast<int>(m_exponent->value()));
+}
+
+int FmcScanParams::tfmComputedCountFirst() const
+{
+    return m_tfm->roiIndexPointCount();
+}
+
+int FmcScanParams::tfmComputedCountSecond() const
+{
+    return m_tfm->roiDepthPointCount();
+}
+
+TfmBox FmcScanParams::refreshedComputedData() const
+{
+    return m_tfm->roiBox()->box();
+}
+
+int FmcScanParams::gateSpan() const
+{
+    return m_gateTable->span();
+}
+
+int FmcScanParams::largestGateStart() const
+{
+    return m_gateTable->largestStart();
+}
+
+int FmcScanParams::smallestGateStart() const
+{
+    return m_gateTable->smallestStart();
+}
+
+double FmcScanParams::averageOfComputedItems() const
+{
+    return m_items->averageOfComputedItems();
+}
+
+bool FmcScanParams::fillRecords(ScanRecord &record, FmcProbeRecord &transmitting, FmcProbeRecord &receiving)
+{
+    hmi::param::ParamLocker locker;
+    try {
+        if (!fillScanRecord(record))
+            return false;
+        const PartConfig *part = fmcPartOf(element());
+        if (part) {
+            record.longWaveVelocity = tfmsurroundings::partValue(part, "longWaveVelocity", 0.0);
+            record.shearWaveVelocity = tfmsurroundings::partValue(part, "shearWaveVelocity", 0.0);
+        }
+        ProbeConfig *transmitter = tfmsurroundings::transmittingProbe(this);
+        ProbeConfig *receiver = tfmsurroundings::receivingProbe(this);
+        return transmitter && receiver && fillFmcProbeRecord(transmitting, transmitter, part)
+            && fillFmcProbeRecord(receiving, receiver, part);
+    } catch (const HException &) {
+        // A reference whose probe has just left the list.
+        return false;
+    }
 }
 
 bool FmcScanParams::fillScanRecord(ScanRecord &record)

@@ -6,19 +6,33 @@
 #include "param/catalogue/catalogueclass.h"
 #include "param/catalogue/catalogueparents.h"
 #include "param/enums/thinenumleaves.h"
+#include "param/values/computedleaf.h"
 #include "param/values/enumleaffamilies.h"
 
+class FmcAcquisitionGroup;
+class FmcBeamRecordTable;
+class FmcElementRecordVector;
+class FmcImageMatrix;
+class FmcNormalisationFactors;
+class FmcReconstructionItems;
+class FmcSampleIndexTable;
+class FmcTfmSetupNode;
 class OwnerBoundIntNode;
+struct FmcProbeRecord;
 class PartDependentParam;
 class ScanSubgroupBeta;
+class TfmBox;
 class TfmConfig;
 class WindowOutline;
 
 // The parameter structure of a scan recorded as full matrix capture: the
 // extended scan structure with the TFM settings "tfm", the reception
-// aperture, the intermode and sensitivity settings, the reconstruction
-// subgroup and a window inside the region of interest. Its members are
-// children of the scan element, as the scan structure's are.
+// aperture and the elements it pairs, the recording window, the intermode
+// and sensitivity settings, the reconstruction's pairs, normalisation and
+// set-up, the current image, the reconstruction subgroup and a window
+// inside the region of interest. Its members are children of the scan
+// element, as the scan structure's are; its beam records, element records
+// and sample count are its own variants of the scan structure's.
 class FmcScanParams : public ExtendedScanConfig
 {
 public:
@@ -109,6 +123,30 @@ public:
         PartDependentParam *m_state;
     };
 
+    // The columns or the rows of the TFM grid, counted again when the
+    // region's range or step along that axis changes. Enabled in an FMC
+    // scan.
+    class GridPointCount : public hmi::param::ComputedLeaf<int>
+    {
+        HMI_PARAM_TYPE(GridPointCount, hmi::param::ComputedLeaf<int>)
+
+    public:
+        // depth: the rows, else the columns.
+        GridPointCount(hmi::param::Param *parent, const QString &name, FmcScanParams *scan, bool depth);
+        ~GridPointCount() override;
+        QString elementTypeName() const override { return typeName(); }
+        QString displayName() const override;
+        bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
+
+    protected:
+        // A range or step that cannot be counted counts no point.
+        bool recompute() override;
+
+    private:
+        FmcScanParams *m_scan;
+        bool m_depth;
+    };
+
     QUILLON_NESTED_CATALOGUE_CLASS(FmcScanParams, ReferenceDistance, LengthLeaf,
                                    QUILLON_LABEL("Reference distance")
                                        QUILLON_DEFAULT(FmcScanParams::initialReferenceDistance))
@@ -147,9 +185,23 @@ public:
     // transmitting wedge's velocity. Unlike the extended structure's record
     // it does not need the focusing members to be valid.
     bool fillScanRecord(ScanRecord &record) override;
+    // The scan record with the part's velocities, and the records of the
+    // transmitting and the receiving probe; false while a record cannot
+    // be filled or a probe reference does not resolve.
+    bool fillRecords(ScanRecord &record, FmcProbeRecord &transmitting, FmcProbeRecord &receiving);
 
     TfmConfig *tfm() const { return m_tfm; }
     OwnerBoundIntNode *receptionAperture() const { return m_aperture; }
+    FmcAcquisitionGroup *acquisitionSetup() const { return m_acquisition; }
+    FmcSampleIndexTable *gateTable() const { return m_gateTable; }
+    FmcReconstructionItems *reconstructionItems() const { return m_items; }
+    FmcNormalisationFactors *normalisationFactors() const { return m_factors; }
+    FmcTfmSetupNode *tfmSetup() const { return m_setup; }
+    FmcImageMatrix *imageMatrix() const { return m_image; }
+    FmcBeamRecordTable *fmcBeamRecords() const { return m_beamTable; }
+    FmcElementRecordVector *elementRecords() const { return m_elementRecords; }
+    GridPointCount *depthPointCount() const { return m_depthPoints; }
+    GridPointCount *indexPointCount() const { return m_indexPoints; }
     ScanSubgroupBeta *reconstructionSubgroup() const { return m_subgroup; }
     IntermodeOperation *intermodeOperation() const { return m_operation; }
     NormalisationExponent *normalisationExponent() const { return m_exponent; }
@@ -165,13 +217,35 @@ public:
 
     // K / B^v, v the normalisation exponent.
     double sensitivityStep() const;
+    // The TFM grid's columns and rows, the grid brought up to date first.
+    int tfmComputedCountFirst() const;
+    int tfmComputedCountSecond() const;
+    // The TFM grid, brought up to date first.
+    TfmBox refreshedComputedData() const;
+    // The recording window's span, and its largest and smallest opening;
+    // brought up to date first.
+    int gateSpan() const;
+    int largestGateStart() const;
+    int smallestGateStart() const;
+    // The mean coverage value of the reconstruction's items.
+    double averageOfComputedItems() const;
 
 private:
     TfmConfig *m_tfm;
     OwnerBoundIntNode *m_aperture;
+    FmcAcquisitionGroup *m_acquisition;
+    FmcSampleIndexTable *m_gateTable;
+    FmcReconstructionItems *m_items;
+    FmcNormalisationFactors *m_factors;
+    FmcTfmSetupNode *m_setup;
+    FmcImageMatrix *m_image;
+    FmcBeamRecordTable *m_beamTable;
+    FmcElementRecordVector *m_elementRecords;
     IntermodeOperation *m_operation;
     NormalisationExponent *m_exponent;
     IntermodeThreshold *m_threshold;
+    GridPointCount *m_depthPoints;
+    GridPointCount *m_indexPoints;
     PartDependentParam *m_partState;
     PartFollowerValue *m_partFollower;
     ReferenceDistance *m_reference;

@@ -93,3 +93,39 @@ bool EncodedFileSizeParam::recompute()
     setComputedValue(m_encoders->positionCountValue() * acquisitionFigureOf(m_frameDataSize));
     return true;
 }
+
+const QString &DataRateParam::frameSizeKey()
+{
+    static const QString key = QStringLiteral("dataBlockSize");
+    return key;
+}
+
+DataRateParam::DataRateParam(hmi::param::Param *parent, const QString &name, hmi::param::Param *scans,
+                             hmi::param::Leaf *frameRate)
+    : InspectionDataRate(parent, name)
+    , m_scans(scans)
+    , m_frameRate(frameRate)
+{
+    hmi::param::ParamLocker locker;
+    addDependency(scans);
+    addDependency(frameRate);
+}
+
+DataRateParam::~DataRateParam() = default;
+
+bool DataRateParam::recompute()
+{
+    using namespace acquisitionfigures;
+    double bytes = 0.0;
+    if (m_scans) {
+        for (hmi::param::Param *scan : m_scans->children()) {
+            auto *size = dynamic_cast<hmi::param::Leaf *>(scan->findChild(frameSizeKey()));
+            if (!size)
+                continue;
+            trigger()->watch(size);
+            bytes += acquisitionFigureOf(size);
+        }
+    }
+    setComputedValue(bytes * acquisitionFigureOf(m_frameRate) / kMicrosecondsPerSecond * kDataRateUnitFactor);
+    return true;
+}

@@ -6,6 +6,7 @@
 
 class AcquisitionDataFlag;
 class EncodersConfig;
+class ProductProfileNode;
 
 // The members of the inspection settings that follow the encoder set-up.
 
@@ -25,20 +26,37 @@ private:
     EncodersConfig *m_encoders;
 };
 
-// The maximum frame rate, back to the configuration's default rate when the
-// acquisition becomes time-based.
+// The maximum frame rate: one of the three rates the configuration's
+// property map gives for the channels its mode drives (10, 15 and 25 where
+// it gives none), or the top rate. It starts at the second, goes back to it
+// when the acquisition becomes time-based, and moves to the first rate not
+// below it when the mode changes. A stored change marks the file modified.
 class MaxFrameRateParam : public Parameter::InspectionMaxFrameRate
 {
     HMI_PARAM_TYPE(MaxFrameRateParam, Parameter::InspectionMaxFrameRate)
 
 public:
-    MaxFrameRateParam(hmi::param::Param *parent, const QString &name, EncodersConfig *encoders);
+    // The key of the configured rate (1 to 3) under the mode.
+    static QString rateKey(int mode, int rate);
+
+    // Without a property map or mode the rates are the fixed ones.
+    MaxFrameRateParam(hmi::param::Param *parent, const QString &name, EncodersConfig *encoders,
+                      ProductProfileNode *properties, hmi::param::Param *configurationMode,
+                      hmi::param::Param *productId);
     ~MaxFrameRateParam() override;
 
+    QVector<double> offeredRates() const override;
+    double defaultValue() const override;
+    bool setValue(const double &rate) override;
     void watchedParamChanged(hmi::param::Param *source) override;
 
 private:
+    int mode() const;
+
     EncodersConfig *m_encoders;
+    QPointer<ProductProfileNode> m_properties;
+    QPointer<hmi::param::Param> m_configurationMode;
+    QPointer<hmi::param::Param> m_productId;
 };
 
 // The frames of an encoded acquisition: the encoders' positions while the

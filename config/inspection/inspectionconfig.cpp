@@ -1,11 +1,27 @@
 #include "config/inspection/inspectionconfig.h"
 #include "config/inspection/acquisitionfigures.h"
+#include "config/inspection/datafilenameparam.h"
+#include "config/inspection/devicefeatureselections.h"
+#include "config/inspection/elementlimitparam.h"
 #include "config/inspection/encoderboundleaves.h"
+#include "config/inspection/encoderflagchoice.h"
 #include "config/inspection/featureselectiontext.h"
+#include "config/inspection/focallawfilenameparam.h"
+#include "config/inspection/focallawsourceparam.h"
+#include "config/inspection/gpiooutputlist.h"
+#include "config/inspection/hardwareprofileref.h"
 #include "config/inspection/probepulsewidthparam.h"
+#include "config/inspection/pulservoltageparam.h"
+#include "config/inspection/referenceslotlist.h"
 #include "config/inspection/scansumparam.h"
+#include "config/inspection/secondaryprofileflag.h"
+#include "config/inspection/secondaryprofileref.h"
 
+#include "config/analysisstateleaf.h"
 #include "config/configflags.h"
+#include "config/configmodenode.h"
+#include "config/productidleaf.h"
+#include "config/productprofilenode.h"
 #include "config/encoders/encodersconfig.h"
 
 #include "config/probelist.h"
@@ -50,6 +66,17 @@ List *inspectionSiblingList(hmi::param::Param *parent, const char *what)
                      HException::MissingElement);
 }
 
+// A node of the configuration that the section follows when it is there.
+template <typename Node>
+Node *optionalInspectionSibling(hmi::param::Param *parent)
+{
+    for (hmi::param::Param *child : parent->children()) {
+        if (auto *node = dynamic_cast<Node *>(child))
+            return node;
+    }
+    return nullptr;
+}
+
 template <typename Member>
 Member *inspectionMember(hmi::param::Param *section, const char *key)
 {
@@ -66,23 +93,28 @@ InspectionConfig::InspectionConfig(hmi::param::Param *parent, const QString &nam
     EncodersConfig *encoders = inspectionSiblingList<EncodersConfig>(parent, "encoders");
     ProbeList *probes = inspectionSiblingList<ProbeList>(parent, "probe list");
     ScanList *scans = inspectionSiblingList<ScanList>(parent, "scan list");
-    AcquisitionDataFlag *acquisitionData = nullptr;
-    for (hmi::param::Param *child : parent->children()) {
-        if (auto *flag = dynamic_cast<AcquisitionDataFlag *>(child))
-            acquisitionData = flag;
-    }
+    auto *acquisitionData = optionalInspectionSibling<AcquisitionDataFlag>(parent);
+    auto *properties = optionalInspectionSibling<ProductProfileNode>(parent);
+    auto *analysisState = optionalInspectionSibling<AnalysisStateLeaf>(parent);
+    auto *configurationMode = optionalInspectionSibling<ConfigModeNode>(parent);
 
-    m_ptrDataFilename = inspectionMember<InspectionDataFilename>(this, "dataFilename");
+    m_ptrHardwareProfile = new HardwareProfileRef(this, QStringLiteral("hardwareProfile"), properties, acquisitionData);
+    m_ptrSecondaryProfile = new SecondaryProfileRef(this, QStringLiteral("secondaryProfile"), acquisitionData);
+    m_ptrSecondaryProfileFlag = new SecondaryProfileFlag(this, QStringLiteral("secondaryProfileFlag"),
+                                                         m_ptrSecondaryProfile, analysisState);
+    m_ptrDataFilename = inspectionMember<DataFilenameParam>(this, "dataFilename");
     m_ptrDataFilename->setValue(m_ptrDataFilename->defaultValue());
     m_ptrIncrementType = new IncrementTypeParam(this, QStringLiteral("incrementType"), encoders);
     m_ptrIncrementType->setValue(1);
-    m_ptrFocalLawsSource = inspectionMember<InspectionFocalLawsSource>(this, "focalLawsSource");
-    m_ptrCustomFocalLawsFilename = inspectionMember<InspectionCustomFocalLawsFilename>(this, "customFocalLawsFilename");
-    m_ptrCustomFocalLawsFilename->watch(m_ptrFocalLawsSource);
+    m_ptrFocalLawsSource = new FocalLawSourceParam(this, QStringLiteral("focalLawsSource"), scans);
+    m_ptrCustomFocalLawsFilename =
+        new FocalLawFilenameParam(this, QStringLiteral("customFocalLawsFilename"), m_ptrFocalLawsSource);
     m_ptrCustomFocalLawsData = inspectionMember<BlobNode>(this, "customFocalLawsData");
     m_ptrCustomFocalLawsData->watch(m_ptrFocalLawsSource);
     m_ptrCustomFocalLawsDataSecond = inspectionMember<BlobNode>(this, "customFocalLawsDataSecond");
     m_ptrCustomFocalLawsDataSecond->watch(m_ptrFocalLawsSource);
+    m_ptrCustomFocalLawsFilename->addLawData(m_ptrCustomFocalLawsData);
+    m_ptrCustomFocalLawsFilename->addLawData(m_ptrCustomFocalLawsDataSecond);
     m_ptrStartIndex = inspectionMember<InspectionStartIndex>(this, "startIndex");
     m_ptrStartIndex->watch(m_ptrIncrementType);
     m_ptrJobCustomerName = inspectionMember<InspectionJobCustomerName>(this, "jobCustomerName");
@@ -95,16 +127,16 @@ InspectionConfig::InspectionConfig(hmi::param::Param *parent, const QString &nam
     m_ptrScanCount = new InspectionScanCount(this, QStringLiteral("scanCount"), scans);
     m_ptrProbePulseWidthPA = new ProbePulseWidthParam(this, QStringLiteral("probePulseWidthPA"), probes, true);
     m_ptrProbePulseWidthMono = new ProbePulseWidthParam(this, QStringLiteral("probePulseWidthMono"), probes, false);
-    m_ptrDeviceFeaturesSelections =
-        new TypedListBeta(this, QStringLiteral("deviceFeaturesSelections"), 0, hmi::param::ParamList::NoLimit);
-    m_ptrVoltagePA = inspectionMember<InspectionVoltagePA>(this, "voltagePA");
+    m_ptrDeviceFeaturesSelections = new DeviceFeatureSelections(this, QStringLiteral("deviceFeaturesSelections"),
+                                                                m_ptrHardwareProfile, configurationMode);
+    m_ptrVoltagePA = new PulserVoltageParam<InspectionVoltagePA>(
+        this, QStringLiteral("voltagePA"), true, m_ptrHardwareProfile, m_ptrProbePulseWidthPA,
+        m_ptrDeviceFeaturesSelections, configurationMode);
     m_ptrVoltagePA->setValue(m_ptrVoltagePA->defaultValue());
-    m_ptrVoltagePA->watch(m_ptrProbePulseWidthPA);
-    m_ptrVoltagePA->watch(m_ptrDeviceFeaturesSelections);
-    m_ptrVoltageMono = inspectionMember<InspectionVoltageMono>(this, "voltageMono");
+    m_ptrVoltageMono = new PulserVoltageParam<InspectionVoltageMono>(
+        this, QStringLiteral("voltageMono"), false, m_ptrHardwareProfile, m_ptrProbePulseWidthMono,
+        m_ptrDeviceFeaturesSelections, configurationMode);
     m_ptrVoltageMono->setValue(m_ptrVoltageMono->defaultValue());
-    m_ptrVoltageMono->watch(m_ptrProbePulseWidthMono);
-    m_ptrVoltageMono->watch(m_ptrDeviceFeaturesSelections);
     m_ptrEncoderTrigger = inspectionMember<InspectionEncoderTrigger>(this, "encoderTrigger");
     m_ptrEncodedAxisReference = inspectionMember<InspectionEncodedAxisReference>(this, "encodedAxisReference");
     m_ptrAnnotationZoneLevel = new InspectionAnnotationZoneLevel(this, QStringLiteral("annotationZoneLevel"), 0.0, true);
@@ -128,7 +160,8 @@ InspectionConfig::InspectionConfig(hmi::param::Param *parent, const QString &nam
     m_ptrAnnotationDbInverted = inspectionMember<InspectionAnnotationDbInverted>(this, "annotationDbInverted");
     m_ptrLockSetup = inspectionMember<InspectionLockSetup>(this, "lockSetup");
     m_ptrShortMenu = inspectionMember<InspectionShortMenu>(this, "shortMenu");
-    m_ptrMaxFrameRate = new MaxFrameRateParam(this, QStringLiteral("maxFrameRate"), encoders);
+    m_ptrMaxFrameRate = new MaxFrameRateParam(this, QStringLiteral("maxFrameRate"), encoders, properties,
+                                              configurationMode, optionalInspectionSibling<ProductIdLeaf>(parent));
     m_ptrFrameDataSize = new ScanSumParam<InspectionFrameDataSize>(this, QStringLiteral("frameDataSize"), scans,
                                                                    QStringLiteral("dataBlockSize"));
     m_ptrEncodedFrameCount =
@@ -137,14 +170,16 @@ InspectionConfig::InspectionConfig(hmi::param::Param *parent, const QString &nam
         this, QStringLiteral("acquisitionCycleTime"), scans, QStringLiteral("repetitionPeriod"));
     m_ptrEffectiveFrameRate = new EffectiveFrameRateParam(this, QStringLiteral("effectiveFrameRate"),
                                                           m_ptrMaxFrameRate, m_ptrAcquisitionCycleTime, encoders);
-    m_ptrReferenceSlotList =
-        new TemplateParamChildSigma(this, QStringLiteral("referenceSlotList"), 0, hmi::param::ParamList::NoLimit);
+    m_ptrDataRate = new DataRateParam(this, QStringLiteral("dataRate"), scans, m_ptrEffectiveFrameRate);
+    m_ptrReferenceSlotList = new ReferenceSlotList(this, QStringLiteral("referenceSlotList"), properties);
     m_ptrEncodingSpeedPhysicMax =
         new EncodingSpeedParam(this, QStringLiteral("encodingSpeedPhysicMax"), encoders, m_ptrEffectiveFrameRate);
     m_ptrEncodedFileSize =
         new EncodedFileSizeParam(this, QStringLiteral("encodedFileSize"), encoders, m_ptrFrameDataSize);
+    m_ptrEncoderFlagChoice = new EncoderFlagChoice(this, QStringLiteral("encoderFlagChoice"), encoders, scans);
     m_ptrGpioConfigPreset = inspectionMember<InspectionGpioConfigPreset>(this, "gpioConfigPreset");
-    m_ptrGpioOutput = new TypedListBetaChild(this, QStringLiteral("gpioOutput"), 0, hmi::param::ParamList::NoLimit);
+    m_ptrGpioOutput = new GpioOutputList(this, QStringLiteral("gpioOutput"), m_ptrHardwareProfile);
+    m_ptrMaxActiveElements = new ElementLimitParam(this, QStringLiteral("maxActiveElements"), m_ptrHardwareProfile);
     m_ptrMaxActiveElementsKindOneSix = new InspectionKindOneSixLimit(this, QStringLiteral("maxActiveElementsKindOneSix"));
     m_ptrFeatureSelectionText =
         new FeatureSelectionText(this, QStringLiteral("featureSelectionText"), m_ptrDeviceFeaturesSelections);

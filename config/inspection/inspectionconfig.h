@@ -1,18 +1,31 @@
 #pragma once
 
 #include "param/catalogue/inspectionsettingsentries.h" // the member classes
-#include "param/catalogue/sectionlists.h"              // the list members
 #include "param/core/param.h"                          // base class
 
 class BlobNode;
+class DataFilenameParam;
+class DeviceFeatureSelections;
+class DataRateParam;
 class EffectiveFrameRateParam;
+class ElementLimitParam;
+class EncoderFlagChoice;
 class EncodedFileSizeParam;
 class EncodedOnlyParam;
 class EncodingSpeedParam;
 class FeatureSelectionText;
+class FocalLawFilenameParam;
+class FocalLawSourceParam;
+class GpioOutputList;
+class HardwareProfileRef;
 class IncrementTypeParam;
 class MaxFrameRateParam;
 class ProbePulseWidthParam;
+template <typename Row>
+class PulserVoltageParam;
+class ReferenceSlotList;
+class SecondaryProfileFlag;
+class SecondaryProfileRef;
 template <typename Row>
 class ScanSumParam;
 
@@ -32,17 +45,21 @@ class InspectionConfig : public hmi::param::Param
 public:
     // The parent must hold the encoders, the probe list and the scan list
     // already, which members watch; throws HException code 3 naming the
-    // missing one.
+    // missing one. The property map, the recorded-data flag and the
+    // analysis state are followed when the parent holds them.
     InspectionConfig(hmi::param::Param *parent, const QString &name);
     ~InspectionConfig() override;
 
     unsigned version() const override { return 2; }
     void readXml(const QDomElement &element) override;
 
-    Parameter::InspectionDataFilename *dataFilename() const { return m_ptrDataFilename; }
+    HardwareProfileRef *hardwareProfile() const { return m_ptrHardwareProfile; }
+    SecondaryProfileRef *secondaryProfile() const { return m_ptrSecondaryProfile; }
+    SecondaryProfileFlag *secondaryProfileFlag() const { return m_ptrSecondaryProfileFlag; }
+    DataFilenameParam *dataFilename() const { return m_ptrDataFilename; }
     IncrementTypeParam *incrementType() const { return m_ptrIncrementType; }
-    Parameter::InspectionFocalLawsSource *focalLawsSource() const { return m_ptrFocalLawsSource; }
-    Parameter::InspectionCustomFocalLawsFilename *customFocalLawsFilename() const
+    FocalLawSourceParam *focalLawsSource() const { return m_ptrFocalLawsSource; }
+    FocalLawFilenameParam *customFocalLawsFilename() const
     {
         return m_ptrCustomFocalLawsFilename;
     }
@@ -59,9 +76,9 @@ public:
     Parameter::InspectionScanCount *scanCount() const { return m_ptrScanCount; }
     ProbePulseWidthParam *probePulseWidthPA() const { return m_ptrProbePulseWidthPA; }
     ProbePulseWidthParam *probePulseWidthMono() const { return m_ptrProbePulseWidthMono; }
-    TypedListBeta *deviceFeaturesSelections() const { return m_ptrDeviceFeaturesSelections; }
-    Parameter::InspectionVoltagePA *voltagePA() const { return m_ptrVoltagePA; }
-    Parameter::InspectionVoltageMono *voltageMono() const { return m_ptrVoltageMono; }
+    DeviceFeatureSelections *deviceFeaturesSelections() const { return m_ptrDeviceFeaturesSelections; }
+    PulserVoltageParam<Parameter::InspectionVoltagePA> *voltagePA() const { return m_ptrVoltagePA; }
+    PulserVoltageParam<Parameter::InspectionVoltageMono> *voltageMono() const { return m_ptrVoltageMono; }
     Parameter::InspectionEncoderTrigger *encoderTrigger() const { return m_ptrEncoderTrigger; }
     Parameter::InspectionEncodedAxisReference *encodedAxisReference() const { return m_ptrEncodedAxisReference; }
     Parameter::InspectionAnnotationZoneLevel *annotationZoneLevel() const { return m_ptrAnnotationZoneLevel; }
@@ -86,11 +103,14 @@ public:
         return m_ptrAcquisitionCycleTime;
     }
     EffectiveFrameRateParam *effectiveFrameRate() const { return m_ptrEffectiveFrameRate; }
-    TemplateParamChildSigma *referenceSlotList() const { return m_ptrReferenceSlotList; }
+    DataRateParam *dataRate() const { return m_ptrDataRate; }
+    ReferenceSlotList *referenceSlotList() const { return m_ptrReferenceSlotList; }
     EncodingSpeedParam *encodingSpeedPhysicMax() const { return m_ptrEncodingSpeedPhysicMax; }
     EncodedFileSizeParam *encodedFileSize() const { return m_ptrEncodedFileSize; }
+    EncoderFlagChoice *encoderFlagChoice() const { return m_ptrEncoderFlagChoice; }
     Parameter::InspectionGpioConfigPreset *gpioConfigPreset() const { return m_ptrGpioConfigPreset; }
-    TypedListBetaChild *gpioOutput() const { return m_ptrGpioOutput; }
+    GpioOutputList *gpioOutput() const { return m_ptrGpioOutput; }
+    ElementLimitParam *maxActiveElements() const { return m_ptrMaxActiveElements; }
     Parameter::InspectionKindOneSixElementLimit *maxActiveElementsKindOneSix() const
     {
         return m_ptrMaxActiveElementsKindOneSix;
@@ -101,10 +121,13 @@ public:
     static constexpr unsigned kKindOneSixElementLimit = 128;
 
 private:
-    Parameter::InspectionDataFilename *m_ptrDataFilename;
+    HardwareProfileRef *m_ptrHardwareProfile;
+    SecondaryProfileRef *m_ptrSecondaryProfile;
+    SecondaryProfileFlag *m_ptrSecondaryProfileFlag;
+    DataFilenameParam *m_ptrDataFilename;
     IncrementTypeParam *m_ptrIncrementType;
-    Parameter::InspectionFocalLawsSource *m_ptrFocalLawsSource;
-    Parameter::InspectionCustomFocalLawsFilename *m_ptrCustomFocalLawsFilename;
+    FocalLawSourceParam *m_ptrFocalLawsSource;
+    FocalLawFilenameParam *m_ptrCustomFocalLawsFilename;
     BlobNode *m_ptrCustomFocalLawsData;
     BlobNode *m_ptrCustomFocalLawsDataSecond;
     Parameter::InspectionStartIndex *m_ptrStartIndex;
@@ -118,9 +141,9 @@ private:
     Parameter::InspectionScanCount *m_ptrScanCount;
     ProbePulseWidthParam *m_ptrProbePulseWidthPA;
     ProbePulseWidthParam *m_ptrProbePulseWidthMono;
-    TypedListBeta *m_ptrDeviceFeaturesSelections;
-    Parameter::InspectionVoltagePA *m_ptrVoltagePA;
-    Parameter::InspectionVoltageMono *m_ptrVoltageMono;
+    DeviceFeatureSelections *m_ptrDeviceFeaturesSelections;
+    PulserVoltageParam<Parameter::InspectionVoltagePA> *m_ptrVoltagePA;
+    PulserVoltageParam<Parameter::InspectionVoltageMono> *m_ptrVoltageMono;
     Parameter::InspectionEncoderTrigger *m_ptrEncoderTrigger;
     Parameter::InspectionEncodedAxisReference *m_ptrEncodedAxisReference;
     Parameter::InspectionAnnotationZoneLevel *m_ptrAnnotationZoneLevel;
@@ -139,11 +162,14 @@ private:
     EncodedOnlyParam *m_ptrEncodedFrameCount;
     ScanSumParam<Parameter::InspectionAcquisitionCycleTime> *m_ptrAcquisitionCycleTime;
     EffectiveFrameRateParam *m_ptrEffectiveFrameRate;
-    TemplateParamChildSigma *m_ptrReferenceSlotList;
+    DataRateParam *m_ptrDataRate;
+    ReferenceSlotList *m_ptrReferenceSlotList;
     EncodingSpeedParam *m_ptrEncodingSpeedPhysicMax;
     EncodedFileSizeParam *m_ptrEncodedFileSize;
+    EncoderFlagChoice *m_ptrEncoderFlagChoice;
     Parameter::InspectionGpioConfigPreset *m_ptrGpioConfigPreset;
-    TypedListBetaChild *m_ptrGpioOutput;
+    GpioOutputList *m_ptrGpioOutput;
+    ElementLimitParam *m_ptrMaxActiveElements;
     Parameter::InspectionKindOneSixElementLimit *m_ptrMaxActiveElementsKindOneSix;
     FeatureSelectionText *m_ptrFeatureSelectionText;
 };

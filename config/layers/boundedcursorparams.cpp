@@ -84,7 +84,7 @@ BoundedCursorParams::BoundedCursorParams(Param *parent, const QString &name)
     // The members are children: a throw while they are built takes those
     // built so far down with the point.
     m_level = new Level(this, QStringLiteral("levelPercent"));
-    m_markExtent = new MarkExtent(this, QStringLiteral("markExtent"));
+    m_markExtent = new MarkExtent(this, QStringLiteral("reach"));
 }
 
 BoundedCursorParams::~BoundedCursorParams() = default;

@@ -2,6 +2,7 @@
 // gets to the scan it shows and to the gate it is synchronised on.
 
 #include "config/layers/layerproperties.h"
+#include "config/layers/twopointcursorproperties.h"
 
 #include "config/kindtaggednode.h"
 #include "config/views/dataviewparams.h"
@@ -72,7 +73,7 @@ KindTaggedNode *LayerProperties::sourceFileOf(const LayerProperties *layer)
                      HException::MissingObject);
 }
 
-LayerProperties *LayerProperties::findPartnerLayer(const LayerProperties *layer)
+TwoPointCursorProperties *LayerProperties::findPartnerLayer(const LayerProperties *layer)
 {
     ParamLocker locker;
     if (layer->syncModeValue() != 2)
@@ -81,14 +82,15 @@ LayerProperties *LayerProperties::findPartnerLayer(const LayerProperties *layer)
     const QString sourceName = layerlookup::sourceTargetName(*layer);
     if (!list || sourceName.isEmpty())
         return nullptr;
-    LayerProperties *candidate = nullptr;
+    TwoPointCursorProperties *candidate = nullptr;
     for (Param *element : list->children()) {
         auto *other = dynamic_cast<LayerProperties *>(element);
         if (!other || other->kindValue() != gateKind || layerlookup::sourceTargetName(*other) != sourceName)
             continue;
         if (other == layer)
             return candidate;
-        candidate = other;
+        // A gate of another class holds no trigger to follow.
+        candidate = dynamic_cast<TwoPointCursorProperties *>(other);
     }
     return nullptr;
 }

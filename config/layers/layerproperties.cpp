@@ -37,7 +37,7 @@ LayerProperties::LayerProperties(hmi::param::ParamList *parent, const QString &n
     if (id == -1)
         id = ++layerIdCounter();
     m_id = new Parameter::EntryC044(this, QStringLiteral("id"), id);
-    m_moved = new Parameter::EntryC030(this, QStringLiteral("moved"));
+    m_moved = new Parameter::EntryD006(this, QStringLiteral("moved"));
     auto *shortText = new Parameter::EntryC045(this, QStringLiteral("shortText"));
     shortText->setValue(QString::fromLatin1(layerproperties::kShortTextDefault));
     m_shortText = shortText;
@@ -45,8 +45,8 @@ LayerProperties::LayerProperties(hmi::param::ParamList *parent, const QString &n
     title->setValue(QString::fromLatin1(layerproperties::kTitleDefault));
     m_title = title;
     m_syncMode = new SyncMode(this, QStringLiteral("syncMode"));
-    m_levelFollowsPeak = new Parameter::EntryC036(this, QStringLiteral("levelFollowsPeak"));
-    m_locked = new Parameter::EntryD006(this, QStringLiteral("locked"));
+    m_levelFollowsPeak = new Parameter::EntryC040(this, QStringLiteral("levelFollowsPeak"));
+    m_locked = new Parameter::EntryC043(this, QStringLiteral("locked"));
     m_snapToData = new Parameter::EntryC039(this, QStringLiteral("snapToData"));
     m_source = new hmi::param::ParamRef(this, QStringLiteral("source"), viewList(), true, true);
     m_source->setTargetName(viewKey);
@@ -56,16 +56,16 @@ LayerProperties::LayerProperties(hmi::param::ParamList *parent, const QString &n
     auto *color = new Parameter::EntryC042(this, QStringLiteral("color"));
     color->setValue(FourteenWayChoiceA(initialColor));
     m_color = color;
-    m_blink = new Parameter::EntryC043(this, QStringLiteral("blink"));
+    m_blink = new Parameter::EntryC030(this, QStringLiteral("blink"));
     m_syncOffset = new SyncOffset(this, QStringLiteral("syncOffset"));
     m_points = new PointList(this, QStringLiteral("points"), 0, hmi::param::ParamList::NoLimit);
     m_pointCount = new PointCount(this, QStringLiteral("pointCount"), m_points);
     m_followSource = new Parameter::EntryC035(this, QStringLiteral("followSource"), false);
     m_followSource->setValue(true);
-    m_detectionHeld = new Parameter::EntryC040(this, QStringLiteral("detectionHeld"));
+    m_detectionHeld = new Parameter::EntryC036(this, QStringLiteral("detectionHeld"));
     m_heldPeak = new BoundedCursorParams(this, QStringLiteral("heldPeak"));
     m_heldPeak->clearInitFlag();
-    m_peakFound = new Parameter::EntryC040(this, QStringLiteral("peakFound"));
+    m_peakFound = new Parameter::EntryC036(this, QStringLiteral("peakFound"));
     m_currentPeak = new BoundedCursorParams(this, QStringLiteral("currentPeak"));
     m_currentPeak->clearInitFlag();
     m_focused = new Parameter::EntryD004(this, QStringLiteral("focused"));

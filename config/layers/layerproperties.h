@@ -12,6 +12,7 @@ class BoundedCursorParams;
 class CursorMeasurements;
 class DataViewParams;
 class KindTaggedNode;
+class TwoPointCursorProperties;
 class ViewList;
 
 namespace hmi {
@@ -274,10 +275,10 @@ public:
     // structure or that structure shows no scan.
     static KindTaggedNode *sourceFileOf(const LayerProperties *layer);
     // The nearest gate (kind 5) before a synchronised gate in the file's
-    // layer list that reads a view of the same name; null for a layer that
-    // is not synchronised (mode 2) or has no such gate. A layer whose source
-    // does not resolve matches none.
-    static LayerProperties *findPartnerLayer(const LayerProperties *layer);
+    // layer list that reads a view of the same name, when it is a two-point
+    // layer; null for a layer that is not synchronised (mode 2) or has no
+    // such gate. A layer whose source does not resolve matches none.
+    static TwoPointCursorProperties *findPartnerLayer(const LayerProperties *layer);
 
     // Node services: for any node below a layer.
 
@@ -314,6 +315,11 @@ public:
     // The point watches the members of its source scan and source view that
     // its place depends on; a failure is logged, the watches made stay.
     static void watchSourceScan(CursorMeasurements *point);
+    // The observer watches what a gate's place and detection follow: the
+    // sample indexes of points 0 and 1 while the gate stays where it was put
+    // (mode 0), the level of point 0, the trigger, then absoluteDetection,
+    // syncMode and syncOffset.
+    static void watchPositionMembers(const TwoPointCursorProperties &layer, hmi::param::Param *observer);
 
 private:
     hmi::param::Leaf *m_kind;

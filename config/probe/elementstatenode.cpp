@@ -15,6 +15,7 @@
 #include <QDomText>
 
 #include <algorithm>
+#include <charconv>
 #include <stdexcept>
 
 namespace {
@@ -61,7 +62,17 @@ unsigned int countOf(hmi::param::Param *elementTotal)
 
 QString ElementStateNode::childName(int position)
 {
-    return QStringLiteral("element #%1").arg(position + 1);
+    // Written in place: 4096 names are made for every probe.
+    static const QLatin1String prefix("element #");
+    char digits[16];
+    const int length = int(std::to_chars(digits, digits + sizeof digits, position + 1).ptr - digits);
+    QString name(prefix.size() + length, Qt::Uninitialized);
+    QChar *out = name.data();
+    for (const char c : prefix)
+        *out++ = QLatin1Char(c);
+    for (int i = 0; i < length; ++i)
+        *out++ = QLatin1Char(digits[i]);
+    return name;
 }
 
 ElementStateNode::ElementStateNode(ProbeConfig *probe, const QString &name, hmi::param::Param *elementTotal)
@@ -71,6 +82,7 @@ ElementStateNode::ElementStateNode(ProbeConfig *probe, const QString &name, hmi:
 {
     hmi::param::ParamLocker locker;
     setAllFlags(true);
+    reserveChildren(childCount() + kPositions);
     for (int position = 0; position < kPositions; ++position)
         new ElementStateLeaf(this, position);
     if (m_elementTotal) {

@@ -6,6 +6,7 @@
 
 #include "config/probe/probeidentityleaves.h"
 #include "config/probe/probememberleaves.h"
+#include "config/probe/probepulseleaves.h"
 
 #include "param/catalogue/catalogueclass.h"
 #include "param/catalogue/catalogueparents.h"
@@ -34,7 +35,7 @@ using ProbeModeParent = KindBound<hmi::param::LeafParam<ThreeWayChoiceO>, probem
 using ProbeExtendedApertureParent = KindBound<FlagLeaf, probemembers::Enabling::PhasedArrayOnly>;
 using ProbeLayoutParent = KindBound<hmi::param::LeafParam<EightWayChoiceA>, probemembers::Enabling::PhasedArrayOnly>;
 using ProbeNearFieldParent = ReadOnlyBound<LengthLeaf, probemembers::Enabling::ConventionalOnly>;
-using ProbePulseTypeParent = hmi::param::LeafParam<TwoWayChoiceS>;
+using ProbePulseTypeParent = ProbePulseTypeLeaf;
 using ProbeFrequencyParent = ReadOnlyBound<hmi::param::DoubleValueLeafDelta>;
 using ProbeElementFlagParent = hmi::param::ComputedLeafParam<FlagLeaf>;
 
@@ -52,7 +53,7 @@ using ProbeElementFlagParent = hmi::param::ComputedLeafParam<FlagLeaf>;
     X(Serial, StringLeaf, QUILLON_LABEL("Serial number") QUILLON_SECOND_LABEL("Probe serial number") QUILLON_GROUP_LABEL("Identification")) \
     X(CatalogueReference, StringLeaf, QUILLON_LABEL("Catalogue reference") QUILLON_SECOND_LABEL("Reference in the maker's catalogue") QUILLON_GROUP_LABEL("Identification")) \
     X(PulseType, ProbePulseTypeParent, QUILLON_LABEL("Pulse type") QUILLON_SECOND_LABEL("Shape of the pulse")) \
-    X(PulseWidth, hmi::param::DoubleValueLeafBravo, QUILLON_LABEL("Pulse width") QUILLON_SECOND_LABEL("Width of the pulse") QUILLON_DESCRIPTION("Duration of the excitation pulse") QUILLON_FLAGS(0x09) QUILLON_MAXIMUM(100.0) QUILLON_MINIMUM(0.0)) \
+    X(PulseWidth, ProbePulseWidthLeaf, QUILLON_LABEL("Pulse width") QUILLON_SECOND_LABEL("Width of the pulse") QUILLON_DESCRIPTION("Duration of the excitation pulse") QUILLON_FLAGS(0x09) QUILLON_MINIMUM(0.0)) \
     X(ElementSizeDim1, ElementGeometryLeaf, QUILLON_LABEL("Element length") QUILLON_SECOND_LABEL("Length of an element") QUILLON_DESCRIPTION("Size of an element along the array") QUILLON_GROUP_LABEL("Element size") QUILLON_MINIMUM(probeentries::kElementStep) QUILLON_STEP(probeentries::kElementStep)) \
     X(ElementSizeDim2, ElementGeometryLeaf, QUILLON_LABEL("Element width") QUILLON_SECOND_LABEL("Width of an element") QUILLON_DESCRIPTION("Size of an element across the array") QUILLON_GROUP_LABEL("Element size") QUILLON_MINIMUM(probeentries::kElementStep) QUILLON_STEP(probeentries::kElementStep)) \
     X(ElementOffsetDim1, ElementGeometryLeaf, QUILLON_LABEL("Offset (along)") QUILLON_SECOND_LABEL("Offset along the array") QUILLON_DESCRIPTION("Margin of the array beyond its first and last element") QUILLON_GROUP_LABEL("Element offset") QUILLON_MINIMUM(0.0) QUILLON_STEP(probeentries::kElementStep)) \

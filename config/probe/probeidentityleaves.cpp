@@ -1,10 +1,14 @@
 #include "config/probe/probeidentityleaves.h"
 
 #include "config/probeconfig.h"
+#include "config/probelist.h"
 #include "config/scan/scandeviceproperties.h"
 
 #include "param/core/paramlocker.h"
+#include "param/enums/enumvaluename.h"
 #include "param/values/prevalidation.h"
+
+#include "support/logging.h"
 
 #include <QCoreApplication>
 
@@ -19,14 +23,59 @@ const ProbeConfig *probeOf(const hmi::param::Param &member)
 
 const QString &UserTypeLeaf::phasedArrayLimitKey()
 {
-    static const QString key = QStringLiteral("phasedArrayProbeLimit");
-    return key;
+    return ProbeList::maxPhasedArrayProbesKey();
 }
 
 const QString &UserTypeLeaf::conventionalLimitKey()
 {
-    static const QString key = QStringLiteral("conventionalProbeLimit");
-    return key;
+    return ProbeList::maxConventionalProbesKey();
+}
+
+bool UserTypeLeaf::structureFor(int userType, Structure &structure)
+{
+    switch (userType) {
+    case PhasedArray:
+        structure = {1, false, 0};
+        return true;
+    case TwoRowPhasedArray:
+        structure = {2, false, 0};
+        return true;
+    case ConventionalSecondMode:
+        structure = {4, false, 1};
+        return true;
+    case Conventional:
+        structure = {3, false, 0};
+        return true;
+    case DualElement:
+        structure = {4, true, 1};
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool UserTypeLeaf::setValue(const FiveWayChoiceE &userType)
+{
+    hmi::param::ParamLocker locker;
+    Structure structure{};
+    if (!structureFor(int(userType), structure)) {
+        logCritical(QStringLiteral("%1: no probe is of the user type %2")
+                        .arg(path(), hmi::param::enumValueName(userType)));
+        return false;
+    }
+    auto *probe = dynamic_cast<ProbeConfig *>(parentParam());
+    if (!probe)
+        return false;
+    // Taken first: a new kind deletes this probe, and this leaf with it.
+    const QString name = probe->objectName();
+    hmi::param::Param *list = probe->parentParam();
+    bool changed = probe->kindMember()->setValue(FiveWayChoiceD(structure.kind));
+    auto *current = list ? dynamic_cast<ProbeConfig *>(list->findChild(name)) : probe;
+    if (!current)
+        return changed;
+    changed = current->dualElementMember()->setValue(structure.dualElement) || changed;
+    changed = current->modeMember()->setValue(ThreeWayChoiceO(structure.mode)) || changed;
+    return changed;
 }
 
 int UserTypeLeaf::userTypeFor(int kind, bool dualElement)

@@ -25,6 +25,16 @@ public:
     static const QString &conventionalLimitKey();
     static constexpr unsigned int kDefaultLimit = 4;
 
+    // The structure a user type stands for.
+    struct Structure
+    {
+        int kind;
+        bool dualElement;
+        int mode;
+    };
+    // False for a value beyond the five.
+    static bool structureFor(int userType, Structure &structure);
+
     // The user type of a probe of the kind, with or without a second element;
     // -1 for a kind beyond the five.
     static int userTypeFor(int kind, bool dualElement);
@@ -44,6 +54,11 @@ public:
     int preValidate(QString *message) override;
     bool isEditable() const override;
     QString displayText() const override;
+    // Gives the probe the kind, second element and mode of the user type;
+    // a new kind replaces the probe (looked up again by its name). Not
+    // judged by accept; a value beyond the five is logged and changes
+    // nothing.
+    bool setValue(const FiveWayChoiceE &userType) override;
 
 protected:
     bool recompute() override;

@@ -2,13 +2,20 @@
 
 #include "config/probeconfig.h"
 #include "config/probe/partgeometryboundlist.h"
+#include "config/probe/probekindtypename.h"
 #include "config/probelist.h"
 #include "config/wedge/wedgeparams.h"
 #include "config/part/storedvaluecheck.h"
 
 #include "param/core/paramlocker.h"
+#include "param/enums/enumvaluename.h"
+
+#include "support/hexception.h"
+#include "support/logging.h"
+#include "support/stacktrace.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace probemembers {
 
@@ -63,6 +70,33 @@ bool ProbeKindLeaf::recompute()
     if (kind < 0 || kind >= hmi::param::EnumLeaf<FiveWayChoiceD>::valueCount)
         return false;
     setComputedValue(FiveWayChoiceD(kind));
+    return true;
+}
+
+bool ProbeKindLeaf::setValue(const FiveWayChoiceD &kind)
+{
+    hmi::param::ParamLocker locker;
+    if (isLockedByOtherTransaction())
+        return false;
+    const QString kindName = hmi::param::enumValueName(kind);
+    if (isBeingDestroyed()) {
+        logWarning(QStringLiteral("%1: the probe is being destroyed, its kind stays instead of becoming %2; at: %3")
+                       .arg(path(), kindName, stackTrace(10).join(QStringLiteral("; "))));
+        return false;
+    }
+    if (kind == value())
+        return false;
+    auto *probe = dynamic_cast<ProbeConfig *>(parentParam());
+    auto *list = probe ? dynamic_cast<ProbeList *>(probe->parentParam()) : nullptr;
+    try {
+        if (!list)
+            throw HException(QStringLiteral("the probe is in no probe list"), HException::MissingObject);
+        list->replaceProbe(probe, typeNameForProbeKind(int(kind)));
+    } catch (const std::exception &error) {
+        logError(QStringLiteral("%1: the probe cannot become a probe of the kind %2: %3")
+                     .arg(path(), kindName, QString::fromLocal8Bit(error.what())));
+        return false;
+    }
     return true;
 }
 
@@ -139,6 +173,19 @@ bool ElementCountLeaf::accept(const unsigned int &value) const
 
 ElementRowCountLeaf::~ElementRowCountLeaf() = default;
 
+unsigned int ElementRowCountLeaf::resetValue() const
+{
+    const ProbeConfig *probe = probemembers::probeOf(*this);
+    return probe && probe->probeKind() == 2 ? 2u : 1u;
+}
+
+void ElementRowCountLeaf::watchedParamChanged(hmi::param::Param *source)
+{
+    const ProbeConfig *probe = probemembers::probeOf(*this);
+    if (probe && source == probe->kindMember())
+        setValue(resetValue());
+}
+
 bool ElementRowCountLeaf::accept(const unsigned int &value) const
 {
     if (!KindBound::accept(value))
@@ -186,6 +233,17 @@ bool FirstElementLeaf::accept(const unsigned int &value) const
         return false;
     const ProbeConfig *probe = probemembers::probeOf(*this);
     return !probe || probe->elementsFit(probe->elementsAlong(), probe->elementRows(), value);
+}
+
+void FirstElementLeaf::watchedParamChanged(hmi::param::Param *)
+{
+    hmi::param::ParamLocker locker;
+    const ProbeConfig *probe = probemembers::probeOf(*this);
+    if (!probe || probe->isBeingDestroyed())
+        return;
+    const auto *list = dynamic_cast<const ProbeList *>(probe->parentParam());
+    if (probe->conventionalFlag() || !list || list->countUnmarkedChildren() < 2)
+        setValue(0u);
 }
 
 bool FirstElementLeaf::isEnabled(const hmi::param::Param *askingChild) const

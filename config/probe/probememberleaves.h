@@ -74,7 +74,10 @@ public:
     ~ProbeReadOnlyLeaf() override;
 };
 
-// The probe's kind, computed from its class.
+// The probe's kind, computed from its class. Setting another kind replaces
+// the probe in its list by a probe of that kind's class under the same name,
+// which keeps the members of the same name and then takes the defaults that
+// follow the kind; a pointer to the old probe is left dangling.
 class ProbeKindLeaf : public hmi::param::ComputedLeaf<FiveWayChoiceD>
 {
     HMI_PARAM_TYPE(ProbeKindLeaf, hmi::param::ComputedLeaf<FiveWayChoiceD>)
@@ -82,6 +85,11 @@ class ProbeKindLeaf : public hmi::param::ComputedLeaf<FiveWayChoiceD>
 public:
     using ComputedLeaf::ComputedLeaf;
     ~ProbeKindLeaf() override;
+
+    // False, changing nothing, for the current kind, while another
+    // transaction holds the leaf or it is being destroyed, and when the
+    // replacement fails (logged).
+    bool setValue(const FiveWayChoiceD &kind) override;
 
 protected:
     bool recompute() override;
@@ -162,6 +170,9 @@ public:
 
     bool accept(const unsigned int &value) const override;
     void readXml(const QDomElement &element) override;
+    // Two rows for kind 2, one for the other kinds, once the kind changes.
+    unsigned int resetValue() const;
+    void watchedParamChanged(hmi::param::Param *source) override;
 };
 
 // The total element count: elements along the array times rows.
@@ -196,6 +207,9 @@ public:
     bool accept(const unsigned int &value) const override;
     bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
     void readXml(const QDomElement &element) override;
+    // Back to 0 while no second phased-array probe shares the instrument, and
+    // on a conventional probe.
+    void watchedParamChanged(hmi::param::Param *source) override;
 };
 
 // The extent of the array in one dimension: N elements of size S at pitch P,

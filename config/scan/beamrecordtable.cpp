@@ -236,12 +236,7 @@ constexpr double kTandemDegrees = 180.0 / kTandemHalfTurn;
 Point3D beamTableReferencePoint(ProbeConfig *probe)
 {
     WedgeParams *wedge = probe->wedge();
-    auto *position = dynamic_cast<WedgePositionParams *>(probe->findChild(QStringLiteral("wedgePos")));
-    if (!position) {
-        throw HException(QCoreApplication::translate("BeamRecordTable", "The probe %1 has no position.")
-                             .arg(probe->pathText()),
-                         HException::MissingObject);
-    }
+    WedgePositionParams *position = probe->wedgePosition();
     const Point3D inWedge = hmi::param::CoordinateFrame::mapPoint(wedge->frameChain(), wedge->exitPoint()->point());
     return hmi::param::CoordinateFrame::mapPoint(position->frameChain(), inWedge);
 }

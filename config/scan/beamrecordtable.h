@@ -60,7 +60,7 @@ protected:
 private:
     void applyConditionalInputs();
     // The tandem crossing of the first beam; throws HException when a probe
-    // has no wedge or no position.
+    // has no wedge.
     void crossFirstBeam();
 
     BeamRecords m_records;

@@ -1,8 +1,15 @@
 #include "config/wedge/wedgepositionparams.h"
 
 #include "config/configroot.h"
+#include "config/kindtaggednode.h"
 #include "config/partconfig.h"
+#include "config/probe/elementgeometrynode.h"
+#include "config/probe/partgeometryboundlist.h"
+#include "config/probe/probetag.h"
+#include "config/scan/probeparamref.h"
 #include "config/probeconfig.h"
+#include "config/scanconfig.h"
+#include "config/scanlist.h"
 #include "config/wedge/wedgeparams.h"
 #include "config/wedge/wedgepositionangles.h"
 
@@ -12,6 +19,7 @@
 #include "param/core/pathwatchregistry.h"
 #include "param/values/parentorthrow.h"
 
+#include "support/arcsandangles.h"
 #include "support/fuzzycompare.h"
 #include "support/hexception.h"
 #include "support/logging.h"
@@ -53,6 +61,37 @@ double wedgePositionValue(const hmi::param::Leaf *leaf)
     return leaf->variantValue().toDouble();
 }
 
+// The label texts of the members the editors show per probe: the probe's
+// number takes %1.
+QString wedgePositionLabel(const char *context, const char *text, const WedgePositionParams *group)
+{
+    return QCoreApplication::translate(context, text).arg(group->probeNumber(), 0, 10);
+}
+
+// Whether a configuration root encloses the node.
+bool wedgePositionInConfiguration(const Param *node)
+{
+    try {
+        return hmi::param::findConfigRoot(node) != nullptr;
+    } catch (const HException &) {
+        return false;
+    }
+}
+
+// Whether a scan of the configuration transmits or receives with the probe.
+bool wedgePositionScanUses(ScanConfig *scan, const ProbeConfig *probe)
+{
+    const QString &name = probe->objectName();
+    return scan->probeNameTx()->targetName() == name || scan->probeNameRx()->targetName() == name;
+}
+
+// The scan's probes resolve and suit its kind.
+bool wedgePositionScanChecks(ScanConfig *scan)
+{
+    QString *none = nullptr;
+    return scan->probeNameTx()->isValid(none) && scan->probeNameRx()->isValid(none);
+}
+
 } // namespace
 
 const char *const WedgePositionParams::xKey = "probeXCoor";
@@ -69,10 +108,27 @@ const char *const WedgePositionParams::rotationFrameKey = "rotate";
 WedgePositionParams::MasterProbeName::MasterProbeName(WedgePositionParams *group, const QString &name,
                                                        Param *probes)
     : TaggedParamRef(group, name, probes, probeTag, true)
+    , m_group(group)
 {
 }
 
 WedgePositionParams::MasterProbeName::~MasterProbeName() = default;
+
+QString WedgePositionParams::MasterProbeName::displayName() const
+{
+    return wedgePositionLabel("WedgePositionParams::masterProbeName", "Master of probe %1", m_group);
+}
+
+bool WedgePositionParams::MasterProbeName::acceptsTarget(Param *node) const
+{
+    auto *probe = dynamic_cast<ProbeConfig *>(node);
+    return probe && probetag::acceptsProbe(*probe, tag()) && TaggedParamRef::acceptsTarget(node);
+}
+
+QString WedgePositionParams::MasterProbeName::translatedSecondText() const
+{
+    return wedgePositionLabel("WedgePositionParams::masterProbeName", "The probe that probe %1 follows", m_group);
+}
 
 WedgePositionParams::SlavePositionMode::~SlavePositionMode() = default;
 
@@ -162,6 +218,17 @@ double WedgePositionParams::ProbeCenterSpacing::maximum() const
     return kOffsetMaximum;
 }
 
+QString WedgePositionParams::ProbeCenterSpacing::displayName() const
+{
+    return wedgePositionLabel("WedgePositionParams::probeCenterSpacing", "Spacing of probe %1", m_group);
+}
+
+QString WedgePositionParams::ProbeCenterSpacing::translatedSecondText() const
+{
+    return wedgePositionLabel("WedgePositionParams::probeCenterSpacing",
+                              "Distance from the centre of probe %1 to its master's", m_group);
+}
+
 bool WedgePositionParams::ProbeCenterSpacing::isEditable() const
 {
     return m_group->resolveLinkedMember() && LengthLeaf::isEditable();
@@ -207,7 +274,13 @@ double WedgePositionParams::Offset::minimum() const
         const Situation s = m_group->situation();
         if (!m_index && s.curved() && s.weldOrientation != 1)
             return s.effectiveRadius() * kArcMinimumFactor;
-    } catch (const HException &) {
+        if (m_index && s.curved()) {
+            double lower = kOffsetMinimum;
+            double upper = kOffsetMaximum;
+            indexBounds(lower, upper);
+            return lower;
+        }
+    } catch (const std::exception &) {
     }
     return kOffsetMinimum;
 }
@@ -219,9 +292,68 @@ double WedgePositionParams::Offset::maximum() const
         const Situation s = m_group->situation();
         if (!m_index && s.curved() && s.weldOrientation != 1)
             return s.effectiveRadius() * kArcMaximumFactor;
-    } catch (const HException &) {
+        if (m_index && s.curved()) {
+            double lower = kOffsetMinimum;
+            double upper = kOffsetMaximum;
+            indexBounds(lower, upper);
+            return upper;
+        }
+    } catch (const std::exception &) {
     }
     return kOffsetMaximum;
+}
+
+void WedgePositionParams::Offset::indexBounds(double &lower, double &upper) const
+{
+    const Situation s = m_group->situation();
+    ProbeConfig *probe = m_group->probe();
+    auto *root = dynamic_cast<ConfigRoot *>(hmi::param::findConfigRoot(const_cast<Offset *>(this)));
+    if (!probe || !root || !root->scans())
+        return;
+    const double radius = s.radius;
+    const double around = s.effectiveRadius() * kArcMaximumFactor;
+    // The room the wedge leaves beyond its exit point, as arcs on the part.
+    double room = 0.0;
+    if (probe->elementGeometry()->wedgeElements().centres.size() >= 3) {
+        const Point3D exit = probe->projectedExitPoint();
+        room = arcLengthFromChord(radius, m_group->wedge()->length()->value())
+               - arcLengthFromChord(radius, std::hypot(exit.x(), exit.z()));
+    }
+    for (Param *element : root->scans()->children()) {
+        auto *node = dynamic_cast<KindTaggedNode *>(element);
+        ScanConfig *scan = node ? node->scanParameters() : nullptr;
+        if (!scan || !wedgePositionScanUses(scan, probe))
+            continue;
+        double low = -around;
+        double high = around;
+        if (scan->isFlaggedKindZeroOneOrSix() && wedgePositionScanChecks(scan)) {
+            if (m_group->isRotationQuarterA()) {
+                low = radius * kArcMinimumFactor;
+                high = room;
+            } else {
+                low = -room;
+                high = radius * kPi;
+            }
+        } else if (s.weldOrientation != 1) {
+            continue;
+        }
+        lower = std::max(lower, low);
+        upper = std::min(upper, high);
+    }
+}
+
+QString WedgePositionParams::Offset::displayName() const
+{
+    return m_index ? wedgePositionLabel("WedgePositionParams::indexOffset", "Index offset of probe %1", m_group)
+                   : wedgePositionLabel("WedgePositionParams::scanOffset", "Scan offset of probe %1", m_group);
+}
+
+QString WedgePositionParams::Offset::translatedSecondText() const
+{
+    return m_index ? wedgePositionLabel("WedgePositionParams::indexOffset",
+                                        "Offset of probe %1 along the index axis", m_group)
+                   : wedgePositionLabel("WedgePositionParams::scanOffset",
+                                        "Offset of probe %1 along the scan axis", m_group);
 }
 
 bool WedgePositionParams::Offset::isEditable() const
@@ -307,6 +439,8 @@ bool WedgePositionParams::Tilt::recompute()
             const double radius = s.effectiveRadius();
             if (m_aboutY) {
                 tilt = -wedgePositionArcAngle(m_group->indexOffset()->value(), radius);
+                tilt += m_group->isRotationQuarterA() ? m_group->wedgeTiltCorrection(s)
+                                                      : -m_group->wedgeTiltCorrection(s);
                 if (s.inner())
                     tilt = -tilt;
             } else {
@@ -498,11 +632,67 @@ WedgePositionParams::WedgePositionParams(Param *parent, const QString &name)
     m_rotationY->addDependency(m_indexOffset);
     m_rotationY->addDependency(m_rotationZ);
     m_quarter->addDependency(m_rotationZ);
+    watchAllSurroundings();
+    m_spacing->watch(m_translation);
+}
+
+void WedgePositionParams::watchAllSurroundings()
+{
     for (auto *member : {m_x, m_y, m_z})
         watchSurroundings(member, false);
     watchSurroundings(m_rotationX, false);
     watchSurroundings(m_rotationY, true);
-    m_spacing->watch(m_translation);
+    try {
+        // The index offset's bounds follow the part, the wedge and the
+        // probe's elements.
+        if (m_probe) {
+            m_indexOffset->watchIfNotWatched(m_probe->child(QStringLiteral("index")));
+            if (Param *geometry = m_probe->findChild(QStringLiteral("elementGeometry")))
+                m_indexOffset->watchIfNotWatched(geometry);
+        }
+        if (!wedgePositionInConfiguration(this))
+            return;
+        m_indexOffset->watchIfNotWatched(configurationPart()->radius());
+        if (m_wedgeList && m_wedgeList->childCount() > 0) {
+            m_indexOffset->watchIfNotWatched(wedge()->length());
+            m_indexOffset->watchIfNotWatched(wedge()->contactSurface());
+        }
+    } catch (const std::exception &error) {
+        logWarning(path() + QStringLiteral(": the index offset cannot watch its bounds: ")
+                   + QString::fromLocal8Bit(error.what()));
+    }
+}
+
+void WedgePositionParams::followWedges(Param *wedgeList)
+{
+    ParamLocker locker;
+    m_wedgeList = wedgeList;
+    watch(wedgeList);
+    watchAllSurroundings();
+}
+
+void WedgePositionParams::watchedParamChanged(Param *source)
+{
+    ParamLocker locker;
+    if (source == m_wedgeList && !isBeingDestroyed())
+        watchAllSurroundings();
+}
+
+int WedgePositionParams::probeNumber() const
+{
+    return m_probe ? m_probe->listIndex() + 1 : 0;
+}
+
+double WedgePositionParams::wedgeTiltCorrection(const Situation &s) const
+{
+    WedgeParams *wedgeNode = wedge();
+    const double radius = s.effectiveRadius();
+    const double length = wedgeNode->length()->value();
+    if (!wedgeNode->computedKindIsFirst() || (m_probe && m_probe->hasIntegratedWedgeGeometry()) || radius <= 0.0)
+        return 0.0;
+    if (length > 2.0 * radius && !fuzzyEqual(length, 2.0 * radius, kTolerance))
+        return 0.0;
+    return std::asin(std::min(1.0, length * kHalf / radius)) * kHalfTurn / kPi;
 }
 
 WedgePositionParams::~WedgePositionParams()
@@ -526,12 +716,18 @@ void WedgePositionParams::watchSurroundings(Param *member, bool withLength)
             angle->addDependency(input);
     };
     try {
+        // A group outside a configuration, or a probe without its wedge yet,
+        // has nothing more to watch.
+        if (!wedgePositionInConfiguration(this))
+            return;
         PartConfig *part = configurationPart();
         add(part->partGeometry());
         add(part->radius());
         add(part->thickness());
         if (Param *weld = part->firstWeld())
             add(weld->findChild(QString::fromLatin1(kWeldOrientationKey)));
+        if (!m_wedgeList || m_wedgeList->childCount() == 0)
+            return;
         WedgeParams *wedgeNode = wedge();
         add(wedgeNode->contactSurface());
         if (withLength)

@@ -54,6 +54,14 @@ public:
         static constexpr int probeTag = 6;
         MasterProbeName(WedgePositionParams *group, const QString &name, hmi::param::Param *probes);
         ~MasterProbeName() override;
+
+        QString displayName() const override;
+        QString translatedSecondText() const override;
+        // A probe of the list, as its tag allows.
+        bool acceptsTarget(hmi::param::Param *node) const override;
+
+    private:
+        WedgePositionParams *m_group;
     };
 
     // 0 beside the master along its index axis, 1 along its scan axis; any
@@ -82,6 +90,8 @@ public:
         double maximum() const override;
         bool isEditable() const override;
         void watchedParamChanged(hmi::param::Param *source) override;
+        QString displayName() const override;
+        QString translatedSecondText() const override;
 
         // The paths, from the master probe, of the members whose change
         // places this probe again.
@@ -103,11 +113,18 @@ public:
         Offset(WedgePositionParams *group, const QString &name, bool index);
         ~Offset() override;
 
+        // On a curved part the index offset is bounded by the scans that
+        // use the probe, the scan offset by the part's circumference.
         double minimum() const override;
         double maximum() const override;
         bool isEditable() const override;
+        QString displayName() const override;
+        QString translatedSecondText() const override;
 
     private:
+        // The bounds of the index offset on a curved part.
+        void indexBounds(double &lower, double &upper) const;
+
         WedgePositionParams *m_group;
         bool m_index;
     };
@@ -222,6 +239,16 @@ public:
     WedgePositionParams(hmi::param::Param *parent, const QString &name);
     ~WedgePositionParams() override;
 
+    // The probe's wedges: a wedge that comes or goes changes what the
+    // position and the tilts watch.
+    void followWedges(hmi::param::Param *wedgeList);
+    void watchedParamChanged(hmi::param::Param *source) override;
+    // The probe's number in its list, counted from 1; 0 outside a list.
+    int probeNumber() const;
+    // The wedge's tilt correction: half the angle that the wedge's length
+    // takes on the radius, in degrees; 0 where none applies.
+    double wedgeTiltCorrection(const Situation &s) const;
+
     QString elementTypeName() const override { return typeName(); }
     unsigned version() const override { return 2; }
     // A first-version document held the offsets under the keys of the
@@ -290,8 +317,10 @@ private:
     // Makes the member watch every input of the part, the weld and the wedge
     // that its value may follow; a missing one is logged as a warning.
     void watchSurroundings(hmi::param::Param *member, bool withLength);
+    void watchAllSurroundings();
 
     ProbeConfig *m_probe;
+    hmi::param::Param *m_wedgeList = nullptr;
     MasterProbeName *m_master;
     SlavePositionMode *m_mode;
     ProbeCenterSpacing *m_spacing;

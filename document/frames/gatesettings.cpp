@@ -4,7 +4,7 @@
 #include "config/layers/cursorreadings.h"
 #include "config/layers/layerproperties.h"
 #include "config/layers/sourcescan.h"
-#include "config/views/twopointcursorproperties.h"
+#include "config/layers/twopointcursorproperties.h"
 
 #include "param/core/paramlocker.h"
 
@@ -17,7 +17,7 @@ namespace gatesettings {
 qint32 detectionModeOf(const LayerProperties &layer)
 {
     if (const auto *twoPoint = dynamic_cast<const TwoPointCursorProperties *>(&layer))
-        return twoPoint->triggeredBy()->integerValue();
+        return twoPoint->triggeredByValue();
     return GateSettings::PeakDetection;
 }
 
@@ -98,4 +98,15 @@ void projectPointOnScan(const LayerProperties *layer, KindTaggedNode *scanElemen
             projectPointOnScan(partner, scanElement, list);
     }
     list.append(settings);
+}
+
+void watchOtherLayers(const QList<GateSettings> &list, const LayerProperties *excluded1,
+                      const LayerProperties *excluded2, hmi::param::Param *observer)
+{
+    hmi::param::ParamLocker locker;
+    for (const GateSettings &settings : list) {
+        const auto *layer = dynamic_cast<const TwoPointCursorProperties *>(settings.layer);
+        if (layer && layer != excluded1 && layer != excluded2)
+            LayerProperties::watchPositionMembers(*layer, observer);
+    }
 }

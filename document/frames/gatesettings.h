@@ -83,3 +83,10 @@ public:
 // of range 0). No layer appends one disabled snapshot. Under the parameter
 // lock.
 void projectPointOnScan(const LayerProperties *layer, KindTaggedNode *scanElement, QList<GateSettings> &list);
+
+// The observer watches the position members of the two-point layer of every
+// snapshot of the list, as projectPointOnScan fills it, but the two excluded
+// layers: a view follows the other gates of its chain so. Snapshots of no
+// layer, or of a layer without a trigger, are passed over.
+void watchOtherLayers(const QList<GateSettings> &list, const LayerProperties *excluded1,
+                      const LayerProperties *excluded2, hmi::param::Param *observer);

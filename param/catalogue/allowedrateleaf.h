@@ -25,7 +25,7 @@ public:
     // Starts at the second configured rate, with a change stamp.
     AllowedRateLeaf(Param *parent, const QString &name);
 
-    QVector<double> offeredRates() const;
+    virtual QVector<double> offeredRates() const;
     double adjusted(double rate) const;
 
     double defaultValue() const override { return kSecondRate; }

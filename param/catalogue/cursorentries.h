@@ -95,10 +95,10 @@ using TextAltParentCursor = hmi::param::LeafParamAlt<hmi::param::TextKind>;
     X(EntryD001, SwitchEntryGroupParam, ) \
     X(EntryD002, ComputedDoubleLeafIota, ) \
     X(EntryD003, FiveWayCParent, QUILLON_LABEL("Layer kind")) \
-    X(EntryD004, FlagAltParentCursor, QUILLON_FIXED_TEXT("visible")) \
+    X(EntryD004, FlagAltParentCursor, QUILLON_FIXED_TEXT("focused")) \
     X(EntryD005, hmi::param::Param, QUILLON_INTEGERS_1(0) QUILLON_LABEL("Layer")) \
-    X(EntryD006, FlagAltParentCursor, QUILLON_INTEGERS_1(0) QUILLON_FIXED_TEXT("locked")) \
-    X(EntryD007, TextAltParentCursor, QUILLON_LABEL("Layer name") QUILLON_INTEGERS_1(0) QUILLON_SECOND_LABEL("Name") QUILLON_FIXED_TEXT("name") QUILLON_FLAGS(16) QUILLON_DESCRIPTION("Name shown for the layer")) \
+    X(EntryD006, FlagAltParentCursor, QUILLON_INTEGERS_1(0) QUILLON_FIXED_TEXT("moved")) \
+    X(EntryD007, TextAltParentCursor, QUILLON_LABEL("Title") QUILLON_INTEGERS_1(0) QUILLON_SECOND_LABEL("Title") QUILLON_FIXED_TEXT("title") QUILLON_FLAGS(16) QUILLON_DESCRIPTION("Title shown for the layer")) \
     X(EntryD008, hmi::param::NodeKindA, ) \
     X(EntryD009, hmi::param::Param, ) \
     X(EntryD010, CursorParamChild, QUILLON_LABEL("Sound path") QUILLON_FLAGS(31) QUILLON_INTEGERS_3(0, 1, 7) QUILLON_DESCRIPTION("Sound path to the cursor")) \

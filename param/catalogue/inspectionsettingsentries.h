@@ -65,7 +65,11 @@ using MaximumAmplitudeParent = hmi::param::PartnerBounded<PercentLeaf, hmi::para
     X(InspectionAcquisitionCycleTime, ComputedDoubleLeafCharlie, QUILLON_LABELS("Cycle time") QUILLON_DESCRIPTION("Time the scans take to fire once each, in microseconds") QUILLON_GROUP_LABEL("Acquisition")) \
     X(InspectionEffectiveFrameRate, ComputedDoubleLeafCharlie, QUILLON_LABELS("Frame rate") QUILLON_DESCRIPTION("Rate at which frames are acquired") QUILLON_GROUP_LABEL("Acquisition")) \
     X(InspectionEncodingSpeedPhysicMax, ComputedDoubleLeafCharlie, QUILLON_LABELS("Maximum encoding speed") QUILLON_DESCRIPTION("Fastest scan movement that misses no position") QUILLON_GROUP_LABEL("Acquisition") QUILLON_UNIT(22)) \
-    X(InspectionEncodedFileSize, ComputedDoubleLeafTheta, QUILLON_LABELS("File size") QUILLON_DESCRIPTION("Bytes of an encoded acquisition") QUILLON_GROUP_LABEL("Acquisition"))
+    X(InspectionEncodedFileSize, ComputedDoubleLeafTheta, QUILLON_LABELS("File size") QUILLON_DESCRIPTION("Bytes of an encoded acquisition") QUILLON_GROUP_LABEL("Acquisition")) \
+    X(InspectionDataRate, ComputedDoubleLeafCharlie, QUILLON_LABELS("Data rate") QUILLON_DESCRIPTION("Bytes per second that the scans deliver") QUILLON_GROUP_LABEL("Acquisition")) \
+    X(InspectionMaxActiveElements, ComputedCountLeaf, QUILLON_LABELS("Element limit") QUILLON_DESCRIPTION("Most active elements of a scan")) \
+    X(InspectionGpioOutputItem, InspectionChoice, QUILLON_LABELS("GPIO output") QUILLON_DESCRIPTION("Signal of one GPIO output") QUILLON_GROUP_LABEL("GPIO") QUILLON_MAXIMUM(4) QUILLON_FLAGS(0x01)) \
+    X(InspectionReferenceSlotText, ComputedTextLeaf, QUILLON_LABELS("Reference") QUILLON_DESCRIPTION("What the reference slot designates"))
 
 QUILLON_INSPECTION_SETTINGS_ENTRIES(QUILLON_CATALOGUE_CLASS)
 

@@ -112,7 +112,7 @@ using TextAltParentView3dOption = hmi::param::LeafParamAlt<hmi::param::TextKind>
     X(EntryC010, ComputedAreaLeaf, QUILLON_FLAGS(31)) \
     X(EntryC014, ComputedLengthLeaf, QUILLON_FLAGS(31)) \
     X(EntryC015, ComputedLeafDelta, ) \
-    X(EntryC018, PercentParentView3dOption, QUILLON_LABEL("Reading") QUILLON_SECOND_LABEL("Reading") QUILLON_FLAGS(23) QUILLON_DOUBLES_2(0.0, 100.0)) \
+    X(EntryC018, PercentParentView3dOption, QUILLON_LABEL("Level") QUILLON_SECOND_LABEL("Level") QUILLON_FLAGS(23) QUILLON_DOUBLES_2(0.0, 100.0)) \
     X(EntryC019, ComputedDoublePhiParam, QUILLON_INTEGERS_1(1) QUILLON_LABEL("X")) \
     X(EntryC020, ComputedDoublePhiParam, QUILLON_LABEL("Y")) \
     X(EntryC021, ComputedDoublePhiParam, QUILLON_LABEL("Z")) \
@@ -122,23 +122,23 @@ using TextAltParentView3dOption = hmi::param::LeafParamAlt<hmi::param::TextKind>
     X(EntryC025, ComputedDoubleLeafPhi, QUILLON_LABEL("Rate")) \
     X(EntryC027, StructureKindParent, QUILLON_INTEGERS_2(0, 0) QUILLON_LABEL("Structure")) \
     X(EntryC028, SeventeenWayAParent, QUILLON_LABEL("Layer type") QUILLON_INTEGERS_1(0) QUILLON_SECOND_LABEL("Type") QUILLON_FLAGS(16) QUILLON_DESCRIPTION("Type of the layer")) \
-    X(EntryC029, ThreeWayCParent, QUILLON_LABEL("Line style") QUILLON_SECOND_LABEL("Style") QUILLON_DEFAULT(0) QUILLON_FLAGS(31) QUILLON_DESCRIPTION("Style of the layer's lines")) \
-    X(EntryC030, FlagAltParentView3dOption, QUILLON_LABEL("Selected") QUILLON_SECOND_LABEL("Selected")) \
+    X(EntryC029, ThreeWayCParent, QUILLON_LABEL("Synchronisation") QUILLON_SECOND_LABEL("Sync") QUILLON_DEFAULT(0) QUILLON_FLAGS(31) QUILLON_DESCRIPTION("How the gate is placed at each update")) \
+    X(EntryC030, FlagAltParentView3dOption, QUILLON_LABEL("Blink") QUILLON_SECOND_LABEL("Blink")) \
     X(EntryC031, FourWayCComputedParent, ) \
-    X(EntryC032, DoubleBravoParam, QUILLON_FLAGS(31) QUILLON_LABEL("Line width")) \
-    X(EntryC033, ComputedFlagLeaf, QUILLON_FIXED_TEXT("linked")) \
-    X(EntryC034, TwoWayKParent, QUILLON_LABEL("Point mode")) \
-    X(EntryC035, FlagAltParentView3dOption, QUILLON_INTEGERS_1(0) QUILLON_FIXED_TEXT("visible") QUILLON_DEFAULT(true)) \
-    X(EntryC036, FlagAltParentView3dOption, QUILLON_INTEGERS_1(0) QUILLON_FIXED_TEXT("frozen")) \
+    X(EntryC032, DoubleBravoParam, QUILLON_FLAGS(31) QUILLON_LABEL("Synchronisation offset")) \
+    X(EntryC033, ComputedFlagLeaf, QUILLON_FIXED_TEXT("referenced")) \
+    X(EntryC034, TwoWayKParent, QUILLON_LABEL("Triggered by")) \
+    X(EntryC035, FlagAltParentView3dOption, QUILLON_INTEGERS_1(0) QUILLON_FIXED_TEXT("followsSource") QUILLON_DEFAULT(true)) \
+    X(EntryC036, FlagAltParentView3dOption, QUILLON_INTEGERS_1(0) QUILLON_FIXED_TEXT("detected")) \
     X(EntryC037, ComputedLengthLeaf, QUILLON_FLAGS(31)) \
-    X(EntryC038, FlagAltParentView3dOption, QUILLON_LABEL("Show label") QUILLON_SECOND_LABEL("Label") QUILLON_DEFAULT(true) QUILLON_DESCRIPTION("Shows the layer's label")) \
-    X(EntryC039, FlagAltParentView3dOption, QUILLON_FIXED_TEXTS_2("extracted", "Extracted")) \
-    X(EntryC040, FlagAltParentView3dOption, QUILLON_LABEL("Measured") QUILLON_SECOND_LABEL("Measured") QUILLON_FLAGS(23)) \
-    X(EntryC041, DoubleBravoParam, QUILLON_LABEL("Opacity") QUILLON_SECOND_LABEL("Opacity") QUILLON_FLAGS(31) QUILLON_DESCRIPTION("Opacity of the layer")) \
+    X(EntryC038, FlagAltParentView3dOption, QUILLON_LABEL("Absolute detection") QUILLON_SECOND_LABEL("Absolute") QUILLON_DEFAULT(true) QUILLON_DESCRIPTION("Detects on the magnitude of the samples")) \
+    X(EntryC039, FlagAltParentView3dOption, QUILLON_FIXED_TEXTS_2("snapToData", "Snap to data")) \
+    X(EntryC040, FlagAltParentView3dOption, QUILLON_LABEL("Level follows peak") QUILLON_SECOND_LABEL("Follows peak") QUILLON_FLAGS(23)) \
+    X(EntryC041, DoubleBravoParam, QUILLON_LABEL("Width") QUILLON_SECOND_LABEL("Width") QUILLON_FLAGS(31) QUILLON_DESCRIPTION("Width of a gate or length of a segment")) \
     X(EntryC042, FourteenWayAParent, QUILLON_LABEL("Colour") QUILLON_INTEGERS_1(1) QUILLON_SECOND_LABEL("Colour") QUILLON_DEFAULT(3) QUILLON_FLAGS(31) QUILLON_DESCRIPTION("Colour of the layer")) \
-    X(EntryC043, FlagParentView3dOption, QUILLON_LABEL("Master") QUILLON_SECOND_LABEL("Master")) \
-    X(EntryC044, IntAltParentView3dOption, QUILLON_INTEGERS_1(0) QUILLON_FIXED_TEXT("sourceIndex") QUILLON_DEFAULT(-1)) \
-    X(EntryC045, TextAltParentView3dOption, QUILLON_LABEL("Comment") QUILLON_INTEGERS_1(0) QUILLON_SECOND_LABEL("Comment") QUILLON_FIXED_TEXT("comment") QUILLON_FLAGS(16) QUILLON_DESCRIPTION("Comment on the layer"))
+    X(EntryC043, FlagParentView3dOption, QUILLON_LABEL("Locked") QUILLON_SECOND_LABEL("Locked")) \
+    X(EntryC044, IntAltParentView3dOption, QUILLON_INTEGERS_1(0) QUILLON_FIXED_TEXT("layerId") QUILLON_DEFAULT(-1)) \
+    X(EntryC045, TextAltParentView3dOption, QUILLON_LABEL("Short text") QUILLON_INTEGERS_1(0) QUILLON_SECOND_LABEL("Text") QUILLON_FIXED_TEXT("shortText") QUILLON_FLAGS(16) QUILLON_DESCRIPTION("Short text of the layer"))
 
 #define QUILLON_GLOBAL_CATALOGUE_CLASS(Name, Parent, members)                                      \
     QUILLON_CATALOGUE_CLASS_BODY(Name, Parent, members, #Name)

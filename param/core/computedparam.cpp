@@ -41,7 +41,7 @@ bool ComputedParam::isValid(QString *message)
         return false;
     }
     const int lengthBefore = message->length();
-    const QSet<Param *> inputs = m_trigger.watchedParams();
+    const NodeSet::Members inputs = m_trigger.watchedParams().members();
     for (Param *input : inputs)
         input->isValid(message);
     if (message->length() == lengthBefore) {
@@ -79,7 +79,7 @@ void ComputedParam::addInputIfNotWatched(Param *input)
 bool ComputedParam::inputsValid() const
 {
     // A copy: validating an input may refresh it, and that may change links.
-    const QSet<Param *> inputs = m_trigger.watchedParams();
+    const NodeSet::Members inputs = m_trigger.watchedParams().members();
     for (Param *input : inputs) {
         if (!input->isValid(nullptr))
             return false;

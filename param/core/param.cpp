@@ -1,5 +1,6 @@
 #include "param/core/param.h"
 
+#include "param/core/editstaterelay.h"
 #include "param/core/framechain.h"
 #include "param/core/leaf.h"
 #include "param/core/param_p.h"
@@ -43,9 +44,9 @@ const QLatin1String kSuspiciousPartText(" | ");
 // Every node alive in the process, so that identities read from XML are
 // only followed when they name a live node.
 QBasicMutex g_liveMutex;
-QSet<const void *> &liveNodes()
+NodeSet &liveNodes()
 {
-    static QSet<const void *> nodes;
+    static NodeSet nodes;
     return nodes;
 }
 
@@ -76,15 +77,17 @@ Param::Param(Param *parent, const QString &name)
     }
     setParentParam(parent);
     if (parent)
-        connect(parent, &Param::editStateChanged, this, &Param::editStateChanged);
+        EditStateRelay::relayTo(parent, this);
 }
 
 Param::~Param()
 {
+    EditStateRelay::forget(this);
     beginDestruction();
     forgetUndoHistory(this);
     while (!d->children.isEmpty())
         delete d->children.last();
+    EditStateRelay::releaseAll(this);
     detachFromParent();
     {
         QMutexLocker locker(&g_liveMutex);
@@ -284,7 +287,8 @@ void Param::detachFromParent()
     if (!parent)
         return;
     ParamPrivate *pd = parent->d;
-    pd->childCache.remove(objectName());
+    if (!pd->childCache.isEmpty())
+        pd->childCache.remove(objectName());
     // A child renamed after a lookup is still cached under its old name.
     if (d->cacheCells > 0) {
         const QList<QString> keys = pd->childCache.keys();
@@ -321,12 +325,17 @@ void Param::moveChildToEnd(Param *child)
     d->childrenReordered();
 }
 
+void Param::reserveChildren(int count)
+{
+    d->children.reserve(count);
+}
+
 void Param::uncacheChild(const QString &name)
 {
     if (name.isNull() || d->beingDestroyed) {
         d->childCache.clear();
         d->cacheDisagrees = false;
-    } else {
+    } else if (!d->childCache.isEmpty()) {
         d->childCache.remove(name);
     }
 }
@@ -841,8 +850,10 @@ void Param::setEditState(int state)
     const bool differs = state != d->editState;
     d->editState = state;
     d->lockingTransaction = 0;
-    if (differs)
+    if (differs) {
+        const EditStateEmission emission(this);
         emit editStateChanged();
+    }
 }
 
 int Param::editState() const

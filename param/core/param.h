@@ -3,7 +3,8 @@
 #include "param/core/paramfwd.h"
 
 #include <QObject> // base class
-#include <QSet>    // observer sets are returned by reference
+
+#include "param/core/nodeset.h" // observer sets are returned by reference
 
 
 class QDomElement;
@@ -99,6 +100,8 @@ public:
     void setParentParam(Param *parent);
     void detachFromParent();
     void moveChildToEnd(Param *child);
+    // Room for this many children in all, for a node that builds many.
+    void reserveChildren(int count);
     void uncacheChild(const QString &name);
     void forgetChildName(Param *child);
     ParamPrivate *privateData() const { return d; }
@@ -163,8 +166,8 @@ public:
     void unwatch(Param *other);
     void unwatchAll();
     void removeAllObservers();
-    const QSet<Param *> &watchedParams() const;
-    const QSet<Param *> *observers() const;
+    const NodeSet &watchedParams() const;
+    const NodeSet *observers() const;
     QStringList watchedPaths() const;
     QStringList observerPaths() const;
     void markChanged(bool quiet = false);
@@ -193,8 +196,9 @@ public:
     static bool isLiveNode(const void *node);
 
 protected:
-    // Notes a receiver of the change signals: nodes nobody listens to skip
-    // the emission.
+    // Notes a receiver of the change signals, so that nodes nobody listens
+    // to skip the emission, and one of the edit-state signal, which the
+    // children constructed later then follow (editstaterelay.h).
     void connectNotify(const QMetaMethod &signal) override;
 
     // The editable rule of a class whose first own member is a flag: never
@@ -208,6 +212,9 @@ signals:
 
 private slots:
     void slotChildRenamed();
+    // The edit-state signal reaches the children constructed before any
+    // other receiver connected to it (editstaterelay.h).
+    void relayEditState();
 
 private:
     bool isEnabledNode() const { return isEnabled(); }

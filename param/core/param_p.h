@@ -1,12 +1,13 @@
 #pragma once
 
 #include "param/core/childnameindex.h"
+#include "param/core/editstaterelay.h"
+#include "param/core/nodeset.h"
 
 #include <QByteArray>
 #include <QCache>
 #include <QHash>
 #include <QList>
-#include <QSet>
 #include <QString>
 
 #include <atomic>
@@ -55,7 +56,7 @@ public:
     // connections may be made from any thread.
     std::atomic<bool> nodeChangedConnected{false};
     std::atomic<bool> affectedConnected{false};
-    QSet<Param *> observers;
+    NodeSet observers;
     int editState = 0;
     quint64 lockingTransaction = 0;
 
@@ -65,7 +66,7 @@ public:
     QByteArray nameText;
     QString derivedName;
     quint32 flags = 0;
-    QSet<Param *> watched;
+    NodeSet watched;
     QCache<QString, ChildCacheCell> childCache{100};
     int cacheCells = 0; // cells in the parent's cache that point at this node
     // Reordering keeps it valid unless two children share a name.
@@ -73,6 +74,28 @@ public:
     // Whether the cache may give another answer than the name index, which
     // then answers only through it.
     bool cacheDisagrees = false;
+    // The edit-state relays (editstaterelay.h): the children constructed
+    // under the node before another receiver connected to its signal, and
+    // the node's connection to itself that reaches them, once made; whether
+    // that block takes no more; the relays of later blocks, the last made
+    // first, and whether the next child joins the last; whether a receiver
+    // other than a relay connected since the last child.
+    EditRelayLink editChildren;
+    QMetaObject::Connection editFirstConnection;
+    bool editFirstMade = false;
+    bool editFirstClosed = false;
+    bool editRelayOpen = false;
+    std::atomic<bool> editReceiverConnected{false};
+    EditStateRelay *editRelays = nullptr;
+    // The node's emissions begun so far, the innermost one running (all
+    // bits set while none runs) and its bracket.
+    quint64 editEmissions = 0;
+    quint64 editReach = ~quint64(0);
+    EditStateEmission *editEmission = nullptr;
+    // The node's place among the children of the relay that reaches it, and
+    // the count of its sender's emissions begun when it joined.
+    EditRelayLink editLink;
+    quint64 editRelayJoined = 0;
 
     void childrenReordered()
     {

@@ -100,9 +100,13 @@ ParamList::~ParamList()
 void ParamList::childRemoved(Param *child)
 {
     // An element deleted directly must not stay behind as a committed member;
-    // the elements a reject deletes never were one.
-    if (!m_rejecting && child->isBeingDestroyed())
-        m_committedMembers.removeAll(child);
+    // the elements a reject deletes never were one. Members are unique, and
+    // a list deletes them last first: the search starts at the end.
+    if (!m_rejecting && child->isBeingDestroyed()) {
+        const int index = m_committedMembers.lastIndexOf(child);
+        if (index >= 0)
+            m_committedMembers.removeAt(index);
+    }
     Param::childRemoved(child);
 }
 
@@ -218,11 +222,17 @@ void ParamList::remove(Param *element)
     if (element->parentParam() != this)
         throw listError(this, QStringLiteral("cannot remove ") + element->objectName()
                                   + QStringLiteral(": it is not an element of the list"));
+    // Unless the list changed in this transaction, the element's place among
+    // the children is its place among the committed members: looked at first,
+    // so that clearing a list does not search it once per element.
+    const int position = children().lastIndexOf(element);
+    const bool committed = (position < m_committedMembers.size() && m_committedMembers.at(position) == element)
+                           || m_committedMembers.contains(element);
     element->suspend();
     uncacheChild(element->objectName());
     element->detachFromParent();
     setStamp(ParamSys::nextStamp());
-    if (!m_committedMembers.contains(element)) {
+    if (!committed) {
         element->beginDestruction();
         delete element;
     }

@@ -1,6 +1,7 @@
 // Observation links, suspension and the change signals of nodes.
 #include "param/core/param.h"
 
+#include "param/core/editstaterelay.h"
 #include "param/core/param_p.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
@@ -13,8 +14,8 @@ namespace param {
 void Param::watch(Param *other)
 {
     ParamLocker locker;
-    d->watched.insert(other);
-    other->d->observers.insert(this);
+    if (d->watched.insert(other))
+        other->d->observers.insert(this);
 }
 
 void Param::watchIfNotWatched(Param *other)
@@ -27,30 +28,31 @@ void Param::watchIfNotWatched(Param *other)
 void Param::unwatch(Param *other)
 {
     ParamLocker locker;
-    d->watched.remove(other);
-    other->d->observers.remove(this);
+    if (d->watched.remove(other))
+        other->d->observers.remove(this);
 }
 
+// Both take the last member first: it leaves the set without moving another.
 void Param::unwatchAll()
 {
     ParamLocker locker;
     while (!d->watched.isEmpty())
-        unwatch(*d->watched.begin());
+        unwatch(d->watched.last());
 }
 
 void Param::removeAllObservers()
 {
     ParamLocker locker;
     while (!d->observers.isEmpty())
-        (*d->observers.begin())->unwatch(this);
+        d->observers.last()->unwatch(this);
 }
 
-const QSet<Param *> &Param::watchedParams() const
+const NodeSet &Param::watchedParams() const
 {
     return d->watched;
 }
 
-const QSet<Param *> *Param::observers() const
+const NodeSet *Param::observers() const
 {
     return &d->observers;
 }
@@ -84,7 +86,7 @@ void Param::markChanged(bool quiet)
     if (quiet || d->observers.isEmpty())
         return;
     // A copy, so that observers may watch or unwatch while they are told.
-    const QSet<Param *> observers = d->observers;
+    const NodeSet::Members observers = d->observers.members();
     for (Param *observer : observers)
         observer->watchedParamChanged(this);
 }
@@ -98,7 +100,7 @@ void Param::suspendNode()
         child->suspend();
     if (ParamSys::lockState() == ParamSys::Recycling || d->observers.isEmpty())
         return;
-    const QSet<Param *> observers = d->observers;
+    const NodeSet::Members observers = d->observers.members();
     for (Param *observer : observers)
         observer->watchedParamChanged(this);
 }
@@ -123,12 +125,20 @@ void Param::connectNotify(const QMetaMethod &signal)
 {
     static const QMetaMethod changedSignal = QMetaMethod::fromSignal(&Param::nodeChanged);
     static const QMetaMethod affectedSignal = QMetaMethod::fromSignal(&Param::affected);
+    static const QMetaMethod editStateSignal = QMetaMethod::fromSignal(&Param::editStateChanged);
     // Never cleared: a receiver that has gone costs an emission, nothing else.
     if (signal == changedSignal)
         d->nodeChangedConnected.store(true, std::memory_order_relaxed);
     else if (signal == affectedSignal)
         d->affectedConnected.store(true, std::memory_order_relaxed);
+    else if (signal == editStateSignal)
+        EditStateRelay::receiverConnected(this);
     QObject::connectNotify(signal);
+}
+
+void Param::relayEditState()
+{
+    EditStateRelay::relayToFirstChildren(this);
 }
 
 void Param::emitChangedOncePerTransaction()

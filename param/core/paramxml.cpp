@@ -53,7 +53,7 @@ QString boolText(bool value)
     return QVariant(value).toString();
 }
 
-QStringList sortedPaths(const QSet<Param *> &nodes)
+QStringList sortedPaths(const NodeSet &nodes)
 {
     QStringList paths;
     for (const Param *node : nodes)

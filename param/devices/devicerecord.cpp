@@ -63,10 +63,15 @@ const QString &DeviceRecord::localName()
     return name;
 }
 
-Param *DeviceRecord::folderEntry(Param *folderList)
+const QString &DeviceRecord::folderEntryName()
 {
     static const QString name = QStringLiteral("dataPath");
-    return folderList->child(name);
+    return name;
+}
+
+Param *DeviceRecord::folderEntry(Param *folderList)
+{
+    return folderList->child(folderEntryName());
 }
 
 NetworkInterfaceRecord *DeviceRecord::firstNonLoopbackInterface()

@@ -35,6 +35,7 @@ public:
     // The folder entry that the file loader searches for files that are not
     // at their recorded place. Throws ParamException when it is missing.
     static Param *folderEntry(Param *folderList);
+    static const QString &folderEntryName();
 
     // The queries of the local record's interfaces; the caller holds the lock.
     // The first interface that is no loopback, else the last one; null for

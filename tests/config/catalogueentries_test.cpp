@@ -57,7 +57,26 @@ TEST_F(CatalogueEntriesTest, tfmSettingsMembersAnswerTheirRowsWithTheFlagsTheGro
     };
     ParamLocker locker;
     auto tfm = std::make_unique<TfmConfig>(root(), QStringLiteral("tfm"));
-    checkEntries(tfm.get(), rows);
+    // The group's region members derive from these classes and work out
+    // their own defaults and limits: the classes are asked as they stand,
+    // with the flags the group gives them.
+    auto *classes = new Param(tfm.get(), QStringLiteral("classes"));
+    new T::RoiMinIndex(classes, QStringLiteral("roiMinIndex"), 0x17);
+    new T::RoiMaxIndex(classes, QStringLiteral("roiMaxIndex"), 0x17);
+    new T::RoiMinDepth(classes, QStringLiteral("roiMinDepth"), 0x17);
+    new T::RoiMaxDepth(classes, QStringLiteral("roiMaxDepth"), 0x17);
+    new T::IndexResolution(classes, QStringLiteral("roiIndexResolution"), 0x15);
+    new T::DepthResolution(classes, QStringLiteral("roiDepthResolution"), 0x15);
+    new T::FrameCount(classes, QStringLiteral("frameCount"), 0x11);
+    new T::PointCount(classes, QStringLiteral("pointCount"), 0x11);
+    new T::FirstPoint(classes, QStringLiteral("firstPoint"), 0x11);
+    new T::LastPoint(classes, QStringLiteral("lastPoint"), 0x11);
+    std::vector<EntryRow> modes;
+    std::vector<EntryRow> regionClasses;
+    for (const EntryRow &row : rows)
+        (QByteArray(row.key).startsWith("tfmPropagationMode") ? modes : regionClasses).push_back(row);
+    checkEntries(tfm.get(), modes);
+    checkEntries(classes, regionClasses);
 }
 
 TEST_F(CatalogueEntriesTest, computedMembersOfTheTfmSettingsAnswerTheirRows)

@@ -5,6 +5,7 @@
 #include "config/analysisstateleaf.h"
 #include "config/configflags.h"
 #include "config/configroot.h"
+#include "config/inspection/inspectionconfig.h"
 #include "config/partconfig.h"
 #include "config/probelist.h"
 #include "config/productidleaf.h"
@@ -90,7 +91,8 @@ TEST_F(ConfigRootTest, aNewRootHasItsChildrenInOrderWithTheScansLast)
     EXPECT_EQ(keys, (QStringList{QStringLiteral("acquisitionData"), QStringLiteral("loaderFlag"),
                                  QStringLiteral("productId"), QStringLiteral("productProfile"),
                                  QStringLiteral("profileNotifier"), QStringLiteral("rootFrame"),
-                                 QStringLiteral("analysisState"), QStringLiteral("part"), QStringLiteral("encoders"),
+                                 QStringLiteral("analysisState"), QStringLiteral("separateReceiver"),
+                                 QStringLiteral("part"), QStringLiteral("encoders"),
                                  QStringLiteral("probes"), QStringLiteral("configMode"), QStringLiteral("inspection"),
                                  QStringLiteral("referenceAScans"), QStringLiteral("scans")}));
     EXPECT_EQ(config->kind(), Param::ConfigRootKind);
@@ -260,6 +262,9 @@ TEST_F(ConfigRootTest, theConfigurationModeFollowsTheKindsOfTheProbesAndTheScans
         ParamLocker locker;
         EXPECT_EQ(int(config->configMode()->value()), step.mode);
         EXPECT_EQ(config->modeText(), step.text);
+        // The pulser voltages of a channel kind are enabled while the mode uses it.
+        EXPECT_EQ(ConfigRoot::stateIsNotOne(config->inspection()), step.mode != ConfigModeNode::PhasedArrayOnly);
+        EXPECT_EQ(ConfigRoot::stateIsNotTwo(config->part()), step.mode != ConfigModeNode::ConventionalOnly);
     }
 }
 

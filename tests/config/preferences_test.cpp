@@ -1,11 +1,15 @@
 #include "config/preferences.h"
+#include "config/preferencesbrightnessleaf.h"
 
 #include "param/catalogue/palettenames.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "param/core/xmlsnapshot.h"
+#include "param/devices/devicelist.h"
+#include "param/devices/deviceworkerthread.h"
 #include "param/enums/enumvaluename.h"
 #include "param/units/unitsystemleaf.h"
+#include "param/values/stringleaf.h"
 
 #include "support/fileaccessor.h"
 #include "support/usermessages.h"
@@ -78,6 +82,56 @@ protected:
     QSharedPointer<MemoryFileAccessor> m_files = QSharedPointer<MemoryFileAccessor>::create();
 };
 
+// The brightness shows the local device's first value and writes edits back.
+class PreferencesBrightnessTest : public PreferencesTest
+{
+protected:
+    void SetUp() override
+    {
+        PreferencesTest::SetUp();
+        hmi::param::ParamSys::createDeviceList(root(), QStringLiteral("dev"));
+    }
+    void TearDown() override
+    {
+        destroyPreferences();
+        hmi::param::ParamSys::destroyDeviceList();
+        stopDeviceWorker();
+        PreferencesTest::TearDown();
+    }
+};
+
+TEST_F(PreferencesBrightnessTest, theBrightnessMirrorsTheDevicesFirstValue)
+{
+    StringLeaf *level = nullptr;
+    {
+        hmi::param::ParamLocker locker;
+        auto *values = hmi::param::ParamSys::localDevice()->values();
+        level = static_cast<StringLeaf *>(values->createElement(QStringLiteral("level"), QString()));
+        level->setValue(QStringLiteral("55"));
+        values->createElement(QStringLiteral("other"), QString());
+    }
+    createPreferences(root(), QStringLiteral("prefs"));
+    hmi::param::ParamLocker locker;
+    PreferencesBrightnessLeaf *brightness = prefs()->brightness();
+    ASSERT_NE(brightness, nullptr);
+    EXPECT_EQ(brightness->owner(), level);
+    EXPECT_EQ(brightness->value(), 55.0);
+    EXPECT_TRUE(brightness->setValue(70.0));
+    EXPECT_EQ(level->value(), QStringLiteral("70"));
+    level->setValue(QStringLiteral("20"));
+    EXPECT_EQ(brightness->value(), 20.0);
+}
+
+TEST_F(PreferencesBrightnessTest, aDeviceWithoutValuesLeavesTheBrightnessUnbound)
+{
+    createPreferences(root(), QStringLiteral("prefs"));
+    hmi::param::ParamLocker locker;
+    PreferencesBrightnessLeaf *brightness = prefs()->brightness();
+    EXPECT_EQ(brightness->owner(), nullptr);
+    EXPECT_EQ(brightness->value(), 0.0);
+    EXPECT_FALSE(brightness->setValue(30.0));
+}
+
 } // namespace
 
 TEST_F(PreferencesTest, createPutsThePreferencesUnderTheParentAndDestroyRemovesThem)
@@ -136,7 +190,7 @@ TEST_F(PreferencesTest, aFreshStartGivesEveryMemberItsDefaultInMemberOrder)
         "reportType", "cursorsInfo", "annotationsInfo", "inspectionInfo", "probeInfo", "wedgeInfo", "scanInfo",
         "encoderInfo", "dacInfo", "view3DInfo", "logo", "warningInfo", "choicePreference", "countPreference",
         "pathSegmentCount", "analysisReplayFrameRate", "amplitudeRange", "remoteAccessEnabled", "boolPreference2",
-        "boolPreference3", "boolPreference4", "unitDependentValue"};
+        "boolPreference3", "boolPreference4", "unitDependentValue", "brightness"};
     QStringList children;
     for (Param *child : p->children())
         children << child->objectName();

@@ -107,7 +107,9 @@ TEST_F(ProbeConfigTest, membersAnswerTheirRowsInTheOrderOfConstruction)
                                      9999),
         entry<P::PulseType>("pulseType", "Pulse type", 0, 1, choice<TwoWayChoiceS>(0), choice<TwoWayChoiceS>(1),
                             choice<TwoWayChoiceS>(0), choice<TwoWayChoiceS>(1)),
-        entry<P::PulseWidth>("pulseWidth", "Pulse width", 0x09, 1, 0.0, 100.0, 0.0, 1.0, 10, Unit::Microsecond),
+        // Two periods of the default frequency are the longest pulse.
+        entry<P::PulseWidth>("pulseWidth", "Pulse width", 0x09, 1, 0.0, 2.0e6 / kFrequency, 0.0, 1.0, 10,
+                             Unit::Microsecond),
         entry<P::ElementSizeDim1>("elementSizeDim1", "Element length", 0, 1, kElementStep, kLargest, kElementSize,
                                   kElementStep, 2, Unit::Millimetre),
         entry<P::ElementSizeDim2>("elementSizeDim2", "Element width", 0, 1, kElementStep, kLargest,
@@ -153,6 +155,8 @@ TEST_F(ProbeConfigTest, membersAnswerTheirRowsInTheOrderOfConstruction)
     expected.insert(expected.indexOf(QStringLiteral("elementGeometry")), QStringLiteral("elementStates"));
     expected.insert(expected.indexOf(QStringLiteral("nearField")), QStringLiteral("name"));
     expected.insert(expected.indexOf(QStringLiteral("manufacturer")), QStringLiteral("userType"));
+    expected.insert(expected.indexOf(QStringLiteral("manufacturer")), QStringLiteral("connector"));
+    expected.insert(expected.indexOf(QStringLiteral("elementGeometry")), QStringLiteral("wedgePos"));
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(probe->version(), 9u);
 }
@@ -479,7 +483,7 @@ TEST_F(ProbeConfigTest, theUserTypeAndTheNameFollowTheKindAndTheSecondElement)
         {ProbeVariantDelta::typeName(), false, UserTypeLeaf::ConventionalSecondMode, "Conventional, second mode"},
         {ProbeVariantDelta::typeName(), true, UserTypeLeaf::DualElement, "Dual element"},
     };
-    int position = 0;
+    // One probe at a time: the instrument takes six, four of a kind.
     for (const Case &c : cases) {
         SCOPED_TRACE(c.type.toStdString() + (c.dualElement ? " dual" : ""));
         ProbeConfig *probe = add(c.type);
@@ -493,18 +497,21 @@ TEST_F(ProbeConfigTest, theUserTypeAndTheNameFollowTheKindAndTheSecondElement)
         EXPECT_TRUE(probe->userTypeMember()->isValid()) << "a computed user type is never refused";
         EXPECT_TRUE(probe->isValid());
         const QString name = probe->computedLabel();
-        EXPECT_TRUE(name.contains(QString::number(position))) << name.toStdString();
+        EXPECT_TRUE(name.contains(QString::number(0))) << name.toStdString();
         EXPECT_TRUE(name.endsWith(QLatin1String(c.label))) << name.toStdString();
         EXPECT_EQ(name != before, c.dualElement && c.userType == UserTypeLeaf::DualElement) << name.toStdString();
-        ++position;
+        ParamLocker locker;
+        probes->remove(probe);
     }
     // The name follows the probe's place in the list.
+    ProbeConfig *first = add(ProbeVariantAlpha::typeName());
+    ProbeConfig *last = add(ProbeVariantGamma::typeName());
     ParamLocker locker;
-    ProbeConfig *last = dynamic_cast<ProbeConfig *>(probes->childAt(probes->childCount() - 1));
     const QString wasLast = last->computedLabel();
-    probes->remove(probes->childAt(0));
+    EXPECT_TRUE(wasLast.contains(QString::number(1))) << wasLast.toStdString();
+    probes->remove(first);
     EXPECT_NE(last->computedLabel(), wasLast);
-    EXPECT_TRUE(last->computedLabel().contains(QString::number(position - 2))) << last->computedLabel().toStdString();
+    EXPECT_TRUE(last->computedLabel().contains(QString::number(0))) << last->computedLabel().toStdString();
 }
 
 // The user types offered to the user: never the two-row phased array, and
@@ -518,15 +525,16 @@ TEST_F(ProbeConfigTest, theUserTypesOfferedFollowTheInstrumentsProbeLimits)
     };
     const Case cases[] = {
         {"", {0, 2, 3, 4}},
-        {"conventionalProbeLimit=0\n", {0}},
-        {"phasedArrayProbeLimit=0\n", {2, 3, 4}},
-        {"phasedArrayProbeLimit=0\nconventionalProbeLimit=0\n", {}},
-        {"phasedArrayProbeLimit=1\nconventionalProbeLimit=2\n", {0, 2, 3, 4}},
+        {"maxConventionalProbes=0\n", {0}},
+        {"maxPhasedArrayProbes=0\n", {2, 3, 4}},
+        {"maxPhasedArrayProbes=0\nmaxConventionalProbes=0\n", {}},
+        {"maxPhasedArrayProbes=1\nmaxConventionalProbes=2\n", {0, 2, 3, 4}},
     };
     TemporaryProfileFolder profiles;
     Param *file = nullptr;
     {
         ParamLocker locker;
+        new hmi::param::PreferencesNode(root(), QStringLiteral("prefs"));
         file = new Param(root(), QStringLiteral("file"));
     }
     int count = 0;

@@ -116,7 +116,8 @@ TEST_F(ScanTypesTest, scansReportTheirRangeAndFmcScansTheDepthWindowOfTheirTfmSe
     EXPECT_EQ(fmc->scanStart(), 10.0);
     EXPECT_EQ(fmc->scanExtent(), 25.0);
     window->roiMaxDepth()->setValue(5.0);
-    EXPECT_EQ(fmc->scanExtent(), -5.0) << "not clamped";
+    EXPECT_EQ(fmc->scanStart(), 5.0 - TfmConfig::roiGap) << "the region's start keeps the gap to its end";
+    EXPECT_EQ(fmc->scanExtent(), TfmConfig::roiGap);
 }
 
 TEST_F(ScanTypesTest, registeredStructuresAnswerTheirOwnKindNotTheirParents)

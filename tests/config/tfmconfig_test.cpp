@@ -2,6 +2,13 @@
 // text, the choices and validity of the later modes, the names older
 // documents held, and the group written and read back.
 
+#include "config/encoders/encodersconfig.h"
+#include "config/partconfig.h"
+#include "config/scantypes.h"
+#include "config/tfm/fileframecount.h"
+#include "config/tfm/pathlegs.h"
+#include "config/tfm/probepositionrecord.h"
+#include "config/tfm/roiboxnode.h"
 #include "config/tfmconfig.h"
 
 #include "param/core/paramlocker.h"
@@ -11,6 +18,8 @@
 
 #include "common/loggederrors.h"
 #include "common/paramtreefixture.h"
+
+#include "scanfixture.h"
 
 #include <QDomDocument>
 
@@ -76,7 +85,12 @@ TEST_F(TfmConfigTest, theModeMembersStartAtTheFirstModeAndAtNone)
                                QStringLiteral("tfmPropagationMode2"),   QStringLiteral("tfmPropagationMode3"),
                                QStringLiteral("tfmPropagationMode4"),   QStringLiteral("activePropagationModes"),
                                QStringLiteral("propagationModesText"), QStringLiteral("roiMinIndex"),
-                               QStringLiteral("roiMaxIndex"),           QStringLiteral("roiDepthResolution")};
+                               QStringLiteral("roiMaxIndex"),           QStringLiteral("roiDepthResolution"),
+                               QStringLiteral("roiMinDepth"),           QStringLiteral("roiMaxDepth"),
+                               QStringLiteral("roiIndexResolution"),    QStringLiteral("roiFirstScanFrame"),
+                               QStringLiteral("roiLastScanFrame"),      QStringLiteral("roiFirstIndexFrame"),
+                               QStringLiteral("roiLastIndexFrame"),     QStringLiteral("roiBox")};
+    ASSERT_EQ(tfm->childCount(), order.size());
     for (int index = 0; index < order.size(); ++index)
         EXPECT_EQ(tfm->childAt(index)->objectName(), order.at(index));
     EXPECT_EQ(static_cast<TfmConfig::PropagationModeLeaf *>(tfm->propagationMode(0))->attributeWord(), 17);
@@ -241,6 +255,246 @@ TEST_F(TfmConfigTest, theGroupRoundTripsThroughXmlUnchanged)
     EXPECT_EQ(hmi::param::XmlSnapshot(copy.get()).toString(), written.toString());
     EXPECT_EQ(copy->activePropagationModes()->modes(), (QVector<qint32>{2, 9, 14}));
     EXPECT_EQ(copy->propagationModesText()->value(), QStringLiteral("LT+TLT+TTLL"));
+}
+
+} // namespace
+
+namespace {
+
+// A grid the group counts outside any scan, where no member checks its range.
+TEST_F(TfmConfigTest, theBoxCountsTheGridOfTheSixLengthsAndMovesForTheProbe)
+{
+    ParamLocker locker;
+    tfm->roiMinIndex()->setValue(0.0);
+    tfm->roiMaxIndex()->setValue(10.0);
+    tfm->roiIndexResolution()->setValue(0.3);
+    tfm->roiMaxDepth()->setValue(20.0);
+    tfm->roiMinDepth()->setValue(2.0);
+    tfm->roiDepthResolution()->setValue(0.5);
+    EXPECT_EQ(tfm->roiIndexPointCount(), 34) << "1000 / 30 rounded up";
+    EXPECT_EQ(tfm->roiDepthPointCount(), 36);
+    EXPECT_EQ(tfm->roiBox()->box(), TfmBox(0.0, 10.0, 2.0, 20.0, 0.3, 0.5));
+    EXPECT_EQ(tfm->roiBox()->initialBox(), TfmBox(0.0, 1.0, 0.0, 1.0, 1.0, 1.0));
+
+    const ProbePositionRecord onWedge{1.0, 12.5, -3.0};
+    const ProbePositionRecord inContact{0.0, 12.5, -3.0};
+    EXPECT_EQ(tfm->shiftedRoiBox(onWedge), TfmBox(12.5, 22.5, 2.0, 20.0, 0.3, 0.5));
+    EXPECT_EQ(tfm->shiftedRoiBox(inContact), TfmBox(-3.0, 7.0, 2.0, 20.0, 0.3, 0.5));
+
+    tfm->roiMinIndex()->setValue(10.0);
+    EXPECT_EQ(tfm->roiIndexPointCount(), 0) << "a range that ends where it starts";
+}
+
+TEST_F(TfmConfigTest, theItemsOfTheActiveModesCarryTheirLegVelocitiesAndTheWedgeVelocity)
+{
+    ParamLocker locker;
+    setModes(true, {0, None, 7, None});
+    const QVector<PathLegs> items = tfm->activePropagationModes()->buildRoiItemList(6.0, 3.0, 2.5);
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items.at(0), PathLegs({6.0, 6.0}, 2.5)) << "LL";
+    EXPECT_EQ(items.at(1), PathLegs({6.0, 3.0, 3.0}, 2.5)) << "LTT";
+}
+
+// The source of recorded frames of the tests: every file has as many as set.
+class FixedFrameCount : public FileFrameCount
+{
+public:
+    int frameCount(const Param *) const override { return frames; }
+    int frames = 0;
+};
+
+// A TFM scan in a configuration with a part, encoders and probes of 32
+// elements at a pitch of 0.6 and a frequency of 5 MHz.
+class TfmRegionTest : public ScanFixture
+{
+protected:
+    void SetUp() override
+    {
+        ScanFixture::SetUp();
+        FileFrameCount::install(&frames);
+        Param *configuration = scans->parentParam();
+        {
+            ParamLocker locker;
+            part = new PartConfig(configuration, QStringLiteral("part"));
+        }
+        std::cerr << "A: " << takeLoggedErrors().join(QStringLiteral("\n")).toStdString() << std::endl;
+        {
+            ParamLocker locker;
+            part->thickness()->setValue(25.0);
+            part->child(QStringLiteral("longWaveVelocity"))->setValueFromVariant(6.0);
+        }
+        std::cerr << "B: " << takeLoggedErrors().join(QStringLiteral("\n")).toStdString() << std::endl;
+        {
+            ParamLocker locker;
+            encoders = new EncodersConfig(configuration, QStringLiteral("encoders"));
+        }
+        std::cerr << "C: " << takeLoggedErrors().join(QStringLiteral("\n")).toStdString() << std::endl;
+        ParamLocker locker;
+        for (Param *probe : {probeA, probeB}) {
+            probe->child(QStringLiteral("elementPitchDim1"))->setValueFromVariant(0.6);
+            probe->child(QStringLiteral("elementSizeDim1"))->setValueFromVariant(0.5);
+            probe->child(QStringLiteral("elementOffsetDim1"))->setValueFromVariant(0.2);
+            probe->child(QStringLiteral("frequency"))->setValueFromVariant(5.0e6);
+        }
+    }
+
+    void TearDown() override
+    {
+        FileFrameCount::install(nullptr);
+        ScanFixture::TearDown();
+    }
+
+    TfmConfig *appendTfmScan()
+    {
+        TfmScan *scan = appendScan<TfmScan>();
+        ParamLocker locker;
+        return scan->scanParameters()->tfm();
+    }
+
+    // Sets the member in a transaction of its own; whether it was kept.
+    template <typename Leaf, typename Value>
+    bool commitValue(Leaf *leaf, const Value &value)
+    {
+        {
+            ParamLocker locker;
+            leaf->setValue(value);
+        }
+        takeLoggedErrors();
+        ParamLocker locker;
+        return leaf->value() == value;
+    }
+
+    FixedFrameCount frames;
+    PartConfig *part = nullptr;
+    EncodersConfig *encoders = nullptr;
+};
+
+TEST_F(TfmRegionTest, theRegionStartsAtTheActiveElementsTheWavelengthAndThePart)
+{
+    TfmConfig *tfm = appendTfmScan();
+    ParamLocker locker;
+    // The array: 31 pitches of 0.6 and one element of 0.5 between offsets
+    // of 0.2, 19.5 long, centred.
+    EXPECT_EQ(probeA->child(QStringLiteral("nbElements"))->variantValue().toInt(), 32);
+    EXPECT_NEAR(tfm->roiMinIndex()->value(), -9.75 + 0.2, 1e-9);
+    EXPECT_NEAR(tfm->roiMaxIndex()->value(), 9.75 - 0.2, 1e-9);
+    EXPECT_NEAR(tfm->roiDepthResolution()->value(), 0.3, 1e-9) << "a quarter of 6 / 5, to a tenth";
+    EXPECT_NEAR(tfm->roiIndexResolution()->value(), 0.3, 1e-9);
+    EXPECT_NEAR(tfm->roiMinDepth()->value(), 0.3, 1e-9) << "one depth step";
+    EXPECT_EQ(tfm->roiMaxDepth()->value(), 25.0) << "the part's thickness";
+    EXPECT_EQ(tfm->roiFirstScanFrame()->value(), 0);
+    EXPECT_EQ(tfm->roiLastScanFrame()->value(), 0) << "a configuration without frames";
+    EXPECT_EQ(tfm->roiLastIndexFrame()->value(), 0);
+
+    ScanConfig *scan = tfm->owner();
+    scan->element()->child(QStringLiteral("firstActiveElementRx"))->setValueFromVariant(2);
+    scan->element()->child(QStringLiteral("lastActiveElementRx"))->setValueFromVariant(13);
+    EXPECT_NEAR(tfm->roiMinIndex()->defaultValue(), -9.75 + 0.2 + 2 * 0.5, 1e-9)
+        << "the first element's size, twice";
+    EXPECT_NEAR(tfm->roiMaxIndex()->defaultValue(), 9.75 - 0.2 - 18 * 0.5, 1e-9)
+        << "eighteen elements after the last";
+}
+
+TEST_F(TfmRegionTest, theDepthBoundsKeepTheGapAndTheStepInATfmScan)
+{
+    TfmConfig *tfm = appendTfmScan();
+    {
+        ParamLocker locker;
+        // A mode with a reflection: the depth ends at the thickness.
+        tfm->propagationMode(0)->setValue(SeventeenWayChoiceC(4));
+    }
+    EXPECT_FALSE(commitValue(tfm->roiMinDepth(), 24.5))
+        << "the end cannot move beyond the thickness to keep the gap";
+    EXPECT_TRUE(commitValue(tfm->roiMinDepth(), 10.0));
+    EXPECT_FALSE(commitValue(tfm->roiMinDepth(), 0.2)) << "shallower than one step";
+    EXPECT_TRUE(commitValue(tfm->roiMaxDepth(), 20.0));
+    {
+        ParamLocker locker;
+        tfm->roiMaxDepth()->setValue(10.5);
+        EXPECT_NEAR(tfm->roiMinDepth()->value(), 9.5, 1e-9) << "the start moved back by the gap";
+    }
+    takeLoggedErrors();
+    ParamLocker locker;
+    EXPECT_EQ(tfm->roiMaxDepth()->value(), 10.5);
+    EXPECT_NEAR(tfm->roiMinDepth()->value(), 9.5, 1e-9);
+}
+
+TEST_F(TfmRegionTest, aStepBeyondTheStartDrawsTheStartAlongAndTheFrequencyLowersALargerStep)
+{
+    TfmConfig *tfm = appendTfmScan();
+    ParamLocker locker;
+    tfm->roiMinDepth()->setValue(1.0);
+    tfm->roiDepthResolution()->setValue(2.0);
+    EXPECT_EQ(tfm->roiMinDepth()->value(), 2.0) << "raised to the step";
+    tfm->roiDepthResolution()->setValue(0.2);
+    EXPECT_EQ(tfm->roiMinDepth()->value(), 2.0) << "a smaller step moves nothing";
+
+    tfm->roiIndexResolution()->setValue(0.3);
+    Param *frequency = probeA->child(QStringLiteral("frequency"));
+    frequency->setValueFromVariant(2.0e6);
+    EXPECT_NEAR(tfm->roiIndexResolution()->maximum(), 0.8, 1e-9) << "a quarter of 6 / 2, to a tenth";
+    EXPECT_NEAR(tfm->roiIndexResolution()->value(), 0.3, 1e-9) << "a lower frequency leaves the step";
+    frequency->setValueFromVariant(6.0e6);
+    EXPECT_NEAR(tfm->roiIndexResolution()->value(), 0.3, 1e-9) << "a quarter of 6 / 6 is 0.25, to a tenth 0.3";
+    frequency->setValueFromVariant(1.0e7);
+    EXPECT_NEAR(tfm->roiIndexResolution()->value(), 0.2, 1e-9) << "lowered to 0.15, to a tenth";
+}
+
+TEST_F(TfmRegionTest, oneDirectModeMayImageDeeperThanThePartUntilASecondModeJoins)
+{
+    TfmConfig *tfm = appendTfmScan();
+    ParamLocker locker;
+    EXPECT_EQ(tfm->roiMaxDepth()->maximum(), 25.0 * TfmConfig::roiDirectDepthFactor) << "LL alone";
+    tfm->roiMaxDepth()->setValue(30.0);
+    tfm->intermodeToggle()->setValue(true);
+    tfm->propagationMode(1)->setValue(SeventeenWayChoiceC(1));
+    EXPECT_EQ(tfm->roiMaxDepth()->maximum(), 25.0);
+    EXPECT_EQ(tfm->roiMaxDepth()->value(), 25.0) << "lowered to the thickness";
+    part->thickness()->setValue(20.0);
+    EXPECT_EQ(tfm->roiMaxDepth()->value(), 20.0) << "and with it";
+}
+
+TEST_F(TfmRegionTest, theIndexRangeKeepsTheGapInTfmAndFmcScans)
+{
+    TfmConfig *tfm = appendTfmScan();
+    EXPECT_FALSE(commitValue(tfm->roiMinIndex(), tfm->roiMaxIndex()->value() - TfmConfig::roiGap / 2.0));
+    EXPECT_TRUE(commitValue(tfm->roiMinIndex(), tfm->roiMaxIndex()->value() - TfmConfig::roiGap));
+    FmcScan *fmc = appendScan<FmcScan>(addConfiguration(QStringLiteral("other")));
+    TfmConfig *fmcTfm = nullptr;
+    {
+        ParamLocker locker;
+        fmcTfm = fmc->scanParameters()->tfm();
+    }
+    EXPECT_FALSE(commitValue(fmcTfm->roiMaxIndex(), fmcTfm->roiMinIndex()->value()));
+    EXPECT_TRUE(commitValue(fmcTfm->roiMinDepth(), 0.01)) << "an FMC scan takes any depth";
+}
+
+TEST_F(TfmRegionTest, theLastFramesAreTheLastRecordedAndFollowTheEncoders)
+{
+    frames.frames = 120;
+    TfmConfig *tfm = appendTfmScan();
+    {
+        ParamLocker locker;
+        EXPECT_EQ(tfm->roiLastScanFrame()->value(), 119) << "a data file of 120 frames, not encoded";
+        EXPECT_EQ(tfm->roiLastIndexFrame()->value(), 0);
+    }
+    EXPECT_FALSE(commitValue(tfm->roiFirstScanFrame(), 120));
+    EXPECT_TRUE(commitValue(tfm->roiFirstScanFrame(), 119));
+    EXPECT_FALSE(commitValue(tfm->roiLastScanFrame(), 120)) << "beyond the recording";
+    EXPECT_TRUE(commitValue(tfm->roiLastScanFrame(), 100));
+    ParamLocker locker;
+    EXPECT_EQ(tfm->roiFirstScanFrame()->value(), 100) << "drawn back with its last frame";
+    encoders->indexAxis()->step()->setValue(1.0);
+    encoders->indexAxis()->distance()->setValue(20.0);
+    encoders->setup()->setValue(FourWayChoiceK(2));
+    EXPECT_EQ(tfm->roiLastIndexFrame()->value(), 0) << "two axes raise nothing by themselves";
+    EXPECT_EQ(tfm->roiLastIndexFrame()->maximum(), encoders->indexAxis()->positionCountValue() - 1);
+    tfm->roiFirstIndexFrame()->setValue(4);
+    EXPECT_EQ(tfm->roiLastIndexFrame()->value(), 4) << "raised to the first";
+    encoders->indexAxis()->distance()->setValue(2.0);
+    EXPECT_EQ(tfm->roiLastIndexFrame()->value(), encoders->indexAxis()->positionCountValue() - 1)
+        << "lowered to the last position";
+    EXPECT_EQ(tfm->roiFirstIndexFrame()->value(), tfm->roiLastIndexFrame()->value());
 }
 
 } // namespace

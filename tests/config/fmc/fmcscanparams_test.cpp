@@ -14,6 +14,7 @@
 #include "config/registeredtypes.h"
 #include "config/scan/scanrecord.h"
 #include "config/scantypes.h"
+#include "config/tfm/tfmbox.h"
 #include "config/tfmconfig.h"
 #include "config/wedge/wedgegeometryrecord.h"
 #include "config/wedge/wedgeparams.h"
@@ -24,6 +25,7 @@
 #include "param/core/paramlocker.h"
 #include "param/core/xmlsnapshot.h"
 
+#include "common/loggederrors.h"
 #include "common/paramtreefixture.h"
 
 #include "../scanfixture.h"
@@ -87,11 +89,19 @@ TEST_F(FmcScanParamsTest, theStructureHoldsItsTfmSettingsAndMembersWithTheirDefa
         << "after the extended structure's members";
     const QStringList order = {QStringLiteral("tfm"),
                                QStringLiteral("receptionAperture"),
+                               QStringLiteral("acqElementSet"),
+                               QStringLiteral("gateTable"),
                                QStringLiteral("intermodeOperation"),
                                QStringLiteral("normalisationExp"),
+                               QStringLiteral("reconItems"),
+                               QStringLiteral("normalisationFactor"),
                                QStringLiteral("intermodeThreshold"),
+                               QStringLiteral("tfmSetupValue"),
+                               QStringLiteral("depthPointsOfGrid"),
+                               QStringLiteral("indexPointsOfGrid"),
                                QStringLiteral("partGeometryDependentState"),
                                QStringLiteral("partFollowerValue"),
+                               QStringLiteral("tfmMatrix"),
                                QStringLiteral("reconstructionParams"),
                                QStringLiteral("referenceAmplitudeDistance"),
                                QStringLiteral("windowExtentInDepthOfTheRoi"),
@@ -113,6 +123,31 @@ TEST_F(FmcScanParamsTest, theStructureHoldsItsTfmSettingsAndMembersWithTheirDefa
     EXPECT_EQ(static_cast<int>(fmc->receptionAperture()->value()), OwnerBoundIntNode::widestAperture);
     EXPECT_EQ(fmc->receptionAperture()->owner(), fmc);
     EXPECT_EQ(fmc->receptionAperture()->attributeWord(), 1);
+}
+
+TEST_F(FmcScanParamsTest, theGridCountsFollowTheRegionAlongTheirAxis)
+{
+    ParamLocker locker;
+    tfm->roiMinIndex()->setValue(0.0);
+    tfm->roiMaxIndex()->setValue(10.0);
+    tfm->roiIndexResolution()->setValue(0.3);
+    tfm->roiMinDepth()->setValue(1.0);
+    tfm->roiMaxDepth()->setValue(6.0);
+    tfm->roiDepthResolution()->setValue(0.5);
+    EXPECT_EQ(fmc->indexPointCount()->value(), 34);
+    EXPECT_EQ(fmc->depthPointCount()->value(), 10);
+    EXPECT_EQ(fmc->tfmComputedCountFirst(), 34);
+    EXPECT_EQ(fmc->tfmComputedCountSecond(), 10);
+    EXPECT_EQ(fmc->refreshedComputedData(), TfmBox(0.0, 10.0, 1.0, 6.0, 0.3, 0.5));
+    EXPECT_TRUE(fmc->indexPointCount()->isEnabled()) << "in an FMC scan";
+
+    tfm->roiMaxDepth()->setValue(11.0);
+    EXPECT_FALSE(fmc->indexPointCount()->isDirty()) << "the depth is not its axis";
+    EXPECT_TRUE(fmc->depthPointCount()->isDirty());
+    EXPECT_EQ(fmc->depthPointCount()->value(), 20);
+    tfm->roiIndexResolution()->setValue(0.001);
+    EXPECT_EQ(fmc->indexPointCount()->value(), 0) << "a step too small to count";
+    tfm->roiIndexResolution()->reject();
 }
 
 TEST_F(FmcScanParamsTest, anApertureOfAnOlderVersionReadsAsTheWidest)
@@ -145,50 +180,52 @@ TEST_F(FmcScanParamsTest, anApertureOfAnOlderVersionReadsAsTheWidest)
     }
 }
 
-TEST_F(FmcScanParamsTest, theWindowStartsInsideTheRegionAndAnEmptyOrReversedRegionIsRefused)
+TEST_F(FmcScanParamsTest, theWindowStartsInsideTheRegionThatKeepsItsBoundsApart)
 {
-    {
-        ParamLocker locker;
-        tfm->roiMaxDepth()->setValue(50.0);
-    }
     struct Case
     {
         const char *what;
         double minimum, maximum, extent;
+        double keptMinimum, keptMaximum;
         double start;
-        bool accepted;
     };
+    const double gap = TfmConfig::roiGap;
     const Case cases[] = {
-        {"room on both sides", 0.0, 50.0, 10.0, 20.0, true},
-        {"a window wider than the region", 10.0, 15.0, 10.0, 10.0, true},
-        {"a region exactly one margin deep", 20.0, 20.0 + FmcScanParams::windowMargin,
-         FmcScanParams::windowMargin, 20.0, true},
-        {"minimum equal to maximum", 20.0, 20.0, 10.0, 20.0, false},
-        {"minimum above maximum", 30.0, 20.0, 10.0, 30.0, false},
+        {"room on both sides", 2.0, 52.0, 10.0, 2.0, 52.0, 22.0},
+        {"a window wider than the region", 10.0, 15.0, 10.0, 10.0, 15.0, 10.0},
+        {"minimum equal to maximum: the minimum moves back by the gap", 20.0, 20.0, 10.0, 20.0 - gap, 20.0,
+         20.0 - gap},
+        {"minimum above maximum", 30.0, 20.0, 0.5, 20.0 - gap, 20.0, 20.0 - gap + (gap - 0.5) / 2.0},
     };
-    double committedMaximum = 50.0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        {
-            ParamLocker locker;
-            fmc->depthWindowExtent()->setValue(c.extent);
-            tfm->roiMinDepth()->setValue(c.minimum);
-            tfm->roiMaxDepth()->setValue(c.maximum);
-            EXPECT_NEAR(fmc->depthWindowStart()->value(), c.start, 1e-12);
-            EXPECT_EQ(fmc->depthWindowStart()->validate(nullptr), c.accepted);
-        }
         ParamLocker locker;
-        if (c.accepted)
-            committedMaximum = c.maximum;
-        EXPECT_EQ(tfm->roiMaxDepth()->value(), committedMaximum) << "a refused region leaves the committed one";
+        tfm->roiMinDepth()->setValue(1.0);
+        tfm->roiMaxDepth()->setValue(100.0);
+        fmc->depthWindowExtent()->setValue(c.extent);
+        tfm->roiMinDepth()->setValue(c.minimum);
+        tfm->roiMaxDepth()->setValue(c.maximum);
+        EXPECT_NEAR(tfm->roiMinDepth()->value(), c.keptMinimum, 1e-12);
+        EXPECT_NEAR(tfm->roiMaxDepth()->value(), c.keptMaximum, 1e-12);
+        EXPECT_NEAR(fmc->depthWindowStart()->value(), c.start, 1e-12);
         EXPECT_TRUE(fmc->depthWindowStart()->validate(nullptr));
     }
+    {
+        ParamLocker locker;
+        fmc->depthWindowStart()->setValue(tfm->roiMaxDepth()->value() - FmcScanParams::windowMargin / 2.0);
+        EXPECT_FALSE(fmc->depthWindowStart()->validate(nullptr)) << "closer to the end than the margin";
+    }
+    takeLoggedErrors();
+    ParamLocker locker;
+    EXPECT_NEAR(fmc->depthWindowStart()->value(), 20.0 - gap + (gap - 0.5) / 2.0, 1e-12)
+        << "the refused start leaves the committed one";
 }
 
 TEST_F(FmcScanParamsTest, changingTheRegionMovesTheWindowBackToItsDefaultOnBothAxes)
 {
     ParamLocker locker;
     tfm->roiMaxDepth()->setValue(40.0);
+    tfm->roiMinDepth()->setValue(2.0);
     tfm->roiMaxIndex()->setValue(30.0);
     fmc->depthWindowStart()->setValue(3.0);
     fmc->indexWindowStart()->setValue(1.0);
@@ -196,7 +233,7 @@ TEST_F(FmcScanParamsTest, changingTheRegionMovesTheWindowBackToItsDefaultOnBothA
     EXPECT_EQ(fmc->depthWindowStart()->value(), 3.0) << "the extent alone moves nothing";
 
     tfm->roiMaxDepth()->setValue(44.0);
-    EXPECT_EQ(fmc->depthWindowStart()->value(), 12.0) << "(44 - 20) / 2, although the user had set it";
+    EXPECT_EQ(fmc->depthWindowStart()->value(), 13.0) << "2 + (44 - 2 - 20) / 2, although the user had set it";
     EXPECT_EQ(fmc->indexWindowStart()->value(), 1.0) << "the other axis keeps its start";
     tfm->roiMinIndex()->setValue(4.0);
     EXPECT_EQ(fmc->indexWindowStart()->value(), 12.0) << "4 + (30 - 4 - 10) / 2";
@@ -397,7 +434,7 @@ TEST_F(FmcScanRecordTest, theWindowOutlineIsClosedCutAtTheRegionsEndsAndFollowsT
     FmcScanParams *fmc = element->scanParameters();
     ParamLocker locker;
     auto *probe = static_cast<ProbeConfig *>(probeA);
-    auto *position = new WedgePositionParams(probe, QStringLiteral("wedgePos"));
+    WedgePositionParams *position = probe->wedgePosition();
     EXPECT_TRUE(fmc->windowOutline()->points().isEmpty()) << "no wedge, no outline";
     EXPECT_TRUE(fmc->windowOutline()->isValid());
     probe->wedgeList()->append(WedgeParams::typeName());
@@ -435,7 +472,6 @@ TEST_F(FmcScanRecordTest, theWindowOutlineIsClosedCutAtTheRegionsEndsAndFollowsT
     const QVector<Point2D> turned = fmc->windowOutline()->points();
     ASSERT_EQ(turned.size(), 5);
     EXPECT_NEAR(turned.at(1).x(), turned.at(0).x(), 1e-4) << "the probe turned a quarter: the window runs across";
-    delete position;
 }
 
 } // namespace

@@ -2,9 +2,14 @@
 #include "config/encoders/encodersconfig.h"
 #include "config/inspection/acquisitionfigures.h"
 #include "config/inspection/encoderboundleaves.h"
+#include "config/inspection/datafilenameparam.h"
+#include "config/inspection/devicefeatureselections.h"
 #include "config/inspection/featureselectiontext.h"
+#include "config/inspection/focallawfilenameparam.h"
+#include "config/inspection/focallawsourceparam.h"
 #include "config/inspection/inspectionconfig.h"
 #include "config/inspection/probepulsewidthparam.h"
+#include "config/inspection/pulservoltageparam.h"
 #include "config/inspection/scansumparam.h"
 #include "config/probeconfig.h"
 #include "config/registeredtypes.h"
@@ -79,15 +84,16 @@ protected:
 TEST_F(InspectionConfigTest, membersComeInTheirOrderWithTheirDefaults)
 {
     const QStringList keys = {
-        "dataFilename", "incrementType", "focalLawsSource",
+        "hardwareProfile", "secondaryProfile", "secondaryProfileFlag", "dataFilename", "incrementType", "focalLawsSource",
         "customFocalLawsFilename", "customFocalLawsData", "customFocalLawsDataSecond", "startIndex",
         "jobCustomerName", "site", "operatorName", "operatorQualification", "procedureRef", "couplantName",
         "probeCount", "scanCount", "probePulseWidthPA", "probePulseWidthMono", "deviceFeaturesSelections", "voltagePA", "voltageMono", "encoderTrigger",
         "encodedAxisReference", "annotationZoneLevel", "annotationMinDepth", "annotationMaxDepth",
         "annotationAmplDetectionMode", "annotationMinAmpl", "annotationMaxAmpl", "annotationAmplAbsolute",
         "annotationdbAtt", "annotationDbInverted", "lockSetup", "shortMenu", "maxFrameRate", "frameDataSize", "encodedFrameCount",
-        "acquisitionCycleTime", "effectiveFrameRate", "referenceSlotList", "encodingSpeedPhysicMax",
-        "encodedFileSize", "gpioConfigPreset", "gpioOutput", "maxActiveElementsKindOneSix",
+        "acquisitionCycleTime", "effectiveFrameRate", "dataRate", "referenceSlotList", "encodingSpeedPhysicMax",
+        "encodedFileSize", "encoderFlagChoice", "gpioConfigPreset", "gpioOutput", "maxActiveElements",
+        "maxActiveElementsKindOneSix",
         "featureSelectionText"};
     ParamLocker locker;
     QStringList children;
@@ -234,16 +240,24 @@ TEST_F(InspectionConfigTest, versionOneSectionsReadAsIfTheyHeldNoFeatureSelectio
     const QString storedText = document.toString();
 
     rebuild();
+    // A selection made before: a file without selections leaves none chosen,
+    // the selection back at its feature's first option.
+    hmi::param::ParamRef *selection = nullptr;
     {
         ParamLocker locker;
-        new Param(m_section->deviceFeaturesSelections(), QStringLiteral("stale"));
+        Param *options = new Param(m_config, QStringLiteral("options"));
+        for (const char *name : {"low", "high"})
+            new Param(options, QLatin1String(name));
+        selection = new hmi::param::ParamRef(m_section->deviceFeaturesSelections(), QStringLiteral("pulser"), options,
+                                             false, false);
+        selection->setTargetName(QStringLiteral("high"));
     }
     m_section->readXml(element);
     hmi::param::ParamSys::commitOrRejectPending();
     EXPECT_EQ(document.toString(), storedText) << "the stored document stays as it was";
     ParamLocker locker;
     EXPECT_EQ(m_section->site()->value(), QStringLiteral("old site"));
-    EXPECT_EQ(m_section->deviceFeaturesSelections()->count(), 0);
+    EXPECT_EQ(selection->value(), QStringLiteral("low"));
 }
 
 // A value beyond its bound refuses the whole transaction; the committed
@@ -415,6 +429,30 @@ TEST_F(AcquisitionFiguresTest, aSumOverTheScansFollowsTheScansAndTheirValues)
     EXPECT_DOUBLE_EQ(sizes->value(), 3500.0);
     static_cast<PlainDoubleLeaf *>(first->child(QStringLiteral("dataBlockSize")))->setValue(500.0);
     EXPECT_DOUBLE_EQ(sizes->value(), 3000.0) << "a scan's change reaches the sum";
+}
+
+// Bytes per second: the scans' frame bytes at the frame rate.
+TEST_F(AcquisitionFiguresTest, theDataRateFollowsTheScansFrameSizesAndTheFrameRate)
+{
+    ParamLocker locker;
+    Param *scans = new Param(m_config, QStringLiteral("madeUpScans"));
+    auto *frameRate = new PlainDoubleLeaf(m_config, QStringLiteral("frameRate"), 20.0);
+    auto *rate = new DataRateParam(m_config, QStringLiteral("rate"), scans, frameRate);
+    EXPECT_EQ(rate->value(), 0.0);
+    const auto touch = [scans] {
+        scans->setStamp(hmi::param::ParamSys::nextStamp());
+        scans->notifyChanged();
+    };
+    Param *first = addScan(scans, 1000.0, 10.0);
+    touch();
+    EXPECT_DOUBLE_EQ(rate->value(), 20000.0);
+    addScan(scans, 2500.0, 20.0);
+    touch();
+    EXPECT_DOUBLE_EQ(rate->value(), 70000.0);
+    static_cast<PlainDoubleLeaf *>(first->child(QStringLiteral("dataBlockSize")))->setValue(500.0);
+    EXPECT_DOUBLE_EQ(rate->value(), 60000.0) << "a scan's change reaches the rate";
+    frameRate->setValue(0.5);
+    EXPECT_DOUBLE_EQ(rate->value(), 1500.0);
 }
 
 TEST_F(AcquisitionFiguresTest, theFrameRateIsBoundByTheMaximumUnlessEncodedAndByTheCycle)

@@ -6,6 +6,7 @@
 #include "layerfixture.h"
 
 #include "config/layers/boundedcursorparams.h"
+#include "config/layers/twopointcursorproperties.h"
 
 #include "param/core/paramexception.h"
 
@@ -64,26 +65,26 @@ TEST_F(LayerPropertiesTest, aNewLayerHoldsItsMembersInOrderWithTheirStartingValu
     } members[] = {
         {"kind", &isA<Parameter::EntryC028>},
         {"id", &isA<Parameter::EntryC044>},
-        {"moved", &isA<Parameter::EntryC030>},
+        {"moved", &isA<Parameter::EntryD006>},
         {"shortText", &isA<Parameter::EntryC045>},
         {"title", &isA<Parameter::EntryD007>},
         {"syncMode", &isA<LayerProperties::SyncMode>},
-        {"levelFollowsPeak", &isA<Parameter::EntryC036>},
-        {"locked", &isA<Parameter::EntryD006>},
+        {"levelFollowsPeak", &isA<Parameter::EntryC040>},
+        {"locked", &isA<Parameter::EntryC043>},
         {"snapToData", &isA<Parameter::EntryC039>},
         {"source", &isA<hmi::param::ParamRef>},
         {"referenced", &isA<LayerProperties::Referenced>},
         {"scanValue", &isA<LayerProperties::ScanValue>},
         {"scanMode", &isA<LayerProperties::ScanMode>},
         {"color", &isA<Parameter::EntryC042>},
-        {"blink", &isA<Parameter::EntryC043>},
+        {"blink", &isA<Parameter::EntryC030>},
         {"syncOffset", &isA<LayerProperties::SyncOffset>},
         {"points", &isA<LayerProperties::PointList>},
         {"pointCount", &isA<LayerProperties::PointCount>},
         {"followSource", &isA<Parameter::EntryC035>},
-        {"detectionHeld", &isA<Parameter::EntryC040>},
+        {"detectionHeld", &isA<Parameter::EntryC036>},
         {"heldPeak", &isA<BoundedCursorParams>},
-        {"peakFound", &isA<Parameter::EntryC040>},
+        {"peakFound", &isA<Parameter::EntryC036>},
         {"currentPeak", &isA<BoundedCursorParams>},
         {"focused", &isA<Parameter::EntryD004>},
         {"width", &isA<LayerProperties::Width>},
@@ -144,21 +145,25 @@ TEST_F(LayerPropertiesTest, aLayerWhoseViewShowsNoScanIsNotMade)
 
 TEST_F(LayerPropertiesTest, aGateIsSynchronisedOnlyOnAnEarlierGateOfTheSameView)
 {
+    using TwoPoint = TwoPointCursorProperties;
     LayerProperties *box = addLayer(QStringLiteral("box"), 6);
-    LayerProperties *first = addLayer(QStringLiteral("first"), LayerProperties::gateKind);
-    LayerProperties *elsewhere = addLayer(QStringLiteral("elsewhere"), LayerProperties::gateKind, QStringLiteral("view2"));
-    LayerProperties *second = addLayer(QStringLiteral("second"), LayerProperties::gateKind);
-    LayerProperties *third = addLayer(QStringLiteral("third"), LayerProperties::gateKind);
+    TwoPoint *first = addLayer<TwoPoint>(QStringLiteral("first"), LayerProperties::gateKind);
+    TwoPoint *elsewhere = addLayer<TwoPoint>(QStringLiteral("elsewhere"), LayerProperties::gateKind, QStringLiteral("view2"));
+    TwoPoint *second = addLayer<TwoPoint>(QStringLiteral("second"), LayerProperties::gateKind);
+    TwoPoint *third = addLayer<TwoPoint>(QStringLiteral("third"), LayerProperties::gateKind);
+    addLayer(QStringLiteral("plain"), LayerProperties::gateKind);
+    TwoPoint *fourth = addLayer<TwoPoint>(QStringLiteral("fourth"), LayerProperties::gateKind);
     const struct
     {
         LayerProperties *gate;
         bool accepted;
-        LayerProperties *partner;
+        TwoPoint *partner;
     } cases[] = {
         {first, false, nullptr},
         {elsewhere, false, nullptr},
         {second, true, first},
         {third, true, second},
+        {fourth, true, nullptr}, // the gate before it holds no trigger
     };
     for (const auto &c : cases) {
         EXPECT_EQ(acceptsSynchronisation(c.gate), c.accepted) << qPrintable(c.gate->objectName());

@@ -10,7 +10,7 @@
 #include "config/registeredtypes.h"
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/probeparamref.h"
-#include "config/scan/proberecordplacement.h"
+#include "config/probe/proberecord.h"
 #include "config/scanconfig.h"
 #include "config/scanlist.h"
 #include "config/scantypes.h"
@@ -68,11 +68,11 @@ protected:
         return probe;
     }
 
-    // The probe's position, as the probes will hold it.
+    // The probe's position group set to these offsets and skew.
     static WedgePositionParams *placed(ProbeConfig *probe, double index, double scan, double skew)
     {
         ParamLocker locker;
-        auto *position = new WedgePositionParams(probe, QStringLiteral("wedgePos"));
+        WedgePositionParams *position = probe->wedgePosition();
         position->indexOffset()->setValue(index);
         position->scanOffset()->setValue(scan);
         position->rotationZ()->setValue(skew);
@@ -117,15 +117,15 @@ TEST_F(ProbePlacementsTest, eachProbeStandsWhereItsPositionPutsIt)
     ScanConfig *scan = appendPair<BeamScan>();
     placed(transmitter, 12.0, -3.0, 90.0);
     placed(receiver, -7.5, 4.0, 30.0);
-    ProbeRecordPlacement tx;
-    ProbeRecordPlacement rx;
+    ProbeRecord tx;
+    ProbeRecord rx;
     tx.rotationX = rx.rotationY = 9.0;
     ParamLocker locker;
     scan->fillProbePlacements(tx, rx);
     const struct
     {
         const char *what;
-        const ProbeRecordPlacement &placement;
+        const ProbeRecord &placement;
         double rotationZ;
         double x;
         double y;
@@ -138,22 +138,6 @@ TEST_F(ProbePlacementsTest, eachProbeStandsWhereItsPositionPutsIt)
         EXPECT_DOUBLE_EQ(c.placement.offsetX, c.x);
         EXPECT_DOUBLE_EQ(c.placement.offsetY, c.y);
         EXPECT_DOUBLE_EQ(c.placement.offsetZ, 0.0) << "a flat part";
-    }
-}
-
-TEST_F(ProbePlacementsTest, aProbeWithoutAPositionIsNamed)
-{
-    ScanConfig *scan = appendPair<BeamScan>();
-    placed(transmitter, 0.0, 0.0, 90.0);
-    ProbeRecordPlacement tx;
-    ProbeRecordPlacement rx;
-    ParamLocker locker;
-    try {
-        scan->fillProbePlacements(tx, rx);
-        ADD_FAILURE() << "the receiver has no position";
-    } catch (const HException &error) {
-        EXPECT_EQ(error.code(), HException::MissingObject);
-        EXPECT_TRUE(error.message().contains(receiver->pathText())) << error.message().toStdString();
     }
 }
 
@@ -219,19 +203,21 @@ TEST_F(ProbePlacementsTest, onlyATandemPairOnACurvedPartCrossesItsFirstBeam)
     }
     ScanConfig *tandem = appendPair<SettingsGroupBeta>();
     setGeometry(1u, 2);
-    const auto [unplaced, unplacedStatus] = records(tandem);
-    EXPECT_TRUE(unplaced.isEmpty()) << "a probe without a position cannot be crossed";
-    EXPECT_EQ(unplacedStatus, BeamRecordTable::kScanRecordUnavailable);
-
-    // On a curved part the probes stand along its axis.
+    // A probe on a curved part stands along or across its axis.
     placed(transmitter, 0.0, 0.0, 0.0);
-    placed(receiver, 0.0, 30.0, 0.0);
+    placed(receiver, 0.0, 0.0, 0.0);
     {
         ParamLocker locker;
         tandem->separateRxProbe()->setValue(false);
         tandem->separateRxProbe()->setValue(true);
         tandem->probeNameRx()->setValue(QStringLiteral("R"));
     }
+    const auto [together, togetherStatus] = records(tandem);
+    ASSERT_EQ(together.size(), 2);
+    EXPECT_EQ(togetherStatus, 0);
+    EXPECT_EQ(together.at(0).receive.endPoint[2], 100.0) << "probes at one place are never crossed";
+
+    placed(receiver, 0.0, 30.0, 0.0);
     const auto [crossed, crossedStatus] = records(tandem);
     ASSERT_EQ(crossed.size(), 2);
     EXPECT_EQ(crossedStatus, 0);

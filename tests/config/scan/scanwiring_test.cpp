@@ -144,7 +144,8 @@ TEST_F(ScanWiringTest, thePolylinesOfBothSidesFollowTheSameInputs)
     ASSERT_TRUE(receiving && transmitting);
     EXPECT_EQ(receiving->selector(), RecordTableDerivedList::ReceiveSide);
     EXPECT_EQ(transmitting->selector(), RecordTableDerivedList::TransmitSide);
-    EXPECT_EQ(receiving->trigger()->watchedParams(), transmitting->trigger()->watchedParams());
+    const hmi::param::NodeSet &transmitInputs = transmitting->trigger()->watchedParams();
+    EXPECT_TRUE(receiving->trigger()->watchedParams() == QSet<Param *>(transmitInputs.begin(), transmitInputs.end()));
     for (Param *input : {scan->beamRecords(), static_cast<Param *>(scan->startPath()), member(scan, "stopPath")}) {
         EXPECT_TRUE(receiving->trigger()->watchedParams().contains(input)) << input->objectName().toStdString();
     }

@@ -8,6 +8,8 @@
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probeconfig.h"
 #include "config/probelist.h"
+#include "config/scanlist.h"
+#include "config/scantypes.h"
 #include "config/wedge/wedgeparams.h"
 #include "config/wedge/wedgepositionangles.h"
 #include "config/wedge/wedgepositionparams.h"
@@ -24,7 +26,11 @@
 
 #include <QDomDocument>
 
+#include <QSet>
+
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -57,8 +63,8 @@ protected:
         for (int i = 0; i < 2; ++i) {
             auto *probe = static_cast<ProbeConfig *>(probes->childAt(i));
             if (probe->wedgeList()->count() == 0)
-                new WedgeParams(probe->wedgeList(), QStringLiteral("wedge0"));
-            positions[i] = new WedgePositionParams(probe, QStringLiteral("wedgePos"));
+                probe->wedgeList()->append(WedgeParams::typeName());
+            positions[i] = probe->wedgePosition();
         }
         master = positions[0];
         slave = positions[1];
@@ -127,7 +133,7 @@ TEST_F(WedgePositionTest, theGroupBuildsItsFourteenMembersInOrder)
     EXPECT_TRUE(master->masterProbeName()->targetName().isEmpty());
     EXPECT_EQ(master->slavePositionMode()->value(), 0);
     EXPECT_EQ(master->probeCenterSpacing()->value(), 0.0);
-    EXPECT_EQ(master->rotationZ()->value(), 0.0);
+    EXPECT_EQ(master->rotationZ()->value(), angles::kReferenceAngle) << "the probe's default rotation";
     EXPECT_FALSE(master->resolveLinkedMember());
 }
 
@@ -172,8 +178,130 @@ TEST_F(WedgePositionTest, onACurvedPartTheOffsetAroundThePartIsAnArc)
         EXPECT_NEAR(master->positionY()->value(), c.alongIndex ? 7.0 : around, 1e-9);
         EXPECT_NEAR(master->positionZ()->value(), depth, 1e-9);
         const double degrees = 0.3 * 180.0 / angles::kPi;
-        EXPECT_NEAR(master->rotationY()->value(), c.alongIndex ? -degrees : 0.0, 1e-9);
+        // The wedge's flat length rests on the arc: half its angle more,
+        // as the probe looks a quarter turn the first way.
+        const double half = std::asin(master->wedge()->length()->value() / 2.0 / radius) * 180.0 / angles::kPi;
+        EXPECT_NEAR(master->rotationY()->value(), c.alongIndex ? -degrees + half : 0.0, 1e-9);
         EXPECT_NEAR(master->rotationX()->value(), c.alongIndex ? 0.0 : degrees, 1e-9) << "negated on geometry 1";
+    }
+}
+
+// The tilt about y on a curved part with the weld along the index axis: the
+// offset's arc angle, corrected by half the angle the wedge's length takes
+// on the radius, the way the probe looks; no correction for a wedge its
+// probe's file gave, nor for one longer than the part's diameter; an inner
+// wedge turns the tilt over.
+TEST_F(WedgePositionTest, theTiltAboutYTakesTheWedgesHalfAngleTheWayTheProbeLooks)
+{
+    ParamLocker outer;
+    const double radius = kDiameter / 2.0;
+    const double arc = 0.2 * radius;
+    const double degrees = 0.2 * 180.0 / angles::kPi;
+    struct Case
+    {
+        const char *what;
+        int contact;
+        double rotation;
+        bool integrated;
+        double length;
+        double sign;       // of the correction
+        double turnedOver; // -1 for an inner wedge
+    };
+    const Case cases[] = {
+        {"quarter turn the first way", 2, 90.0, false, 40.0, 1.0, 1.0},
+        {"quarter turn the second way", 2, 270.0, false, 40.0, -1.0, 1.0},
+        {"the probe's file gave the wedge", 2, 90.0, true, 40.0, 0.0, 1.0},
+        {"longer than the diameter", 2, 90.0, false, 2.5 * radius, 0.0, 1.0},
+        {"inner wedge", 4, 90.0, false, 40.0, 1.0, -1.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        shape(1, 1, c.contact);
+        ParamLocker locker;
+        master->probe()->child(QStringLiteral("hasIntegratedWedge"))->setValueFromVariant(c.integrated);
+        master->wedge()->length()->setValue(c.length);
+        master->rotationZ()->setValue(c.rotation);
+        master->indexOffset()->setValue(arc);
+        // The inner surface of the part's wall: its radius less the thickness.
+        const double onRadius = c.turnedOver < 0.0 ? radius - part->thickness()->value() : radius;
+        const double travelled = arc / onRadius * 180.0 / angles::kPi;
+        const double half = std::asin(std::min(1.0, c.length / 2.0 / onRadius)) * 180.0 / angles::kPi;
+        EXPECT_NEAR(master->rotationY()->value(), c.turnedOver * (-travelled + c.sign * half), 1e-9)
+            << "arc angle " << degrees;
+    }
+}
+
+// The texts the editors show for each probe's position carry the probe's
+// number, counted from 1.
+TEST_F(WedgePositionTest, theLabelsNameTheProbeByItsNumber)
+{
+    ParamLocker locker;
+    const std::vector<std::function<QString(WedgePositionParams *)>> texts = {
+        [](WedgePositionParams *g) { return g->masterProbeName()->displayName(); },
+        [](WedgePositionParams *g) { return g->masterProbeName()->translatedSecondText(); },
+        [](WedgePositionParams *g) { return g->probeCenterSpacing()->displayName(); },
+        [](WedgePositionParams *g) { return g->probeCenterSpacing()->translatedSecondText(); },
+        [](WedgePositionParams *g) { return g->indexOffset()->displayName(); },
+        [](WedgePositionParams *g) { return g->indexOffset()->translatedSecondText(); },
+        [](WedgePositionParams *g) { return g->scanOffset()->displayName(); },
+        [](WedgePositionParams *g) { return g->scanOffset()->translatedSecondText(); },
+    };
+    QSet<QString> distinct;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QString first = texts[i](master);
+        const QString second = texts[i](slave);
+        EXPECT_TRUE(first.contains(QLatin1String("probe 1"))) << first.toStdString();
+        EXPECT_TRUE(second.contains(QLatin1String("probe 2"))) << second.toStdString();
+        EXPECT_FALSE(first.contains(QLatin1String("%"))) << first.toStdString();
+        distinct.insert(first);
+    }
+    EXPECT_EQ(distinct.size(), int(texts.size())) << "eight texts of their own";
+}
+
+// On a curved part the index offset is bounded by the scans that use the
+// probe: a scan that does not follow the part's paths (flat wedges) bounds
+// it to half the circumference around a weld along the index axis; one that
+// follows them (wedges curved like the part) by the room the wedge leaves
+// beyond its exit point; a probe no scan uses, or a weld across it beside a
+// scan that does not follow the paths, keeps the fixed bounds.
+TEST_F(WedgePositionTest, theScansThatUseAProbeBoundItsIndexOffsetOnACurvedPart)
+{
+    ParamLocker outer;
+    ASSERT_TRUE(configuration->scans()->append(SettingsGroupBeta::typeName())) << "a scan of the first probe";
+    const double halfAround = kDiameter / 2.0 * angles::kPi;
+    struct Case
+    {
+        int geometry;
+        int orientation;
+        int contact;
+        bool usedProbe;
+        double minimum;
+        double maximum;
+    };
+    // The upper bound of a scan that follows the paths is the wedge's room.
+    const double room = -1.0;
+    const Case cases[] = {
+        {1, 1, 0, true, -halfAround, halfAround},
+        {1, 1, 0, false, angles::kOffsetMinimum, angles::kOffsetMaximum},
+        {1, 0, 0, true, angles::kOffsetMinimum, angles::kOffsetMaximum},
+        {0, 1, 0, true, angles::kOffsetMinimum, angles::kOffsetMaximum},
+        {1, 1, 2, true, -halfAround, room},
+        {1, 0, 2, true, -halfAround, room},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.geometry) + " " + std::to_string(c.orientation) + " "
+                     + std::to_string(c.contact) + (c.usedProbe ? " used" : ""));
+        shape(c.geometry, c.orientation, c.contact);
+        ParamLocker locker;
+        WedgePositionParams *group = c.usedProbe ? master : slave;
+        EXPECT_NEAR(group->indexOffset()->minimum(), c.minimum, 1e-9);
+        if (c.maximum == room) {
+            EXPECT_GT(group->indexOffset()->maximum(), 0.0);
+            EXPECT_LT(group->indexOffset()->maximum(), halfAround / 10.0) << "the wedge's room, not half around";
+        } else {
+            EXPECT_NEAR(group->indexOffset()->maximum(), c.maximum, 1e-9);
+        }
     }
 }
 
@@ -470,7 +598,7 @@ TEST_F(WedgePositionTest, aTransactionThatFailsValidationKeepsTheCommittedPositi
     }
     ParamLocker locker;
     EXPECT_DOUBLE_EQ(master->indexOffset()->value(), 5.0);
-    EXPECT_DOUBLE_EQ(master->rotationZ()->value(), 0.0);
+    EXPECT_DOUBLE_EQ(master->rotationZ()->value(), angles::kReferenceAngle);
     EXPECT_DOUBLE_EQ(master->positionX()->value(), 5.0);
 }
 

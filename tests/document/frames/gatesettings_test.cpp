@@ -5,6 +5,8 @@
 
 #include "document/frames/gatesettings.h"
 
+#include "config/layers/twopointcursorproperties.h"
+
 namespace {
 
 using hmi::param::ParamLocker;
@@ -21,10 +23,11 @@ protected:
 
     // A gate from the sample start to the sample end at the level, on
     // beam 1.
-    LayerProperties *addGate(const QString &name, int kind, int start, int end, double level,
-                             const QString &viewKey = QStringLiteral("view1"))
+    template <typename Layer = TwoPointCursorProperties>
+    Layer *addGate(const QString &name, int kind, int start, int end, double level,
+                   const QString &viewKey = QStringLiteral("view1"))
     {
-        LayerProperties *gate = addLayer(name, kind, viewKey);
+        Layer *gate = addLayer<Layer>(name, kind, viewKey);
         resizePoints(gate, 2);
         ParamLocker locker;
         gate->point(0)->setIndexes(start, 1);
@@ -43,21 +46,41 @@ protected:
 
 TEST_F(GateSettingsTest, aSnapshotReadsTheWindowLevelAndModesOfTheGateLayer)
 {
+    // A trigger of -1: a plain layer, which has none; of 2: the two-point
+    // layer's own start.
+    constexpr int plain = -1;
+    constexpr int asMade = 2;
     const struct
     {
         const char *name;
         int kind, start, end;
         double level;
         bool absolute;
+        int trigger;
         qint16 threshold;
         bool modeTwo;
+        qint32 detection;
     } cases[] = {
-        {"gate", LayerProperties::gateKind, 30, 90, 50.0, true, 16384, false},
-        {"low", LayerProperties::gateKind, 0, kSamples - 1, -25.0, false, -8192, false},
-        {"interface", LayerProperties::interfaceGateKind, 12, 14, 100.0, true, 32767, true},
+        {"gate", LayerProperties::gateKind, 30, 90, 50.0, true, asMade, 16384, false, GateSettings::PeakDetection},
+        {"crossing", LayerProperties::gateKind, 30, 90, 50.0, true, 1, 16384, false, GateSettings::CrossingDetection},
+        {"low", LayerProperties::gateKind, 0, kSamples - 1, -25.0, false, plain, -8192, false,
+         GateSettings::PeakDetection},
+        {"interface", LayerProperties::interfaceGateKind, 12, 14, 100.0, true, asMade, 32767, true,
+         GateSettings::CrossingDetection},
+        {"peakInterface", LayerProperties::interfaceGateKind, 12, 14, 100.0, true, 0, 32767, true,
+         GateSettings::PeakDetection},
     };
     for (const auto &c : cases) {
-        LayerProperties *gate = addGate(QLatin1String(c.name), c.kind, c.start, c.end, c.level);
+        LayerProperties *gate = nullptr;
+        if (c.trigger == plain) {
+            gate = addGate<LayerProperties>(QLatin1String(c.name), c.kind, c.start, c.end, c.level);
+        } else {
+            auto *twoPoint = addGate(QLatin1String(c.name), c.kind, c.start, c.end, c.level);
+            ParamLocker locker;
+            if (c.trigger != asMade)
+                twoPoint->triggeredBy()->setValueFromVariant(QVariant::fromValue(TwoWayChoiceK(c.trigger)));
+            gate = twoPoint;
+        }
         {
             ParamLocker locker;
             gate->absoluteDetection()->setValue(c.absolute);
@@ -70,7 +93,7 @@ TEST_F(GateSettingsTest, aSnapshotReadsTheWindowLevelAndModesOfTheGateLayer)
         EXPECT_EQ(snapshot.threshold, c.threshold) << c.name;
         EXPECT_EQ(snapshot.rectified, c.absolute) << c.name;
         EXPECT_EQ(snapshot.modeTwo, c.modeTwo) << c.name;
-        EXPECT_EQ(snapshot.detectionMode, GateSettings::PeakDetection) << c.name << ": a gate without a trigger";
+        EXPECT_EQ(snapshot.detectionMode, c.detection) << c.name;
         EXPECT_EQ(snapshot.chainDelay, 0);
     }
 }
@@ -149,6 +172,43 @@ TEST_F(GateSettingsTest, theDelayIsTheWholePartOfTheOffsetInSamplesOfTheGivenSca
         projectPointOnScan(gate, c.scanElement, chain);
         ASSERT_EQ(chain.size(), 2);
         EXPECT_EQ(chain.last().chainDelay, c.delay) << c.offset << " on " << qPrintable(c.scanElement->objectName());
+    }
+}
+
+TEST_F(GateSettingsTest, aViewWatchesTheOtherTwoPointGatesOfItsChain)
+{
+    TwoPointCursorProperties *first = addGate(QStringLiteral("first"), LayerProperties::gateKind, 10, 20, 30.0);
+    TwoPointCursorProperties *second = addGate(QStringLiteral("second"), LayerProperties::gateKind, 40, 50, 30.0);
+    TwoPointCursorProperties *third = addGate(QStringLiteral("third"), LayerProperties::gateKind, 60, 70, 30.0);
+    LayerProperties *plainGate = addGate<LayerProperties>(QStringLiteral("plain"), LayerProperties::gateKind, 1, 2, 3.0);
+    const QList<GateSettings> list = {GateSettings(first), GateSettings(), GateSettings(second),
+                                      GateSettings(plainGate), GateSettings(third)};
+    const struct
+    {
+        const LayerProperties *excluded1, *excluded2;
+        std::vector<TwoPointCursorProperties *> watched;
+    } cases[] = {
+        {nullptr, nullptr, {first, second, third}},
+        {first, third, {second}},
+        {second, second, {first, third}},
+    };
+    int made = 0;
+    for (const auto &c : cases) {
+        ParamLocker locker;
+        hmi::param::Param observer(root(), QStringLiteral("observer%1").arg(++made));
+        watchOtherLayers(list, c.excluded1, c.excluded2, &observer);
+        QSet<hmi::param::Param *> triggers;
+        for (hmi::param::Param *node : observer.watchedParams()) {
+            if (node->objectName() == QLatin1String("triggeredBy"))
+                triggers.insert(node->parentParam());
+        }
+        QSet<hmi::param::Param *> expected;
+        for (TwoPointCursorProperties *gate : c.watched)
+            expected.insert(gate);
+        EXPECT_EQ(triggers, expected) << made;
+        EXPECT_FALSE(observer.watchedParams().contains(plainGate->syncMode())) << "a plain gate is passed over";
+        EXPECT_EQ(observer.watchedParams().size(), 7 * int(c.watched.size()))
+            << "sample indexes of both handles, the level, the trigger and three layer members";
     }
 }
 

@@ -1,6 +1,7 @@
-#include "config/views/twopointcursorproperties.h"
+#include "config/layers/twopointcursorproperties.h"
 
 #include "config/layers/cursormeasurements.h"
+#include "config/layers/cursorreadings.h"
 #include "param/core/paramlocker.h"
 #include "param/enums/enumleaf.h"
 #include "param/values/valueleaf.h"
@@ -10,7 +11,7 @@
 using hmi::param::Param;
 using hmi::param::ParamLocker;
 
-namespace {
+namespace twopointcursorproperties {
 
 // The second choices that version 1 stored under other numbers.
 const char *const kRenamedSecondChoices[][2] = {{"1", "4"}, {"4", "1"}};
@@ -22,28 +23,36 @@ QDomElement valueElement(QDomElement &owner, const QString &tag, const QString &
     return element;
 }
 
-} // namespace
+} // namespace twopointcursorproperties
 
 const char *const TwoPointCursorProperties::oldSynchronisationKey = "synchronised";
 const char *const TwoPointCursorProperties::synchronisationModeKey = "syncMode";
 
-TwoPointCursorProperties::TwoPointCursorProperties(Param *parent, const QString &name, int layerKind)
-    : LayerPropertiesEntry(parent, name)
-    , m_layerKind(layerKind)
+TwoPointCursorProperties::TwoPointCursorProperties(hmi::param::ParamList *parent, const QString &name, int id,
+                                                   int kind, bool snapsToData, const QString &viewKey)
+    : LayerProperties(parent, name, id, kind, snapsToData, viewKey)
 {
     ParamLocker locker;
-    const bool distinct = layerKind == distinctKind;
-    new CursorMeasurements(this, QStringLiteral("firstPoint"));
-    new CursorMeasurements(this, QStringLiteral("secondPoint"));
+    const bool interfaceGate = kindValue() == interfaceGateKind;
+    m_firstPoint = new CursorMeasurements(this, QStringLiteral("firstPoint"));
+    m_secondPoint = new CursorMeasurements(this, QStringLiteral("secondPoint"));
     auto *trigger = new Parameter::EntryC034(this, QStringLiteral("triggeredBy"));
-    trigger->setValue(TwoWayChoiceK(distinct ? 1 : 0));
+    trigger->setValue(TwoWayChoiceK(interfaceGate ? crossingTrigger : 0));
     m_triggeredBy = trigger;
     auto *second = new hmi::param::ValueLeaf<hmi::param::IntKindA>(this, QStringLiteral("secondChoice"));
-    second->setValue(distinct ? 4 : 0);
+    second->setValue(interfaceGate ? 4 : 0);
     m_secondChoice = second;
+    m_firstPoint->clearInitFlag();
+    m_secondPoint->clearInitFlag();
 }
 
 TwoPointCursorProperties::~TwoPointCursorProperties() = default;
+
+int TwoPointCursorProperties::triggeredByValue() const
+{
+    ParamLocker locker;
+    return m_triggeredBy->integerValue();
+}
 
 bool TwoPointCursorProperties::copySettingsFrom(const TwoPointCursorProperties &other)
 {
@@ -51,7 +60,7 @@ bool TwoPointCursorProperties::copySettingsFrom(const TwoPointCursorProperties &
         return false;
     ParamLocker locker;
     auto *trigger = static_cast<Parameter::EntryC034 *>(m_triggeredBy);
-    return trigger->setValue(TwoWayChoiceK(other.triggeredBy()->integerValue()));
+    return trigger->setValue(TwoWayChoiceK(other.triggeredByValue()));
 }
 
 QDomElement TwoPointCursorProperties::upgradedElement(const QDomElement &element)
@@ -64,13 +73,13 @@ QDomElement TwoPointCursorProperties::upgradedElement(const QDomElement &element
         const QDomElement old = upgraded.firstChildElement(QStringLiteral("secondChoice"));
         if (old.hasAttribute(QStringLiteral("value"))) {
             QString value = old.attribute(QStringLiteral("value"));
-            for (const auto &renamed : kRenamedSecondChoices) {
+            for (const auto &renamed : twopointcursorproperties::kRenamedSecondChoices) {
                 if (value == QLatin1String(renamed[0])) {
                     value = QString::fromLatin1(renamed[1]);
                     break;
                 }
             }
-            upgraded.replaceChild(valueElement(upgraded, old.tagName(), value), old);
+            upgraded.replaceChild(twopointcursorproperties::valueElement(upgraded, old.tagName(), value), old);
         }
     }
     const QDomElement flag = upgraded.firstChildElement(QString::fromLatin1(oldSynchronisationKey));
@@ -78,7 +87,7 @@ QDomElement TwoPointCursorProperties::upgradedElement(const QDomElement &element
         const QStringList modes = hmi::param::enumleaf::storedTexts(qMetaTypeId<ThreeWayChoiceC>(), 3);
         const bool synchronised = flag.attribute(QStringLiteral("value")) == QLatin1String("true");
         upgraded.replaceChild(
-            valueElement(upgraded, QString::fromLatin1(synchronisationModeKey), modes.value(synchronised ? 1 : 0)),
+            twopointcursorproperties::valueElement(upgraded, QString::fromLatin1(synchronisationModeKey), modes.value(synchronised ? 1 : 0)),
             flag);
     }
     return upgraded;
@@ -92,4 +101,21 @@ void TwoPointCursorProperties::readXml(const QDomElement &element)
         return;
     }
     readChildrenXml(upgradedElement(element));
+}
+
+void LayerProperties::watchPositionMembers(const TwoPointCursorProperties &layer, Param *observer)
+{
+    ParamLocker locker;
+    if (layer.syncModeValue() == 0) {
+        for (int i = 0; i < 2; ++i) {
+            if (CursorMeasurements *point = layer.point(i))
+                observer->watch(point->sampleIndex());
+        }
+    }
+    if (CursorMeasurements *start = layer.point(0))
+        observer->watch(start->amplitude());
+    observer->watch(layer.triggeredBy());
+    observer->watch(layer.absoluteDetection());
+    observer->watch(layer.syncMode());
+    observer->watch(layer.syncOffset());
 }

@@ -1,28 +1,31 @@
 #pragma once
 
-#include "param/catalogue/cursorentries.h"      // the layer structure base
-#include "param/catalogue/view3doptionentries.h" // the trigger member's row
+#include "config/layers/layerproperties.h" // the base layer
 
 class QDomElement;
 
-// The layer properties of the cursors that span two points with a trigger:
-// the held and the current crossing of a gate, what a gate synchronised on
-// this one follows, and a second choice; both choices start from values that
-// depend on the layer kind. Written with version 3; older documents are
-// upgraded when read.
-class TwoPointCursorProperties : public LayerPropertiesEntry
+// The layer of the cursors that span two points with a trigger: the layer's
+// members, then the held and the current crossing of a gate, what a gate
+// synchronised on this one follows, and a second choice; both choices start
+// from values that depend on the layer kind. Written with version 3; older
+// documents are upgraded when read.
+class TwoPointCursorProperties : public LayerProperties
 {
     HMI_PARAM_TYPE(TwoPointCursorProperties, Parameter::EntryD008)
 
 public:
     static constexpr unsigned currentVersion = 3;
-    // The layer kind whose choices start apart from the others'.
-    static constexpr int distinctKind = 15;
     // The kind that layer structures copy their settings between: two
     // structures copy only when they answer the same.
     static constexpr int twoPointCopyKind = 1;
+    // The trigger that makes a gate synchronised on this one follow its
+    // crossing; any other follows its peak.
+    static constexpr int crossingTrigger = 1;
 
-    TwoPointCursorProperties(hmi::param::Param *parent, const QString &name, int layerKind);
+    // As the layer structure's constructor, which runs first. Both points
+    // start unplaced.
+    TwoPointCursorProperties(hmi::param::ParamList *parent, const QString &name, int id, int kind,
+                             bool snapsToData, const QString &viewKey);
     ~TwoPointCursorProperties() override;
 
     QString elementTypeName() const override { return typeName(); }
@@ -34,9 +37,12 @@ public:
     // kind; true when the trigger changed.
     bool copySettingsFrom(const TwoPointCursorProperties &other);
 
-    int layerKind() const { return m_layerKind; }
+    CursorMeasurements *firstPoint() const { return m_firstPoint; }
+    CursorMeasurements *secondPoint() const { return m_secondPoint; }
     hmi::param::Leaf *triggeredBy() const { return m_triggeredBy; }
     hmi::param::Leaf *secondChoice() const { return m_secondChoice; }
+    // Under the lock.
+    int triggeredByValue() const;
 
     // The element as the current version reads it: version 1 renames two
     // second choices, versions 1 and 2 turn the old synchronisation flag into
@@ -48,7 +54,8 @@ public:
     static const char *const synchronisationModeKey;
 
 private:
-    int m_layerKind;
+    CursorMeasurements *m_firstPoint;
+    CursorMeasurements *m_secondPoint;
     hmi::param::Leaf *m_triggeredBy;
     hmi::param::Leaf *m_secondChoice;
 };

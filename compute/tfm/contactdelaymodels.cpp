@@ -1,0 +1,74 @@
+#include "compute/tfm/contactdelaymodels.h"
+
+#include "support/fuzzycompare.h"
+
+#include <cmath>
+
+QPointF imageOnceReflected(const QPointF &point, double thickness)
+{
+    return QPointF(point.x(), 2.0 * thickness - point.y());
+}
+
+QPointF imageTwiceReflected(const QPointF &point, double thickness)
+{
+    return QPointF(point.x(), 2.0 * thickness + point.y());
+}
+
+QPointF imageThriceReflected(const QPointF &point, double thickness)
+{
+    return QPointF(point.x(), 4.0 * thickness - point.y());
+}
+
+double distance2d(const QPointF &a, const QPointF &b)
+{
+    return std::hypot(a.x() - b.x(), a.y() - b.y());
+}
+
+ElementTimes ContactDelayModel2::travelTimes(const QPointF &element, const QPointF &point) const
+{
+    const std::vector<double> &v = params().legs.velocities;
+    const double d = distance2d(element, point);
+    return {d / v[0], d / v[1]};
+}
+
+ElementTimes ContactDelayModel3::travelTimes(const QPointF &element, const QPointF &point) const
+{
+    const std::vector<double> &v = params().legs.velocities;
+    const double thickness = params().thickness;
+    // Where the way out meets the back wall: on the line to the mirror image.
+    double x = element.x();
+    if (!fuzzyEqual(element.x(), point.x(), straightTolerance)) {
+        const double slope = (element.y() - (2.0 * thickness - point.y())) / (element.x() - point.x());
+        x = (slope * element.x() + thickness) / slope;
+    }
+    const QPointF wall(x, thickness);
+    return {distance2d(element, wall) / v[0] + distance2d(wall, point) / v[1], distance2d(element, point) / v[2]};
+}
+
+ElementTimes ContactDelayModel4::travelTimes(const QPointF &element, const QPointF &point) const
+{
+    const double d = distance2d(element, imageOnceReflected(point, params().thickness));
+    const double v = params().legs.firstLegVelocity();
+    return {d / v, d / v};
+}
+
+ElementTimes ContactDelayModel5::travelTimes(const QPointF &element, const QPointF &point) const
+{
+    const double v = params().legs.firstLegVelocity();
+    return {distance2d(element, imageOnceReflected(point, params().thickness)) / v,
+            distance2d(element, imageTwiceReflected(point, params().thickness)) / v};
+}
+
+ElementTimes ContactDelayModel6::travelTimes(const QPointF &element, const QPointF &point) const
+{
+    const double d = distance2d(element, imageTwiceReflected(point, params().thickness));
+    const double v = params().legs.firstLegVelocity();
+    return {d / v, d / v};
+}
+
+ElementTimes ContactDelayModel7::travelTimes(const QPointF &element, const QPointF &point) const
+{
+    const double v = params().legs.firstLegVelocity();
+    return {distance2d(element, imageThriceReflected(point, params().thickness)) / v,
+            distance2d(element, imageTwiceReflected(point, params().thickness)) / v};
+}

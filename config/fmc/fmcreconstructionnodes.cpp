@@ -1,0 +1,374 @@
+#include "config/fmc/fmcreconstructionnodes.h"
+
+#include "config/fmc/fmcproberecord.h"
+#include "config/fmc/fmcreconstructionlibrary.h"
+#include "config/fmc/fmcscanparams.h"
+#include "config/fmc/raypathcalculators.h"
+#include "config/kindtaggednode.h"
+#include "config/partconfig.h"
+#include "config/scan/scanrecord.h"
+#include "config/tfm/fmcacquisitiongroup.h"
+#include "config/tfm/roiboxnode.h"
+#include "config/tfm/tfmsurroundings.h"
+#include "config/tfmconfig.h"
+
+#include "param/core/paramlocker.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <exception>
+#include <limits>
+#include <new>
+#include <stdexcept>
+
+namespace {
+
+const char *const kReconstructionContext = "FmcScanParams";
+
+// What every reconstruction member computes from: the records, the box
+// shifted for the transmitting probe, the elements of the acquisition
+// group, refreshed, and where asked the modes' items and calculators.
+struct ReconstructionInputs
+{
+    ScanRecord record;
+    FmcProbeRecord transmitting;
+    FmcProbeRecord receiving;
+    TfmBox box;
+    TfmElementSet elements;
+    QVector<PathLegs> items;
+    PathDelayModel::Models calculators;
+};
+
+void addCalculators(FmcScanParams *scan, ReconstructionInputs &inputs)
+{
+    inputs.items = fmcPropagationItems(scan, inputs.record, inputs.transmitting);
+    inputs.calculators = makeRayPathCalculators(inputs.record, inputs.transmitting, inputs.items, &inputs.elements);
+}
+
+const FmcReconstructionLibrary &reconstructionLibrary()
+{
+    const FmcReconstructionLibrary *library = FmcReconstructionLibrary::installed();
+    if (!library)
+        throw std::logic_error(
+            QCoreApplication::translate(kReconstructionContext, "no reconstruction library is installed").toStdString());
+    return *library;
+}
+
+// The aperture of the earliest echoes: from the first element to the last,
+// their crossings within the interface interval.
+QVector<ArrivalRequest> reconstructionArrivalRequests(const ReconstructionInputs &inputs,
+                                                      const QVector<PathLegs> &items)
+{
+    const QVector<TfmElement> &elements = inputs.elements.elements();
+    const std::pair<double, double> interval = fmcInterfaceInterval(inputs.transmitting);
+    QVector<ArrivalRequest> requests;
+    for (const PathLegs &item : items) {
+        ArrivalRequest request;
+        request.legs = item;
+        request.apertureStart = elements.first().position;
+        request.apertureEnd = elements.last().position;
+        request.surfaceMin = interval.first;
+        request.surfaceMax = interval.second;
+        request.box = inputs.box;
+        request.thickness = inputs.record.thickness;
+        request.elements = &inputs.elements;
+        request.samplingFrequency = fmcCalculatorStep(inputs.record);
+        requests.append(request);
+    }
+    return requests;
+}
+
+} // namespace
+
+// --- the common base ----------------------------------------------------------------
+
+FmcReconstructionNode::FmcReconstructionNode(hmi::param::Param *parent, const QString &name, FmcScanParams *scan)
+    : ReportingComputedParam(parent, name)
+    , m_scan(scan)
+{
+}
+
+FmcReconstructionNode::~FmcReconstructionNode() = default;
+
+void FmcReconstructionNode::addPartInputs()
+{
+    hmi::param::ParamLocker locker;
+    if (PartConfig *part = tfmsurroundings::part(m_scan->element())) {
+        addInput(part->thickness());
+        for (const char *velocity : {"longWaveVelocity", "shearWaveVelocity"}) {
+            if (hmi::param::Param *member = tfmsurroundings::partMember(part, velocity))
+                addInput(member);
+        }
+    }
+}
+
+bool FmcReconstructionNode::fillRecords(ScanRecord &record, FmcProbeRecord &transmitting, FmcProbeRecord &receiving)
+{
+    if (m_scan->fillRecords(record, transmitting, receiving))
+        return true;
+    return failWith(QCoreApplication::translate(kReconstructionContext, "the scan's records cannot be filled"));
+}
+
+bool FmcReconstructionNode::failWith(const QString &reason)
+{
+    m_errorText = QCoreApplication::translate(kReconstructionContext, "%1: %2").arg(path(), reason);
+    return false;
+}
+
+namespace {
+
+// Fills the inputs; false, with the node's error text set, when a record,
+// the box or the elements cannot be had.
+template <typename Fail>
+bool reconstructionInputs(FmcScanParams *scan, ReconstructionInputs &inputs, Fail fail, bool calculators)
+{
+    if (!scan->fillRecords(inputs.record, inputs.transmitting, inputs.receiving))
+        return fail(QCoreApplication::translate(kReconstructionContext, "the scan's records cannot be filled"));
+    RoiBoxNode *roi = scan->tfm()->roiBox();
+    inputs.box = scan->tfm()->shiftedRoiBox(inputs.transmitting.position);
+    if (roi->isDirty())
+        return fail(roi->errorText());
+    FmcAcquisitionGroup *acquisition = scan->acquisitionSetup();
+    if (!acquisition->refresh())
+        return fail(acquisition->errorText());
+    inputs.elements = acquisition->elementSet();
+    if (calculators)
+        addCalculators(scan, inputs);
+    return true;
+}
+
+} // namespace
+
+// --- member 4 -----------------------------------------------------------------------
+
+FmcSampleIndexTable::FmcSampleIndexTable(hmi::param::Param *parent, const QString &name, FmcScanParams *scan)
+    : FmcReconstructionNode(parent, name, scan)
+{
+    hmi::param::ParamLocker locker;
+    addInput(scan->acquisitionSetup());
+    addInput(scan->tfm()->roiBox());
+    addInput(scan->tfm()->activePropagationModes());
+    addPartInputs();
+}
+
+FmcSampleIndexTable::~FmcSampleIndexTable() = default;
+
+bool FmcSampleIndexTable::compute()
+{
+    ReconstructionInputs inputs;
+    const auto fail = [this](const QString &reason) { return failWith(reason); };
+    try {
+        if (!reconstructionInputs(scan(), inputs, fail, true))
+            return false;
+        const FmcReconstructionLibrary &library = reconstructionLibrary();
+        const QVector<int> latest = library.latestArrivals(inputs.box, inputs.calculators, inputs.elements);
+        const QVector<int> earliest = library.earliestArrivals(reconstructionArrivalRequests(inputs, inputs.items),
+                                                               inputs.transmitting.wedge.hasWedge);
+        if (latest.size() != earliest.size())
+            return failWith(QCoreApplication::translate(kReconstructionContext, "the window's ends do not match"));
+        int span = 0;
+        for (int i = 0; i < earliest.size(); ++i)
+            span = i == 0 ? latest.at(i) - earliest.at(i) : std::max(span, latest.at(i) - earliest.at(i));
+        m_table = IntListWithValue{earliest, span};
+        return true;
+    } catch (const std::exception &failure) {
+        return failWith(QString::fromStdString(failure.what()));
+    }
+}
+
+IntListWithValue FmcSampleIndexTable::table()
+{
+    hmi::param::ParamLocker locker;
+    updateIfNeeded();
+    return m_table;
+}
+
+int FmcSampleIndexTable::span()
+{
+    return table().value;
+}
+
+int FmcSampleIndexTable::largestStart()
+{
+    const QVector<int> starts = table().values;
+    return starts.isEmpty() ? 0 : *std::max_element(starts.begin(), starts.end());
+}
+
+int FmcSampleIndexTable::smallestStart()
+{
+    return minOfIntVector(table().values);
+}
+
+// --- member 7 -----------------------------------------------------------------------
+
+FmcReconstructionItems::FmcReconstructionItems(hmi::param::Param *parent, const QString &name, FmcScanParams *scan)
+    : FmcReconstructionNode(parent, name, scan)
+{
+    hmi::param::ParamLocker locker;
+    addPartInputs();
+    addInput(tfmsurroundings::scanMember(scan, "acquisitionFreqSelect"));
+    addInput(scan->tfm()->roiBox());
+    addInput(scan->tfm()->activePropagationModes());
+    addInput(scan->acquisitionSetup());
+}
+
+FmcReconstructionItems::~FmcReconstructionItems() = default;
+
+bool FmcReconstructionItems::compute()
+{
+    ReconstructionInputs inputs;
+    const auto fail = [this](const QString &reason) { return failWith(reason); };
+    try {
+        if (!reconstructionInputs(scan(), inputs, fail, false))
+            return false;
+        const TfmPairGroups pairs = buildTransmitReceivePairs(inputs.elements);
+        if (inputs.transmitting.wedge.hasWedge) {
+            addCalculators(scan(), inputs);
+            m_items = reconstructionLibrary().cornerPairCoverage(inputs.box, inputs.calculators, pairs);
+        } else {
+            m_items = fullPairCoverage(pairs, scan()->tfm()->activePropagationModes()->refreshedItemCount());
+        }
+        return true;
+    } catch (const std::exception &failure) {
+        return failWith(QString::fromStdString(failure.what()));
+    }
+}
+
+QVector<PairCoverage> FmcReconstructionItems::items()
+{
+    hmi::param::ParamLocker locker;
+    updateIfNeeded();
+    return m_items;
+}
+
+double FmcReconstructionItems::averageOfComputedItems()
+{
+    return averagePairCoverage(items());
+}
+
+// --- member 8 -----------------------------------------------------------------------
+
+FmcNormalisationFactors::FmcNormalisationFactors(hmi::param::Param *parent, const QString &name, FmcScanParams *scan,
+                                                 FmcReconstructionItems *items, hmi::param::Param *exponent)
+    : FmcReconstructionNode(parent, name, scan)
+    , m_items(items)
+{
+    hmi::param::ParamLocker locker;
+    addInput(items);
+    addInput(exponent);
+    addInput(scan->tfm()->activePropagationModes());
+}
+
+FmcNormalisationFactors::~FmcNormalisationFactors() = default;
+
+bool FmcNormalisationFactors::compute()
+{
+    if (!m_items->refresh())
+        return failWith(m_items->errorText());
+    const float step = float(scan()->sensitivityStep());
+    QVector<float> factors;
+    for (const PairCoverage &item : m_items->items()) {
+        const float pairs = float(item.pairs.size());
+        factors.append(float(FmcScanParams::sensitivityNumerator) / (pairs * amplitudeScale * pairWayFactor * step));
+    }
+    m_factors = factors;
+    return true;
+}
+
+QVector<float> FmcNormalisationFactors::factors()
+{
+    hmi::param::ParamLocker locker;
+    updateIfNeeded();
+    return m_factors;
+}
+
+// --- member 10 ----------------------------------------------------------------------
+
+FmcTfmSetupNode::FmcTfmSetupNode(hmi::param::Param *parent, const QString &name, FmcScanParams *scan,
+                                 FmcSampleIndexTable *table, FmcReconstructionItems *items,
+                                 hmi::param::Param *exponent)
+    : FmcReconstructionNode(parent, name, scan)
+    , m_table(table)
+    , m_items(items)
+{
+    hmi::param::ParamLocker locker;
+    addPartInputs();
+    addInput(tfmsurroundings::scanMember(scan, "acquisitionFreqSelect"));
+    addInput(scan->tfm()->roiBox());
+    addInput(scan->tfm()->activePropagationModes());
+    addInput(exponent);
+    addInput(scan->acquisitionSetup());
+    // The set-up takes the window and the pairs as they stand.
+    addInput(table);
+    addInput(items);
+}
+
+FmcTfmSetupNode::~FmcTfmSetupNode() = default;
+
+bool FmcTfmSetupNode::compute()
+{
+    ReconstructionInputs inputs;
+    const auto fail = [this](const QString &reason) { return failWith(reason); };
+    try {
+        if (!reconstructionInputs(scan(), inputs, fail, true))
+            return false;
+        if (!m_table->refresh())
+            return failWith(m_table->errorText());
+        if (!m_items->refresh())
+            return failWith(m_items->errorText());
+        QVector<QVector<int>> pairLists;
+        for (const PairCoverage &item : m_items->items())
+            pairLists.append(item.pairs);
+        m_setup = TfmSetup(inputs.box, inputs.elements, m_table->table().values, inputs.calculators, pairLists);
+        return true;
+    } catch (const std::exception &failure) {
+        return failWith(QCoreApplication::translate(kReconstructionContext,
+                                                    "the TFM reconstruction cannot be set up (%1)")
+                            .arg(QString::fromStdString(failure.what())));
+    }
+}
+
+TfmSetup FmcTfmSetupNode::setup()
+{
+    hmi::param::ParamLocker locker;
+    updateIfNeeded();
+    return m_setup;
+}
+
+// --- member 15 ----------------------------------------------------------------------
+
+FmcImageMatrix::FmcImageMatrix(hmi::param::Param *parent, const QString &name, FmcScanParams *scan)
+    : ComputedParam(parent, name)
+    , m_scan(scan)
+{
+}
+
+FmcImageMatrix::~FmcImageMatrix() = default;
+
+bool FmcImageMatrix::compute()
+{
+    // The scan gives no image yet: nothing changes.
+    return true;
+}
+
+void FmcImageMatrix::setImage(const QVector<float> &values, int rows, int columns)
+{
+    if (rows < 0 || columns < 0)
+        throw std::invalid_argument("an image of a negative size");
+    const qint64 count = qint64(rows) * qint64(columns);
+    if (count > qint64(std::numeric_limits<int>::max()))
+        throw std::bad_alloc();
+    if (count != values.size())
+        throw std::invalid_argument("an image whose values do not fill it");
+    if (m_values.size() != int(count))
+        m_values = QVector<float>(int(count));
+    std::copy(values.begin(), values.end(), m_values.begin());
+    m_rows = rows;
+    m_columns = columns;
+}
+
+bool forwardToVirtualOfObject(hmi::param::ComputedParam *node)
+{
+    return node->compute();
+}

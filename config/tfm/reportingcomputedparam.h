@@ -1,0 +1,21 @@
+#pragma once
+
+#include "param/core/computedparam.h" // base class
+
+// A computed node whose failure is a state it reports, not a refusal of the
+// transaction that changed its inputs: the node stays dirty with its error
+// text, keeps its last data, and computes again on the next read. A scan's
+// reconstruction inputs cannot be computed while its probes or its element
+// ranges are being changed, or outside a configuration, and the scan must
+// stay editable all the same.
+class ReportingComputedParam : public hmi::param::ComputedParam
+{
+public:
+    using ComputedParam::ComputedParam;
+
+    // Computes when dirty and answers true; the message is left alone.
+    bool isValid(QString *message = nullptr) override;
+
+    // Brought up to date first: whether the data are those of the inputs.
+    bool refresh();
+};

@@ -1,0 +1,233 @@
+// The delay tables of a model: a row per point, a column per pair in the
+// pairs' one order, entries truncated and held at the largest delay; the
+// models' comparison and copies; the pairs that reach every point.
+
+#include "compute/tfm/contactdelaymodels.h"
+#include "compute/tfm/delaymodelfactory.h"
+#include "compute/tfm/delaytable.h"
+#include "compute/tfm/paircoverage.h"
+#include "compute/tfm/wedgedelaymodels.h"
+
+#include "tfmtestelements.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <typeinfo>
+#include <vector>
+
+namespace {
+
+// Three elements 2 mm apart; from (0, 3) they lie 3, sqrt(13) and 5 mm away,
+// from (4, 3) the other way round. At 1 mm/µs and 10 samples per µs a pair's
+// delay is ten times the sum of its two distances.
+const std::initializer_list<QPointF> kThreeElements = {{0.0, 0.0}, {2.0, 0.0}, {4.0, 0.0}};
+const QVector<TfmGridPoint> kTwoPoints = {{0, 0, {0.0, 3.0}, 2}, {1, 0, {4.0, 3.0}, 2}};
+
+std::unique_ptr<TfmDelayModel> directContactModel(const TfmElementSet &elements, double scale = 10.0)
+{
+    return makeDelayModel(false, PathLegs({1.0, 1.0}), 0.0, 0.0, 0.0, scale, &elements);
+}
+
+std::vector<std::vector<int>> rowsOf(const DelayTable &table)
+{
+    std::vector<std::vector<int>> rows;
+    for (Eigen::Index r = 0; r < table.rows(); ++r) {
+        auto &row = rows.emplace_back();
+        for (Eigen::Index c = 0; c < table.cols(); ++c)
+            row.push_back(table(r, c));
+    }
+    return rows;
+}
+
+TEST(DelayTablesTest, theColumnsFollowThePairsOfTheActiveElements)
+{
+    TfmElementSet::ActiveSet withoutMiddle = tfm_test::allActive();
+    withoutMiddle.reset(1);
+    const struct
+    {
+        const char *what;
+        TfmElementSet::ActiveSet active;
+        int distance;
+        bool activePairsOnly;
+        std::vector<std::vector<int>> rows;
+    } cases[] = {
+        // (0,0) (0,1) (1,0) (1,1) (1,2) (2,1) (2,2)
+        {"neighbours", tfm_test::allActive(), 1, true, {{60, 66, 66, 72, 86, 86, 100}, {100, 86, 86, 72, 66, 66, 60}}},
+        // (0,0) (2,2): the outer elements are too far apart to pair.
+        {"middle inactive", withoutMiddle, 1, true, {{60, 100}, {100, 60}}},
+        {"middle inactive, all pairs", withoutMiddle, 0, false,
+         {{60, 66, 80, 66, 72, 86, 80, 86, 100}, {100, 86, 80, 86, 72, 66, 80, 66, 60}}},
+        // (0,0) (0,2) (2,0) (2,2)
+        {"outer elements, any distance", withoutMiddle, 2, true, {{60, 80, 80, 100}, {100, 80, 80, 60}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const TfmElementSet elements(tfm_test::elementsAt(kThreeElements), c.active, c.distance);
+        const auto table = directContactModel(elements)->computeDelays(kTwoPoints, nullptr, c.activePairsOnly);
+        EXPECT_EQ(rowsOf(*table), c.rows);
+    }
+}
+
+TEST(DelayTablesTest, anEntryIsTruncatedAndHeldAtTheLargestDelay)
+{
+    // 2 µs from the element at (0, 0) to (0, 1) and back at 1 mm/µs.
+    const TfmElementSet elements = tfm_test::fullSet({QPointF(0.0, 0.0)});
+    const QVector<TfmGridPoint> point = {{0, 0, {0.0, 1.0}, 1}};
+    const struct
+    {
+        double scale;
+        int entry;
+    } cases[] = {{6.45, 12}, {6.5, 13}, {0.49, 0}, {16383.0, 32766}, {16383.5, 32767}, {1e6, 32767}};
+    for (const auto &c : cases) {
+        const auto table = directContactModel(elements, c.scale)->computeDelays(point, nullptr, true);
+        EXPECT_EQ((*table)(0, 0), c.entry) << c.scale;
+    }
+}
+
+TEST(DelayTablesTest, noPointGivesATableWithoutRowsButWithAllItsColumns)
+{
+    const TfmElementSet elements = tfm_test::fullSet(kThreeElements);
+    const auto table = directContactModel(elements)->computeDelays({}, nullptr, true);
+    EXPECT_EQ(table->rows(), 0);
+    EXPECT_EQ(table->cols(), 9);
+}
+
+TEST(DelayTablesTest, anElementWhoseIndexIsNotItsPlaceIsRefused)
+{
+    QVector<TfmElement> records = tfm_test::elementsAt(kThreeElements);
+    records[2].index = 5;
+    const TfmElementSet elements(records, tfm_test::allActive());
+    EXPECT_THROW(directContactModel(elements)->computeDelays(kTwoPoints, nullptr, true), std::out_of_range);
+}
+
+TEST(DelayTablesTest, theFactoryMakesAModelPerLegCountAndPlace)
+{
+    const TfmElementSet elements = tfm_test::fullSet(kThreeElements);
+    const struct
+    {
+        int legs;
+        bool wedge;
+        const std::type_info &type;
+    } cases[] = {
+        {2, false, typeid(ContactDelayModel2)}, {3, false, typeid(ContactDelayModel3)},
+        {4, false, typeid(ContactDelayModel4)}, {5, false, typeid(ContactDelayModel5)},
+        {6, false, typeid(ContactDelayModel6)}, {7, false, typeid(ContactDelayModel7)},
+        {2, true, typeid(WedgeDelayModel2)},    {3, true, typeid(WedgeDelayModel3)},
+        {4, true, typeid(WedgeDelayModel4)},    {5, true, typeid(WedgeDelayModel5)},
+        {6, true, typeid(WedgeDelayModel6)},    {7, true, typeid(WedgeDelayModel7)},
+    };
+    for (const auto &c : cases) {
+        const auto model = makeDelayModel(c.wedge, PathLegs(std::vector<double>(std::size_t(c.legs), 5.9)), 20.0,
+                                          -1.0, 1.0, 100.0, &elements);
+        ASSERT_TRUE(model) << c.legs;
+        EXPECT_EQ(typeid(*model), c.type) << c.legs;
+        EXPECT_EQ(model->legCount(), c.legs);
+        EXPECT_EQ(model->params().hasRange, c.wedge);
+        EXPECT_EQ(model->params().thickness, c.legs == 2 ? 0.0 : 20.0);
+    }
+    for (int legs : {0, 1, 8})
+        EXPECT_FALSE(makeDelayModel(false, PathLegs(std::vector<double>(std::size_t(legs), 5.9)), 20.0, -1.0, 1.0,
+                                    100.0, &elements))
+            << legs;
+}
+
+TEST(DelayTablesTest, modelsAreEqualByClassParametersElementContentAndScale)
+{
+    const TfmElementSet elements = tfm_test::fullSet(kThreeElements);
+    const TfmElementSet sameContent = tfm_test::fullSet(kThreeElements);
+    const TfmElementSet moved = tfm_test::fullSet({{0.0, 0.0}, {2.0, 0.0}, {4.5, 0.0}});
+    const auto base = makeDelayModel(true, PathLegs({5.9, 3.2, 3.2}), 10.0, -5.0, 5.0, 100.0, &elements);
+    const struct
+    {
+        const char *what;
+        std::unique_ptr<TfmDelayModel> other;
+        bool equal;
+    } cases[] = {
+        {"the same", makeDelayModel(true, PathLegs({5.9, 3.2, 3.2}), 10.0, -5.0, 5.0, 100.0, &elements), true},
+        {"equal elements elsewhere", makeDelayModel(true, PathLegs({5.9, 3.2, 3.2}), 10.0, -5.0, 5.0, 100.0,
+                                                    &sameContent),
+         true},
+        {"moved element", makeDelayModel(true, PathLegs({5.9, 3.2, 3.2}), 10.0, -5.0, 5.0, 100.0, &moved), false},
+        {"in contact", makeDelayModel(false, PathLegs({5.9, 3.2, 3.2}), 10.0, -5.0, 5.0, 100.0, &elements), false},
+        {"other thickness", makeDelayModel(true, PathLegs({5.9, 3.2, 3.2}), 11.0, -5.0, 5.0, 100.0, &elements),
+         false},
+        {"other face", makeDelayModel(true, PathLegs({5.9, 3.2, 3.2}), 10.0, -5.0, 6.0, 100.0, &elements), false},
+        {"other velocity", makeDelayModel(true, PathLegs({5.9, 3.2, 3.3}), 10.0, -5.0, 5.0, 100.0, &elements),
+         false},
+        {"other wedge", makeDelayModel(true, PathLegs({5.9, 3.2, 3.2}, 2.7), 10.0, -5.0, 5.0, 100.0, &elements),
+         false},
+        {"other scale", makeDelayModel(true, PathLegs({5.9, 3.2, 3.2}), 10.0, -5.0, 5.0, 50.0, &elements), false},
+        {"other legs", makeDelayModel(true, PathLegs({5.9, 3.2, 3.2, 3.2}), 10.0, -5.0, 5.0, 100.0, &elements),
+         false},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(base->equals(c.other.get()), c.equal) << c.what;
+        EXPECT_EQ(c.other->equals(base.get()), c.equal) << c.what;
+    }
+    EXPECT_FALSE(base->equals(nullptr));
+}
+
+TEST(DelayTablesTest, theDirectPathKeepsNoThicknessToCompare)
+{
+    const TfmElementSet elements = tfm_test::fullSet(kThreeElements);
+    const auto thin = makeDelayModel(false, PathLegs({5.9, 5.9}), 10.0, 0.0, 0.0, 100.0, &elements);
+    const auto thick = makeDelayModel(false, PathLegs({5.9, 5.9}), 30.0, 0.0, 0.0, 100.0, &elements);
+    EXPECT_TRUE(thin->equals(thick.get()));
+}
+
+TEST(DelayTablesTest, aCloneIsOfTheSameClassAndComputesTheSameTable)
+{
+    const TfmElementSet elements = tfm_test::fullSet(kThreeElements);
+    const auto model = makeDelayModel(false, PathLegs({1.0, 2.0, 1.5}), 4.0, 0.0, 0.0, 10.0, &elements);
+    const std::unique_ptr<PathDelayModel> copy = model->clone();
+    ASSERT_EQ(typeid(*copy), typeid(ContactDelayModel3));
+    EXPECT_TRUE(copy->equals(model.get()));
+    const auto &delays = dynamic_cast<const TfmDelayModel &>(*copy);
+    EXPECT_EQ(rowsOf(*delays.computeDelays(kTwoPoints, nullptr, true)),
+              rowsOf(*model->computeDelays(kTwoPoints, nullptr, true)));
+
+    // For other elements: the same model over the moved ones.
+    const TfmElementSet moved = tfm_test::fullSet({{1.0, 0.0}, {3.0, 0.0}, {5.0, 0.0}});
+    const std::unique_ptr<PathDelayModel> movedModel = model->cloneFor(&moved);
+    const auto &movedCopy = dynamic_cast<const TfmDelayModel &>(*movedModel);
+    EXPECT_EQ(movedCopy.elements(), &moved);
+    EXPECT_EQ(movedCopy.params(), model->params());
+    EXPECT_FALSE(movedCopy.equals(model.get()));
+}
+
+TEST(PairCoverageTest, thePairsWithoutANegativeEntryReachEveryPoint)
+{
+    DelayTable table(2, 4);
+    table << 1, -1, 4, 7,
+             2, 3, 5, -2;
+    const TfmPairGroups groups = {{TfmPairRecord({}, {}, 0), TfmPairRecord({}, {}, 1)},
+                                  {TfmPairRecord({}, {}, 2), TfmPairRecord({}, {}, 3)}};
+    const PairCoverage coverage = pairCoverage(table, groups);
+    EXPECT_EQ(coverage.pairs, QVector<int>({0, 2}));
+    EXPECT_DOUBLE_EQ(coverage.value, 50.0);
+    EXPECT_FALSE(pairReachesAllPoints(table, TfmPairRecord({}, {}, 4)));
+    EXPECT_FALSE(pairReachesAllPoints(table, TfmPairRecord({}, {}, -1)));
+}
+
+TEST(PairCoverageTest, theValueRunsFromNothingMissingToEverythingMissing)
+{
+    const TfmPairGroups groups = {{TfmPairRecord({}, {}, 0), TfmPairRecord({}, {}, 1), TfmPairRecord({}, {}, 2)}};
+    DelayTable reached(1, 3);
+    reached << 0, 5, 9;
+    DelayTable missed(1, 3);
+    missed << -1, -1, -1;
+    const DelayTable empty(0, 3);
+    const std::vector<const DelayTable *> tables = {&reached, &missed, &empty};
+    const QVector<PairCoverage> coverages = pairCoverageOfTables(tables, groups);
+    ASSERT_EQ(coverages.size(), 3);
+    EXPECT_EQ(coverages.at(0).pairs, QVector<int>({0, 1, 2}));
+    EXPECT_DOUBLE_EQ(coverages.at(0).value, 0.0);
+    EXPECT_TRUE(coverages.at(1).pairs.isEmpty());
+    EXPECT_DOUBLE_EQ(coverages.at(1).value, 100.0);
+    EXPECT_TRUE(coverages.at(2).pairs.isEmpty());
+    EXPECT_DOUBLE_EQ(coverages.at(2).value, 100.0);
+}
+
+} // namespace

@@ -1,0 +1,415 @@
+// The reconstruction members of an FMC scan in a configuration with a part
+// and probes, over a library of fixed answers: what each hands the library,
+// what it keeps, the members that follow it, and how each fails.
+
+#include "config/fmc/fmcproberecord.h"
+#include "config/fmc/fmcreconstructionnodes.h"
+#include "config/fmc/fmcscanparams.h"
+#include "config/fmc/fmcscanvariants.h"
+#include "config/fmc/raypathcalculators.h"
+#include "config/partconfig.h"
+#include "config/probe/partgeometryboundlist.h"
+#include "config/probeconfig.h"
+#include "config/probelist.h"
+#include "config/scanlist.h"
+#include "config/scan/scanrecord.h"
+#include "config/scantypes.h"
+#include "config/tfm/fmcacquisitiongroup.h"
+#include "config/tfm/roiboxnode.h"
+#include "config/tfmconfig.h"
+#include "config/wedge/wedgeparams.h"
+
+#include "param/core/paramlocker.h"
+
+#include "common/testconfigroot.h"
+
+#include "fakereconstructionlibrary.h"
+#include "fmcscanfixture.h"
+
+#include <cmath>
+#include <functional>
+#include <new>
+#include <stdexcept>
+#include <memory>
+
+namespace {
+
+using hmi::param::Param;
+using hmi::param::ParamLocker;
+
+// The scan of the fixture, the configuration's flag of recorded data and
+// a library whose answers are there before the scan computes anything.
+class FmcReconstructionTest : public FmcScanFixture
+{
+protected:
+    void beforeScan() override
+    {
+        library.latest = {40, 52, 45, 47, 50, 41, 39, 60};
+        library.earliest = {10, 12, 11, 30, 13, 9, 8, 20};
+        dataFile = new FlagLeaf(scans->parentParam(), QStringLiteral("acquisitionData"), false);
+    }
+
+    // Moves the region's far end so that the reconstruction computes again.
+    void moveRegion(double by = -1.0)
+    {
+        ParamLocker locker;
+        fmc->tfm()->roiMaxDepth()->setValue(fmc->tfm()->roiMaxDepth()->value() + by);
+    }
+
+    TfmBox roiBox() const
+    {
+        ParamLocker locker;
+        return fmc->tfm()->roiBox()->box();
+    }
+
+    ScanRecord scanRecord() const
+    {
+        ScanRecord record;
+        FmcProbeRecord transmitting;
+        FmcProbeRecord receiving;
+        EXPECT_TRUE(fmc->fillRecords(record, transmitting, receiving));
+        return record;
+    }
+
+    void addWedge()
+    {
+        ParamLocker locker;
+        static_cast<ProbeConfig *>(probeA)->wedgeList()->append(WedgeParams::typeName());
+    }
+
+    FakeReconstructionLibrary library;
+    FlagLeaf *dataFile = nullptr;
+};
+
+TEST_F(FmcReconstructionTest, theRecordsCarryThePartsVelocitiesAndBothProbes)
+{
+    ParamLocker locker;
+    ScanRecord record;
+    FmcProbeRecord transmitting;
+    FmcProbeRecord receiving;
+    ASSERT_TRUE(fmc->fillRecords(record, transmitting, receiving));
+    EXPECT_EQ(record.thickness, 20.0);
+    EXPECT_EQ(record.longWaveVelocity, partsection::kLongWaveVelocity);
+    EXPECT_EQ(record.shearWaveVelocity, partsection::kShearWaveVelocity);
+    EXPECT_EQ(transmitting.elementCount, kElements);
+    EXPECT_FALSE(transmitting.wedge.hasWedge);
+    EXPECT_EQ(transmitting.position.contactOffset, 0.0) << "the elements are seen from the array's centre";
+    EXPECT_LT(transmitting.position.selector, RoiBoxNode::shiftThreshold);
+    EXPECT_EQ(transmitting.profile.r, 20.0);
+    EXPECT_FALSE(transmitting.profile.curved);
+    EXPECT_EQ(receiving.elementCount, kElements);
+}
+
+TEST_F(FmcReconstructionTest, theWindowOpensAtTheEarliestEchoesAndSpansTheLargestDifference)
+{
+    ParamLocker locker;
+    FmcSampleIndexTable *table = fmc->gateTable();
+    EXPECT_EQ(table->table().values, library.earliest);
+    // 40-10, 52-12, 45-11, 47-30, 50-13, 41-9, 39-8, 60-20.
+    EXPECT_EQ(fmc->gateSpan(), 40);
+    EXPECT_EQ(fmc->largestGateStart(), 30);
+    EXPECT_EQ(fmc->smallestGateStart(), 8);
+
+    // One mode, LL, at the part's longitudinal velocity after the contact
+    // probe's wedge velocity; the box of the region unshifted.
+    const ScanRecord record = scanRecord();
+    const PathLegs legs({partsection::kLongWaveVelocity, partsection::kLongWaveVelocity}, kFmcContactWedgeVelocity);
+    library.models.clear();
+    moveRegion();
+    table->table();
+    ASSERT_EQ(library.models.size(), 1u);
+    EXPECT_EQ(library.models.front().legs, legs);
+    EXPECT_FALSE(library.models.front().throughWedge);
+    EXPECT_EQ(library.models.front().sampleScale, fmcCalculatorStep(record));
+    EXPECT_EQ(library.latestBox, roiBox());
+    EXPECT_EQ(library.latestModels, 1);
+    EXPECT_EQ(library.latestElements, fmc->acquisitionSetup()->elementSet());
+    ASSERT_EQ(library.requests.size(), 1);
+    const ArrivalRequest &request = library.requests.first();
+    EXPECT_EQ(request.legs, legs);
+    EXPECT_NEAR(request.apertureStart.x(), -2.1, 1e-9);
+    EXPECT_NEAR(request.apertureEnd.x(), 2.1, 1e-9);
+    EXPECT_EQ(request.apertureStart.y(), 0.0);
+    EXPECT_EQ(request.surfaceMin, kFmcContactInterfaceMin);
+    EXPECT_EQ(request.surfaceMax, kFmcContactInterfaceMax);
+    EXPECT_EQ(request.box, roiBox());
+    EXPECT_EQ(request.thickness, 20.0);
+    EXPECT_EQ(request.samplingFrequency, fmcCalculatorStep(record));
+    EXPECT_FALSE(library.requestsThroughWedge);
+}
+
+TEST_F(FmcReconstructionTest, theWindowFollowsTheRegionTheModesAndTheElements)
+{
+    ParamLocker locker;
+    FmcSampleIndexTable *table = fmc->gateTable();
+    const std::function<void()> changes[] = {
+        [&] { fmc->tfm()->roiMaxDepth()->setValue(fmc->tfm()->roiMaxDepth()->value() - 2.0); },
+        [&] {
+            fmc->tfm()->intermodeToggle()->setValue(true);
+            fmc->tfm()->propagationMode(1)->setValue(SeventeenWayChoiceC(1));
+        },
+        [&] { fmc->element()->child(QStringLiteral("lastActiveElementTx"))->setValueFromVariant(kElements - 2); },
+        [&] { part->thickness()->setValue(30.0); },
+    };
+    for (const auto &change : changes) {
+        table->table();
+        ASSERT_FALSE(table->isDirty());
+        change();
+        EXPECT_TRUE(table->isDirty());
+    }
+    library.models.clear();
+    table->table();
+    EXPECT_EQ(library.models.size(), 2u) << "a calculator per active mode";
+    EXPECT_EQ(library.requests.size(), 2);
+}
+
+TEST_F(FmcReconstructionTest, theAlignedCountRoundsTheSpanUpUnlessTheFileHoldsData)
+{
+    ParamLocker locker;
+    auto *count = static_cast<FmcAlignedSampleCountLeaf *>(fmc->element()->child(QStringLiteral("amplitudesPerBeamPulser")));
+    EXPECT_EQ(count->elementTypeName(), FmcAlignedSampleCount::typeName());
+    EXPECT_EQ(count->value(), 40);
+    library.latest[0] = 51; // a span of 41
+    moveRegion();
+    EXPECT_EQ(count->value(), 44);
+    dataFile->setValue(true);
+    library.latest[0] = 60; // a span of 50
+    moveRegion();
+    EXPECT_EQ(count->value(), 44) << "recorded data keep their count";
+}
+
+TEST_F(FmcReconstructionTest, inContactEveryPairReconstructsEveryMode)
+{
+    ParamLocker locker;
+    const QVector<PairCoverage> single = fmc->reconstructionItems()->items();
+    ASSERT_EQ(single.size(), 1);
+    EXPECT_EQ(single.first().pairs.size(), kElements * kElements) << "the widest aperture pairs every element";
+    EXPECT_EQ(single.first().pairs.last(), kElements * kElements - 1);
+    EXPECT_EQ(fmc->averageOfComputedItems(), 0.0);
+    EXPECT_EQ(library.cornerModels, 0) << "no corner is looked at";
+
+    fmc->tfm()->intermodeToggle()->setValue(true);
+    fmc->tfm()->propagationMode(2)->setValue(SeventeenWayChoiceC(2));
+    EXPECT_EQ(fmc->reconstructionItems()->items().size(), 2);
+}
+
+TEST_F(FmcReconstructionTest, throughAWedgeThePairsAreThoseThatReachTheCorners)
+{
+    library.corners = {PairCoverage{{0, 5, 9}, 12.5}, PairCoverage{{1}, 37.5}};
+    addWedge();
+    ParamLocker locker;
+    ScanRecord record;
+    FmcProbeRecord transmitting;
+    FmcProbeRecord receiving;
+    ASSERT_TRUE(fmc->fillRecords(record, transmitting, receiving));
+    ASSERT_TRUE(transmitting.wedge.hasWedge);
+    EXPECT_GT(transmitting.position.selector, RoiBoxNode::shiftThreshold);
+
+    const QVector<PairCoverage> items = fmc->reconstructionItems()->items();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items.at(0).pairs, QVector<int>({0, 5, 9}));
+    EXPECT_EQ(fmc->averageOfComputedItems(), 25.0);
+    EXPECT_EQ(library.cornerModels, 1);
+    EXPECT_EQ(library.cornerBox, roiBox().shiftedAlongX(transmitting.position.wedgeOffset));
+    EXPECT_EQ(library.cornerPairs.size(), std::size_t(kElements));
+    ASSERT_FALSE(library.models.empty());
+    const FakeDelayModel::Made &made = library.models.back();
+    EXPECT_TRUE(made.throughWedge);
+    EXPECT_EQ(made.interfaceMin, 0.0);
+    EXPECT_EQ(made.interfaceMax, transmitting.wedge.length);
+    EXPECT_EQ(made.legs.wedgeVelocity, record.wedgeVelocity) << "the transmitting wedge's velocity";
+}
+
+TEST_F(FmcReconstructionTest, theFactorsNormaliseByThePairCountAndTheSensitivityStep)
+{
+    ParamLocker locker;
+    const float pairs = float(kElements * kElements);
+    const float expected = 1.0f / (pairs * FmcNormalisationFactors::amplitudeScale
+                                   * FmcNormalisationFactors::pairWayFactor * 1.0f);
+    QVector<float> factors = fmc->normalisationFactors()->factors();
+    ASSERT_EQ(factors.size(), 1);
+    EXPECT_FLOAT_EQ(factors.first(), expected);
+    fmc->normalisationExponent()->setValue(SevenWayChoiceB(2));
+    factors = fmc->normalisationFactors()->factors();
+    ASSERT_EQ(factors.size(), 1);
+    EXPECT_FLOAT_EQ(factors.first(), 4.0f * expected) << "a step of a quarter";
+}
+
+TEST_F(FmcReconstructionTest, theSetupHoldsTheBoxElementsOpeningsModelsAndPairs)
+{
+    ParamLocker locker;
+    const TfmSetup setup = fmc->tfmSetup()->setup();
+    EXPECT_EQ(setup.box(), roiBox());
+    EXPECT_EQ(setup.elementSet(), fmc->acquisitionSetup()->elementSet());
+    EXPECT_EQ(setup.groupOffsets(), library.earliest);
+    ASSERT_EQ(setup.models().size(), 1u);
+    EXPECT_EQ(setup.models().front()->legCount(), 2);
+    EXPECT_EQ(static_cast<const FakeDelayModel &>(*setup.models().front()).made().elements, &setup.elementSet());
+    ASSERT_EQ(setup.pairLists().size(), 1);
+    EXPECT_EQ(setup.pairLists().first(), fmc->reconstructionItems()->items().first().pairs);
+
+    fmc->tfm()->roiMaxIndex()->setValue(fmc->tfm()->roiMaxIndex()->value() - 0.5);
+    EXPECT_TRUE(fmc->tfmSetup()->isDirty()) << "the region moved";
+    EXPECT_NE(fmc->tfmSetup()->setup(), setup);
+}
+
+TEST_F(FmcReconstructionTest, aFailedComputationKeepsItsDataAndTellsWhyWithoutRefusingEdits)
+{
+    ParamLocker locker;
+    const TfmSetup before = fmc->tfmSetup()->setup();
+    const IntListWithValue table = fmc->gateTable()->table();
+    library.failModels = true;
+    const double end = fmc->tfm()->roiMaxDepth()->value() - 1.0;
+    fmc->tfm()->roiMaxDepth()->setValue(end);
+    EXPECT_EQ(fmc->tfm()->roiMaxDepth()->value(), end) << "the edit stands";
+    FmcTfmSetupNode *setup = fmc->tfmSetup();
+    EXPECT_EQ(setup->setup(), before);
+    EXPECT_TRUE(setup->isDirty());
+    EXPECT_TRUE(setup->errorText().contains(QStringLiteral("cannot be set up"))) << setup->errorText().toStdString();
+    EXPECT_TRUE(setup->errorText().contains(QStringLiteral("no model today")));
+    EXPECT_EQ(fmc->gateTable()->table().values, table.values);
+    EXPECT_TRUE(fmc->gateTable()->isDirty());
+    library.failModels = false;
+    EXPECT_EQ(setup->setup().groupOffsets(), library.earliest) << "the next read tries again";
+    EXPECT_FALSE(setup->isDirty());
+}
+
+TEST_F(FmcReconstructionTest, withoutALibraryTheWindowCannotBeComputed)
+{
+    ParamLocker locker;
+    FmcReconstructionLibrary::install(nullptr);
+    moveRegion();
+    FmcSampleIndexTable *table = fmc->gateTable();
+    EXPECT_EQ(table->table().values, library.earliest) << "the last window is kept";
+    EXPECT_TRUE(table->isDirty());
+    EXPECT_TRUE(table->errorText().contains(QStringLiteral("no reconstruction library")))
+        << table->errorText().toStdString();
+    EXPECT_TRUE(table->isValid()) << "a state it reports";
+    FmcReconstructionLibrary::install(&library);
+}
+
+TEST_F(FmcReconstructionTest, everyBeamUsesItsTransmitterAndItsReceiversAtTheirApertures)
+{
+    ParamLocker locker;
+    FmcBeamRecordTable *table = fmc->fmcBeamRecords();
+    EXPECT_EQ(table, fmc->beamRecords());
+    const BeamRecords beams = table->fmcRecords();
+    EXPECT_EQ(table->status(), ReconstructionStatus{});
+    ASSERT_EQ(beams.size(), kElements);
+    for (int i = 0; i < kElements; ++i) {
+        SCOPED_TRACE(i);
+        const BeamRecord &beam = beams.at(i);
+        ASSERT_EQ(beam.transmit.elements.size(), kElements);
+        ASSERT_EQ(beam.receive.elements.size(), kElements);
+        for (int e = 0; e < kElements; ++e) {
+            EXPECT_EQ(beam.transmit.elements.at(e).isUsed(), e == i) << e;
+            EXPECT_TRUE(beam.receive.elements.at(e).isUsed()) << e;
+        }
+        EXPECT_NEAR(beam.transmit.pointT[0], -2.1 + 0.6 * i, 1e-9) << "the transmitter's centre";
+        EXPECT_NEAR(beam.receive.pointT[0], 0.0, 1e-9) << "the middle of all receivers";
+        EXPECT_EQ(beam.transmit.directionRays, 1);
+        EXPECT_EQ(beam.receive.directionRays, 1);
+    }
+}
+
+TEST_F(FmcReconstructionTest, aScanWithoutItsProbesHasNoRecordsAndNoWindow)
+{
+    ParamLocker locker;
+    auto *configuration = new TestConfigRoot(file, QStringLiteral("bare"));
+    new ProbeList(configuration, QStringLiteral("probes"));
+    auto *bareScans = new ScanList(configuration, QStringLiteral("scans"));
+    auto *element = dynamic_cast<FmcScan *>(bareScans->append(FmcScan::typeName()));
+    ASSERT_TRUE(element);
+    FmcScanParams *bare = element->scanParameters();
+    EXPECT_TRUE(bare->fmcBeamRecords()->fmcRecords().isEmpty());
+    EXPECT_EQ(bare->fmcBeamRecords()->status().code, ReconstructionStatus::ScanRecordUnavailable);
+    EXPECT_TRUE(bare->gateTable()->table().values.isEmpty());
+    EXPECT_TRUE(bare->gateTable()->errorText().contains(QStringLiteral("records cannot be filled")))
+        << bare->gateTable()->errorText().toStdString();
+    EXPECT_TRUE(bare->elementRecords()->lawRecords().isEmpty());
+}
+
+TEST_F(FmcReconstructionTest, aperturesOfDifferentSizesLeaveTheBeamsAsAllocated)
+{
+    ParamLocker locker;
+    fmc->element()->child(QStringLiteral("lastActiveElementRx"))->setValueFromVariant(3);
+    FmcBeamRecordTable *table = fmc->fmcBeamRecords();
+    EXPECT_EQ(table->status().code, ReconstructionStatus::ApertureSizesDiffer);
+    const BeamRecords beams = table->fmcRecords();
+    ASSERT_EQ(beams.size(), kElements);
+    EXPECT_TRUE(beams.first().transmit.elements.isEmpty());
+    EXPECT_EQ(beams.first().transmit.directionRays, 0);
+    EXPECT_TRUE(table->isValid()) << "the status is the outcome";
+}
+
+TEST_F(FmcReconstructionTest, theElementRecordsFollowTheWindowOrTheBeamsOfRecordedData)
+{
+    ParamLocker locker;
+    FmcElementRecordVector *vector = fmc->elementRecords();
+    EXPECT_EQ(vector, fmc->element()->child(QStringLiteral("lawRecordTable")));
+    LawRecords records = vector->lawRecords();
+    ASSERT_EQ(records.size(), kElements) << "one per opening";
+    for (int i = 0; i < kElements; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(records.at(i).transmit.shift, library.earliest.at(i));
+        // 2000 mm at the part's 5.92 mm/µs: 337.8 µs.
+        EXPECT_EQ(records.at(i).value, 337);
+        ASSERT_EQ(records.at(i).transmit.delays.size(), kElements);
+        for (int e = 0; e < kElements; ++e)
+            EXPECT_EQ(records.at(i).transmit.delays.at(e), e == i ? 1 : 0) << e;
+        EXPECT_EQ(records.at(i).transmit.usedElements, 1);
+        EXPECT_EQ(records.at(i).receive.usedElements, kElements);
+    }
+
+    dataFile->setValue(true);
+    EXPECT_TRUE(vector->isDirty());
+    library.earliest.clear(); // the window is not asked
+    records = vector->lawRecords();
+    ASSERT_EQ(records.size(), kElements) << "one per beam";
+    EXPECT_EQ(records.at(3).transmit.shift, 0);
+    EXPECT_EQ(records.at(3).transmit.delays.at(3), 1);
+    EXPECT_EQ(records.at(3).receive.usedElements, kElements);
+}
+
+TEST_F(FmcReconstructionTest, theImageKeepsItsStorageWhileItsElementCountStays)
+{
+    ParamLocker locker;
+    FmcImageMatrix *image = fmc->imageMatrix();
+    EXPECT_EQ(image->scan(), fmc);
+    EXPECT_TRUE(image->values().isEmpty());
+    EXPECT_TRUE(forwardToVirtualOfObject(image));
+    EXPECT_TRUE(image->values().isEmpty()) << "no image until the scan gives one";
+
+    image->setImage({1, 2, 3, 4, 5, 6}, 2, 3);
+    EXPECT_EQ(image->values(), QVector<float>({1, 2, 3, 4, 5, 6}));
+    const float *storage = image->values().constData();
+    image->setImage({6, 5, 4, 3, 2, 1}, 3, 2);
+    EXPECT_EQ(image->values().constData(), storage) << "six values again";
+    EXPECT_EQ(image->rows(), 3);
+    EXPECT_EQ(image->columns(), 2);
+
+    const struct
+    {
+        const char *what;
+        QVector<float> values;
+        int rows;
+        int columns;
+        bool overflows;
+    } refused[] = {
+        {"more values than a matrix can count", {}, 65536, 65536, true},
+        {"values that do not fill it", {1, 2, 3}, 2, 2, false},
+        {"a negative size", {}, -1, 2, false},
+    };
+    for (const auto &c : refused) {
+        if (c.overflows)
+            EXPECT_THROW(image->setImage(c.values, c.rows, c.columns), std::bad_alloc) << c.what;
+        else
+            EXPECT_THROW(image->setImage(c.values, c.rows, c.columns), std::invalid_argument) << c.what;
+        EXPECT_EQ(image->values(), QVector<float>({6, 5, 4, 3, 2, 1})) << c.what;
+        EXPECT_EQ(image->rows(), 3) << c.what;
+    }
+    image->setImage({7, 8}, 1, 2);
+    EXPECT_EQ(image->values(), QVector<float>({7, 8}));
+}
+
+} // namespace

@@ -1,0 +1,171 @@
+// The element set of a full-matrix-capture scan: one record per element of
+// the transmit range with its place on the receiving probe, the probe's
+// element states, the aperture of the scan's code, and the changes that make
+// it computed again.
+
+#include "config/fmc/fmcscanparams.h"
+#include "config/fmc/ownerboundintnode.h"
+#include "config/probe/elementstatenode.h"
+#include "config/probe/partgeometryboundlist.h"
+#include "config/probeconfig.h"
+#include "config/scan/probeparamref.h"
+#include "config/scantypes.h"
+#include "config/tfm/fmcacquisitiongroup.h"
+#include "config/wedge/wedgeparams.h"
+
+#include "param/core/paramlocker.h"
+
+#include "common/loggederrors.h"
+
+#include "../scanfixture.h"
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+using hmi::param::Param;
+using hmi::param::ParamLocker;
+
+// An FMC scan on probe A, a contact probe of 64 elements at a pitch of 0.6.
+class FmcAcquisitionGroupTest : public ScanFixture
+{
+protected:
+    void SetUp() override
+    {
+        ScanFixture::SetUp();
+        {
+            ParamLocker locker;
+            probeA->child(QStringLiteral("nbElementsDim1"))->setValueFromVariant(64);
+            probeA->child(QStringLiteral("elementPitchDim1"))->setValueFromVariant(0.6);
+            probeA->child(QStringLiteral("elementSizeDim1"))->setValueFromVariant(0.5);
+            probeA->child(QStringLiteral("elementOffsetDim1"))->setValueFromVariant(0.0);
+        }
+        fmc = appendScan<FmcScan>()->scanParameters();
+        ParamLocker locker;
+        group = fmc->acquisitionSetup();
+    }
+
+    void setRange(int first, int last)
+    {
+        ParamLocker locker;
+        fmc->element()->child(QStringLiteral("firstActiveElementTx"))->setValueFromVariant(first);
+        fmc->element()->child(QStringLiteral("lastActiveElementTx"))->setValueFromVariant(last);
+    }
+
+    FmcScanParams *fmc = nullptr;
+    FmcAcquisitionGroup *group = nullptr;
+};
+
+TEST_F(FmcAcquisitionGroupTest, theTransmitRangeGivesOneRecordPerElementCountedFromTheFirst)
+{
+    setRange(10, 41);
+    ParamLocker locker;
+    EXPECT_EQ(probeA->child(QStringLiteral("nbElements"))->variantValue().toInt(), 64);
+    const TfmElementSet set = group->elementSet();
+    ASSERT_EQ(set.size(), 32);
+    for (int i = 0; i < 32; ++i) {
+        const TfmElement &element = set.elements().at(i);
+        EXPECT_EQ(element.index, i);
+        EXPECT_EQ(element.id, 10 + i);
+        // The array is 63 pitches and one element long, centred; the record
+        // is the middle of the element's face.
+        EXPECT_NEAR(element.position.x(), -0.5 * (63 * 0.6 + 0.5) + (10 + i) * 0.6 + 0.25, 1e-9) << i;
+        EXPECT_EQ(element.position.y(), 0.0) << "on the part's surface";
+    }
+    EXPECT_TRUE(set.active().test(0)) << "every element is on by default";
+    EXPECT_EQ(set.maximumPairDistance(), 32) << "the widest aperture pairs the whole range";
+}
+
+TEST_F(FmcAcquisitionGroupTest, theApertureCodeChoosesTheShareOfTheElementsThatPair)
+{
+    setRange(10, 41);
+    for (int code = 0; code <= 5; ++code) {
+        SCOPED_TRACE(code);
+        ParamLocker locker;
+        fmc->receptionAperture()->setValue(SixWayChoiceC(code));
+        const int expected = code == 0 ? 0
+            : code == 5                ? 32
+                                       : int(std::ceil(32 * FmcAcquisitionGroup::apertureFractions[code - 1]));
+        EXPECT_EQ(group->elementSet().maximumPairDistance(), expected);
+    }
+}
+
+TEST_F(FmcAcquisitionGroupTest, aTfmScanAlwaysPairsWithTheWidestAperture)
+{
+    TfmScan *scan = appendScan<TfmScan>(addConfiguration(QStringLiteral("tfm")));
+    ParamLocker locker;
+    auto *aperture = new OwnerBoundIntNode(scan, QStringLiteral("aperture"), scan->scanParameters(), 17);
+    aperture->setValue(SixWayChoiceC(1));
+    FmcAcquisitionGroup setup(scan, QStringLiteral("setup"), scan->scanParameters(), aperture);
+    const TfmElementSet set = setup.elementSet();
+    EXPECT_EQ(set.maximumPairDistance(), set.size());
+    delete aperture;
+}
+
+TEST_F(FmcAcquisitionGroupTest, theProbesElementStatesAreTheActiveSet)
+{
+    ParamLocker locker;
+    auto *states = static_cast<ProbeConfig *>(probeA)->elementStates();
+    states->setElement(3, false);
+    EXPECT_TRUE(group->isDirty()) << "a state change computes the set again";
+    const TfmElementSet set = group->elementSet();
+    EXPECT_FALSE(set.active().test(3));
+    EXPECT_TRUE(set.active().test(4));
+}
+
+TEST_F(FmcAcquisitionGroupTest, theProbesGeometryFrequencyWedgeAndTheRangeMakeItComputeAgain)
+{
+    auto *probe = static_cast<ProbeConfig *>(probeA);
+    const std::function<void()> changes[] = {
+        [&] { probe->child(QStringLiteral("elementPitchDim1"))->setValueFromVariant(0.7); },
+        [&] { probe->child(QStringLiteral("frequency"))->setValueFromVariant(2.0e6); },
+        [&] { probe->wedgeList()->append(WedgeParams::typeName()); },
+        [&] { fmc->element()->child(QStringLiteral("firstActiveElementTx"))->setValueFromVariant(1); },
+        [&] { fmc->receptionAperture()->setValue(SixWayChoiceC(2)); },
+    };
+    for (const auto &change : changes) {
+        ParamLocker locker;
+        group->elementSet();
+        ASSERT_FALSE(group->isDirty());
+        change();
+        EXPECT_TRUE(group->isDirty());
+    }
+}
+
+TEST_F(FmcAcquisitionGroupTest, elementsOnAWedgeLieAboveThePart)
+{
+    // The first half of the array, which the wedge holds above its face.
+    setRange(0, 31);
+    ParamLocker locker;
+    static_cast<ProbeConfig *>(probeA)->wedgeList()->append(WedgeParams::typeName());
+    const TfmElementSet set = group->elementSet();
+    ASSERT_EQ(set.size(), 32);
+    for (const TfmElement &element : set.elements())
+        EXPECT_LT(element.position.y(), 0.0) << element.id;
+    EXPECT_GT(set.elements().at(1).position.x(), set.elements().at(0).position.x()) << "along the wedge";
+    EXPECT_NE(set.elements().at(1).position.y(), set.elements().at(0).position.y()) << "on the cut face";
+}
+
+TEST_F(FmcAcquisitionGroupTest, aRangeBeyondTheReceivingProbeKeepsThePreviousSet)
+{
+    setRange(40, 63);
+    int before = 0;
+    {
+        ParamLocker locker;
+        before = group->elementSet().size();
+        ASSERT_EQ(before, 24);
+    }
+    ParamLocker locker;
+    // Probe B has the default 32 elements.
+    fmc->separateRxProbe()->setValue(true);
+    fmc->probeNameRx()->setValue(QStringLiteral("B"));
+    EXPECT_FALSE(group->refresh());
+    EXPECT_TRUE(group->isValid()) << "the scan stays editable";
+    EXPECT_TRUE(group->errorText().contains(QStringLiteral("acqElementSet"))) << group->errorText().toStdString();
+    EXPECT_EQ(group->elements().size(), before);
+    fmc->probeNameRx()->reject();
+    fmc->separateRxProbe()->reject();
+}
+
+} // namespace
