@@ -1131,5 +1131,5 @@ double ScanConfig::effectiveRateLimit()
     const double x = kRateMicrosecondsPerSecond / (a * kRateRoundTrip / b / kRateShareOfPercent);
     const double s = m_prfLimit->variantValue().toDouble();
     // A NaN limit of the listening gives the instrument's.
-    return s <= x ? s : x;
+    return std::isnan(x) || s <= x ? s : x;
 }

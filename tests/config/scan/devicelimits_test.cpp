@@ -222,6 +222,7 @@ TEST_F(DeviceLimitsTest, theEffectiveRateIsTheListeningLimitOrTheScansRateLimit)
         {"rateLimitMultiElement=500\n", 5000.0, 5.0, 500.0},   // both equal
         {"listeningShareLimit=0\n", 5000.0, 5.0, 0.0},         // no listening allowed
         {"", 5000.0, 0.0, 0.0},                                // an endless round trip
+        {"", 0.0, 0.0, 5000.0},                                // no round trip at all: the limit
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.properties << " " << c.range << " " << c.velocity);
