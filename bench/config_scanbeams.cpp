@@ -4,6 +4,7 @@
 // whose table is computed again. The beams come from a solver that only
 // fills records, so the figures are those of the configuration's own work.
 #include "config/configroot.h"
+#include "config/preferences.h"
 #include "config/probelist.h"
 #include "config/registeredtypes.h"
 #include "config/scan/beamrecordtable.h"
@@ -42,7 +43,8 @@ public:
     }
 };
 
-// A configuration with one probe, its scan list and the solver installed.
+// The preferences, a configuration with one probe, its scan list and the
+// solver installed.
 class BenchScanFile
 {
 public:
@@ -51,6 +53,8 @@ public:
         ParamSys::createRoot();
         RayPathSolver::install(&m_solver);
         ParamLocker locker;
+        // The inspection section shows lengths in the preferences' units.
+        createPreferences(ParamSys::rootNode(), QStringLiteral("prefs"));
         auto *file = new Param(ParamSys::rootNode(), QStringLiteral("file"));
         m_configuration = new ConfigRoot(file, QStringLiteral("config"), QString());
         m_configuration->probes()->createElement(QStringLiteral("A"), ProbeConfig::typeName());

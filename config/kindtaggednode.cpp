@@ -1,14 +1,19 @@
 #include "config/kindtaggednode.h"
 
+#include "config/extendedscan/extendedscancontext.h"
+#include "config/extendedscan/gatecurves.h"
 #include "config/inspection/focallawfilenameparam.h"
 #include "config/inspection/focallawsourceparam.h"
 #include "config/inspection/inspectionconfig.h"
+#include "config/processing/dataprocessingnode.h"
 #include "config/probeconfig.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/scandeviceproperties.h"
 #include "config/scan/scanelementupgrade.h"
 #include "config/scan/scanusertypeparam.h"
 #include "config/scanconfig.h"
+#include "config/scantypes/scanconfigmemberalpha.h"
+#include "config/scantypes/scanmembergroup.h"
 
 #include "config/scan/scankindparam.h"
 #include "config/wedge/wedgeparams.h"
@@ -26,6 +31,30 @@
 #include <QVariant>
 
 #include <exception>
+
+namespace {
+
+// The scan's structure as the gates' scan; null for a plain structure.
+const ExtendedScanContext *kindTaggedGateScan(KindTaggedNode *node)
+{
+    return dynamic_cast<const ExtendedScanContext *>(node->scanParameters());
+}
+
+// Whether the group's first count members are switches and all on.
+bool kindTaggedSwitchesOn(const hmi::param::Param *group, int count)
+{
+    const QList<hmi::param::Param *> &members = group->children();
+    if (members.size() < count)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        auto *flag = dynamic_cast<hmi::param::BoolValueLeaf *>(members.at(i));
+        if (!flag || !flag->value())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 ScanNodeKind::~ScanNodeKind() = default;
 KindTaggedNode::~KindTaggedNode() = default;
@@ -198,6 +227,50 @@ void KindTaggedNode::registerProbePathWatches(hmi::param::Param *watcher, const 
 void KindTaggedNode::unregisterProbePathWatch(hmi::param::Param *watcher)
 {
     scanParameters()->unregisterPathWatchOnProbeRefs(watcher);
+}
+
+DataProcessingNode *KindTaggedNode::selectedSourceValue()
+{
+    hmi::param::ParamLocker locker;
+    auto *tcg = static_cast<ScanMemberGroup *>(child(QStringLiteral("tcgGroup")));
+    if (tcg->showPeaks()->value())
+        return static_cast<DataProcessingNode *>(child(QStringLiteral("processingNodeA")));
+    auto *dac = static_cast<ScanConfigMemberAlpha *>(child(QStringLiteral("dacParams")));
+    if (dac->mainFlag()->value() && dac->linear()->value())
+        return static_cast<DataProcessingNode *>(child(QStringLiteral("processingNodeC")));
+    if (kindTaggedSwitchesOn(child(QStringLiteral("dgsParams")), 2))
+        return static_cast<DataProcessingNode *>(child(QStringLiteral("processingNodeE")));
+    return nullptr;
+}
+
+GatePoints KindTaggedNode::rangeFromScanA(const BeamSegments &segments, double origin, double position)
+{
+    const ExtendedScanContext *scan = kindTaggedGateScan(this);
+    return scan ? ::rangeFromScanA(*scan, segments, origin, position) : GatePoints();
+}
+
+GatePoints KindTaggedNode::rangeFromScanB(const BeamSegments &segments, double depth)
+{
+    const ExtendedScanContext *scan = kindTaggedGateScan(this);
+    return scan ? ::rangeFromScanB(*scan, segments, depth) : GatePoints();
+}
+
+GatePoints KindTaggedNode::rangeFromScanC(const BeamSegments &segments, double depth)
+{
+    const ExtendedScanContext *scan = kindTaggedGateScan(this);
+    return scan ? ::rangeFromScanC(*scan, segments, depth) : GatePoints();
+}
+
+GatePoints KindTaggedNode::rangeFromScanD(const BeamSegments &segments, double depth)
+{
+    const ExtendedScanContext *scan = kindTaggedGateScan(this);
+    return scan ? ::rangeFromScanD(*scan, segments, depth) : GatePoints();
+}
+
+QVector<int> KindTaggedNode::sampleListFromScan(const BeamSegments &segments, const GatePoints &points, int n)
+{
+    const ExtendedScanContext *scan = kindTaggedGateScan(this);
+    return scan ? ::sampleListFromScan(*scan, segments, points, n) : QVector<int>();
 }
 
 int KindTaggedNode::nearestRecordIndex(double x, int column)

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "param/catalogue/pairparams.h" // the nested reference's base
+#include "config/extendedscan/beamgeometry.h" // the gate lists are values
+#include "param/catalogue/pairparams.h"        // the nested reference's base
 #include "param/core/framechain.h"       // returned by value
 #include "param/core/param.h"
 #include "param/core/typepath.h"
 
 #include <QStringList>
 
+class DataProcessingNode;
 class ScanConfig;
 
 // The node kind of the scan elements.
@@ -107,6 +109,21 @@ public:
     // The structure's watches through both probe references.
     void registerProbePathWatches(hmi::param::Param *watcher, const QList<QStringList> &paths);
     void unregisterProbePathWatch(hmi::param::Param *watcher);
+
+    // The processing node whose curves the scan's output sends: the TCG
+    // curves while the TCG group's first free switch is on, else the DAC
+    // curves while the DAC and its second flag are on, else the DGS curves
+    // while the DGS group's first two switches are on; null otherwise.
+    DataProcessingNode *selectedSourceValue();
+
+    // The gate curves and their samples over the scan's beams (see
+    // gatecurves.h), with the scan's structure as the scan; a structure
+    // that is not an extended one has no gates and gives empty lists.
+    GatePoints rangeFromScanA(const BeamSegments &segments, double origin, double position);
+    GatePoints rangeFromScanB(const BeamSegments &segments, double depth);
+    GatePoints rangeFromScanC(const BeamSegments &segments, double depth);
+    GatePoints rangeFromScanD(const BeamSegments &segments, double depth);
+    QVector<int> sampleListFromScan(const BeamSegments &segments, const GatePoints &points, int n);
 
     // The structure's record lookups.
     int nearestRecordIndex(double x, int column);

@@ -23,16 +23,23 @@
 #include "config/scan/elementcountparam.h"
 #include "config/scan/esbtfilenameparam.h"
 #include "config/scan/importedsequencenode.h"
+#include "config/scan/inspectionboundcomputeddouble.h"
+#include "config/scan/inspectionboundscanvalue.h"
 #include "config/scan/lastelementparam.h"
 #include "config/scan/probedependentarrayparam.h"
 #include "config/scan/probepairrecord.h"
+#include "config/scan/probepathflagparam.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/scanelementlimits.h"
+#include "config/scan/scaninputscomputeddouble.h"
 #include "config/scan/scanrecord.h"
+#include "config/scan/recordtablederivedlist.h"
+#include "config/scan/recordvectorleaf.h"
 #include "config/scan/scancommandnode.h"
 #include "config/scan/scancomputedmember.h"
 #include "config/scan/scankindparam.h"
 #include "config/scan/scankindrules.h"
+#include "config/scan/scansoundvelocity.h"
 #include "config/scan/scanusertypeparam.h"
 #include "config/scan/scanwavemodeparam.h"
 #include "config/scan/sequencenumberparam.h"
@@ -45,6 +52,7 @@
 #include "config/scantypes/scanmembergroup.h"
 #include "config/tfmconfig.h"
 #include "config/wedge/wedgeparams.h"
+#include "config/wedge/wedgepositionparams.h"
 
 #include "param/catalogue/processingconfiggroup.h"
 #include "param/catalogue/scansubgroupgamma.h"
@@ -95,6 +103,14 @@ using ScanComputedDoubleCharlie = ScanComputedMember<ComputedDoubleLeafCharlie>;
 using ScanComputedDoubleBravo = ScanComputedMember<ComputedDoubleLeafBravo>;
 using ScanStoredDouble = hmi::param::DoubleValueLeafCharlie;
 
+const char kScanConfigContext[] = "ScanConfig";
+
+// Times in microseconds give rates in hertz; the sound goes and comes back.
+constexpr double kRateMicrosecondsPerSecond = 1.0e6;
+constexpr double kRateRoundTrip = 2.0;
+// The listening share is in percent.
+constexpr double kRateShareOfPercent = 1.0 / InspectionBoundScanValue::kWholePeriod;
+
 // The plain scan's member classes of the four factory slots.
 class ScanDefaultRangeFactory final : public ScanConfig::MemberFactory
 {
@@ -114,9 +130,9 @@ public:
 class ScanDefaultLawRecordFactory final : public ScanConfig::MemberFactory
 {
 public:
-    Param *create(Param *parent, const QString &name, ScanConfig *) override
+    Param *create(Param *parent, const QString &name, ScanConfig *scan) override
     {
-        return new ScanComputedNode(parent, name);
+        return new RecordVectorLeaf(parent, name, scan);
     }
 };
 
@@ -273,7 +289,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     m_separateRxProbe = add<FlagLeaf>("separateRxProbe");
     m_probeNameTx = add<FirstProbeRef>("probeNameTx", probes, probeTag, this, m_separateRxProbe);
     m_probeNameRx = add<SecondProbeRef>("probeNameRx", probes, probeTag, this, m_separateRxProbe, m_probeNameTx);
-    auto *computedFlagA = add<ScanComputedFlag>("computedFlagA");
+    auto *computedFlagA = add<ProbePathFlagParam>("computedFlagA", this);
     scanMemberDependOn(computedFlagA, {m_probeNameTx, m_probeNameRx});
     m_probePathFlag = computedFlagA;
     m_kindVariantFlag = add<FlagLeaf>("kindVariantFlag");
@@ -288,12 +304,9 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     scanMemberDependOn(samplingRate, {acquisitionFreqSelect});
     auto *waveMode = add<ScanWaveModeParam>("waveMode", this);
     scanMemberDependOn(waveMode, {m_probeNameTx, m_probeNameRx});
-    auto *soundVelocity = add<ScanComputedMember<ComputedDoubleLeafIota>>("soundVelocity");
-    scanMemberDependOn(soundVelocity, {waveMode});
-    if (m_part) {
-        scanMemberDependOn(soundVelocity, {m_part->child(QStringLiteral("longWaveVelocity")),
-                                           m_part->child(QStringLiteral("shearWaveVelocity"))});
-    }
+    auto *soundVelocity = add<ScanSoundVelocity>(
+        "soundVelocity", waveMode, m_part ? m_part->child(QStringLiteral("longWaveVelocity")) : nullptr,
+        m_part ? m_part->child(QStringLiteral("shearWaveVelocity")) : nullptr);
     auto *choiceSettingB = add<KindBoundChoiceParam>("choiceSettingB", this);
     scanMemberDependOn(choiceSettingB, {m_scanKind});
     auto *choiceSettingC =
@@ -343,8 +356,13 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     auto *manualSampleCount = add<ScanIntLeaf>("manualSampleCount");
     auto *areDelaysImported = add<SequenceReaderNode>("areDelaysImported", this, sequenceBlob, esbtFilename);
     scanMemberDependOn(areDelaysImported, {sequenceBlob, esbtFilename, m_sequenceImportedFlag});
-    if (focalLawsSource)
-        areDelaysImported->addInput(focalLawsSource);
+    // The custom pair's name and texts, where the inspection keeps them.
+    for (Param *input : {focalLawsSource, customFocalLaws,
+                         static_cast<Param *>(inspectionMember(QStringLiteral("customFocalLawsData"))),
+                         static_cast<Param *>(inspectionMember(QStringLiteral("customFocalLawsDataSecond")))}) {
+        if (input)
+            areDelaysImported->addInput(input);
+    }
     auto *sequenceNumber = add<SequenceNumberParam>("sequenceNumber", this, areDelaysImported);
     scanMemberDependOn(sequenceNumber, {areDelaysImported, m_scanKind});
     scanWatchIfPresent(sequenceNumber, focalLawsSource);
@@ -417,8 +435,8 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     scanMemberDependOn(dataBlockSize, {m_beamQty, amplitudes, m_scanKind});
     auto *beamGeometryTable = add<ProbeDependentArrayParam>("beamGeometryTable", this);
     scanMemberDependOn(beamGeometryTable, {m_beamRecords, m_probeNameRx, m_probeNameTx, m_startPath, stopPath, m_scanKind});
-    add<ScanComputedNode>("pathPolylinesRx");
-    add<ScanComputedNode>("pathPolylinesTx");
+    add<RecordTableDerivedList>("pathPolylinesRx", this, RecordTableDerivedList::ReceiveSide);
+    add<RecordTableDerivedList>("pathPolylinesTx", this, RecordTableDerivedList::TransmitSide);
     auto *computedTableD = add<ScanComputedNode>("computedTableD");
     scanMemberDependOn(computedTableD, {m_beamRecords, m_rangePath, m_startPath, computedIntH});
     auto *computedTableE = add<ScanComputedNode>("computedTableE");
@@ -429,13 +447,14 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     scanMemberDependOn(computedValueM, {samplingRate, lawRecordTable});
     auto *computedValueN = add<ScanComputedDoubleCharlie>("computedValueN");
     scanMemberDependOn(computedValueN, {samplingRate, lawRecordTable});
-    auto *computedValueO = add<ScanComputedDouble>("computedValueO");
-    auto *computedValueP = add<ScanComputedDouble>("computedValueP");
+    auto *computedValueO = add<InspectionBoundComputedDouble>("computedValueO", this);
+    auto *computedValueP = add<ScanInputsComputedDouble>("computedValueP", this);
     auto *computedValueQ = add<ScanComputedDoubleCharlie>("computedValueQ");
     scanMemberDependOn(computedValueQ, {computedValueO, computedValueP});
     auto *computedValueR = add<ScanComputedDoubleEcho>("computedValueR");
     scanMemberDependOn(computedValueR, {stopPath, soundVelocity});
     auto *prfLimit = add<DeviceRateLimitParam>("prfLimit", this, computedValueQ);
+    m_prfLimit = prfLimit;
     auto *prfControl = add<ScanIntLeaf>("prfControl");
     prfControl->setValue(0);
     auto *manualPrf = add<PlainDoubleLeaf>("manualPrf");
@@ -473,7 +492,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     scanMemberDependOn(tableValueD, {tableValueC, tableValueA, tableValueB});
     add<ScanComputedNode>("computedNodeA");
     add<ScanComputedNode>("computedNodeB");
-    add<ScanComputedNode>("computedNodeC");
+    m_listeningShare = add<InspectionBoundScanValue>("computedNodeC", this, m_rangePath, soundVelocity, prf);
     auto *valueSettingD = add<hmi::param::FileBoundLeaf<DoubleLeafPhi>>("valueSettingD");
     scanMemberDependOn(valueSettingD, {gain, dgsParams, dacParams, tcgGroup, m_scanKind});
 
@@ -696,6 +715,35 @@ bool ScanConfig::fillProbePairRecord(ProbePairRecord &record)
     record.velocity = scanLeafNumber(m_element, "soundVelocity");
     record.isTfmScan = isKindFour();
     return true;
+}
+
+namespace {
+
+// The skew of the position group turns the probe about the vertical axis;
+// the computations measure it from a quarter turn the other way, in radians.
+constexpr double kPlacementHalfTurn = 180.0;
+constexpr double kPlacementReferenceAngle = 90.0;
+constexpr double kPlacementPi = 3.14159265358979323846;
+
+void scanFillPlacement(ProbeConfig *probe, ProbeRecord &placement)
+{
+    WedgePositionParams *position = probe->wedgePosition();
+    const double skew = position->rotationZ()->value();
+    placement.rotationX = 0.0;
+    placement.rotationY = 0.0;
+    placement.rotationZ = (kPlacementHalfTurn - skew - kPlacementReferenceAngle) * kPlacementPi / kPlacementHalfTurn;
+    placement.offsetX = -position->positionX()->value();
+    placement.offsetY = -position->positionY()->value();
+    placement.offsetZ = position->positionZ()->value();
+}
+
+} // namespace
+
+void ScanConfig::fillProbePlacements(ProbeRecord &transmitter, ProbeRecord &receiver)
+{
+    hmi::param::ParamLocker locker;
+    scanFillPlacement(m_probeNameTx->target(), transmitter);
+    scanFillPlacement(m_probeNameRx->target(), receiver);
 }
 
 int ScanConfig::nearestRecordIndex(double x, int column)
@@ -995,8 +1043,6 @@ double ScanConfig::unitFactorOfPreferences()
 
 namespace {
 
-const char kScanConfigContext[] = "ScanConfig";
-
 void scanConfigReplaceMessage(QString *message, const QString &reason)
 {
     if (message && !message->isNull())
@@ -1075,4 +1121,15 @@ double ScanConfig::pathTime()
     hmi::param::ParamLocker locker;
     const double range = m_rangePath->variantValue().toDouble();
     return range / static_cast<hmi::param::Leaf *>(m_element->child(QStringLiteral("soundVelocity")))->variantValue().toDouble();
+}
+
+double ScanConfig::effectiveRateLimit()
+{
+    hmi::param::ParamLocker locker;
+    const double a = pathTime();
+    const double b = m_listeningShare->maximum();
+    const double x = kRateMicrosecondsPerSecond / (a * kRateRoundTrip / b / kRateShareOfPercent);
+    const double s = m_prfLimit->variantValue().toDouble();
+    // A NaN limit of the listening gives the instrument's.
+    return std::isnan(x) || s <= x ? s : x;
 }

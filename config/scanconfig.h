@@ -9,6 +9,7 @@
 
 class BeamRecordTable;
 class ImportedSequenceNode;
+class InspectionBoundScanValue;
 class InspectionConfig;
 class KindTaggedNode;
 class PartConfig;
@@ -79,6 +80,11 @@ public:
     // the velocity is invalid. A probe without a wedge throws HException
     // code 4, as ProbeConfig::wedge does.
     virtual bool fillProbePairRecord(ProbePairRecord &record);
+    // Fills the placement part of the transmitting probe's record, then of
+    // the receiving one's: where each stands, from its position group.
+    // Throws as the references and the group do when a probe cannot be
+    // found or placed.
+    void fillProbePlacements(ProbeRecord &transmitter, ProbeRecord &receiver);
 
     // The probe checks of the scan types. A message that is not the null
     // text is replaced by the reason of a failure. A reference that does not
@@ -91,8 +97,13 @@ public:
     // transmitter of type 1, else of type 4.
     virtual bool checkSecondProbeKind(QString *message);
 
-    // The time the sound takes over the scan's range.
+    // The time the sound takes over the scan's range, in microseconds.
     virtual double pathTime();
+    // The highest pulse rate of a full-matrix-capture scan, in hertz: the
+    // rate at which listening over the range round trip fills the share of
+    // the period that the instrument allows, never above the scan's rate
+    // limit.
+    double effectiveRateLimit();
     // The index of the beam record whose position (column 0 transmit side,
     // 1 receive side) lies nearest to x; the first of equally near ones, 0
     // for an empty table.
@@ -221,6 +232,8 @@ public:
     ScanStartValue *scanStartValue() const { return m_startPath; }
     ScanBoundDoubleParam *scanExtentValue() const;
     FocalLawCount *focalLawCount() const { return m_beamQty; }
+    // The share of each pulse period the scan listens (its computedNodeC).
+    InspectionBoundScanValue *listeningShare() const { return m_listeningShare; }
 
 private:
     void build(MemberFactory &factoryOne, MemberFactory &factoryTwo, MemberFactory &factoryThree,
@@ -258,6 +271,8 @@ private:
     hmi::param::Param *m_beamRecords = nullptr;
     FocalLawCount *m_beamQty = nullptr;
     ComputedFlagLeaf *m_probePathFlag = nullptr;
+    hmi::param::Leaf *m_prfLimit = nullptr;
+    InspectionBoundScanValue *m_listeningShare = nullptr;
     ImportedSequenceNode *m_sequence = nullptr;
     hmi::param::Param *m_intSettingA = nullptr;
     hmi::param::Param *m_computedIntA = nullptr;

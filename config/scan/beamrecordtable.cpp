@@ -3,20 +3,27 @@
 #include "config/kindtaggednode.h"
 #include "config/part/partlengthleaves.h"
 #include "config/partconfig.h"
+#include "config/probeconfig.h"
 #include "config/scan/importedsequencenode.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/raypathsolver.h"
 #include "config/scan/scankindparam.h"
 #include "config/scan/scanrecord.h"
 #include "config/scanconfig.h"
+#include "config/wedge/wedgeparams.h"
+#include "config/wedge/wedgepositionparams.h"
 
+#include "param/core/coordinateframe.h"
 #include "param/core/paramlocker.h"
 #include "param/core/pathwatchregistry.h"
 #include "param/values/boolvalueleaf.h"
 
 #include "support/hexception.h"
+#include "support/pointtypes.h"
 
 #include <QCoreApplication>
+
+#include <cmath>
 
 namespace {
 
@@ -30,10 +37,19 @@ const QList<QStringList> &beamTableProbePaths()
     return paths;
 }
 
-// Those that matter once the receiver is a probe of its own.
+// Those that matter once the receiver is a probe of its own: its kind, and
+// what the crossing of a tandem pair reads of the wedges and positions.
 const QList<QStringList> &beamTableReceiverPaths()
 {
-    static const QList<QStringList> paths{{QStringLiteral("type")}, {QStringLiteral("wedges")}};
+    static const QList<QStringList> paths{
+        {QStringLiteral("type")},
+        {QStringLiteral("wedges")},
+        {QStringLiteral("wedges"), QStringLiteral("#0"), QStringLiteral("refractedAngle")},
+        {QStringLiteral("wedges"), QStringLiteral("#0"), QStringLiteral("diameter")},
+        {QStringLiteral("wedges"), QStringLiteral("#0"), QStringLiteral("exitPt")},
+        {QStringLiteral("wedgePos"), QString::fromLatin1(WedgePositionParams::xKey)},
+        {QStringLiteral("wedgePos"), QString::fromLatin1(WedgePositionParams::yKey)},
+        {QStringLiteral("wedgePos"), QString::fromLatin1(WedgePositionParams::zKey)}};
     return paths;
 }
 
@@ -73,6 +89,9 @@ BeamRecordTable::BeamRecordTable(hmi::param::Param *parent, const QString &name,
                               "lastActiveElementTx", "firstActiveElementRx", "lastActiveElementRx",
                               "computedFlagA", "sequence", "sequenceImportedFlag"})
         addInput(element->child(QString::fromLatin1(input)));
+    // The crossing of a tandem pair follows the part's geometry.
+    if (PartConfig *part = scan->part())
+        addInput(part->partGeometry());
     beamTableRegister(scan, trigger(), beamTableProbePaths());
     // Not an input, but the receiver's paths follow it.
     watch(scan->separateRxProbe());
@@ -178,6 +197,16 @@ bool BeamRecordTable::compute()
     m_statusCode = status.code;
     m_statusDetail = status.detail;
     m_statusExtra = status.extra;
+    // A tandem pair on a curved part: the two paths meet.
+    if (m_scan->isKindTwo() && m_scan->hasCurvedPart() && m_scan->separateRxProbe()->value()) {
+        try {
+            crossFirstBeam();
+        } catch (const HException &) {
+            // A probe that cannot be placed has no beams.
+            m_records.clear();
+            m_statusCode = kScanRecordUnavailable;
+        }
+    }
     // The solver's failures are the status; the computation itself ran.
     return true;
 }
@@ -195,4 +224,66 @@ bool BeamRecordTable::checkValid(QString *message)
         *message = QCoreApplication::translate("BeamRecordTable", "The beams of the scan cannot be computed (%1).")
                        .arg(m_statusCode);
     return false;
+}
+
+namespace {
+
+constexpr double kTandemHalfTurn = 3.14159265358979323846;
+constexpr double kTandemDegrees = 180.0 / kTandemHalfTurn;
+
+// Where the probe's wedge sends its sound into the part: the wedge's exit
+// point, through the wedge's frame and the probe's position.
+Point3D beamTableReferencePoint(ProbeConfig *probe)
+{
+    WedgeParams *wedge = probe->wedge();
+    WedgePositionParams *position = probe->wedgePosition();
+    const Point3D inWedge = hmi::param::CoordinateFrame::mapPoint(wedge->frameChain(), wedge->exitPoint()->point());
+    return hmi::param::CoordinateFrame::mapPoint(position->frameChain(), inWedge);
+}
+
+// The end of the side's path moved to the distance from its start, towards
+// where it ended, in single precision.
+void beamTableMoveEnd(BeamRecordHalf &side, double distance)
+{
+    const Point3F start(float(side.startPoint[0]), float(side.startPoint[1]), float(side.startPoint[2]));
+    const Point3F end(float(side.endPoint[0]), float(side.endPoint[1]), float(side.endPoint[2]));
+    const Point3F moved = start + (end - start).normalized() * float(distance);
+    for (int i = 0; i < 3; ++i)
+        side.endPoint[i] = double(moved[i]);
+}
+
+} // namespace
+
+bool BeamRecordTable::crossTandem(BeamRecord &beam, double b, double radius, double receiverAngle,
+                                  double transmitterAngle)
+{
+    const double chord = kTandemChordShare * b;
+    const double f = std::asin(std::sqrt(radius * radius - chord * chord) / radius) * kTandemDegrees;
+    const double atReceiver = (f - receiverAngle) / kTandemDegrees;
+    const double atTransmitter = (f - transmitterAngle) / kTandemDegrees;
+    const double apex = std::sin(kTandemHalfTurn - atReceiver - atTransmitter);
+    const double dR = b * std::sin(atReceiver) / apex;
+    const double dT = b * std::sin(atTransmitter) / apex;
+    // No triangle: a face narrower than the chord, probes at one place,
+    // paths that never meet in front of the probes.
+    if (!std::isfinite(dR) || !std::isfinite(dT) || !(dR > 0.0) || !(dT > 0.0))
+        return false;
+    beamTableMoveEnd(beam.receive, dR);
+    beamTableMoveEnd(beam.transmit, dT);
+    return true;
+}
+
+void BeamRecordTable::crossFirstBeam()
+{
+    if (m_records.isEmpty())
+        return;
+    ProbeConfig *transmitter = m_scan->probeNameTx()->target();
+    ProbeConfig *receiver = m_scan->probeNameRx()->target();
+    const Point3D t = beamTableReferencePoint(transmitter);
+    const Point3D r = beamTableReferencePoint(receiver);
+    const double b = (t - r).norm();
+    WedgeParams *receiving = receiver->wedge();
+    const double radius = receiving->faceRadius()->value();
+    crossTandem(m_records.first(), b, radius, receiving->refractedAngle()->value(),
+                transmitter->wedge()->refractedAngle()->value());
 }

@@ -43,11 +43,25 @@ public:
     // date and its status is 0; otherwise the message tells why.
     bool checkValid(QString *message);
 
+    // The share of the distance between the probes that the crossing
+    // triangle's half chord takes.
+    static constexpr double kTandemChordShare = 0.5;
+    // Ends both paths of a tandem pair's beam where they meet: the triangle
+    // over the base b between the probes' reference points, whose angle to
+    // the surface at each probe is the chord angle on a face of radius L
+    // less that probe's refracted angle (degrees). False, leaving the beam
+    // as it is, where no such triangle exists.
+    static bool crossTandem(BeamRecord &beam, double b, double radius, double receiverAngle,
+                            double transmitterAngle);
+
 protected:
     bool compute() override;
 
 private:
     void applyConditionalInputs();
+    // The tandem crossing of the first beam; throws HException when a probe
+    // has no wedge.
+    void crossFirstBeam();
 
     BeamRecords m_records;
     ScanConfig *m_scan;

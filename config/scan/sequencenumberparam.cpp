@@ -1,6 +1,7 @@
 #include "config/scan/sequencenumberparam.h"
 
 #include "config/scan/esbtlawset.h"
+#include "config/scan/focallawsource.h"
 #include "config/scan/sequencereadernode.h"
 #include "config/scanconfig.h"
 
@@ -8,6 +9,8 @@
 #include "param/values/prevalidation.h"
 
 #include <QCoreApplication>
+
+#include <exception>
 
 SequenceNumberParam::SequenceNumberParam(hmi::param::Param *parent, const QString &name, ScanConfig *scan,
                                          SequenceReaderNode *reader)
@@ -19,13 +22,28 @@ SequenceNumberParam::SequenceNumberParam(hmi::param::Param *parent, const QStrin
 
 SequenceNumberParam::~SequenceNumberParam() = default;
 
-int SequenceNumberParam::maximum() const
+int SequenceNumberParam::selectableCount() const
 {
     hmi::param::ParamLocker locker;
+    if (m_scan->usesCustomLaws()) {
+        const FocalLawSource *pair = m_reader->customLaws();
+        try {
+            return pair ? pair->sequenceCount() : 0;
+        } catch (const std::exception &) {
+            // The reader's own validity tells what is wrong with the pair.
+            return 0;
+        }
+    }
     if (m_scan->focalLawsSource() != SequenceReaderNode::esbtSource)
         return 0;
     const EsbtLawSet *laws = m_reader->laws();
-    return laws && laws->lawCount() > 0 ? laws->lawCount() - 1 : 0;
+    return laws ? laws->lawCount() : 0;
+}
+
+int SequenceNumberParam::maximum() const
+{
+    const int count = selectableCount();
+    return count > 0 ? count - 1 : 0;
 }
 
 void SequenceNumberParam::watchedParamChanged(hmi::param::Param *source)
@@ -39,15 +57,14 @@ void SequenceNumberParam::watchedParamChanged(hmi::param::Param *source)
 int SequenceNumberParam::preValidate(QString *message)
 {
     hmi::param::ParamLocker locker;
-    const EsbtLawSet *laws =
-        m_scan->focalLawsSource() == SequenceReaderNode::esbtSource ? m_reader->laws() : nullptr;
+    const int count = selectableCount();
     const int n = value();
-    if (laws && laws->lawCount() > 0 && (n < 0 || n >= laws->lawCount())) {
+    if (count > 0 && (n < 0 || n >= count)) {
         if (message && !message->isNull())
             message->append(QCoreApplication::translate("SequenceNumberParam",
                                                         "Law %1 is selected, and the imported sequence holds %2 laws.")
                                 .arg(n + 1)
-                                .arg(laws->lawCount()));
+                                .arg(count));
         return hmi::param::PreValidation::Invalid;
     }
     return ValueLeaf::preValidate(message);

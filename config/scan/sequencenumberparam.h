@@ -8,8 +8,9 @@ class SequenceReaderNode;
 
 // The law of an imported focal-law sequence that the scan takes: at most
 // the last law the scan's reader holds while the inspection takes its laws
-// from imported ESBT files, else 0. A change of the focal-law source that
-// leaves no custom laws in use selects the first law again.
+// from imported ESBT files, the last sequence of the custom focal-law file
+// pair while custom laws are in use, else 0. A change of the focal-law
+// source that leaves no custom laws in use selects the first law again.
 class SequenceNumberParam : public hmi::param::ValueLeaf<hmi::param::IntKindA>
 {
     HMI_PARAM_TYPE(SequenceNumberParam, hmi::param::ValueLeaf<hmi::param::IntKindA>)
@@ -25,6 +26,10 @@ public:
     void watchedParamChanged(hmi::param::Param *source) override;
 
 private:
+    // How many laws (or custom sequences) there are to select from; 0 while
+    // there is nothing to read or it cannot be read.
+    int selectableCount() const;
+
     ScanConfig *m_scan;
     SequenceReaderNode *m_reader;
 };

@@ -2,6 +2,7 @@
 
 #include "config/kindtaggednode.h"
 #include "config/scan/esbtlawset.h"
+#include "config/scan/focallawsource.h"
 #include "config/scanconfig.h"
 
 #include "param/core/findconfigroot.h"
@@ -47,7 +48,19 @@ bool SequenceReaderNode::compute()
 {
     hmi::param::ParamLocker locker;
     m_errorText.clear();
-    if (sequenceReaderSource(m_scan->element()) != esbtSource)
+    const int source = sequenceReaderSource(m_scan->element());
+    if (source == customSource) {
+        hmi::param::Leaf *customName = m_scan->inspectionMember(QStringLiteral("customFocalLawsFilename"));
+        if (!customName || customName->variantValue().toString().isEmpty())
+            return true;
+        std::unique_ptr<FocalLawSource> made = FocalLawSource::makeCustom(
+            dynamic_cast<BlobNode *>(m_scan->inspectionMember(QStringLiteral("customFocalLawsData"))),
+            dynamic_cast<BlobNode *>(m_scan->inspectionMember(QStringLiteral("customFocalLawsDataSecond"))));
+        if (made)
+            m_customLaws = made->clone();
+        return true;
+    }
+    if (source != esbtSource)
         return true;
     auto *name = dynamic_cast<hmi::param::Leaf *>(m_fileName);
     auto *content = dynamic_cast<BlobNode *>(m_content);
@@ -76,4 +89,11 @@ const EsbtLawSet *SequenceReaderNode::laws()
     hmi::param::ParamLocker locker;
     updateIfNeeded();
     return m_laws.get();
+}
+
+const FocalLawSource *SequenceReaderNode::customLaws()
+{
+    hmi::param::ParamLocker locker;
+    updateIfNeeded();
+    return m_customLaws.get();
 }

@@ -2,6 +2,9 @@
 // and the user types it offers; absent properties take their defaults.
 
 #include "config/configroot.h"
+#include "config/partconfig.h"
+#include "config/scan/inspectionboundscanvalue.h"
+#include "config/scan/scanwavemodeparam.h"
 #include "config/productidleaf.h"
 #include "config/scan/scanusertypeparam.h"
 #include "config/scandependentcountparam.h"
@@ -16,6 +19,7 @@
 
 
 #include "common/configtreefixture.h"
+#include "common/loggederrors.h"
 #include "common/testleaves.h"
 #include "common/temporaryprofilefolder.h"
 
@@ -70,6 +74,10 @@ protected:
     static Leaf *member(ScanConfig *scan, const char *name)
     {
         return static_cast<Leaf *>(scan->element()->child(QString::fromLatin1(name)));
+    }
+    static Leaf *member(Param *section, const char *name)
+    {
+        return static_cast<Leaf *>(section->child(QString::fromLatin1(name)));
     }
     static QList<int> offered(ScanConfig *scan, bool filter)
     {
@@ -168,6 +176,73 @@ TEST_F(DeviceLimitsTest, theOfferedUserTypesFollowTheInstrument)
     EXPECT_EQ(offered(scan, false), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 10})) << "9 is never offered";
     ParamLocker locker;
     EXPECT_TRUE(scan->userType()->isAllowed(ElevenWayChoice(9)));
+}
+
+TEST_F(DeviceLimitsTest, theSoundVelocityIsThePartsVelocityOfTheScansWaveMode)
+{
+    ConfigRoot *configuration = configurationWith(QByteArray());
+    ScanConfig *scan = append<BeamScan>(configuration);
+    ParamLocker locker;
+    PartConfig *part = configuration->part();
+    member(part, "longWaveVelocity")->setValueFromVariant(6.0);
+    member(part, "shearWaveVelocity")->setValueFromVariant(3.0);
+    Leaf *velocity = member(scan, "soundVelocity");
+    auto *waveMode = static_cast<ScanWaveModeParam *>(member(scan, "waveMode"));
+    const struct
+    {
+        int mode;
+        double velocity;
+    } modes[] = {{0, 6.0}, {1, 3.0}, {0, 6.0}};
+    for (const auto &m : modes) {
+        SCOPED_TRACE(m.mode);
+        waveMode->setValue(TwoWayChoiceN(m.mode));
+        EXPECT_EQ(velocity->variantValue().toDouble(), m.velocity);
+    }
+    member(part, "longWaveVelocity")->setValueFromVariant(5.5);
+    EXPECT_EQ(velocity->variantValue().toDouble(), 5.5) << "the part's velocity is followed";
+    // The wave mode marks a file, and the configuration is in none.
+    takeLoggedErrors();
+}
+
+TEST_F(DeviceLimitsTest, theEffectiveRateIsTheListeningLimitOrTheScansRateLimit)
+{
+    // The round trip over the range at the velocity, listened to for the
+    // share of each period that the instrument allows.
+    const struct
+    {
+        const char *properties;
+        double range;
+        double velocity;
+        double rate;
+    } cases[] = {
+        {"", 50.0, 5.0, 5000.0},                               // 50000 Hz of listening, above the limit
+        {"", 5000.0, 5.0, 500.0},                              // 2 ms round trips
+        {"listeningShareLimit=50\n", 5000.0, 5.0, 250.0},      // half of each period
+        {"rateLimitMultiElement=400\n", 5000.0, 5.0, 400.0},   // the instrument's limit first
+        {"rateLimitMultiElement=500\n", 5000.0, 5.0, 500.0},   // both equal
+        {"listeningShareLimit=0\n", 5000.0, 5.0, 0.0},         // no listening allowed
+        {"", 5000.0, 0.0, 0.0},                                // an endless round trip
+        {"", 0.0, 0.0, 5000.0},                                // no round trip at all: the limit
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.properties << " " << c.range << " " << c.velocity);
+        ConfigRoot *configuration = configurationWith(c.properties);
+        ScanConfig *scan = append<BeamScan>(configuration);
+        ParamLocker locker;
+        member(configuration->part(), "longWaveVelocity")->setValueFromVariant(c.velocity);
+        static_cast<Leaf *>(scan->rangePath())->setValueFromVariant(c.range);
+        EXPECT_DOUBLE_EQ(scan->effectiveRateLimit(), c.rate);
+    }
+}
+
+TEST_F(DeviceLimitsTest, theListeningShareIsBoundByTheInstrument)
+{
+    ScanConfig *plain = append<BeamScan>(configurationWith(QByteArray()));
+    ScanConfig *bound = append<BeamScan>(configurationWith("listeningShareLimit=40\n"));
+    ParamLocker locker;
+    EXPECT_EQ(plain->listeningShare()->maximum(), InspectionBoundScanValue::kWholePeriod);
+    EXPECT_EQ(bound->listeningShare()->maximum(), 40.0);
+    EXPECT_EQ(static_cast<Leaf *>(bound->listeningShare()), member(bound, "computedNodeC"));
 }
 
 } // namespace

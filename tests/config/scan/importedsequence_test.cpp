@@ -5,14 +5,19 @@
 // without an imported sequence the node keeps what it holds.
 
 #include "config/scan/beamrecordtable.h"
+#include "config/scan/focallawsource.h"
 #include "config/scan/importedsequencenode.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/readnodefromfile.h"
+#include "config/scan/recordvectorleaf.h"
 #include "config/scan/scancommandnode.h"
 #include "config/scan/sequencenumberparam.h"
 #include "config/scan/sequencereadernode.h"
+#include "config/probe/partgeometryboundlist.h"
+#include "config/probeconfig.h"
 #include "config/scanconfig.h"
 #include "config/scantypes.h"
+#include "config/wedge/wedgeparams.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
@@ -23,11 +28,14 @@
 #include "common/loggederrors.h"
 
 #include "fixedbeamssolver.h"
+#include "fixedlawbuilder.h"
 
 #include "../scanfixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <stdexcept>
 
 namespace {
 
@@ -238,6 +246,84 @@ TEST_F(ImportedSequenceTest, aSourceThatKeepsCustomLawsInUseKeepsTheSelectedLaw)
     takeLoggedErrors();
 }
 
+// The reader of a custom pair: as many sequences as the test says (a
+// negative count cannot be read), made over the texts it was given.
+class CountedCustomLaws : public FocalLawSource
+{
+public:
+    std::unique_ptr<FocalLawSource> clone() const override { return std::make_unique<CountedCustomLaws>(*this); }
+    std::unique_ptr<FocalLawSet> read(int) const override { throw std::runtime_error("not read here"); }
+    int sequenceCount() const override
+    {
+        if (sequences < 0)
+            throw std::runtime_error("the last line does not convert");
+        return sequences;
+    }
+
+    static std::unique_ptr<FocalLawSource> make(BlobNode *laws, BlobNode *companion)
+    {
+        ++made;
+        madeOverLaws = laws;
+        madeOverCompanion = companion;
+        return std::make_unique<CountedCustomLaws>();
+    }
+
+    static int sequences;
+    static int made;
+    static BlobNode *madeOverLaws;
+    static BlobNode *madeOverCompanion;
+};
+int CountedCustomLaws::sequences = 0;
+int CountedCustomLaws::made = 0;
+BlobNode *CountedCustomLaws::madeOverLaws = nullptr;
+BlobNode *CountedCustomLaws::madeOverCompanion = nullptr;
+
+TEST_F(ImportedSequenceTest, theSelectableSequencesOfACustomPairAreThoseItsReaderCounts)
+{
+    StringLeaf *name = nullptr;
+    BlobNode *laws = nullptr;
+    BlobNode *companion = nullptr;
+    {
+        ParamLocker locker;
+        Param *inspection = source->parentParam();
+        name = new StringLeaf(inspection, QStringLiteral("customFocalLawsFilename"));
+        laws = new BlobNode(inspection, QStringLiteral("customFocalLawsData"));
+        companion = new BlobNode(inspection, QStringLiteral("customFocalLawsDataSecond"));
+        source->setValue(SequenceReaderNode::customSource);
+    }
+    CountedCustomLaws::made = 0;
+    FocalLawSource::installCustomMaker(&CountedCustomLaws::make);
+    ScanConfig *scan = appendScan<BeamScan>()->scanParameters();
+    auto *reader = static_cast<SequenceReaderNode *>(member(scan, "areDelaysImported"));
+    auto *number = static_cast<SequenceNumberParam *>(member(scan, "sequenceNumber"));
+    const struct
+    {
+        const char *name;
+        int sequences;
+        bool hasReader;
+        int maximum;
+    } cases[] = {{"", 64, false, 0}, {"weld.law", 64, true, 63}, {"", 64, true, 0}, {"other.law", -1, true, 0},
+                 {"other.law", 1, true, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "\"" << c.name << "\" of " << c.sequences);
+        ParamLocker locker;
+        name->setValue(QString::fromLatin1(c.name));
+        CountedCustomLaws::sequences = c.sequences;
+        EXPECT_EQ(reader->customLaws() != nullptr, c.hasReader);
+        EXPECT_EQ(number->maximum(), c.maximum);
+    }
+    EXPECT_EQ(CountedCustomLaws::made, 2) << "a new reader for each file name";
+    EXPECT_EQ(CountedCustomLaws::madeOverLaws, laws);
+    EXPECT_EQ(CountedCustomLaws::madeOverCompanion, companion);
+    FocalLawSource::installCustomMaker(nullptr);
+    {
+        ParamLocker locker;
+        name->setValue(QStringLiteral("third.law"));
+        EXPECT_EQ(number->maximum(), 0) << "no reader is made while none can be";
+    }
+    takeLoggedErrors();
+}
+
 TEST_F(ImportedSequenceTest, theSequenceFixesWhatDependsOnIt)
 {
     ScanConfig *scan = appendScan<BeamScan>()->scanParameters();
@@ -288,6 +374,103 @@ TEST_F(ImportedSequenceTest, aLawFileIsReadIntoTheScansBytesUnlessItCannotBeOpen
     EXPECT_TRUE(readNodeFromFile(bytes, path));
     EXPECT_EQ(bytes->data(), kTwoLaws);
     EXPECT_FALSE(readNodeFromFile(bytes, path)) << "the same bytes store nothing";
+    takeLoggedErrors();
+}
+
+class LawRecordsTest : public ImportedSequenceTest
+{
+protected:
+    void SetUp() override
+    {
+        ImportedSequenceTest::SetUp();
+        ParamLocker locker;
+        for (Param *probe : {probeA, probeB})
+            static_cast<ProbeConfig *>(probe)->wedgeList()->append(WedgeParams::typeName());
+    }
+    // Another configuration whose probes have wedges too.
+    ScanList *configurationWithWedges(const QString &name)
+    {
+        ScanList *list = addConfiguration(name);
+        ParamLocker locker;
+        Param *listed = list->parentParam()->child(QStringLiteral("probes"));
+        for (const char *probe : {"A", "B"})
+            static_cast<ProbeConfig *>(listed->child(QString::fromLatin1(probe)))->wedgeList()->append(WedgeParams::typeName());
+        return list;
+    }
+    static RecordVectorLeaf *lawsOf(ScanConfig *scan)
+    {
+        return static_cast<RecordVectorLeaf *>(member(scan, "lawRecordTable"));
+    }
+
+    FixedBeamsSolver solver;
+    ScopedRayPathSolver installedSolver{&solver};
+    FixedLawBuilder builder;
+};
+
+TEST_F(LawRecordsTest, eachBeamGetsTheLawsOfTheBuildItsScanCallsFor)
+{
+    solver.setBeamCount(3);
+    ScanConfig *beam = appendScan<BeamScan>()->scanParameters();
+    ScanConfig *tfm = appendScan<TfmScan>(configurationWithWedges(QStringLiteral("tfm")))->scanParameters();
+    ScanConfig *imported = appendScan<BeamScan>()->scanParameters();
+    import(imported, kTwoLaws, 1);
+    EXPECT_EQ(lawsOf(beam)->lawRecords().size(), 0) << "no law computation installed";
+    const ScopedLawRecordBuilder installed(&builder);
+    const struct
+    {
+        const char *what;
+        ScanConfig *scan;
+        FixedLawBuilder::Build build;
+        int beams;
+    } cases[] = {{"a beam scan", beam, FixedLawBuilder::Standard, 3},
+                 {"a TFM scan", tfm, FixedLawBuilder::FromBeamElements, 3},
+                 {"an imported ESBT sequence", imported, FixedLawBuilder::FromImportedLaws, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            // The computation is installed after the scans were built.
+            ParamLocker locker;
+            lawsOf(c.scan)->watchedParamChanged(nullptr);
+        }
+        const LawRecords laws = lawsOf(c.scan)->lawRecords();
+        EXPECT_EQ(builder.last, c.build);
+        EXPECT_EQ(builder.beamCount, c.beams);
+        ASSERT_EQ(laws.size(), c.beams) << "one law record per beam";
+        EXPECT_EQ(laws.first().value, c.build);
+    }
+    ASSERT_EQ(builder.imported.size(), 1) << "the imported law's records were handed on";
+    EXPECT_EQ(builder.imported.first().receive.delays.at(3), 1);
+}
+
+TEST_F(LawRecordsTest, aFailedComputationLeavesNoLawsAndSaysWhy)
+{
+    solver.setBeamCount(2);
+    const ScopedLawRecordBuilder installed(&builder);
+    ScanConfig *scan = appendScan<BeamScan>()->scanParameters();
+    RecordVectorLeaf *laws = lawsOf(scan);
+    ASSERT_EQ(laws->lawRecords().size(), 2);
+    builder.fails = true;
+    {
+        ParamLocker locker;
+        laws->watchedParamChanged(nullptr);
+    }
+    EXPECT_TRUE(laws->lawRecords().isEmpty());
+    EXPECT_EQ(invalidity(laws), QStringLiteral("the laws do not converge"));
+}
+
+TEST_F(LawRecordsTest, anImportedSequenceWithoutLawsGivesNone)
+{
+    const ScopedLawRecordBuilder installed(&builder);
+    ScanConfig *scan = appendScan<BeamScan>()->scanParameters();
+    // Imported, with a file that holds no law: the change is refused at
+    // the end of the transaction, so the laws are read inside it.
+    ParamLocker locker;
+    import(scan, QByteArray());
+    ASSERT_TRUE(scan->sequenceImportedFlag()->value());
+    builder.last = FixedLawBuilder::None;
+    EXPECT_TRUE(lawsOf(scan)->lawRecords().isEmpty());
+    EXPECT_EQ(builder.last, FixedLawBuilder::None) << "nothing to build from";
+    EXPECT_FALSE(invalidity(lawsOf(scan)).isNull()) << "invalid";
     takeLoggedErrors();
 }
 

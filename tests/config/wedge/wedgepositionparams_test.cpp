@@ -260,9 +260,11 @@ TEST_F(WedgePositionTest, theLabelsNameTheProbeByItsNumber)
 }
 
 // On a curved part the index offset is bounded by the scans that use the
-// probe: a scan that does not follow the part's paths bounds it to half the
-// circumference around a weld along the index axis; a probe no scan uses,
-// or a weld across it, keeps the fixed bounds.
+// probe: a scan that does not follow the part's paths (flat wedges) bounds
+// it to half the circumference around a weld along the index axis; one that
+// follows them (wedges curved like the part) by the room the wedge leaves
+// beyond its exit point; a probe no scan uses, or a weld across it beside a
+// scan that does not follow the paths, keeps the fixed bounds.
 TEST_F(WedgePositionTest, theScansThatUseAProbeBoundItsIndexOffsetOnACurvedPart)
 {
     ParamLocker outer;
@@ -272,23 +274,34 @@ TEST_F(WedgePositionTest, theScansThatUseAProbeBoundItsIndexOffsetOnACurvedPart)
     {
         int geometry;
         int orientation;
+        int contact;
         bool usedProbe;
         double minimum;
         double maximum;
     };
+    // The upper bound of a scan that follows the paths is the wedge's room.
+    const double room = -1.0;
     const Case cases[] = {
-        {1, 1, true, -halfAround, halfAround},
-        {1, 1, false, angles::kOffsetMinimum, angles::kOffsetMaximum},
-        {1, 0, true, angles::kOffsetMinimum, angles::kOffsetMaximum},
-        {0, 1, true, angles::kOffsetMinimum, angles::kOffsetMaximum},
+        {1, 1, 0, true, -halfAround, halfAround},
+        {1, 1, 0, false, angles::kOffsetMinimum, angles::kOffsetMaximum},
+        {1, 0, 0, true, angles::kOffsetMinimum, angles::kOffsetMaximum},
+        {0, 1, 0, true, angles::kOffsetMinimum, angles::kOffsetMaximum},
+        {1, 1, 2, true, -halfAround, room},
+        {1, 0, 2, true, -halfAround, room},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::to_string(c.geometry) + " " + std::to_string(c.orientation) + (c.usedProbe ? " used" : ""));
-        shape(c.geometry, c.orientation, 2);
+        SCOPED_TRACE(std::to_string(c.geometry) + " " + std::to_string(c.orientation) + " "
+                     + std::to_string(c.contact) + (c.usedProbe ? " used" : ""));
+        shape(c.geometry, c.orientation, c.contact);
         ParamLocker locker;
         WedgePositionParams *group = c.usedProbe ? master : slave;
         EXPECT_NEAR(group->indexOffset()->minimum(), c.minimum, 1e-9);
-        EXPECT_NEAR(group->indexOffset()->maximum(), c.maximum, 1e-9);
+        if (c.maximum == room) {
+            EXPECT_GT(group->indexOffset()->maximum(), 0.0);
+            EXPECT_LT(group->indexOffset()->maximum(), halfAround / 10.0) << "the wedge's room, not half around";
+        } else {
+            EXPECT_NEAR(group->indexOffset()->maximum(), c.maximum, 1e-9);
+        }
     }
 }
 

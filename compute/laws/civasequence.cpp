@@ -1,0 +1,235 @@
+#include "compute/laws/civasequence.h"
+
+#include "compute/laws/civalawlines.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QString civaSequenceText(const char *text)
+{
+    return QCoreApplication::translate("CivaLawReader", text);
+}
+
+bool civaActive(const CivaLawElement &element, bool transmit)
+{
+    return transmit ? element.transmitActive : element.receiveActive;
+}
+
+// The indexes of the law's first and last active element of the side and
+// how many there are; throws when there is none.
+struct CivaSideSpan
+{
+    int first = 0;
+    int last = 0;
+    int count = 0;
+};
+
+CivaSideSpan civaSideSpan(const CivaLaw &law, int lawNumber, bool transmit)
+{
+    CivaSideSpan span;
+    for (const CivaLawElement &element : law) {
+        if (!civaActive(element, transmit))
+            continue;
+        if (span.count == 0)
+            span.first = element.index;
+        span.last = element.index;
+        ++span.count;
+    }
+    if (span.count == 0) {
+        throw CivaLawError((transmit ? civaSequenceText("Law %1 fires no element.")
+                                     : civaSequenceText("Law %1 receives on no element."))
+                               .arg(lawNumber)
+                               .toStdString());
+    }
+    return span;
+}
+
+// The last active index of the side, -1 without one.
+int civaLastActive(const CivaLaw &law, bool transmit)
+{
+    int last = -1;
+    for (const CivaLawElement &element : law) {
+        if (civaActive(element, transmit))
+            last = element.index;
+    }
+    return last;
+}
+
+qint32 civaScaledDelay(double delay, int lawNumber, int elementNumber)
+{
+    const double scaled = std::trunc(delay * CivaSequence::kDelayScale);
+    // Beyond the range of an instrument delay, and NaN, is refused.
+    if (!(scaled >= double(std::numeric_limits<qint32>::min()) && scaled <= double(std::numeric_limits<qint32>::max())))
+        throw CivaLawElementError(civaSequenceText("Law %1 gives element %2 a delay out of range.")
+                                      .arg(lawNumber)
+                                      .arg(elementNumber));
+    return static_cast<qint32>(scaled);
+}
+
+void civaFillSide(const CivaLaw &law, int lawNumber, bool transmit, int count, QVector<ElementTiming> &timings)
+{
+    const int last = civaLastActive(law, transmit);
+    if (last >= count) {
+        throw CivaLawElementError(
+            (transmit ? civaSequenceText("Law %1 fires element %2, beyond the %3 elements of the probe.")
+                      : civaSequenceText("Law %1 receives on element %2, beyond the %3 elements of the probe."))
+                .arg(lawNumber)
+                .arg(last + 1)
+                .arg(count));
+    }
+    timings = QVector<ElementTiming>(std::max(count, 0));
+    for (const CivaLawElement &element : law) {
+        if (!civaActive(element, transmit))
+            continue;
+        const double delay = transmit ? element.transmitDelay : element.receiveDelay;
+        timings[element.index] = {civaScaledDelay(delay, lawNumber, element.index + 1), true};
+    }
+}
+
+} // namespace
+
+FocalLawSet::~FocalLawSet() = default;
+
+void CivaSequence::addLawLine(const LawLineRecord &record)
+{
+    const int count = m_laws.size();
+    if (record.law == count)
+        m_laws.append(CivaLaw());
+    else if (record.law != count - 1)
+        throw CivaLawError(civaSequenceText("Law %1 of sequence %2 is out of order.")
+                               .arg(record.law)
+                               .arg(record.sequence)
+                               .toStdString());
+    // Elements count from 1; an index below 0 would lie before every probe.
+    if (record.element < 1)
+        throw CivaLawError(civaSequenceText("Law %1 of sequence %2 names element %3; elements count from 1.")
+                               .arg(record.law)
+                               .arg(record.sequence)
+                               .arg(record.element)
+                               .toStdString());
+    CivaLaw &law = m_laws.last();
+    if (law.contains(record.element))
+        throw CivaLawError(civaSequenceText("Law %1 of sequence %2 names element %3 twice.")
+                               .arg(record.law)
+                               .arg(record.sequence)
+                               .arg(record.element)
+                               .toStdString());
+    CivaLawElement element;
+    element.index = record.element - 1;
+    element.transmitDelay = record.transmitDelay;
+    element.receiveDelay = record.receiveDelay;
+    element.transmitActive = record.transmitFlag == kActivityValue;
+    element.receiveActive = record.receiveFlag == kActivityValue;
+    law.insert(record.element, element);
+}
+
+void CivaSequence::addCompanionLine(const CompanionLineRecord &record)
+{
+    if (record.law != m_points.size())
+        throw CivaLawError(civaSequenceText("The point of law %1 of sequence %2 is out of order.")
+                               .arg(record.law)
+                               .arg(record.sequence)
+                               .toStdString());
+    m_points.append(Point3D(record.x, record.y, record.z));
+}
+
+std::unique_ptr<FocalLawSet> CivaSequence::clone() const
+{
+    return std::make_unique<CivaSequence>(*this);
+}
+
+namespace {
+
+// The sequence's laws as side spans; throws without a law.
+QVector<CivaSideSpan> civaSpans(const QVector<CivaLaw> &laws, bool transmit)
+{
+    if (laws.isEmpty())
+        throw CivaLawError(civaSequenceText("The sequence holds no law.").toStdString());
+    QVector<CivaSideSpan> spans;
+    spans.reserve(laws.size());
+    for (int i = 0; i < laws.size(); ++i)
+        spans.append(civaSideSpan(laws.at(i), i, transmit));
+    return spans;
+}
+
+template <typename Pick, typename Better>
+int civaBest(const QVector<CivaSideSpan> &spans, Pick pick, Better better)
+{
+    int best = pick(spans.first());
+    for (const CivaSideSpan &span : spans)
+        best = better(pick(span), best) ? pick(span) : best;
+    return best;
+}
+
+int civaFirst(const QVector<CivaLaw> &laws, bool transmit)
+{
+    return civaBest(civaSpans(laws, transmit), [](const CivaSideSpan &s) { return s.first; }, std::less<int>());
+}
+
+int civaLast(const QVector<CivaLaw> &laws, bool transmit)
+{
+    return civaBest(civaSpans(laws, transmit), [](const CivaSideSpan &s) { return s.last; }, std::greater<int>());
+}
+
+int civaMost(const QVector<CivaLaw> &laws, bool transmit)
+{
+    return civaBest(civaSpans(laws, transmit), [](const CivaSideSpan &s) { return s.count; }, std::greater<int>());
+}
+
+} // namespace
+
+int CivaSequence::firstTransmitElement() const
+{
+    return civaFirst(m_laws, true);
+}
+
+int CivaSequence::lastTransmitElement() const
+{
+    return civaLast(m_laws, true);
+}
+
+int CivaSequence::firstReceiveElement() const
+{
+    return civaFirst(m_laws, false);
+}
+
+int CivaSequence::lastReceiveElement() const
+{
+    return civaLast(m_laws, false);
+}
+
+int CivaSequence::maxTransmitElements() const
+{
+    return civaMost(m_laws, true);
+}
+
+int CivaSequence::maxReceiveElements() const
+{
+    return civaMost(m_laws, false);
+}
+
+LawTimingTables CivaSequence::timingTables(int transmitCount, int receiveCount) const
+{
+    return timingTables(transmitCount, receiveCount, false);
+}
+
+LawTimingTables CivaSequence::timingTables(int transmitCount, int receiveCount, bool keepOrder) const
+{
+    LawTimingTables tables;
+    tables.reserve(m_laws.size());
+    for (int i = 0; i < m_laws.size(); ++i) {
+        LawTimingTable table;
+        civaFillSide(m_laws.at(i), i, true, transmitCount, table.transmit);
+        civaFillSide(m_laws.at(i), i, false, receiveCount, table.receive);
+        tables.append(table);
+    }
+    // Points read before their laws may be fewer; without any the order stays.
+    if (!keepOrder && !m_points.isEmpty() && m_points.first().x() > m_points.last().x())
+        std::reverse(tables.begin(), tables.end());
+    return tables;
+}

@@ -1,0 +1,59 @@
+#include "config/scan/inspectionboundscanvalue.h"
+
+#include "config/scan/scandeviceproperties.h"
+#include "config/scanconfig.h"
+
+#include "param/core/leaf.h"
+#include "param/core/paramlocker.h"
+
+namespace {
+
+// Lengths in millimetres and velocities in millimetres per microsecond give
+// times in microseconds; rates are in hertz.
+constexpr double kInspectionBoundMicrosecondsPerSecond = 1.0e6;
+constexpr double kInspectionBoundRoundTrip = 2.0;
+
+double inspectionBoundNumber(const hmi::param::Leaf *leaf)
+{
+    return leaf->variantValue().toDouble();
+}
+
+} // namespace
+
+InspectionBoundScanValue::InspectionBoundScanValue(hmi::param::Param *parent, const QString &name, ScanConfig *scan,
+                                                   hmi::param::Param *rangePath, hmi::param::Param *soundVelocity,
+                                                   hmi::param::Param *pulseRate)
+    : ComputedLeaf(parent, name)
+    , m_scan(scan)
+    , m_rangePath(static_cast<hmi::param::Leaf *>(rangePath))
+    , m_soundVelocity(static_cast<hmi::param::Leaf *>(soundVelocity))
+    , m_pulseRate(static_cast<hmi::param::Leaf *>(pulseRate))
+{
+    hmi::param::ParamLocker locker;
+    addDependency(rangePath);
+    addDependency(soundVelocity);
+    addDependency(pulseRate);
+    if (hmi::param::Param *properties = scan->deviceProperties())
+        addDependency(properties);
+}
+
+InspectionBoundScanValue::~InspectionBoundScanValue() = default;
+
+double InspectionBoundScanValue::maximum() const
+{
+    hmi::param::ParamLocker locker;
+    const ScanDeviceProperties properties(m_scan->element());
+    return properties.doubleValue(QStringLiteral("listeningShareLimit"), kWholePeriod);
+}
+
+bool InspectionBoundScanValue::recompute()
+{
+    hmi::param::ParamLocker locker;
+    const double velocity = inspectionBoundNumber(m_soundVelocity);
+    if (!(velocity > 0.0))
+        return false;
+    const double listening = kInspectionBoundRoundTrip * inspectionBoundNumber(m_rangePath) / velocity;
+    setComputedValue(listening * inspectionBoundNumber(m_pulseRate) / kInspectionBoundMicrosecondsPerSecond *
+                     kWholePeriod);
+    return true;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "param/values/computedleaf.h" // base template
+#include "param/values/realvalueleaves.h"
+
+class ScanConfig;
+
+// The share of each pulse period, in percent, that a scan listens for the
+// echoes of its range: the round trip over the range at the scan's sound
+// velocity, repeated at its pulse rate. Its maximum is the share the
+// instrument allows (all of the period unless its properties say less);
+// the rate limit of a full-matrix-capture scan is the rate at which the
+// listening fills that share.
+class InspectionBoundScanValue : public hmi::param::ComputedLeaf<double>
+{
+    HMI_PARAM_TYPE(InspectionBoundScanValue, hmi::param::ComputedLeaf<double>)
+
+public:
+    static constexpr double kWholePeriod = 100.0;
+
+    // Follows the scan's range, its sound velocity, its pulse rate and the
+    // instrument's properties.
+    InspectionBoundScanValue(hmi::param::Param *parent, const QString &name, ScanConfig *scan,
+                             hmi::param::Param *rangePath, hmi::param::Param *soundVelocity,
+                             hmi::param::Param *pulseRate);
+    ~InspectionBoundScanValue() override;
+
+    QString elementTypeName() const override { return typeName(); }
+    double maximum() const override;
+
+protected:
+    // False while the velocity is not above 0.
+    bool recompute() override;
+
+private:
+    ScanConfig *m_scan;
+    hmi::param::Leaf *m_rangePath;
+    hmi::param::Leaf *m_soundVelocity;
+    hmi::param::Leaf *m_pulseRate;
+};
