@@ -29,12 +29,6 @@ const char *const TwoPointCursorProperties::oldSynchronisationKey = "synchronise
 const char *const TwoPointCursorProperties::synchronisationModeKey = "syncMode";
 
 TwoPointCursorProperties::TwoPointCursorProperties(hmi::param::ParamList *parent, const QString &name, int id,
-                                                   int kind, bool snapsToData, const QString &viewKey)
-    : TwoPointCursorProperties(parent, name, id, kind, AxisPair(snapsToData), viewKey)
-{
-}
-
-TwoPointCursorProperties::TwoPointCursorProperties(hmi::param::ParamList *parent, const QString &name, int id,
                                                    int kind, const AxisPair &axes, const QString &viewKey)
     : LayerProperties(parent, name, id, kind, axes, viewKey)
 {

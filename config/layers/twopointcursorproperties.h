@@ -26,9 +26,6 @@ public:
     // start unplaced.
     TwoPointCursorProperties(hmi::param::ParamList *parent, const QString &name, int id, int kind,
                              const AxisPair &axes, const QString &viewKey);
-    // A gate that no view shows: without axes, snapping to the data as told.
-    TwoPointCursorProperties(hmi::param::ParamList *parent, const QString &name, int id, int kind,
-                             bool snapsToData, const QString &viewKey);
     ~TwoPointCursorProperties() override;
 
     QString elementTypeName() const override { return typeName(); }

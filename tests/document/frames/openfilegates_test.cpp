@@ -12,6 +12,7 @@
 
 #include "config/configroot.h"
 #include "config/kindtaggednode.h"
+#include "config/layers/axispair.h"
 #include "config/layers/boundedcursorparams.h"
 #include "config/layers/twopointcursorproperties.h"
 #include "config/preferences.h"
@@ -67,7 +68,7 @@ protected:
         ParamLocker locker;
         hmi::param::ParamList *list = file->liveDataSource()->cursors();
         list->takeSnapshot();
-        new TwoPointCursorProperties(list, name, -1, LayerProperties::gateKind, false, QStringLiteral("view1"));
+        new TwoPointCursorProperties(list, name, -1, LayerProperties::gateKind, AxisPair(false), QStringLiteral("view1"));
         list->commitStructure();
     }
 
