@@ -1,6 +1,7 @@
 #include "config/partconfig.h"
 
 #include "config/part/materials.h"
+#include "config/part/partfileboundwriters.h"
 #include "config/part/partupgrade.h"
 #include "config/part/weldlist.h"
 
@@ -49,7 +50,8 @@ PartConfig::PartConfig(hmi::param::Param *parent, const QString &name)
     new CalBlockSerial(this, QStringLiteral("calBlockSerial"));
     new SensibilityReference(this, QStringLiteral("sensibilityReference"));
     new RejectionCriteria(this, QStringLiteral("rejectionCriteria"));
-    new ExtraLength(this, QStringLiteral("extraLength"));
+    auto *extraLength = new ExtraLength(this, QStringLiteral("extraLength"));
+    extraLength->setTraits(new KappaDerivedLeaf(extraLength));
     m_geometry = new PartGeometry(this, QStringLiteral("partGeometry"));
     auto *direction = new StreamDirection(this, QStringLiteral("streamDirection"));
     direction->watch(m_geometry);
@@ -58,7 +60,7 @@ PartConfig::PartConfig(hmi::param::Param *parent, const QString &name)
     diameter->watch(m_geometry);
     m_radius = new Radius(this, QStringLiteral("radius"), diameter);
     m_thickness = new Thickness(this, QStringLiteral("thickness"));
-    m_thickness->setValue(kThickness);
+    setFileBoundDoubleOtherKindInPartUnit(*m_thickness, kThickness);
     m_thickness->watch(m_radius);
     m_surfaceModel = new SurfaceModel(this, QStringLiteral("surfaceModel"));
     m_surfaceModel->addInput(m_thickness);
