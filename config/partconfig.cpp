@@ -2,6 +2,7 @@
 
 #include "config/part/materials.h"
 #include "config/part/partfileboundwriters.h"
+#include "config/part/parttextchoices.h"
 #include "config/part/partupgrade.h"
 #include "config/part/weldlist.h"
 
@@ -33,7 +34,7 @@ PartConfig::PartConfig(hmi::param::Param *parent, const QString &name)
     hmi::param::ParamLocker locker;
     auto *material = new Material(this, QStringLiteral("material"));
     material->setValue(partmaterials::defaultMaterial());
-    auto *condition = new SurfaceCondition(this, QStringLiteral("surfaceCondition"));
+    auto *condition = new SurfaceCondition(this, QStringLiteral("surfaceCondition"), &parttextchoices::textChoicesB);
     condition->setValue(QString());
     auto *temperature = new SurfaceTemperature(this, QStringLiteral("surfaceTemperature"));
     temperature->setValue(0.0);
@@ -46,7 +47,7 @@ PartConfig::PartConfig(hmi::param::Param *parent, const QString &name)
                           &partmaterials::shearWaveVelocityTable());
     auto *haz = new Haz(this, QStringLiteral("haz"));
     haz->setValue(kHeatAffectedZone);
-    new CalBlockType(this, QStringLiteral("calBlockType"));
+    new CalBlockType(this, QStringLiteral("calBlockType"), &parttextchoices::textChoicesA);
     new CalBlockSerial(this, QStringLiteral("calBlockSerial"));
     new SensibilityReference(this, QStringLiteral("sensibilityReference"));
     new RejectionCriteria(this, QStringLiteral("rejectionCriteria"));

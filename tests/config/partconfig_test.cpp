@@ -225,6 +225,33 @@ TEST_F(PartConfigTest, theVelocitiesAndTheExtraLengthShowThroughTheirCompanions)
     EXPECT_DOUBLE_EQ(member<hmi::param::Leaf>("longWaveVelocity")->traits()->variantValue().toDouble(), 6.320);
 }
 
+// Two text members offer their lists, each text its own name; other texts
+// are still taken. The diameter says in its label while it is disabled that
+// only curved parts have one.
+TEST_F(PartConfigTest, textMembersOfferTheirListsAndTheDiameterSaysWhoHasIt)
+{
+    struct Case
+    {
+        const char *key;
+        int offered;
+    };
+    const Case cases[] = {{"surfaceCondition", 3}, {"calBlockType", 25}, {"component", 0}, {"rejectionCriteria", 0}};
+    for (const Case &c : cases) {
+        auto *text = member<StringLeaf>(c.key);
+        ParamLocker locker;
+        const hmi::param::NamedValueList offered = text->allowedValues(false);
+        EXPECT_EQ(offered.size(), c.offered) << c.key;
+        for (const auto &entry : offered)
+            EXPECT_EQ(entry.first, entry.second.toString()) << c.key;
+    }
+    EXPECT_TRUE(commit(member<StringLeaf>("calBlockType"), QStringLiteral("A block of our own")));
+
+    auto *diameter = member<hmi::param::Leaf>("diameter");
+    EXPECT_EQ(diameter->labelText(), QStringLiteral("Diameter (curved parts only)"));
+    ASSERT_TRUE(commit(part->partGeometry(), ThreeWayChoiceE(1)));
+    EXPECT_EQ(diameter->labelText(), QStringLiteral("Diameter"));
+}
+
 TEST_F(PartConfigTest, geometryIsRefusedByTheScansOfTheConfiguration)
 {
     struct Case
