@@ -1,6 +1,8 @@
 #include "config/partconfig.h"
 
 #include "config/part/materials.h"
+#include "config/part/partfileboundwriters.h"
+#include "config/part/parttextchoices.h"
 #include "config/part/partupgrade.h"
 #include "config/part/weldlist.h"
 
@@ -32,7 +34,7 @@ PartConfig::PartConfig(hmi::param::Param *parent, const QString &name)
     hmi::param::ParamLocker locker;
     auto *material = new Material(this, QStringLiteral("material"));
     material->setValue(partmaterials::defaultMaterial());
-    auto *condition = new SurfaceCondition(this, QStringLiteral("surfaceCondition"));
+    auto *condition = new SurfaceCondition(this, QStringLiteral("surfaceCondition"), &parttextchoices::textChoicesB);
     condition->setValue(QString());
     auto *temperature = new SurfaceTemperature(this, QStringLiteral("surfaceTemperature"));
     temperature->setValue(0.0);
@@ -45,11 +47,12 @@ PartConfig::PartConfig(hmi::param::Param *parent, const QString &name)
                           &partmaterials::shearWaveVelocityTable());
     auto *haz = new Haz(this, QStringLiteral("haz"));
     haz->setValue(kHeatAffectedZone);
-    new CalBlockType(this, QStringLiteral("calBlockType"));
+    new CalBlockType(this, QStringLiteral("calBlockType"), &parttextchoices::textChoicesA);
     new CalBlockSerial(this, QStringLiteral("calBlockSerial"));
     new SensibilityReference(this, QStringLiteral("sensibilityReference"));
     new RejectionCriteria(this, QStringLiteral("rejectionCriteria"));
-    new ExtraLength(this, QStringLiteral("extraLength"));
+    auto *extraLength = new ExtraLength(this, QStringLiteral("extraLength"));
+    extraLength->setTraits(new KappaDerivedLeaf(extraLength));
     m_geometry = new PartGeometry(this, QStringLiteral("partGeometry"));
     auto *direction = new StreamDirection(this, QStringLiteral("streamDirection"));
     direction->watch(m_geometry);
@@ -58,7 +61,7 @@ PartConfig::PartConfig(hmi::param::Param *parent, const QString &name)
     diameter->watch(m_geometry);
     m_radius = new Radius(this, QStringLiteral("radius"), diameter);
     m_thickness = new Thickness(this, QStringLiteral("thickness"));
-    m_thickness->setValue(kThickness);
+    setFileBoundDoubleOtherKindInPartUnit(*m_thickness, kThickness);
     m_thickness->watch(m_radius);
     m_surfaceModel = new SurfaceModel(this, QStringLiteral("surfaceModel"));
     m_surfaceModel->addInput(m_thickness);

@@ -8,6 +8,8 @@
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probe/proberecord.h"
 #include "config/registeredtypes.h" // WedgeParams
+#include "config/separatereceiverflag.h"
+#include "config/structurenodes/refcountedpairnode.h"
 #include "config/scan/scandeviceproperties.h"
 #include "config/wedge/wedgepositionparams.h"
 
@@ -38,6 +40,16 @@ const char kProbeValueAttribute[] = "value";
 // A stored offset without its value reads as none.
 const char kProbeDefaultOffsetText[] = "0";
 
+// The configuration that the node belongs to; null outside one.
+const ConfigRoot *probeConfigurationOf(const hmi::param::Param *node)
+{
+    for (; node; node = node->parentParam()) {
+        if (node->kind() == hmi::param::Param::ConfigRootKind)
+            return dynamic_cast<const ConfigRoot *>(node);
+    }
+    return nullptr;
+}
+
 template <typename L>
 L *probeMemberWithDefault(L *leaf)
 {
@@ -61,13 +73,18 @@ ProbeConfig::ProbeConfig(hmi::param::Param *parent, const QString &name, bool co
     m_mode = new Mode(this, QStringLiteral("mode"));
     m_mode->watch(m_type);
     m_userType = new UserType(this, QStringLiteral("userType"));
-    m_userType->watchProbeMembers(m_dualElement, m_readOnly, m_mode);
+    // The user types on offer follow the instrument, whose profile the
+    // configuration's separate-receiver flag follows.
+    const ConfigRoot *configuration = probeConfigurationOf(parent);
+    m_userType->watchProbeMembers(m_dualElement, m_readOnly, m_mode,
+                                  configuration ? configuration->separateReceiver() : nullptr);
     m_connector = new ListUniqueIntLeaf(this, QStringLiteral("connector"));
     m_connector->watch(m_dualElement);
-    new Manufacturer(this, QStringLiteral("manufacturer"));
-    auto *frequency = probeMemberWithDefault(new Frequency(this, QStringLiteral("frequency")));
+    (new Manufacturer(this, QStringLiteral("manufacturer")))->watch(m_readOnly);
+    auto *frequency = new Frequency(this, QStringLiteral("frequency"), kFrequency);
+    frequency->watch(m_readOnly);
     m_extendedAperture = new ExtendedAperture(this, QStringLiteral("extendedAperture"));
-    new Model(this, QStringLiteral("model"));
+    (new Model(this, QStringLiteral("model")))->watch(m_readOnly);
     new Serial(this, QStringLiteral("serial"));
     new CatalogueReference(this, QStringLiteral("catalogueReference"));
     auto *pulseType = probeMemberWithDefault(new PulseType(this, QStringLiteral("pulseType")));
@@ -82,6 +99,7 @@ ProbeConfig::ProbeConfig(hmi::param::Param *parent, const QString &name, bool co
                                           static_cast<ElementGeometryLeaf *>(offset2)}) {
         probeMemberWithDefault(geometry);
         geometry->watch(m_type);
+        geometry->watch(m_readOnly);
     }
     auto *pitch1 = new ElementPitchDim1(this, QStringLiteral("elementPitchDim1"), kElementPitchFirst, size1,
                                         probemembers::Enabling::PhasedArrayOnly);
@@ -129,8 +147,10 @@ ProbeConfig::ProbeConfig(hmi::param::Param *parent, const QString &name, bool co
     m_name = new Name(this, QStringLiteral("name"), index, m_userType);
     new NearField(this, QStringLiteral("nearField"));
     m_wedges = new PartGeometryBoundList(this, QStringLiteral("wedges"));
-    new HasIntegratedWedge(this, QStringLiteral("hasIntegratedWedge"));
+    (new HasIntegratedWedge(this, QStringLiteral("hasIntegratedWedge")))->watch(m_readOnly);
+    m_dgsData = new RefCountedPairNode(this, QStringLiteral("dgsData"));
     auto *referenceBlock = new EzDgsReferenceBlock(this, QStringLiteral("ezDGSReferenceBlock"));
+    referenceBlock->watch(m_dgsData);
     referenceBlock->watch(m_wedges);
     new EzDgsDeltaVk(this, QStringLiteral("ezDGSDeltaVk"), referenceBlock);
 

@@ -13,6 +13,7 @@ class ElementStateNode;
 class ListUniqueIntLeaf;
 class PartGeometryBoundList;
 class QDomElement;
+class RefCountedPairNode;
 class WedgeParams;
 class WedgePositionParams;
 struct ProbeRecord;
@@ -67,6 +68,9 @@ public:
     ElementGeometryNode *elementGeometry() const { return m_elementGeometry; }
     ElementStateNode *elementStates() const { return m_elementStates; }
     PartGeometryBoundList *wedgeSlot() const { return m_wedges; }
+    // The probe's own DGS diagram; while it is empty the general diagram
+    // scaled to the probe serves.
+    RefCountedPairNode *dgsData() const { return m_dgsData; }
     // The chain of the wedge's frame in the context; without a wedge the
     // failure is logged and the chain is the identity.
     hmi::param::FrameChain wedgeFrameChain(void *context) const;
@@ -135,6 +139,7 @@ private:
     WedgePositionParams *m_wedgePosition = nullptr;
     ElementGeometryNode *m_elementGeometry = nullptr;
     PartGeometryBoundList *m_wedges = nullptr;
+    RefCountedPairNode *m_dgsData = nullptr;
 };
 
 // Whether the probe is of kind 2 (two rows of elements).

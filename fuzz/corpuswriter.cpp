@@ -19,6 +19,7 @@
 #include "config/probe/elementstatenode.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probelist.h"
+#include "config/structurenodes/refcountedpairnode.h"
 #include "config/referenceascanlist.h"
 #include "config/registeredtypes.h"
 #include "config/scanlist.h"
@@ -234,6 +235,17 @@ void writeSubtreeSeeds()
         }
         writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_probe_element_words.xml"),
                   document.toByteArray());
+        // The probe's own DGS diagram: two curves of reflector sizes.
+        DoubleListValueMap diagram;
+        for (const double size : {0.0, 1.5}) {
+            DoubleListValue sizeCurve(size);
+            sizeCurve.append(Point2D(1.0, -2.0 - 10.0 * size));
+            sizeCurve.append(Point2D(5.0, -8.5 - 12.0 * size));
+            diagram.insert(size, sizeCurve);
+        }
+        probe->dgsData()->setValue(diagram);
+        writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_probe_dgs_diagram.xml"),
+                  XmlSnapshot(tree, XmlNormal).bytes());
     }
     // The scans' choices under names they no longer offer: an excluded and an
     // older propagation mode, and the older name of the automatic sub-sampling.

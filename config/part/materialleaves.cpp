@@ -24,6 +24,7 @@ MaterialVelocityLeaf::MaterialVelocityLeaf(hmi::param::Param *parent, const QStr
     , m_table(table)
 {
     hmi::param::ParamLocker locker;
+    setTraits(new ComputedDoubleIotaParam(this));
     watch(hmi::param::typedChild<StringLeaf>(requireParent(), kMaterialKey));
 }
 

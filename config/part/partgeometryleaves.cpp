@@ -7,6 +7,7 @@
 #include "param/core/paramlocker.h"
 #include "param/enums/enumvaluename.h"
 
+#include <QCoreApplication>
 #include <QDomElement>
 
 namespace {
@@ -56,6 +57,13 @@ bool isSecondCurvedPartGeometry(const PartGeometryLeaf &geometry)
     return partGeometryValue(geometry) == 2;
 }
 
+QString partMemberLabel(const hmi::param::Param &member, const QString &label)
+{
+    if (member.isEnabled())
+        return label;
+    return label + QCoreApplication::translate("CurvedPartLengthLeaf", " (curved parts only)");
+}
+
 bool sectionIsCurved(const hmi::param::Param &member)
 {
     hmi::param::ParamLocker locker;
@@ -96,6 +104,11 @@ CurvedPartLengthLeaf::~CurvedPartLengthLeaf() = default;
 bool CurvedPartLengthLeaf::isEnabled(const hmi::param::Param *askingChild) const
 {
     return sectionIsCurved(*this) && LengthLeaf::isEnabled(askingChild);
+}
+
+QString CurvedPartLengthLeaf::labelText() const
+{
+    return partMemberLabel(*this, LengthLeaf::labelText());
 }
 
 void CurvedPartLengthLeaf::readXml(const QDomElement &element)

@@ -50,10 +50,15 @@ public:
     ~CurvedPartLengthLeaf() override;
 
     bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
+    // While disabled, the label says that only curved parts have it.
+    QString labelText() const override;
     // A stored length out of range is refused and the length kept.
     void readXml(const QDomElement &element) override;
 };
 
+// The member's label, and while the member is disabled a text saying that
+// only curved parts have it.
+QString partMemberLabel(const hmi::param::Param &member, const QString &label);
 // Whether the part section that holds the member is curved; false when the
 // member is in no section.
 bool sectionIsCurved(const hmi::param::Param &member);

@@ -5,6 +5,7 @@
 // header declares them inside its class, its source defines them.
 
 #include "config/part/materialleaves.h"
+#include "config/part/offeredtextleaf.h"
 #include "config/part/partgeometryleaves.h"
 #include "config/part/partlengthleaves.h"
 #include "config/part/partsurfacenodes.h"
@@ -23,7 +24,7 @@ constexpr double kThickness = 10.0;
 
 #define QUILLON_PART_SECTION_ENTRIES(X) \
     X(Material, MaterialChoiceLeaf, QUILLON_LABEL("Material") QUILLON_SECOND_LABEL("Material of the part") QUILLON_DESCRIPTION("Material the part is made of") QUILLON_GROUP_LABEL("Material")) \
-    X(SurfaceCondition, StringLeaf, QUILLON_LABEL("Surface condition") QUILLON_SECOND_LABEL("Condition of the surface") QUILLON_DESCRIPTION("Condition of the part's surface") QUILLON_GROUP_LABEL("Material")) \
+    X(SurfaceCondition, OfferedTextLeaf, QUILLON_LABEL("Surface condition") QUILLON_SECOND_LABEL("Condition of the surface") QUILLON_DESCRIPTION("Condition of the part's surface") QUILLON_GROUP_LABEL("Material")) \
     X(SurfaceTemperature, DoubleMuParam, QUILLON_LABEL("Surface temperature") QUILLON_SECOND_LABEL("Temperature") QUILLON_DESCRIPTION("Temperature of the part's surface")) \
     X(Component, StringLeaf, QUILLON_LABEL("Component") QUILLON_SECOND_LABEL("Component") QUILLON_DESCRIPTION("Component the part belongs to") QUILLON_GROUP_LABEL("Identification")) \
     X(PartSerialNumber, StringLeaf, QUILLON_LABEL("Serial number") QUILLON_SECOND_LABEL("Part serial number") QUILLON_DESCRIPTION("Serial number of the part") QUILLON_GROUP_LABEL("Identification")) \
@@ -31,7 +32,7 @@ constexpr double kThickness = 10.0;
     X(LongWaveVelocity, MaterialVelocityLeaf, QUILLON_LABEL("Longitudinal velocity") QUILLON_SECOND_LABEL("Longitudinal velocity") QUILLON_DESCRIPTION("Velocity of longitudinal waves") QUILLON_GROUP_LABEL("Velocities") QUILLON_DEFAULT(partsection::kLongWaveVelocity)) \
     X(ShearWaveVelocity, MaterialVelocityLeaf, QUILLON_LABEL("Shear velocity") QUILLON_SECOND_LABEL("Shear velocity") QUILLON_DESCRIPTION("Velocity of shear waves") QUILLON_GROUP_LABEL("Velocities") QUILLON_DEFAULT(partsection::kShearWaveVelocity)) \
     X(Haz, HeatAffectedZoneLeaf, QUILLON_LABEL("Heat-affected zone") QUILLON_SECOND_LABEL("Width of the heat-affected zone") QUILLON_DESCRIPTION("Width of the zone beside the weld that the heat changed") QUILLON_GROUP_LABEL("Weld") QUILLON_DEFAULT(partsection::kHeatAffectedZone) QUILLON_FLAGS(16) QUILLON_MAXIMUM(1000.0) QUILLON_MINIMUM(0.0) QUILLON_STEP(0.1)) \
-    X(CalBlockType, StringLeaf, QUILLON_LABEL("Block type") QUILLON_SECOND_LABEL("Calibration block type") QUILLON_DESCRIPTION("Type of the calibration block") QUILLON_GROUP_LABEL("Calibration block")) \
+    X(CalBlockType, OfferedTextLeaf, QUILLON_LABEL("Block type") QUILLON_SECOND_LABEL("Calibration block type") QUILLON_DESCRIPTION("Type of the calibration block") QUILLON_GROUP_LABEL("Calibration block")) \
     X(CalBlockSerial, StringLeaf, QUILLON_LABEL("Block serial") QUILLON_SECOND_LABEL("Calibration block serial number") QUILLON_DESCRIPTION("Serial number of the calibration block") QUILLON_GROUP_LABEL("Calibration block")) \
     X(SensibilityReference, StringLeaf, QUILLON_LABEL("Sensitivity reference") QUILLON_SECOND_LABEL("Sensitivity reference") QUILLON_DESCRIPTION("Reflector the sensitivity is set on") QUILLON_GROUP_LABEL("Calibration block")) \
     X(RejectionCriteria, StringLeaf, QUILLON_LABEL("Rejection criteria") QUILLON_SECOND_LABEL("Rejection criteria") QUILLON_DESCRIPTION("Criteria by which an indication is rejected") QUILLON_GROUP_LABEL("Calibration block")) \

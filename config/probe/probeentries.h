@@ -27,7 +27,10 @@ constexpr double kElementSecondSize = 10.0;
 constexpr double kConventionalElementSize = 6.35;
 constexpr double kElementPitchFirst = 0.6;
 constexpr double kElementOffset = 0.3;
+// A new probe's frequency, which is also the reset default of a
+// phased-array probe; a conventional probe resets to its own.
 constexpr double kFrequency = 5.0e6;
+constexpr double kConventionalFrequency = 2.25e6;
 } // namespace probeentries
 
 using ProbeDualElementParent = KindBound<FlagLeaf, probemembers::Enabling::ConventionalOnly>;
@@ -36,7 +39,7 @@ using ProbeExtendedApertureParent = KindBound<FlagLeaf, probemembers::Enabling::
 using ProbeLayoutParent = KindBound<hmi::param::LeafParam<EightWayChoiceA>, probemembers::Enabling::PhasedArrayOnly>;
 using ProbeNearFieldParent = ReadOnlyBound<LengthLeaf, probemembers::Enabling::ConventionalOnly>;
 using ProbePulseTypeParent = ProbePulseTypeLeaf;
-using ProbeFrequencyParent = ReadOnlyBound<hmi::param::DoubleValueLeafDelta>;
+using ProbeFrequencyParent = ProbeFrequencyLeaf;
 using ProbeElementFlagParent = hmi::param::ComputedLeafParam<FlagLeaf>;
 
 #define QUILLON_PROBE_ENTRIES(X) \
@@ -47,7 +50,7 @@ using ProbeElementFlagParent = hmi::param::ComputedLeafParam<FlagLeaf>;
     X(Mode, ProbeModeParent, QUILLON_LABEL("Mode") QUILLON_SECOND_LABEL("Probe mode")) \
     X(UserType, UserTypeLeaf, QUILLON_LABEL("Probe type") QUILLON_SECOND_LABEL("Type of probe chosen")) \
     X(Manufacturer, ReadOnlyBound<StringLeaf>, QUILLON_LABEL("Manufacturer") QUILLON_SECOND_LABEL("Probe manufacturer") QUILLON_GROUP_LABEL("Identification")) \
-    X(Frequency, ProbeFrequencyParent, QUILLON_LABEL("Frequency") QUILLON_SECOND_LABEL("Probe frequency") QUILLON_DESCRIPTION("Centre frequency of the probe") QUILLON_DEFAULT(probeentries::kFrequency) QUILLON_MINIMUM(1.0e5) QUILLON_MAXIMUM(5.0e7)) \
+    X(Frequency, ProbeFrequencyParent, QUILLON_LABEL("Frequency") QUILLON_SECOND_LABEL("Probe frequency") QUILLON_DESCRIPTION("Centre frequency of the probe") QUILLON_MINIMUM(1.0e5) QUILLON_MAXIMUM(5.0e7)) \
     X(ExtendedAperture, ProbeExtendedApertureParent, QUILLON_LABEL("Extended aperture") QUILLON_SECOND_LABEL("Elements up to 4096")) \
     X(Model, ReadOnlyBound<StringLeaf>, QUILLON_LABEL("Model") QUILLON_SECOND_LABEL("Probe model")) \
     X(Serial, StringLeaf, QUILLON_LABEL("Serial number") QUILLON_SECOND_LABEL("Probe serial number") QUILLON_GROUP_LABEL("Identification")) \

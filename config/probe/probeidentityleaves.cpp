@@ -121,10 +121,10 @@ UserTypeLeaf::UserTypeLeaf(hmi::param::Param *parent, const QString &name)
 UserTypeLeaf::~UserTypeLeaf() = default;
 
 void UserTypeLeaf::watchProbeMembers(hmi::param::Param *dualElement, hmi::param::Param *readOnly,
-                                     hmi::param::Param *mode)
+                                     hmi::param::Param *mode, hmi::param::Param *configurationFlag)
 {
     hmi::param::ParamLocker locker;
-    for (hmi::param::Param *member : {dualElement, readOnly, mode}) {
+    for (hmi::param::Param *member : {dualElement, readOnly, mode, configurationFlag}) {
         if (member)
             addDependency(member);
     }

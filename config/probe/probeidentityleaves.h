@@ -43,8 +43,10 @@ public:
     UserTypeLeaf(hmi::param::Param *parent, const QString &name);
     ~UserTypeLeaf() override;
 
-    // Watches the members the user type follows.
-    void watchProbeMembers(hmi::param::Param *dualElement, hmi::param::Param *readOnly, hmi::param::Param *mode);
+    // Watches the members the user type follows, and the configuration's
+    // flag that tells of a change of instrument (null outside a configuration).
+    void watchProbeMembers(hmi::param::Param *dualElement, hmi::param::Param *readOnly, hmi::param::Param *mode,
+                           hmi::param::Param *configurationFlag);
 
     // The choice offered to the user: never the two-row phased array, and
     // only the channel kinds the instrument takes.

@@ -1,6 +1,7 @@
 #include "config/probe/probememberleaves.h"
 
 #include "config/probeconfig.h"
+#include "config/probe/probeentries.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probe/probekindtypename.h"
 #include "config/probelist.h"
@@ -109,6 +110,20 @@ ElementGeometryLeaf::ElementGeometryLeaf(hmi::param::Param *parent, const QStrin
 }
 
 ElementGeometryLeaf::~ElementGeometryLeaf() = default;
+
+ProbeFrequencyLeaf::ProbeFrequencyLeaf(hmi::param::Param *parent, const QString &name, double initial)
+    : ReadOnlyBound(parent, name, 0.0, true)
+{
+    setValue(initial);
+}
+
+ProbeFrequencyLeaf::~ProbeFrequencyLeaf() = default;
+
+double ProbeFrequencyLeaf::defaultValue() const
+{
+    const ProbeConfig *probe = probemembers::probeOf(*this);
+    return probe && probe->conventionalFlag() ? probeentries::kConventionalFrequency : probeentries::kFrequency;
+}
 
 double ElementGeometryLeaf::defaultValue() const
 {

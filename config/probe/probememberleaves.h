@@ -4,6 +4,7 @@
 #include "param/enums/enumleafinstances.h" // the probe's enumeration families
 #include "param/enums/thinenumleaves.h"
 #include "param/values/computedleaf.h"
+#include "param/values/doublevalueleafdelta.h" // base of the frequency
 
 class ProbeConfig;
 class QDomElement;
@@ -61,6 +62,20 @@ public:
     {
         return probemembers::enabledFor(*this, enabling) && Base::isEnabled(askingChild);
     }
+};
+
+// The probe's frequency in Hz. Its companion presents it to the editors as
+// it is stored: a frequency is no length, the unit system leaves it alone.
+// Reset, it takes the default of the probe's channel kind.
+class ProbeFrequencyLeaf : public ReadOnlyBound<hmi::param::DoubleValueLeafDelta>
+{
+    HMI_PARAM_TYPE(ProbeFrequencyLeaf, ReadOnlyBound<hmi::param::DoubleValueLeafDelta>)
+
+public:
+    ProbeFrequencyLeaf(hmi::param::Param *parent, const QString &name, double initial);
+    ~ProbeFrequencyLeaf() override;
+
+    double defaultValue() const override;
 };
 
 // The read-only flag: it starts locked, so that only the code that loads a

@@ -4,6 +4,7 @@
 // upgrades of older versions.
 
 #include "config/part/materials.h"
+#include "config/part/partfileboundwriters.h"
 #include "config/part/partupgrade.h"
 #include "config/part/weldlist.h"
 #include "config/partconfig.h"
@@ -20,10 +21,12 @@
 
 #include "common/loggederrors.h"
 #include "common/paramtreefixture.h"
+#include "common/testfilenode.h"
 #include "entryrow.h"
 
 #include <QDomDocument>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -192,6 +195,63 @@ TEST_F(PartConfigTest, choosingAMaterialSetsTheVelocitiesItsTablesHold)
     }
 }
 
+// The velocities and the extra length show in editors through companions
+// that present them as stored and pass edits back; a material chosen later
+// reaches the companion too.
+TEST_F(PartConfigTest, theVelocitiesAndTheExtraLengthShowThroughTheirCompanions)
+{
+    struct Case
+    {
+        const char *key;
+        double edit;
+    };
+    const Case cases[] = {{"longWaveVelocity", 6.1}, {"shearWaveVelocity", 3.05}, {"extraLength", 2.5}};
+    for (const Case &c : cases) {
+        auto *leaf = member<hmi::param::Leaf>(c.key);
+        ParamLocker locker;
+        hmi::param::Leaf *shown = leaf->traits();
+        ASSERT_NE(shown, leaf) << c.key << " has a companion";
+        EXPECT_EQ(shown->parentParam(), leaf) << c.key;
+        const bool velocity = QLatin1String(c.key) != QLatin1String("extraLength");
+        EXPECT_EQ(velocity, dynamic_cast<ComputedDoubleIotaParam *>(shown) != nullptr) << c.key;
+        EXPECT_EQ(!velocity, dynamic_cast<KappaDerivedLeaf *>(shown) != nullptr) << c.key;
+        EXPECT_EQ(shown->variantValue(), leaf->variantValue()) << c.key;
+        ASSERT_TRUE(shown->setValueFromVariant(c.edit)) << c.key;
+        EXPECT_DOUBLE_EQ(leaf->variantValue().toDouble(), c.edit) << c.key;
+        EXPECT_DOUBLE_EQ(shown->variantValue().toDouble(), c.edit) << c.key;
+    }
+    ASSERT_TRUE(commit(member<PartConfig::Material>("material"), QStringLiteral("Aluminium")));
+    ParamLocker locker;
+    EXPECT_DOUBLE_EQ(member<hmi::param::Leaf>("longWaveVelocity")->traits()->variantValue().toDouble(), 6.320);
+}
+
+// Two text members offer their lists, each text its own name; other texts
+// are still taken. The diameter says in its label while it is disabled that
+// only curved parts have one.
+TEST_F(PartConfigTest, textMembersOfferTheirListsAndTheDiameterSaysWhoHasIt)
+{
+    struct Case
+    {
+        const char *key;
+        int offered;
+    };
+    const Case cases[] = {{"surfaceCondition", 3}, {"calBlockType", 25}, {"component", 0}, {"rejectionCriteria", 0}};
+    for (const Case &c : cases) {
+        auto *text = member<StringLeaf>(c.key);
+        ParamLocker locker;
+        const hmi::param::NamedValueList offered = text->allowedValues(false);
+        EXPECT_EQ(offered.size(), c.offered) << c.key;
+        for (const auto &entry : offered)
+            EXPECT_EQ(entry.first, entry.second.toString()) << c.key;
+    }
+    EXPECT_TRUE(commit(member<StringLeaf>("calBlockType"), QStringLiteral("A block of our own")));
+
+    auto *diameter = member<hmi::param::Leaf>("diameter");
+    EXPECT_EQ(diameter->labelText(), QStringLiteral("Diameter (curved parts only)"));
+    ASSERT_TRUE(commit(part->partGeometry(), ThreeWayChoiceE(1)));
+    EXPECT_EQ(diameter->labelText(), QStringLiteral("Diameter"));
+}
+
 TEST_F(PartConfigTest, geometryIsRefusedByTheScansOfTheConfiguration)
 {
     struct Case
@@ -327,6 +387,58 @@ TEST_F(PartConfigTest, flatAndCurvedPartsHaveTheirSurfaces)
             }
         }
     }
+}
+
+// The inspector's writers mark the file before they store, and neither mark
+// nor store a value within the tolerance of the current one; a leaf that
+// another transaction holds stores nothing and says so.
+TEST_F(PartConfigTest, theInspectorsWritersMarkTheFileOnlyForARealChange)
+{
+    TestFileNode *file = nullptr;
+    PartConfig *section = nullptr;
+    {
+        ParamLocker locker;
+        file = new TestFileNode(root(), QStringLiteral("file"));
+        section = new PartConfig(new Param(file, QStringLiteral("config")), QStringLiteral("part"));
+    }
+    const int built = file->modifications;
+    auto *velocity = dynamic_cast<PartConfig::LongWaveVelocity *>(section->child(QStringLiteral("longWaveVelocity")));
+    ASSERT_TRUE(velocity);
+    PartConfig::Thickness *thickness = section->thickness();
+    struct Case
+    {
+        const char *what;
+        std::function<bool(double)> write;
+        std::function<double()> read;
+        double value;
+        bool stored;
+        int modifications;
+    };
+    const auto writeVelocity = [&](double v) { return setFileBoundDoubleInPartUnit(*velocity, v); };
+    const auto readVelocity = [&] { return velocity->value(); };
+    const auto writeThickness = [&](double v) { return setFileBoundDoubleOtherKindInPartUnit(*thickness, v); };
+    const auto readThickness = [&] { return thickness->value(); };
+    const Case cases[] = {
+        {"velocity within the tolerance", writeVelocity, readVelocity, partsection::kLongWaveVelocity + 1e-12, false, 0},
+        {"a new velocity", writeVelocity, readVelocity, 6.0, true, 1},
+        {"the same velocity again", writeVelocity, readVelocity, 6.0, false, 1},
+        {"thickness within the tolerance", writeThickness, readThickness, partsection::kThickness, false, 1},
+        {"a new thickness", writeThickness, readThickness, 12.0, true, 2},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(c.write(c.value), c.stored) << c.what;
+        EXPECT_NEAR(c.read(), c.value, 1e-9) << c.what;
+        EXPECT_EQ(file->modifications - built, c.modifications) << c.what;
+    }
+    {
+        ParamLocker locker;
+        thickness->setEditState(Param::LockedEdit);
+        thickness->claimForCurrentTransaction();
+    }
+    EXPECT_FALSE(setFileBoundDoubleOtherKindInPartUnit(*thickness, 15.0));
+    EXPECT_DOUBLE_EQ(thickness->value(), 12.0);
+    ParamLocker locker;
+    delete file;
 }
 
 TEST_F(PartConfigTest, writtenSectionReadsBackUnchanged)

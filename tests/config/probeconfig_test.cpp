@@ -9,11 +9,15 @@
 #include "config/probe/probevariantdelta.h"
 #include "config/probelist.h"
 #include "config/registeredtypes.h"
+#include "config/separatereceiverflag.h"
+#include "config/structurenodes/refcountedpairnode.h"
 #include "config/wedge/wedgeparams.h"
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "param/core/xmlsnapshot.h"
+#include "param/units/unitsystemleaf.h"
+#include "param/values/doublevalueleafdeltacompanion.h"
 
 #include "support/hexception.h"
 #include "support/unitname.h"
@@ -151,6 +155,7 @@ TEST_F(ProbeConfigTest, membersAnswerTheirRowsInTheOrderOfConstruction)
     for (const EntryRow &row : rows)
         expected << QLatin1String(row.key);
     expected.insert(expected.indexOf(QStringLiteral("hasIntegratedWedge")), QStringLiteral("wedges"));
+    expected.insert(expected.indexOf(QStringLiteral("ezDGSReferenceBlock")), QStringLiteral("dgsData"));
     expected.insert(expected.indexOf(QStringLiteral("nearField")), QStringLiteral("elementGeometry"));
     expected.insert(expected.indexOf(QStringLiteral("elementGeometry")), QStringLiteral("elementStates"));
     expected.insert(expected.indexOf(QStringLiteral("nearField")), QStringLiteral("name"));
@@ -283,6 +288,10 @@ TEST_F(ProbeConfigTest, readOnlyAndKindRulesDecideWhatIsEditableAndEnabled)
                                   "hasIntegratedWedge", "userType"};
     for (const char *key : locked)
         EXPECT_TRUE(member(conventional, key)->isEditable()) << key;
+    // Editors of the locked members hear of the flag through them.
+    for (const char *key : {"manufacturer", "frequency", "model", "elementSizeDim1", "elementSizeDim2",
+                            "elementOffsetDim1", "elementOffsetDim2", "hasIntegratedWedge"})
+        EXPECT_TRUE(member(conventional, key)->watchedParams().contains(member(conventional, "readOnly"))) << key;
     EXPECT_FALSE(commit(conventional, "readOnly", true) && valueOf(conventional, "readOnly").toBool())
         << "the flag is locked to the transaction that made it";
     {
@@ -578,6 +587,12 @@ TEST_F(ProbeConfigTest, probeListIsWrittenAndReadBackUnchanged)
     ASSERT_TRUE(commit(beta, "elementPitchDim1", 0.8));
     ASSERT_TRUE(commit(beta, "manufacturer", QStringLiteral("Acme")));
     ASSERT_TRUE(commit(gamma, "nearField", 12.5));
+    DoubleListValue curve(2.0);
+    curve.append(Point2D(10.0, -6.0));
+    curve.append(Point2D(40.0, -18.5));
+    DoubleListValueMap diagram;
+    diagram.insert(curve.key(), curve);
+    ASSERT_TRUE(gamma->dgsData()->setValue(diagram));
     // Written as configuration files store lists: with the elements' classes.
     const QByteArray written = hmi::param::XmlSnapshot(probes, hmi::param::XmlIdentity).bytes();
     ProbeList *fresh = nullptr;
@@ -594,6 +609,56 @@ TEST_F(ProbeConfigTest, probeListIsWrittenAndReadBackUnchanged)
     ASSERT_TRUE(copy);
     EXPECT_EQ(valueOf(copy, "nbElementsDim1").toUInt(), 16u);
     EXPECT_EQ(valueOf(copy, "elementPitchDim1").toDouble(), 0.8);
+    EXPECT_TRUE(copy->dgsData()->isEmpty());
+    auto *conventional = dynamic_cast<ProbeConfig *>(fresh->childAt(1));
+    ASSERT_TRUE(conventional);
+    EXPECT_EQ(conventional->dgsData()->value(), diagram) << "the probe's own DGS diagram";
+}
+
+// The frequency is shown as stored, in Hz, whatever the unit system; edits
+// through its companion reach it; a reset takes its channel kind's default.
+TEST_F(ProbeConfigTest, theFrequencyShowsAsStoredAndResetsToItsKindsDefault)
+{
+    ProbeConfig *phased = add(ProbeVariantAlpha::typeName());
+    ProbeConfig *conventional = add(ProbeVariantGamma::typeName());
+    ParamLocker locker;
+    prefs->unitSystem()->setValue(TwoWayChoiceY(1));
+    for (ProbeConfig *probe : {phased, conventional}) {
+        Leaf *frequency = member(probe, "frequency");
+        EXPECT_EQ(frequency->variantValue().toDouble(), kFrequency) << "a new probe's frequency";
+        auto *shown = dynamic_cast<hmi::param::DoubleValueLeafDeltaCompanion *>(frequency->traits());
+        ASSERT_TRUE(shown) << "the frequency has its display source";
+        EXPECT_EQ(shown->parentParam(), frequency);
+        EXPECT_EQ(shown->value(), kFrequency) << "a frequency is no length";
+        EXPECT_EQ(shown->unitCode(), int(Unit::Hertz));
+        ASSERT_TRUE(shown->setValue(3.5e6));
+        EXPECT_EQ(frequency->variantValue().toDouble(), 3.5e6);
+        EXPECT_EQ(shown->value(), 3.5e6);
+    }
+    EXPECT_EQ(member(phased, "frequency")->traits(false).value<Leaf::Traits>().at(2).toDouble(), kFrequency);
+    EXPECT_EQ(member(conventional, "frequency")->traits(false).value<Leaf::Traits>().at(2).toDouble(),
+              kConventionalFrequency);
+    prefs->unitSystem()->setValue(TwoWayChoiceY(0));
+}
+
+// The user types on offer follow the instrument: a probe of a configuration
+// computes its user type again when the configuration's flag that follows
+// the hardware profile changes; a probe outside one has no such flag.
+TEST_F(ProbeConfigTest, theUserTypeFollowsTheConfigurationsProfileFlag)
+{
+    ParamLocker locker;
+    auto *configuration = new ConfigRoot(new Param(root(), QStringLiteral("file")), QStringLiteral("config"), QString());
+    auto *probe = dynamic_cast<ProbeConfig *>(configuration->probes()->childAt(0));
+    ASSERT_TRUE(probe);
+    probe->userTypeMember()->value();
+    ASSERT_FALSE(probe->userTypeMember()->isDirty());
+    configuration->separateReceiver()->invalidate();
+    EXPECT_TRUE(probe->userTypeMember()->isDirty());
+
+    ProbeConfig *alone = add(ProbeVariantAlpha::typeName());
+    alone->userTypeMember()->value();
+    configuration->separateReceiver()->invalidate();
+    EXPECT_FALSE(alone->userTypeMember()->isDirty());
 }
 
 TEST_F(ProbeConfigTest, storedGeometryBeyondTheProbeIsRefusedAndTheRestRead)
