@@ -61,6 +61,7 @@
 #include <QDomElement>
 #include <QFile>
 #include <QMimeData>
+#include <QSet>
 #include <QtEndian>
 
 #include <zlib.h>
@@ -98,6 +99,41 @@ void writeModes(const QString &target, const QString &name, Param *node)
     }
 }
 
+// The subtree target makes only the sections of the mixed tree that a
+// document names: each seed holds one section of the document, and a section
+// that an earlier seed holds as it stands is not written again. The target
+// rejects the transaction of an input of odd length: a seed to be committed
+// gets an even length.
+enum TreeSeedReading { Either, Committed };
+
+void writeTreeSeed(const QString &name, const QByteArray &bytes, TreeSeedReading reading = Either)
+{
+    static QSet<QByteArray> written;
+    for (const QStringList &tags : mixedTreeSections()) {
+        QDomDocument document;
+        document.setContent(bytes);
+        QDomElement root = document.documentElement();
+        bool holdsSection = false;
+        for (QDomElement e = root.firstChildElement(); !e.isNull();) {
+            const QDomElement next = e.nextSiblingElement();
+            if (tags.contains(e.tagName()))
+                holdsSection = true;
+            else
+                root.removeChild(e);
+            e = next;
+        }
+        QByteArray section = document.toByteArray(1);
+        if (!holdsSection || written.contains(section))
+            continue;
+        if (reading == Committed && section.size() % 2 == 1)
+            section.append('\n');
+        written.insert(section);
+        QString file = name;
+        file.insert(file.lastIndexOf(QLatin1Char('.')), QLatin1Char('_') + tags.first());
+        writeSeed(QStringLiteral("subtree_xml"), file, section);
+    }
+}
+
 void writeSubtreeSeeds()
 {
     Param *tree = nullptr;
@@ -105,11 +141,25 @@ void writeSubtreeSeeds()
         ParamLocker locker;
         tree = makeMixedTree(ParamSys::rootNode(), QStringLiteral("tree"));
     }
-    writeModes(QStringLiteral("subtree_xml"), QStringLiteral("tree"), tree);
     ParamLocker locker;
+    for (int mode = XmlFromFile; mode <= XmlDebug; ++mode) {
+        writeTreeSeed(QStringLiteral("tree_") + XmlSnapshot::modeLabel(mode) + QStringLiteral(".xml"),
+                      XmlSnapshot(tree, static_cast<XmlMode>(mode)).bytes());
+    }
     // The view options as the older versions stored them: the version
     // number is what their upgrades look at.
     const QByteArray current = XmlSnapshot(tree, XmlNormal).bytes();
+    // The seeds' names find the nodes in every input only while every tree
+    // made names its nodes alike.
+    {
+        auto *holder = new Param(ParamSys::rootNode(), QStringLiteral("again"));
+        const QByteArray again = XmlSnapshot(makeMixedTree(holder, QStringLiteral("tree")), XmlNormal).bytes();
+        delete holder;
+        if (again != current) {
+            std::fprintf(stderr, "Two mixed trees made one after the other differ: the subtree seeds would not find their nodes\n");
+            std::exit(1);
+        }
+    }
     for (unsigned version : {1u, 2u}) {
         QDomDocument document;
         document.setContent(current);
@@ -118,8 +168,7 @@ void writeSubtreeSeeds()
             QDomElement group = groups.at(i).toElement();
             setXmlVersionAttribute(group, version);
         }
-        writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_view_options_version_%1.xml").arg(version),
-                  document.toByteArray());
+        writeTreeSeed(QStringLiteral("tree_view_options_version_%1.xml").arg(version), document.toByteArray());
     }
     // The probe's position as the first version stored it: its offsets
     // under the keys of the computed coordinates.
@@ -136,8 +185,7 @@ void writeSubtreeSeeds()
                 position.appendChild(offset);
             }
         }
-        writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_wedge_position_version_1.xml"),
-                  document.toByteArray());
+        writeTreeSeed(QStringLiteral("tree_wedge_position_version_1.xml"), document.toByteArray());
     }
     // The scans as older versions stored them: the version number and the
     // elements under the names those versions wrote, which their upgrade
@@ -168,8 +216,7 @@ void writeSubtreeSeeds()
                 }
             }
         }
-        writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_scans_version_%1.xml").arg(version),
-                  document.toByteArray());
+        writeTreeSeed(QStringLiteral("tree_scans_version_%1.xml").arg(version), document.toByteArray());
     }
     // The lists of the schema's registered classes with one element more than
     // the tree holds, which reading makes through the class's registration.
@@ -184,7 +231,7 @@ void writeSubtreeSeeds()
             added.setTagName(QStringLiteral("added"));
             list.appendChild(added);
         }
-        writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_schema_lists_grown.xml"), document.toByteArray());
+        writeTreeSeed(QStringLiteral("tree_schema_lists_grown.xml"), document.toByteArray());
     }
     // The reference A-scans as version 1 stored them: the samples as
     // compressed decimal text in an attribute.
@@ -200,9 +247,29 @@ void writeSubtreeSeeds()
             reference.setAttribute(QStringLiteral("samples"),
                                    QString::fromLatin1(qCompress(QByteArray("10,,-3,40000,x,"), 1).toBase64()));
         }
-        writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_reference_ascans_version_1.xml"),
-                  document.toByteArray());
+        writeTreeSeed(QStringLiteral("tree_reference_ascans_version_1.xml"), document.toByteArray());
     }
+    // The references moved to other elements of their list, committed.
+    {
+        QDomDocument document;
+        document.setContent(current);
+        const QDomElement root = document.documentElement();
+        const QDomElement creatables = root.firstChildElement(QStringLiteral("lists")).firstChildElement(QStringLiteral("creatables"));
+        root.firstChildElement(QStringLiteral("ref")).setAttribute(QStringLiteral("value"), creatables.lastChildElement().tagName());
+        root.firstChildElement(QStringLiteral("anyRef")).setAttribute(QStringLiteral("value"), creatables.firstChildElement().tagName());
+        writeTreeSeed(QStringLiteral("tree_references_moved.xml"), document.toByteArray(), Committed);
+    }
+    // A probe with no element on, committed: the tree does not validate.
+    {
+        QDomDocument document;
+        document.setContent(current);
+        QDomElement states = document.elementsByTagName(QStringLiteral("elementStates")).at(0).toElement();
+        const QString off(states.text().size(), QLatin1Char('0'));
+        states.replaceChild(document.createTextNode(off), states.firstChild());
+        writeTreeSeed(QStringLiteral("tree_probe_no_element_on.xml"), document.toByteArray(), Committed);
+    }
+    // A document cut short, which does not parse.
+    writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_cut_short.xml"), current.left(current.indexOf("</values>")));
     // The FMC scan's calibration peaks, which are read in a form of their own.
     Param *fmc = tree->child(QStringLiteral("scans"))->childAt(2);
     if (auto *extended = dynamic_cast<ExtendedScanConfig *>(static_cast<ScanKindNode *>(fmc)->scanParameters())) {
@@ -212,8 +279,7 @@ void writeSubtreeSeeds()
         peak.secondPoint = {{1.5, 0.0, 25.0}};
         extended->sensitivityPeaks()->setValue({peak, peak});
         extended->wedgeDelayPeaks()->setValue({peak});
-        writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_calibration_peaks.xml"),
-                  XmlSnapshot(tree, XmlNormal).bytes());
+        writeTreeSeed(QStringLiteral("tree_calibration_peaks.xml"), XmlSnapshot(tree, XmlNormal).bytes());
     }
     // A probe's element states, in the text form and in the older form of
     // one word of 32 states per child.
@@ -222,7 +288,7 @@ void writeSubtreeSeeds()
         for (int position : {0, 5, 15})
             probe->elementStates()->setElement(position, false);
         const QByteArray states = XmlSnapshot(tree, XmlNormal).bytes();
-        writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_probe_element_states.xml"), states);
+        writeTreeSeed(QStringLiteral("tree_probe_element_states.xml"), states);
         QDomDocument document;
         document.setContent(states);
         QDomElement element = document.elementsByTagName(QStringLiteral("elementStates")).at(0).toElement();
@@ -233,8 +299,7 @@ void writeSubtreeSeeds()
             child.setAttribute(QStringLiteral("value"), QString::fromLatin1(word));
             element.appendChild(child);
         }
-        writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_probe_element_words.xml"),
-                  document.toByteArray());
+        writeTreeSeed(QStringLiteral("tree_probe_element_words.xml"), document.toByteArray());
         // The probe's own DGS diagram: two curves of reflector sizes.
         DoubleListValueMap diagram;
         for (const double size : {0.0, 1.5}) {
@@ -244,8 +309,7 @@ void writeSubtreeSeeds()
             diagram.insert(size, sizeCurve);
         }
         probe->dgsData()->setValue(diagram);
-        writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_probe_dgs_diagram.xml"),
-                  XmlSnapshot(tree, XmlNormal).bytes());
+        writeTreeSeed(QStringLiteral("tree_probe_dgs_diagram.xml"), XmlSnapshot(tree, XmlNormal).bytes());
     }
     // The scans' choices under names they no longer offer: an excluded and an
     // older propagation mode, and the older name of the automatic sub-sampling.
@@ -261,9 +325,8 @@ void writeSubtreeSeeds()
             if (QByteArray(choice[2]) != "0")
                 setXmlVersionAttribute(member, QByteArray(choice[2]).toUInt());
         }
-        writeSeed(QStringLiteral("subtree_xml"),
-                  QStringLiteral("tree_scans_%1_%2.xml").arg(QString::fromLatin1(choice[0]), QString::fromLatin1(choice[1])),
-                  document.toByteArray());
+        writeTreeSeed(QStringLiteral("tree_scans_%1_%2.xml").arg(QString::fromLatin1(choice[0]), QString::fromLatin1(choice[1])),
+                      document.toByteArray());
     }
     // The curves of the scans' processing nodes: good ones, one given by
     // sample indexes, then damage (a point without a value, beams the scan
@@ -297,7 +360,7 @@ void writeSubtreeSeeds()
                 }
             }
         }
-        writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_processing_curves.xml"), document.toByteArray());
+        writeTreeSeed(QStringLiteral("tree_processing_curves.xml"), document.toByteArray());
     }
     // The probes as older versions stored them: the list under the older
     // type names, the conventional probe's offsets, which its upgrade moves
@@ -325,8 +388,7 @@ void writeSubtreeSeeds()
                 if (!side.isNull())
                     side.setAttribute(QStringLiteral("value"), QStringLiteral("2.25"));
             }
-            writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_probes_version_%1.xml").arg(listVersion),
-                      document.toByteArray());
+            writeTreeSeed(QStringLiteral("tree_probes_version_%1.xml").arg(listVersion), document.toByteArray());
         }
     }
     delete tree;

@@ -3,7 +3,10 @@
 #include "leafkinds.h"
 
 #include "config/creatableclassf.h"
+#include "config/part/weldlist.h"
 #include "config/partconfig.h"
+#include "config/probe/partgeometryboundlist.h"
+#include "config/probeconfig.h"
 #include "config/probelist.h"
 #include "config/referenceascanlist.h"
 #include "config/registeredtypes.h"
@@ -31,16 +34,38 @@
 #include "param/values/registeredelementlist.h"
 #include "param/values/stringleaf.h"
 
+#include <QSet>
+
+#include <algorithm>
+
 using namespace hmi::param;
 
-namespace {
+namespace mixedtree {
+
+// An element named as the list names it, but numbered by its place in the
+// list rather than by the process-wide counter: every tree made names its
+// elements alike, so that the names in the seeds find the elements in every
+// input, whatever inputs ran before.
+Param *appendElement(ParamList *list, const QString &type)
+{
+    const QString base = classNameAsNodeName(type.isEmpty() ? list->defaultElementName() : type);
+    return list->createElement(base + QStringLiteral("%1").arg(list->childCount(), 3, 10, QLatin1Char('0')), type);
+}
+
+// An element that the configuration's own code appended, numbered so.
+void numberElement(ParamList *list, Param *element)
+{
+    const int place = list->children().indexOf(element);
+    element->setObjectName(classNameAsNodeName(list->defaultElementName())
+                           + QStringLiteral("%1").arg(place, 3, 10, QLatin1Char('0')));
+}
 
 template <typename T>
 ParamList *makeTypedList(Param *parent, const QString &name, int elements)
 {
     auto *list = new TypedParamList<T>(parent, name, 0, ParamList::NoLimit);
     for (int i = 0; i < elements; ++i)
-        list->append(T::typeName());
+        appendElement(list, T::typeName());
     return list;
 }
 
@@ -49,24 +74,27 @@ void makeRegisteredList(Param *parent, const QString &name, int elements)
 {
     auto *list = new RegisteredElementList<T>(parent, name, 0, ParamList::NoLimit);
     for (int i = 0; i < elements; ++i)
-        list->append(T::typeName());
+        appendElement(list, T::typeName());
 }
 
-} // namespace
-
-Param *makeMixedTree(Param *parent, const QString &name)
+void makeValues(Param *tree)
 {
-    auto *tree = new Param(parent, name);
     auto *values = new Param(tree, QStringLiteral("values"));
     const std::vector<LeafKind> &kinds = leafKinds();
     for (size_t i = 0; i < kinds.size(); ++i)
         kinds[i].make(values, QStringLiteral("v%1").arg(i));
+}
 
+void makePlainList(Param *tree)
+{
     auto *list = new ParamList(tree, QStringLiteral("list"), 0, ParamList::NoLimit);
-    list->append(QString());
-    list->append(QString());
+    appendElement(list, QString());
+    appendElement(list, QString());
+}
 
-    // A list of every class that lists re-create by type name.
+// A list of every class that lists re-create by type name.
+void makeLists(Param *tree)
+{
     auto *lists = new Param(tree, QStringLiteral("lists"));
     int row = 0;
 #define QUILLON_FUZZ_LIST_ROW(Class) makeTypedList<Class>(lists, QStringLiteral("r%1").arg(row++), 2);
@@ -75,62 +103,175 @@ Param *makeMixedTree(Param *parent, const QString &name)
 #define QUILLON_FUZZ_SCHEMA_LIST_ROW(Class) makeRegisteredList<Class>(lists, QStringLiteral("s%1").arg(row++), 2);
     QUILLON_SCHEMA_CREATOR_REGISTRATIONS(QUILLON_FUZZ_SCHEMA_LIST_ROW)
 #undef QUILLON_FUZZ_SCHEMA_LIST_ROW
-    ParamList *creatables = makeTypedList<CreatableClassA>(lists, QStringLiteral("creatables"), 3);
+    makeTypedList<CreatableClassA>(lists, QStringLiteral("creatables"), 3);
     for (Param *typed : lists->children()) {
         for (Param *element : typed->children()) {
             if (auto *nested = qobject_cast<ParamList *>(element))
-                nested->append(QString());
+                appendElement(nested, QString());
         }
     }
     makeTypedList<ParamRef>(lists, QStringLiteral("refs"), 1);
+}
 
-    new TypedParamList<StringLeaf>(tree, QStringLiteral("texts"), 1, 8);
+void makeTexts(Param *tree)
+{
+    auto *texts = new TypedParamList<StringLeaf>(tree, QStringLiteral("texts"), 1, 8);
+    numberElement(texts, texts->childAt(0));
+}
+
+// The nodes that designate elements of the lists' "creatables".
+void makeReferences(Param *tree)
+{
+    auto *creatables = qobject_cast<ParamList *>(tree->child(QStringLiteral("lists"))->child(QStringLiteral("creatables")));
     new ParamRef(tree, QStringLiteral("ref"), creatables, false, false);
     new ParamRef(tree, QStringLiteral("anyRef"), creatables, true, true);
     new ChildCountLeaf(tree, QStringLiteral("count"), creatables);
-    new BlobNode(tree, QStringLiteral("blob"));
-    auto *tagged = new FirstChildTaggedList(tree, QStringLiteral("tagged"), 0, ParamList::NoLimit);
-    tagged->append(QString());
+}
 
-    // The configuration's lists that make their elements by type name.
-    // One list holds only kinds that an instrument acquires together, so
-    // the scan types are spread over three.
-    const QStringList scanLists[][2] = {
-        {{QStringLiteral("scans")}, {TfmScan::typeName(), ScanTypeOmega::typeName(), FmcScan::typeName()}},
-        {{QStringLiteral("arrayScans")}, {SecondaryTfmScan::typeName()}},
-        {{QStringLiteral("singleScans")}, {SettingsGroupAlpha::typeName()}}};
-    for (const auto &list : scanLists) {
-        auto *scans = new ScanList(tree, list[0].first());
-        for (const QString &type : list[1])
-            scans->append(type);
-    }
+void makeBlob(Param *tree)
+{
+    new BlobNode(tree, QStringLiteral("blob"));
+}
+
+void makeTagged(Param *tree)
+{
+    auto *tagged = new FirstChildTaggedList(tree, QStringLiteral("tagged"), 0, ParamList::NoLimit);
+    appendElement(tagged, QString());
+}
+
+// The configuration's lists that make their elements by type name. One list
+// holds only kinds that an instrument acquires together, so the scan types
+// are spread over three.
+void makeScanList(Param *tree, const QString &name, const QStringList &types)
+{
+    auto *scans = new ScanList(tree, name);
+    for (const QString &type : types)
+        appendElement(scans, type);
+}
+
+void makeScans(Param *tree)
+{
+    makeScanList(tree, QStringLiteral("scans"), {TfmScan::typeName(), ScanTypeOmega::typeName(), FmcScan::typeName()});
+}
+
+void makeArrayScans(Param *tree)
+{
+    makeScanList(tree, QStringLiteral("arrayScans"), {SecondaryTfmScan::typeName()});
+}
+
+void makeSingleScans(Param *tree)
+{
+    makeScanList(tree, QStringLiteral("singleScans"), {SettingsGroupAlpha::typeName()});
+}
+
+void makeProbes(Param *tree)
+{
     auto *probes = new ProbeList(tree, QStringLiteral("probes"));
     for (const QString &type : {ProbeVariantBeta::typeName(), ProbeVariantGamma::typeName()})
-        probes->append(type);
+        appendElement(probes, type);
     // The first probe's wedge, read with its upgrades from older versions.
-    auto *wedges = new ParamList(probes->childAt(0), QStringLiteral("wedges"), 0, ParamList::NoLimit);
-    new WedgeParams(wedges, QStringLiteral("wedge0"));
-    // Its position on the part ("wedgePos", the probe's own), read with the
-    // first version's offsets.
+    appendElement(static_cast<ProbeConfig *>(probes->childAt(0))->wedgeList(), WedgeParams::typeName());
+}
 
-    // A file's view collection: the layer lists, then the view list with one
-    // structure of each kind; the 2D view of type 27, whose options' upgrade
-    // depends on it.
+// A file's view collection: the layer lists, then the view list with one
+// structure of each kind; the 2D view of type 27, whose options' upgrade
+// depends on it.
+void makeViewCollection(Param *tree)
+{
     auto *collection = new Param(tree, QStringLiteral("viewCollection"));
     new ParamList(collection, QStringLiteral("layers"), 0, ParamList::NoLimit);
     new ParamList(collection, QStringLiteral("moreLayers"), 0, ParamList::NoLimit);
     auto *views = new ViewList(collection, QStringLiteral("views"));
     for (const QString &type : {ViewParams::typeName(), DataViewParams::typeName(), View3DParams::typeName()})
-        views->append(type);
+        appendElement(views, type);
     auto *encoded = static_cast<DataViewParams *>(views->childAt(1));
     static_cast<Parameter::EntryA029 *>(encoded->viewTypeLeaf())->setValue(ThirtyFourWayChoice(27));
+}
 
-    // The part section, with its own reading of older versions.
-    new PartConfig(tree, QStringLiteral("part"));
+// The part section, with its own reading of older versions.
+void makePart(Param *tree)
+{
+    auto *part = new PartConfig(tree, QStringLiteral("part"));
+    for (Param *weld : part->weldList()->children())
+        numberElement(part->weldList(), weld);
+}
 
-    // Reference A-scans with and without samples, whose text is compressed.
+// Reference A-scans with and without samples, whose text is compressed.
+void makeReferenceAScans(Param *tree)
+{
     auto *references = new ReferenceAScanList(tree, QStringLiteral("referenceAScans"));
     addReferenceAScan(references, QStringLiteral("weld.csv"), {-32768, -1, 0, 1, 32767});
     addReferenceAScanAutoLabel(references, {});
+    for (Param *reference : references->children())
+        numberElement(references, reference);
+}
+
+struct Section
+{
+    // The tags of the children it makes.
+    QStringList tags;
+    // The tag of a section whose nodes it designates, made before it.
+    QString needs;
+    void (*make)(Param *tree);
+};
+
+// In the order of the children.
+const std::vector<Section> &sections()
+{
+    static const std::vector<Section> table = {
+        {{QStringLiteral("values")}, {}, makeValues},
+        {{QStringLiteral("list")}, {}, makePlainList},
+        {{QStringLiteral("lists")}, {}, makeLists},
+        {{QStringLiteral("texts")}, {}, makeTexts},
+        {{QStringLiteral("ref"), QStringLiteral("anyRef"), QStringLiteral("count")}, QStringLiteral("lists"), makeReferences},
+        {{QStringLiteral("blob")}, {}, makeBlob},
+        {{QStringLiteral("tagged")}, {}, makeTagged},
+        {{QStringLiteral("scans")}, {}, makeScans},
+        {{QStringLiteral("arrayScans")}, {}, makeArrayScans},
+        {{QStringLiteral("singleScans")}, {}, makeSingleScans},
+        {{QStringLiteral("probes")}, {}, makeProbes},
+        {{QStringLiteral("viewCollection")}, {}, makeViewCollection},
+        {{QStringLiteral("part")}, {}, makePart},
+        {{QStringLiteral("referenceAScans")}, {}, makeReferenceAScans}};
+    return table;
+}
+
+bool isNamed(const Section &section, const QSet<QString> &tags)
+{
+    return std::any_of(section.tags.cbegin(), section.tags.cend(), [&](const QString &tag) { return tags.contains(tag); });
+}
+
+} // namespace mixedtree
+
+std::vector<QStringList> mixedTreeSections()
+{
+    std::vector<QStringList> tags;
+    for (const mixedtree::Section &section : mixedtree::sections())
+        tags.push_back(section.tags);
+    return tags;
+}
+
+Param *makeMixedTree(Param *parent, const QString &name)
+{
+    QStringList all;
+    for (const mixedtree::Section &section : mixedtree::sections())
+        all += section.tags;
+    return makeMixedTree(parent, name, all);
+}
+
+Param *makeMixedTree(Param *parent, const QString &name, const QStringList &tags)
+{
+    const std::vector<mixedtree::Section> &table = mixedtree::sections();
+    QSet<QString> wanted(tags.cbegin(), tags.cend());
+    // Backwards: a section needs only sections made before it.
+    for (auto section = table.crbegin(); section != table.crend(); ++section) {
+        if (!section->needs.isEmpty() && mixedtree::isNamed(*section, wanted))
+            wanted.insert(section->needs);
+    }
+    auto *tree = new Param(parent, name);
+    for (const mixedtree::Section &section : table) {
+        if (mixedtree::isNamed(section, wanted))
+            section.make(tree);
+    }
     return tree;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 namespace hmi {
 namespace param {
@@ -19,10 +22,20 @@ class Param;
 //   ref, anyRef   references into "creatables": one that must designate an
 //              element, one that may designate none or a missing one
 //   count      a computed leaf: the number of "creatables"
+//   blob, tagged   a binary node and a list tagged by its first child
 //   scans, arrayScans, singleScans, probes   scan lists that hold one
 //              element of each scan type between them, as many as a list
 //              accepts, and the probe list: two probes, the first with a wedge
 //   viewCollection   two layer lists and the view list with a base, a 2D
 //              (type 27) and a 3D view structure
+//   part, referenceAScans   the part section and reference A-scans
 // Made and deleted under the lock by the caller.
 hmi::param::Param *makeMixedTree(hmi::param::Param *parent, const QString &name);
+
+// The same subtree with only the sections that make a child of one of the
+// tags, and those whose nodes they designate ("ref" needs "lists"): an input
+// that addresses one section costs the making of that section alone.
+hmi::param::Param *makeMixedTree(hmi::param::Param *parent, const QString &name, const QStringList &tags);
+
+// The tags of the children of each section, in the order they are made.
+std::vector<QStringList> mixedTreeSections();

@@ -12,15 +12,26 @@ using namespace hmi::param;
 
 void readDocumentInto(const QByteArray &bytes, Param *node, bool reject)
 {
-    XmlSnapshot snapshot;
+    XmlSnapshot document;
+    if (parseDocument(bytes, document))
+        restoreDocumentInto(document, node, reject);
+}
+
+bool parseDocument(const QByteArray &bytes, XmlSnapshot &document)
+{
     try {
-        snapshot.setContent(bytes);
+        document.setContent(bytes);
     } catch (const HException &) {
-        return;
+        return false;
     }
+    return true;
+}
+
+void restoreDocumentInto(const XmlSnapshot &document, Param *node, bool reject)
+{
     ParamLocker locker;
     try {
-        snapshot.restoreInto(node);
+        document.restoreInto(node);
     } catch (const std::exception &) {
         ParamSys::rejectPendingChanges();
         return;
