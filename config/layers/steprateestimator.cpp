@@ -1,5 +1,6 @@
 #include "config/layers/steprateestimator.h"
 
+#include <QMutexLocker>
 #include <QTimer>
 
 StepRateEstimator::StepRateEstimator(QObject *parent, bool start)
@@ -24,6 +25,7 @@ void StepRateEstimator::recordMaximum(quint64 count)
 {
     if (count == 0)
         return;
+    QMutexLocker locker(&m_mutex);
     if (m_first) {
         m_count = count;
         m_first = false;
@@ -34,6 +36,7 @@ void StepRateEstimator::recordMaximum(quint64 count)
 
 double StepRateEstimator::rate() const
 {
+    QMutexLocker locker(&m_mutex);
     if (m_count == 0)
         return 0.0;
     return rateConstant / (double(m_count) * m_scale);
@@ -41,10 +44,30 @@ double StepRateEstimator::rate() const
 
 void StepRateEstimator::setScale(double scale)
 {
+    QMutexLocker locker(&m_mutex);
     m_scale = scale;
+}
+
+double StepRateEstimator::scale() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_scale;
+}
+
+quint64 StepRateEstimator::count() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_count;
+}
+
+bool StepRateEstimator::isFirst() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_first;
 }
 
 void StepRateEstimator::slotReset()
 {
+    QMutexLocker locker(&m_mutex);
     m_first = true;
 }

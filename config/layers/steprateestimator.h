@@ -1,12 +1,14 @@
 #pragma once
 
-#include <QObject>
+#include <QMutex>  // member
+#include <QObject> // base class
 
 class QTimer;
 
 // Turns the largest count of frames seen per update in the last interval
 // into a rate: the view collection of a file records each new frame record's
-// count, and every 2000 ms the next count starts a new maximum.
+// count, and every 2000 ms the next count starts a new maximum. Counts may
+// come from another thread than the one whose timer ends the intervals.
 class StepRateEstimator : public QObject
 {
     Q_OBJECT
@@ -27,9 +29,9 @@ public:
     double rate() const;
     void setScale(double scale);
 
-    double scale() const { return m_scale; }
-    quint64 count() const { return m_count; }
-    bool isFirst() const { return m_first; }
+    double scale() const;
+    quint64 count() const;
+    bool isFirst() const;
     const QTimer *timer() const { return m_timer; }
 
 public slots:
@@ -37,6 +39,7 @@ public slots:
     void slotReset();
 
 private:
+    mutable QMutex m_mutex;
     double m_scale = rateConstant;
     quint64 m_count = 0;
     bool m_first = true;

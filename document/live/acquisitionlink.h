@@ -9,7 +9,7 @@
 
 #include <memory>
 
-class AcquisitionState;
+struct AcquisitionState;
 class ConfigRoot;
 class FileNode;
 class FrameCollector;

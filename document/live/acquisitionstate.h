@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/live/sharedframebuffer.h" // member
-#include "document/live/steprateestimator.h" // member
+#include "config/layers/steprateestimator.h" // member
 
 #include <QByteArray>
 #include <QList>

@@ -2,7 +2,7 @@
 
 // How the configuration's values meet an instrument's: lengths in the
 // configuration are millimetres, an instrument counts positions and encoder
-// lengths in micrometres, and its frame counters and rates in milliseconds.
+// lengths in micrometres.
 namespace InstrumentUnits {
 
 // Instrument position units per millimetre of a position in the
@@ -10,7 +10,5 @@ namespace InstrumentUnits {
 constexpr double kPositionUnitFactor = 1000.0;
 // Instrument units per millimetre of an encoder length (the encoders record).
 constexpr double kEncoderUnitFactor = 1000.0;
-// Rates are this constant divided by a count or a period in milliseconds.
-constexpr double kRateConstant = 1000.0;
 
 } // namespace InstrumentUnits

@@ -21,6 +21,7 @@
 
 #include "config/configroot.h"
 #include "config/encoders/encodersconfig.h"
+#include "config/layers/steprateestimator.h"
 #include "config/preferences.h"
 #include "config/views/layermembernode.h"
 
@@ -217,7 +218,7 @@ TEST_F(LinkInstrumentTest, framesAreFetchedInTheProducersThreadUpToTheNewestAndR
         EXPECT_DOUBLE_EQ(link->position()->rawIndexPosition()->value(), 4.0);
     }
     // The largest counter, by the instrument's scale.
-    EXPECT_DOUBLE_EQ(link->frameRate(), InstrumentUnits::kRateConstant / (50 * 0.5));
+    EXPECT_DOUBLE_EQ(link->frameRate(), StepRateEstimator::rateConstant / (50 * 0.5));
 
     // The restarted instrument ends the frames with the empty one.
     produceInThread([this] { instrument->restart(); });
