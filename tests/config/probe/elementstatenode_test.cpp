@@ -2,14 +2,13 @@
 // when the element total changes, the text written and the two forms read.
 
 #include "config/probe/elementstatenode.h"
-#include "config/probelist.h"
 #include "config/registeredtypes.h"
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "param/core/xmlsnapshot.h"
 
-#include "common/paramtreefixture.h"
+#include "config/probe/probelistfixture.h"
 
 #include <QDomDocument>
 
@@ -22,22 +21,9 @@ using hmi::param::Leaf;
 using hmi::param::Param;
 using hmi::param::ParamLocker;
 
-class ElementStateNodeTest : public ParamTreeTest
+class ElementStateNodeTest : public ProbeListTest
 {
 protected:
-    void SetUp() override
-    {
-        ParamTreeTest::SetUp();
-        ParamLocker locker;
-        probes = new ProbeList(root(), QStringLiteral("probes"));
-    }
-
-    ProbeConfig *add(const QString &type)
-    {
-        ParamLocker locker;
-        return dynamic_cast<ProbeConfig *>(probes->append(type));
-    }
-
     // In a transaction of its own, committed.
     static void set(ProbeConfig *probe, const char *key, const QVariant &value)
     {
@@ -77,8 +63,6 @@ protected:
         EXPECT_TRUE(document.setContent(xml)) << xml.toStdString();
         return document.documentElement();
     }
-
-    ProbeList *probes = nullptr;
 };
 
 TEST_F(ElementStateNodeTest, aNewProbeHasEveryPositionOnWithAChildEach)

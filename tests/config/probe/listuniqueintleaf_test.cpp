@@ -5,13 +5,12 @@
 
 #include "config/probe/listuniqueintleaf.h"
 #include "config/probe/probevariantdelta.h"
-#include "config/probelist.h"
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "param/units/namedvaluelist.h"
 
-#include "common/paramtreefixture.h"
+#include "config/probe/probelistfixture.h"
 
 #include <vector>
 
@@ -19,22 +18,9 @@ namespace {
 
 using hmi::param::ParamLocker;
 
-class ConnectorTest : public ParamTreeTest
+class ConnectorTest : public ProbeListTest
 {
 protected:
-    void SetUp() override
-    {
-        ParamTreeTest::SetUp();
-        ParamLocker locker;
-        probes = new ProbeList(root(), QStringLiteral("probes"));
-    }
-
-    ProbeConfig *add(const QString &type)
-    {
-        ParamLocker locker;
-        return dynamic_cast<ProbeConfig *>(probes->append(type));
-    }
-
     static unsigned int connectorOf(ProbeConfig *probe) { return probe->connectorMember()->value(); }
 
     // The connector's validity, and the message that says why it fails.
@@ -46,8 +32,6 @@ protected:
             *message = text;
         return valid;
     }
-
-    ProbeList *probes = nullptr;
 };
 
 // More conventional probes than the instrument takes are judged at the end

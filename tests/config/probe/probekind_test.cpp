@@ -6,7 +6,6 @@
 #include "config/probe/listuniqueintleaf.h"
 #include "config/probe/probekindtypename.h"
 #include "config/probe/probevariantdelta.h"
-#include "config/probelist.h"
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
@@ -14,37 +13,23 @@
 #include "support/hexception.h"
 
 #include "common/loggederrors.h"
-#include "common/paramtreefixture.h"
+
+#include "config/probe/probelistfixture.h"
 
 namespace {
 
 using hmi::param::Leaf;
 using hmi::param::ParamLocker;
 
-class ProbeKindTest : public ParamTreeTest
+class ProbeKindTest : public ProbeListTest
 {
 protected:
-    void SetUp() override
-    {
-        ParamTreeTest::SetUp();
-        ParamLocker locker;
-        probes = new ProbeList(root(), QStringLiteral("probes"));
-    }
-
-    ProbeConfig *add(const QString &type)
-    {
-        ParamLocker locker;
-        return dynamic_cast<ProbeConfig *>(probes->append(type));
-    }
-
     ProbeConfig *at(int index) const { return dynamic_cast<ProbeConfig *>(probes->childAt(index)); }
 
     static QVariant valueOf(ProbeConfig *probe, const char *key)
     {
         return static_cast<Leaf *>(probe->child(QLatin1String(key)))->variantValue();
     }
-
-    ProbeList *probes = nullptr;
 };
 
 TEST_F(ProbeKindTest, eachKindNamesItsClassAndNoOtherKindDoes)
