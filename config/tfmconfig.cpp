@@ -170,7 +170,7 @@ void TfmConfig::FollowingPropagationModeLeaf::watchedParamChanged(hmi::param::Pa
 }
 
 TfmConfig::ActivePropagationModes::ActivePropagationModes(TfmConfig *group, const QString &name)
-    : ComputedParam(group, name)
+    : TfmGridNode(group, name)
     , m_group(group)
 {
     addInput(group->intermodeToggle());
@@ -180,9 +180,9 @@ TfmConfig::ActivePropagationModes::ActivePropagationModes(TfmConfig *group, cons
 
 bool TfmConfig::ActivePropagationModes::compute()
 {
-    m_modes.clear();
+    m_items.clear();
     if (!m_group->intermodeToggle()->value()) {
-        m_modes.append(modeOf(m_group->propagationMode(0)));
+        m_items.append(modeOf(m_group->propagationMode(0)));
         return true;
     }
     QSet<int> seen;
@@ -190,10 +190,10 @@ bool TfmConfig::ActivePropagationModes::compute()
         const int mode = modeOf(m_group->propagationMode(index));
         if (mode == noMode)
             continue;
-        m_modes.append(mode);
+        m_items.append(mode);
         seen.insert(mode);
     }
-    if (seen.size() != m_modes.size()) {
+    if (seen.size() != m_items.size()) {
         m_errorText = QCoreApplication::translate(kTfmContext, "%1: a propagation mode is chosen twice").arg(path());
         return false;
     }
@@ -204,7 +204,7 @@ QVector<qint32> TfmConfig::ActivePropagationModes::modes()
 {
     hmi::param::ParamLocker locker;
     updateIfNeeded();
-    return m_modes;
+    return m_items;
 }
 
 bool TfmConfig::ActivePropagationModes::isSingleMode()

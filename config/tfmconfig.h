@@ -1,7 +1,6 @@
 #pragma once
 
 #include "param/catalogue/tfmsettingsentries.h"
-#include "param/core/computedparam.h"
 
 #include <QVector>
 
@@ -116,8 +115,10 @@ public:
     };
 
     // The modes imaged, in member order: mode 1 alone, or every mode that is
-    // not "None" while the modes are combined. Invalid when a mode repeats.
-    class ActivePropagationModes : public hmi::param::ComputedParam
+    // not "None" while the modes are combined, held as the grid node's items.
+    // Invalid when a mode repeats. A refused transaction leaves it dirty: it
+    // may have computed from the modes that the refusal restores.
+    class ActivePropagationModes : public TfmGridNode
     {
     public:
         ActivePropagationModes(TfmConfig *group, const QString &name);
@@ -138,7 +139,6 @@ public:
 
     private:
         TfmConfig *m_group;
-        QVector<qint32> m_modes;
     };
 
     class PropagationModesText : public ComputedTextLeaf

@@ -13,7 +13,6 @@
 #include "config/tfmconfig.h"
 
 #include "param/core/paramlocker.h"
-#include "param/core/paramsys.h"
 
 #include <QCoreApplication>
 
@@ -91,14 +90,6 @@ FmcReconstructionNode::FmcReconstructionNode(hmi::param::Param *parent, const QS
 }
 
 FmcReconstructionNode::~FmcReconstructionNode() = default;
-
-void FmcReconstructionNode::reject()
-{
-    m_dirty = true;
-    if (isChanged())
-        setStamp(hmi::param::ParamSys::nextStamp());
-    clearChanged();
-}
 
 void FmcReconstructionNode::addPartInputs()
 {

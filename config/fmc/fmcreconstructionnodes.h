@@ -18,16 +18,12 @@ struct ScanRecord;
 // and fails, keeping its data and telling why in its error text, when they
 // cannot be filled or a computation throws a standard exception; a failed
 // member stays dirty and tries again on the next read, and never refuses
-// the transaction that changed its inputs. A refused transaction leaves it
-// dirty, as the group nodes are: it may have computed from the inputs that
-// the refusal restores.
+// the transaction that changed its inputs.
 class FmcReconstructionNode : public ReportingComputedParam
 {
 public:
     FmcReconstructionNode(hmi::param::Param *parent, const QString &name, FmcScanParams *scan);
     ~FmcReconstructionNode() override;
-
-    void reject() override;
 
     FmcScanParams *scan() const { return m_scan; }
 

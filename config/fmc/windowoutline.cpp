@@ -15,7 +15,7 @@
 #include <exception>
 
 WindowOutline::WindowOutline(hmi::param::Param *parent, const QString &name, FmcScanParams *scan)
-    : ComputedParam(parent, name)
+    : GroupNode(parent, name)
     , m_scan(scan)
 {
     hmi::param::ParamLocker locker;

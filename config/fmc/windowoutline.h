@@ -1,6 +1,6 @@
 #pragma once
 
-#include "param/core/computedparam.h" // base class
+#include "param/values/groupnode.h" // base class
 
 #include "support/pointtypes.h" // the points are held by value
 
@@ -13,8 +13,9 @@ class FmcScanParams;
 // carried from the probe's position on the part into the wedge, its depth
 // extent as it stands, both cut at the region's far ends; five points that
 // close the outline. It follows the window, the region's far ends and the
-// probe references, and through them the probe's position and wedge.
-class WindowOutline : public hmi::param::ComputedParam
+// probe references, and through them the probe's position and wedge. A
+// refused transaction leaves it dirty, as it does every group node.
+class WindowOutline : public hmi::param::GroupNode
 {
     Q_OBJECT
 

@@ -79,7 +79,7 @@ const QList<QStringList> &BeamRecordTable::probePaths()
 }
 
 BeamRecordTable::BeamRecordTable(hmi::param::Param *parent, const QString &name, ScanConfig *scan)
-    : ComputedParam(parent, name)
+    : GroupNode(parent, name)
     , m_scan(scan)
 {
     hmi::param::ParamLocker locker;

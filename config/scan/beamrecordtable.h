@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/scan/beamrecord.h"   // the records are held by value
-#include "param/core/computedparam.h" // base class
+#include "param/values/groupnode.h"   // base class
 #include "param/core/typepath.h"
 
 #include <QStringList>
@@ -12,7 +12,8 @@ class ScanConfig;
 // receive-side ray paths, computed lazily by the installed ray-path solver
 // from the scan's record. The status tells how the last computation ended;
 // readers bring the table up to date, then read the records and the status.
-class BeamRecordTable : public hmi::param::ComputedParam
+// A refused transaction leaves it dirty, as it does every group node.
+class BeamRecordTable : public hmi::param::GroupNode
 {
     HMI_PARAM_TYPE(BeamRecordTable, hmi::param::ComputedParam)
 

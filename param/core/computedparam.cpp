@@ -52,6 +52,11 @@ bool ComputedParam::isValid(QString *message)
     return false;
 }
 
+int ComputedParam::kind() const
+{
+    return RejectLastKind;
+}
+
 void ComputedParam::watchedParamChanged(Param *)
 {
     m_dirty = true;

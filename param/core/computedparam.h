@@ -23,6 +23,9 @@ public:
     // reason into the message: the stored error text, the reasons of the
     // invalid inputs, or a text naming the node.
     bool isValid(QString *message = nullptr) override;
+    // Rejected last: a refused transaction restores the inputs first, and a
+    // value read while it rolls back must not clean a rejected node.
+    int kind() const override;
     void watchedParamChanged(Param *source) override;
     // Recomputes the data from the inputs; on failure returns false, after
     // storing a reason in m_errorText when there is one.
