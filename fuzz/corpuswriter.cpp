@@ -394,10 +394,57 @@ void writeSubtreeSeeds()
     delete tree;
 }
 
+// The snapshot target makes the sections of the mixed tree that a document's
+// "tree" names and the configuration when the document has one: a seed holds
+// the configuration without the tree, or one section of the tree without
+// the configuration; what an earlier seed holds as it stands is not written
+// again.
+void writeRootSeed(const QString &name, const QByteArray &bytes)
+{
+    static QSet<QByteArray> written;
+    const auto write = [](const QString &file, const QDomDocument &document) {
+        const QByteArray seed = document.toByteArray(1);
+        if (!written.contains(seed)) {
+            written.insert(seed);
+            writeSeed(QStringLiteral("snapshot"), file, seed);
+        }
+    };
+    QDomDocument withoutTree;
+    withoutTree.setContent(bytes);
+    QDomElement root = withoutTree.documentElement();
+    root.removeChild(root.firstChildElement(QStringLiteral("tree")));
+    write(name, withoutTree);
+    for (const QStringList &tags : mixedTreeSections()) {
+        QDomDocument document;
+        document.setContent(bytes);
+        QDomElement top = document.documentElement();
+        top.removeChild(top.firstChildElement(QStringLiteral("config")));
+        QDomElement tree = top.firstChildElement(QStringLiteral("tree"));
+        bool holdsSection = false;
+        for (QDomElement e = tree.firstChildElement(); !e.isNull();) {
+            const QDomElement next = e.nextSiblingElement();
+            if (tags.contains(e.tagName()))
+                holdsSection = true;
+            else
+                tree.removeChild(e);
+            e = next;
+        }
+        if (!holdsSection)
+            continue;
+        QString file = name;
+        file.insert(file.lastIndexOf(QLatin1Char('.')), QLatin1Char('_') + tags.first());
+        write(file, document);
+    }
+}
+
 void writeSnapshotSeeds()
 {
     const SnapshotRoot tree;
-    writeModes(QStringLiteral("snapshot"), QStringLiteral("root"), tree.root());
+    ParamLocker locker;
+    for (int mode = XmlFromFile; mode <= XmlDebug; ++mode) {
+        writeRootSeed(QStringLiteral("root_") + XmlSnapshot::modeLabel(mode) + QStringLiteral(".xml"),
+                      XmlSnapshot(tree.root(), static_cast<XmlMode>(mode)).bytes());
+    }
 }
 
 // The inspection settings of the snapshot root as older files stored them:
@@ -463,8 +510,7 @@ void writeInspectionSeeds()
         document.setContent(current);
         QDomElement inspection = element(document, QStringLiteral("inspection"));
         variant.change(document, inspection);
-        writeSeed(QStringLiteral("snapshot"), QStringLiteral("root_inspection_%1.xml").arg(QLatin1String(variant.name)),
-                  document.toByteArray());
+        writeRootSeed(QStringLiteral("root_inspection_%1.xml").arg(QLatin1String(variant.name)), document.toByteArray());
     }
 }
 

@@ -1,5 +1,6 @@
 // Whole snapshot documents of the root as the program holds it: the list of
-// open files, the preferences and a tree of every kind of node. An input of
+// open files, the preferences, a tree of every kind of node (only the
+// sections the document names) and a configuration. An input of
 // odd length has its transaction rejected. Whatever the reading left is
 // written again, in a mode the length picks, and must parse: the writer never
 // writes what the reader cannot take back.
@@ -20,9 +21,10 @@ using namespace hmi::param;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     setUpFuzzEnvironment();
-    {
-        const SnapshotRoot tree;
-        readDocumentInto(fuzzBytes(data, size), tree.root(), size % 2 == 1);
+    XmlSnapshot document;
+    if (parseDocument(fuzzBytes(data, size), document)) {
+        const SnapshotRoot tree(document);
+        restoreDocumentInto(document, tree.root(), size % 2 == 1);
         ParamLocker locker;
         const XmlSnapshot written(tree.root(), static_cast<XmlMode>((size / 2) % 5));
         XmlSnapshot back;

@@ -12,16 +12,52 @@
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "param/core/standardnames.h"
+#include "param/core/xmlsnapshot.h"
+
+#include <QDomElement>
+#include <QStringList>
 
 using namespace hmi::param;
 
+namespace snapshotroot {
+
+bool hasChild(const XmlSnapshot &document, const QString &tag)
+{
+    return !document.documentElement().firstChildElement(tag).isNull();
+}
+
+// The tags under the document's "tree".
+QStringList treeTags(const XmlSnapshot &document)
+{
+    QStringList tags;
+    const QDomElement tree = document.documentElement().firstChildElement(QStringLiteral("tree"));
+    for (QDomElement e = tree.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        tags << e.tagName();
+    return tags;
+}
+
+} // namespace snapshotroot
+
 SnapshotRoot::SnapshotRoot()
+    : SnapshotRoot(true, QStringList(), true)
+{
+}
+
+SnapshotRoot::SnapshotRoot(const XmlSnapshot &document)
+    : SnapshotRoot(false, snapshotroot::treeTags(document), snapshotroot::hasChild(document, QStringLiteral("config")))
+{
+}
+
+SnapshotRoot::SnapshotRoot(bool wholeTree, const QStringList &treeTags, bool withConfig)
     : m_root(ParamSys::rootNode())
 {
     ParamLocker locker;
     createFileList(m_root, StandardNames::files());
     createPreferences(m_root, StandardNames::prefs());
-    m_tree = makeMixedTree(m_root, QStringLiteral("tree"));
+    m_tree = wholeTree ? makeMixedTree(m_root, QStringLiteral("tree"))
+                       : makeMixedTree(m_root, QStringLiteral("tree"), treeTags);
+    if (!withConfig)
+        return;
     // The inspection settings need the unit system of the preferences and
     // the encoders and the lists of their configuration.
     m_config = new Param(m_root, QStringLiteral("config"));

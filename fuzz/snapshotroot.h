@@ -1,9 +1,12 @@
 #pragma once
 
+class QStringList;
+
 namespace hmi {
 namespace param {
 class Param;
-}
+class XmlSnapshot;
+} // namespace param
 } // namespace hmi
 
 // The root as the program holds it, for whole snapshot documents: the list of
@@ -14,6 +17,9 @@ class SnapshotRoot
 {
 public:
     SnapshotRoot();
+    // Only what the document addresses: the sections of the mixed tree that
+    // its "tree" element names, the configuration when it has "config".
+    explicit SnapshotRoot(const hmi::param::XmlSnapshot &document);
     ~SnapshotRoot();
 
     SnapshotRoot(const SnapshotRoot &) = delete;
@@ -22,7 +28,9 @@ public:
     hmi::param::Param *root() const { return m_root; }
 
 private:
+    SnapshotRoot(bool wholeTree, const QStringList &treeTags, bool withConfig);
+
     hmi::param::Param *m_root;
-    hmi::param::Param *m_tree;
-    hmi::param::Param *m_config;
+    hmi::param::Param *m_tree = nullptr;
+    hmi::param::Param *m_config = nullptr;
 };
