@@ -47,6 +47,33 @@ void lawPairSkipHeader(LawFileReader &reader)
         lawPairFail(lawPairText("%1 holds no law after its header.").arg(reader.name()));
 }
 
+// The records of one sequence, parsed line by line: a file holds each
+// sequence's lines together, so the reading stops after them.
+template <class Parse>
+auto lawPairSequenceLines(const DeviceSource &source, int sequence, Parse parse)
+    -> QVector<decltype(parse(QStringList()))>
+{
+    QVector<decltype(parse(QStringList()))> records;
+    LawFileReader reader(source, LawFilePair::separator());
+    lawPairSkipHeader(reader);
+    bool matched = false;
+    while (!reader.atEnd()) {
+        const QStringList fields = reader.nextFields();
+        if (lawPairSequenceOf(fields) != sequence) {
+            if (matched)
+                break;
+            continue;
+        }
+        matched = true;
+        try {
+            records.append(parse(fields));
+        } catch (const CivaLawError &error) {
+            lawPairFail(reader.located(QString::fromUtf8(error.what())));
+        }
+    }
+    return records;
+}
+
 } // namespace
 
 const QByteArray &LawFilePair::lawSignature()
@@ -189,46 +216,9 @@ QVector<CivaSequence> readCivaLawFile(const LawFilePair &pair)
 
 CivaSequence readCivaLaw(const LawFilePair &pair, int sequence)
 {
-    QVector<LawLineRecord> lawLines;
-    {
-        LawFileReader laws(pair.lawSource(), LawFilePair::separator());
-        lawPairSkipHeader(laws);
-        bool matched = false;
-        while (!laws.atEnd()) {
-            const QStringList fields = laws.nextFields();
-            if (lawPairSequenceOf(fields) != sequence) {
-                if (matched)
-                    break;
-                continue;
-            }
-            matched = true;
-            try {
-                lawLines.append(parseLawRecordFields(fields));
-            } catch (const CivaLawError &error) {
-                lawPairFail(laws.located(QString::fromUtf8(error.what())));
-            }
-        }
-    }
-    QVector<CompanionLineRecord> pointLines;
-    {
-        LawFileReader points(pair.companionSource(), LawFilePair::separator());
-        lawPairSkipHeader(points);
-        bool matched = false;
-        while (!points.atEnd()) {
-            const QStringList fields = points.nextFields();
-            if (lawPairSequenceOf(fields) != sequence) {
-                if (matched)
-                    break;
-                continue;
-            }
-            matched = true;
-            try {
-                pointLines.append(parseCompanionRecordFields(fields));
-            } catch (const CivaLawError &error) {
-                lawPairFail(points.located(QString::fromUtf8(error.what())));
-            }
-        }
-    }
+    const QVector<LawLineRecord> lawLines = lawPairSequenceLines(pair.lawSource(), sequence, parseLawRecordFields);
+    const QVector<CompanionLineRecord> pointLines =
+        lawPairSequenceLines(pair.companionSource(), sequence, parseCompanionRecordFields);
     CivaSequence result;
     try {
         for (const LawLineRecord &line : qAsConst(lawLines))

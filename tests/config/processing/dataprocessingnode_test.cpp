@@ -17,6 +17,7 @@
 #include "support/hexception.h"
 
 #include "common/loggederrors.h"
+#include "common/refusingnode.h"
 
 #include "processingscan.h"
 
@@ -65,19 +66,6 @@ public:
     int updates = 0;
     int axisChanges = 0;
     bool tracks = false;
-};
-
-// A node that refuses the transaction it is changed in.
-class RefusingNode : public Param
-{
-public:
-    using Param::Param;
-    bool isValid(QString *message) override
-    {
-        if (message)
-            *message = QStringLiteral("refused by the test");
-        return false;
-    }
 };
 
 class DataProcessingNodeTest : public ProcessingScanTest

@@ -17,6 +17,7 @@
 #include "param/core/paramlocker.h"
 
 #include "common/loggederrors.h"
+#include "common/refusingnode.h"
 
 #include "../fmc/fakereconstructionlibrary.h"
 #include "../fmc/fmcscanfixture.h"
@@ -27,20 +28,6 @@ namespace {
 
 using hmi::param::Param;
 using hmi::param::ParamLocker;
-
-// A member that refuses every transaction it is changed in.
-class RefusingNode : public Param
-{
-public:
-    using Param::Param;
-
-    bool isValid(QString *message) override
-    {
-        if (message)
-            *message += QStringLiteral("refused by the test");
-        return false;
-    }
-};
 
 // The FMC scan of the fixture over a library of fixed answers.
 class RefusedTransactionTest : public FmcScanFixture
