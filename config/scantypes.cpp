@@ -125,7 +125,7 @@ bool scanTypesSameProbeOnBothSides(ScanConfig *scan)
 } // namespace
 
 TfmScanParams::TfmScanParams(KindTaggedNode *element)
-    : ScanConfig(element)
+    : ExtendedScanConfig(element)
     , m_tfm(new TfmConfig(element, QStringLiteral("tfm"), this, 17))
     , m_subgroup(new ScanSubgroupBeta(element, QStringLiteral("tfmReconstructionSubgroup")))
 {
@@ -202,10 +202,11 @@ TfmScan::TfmScan(hmi::param::Param *parent, const QString &name)
     hmi::param::ParamLocker locker;
     scanTypesMoveGroupsToEnd(this);
     hmi::param::Param *activated = child(QLatin1String(kScanTypesActivatedElements));
-    m_parameters.beamQty()->watch(m_parameters.beamRecords());
     // Without a part there is nothing for the groups' settings to follow.
     if (scanTypesPartOf(this)) {
-        for (PartDependentParam *dependent : scanTypesGroupPartDependents(this)) {
+        for (PartDependentParam *dependent :
+             QList<PartDependentParam *>{m_parameters.wedgeDelayPartWatch(), m_parameters.sensitivityPartWatch()} +
+                 scanTypesGroupPartDependents(this)) {
             dependent->addSource(activated);
             dependent->refreshWatches();
         }
@@ -213,7 +214,10 @@ TfmScan::TfmScan(hmi::param::Param *parent, const QString &name)
     hmi::param::typedChild<hmi::param::EnumLeaf<FourWayChoiceF>>(this, QLatin1String(kScanTypesAcquisitionOption))
         ->setValue(FourWayChoiceF(0));
     m_parameters.iftActive()->setInitialValue(false);
+    m_parameters.focalisation()->setValue(SixWayChoiceB(5));
     m_parameters.startPath()->setInitialValue(0.0);
+    // After the values: the count is computed on its first read.
+    m_parameters.beamQty()->watch(m_parameters.beamRecords());
 }
 
 TfmScan::~TfmScan() = default;
@@ -311,7 +315,9 @@ bool BeamScan::isValid(QString *message)
 bool TfmScan::isEnabled(const hmi::param::Param *askingChild) const
 {
     hmi::param::ParamLocker locker;
-    if (scanTypesIsMemberOf(askingChild, this, {kScanTypesAcquisitionMode, kScanTypesAcquisitionOption, "startPath"}))
+    if (scanTypesIsMemberOf(askingChild, this,
+                            {kScanTypesAcquisitionMode, kScanTypesAcquisitionOption, kScanTypesFocusing,
+                             kScanTypesFocalDistance, "startPath"}))
         return false;
     return ScanKindNode::isEnabled(askingChild);
 }

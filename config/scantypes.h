@@ -8,9 +8,9 @@
 class ScanSubgroupBeta;
 class TfmConfig;
 
-// The parameter structure of the TFM scans: a scan structure with the TFM
-// settings and the reconstruction sub-group.
-class TfmScanParams : public ScanConfig
+// The parameter structure of the TFM scans: the extended scan structure with
+// the TFM settings and the reconstruction sub-group.
+class TfmScanParams : public ExtendedScanConfig
 {
 public:
     explicit TfmScanParams(KindTaggedNode *element);

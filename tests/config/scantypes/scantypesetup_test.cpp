@@ -4,6 +4,7 @@
 // gives each beam index.
 
 #include "config/configroot.h"
+#include "config/extendedscan/extendedscanconfig.h"
 #include "config/partconfig.h"
 #include "config/partdependentparam.h"
 #include "config/probeconfig.h"
@@ -94,6 +95,7 @@ TEST_F(ScanTypeSetUpTest, tfmAndFmcScansStartWithTheValuesOfTheirType)
     const Case cases[] = {
         {TfmScan::typeName(), "choiceSettingD", 0},
         {TfmScan::typeName(), "startPath", 0.0},
+        {TfmScan::typeName(), "focalisation", 5},
         {FmcScan::typeName(), "choiceSettingC", 1},
         {FmcScan::typeName(), "subSamplingSelector", 0},
         {FmcScan::typeName(), "focalisation", 5},
@@ -122,6 +124,8 @@ TEST_F(ScanTypeSetUpTest, eachTypeOffersTheMembersItDoesNotFix)
         {TfmScan::typeName(), "choiceSettingC", false},
         {TfmScan::typeName(), "choiceSettingD", false},
         {TfmScan::typeName(), "startPath", false},
+        {TfmScan::typeName(), "focalisation", false},
+        {TfmScan::typeName(), "focalDistance", false},
         {TfmScan::typeName(), "choiceSettingB", true},
         {TfmScan::typeName(), "rangePath", true},
         {TfmScan::typeName(), "stopPath", true},
@@ -166,7 +170,7 @@ TEST_F(ScanTypeSetUpTest, theTfmSettingsOfATfmScanAreOfferedAndSavedWithoutAcqui
     EXPECT_TRUE(tfm->roiMaxDepth()->isEnabled()) << "a configuration file keeps its TFM settings";
 }
 
-TEST_F(ScanTypeSetUpTest, theGroupSettingsOfTfmAndFmcScansFollowTheElementsFiredAtOnce)
+TEST_F(ScanTypeSetUpTest, thePartDependentSettingsOfTfmAndFmcScansFollowTheElementsFiredAtOnce)
 {
     ParamLocker locker;
     for (const QString &typeName : {TfmScan::typeName(), FmcScan::typeName()}) {
@@ -180,8 +184,11 @@ TEST_F(ScanTypeSetUpTest, theGroupSettingsOfTfmAndFmcScansFollowTheElementsFired
                 << "a TFM scan's count follows its records";
         auto *group = static_cast<ScanMemberGroup *>(scan->child(QStringLiteral("tcgGroup")));
         auto *dac = static_cast<ScanConfigMemberAlpha *>(scan->child(QStringLiteral("dacParams")));
+        auto *extended = dynamic_cast<ExtendedScanConfig *>(params);
+        ASSERT_NE(extended, nullptr);
         for (PartDependentParam *dependent :
-             {static_cast<PartDependentParam *>(group->partDependence()), dac->partDependent()}) {
+             {static_cast<PartDependentParam *>(group->partDependence()), dac->partDependent(),
+              extended->sensitivityPartWatch(), extended->wedgeDelayPartWatch()}) {
             SCOPED_TRACE(dependent->objectName().toStdString());
             EXPECT_TRUE(dependent->trigger()->watchedParams().contains(activated));
             EXPECT_TRUE(dependent->isPartWatched()) << "its watches were refreshed";
@@ -197,11 +204,6 @@ TEST_F(ScanTypeSetUpTest, theSettingsOfAnFmcScanFollowItsImageRegionTheVelocitie
     ASSERT_NE(scan, nullptr);
     FmcScanParams *params = scan->scanParameters();
     TfmConfig *tfm = params->tfm();
-    Param *activated = scan->child(QStringLiteral("activatedElements"));
-    for (PartDependentParam *dependent : {params->sensitivityPartWatch(), params->wedgeDelayPartWatch()}) {
-        SCOPED_TRACE(dependent->objectName().toStdString());
-        EXPECT_TRUE(dependent->trigger()->watchedParams().contains(activated));
-    }
 
     const QList<Param *> region = {tfm->roiMinIndex(),        tfm->roiMaxIndex(),        tfm->roiMinDepth(),
                                    tfm->roiMaxDepth(),        tfm->roiDepthResolution(), tfm->roiIndexResolution(),
