@@ -152,6 +152,10 @@ BeamScan::BeamScan(hmi::param::Param *parent, const QString &name)
     hmi::param::ParamLocker locker;
     BeamScanParams &scan = m_parameters;
     scanTypesMoveGroupsToEnd(this);
+    // The focal distance is judged again with the sweep's step and the
+    // focusing.
+    scan.focalDistance()->watch(scan.angularResolution());
+    scan.focalDistance()->watch(scan.focalisation());
     auto *table = static_cast<BeamRecordTable *>(scan.beamRecords());
     hmi::param::Param::registerPathWatches(scan.probeNameRx(), table->trigger(), beamScanProbePaths());
     if (PartConfig *part = scanTypesPartOf(this))
