@@ -49,9 +49,9 @@ QUILLON_SCAN_TYPE(SecondaryTfmScan, ScanKindNodeVariant, ScanConfig, 1, )
 QUILLON_SCAN_TYPE(SettingsGroupBeta, SettingsGroupHolder, ScanConfig, 2, )
 QUILLON_SCAN_TYPE(SettingsGroupAlpha, SettingsGroupHolder, ScanConfig, 3, )
 // Valid only while both probe references designate one probe. It starts at 0
-// and its mode choices are not offered. While
-// the scan's kind flag is set, each of its n beam records counts twice for
-// the indexes below n.
+// and focuses at the fixed distance; its mode choices and focusing are not
+// offered. While the scan's kind flag is set, each of its n beam records
+// counts twice for the indexes below n.
 QUILLON_SCAN_TYPE(TfmScan, ScanKindNode, TfmScanParams, 4,
                   bool isValid(QString *message) override;
                   bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
