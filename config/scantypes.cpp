@@ -1,11 +1,14 @@
 #include "config/scantypes.h"
 
 #include "config/configroot.h"
+#include "config/extendedscan/focalisationleaves.h"
 #include "config/partconfig.h"
 #include "config/partdependentparam.h"
 #include "config/probeconfig.h"
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/probeparamref.h"
+#include "config/scan/scankindrules.h"
+#include "config/scan/versionedchoiceleaf.h"
 #include "config/scantypes/beamsweepvalue.h"
 #include "config/scantypes/scanconfigmemberalpha.h"
 #include "config/scantypes/scanmembergroup.h"
@@ -16,10 +19,13 @@
 #include "param/core/findconfigroot.h"
 #include "param/core/paramlocker.h"
 #include "param/core/pathwatchregistry.h"
+#include "param/core/typednodebypath.h"
 
 #include "support/hexception.h"
 
 #include <QCoreApplication>
+
+#include <initializer_list>
 
 namespace {
 
@@ -42,6 +48,40 @@ void scanTypesMoveGroupsToEnd(KindTaggedNode *element)
         if (hmi::param::Param *group = element->findChild(QLatin1String(key)))
             element->moveChildToEnd(group);
     }
+}
+
+// Whether the child is one of the element's own members of these keys.
+bool scanTypesIsMemberOf(const hmi::param::Param *child, const KindTaggedNode *element,
+                         std::initializer_list<const char *> keys)
+{
+    if (!child || child->parentParam() != element)
+        return false;
+    for (const char *key : keys) {
+        if (child->objectName() == QLatin1String(key))
+            return true;
+    }
+    return false;
+}
+
+// The members of the scan structure that the TFM and FMC scans fix: the
+// acquisition mode and the option that follows it (neither is offered), the
+// sub-sampling choice, and the focusing of an FMC scan.
+const char *const kScanTypesAcquisitionMode = "choiceSettingC";
+const char *const kScanTypesAcquisitionOption = "choiceSettingD";
+const char *const kScanTypesSubSampling = "subSamplingSelector";
+const char *const kScanTypesFocusing = "focalisation";
+const char *const kScanTypesFocalDistance = "focalDistance";
+// The count of elements fired at once, which the part-dependent settings of
+// the TFM and FMC scans follow.
+const char *const kScanTypesActivatedElements = "activatedElements";
+// The probe member whose change asks an FMC scan's part-dependent state
+// again.
+const char *const kFmcScanProbeWatch = "nbElementsDim1";
+
+void scanTypesSetSubSampling(ScanConfig &scan, int value)
+{
+    hmi::param::typedChild<VersionedChoiceLeaf>(scan.element(), QLatin1String(kScanTypesSubSampling))
+        ->setInitialValue(NineWayChoice(value));
 }
 
 QList<PartDependentParam *> scanTypesGroupPartDependents(KindTaggedNode *element)
@@ -85,7 +125,7 @@ bool scanTypesSameProbeOnBothSides(ScanConfig *scan)
 } // namespace
 
 TfmScanParams::TfmScanParams(KindTaggedNode *element)
-    : ScanConfig(element)
+    : ExtendedScanConfig(element)
     , m_tfm(new TfmConfig(element, QStringLiteral("tfm"), this, 17))
     , m_subgroup(new ScanSubgroupBeta(element, QStringLiteral("tfmReconstructionSubgroup")))
 {
@@ -110,8 +150,12 @@ BeamScan::BeamScan(hmi::param::Param *parent, const QString &name)
     , m_parameters(this)
 {
     hmi::param::ParamLocker locker;
-    scanTypesMoveGroupsToEnd(this);
     BeamScanParams &scan = m_parameters;
+    scanTypesMoveGroupsToEnd(this);
+    // The focal distance is judged again with the sweep's step and the
+    // focusing.
+    scan.focalDistance()->watch(scan.angularResolution());
+    scan.focalDistance()->watch(scan.focalisation());
     auto *table = static_cast<BeamRecordTable *>(scan.beamRecords());
     hmi::param::Param::registerPathWatches(scan.probeNameRx(), table->trigger(), beamScanProbePaths());
     if (PartConfig *part = scanTypesPartOf(this))
@@ -161,7 +205,23 @@ TfmScan::TfmScan(hmi::param::Param *parent, const QString &name)
 {
     hmi::param::ParamLocker locker;
     scanTypesMoveGroupsToEnd(this);
+    hmi::param::Param *activated = child(QLatin1String(kScanTypesActivatedElements));
+    // Without a part there is nothing for the groups' settings to follow.
+    if (scanTypesPartOf(this)) {
+        for (PartDependentParam *dependent :
+             QList<PartDependentParam *>{m_parameters.wedgeDelayPartWatch(), m_parameters.sensitivityPartWatch()} +
+                 scanTypesGroupPartDependents(this)) {
+            dependent->addSource(activated);
+            dependent->refreshWatches();
+        }
+    }
+    hmi::param::typedChild<hmi::param::EnumLeaf<FourWayChoiceF>>(this, QLatin1String(kScanTypesAcquisitionOption))
+        ->setValue(FourWayChoiceF(0));
+    m_parameters.iftActive()->setInitialValue(false);
+    m_parameters.focalisation()->setValue(SixWayChoiceB(5));
     m_parameters.startPath()->setInitialValue(0.0);
+    // After the values: the count is computed on its first read.
+    m_parameters.beamQty()->watch(m_parameters.beamRecords());
 }
 
 TfmScan::~TfmScan() = default;
@@ -171,10 +231,53 @@ FmcScan::FmcScan(hmi::param::Param *parent, const QString &name)
     , m_parameters(this)
 {
     hmi::param::ParamLocker locker;
+    FmcScanParams &scan = m_parameters;
     scanTypesMoveGroupsToEnd(this);
+    hmi::param::Param *activated = child(QLatin1String(kScanTypesActivatedElements));
+    PartConfig *part = scanTypesPartOf(this);
+    if (part) {
+        for (PartDependentParam *dependent : {scan.wedgeDelayPartWatch(), scan.sensitivityPartWatch()}) {
+            dependent->addSource(activated);
+            dependent->refreshWatches();
+        }
+        TfmConfig *tfm = scan.tfm();
+        const QList<PartDependentParam *> groups = scanTypesGroupPartDependents(this);
+        for (PartDependentParam *dependent : groups) {
+            dependent->addSource(activated);
+            // The member group's settings also follow the image's region.
+            if (dependent == groups.first()) {
+                for (hmi::param::Param *source :
+                     {static_cast<hmi::param::Param *>(tfm->roiMinIndex()),
+                      static_cast<hmi::param::Param *>(tfm->roiMaxIndex()),
+                      static_cast<hmi::param::Param *>(tfm->roiMinDepth()),
+                      static_cast<hmi::param::Param *>(tfm->roiMaxDepth()),
+                      static_cast<hmi::param::Param *>(tfm->roiDepthResolution()),
+                      static_cast<hmi::param::Param *>(tfm->roiIndexResolution()),
+                      static_cast<hmi::param::Param *>(tfm->activePropagationModes())})
+                    dependent->addSource(source);
+            }
+            dependent->refreshWatches();
+        }
+        PartDependentParam *state = scan.partDependentState();
+        for (hmi::param::Param *source :
+             {static_cast<hmi::param::Param *>(tfm->roiDepthResolution()),
+              static_cast<hmi::param::Param *>(tfm->roiIndexResolution()),
+              part->child(QStringLiteral("longWaveVelocity")), part->child(QStringLiteral("shearWaveVelocity"))})
+            state->addSource(source);
+        scan.registerWatcherWithProbeRefs(state, QLatin1String(kFmcScanProbeWatch));
+        state->refreshWatches();
+    }
+    scanTypesSetSubSampling(scan, 0);
+    scan.iftActive()->setInitialValue(false);
+    scan.focalisation()->setValue(SixWayChoiceB(5));
+    scan.scanExtentValue()->setValue(initialRange);
 }
 
-FmcScan::~FmcScan() = default;
+FmcScan::~FmcScan()
+{
+    hmi::param::ParamLocker locker;
+    m_parameters.unregisterWatcherFromProbeRefs(m_parameters.partDependentState());
+}
 
 bool BeamScan::isValid(QString *message)
 {
@@ -210,12 +313,37 @@ bool BeamScan::isValid(QString *message)
     return ScanKindNode::isValid(message);
 }
 
-// The start is fixed at 0. The TFM settings stay offered in every file: a
-// member that is not offered is neither saved nor read.
+// The TFM settings stay offered in every file, with acquisition data or
+// without: a member that is not offered is neither saved nor read, and a
+// configuration file would lose them.
 bool TfmScan::isEnabled(const hmi::param::Param *askingChild) const
 {
     hmi::param::ParamLocker locker;
-    if (askingChild && askingChild == m_parameters.startPath())
+    if (scanTypesIsMemberOf(askingChild, this,
+                            {kScanTypesAcquisitionMode, kScanTypesAcquisitionOption, kScanTypesFocusing,
+                             kScanTypesFocalDistance, "startPath"}))
+        return false;
+    return ScanKindNode::isEnabled(askingChild);
+}
+
+int TfmScan::beamCountForIndex(int index)
+{
+    hmi::param::ParamLocker locker;
+    if (hmi::param::typedChild<KindDependentFlagParam>(this, QStringLiteral("computedFlagB"))->value()) {
+        auto *table = static_cast<BeamRecordTable *>(m_parameters.beamRecords());
+        table->updateIfNeeded();
+        const int records = table->records().size();
+        return index < records ? 2 * records : records;
+    }
+    return m_parameters.beamQty()->value();
+}
+
+bool FmcScan::isEnabled(const hmi::param::Param *askingChild) const
+{
+    hmi::param::ParamLocker locker;
+    if (scanTypesIsMemberOf(askingChild, this,
+                            {kScanTypesAcquisitionMode, kScanTypesAcquisitionOption, kScanTypesFocusing,
+                             kScanTypesFocalDistance}))
         return false;
     return ScanKindNode::isEnabled(askingChild);
 }

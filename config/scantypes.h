@@ -8,9 +8,9 @@
 class ScanSubgroupBeta;
 class TfmConfig;
 
-// The parameter structure of the TFM scans: a scan structure with the TFM
-// settings and the reconstruction sub-group.
-class TfmScanParams : public ScanConfig
+// The parameter structure of the TFM scans: the extended scan structure with
+// the TFM settings and the reconstruction sub-group.
+class TfmScanParams : public ExtendedScanConfig
 {
 public:
     explicit TfmScanParams(KindTaggedNode *element);
@@ -48,15 +48,21 @@ QUILLON_SCAN_TYPE(BeamScan, ScanKindNode, BeamScanParams, 0, bool isValid(QStrin
 QUILLON_SCAN_TYPE(SecondaryTfmScan, ScanKindNodeVariant, ScanConfig, 1, )
 QUILLON_SCAN_TYPE(SettingsGroupBeta, SettingsGroupHolder, ScanConfig, 2, )
 QUILLON_SCAN_TYPE(SettingsGroupAlpha, SettingsGroupHolder, ScanConfig, 3, )
-// Valid only while both probe references designate one probe. Its start is
-// not offered.
+// Valid only while both probe references designate one probe. It starts at 0
+// and focuses at the fixed distance; its mode choices and focusing are not
+// offered. While the scan's kind flag is set, each of its n beam records
+// counts twice for the indexes below n.
 QUILLON_SCAN_TYPE(TfmScan, ScanKindNode, TfmScanParams, 4,
                   bool isValid(QString *message) override;
-                  bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;)
+                  bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
+                  int beamCountForIndex(int index);)
 QUILLON_SCAN_TYPE(ScanTypeOmega, ScanKindNodeVariant, ScanConfig, 6, )
-// The depth window of its TFM settings is its sample range. Valid only while
-// both probe references designate one probe.
+// The depth window of its TFM settings is its sample range. Its mode choices
+// and focusing are fixed and not offered. Valid only while both probe
+// references designate one probe.
 QUILLON_SCAN_TYPE(FmcScan, ScanKindNode, FmcScanParams, 5,
-                  double scanExtent() override; double scanStart() override; bool isValid(QString *message) override;)
+                  static constexpr double initialRange = 100.0;
+                  double scanExtent() override; double scanStart() override; bool isValid(QString *message) override;
+                  bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;)
 
 #undef QUILLON_SCAN_TYPE

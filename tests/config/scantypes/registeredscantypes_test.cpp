@@ -3,6 +3,7 @@
 // back as the same type, and an unknown type name is refused by name.
 
 #include "config/configroot.h"
+#include "config/extendedscan/focalisationleaves.h"
 #include "config/partconfig.h"
 #include "config/partdependentparam.h"
 #include "config/probe/partgeometryboundlist.h"
@@ -292,6 +293,8 @@ TEST_F(BeamScanRulesTest, theTableFollowsTheSweepAndTheReceivingWedgeAndTheGroup
     BeamScanParams *params = scan->scanParameters();
     auto *table = static_cast<BeamRecordTable *>(params->beamRecords());
     ParamLocker locker;
+    for (Param *source : {static_cast<Param *>(params->angularResolution()), static_cast<Param *>(params->focalisation())})
+        EXPECT_TRUE(params->focalDistance()->watchedParams().contains(source)) << qPrintable(source->objectName());
     for (Param *input : {static_cast<Param *>(params->startAngle()), static_cast<Param *>(params->roundedStop()),
                          static_cast<Param *>(params->angularResolution()),
                          static_cast<Param *>(params->offsetLength()),
