@@ -47,6 +47,7 @@
 #include "param/values/stringleaf.h"
 #include "param/model/paramtreemodel.h"
 #include "param/units/namedvaluelist.h"
+#include "param/units/unitsystem.h"
 #include "param/units/unitsystemleaf.h"
 
 #include "hcl/hcllayer.h"
@@ -134,8 +135,27 @@ void writeTreeSeed(const QString &name, const QByteArray &bytes, TreeSeedReading
     }
 }
 
+// The program's preferences around one writer of mixed trees, which read
+// them: gone after it, so that the writers after it make their own.
+class WriterPreferences
+{
+public:
+    WriterPreferences() { createPreferences(ParamSys::rootNode(), StandardNames::prefs()); }
+    ~WriterPreferences() { destroyPreferences(); }
+    WriterPreferences(const WriterPreferences &) = delete;
+    WriterPreferences &operator=(const WriterPreferences &) = delete;
+};
+
+int unitSystemObservers()
+{
+    ParamLocker locker;
+    const NodeSet *observers = unitSystemLeaf()->observers();
+    return observers ? observers->size() : 0;
+}
+
 void writeSubtreeSeeds()
 {
+    const WriterPreferences preferences;
     Param *tree = nullptr;
     {
         ParamLocker locker;
@@ -151,12 +171,20 @@ void writeSubtreeSeeds()
     const QByteArray current = XmlSnapshot(tree, XmlNormal).bytes();
     // The seeds' names find the nodes in every input only while every tree
     // made names its nodes alike.
+    // Nor may a tree leave anything behind in the preferences that every
+    // input's tree shares.
     {
+        const int watching = unitSystemObservers();
         auto *holder = new Param(ParamSys::rootNode(), QStringLiteral("again"));
         const QByteArray again = XmlSnapshot(makeMixedTree(holder, QStringLiteral("tree")), XmlNormal).bytes();
         delete holder;
         if (again != current) {
             std::fprintf(stderr, "Two mixed trees made one after the other differ: the subtree seeds would not find their nodes\n");
+            std::exit(1);
+        }
+        if (unitSystemObservers() != watching) {
+            std::fprintf(stderr, "A mixed tree made and deleted leaves %d watchers of the unit system behind\n",
+                         unitSystemObservers() - watching);
             std::exit(1);
         }
     }
@@ -740,6 +768,7 @@ void writeProductProfileSeeds()
 
 void writeDragDataSeeds()
 {
+    const WriterPreferences preferences;
     const QString target = QStringLiteral("drag_data");
     {
         ParamLocker locker;

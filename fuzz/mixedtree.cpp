@@ -5,6 +5,7 @@
 #include "config/creatableclassf.h"
 #include "config/part/weldlist.h"
 #include "config/partconfig.h"
+#include "config/preferences.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probeconfig.h"
 #include "config/probelist.h"
@@ -24,6 +25,8 @@
 #include "param/catalogue/sectionlists.h"
 #include "param/core/paramlist.h"
 #include "param/core/paramref.h"
+#include "param/core/paramsys.h"
+#include "param/core/standardnames.h"
 #include "param/core/typedparamlist.h"
 #include "param/values/blobnode.h"
 #include "param/values/childcountleaf.h"
@@ -236,6 +239,18 @@ const std::vector<Section> &sections()
     return table;
 }
 
+// The part shows its lengths in the unit system of the program's
+// preferences, and other sections read them too. As in the program they
+// exist before any section: made under the root when it has none, they stay
+// for the process, so that every tree finds them alike whatever inputs ran
+// before.
+void requirePreferences()
+{
+    Param *root = ParamSys::rootNode();
+    if (!root->hasChild(StandardNames::prefs()))
+        createPreferences(root, StandardNames::prefs());
+}
+
 bool isNamed(const Section &section, const QSet<QString> &tags)
 {
     return std::any_of(section.tags.cbegin(), section.tags.cend(), [&](const QString &tag) { return tags.contains(tag); });
@@ -268,6 +283,7 @@ Param *makeMixedTree(Param *parent, const QString &name, const QStringList &tags
         if (!section->needs.isEmpty() && mixedtree::isNamed(*section, wanted))
             wanted.insert(section->needs);
     }
+    mixedtree::requirePreferences();
     auto *tree = new Param(parent, name);
     for (const mixedtree::Section &section : table) {
         if (mixedtree::isNamed(section, wanted))

@@ -29,7 +29,9 @@ class Param;
 //   viewCollection   two layer lists and the view list with a base, a 2D
 //              (type 27) and a 3D view structure
 //   part, referenceAScans   the part section and reference A-scans
-// Made and deleted under the lock by the caller.
+// The sections find the program's preferences under the root, as in the
+// program: the first tree makes them when the root has none, and they stay
+// for the process. Made and deleted under the lock by the caller.
 hmi::param::Param *makeMixedTree(hmi::param::Param *parent, const QString &name);
 
 // The same subtree with only the sections that make a child of one of the

@@ -103,15 +103,15 @@ CurvedPartLengthLeaf::~CurvedPartLengthLeaf() = default;
 
 bool CurvedPartLengthLeaf::isEnabled(const hmi::param::Param *askingChild) const
 {
-    return sectionIsCurved(*this) && LengthLeaf::isEnabled(askingChild);
+    return sectionIsCurved(*this) && UnitLinkedLength::isEnabled(askingChild);
 }
 
 QString CurvedPartLengthLeaf::labelText() const
 {
-    return partMemberLabel(*this, LengthLeaf::labelText());
+    return partMemberLabel(*this, UnitLinkedLength::labelText());
 }
 
 void CurvedPartLengthLeaf::readXml(const QDomElement &element)
 {
-    readRefusingInvalidValue(*this, [&] { LengthLeaf::readXml(element); });
+    readRefusingInvalidValue(*this, [&] { UnitLinkedLength::readXml(element); });
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "param/catalogue/catalogueparents.h" // LengthLeaf
 #include "param/enums/thinenumleaves.h"
-#include "param/values/partviewchoices.h" // the enumeration families
+#include "param/values/partviewchoices.h"  // the enumeration families
+#include "param/values/unitlinkedlength.h" // base of the diameter
 
 class QDomElement;
 
@@ -41,12 +41,12 @@ public:
 };
 
 // A length of the part that only a curved part has.
-class CurvedPartLengthLeaf : public LengthLeaf
+class CurvedPartLengthLeaf : public UnitLinkedLength
 {
-    HMI_PARAM_TYPE(CurvedPartLengthLeaf, LengthLeaf)
+    HMI_PARAM_TYPE(CurvedPartLengthLeaf, UnitLinkedLength)
 
 public:
-    using LengthLeaf::LengthLeaf;
+    using UnitLinkedLength::UnitLinkedLength;
     ~CurvedPartLengthLeaf() override;
 
     bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 PartRadiusLeaf::PartRadiusLeaf(hmi::param::Param *parent, const QString &name, hmi::param::Param *diameter)
-    : ComputedLengthLeaf(parent, name)
+    : ComputedDoubleLeafAlpha(parent, name, true)
     , m_diameter(diameter)
 {
     addDependency(diameter);
@@ -39,7 +39,7 @@ double PartThicknessLeaf::maximum() const
 
 void PartThicknessLeaf::readXml(const QDomElement &element)
 {
-    readRefusingInvalidValue(*this, [&] { LengthLeaf::readXml(element); });
+    readRefusingInvalidValue(*this, [&] { UnitLinkedLength::readXml(element); });
 }
 
 HeatAffectedZoneLeaf::~HeatAffectedZoneLeaf() = default;
@@ -52,5 +52,5 @@ bool HeatAffectedZoneLeaf::isEnabled(const hmi::param::Param *askingChild) const
         if (section && section->firstWeldType() == 0)
             return false;
     }
-    return LengthLeaf::isEnabled(askingChild);
+    return UnitLinkedLength::isEnabled(askingChild);
 }

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "param/catalogue/catalogueparents.h" // LengthLeaf, ComputedLengthLeaf
+#include "param/catalogue/catalogueparents.h" // ComputedDoubleLeafAlpha
+#include "param/values/unitlinkedlength.h"      // base of the lengths
 
 class QDomElement;
 
-// The radius of the part: half its diameter, computed on read.
-class PartRadiusLeaf : public ComputedLengthLeaf
+// The radius of the part: half its diameter, computed on read; its
+// companion shows it in mm or in by the unit system.
+class PartRadiusLeaf : public ComputedDoubleLeafAlpha
 {
-    HMI_PARAM_TYPE(PartRadiusLeaf, ComputedLengthLeaf)
+    HMI_PARAM_TYPE(PartRadiusLeaf, ComputedDoubleLeafAlpha)
 
 public:
     // Dirty and depending on the diameter from the start.
@@ -23,9 +25,9 @@ private:
 
 // The wall thickness: never above its stored maximum, and on a curved part
 // never above the radius less a margin.
-class PartThicknessLeaf : public LengthLeaf
+class PartThicknessLeaf : public UnitLinkedLength
 {
-    HMI_PARAM_TYPE(PartThicknessLeaf, LengthLeaf)
+    HMI_PARAM_TYPE(PartThicknessLeaf, UnitLinkedLength)
 
 public:
     static constexpr double storedMaximum = 1000.0;
@@ -33,7 +35,7 @@ public:
     // a solid bar (a wall as thick as the radius) is a valid part.
     static constexpr double radiusMargin = 0.0;
 
-    using LengthLeaf::LengthLeaf;
+    using UnitLinkedLength::UnitLinkedLength;
     ~PartThicknessLeaf() override;
 
     double maximum() const override;
@@ -42,12 +44,12 @@ public:
 };
 
 // The heat-affected zone: only while the part's first weld has a weld type.
-class HeatAffectedZoneLeaf : public LengthLeaf
+class HeatAffectedZoneLeaf : public UnitLinkedLength
 {
-    HMI_PARAM_TYPE(HeatAffectedZoneLeaf, LengthLeaf)
+    HMI_PARAM_TYPE(HeatAffectedZoneLeaf, UnitLinkedLength)
 
 public:
-    using LengthLeaf::LengthLeaf;
+    using UnitLinkedLength::UnitLinkedLength;
     ~HeatAffectedZoneLeaf() override;
 
     bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;

@@ -5,9 +5,9 @@
 
 #include "paramtreefixture.h"
 
-// A fresh tree for tests that build configuration roots: a root's inspection
-// section shows lengths in the unit system of the preferences "prefs", which
-// every test of this fixture finds in place.
+// A fresh tree for tests that build configuration roots or their sections:
+// the inspection and part sections show lengths in the unit system of the
+// preferences "prefs", which every test of this fixture finds in place.
 class ConfigTreeTest : public ParamTreeTest
 {
 protected:

@@ -16,17 +16,22 @@
 #include "param/core/standardnames.h"
 #include "param/core/xmlsnapshot.h"
 #include "param/enums/enumvaluename.h"
+#include "param/units/unitsystemleaf.h"
+#include "param/values/unitlinkedlength.h"
 
+#include "support/hexception.h"
 #include "support/unitname.h"
 
+#include "common/configtreefixture.h"
 #include "common/loggederrors.h"
-#include "common/paramtreefixture.h"
 #include "common/testfilenode.h"
+#include "common/testleaves.h"
 #include "entryrow.h"
 
 #include <QDomDocument>
 
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -37,12 +42,12 @@ using hmi::param::ParamLocker;
 
 using namespace entryrow;
 
-class PartConfigTest : public ParamTreeTest
+class PartConfigTest : public ConfigTreeTest
 {
 protected:
     void SetUp() override
     {
-        ParamTreeTest::SetUp();
+        ConfigTreeTest::SetUp();
         ParamLocker locker;
         configuration = new Param(root(), QStringLiteral("config"));
         part = new PartConfig(configuration, QStringLiteral("part"));
@@ -223,6 +228,68 @@ TEST_F(PartConfigTest, theVelocitiesAndTheExtraLengthShowThroughTheirCompanions)
     ASSERT_TRUE(commit(member<PartConfig::Material>("material"), QStringLiteral("Aluminium")));
     ParamLocker locker;
     EXPECT_DOUBLE_EQ(member<hmi::param::Leaf>("longWaveVelocity")->traits()->variantValue().toDouble(), 6.320);
+}
+
+// The lengths show in mm or in by the unit system through companions: a
+// change of the unit system reaches each companion once and changes what it
+// shows, never what is stored; an edit in inches is stored in millimetres.
+TEST_F(PartConfigTest, theLengthsShowInTheUnitSystemsUnitThroughTheirCompanions)
+{
+    using Companion = UnitLinkedLength::Companion;
+    struct Case
+    {
+        const char *key;
+        double stored;
+    };
+    const Case cases[] = {{"haz", 12.7}, {"diameter", 254.0}, {"radius", 127.0}, {"thickness", 25.4}};
+    ASSERT_TRUE(commit(member<PartConfig::Haz>("haz"), 12.7));
+    ASSERT_TRUE(commit(member<PartConfig::Diameter>("diameter"), 254.0));
+    ASSERT_TRUE(commit(part->thickness(), 25.4));
+    const QByteArray metricXml = hmi::param::XmlSnapshot(part).bytes();
+    const auto setUnitSystem = [&](int value) {
+        ParamLocker locker;
+        prefs->unitSystem()->setValue(TwoWayChoiceY(value));
+    };
+    const auto companion = [&](const char *key) {
+        ParamLocker locker;
+        return dynamic_cast<Companion *>(member<hmi::param::Leaf>(key)->traits());
+    };
+    std::vector<testing_leaves::CountingObserver *> observers;
+    {
+        ParamLocker locker;
+        auto *watchers = new Param(root(), QStringLiteral("watchers"));
+        for (const Case &c : cases) {
+            Companion *shown = companion(c.key);
+            ASSERT_TRUE(shown) << c.key;
+            EXPECT_EQ(shown->parentParam(), part->child(QLatin1String(c.key))) << c.key;
+            EXPECT_DOUBLE_EQ(shown->value(), c.stored) << c.key << ": metric shows the millimetres";
+            EXPECT_EQ(shown->unitCode(), int(Unit::Millimetre)) << c.key;
+            observers.push_back(new testing_leaves::CountingObserver(watchers, QLatin1String(c.key)));
+            observers.back()->watch(shown);
+        }
+    }
+
+    setUnitSystem(1);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case &c = cases[i];
+        ParamLocker locker;
+        EXPECT_EQ(observers[i]->calls, 1) << c.key << " heard the unit system once";
+        EXPECT_DOUBLE_EQ(companion(c.key)->value(), c.stored / 25.4) << c.key;
+        EXPECT_EQ(companion(c.key)->unitCode(), int(Unit::Inch)) << c.key;
+        EXPECT_DOUBLE_EQ(member<hmi::param::Leaf>(c.key)->variantValue().toDouble(), c.stored) << c.key;
+    }
+    EXPECT_EQ(hmi::param::XmlSnapshot(part).bytes(), metricXml) << "the units are not stored";
+    {
+        ParamLocker locker;
+        ASSERT_TRUE(companion("thickness")->setValue(0.5));
+    }
+    EXPECT_DOUBLE_EQ(part->thickness()->value(), 12.7) << "an edit in inches is stored in millimetres";
+
+    setUnitSystem(0);
+    ParamLocker locker;
+    EXPECT_DOUBLE_EQ(companion("thickness")->value(), 12.7);
+    EXPECT_DOUBLE_EQ(companion("radius")->value(), 127.0);
+    EXPECT_EQ(companion("haz")->unitCode(), int(Unit::Millimetre));
 }
 
 // Two text members offer their lists, each text its own name; other texts
@@ -621,7 +688,6 @@ TEST_F(PartConfigTest, sectionReadsItsWeldAndTheOptionPreference)
     PartConfig *section = nullptr;
     {
         ParamLocker locker;
-        auto *prefs = new Param(root(), QStringLiteral("prefs"));
         preference = new IntLeaf(prefs, QStringLiteral("countPreference"));
         preference->setValue(3);
         section = new PartConfig(new Param(root(), QStringLiteral("withPrefs")), QStringLiteral("part"));
@@ -656,6 +722,23 @@ TEST_F(PartConfigTest, sectionReadsItsWeldAndTheOptionPreference)
     ASSERT_TRUE(outer);
     EXPECT_EQ(outer->secondAxisPoint(), QVector3D(PartSurfaceModelNode::axisLength, -50.0f, 0))
         << "weld direction 2 lays the axis along x";
+}
+
+class PartWithoutPreferencesTest : public ParamTreeTest
+{
+};
+
+// The program makes its preferences before any file can be opened, and a
+// configuration's inspection settings need them as much: a part made where
+// the tree has none throws the program's exception and leaves no half-made
+// section behind.
+TEST_F(PartWithoutPreferencesTest, aPartMadeWithoutThePreferencesThrowsAndLeavesNothingBehind)
+{
+    ParamLocker locker;
+    auto *configuration = new Param(root(), QStringLiteral("config"));
+    const QString name = QStringLiteral("part");
+    EXPECT_THROW(static_cast<void>(new PartConfig(configuration, name)), HException);
+    EXPECT_EQ(configuration->childCount(), 0);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 
-#include "common/paramtreefixture.h"
+#include "common/configtreefixture.h"
 #include "common/testconfigroot.h"
 #include "common/testfilenode.h"
 
@@ -20,12 +20,13 @@
 // A file whose configuration holds the probes A and B and a scan list. A is
 // a phased-array probe of type 1 and B one of type 2, the receiver type
 // that a separate receiver of A must have; both have one row of elements.
-class ScanFixture : public ParamTreeTest
+// The preferences are in place, as in the program.
+class ScanFixture : public ConfigTreeTest
 {
 protected:
     void SetUp() override
     {
-        ParamTreeTest::SetUp();
+        ConfigTreeTest::SetUp();
         hmi::param::ParamLocker locker;
         file = new TestFileNode(root(), QStringLiteral("file"));
         scans = addConfiguration(QStringLiteral("config"));
