@@ -2,6 +2,8 @@
 
 #include "support/pointtypes.h" // the position is held by value
 
+#include <QtGlobal>
+
 // What the ultrasonic computations take of a probe's wedge. Lengths in
 // millimetres, velocity in mm/µs; the angles are radians, written by the
 // wedge variants that complete the record.
