@@ -177,3 +177,16 @@ bool ConfigRoot::stateIsNotTwo(const hmi::param::Param *node)
 {
     return configurationModeOf(node) != ConfigModeNode::ConventionalOnly;
 }
+
+bool ConfigRoot::anyScanKindTest(const ConfigRoot &root)
+{
+    hmi::param::ParamLocker locker;
+    if (!root.m_scans)
+        return false;
+    for (KindTaggedNode *scan : root.m_scans->childListOf()) {
+        const ScanConfig *parameters = scan->scanParameters();
+        if (parameters && parameters->isFocalisationFour())
+            return true;
+    }
+    return false;
+}

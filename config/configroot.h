@@ -68,6 +68,9 @@ public:
     // not 2 (phased-array channels in use). Throw as find does.
     static bool stateIsNotOne(const hmi::param::Param *node);
     static bool stateIsNotTwo(const hmi::param::Param *node);
+    // Under the lock: whether some scan of the root's scan list focuses
+    // with the fourth focalisation; false without scans.
+    static bool anyScanKindTest(const ConfigRoot &root);
 
     AcquisitionDataFlag *acquisitionDataFlag() const { return m_acquisitionData; }
     LoaderFlag *loaderFlag() const { return m_loaderFlag; }

@@ -1,5 +1,7 @@
 #include "config/part/partgeometryleaves.h"
 
+#include "config/configflags.h"
+#include "config/configroot.h"
 #include "config/part/scankindqueries.h"
 #include "config/partconfig.h"
 #include "config/part/storedvaluecheck.h"
@@ -109,6 +111,19 @@ bool CurvedPartLengthLeaf::isEnabled(const hmi::param::Param *askingChild) const
 QString CurvedPartLengthLeaf::labelText() const
 {
     return partMemberLabel(*this, UnitLinkedLength::labelText());
+}
+
+bool CurvedPartLengthLeaf::isEditable() const
+{
+    {
+        hmi::param::ParamLocker locker;
+        const auto *section = parentParam();
+        const auto *configuration = section ? dynamic_cast<const ConfigRoot *>(section->parentParam()) : nullptr;
+        if (configuration && configuration->acquisitionDataFlag()->value() &&
+            ConfigRoot::anyScanKindTest(*configuration))
+            return false;
+    }
+    return LengthLeaf::isEditable();
 }
 
 void CurvedPartLengthLeaf::readXml(const QDomElement &element)

@@ -52,6 +52,9 @@ public:
     bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
     // While disabled, the label says that only curved parts have it.
     QString labelText() const override;
+    // Not while the file's recorded data were focused on the part's
+    // curvature (some scan focuses with the fourth focalisation).
+    bool isEditable() const override;
     // A stored length out of range is refused and the length kept.
     void readXml(const QDomElement &element) override;
 };

@@ -7,6 +7,8 @@
 #include "config/configroot.h"
 #include "config/inspection/inspectionconfig.h"
 #include "config/partconfig.h"
+#include "config/probe/partgeometryboundlist.h"
+#include "config/probeconfig.h"
 #include "config/probelist.h"
 #include "config/productidleaf.h"
 #include "config/productprofilenode.h"
@@ -16,6 +18,7 @@
 #include "config/scanconfig.h"
 #include "config/scanlist.h"
 #include "config/scantypes.h"
+#include "config/wedge/wedgeparams.h"
 
 #include "param/core/findconfigroot.h"
 #include "param/core/paramexception.h"
@@ -29,6 +32,7 @@
 
 
 #include "common/configtreefixture.h"
+#include "common/loggederrors.h"
 #include "common/temporaryprofilefolder.h"
 
 #include <QDomDocument>
@@ -296,6 +300,41 @@ TEST_F(ConfigRootTest, aProbeIsUsedWhileAScanDesignatesItOnEitherSide)
     scan->scanParameters()->probeNameRx()->setValue(second);
     EXPECT_EQ(config->scanUsingProbe(second), scan) << "it receives with the second probe";
     EXPECT_TRUE(config->isProbeUsed(second));
+}
+
+// The recorded data of a file whose scans focus on the part's curvature
+// hold the part's diameter: it cannot be edited then.
+TEST_F(ConfigRootTest, aScanFocusingOnTheCurvatureOfRecordedDataHoldsTheDiameter)
+{
+    ConfigRoot *config = makeRoot(QStringLiteral("P1"));
+    ParamLocker locker;
+    EXPECT_FALSE(ConfigRoot::anyScanKindTest(*config)) << "the new scan focuses otherwise";
+    auto *diameter = qobject_cast<hmi::param::Leaf *>(config->part()->child(QStringLiteral("diameter")));
+    ASSERT_TRUE(diameter);
+    auto *scan = static_cast<KindTaggedNode *>(config->scans()->childAt(0));
+    auto *focalisation = qobject_cast<hmi::param::Leaf *>(scan->findChild(QStringLiteral("focalisation")));
+    ASSERT_TRUE(focalisation);
+    // The scan's beams follow the curvature: a curved part, and the wedge
+    // of the probe on both sides sits on it with a curved face.
+    auto *probe = static_cast<ProbeConfig *>(config->probes()->childAt(0));
+    ASSERT_EQ(scan->scanParameters()->probeNameTx()->target(), probe);
+    ASSERT_EQ(scan->scanParameters()->probeNameRx()->target(), probe);
+    config->part()->partGeometry()->setValue(ThreeWayChoiceE(1));
+    probe->wedgeList()->append(WedgeParams::typeName());
+    probe->wedge()->contactSurface()->setValue(FiveWayChoiceG(2));
+    ASSERT_TRUE(scan->scanParameters()->probePathFlag()->value());
+    ASSERT_TRUE(focalisation->setValueFromVariant(uint(4))) << "beams that follow the curvature take the fourth focalisation";
+    EXPECT_TRUE(ConfigRoot::anyScanKindTest(*config));
+    EXPECT_TRUE(diameter->isEditable()) << "a configuration without recorded data";
+    config->acquisitionDataFlag()->setValue(true);
+    EXPECT_FALSE(diameter->isEditable());
+    ASSERT_TRUE(focalisation->setValueFromVariant(uint(1)));
+    EXPECT_FALSE(ConfigRoot::anyScanKindTest(*config));
+    EXPECT_TRUE(diameter->isEditable());
+    // The scan's members follow these changes, and this root is not an open
+    // file's: there is no file to mark modified.
+    for (const QString &logged : takeLoggedErrors())
+        EXPECT_TRUE(logged.contains(QStringLiteral("outside any open file"))) << logged.toStdString();
 }
 
 TEST_F(ConfigRootTest, aSectionThatCannotBeBuiltLeavesNoPartOfTheRoot)
