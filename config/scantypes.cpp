@@ -20,6 +20,8 @@
 #include "param/core/paramlocker.h"
 #include "param/core/pathwatchregistry.h"
 #include "param/core/typednodebypath.h"
+#include "param/values/enumleaffamilies.h"
+#include "param/values/fileboundleaf.h"
 
 #include "support/hexception.h"
 
@@ -68,6 +70,9 @@ bool scanTypesIsMemberOf(const hmi::param::Param *child, const KindTaggedNode *e
 // sub-sampling choice, and the focusing of an FMC scan.
 const char *const kScanTypesAcquisitionMode = "choiceSettingC";
 const char *const kScanTypesAcquisitionOption = "choiceSettingD";
+// The mode choice whose first value follows the scan kind; an FMC scan
+// starts it at 1 all the same.
+const char *const kScanTypesKindMode = "choiceSettingB";
 const char *const kScanTypesSubSampling = "subSamplingSelector";
 const char *const kScanTypesFocusing = "focalisation";
 const char *const kScanTypesFocalDistance = "focalDistance";
@@ -82,6 +87,25 @@ void scanTypesSetSubSampling(ScanConfig &scan, int value)
 {
     hmi::param::typedChild<VersionedChoiceLeaf>(scan.element(), QLatin1String(kScanTypesSubSampling))
         ->setInitialValue(NineWayChoice(value));
+}
+
+void scanTypesSetAcquisitionMode(KindTaggedNode *element, int value)
+{
+    hmi::param::typedChild<hmi::param::FileBoundLeaf<hmi::param::EnumLeaf<FourWayChoiceG>>>(
+        element, QLatin1String(kScanTypesAcquisitionMode))
+        ->setInitialValue(FourWayChoiceG(value));
+}
+
+void scanTypesSetAcquisitionOption(KindTaggedNode *element, int value)
+{
+    hmi::param::typedChild<hmi::param::EnumLeaf<FourWayChoiceF>>(element, QLatin1String(kScanTypesAcquisitionOption))
+        ->setValue(FourWayChoiceF(value));
+}
+
+void scanTypesSetKindMode(KindTaggedNode *element, int value)
+{
+    hmi::param::typedChild<KindBoundChoiceParam>(element, QLatin1String(kScanTypesKindMode))
+        ->setValue(FourWayChoiceF(value));
 }
 
 QList<PartDependentParam *> scanTypesGroupPartDependents(KindTaggedNode *element)
@@ -215,8 +239,9 @@ TfmScan::TfmScan(hmi::param::Param *parent, const QString &name)
             dependent->refreshWatches();
         }
     }
-    hmi::param::typedChild<hmi::param::EnumLeaf<FourWayChoiceF>>(this, QLatin1String(kScanTypesAcquisitionOption))
-        ->setValue(FourWayChoiceF(0));
+    scanTypesSetAcquisitionMode(this, 0);
+    scanTypesSetAcquisitionOption(this, 0);
+    scanTypesSetKindMode(this, 0);
     m_parameters.iftActive()->setInitialValue(false);
     m_parameters.focalisation()->setValue(SixWayChoiceB(5));
     m_parameters.startPath()->setInitialValue(0.0);
@@ -267,9 +292,14 @@ FmcScan::FmcScan(hmi::param::Param *parent, const QString &name)
         scan.registerWatcherWithProbeRefs(state, QLatin1String(kFmcScanProbeWatch));
         state->refreshWatches();
     }
+    scanTypesSetAcquisitionMode(this, 1);
+    scanTypesSetAcquisitionOption(this, 0);
     scanTypesSetSubSampling(scan, 0);
+    scanTypesSetKindMode(this, 1);
+    scan.normalisationExponent()->setValue(SevenWayChoiceB(initialNormalisation));
     scan.iftActive()->setInitialValue(false);
     scan.focalisation()->setValue(SixWayChoiceB(5));
+    scan.startPath()->setInitialValue(0.0);
     scan.scanExtentValue()->setValue(initialRange);
 }
 

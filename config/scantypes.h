@@ -48,20 +48,23 @@ QUILLON_SCAN_TYPE(BeamScan, ScanKindNode, BeamScanParams, 0, bool isValid(QStrin
 QUILLON_SCAN_TYPE(SecondaryTfmScan, ScanKindNodeVariant, ScanConfig, 1, )
 QUILLON_SCAN_TYPE(SettingsGroupBeta, SettingsGroupHolder, ScanConfig, 2, )
 QUILLON_SCAN_TYPE(SettingsGroupAlpha, SettingsGroupHolder, ScanConfig, 3, )
-// Valid only while both probe references designate one probe. It starts at 0
-// and focuses at the fixed distance; its mode choices and focusing are not
-// offered. While the scan's kind flag is set, each of its n beam records
-// counts twice for the indexes below n.
+// Valid only while both probe references designate one probe. It acquires in
+// mode 0 without the mode's option, starts at 0 and focuses at the fixed
+// distance; its mode choices and focusing are not offered. While the scan's
+// kind flag is set, each of its n beam records counts twice for the indexes
+// below n.
 QUILLON_SCAN_TYPE(TfmScan, ScanKindNode, TfmScanParams, 4,
                   bool isValid(QString *message) override;
                   bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
                   int beamCountForIndex(int index);)
 QUILLON_SCAN_TYPE(ScanTypeOmega, ScanKindNodeVariant, ScanConfig, 6, )
 // The depth window of its TFM settings is its sample range. Its mode choices
-// and focusing are fixed and not offered. Valid only while both probe
-// references designate one probe.
+// and focusing are fixed and not offered. Its start path is 0; it takes the
+// kind's mode choice 1 and normalises its amplitudes with the exponent 2.
+// Valid only while both probe references designate one probe.
 QUILLON_SCAN_TYPE(FmcScan, ScanKindNode, FmcScanParams, 5,
                   static constexpr double initialRange = 100.0;
+                  static constexpr int initialNormalisation = 2;
                   double scanExtent() override; double scanStart() override; bool isValid(QString *message) override;
                   bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;)
 

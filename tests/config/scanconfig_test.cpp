@@ -113,11 +113,13 @@ TEST_F(ScanConfigTest, aNewScanStartsWithTheFirstValuesOfItsMembers)
         QVariant plain;
         QVariant fmc;
     };
+    // Over the structure's first values, the FMC scan type then sets the
+    // acquisition mode's option and the start to 0.
     const Case cases[] = {
-        {"choiceSettingC", 1, 1},        {"choiceSettingD", 3, 3},       {"flagSettingB", false, false},
+        {"choiceSettingC", 1, 1},        {"choiceSettingD", 3, 0},       {"flagSettingB", false, false},
         {"choiceSettingE", 3, 3},        {"prfControl", 0, 0},           {"intSettingB", 1, 1},
         {"activatedElements", 1, 8},     {"subSamplingSelector", 8, 0}, {"flagSettingD", true, true},
-        {"separateRxProbe", false, false}, {"startPath", scanentries::kStart, scanentries::kStart},
+        {"separateRxProbe", false, false}, {"startPath", scanentries::kStart, 0.0},
     };
     // The kind rules keep a plain scan out of a list with FMC scans.
     ScanConfig *plain = appendScan<SettingsGroupBeta>(addConfiguration(QStringLiteral("plain")))->scanParameters();

@@ -227,13 +227,14 @@ TEST_F(FmcReconstructionTest, theFactorsNormaliseByThePairCountAndTheSensitivity
     const float pairs = float(kElements * kElements);
     const float expected = 1.0f / (pairs * FmcNormalisationFactors::amplitudeScale
                                    * FmcNormalisationFactors::pairWayFactor * 1.0f);
+    // An FMC scan starts at the exponent 2.
     QVector<float> factors = fmc->normalisationFactors()->factors();
     ASSERT_EQ(factors.size(), 1);
-    EXPECT_FLOAT_EQ(factors.first(), expected);
-    fmc->normalisationExponent()->setValue(SevenWayChoiceB(2));
+    EXPECT_FLOAT_EQ(factors.first(), 4.0f * expected) << "a step of a quarter";
+    fmc->normalisationExponent()->setValue(SevenWayChoiceB(0));
     factors = fmc->normalisationFactors()->factors();
     ASSERT_EQ(factors.size(), 1);
-    EXPECT_FLOAT_EQ(factors.first(), 4.0f * expected) << "a step of a quarter";
+    EXPECT_FLOAT_EQ(factors.first(), expected) << "a step of 1";
 }
 
 TEST_F(FmcReconstructionTest, theSetupHoldsTheBoxElementsOpeningsModelsAndPairs)

@@ -116,7 +116,8 @@ TEST_F(FmcScanParamsTest, theStructureHoldsItsTfmSettingsAndMembersWithTheirDefa
     for (int index = 0; index < order.size(); ++index)
         EXPECT_EQ(scan->childAt(first + index)->objectName(), order.at(index));
     EXPECT_EQ(static_cast<int>(fmc->intermodeOperation()->value()), 0);
-    EXPECT_EQ(static_cast<int>(fmc->normalisationExponent()->value()), 0);
+    // The structure starts the exponent at 0; the FMC scan type sets its own.
+    EXPECT_EQ(static_cast<int>(fmc->normalisationExponent()->value()), FmcScan::initialNormalisation);
     EXPECT_TRUE(fmc->normalisationExponent()->isActiveFlag());
     EXPECT_EQ(fmc->intermodeThreshold()->value(), 0.0);
     EXPECT_EQ(static_cast<int>(fmc->partDependentState()->value()), 0);
@@ -479,8 +480,8 @@ TEST_F(FmcScanRecordTest, theIntermodeAndNormalisationMembersMarkTheFileOnlyWhen
          [fmc] { return fmc->intermodeOperation()->setValue(TwoWayChoiceO(0)); },
          [fmc] { return fmc->intermodeOperation()->setValue(TwoWayChoiceO(1)); }},
         {"the normalisation exponent", fmc->normalisationExponent(),
-         [fmc] { return fmc->normalisationExponent()->setValue(SevenWayChoiceB(0)); },
-         [fmc] { return fmc->normalisationExponent()->setValue(SevenWayChoiceB(2)); }},
+         [fmc] { return fmc->normalisationExponent()->setValue(SevenWayChoiceB(FmcScan::initialNormalisation)); },
+         [fmc] { return fmc->normalisationExponent()->setValue(SevenWayChoiceB(0)); }},
         {"the intermode threshold, within its tolerance", fmc->intermodeThreshold(),
          [fmc] { return fmc->intermodeThreshold()->setValue(1e-12); },
          [fmc] { return fmc->intermodeThreshold()->setValue(3.0); }},

@@ -5,6 +5,7 @@
 
 #include "config/configflags.h"
 #include "config/configroot.h"
+#include "config/kindtaggednode.h"
 #include "config/probelist.h"
 #include "config/registeredtypes.h"
 #include "config/scan/probedependentarrayparam.h"
@@ -31,11 +32,30 @@
 #include <QDomDocument>
 #include <QTextStream>
 
+#include <memory>
+
 namespace {
 
 using hmi::param::Leaf;
 using hmi::param::Param;
 using hmi::param::ParamLocker;
+
+// A scan of kind 5 with the bare extended structure: the kind's rules
+// without the values an FMC scan sets over them.
+class KindFiveTestScan : public ScanKindNode
+{
+public:
+    KindFiveTestScan(Param *parent, const QString &name)
+        : ScanKindNode(parent, name)
+        , m_parameters(this, true)
+    {
+    }
+    int scanKind() const override { return 5; }
+    ScanConfig *scanParameters() override { return &m_parameters; }
+
+private:
+    ScanConfig m_parameters;
+};
 
 class ScanKindRulesTest : public ConfigTreeTest
 {
@@ -131,7 +151,8 @@ TEST_F(ScanKindRulesTest, theFourWayChoiceStartsAndNarrowsWithTheKind)
         int initial;
         QList<int> accepted;
     };
-    const Case cases[] = {{0, 1, {0, 1, 2, 3}}, {4, 0, {0, 2}}, {5, 0, {0, 1, 2, 3}}, {2, 1, {0, 1, 2, 3}}};
+    // The FMC scan, the scan of kind 5, sets 1 over the 0 its kind gives.
+    const Case cases[] = {{0, 1, {0, 1, 2, 3}}, {4, 0, {0, 2}}, {5, 1, {0, 1, 2, 3}}, {2, 1, {0, 1, 2, 3}}};
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind);
         ScanConfig *scan = scanOfKind(c.kind);
@@ -143,6 +164,14 @@ TEST_F(ScanKindRulesTest, theFourWayChoiceStartsAndNarrowsWithTheKind)
             accepted.append(pair.second.toInt());
         EXPECT_EQ(accepted, c.accepted);
     }
+}
+
+TEST_F(ScanKindRulesTest, theFourWayChoiceOfABareKindFiveStructureStartsAtZero)
+{
+    ConfigRoot *where = configuration();
+    ParamLocker locker;
+    const std::unique_ptr<KindFiveTestScan> scan(new KindFiveTestScan(where->scans(), QStringLiteral("kindFive")));
+    EXPECT_EQ(number(scan->scanParameters(), "choiceSettingB"), 0);
 }
 
 TEST_F(ScanKindRulesTest, aTfmScansFourWayChoiceOfAValueItDoesNotTakeIsInvalidAndSaysWhy)

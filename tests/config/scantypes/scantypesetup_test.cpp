@@ -90,15 +90,21 @@ TEST_F(ScanTypeSetUpTest, tfmAndFmcScansStartWithTheValuesOfTheirType)
         const char *key;
         double expected;
     };
-    // The structure's own starting values differ from these: the option 3
-    // of acquisition mode 1, a start of 10, focusing 1 and the range 50.
+    // The structure's own starting values differ from these: acquisition
+    // mode 1 with its option 3, a start of 10, focusing 1, the range 50, the
+    // kind's mode choice 0 of kind 5 and the normalisation exponent 0.
     const Case cases[] = {
+        {TfmScan::typeName(), "choiceSettingC", 0},
         {TfmScan::typeName(), "choiceSettingD", 0},
         {TfmScan::typeName(), "startPath", 0.0},
         {TfmScan::typeName(), "focalisation", 5},
         {FmcScan::typeName(), "choiceSettingC", 1},
+        {FmcScan::typeName(), "choiceSettingD", 0},
         {FmcScan::typeName(), "subSamplingSelector", 0},
+        {FmcScan::typeName(), "choiceSettingB", 1},
+        {FmcScan::typeName(), "normalisationExp", FmcScan::initialNormalisation},
         {FmcScan::typeName(), "focalisation", 5},
+        {FmcScan::typeName(), "startPath", 0.0},
         {FmcScan::typeName(), "rangePath", FmcScan::initialRange},
     };
     ParamLocker locker;
