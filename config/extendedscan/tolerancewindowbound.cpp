@@ -1,5 +1,8 @@
 #include "config/extendedscan/tolerancewindowbound.h"
 
+#include "param/core/xmlsnapshot.h"
+
+#include <QDomElement>
 #include <QVariant>
 
 #include <algorithm>
@@ -18,6 +21,13 @@ ToleranceWindowBound::ToleranceWindowBound(hmi::param::Param *parent, const QStr
 }
 
 ToleranceWindowBound::~ToleranceWindowBound() = default;
+
+QDomElement ToleranceWindowBound::writeXml(hmi::param::XmlSnapshot &snapshot)
+{
+    if (snapshot.mode() <= hmi::param::XmlIdentity)
+        return QDomElement();
+    return ComputedLengthLeaf::writeXml(snapshot);
+}
 
 bool ToleranceWindowBound::recompute()
 {

@@ -2,6 +2,8 @@
 
 #include "param/catalogue/catalogueparents.h"
 
+class QDomElement;
+
 // One end of a calibration's tolerance window: the centre less or plus the
 // half width, kept within 0 and the window's maximum. Invalid while the
 // centre or the half width is.
@@ -19,6 +21,10 @@ public:
     ~ToleranceWindowBound() override;
 
     double maximum() const override { return m_maximum; }
+    // Derived, so not stored: nothing in the file, normal and identity
+    // forms, whatever they would mark; the bare element in the observation
+    // form and the whole leaf in the diagnostic one.
+    QDomElement writeXml(hmi::param::XmlSnapshot &snapshot) override;
 
 protected:
     bool recompute() override;

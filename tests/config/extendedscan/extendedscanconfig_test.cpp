@@ -1,8 +1,8 @@
 // The extended scan structure under a scan element: its members after the
 // scan's own in their order with their first values, the focusing rules that
 // follow the scan's kind, the tolerance window, the scan record, the probe
-// checks, XML carried unchanged, and refused edits that leave the committed
-// values.
+// checks, XML carried unchanged, the windows kept out of files, and refused
+// edits that leave the committed values.
 
 #include "config/extendedscan/extendedscanconfig.h"
 #include "config/extendedscan/extendedscanmembers.h"
@@ -346,6 +346,49 @@ TEST_F(ExtendedScanConfigTest, theMembersAreWrittenToXmlAndReadBackUnchanged)
     EXPECT_EQ(copy->auxiliaryGate().beamCount->request()->value(), 16u);
     EXPECT_TRUE(copy->extendedScanMembers()->tangentMode()->value());
     EXPECT_EQ(copy->extendedScanMembers()->lengthB()->value(), 3.25);
+}
+
+TEST_F(ExtendedScanConfigTest, theToleranceWindowsAreLeftOutOfFilesAndShownOnlyInTheFullSnapshots)
+{
+    using hmi::param::XmlMode;
+    ExtendedScanConfig *scan = makeScan();
+    ParamLocker locker;
+    scan->wedgeDelayReference()->setValue(6.0);
+    // An inactive node carries a mark of its own in the identity form; a
+    // window still leaves it out.
+    scan->sensitivityToleranceHigh()->setActive(false);
+    struct Case
+    {
+        XmlMode mode;
+        bool element;
+        bool value;
+    };
+    const Case cases[] = {
+        {hmi::param::XmlFromFile, false, false}, {hmi::param::XmlNormal, false, false},
+        {hmi::param::XmlIdentity, false, false}, {hmi::param::XmlObservation, true, false},
+        {hmi::param::XmlDebug, true, true},
+    };
+    const char *const windows[] = {"sensitivityToleranceLow", "sensitivityToleranceHigh", "wedgeDelayToleranceLow",
+                                   "wedgeDelayToleranceHigh"};
+    for (const Case &c : cases) {
+        const XmlSnapshot written(scan->element(), c.mode);
+        const QDomElement element = written.documentElement();
+        ASSERT_FALSE(element.isNull());
+        for (const char *name : windows) {
+            SCOPED_TRACE(QStringLiteral("%1 in mode %2").arg(QLatin1String(name)).arg(int(c.mode)).toStdString());
+            const QDomElement window = element.firstChildElement(QLatin1String(name));
+            EXPECT_EQ(!window.isNull(), c.element);
+            EXPECT_EQ(window.hasAttribute(QStringLiteral("value")), c.value);
+            EXPECT_EQ(written.toString().count(QStringLiteral("<%1").arg(QLatin1String(name))), c.element ? 1 : 0)
+                << "nowhere else in the document either";
+        }
+    }
+    EXPECT_EQ(XmlSnapshot(scan->element(), hmi::param::XmlDebug)
+                  .documentElement()
+                  .firstChildElement(QStringLiteral("wedgeDelayToleranceLow"))
+                  .attribute(QStringLiteral("value"))
+                  .toDouble(),
+              6.0 - ExtendedScanConfig::initialWedgeDelayTolerance);
 }
 
 TEST_F(ExtendedScanConfigTest, aFocalisationReadByANameItDoesNotTakeReadsAsItsDefault)
