@@ -108,6 +108,15 @@ void scanTypesSetKindMode(KindTaggedNode *element, int value)
         ->setValue(FourWayChoiceF(value));
 }
 
+// The beam records are computed again when the count of elements fired at
+// once changes. The table watches the count itself, not through its input
+// trigger: an input's validity is the table's, and a count the probes cannot
+// give would refuse the whole scan, which the list would then drop.
+void scanTypesRecordsFollowActivatedElements(ScanConfig &scan, hmi::param::Param *activated)
+{
+    scan.beamRecords()->watch(activated);
+}
+
 QList<PartDependentParam *> scanTypesGroupPartDependents(KindTaggedNode *element)
 {
     QList<PartDependentParam *> dependents;
@@ -230,6 +239,7 @@ TfmScan::TfmScan(hmi::param::Param *parent, const QString &name)
     hmi::param::ParamLocker locker;
     scanTypesMoveGroupsToEnd(this);
     hmi::param::Param *activated = child(QLatin1String(kScanTypesActivatedElements));
+    scanTypesRecordsFollowActivatedElements(m_parameters, activated);
     // Without a part there is nothing for the groups' settings to follow.
     if (scanTypesPartOf(this)) {
         for (PartDependentParam *dependent :
@@ -259,6 +269,7 @@ FmcScan::FmcScan(hmi::param::Param *parent, const QString &name)
     FmcScanParams &scan = m_parameters;
     scanTypesMoveGroupsToEnd(this);
     hmi::param::Param *activated = child(QLatin1String(kScanTypesActivatedElements));
+    scanTypesRecordsFollowActivatedElements(scan, activated);
     PartConfig *part = scanTypesPartOf(this);
     if (part) {
         for (PartDependentParam *dependent : {scan.wedgeDelayPartWatch(), scan.sensitivityPartWatch()}) {

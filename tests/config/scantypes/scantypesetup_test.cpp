@@ -9,6 +9,7 @@
 #include "config/partdependentparam.h"
 #include "config/probeconfig.h"
 #include "config/probelist.h"
+#include "config/scan/beamrecordtable.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/versionedchoiceleaf.h"
 #include "config/scanlist.h"
@@ -30,6 +31,7 @@
 
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -266,6 +268,35 @@ TEST_F(TfmBeamCountTest, whileTheKindFlagIsSetEachRecordCountsTwiceForTheIndexes
         EXPECT_EQ(scan->beamCountForIndex(c.index), c.expected);
     }
     hmi::param::ParamSys::rejectPendingChanges();
+}
+
+// The scans are committed as they are made: a count of elements fired at
+// once that the fixture's probes cannot give refuses that count, not the
+// scan, while the records still follow it. The stamp tells: a reader of the
+// beam count may bring the records up to date again at once.
+TEST_F(TfmBeamCountTest, theRecordsOfTfmAndFmcScansFollowTheElementsFiredAtOnceWithoutTakingTheirValidity)
+{
+    solver.setBeamCount(4);
+    const std::function<KindTaggedNode *()> makers[] = {[this] { return appendScan<TfmScan>(); },
+                                                        [this] { return appendScan<FmcScan>(); }};
+    for (const auto &make : makers) {
+        KindTaggedNode *scan = make();
+        ParamLocker locker;
+        SCOPED_TRACE(scan->elementTypeName().toStdString());
+        auto *table = static_cast<BeamRecordTable *>(scan->scanParameters()->beamRecords());
+        table->updateIfNeeded();
+        const quint64 before = table->modificationStamp();
+        auto *activated = static_cast<Leaf *>(scan->child(QStringLiteral("activatedElements")));
+        activated->setValueFromVariant(activated->integerValue() + 1);
+        EXPECT_NE(table->modificationStamp(), before);
+        // More elements than the probes have: the count is refused, the
+        // records are not.
+        activated->setValueFromVariant(100000);
+        ASSERT_FALSE(activated->isValid());
+        QString message;
+        EXPECT_TRUE(table->isValid(&message)) << message.toStdString();
+        hmi::param::ParamSys::rejectPendingChanges();
+    }
 }
 
 } // namespace
