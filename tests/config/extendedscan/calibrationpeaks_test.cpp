@@ -17,9 +17,8 @@
 #include "param/values/enumleaffamilies.h"
 
 #include "common/loggederrors.h"
-#include "common/configtreefixture.h"
+#include "common/configfilefixture.h"
 #include "common/temporaryprofilefolder.h"
-#include "common/testfilenode.h"
 #include "extendedscanelement.h"
 #include "fakescancontext.h"
 
@@ -46,15 +45,13 @@ CalibrationPeak peakAt(qint16 amplitude, qint32 sample, double index = 0.0)
     return peak;
 }
 
-class CalibrationPeaksTest : public ConfigTreeTest
+class CalibrationPeaksTest : public ConfigFileTest
 {
 protected:
     void SetUp() override
     {
-        ConfigTreeTest::SetUp();
+        ConfigFileTest::SetUp();
         ParamLocker locker;
-        file = new TestFileNode(root(), QStringLiteral("file"));
-        config = new ConfigRoot(file, QStringLiteral("config"), QStringLiteral("P1"));
         element = std::make_unique<ExtendedScanElement>(config->scans(), QStringLiteral("scan"), 0);
         partWatch = element->extended()->wedgeDelayPartWatch();
         fakeNode = new Param(root(), QStringLiteral("fake"));
@@ -68,9 +65,8 @@ protected:
             ParamLocker locker;
             delete fakeNode;
             element.reset();
-            delete file;
         }
-        ConfigTreeTest::TearDown();
+        ConfigFileTest::TearDown();
     }
 
     // Sets the list in a transaction of its own; whether it was kept.
@@ -91,8 +87,6 @@ protected:
     }
 
     TemporaryProfileFolder profiles;
-    TestFileNode *file = nullptr;
-    ConfigRoot *config = nullptr;
     std::unique_ptr<ExtendedScanElement> element;
     PartDependentParam *partWatch = nullptr;
     Param *fakeNode = nullptr;

@@ -22,8 +22,7 @@
 
 #include "support/hexception.h"
 
-#include "common/configtreefixture.h"
-#include "common/testfilenode.h"
+#include "common/configfilefixture.h"
 
 #include "fixedbeamssolver.h"
 
@@ -40,25 +39,15 @@ constexpr double kPi = 3.14159265358979323846;
 
 // A configuration with a transmitting probe T of type 1 and a receiving
 // probe R of type 2, both on wedges.
-class ProbePlacementsTest : public ConfigTreeTest
+class ProbePlacementsTest : public ConfigFileTest
 {
 protected:
     void SetUp() override
     {
-        ConfigTreeTest::SetUp();
+        ConfigFileTest::SetUp();
         ParamLocker locker;
-        file = new TestFileNode(root(), QStringLiteral("file"));
-        config = new ConfigRoot(file, QStringLiteral("config"), QStringLiteral("P1"));
         transmitter = probeOf(QStringLiteral("T"), ProbeVariantAlpha::typeName());
         receiver = probeOf(QStringLiteral("R"), ProbeVariantBeta::typeName());
-    }
-    void TearDown() override
-    {
-        {
-            ParamLocker locker;
-            delete file;
-        }
-        ConfigTreeTest::TearDown();
     }
 
     ProbeConfig *probeOf(const QString &name, const QString &type)
@@ -106,8 +95,6 @@ protected:
         return parameters;
     }
 
-    TestFileNode *file = nullptr;
-    ConfigRoot *config = nullptr;
     ProbeConfig *transmitter = nullptr;
     ProbeConfig *receiver = nullptr;
 };

@@ -26,10 +26,9 @@
 
 #include "support/hexception.h"
 
-#include "common/configtreefixture.h"
+#include "common/configfilefixture.h"
 #include "common/temporaryprofilefolder.h"
 #include "common/testconfigroot.h"
-#include "common/testfilenode.h"
 
 #include <QPointer>
 
@@ -42,28 +41,18 @@ using hmi::param::ParamLocker;
 
 // A configuration root with preferences beside it, an inspection section
 // and one probe of each type: T1 to T4, named after their type.
-class ScanQueriesTest : public ConfigTreeTest
+class ScanQueriesTest : public ConfigFileTest
 {
 protected:
     void SetUp() override
     {
-        ConfigTreeTest::SetUp();
+        ConfigFileTest::SetUp();
         ParamLocker locker;
-        file = new TestFileNode(root(), QStringLiteral("file"));
-        config = new ConfigRoot(file, QStringLiteral("config"), QStringLiteral("P1"));
         const QString types[] = {ProbeVariantAlpha::typeName(), ProbeVariantBeta::typeName(),
                                  ProbeVariantGamma::typeName(), ProbeVariantDelta::typeName()};
         for (int t = 0; t < 4; ++t)
             config->probes()->createElement(QStringLiteral("T%1").arg(t + 1), types[t]);
         inspection = config->inspection();
-    }
-    void TearDown() override
-    {
-        {
-            ParamLocker locker;
-            delete file;
-        }
-        ConfigTreeTest::TearDown();
     }
 
     template <typename T>
@@ -91,8 +80,6 @@ protected:
 
     static QString probeTypeName(int type) { return hmi::param::enumValueName<FiveWayChoiceD>(type); }
 
-    TestFileNode *file = nullptr;
-    ConfigRoot *config = nullptr;
     InspectionConfig *inspection = nullptr;
 };
 

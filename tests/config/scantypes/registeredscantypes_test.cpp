@@ -29,9 +29,8 @@
 
 #include "support/hexception.h"
 
-#include "common/configtreefixture.h"
+#include "common/configfilefixture.h"
 #include "common/paramtreefixture.h"
-#include "common/testfilenode.h"
 
 #include "../scan/fixedbeamssolver.h"
 #include "../scanfixture.h"
@@ -213,15 +212,13 @@ TEST_F(ScanTypeValidityTest, aTfmScanStartsAtZeroAndDoesNotOfferItsStart)
 }
 
 // A file configuration with its part and two probes that hold a wedge each.
-class BeamScanRulesTest : public ConfigTreeTest
+class BeamScanRulesTest : public ConfigFileTest
 {
 protected:
     void SetUp() override
     {
-        ConfigTreeTest::SetUp();
+        ConfigFileTest::SetUp();
         ParamLocker locker;
-        file = new TestFileNode(root(), QStringLiteral("file"));
-        config = new ConfigRoot(file, QStringLiteral("config"), QStringLiteral("P1"));
         part = config->part();
         config->probes()->clear();
         probeA = config->probes()->createElement(QStringLiteral("A"), ProbeConfig::typeName());
@@ -243,8 +240,6 @@ protected:
 
     static WedgeParams *wedgeOf(Param *probe) { return static_cast<ProbeConfig *>(probe)->wedge(); }
 
-    TestFileNode *file = nullptr;
-    ConfigRoot *config = nullptr;
     PartConfig *part = nullptr;
     Param *probeA = nullptr;
     Param *probeB = nullptr;

@@ -23,8 +23,7 @@
 #include "param/core/paramsys.h"
 #include "param/core/trigger.h"
 
-#include "common/configtreefixture.h"
-#include "common/testfilenode.h"
+#include "common/configfilefixture.h"
 
 #include "../scan/fixedbeamssolver.h"
 #include "../scanfixture.h"
@@ -43,22 +42,20 @@ using hmi::param::ParamLocker;
 // A file configuration with its part, its probe and its scan list. Each test
 // holds the lock while it uses its scans and rejects what it did, so that
 // the list's rules never take a scan away under it.
-class ScanTypeSetUpTest : public ConfigTreeTest
+class ScanTypeSetUpTest : public ConfigFileTest
 {
 protected:
     void SetUp() override
     {
-        ConfigTreeTest::SetUp();
+        ConfigFileTest::SetUp();
         ParamLocker locker;
-        file = new TestFileNode(root(), QStringLiteral("file"));
-        config = new ConfigRoot(file, QStringLiteral("config"), QStringLiteral("P1"));
         ASSERT_TRUE(hmi::param::ParamSys::commitOrRejectPending());
     }
 
     void TearDown() override
     {
         hmi::param::ParamSys::rejectPendingChanges();
-        ConfigTreeTest::TearDown();
+        ConfigFileTest::TearDown();
     }
 
     // A new scan of the type in the list, deleted with the pointer so that
@@ -79,9 +76,6 @@ protected:
         const QVariant value = leaf->variantValue();
         return value.type() == QVariant::Double ? value : QVariant(leaf->integerValue());
     }
-
-    TestFileNode *file = nullptr;
-    ConfigRoot *config = nullptr;
 };
 
 TEST_F(ScanTypeSetUpTest, tfmAndFmcScansStartWithTheValuesOfTheirType)
