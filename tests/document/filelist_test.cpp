@@ -18,7 +18,7 @@
 
 #include "support/hexception.h"
 
-#include "common/paramtreefixture.h"
+#include "document/openfilesfixture.h"
 
 #include <QSignalSpy>
 
@@ -30,23 +30,8 @@ using hmi::param::ParamLocker;
 using hmi::param::ParamSysNotifier;
 using hmi::param::ParamTypeException;
 
-class FileListTest : public ParamTreeTest
+class FileListTest : public OpenFilesTest
 {
-protected:
-    void SetUp() override
-    {
-        ParamTreeTest::SetUp();
-        // A file's inspection section reads the preferences.
-        createPreferences(root(), QStringLiteral("prefs"));
-        createFileList(root(), QStringLiteral("files"));
-    }
-
-    void TearDown() override
-    {
-        destroyFileList();
-        destroyPreferences();
-        ParamTreeTest::TearDown();
-    }
 };
 
 TEST_F(FileListTest, onlyAnOpenFileTakesPublishedEntriesInItsMiscList)

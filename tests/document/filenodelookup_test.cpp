@@ -14,28 +14,15 @@
 #include "param/values/boolleaf.h"
 #include "param/values/owningfile.h"
 
-#include "common/paramtreefixture.h"
+#include "document/openfilesfixture.h"
 
 namespace {
 
 using hmi::param::Param;
 using hmi::param::ParamLocker;
 
-class FileNodeLookupTest : public ParamTreeTest
+class FileNodeLookupTest : public OpenFilesTest
 {
-protected:
-    void SetUp() override
-    {
-        ParamTreeTest::SetUp();
-        createPreferences(root(), QStringLiteral("prefs"));
-        createFileList(root(), QStringLiteral("files"));
-    }
-    void TearDown() override
-    {
-        destroyFileList();
-        destroyPreferences();
-        ParamTreeTest::TearDown();
-    }
 };
 
 TEST_F(FileNodeLookupTest, aNodeFindsTheFileThatEnclosesIt)

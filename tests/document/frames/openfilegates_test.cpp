@@ -23,7 +23,7 @@
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
 
-#include "common/paramtreefixture.h"
+#include "document/openfilesfixture.h"
 
 #include <memory>
 
@@ -31,21 +31,13 @@ namespace {
 
 using hmi::param::ParamLocker;
 
-class OpenFileGatesTest : public ParamTreeTest
+class OpenFileGatesTest : public OpenFilesTest
 {
 protected:
-    void SetUp() override
-    {
-        ParamTreeTest::SetUp();
-        createPreferences(root(), QStringLiteral("prefs"));
-        createFileList(root(), QStringLiteral("files"));
-    }
     void TearDown() override
     {
         scratch.reset();
-        destroyFileList();
-        destroyPreferences();
-        ParamTreeTest::TearDown();
+        OpenFilesTest::TearDown();
     }
 
     // The file's view of its first scan, named view1. The file validates its
