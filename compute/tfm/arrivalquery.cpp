@@ -2,18 +2,37 @@
 
 #include <algorithm>
 
+namespace {
+
+ArrivalRequest arrivalRequestOf(const PathLegs &legs, const QPointF &a, const QPointF &b, double surfaceMin,
+                                double surfaceMax, const TfmBox &box, double thickness,
+                                const TfmElementSet *elements, double samplingFrequency)
+{
+    ArrivalRequest request;
+    request.legs = legs;
+    request.apertureStart = a;
+    request.apertureEnd = b;
+    request.surfaceMin = surfaceMin;
+    request.surfaceMax = surfaceMax;
+    request.box = box;
+    request.thickness = thickness;
+    request.elements = elements;
+    request.samplingFrequency = samplingFrequency;
+    return request;
+}
+
+} // namespace
+
+ArrivalQuery::ArrivalQuery(const ArrivalRequest &request)
+    : ArrivalRequest(request)
+    , shape(makePathShape(legs.legCount(), thickness))
+{
+}
+
 ArrivalQuery::ArrivalQuery(const PathLegs &legs, const QPointF &a, const QPointF &b, double surfaceMin,
                            double surfaceMax, const TfmBox &box, double thickness, const TfmElementSet *elements,
                            double samplingFrequency)
-    : legs(legs)
-    , apertureStart(a)
-    , apertureEnd(b)
-    , surfaceMin(surfaceMin)
-    , surfaceMax(surfaceMax)
-    , box(box)
-    , shape(makePathShape(legs.legCount(), thickness))
-    , elements(elements)
-    , samplingFrequency(samplingFrequency)
+    : ArrivalQuery(arrivalRequestOf(legs, a, b, surfaceMin, surfaceMax, box, thickness, elements, samplingFrequency))
 {
 }
 
@@ -25,8 +44,7 @@ ArrivalQuery::ArrivalQuery(const PathLegs &legs, const QPointF &a, const QPointF
 }
 
 ArrivalQuery::ArrivalQuery(const ArrivalQuery &other)
-    : ArrivalQuery(other.legs, other.apertureStart, other.apertureEnd, other.surfaceMin, other.surfaceMax,
-                   other.box, other.shape->thickness(), other.elements, other.samplingFrequency)
+    : ArrivalQuery(static_cast<const ArrivalRequest &>(other))
 {
 }
 
@@ -34,14 +52,7 @@ ArrivalQuery &ArrivalQuery::operator=(const ArrivalQuery &other)
 {
     if (this == &other)
         return *this;
-    shape = makePathShape(other.legs.legCount(), other.shape->thickness());
-    legs = other.legs;
-    apertureStart = other.apertureStart;
-    apertureEnd = other.apertureEnd;
-    surfaceMin = other.surfaceMin;
-    surfaceMax = other.surfaceMax;
-    box = other.box;
-    elements = other.elements;
-    samplingFrequency = other.samplingFrequency;
+    ArrivalRequest::operator=(other);
+    shape = makePathShape(legs.legCount(), thickness);
     return *this;
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "compute/tfm/pathshape.h" // the shape is owned
-#include "config/tfm/pathlegs.h"
-#include "config/tfm/tfmbox.h"
+#include "config/fmc/fmcreconstructionlibrary.h" // the request is the base
 
 #include <QPointF>
 
@@ -11,13 +10,14 @@
 class TfmDelayModel;
 class TfmElementSet;
 
-// The search for the earliest echo of one propagation mode: the path's
-// legs, the segment the receiving point lies on (a to b), the range of the
-// surface crossings, the box the inner point lies in, the shape that
-// unfolds the path, the transmitting elements (not owned) and the samples
-// per microsecond. A copy builds its own shape.
-struct ArrivalQuery
+// The search for the earliest echo of one propagation mode: the request
+// (legs, the segment the receiving point lies on, the range of the surface
+// crossings, the box, the thickness, the transmitting elements, not owned,
+// and the samples per microsecond) with the shape that unfolds the path.
+// A copy builds its own shape.
+struct ArrivalQuery : ArrivalRequest
 {
+    explicit ArrivalQuery(const ArrivalRequest &request);
     ArrivalQuery(const PathLegs &legs, const QPointF &a, const QPointF &b, double surfaceMin, double surfaceMax,
                  const TfmBox &box, double thickness, const TfmElementSet *elements = nullptr,
                  double samplingFrequency = 0.0);
@@ -27,15 +27,7 @@ struct ArrivalQuery
     ArrivalQuery(const ArrivalQuery &other);
     ArrivalQuery &operator=(const ArrivalQuery &other);
 
-    PathLegs legs;
-    QPointF apertureStart;
-    QPointF apertureEnd;
-    double surfaceMin = 0.0;
-    double surfaceMax = 0.0;
-    TfmBox box;
     std::unique_ptr<PathShape> shape;
-    const TfmElementSet *elements = nullptr;
-    double samplingFrequency = 0.0;
 };
 
 // The search for the latest echo of one propagation mode: the box whose

@@ -78,8 +78,6 @@ QVector<int> TfmComputationLibrary::earliestArrivals(const QVector<ArrivalReques
 {
     QVector<ArrivalQuery> queries;
     for (const ArrivalRequest &request : requests)
-        queries.append(ArrivalQuery(request.legs, request.apertureStart, request.apertureEnd, request.surfaceMin,
-                                    request.surfaceMax, request.box, request.thickness, request.elements,
-                                    request.samplingFrequency));
+        queries.append(ArrivalQuery(request));
     return earliestArrivalOverQueries(queries, throughWedge);
 }
