@@ -100,6 +100,22 @@ void writeModes(const QString &target, const QString &name, Param *node)
     }
 }
 
+// Removes the children of the element that are not of the section's tags;
+// false when none was.
+bool keepOnlySection(QDomElement &element, const QStringList &tags)
+{
+    bool holdsSection = false;
+    for (QDomElement e = element.firstChildElement(); !e.isNull();) {
+        const QDomElement next = e.nextSiblingElement();
+        if (tags.contains(e.tagName()))
+            holdsSection = true;
+        else
+            element.removeChild(e);
+        e = next;
+    }
+    return holdsSection;
+}
+
 // The subtree target makes only the sections of the mixed tree that a
 // document names: each seed holds one section of the document, and a section
 // that an earlier seed holds as it stands is not written again. The target
@@ -114,15 +130,7 @@ void writeTreeSeed(const QString &name, const QByteArray &bytes, TreeSeedReading
         QDomDocument document;
         document.setContent(bytes);
         QDomElement root = document.documentElement();
-        bool holdsSection = false;
-        for (QDomElement e = root.firstChildElement(); !e.isNull();) {
-            const QDomElement next = e.nextSiblingElement();
-            if (tags.contains(e.tagName()))
-                holdsSection = true;
-            else
-                root.removeChild(e);
-            e = next;
-        }
+        const bool holdsSection = keepOnlySection(root, tags);
         QByteArray section = document.toByteArray(1);
         if (!holdsSection || written.contains(section))
             continue;
@@ -448,16 +456,7 @@ void writeRootSeed(const QString &name, const QByteArray &bytes)
         QDomElement top = document.documentElement();
         top.removeChild(top.firstChildElement(QStringLiteral("config")));
         QDomElement tree = top.firstChildElement(QStringLiteral("tree"));
-        bool holdsSection = false;
-        for (QDomElement e = tree.firstChildElement(); !e.isNull();) {
-            const QDomElement next = e.nextSiblingElement();
-            if (tags.contains(e.tagName()))
-                holdsSection = true;
-            else
-                tree.removeChild(e);
-            e = next;
-        }
-        if (!holdsSection)
+        if (!keepOnlySection(tree, tags))
             continue;
         QString file = name;
         file.insert(file.lastIndexOf(QLatin1Char('.')), QLatin1Char('_') + tags.first());
