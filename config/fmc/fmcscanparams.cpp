@@ -71,7 +71,7 @@ FmcScanParams::NormalisationExponent::~NormalisationExponent() = default;
 FmcScanParams::IntermodeThreshold::~IntermodeThreshold() = default;
 FmcScanParams::PartFollowerValue::~PartFollowerValue() = default;
 FmcScanParams::GridPointCount::~GridPointCount() = default;
-FmcScanParams::ReferenceDistance::~ReferenceDistance() = default;
+FmcScanParams::ReferenceLevel::~ReferenceLevel() = default;
 FmcScanParams::WindowExtent::~WindowExtent() = default;
 FmcScanParams::WindowStart::~WindowStart() = default;
 
@@ -313,7 +313,7 @@ FmcScanParams::FmcScanParams(KindTaggedNode *element)
     m_partFollower = new PartFollowerValue(element, QStringLiteral("partFollowerValue"), m_partState);
     m_image = new FmcImageMatrix(element, QStringLiteral("tfmMatrix"), this);
     m_subgroup = new ScanSubgroupBeta(element, QStringLiteral("reconstructionParams"));
-    m_reference = new ReferenceDistance(element, QStringLiteral("referenceAmplitudeDistance"), initialReferenceDistance);
+    m_reference = new ReferenceLevel(element, QStringLiteral("referenceAmplitudeDistance"), initialReferenceLevel);
     m_depthExtent = new WindowExtent(element, QStringLiteral("windowExtentInDepthOfTheRoi"), initialWindowExtent);
     m_depthStart = new WindowStart(element, QStringLiteral("windowDepthStartInsideRoi"), m_tfm->roiMinDepth(),
                                    m_tfm->roiMaxDepth(), m_depthExtent);
@@ -331,6 +331,9 @@ FmcScanParams::FmcScanParams(KindTaggedNode *element)
     m_elementRecords->attach(this, m_beamTable);
     static_cast<FmcAlignedSampleCountLeaf *>(element->child(QStringLiteral("amplitudesPerBeamPulser")))
         ->attach(m_gateTable);
+    // The beam count is that of the beam records. Its watchers count the
+    // beams again when the records change.
+    beamQty()->watch(m_beamTable);
 }
 
 // The members are the element's children and go with it; the outline goes

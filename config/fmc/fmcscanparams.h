@@ -42,7 +42,7 @@ public:
     static constexpr double windowPlacement = 0.5;
     static constexpr double windowMargin = 0.1;
     static constexpr double initialWindowExtent = 10.0;
-    static constexpr double initialReferenceDistance = 1.0;
+    static constexpr double initialReferenceLevel = 1.0;
     // The sensitivity step K / B^v of exponent v.
     static constexpr double sensitivityNumerator = 1.0;
     static constexpr double sensitivityBase = 2.0;
@@ -150,9 +150,10 @@ public:
         bool m_depth;
     };
 
-    QUILLON_NESTED_CATALOGUE_CLASS(FmcScanParams, ReferenceDistance, LengthLeaf,
-                                   QUILLON_LABEL("Reference distance")
-                                       QUILLON_DEFAULT(FmcScanParams::initialReferenceDistance))
+    // The level the image's amplitudes are referred to.
+    QUILLON_NESTED_CATALOGUE_CLASS(FmcScanParams, ReferenceLevel, DoubleLeafPhi,
+                                   QUILLON_LABEL("Reference amplitude level")
+                                       QUILLON_DEFAULT(FmcScanParams::initialReferenceLevel))
     QUILLON_NESTED_CATALOGUE_CLASS(FmcScanParams, WindowExtent, LengthLeaf,
                                    QUILLON_LABEL("Window extent") QUILLON_DEFAULT(FmcScanParams::initialWindowExtent))
 
@@ -211,7 +212,7 @@ public:
     IntermodeThreshold *intermodeThreshold() const { return m_threshold; }
     PartDependentParam *partDependentState() const { return m_partState; }
     PartFollowerValue *partFollowerValue() const { return m_partFollower; }
-    ReferenceDistance *referenceDistance() const { return m_reference; }
+    ReferenceLevel *referenceLevel() const { return m_reference; }
     WindowExtent *depthWindowExtent() const { return m_depthExtent; }
     WindowStart *depthWindowStart() const { return m_depthStart; }
     WindowExtent *indexWindowExtent() const { return m_indexExtent; }
@@ -251,7 +252,7 @@ private:
     GridPointCount *m_indexPoints;
     PartDependentParam *m_partState;
     PartFollowerValue *m_partFollower;
-    ReferenceDistance *m_reference;
+    ReferenceLevel *m_reference;
     WindowExtent *m_depthExtent;
     WindowStart *m_depthStart;
     WindowExtent *m_indexExtent;

@@ -50,6 +50,7 @@ public:
     hmi::param::Param *beamGeometryTable() const override { return table; }
     bool beamGeometry(BeamGeometryList *list) const override
     {
+        ++geometryReads;
         *list = beams;
         return tableValid;
     }
@@ -66,6 +67,9 @@ public:
     double radius = 0.0;
     bool tableValid = true;
     BeamGeometryList beams;
+    // How often the beams were asked for: each ask computes a real scan's
+    // beam records.
+    mutable int geometryReads = 0;
     WedgeMeasurementInputs measurement;
     bool measured = true;
     PlainDoubleLeaf *startPath;

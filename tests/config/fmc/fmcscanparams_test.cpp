@@ -122,7 +122,8 @@ TEST_F(FmcScanParamsTest, theStructureHoldsItsTfmSettingsAndMembersWithTheirDefa
     EXPECT_EQ(fmc->intermodeThreshold()->value(), 0.0);
     EXPECT_EQ(static_cast<int>(fmc->partDependentState()->value()), 0);
     EXPECT_EQ(fmc->partFollowerValue()->value(), 0.0);
-    EXPECT_EQ(fmc->referenceDistance()->value(), FmcScanParams::initialReferenceDistance);
+    EXPECT_EQ(fmc->referenceLevel()->value(), FmcScanParams::initialReferenceLevel);
+    EXPECT_EQ(fmc->referenceLevel()->unitCode(), int(Unit::Decibel)) << "a level, not a length";
     EXPECT_EQ(fmc->depthWindowExtent()->value(), FmcScanParams::initialWindowExtent);
     EXPECT_EQ(fmc->normalisationExponent()->version(), 2u);
     EXPECT_EQ(static_cast<int>(fmc->receptionAperture()->value()), OwnerBoundIntNode::widestAperture);
