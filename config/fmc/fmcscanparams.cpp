@@ -331,8 +331,8 @@ FmcScanParams::FmcScanParams(KindTaggedNode *element)
     m_elementRecords->attach(this, m_beamTable);
     static_cast<FmcAlignedSampleCountLeaf *>(element->child(QStringLiteral("amplitudesPerBeamPulser")))
         ->attach(m_gateTable);
-    // The beam count is that of the beam records. Its watchers count the
-    // beams again when the records change.
+    // The beam count follows the beam records: a change of the records
+    // makes it count again.
     beamQty()->watch(m_beamTable);
 }
 

@@ -2,6 +2,7 @@
 // the FMC scan: each may have computed from the refused values inside the
 // transaction, and afterwards gives what the restored settings give.
 
+#include "config/fmc/fmcreconstructionnodes.h"
 #include "config/fmc/fmcscanparams.h"
 #include "config/fmc/fmcscanvariants.h"
 #include "config/fmc/windowoutline.h"
@@ -108,6 +109,22 @@ TEST_F(RefusedTransactionTest, everyComputedMemberGivesWhatTheRestoredSettingsGi
              QStringList texts;
              for (const LawRecord &record : fmc->elementRecords()->lawRecords())
                  texts << QStringLiteral("%1/%2").arg(record.transmit.usedElements).arg(record.receive.usedElements);
+             return texts.join(QLatin1Char(','));
+         }},
+        {"the grid's rows and columns", nullptr,
+         [tfm] {
+             tfm->roiDepthResolution()->setValue(tfm->roiDepthResolution()->value() / 2.0);
+             tfm->roiIndexResolution()->setValue(tfm->roiIndexResolution()->value() / 2.0);
+         },
+         [this] {
+             return QStringLiteral("%1 x %2").arg(fmc->depthPointCount()->value()).arg(fmc->indexPointCount()->value());
+         }},
+        {"the normalisation factors", nullptr,
+         [this] { fmc->normalisationExponent()->setValue(SevenWayChoiceB(0)); },
+         [this] {
+             QStringList texts;
+             for (const float factor : fmc->normalisationFactors()->factors())
+                 texts << QString::number(double(factor), 'g', 9);
              return texts.join(QLatin1Char(','));
          }},
         // Last: the wedge stays.
