@@ -41,13 +41,15 @@ void replaceValueOf(QDomElement &element, const char *key, const QString &value)
     element.replaceChild(changed, old);
 }
 
-// The value attribute of the child element as a C-locale number, 0 when it
-// is none.
-double numberValueOf(const QDomElement &element, const char *key)
+// Doubles the value attribute of the child element, read as a C-locale
+// number. An element without a number keeps what it holds, so that its
+// member keeps its value rather than taking 0.
+void doubleValueOf(QDomElement &element, const char *key)
 {
     bool ok = false;
     const double value = QLocale::c().toDouble(childElementOf(element, key).attribute(QStringLiteral("value")), &ok);
-    return ok ? value : 0.0;
+    if (ok)
+        replaceValueOf(element, key, QString::number(2.0 * value, 'g', 17));
 }
 
 } // namespace
@@ -158,9 +160,8 @@ void DataViewOptions::readXml(const QDomElement &element)
         const QDomElement shown = childElementOf(upgraded, keys::depthAmplitude);
         if (shown.hasAttribute(QStringLiteral("value"))
             && shown.attribute(QStringLiteral("value")) == halvedThresholdChoiceName()) {
-            for (const char *base : {keys::lowThresholdBase, keys::highThresholdBase}) {
-                replaceValueOf(upgraded, base, QString::number(2.0 * numberValueOf(upgraded, base), 'g', 17));
-            }
+            for (const char *base : {keys::lowThresholdBase, keys::highThresholdBase})
+                doubleValueOf(upgraded, base);
         }
         replaceValueOf(upgraded, keys::auxValueA, QString::number(keys::auxScale, 'g', 17));
     }

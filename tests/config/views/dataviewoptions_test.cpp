@@ -333,6 +333,22 @@ TEST_F(DataViewOptionsTest, olderDocumentsAreUpgradedToTheCurrentVersion)
     }
 }
 
+TEST_F(DataViewOptionsTest, aVersionOneThresholdBaseWithoutAValueKeepsItsValue)
+{
+    ParamLocker locker;
+    DataViewOptions *options = appendDataView(QStringLiteral("view"))->options();
+    set(options, keys::highThresholdBase, QStringLiteral("30"));
+    QDomDocument document;
+    QDomElement element = olderGroup(document, 1,
+                                     {{keys::depthAmplitude, DataViewOptions::halvedThresholdChoiceName()},
+                                      {keys::lowThresholdBase, QStringLiteral("5")}});
+    element.appendChild(document.createElement(key(keys::highThresholdBase)));
+    options->readXml(element);
+    EXPECT_DOUBLE_EQ(member(options, keys::lowThresholdBase)->variantValue().toDouble(), 10.0);
+    EXPECT_DOUBLE_EQ(member(options, keys::highThresholdBase)->variantValue().toDouble(), 30.0)
+        << "nothing to double: the member is not set to 0";
+}
+
 TEST_F(DataViewOptionsTest, aMissingMemberKeepsItsValueAndAnUnknownElementIsIgnored)
 {
     ParamLocker locker;
