@@ -283,7 +283,9 @@ TEST_F(View3DOptionsTest, aTransactionThatFailsValidationTakesBackTheOptionsAndT
     {
         ParamLocker locker;
         ASSERT_TRUE(member(options, "part")->setValueText(QStringLiteral("true")));
-        View3DOptions::setIntAndMirrorDefault(options->nbSkips(), 60); // above the maximum of 50
+        ASSERT_TRUE(View3DOptions::setIntAndMirrorDefault(options->nbSkips(), 5));
+        ASSERT_EQ(preference->integerValue(), 5);
+        options->beamIndex()->setValue(9); // the file has no scan, so no beam but the first
     }
     ParamLocker locker;
     EXPECT_FALSE(member(options, "part")->variantValue().toBool());
