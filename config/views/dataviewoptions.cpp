@@ -115,14 +115,14 @@ DataViewOptions::DataViewOptions(Param *parent, const QString &name)
     auto *highBase = withOptionFlags(new EntryB018(this, keyText(keys::highThresholdBase), false));
     highBase->setValue(keys::zoomScale);
     highBase->watch(lowBase);
-    new AmplitudeThresholdOption(this, keyText(keys::lowAmplitudeThreshold), true);
-    new AmplitudeThresholdOption(this, keyText(keys::highAmplitudeThreshold), false);
-    new DepthThresholdOption(this, keyText(keys::lowDepthThreshold), true);
-    new DepthThresholdOption(this, keyText(keys::highDepthThreshold), false);
-    new AuxiliaryAmplitudeThresholdOption(this, keyText(keys::lowThresholdC), true);
-    new AuxiliaryAmplitudeThresholdOption(this, keyText(keys::highThresholdC), false);
-    new AuxiliaryDepthThresholdOption(this, keyText(keys::lowThresholdD), true);
-    new AuxiliaryDepthThresholdOption(this, keyText(keys::highThresholdD), false);
+    m_thresholds = {new AmplitudeThresholdOption(this, keyText(keys::lowAmplitudeThreshold), true),
+                    new AmplitudeThresholdOption(this, keyText(keys::highAmplitudeThreshold), false),
+                    new DepthThresholdOption(this, keyText(keys::lowDepthThreshold), true),
+                    new DepthThresholdOption(this, keyText(keys::highDepthThreshold), false),
+                    new AuxiliaryAmplitudeThresholdOption(this, keyText(keys::lowThresholdC), true),
+                    new AuxiliaryAmplitudeThresholdOption(this, keyText(keys::highThresholdC), false),
+                    new AuxiliaryDepthThresholdOption(this, keyText(keys::lowThresholdD), true),
+                    new AuxiliaryDepthThresholdOption(this, keyText(keys::highThresholdD), false)};
     withOptionFlags(new ShowBScan(this, keyText(keys::showBScan)))->setValue(true);
     auto *current = withOptionFlags(new CurLineColor(this, keyText(keys::curLineColor)));
     current->setValue(current->defaultValue());
@@ -135,7 +135,14 @@ DataViewOptions::DataViewOptions(Param *parent, const QString &name)
     withOptionFlags(new ExtractionResolution(this, keyText(keys::extractionResolution)));
 }
 
-DataViewOptions::~DataViewOptions() = default;
+// The thresholds watch the members that they follow: they go while those
+// still stand, and the rest then goes in the reverse order of its making.
+DataViewOptions::~DataViewOptions()
+{
+    hmi::param::ParamLocker locker;
+    while (!m_thresholds.isEmpty())
+        delete m_thresholds.takeLast();
+}
 
 DataViewParams *DataViewOptions::owningView() const
 {

@@ -123,6 +123,28 @@ TEST_F(DataViewOptionsTest, theGroupBuildsItsFiftyFiveMembersInOrderEachServingI
               Parameter::EntryB008::typePath() + QStringLiteral("[DataViewOptions]"));
 }
 
+TEST_F(DataViewOptionsTest, theThresholdsGoFirstAndTheOtherMembersInTheReverseOrderOfTheirMaking)
+{
+    QStringList order;
+    {
+        ParamLocker locker;
+        DataViewParams *view = appendDataView(QStringLiteral("view"));
+        for (Param *member : view->options()->children()) {
+            const QString name = member->objectName();
+            QObject::connect(member, &QObject::destroyed, [&order, name] { order.append(name); });
+        }
+        views->remove(view);
+    }
+    QStringList expected;
+    for (int position : {49, 48, 47, 46, 45, 44, 43, 42})
+        expected.append(key(kMembers[position - 1].key));
+    for (int position = int(std::size(kMembers)); position >= 1; --position) {
+        if (position < 42 || position > 49)
+            expected.append(key(kMembers[position - 1].key));
+    }
+    EXPECT_EQ(order, expected);
+}
+
 TEST_F(DataViewOptionsTest, aNewGroupHoldsTheDefaultsOfItsMembers)
 {
     ParamLocker locker;
