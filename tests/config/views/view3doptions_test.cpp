@@ -1,7 +1,8 @@
 // The 3D view's structure and options: members and defaults, the number of
-// skips mirrored into the preferences, the beam index kept within the beams
-// of the designated scan, the references to a scan and a probe, and the
-// display-mode upgrade of version 1.
+// skips mirrored into the preferences (and taken back or kept from being
+// written with them), the beam index kept within the beams of the designated
+// scan, the references to a scan and a probe, the display-mode upgrade of
+// version 1 and documents refused for a value out of range.
 
 #include "config/views/view3doptions.h"
 
