@@ -7,6 +7,7 @@
 #include "config/views/dataviewoptions.h"
 
 #include "param/core/xmlsnapshot.h"
+#include "support/hexception.h"
 
 #include "viewcollectionfixture.h"
 
@@ -143,6 +144,17 @@ TEST_F(DataViewOptionsTest, theThresholdsGoFirstAndTheOtherMembersInTheReverseOr
             expected.append(key(kMembers[position - 1].key));
     }
     EXPECT_EQ(order, expected);
+}
+
+TEST_F(DataViewOptionsTest, aGroupWithoutAParentIsNotBuilt)
+{
+    ParamLocker locker;
+    try {
+        delete new DataViewOptions(nullptr, QStringLiteral("options"));
+        FAIL() << "built without a view to read the view type of";
+    } catch (const HException &error) {
+        EXPECT_EQ(error.code(), HException::MissingElement);
+    }
 }
 
 TEST_F(DataViewOptionsTest, aNewGroupHoldsTheDefaultsOfItsMembers)
