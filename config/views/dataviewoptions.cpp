@@ -41,13 +41,15 @@ void replaceValueOf(QDomElement &element, const char *key, const QString &value)
     element.replaceChild(changed, old);
 }
 
-// The value attribute of the child element as a C-locale number, 0 when it
-// is none.
-double numberValueOf(const QDomElement &element, const char *key)
+// Doubles the value attribute of the child element, read as a C-locale
+// number. An element without a number keeps what it holds, so that its
+// member keeps its value rather than taking 0.
+void doubleValueOf(QDomElement &element, const char *key)
 {
     bool ok = false;
     const double value = QLocale::c().toDouble(childElementOf(element, key).attribute(QStringLiteral("value")), &ok);
-    return ok ? value : 0.0;
+    if (ok)
+        replaceValueOf(element, key, QString::number(2.0 * value, 'g', 17));
 }
 
 } // namespace
@@ -113,14 +115,14 @@ DataViewOptions::DataViewOptions(Param *parent, const QString &name)
     auto *highBase = withOptionFlags(new EntryB018(this, keyText(keys::highThresholdBase), false));
     highBase->setValue(keys::zoomScale);
     highBase->watch(lowBase);
-    new AmplitudeThresholdOption(this, keyText(keys::lowAmplitudeThreshold), true);
-    new AmplitudeThresholdOption(this, keyText(keys::highAmplitudeThreshold), false);
-    new DepthThresholdOption(this, keyText(keys::lowDepthThreshold), true);
-    new DepthThresholdOption(this, keyText(keys::highDepthThreshold), false);
-    new AuxiliaryAmplitudeThresholdOption(this, keyText(keys::lowThresholdC), true);
-    new AuxiliaryAmplitudeThresholdOption(this, keyText(keys::highThresholdC), false);
-    new AuxiliaryDepthThresholdOption(this, keyText(keys::lowThresholdD), true);
-    new AuxiliaryDepthThresholdOption(this, keyText(keys::highThresholdD), false);
+    m_thresholds = {new AmplitudeThresholdOption(this, keyText(keys::lowAmplitudeThreshold), true),
+                    new AmplitudeThresholdOption(this, keyText(keys::highAmplitudeThreshold), false),
+                    new DepthThresholdOption(this, keyText(keys::lowDepthThreshold), true),
+                    new DepthThresholdOption(this, keyText(keys::highDepthThreshold), false),
+                    new AuxiliaryAmplitudeThresholdOption(this, keyText(keys::lowThresholdC), true),
+                    new AuxiliaryAmplitudeThresholdOption(this, keyText(keys::highThresholdC), false),
+                    new AuxiliaryDepthThresholdOption(this, keyText(keys::lowThresholdD), true),
+                    new AuxiliaryDepthThresholdOption(this, keyText(keys::highThresholdD), false)};
     withOptionFlags(new ShowBScan(this, keyText(keys::showBScan)))->setValue(true);
     auto *current = withOptionFlags(new CurLineColor(this, keyText(keys::curLineColor)));
     current->setValue(current->defaultValue());
@@ -133,7 +135,14 @@ DataViewOptions::DataViewOptions(Param *parent, const QString &name)
     withOptionFlags(new ExtractionResolution(this, keyText(keys::extractionResolution)));
 }
 
-DataViewOptions::~DataViewOptions() = default;
+// The thresholds watch the members that they follow: they go while those
+// still stand, and the rest then goes in the reverse order of its making.
+DataViewOptions::~DataViewOptions()
+{
+    hmi::param::ParamLocker locker;
+    while (!m_thresholds.isEmpty())
+        delete m_thresholds.takeLast();
+}
 
 DataViewParams *DataViewOptions::owningView() const
 {
@@ -158,9 +167,8 @@ void DataViewOptions::readXml(const QDomElement &element)
         const QDomElement shown = childElementOf(upgraded, keys::depthAmplitude);
         if (shown.hasAttribute(QStringLiteral("value"))
             && shown.attribute(QStringLiteral("value")) == halvedThresholdChoiceName()) {
-            for (const char *base : {keys::lowThresholdBase, keys::highThresholdBase}) {
-                replaceValueOf(upgraded, base, QString::number(2.0 * numberValueOf(upgraded, base), 'g', 17));
-            }
+            for (const char *base : {keys::lowThresholdBase, keys::highThresholdBase})
+                doubleValueOf(upgraded, base);
         }
         replaceValueOf(upgraded, keys::auxValueA, QString::number(keys::auxScale, 'g', 17));
     }

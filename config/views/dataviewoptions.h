@@ -2,6 +2,8 @@
 
 #include "config/views/viewoptionsbase.h" // base class
 
+#include <QVector>
+
 class DataViewParams;
 
 // The display options of one 2D data view, the member "options" of its view
@@ -32,4 +34,9 @@ public:
     // The stored name of the shown-value choice under which version 1 kept
     // its threshold bases at half their value.
     static QString halvedThresholdChoiceName();
+
+private:
+    // The eight displayed thresholds, in the order they are made; they go
+    // first, last one first, before the other members.
+    QVector<hmi::param::Param *> m_thresholds;
 };

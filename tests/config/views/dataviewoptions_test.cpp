@@ -7,6 +7,7 @@
 #include "config/views/dataviewoptions.h"
 
 #include "param/core/xmlsnapshot.h"
+#include "support/hexception.h"
 
 #include "viewcollectionfixture.h"
 
@@ -121,6 +122,39 @@ TEST_F(DataViewOptionsTest, theGroupBuildsItsFiftyFiveMembersInOrderEachServingI
     EXPECT_EQ(options->version(), 3u);
     EXPECT_EQ(DataViewOptions::typePath(),
               Parameter::EntryB008::typePath() + QStringLiteral("[DataViewOptions]"));
+}
+
+TEST_F(DataViewOptionsTest, theThresholdsGoFirstAndTheOtherMembersInTheReverseOrderOfTheirMaking)
+{
+    QStringList order;
+    {
+        ParamLocker locker;
+        DataViewParams *view = appendDataView(QStringLiteral("view"));
+        for (Param *member : view->options()->children()) {
+            const QString name = member->objectName();
+            QObject::connect(member, &QObject::destroyed, [&order, name] { order.append(name); });
+        }
+        views->remove(view);
+    }
+    QStringList expected;
+    for (int position : {49, 48, 47, 46, 45, 44, 43, 42})
+        expected.append(key(kMembers[position - 1].key));
+    for (int position = int(std::size(kMembers)); position >= 1; --position) {
+        if (position < 42 || position > 49)
+            expected.append(key(kMembers[position - 1].key));
+    }
+    EXPECT_EQ(order, expected);
+}
+
+TEST_F(DataViewOptionsTest, aGroupWithoutAParentIsNotBuilt)
+{
+    ParamLocker locker;
+    try {
+        delete new DataViewOptions(nullptr, QStringLiteral("options"));
+        FAIL() << "built without a view to read the view type of";
+    } catch (const HException &error) {
+        EXPECT_EQ(error.code(), HException::MissingElement);
+    }
 }
 
 TEST_F(DataViewOptionsTest, aNewGroupHoldsTheDefaultsOfItsMembers)
@@ -331,6 +365,22 @@ TEST_F(DataViewOptionsTest, olderDocumentsAreUpgradedToTheCurrentVersion)
                   QStringLiteral("10"))
             << "the upgrade works on a copy";
     }
+}
+
+TEST_F(DataViewOptionsTest, aVersionOneThresholdBaseWithoutAValueKeepsItsValue)
+{
+    ParamLocker locker;
+    DataViewOptions *options = appendDataView(QStringLiteral("view"))->options();
+    set(options, keys::highThresholdBase, QStringLiteral("30"));
+    QDomDocument document;
+    QDomElement element = olderGroup(document, 1,
+                                     {{keys::depthAmplitude, DataViewOptions::halvedThresholdChoiceName()},
+                                      {keys::lowThresholdBase, QStringLiteral("5")}});
+    element.appendChild(document.createElement(key(keys::highThresholdBase)));
+    options->readXml(element);
+    EXPECT_DOUBLE_EQ(member(options, keys::lowThresholdBase)->variantValue().toDouble(), 10.0);
+    EXPECT_DOUBLE_EQ(member(options, keys::highThresholdBase)->variantValue().toDouble(), 30.0)
+        << "nothing to double: the member is not set to 0";
 }
 
 TEST_F(DataViewOptionsTest, aMissingMemberKeepsItsValueAndAnUnknownElementIsIgnored)

@@ -1,11 +1,13 @@
 // The 3D view's structure and options: members and defaults, the number of
-// skips mirrored into the preferences, the beam index kept within the beams
-// of the designated scan, the references to a scan and a probe, and the
-// display-mode upgrade of version 1.
+// skips mirrored into the preferences (and taken back or kept from being
+// written with them), the beam index kept within the beams of the designated
+// scan, the references to a scan and a probe, the display-mode upgrade of
+// version 1 and documents refused for a value out of range.
 
 #include "config/views/view3doptions.h"
 
 #include "param/core/xmlsnapshot.h"
+#include "support/hexception.h"
 
 #include "viewcollectionfixture.h"
 
@@ -73,6 +75,35 @@ TEST_F(View3DOptionsTest, theNumberOfSkipsIsMirroredIntoThePreferences)
     EXPECT_EQ(second->nbSkips()->integerValue(), 3) << "a new view starts with the last value used";
     EXPECT_TRUE(View3DOptions::setIntAndMirrorDefault(second->nbSkips(), 6));
     EXPECT_EQ(first->nbSkips()->integerValue(), 6) << "the first view follows the default";
+}
+
+TEST_F(View3DOptionsTest, aNumberOfSkipsOrADefaultLockedByAnotherTransactionIsNotWritten)
+{
+    Leaf *preference = makeSkipPreference(2);
+    const struct
+    {
+        const char *view;
+        bool lockOption;
+        bool stored;
+        int option, mirrored;
+    } cases[] = {
+        {"lockedOption", true, false, 2, 2},
+        {"lockedDefault", false, true, 5, 2},
+    };
+    for (const auto &c : cases) {
+        View3DOptions *options = append3DView(QLatin1String(c.view));
+        Param *locked = c.lockOption ? static_cast<Param *>(options->nbSkips()) : preference;
+        {
+            ParamLocker locker;
+            locked->setEditState(Param::LockedEdit);
+            locked->claimForCurrentTransaction();
+        }
+        ParamLocker locker;
+        ASSERT_TRUE(locked->isLockedByOtherTransaction()) << c.view;
+        EXPECT_EQ(View3DOptions::setIntAndMirrorDefault(options->nbSkips(), 5), c.stored) << c.view;
+        EXPECT_EQ(options->nbSkips()->integerValue(), c.option) << c.view;
+        EXPECT_EQ(preference->integerValue(), c.mirrored) << c.view;
+    }
 }
 
 TEST_F(View3DOptionsTest, withoutPreferencesTheNumberOfSkipsKeepsItsDefault)
@@ -244,6 +275,72 @@ TEST_F(View3DOptionsTest, aWrittenGroupReadsBackUnchanged)
     snapshot.restoreInto(read);
     EXPECT_EQ(childrenText(XmlSnapshot(read).documentElement()), childrenText(snapshot.documentElement()));
     EXPECT_EQ(read->beamIndex()->value(), 2);
+}
+
+TEST_F(View3DOptionsTest, aTransactionThatFailsValidationTakesBackTheOptionsAndTheMirroredDefault)
+{
+    Leaf *preference = makeSkipPreference(2);
+    View3DOptions *options = append3DView(QStringLiteral("view"));
+    {
+        ParamLocker locker;
+        ASSERT_TRUE(member(options, "part")->setValueText(QStringLiteral("true")));
+        ASSERT_TRUE(View3DOptions::setIntAndMirrorDefault(options->nbSkips(), 5));
+        ASSERT_EQ(preference->integerValue(), 5);
+        options->beamIndex()->setValue(9); // the file has no scan, so no beam but the first
+    }
+    ParamLocker locker;
+    EXPECT_FALSE(member(options, "part")->variantValue().toBool());
+    EXPECT_EQ(options->nbSkips()->integerValue(), 2);
+    EXPECT_EQ(preference->integerValue(), 2) << "the default is taken back with the option";
+}
+
+TEST_F(View3DOptionsTest, aDocumentValueOutOfRangeRefusesTheWholeRead)
+{
+    appendScan(QStringLiteral("scan"), 4);
+    View3DOptions *options = append3DView(QStringLiteral("view"));
+    const struct
+    {
+        const char *what;
+        const char *key;
+        const char *value;
+    } cases[] = {
+        {"too many skips", "nbSkips", "60"},
+        {"a beam the scan does not have", "beamIndex", "4"},
+        {"a probe the file does not have", "probeItem", "noSuchProbe"},
+    };
+    for (const auto &c : cases) {
+        QDomDocument document;
+        QDomElement group = document.createElement(QStringLiteral("options"));
+        group.setAttribute(QStringLiteral("ver"), QStringLiteral("2"));
+        document.appendChild(group);
+        for (const auto &value : {std::make_pair("wireOnly", "false"), std::make_pair(c.key, c.value)}) {
+            QDomElement element = document.createElement(QLatin1String(value.first));
+            element.setAttribute(QStringLiteral("value"), QLatin1String(value.second));
+            group.appendChild(element);
+        }
+        {
+            ParamLocker locker;
+            options->readXml(group);
+        }
+        // The read is one transaction, and validation refuses it whole.
+        ParamLocker locker;
+        EXPECT_TRUE(member(options, "wireOnly")->variantValue().toBool()) << c.what;
+        EXPECT_EQ(options->nbSkips()->integerValue(), 1) << c.what;
+        EXPECT_EQ(options->beamIndex()->value(), 0) << c.what;
+        EXPECT_EQ(options->probeItem()->value(), QStringLiteral("probe")) << c.what;
+    }
+}
+
+TEST_F(View3DOptionsTest, anOptionOutsideAGroupCannotReadTheDisplayMode)
+{
+    ParamLocker locker;
+    View3DOptions::Pcs pcs(nullptr, QStringLiteral("pcs"));
+    try {
+        pcs.isEnabled();
+        FAIL() << "no group to read the display mode from";
+    } catch (const HException &error) {
+        EXPECT_EQ(error.code(), HException::MissingElement);
+    }
 }
 
 } // namespace
