@@ -40,12 +40,11 @@ FileExtraSection::FileExtraSection(hmi::param::Param *parent, const QString &nam
     m_encodingSpeed = new EncodingSpeedCheck(this, QStringLiteral("encodingSpeedCheck"));
     m_fmcScan = new FmcScanCheck(this, QStringLiteral("fmcScanCheck"));
     // The order of the report: the pulser voltages before the data rate.
-    for (ConfigCheck *check : {static_cast<ConfigCheck *>(m_probeElementRange), static_cast<ConfigCheck *>(m_partVelocity),
-                               static_cast<ConfigCheck *>(m_acquisitionFrequency),
-                               static_cast<ConfigCheck *>(m_pulserVoltage), static_cast<ConfigCheck *>(m_dataRate),
-                               static_cast<ConfigCheck *>(m_scanComputedBound), static_cast<ConfigCheck *>(m_scanRange),
-                               static_cast<ConfigCheck *>(m_scanGeometry), static_cast<ConfigCheck *>(m_secondaryProfile),
-                               static_cast<ConfigCheck *>(m_encodingSpeed), static_cast<ConfigCheck *>(m_fmcScan)})
+    const QList<ConfigCheck *> reportOrder{m_probeElementRange, m_partVelocity,   m_acquisitionFrequency,
+                                           m_pulserVoltage,     m_dataRate,       m_scanComputedBound,
+                                           m_scanRange,         m_scanGeometry,   m_secondaryProfile,
+                                           m_encodingSpeed,     m_fmcScan};
+    for (ConfigCheck *check : reportOrder)
         addEntry(check);
 }
 

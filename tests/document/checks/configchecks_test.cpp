@@ -5,6 +5,8 @@
 #include "document/checks/acquisitionfrequencycheck.h"
 #include "document/checks/encodingspeedcheck.h"
 #include "document/checks/fileextrasection.h"
+#include "document/checks/fmcscancheck.h"
+#include "document/checks/scangeometrycheck.h"
 #include "document/checks/partvelocitycheck.h"
 #include "document/checks/probeelementrangecheck.h"
 #include "document/checks/pulservoltagecheck.h"
@@ -18,7 +20,14 @@
 #include "config/partconfig.h"
 #include "config/preferences.h"
 #include "config/probelist.h"
+#include "config/kindtaggednode.h"
 #include "config/registeredtypes.h"
+#include "config/scan/singleentrychoiceparam.h"
+#include "config/scanconfig.h"
+#include "config/scanlist.h"
+#include "config/scantypes.h"
+#include "config/wedge/wedgeparams.h"
+#include "config/probe/partgeometryboundlist.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
@@ -38,6 +47,31 @@ void lockFirstProbeWithLongVelocity(FileNode *file, double velocity)
     probeAt(file, 0)->child(QStringLiteral("readOnly"))->setEditState(hmi::param::Param::UnlockedEdit);
     setMember(probeAt(file, 0), "readOnly", true);
     setMember(file->configRoot()->part(), "longWaveVelocity", velocity);
+}
+
+// A wedge under the first probe, sending the wave kind given.
+void wedgeUnderFirstProbe(FileNode *file, int waveKind)
+{
+    auto *probe = static_cast<ProbeConfig *>(probeAt(file, 0));
+    probe->wedgeList()->append(WedgeParams::typeName());
+    probe->wedge()->waveMode()->setValue(TwoWayChoiceX(waveKind));
+    ASSERT_EQ(int(probe->wedge()->waveMode()->value()), waveKind);
+}
+
+ScanConfig *firstScan(FileNode *file)
+{
+    return static_cast<KindTaggedNode *>(file->configRoot()->scans()->childAt(0))->scanParameters();
+}
+
+// Another frequency than the one the scan takes by default.
+void otherFrequency(FileNode *file)
+{
+    auto *frequency = static_cast<SingleEntryChoiceParam *>(
+        static_cast<KindTaggedNode *>(file->configRoot()->scans()->childAt(0))
+            ->child(QStringLiteral("acquisitionFreqSelect")));
+    const int other = (frequency->singleEntryValue() + 1) % SingleEntryChoiceParam::valueCount;
+    frequency->setValue(SixWayChoiceA(other));
+    ASSERT_EQ(int(frequency->value()), other);
 }
 
 struct CheckCase
@@ -66,6 +100,9 @@ TEST_F(ConfigChecksTest, eachCheckPassesAndFailsWithItsMessages)
     const auto probeRange = checkOf(&FileExtraSection::probeElementRangeCheck);
     const auto velocity = checkOf(&FileExtraSection::partVelocityCheck);
     const auto voltage = checkOf(&FileExtraSection::pulserVoltageCheck);
+    const auto frequency = checkOf(&FileExtraSection::acquisitionFrequencyCheck);
+    const auto geometry = checkOf(&FileExtraSection::scanGeometryCheck);
+    const auto fmc = checkOf(&FileExtraSection::fmcScanCheck);
     const CheckCase cases[] = {
         {"overlapping phased-array probes", [](FileNode *f) { twoProbesFrom(f, 0, 16); }, probeRange, false,
          {QStringLiteral("overlap")}},
@@ -109,6 +146,30 @@ TEST_F(ConfigChecksTest, eachCheckPassesAndFailsWithItsMessages)
              f->configRoot()->inspection()->voltageMono()->setValue(PulserVoltageCheck::kVoltageLimit);
          },
          voltage, true, {}},
+        {"a scan sampling at another than its default frequency", otherFrequency, frequency, false,
+         {QStringLiteral("recommended")}},
+        {"a scan of recorded data at another frequency",
+         [](FileNode *f) {
+             otherFrequency(f);
+             f->configRoot()->acquisitionDataFlag()->setValue(true);
+         },
+         frequency, true, {}},
+        {"a scan using its kind variant over a shear-wave wedge",
+         [](FileNode *f) {
+             wedgeUnderFirstProbe(f, 1);
+             firstScan(f)->kindVariantFlag()->setValue(true);
+         },
+         geometry, false, {QStringLiteral("does not suit"), QStringLiteral("shear-wave wedge")}},
+        {"a scan using its kind variant over a longitudinal-wave wedge",
+         [](FileNode *f) {
+             wedgeUnderFirstProbe(f, 0);
+             firstScan(f)->kindVariantFlag()->setValue(true);
+         },
+         geometry, true, {}},
+        {"a scan without its kind variant over a shear-wave wedge", [](FileNode *f) { wedgeUnderFirstProbe(f, 1); },
+         geometry, true, {}},
+        {"a full-matrix-capture scan",
+         [](FileNode *f) { ASSERT_TRUE(f->configRoot()->scans()->append(FmcScan::typeName())); }, fmc, true, {}},
         {"any folder profile", [](FileNode *) {}, checkOf(&FileExtraSection::secondaryProfileCheck), true,
          {QStringLiteral("folder profile 1.0")}},
         {"the sampling limits in metric units", [](FileNode *) {}, checkOf(&FileExtraSection::scanRangeCheck), true,

@@ -212,6 +212,21 @@ TEST_F(FrameRekeyingTest, framesKeyedByGridCellAlreadyAreReleasedUnchanged)
     EXPECT_EQ(fileBytes(path), before);
 }
 
+TEST_F(FrameRekeyingTest, aFileOpenedReadOnlyIsKeyedInMemoryOnly)
+{
+    const QString path = record(2, true, m_inOrder);
+    const QByteArray before = fileBytes(path);
+    ParamLocker locker;
+    auto *file = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
+    loggedText(3, [&] { file->load(path, true); });
+    QSet<qint64> expected;
+    for (const RecordedFrame &frame : m_inOrder)
+        expected.insert(gridKey(file, frame));
+    EXPECT_EQ(keysOf(*file->frameStore()), expected);
+    fileList()->remove(file);
+    EXPECT_EQ(fileBytes(path), before);
+}
+
 TEST_F(FrameRekeyingTest, aWriteBackThatFailsLeavesTheFileAsItWas)
 {
     const QString path = record(2, true, m_inOrder);
