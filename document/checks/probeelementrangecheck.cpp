@@ -18,7 +18,8 @@ struct ElementRange
 {
     qint64 first;
     qint64 last;
-    bool holds(qint64 element) const { return first <= element && element <= last; }
+    // Also a range that lies wholly inside the other shares its elements.
+    bool overlaps(const ElementRange &other) const { return other.first <= last && first <= other.last; }
 };
 
 ElementRange rangeOf(const ProbeConfig &probe)
@@ -67,7 +68,7 @@ bool ProbeElementRangeCheck::recompute()
     bool passes = true;
     for (int j = 0; j < ranges.size() && passes; ++j) {
         for (int i = j + 1; i < ranges.size(); ++i) {
-            if (ranges[i].holds(ranges[j].first) || ranges[i].holds(ranges[j].last)) {
+            if (ranges[i].overlaps(ranges[j])) {
                 passes = false;
                 break;
             }

@@ -3,8 +3,8 @@
 #include "document/checks/configcheck.h" // base class
 
 // Fails while the element ranges of two phased-array probes overlap on the
-// connector: the first or the last element of a probe lies inside the range
-// of a later probe. A file with recorded data passes.
+// connector, one inside the other included. A file with recorded data
+// passes.
 class ProbeElementRangeCheck : public ConfigCheck
 {
     HMI_PARAM_TYPE(ProbeElementRangeCheck, ConfigCheck)

@@ -108,6 +108,13 @@ TEST_F(ConfigChecksTest, eachCheckPassesAndFailsWithItsMessages)
          {QStringLiteral("overlap")}},
         {"a later probe reaching into the earlier one", [](FileNode *f) { twoProbesFrom(f, 16, 0); }, probeRange,
          false, {QStringLiteral("overlap")}},
+        {"a probe inside the range of an earlier one",
+         [](FileNode *f) {
+             twoProbesFrom(f, 0, 10);
+             setMember(probeAt(f, 0), "nbElementsDim1", 64u);
+             setMember(probeAt(f, 1), "nbElementsDim1", 11u);
+         },
+         probeRange, false, {QStringLiteral("overlap")}},
         {"adjacent phased-array probes", [](FileNode *f) { twoProbesFrom(f, 0, 32); }, probeRange, true, {}},
         {"a conventional probe among phased-array elements",
          [](FileNode *f) {
@@ -141,6 +148,12 @@ TEST_F(ConfigChecksTest, eachCheckPassesAndFailsWithItsMessages)
          voltage, false, {QStringLiteral("150 V")}},
         {"the phased-array pulsers below the limit",
          [](FileNode *f) { f->configRoot()->inspection()->voltagePA()->setValue(140.0); }, voltage, true, {}},
+        {"the conventional pulsers at the limit with a conventional probe",
+         [](FileNode *f) {
+             f->configRoot()->probes()->append(ProbeVariantGamma::typeName());
+             f->configRoot()->inspection()->voltageMono()->setValue(PulserVoltageCheck::kVoltageLimit);
+         },
+         voltage, false, {QStringLiteral("150 V")}},
         {"the conventional pulsers at the limit while no conventional probe is used",
          [](FileNode *f) {
              f->configRoot()->inspection()->voltageMono()->setValue(PulserVoltageCheck::kVoltageLimit);
