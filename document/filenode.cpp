@@ -1,8 +1,10 @@
 #include "document/filenode.h"
 
+#include "document/checks/fileextrasection.h"
 #include "document/filedataflagleaf.h"
 #include "document/filelist.h"
 #include "document/filemodifiedflag.h"
+#include "document/filenodewatcher.h"
 #include "document/files/documentpropertykeys.h"
 #include "document/files/documentpropertyreader.h"
 #include "document/live/acquisitionlink.h"
@@ -104,6 +106,7 @@ FileNode::FileNode(hmi::param::Param *parent, const QString &name, const QString
     m_config = new ConfigRoot(this, Keys::configuration(), productId);
     m_actions = fileNodeList(this, QStringLiteral("action"));
     m_link = new AcquisitionLink(this, QStringLiteral("acquisition"));
+    m_extraSection = new FileExtraSection(this, FileExtraSection::key());
     // A file outside the list (a scratch copy) keeps no undo history.
     if (parent) {
         hmi::param::ParamSys::enableUndoHistory(m_config);
@@ -112,6 +115,7 @@ FileNode::FileNode(hmi::param::Param *parent, const QString &name, const QString
     }
     m_modified->watch(m_firstAuxiliary);
     m_modifiedState->watch(m_modified);
+    new FileNodeWatcher(this);
     m_constructed = true;
 }
 
@@ -122,6 +126,8 @@ FileNode::~FileNode()
         hmi::param::ParamSys::disableUndoHistory(m_config);
     else
         removeLoadedInstrument();
+    // The checks watch the configuration: they go before it.
+    delete m_extraSection;
     delete m_link;
     delete m_config;
     delete m_excluded;

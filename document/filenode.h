@@ -13,6 +13,7 @@ class ConfigRoot;
 class DateTimeLeaf;
 class DocumentPropertyReader;
 class FileDataFlagLeaf;
+class FileExtraSection;
 class AcquisitionLink;
 class LiveDataSource;
 class FrameStore;
@@ -30,7 +31,8 @@ class ParamList;
 // frame stores (the primary store of its own file and the export store of a
 // new data file), "misc", the excluded list, three byte arrays, the
 // configuration root "config", the action list "action" and its live side,
-// the acquisition link. It loads itself
+// the acquisition link, and last the checks of its configuration. It loads
+// itself
 // from a configuration or data file and saves itself to it; the children
 // whose names are document-property keys hold those properties' values.
 class FileNode : public hmi::param::Param, public hmi::param::ModifiableFile
@@ -133,6 +135,8 @@ public:
     hmi::param::ParamList *misc() const { return m_misc; }
     hmi::param::ParamList *excludedList() const { return m_excluded; }
     hmi::param::ParamList *actions() const { return m_actions; }
+    // The consistency checks of the configuration.
+    FileExtraSection *extraSection() const { return m_extraSection; }
 
     // The program's identity as the files record it.
     static QString writerVersionText();
@@ -200,6 +204,7 @@ private:
     ConfigRoot *m_config = nullptr;
     hmi::param::ParamList *m_actions = nullptr;
     AcquisitionLink *m_link = nullptr;
+    FileExtraSection *m_extraSection = nullptr;
     // The hardware entry the last data-file load made.
     QPointer<hmi::param::Param> m_loadedInstrument;
 };

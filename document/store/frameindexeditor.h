@@ -23,6 +23,15 @@ public:
         m_modified = true;
         return m_index;
     }
+    // Reading marks nothing.
+    const FrameStore::FrameIndex &currentIndex() const { return m_index; }
+    // The store is marked modified only when asked: an index changed in
+    // memory alone (a read-only file) is nothing to write.
+    void replaceIndex(const FrameStore::FrameIndex &index, bool markModified)
+    {
+        m_index = index;
+        m_modified = m_modified || markModified;
+    }
 
 private:
     FrameStore &m_store;

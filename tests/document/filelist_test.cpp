@@ -93,7 +93,8 @@ TEST_F(FileListTest, aFileNodeHoldsItsPartsInOrderAndOnlyAListedOneKeepsAHistory
                                   QStringLiteral("loading"), QStringLiteral("misc"), QStringLiteral("excluded"),
                                   QStringLiteral("auxiliaryLayout"), QStringLiteral("sessionLayout"),
                                   QStringLiteral("auxiliaryState"), QStringLiteral("config"),
-                                  QStringLiteral("action"), QStringLiteral("acquisition")}));
+                                  QStringLiteral("action"), QStringLiteral("acquisition"),
+                                  QStringLiteral("configurationChecks")}));
     EXPECT_EQ(listed->excludedList()->secondEditState(), Param::DoNotValidate);
 
     FileNode scratch(nullptr, QStringLiteral("scratch"));

@@ -5,6 +5,7 @@
 
 #include "document/filedataflagleaf.h"
 #include "document/filemodifiedflag.h"
+#include "document/store/framestore.h"
 
 #include "config/configroot.h"
 #include "config/partconfig.h"

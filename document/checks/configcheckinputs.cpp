@@ -1,0 +1,77 @@
+#include "document/checks/configcheckinputs.h"
+
+#include "config/configroot.h"
+#include "config/kindtaggednode.h"
+#include "config/probeconfig.h"
+#include "config/probelist.h"
+#include "config/scanlist.h"
+#include "config/wedge/wedgeparams.h"
+
+#include "param/core/leaf.h"
+#include "param/core/paramref.h"
+
+#include "support/hexception.h"
+
+#include <QVariant>
+
+namespace configcheckinputs {
+
+QList<ProbeConfig *> probes(const ConfigRoot &config)
+{
+    QList<ProbeConfig *> result;
+    for (hmi::param::Param *child : config.probes()->children()) {
+        if (auto *probe = dynamic_cast<ProbeConfig *>(child))
+            result.append(probe);
+    }
+    return result;
+}
+
+QList<KindTaggedNode *> scans(const ConfigRoot &config)
+{
+    QList<KindTaggedNode *> result;
+    for (hmi::param::Param *child : config.scans()->children()) {
+        if (auto *scan = dynamic_cast<KindTaggedNode *>(child))
+            result.append(scan);
+    }
+    return result;
+}
+
+double leafValue(hmi::param::Param *node)
+{
+    auto *leaf = dynamic_cast<hmi::param::Leaf *>(node);
+    return leaf ? leaf->variantValue().toDouble() : 0.0;
+}
+
+hmi::param::Param *member(hmi::param::Param *node, const char *name)
+{
+    return node ? node->findChild(QString::fromLatin1(name)) : nullptr;
+}
+
+WedgeParams *wedgeOf(const ProbeConfig &probe)
+{
+    try {
+        return probe.wedge();
+    } catch (const HException &) {
+        return nullptr;
+    }
+}
+
+int wedgeWaveKind(const ProbeConfig &probe)
+{
+    WedgeParams *wedge = wedgeOf(probe);
+    return wedge ? static_cast<int>(wedge->waveMode()->value()) : -1;
+}
+
+ProbeConfig *referencedProbe(hmi::param::Param *reference)
+{
+    auto *ref = dynamic_cast<hmi::param::ParamRef *>(reference);
+    if (!ref)
+        return nullptr;
+    try {
+        return dynamic_cast<ProbeConfig *>(ref->target());
+    } catch (const HException &) {
+        return nullptr;
+    }
+}
+
+} // namespace configcheckinputs

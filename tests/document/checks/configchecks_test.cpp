@@ -1,0 +1,225 @@
+// Each check of a file's configuration over configurations that pass and
+// fail it, with the messages the report prints for it.
+#include "checkfixture.h"
+
+#include "document/checks/acquisitionfrequencycheck.h"
+#include "document/checks/encodingspeedcheck.h"
+#include "document/checks/fileextrasection.h"
+#include "document/checks/fmcscancheck.h"
+#include "document/checks/scangeometrycheck.h"
+#include "document/checks/partvelocitycheck.h"
+#include "document/checks/probeelementrangecheck.h"
+#include "document/checks/pulservoltagecheck.h"
+#include "document/checks/scanrangecheck.h"
+#include "document/checks/secondaryprofilecheck.h"
+
+#include "config/configflags.h"
+#include "config/configroot.h"
+#include "config/inspection/inspectionconfig.h"
+#include "config/inspection/pulservoltageparam.h"
+#include "config/partconfig.h"
+#include "config/preferences.h"
+#include "config/probelist.h"
+#include "config/kindtaggednode.h"
+#include "config/registeredtypes.h"
+#include "config/scan/singleentrychoiceparam.h"
+#include "config/scanconfig.h"
+#include "config/scanlist.h"
+#include "config/scantypes.h"
+#include "config/wedge/wedgeparams.h"
+#include "config/probe/partgeometryboundlist.h"
+
+#include "param/core/leaf.h"
+#include "param/core/paramlocker.h"
+#include "param/units/unitsystem.h"
+#include "param/units/unitsystemleaf.h"
+
+#include <functional>
+
+namespace {
+
+using hmi::param::ParamLocker;
+using namespace checkfixture;
+
+// As a probe loaded from the probe database.
+void lockFirstProbeWithLongVelocity(FileNode *file, double velocity)
+{
+    probeAt(file, 0)->child(QStringLiteral("readOnly"))->setEditState(hmi::param::Param::UnlockedEdit);
+    setMember(probeAt(file, 0), "readOnly", true);
+    setMember(file->configRoot()->part(), "longWaveVelocity", velocity);
+}
+
+// A wedge under the first probe, sending the wave kind given.
+void wedgeUnderFirstProbe(FileNode *file, int waveKind)
+{
+    auto *probe = static_cast<ProbeConfig *>(probeAt(file, 0));
+    probe->wedgeList()->append(WedgeParams::typeName());
+    probe->wedge()->waveMode()->setValue(TwoWayChoiceX(waveKind));
+    ASSERT_EQ(int(probe->wedge()->waveMode()->value()), waveKind);
+}
+
+ScanConfig *firstScan(FileNode *file)
+{
+    return static_cast<KindTaggedNode *>(file->configRoot()->scans()->childAt(0))->scanParameters();
+}
+
+// Another frequency than the one the scan takes by default.
+void otherFrequency(FileNode *file)
+{
+    auto *frequency = static_cast<SingleEntryChoiceParam *>(
+        static_cast<KindTaggedNode *>(file->configRoot()->scans()->childAt(0))
+            ->child(QStringLiteral("acquisitionFreqSelect")));
+    const int other = (frequency->singleEntryValue() + 1) % SingleEntryChoiceParam::valueCount;
+    frequency->setValue(SixWayChoiceA(other));
+    ASSERT_EQ(int(frequency->value()), other);
+}
+
+struct CheckCase
+{
+    const char *name;
+    std::function<void(FileNode *)> configure;
+    std::function<ConfigCheck *(FileExtraSection *)> check;
+    bool passes;
+    // Texts the check's messages hold, in their order; none for a check
+    // that passes unless it always words its verdict.
+    QStringList messageParts;
+};
+
+class ConfigChecksTest : public CheckFixture
+{
+};
+
+template <typename T>
+std::function<ConfigCheck *(FileExtraSection *)> checkOf(T *(FileExtraSection::*getter)() const)
+{
+    return [getter](FileExtraSection *section) { return (section->*getter)(); };
+}
+
+TEST_F(ConfigChecksTest, eachCheckPassesAndFailsWithItsMessages)
+{
+    const auto probeRange = checkOf(&FileExtraSection::probeElementRangeCheck);
+    const auto velocity = checkOf(&FileExtraSection::partVelocityCheck);
+    const auto voltage = checkOf(&FileExtraSection::pulserVoltageCheck);
+    const auto frequency = checkOf(&FileExtraSection::acquisitionFrequencyCheck);
+    const auto geometry = checkOf(&FileExtraSection::scanGeometryCheck);
+    const auto fmc = checkOf(&FileExtraSection::fmcScanCheck);
+    const CheckCase cases[] = {
+        {"overlapping phased-array probes", [](FileNode *f) { twoProbesFrom(f, 0, 16); }, probeRange, false,
+         {QStringLiteral("overlap")}},
+        {"a later probe reaching into the earlier one", [](FileNode *f) { twoProbesFrom(f, 16, 0); }, probeRange,
+         false, {QStringLiteral("overlap")}},
+        {"a probe inside the range of an earlier one",
+         [](FileNode *f) {
+             twoProbesFrom(f, 0, 10);
+             setMember(probeAt(f, 0), "nbElementsDim1", 64u);
+             setMember(probeAt(f, 1), "nbElementsDim1", 11u);
+         },
+         probeRange, false, {QStringLiteral("overlap")}},
+        {"adjacent phased-array probes", [](FileNode *f) { twoProbesFrom(f, 0, 32); }, probeRange, true, {}},
+        {"a conventional probe among phased-array elements",
+         [](FileNode *f) {
+             f->configRoot()->probes()->append(ProbeVariantGamma::typeName());
+             setMember(probeAt(f, 0), "nbElementsDim1", 32u);
+         },
+         probeRange, true, {}},
+        {"overlapping probes of recorded data",
+         [](FileNode *f) {
+             twoProbesFrom(f, 0, 16);
+             f->configRoot()->acquisitionDataFlag()->setValue(true);
+         },
+         probeRange, true, {}},
+        {"a locked probe on a part far from the nominal velocity",
+         [](FileNode *f) { lockFirstProbeWithLongVelocity(f, 4.0); }, velocity, false,
+         {QStringLiteral("5.92"), QStringLiteral("longitudinal"), QStringLiteral("5.032"), QStringLiteral("6.808")}},
+        {"a locked probe at the lower end of the band",
+         [](FileNode *f) { lockFirstProbeWithLongVelocity(f, 5.92 * 0.85); }, velocity, true, {}},
+        {"a locked probe at the upper end of the band",
+         [](FileNode *f) { lockFirstProbeWithLongVelocity(f, 5.92 * 1.15); }, velocity, true, {}},
+        {"a free probe on any part",
+         [](FileNode *f) { setMember(f->configRoot()->part(), "longWaveVelocity", 4.0); }, velocity, true, {}},
+        {"a locked probe of recorded data",
+         [](FileNode *f) {
+             lockFirstProbeWithLongVelocity(f, 4.0);
+             f->configRoot()->acquisitionDataFlag()->setValue(true);
+         },
+         velocity, true, {}},
+        {"the phased-array pulsers at the limit",
+         [](FileNode *f) { f->configRoot()->inspection()->voltagePA()->setValue(PulserVoltageCheck::kVoltageLimit); },
+         voltage, false, {QStringLiteral("150 V")}},
+        {"the phased-array pulsers below the limit",
+         [](FileNode *f) { f->configRoot()->inspection()->voltagePA()->setValue(140.0); }, voltage, true, {}},
+        {"the conventional pulsers at the limit with a conventional probe",
+         [](FileNode *f) {
+             f->configRoot()->probes()->append(ProbeVariantGamma::typeName());
+             f->configRoot()->inspection()->voltageMono()->setValue(PulserVoltageCheck::kVoltageLimit);
+         },
+         voltage, false, {QStringLiteral("150 V")}},
+        {"the conventional pulsers at the limit while no conventional probe is used",
+         [](FileNode *f) {
+             f->configRoot()->inspection()->voltageMono()->setValue(PulserVoltageCheck::kVoltageLimit);
+         },
+         voltage, true, {}},
+        {"a scan sampling at another than its default frequency", otherFrequency, frequency, false,
+         {QStringLiteral("recommended")}},
+        {"a scan of recorded data at another frequency",
+         [](FileNode *f) {
+             otherFrequency(f);
+             f->configRoot()->acquisitionDataFlag()->setValue(true);
+         },
+         frequency, true, {}},
+        {"a scan using its kind variant over a shear-wave wedge",
+         [](FileNode *f) {
+             wedgeUnderFirstProbe(f, 1);
+             firstScan(f)->kindVariantFlag()->setValue(true);
+         },
+         geometry, false, {QStringLiteral("does not suit"), QStringLiteral("shear-wave wedge")}},
+        {"a scan using its kind variant over a longitudinal-wave wedge",
+         [](FileNode *f) {
+             wedgeUnderFirstProbe(f, 0);
+             firstScan(f)->kindVariantFlag()->setValue(true);
+         },
+         geometry, true, {}},
+        {"a scan without its kind variant over a shear-wave wedge", [](FileNode *f) { wedgeUnderFirstProbe(f, 1); },
+         geometry, true, {}},
+        {"a full-matrix-capture scan",
+         [](FileNode *f) { ASSERT_TRUE(f->configRoot()->scans()->append(FmcScan::typeName())); }, fmc, true, {}},
+        {"any folder profile", [](FileNode *) {}, checkOf(&FileExtraSection::secondaryProfileCheck), true,
+         {QStringLiteral("folder profile 1.0")}},
+        {"the sampling limits in metric units", [](FileNode *) {}, checkOf(&FileExtraSection::scanRangeCheck), true,
+         {QStringLiteral("Sampling: "), QStringLiteral("between 5 and 20 samples per mm")}},
+        {"the speed limit in metric units", [](FileNode *) {}, checkOf(&FileExtraSection::encodingSpeedCheck), true,
+         {QStringLiteral("500.00 mm/s")}},
+    };
+    for (const CheckCase &c : cases) {
+        FileNode *file = newFile();
+        ParamLocker locker;
+        c.configure(file);
+        ConfigCheck *check = c.check(file->extraSection());
+        EXPECT_EQ(check->value(), c.passes) << c.name;
+        const QString messages = file->extraSection()->allMessages(check).join(QLatin1Char('\n'));
+        if (c.messageParts.isEmpty())
+            EXPECT_TRUE(messages.isEmpty()) << c.name << ": " << messages.toStdString();
+        int from = 0;
+        for (const QString &part : c.messageParts) {
+            const int at = messages.indexOf(part, from);
+            EXPECT_GE(at, 0) << c.name << ": \"" << part.toStdString() << "\" in " << messages.toStdString();
+            from = qMax(from, at);
+        }
+        EXPECT_EQ(file->extraSection()->entriesNotSet().contains(check), !c.passes) << c.name;
+        fileList()->remove(file);
+    }
+}
+
+TEST_F(ConfigChecksTest, imperialUnitsShowTheLimitsPerInch)
+{
+    FileNode *file = newFile();
+    ParamLocker locker;
+    hmi::param::unitSystemLeaf()->setValue(TwoWayChoiceY(hmi::param::Imperial));
+    FileExtraSection *section = file->extraSection();
+    const QString sampling = section->scanRangeCheck()->generalMessages().join(QString());
+    EXPECT_TRUE(sampling.contains(QStringLiteral("between 127 and 508 samples per in"))) << sampling.toStdString();
+    const QString speed = section->encodingSpeedCheck()->generalMessages().join(QString());
+    EXPECT_TRUE(speed.contains(QStringLiteral("19.69 in/s"))) << speed.toStdString();
+}
+
+} // namespace
