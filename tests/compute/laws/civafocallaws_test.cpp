@@ -4,6 +4,7 @@
 
 #include "compute/laws/civalawlines.h"
 #include "compute/laws/civasequence.h"
+#include "compute/laws/civasequencelaw.h"
 #include "compute/laws/placedprobepair.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,24 @@ TEST(CivaFocalLaws, aLawThatDoesNotFitTheProbesIsRefused)
     } catch (const CivaRefractionError &error) {
         EXPECT_EQ(error.code(), HException::MissingObject);
     }
+}
+
+TEST(CivaFocalLaws, theSequenceLawGivesOneLawRecordOfDelaysPerLaw)
+{
+    const CivaSequenceLaw law(focalTwoLaws(1.0, 2.0));
+    const LawRecords records = law.makeLawRecords(4, 6, false);
+    ASSERT_EQ(records.size(), 2);
+    const LawRecord &first = records.first();
+    EXPECT_EQ(first.transmit.delays, QVector<std::int64_t>({500, 0, 0, 0}));
+    EXPECT_EQ(first.receive.delays, QVector<std::int64_t>({1000, 500, 0, 0, 0, 0}));
+    EXPECT_EQ(first.transmit.usedElements, 1);
+    EXPECT_EQ(first.receive.usedElements, 2);
+    EXPECT_EQ(records.last().transmit.firstElement, 3);
+    EXPECT_EQ(first.transmit.shift, 0);
+    EXPECT_EQ(law.lawValueE(), 1) << "the most elements one law fires";
+    EXPECT_EQ(law.lawValueF(), 2) << "the most one law receives on";
+    EXPECT_EQ(law.firstElementRx(), 0);
+    EXPECT_EQ(law.lastElementTx(), 3);
 }
 
 } // namespace
