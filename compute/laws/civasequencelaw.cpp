@@ -1,8 +1,11 @@
 #include "compute/laws/civasequencelaw.h"
 
 #include "compute/laws/focallawrecords.h"
+#include "compute/laws/focallawstatus.h"
 #include "compute/laws/placedprobepair.h"
 #include "compute/laws/probedescription.h"
+
+#include <QCoreApplication>
 
 #include <utility>
 
@@ -49,8 +52,16 @@ LawRecords CivaSequenceLaw::makeLawRecords(int transmitCount, int receiveCount, 
 
 BeamRecords CivaSequenceLaw::makeBeamRecords(const LawComputationContext &context) const
 {
-    const PlacedProbePair pair =
-        makePlacedProbePair(probeDescriptionOf(context.transmitter()), probeDescriptionOf(context.receiver()),
-                            context.velocity(), context.probesDiffer());
+    PlacedProbePair pair;
+    try {
+        pair = makePlacedProbePair(probeDescriptionOf(context.transmitter()), probeDescriptionOf(context.receiver()),
+                                   context.velocity(), context.probesDiffer());
+    } catch (const FocalLawStatus &) {
+        throw HException(QCoreApplication::translate("CivaLawReader",
+                                                     "The probes of the scan cannot take the laws: a probe's element "
+                                                     "count is 0 or not that of its grid, or its wedge is flat with "
+                                                     "unequal heights."),
+                         HException::MissingElement);
+    }
     return beamRecordsOf(m_sequence.focalLaws(pair));
 }

@@ -19,7 +19,7 @@ public:
 
     // Facing probes keep the file's law order, as their beam records do.
     LawRecords makeLawRecords(int transmitCount, int receiveCount, bool probesDiffer) const override;
-    // Throws FocalLawStatus when a probe cannot be placed, and as
+    // Throws HException when a probe cannot be placed, and as
     // CivaSequence::focalLaws does.
     BeamRecords makeBeamRecords(const LawComputationContext &context) const override;
 

@@ -168,6 +168,23 @@ TEST(CivaFocalLaws, theSequenceLawGivesOneLawRecordOfDelaysPerLaw)
     EXPECT_EQ(law.lawValueF(), 2) << "the most one law receives on";
     EXPECT_EQ(law.firstElementRx(), 0);
     EXPECT_EQ(law.lastElementTx(), 3);
+
+    ProbeRecord probe;
+    probe.elementCount = 5;
+    probe.elementsDim1 = 4;
+    probe.elementsDim2 = 1;
+    probe.wedge.velocity = kFocalWedgeVelocity;
+    LawComputationContext context;
+    context.setUp(probe, probe, kFocalPartVelocity, false);
+    try {
+        law.makeBeamRecords(context);
+        ADD_FAILURE() << "five elements on a grid of four";
+    } catch (const HException &error) {
+        EXPECT_TRUE(error.message().contains(QLatin1String("cannot take the laws"))) << error.what();
+    }
+    probe.elementCount = 4;
+    context.setUp(probe, probe, kFocalPartVelocity, false);
+    EXPECT_EQ(law.makeBeamRecords(context).size(), 2);
 }
 
 } // namespace
