@@ -1,8 +1,10 @@
 #include "compute/laws/civasequence.h"
 
 #include "compute/laws/civalawlines.h"
+#include "compute/laws/placedprobepair.h"
 
 #include <QCoreApplication>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -71,7 +73,8 @@ qint32 civaScaledDelay(double delay, int lawNumber, int elementNumber)
     return static_cast<qint32>(scaled);
 }
 
-void civaFillSide(const CivaLaw &law, int lawNumber, bool transmit, int count, QVector<ElementTiming> &timings)
+// Throws when the law uses an element of the side beyond its count.
+void civaCheckSide(const CivaLaw &law, int lawNumber, bool transmit, int count)
 {
     const int last = civaLastActive(law, transmit);
     if (last >= count) {
@@ -82,6 +85,11 @@ void civaFillSide(const CivaLaw &law, int lawNumber, bool transmit, int count, Q
                 .arg(last + 1)
                 .arg(count));
     }
+}
+
+void civaFillSide(const CivaLaw &law, int lawNumber, bool transmit, int count, QVector<ElementTiming> &timings)
+{
+    civaCheckSide(law, lawNumber, transmit, count);
     timings = QVector<ElementTiming>(std::max(count, 0));
     for (const CivaLawElement &element : law) {
         if (!civaActive(element, transmit))
@@ -232,4 +240,78 @@ LawTimingTables CivaSequence::timingTables(int transmitCount, int receiveCount, 
     if (!keepOrder && !m_points.isEmpty() && m_points.first().x() > m_points.last().x())
         std::reverse(tables.begin(), tables.end());
     return tables;
+}
+
+namespace {
+
+// The side's element list: one inactive element per element of the probe,
+// the law's active ones at their element's position.
+QVector<LawElement> civaLawElements(const CivaLaw &law, bool transmit, const ProbePlacement &placement)
+{
+    QVector<LawElement> elements(placement.elements().size());
+    for (const CivaLawElement &element : law) {
+        if (!civaActive(element, transmit))
+            continue;
+        LawElement &used = elements[element.index];
+        used.position = placement.element(element.index).centre;
+        used.active = 1;
+    }
+    return elements;
+}
+
+// The law's point turned in the x-z plane by the wedge angle.
+Point3D civaTurnedPoint(const Point3D &p, double angle)
+{
+    return Point3D(p.x() * std::cos(angle) + p.z() * std::sin(angle), p.y(),
+                   -p.x() * std::sin(angle) + p.z() * std::cos(angle));
+}
+
+Point3D civaEntryPoint(const Point3D &point, const PlacedProbePair &pair)
+{
+    if (!pair.mirrored)
+        return civaTurnedPoint(point, pair.receive.description.wedgeAngle) + pair.receive.placement.workspace.centroid;
+    const Point3D turned = civaTurnedPoint(point, pair.transmit.description.wedgeAngle);
+    const Point3D &o = pair.transmit.placement.workspace.centroid;
+    return Point3D(o.x() - turned.x(), o.y() - turned.y(), o.z() + turned.z());
+}
+
+} // namespace
+
+FocalLaws CivaSequence::focalLaws(const PlacedProbePair &pair) const
+{
+    const ProbePlacement &transmitPlacement = pair.transmit.placement;
+    const ProbePlacement &receivePlacement = pair.receive.placement;
+    const int transmitCount = transmitPlacement.elements().size();
+    const int receiveCount = receivePlacement.elements().size();
+    FocalLaws laws;
+    laws.reserve(m_laws.size());
+    for (int i = 0; i < m_laws.size(); ++i) {
+        const CivaLaw &law = m_laws.at(i);
+        civaCheckSide(law, i, true, transmitCount);
+        civaCheckSide(law, i, false, receiveCount);
+        // The per-sequence read does not match points to laws.
+        if (i >= m_points.size())
+            throw CivaLawError(civaSequenceText("Law %1 has no point.").arg(i).toStdString());
+        FocalLaw focal;
+        focal.transmit.elements = civaLawElements(law, true, transmitPlacement);
+        focal.receive.elements = civaLawElements(law, false, receivePlacement);
+        const Point3D entry = civaEntryPoint(m_points.at(i), pair);
+        const Point3D receiveCentre = activeElementsCentre(receivePlacement, focal.receive.elements);
+        const Point3D transmitCentre = activeElementsCentre(transmitPlacement, focal.transmit.elements);
+        const double incidence = std::atan2(entry.x() - receiveCentre.x(), entry.z() - receiveCentre.z());
+        const double refracted =
+            std::asin(std::sin(incidence) * pair.receive.partVelocity / pair.receive.description.wedgeVelocity);
+        if (std::isnan(refracted))
+            throw CivaRefractionError(civaSequenceText("The ray of law %1 does not refract into the part.").arg(i));
+        focal.transmit.entryPoint = transmitCentre;
+        focal.transmit.referencePoint = transmitCentre;
+        focal.receive.entryPoint = entry;
+        focal.receive.refractedAngle = refracted;
+        focal.receive.refractedAngleDeg = qRadiansToDegrees(refracted);
+        focal.receive.referencePoint = receiveCentre;
+        laws.append(focal);
+    }
+    if (!pair.mirrored && !m_points.isEmpty() && m_points.last().x() < m_points.first().x())
+        std::reverse(laws.begin(), laws.end());
+    return laws;
 }

@@ -42,6 +42,16 @@ public:
     }
 };
 
+// A law whose central ray does not refract into the part.
+class CivaRefractionError : public HException
+{
+public:
+    explicit CivaRefractionError(const QString &message)
+        : HException(message, HException::MissingObject)
+    {
+    }
+};
+
 // One sequence of a CIVA focal-law file pair: its laws in law order and,
 // once both files are read, one point per law.
 class CivaSequence : public FocalLawSet
@@ -79,6 +89,14 @@ public:
     // when an active element lies beyond its side's count or its delay does
     // not fit.
     LawTimingTables timingTables(int transmitCount, int receiveCount, bool keepOrder) const;
+    // Each law on the pair's probes, its point turned onto the receiving
+    // wedge (or, mirrored, the transmitting one) from the element centroid,
+    // refracted into the part; unless mirrored, laws whose points run
+    // towards lower x are given in reverse. Throws CivaLawElementError as
+    // timingTables does, CivaRefractionError for a law whose ray does not
+    // refract, CivaLawError for a law without its point, and the integer
+    // code of activeElementsCentre for a side without an active element.
+    FocalLaws focalLaws(const PlacedProbePair &pair) const override;
 
 private:
     QVector<CivaLaw> m_laws;

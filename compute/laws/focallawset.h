@@ -1,8 +1,11 @@
 #pragma once
 
+#include "compute/laws/focallaw.h"       // returned by value
 #include "compute/laws/lawtimingtable.h" // returned by value
 
 #include <memory>
+
+struct PlacedProbePair;
 
 // The laws of an imported focal-law file, as the scan's law table and the
 // acquisition settings ask about them. A set never changes once read.
@@ -24,4 +27,6 @@ public:
     virtual int maxReceiveElements() const = 0;
     // One table per law for probes of these element counts.
     virtual LawTimingTables timingTables(int transmitCount, int receiveCount) const = 0;
+    // One law of the scan's law table per law, on the pair's probes.
+    virtual FocalLaws focalLaws(const PlacedProbePair &pair) const = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "compute/laws/civalawlines.h"
 #include "compute/laws/civasequence.h"
+#include "compute/laws/civasequencelaw.h"
 #include "compute/laws/devicesource.h"
 #include "compute/laws/lawfilereader.h"
 
@@ -11,6 +12,7 @@
 #include <QIODevice>
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -141,6 +143,24 @@ int LawFilePair::sequenceCount() const
                         .arg(last.sequence));
     }
     return last.sequence + 1;
+}
+
+std::unique_ptr<SequenceLaw> LawFilePair::lawAt(int sequence) const
+{
+    CivaSequence read = readCivaLaw(*this, sequence);
+    if (read.lawCount() == 0)
+        lawPairFail(lawPairText("%1 holds no sequence %2.").arg(m_law->name()).arg(sequence));
+    // Each law is taken with its point: a companion file cut short, or one
+    // of another law file, does not fit.
+    if (read.points().size() != read.lawCount()) {
+        lawPairFail(lawPairText("%1 holds %2 points for the %3 laws of sequence %4 in %5.")
+                        .arg(m_companion->name())
+                        .arg(read.points().size())
+                        .arg(read.lawCount())
+                        .arg(sequence)
+                        .arg(m_law->name()));
+    }
+    return std::make_unique<CivaSequenceLaw>(std::move(read));
 }
 
 std::unique_ptr<FocalLawSource> makeCivaLawPair(BlobNode *laws, BlobNode *companion)

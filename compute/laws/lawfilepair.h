@@ -41,6 +41,8 @@ public:
     std::unique_ptr<FocalLawSet> read(int sequence) const override;
     // The sequence of the law file's last line, plus one.
     int sequenceCount() const override;
+    // readCivaLaw, refused unless the sequence has laws and one point each.
+    std::unique_ptr<SequenceLaw> lawAt(int sequence) const override;
 
     const DeviceSource &lawSource() const { return *m_law; }
     const DeviceSource &companionSource() const { return *m_companion; }

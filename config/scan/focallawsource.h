@@ -4,6 +4,7 @@
 
 class BlobNode;
 class FocalLawSet;
+class SequenceLaw;
 
 // Where an imported focal-law file comes from, read into its laws on
 // demand; every read opens the data again.
@@ -16,6 +17,9 @@ public:
     // The laws of the sequence; throws as the kind's reader does.
     virtual std::unique_ptr<FocalLawSet> read(int sequence) const = 0;
     virtual int sequenceCount() const = 0;
+    // The sequence as a scan applies it; throws as read does, and when the
+    // source holds no such sequence.
+    virtual std::unique_ptr<SequenceLaw> lawAt(int sequence) const = 0;
 
     // The reader of a custom focal-law file pair kept in an inspection
     // section's two law texts. The computations install how it is made;

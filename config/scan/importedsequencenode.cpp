@@ -1,12 +1,18 @@
 #include "config/scan/importedsequencenode.h"
 
+#include "config/kindtaggednode.h"
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/esbtlawset.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/scanelementlimits.h"
+#include "config/scan/focallawsource.h"
 #include "config/scan/scanrecord.h"
+#include "config/scan/sequencelaw.h"
 #include "config/scan/sequencereadernode.h"
+#include "config/probe/proberecord.h"
 #include "config/scanconfig.h"
+
+#include "param/core/findconfigroot.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
@@ -14,6 +20,9 @@
 #include "support/hexception.h"
 
 #include <QCoreApplication>
+
+#include <exception>
+#include <memory>
 
 namespace {
 
@@ -78,11 +87,84 @@ bool ImportedSequenceNode::compute()
     if (!m_scan->sequenceImportedFlag()->value())
         return true;
     try {
+        if (m_scan->focalLawsSource() == SequenceReaderNode::customSource)
+            return computeCustomSequence();
         return computeSelectedLaw();
     } catch (const HException &error) {
         m_errorText = error.message();
+    } catch (const std::exception &error) {
+        m_errorText = QString::fromUtf8(error.what());
+    } catch (...) {
+        m_errorText = sequenceText("The focal laws of the imported sequence cannot be computed.");
+    }
+    return false;
+}
+
+namespace {
+
+// The configuration's flag that its hardware receives on channels of its
+// own; false outside a configuration or without the flag.
+bool sequenceSeparateReceiver(hmi::param::Param *node)
+{
+    try {
+        hmi::param::Param *configuration = hmi::param::findConfigRoot(node);
+        auto *flag = dynamic_cast<hmi::param::Leaf *>(configuration->findChild(QStringLiteral("separateReceiver")));
+        return flag && flag->variantValue().toBool();
+    } catch (const HException &) {
         return false;
     }
+}
+
+} // namespace
+
+bool ImportedSequenceNode::computeCustomSequence()
+{
+    ScanRecord record;
+    unsigned char blocks[2 * ScanRecord::kElementBlockSize] = {};
+    record.elementBlocks = blocks;
+    ProbeRecord transmitter;
+    ProbeRecord receiver;
+    if (!m_scan->fillScanRecord(record, transmitter, receiver))
+        return false;
+    const bool probesDiffer = !m_scan->probeRefsDesignateSameProbe();
+    if (probesDiffer)
+        m_scan->fillProbePlacements(transmitter, receiver);
+    LawComputationContext context;
+    context.setUp(transmitter, receiver, record.velocity, probesDiffer);
+
+    const FocalLawSource *source = m_reader->customLaws();
+    if (!m_reader->errorText().isEmpty()) {
+        m_errorText = m_reader->errorText();
+        return false;
+    }
+    // Without a reader yet the sequence keeps what it holds.
+    if (!source)
+        return true;
+    const std::unique_ptr<SequenceLaw> law = source->lawAt(m_sequenceNumber->integerValue());
+    const int lawValueF = law->lawValueF();
+    const int lawValueE = law->lawValueE();
+    const int lastElementRx = law->lastElementRx();
+    const int firstElementRx = law->firstElementRx();
+    const int lastElementTx = law->lastElementTx();
+    const int firstElementTx = law->firstElementTx();
+    const int transmitCount = static_cast<int>(ScanElementLimits::probeElementCount(m_scan->probeNameTx()));
+    const int receiveCount = static_cast<int>(ScanElementLimits::probeElementCount(m_scan->probeNameRx()));
+    LawRecords lawRecords = law->makeLawRecords(transmitCount, receiveCount, probesDiffer);
+    BeamRecords beams = law->makeBeamRecords(context);
+
+    m_records = beams;
+    m_lawRecords = lawRecords;
+    m_lawValueF = lawValueF;
+    m_lawValueE = lawValueE;
+    m_lastElementRx = lastElementRx;
+    m_firstElementRx = firstElementRx;
+    m_lastElementTx = lastElementTx;
+    m_firstElementTx = firstElementTx;
+    if (m_scan->hasChannelConflict(m_records, sequenceSeparateReceiver(m_scan->element()))) {
+        m_errorText = sequenceText("The imported sequence needs one instrument channel twice.");
+        return false;
+    }
+    return true;
 }
 
 bool ImportedSequenceNode::computeSelectedLaw()

@@ -10,8 +10,10 @@ class SequenceReaderNode;
 
 // The selected law of the sequence imported into a scan, as beam records
 // (the elements each side fires), law records (their delays) and the
-// element bounds of both sides. While no sequence is imported it keeps what
-// it holds. A law that cannot be applied to the scan's probes, or whose
+// element bounds of both sides; from a custom focal-law file pair, the
+// selected sequence with one beam record and one law record per law, its
+// laws placed on the scan's probes. While no sequence is imported it keeps
+// what it holds. A law that cannot be applied to the scan's probes, or whose
 // elements collide on an instrument channel, makes it invalid with a
 // message naming the law and what is wrong.
 class ImportedSequenceNode : public ScanComputedNode
@@ -48,6 +50,9 @@ public:
 
 private:
     bool computeSelectedLaw();
+    // The selected sequence of a custom focal-law file pair, its laws placed
+    // on the scan's probes.
+    bool computeCustomSequence();
 
     BeamRecords m_records;
     LawRecords m_lawRecords;

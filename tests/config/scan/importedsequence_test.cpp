@@ -12,6 +12,7 @@
 #include "config/scan/recordvectorleaf.h"
 #include "config/scan/scancommandnode.h"
 #include "config/scan/sequencenumberparam.h"
+#include "config/scan/sequencelaw.h"
 #include "config/scan/sequencereadernode.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probeconfig.h"
@@ -253,6 +254,7 @@ class CountedCustomLaws : public FocalLawSource
 public:
     std::unique_ptr<FocalLawSource> clone() const override { return std::make_unique<CountedCustomLaws>(*this); }
     std::unique_ptr<FocalLawSet> read(int) const override { throw std::runtime_error("not read here"); }
+    std::unique_ptr<SequenceLaw> lawAt(int) const override { throw std::runtime_error("not read here"); }
     int sequenceCount() const override
     {
         if (sequences < 0)

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The result of every step of a focal-law computation: what failed, on
+// which side, law or element (0 when none) and an extra integer. Thrown as
+// it stands by the steps that cannot go on.
+struct FocalLawStatus
+{
+    // The codes that the steps report.
+    enum Code : qint32 {
+        Success = 0,
+        NoEntryPoint = 1,
+        WedgeLongerThanCylinderAlongY = 2,
+        WedgeWiderThanCylinderAlongX = 3,
+        WedgesDoNotFitCurvedSurface = 4,
+        ContactSurfacesDiffer = 5,
+        LinearArrayWithRows = 6,
+        ProjectionSweepCrossesZero = 8,
+        TooManyElementsInRange = 9,
+        ElementOutsideWedge = 11,
+        ProbeKindNotAllowed = 13,
+        SweepBeyondConcaveLimit = 15,
+        RangeSizesDiffer = 17,
+        ApertureLargerThanRange = 18,
+        EmptyElementRange = 19,
+        WedgeHeightsInconsistent = 20,
+        SweepSignAgainstOrientation = 21,
+        ComputationThrew = 25,
+        ProbeCannotBePlaced = 26,
+        CylindricalPartWithoutWedge = 29,
+    };
+
+    qint32 code = Success;
+    qint32 index = 0;
+    qint32 value = 0;
+};

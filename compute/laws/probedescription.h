@@ -1,0 +1,64 @@
+#pragma once
+
+#include "support/pointtypes.h" // the placement vectors are held by value
+
+#include <QtGlobal>
+
+struct ProbeRecord;
+
+// One side's probe and wedge as the focal-law computation reads them:
+// the element grid, the wedge that carries it and where the probe stands.
+// Lengths in millimetres, angles in radians, velocities in mm/µs. The
+// probe frame has x along the array, y across it and z into the part.
+struct ProbeDescription
+{
+    // 0 linear array; 1 accepted by linear scans only when allowed; 2 one
+    // whose near field is not that of a rectangular aperture.
+    qint32 kind = 0;
+    qint32 orientation = 0;
+    // Must be columns × rows.
+    qint32 elementCount = 0;
+    qint32 columns = 0;
+    qint32 rows = 0;
+    double gapX = 0.0;
+    double gapY = 0.0;
+    double elementWidth = 0.0;
+    double elementLength = 0.0;
+    // Where the grid's first corner lies.
+    double gridOffsetX = 0.0;
+    double gridOffsetY = 0.0;
+    // 0 to 7: the corner the numbering starts at and the direction it runs.
+    qint32 numbering = 0;
+    double frequency = 0.0;
+    // Allows 1024 elements instead of 128.
+    bool largeArray = false;
+
+    bool hasWedge = false;
+    // 0 flat, 1 cylinder along x, 2 cylinder along y, 3 concave cylinder
+    // along x, 4 concave cylinder along y.
+    qint32 contactSurface = 0;
+    // The wedge's heights at its two ends.
+    double height1 = 0.0;
+    double height2 = 0.0;
+    // The footprint: extentB along x, extentA along y.
+    double extentA = 0.0;
+    double extentB = 0.0;
+    double extentC = 0.0;
+    // The element face's tilt about y, and the second one about x.
+    double wedgeAngle = 0.0;
+    double secondWedgeAngle = 0.0;
+    // Where the element grid lies on the wedge face.
+    Point3D faceOffset = zeroPoint3D;
+    double curvatureRadius = 0.0;
+    double wedgeVelocity = 0.0;
+
+    // The probe is turned by the angles about the pivot, then moved by the
+    // offset.
+    Point3D pivot = zeroPoint3D;
+    Point3D rotation = zeroPoint3D;
+    Point3D offset = zeroPoint3D;
+};
+
+// The description of the probe and wedge that a scan hands to the
+// computations.
+ProbeDescription probeDescriptionOf(const ProbeRecord &record);

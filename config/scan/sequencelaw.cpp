@@ -1,0 +1,3 @@
+#include "config/scan/sequencelaw.h"
+
+SequenceLaw::~SequenceLaw() = default;
