@@ -222,6 +222,26 @@ TEST_F(CursorCoordinatesTest, aPointIsWrittenAsOneElementOfItsPlaceAndReadBack)
     EXPECT_FALSE(layer->heldPeak()->writeXml(snapshot).isNull()) << "a bounded point keeps its levels";
 }
 
+TEST_F(CursorCoordinatesTest, aWrittenLayerGivesItsPointsBackInPlace)
+{
+    CursorMeasurements *first = addPoint(false, kOtherView, QStringLiteral("written"));
+    LayerProperties *written = LayerProperties::enclosing(first);
+    LayerProperties *read = LayerProperties::enclosing(addPoint(false, kOtherView, QStringLiteral("read")));
+    resizePoints(written, 2);
+    ParamLocker locker;
+    first->setCoordinates(2.4, 0.0, 5.0);
+    written->point(1)->setCoordinates(6.2, 0.0, 12.0);
+    written->locked()->setValue(true);
+    const hmi::param::XmlSnapshot snapshot(written, hmi::param::XmlNormal);
+    snapshot.restoreInto(read);
+    ASSERT_EQ(read->pointCount()->value(), 2);
+    EXPECT_EQ(read->point(0)->record().beamIndex, 1);
+    EXPECT_EQ(read->point(0)->record().sampleIndex, 50);
+    EXPECT_EQ(read->point(1)->record().beamIndex, 3);
+    EXPECT_EQ(read->point(1)->record().sampleIndex, 120);
+    EXPECT_TRUE(read->locked()->value());
+}
+
 TEST_F(CursorCoordinatesTest, anAttributeThatIsNoNumberIsIgnoredWithAWarning)
 {
     CursorMeasurements *point = addPoint(false, kOtherView);
