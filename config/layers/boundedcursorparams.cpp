@@ -150,3 +150,13 @@ BoundedCursorParams::~BoundedCursorParams()
     delete m_markExtent;
     delete m_level;
 }
+
+QDomElement BoundedCursorParams::writeXml(hmi::param::XmlSnapshot &snapshot)
+{
+    return CursorMeasurementsEntry::writeXml(snapshot);
+}
+
+void BoundedCursorParams::readXml(const QDomElement &element)
+{
+    CursorMeasurementsEntry::readXml(element);
+}

@@ -73,6 +73,11 @@ public:
     BoundedCursorParams(hmi::param::Param *parent, const QString &name);
     ~BoundedCursorParams() override;
 
+    // Written and read as every node is, unlike a plain point: the group
+    // carries its levels and bounds, and it is none of the layer's points.
+    QDomElement writeXml(hmi::param::XmlSnapshot &snapshot) override;
+    void readXml(const QDomElement &element) override;
+
     Level *level() const { return m_level; }
     MarkExtent *markExtent() const { return m_markExtent; }
     RangeRatio *rangeRatio() const { return m_rangeRatio; }

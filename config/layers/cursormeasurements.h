@@ -73,6 +73,13 @@ public:
     // the layer's ordering rules, a point outside the layer's points raw. A
     // point of a locked layer still follows its source view.
     void setPosition(double indexPosition, double scanPosition);
+    // Places the point by its data coordinates inside the layer's edit
+    // scope, and derives its data indexes from the beam it lies on; a point
+    // of a layer that snaps to data is moved onto the data, one of a layer
+    // that projects directly onto the beams only across them. Nothing for a
+    // point that is not editable. Needs the beams of the source scan: without
+    // them the failure is logged and the indexes stay.
+    void setCoordinates(double x, double y, double z);
     // Places the point by its data indexes (sample first) and derives the
     // rest of the record; nothing when either is -1 or the point is not
     // editable. Needs the beams of the source scan: without them the failure
@@ -89,6 +96,12 @@ public:
     void reject() override;
     void commit() override;
     void watchedParamChanged(hmi::param::Param *source) override;
+    // Outside the full dumps a point of its layer's points is one element
+    // of its coordinates, amplitude and, unless the layer follows its
+    // source, its view positions; any other point writes nothing.
+    QDomElement writeXml(hmi::param::XmlSnapshot &snapshot) override;
+    // Places the point from those attributes, even on a locked layer.
+    void readXml(const QDomElement &element) override;
 
     // MeasurementGroup.
     const hmi::param::Param *memberAt(int position) const override;
@@ -114,7 +127,8 @@ public:
 private:
     void subscribeToSource();
     // After a change of the scan: a point bound to the data keeps its
-    // indexes, or on a scan of kind 0 its beam angle.
+    // indexes, or on a scan of kind 0 its beam angle; any other keeps its
+    // data coordinates.
     void rederiveFromScan();
     // The record fields that a setter tells of: the view positions, the
     // place (coordinates, indexes, path), or what the indexes give.

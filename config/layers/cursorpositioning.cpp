@@ -1,4 +1,5 @@
-// Placing a cursor point by its data indexes, and what the indexes give.
+// Placing a cursor point by its data coordinates or its data indexes, and
+// what the indexes give.
 
 #include "config/layers/cursormeasurements.h"
 
@@ -11,6 +12,7 @@
 
 #include "param/core/paramlocker.h"
 
+#include "support/beamprofile.h"
 #include "support/hexception.h"
 #include "support/logging.h"
 
@@ -52,7 +54,55 @@ double clamped(double value, const Reading &reading)
     return value;
 }
 
+HException noBeams(const SourceScan &scan)
+{
+    return HException(QStringLiteral("the scan %1 has no beams").arg(scan.element().path()), HException::TreeAccess);
+}
+
+HException noSingleBeamGeometry(const SourceScan &scan)
+{
+    return HException(
+        QStringLiteral("the single-beam geometry of the scan %1 is not available").arg(scan.element().path()),
+        HException::TreeAccess);
+}
+
+// The layer's points are bound to the data: they snap to it, or the view
+// projects them straight onto the beams.
+bool isBoundToBeams(const CursorMeasurements &point)
+{
+    return LayerProperties::snapToDataOf(&point) || LayerProperties::needsDirectProjection(LayerProperties::enclosing(&point));
+}
+
 } // namespace cursorpositioning
+
+void CursorMeasurements::setCoordinates(double x, double y, double z)
+{
+    ParamLocker locker;
+    if (!LayerProperties::isPointEditable(this))
+        return;
+    LayerProperties *layer = LayerProperties::enclosing(this);
+    LayerEditScope scope(*layer, LayerProperties::indexInLayer(this));
+    const CursorPointRecord before = m_record;
+    m_record.x = x;
+    m_record.y = y;
+    m_record.z = z;
+    const SourceScan scan(*LayerProperties::fileNodeOf(this));
+    try {
+        if (scan.scanKind() == cursorpositioning::kSingleBeamKind)
+            throw cursorpositioning::noSingleBeamGeometry(scan);
+        const BeamProfile profile = scan.profile();
+        if (profile.isEmpty())
+            throw cursorpositioning::noBeams(scan);
+        projectOntoProfile(&m_record.x, &m_record.z, &m_record.sampleIndex, &m_record.beamIndex, profile,
+                           LayerProperties::snapToDataOf(this), LayerProperties::needsDirectProjection(layer),
+                           unsigned(profile.size()), unsigned(qMax(scan.sampleCount(), 0)));
+        m_positionsComputed = true;
+    } catch (const HException &e) {
+        cursorpositioning::logPlacementError(*this, e);
+    }
+    updateDerived();
+    notifyChangedFields(before, ChangedFields::Place);
+}
 
 void CursorMeasurements::setPosition(double indexPosition, double scanPosition)
 {
@@ -76,8 +126,7 @@ void CursorMeasurements::setIndexes(int sampleIndex, int beamIndex)
     const QVector<SourceScan::Beam> beams = scan.beams();
     try {
         if (beams.isEmpty())
-            throw HException(QStringLiteral("the scan %1 has no beams").arg(scan.element().path()),
-                             HException::TreeAccess);
+            throw cursorpositioning::noBeams(scan);
         m_record.sampleIndex = sampleIndex;
         m_record.beamIndex = beamIndex;
         const int lowest = m_sampleIndex->minimum();
@@ -86,13 +135,11 @@ void CursorMeasurements::setIndexes(int sampleIndex, int beamIndex)
             m_record.sampleIndex = lowest;
         else if (m_record.sampleIndex >= highest)
             m_record.sampleIndex = highest;
-        if (LayerProperties::snapToDataOf(this) && m_record.beamIndex < 0)
+        if (m_record.beamIndex < 0 && cursorpositioning::isBoundToBeams(*this))
             m_record.beamIndex = 0;
         m_positionsComputed = true;
         if (scan.scanKind() == cursorpositioning::kSingleBeamKind)
-            throw HException(QStringLiteral("the single-beam geometry of the scan %1 is not available")
-                                 .arg(scan.element().path()),
-                             HException::TreeAccess);
+            throw cursorpositioning::noSingleBeamGeometry(scan);
         if (m_record.path != cursorpositioning::kPathSentinel && m_record.beamIndex != -1) {
             if (m_record.beamIndex >= beams.size())
                 m_record.beamIndex = beams.size() - 1;
@@ -124,13 +171,10 @@ void CursorMeasurements::updateDerived()
     try {
         const SourceScan scan(*LayerProperties::fileNodeOf(this));
         if (scan.scanKind() == cursorpositioning::kSingleBeamKind)
-            throw HException(QStringLiteral("the single-beam geometry of the scan %1 is not available")
-                                 .arg(scan.element().path()),
-                             HException::TreeAccess);
+            throw cursorpositioning::noSingleBeamGeometry(scan);
         const QVector<SourceScan::Beam> beams = scan.beams();
         if (beams.isEmpty())
-            throw HException(QStringLiteral("the scan %1 has no beams").arg(scan.element().path()),
-                             HException::TreeAccess);
+            throw cursorpositioning::noBeams(scan);
         if (m_record.beamIndex < beams.size())
             m_record.angle = qRadiansToDegrees(beams.at(m_record.beamIndex).angle);
         const int count = scan.sampleCount();
@@ -144,21 +188,22 @@ void CursorMeasurements::updateDerived()
 
 void CursorMeasurements::rederiveFromScan()
 {
-    if (!LayerProperties::snapToDataOf(this))
-        return;
     try {
         KindTaggedNode *element = LayerProperties::fileNodeOf(this);
         const int kind = SourceScan(*element).scanKind();
-        if (kind == 0) {
-            setIndexes(m_record.sampleIndex, element->nearestRecordIndex(qDegreesToRadians(m_record.angle), 1));
-            return;
-        }
-        for (int keeping : cursorpositioning::kKeepsIndexKinds) {
-            if (kind == keeping) {
-                setIndexes(m_record.sampleIndex, m_record.beamIndex);
+        if (cursorpositioning::isBoundToBeams(*this)) {
+            if (kind == 0) {
+                setIndexes(m_record.sampleIndex, element->nearestRecordIndex(qDegreesToRadians(m_record.angle), 1));
                 return;
             }
+            for (int keeping : cursorpositioning::kKeepsIndexKinds) {
+                if (kind == keeping) {
+                    setIndexes(m_record.sampleIndex, m_record.beamIndex);
+                    return;
+                }
+            }
         }
+        setCoordinates(m_record.x, m_record.y, m_record.z);
     } catch (const HException &e) {
         cursorpositioning::logPlacementError(*this, e);
     }

@@ -34,6 +34,9 @@ QString sourceTargetName(const LayerProperties &layer)
     }
 }
 
+// The data-view kinds whose data lie on the scan's beams.
+constexpr int kDirectProjectionViewKinds[] = {1, 2, 3, 4, 5, 7, 11, 15, 16, 17, 19, 20, 23, 24};
+
 } // namespace layerlookup
 
 LayerProperties *LayerProperties::childById(Param *node, int id)
@@ -71,6 +74,20 @@ KindTaggedNode *LayerProperties::sourceFileOf(const LayerProperties *layer)
                                                  "The layer %1 reads no scan: its source %2 names no view that shows one.")
                          .arg(layer->path(), layer->source()->value()),
                      HException::MissingObject);
+}
+
+bool LayerProperties::needsDirectProjection(const LayerProperties *layer)
+{
+    ParamLocker locker;
+    const DataViewParams *view = layer->sourceView();
+    if (!view)
+        return false;
+    const int viewType = view->viewType();
+    for (int kind : layerlookup::kDirectProjectionViewKinds) {
+        if (kind == viewType)
+            return true;
+    }
+    return false;
 }
 
 TwoPointCursorProperties *LayerProperties::findPartnerLayer(const LayerProperties *layer)

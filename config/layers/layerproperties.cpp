@@ -3,6 +3,7 @@
 #include "config/kindtaggednode.h"
 #include "config/layers/boundedcursorparams.h"
 #include "config/layers/cursormeasurements.h"
+#include "config/layers/layerflagparam.h"
 #include "config/layers/layerflagparamb.h"
 #include "config/views/dataviewparams.h"
 #include "config/views/viewlist.h"
@@ -48,7 +49,7 @@ LayerProperties::LayerProperties(hmi::param::ParamList *parent, const QString &n
     m_syncMode = new SyncMode(this, QStringLiteral("syncMode"));
     m_levelFollowsPeak = new Parameter::EntryC040(this, QStringLiteral("levelFollowsPeak"));
     m_locked = new Parameter::EntryC043(this, QStringLiteral("locked"));
-    m_snapToData = new Parameter::EntryC039(this, QStringLiteral("snapToData"));
+    m_snapToData = new LayerFlagParam(this, QStringLiteral("snapToData"));
     m_source = new hmi::param::ParamRef(this, QStringLiteral("source"), viewList(), true, true);
     m_source->setTargetName(viewKey);
     m_referenced = new Referenced(this, QStringLiteral("referenced"));

@@ -296,6 +296,9 @@ public:
     // layer; null for a layer that is not synchronised (mode 2) or has no
     // such gate. A layer whose source does not resolve matches none.
     static TwoPointCursorProperties *findPartnerLayer(const LayerProperties *layer);
+    // Whether the layer's points are projected straight onto the beams: the
+    // view that the layer reads is of a kind whose data lie on the beams.
+    static bool needsDirectProjection(const LayerProperties *layer);
 
     // Node services: for any node below a layer.
 

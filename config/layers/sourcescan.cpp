@@ -1,6 +1,7 @@
 #include "config/layers/sourcescan.h"
 
 #include "config/kindtaggednode.h"
+#include "config/scan/beamrecordprofile.h"
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/scankindparam.h"
 #include "config/scanconfig.h"
@@ -10,6 +11,8 @@
 #include "param/values/boolvalueleaf.h"
 
 #include "support/hexception.h"
+
+#include <cmath>
 
 namespace sourcescan {
 
@@ -135,4 +138,19 @@ QVector<SourceScan::Beam> SourceScan::beams() const
         beams.append({side.startPoint[0], side.startPoint[2], side.endPoint[0], side.endPoint[2], side.position()});
     }
     return beams;
+}
+
+BeamProfile SourceScan::profile() const
+{
+    auto *table = dynamic_cast<BeamRecordTable *>(config().beamRecords());
+    if (!table)
+        return BeamProfile();
+    table->updateIfNeeded();
+    const BeamRecords &records = table->records();
+    if (records.isEmpty())
+        return BeamProfile();
+    const BeamRecordHalf &first = records.first().column(1);
+    const double length = std::hypot(first.endPoint[0] - first.startPoint[0], first.endPoint[1] - first.startPoint[1],
+                                     first.endPoint[2] - first.startPoint[2]);
+    return beamProfileOf(records, singleBeamHalfWidth, 0.0, length);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/profilesegment.h" // the profile is returned by value
+
 #include <QVector>
 
 class KindTaggedNode;
@@ -63,6 +65,12 @@ public:
 
     // The beams as the scan's beam records give them, the receiving side.
     QVector<Beam> beams() const;
+    // The beam profile of the records: each beam's axis from where it
+    // enters the part over the length of the first beam, which the samples
+    // span; a single beam is singleBeamHalfWidth wide on either side. Empty
+    // without beams.
+    BeamProfile profile() const;
+    static constexpr double singleBeamHalfWidth = 0.5;
 
 private:
     hmi::param::Leaf *member(const char *key) const;

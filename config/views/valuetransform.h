@@ -3,7 +3,10 @@
 #include "support/axisconversion.h" // the mappings' base class
 #include "support/pointtypes.h"     // the points of a linear map
 
+#include <QList>
 #include <QSharedPointer> // the mapping is shared between copies
+
+class PartGeometryMapping;
 
 // The conversion of values between two axes, as views and rulers hold one
 // per axis: a mapping object, shared between copies and never changed once
@@ -35,6 +38,9 @@ public:
     bool flag() const { return m_flag; }
     void setFlag(bool flag) { m_flag = flag; }
     bool isIdentity() const { return m_mapping.isNull(); }
+    // A mapping is set and the kind is scan, respectively part, geometry.
+    bool isScanGeometry() const { return m_mapping && m_kind == ScanGeometry; }
+    bool isPartGeometry() const { return m_mapping && m_kind == PartGeometry; }
 
     // The mapping's answers; 0 without a mapping. The linear map throws
     // std::invalid_argument where its points do not define the direction.
@@ -50,8 +56,25 @@ public:
     void setKind(Kind kind) { m_kind = kind; }
     // The straight line through the two points, of kind linear.
     void setLinear(const Point2D &p0, const Point2D &p1);
+    // The part-geometry map of one beam (wall thickness, outer radius, beam
+    // angle, the scan's scaled axis start and range), whose single values
+    // map along the straight line through the two points; of kind part
+    // geometry.
+    void setPartGeometry(double wallThickness, double outerRadius, double beamAngle, double start, double range,
+                         const Point2D &p0, const Point2D &p1);
+
+    // Of kind part geometry only (an empty list, respectively 0, otherwise):
+    // the values mapped along the beam and unfolded over its legs; a failure
+    // is logged and leaves what was built.
+    QList<double> unfoldList(const QList<double> &values) const;
+    double partStart() const;
+    double partDepthLimit() const;
+    double partRange() const;
 
 private:
+    // The part-geometry mapping; null for any other.
+    const PartGeometryMapping *partMapping() const;
+
     QSharedPointer<const Mapping> m_mapping;
     double m_offset = 0.0;
     bool m_flag = false;

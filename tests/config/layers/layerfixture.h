@@ -8,6 +8,7 @@
 
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/cursorreadings.h"
+#include "config/layers/layerflagparamb.h"
 #include "config/layers/layerproperties.h"
 #include "config/layers/regioncursorproperties.h"
 #include "config/layers/sourcescan.h"
@@ -139,8 +140,9 @@ protected:
     }
 
     // A scan of kBeams beams, each from (0, 0) to kBeamEnd, at the angles
-    // 0, 2, 4 ... radians.
-    KindTaggedNode *appendCountedScan(const QString &name, int samples, double range)
+    // 0, 2, 4 ... radians; or of the beams that the solver gives.
+    KindTaggedNode *appendCountedScan(const QString &name, int samples, double range,
+                                      RayPathSolver *beams = nullptr)
     {
         hmi::param::ParamLocker locker;
         ProbeList *probes = config->probes();
@@ -154,7 +156,7 @@ protected:
         solver.setBeamCount(kBeams);
         solver.prototype.receive.endPoint[0] = kBeamEnd[0];
         solver.prototype.receive.endPoint[2] = kBeamEnd[1];
-        const ScopedRayPathSolver installed(&solver);
+        const ScopedRayPathSolver installed(beams ? beams : &solver);
         ScanList *scans = config->scans();
         scans->takeSnapshot();
         auto *made = new CountedScan(scans, name);

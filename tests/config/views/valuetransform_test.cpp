@@ -3,10 +3,13 @@
 
 #include "config/views/valuetransform.h"
 
+#include "config/scan/geometrytransformrecord.h"
+
 #include "common/qtwarnings.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -103,6 +106,61 @@ TEST(ValueTransform, replacingAMappingIsReportedAsCritical)
     transform.setLinear(Point2D(0.0, 0.0), Point2D(1.0, 4.0));
     EXPECT_EQ(takeQtWarnings().size(), 1);
     EXPECT_DOUBLE_EQ(transform.forward(1.0), 4.0);
+}
+
+ValueTransform partGeometry(double angle)
+{
+    ValueTransform transform;
+    transform.setPartGeometry(10.0, 100.0, angle, 2.0, 50.0, Point2D(0.0, 1.0), Point2D(10.0, 21.0));
+    return transform;
+}
+
+TEST(ValueTransform, thePartGeometryKindMapsAlongItsLineAndUnfoldsLists)
+{
+    const ValueTransform transform = partGeometry(1.3);
+    EXPECT_EQ(transform.kind(), ValueTransform::PartGeometry);
+    EXPECT_TRUE(transform.isPartGeometry());
+    EXPECT_FALSE(transform.isScanGeometry());
+    EXPECT_DOUBLE_EQ(transform.forward(5.0), 11.0);
+    EXPECT_DOUBLE_EQ(transform.inverse(11.0), 5.0);
+    EXPECT_DOUBLE_EQ(transform.derivative(0.0), 2.0);
+    EXPECT_EQ(transform.partStart(), 2.0);
+    EXPECT_EQ(transform.partRange(), 50.0);
+    EXPECT_DOUBLE_EQ(transform.partDepthLimit(), 100.0 * (1.0 - std::sin(1.3)));
+    // Shallow values are mapped to their paths, then unfolded.
+    const QList<double> unfolded = transform.unfoldList({0.0, 1.0, 0.5});
+    ASSERT_EQ(unfolded.size(), 3);
+    EXPECT_NEAR(unfolded[0], 0.0, 1e-12);
+    EXPECT_GT(unfolded[2], unfolded[1]);
+
+    EXPECT_TRUE(partGeometry(1.3) == transform);
+    EXPECT_TRUE(partGeometry(1.2) != transform);
+    const ValueTransform line = lineThrough(0.0, 1.0, 10.0, 21.0);
+    for (const ValueTransform &other : {line, ValueTransform()}) {
+        EXPECT_TRUE(other.unfoldList({1.0, 2.0}).isEmpty());
+        EXPECT_EQ(other.partStart(), 0.0);
+        EXPECT_EQ(other.partDepthLimit(), 0.0);
+        EXPECT_EQ(other.partRange(), 0.0);
+    }
+}
+
+TEST(ValueTransform, theScanGeometryKindComparesItsRecords)
+{
+    const auto scanGeometry = [](double spacing) {
+        ValueTransform transform;
+        transform.setFunction(new GeometryTransformRecord(0.01, 1.0, 2.0, 0.5, spacing, 5.0, 100.0, 0, false));
+        transform.setKind(ValueTransform::ScanGeometry);
+        return transform;
+    };
+    const ValueTransform transform = scanGeometry(0.0);
+    EXPECT_TRUE(transform.isScanGeometry());
+    EXPECT_FALSE(transform.isPartGeometry());
+    EXPECT_DOUBLE_EQ(transform.inverse(transform.forward(4.0)), 4.0);
+    EXPECT_TRUE(transform == scanGeometry(0.0));
+    EXPECT_TRUE(transform != scanGeometry(2.0));
+    ValueTransform noMapping;
+    noMapping.setKind(ValueTransform::ScanGeometry);
+    EXPECT_FALSE(noMapping.isScanGeometry());
 }
 
 } // namespace
