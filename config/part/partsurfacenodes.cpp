@@ -8,6 +8,9 @@
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 
+#include "support/cylindersurface.h"
+#include "support/planesurface.h"
+
 namespace {
 
 const QString kOptionPreferencePath = QStringLiteral("prefs/countPreference");
@@ -29,39 +32,37 @@ bool PartSurfaceModelNode::compute()
     hmi::param::ParamLocker locker;
     const double thickness = m_section->thickness()->value();
     const auto t = float(thickness);
-    PartSurfaceModel::Surfaces surfaces;
+    QVector<ReflectingSurface *> surfaces;
     const PartGeometryLeaf &geometry = *m_section->partGeometry();
     if (!isCurvedPartGeometry(geometry)) {
-        surfaces.push_back(std::make_unique<PartPlaneSurface>(false, QVector3D(0, 0, 0), QVector3D(0, -1, 0)));
-        surfaces.push_back(std::make_unique<PartPlaneSurface>(false, QVector3D(0, -t, 0), QVector3D(0, 1, 0)));
+        surfaces.append(new PlaneSurface(Vec3f(0, 0, 0), Vec3f(0, -1, 0)));
+        surfaces.append(new PlaneSurface(Vec3f(0, -t, 0), Vec3f(0, 1, 0)));
     } else {
         const double radius = m_section->radius()->value();
         const bool probeOutside = isFirstCurvedPartGeometry(geometry);
         const auto height = float(probeOutside ? -radius : radius - thickness);
-        const QVector3D first(0, height, 0);
-        const QVector3D second = m_section->firstWeldDirection() == kAxisAlongX
-            ? QVector3D(axisLength, height, 0)
-            : QVector3D(0, height, axisLength);
-        auto outer = std::make_unique<PartCylinderSurface>(true, first, second, float(radius));
+        const Vec3f centre(0, height, 0);
+        const Vec3f axisEnd = m_section->firstWeldDirection() == kAxisAlongX ? Vec3f(axisLength, height, 0)
+                                                                             : Vec3f(0, height, axisLength);
+        // A beam inside the wall meets the outer cylinder on its far side
+        // and the bore on its near side.
+        auto *outer = new CylinderSurface(centre, axisEnd, float(radius), true);
         if (radius - thickness > smallestBore) {
-            auto inner = std::make_unique<PartCylinderSurface>(false, first, second, float(radius - thickness));
+            auto *inner = new CylinderSurface(centre, axisEnd, float(radius - thickness), false);
             // The surface the probe sits on comes first.
-            if (probeOutside) {
-                surfaces.push_back(std::move(outer));
-                surfaces.push_back(std::move(inner));
-            } else {
-                surfaces.push_back(std::move(inner));
-                surfaces.push_back(std::move(outer));
-            }
+            if (probeOutside)
+                surfaces << outer << inner;
+            else
+                surfaces << inner << outer;
         } else {
-            surfaces.push_back(std::move(outer));
+            surfaces << outer;
         }
     }
-    m_model.update(std::move(surfaces), thickness);
+    m_model.setSurfaces(surfaces, thickness);
     return true;
 }
 
-const PartSurfaceModel &PartSurfaceModelNode::model()
+const BeamPathModel &PartSurfaceModelNode::model()
 {
     updateIfNeeded();
     return m_model;
@@ -88,9 +89,9 @@ bool PartSurfaceOptionNode::compute()
     hmi::param::ParamLocker locker;
     const auto *preference = qobject_cast<const hmi::param::Leaf *>(m_preference);
     m_surfaceModel->updateIfNeeded();
-    PartSurfaceModel &model = m_surfaceModel->storedModel();
-    const qint32 option = preference ? preference->integerValue() : model.option();
-    if (model.option() != option)
-        model.setOption(option);
+    BeamPathModel &model = m_surfaceModel->storedModel();
+    const int option = preference ? int(preference->integerValue()) : model.mode();
+    if (model.mode() != option)
+        model.setMode(option);
     return true;
 }

@@ -23,6 +23,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -150,6 +151,22 @@ void BeamRecordTable::watchedParamChanged(hmi::param::Param *source)
 {
     applyConditionalInputs();
     ComputedParam::watchedParamChanged(source);
+}
+
+BeamRecords BeamRecordTable::profileRecords()
+{
+    hmi::param::ParamLocker locker;
+    updateIfNeeded();
+    hmi::param::Param *element = m_scan->element();
+    if (m_scan->scanKind()->currentKind() != 4
+        || element->child(QStringLiteral("computedFlagB"))->variantValue().toBool())
+        return m_records;
+    const int d = element->child(QStringLiteral("usableElementCountTx"))->variantValue().toInt();
+    BeamRecords diagonal;
+    diagonal.reserve(std::max(d, 0));
+    for (int i = 0; i < d && i * (d + 1) < m_records.size(); ++i)
+        diagonal.append(m_records[i * (d + 1)]);
+    return diagonal;
 }
 
 bool BeamRecordTable::compute()

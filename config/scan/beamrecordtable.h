@@ -33,6 +33,11 @@ public:
     // brings the table up to date first.
     const BeamRecords &records() const { return m_records; }
     int statusCode() const { return m_statusCode; }
+    // The records a part profile is drawn from, brought up to date: the
+    // table's own, shared; for a scan of kind 4 that holds a record for
+    // every pair of its usable transmitting elements (computedFlagB false),
+    // the pairs of each element with itself, as far as the table holds them.
+    BeamRecords profileRecords();
     int statusDetail() const { return m_statusDetail; }
     int statusExtra() const { return m_statusExtra; }
 

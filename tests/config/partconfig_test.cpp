@@ -19,7 +19,9 @@
 #include "param/units/unitsystemleaf.h"
 #include "param/values/unitlinkedlength.h"
 
+#include "support/cylindersurface.h"
 #include "support/hexception.h"
+#include "support/planesurface.h"
 #include "support/unitname.h"
 
 #include "common/configtreefixture.h"
@@ -434,23 +436,23 @@ TEST_F(PartConfigTest, flatAndCurvedPartsHaveTheirSurfaces)
         ASSERT_TRUE(commit(part->thickness(), c.thickness));
         ASSERT_TRUE(commit(part->partGeometry(), ThreeWayChoiceE(c.geometry)));
         ParamLocker locker;
-        const PartSurfaceModel &model = part->surfaceModel()->model();
+        const BeamPathModel &model = part->surfaceModel()->model();
         ASSERT_EQ(model.surfaces().size(), c.outer.size()) << c.geometry << " " << c.diameter;
         EXPECT_EQ(model.thickness(), c.thickness);
         for (std::size_t i = 0; i < c.outer.size(); ++i) {
-            EXPECT_EQ(model.surfaces()[i]->isOuter(), c.outer[i]) << i;
+            EXPECT_EQ(model.surfaces()[i]->farSide(), c.outer[i]) << i;
             if (c.radii.empty()) {
-                const auto *plane = dynamic_cast<const PartPlaneSurface *>(model.surfaces()[i].get());
+                const auto *plane = dynamic_cast<const PlaneSurface *>(model.surfaces()[i]);
                 ASSERT_TRUE(plane);
-                EXPECT_EQ(plane->point().y(), i == 0 ? 0.0f : float(-c.thickness));
+                EXPECT_EQ(plane->origin().y(), i == 0 ? 0.0f : float(-c.thickness));
                 EXPECT_EQ(plane->normal().y(), i == 0 ? -1.0f : 1.0f) << "the normals point into the part";
             } else {
-                const auto *cylinder = dynamic_cast<const PartCylinderSurface *>(model.surfaces()[i].get());
+                const auto *cylinder = dynamic_cast<const CylinderSurface *>(model.surfaces()[i]);
                 ASSERT_TRUE(cylinder);
                 EXPECT_FLOAT_EQ(cylinder->radius(), c.radii[i]) << c.geometry << " " << i;
                 const float height = c.geometry == 1 ? float(-c.diameter / 2) : float(c.diameter / 2 - c.thickness);
-                EXPECT_FLOAT_EQ(cylinder->firstAxisPoint().y(), height);
-                EXPECT_EQ(cylinder->secondAxisPoint(), QVector3D(0, height, PartSurfaceModelNode::axisLength));
+                EXPECT_FLOAT_EQ(cylinder->centre().y(), height);
+                EXPECT_EQ(cylinder->axisEnd(), Vec3f(0, height, PartSurfaceModelNode::axisLength));
             }
         }
     }
@@ -699,13 +701,13 @@ TEST_F(PartConfigTest, sectionReadsItsWeldAndTheOptionPreference)
     {
         ParamLocker locker;
         option->updateIfNeeded();
-        EXPECT_EQ(section->surfaceModel()->storedModel().option(), 3);
+        EXPECT_EQ(section->surfaceModel()->storedModel().mode(), 3);
         preference->setValue(7);
     }
     {
         ParamLocker locker;
         option->updateIfNeeded();
-        EXPECT_EQ(section->surfaceModel()->storedModel().option(), 7) << "the option follows the preference";
+        EXPECT_EQ(section->surfaceModel()->storedModel().mode(), 7) << "the option follows the preference";
     }
     EXPECT_FALSE(section->child(QStringLiteral("haz"))->isEnabled()) << "a weld of type 0 has no heat-affected zone";
     {
@@ -716,11 +718,11 @@ TEST_F(PartConfigTest, sectionReadsItsWeldAndTheOptionPreference)
     }
     EXPECT_TRUE(section->child(QStringLiteral("haz"))->isEnabled());
     ParamLocker locker;
-    const PartSurfaceModel &model = section->surfaceModel()->model();
+    const BeamPathModel &model = section->surfaceModel()->model();
     ASSERT_FALSE(model.surfaces().empty());
-    const auto *outer = dynamic_cast<const PartCylinderSurface *>(model.surfaces().front().get());
+    const auto *outer = dynamic_cast<const CylinderSurface *>(model.surfaces().front());
     ASSERT_TRUE(outer);
-    EXPECT_EQ(outer->secondAxisPoint(), QVector3D(PartSurfaceModelNode::axisLength, -50.0f, 0))
+    EXPECT_EQ(outer->axisEnd(), Vec3f(PartSurfaceModelNode::axisLength, -50.0f, 0))
         << "weld direction 2 lays the axis along x";
 }
 
