@@ -5,7 +5,9 @@
 
 SecondaryTfmFocalCopy::SecondaryTfmFocalCopy(hmi::param::Param *parent, const QString &name,
                                              ExtendedScanConfig *scan)
-    : ComputedDoubleLeafAlpha(parent, name, true)
+    // Unlinked: a companion would need the preferences' unit system in every
+    // tree that builds a scan.
+    : ComputedDoubleLeafAlpha(parent, name, false)
     , m_scan(scan)
 {
 }

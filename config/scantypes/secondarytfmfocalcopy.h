@@ -5,8 +5,8 @@
 
 class ExtendedScanConfig;
 
-// The secondary TFM scan's copy of its focal distance, computed on read; its
-// companion shows it in the unit system's length unit. It is computed again
+// The secondary TFM scan's copy of its focal distance, a length computed on
+// read. It is computed again
 // after a change of the focal distance, of the part's thickness or of the
 // scan's second secondary switch.
 class SecondaryTfmFocalCopy : public ComputedDoubleLeafAlpha
