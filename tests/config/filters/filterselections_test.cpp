@@ -13,6 +13,7 @@
 #include "config/probelist.h"
 #include "config/scan/scanelementupgrade.h"
 #include "config/scanlist.h"
+#include "config/scantypes.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlist.h"
@@ -156,6 +157,22 @@ TEST_F(FilterSelectionsTest, entriesAreThePhasedArrayFilterGroupsAtTheFilterForT
     ParamLocker locker;
     EXPECT_TRUE(entry(kFilterSelectionFirst)->holdsDefault());
     EXPECT_TRUE(list->isValid());
+}
+
+TEST_F(FilterSelectionsTest, aConventionalScanTakesTheGroupsOfTheConventionalChannels)
+{
+    ScanConfigMemberBeta *conventional = nullptr;
+    {
+        ParamLocker locker;
+        Param *scan = config->scans()->append(SettingsGroupBeta::typeName());
+        ASSERT_NE(scan, nullptr);
+        conventional = dynamic_cast<ScanConfigMemberBeta *>(scan->child(QStringLiteral("filtersSelections")));
+    }
+    ASSERT_NE(conventional, nullptr);
+    ParamLocker locker;
+    EXPECT_FALSE(conventional->isPhasedArray());
+    ASSERT_EQ(conventional->childCount(), 1);
+    EXPECT_EQ(conventional->childAt(0)->objectName(), QStringLiteral("conventional"));
 }
 
 TEST_F(FilterSelectionsTest, aSecondStageEntryIsActiveOnlyWhilePartnerDiffersFromItsDefault)
