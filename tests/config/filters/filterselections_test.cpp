@@ -244,6 +244,20 @@ TEST_F(FilterSelectionsTest, theEffectiveFilterFollowsTheProbeUnlessTheFileHolds
     EXPECT_EQ(effectiveOf(kFilterSelectionFirst), QStringLiteral("10MHz"));
 }
 
+TEST_F(FilterSelectionsTest, aRecordedFileReadsBackTheFilterItWasAcquiredWith)
+{
+    const QString text = QStringLiteral("<filtersSelections><lowPass ver=\"2\" value=\"Auto\">"
+                                        "<effectiveFilter value=\"10MHz\"/></lowPass></filtersSelections>");
+    readDocument(text);
+    EXPECT_EQ(effectiveOf(kFilterSelectionFirst), QStringLiteral("5MHz")) << "without data, the probe's filter";
+    {
+        ParamLocker locker;
+        config->acquisitionDataFlag()->setValue(true);
+    }
+    readDocument(text);
+    EXPECT_EQ(effectiveOf(kFilterSelectionFirst), QStringLiteral("10MHz"));
+}
+
 TEST_F(FilterSelectionsTest, anAutomaticEntryWithoutGroupHasNoEffectiveFilter)
 {
     ParamLocker locker;
