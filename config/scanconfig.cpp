@@ -2,6 +2,7 @@
 
 #include "config/configflags.h"
 #include "config/configroot.h"
+#include "config/filters/scanconfigmemberbeta.h"
 #include "config/fmc/fmcscanparams.h"
 #include "config/inspection/inspectionconfig.h"
 #include "config/inspection/probepulsewidthparam.h"
@@ -314,7 +315,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     auto *choiceSettingE = add<ScanIntLeaf>("choiceSettingE");
     choiceSettingE->setValue(3);
     scanMemberDependOn(choiceSettingE, {m_userType});
-    add<Param>("filtersSelections");
+    add<ScanConfigMemberBeta>("filtersSelections");
     auto *gainRef = add<PlainDoubleLeaf>("gainRef");
     auto *gain = add<ScanGainParam>("gain");
     gain->setValue(gain->defaultValue());

@@ -12,6 +12,9 @@
 #include "config/scantypes/beamsweepvalue.h"
 #include "config/scantypes/scanconfigmemberalpha.h"
 #include "config/scantypes/scanmembergroup.h"
+#include "config/scantypes/secondarytfmflag.h"
+#include "config/scantypes/secondarytfmfocalcopy.h"
+#include "config/scantypes/secondarytfmvalueleaf.h"
 #include "config/tfmconfig.h"
 #include "config/wedge/wedgeparams.h"
 
@@ -227,7 +230,31 @@ SecondaryTfmScan::SecondaryTfmScan(hmi::param::Param *parent, const QString &nam
     , m_parameters(this)
 {
     hmi::param::ParamLocker locker;
+    SecondaryTfmScanParams &scan = m_parameters;
     scanTypesMoveGroupsToEnd(this);
+    hmi::param::Param *activated = child(QLatin1String(kScanTypesActivatedElements));
+    scanTypesRecordsFollowActivatedElements(scan, activated);
+    auto *table = static_cast<BeamRecordTable *>(scan.beamRecords());
+    for (hmi::param::Param *input :
+         {static_cast<hmi::param::Param *>(scan.secondaryValue()),
+          static_cast<hmi::param::Param *>(scan.secondaryBaseMember()),
+          static_cast<hmi::param::Param *>(scan.focalDistanceCopy()),
+          static_cast<hmi::param::Param *>(scan.secondaryFlagA()),
+          static_cast<hmi::param::Param *>(scan.secondaryFlagB())})
+        table->addInputIfNotWatched(input);
+    // Without a part there is nothing for the groups' settings to follow.
+    if (scanTypesPartOf(this)) {
+        for (PartDependentParam *dependent :
+             QList<PartDependentParam *>{scan.wedgeDelayPartWatch(), scan.sensitivityPartWatch()} +
+                 scanTypesGroupPartDependents(this)) {
+            for (hmi::param::Param *source :
+                 {activated, static_cast<hmi::param::Param *>(scan.secondaryValue()),
+                  static_cast<hmi::param::Param *>(scan.secondaryBaseMember())})
+                dependent->addSource(source);
+            dependent->refreshWatches();
+        }
+    }
+    scan.beamQty()->watch(scan.beamRecords());
 }
 
 SecondaryTfmScan::~SecondaryTfmScan() = default;

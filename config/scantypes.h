@@ -4,6 +4,7 @@
 #include "config/kindtaggednode.h"
 #include "config/scanconfig.h"
 #include "config/scantypes/beamscanparams.h"
+#include "config/scantypes/secondarytfmscanparams.h"
 
 class ScanSubgroupBeta;
 class TfmConfig;
@@ -45,7 +46,9 @@ private:
 // On a flat part with a flat receiving wedge, or, while its table sets the
 // beams, on the first curved part with wedges that fit it; then as a node.
 QUILLON_SCAN_TYPE(BeamScan, ScanKindNode, BeamScanParams, 0, bool isValid(QString *message) override;)
-QUILLON_SCAN_TYPE(SecondaryTfmScan, ScanKindNodeVariant, ScanConfig, 1, )
+// Its beam records follow the secondary members; its TFM settings stay
+// offered whatever the TFM switch says, so that a file never loses them.
+QUILLON_SCAN_TYPE(SecondaryTfmScan, ScanKindNodeVariant, SecondaryTfmScanParams, 1, )
 QUILLON_SCAN_TYPE(SettingsGroupBeta, SettingsGroupHolder, ScanConfig, 2, )
 QUILLON_SCAN_TYPE(SettingsGroupAlpha, SettingsGroupHolder, ScanConfig, 3, )
 // Valid only while both probe references designate one probe. It acquires in

@@ -34,6 +34,16 @@ struct ScanRecord
     bool fixedFocus = false;
     double focalDistanceTx = 0.0;
     double focalDistanceRx = 0.0;
+    // Filled by the secondary TFM scans: the copy of the focal distance, two
+    // flags the computation starts cleared, the scaled secondary setting (in
+    // both fields), the count of elements fired at once and the transform.
+    double secondaryFocalDistance = 0.0;
+    bool secondaryFlagA = false;
+    bool secondaryFlagB = false;
+    double secondaryValueA = 0.0;
+    double secondaryValueB = 0.0;
+    std::int32_t secondaryElementCount = 0;
+    std::int32_t secondaryTransform = 0;
     // Filled by the FMC scans: the part's thickness and the transmitting
     // wedge's sound velocity, for the reconstruction. The beam record table
     // writes the thickness and the radius below into every record it solves.

@@ -5,6 +5,7 @@
 
 #include "config/creatableclassf.h"
 #include "config/creatablestructures.h"
+#include "config/filters/filterselectionelement.h"
 #include "config/schemacreatorregistrations.h"
 
 #include "param/catalogue/cursorentries.h"
@@ -80,7 +81,11 @@ const std::vector<ListRow> &listRows()
             "CreatableClassF", &makeRegisteredList<CreatableClassF>,
             creatorRegistration<CreatableClassF>(), &CreatableClassF::typeName,
             &registration_walk::isOfClass<CreatableClassF>, &CreatableClassF::typePath,
-            pathBelow<CreatableClassF>(SharedListParam<double>::typePath())}};
+            pathBelow<CreatableClassF>(SharedListParam<double>::typePath())},
+        {"FilterSelectionElement", &makeRegisteredList<FilterSelectionElement>,
+         creatorRegistration<FilterSelectionElement>(), &FilterSelectionElement::typeName,
+         &registration_walk::isOfClass<FilterSelectionElement>, &FilterSelectionElement::typePath,
+         pathBelow<FilterSelectionElement>(FilterSelectionLeaf::typePath())}};
     return rows;
 }
 
@@ -90,7 +95,7 @@ using SchemaCreatorRegistrationsTest = ParamTreeTest;
 
 TEST_F(SchemaCreatorRegistrationsTest, eachRegistrationCreatesOnlyItsClassBesideThoseOfTheParameterTree)
 {
-    ASSERT_EQ(schemaRows().size(), 3u);
+    ASSERT_EQ(schemaRows().size(), 4u);
     std::vector<RegistrationRow> known = {QUILLON_CREATOR_REGISTRATIONS(QUILLON_REGISTRATION_ROW)};
     known.insert(known.end(), schemaRows().begin(), schemaRows().end());
     Param *list = nullptr;

@@ -175,7 +175,7 @@ TEST_F(ElementRangesTest, theActivatedElementsFollowTheirMaximumButOnlyComeDownF
     ScanConfig *kindOne = appendScan<SecondaryTfmScan>()->scanParameters();
     setElements(probeA, 24);
     EXPECT_EQ(number(kindZero, "activatedElements"), 24) << "kind 0 follows its maximum up";
-    EXPECT_EQ(number(kindOne, "activatedElements"), 1) << "kind 1 stays below its maximum";
+    EXPECT_EQ(number(kindOne, "activatedElements"), 8) << "kind 1 stays below its maximum";
     {
         ParamLocker locker;
         limitA->setValue(16);

@@ -86,7 +86,7 @@ protected:
 TEST_F(ScanQueriesTest, aScanFollowsTheInspectionMemberOfItsStructureAndFindsItsSections)
 {
     // A beam scan has the extended structure; this kind has the plain one.
-    SecondaryTfmScan *plain = append<SecondaryTfmScan>();
+    SettingsGroupBeta *plain = append<SettingsGroupBeta>();
     FmcScan *extended = append<FmcScan>();
     ASSERT_TRUE(plain && extended);
     ParamLocker locker;

@@ -1,0 +1,3 @@
+#include "config/filters/filtergroup.h"
+
+FilterGroup::~FilterGroup() = default;

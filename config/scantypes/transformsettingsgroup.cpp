@@ -1,0 +1,20 @@
+#include "config/scantypes/transformsettingsgroup.h"
+
+#include "config/kindtaggednode.h"
+
+#include "param/core/paramlocker.h"
+#include "param/values/valueleaf.h"
+
+TransformSettingsGroup::TransformSettingsGroup(KindTaggedNode *element)
+    : ExtendedScanConfig(element)
+    , m_secondaryBaseMember(nullptr)
+{
+    hmi::param::ParamLocker locker;
+    m_secondaryBaseMember = new TransformLeaf(element, QStringLiteral("transformSettings"), 0);
+}
+
+TransformSettingsGroup::~TransformSettingsGroup()
+{
+    hmi::param::ParamLocker locker;
+    delete m_secondaryBaseMember;
+}
