@@ -41,6 +41,7 @@
 #include "config/scan/scankindparam.h"
 #include "config/scan/scankindrules.h"
 #include "config/scan/scansoundvelocity.h"
+#include "config/scan/scanstoppath.h"
 #include "config/scan/scanusertypeparam.h"
 #include "config/scan/scanwavemodeparam.h"
 #include "config/scan/sequencenumberparam.h"
@@ -394,7 +395,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     auto *activatedElements = add<ActivatedElementsParam>("activatedElements", m_isExtended ? 8 : 1, this,
                                                           usableElementCountTx, usableElementCountRx);
     m_rangePath = made(factoryOne.create(m_element, QStringLiteral("rangePath"), this));
-    auto *stopPath = add<ScanComputedDoubleBravo>("stopPath");
+    auto *stopPath = add<ScanStopPath>("stopPath", this);
     scanMemberDependOn(stopPath, {m_rangePath, m_startPath});
     add<TriggerZeroedDoubleParam>("computedValueF", m_iftActive);
     auto *storedValueB = add<ScanStoredDouble>("storedValueB");

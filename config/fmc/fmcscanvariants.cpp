@@ -119,7 +119,7 @@ void FmcBeamRecordTable::attach(FmcScanParams *scan)
 
 bool FmcBeamRecordTable::compute()
 {
-    m_fmcRecords.clear();
+    setRecords(BeamRecords());
     if (!m_fmc) {
         m_status = ReconstructionStatus{ReconstructionStatus::ScanRecordUnavailable, 0, 0};
         return true;
@@ -145,7 +145,7 @@ bool FmcBeamRecordTable::compute()
         solveRayPathWithWorkspace(workspace, transmitting);
         m_status = checkFmcFeasibility(record, workspace);
         if (m_status.code != ReconstructionStatus::Succeeded) {
-            m_fmcRecords = records;
+            setRecords(records);
             return true;
         }
         for (std::size_t i = 0; i < beams.size(); ++i) {
@@ -162,7 +162,7 @@ bool FmcBeamRecordTable::compute()
             fmcPlaceAperture(beam.transmit, workspace);
             fmcPlaceAperture(beam.receive, workspace);
         }
-        m_fmcRecords = records;
+        setRecords(records);
         m_status = ReconstructionStatus{};
     } catch (const ReconstructionStatus &status) {
         m_status = status;
@@ -178,7 +178,7 @@ BeamRecords FmcBeamRecordTable::fmcRecords()
 {
     hmi::param::ParamLocker locker;
     updateIfNeeded();
-    return m_fmcRecords;
+    return records();
 }
 
 ReconstructionStatus FmcBeamRecordTable::status()

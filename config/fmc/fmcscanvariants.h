@@ -40,7 +40,6 @@ public:
 
 private:
     FmcScanParams *m_fmc = nullptr;
-    BeamRecords m_fmcRecords;
     ReconstructionStatus m_status;
 };
 

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 class ScanConfig;
 
 // The beam records of a scan, one per beam with its transmit-side and
@@ -62,6 +64,8 @@ public:
 
 protected:
     bool compute() override;
+    // For a table whose records another computation gives.
+    void setRecords(BeamRecords records) { m_records = std::move(records); }
 
 private:
     void applyConditionalInputs();

@@ -22,13 +22,18 @@ protected:
     }
 };
 
-TEST_F(FmcBeamCountTest, aChangeOfTheBeamRecordsMakesTheCountComputeAgain)
+TEST_F(FmcBeamCountTest, theCountFollowsTheBeamRecords)
 {
+    {
+        ParamLocker locker;
+        EXPECT_EQ(int(fmc->beamQty()->value()), kElements);
+        ASSERT_FALSE(fmc->beamQty()->isDirty());
+        setLastTransmitter(3);
+        EXPECT_TRUE(fmc->beamQty()->isDirty());
+        fmc->element()->child(QStringLiteral("firstActiveElementTx"))->setValueFromVariant(1);
+    }
     ParamLocker locker;
-    fmc->beamQty()->value();
-    ASSERT_FALSE(fmc->beamQty()->isDirty());
-    setLastTransmitter(3);
-    EXPECT_TRUE(fmc->beamQty()->isDirty());
+    EXPECT_EQ(int(fmc->beamQty()->value()), 3);
 }
 
 TEST_F(FmcBeamCountTest, theTransactionThatChangesTheRecordsLeavesThemToBeComputedWhenRead)
