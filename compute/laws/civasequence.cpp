@@ -296,8 +296,14 @@ FocalLaws CivaSequence::focalLaws(const PlacedProbePair &pair) const
         focal.transmit.elements = civaLawElements(law, true, transmitPlacement);
         focal.receive.elements = civaLawElements(law, false, receivePlacement);
         const Point3D entry = civaEntryPoint(m_points.at(i), pair);
-        const Point3D receiveCentre = activeElementsCentre(receivePlacement, focal.receive.elements);
-        const Point3D transmitCentre = activeElementsCentre(transmitPlacement, focal.transmit.elements);
+        Point3D receiveCentre;
+        Point3D transmitCentre;
+        try {
+            receiveCentre = activeElementsCentre(receivePlacement, focal.receive.elements);
+            transmitCentre = activeElementsCentre(transmitPlacement, focal.transmit.elements);
+        } catch (qint32) {
+            throw CivaLawError(civaSequenceText("Law %1 uses no element on one of its sides.").arg(i).toStdString());
+        }
         const double incidence = std::atan2(entry.x() - receiveCentre.x(), entry.z() - receiveCentre.z());
         const double refracted =
             std::asin(std::sin(incidence) * pair.receive.partVelocity / pair.receive.description.wedgeVelocity);

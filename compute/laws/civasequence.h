@@ -94,8 +94,8 @@ public:
     // refracted into the part; unless mirrored, laws whose points run
     // towards lower x are given in reverse. Throws CivaLawElementError as
     // timingTables does, CivaRefractionError for a law whose ray does not
-    // refract, CivaLawError for a law without its point, and the integer
-    // code of activeElementsCentre for a side without an active element.
+    // refract, and CivaLawError for a law without its point or with a side
+    // that uses no element.
     FocalLaws focalLaws(const PlacedProbePair &pair) const override;
 
 private:

@@ -140,6 +140,11 @@ TEST(CivaFocalLaws, aLawThatDoesNotFitTheProbesIsRefused)
     cut.addCompanionLine(focalPointLine(0, 1.0, 10.0));
     EXPECT_THROW(cut.focalLaws(pair), CivaLawError) << "the second law has no point";
 
+    CivaSequence silent;
+    silent.addLawLine(focalElementLine(0, 1, 0.5, false, true));
+    silent.addCompanionLine(focalPointLine(0, 0.0, 10.0));
+    EXPECT_THROW(silent.focalLaws(pair), CivaLawError) << "no element fires";
+
     // Far to the side and shallow: beyond the critical angle.
     CivaSequence grazing;
     grazing.addLawLine(focalElementLine(0, 1, 0.5, true, true));
