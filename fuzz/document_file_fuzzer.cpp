@@ -86,8 +86,11 @@ bool isRekeyingOf(const QString &path, const QByteArray &input)
         FrameStore::PropertyTable expected = before.propertiesCopy();
         FrameStore::PropertyTable written = after.propertiesCopy();
         expected.insert(Keys::framesRekeyed(), true);
-        expected.remove(FrameStore::saveDateKey());
-        written.remove(FrameStore::saveDateKey());
+        // What the store itself writes on every flush.
+        for (const QString &key : {FrameStore::saveDateKey(), FrameStore::recordSizeKey()}) {
+            expected.remove(key);
+            written.remove(key);
+        }
         if (written != expected)
             return false;
         // Frames of one grid cell keep one of them.
