@@ -13,6 +13,7 @@
 
 #include "compute/laws/lawfilepair.h"
 #include "config/configroot.h"
+#include "config/encoders/encodersconfig.h"
 #include "config/extendedscan/extendedscanconfig.h"
 #include "config/extendedscan/calibrationpeaklist.h"
 #include "config/preferences.h"
@@ -20,6 +21,10 @@
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probelist.h"
 #include "config/structurenodes/refcountedpairnode.h"
+#include "config/views/dataviewoptions.h"
+#include "config/views/dataviewparams.h"
+#include "config/views/view3doptions.h"
+#include "config/views/view3dparams.h"
 #include "config/referenceascanlist.h"
 #include "config/registeredtypes.h"
 #include "config/scanlist.h"
@@ -27,6 +32,7 @@
 #include "config/scantypes/beamscanparams.h"
 #include "config/inspection/hardwareprofileref.h"
 #include "config/inspection/inspectionconfig.h"
+#include "config/kindtaggednode.h"
 #include "config/wedge/wedgepositionparams.h"
 #include "document/filenode.h"
 #include "document/files/documentpropertykeys.h"
@@ -143,6 +149,18 @@ void writeTreeSeed(const QString &name, const QByteArray &bytes, TreeSeedReading
     }
 }
 
+// The value attribute of the element's child of the tag; the child must be
+// there, or the seed would not say what it is meant to.
+void setSeedValue(QDomElement &element, const char *tag, const QString &value)
+{
+    QDomElement child = element.firstChildElement(QString::fromLatin1(tag));
+    if (child.isNull()) {
+        std::fprintf(stderr, "No %s under %s in the seed\n", tag, qPrintable(element.tagName()));
+        std::exit(1);
+    }
+    child.setAttribute(QStringLiteral("value"), value);
+}
+
 // The program's preferences around one writer of mixed trees, which read
 // them: gone after it, so that the writers after it make their own.
 class WriterPreferences
@@ -205,6 +223,51 @@ void writeSubtreeSeeds()
             setXmlVersionAttribute(group, version);
         }
         writeTreeSeed(QStringLiteral("tree_view_options_version_%1.xml").arg(version), document.toByteArray());
+    }
+    // A 2D view's options as the first version stored them, showing the
+    // halved amplitude: the upgrade doubles the thresholds' bases, and the
+    // one without a value keeps what it holds.
+    {
+        QDomDocument document;
+        document.setContent(current);
+        QDomElement views = document.documentElement()
+                                .firstChildElement(QStringLiteral("viewCollection"))
+                                .firstChildElement(QStringLiteral("views"));
+        for (QDomElement view = views.firstChildElement(); !view.isNull(); view = view.nextSiblingElement()) {
+            if (view.attribute(StandardNames::classAttribute()) != DataViewParams::typeName())
+                continue;
+            QDomElement options = view.firstChildElement(QStringLiteral("options"));
+            options.removeAttribute(StandardNames::ver());
+            setSeedValue(options, "depthAmplitude", DataViewOptions::halvedThresholdChoiceName());
+            setSeedValue(options, "lowThreshold", QStringLiteral("5"));
+            options.firstChildElement(QStringLiteral("highThreshold")).removeAttribute(QStringLiteral("value"));
+        }
+        writeTreeSeed(QStringLiteral("tree_data_view_halved_thresholds_version_1.xml"), document.toByteArray());
+    }
+    // A 3D view's options whose beam index lies past the four beams of the
+    // scan it designates, committed: the document is refused whole.
+    {
+        auto *file = tree->child(QStringLiteral("file"));
+        auto *scan = dynamic_cast<KindTaggedNode *>(file->child(QStringLiteral("scans"))->childAt(0));
+        auto *view = dynamic_cast<View3DParams *>(
+            file->child(QStringLiteral("viewCollection"))->child(QStringLiteral("views"))->childAt(0));
+        if (!scan || scan->beamCount() != 4 || !view || view->options()->beamIndex()->maximum() != 3) {
+            std::fprintf(stderr, "The 3D view of the file section does not see a scan of four beams\n");
+            std::exit(1);
+        }
+        QDomDocument document;
+        document.setContent(current);
+        QDomElement options = document.documentElement()
+                                  .firstChildElement(QStringLiteral("file"))
+                                  .firstChildElement(QStringLiteral("viewCollection"))
+                                  .firstChildElement(QStringLiteral("views"))
+                                  .firstChildElement()
+                                  .firstChildElement(QStringLiteral("options"));
+        setXmlVersionAttribute(options, 2);
+        setSeedValue(options, "wireOnly", QStringLiteral("false"));
+        setSeedValue(options, "nbSkips", QStringLiteral("60"));
+        setSeedValue(options, "beamIndex", QStringLiteral("4"));
+        writeTreeSeed(QStringLiteral("tree_view_3d_beam_index_past_scan.xml"), document.toByteArray(), Committed);
     }
     // The probe's position as the first version stored it: its offsets
     // under the keys of the computed coordinates.
@@ -892,6 +955,8 @@ void writeFrameRecordSeeds()
 }
 
 void writeDocumentFileSeedsOf(const QString &target, const QString &folder);
+void writeOlderDataFileSeeds(const QString &target, const QString &folder);
+void writeOverlappingProbesSeed(const QString &target, const QString &folder);
 
 // Configuration and data files as the file node saves and records them,
 // behind the byte that chooses the kind.
@@ -985,6 +1050,86 @@ void writeDocumentFileSeedsOf(const QString &target, const QString &folder)
     const QString sweepPath = QDir(folder).filePath(QStringLiteral("sweep.utcfg"));
     file.writePropertiesTo(sweepPath);
     writeSeed(target, QStringLiteral("beam_sweep.utcfg"), seedOf(0, sweepPath));
+
+    writeOlderDataFileSeeds(target, folder);
+    writeOverlappingProbesSeed(target, folder);
+}
+
+// One group of one beam at the scan position (in micrometres).
+QByteArray olderFrame(qint32 scanMicrometres, quint32 groupCount)
+{
+    const std::vector<qint16> samples{10, 20, 30, 40};
+    GroupRecordWriter::Group group;
+    group.scanPosition = scanMicrometres;
+    group.beamCount = 1;
+    group.samplesPerBeam = quint32(samples.size());
+    QByteArray frame;
+    GroupRecordWriter::append(frame, group, samples.data());
+    putSeedWord(frame, 4, groupCount);
+    return frame;
+}
+
+// Encoded recordings of format version 2, whose frames are keyed by their
+// order and which loading keys anew by encoder grid cell and writes back:
+// frames 2 mm apart, one of them with a group count no header allows (the
+// keying is given up), two of them in one cell.
+void writeOlderDataFileSeeds(const QString &target, const QString &folder)
+{
+    struct Recording
+    {
+        const char *name;
+        qint32 positions[3];
+        quint32 secondGroupCount;
+    };
+    const Recording recordings[] = {
+        {"older_encoded.utdata", {0, 2000, 4000}, 1},
+        {"older_encoded_bad_group_count.utdata", {0, 2000, 4000}, 9},
+        {"older_encoded_one_cell_twice.utdata", {0, 2000, 2000}, 1},
+    };
+    FileNode file(nullptr, QStringLiteral("older"));
+    file.configRoot()->encoders()->setup()->setValue(FourWayChoiceK(1));
+    if (!file.configRoot()->encoders()->isEncoded()) {
+        std::fprintf(stderr, "The encoder set-up does not make the older recordings encoded\n");
+        std::exit(1);
+    }
+    for (const Recording &recording : recordings) {
+        const QString path = QDir(folder).filePath(QString::fromLatin1(recording.name));
+        file.openExportStore(path);
+        for (qint64 key = 0; key < 3; ++key) {
+            file.secondaryFrameStore()->writeFrame(
+                key, olderFrame(recording.positions[key], key == 1 ? recording.secondGroupCount : 1));
+        }
+        file.writeExportStore();
+        file.secondaryFrameStore()->setProperty(DocumentPropertyKeys::formatVersion(), qint64(2));
+        file.secondaryFrameStore()->flush();
+        QFile input(path);
+        input.open(QIODevice::ReadOnly);
+        writeSeed(target, QString::fromLatin1(recording.name), QByteArray(1, char(1)) + input.readAll());
+    }
+}
+
+// Two phased-array probes of 32 elements sharing elements 16 to 31, which
+// the file's checks judge on loading.
+void writeOverlappingProbesSeed(const QString &target, const QString &folder)
+{
+    FileNode file(nullptr, QStringLiteral("probes"));
+    ProbeList *probes = file.configRoot()->probes();
+    while (probes->childCount() < 2)
+        probes->append(ProbeVariantAlpha::typeName());
+    for (int i : {0, 1}) {
+        auto *probe = static_cast<ProbeConfig *>(probes->childAt(i));
+        qobject_cast<Leaf *>(probe->child(QStringLiteral("nbElementsDim1")))->setValueFromVariant(32u);
+        qobject_cast<Leaf *>(probe->child(QStringLiteral("firstElement")))->setValueFromVariant(i * 16u);
+        if (probe->isConventional() || probe->firstElement() != i * 16u || probe->elementTotal() != 32u) {
+            std::fprintf(stderr, "The overlapping probes are not made as asked\n");
+            std::exit(1);
+        }
+    }
+    const QString path = QDir(folder).filePath(QStringLiteral("overlapping_probes.utcfg"));
+    file.writePropertiesTo(path);
+    QFile input(path);
+    input.open(QIODevice::ReadOnly);
+    writeSeed(target, QStringLiteral("overlapping_probes.utcfg"), QByteArray(1, char(0)) + input.readAll());
 }
 
 // A CIVA pair as the fuzz target takes it: the law file, a form feed, the

@@ -1,12 +1,17 @@
 // Configuration and data files opened into a file node of the list of open
 // files: the first byte chooses the kind (even: configuration, odd: data),
-// the rest is the file. A refused file must leave the list, the local
-// device's instruments and the file as they were; an opened one must save
-// and open again, and its removal takes the instrument it recorded away.
+// the rest is the file. A refused file must leave the list and the local
+// device's instruments as they were; an opened one must save and open again,
+// and its removal takes the instrument it recorded away. Opening, refused or
+// not, leaves the file as it was, but for the one rewrite that loading an
+// older encoded recording may make: its frames keyed anew, none of them
+// altered or invented, and its properties with the mark of that rewrite.
 #include "fuzzenvironment.h"
 
 #include "document/filelist.h"
 #include "document/filenode.h"
+#include "document/files/documentpropertykeys.h"
+#include "document/store/framestore.h"
 
 #include "config/preferences.h"
 
@@ -22,6 +27,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 
 #include <cstdlib>
 
@@ -59,6 +65,57 @@ QByteArray documentFileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The newest format version whose encoded frames loading keys anew.
+constexpr int kLastRekeyedFormat = 4;
+
+bool isRekeyingOf(const QString &path, const QByteArray &input)
+{
+    namespace Keys = DocumentPropertyKeys;
+    const QString inputPath = QDir(fuzzScratchFolder()).filePath(QStringLiteral("rekeyed-input.utdata"));
+    {
+        QFile file(inputPath);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(input) != input.size())
+            return false;
+    }
+    try {
+        const FrameStore before(inputPath, FrameStore::OpenReadOnly);
+        const FrameStore after(path, FrameStore::OpenReadOnly);
+        const int version = before.property(Keys::formatVersion(), 1).toInt();
+        if (version < 0 || version > kLastRekeyedFormat || before.property(Keys::framesRekeyed(), false).toBool())
+            return false;
+        FrameStore::PropertyTable expected = before.propertiesCopy();
+        FrameStore::PropertyTable written = after.propertiesCopy();
+        expected.insert(Keys::framesRekeyed(), true);
+        // What the store itself writes on every flush.
+        for (const QString &key : {FrameStore::saveDateKey(), FrameStore::recordSizeKey()}) {
+            expected.remove(key);
+            written.remove(key);
+        }
+        if (written != expected)
+            return false;
+        // Frames of one grid cell keep one of them.
+        QSet<QByteArray> frames;
+        for (const qint64 key : before.frameKeys())
+            frames.insert(before.readFrame(key));
+        if (after.frameCount() == 0 || after.frameCount() > before.frameCount())
+            return false;
+        for (const qint64 key : after.frameKeys()) {
+            if (!frames.contains(after.readFrame(key)))
+                return false;
+        }
+    } catch (const HException &) {
+        return false;
+    }
+    return true;
+}
+
+// The file as it was, or re-keyed soundly.
+bool keptOrRekeyed(const QString &path, const QByteArray &input)
+{
+    const QByteArray now = documentFileBytes(path);
+    return now == input || isRekeyingOf(path, input);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -83,11 +140,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     try {
         file = files->openFile(path);
     } catch (const HException &) {
-        if (files->childCount() != 0 || instrumentCount() != instruments || documentFileBytes(path) != input)
+        if (files->childCount() != 0 || instrumentCount() != instruments || !keptOrRekeyed(path, input))
             std::abort();
         dropUserMessages();
         return 0;
     }
+    if (!keptOrRekeyed(path, input))
+        std::abort();
     try {
         file->save();
         files->remove(files->openFile(path));

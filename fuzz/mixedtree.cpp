@@ -1,8 +1,10 @@
 #include "mixedtree.h"
 
 #include "leafkinds.h"
+#include "scopedbeamcountsolver.h"
 
 #include "config/creatableclassf.h"
+#include "config/kindtaggednode.h"
 #include "config/part/weldlist.h"
 #include "config/partconfig.h"
 #include "config/preferences.h"
@@ -23,6 +25,7 @@
 #include "param/catalogue/processinggroup.h"
 #include "param/catalogue/smallregisterednodealpha.h"
 #include "param/catalogue/sectionlists.h"
+#include "param/core/computedparam.h"
 #include "param/core/paramlist.h"
 #include "param/core/paramref.h"
 #include "param/core/paramsys.h"
@@ -191,6 +194,34 @@ void makeViewCollection(Param *tree)
     static_cast<Parameter::EntryA029 *>(encoded->viewTypeLeaf())->setValue(ThirtyFourWayChoice(27));
 }
 
+// A file's configuration root with what a 3D view designates: a probe, one
+// scan of four beams (computed as it is made), and the view collection with
+// a 3D view, whose beam index the scan's beams bound.
+class FileSectionRoot : public Param
+{
+public:
+    using Param::Param;
+    int kind() const override { return ConfigRootKind; }
+};
+
+const int fileSectionBeams = 4;
+
+void makeFile(Param *tree)
+{
+    auto *file = new FileSectionRoot(tree, QStringLiteral("file"));
+    appendElement(new ProbeList(file, QStringLiteral("probes")), ProbeConfig::typeName());
+    auto *scans = new ScanList(file, QStringLiteral("scans"));
+    {
+        const ScopedBeamCountSolver solver(fileSectionBeams);
+        auto *scan = static_cast<KindTaggedNode *>(appendElement(scans, BeamScan::typeName()));
+        static_cast<ComputedParam *>(scan->scanParameters()->beamRecords())->updateIfNeeded();
+    }
+    auto *collection = new Param(file, QStringLiteral("viewCollection"));
+    new ParamList(collection, QStringLiteral("layers"), 0, ParamList::NoLimit);
+    new ParamList(collection, QStringLiteral("moreLayers"), 0, ParamList::NoLimit);
+    appendElement(new ViewList(collection, QStringLiteral("views")), View3DParams::typeName());
+}
+
 // The part section, with its own reading of older versions.
 void makePart(Param *tree)
 {
@@ -234,6 +265,7 @@ const std::vector<Section> &sections()
         {{QStringLiteral("singleScans")}, {}, makeSingleScans},
         {{QStringLiteral("probes")}, {}, makeProbes},
         {{QStringLiteral("viewCollection")}, {}, makeViewCollection},
+        {{QStringLiteral("file")}, {}, makeFile},
         {{QStringLiteral("part")}, {}, makePart},
         {{QStringLiteral("referenceAScans")}, {}, makeReferenceAScans}};
     return table;

@@ -28,6 +28,8 @@ class Param;
 //              accepts, and the probe list: two probes, the first with a wedge
 //   viewCollection   two layer lists and the view list with a base, a 2D
 //              (type 27) and a 3D view structure
+//   file       a configuration root: a probe, a scan of four beams and a
+//              view collection with a 3D view that designates the scan
 //   part, referenceAScans   the part section and reference A-scans
 // The sections find the program's preferences under the root, as in the
 // program: the first tree makes them when the root has none, and they stay

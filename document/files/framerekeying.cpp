@@ -36,14 +36,15 @@ QString rekeyText(const char *text)
     return QCoreApplication::translate("FrameRekeying", text);
 }
 
-// The index by grid cell; false when a frame has no usable header.
+// The index by grid cell; false when a frame has no usable header, also
+// when it reads empty: dropping it would lose it from the file written back.
 bool indexByGridCell(const FrameStore &store, const FrameStore::FrameIndex &index, const EncodersConfig &encoders,
                FrameStore::FrameIndex *result)
 {
     for (auto entry = index.cbegin(); entry != index.cend(); ++entry) {
         const QByteArray bytes = store.readFrame(entry.key());
         if (bytes.isEmpty())
-            continue;
+            return false;
         const FrameRecord record(bytes);
         const GroupHeader header = GroupHeader::at(record.data(), record.size());
         if (header.isNull() || !record.hasValidGroupCount())

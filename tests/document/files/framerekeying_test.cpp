@@ -188,6 +188,39 @@ TEST_F(FrameRekeyingTest, aFrameWithoutAUsableHeaderCancelsTheKeying)
     }
 }
 
+TEST_F(FrameRekeyingTest, aFrameThatReadsEmptyCancelsTheKeying)
+{
+    // A damaged name of the record size: the frames read empty.
+    const QString path = record(2, true, m_inOrder);
+    QByteArray before = fileBytes(path);
+    const auto utf16 = [](const char *text) {
+        const QString name = QString::fromLatin1(text);
+        QByteArray bytes;
+        for (const QChar c : name)
+            bytes.append('\0').append(char(c.unicode()));
+        return bytes;
+    };
+    ASSERT_TRUE(before.contains(utf16("frameRecordSize")));
+    before.replace(utf16("frameRecordSize"), utf16("frameRecordSizf"));
+    {
+        QFile damaged(path);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write(before);
+    }
+    {
+        FrameStore store(path, FrameStore::OpenReadOnly);
+        ASSERT_TRUE(store.readFrame(m_inOrder[1].key).isEmpty()) << "the fixture must hold frames that read empty";
+    }
+    FileNode *file = fileList()->openFile(path);
+    ASSERT_NE(file, nullptr);
+    {
+        ParamLocker locker;
+        EXPECT_EQ(keysOf(*file->frameStore()), keysOf(m_inOrder)) << "no frame leaves the index";
+        fileList()->remove(file);
+    }
+    EXPECT_EQ(fileBytes(path), before);
+}
+
 TEST_F(FrameRekeyingTest, framesKeyedByGridCellAlreadyAreReleasedUnchanged)
 {
     std::vector<RecordedFrame> frames = m_inOrder;
