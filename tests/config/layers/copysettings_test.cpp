@@ -1,5 +1,8 @@
 #include "layerfixture.h"
 
+#include "config/layers/tripleparam.h"
+#include "config/views/dataviewoptionkeys.h"
+#include "config/views/dataviewoptions.h"
 #include "param/values/realvalueleaves.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +108,30 @@ TEST_F(CopySettingsTest, aRejectedCopyRestoresTheTarget)
     EXPECT_NEAR(path(target, 0), 20.0, 1e-9);
     EXPECT_NEAR(path(target, 1), 22.0, 1e-9);
     EXPECT_DOUBLE_EQ(target->syncOffset()->value(), 0.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CopySettingsTest, aGateMeasuredInDepthKeepsItsSpanInDepthWhenMoved)
+{
+    LayerProperties *layer = addLayer(QStringLiteral("gate"), LayerProperties::gateKind, QStringLiteral("view1"), -1,
+                                      false);
+    resizePoints(layer, 2);
+    ParamLocker locker;
+    view->options()
+        ->child(QLatin1String(dataviewoptionkeys::depthPath))
+        ->setValueFromVariant(QVariant::fromValue(TwoWayChoiceH(1)));
+    view->options()->child(QLatin1String(dataviewoptionkeys::partOverlay))->setValueFromVariant(true);
+    ASSERT_TRUE(LayerProperties::usesThirdCoordinate(layer));
+    layer->point(0)->setCoordinates(1.0, 0.0, 4.0);
+    layer->point(1)->setCoordinates(1.0, 0.0, 9.0);
+    layer->storeSpan();
+    EXPECT_DOUBLE_EQ(layer->spanFirst(), 5.0);
+    // Moving the start moves the whole gate.
+    layer->point(0)->setCoordinates(1.0, 0.0, 6.0);
+    EXPECT_DOUBLE_EQ(layer->point(1)->dataCoordinates()->thirdValue(), 11.0);
 }
 
 } // namespace
