@@ -8,7 +8,10 @@
 #include "param/core/paramlocker.h"
 #include "param/values/parentorthrow.h"
 
+#include "support/hexception.h"
 #include "support/logging.h"
+
+#include <exception>
 
 using hmi::param::Param;
 using hmi::param::ParamLocker;
@@ -126,6 +129,18 @@ void LinkableLeaf::pushToNeighbours()
         copyKeepingMoved(*next, *this);
     if (LinkableLeaf *previous = previousInChain())
         copyKeepingMoved(*previous, *this);
+}
+
+void LinkableLeaf::pushToNeighboursLogged()
+{
+    try {
+        pushToNeighbours();
+    } catch (const HException &e) {
+        logError(QStringLiteral("The cursors linked with %1 do not follow it: %2").arg(m_self->path(), e.message()));
+    } catch (const std::exception &e) {
+        logError(QStringLiteral("The cursors linked with %1 do not follow it, failing with: %2")
+                     .arg(m_self->path(), QString::fromUtf8(e.what())));
+    }
 }
 
 void unlinkCursorChains(CursorMeasurements *point)

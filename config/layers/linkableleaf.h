@@ -51,6 +51,8 @@ protected:
     // Hands the leaf's value to its next, then its previous neighbour;
     // their layers' moved flags stay as they were.
     void pushToNeighbours();
+    // The same inside an observer call: a failure is logged, not thrown.
+    void pushToNeighboursLogged();
 
 private:
     static void copyKeepingMoved(LinkableLeaf &target, const LinkableLeaf &source);
@@ -79,7 +81,7 @@ public:
         Base::watchedParamChanged(source);
         if (this->isSuspended() || (source && source->isSuspended()))
             return;
-        pushToNeighbours();
+        pushToNeighboursLogged();
     }
 
 protected:
