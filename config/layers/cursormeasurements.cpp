@@ -202,7 +202,7 @@ void CursorMeasurements::notifyChangedFields(const CursorPointRecord &before, Ch
     bool coordinateChanged = false;
     for (int index = 0; index < 3; ++index) {
         if (coordinates[index] != previous[index]) {
-            static_cast<DataCoordinateReading *>(m_dataCoordinates->reading(index))->invalidate();
+            static_cast<DataCoordinateReading *>(m_dataCoordinates->reading(index))->watchedParamChanged(this);
             coordinateChanged = true;
         }
     }

@@ -181,6 +181,8 @@ bool AmplitudeReading::setValue(const double &value)
         return false;
     point()->setRecordAmplitude(bounded);
     invalidate();
+    // The change is this reading's own: the linked amplitudes follow it.
+    pushToNeighbours();
     return true;
 }
 

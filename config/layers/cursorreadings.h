@@ -9,6 +9,7 @@
 #include "param/catalogue/catalogueparents.h"  // the reading families
 #include "param/catalogue/viewentryparents.h" // the amplitude's family
 #include "param/core/coordinateframe.h"        // the cursor frame's base
+#include "config/layers/linkableleaf.h"        // the coordinates link across cursors
 
 #include <utility>
 
@@ -43,7 +44,7 @@ private:
 };
 
 // The beam of the point, 0 to the last beam of the source scan.
-class BeamIndexReading : public PointReading<CursorParam>
+class BeamIndexReading : public PointReading<LinkedLeaf<CursorParam>>
 {
     HMI_PARAM_TYPE(BeamIndexReading, CursorParam)
 
@@ -60,7 +61,7 @@ protected:
 
 // The sample of the point along its beam: up to the last sample while the
 // point snaps to the data, without limit otherwise.
-class SampleIndexReading : public PointReading<CursorParam>
+class SampleIndexReading : public PointReading<LinkedLeaf<CursorParam>>
 {
     HMI_PARAM_TYPE(SampleIndexReading, CursorParam)
 
@@ -77,7 +78,7 @@ protected:
 // The amplitude at the point, never below its minimum: within the
 // preferences' amplitude range, from 0 on a scan whose signal is rectified.
 // Writing it stores the amplitude at the point and moves nothing.
-class AmplitudeReading : public PointReading<ComputedLeafDelta>
+class AmplitudeReading : public PointReading<LinkedLeaf<ComputedLeafDelta>>
 {
     HMI_PARAM_TYPE(AmplitudeReading, ComputedLeafDelta)
 
@@ -116,7 +117,7 @@ protected:
     bool recompute() override;
 };
 
-class ScanPositionReading : public PointReading<ComputedDoubleLeafUpsilon>
+class ScanPositionReading : public PointReading<LinkedLeaf<ComputedDoubleLeafUpsilon>>
 {
     HMI_PARAM_TYPE(ScanPositionReading, ComputedDoubleLeafUpsilon)
 
@@ -129,7 +130,7 @@ protected:
 };
 
 // A data coordinate of the point: x, y or z of its record by the index.
-class DataCoordinateReading : public PointReading<ComputedDoubleLeafUpsilon>
+class DataCoordinateReading : public PointReading<LinkedLeaf<ComputedDoubleLeafUpsilon>>
 {
     HMI_PARAM_TYPE(DataCoordinateReading, ComputedDoubleLeafUpsilon)
 
@@ -147,7 +148,7 @@ private:
 };
 
 // The position of the point's sample on the ultrasound axis.
-class UltrasoundPositionReading : public PointReading<ComputedDoubleLeafBravo>
+class UltrasoundPositionReading : public PointReading<LinkedLeaf<ComputedDoubleLeafBravo>>
 {
     HMI_PARAM_TYPE(UltrasoundPositionReading, ComputedDoubleLeafBravo)
 

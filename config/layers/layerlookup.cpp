@@ -4,12 +4,20 @@
 #include "config/layers/layerproperties.h"
 #include "config/layers/twopointcursorproperties.h"
 
+#include "config/layers/cursormeasurements.h"
+#include "config/layers/cursorreadings.h"
+#include "config/layers/linkableleaf.h"
+#include "config/layers/tripleparam.h"
+#include "config/views/dataviewoptionkeys.h"
+#include "config/views/dataviewoptions.h"
+
 #include "config/kindtaggednode.h"
 #include "config/views/dataviewparams.h"
 
 #include "param/core/paramexception.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramref.h"
+#include "param/values/parentorthrow.h"
 
 #include "support/hexception.h"
 
@@ -36,6 +44,27 @@ QString sourceTargetName(const LayerProperties &layer)
 
 // The data-view kinds whose data lie on the scan's beams.
 constexpr int kDirectProjectionViewKinds[] = {1, 2, 3, 4, 5, 7, 11, 15, 16, 17, 19, 20, 23, 24};
+constexpr int kAngularKind = 3;
+
+enum class Walk { BackwardFirst, ForwardFirst };
+
+// Whether the owner of a leaf linked with the start (the start not counted)
+// passes the test; both directions of the chain are walked. The owner is
+// the leaf's parent: HException code 3 for a leaf without one.
+template <typename Test>
+bool anyInChain(const LinkableLeaf &start, Walk order, Test test)
+{
+    const auto walk = [&](LinkableLeaf *(LinkableLeaf::*step)() const) {
+        for (const LinkableLeaf *at = (start.*step)(); at; at = (at->*step)()) {
+            if (test(parentOrThrow(at->node())))
+                return true;
+        }
+        return false;
+    };
+    if (order == Walk::BackwardFirst)
+        return walk(&LinkableLeaf::previousInChain) || walk(&LinkableLeaf::nextInChain);
+    return walk(&LinkableLeaf::nextInChain) || walk(&LinkableLeaf::previousInChain);
+}
 
 } // namespace layerlookup
 
@@ -79,14 +108,55 @@ KindTaggedNode *LayerProperties::sourceFileOf(const LayerProperties *layer)
 bool LayerProperties::needsDirectProjection(const LayerProperties *layer)
 {
     ParamLocker locker;
+    if (const DataViewParams *view = layer->sourceView()) {
+        const int viewType = view->viewType();
+        for (int kind : layerlookup::kDirectProjectionViewKinds) {
+            if (kind == viewType)
+                return true;
+        }
+    }
+    // A beam linked to an angular cursor's beam lies on the data too.
+    const QList<Param *> points = layer->points()->children();
+    for (Param *element : points) {
+        const auto *point = dynamic_cast<const CursorMeasurements *>(element);
+        if (!point)
+            continue;
+        const int ownId = layerIdOf(point);
+        const bool angular = layerlookup::anyInChain(*point->beamIndex(), layerlookup::Walk::BackwardFirst,
+                                                     [ownId](const Param *owner) {
+                                                         const LayerProperties *other = enclosing(owner);
+                                                         return other->layerId() != ownId
+                                                             && other->kindValue() == layerlookup::kAngularKind;
+                                                     });
+        if (angular)
+            return true;
+    }
+    return false;
+}
+
+bool LayerProperties::usesThirdCoordinate(const LayerProperties *layer)
+{
+    ParamLocker locker;
+    const QList<Param *> points = layer->points()->children();
+    for (Param *element : points) {
+        const auto *point = dynamic_cast<const CursorMeasurements *>(element);
+        const auto *third = point ? dynamic_cast<const LinkableLeaf *>(point->dataCoordinates()->third()) : nullptr;
+        if (!third)
+            continue;
+        const int ownId = layerIdOf(point);
+        if (layerlookup::anyInChain(*third, layerlookup::Walk::ForwardFirst,
+                                    [ownId](const Param *owner) { return layerIdOf(owner) != ownId; }))
+            return true;
+    }
     const DataViewParams *view = layer->sourceView();
     if (!view)
         return false;
-    const int viewType = view->viewType();
-    for (int kind : layerlookup::kDirectProjectionViewKinds) {
-        if (kind == viewType)
-            return true;
-    }
+    const auto *representation =
+        qobject_cast<const hmi::param::Leaf *>(view->options()->child(QLatin1String(dataviewoptionkeys::depthPath)));
+    const auto *companion =
+        qobject_cast<const hmi::param::Leaf *>(view->options()->child(QLatin1String(dataviewoptionkeys::partOverlay)));
+    if (representation && companion && representation->integerValue() == 1)
+        return companion->variantValue().toBool();
     return false;
 }
 

@@ -2,6 +2,7 @@
 // structures or its source scan.
 
 #include "config/layers/cursormeasurements.h"
+#include "config/layers/cursorreadings.h"
 #include "config/layers/layerproperties.h"
 #include "config/layers/sourcescan.h"
 #include "config/layers/tripleparam.h"
@@ -16,6 +17,8 @@
 #include "support/logging.h"
 
 #include <QVector3D>
+
+#include <algorithm>
 
 using hmi::param::Param;
 using hmi::param::ParamLocker;
@@ -246,12 +249,43 @@ bool LayerProperties::PointCount::resize(int count)
 
 LayerProperties::Width::Width(LayerProperties *layer, const QString &name)
     : EntryC041(layer, name)
+    , m_layer(layer)
 {
     // The width follows the source scan: a layer without one is not made.
     sourceFileOf(layer);
 }
 
 LayerProperties::Width::~Width() = default;
+
+bool LayerProperties::Width::isTwoPointGate() const
+{
+    const int kind = m_layer->kindValue();
+    return (kind == gateKind || kind == interfaceGateKind) && m_layer->points()->childCount() == 2;
+}
+
+double LayerProperties::Width::maximum() const
+{
+    ParamLocker locker;
+    if (!isTwoPointGate())
+        return freeMaximum;
+    return SourceScan(*sourceFileOf(m_layer)).stopPath() - m_layer->point(0)->ultrasoundPosition()->value();
+}
+
+bool LayerProperties::Width::setValue(const double &value)
+{
+    ParamLocker locker;
+    if (!isTwoPointGate())
+        return EntryC041::setValue(value);
+    double width = std::min(value, maximum());
+    const double start = m_layer->point(0)->ultrasoundPosition()->value();
+    CursorMeasurements *end = m_layer->point(1);
+    end->ultrasoundPosition()->setValue(start + width);
+    // The end lands on a sample: the width is what it reached.
+    const double reached = end->ultrasoundPosition()->value() - start;
+    if (!(reached == width))
+        width = reached;
+    return EntryC041::setValue(width);
+}
 
 // The length.
 
@@ -323,4 +357,20 @@ bool LayerProperties::AbsoluteDetection::isEnabled(const Param *askingChild) con
         // Without its scan the switch is enabled as the layer is.
     }
     return EntryC038::isEnabled(askingChild);
+}
+
+// Copying a gate's settings.
+
+void LayerProperties::copySettingsFrom(const LayerProperties &other)
+{
+    ParamLocker locker;
+    m_width->setValue(other.width()->value());
+    CursorMeasurements *start = point(0);
+    CursorMeasurements *otherStart = other.point(0);
+    if (start && otherStart) {
+        start->ultrasoundPosition()->setValue(otherStart->ultrasoundPosition()->value());
+        start->amplitude()->setValue(otherStart->amplitude()->value());
+    }
+    m_syncMode->setValue(other.syncMode()->value());
+    m_syncOffset->setValue(other.syncOffset()->value());
 }

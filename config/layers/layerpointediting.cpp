@@ -9,6 +9,7 @@
 #include "config/layers/layeraxis.h"
 #include "config/layers/layerproperties.h"
 #include "config/layers/sourcescan.h"
+#include "config/layers/tripleparam.h"
 
 #include "param/core/paramlocker.h"
 #include "param/values/boolvalueleaf.h"
@@ -68,6 +69,23 @@ void setPath(CursorMeasurements &point, double path)
 void setBeam(CursorMeasurements &point, int beam)
 {
     point.setIndexes(point.record().sampleIndex, beam);
+}
+
+// The coordinate along which a gate's span runs: the third data coordinate
+// where the layer uses it, else the ultrasound position.
+double gateValue(CursorMeasurements &point, bool third)
+{
+    return third ? point.dataCoordinates()->thirdValue() : pathOf(point);
+}
+
+void setGateValue(CursorMeasurements &point, bool third, double value)
+{
+    if (third) {
+        const CursorPointRecord &record = point.record();
+        point.setCoordinates(record.x, record.y, value);
+    } else {
+        setPath(point, value);
+    }
 }
 
 } // namespace layerpointediting
@@ -132,8 +150,9 @@ void LayerProperties::storeSpan()
     if (m_points->childCount() < 2)
         return;
     if (layerpointediting::isGate(kind)) {
-        m_spanFirst = layerpointediting::pathOf(layerpointediting::pointAt(*this, 1))
-            - layerpointediting::pathOf(layerpointediting::pointAt(*this, 0));
+        const bool third = usesThirdCoordinate(this);
+        m_spanFirst = layerpointediting::gateValue(layerpointediting::pointAt(*this, 1), third)
+            - layerpointediting::gateValue(layerpointediting::pointAt(*this, 0), third);
     } else if (layerpointediting::isBox(kind) && m_axes.first() && m_axes.second()) {
         CursorMeasurements &near = layerpointediting::pointAt(*this, 0);
         CursorMeasurements &far = layerpointediting::pointAt(*this, 3);
@@ -149,9 +168,12 @@ void LayerProperties::applySpan()
     if (m_points->childCount() < 2)
         return;
     if (layerpointediting::isGate(kind)) {
+        // Only positions are turned into samples: a depth takes no offset.
+        const bool third = usesThirdCoordinate(this);
         CursorMeasurements &end = layerpointediting::pointAt(*this, 1);
-        layerpointediting::setPath(end, layerpointediting::pathOf(layerpointediting::pointAt(*this, 0)) + m_spanFirst
-                                            + layerpointediting::kSpanOffset);
+        const double start = layerpointediting::gateValue(layerpointediting::pointAt(*this, 0), third);
+        layerpointediting::setGateValue(end, third,
+                                        start + m_spanFirst + (third ? 0.0 : layerpointediting::kSpanOffset));
     } else if (layerpointediting::isBox(kind) && m_axes.first() && m_axes.second()) {
         CursorMeasurements &near = layerpointediting::pointAt(*this, 0);
         CursorMeasurements &farAlongFirst = layerpointediting::pointAt(*this, 2);

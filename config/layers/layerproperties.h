@@ -140,8 +140,24 @@ public:
         HMI_PARAM_TYPE(Width, Parameter::EntryC041)
 
     public:
+        // The largest width of a segment or of a gate without two points.
+        static constexpr double freeMaximum = 100000.0;
+
         Width(LayerProperties *layer, const QString &name);
         ~Width() override;
+        // A gate of two points reaches no further than the end of the source
+        // scan's ultrasound path from its start.
+        double maximum() const override;
+        // A gate of two points takes the width by moving its end from its
+        // start, and then holds the distance that the end reached; other
+        // layers store the width as it is. False when nothing changed.
+        bool setValue(const double &value) override;
+
+    private:
+        // The layer is a gate of exactly two points.
+        bool isTwoPointGate() const;
+
+        LayerProperties *m_layer;
     };
 
     // The distance between the two points of a freehand segment (kind 4),
@@ -256,6 +272,10 @@ public:
     unsigned editDepth() const { return m_editDepth; }
     int editMode() const { return m_editMode; }
 
+    // Takes a gate's settings from the other layer: its width, the path and
+    // level of its first point, its synchronisation mode and offset.
+    void copySettingsFrom(const LayerProperties &other);
+
     // Point editing; the edits themselves are bracketed by a LayerEditScope.
 
     // Captures the distance between the cursor's first and last point (a
@@ -297,8 +317,14 @@ public:
     // such gate. A layer whose source does not resolve matches none.
     static TwoPointCursorProperties *findPartnerLayer(const LayerProperties *layer);
     // Whether the layer's points are projected straight onto the beams: the
-    // view that the layer reads is of a kind whose data lie on the beams.
+    // view that the layer reads is of a kind whose data lie on the beams, or
+    // a point's beam is linked to the beam of an angular cursor (kind 3).
     static bool needsDirectProjection(const LayerProperties *layer);
+    // Whether a gate's span runs along the third data coordinate instead of
+    // the ultrasound position: a point's third coordinate is linked to
+    // another layer's, or the source view measures depth along the part
+    // (its depth path 1) with its part overlay shown.
+    static bool usesThirdCoordinate(const LayerProperties *layer);
 
     // Node services: for any node below a layer.
 

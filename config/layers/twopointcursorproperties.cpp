@@ -59,6 +59,7 @@ bool TwoPointCursorProperties::copySettingsFrom(const TwoPointCursorProperties &
     if (other.copyKind() != copyKind())
         return false;
     ParamLocker locker;
+    LayerProperties::copySettingsFrom(other);
     auto *trigger = static_cast<Parameter::EntryC034 *>(m_triggeredBy);
     return trigger->setValue(TwoWayChoiceK(other.triggeredByValue()));
 }

@@ -33,8 +33,8 @@ public:
     void readXml(const QDomElement &element) override;
 
     virtual int copyKind() const { return twoPointCopyKind; }
-    // Takes the other structure's trigger when both answer the same copy
-    // kind; true when the trigger changed.
+    // Takes the other structure's gate settings and trigger when both
+    // answer the same copy kind; true when the trigger changed.
     bool copySettingsFrom(const TwoPointCursorProperties &other);
 
     CursorMeasurements *firstPoint() const { return m_firstPoint; }

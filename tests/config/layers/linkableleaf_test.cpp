@@ -1,0 +1,183 @@
+#include "layerfixture.h"
+
+#include "common/loggederrors.h"
+
+#include "config/layers/linkableleaf.h"
+#include "config/views/dataviewoptionkeys.h"
+#include "config/views/dataviewoptions.h"
+
+#include <gtest/gtest.h>
+
+using hmi::param::ParamLocker;
+
+namespace {
+
+// Linked leaves of the ultrasound positions of the first points of cursors
+// on one view: positions are written through the reading's own setter.
+class LinkableLeafTest : public LayerTest
+{
+protected:
+    LayerProperties *cursor(const QString &name, int kind = 1, const QString &viewKey = QStringLiteral("view1"))
+    {
+        LayerProperties *layer = addLayer(name, kind, viewKey);
+        resizePoints(layer, 1);
+        ParamLocker locker;
+        layer->point(0)->setIndexes(10 + 10 * layers->childCount(), 0);
+        layer->movedLeaf()->setValue(false);
+        return layer;
+    }
+
+    static UltrasoundPositionReading &path(LayerProperties *layer) { return *layer->point(0)->ultrasoundPosition(); }
+    static double pathValue(LayerProperties *layer)
+    {
+        ParamLocker locker;
+        return path(layer).value();
+    }
+
+    // The layers of the chain that holds the first layer's leaf, from its
+    // start.
+    static QList<LayerProperties *> chainOf(LayerProperties *layer)
+    {
+        const LinkableLeaf *at = &path(layer);
+        while (at->previousInChain())
+            at = at->previousInChain();
+        QList<LayerProperties *> chain;
+        for (; at; at = at->nextInChain())
+            chain.append(LayerProperties::enclosing(at->node()));
+        return chain;
+    }
+};
+
+TEST_F(LinkableLeafTest, linkingSplicesChainsOnceAndCopiesTheLeadersValue)
+{
+    LayerProperties *a = cursor(QStringLiteral("a"));
+    LayerProperties *b = cursor(QStringLiteral("b"));
+    LayerProperties *c = cursor(QStringLiteral("c"));
+    ParamLocker locker;
+    ASSERT_NE(pathValue(a), pathValue(b));
+
+    LinkableLeaf::link(path(b), path(a));
+    EXPECT_EQ(chainOf(a), (QList<LayerProperties *>{a, b}));
+    EXPECT_DOUBLE_EQ(pathValue(b), pathValue(a));
+    EXPECT_FALSE(b->movedLeaf()->value()) << "a copy made by linking does not mark the follower moved";
+
+    // Linked again, in either direction: nothing changes.
+    LinkableLeaf::link(path(b), path(a));
+    LinkableLeaf::link(path(a), path(b));
+    EXPECT_EQ(chainOf(a), (QList<LayerProperties *>{a, b}));
+
+    // A follower that leads a chain brings the whole chain behind the leader.
+    LinkableLeaf::link(path(a), path(c));
+    EXPECT_EQ(chainOf(c), (QList<LayerProperties *>{c, a, b}));
+    EXPECT_DOUBLE_EQ(pathValue(a), pathValue(c));
+    EXPECT_DOUBLE_EQ(pathValue(b), pathValue(c)) << "the change reached the end of the chain";
+
+    // A change anywhere settles the whole chain; the moved flags stay.
+    a->movedLeaf()->setValue(true);
+    path(b).setValue(pathValue(b) + 5.0);
+    EXPECT_DOUBLE_EQ(pathValue(a), pathValue(b));
+    EXPECT_DOUBLE_EQ(pathValue(c), pathValue(b));
+    EXPECT_FALSE(c->movedLeaf()->value());
+    EXPECT_TRUE(a->movedLeaf()->value());
+}
+
+TEST_F(LinkableLeafTest, destroyingOrUnlinkingAMiddleElementJoinsItsNeighbours)
+{
+    for (bool destroy : {true, false}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "unlinked");
+        LayerProperties *a = cursor(QStringLiteral("a"));
+        LayerProperties *b = cursor(QStringLiteral("b"));
+        LayerProperties *c = cursor(QStringLiteral("c"));
+        ParamLocker locker;
+        LinkableLeaf::link(path(b), path(a));
+        LinkableLeaf::link(path(c), path(b));
+        if (destroy) {
+            layers->takeSnapshot();
+            delete b;
+            layers->commitStructure();
+        } else {
+            unlinkCursorChains(b->point(0));
+            EXPECT_EQ(chainOf(b), (QList<LayerProperties *>{b}));
+        }
+        EXPECT_EQ(chainOf(a), (QList<LayerProperties *>{a, c}));
+        layers->takeSnapshot();
+        for (LayerProperties *layer : {a, c})
+            delete layer;
+        if (!destroy)
+            delete b;
+        layers->commitStructure();
+    }
+}
+
+TEST_F(LinkableLeafTest, cursorsOfDifferentFilesAreNotLinked)
+{
+    KindTaggedNode *other = appendCountedScan(QStringLiteral("scan2"), kSamples, kRange);
+    appendDataView(QStringLiteral("view2"))->setScan(other);
+    LayerProperties *a = cursor(QStringLiteral("a"));
+    LayerProperties *b = cursor(QStringLiteral("b"), 1, QStringLiteral("view2"));
+    ParamLocker locker;
+    const double before = pathValue(b);
+    LinkableLeaf::link(path(b), path(a));
+    EXPECT_EQ(takeLoggedErrors().size(), 1);
+    EXPECT_EQ(chainOf(b), (QList<LayerProperties *>{b}));
+    EXPECT_DOUBLE_EQ(pathValue(b), before);
+}
+
+TEST_F(LinkableLeafTest, beamsLinkedToAnAngularCursorAreProjectedDirectly)
+{
+    struct Case
+    {
+        const char *name;
+        int leaderKind;
+        bool linked;
+        bool direct;
+    };
+    const Case cases[] = {
+        {"unlinked", 3, false, false},
+        {"linked to an angular cursor", 3, true, true},
+        {"linked to a cartesian cursor", 1, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        LayerProperties *leader = cursor(QStringLiteral("leader"), c.leaderKind);
+        LayerProperties *follower = cursor(QStringLiteral("follower"));
+        ParamLocker locker;
+        if (c.linked) {
+            LinkableLeaf::link(*follower->point(0)->beamIndex(), *leader->point(0)->beamIndex());
+            takeLoggedErrors(); // the beam reading takes no written value
+        }
+        EXPECT_EQ(LayerProperties::needsDirectProjection(follower), c.direct);
+        EXPECT_FALSE(LayerProperties::needsDirectProjection(leader)) << "the angular cursor follows no angular cursor";
+        layers->takeSnapshot();
+        delete leader;
+        delete follower;
+        layers->commitStructure();
+    }
+}
+
+TEST_F(LinkableLeafTest, theThirdCoordinateIsUsedWhenLinkedOrAskedForByTheView)
+{
+    LayerProperties *gate = addLayer(QStringLiteral("gate"), LayerProperties::gateKind);
+    resizePoints(gate, 2);
+    LayerProperties *box = cursor(QStringLiteral("box"), 6);
+    ParamLocker locker;
+    EXPECT_FALSE(LayerProperties::usesThirdCoordinate(gate));
+
+    auto *depthPath = view->options()->child(QLatin1String(dataviewoptionkeys::depthPath));
+    auto *partOverlay = view->options()->child(QLatin1String(dataviewoptionkeys::partOverlay));
+    ASSERT_TRUE(depthPath->setValueFromVariant(QVariant::fromValue(TwoWayChoiceH(1))));
+    ASSERT_TRUE(partOverlay->setValueFromVariant(true));
+    EXPECT_TRUE(LayerProperties::usesThirdCoordinate(gate));
+    partOverlay->setValueFromVariant(false);
+    EXPECT_FALSE(LayerProperties::usesThirdCoordinate(gate));
+
+    const auto third = [](LayerProperties *layer) -> LinkableLeaf & {
+        return dynamic_cast<LinkableLeaf &>(*layer->point(0)->dataCoordinates()->third());
+    };
+    LinkableLeaf::link(third(box), third(gate));
+    takeLoggedErrors(); // the coordinate reading takes no written value
+    EXPECT_TRUE(LayerProperties::usesThirdCoordinate(gate));
+    EXPECT_TRUE(LayerProperties::usesThirdCoordinate(box));
+}
+
+} // namespace
