@@ -19,8 +19,7 @@
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
-
-#include "common/loggederrors.h"
+#include "param/core/paramsys.h"
 
 #include "fixedbeamssolver.h"
 
@@ -321,10 +320,8 @@ TEST_F(BeamGeometryTableTest, aRefusedTransactionRestoresTheProfile)
         ParamLocker locker;
         ASSERT_TRUE(member(scan, "startPath")->setValueFromVariant(4.0));
         EXPECT_NEAR(profileOf(scan).first().nearPoint.z(), 4.0, 1e-9);
-        // A range past the probe's elements: the transaction is refused.
-        member(scan, "lastActiveElementTx")->setValueFromVariant(16);
+        hmi::param::ParamSys::rejectPendingChanges();
     }
-    takeLoggedErrors();
     ASSERT_NEAR(number(scan, "startPath"), 1.0, 1e-9);
     EXPECT_NEAR(profileOf(scan).first().nearPoint.z(), 1.0, 1e-9);
 }
