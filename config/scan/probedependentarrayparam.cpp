@@ -120,6 +120,11 @@ bool ProbeDependentArrayParam::compute()
     }
 }
 
+bool ProbeDependentArrayParam::isValid(QString *)
+{
+    return true;
+}
+
 void ProbeDependentArrayParam::reject()
 {
     m_dirty = true;

@@ -36,6 +36,10 @@ public:
     // Fails, with the reason in the error text, for a probe without a
     // wedge or a scan whose structure does not match its kind.
     bool compute() override;
+    // Valid without being computed: a scan whose profile cannot be drawn
+    // yet (a probe without a wedge) is still a valid scan; its readers
+    // find the table dirty.
+    bool isValid(QString *message = nullptr) override;
     // Dirty again: the rejection restores the inputs the profile was
     // computed from, without telling their watchers.
     void reject() override;

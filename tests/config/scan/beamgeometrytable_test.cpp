@@ -227,6 +227,19 @@ TEST_F(BeamGeometryTableTest, anFmcScanHasOneVerticalColumnPerColumnOfItsRegionO
     EXPECT_EQ(table->profile().size(), finer);
 }
 
+TEST_F(BeamGeometryTableTest, anFmcScanWhoseProbeHasNoWedgeIsMadeAndItsTableSaysWhy)
+{
+    // The fixture's probes have no wedge.
+    ScanConfig *scan = appendScan<FmcScan>()->scanParameters();
+    ProbeDependentArrayParam *table = tableOf(scan);
+    ASSERT_TRUE(table);
+    ParamLocker locker;
+    table->updateIfNeeded();
+    EXPECT_TRUE(table->isDirty());
+    EXPECT_TRUE(table->errorText().contains(QLatin1String("The probe A has no wedge"))) << table->errorText().toStdString();
+    EXPECT_TRUE(table->isValid());
+}
+
 TEST_F(BeamGeometryTableTest, theProfileFollowsTheLawsAndTheSoundPath)
 {
     solver.rays = linearRays(2);
