@@ -29,12 +29,13 @@
 namespace {
 
 // The beams the profile is drawn from, brought up to date: a
-// full-matrix-capture scan keeps its own.
+// full-matrix-capture scan keeps its own. None without a record table.
 BeamRecords profileRecordsOf(hmi::param::Param *beamRecords)
 {
     if (auto *fmc = dynamic_cast<FmcBeamRecordTable *>(beamRecords))
         return fmc->fmcRecords();
-    return static_cast<BeamRecordTable *>(beamRecords)->profileRecords();
+    auto *table = dynamic_cast<BeamRecordTable *>(beamRecords);
+    return table ? table->profileRecords() : BeamRecords();
 }
 
 EncodersConfig *encodersOf(hmi::param::Param *element)
