@@ -13,6 +13,7 @@
 #include "config/partconfig.h"
 #include "config/probeconfig.h"
 #include "config/scan/beamrecordtable.h"
+#include "config/scan/probedependentarrayparam.h"
 #include "config/scan/probepairrecord.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/scankindparam.h"
@@ -318,11 +319,21 @@ bool ExtendedScanConfig::beamGeometry(BeamGeometryList *beams) const
 {
     hmi::param::ParamLocker locker;
     beams->clear();
-    auto *table = dynamic_cast<hmi::param::ComputedParam *>(m_beamGeometryTable);
+    auto *table = dynamic_cast<ProbeDependentArrayParam *>(m_beamGeometryTable);
     if (!table)
         return false;
     table->updateIfNeeded();
-    return !table->isDirty();
+    if (table->isDirty())
+        return false;
+    // In the cross-section: x across the beams, z the depth.
+    const BeamProfile &profile = table->profile();
+    beams->reserve(profile.size());
+    for (const ProfileSegment &segment : profile) {
+        beams->append({QPointF(segment.nearPoint.x(), segment.nearPoint.z()),
+                       QPointF(segment.farPoint.x(), segment.farPoint.z()), segment.startPoint.x(),
+                       segment.endPoint.x()});
+    }
+    return true;
 }
 
 int ExtendedScanConfig::tfmBeamCount() const

@@ -63,8 +63,10 @@ public:
     virtual hmi::param::Leaf *soundVelocityLeaf() const = 0;
     // The scan's beam geometry table, watched by the gates.
     virtual hmi::param::Param *beamGeometryTable() const = 0;
-    // The beams of the table, brought up to date first; false while the
-    // table is invalid.
+    // The beams of the table, brought up to date first, one per segment of
+    // the scan's beam profile: its axis from near to far, and the x of its
+    // two boundaries as the width values; false while the table cannot be
+    // brought up to date.
     virtual bool beamGeometry(BeamGeometryList *beams) const = 0;
     // The number of beams a TFM scan reconstructs.
     virtual int tfmBeamCount() const = 0;
