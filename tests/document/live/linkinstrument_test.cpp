@@ -32,15 +32,16 @@
 
 #include "common/paramtreefixture.h"
 #include "common/temporaryprofilefolder.h"
+#include "common/waituntil.h"
 
 #include "support/productprofile.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -229,11 +230,16 @@ TEST_F(LinkInstrumentTest, framesAreFetchedInTheProducersThreadUpToTheNewestAndR
         ParamLocker locker;
         EXPECT_EQ(link->position()->rawScanPosition()->value(), 0.0);
     }
+    // The last handles may go in the worker's thread, which hands the
+    // release back to the link's thread.
     taker.frames.clear();
-    settle();
-    QList<quint64> released = instrument->released();
-    std::sort(released.begin(), released.end());
-    EXPECT_EQ(released, (QList<quint64>{1, 2, 3}));
+    const auto sortedReleases = [this] {
+        QList<quint64> released = instrument->released();
+        std::sort(released.begin(), released.end());
+        return released;
+    };
+    EXPECT_TRUE(waitUntil([&] { return sortedReleases() == QList<quint64>{1, 2, 3}; }))
+        << sortedReleases().size() << " released";
 }
 
 TEST_F(LinkInstrumentTest, aLostFrameRestartsTheFetchOnce)
@@ -415,11 +421,7 @@ TEST_F(LinkInstrumentTest, aRecordingWithoutFolderIsSwitchedOff)
     setMode(AcquisitionMode::Recording);
     instrument->takeCalls();
     // The recording is open in the folder before the folder goes.
-    QElapsedTimer waited;
-    waited.start();
-    while (!link->recorder()->isWriting() && waited.elapsed() < 5000)
-        QThread::msleep(1);
-    ASSERT_TRUE(link->recorder()->isWriting());
+    ASSERT_TRUE(waitUntil([this] { return link->recorder()->isWriting(); }));
     // A second file, which does not record, is not stopped for the first.
     AcquisitionLink *other = nullptr;
     {
