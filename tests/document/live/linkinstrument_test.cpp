@@ -26,6 +26,7 @@
 #include "config/views/layermembernode.h"
 
 #include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
 #include "param/core/trigger.h"
 #include "param/values/boolvalueleaf.h"
 #include "param/values/stringleaf.h"
@@ -90,6 +91,9 @@ protected:
     void TearDown() override
     {
         destroyFileList();
+        // A recorder's step that waited for the lock while its file went
+        // takes it once and ends in its own thread.
+        EXPECT_TRUE(waitUntil([] { return !hmi::param::ParamSys::isLocked(); }));
         instrument.reset();
         destroyPreferences();
         device.reset();
