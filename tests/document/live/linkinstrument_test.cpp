@@ -38,6 +38,7 @@
 #include "support/productprofile.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -90,14 +91,32 @@ protected:
     }
     void TearDown() override
     {
-        destroyFileList();
-        // A recorder's step that waited for the lock while its file went
-        // takes it once and ends in its own thread.
-        EXPECT_TRUE(waitUntil([] { return !hmi::param::ParamSys::isLocked(); }));
+        closeFiles();
         instrument.reset();
         destroyPreferences();
         device.reset();
         ParamTreeTest::TearDown();
+    }
+
+    // A recorder's step that waited for the lock while its file went takes
+    // it once in the recorder's thread: the test goes on once every
+    // recorder's thread has ended and the recorder is deleted.
+    static void closeFiles()
+    {
+        QList<QPointer<FrameRecorder>> recorders;
+        {
+            ParamLocker locker;
+            for (hmi::param::Param *child : fileList()->children()) {
+                if (auto *file = qobject_cast<FileNode *>(child))
+                    recorders.append(file->liveDataSource()->recorder());
+            }
+        }
+        destroyFileList();
+        EXPECT_TRUE(waitUntil([&recorders] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return std::all_of(recorders.cbegin(), recorders.cend(),
+                               [](const QPointer<FrameRecorder> &recorder) { return recorder.isNull(); });
+        }));
     }
 
     // Queued updates and the instrument's state changes run.
@@ -466,7 +485,7 @@ TEST_F(LinkInstrumentTest, closingTheFilesWhileTheInstrumentProducesDetachesThem
     }));
     producer->start();
     QThread::msleep(20);
-    destroyFileList();
+    closeFiles();
     stop = true;
     producer->wait();
     EXPECT_TRUE(instrument->calls().contains(QStringLiteral("detach")));
