@@ -9,8 +9,15 @@
 std::shared_ptr<LinkAnchor> LinkAnchor::create(AcquisitionLink *link)
 {
     // Dropped by whichever thread lets the last frame go; deleted in the
-    // anchor's own thread.
-    return std::shared_ptr<LinkAnchor>(new LinkAnchor(link), [](LinkAnchor *anchor) { anchor->deleteLater(); });
+    // anchor's own thread. There it goes at once: the last handle may be a
+    // queued release that the application deletes at exit with its event
+    // list locked, where posting a deferred delete would wait forever.
+    return std::shared_ptr<LinkAnchor>(new LinkAnchor(link), [](LinkAnchor *anchor) {
+        if (QThread::currentThread() == anchor->thread())
+            delete anchor;
+        else
+            anchor->deleteLater();
+    });
 }
 
 LinkAnchor::LinkAnchor(AcquisitionLink *link)

@@ -26,11 +26,11 @@
 
 #include "common/paramtreefixture.h"
 #include "common/temporaryprofilefolder.h"
+#include "common/waituntil.h"
 
 #include "support/productprofile.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -284,19 +284,8 @@ protected:
             AcquisitionMode::setMode(*file->configRoot(), AcquisitionMode::Recording);
         }
         emit link->configured();
-        ASSERT_TRUE(waitFor([this] { return link->recorder()->isWriting(); }));
+        ASSERT_TRUE(waitUntil([this] { return link->recorder()->isWriting(); }));
         link->distributeFrame(SharedFrameBuffer::create(1, frameBytes()));
-    }
-
-    static bool waitFor(const std::function<bool()> &condition)
-    {
-        QElapsedTimer elapsed;
-        elapsed.start();
-        while (!condition() && elapsed.elapsed() < 10000) {
-            QCoreApplication::processEvents();
-            QThread::msleep(2);
-        }
-        return condition();
     }
 
     // One group record of the frame record format.

@@ -20,10 +20,10 @@
 #include "param/core/paramlocker.h"
 
 #include "common/loggederrors.h"
+#include "common/waituntil.h"
 #include "support/usermessages.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QThread>
 
@@ -59,19 +59,6 @@ private:
     AcquisitionLink *m_link;
     const std::vector<QByteArray> m_frames;
 };
-
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 10000)
-{
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!condition()) {
-        if (elapsed.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents();
-        QThread::msleep(2);
-    }
-    return true;
-}
 
 // A frame of one group whose frame value tells it from the others.
 QByteArray numberedFrame(quint32 value, qint32 scanPosition = 0, qint32 indexPosition = 0)

@@ -26,21 +26,24 @@
 #include "config/views/layermembernode.h"
 
 #include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
 #include "param/core/trigger.h"
 #include "param/values/boolvalueleaf.h"
 #include "param/values/stringleaf.h"
 
 #include "common/paramtreefixture.h"
 #include "common/temporaryprofilefolder.h"
+#include "common/waituntil.h"
 
 #include "support/productprofile.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -88,11 +91,32 @@ protected:
     }
     void TearDown() override
     {
-        destroyFileList();
+        closeFiles();
         instrument.reset();
         destroyPreferences();
         device.reset();
         ParamTreeTest::TearDown();
+    }
+
+    // A recorder's step that waited for the lock while its file went takes
+    // it once in the recorder's thread: the test goes on once every
+    // recorder's thread has ended and the recorder is deleted.
+    static void closeFiles()
+    {
+        QList<QPointer<FrameRecorder>> recorders;
+        {
+            ParamLocker locker;
+            for (hmi::param::Param *child : fileList()->children()) {
+                if (auto *file = qobject_cast<FileNode *>(child))
+                    recorders.append(file->liveDataSource()->recorder());
+            }
+        }
+        destroyFileList();
+        EXPECT_TRUE(waitUntil([&recorders] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return std::all_of(recorders.cbegin(), recorders.cend(),
+                               [](const QPointer<FrameRecorder> &recorder) { return recorder.isNull(); });
+        }));
     }
 
     // Queued updates and the instrument's state changes run.
@@ -229,11 +253,16 @@ TEST_F(LinkInstrumentTest, framesAreFetchedInTheProducersThreadUpToTheNewestAndR
         ParamLocker locker;
         EXPECT_EQ(link->position()->rawScanPosition()->value(), 0.0);
     }
+    // The last handles may go in the worker's thread, which hands the
+    // release back to the link's thread.
     taker.frames.clear();
-    settle();
-    QList<quint64> released = instrument->released();
-    std::sort(released.begin(), released.end());
-    EXPECT_EQ(released, (QList<quint64>{1, 2, 3}));
+    const auto sortedReleases = [this] {
+        QList<quint64> released = instrument->released();
+        std::sort(released.begin(), released.end());
+        return released;
+    };
+    EXPECT_TRUE(waitUntil([&] { return sortedReleases() == QList<quint64>{1, 2, 3}; }))
+        << sortedReleases().size() << " released";
 }
 
 TEST_F(LinkInstrumentTest, aLostFrameRestartsTheFetchOnce)
@@ -415,11 +444,7 @@ TEST_F(LinkInstrumentTest, aRecordingWithoutFolderIsSwitchedOff)
     setMode(AcquisitionMode::Recording);
     instrument->takeCalls();
     // The recording is open in the folder before the folder goes.
-    QElapsedTimer waited;
-    waited.start();
-    while (!link->recorder()->isWriting() && waited.elapsed() < 5000)
-        QThread::msleep(1);
-    ASSERT_TRUE(link->recorder()->isWriting());
+    ASSERT_TRUE(waitUntil([this] { return link->recorder()->isWriting(); }));
     // A second file, which does not record, is not stopped for the first.
     AcquisitionLink *other = nullptr;
     {
@@ -460,7 +485,7 @@ TEST_F(LinkInstrumentTest, closingTheFilesWhileTheInstrumentProducesDetachesThem
     }));
     producer->start();
     QThread::msleep(20);
-    destroyFileList();
+    closeFiles();
     stop = true;
     producer->wait();
     EXPECT_TRUE(instrument->calls().contains(QStringLiteral("detach")));
