@@ -11,6 +11,7 @@
 #include "param/core/paramlocker.h"
 #include "param/values/blobnode.h"
 
+#include "compute/laws/civalawtext.h"
 #include "common/paramtreefixture.h"
 
 #include <QFileInfo>
@@ -42,22 +43,14 @@ QString pointLine(int sequence, int law, double x)
     return QStringLiteral("0;%1;%2;P;%3;0;5").arg(sequence).arg(law).arg(x);
 }
 
-QByteArray fileOf(const QByteArray &signature, const QStringList &lines)
-{
-    QByteArray bytes = signature + "\nsecond header line\nthird header line\n";
-    for (const QString &line : lines)
-        bytes += line.toLatin1() + '\n';
-    return bytes;
-}
-
 QByteArray lawFileOf(const QStringList &lines)
 {
-    return fileOf(LawFilePair::lawSignature(), lines);
+    return civaLawFileOf(LawFilePair::lawSignature(), lines);
 }
 
 QByteArray pointFileOf(const QStringList &lines)
 {
-    return fileOf(LawFilePair::companionSignature(), lines);
+    return civaLawFileOf(LawFilePair::companionSignature(), lines);
 }
 
 // Two sequences of two laws, the first law of sequence 0 with two elements.

@@ -22,6 +22,7 @@
 #include "param/values/valueleaf.h"
 
 #include "common/loggederrors.h"
+#include "compute/laws/civalawtext.h"
 #include "config/scanfixture.h"
 
 namespace {
@@ -39,14 +40,6 @@ QString sequenceLawLine(int sequence, int law, int element, double delay, bool t
 QString sequencePointLine(int sequence, int law, double x)
 {
     return QStringLiteral("0;%1;%2;P;%3;0;12").arg(sequence).arg(law).arg(x);
-}
-
-QByteArray sequenceFileOf(const QByteArray &signature, const QStringList &lines)
-{
-    QByteArray bytes = signature + "\nsecond header line\nthird header line\n";
-    for (const QString &line : lines)
-        bytes += line.toLatin1() + '\n';
-    return bytes;
 }
 
 // Sequence 0: one law on elements 1 and 2. Sequence 1: three laws stepping
@@ -90,8 +83,8 @@ protected:
     void import(ScanConfig *scan, const QStringList &lawLines, const QStringList &pointLines, int sequence)
     {
         fileName->setValue(QStringLiteral("weld.law"));
-        laws->setData(sequenceFileOf(LawFilePair::lawSignature(), lawLines));
-        points->setData(sequenceFileOf(LawFilePair::companionSignature(), pointLines));
+        laws->setData(civaLawFileOf(LawFilePair::lawSignature(), lawLines));
+        points->setData(civaLawFileOf(LawFilePair::companionSignature(), pointLines));
         static_cast<Leaf *>(scan->element()->child(QStringLiteral("sequenceNumber")))->setValueFromVariant(sequence);
         scan->sequenceImportedFlag()->setValue(true);
     }
@@ -180,8 +173,8 @@ TEST_F(ImportedCivaSequenceTest, aSequenceThePairDoesNotHoldIsRefusedNamingTheLa
 {
     {
         ParamLocker locker;
-        laws->setData(sequenceFileOf(LawFilePair::lawSignature(), kSequenceLaws));
-        points->setData(sequenceFileOf(LawFilePair::companionSignature(), kSequencePoints));
+        laws->setData(civaLawFileOf(LawFilePair::lawSignature(), kSequenceLaws));
+        points->setData(civaLawFileOf(LawFilePair::companionSignature(), kSequencePoints));
     }
     const LawFilePair pair(laws, points);
     EXPECT_NE(pair.lawAt(0), nullptr);
