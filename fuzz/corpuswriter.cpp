@@ -461,6 +461,105 @@ void writeSubtreeSeeds()
         }
         writeTreeSeed(QStringLiteral("tree_processing_curves.xml"), document.toByteArray());
     }
+    // The scans' filter selections, of which the tree's scans have no entry:
+    // their configuration designates no hardware profile whose channels have
+    // filter groups. Entries as they are written now, automatic with its
+    // effective filter, fixed, and of a group no profile has, in a document
+    // stamped as one whose invalid entries reset; then as the first version
+    // wrote them, under the older spelling, the older keyword and no value.
+    {
+        const char *const entries[][3] = {
+            {"lowPass", "2", "Auto"}, {"lowPass_2", "2", "10MHz"}, {"noSuchGroup", "2", "5MHz"},
+            {"lowPass", "", "10Mhz"}, {"lowPass_2", "", "Auto"},   {"highPass", "", ""}};
+        for (int version : {2, 1}) {
+            QDomDocument document;
+            document.setContent(current);
+            QDomElement root = document.documentElement();
+            if (version == 2)
+                root.setAttribute(QStringLiteral("modificationId"), QStringLiteral("3"));
+            const QDomNodeList lists = document.elementsByTagName(QStringLiteral("filtersSelections"));
+            if (lists.isEmpty()) {
+                std::fprintf(stderr, "No scan of the tree has filter selections\n");
+                std::exit(1);
+            }
+            // Only the sections whose scans hold them.
+            for (QDomElement section = root.firstChildElement(); !section.isNull();) {
+                const QDomElement next = section.nextSiblingElement();
+                if (section.elementsByTagName(QStringLiteral("filtersSelections")).isEmpty())
+                    root.removeChild(section);
+                section = next;
+            }
+            for (int i = 0; i < lists.size(); ++i) {
+                QDomElement list = lists.at(i).toElement();
+                for (const auto &entry : entries) {
+                    if (QByteArray(entry[1]).isEmpty() != (version == 1))
+                        continue;
+                    QDomElement element = document.createElement(QString::fromLatin1(entry[0]));
+                    if (version == 2)
+                        setXmlVersionAttribute(element, 2);
+                    element.setAttribute(QStringLiteral("value"), QString::fromLatin1(entry[2]));
+                    if (QByteArray(entry[2]) == "Auto" && version == 2) {
+                        QDomElement effective = document.createElement(QStringLiteral("effectiveFilter"));
+                        effective.setAttribute(QStringLiteral("value"), QStringLiteral("10MHz"));
+                        element.appendChild(effective);
+                    }
+                    list.appendChild(element);
+                }
+            }
+            writeTreeSeed(QStringLiteral("tree_filter_selections_version_%1.xml").arg(version), document.toByteArray());
+        }
+    }
+    // The cursor layer's points placed by hand: the layer does not follow
+    // its source, so the points keep their own positions; committed. Then
+    // the points damaged, on a locked layer: coordinates that are no finite
+    // number, an empty one, a missing one, and a point with a position only.
+    {
+        QDomDocument document;
+        document.setContent(current);
+        QDomElement layer = document.documentElement()
+                                .firstChildElement(QStringLiteral("layerFile"))
+                                .firstChildElement(QStringLiteral("viewCollection"))
+                                .firstChildElement(QStringLiteral("layers"))
+                                .firstChildElement();
+        QDomElement points = layer.firstChildElement(QStringLiteral("points"));
+        if (points.firstChildElement().isNull() || points.firstChildElement() == points.lastChildElement()) {
+            std::fprintf(stderr, "The cursor layer of the layer file has not two points\n");
+            std::exit(1);
+        }
+        setSeedValue(layer, "followSource", QStringLiteral("false"));
+        const char *const placed[][6] = {{"2.4", "1.5", "5", "12.5", "3", "4"}, {"6.2", "0", "12", "80", "3.5", "-1"}};
+        const char *const keys[] = {"x", "y", "z", "amplitude", "scanPosition", "indexPosition"};
+        int row = 0;
+        for (QDomElement point = points.firstChildElement(); !point.isNull(); point = point.nextSiblingElement(), ++row) {
+            for (int k = 0; k < 6; ++k)
+                point.setAttribute(QLatin1String(keys[k]), QLatin1String(placed[row % 2][k]));
+        }
+        writeTreeSeed(QStringLiteral("tree_layer_points.xml"), document.toByteArray(), Committed);
+        setSeedValue(layer, "locked", QStringLiteral("true"));
+        const QDomElement model = points.firstChildElement();
+        while (!points.firstChild().isNull())
+            points.removeChild(points.firstChild());
+        // The last keeps its scan position alone.
+        const char *const damaged[][2] = {{"x", "nan"}, {"z", "1e999"}, {"y", ""}, {"z", nullptr}};
+        const int damagedPoints = 5;
+        for (int i = 0; i < damagedPoints; ++i) {
+            QDomElement point = model.cloneNode().toElement();
+            point.setTagName(model.tagName().left(model.tagName().size() - 3)
+                             + QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')));
+            if (i == damagedPoints - 1) {
+                for (const char *key : keys) {
+                    if (QByteArray(key) != "scanPosition")
+                        point.removeAttribute(QLatin1String(key));
+                }
+            } else if (damaged[i][1]) {
+                point.setAttribute(QLatin1String(damaged[i][0]), QLatin1String(damaged[i][1]));
+            } else {
+                point.removeAttribute(QLatin1String(damaged[i][0]));
+            }
+            points.appendChild(point);
+        }
+        writeTreeSeed(QStringLiteral("tree_layer_points_damaged.xml"), document.toByteArray());
+    }
     // The probes as older versions stored them: the list under the older
     // type names, the conventional probe's offsets, which its upgrade moves
     // into the wedge's side distance.

@@ -5,6 +5,8 @@
 
 #include "config/creatableclassf.h"
 #include "config/kindtaggednode.h"
+#include "config/layers/axispair.h"
+#include "config/layers/layerproperties.h"
 #include "config/part/weldlist.h"
 #include "config/partconfig.h"
 #include "config/preferences.h"
@@ -206,20 +208,52 @@ public:
 
 const int fileSectionBeams = 4;
 
-void makeFile(Param *tree)
+// A file's configuration root with a probe and one scan of four beams.
+Param *makeFileWithScan(Param *tree, const QString &name)
 {
-    auto *file = new FileSectionRoot(tree, QStringLiteral("file"));
+    auto *file = new FileSectionRoot(tree, name);
     appendElement(new ProbeList(file, QStringLiteral("probes")), ProbeConfig::typeName());
     auto *scans = new ScanList(file, QStringLiteral("scans"));
-    {
-        const ScopedBeamCountSolver solver(fileSectionBeams);
-        auto *scan = static_cast<KindTaggedNode *>(appendElement(scans, BeamScan::typeName()));
-        static_cast<ComputedParam *>(scan->scanParameters()->beamRecords())->updateIfNeeded();
-    }
+    const ScopedBeamCountSolver solver(fileSectionBeams);
+    auto *scan = static_cast<KindTaggedNode *>(appendElement(scans, BeamScan::typeName()));
+    static_cast<ComputedParam *>(scan->scanParameters()->beamRecords())->updateIfNeeded();
+    return file;
+}
+
+void makeFile(Param *tree)
+{
+    Param *file = makeFileWithScan(tree, QStringLiteral("file"));
     auto *collection = new Param(file, QStringLiteral("viewCollection"));
     new ParamList(collection, QStringLiteral("layers"), 0, ParamList::NoLimit);
     new ParamList(collection, QStringLiteral("moreLayers"), 0, ParamList::NoLimit);
     appendElement(new ViewList(collection, QStringLiteral("views")), View3DParams::typeName());
+}
+
+// A file whose view collection holds a cursor layer of two points: a layer
+// reads a 2D data view that shows a scan. The layer is made as the document
+// model makes layers, inside a structure snapshot of its list, with a fixed
+// id rather than the process-wide one, so that every tree names it alike.
+// The layer lists do not validate, as those of an open file do not.
+void makeLayerFile(Param *tree)
+{
+    Param *file = makeFileWithScan(tree, QStringLiteral("layerFile"));
+    auto *scan = static_cast<KindTaggedNode *>(file->child(QStringLiteral("scans"))->childAt(0));
+    auto *collection = new Param(file, QStringLiteral("viewCollection"));
+    auto *layers = new ParamList(collection, QStringLiteral("layers"), 0, ParamList::NoLimit);
+    layers->setSecondEditState(Param::DoNotValidate);
+    new ParamList(collection, QStringLiteral("moreLayers"), 0, ParamList::NoLimit);
+    auto *view = static_cast<DataViewParams *>(
+        appendElement(new ViewList(collection, QStringLiteral("views")), DataViewParams::typeName()));
+    view->setScan(scan);
+    const int layerId = 1;
+    const int cursorKind = 1;
+    layers->takeSnapshot();
+    auto *layer = new LayerProperties(layers, QStringLiteral("layer000"), layerId, cursorKind, AxisPair(true),
+                                      view->objectName());
+    layers->commitStructure();
+    layer->pointCount()->resize(2);
+    for (Param *point : layer->points()->children())
+        numberElement(layer->points(), point);
 }
 
 // The part section, with its own reading of older versions.
@@ -266,6 +300,7 @@ const std::vector<Section> &sections()
         {{QStringLiteral("probes")}, {}, makeProbes},
         {{QStringLiteral("viewCollection")}, {}, makeViewCollection},
         {{QStringLiteral("file")}, {}, makeFile},
+        {{QStringLiteral("layerFile")}, {}, makeLayerFile},
         {{QStringLiteral("part")}, {}, makePart},
         {{QStringLiteral("referenceAScans")}, {}, makeReferenceAScans}};
     return table;

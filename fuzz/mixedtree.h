@@ -30,6 +30,8 @@ class Param;
 //              (type 27) and a 3D view structure
 //   file       a configuration root: a probe, a scan of four beams and a
 //              view collection with a 3D view that designates the scan
+//   layerFile  the same root with a 2D view of the scan and a cursor layer
+//              of two points that reads it
 //   part, referenceAScans   the part section and reference A-scans
 // The sections find the program's preferences under the root, as in the
 // program: the first tree makes them when the root has none, and they stay

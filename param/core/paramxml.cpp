@@ -16,6 +16,7 @@
 
 #include <QDomElement>
 #include <QHash>
+#include <QSet>
 #include <QVariant>
 
 #include <algorithm>
@@ -42,6 +43,30 @@ const QString kDestroyedAttr = QStringLiteral("destroy");
 const QString kObserverPathsAttr = QStringLiteral("observedBy");
 const QString kWatchedPathsAttr = QStringLiteral("watchedPaths");
 const QString kNameTextAttr = QStringLiteral("trName");
+
+// True when a change of the source reaches the target through observers
+// (the source itself included).
+bool changeReaches(const Param *source, const Param *target)
+{
+    QSet<const Param *> seen{source};
+    std::vector<const Param *> pending{source};
+    while (!pending.empty()) {
+        const Param *node = pending.back();
+        pending.pop_back();
+        if (node == target)
+            return true;
+        const NodeSet *observers = node->observers();
+        if (!observers)
+            continue;
+        for (const Param *observer : *observers) {
+            if (!seen.contains(observer)) {
+                seen.insert(observer);
+                pending.push_back(observer);
+            }
+        }
+    }
+    return false;
+}
 
 QString identity(const void *node)
 {
@@ -227,7 +252,15 @@ void Param::readWatchLinksXml(const QDomElement &element)
         // from a file or an older run names nothing.
         if (!isLiveNode(address))
             continue;
-        static_cast<Param *>(const_cast<void *>(address))->watch(this);
+        // A link that closes a cycle of observers would have each tell the
+        // next of its change without end.
+        auto *observer = static_cast<Param *>(const_cast<void *>(address));
+        if (changeReaches(observer, this)) {
+            logError(QStringLiteral("%1 is not linked to its observer %2 again: the link would close a cycle of observers")
+                         .arg(path(), observer->path()));
+            continue;
+        }
+        observer->watch(this);
     }
     if (!parts.isEmpty()) {
         bool ok = false;

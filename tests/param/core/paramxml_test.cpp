@@ -213,6 +213,21 @@ TEST_F(ParamXmlTest, observationLinksAreRestoredOnlyToLiveNodes)
     EXPECT_EQ(count->observers()->size(), 1);
 }
 
+TEST_F(ParamXmlTest, anObservationLinkThatClosesACycleIsRefused)
+{
+    ParamLocker locker;
+    auto *outside = new CountingObserver(root(), QStringLiteral("outside"));
+    count->watch(outside);
+    XmlSnapshot forged;
+    forged.setContent(QStringLiteral("<cfg xmlMode=\"Observation\"><count observerIdents=\"%1\" value=\"3\"/></cfg>")
+                          .arg(QString::number(reinterpret_cast<quintptr>(static_cast<Param *>(outside)), 16))
+                          .toUtf8());
+    const std::string logged = loggedText(2, [&] { forged.restoreInto(cfg); });
+    EXPECT_NE(logged.find("cycle of observers"), std::string::npos) << logged;
+    EXPECT_FALSE(count->observers() && count->observers()->contains(outside));
+    count->unwatch(outside);
+}
+
 TEST_F(ParamXmlTest, identityModeCarriesKeysAndTheInactiveFlag)
 {
     ParamLocker locker;
