@@ -5,6 +5,8 @@
 
 #include "param/core/paramlocker.h"
 
+#include <QScopedValueRollback>
+
 SecondaryTfmFlag::SecondaryTfmFlag(hmi::param::Param *parent, const QString &name, ScanConfig *scan,
                                    const SecondaryTfmFlag *leading)
     : BoolValueLeaf(parent, name, false)
@@ -27,6 +29,9 @@ bool SecondaryTfmFlag::isEnabled(const hmi::param::Param *askingChild) const
 void SecondaryTfmFlag::watchedParamChanged(hmi::param::Param *)
 {
     hmi::param::ParamLocker locker;
+    if (m_relaying)
+        return;
+    const QScopedValueRollback<bool> relaying(m_relaying, true);
     setValue(false);
     notifyChanged();
 }

@@ -28,4 +28,7 @@ public:
 private:
     ScanConfig *m_scan;
     const SecondaryTfmFlag *m_leading;
+    // Set while it tells its observers, so that a ring of observers that
+    // leads back to it ends there.
+    bool m_relaying = false;
 };

@@ -3,6 +3,8 @@
 #include "config/scanconfig.h"
 
 #include "param/core/paramlocker.h"
+
+#include <QScopedValueRollback>
 #include "param/values/owningfile.h"
 
 #include "support/fuzzycompare.h"
@@ -41,6 +43,9 @@ bool SecondaryTfmValueLeaf::setValue(const double &value)
 void SecondaryTfmValueLeaf::watchedParamChanged(hmi::param::Param *source)
 {
     hmi::param::ParamLocker locker;
+    if (m_relaying)
+        return;
+    const QScopedValueRollback<bool> relaying(m_relaying, true);
     if (source == m_elementCount && !isEnabled() && setValue(0.0))
         return;
     notifyChanged();

@@ -31,4 +31,7 @@ public:
 private:
     ScanConfig *m_scan;
     hmi::param::Leaf *m_elementCount;
+    // Set while it tells its observers, so that a ring of observers that
+    // leads back to it ends there.
+    bool m_relaying = false;
 };
