@@ -15,7 +15,6 @@
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramref.h"
-#include "param/core/paramsys.h"
 
 #include "support/logging.h"
 
@@ -302,8 +301,7 @@ bool LayerProperties::Width::setValue(const double &value)
 void LayerProperties::Width::watchedParamChanged(Param *source)
 {
     ParamLocker locker;
-    // A rejected transaction gives back the width with the points it held.
-    if (!m_movingEnd && hmi::param::ParamSys::lockState() != hmi::param::ParamSys::Rejecting)
+    if (!m_movingEnd)
         follow(source);
     notifyChanged();
 }
