@@ -9,13 +9,16 @@
 #include "config/views/dataviewparams.h"
 #include "config/views/viewlist.h"
 
+#include "config/extendedscan/extendedscancontext.h"
 #include "config/kindtaggednode.h"
+#include "config/scan/scankindparam.h"
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramref.h"
 
 #include "support/logging.h"
 
+#include <QScopedValueRollback>
 #include <QVector3D>
 
 #include <algorithm>
@@ -251,8 +254,13 @@ LayerProperties::Width::Width(LayerProperties *layer, const QString &name)
     : EntryC041(layer, name)
     , m_layer(layer)
 {
+    ParamLocker locker;
     // The width follows the source scan: a layer without one is not made.
-    sourceFileOf(layer);
+    const SourceScan scan(*sourceFileOf(layer));
+    m_scanKind = scan.config().scanKind();
+    watch(layer->pointCount());
+    watch(m_scanKind);
+    watch(scan.stopPathLeaf());
 }
 
 LayerProperties::Width::~Width() = default;
@@ -279,12 +287,64 @@ bool LayerProperties::Width::setValue(const double &value)
     double width = std::min(value, maximum());
     const double start = m_layer->point(0)->ultrasoundPosition()->value();
     CursorMeasurements *end = m_layer->point(1);
-    end->ultrasoundPosition()->setValue(start + width);
+    {
+        const QScopedValueRollback<bool> moving(m_movingEnd, true);
+        end->ultrasoundPosition()->setValue(start + width);
+    }
     // The end lands on a sample: the width is what it reached.
     const double reached = end->ultrasoundPosition()->value() - start;
     if (!(reached == width))
         width = reached;
     return EntryC041::setValue(width);
+}
+
+void LayerProperties::Width::watchedParamChanged(Param *source)
+{
+    ParamLocker locker;
+    if (!m_movingEnd)
+        follow(source);
+    notifyChanged();
+}
+
+void LayerProperties::Width::follow(Param *source)
+{
+    if (source == m_scanKind) {
+        try {
+            // A scan that calibrates limits its gates by its own path end.
+            const SourceScan scan(*sourceFileOf(m_layer));
+            if (scan.config().isKindFive()) {
+                if (auto *extended = dynamic_cast<ExtendedScanContext *>(&scan.config()))
+                    watchIfNotWatched(extended->stopPathLeaf());
+            }
+        } catch (const HException &e) {
+            layermembers::logSetupWarning(*this, e);
+        }
+    }
+    // Reading the count brings it up to date: it tells of the next change.
+    if (m_layer->pointCount()->value() != 2)
+        return;
+    const int kind = m_layer->kindValue();
+    if (kind == gateKind || kind == interfaceGateKind) {
+        if (source == m_layer->pointCount()) {
+            for (int i = 0; i < 2; ++i)
+                watchIfNotWatched(m_layer->point(i)->ultrasoundPosition());
+        }
+        const double distance =
+            m_layer->point(1)->ultrasoundPosition()->value() - m_layer->point(0)->ultrasoundPosition()->value();
+        EntryC041::setValue(qBound(minimum(), distance, maximum()));
+    } else if (kind == freehandKind) {
+        QVector3D ends[2];
+        for (int i = 0; i < 2; ++i) {
+            TripleParam *part = m_layer->point(i)->partCoordinates();
+            if (source == m_layer->pointCount()) {
+                for (Param *reading : {part->first(), part->second(), part->third()})
+                    watchIfNotWatched(reading);
+            }
+            // Single precision, as the part coordinates are mapped.
+            ends[i] = QVector3D(float(part->firstValue()), float(part->secondValue()), float(part->thirdValue()));
+        }
+        EntryC041::setValue(double((ends[1] - ends[0]).length()));
+    }
 }
 
 // The length.

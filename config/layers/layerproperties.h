@@ -152,12 +152,21 @@ public:
         // start, and then holds the distance that the end reached; other
         // layers store the width as it is. False when nothing changed.
         bool setValue(const double &value) override;
+        // Keeps the width equal to the distance between the two points of a
+        // gate (along the ultrasound path, within the limits) or of a
+        // freehand segment (in part coordinates); other layers keep theirs.
+        void watchedParamChanged(hmi::param::Param *source) override;
 
     private:
         // The layer is a gate of exactly two points.
         bool isTwoPointGate() const;
+        void follow(hmi::param::Param *source);
 
         LayerProperties *m_layer;
+        hmi::param::Param *m_scanKind;
+        // Set while the setter moves the gate's end: the setter stores the
+        // width it reached itself.
+        bool m_movingEnd = false;
     };
 
     // The distance between the two points of a freehand segment (kind 4),

@@ -48,9 +48,9 @@ TEST_F(CopySettingsTest, aGatesWidthMovesItsEndUpToTheEndOfThePath)
     LayerProperties *layer = gate(QStringLiteral("gate"), 10.0, 25.0);
     ParamLocker locker;
     EXPECT_DOUBLE_EQ(layer->width()->maximum(), kRange - 10.0);
-    EXPECT_TRUE(layer->width()->setValue(15.0));
+    EXPECT_NEAR(layer->width()->value(), 15.0, 1e-9) << "the gate shows the distance of its points";
+    EXPECT_FALSE(layer->width()->setValue(15.0));
     EXPECT_NEAR(path(layer, 1), 25.0, 1e-9);
-    EXPECT_NEAR(layer->width()->value(), 15.0, 1e-9);
     EXPECT_TRUE(layer->width()->setValue(40.0));
     const double last = kRange - kRange / kSamples;
     EXPECT_NEAR(path(layer, 1), last, 1e-9) << "the end goes no further than the last sample";

@@ -1,0 +1,197 @@
+#include "layerfixture.h"
+
+#include "config/layers/tripleparam.h"
+#include "param/values/realvalueleaves.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using hmi::param::ParamLocker;
+
+namespace {
+
+// The paths are measured from the start of the scan's ultrasound path.
+class LayerWidthTest : public LayerTest
+{
+protected:
+    void SetUp() override
+    {
+        LayerTest::SetUp();
+        ParamLocker locker;
+        start = SourceScan(*scan).startValue();
+    }
+
+    double path(LayerProperties *layer, int index) const
+    {
+        ParamLocker locker;
+        return layer->point(index)->ultrasoundPosition()->value() - start;
+    }
+
+    void setPath(LayerProperties *layer, int index, double value) const
+    {
+        ParamLocker locker;
+        layer->point(index)->ultrasoundPosition()->setValue(start + value);
+    }
+
+    static double partDistance(LayerProperties *layer)
+    {
+        ParamLocker locker;
+        TripleParam *a = layer->point(0)->partCoordinates();
+        TripleParam *b = layer->point(1)->partCoordinates();
+        return std::hypot(b->firstValue() - a->firstValue(), b->secondValue() - a->secondValue(),
+                          b->thirdValue() - a->thirdValue());
+    }
+
+    LayerProperties *gate(int kind, double startPath, double endPath, const QString &name = QStringLiteral("gate"))
+    {
+        LayerProperties *layer = addLayer(name, kind);
+        resizePoints(layer, 2);
+        setPath(layer, 0, startPath);
+        setPath(layer, 1, endPath);
+        return layer;
+    }
+
+    double start = 0.0;
+};
+
+// What the width holds once the layer's points are placed and then moved.
+enum class Follows { GatePath, PartDistance, Nothing };
+
+struct FollowCase
+{
+    const char *what;
+    int kind;
+    int points;
+    Follows follows;
+};
+
+TEST_F(LayerWidthTest, theWidthFollowsThePointsOfTwoPointGatesAndSegmentsOnly)
+{
+    const FollowCase cases[] = {
+        {"gate", LayerProperties::gateKind, 2, Follows::GatePath},
+        {"interface gate", LayerProperties::interfaceGateKind, 2, Follows::GatePath},
+        {"gate of three points", LayerProperties::gateKind, 3, Follows::Nothing},
+        {"segment", LayerProperties::freehandKind, 2, Follows::PartDistance},
+        {"segment of three points", LayerProperties::freehandKind, 3, Follows::Nothing},
+        {"cursor of another kind", 1, 2, Follows::Nothing},
+    };
+    constexpr double kept = 7.0;
+    int index = 0;
+    for (const FollowCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        // Segments are placed in part coordinates, off the samples.
+        LayerProperties *layer = addLayer(QStringLiteral("layer%1").arg(index++), c.kind, QStringLiteral("view1"), -1,
+                                          c.kind != LayerProperties::freehandKind);
+        resizePoints(layer, c.points);
+        {
+            // Passing through two points has set the width: what it holds now
+            // is kept.
+            ParamLocker locker;
+            layer->width()->setValue(kept);
+        }
+        if (c.kind == LayerProperties::freehandKind) {
+            ParamLocker locker;
+            layer->point(0)->setCoordinates(1.0, 0.0, 2.0);
+            layer->point(1)->setCoordinates(4.0, 4.0, 6.0);
+        } else {
+            setPath(layer, 0, 10.0);
+            setPath(layer, 1, 25.0);
+        }
+        ParamLocker locker;
+        switch (c.follows) {
+        case Follows::GatePath:
+            EXPECT_NEAR(layer->width()->value(), path(layer, 1) - path(layer, 0), 1e-9);
+            EXPECT_NEAR(layer->width()->value(), 15.0, 0.5);
+            setPath(layer, 1, 30.0);
+            EXPECT_NEAR(layer->width()->value(), path(layer, 1) - path(layer, 0), 1e-9) << "the end moved";
+            break;
+        case Follows::PartDistance:
+            ASSERT_GT(partDistance(layer), 1.0);
+            EXPECT_NEAR(layer->width()->value(), partDistance(layer), 1e-4);
+            EXPECT_NEAR(layer->width()->value(), layer->length()->value(), 1e-12);
+            layer->point(1)->setCoordinates(8.0, 1.0, 12.0);
+            EXPECT_NEAR(layer->width()->value(), partDistance(layer), 1e-4) << "the end moved";
+            break;
+        case Follows::Nothing:
+            EXPECT_DOUBLE_EQ(layer->width()->value(), kept);
+            break;
+        }
+    }
+}
+
+TEST_F(LayerWidthTest, aSegmentKeepsItsLastWidthWhenItGetsAThirdPoint)
+{
+    LayerProperties *layer = addLayer(QStringLiteral("segment"), LayerProperties::freehandKind,
+                                      QStringLiteral("view1"), -1, false);
+    resizePoints(layer, 2);
+    ParamLocker locker;
+    layer->point(0)->setCoordinates(1.0, 0.0, 2.0);
+    layer->point(1)->setCoordinates(4.0, 4.0, 6.0);
+    const double last = layer->width()->value();
+    ASSERT_GT(last, 1.0);
+    resizePoints(layer, 3);
+    layer->point(1)->setCoordinates(8.0, 1.0, 12.0);
+    EXPECT_DOUBLE_EQ(layer->width()->value(), last);
+    EXPECT_DOUBLE_EQ(layer->length()->value(), 0.0);
+}
+
+TEST_F(LayerWidthTest, aGateWhoseEndLiesBeforeItsStartHasTheLeastWidth)
+{
+    LayerProperties *layer = gate(LayerProperties::gateKind, 25.0, 10.0);
+    ParamLocker locker;
+    EXPECT_DOUBLE_EQ(layer->width()->value(), layer->width()->minimum());
+}
+
+TEST_F(LayerWidthTest, aWidthAtOrBeyondItsMaximumTakesTheEndToThePathsLastSample)
+{
+    const double last = kRange - kRange / kSamples;
+    for (double extra : {0.0, 5.0}) {
+        SCOPED_TRACE(extra);
+        LayerProperties *layer =
+            gate(LayerProperties::gateKind, 10.0, 25.0, QStringLiteral("gate%1").arg(int(extra)));
+        ParamLocker locker;
+        layer->width()->setValue(layer->width()->maximum() + extra);
+        EXPECT_NEAR(path(layer, 1), last, 1e-9);
+        EXPECT_NEAR(layer->width()->value(), last - 10.0, 1e-9);
+        EXPECT_LE(layer->width()->value(), layer->width()->maximum());
+    }
+}
+
+TEST_F(LayerWidthTest, aGatesNewWidthIsReportedAsAChange)
+{
+    LayerProperties *layer = gate(LayerProperties::gateKind, 10.0, 25.0);
+    ParamLocker locker;
+    EXPECT_TRUE(layer->width()->setValue(5.0));
+    EXPECT_NEAR(path(layer, 1), 15.0, 1e-9);
+    EXPECT_NEAR(layer->width()->value(), 5.0, 1e-9);
+    EXPECT_FALSE(layer->width()->setValue(5.0));
+}
+
+TEST_F(LayerWidthTest, aRejectedTransactionRestoresTheWidthAndThePoints)
+{
+    LayerProperties *layer = gate(LayerProperties::gateKind, 10.0, 25.0);
+    {
+        ParamLocker locker;
+        layer->width()->setValue(5.0);
+        // A length below 0 fails the transaction.
+        auto *stray = new hmi::param::ValueLeaf<hmi::param::RealKindO>(root(), QStringLiteral("stray"));
+        stray->setValue(-1.0);
+    }
+    ParamLocker locker;
+    EXPECT_NEAR(path(layer, 0), 10.0, 1e-9);
+    EXPECT_NEAR(path(layer, 1), 25.0, 1e-9);
+    EXPECT_NEAR(layer->width()->value(), 15.0, 1e-9);
+}
+
+TEST_F(LayerWidthTest, aLockedGateKeepsItsPointsAndTheirDistance)
+{
+    LayerProperties *layer = gate(LayerProperties::gateKind, 10.0, 25.0);
+    ParamLocker locker;
+    layer->locked()->setValue(true);
+    layer->width()->setValue(5.0);
+    EXPECT_NEAR(path(layer, 1), 25.0, 1e-9);
+    EXPECT_NEAR(layer->width()->value(), 15.0, 1e-9);
+}
+
+} // namespace
