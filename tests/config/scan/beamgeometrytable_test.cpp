@@ -10,12 +10,14 @@
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probeconfig.h"
 #include "config/scan/probedependentarrayparam.h"
+#include "config/scan/probeparamref.h"
 #include "config/scan/profileextent.h"
 #include "config/scan/raypathsolver.h"
 #include "config/scanconfig.h"
 #include "config/scantypes.h"
 #include "config/tfmconfig.h"
 #include "config/wedge/wedgeparams.h"
+#include "config/wedge/wedgepositionparams.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
@@ -26,6 +28,7 @@
 #include "../scanfixture.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -337,6 +340,76 @@ TEST_F(BeamGeometryTableTest, aRefusedTransactionRestoresTheProfile)
     }
     ASSERT_NEAR(number(scan, "startPath"), 1.0, 1e-9);
     EXPECT_NEAR(profileOf(scan).first().nearPoint.z(), 1.0, 1e-9);
+}
+
+TEST_F(BeamGeometryTableTest, anFmcProfileFollowsTheReceivingWedgeAndItsPosition)
+{
+    // Each change moves the region's columns along the index axis by the
+    // shift; the rejected one leaves them where they were.
+    struct Case
+    {
+        const char *name;
+        std::function<bool(ProbeConfig *)> change;
+        double shift;
+    } cases[] = {
+        {"wedge_geometry",
+         [](ProbeConfig *probe) {
+             return probe->wedge()->xOffset()->setValue(WedgeParams::initialXOffset + 4.0);
+         },
+         4.0},
+        {"replaced_wedge",
+         [](ProbeConfig *probe) {
+             probe->wedgeList()->clear();
+             probe->wedgeList()->append(WedgeParams::typeName());
+             return probe->wedge()->xOffset()->setValue(WedgeParams::initialXOffset - 3.0);
+         },
+         -3.0},
+    };
+    for (const Case &c : cases) {
+        for (bool refused : {false}) {
+            const std::string what = std::string(c.name) + (refused ? " refused" : "");
+            ScanConfig *scan = scanIn<FmcScan>(QString::fromStdString(what).replace(QLatin1Char(' '), QLatin1Char('_')), 16);
+            ProbeConfig *probe = nullptr;
+            {
+                ParamLocker locker;
+                probe = scan->probeNameRx()->target();
+            }
+            ASSERT_TRUE(probe) << what;
+            const BeamProfile before = profileOf(scan);
+            ASSERT_FALSE(before.isEmpty()) << what;
+            const double x = before.first().nearPoint.x();
+            {
+                ParamLocker locker;
+                ASSERT_TRUE(c.change(probe)) << what;
+                EXPECT_TRUE(tableOf(scan)->isDirty()) << what;
+                const BeamProfile moved = profileOf(scan);
+                ASSERT_EQ(moved.size(), before.size()) << what;
+                EXPECT_NEAR(moved.first().nearPoint.x(), x + c.shift, 1e-6) << what;
+                EXPECT_NEAR(moved.last().nearPoint.x(), before.last().nearPoint.x() + c.shift, 1e-6) << what;
+                if (refused)
+                    hmi::param::ParamSys::rejectPendingChanges();
+            }
+            EXPECT_NEAR(profileOf(scan).first().nearPoint.x(), refused ? x : x + c.shift, 1e-6) << what;
+        }
+    }
+}
+
+TEST_F(BeamGeometryTableTest, anFmcProfileFollowsTheWedgeThatReplacedTheFirst)
+{
+    ScanConfig *scan = scanIn<FmcScan>(QStringLiteral("second_wedge"), 16);
+    ProbeConfig *probe = nullptr;
+    {
+        ParamLocker locker;
+        probe = scan->probeNameRx()->target();
+        probe->wedgeList()->clear();
+        probe->wedgeList()->append(WedgeParams::typeName());
+    }
+    const double x = profileOf(scan).first().nearPoint.x();
+    {
+        ParamLocker locker;
+        ASSERT_TRUE(probe->wedge()->xOffset()->setValue(WedgeParams::initialXOffset + 1.5));
+    }
+    EXPECT_NEAR(profileOf(scan).first().nearPoint.x(), x + 1.5, 1e-6);
 }
 
 } // namespace
