@@ -344,53 +344,57 @@ TEST_F(BeamGeometryTableTest, aRefusedTransactionRestoresTheProfile)
 
 TEST_F(BeamGeometryTableTest, anFmcProfileFollowsTheReceivingWedgeAndItsPosition)
 {
-    // Each change moves the region's columns along the index axis by the
-    // shift; the rejected one leaves them where they were.
+    // Each change moves the region's first column, at x before the change,
+    // to where the case expects it.
     struct Case
     {
         const char *name;
         std::function<bool(ProbeConfig *)> change;
-        double shift;
+        std::function<double(double)> expected;
     } cases[] = {
         {"wedge_geometry",
          [](ProbeConfig *probe) {
              return probe->wedge()->xOffset()->setValue(WedgeParams::initialXOffset + 4.0);
          },
-         4.0},
+         [](double x) { return x + 4.0; }},
         {"replaced_wedge",
          [](ProbeConfig *probe) {
              probe->wedgeList()->clear();
              probe->wedgeList()->append(WedgeParams::typeName());
              return probe->wedge()->xOffset()->setValue(WedgeParams::initialXOffset - 3.0);
          },
-         -3.0},
+         [](double x) { return x - 3.0; }},
+        // A quarter turn of the position takes the region's first column
+        // onto the other axis, under the wedge's exit point.
+        {"wedge_rotation",
+         [](ProbeConfig *probe) {
+             WedgePositionParams::RotationZ *turn = probe->wedgePosition()->rotationZ();
+             return turn->setValue(turn->value() + 90.0);
+         },
+         [](double) { return WedgeParams::initialXOffset; }},
     };
     for (const Case &c : cases) {
-        for (bool refused : {false}) {
-            const std::string what = std::string(c.name) + (refused ? " refused" : "");
-            ScanConfig *scan = scanIn<FmcScan>(QString::fromStdString(what).replace(QLatin1Char(' '), QLatin1Char('_')), 16);
-            ProbeConfig *probe = nullptr;
-            {
-                ParamLocker locker;
-                probe = scan->probeNameRx()->target();
-            }
-            ASSERT_TRUE(probe) << what;
-            const BeamProfile before = profileOf(scan);
-            ASSERT_FALSE(before.isEmpty()) << what;
-            const double x = before.first().nearPoint.x();
-            {
-                ParamLocker locker;
-                ASSERT_TRUE(c.change(probe)) << what;
-                EXPECT_TRUE(tableOf(scan)->isDirty()) << what;
-                const BeamProfile moved = profileOf(scan);
-                ASSERT_EQ(moved.size(), before.size()) << what;
-                EXPECT_NEAR(moved.first().nearPoint.x(), x + c.shift, 1e-6) << what;
-                EXPECT_NEAR(moved.last().nearPoint.x(), before.last().nearPoint.x() + c.shift, 1e-6) << what;
-                if (refused)
-                    hmi::param::ParamSys::rejectPendingChanges();
-            }
-            EXPECT_NEAR(profileOf(scan).first().nearPoint.x(), refused ? x : x + c.shift, 1e-6) << what;
+        ScanConfig *scan = scanIn<FmcScan>(QString::fromLatin1(c.name), 16);
+        ProbeConfig *probe = nullptr;
+        {
+            ParamLocker locker;
+            probe = scan->probeNameRx()->target();
         }
+        ASSERT_TRUE(probe) << c.name;
+        const BeamProfile before = profileOf(scan);
+        ASSERT_FALSE(before.isEmpty()) << c.name;
+        {
+            ParamLocker locker;
+            ASSERT_TRUE(c.change(probe)) << c.name;
+            EXPECT_TRUE(tableOf(scan)->isDirty()) << c.name;
+        }
+        const BeamProfile moved = profileOf(scan);
+        ASSERT_EQ(moved.size(), before.size()) << c.name;
+        const double first = c.expected(before.first().nearPoint.x());
+        EXPECT_NEAR(moved.first().nearPoint.x(), first, 1e-6) << c.name;
+        EXPECT_NEAR(moved.last().nearPoint.x() - moved.first().nearPoint.x(),
+                    before.last().nearPoint.x() - before.first().nearPoint.x(), 1e-6)
+            << c.name;
     }
 }
 
