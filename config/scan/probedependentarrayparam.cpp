@@ -76,10 +76,18 @@ ProbeDependentArrayParam::~ProbeDependentArrayParam()
 const QList<QStringList> &ProbeDependentArrayParam::probePaths()
 {
     // The element grid of the probe: its counts along both directions and
-    // the pitch along the array.
-    static const QList<QStringList> paths{{QStringLiteral("nbElementsDim1")},
-                                          {QStringLiteral("nbElementsDim2")},
-                                          {QStringLiteral("elementPitchDim1")}};
+    // the pitch along the array. Then the frames the region's columns are
+    // carried through: the wedge's own (followed through the list, so that
+    // a replaced wedge is followed too) and the wedge position's
+    // translation and rotation.
+    static const QList<QStringList> paths{
+        {QStringLiteral("nbElementsDim1")},
+        {QStringLiteral("nbElementsDim2")},
+        {QStringLiteral("elementPitchDim1")},
+        {QStringLiteral("wedges")},
+        {QStringLiteral("wedges"), QStringLiteral("#0"), QStringLiteral("wFrame")},
+        {QStringLiteral("wedgePos"), QString::fromLatin1(WedgePositionParams::translationKey)},
+        {QStringLiteral("wedgePos"), QString::fromLatin1(WedgePositionParams::rotationFrameKey)}};
     return paths;
 }
 

@@ -16,7 +16,8 @@ class TfmConfig;
 // column per grid column of its TFM region of interest. A scan without
 // beams has an empty profile, which is up to date. A full-matrix-capture
 // scan's table also depends on its region of interest, the FMC window
-// members and paths inside both probes: it takes them at its first
+// members, and the element grid, wedge frame and wedge position of both
+// probes, followed through the probe references: it takes them at its first
 // invalidation under kind 5 and drops the probe paths again at the first
 // one under another kind.
 class ProbeDependentArrayParam : public ScanComputedNode

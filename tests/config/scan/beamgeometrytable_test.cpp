@@ -10,12 +10,14 @@
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probeconfig.h"
 #include "config/scan/probedependentarrayparam.h"
+#include "config/scan/probeparamref.h"
 #include "config/scan/profileextent.h"
 #include "config/scan/raypathsolver.h"
 #include "config/scanconfig.h"
 #include "config/scantypes.h"
 #include "config/tfmconfig.h"
 #include "config/wedge/wedgeparams.h"
+#include "config/wedge/wedgepositionparams.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
@@ -26,6 +28,7 @@
 #include "../scanfixture.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -337,6 +340,80 @@ TEST_F(BeamGeometryTableTest, aRefusedTransactionRestoresTheProfile)
     }
     ASSERT_NEAR(number(scan, "startPath"), 1.0, 1e-9);
     EXPECT_NEAR(profileOf(scan).first().nearPoint.z(), 1.0, 1e-9);
+}
+
+TEST_F(BeamGeometryTableTest, anFmcProfileFollowsTheReceivingWedgeAndItsPosition)
+{
+    // Each change moves the region's first column, at x before the change,
+    // to where the case expects it.
+    struct Case
+    {
+        const char *name;
+        std::function<bool(ProbeConfig *)> change;
+        std::function<double(double)> expected;
+    } cases[] = {
+        {"wedge_geometry",
+         [](ProbeConfig *probe) {
+             return probe->wedge()->xOffset()->setValue(WedgeParams::initialXOffset + 4.0);
+         },
+         [](double x) { return x + 4.0; }},
+        {"replaced_wedge",
+         [](ProbeConfig *probe) {
+             probe->wedgeList()->clear();
+             probe->wedgeList()->append(WedgeParams::typeName());
+             return probe->wedge()->xOffset()->setValue(WedgeParams::initialXOffset - 3.0);
+         },
+         [](double x) { return x - 3.0; }},
+        // A quarter turn of the position takes the region's first column
+        // onto the other axis, under the wedge's exit point.
+        {"wedge_rotation",
+         [](ProbeConfig *probe) {
+             WedgePositionParams::RotationZ *turn = probe->wedgePosition()->rotationZ();
+             return turn->setValue(turn->value() + 90.0);
+         },
+         [](double) { return WedgeParams::initialXOffset; }},
+    };
+    for (const Case &c : cases) {
+        ScanConfig *scan = scanIn<FmcScan>(QString::fromLatin1(c.name), 16);
+        ProbeConfig *probe = nullptr;
+        {
+            ParamLocker locker;
+            probe = scan->probeNameRx()->target();
+        }
+        ASSERT_TRUE(probe) << c.name;
+        const BeamProfile before = profileOf(scan);
+        ASSERT_FALSE(before.isEmpty()) << c.name;
+        {
+            ParamLocker locker;
+            ASSERT_TRUE(c.change(probe)) << c.name;
+            EXPECT_TRUE(tableOf(scan)->isDirty()) << c.name;
+        }
+        const BeamProfile moved = profileOf(scan);
+        ASSERT_EQ(moved.size(), before.size()) << c.name;
+        const double first = c.expected(before.first().nearPoint.x());
+        EXPECT_NEAR(moved.first().nearPoint.x(), first, 1e-6) << c.name;
+        EXPECT_NEAR(moved.last().nearPoint.x() - moved.first().nearPoint.x(),
+                    before.last().nearPoint.x() - before.first().nearPoint.x(), 1e-6)
+            << c.name;
+    }
+}
+
+TEST_F(BeamGeometryTableTest, anFmcProfileFollowsTheWedgeThatReplacedTheFirst)
+{
+    ScanConfig *scan = scanIn<FmcScan>(QStringLiteral("second_wedge"), 16);
+    ProbeConfig *probe = nullptr;
+    {
+        ParamLocker locker;
+        probe = scan->probeNameRx()->target();
+        probe->wedgeList()->clear();
+        probe->wedgeList()->append(WedgeParams::typeName());
+    }
+    const double x = profileOf(scan).first().nearPoint.x();
+    {
+        ParamLocker locker;
+        ASSERT_TRUE(probe->wedge()->xOffset()->setValue(WedgeParams::initialXOffset + 1.5));
+    }
+    EXPECT_NEAR(profileOf(scan).first().nearPoint.x(), x + 1.5, 1e-6);
 }
 
 } // namespace
