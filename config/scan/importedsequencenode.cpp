@@ -209,7 +209,7 @@ bool ImportedSequenceNode::computeSelectedLaw()
     m_firstElementRx = law.firstReceiveElement();
     m_lastElementTx = law.lastTransmitElement();
     m_firstElementTx = law.firstTransmitElement();
-    if (m_scan->hasChannelConflict(m_records, false)) {
+    if (m_scan->hasChannelConflict(m_records, sequenceSeparateReceiver(m_scan->element()))) {
         m_errorText = sequenceText("Law %1 needs one instrument channel twice.").arg(n + 1);
         return false;
     }

@@ -23,6 +23,7 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/values/blobnode.h"
+#include "param/values/boolvalueleaf.h"
 #include "param/values/stringleaf.h"
 #include "param/values/valueleaf.h"
 
@@ -205,6 +206,40 @@ TEST_F(ImportedSequenceTest, whatCannotBeAppliedIsRefusedSayingWhy)
         EXPECT_FALSE(scan->hasImportedSequence()) << "the import is refused";
         ParamLocker locker;
         EXPECT_TRUE(static_cast<BlobNode *>(member(scan, "sequenceBlob"))->data().isEmpty()) << "nothing kept";
+        takeLoggedErrors();
+    }
+}
+
+// A receiver of its own on the transmitter's channels conflicts unless the
+// configuration has a separate receiving side.
+TEST_F(ImportedSequenceTest, aSeparateReceivingSideMayShareTheTransmittersChannels)
+{
+    for (const bool separateSide : {false, true}) {
+        SCOPED_TRACE(separateSide ? "separate receiving side" : "one side");
+        ScanList *list = addConfiguration(separateSide ? QStringLiteral("separate") : QStringLiteral("shared"));
+        ScanConfig *scan = appendScan<BeamScan>(list)->scanParameters();
+        {
+            ParamLocker locker;
+            Param *configuration = scan->element()->parentParam()->parentParam();
+            auto *inspection = new Param(configuration, QStringLiteral("inspection"));
+            new SectionLeaf(inspection, QStringLiteral("focalLawsSource"), SequenceReaderNode::esbtSource);
+            new SectionLeaf(inspection, QStringLiteral("maxActiveElements"), 64);
+            new hmi::param::BoolValueLeaf(configuration, QStringLiteral("separateReceiver"), separateSide);
+            for (const char *name : {"A", "B"}) {
+                Param *probe = configuration->child(QStringLiteral("probes"))->child(QLatin1String(name));
+                static_cast<Leaf *>(probe->child(QStringLiteral("nbElementsDim1")))->setValueFromVariant(16u);
+            }
+            scan->separateRxProbe()->setValue(true);
+            scan->probeNameRx()->setValueFromVariant(QStringLiteral("B"));
+        }
+        ParamLocker locker;
+        import(scan, kTwoLaws, 1);
+        const QString message = invalidity(scan->importedSequence());
+        if (separateSide)
+            EXPECT_EQ(message, QString());
+        else
+            EXPECT_TRUE(message.contains(QLatin1String("Law 2 needs one instrument channel twice")))
+                << message.toStdString();
         takeLoggedErrors();
     }
 }
