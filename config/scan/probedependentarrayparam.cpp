@@ -18,7 +18,6 @@
 #include "param/core/coordinateframe.h"
 #include "param/core/findconfigroot.h"
 #include "param/core/paramlocker.h"
-#include "param/core/paramsys.h"
 #include "param/core/pathwatchregistry.h"
 
 #include "support/beamprofile.h"
@@ -132,14 +131,6 @@ bool ProbeDependentArrayParam::compute()
 bool ProbeDependentArrayParam::isValid(QString *)
 {
     return true;
-}
-
-void ProbeDependentArrayParam::reject()
-{
-    m_dirty = true;
-    if (isChanged())
-        setStamp(hmi::param::ParamSys::nextStamp());
-    clearChanged();
 }
 
 void ProbeDependentArrayParam::computeTfmProfile(TfmConfig *tfm)

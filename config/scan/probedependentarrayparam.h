@@ -41,9 +41,6 @@ public:
     // yet (a probe without a wedge) is still a valid scan; its readers
     // find the table dirty.
     bool isValid(QString *message = nullptr) override;
-    // Dirty again: the rejection restores the inputs the profile was
-    // computed from, without telling their watchers.
-    void reject() override;
 
     // The profile of the last computation; the caller brings the table up
     // to date first.

@@ -57,6 +57,15 @@ int ComputedParam::kind() const
     return RejectLastKind;
 }
 
+void ComputedParam::reject()
+{
+    if (isChanged()) {
+        m_dirty = true;
+        setStamp(ParamSys::nextStamp());
+    }
+    clearChanged();
+}
+
 void ComputedParam::watchedParamChanged(Param *)
 {
     m_dirty = true;

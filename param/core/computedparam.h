@@ -26,6 +26,9 @@ public:
     // Rejected last: a refused transaction restores the inputs first, and a
     // value read while it rolls back must not clean a rejected node.
     int kind() const override;
+    // Dirty again when the transaction changed it: the inputs it may have
+    // been computed from in the meantime are restored without telling it.
+    void reject() override;
     void watchedParamChanged(Param *source) override;
     // Recomputes the data from the inputs; on failure returns false, after
     // storing a reason in m_errorText when there is one.

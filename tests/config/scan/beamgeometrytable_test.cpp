@@ -398,6 +398,61 @@ TEST_F(BeamGeometryTableTest, anFmcProfileFollowsTheReceivingWedgeAndItsPosition
     }
 }
 
+// A refused transaction that moved the FMC profile, read while it stood,
+// leaves the profile as it was committed: the frames it is drawn through
+// are computed again from the restored values.
+TEST_F(BeamGeometryTableTest, aRefusedChangeOfTheReceivingWedgeOrItsPositionRestoresTheFmcProfile)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<bool(ProbeConfig *)> change;
+    } cases[] = {
+        {"refused_turn",
+         [](ProbeConfig *probe) {
+             WedgePositionParams::RotationZ *turn = probe->wedgePosition()->rotationZ();
+             return turn->setValue(turn->value() + 90.0);
+         }},
+        {"refused_wedge_offset",
+         [](ProbeConfig *probe) { return probe->wedge()->xOffset()->setValue(WedgeParams::initialXOffset + 4.0); }},
+        {"refused_replaced_wedge",
+         [](ProbeConfig *probe) {
+             probe->wedgeList()->clear();
+             probe->wedgeList()->append(WedgeParams::typeName());
+             return probe->wedge()->xOffset()->setValue(WedgeParams::initialXOffset - 3.0);
+         }},
+    };
+    const auto expectSame = [](const BeamProfile &actual, const BeamProfile &expected, const std::string &what) {
+        ASSERT_EQ(actual.size(), expected.size()) << what;
+        for (int i = 0; i < actual.size(); ++i) {
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_EQ(actual[i].nearPoint[k], expected[i].nearPoint[k]) << what << " column " << i;
+                EXPECT_EQ(actual[i].farPoint[k], expected[i].farPoint[k]) << what << " column " << i;
+            }
+        }
+    };
+    for (const Case &c : cases) {
+        ScanConfig *scan = scanIn<FmcScan>(QString::fromLatin1(c.name), 16);
+        ProbeConfig *probe = nullptr;
+        {
+            ParamLocker locker;
+            probe = scan->probeNameRx()->target();
+        }
+        ASSERT_TRUE(probe) << c.name;
+        const BeamProfile committed = profileOf(scan);
+        ASSERT_FALSE(committed.isEmpty()) << c.name;
+        {
+            ParamLocker locker;
+            ASSERT_TRUE(c.change(probe)) << c.name;
+            const BeamProfile moved = profileOf(scan);
+            ASSERT_FALSE(moved.isEmpty()) << c.name;
+            ASSERT_GT(std::abs(moved.first().nearPoint.x() - committed.first().nearPoint.x()), 1.0) << c.name;
+            hmi::param::ParamSys::rejectPendingChanges();
+        }
+        expectSame(profileOf(scan), committed, c.name);
+    }
+}
+
 TEST_F(BeamGeometryTableTest, anFmcProfileFollowsTheWedgeThatReplacedTheFirst)
 {
     ScanConfig *scan = scanIn<FmcScan>(QStringLiteral("second_wedge"), 16);

@@ -12,6 +12,7 @@
 #include "param/core/paramfactory.h"
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
 #include "param/core/xmlsnapshot.h"
 
 #include "support/hexception.h"
@@ -320,6 +321,33 @@ TEST_F(WedgeParamsTest, theProbesPointsMapThroughTheWedgesFrameToTheExitPoint)
     // The wedge's members map their points through the chain of its frame.
     EXPECT_EQ(wedge->frameChain().first, frame);
     EXPECT_EQ(wedge->exitPoint()->frameChain().first, frame);
+}
+
+// Read while a refused transaction moved the exit point, the wedge's
+// computed members come back to the committed offset.
+TEST_F(WedgeParamsTest, aRefusedOffsetLeavesTheFrameAndTheExitPointWhereTheyWereCommitted)
+{
+    {
+        ParamLocker locker;
+        wedge->customizeWedge()->setValue(true);
+        wedge->xOffset()->setValue(12.0);
+    }
+    ParamLocker locker;
+    WedgeParams::WedgeFrame *frame = wedge->wedgeFrame();
+    frame->updateIfNeeded();
+    const QMatrix4x4 committed = frame->matrix();
+
+    wedge->xOffset()->setValue(8.0);
+    frame->updateIfNeeded();
+    ASSERT_EQ(wedge->exitPoint()->point(), Point3D(8.0, 0.0, 0.0));
+    ASSERT_NE(frame->matrix(), committed);
+    hmi::param::ParamSys::rejectPendingChanges();
+
+    EXPECT_EQ(wedge->xOffset()->value(), 12.0);
+    EXPECT_EQ(wedge->placement()->placement().xOffset, 12.0);
+    EXPECT_EQ(wedge->exitPoint()->point(), Point3D(12.0, 0.0, 0.0));
+    frame->updateIfNeeded();
+    EXPECT_EQ(frame->matrix(), committed);
 }
 
 TEST_F(WedgeParamsTest, labelsNameTheWedgeTypeAndItsOffset)

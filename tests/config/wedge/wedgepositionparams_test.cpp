@@ -15,6 +15,7 @@
 #include "config/wedge/wedgepositionparams.h"
 
 #include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
 #include "param/core/preferencesnode.h"
 #include "param/core/standardnames.h"
 #include "param/core/xmlsnapshot.h"
@@ -342,6 +343,33 @@ TEST_F(WedgePositionTest, theRotationFrameSitsInsideTheTranslation)
     const QVector3D turned = master->rotationFrame()->matrix().map(QVector3D(1.0f, 0.0f, 0.0f));
     EXPECT_NEAR(turned.x(), 0.0f, 1e-6f);
     EXPECT_NEAR(turned.y(), 1.0f, 1e-6f);
+}
+
+TEST_F(WedgePositionTest, aRefusedMoveAndTurnLeaveBothFramesWhereTheyWereCommitted)
+{
+    shape(0, 0, 0);
+    {
+        ParamLocker locker;
+        master->indexOffset()->setValue(5.0);
+    }
+    ParamLocker locker;
+    const auto origin = [this] {
+        master->translationFrame()->updateIfNeeded();
+        return master->translationFrame()->matrix().map(QVector3D());
+    };
+    const auto axis = [this] {
+        master->rotationFrame()->updateIfNeeded();
+        return master->rotationFrame()->matrix().map(QVector3D(1.0f, 0.0f, 0.0f));
+    };
+    const QVector3D committedOrigin = origin();
+    const QVector3D committedAxis = axis();
+    master->indexOffset()->setValue(9.0);
+    master->rotationZ()->setValue(master->rotationZ()->value() + 90.0);
+    ASSERT_NE(origin(), committedOrigin);
+    ASSERT_NE(axis(), committedAxis);
+    hmi::param::ParamSys::rejectPendingChanges();
+    EXPECT_EQ(origin(), committedOrigin);
+    EXPECT_EQ(axis(), committedAxis);
 }
 
 TEST_F(WedgePositionTest, theRotationPredicatesNameTheQuarterAndHalfTurns)

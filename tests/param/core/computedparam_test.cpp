@@ -255,6 +255,22 @@ TEST_F(ComputedParamTest, changeReachesEveryNodeDownstreamAtOnce)
     EXPECT_TRUE(watcher.isFired());
 }
 
+TEST_F(ComputedParamTest, aNodeReadInARefusedTransactionComputesAgainFromTheRestoredInputs)
+{
+    {
+        ParamLocker locker;
+        a->setValue(4);
+    }
+    ParamLocker locker;
+    a->setValue(40);
+    sum->updateIfNeeded();
+    ASSERT_EQ(sum->sum, 42);
+    ParamSys::rejectPendingChanges();
+    EXPECT_TRUE(sum->isDirty());
+    sum->updateIfNeeded();
+    EXPECT_EQ(sum->sum, 6);
+}
+
 TEST(ComputedParamLifetime, nodeDeletedWhilePendingOutsideATransactionIsNotComputed)
 {
     // Objects outside the tree build their computed nodes without the lock;
