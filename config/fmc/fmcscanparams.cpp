@@ -427,7 +427,8 @@ bool FmcScanParams::fillScanRecord(ScanRecord &record)
     record.focalDistanceTx = recordFocalDistance;
     record.focalDistanceRx = recordFocalDistance;
     // The read brings the flag up to date.
-    record.kindFlag = hmi::param::typedChild<KindDependentFlagParam>(element(), QStringLiteral("computedFlagB"))->value();
+    record.kindFlag =
+        hmi::param::typedChild<KindDependentFlagParam>(element(), QStringLiteral("computedFlagB"))->value();
     record.isFmc = true;
     if (const PartConfig *part = fmcPartOf(element()))
         record.thickness = part->thickness()->value();

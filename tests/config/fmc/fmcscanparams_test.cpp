@@ -380,8 +380,9 @@ TEST_F(FmcScanParamsTest, anFmcScanRoundTripsThroughXmlUnchanged)
     EXPECT_EQ(hmi::param::XmlSnapshot(copy.get()).toString(), written.toString());
     // The members hold the window; their unit holders show it and are not
     // written.
-    for (Param *member : {static_cast<Param *>(fmc->depthWindowExtent()), static_cast<Param *>(fmc->depthWindowStart()),
-                          static_cast<Param *>(fmc->indexWindowExtent()), static_cast<Param *>(fmc->indexWindowStart())}) {
+    const Param *window[] = {fmc->depthWindowExtent(), fmc->depthWindowStart(), fmc->indexWindowExtent(),
+                             fmc->indexWindowStart()};
+    for (const Param *member : window) {
         EXPECT_TRUE(written.toString().contains(member->objectName()));
         EXPECT_FALSE(written.toString().contains(member->objectName() + QStringLiteral("_tr")));
     }
