@@ -11,6 +11,7 @@
 #include "config/partdependentparam.h"
 #include "config/probeconfig.h"
 #include "config/scan/probeparamref.h"
+#include "config/scan/scankindrules.h"
 #include "config/scan/scanrecord.h"
 #include "config/wedge/wedgegeometryrecord.h"
 #include "config/wedge/wedgeparams.h"
@@ -23,6 +24,7 @@
 #include "param/catalogue/scansubgroupbeta.h"
 #include "param/core/findconfigroot.h"
 #include "param/core/paramlocker.h"
+#include "param/core/typednodebypath.h"
 #include "param/enums/enumvaluename.h"
 
 #include "support/hexception.h"
@@ -72,6 +74,7 @@ FmcScanParams::IntermodeThreshold::~IntermodeThreshold() = default;
 FmcScanParams::PartFollowerValue::~PartFollowerValue() = default;
 FmcScanParams::GridPointCount::~GridPointCount() = default;
 FmcScanParams::ReferenceLevel::~ReferenceLevel() = default;
+FmcScanParams::WindowLength::~WindowLength() = default;
 FmcScanParams::WindowExtent::~WindowExtent() = default;
 FmcScanParams::WindowStart::~WindowStart() = default;
 
@@ -236,6 +239,13 @@ bool FmcScanParams::GridPointCount::recompute()
     return true;
 }
 
+FmcScanParams::WindowLength::WindowLength(hmi::param::Param *parent, const QString &name, double initial)
+    : LengthLeaf(parent, name, initial)
+{
+    hmi::param::ParamLocker locker;
+    setTraits(new UnitHolder(this));
+}
+
 FmcScanParams::WindowStart::WindowStart(hmi::param::Param *parent, const QString &name, RegionBound *regionStart,
                                         RegionBound *regionEnd, WindowExtent *extent)
     : RegionBound(parent, name)
@@ -244,6 +254,7 @@ FmcScanParams::WindowStart::WindowStart(hmi::param::Param *parent, const QString
     , m_extent(extent)
 {
     hmi::param::ParamLocker locker;
+    setTraits(new UnitHolder(this));
     watch(regionStart);
     watch(regionEnd);
     watch(extent);
@@ -415,6 +426,9 @@ bool FmcScanParams::fillScanRecord(ScanRecord &record)
     record.fixedFocus = true;
     record.focalDistanceTx = recordFocalDistance;
     record.focalDistanceRx = recordFocalDistance;
+    // The read brings the flag up to date.
+    record.kindFlag =
+        hmi::param::typedChild<KindDependentFlagParam>(element(), QStringLiteral("computedFlagB"))->value();
     record.isFmc = true;
     if (const PartConfig *part = fmcPartOf(element()))
         record.thickness = part->thickness()->value();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/encoders/encodervalueleaf.h" // the window's unit holders convert as the encoders' lengths do
 #include "config/extendedscan/extendedscanconfig.h"
 #include "config/extendedscan/filemarkingleaf.h"
 
@@ -154,17 +155,68 @@ public:
     QUILLON_NESTED_CATALOGUE_CLASS(FmcScanParams, ReferenceLevel, DoubleLeafPhi,
                                    QUILLON_LABEL("Reference amplitude level")
                                        QUILLON_DEFAULT(FmcScanParams::initialReferenceLevel))
-    QUILLON_NESTED_CATALOGUE_CLASS(FmcScanParams, WindowExtent, LengthLeaf,
+
+    // The unit holder of a window member: shows the member, and its limits,
+    // in mm or in by the unit system (metric in a tree without the
+    // preference) and passes edits back in mm. Not written: the member
+    // holds the value.
+    template <typename Member>
+    class WindowUnitHolder
+        : public hmi::param::LeafCompanion<hmi::param::ComputedLeaf<Member>, EncoderLengthConversion>
+    {
+        using Companion = hmi::param::LeafCompanion<hmi::param::ComputedLeaf<Member>, EncoderLengthConversion>;
+        HMI_PARAM_TYPE(WindowUnitHolder, Companion)
+
+    public:
+        explicit WindowUnitHolder(Member *member)
+            : Companion(member)
+        {
+            hmi::param::ParamLocker locker;
+            encodervalueleaf::followUnitSystem(this);
+        }
+
+        double minimum() const override
+        {
+            hmi::param::ParamLocker locker;
+            return this->owner() ? EncoderLengthConversion::toDisplay(0, this->owner()->minimum())
+                                 : Companion::minimum();
+        }
+        double maximum() const override
+        {
+            hmi::param::ParamLocker locker;
+            return this->owner() ? EncoderLengthConversion::toDisplay(0, this->owner()->maximum())
+                                 : Companion::maximum();
+        }
+    };
+
+    // A length of the window, edited through its unit holder.
+    class WindowLength : public LengthLeaf
+    {
+        HMI_PARAM_TYPE(WindowLength, LengthLeaf)
+
+    public:
+        using UnitHolder = WindowUnitHolder<LengthLeaf>;
+
+        WindowLength(hmi::param::Param *parent, const QString &name, double initial);
+        ~WindowLength() override;
+
+        UnitHolder *unitHolder() const { return static_cast<UnitHolder *>(traits()); }
+    };
+
+    QUILLON_NESTED_CATALOGUE_CLASS(FmcScanParams, WindowExtent, WindowLength,
                                    QUILLON_LABEL("Window extent") QUILLON_DEFAULT(FmcScanParams::initialWindowExtent))
 
     // The start of the window along one axis of the region of interest: it
     // stays between the region's start and its end less the margin, and
-    // takes its default again whenever the region's bounds change.
+    // takes its default again whenever the region's bounds change. It is
+    // edited through its unit holder.
     class WindowStart : public RegionBound
     {
         HMI_PARAM_TYPE(WindowStart, RegionBound)
 
     public:
+        using UnitHolder = WindowUnitHolder<RegionBound>;
+
         WindowStart(hmi::param::Param *parent, const QString &name, RegionBound *regionStart, RegionBound *regionEnd,
                     WindowExtent *extent);
         ~WindowStart() override;
@@ -174,6 +226,8 @@ public:
         double minimum() const override;
         double maximum() const override;
         void watchedParamChanged(hmi::param::Param *source) override;
+
+        UnitHolder *unitHolder() const { return static_cast<UnitHolder *>(traits()); }
 
     private:
         RegionBound *m_regionStart;

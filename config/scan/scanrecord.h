@@ -47,7 +47,10 @@ struct ScanRecord
     // Filled by the FMC scans: the part's thickness and the transmitting
     // wedge's sound velocity, for the reconstruction. The beam record table
     // writes the thickness and the radius below into every record it solves.
+    // kindFlag is the scan's computed kind flag (computedFlagB): set for
+    // kind 5, and for kind 4 while its sub-sampling choice is 0.
     bool isFmc = false;
+    bool kindFlag = false;
     double thickness = 0.0;
     double wedgeVelocity = 0.0;
     // Filled by the beam scans: the angular sweep in radians, the sweep's

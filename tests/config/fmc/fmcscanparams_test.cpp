@@ -28,6 +28,7 @@
 #include "param/core/paramlocker.h"
 #include "param/core/preferencesnode.h"
 #include "param/core/xmlsnapshot.h"
+#include "param/units/unitsystemleaf.h"
 
 #include "common/loggederrors.h"
 #include "common/paramtreefixture.h"
@@ -38,6 +39,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -376,6 +378,14 @@ TEST_F(FmcScanParamsTest, anFmcScanRoundTripsThroughXmlUnchanged)
     written.restoreInto(copy.get());
     copy->setObjectName(scan->objectName());
     EXPECT_EQ(hmi::param::XmlSnapshot(copy.get()).toString(), written.toString());
+    // The members hold the window; their unit holders show it and are not
+    // written.
+    const Param *window[] = {fmc->depthWindowExtent(), fmc->depthWindowStart(), fmc->indexWindowExtent(),
+                             fmc->indexWindowStart()};
+    for (const Param *member : window) {
+        EXPECT_TRUE(written.toString().contains(member->objectName()));
+        EXPECT_FALSE(written.toString().contains(member->objectName() + QStringLiteral("_tr")));
+    }
     auto *read = static_cast<FmcScan *>(copy.get())->scanParameters();
     EXPECT_EQ(read->depthWindowStart()->value(), 12.0) << "read after the region it lies in";
     EXPECT_EQ(static_cast<int>(read->normalisationExponent()->value()), 5);
@@ -416,6 +426,7 @@ TEST_F(FmcScanRecordTest, theRecordFocusesEverywhereWithThePartAndTheTransmittin
     EXPECT_EQ(record.focalDistanceTx, FmcScanParams::recordFocalDistance);
     EXPECT_EQ(record.focalDistanceRx, FmcScanParams::recordFocalDistance);
     EXPECT_TRUE(record.isFmc);
+    EXPECT_TRUE(record.kindFlag) << "an FMC scan is of kind 5";
     EXPECT_EQ(record.thickness, 25.0);
     EXPECT_EQ(record.wedgeVelocity, wedge.velocity);
     fmc->focalDistance()->setValue(-1.0);
@@ -437,6 +448,7 @@ TEST_F(FmcScanRecordTest, aScanWhoseRecordCannotBeFilledSetsNoneOfTheFmcFields)
     ScanRecord record;
     EXPECT_FALSE(fmc->fillScanRecord(record)) << "its transmitting probe has gone";
     EXPECT_FALSE(record.isFmc);
+    EXPECT_FALSE(record.kindFlag);
     EXPECT_FALSE(record.fixedFocus);
     EXPECT_EQ(record.focalisation, 0);
     EXPECT_EQ(record.thickness, 0.0);
@@ -444,6 +456,122 @@ TEST_F(FmcScanRecordTest, aScanWhoseRecordCannotBeFilledSetsNoneOfTheFmcFields)
     FmcProbeRecord transmitting;
     FmcProbeRecord receiving;
     EXPECT_FALSE(fmc->fillRecords(record, transmitting, receiving));
+}
+
+// The four members of the window with their unit holders, in a tree whose
+// unit system the test switches.
+class FmcWindowHolderTest : public ScanFixture
+{
+protected:
+    struct Member
+    {
+        hmi::param::Leaf *member;
+        hmi::param::Leaf *holder;
+    };
+
+    void SetUp() override
+    {
+        ScanFixture::SetUp();
+        fmc = appendScan<FmcScan>()->scanParameters();
+        ParamLocker locker;
+        // The region first: its change moves the starts to their defaults.
+        fmc->tfm()->roiMinDepth()->setValue(2.0);
+        fmc->tfm()->roiMaxDepth()->setValue(52.0);
+        fmc->tfm()->roiMinIndex()->setValue(-10.0);
+        fmc->tfm()->roiMaxIndex()->setValue(30.0);
+        members = {{fmc->depthWindowExtent(), fmc->depthWindowExtent()->unitHolder()},
+                   {fmc->depthWindowStart(), fmc->depthWindowStart()->unitHolder()},
+                   {fmc->indexWindowExtent(), fmc->indexWindowExtent()->unitHolder()},
+                   {fmc->indexWindowStart(), fmc->indexWindowStart()->unitHolder()}};
+    }
+
+    void setUnitSystem(int value)
+    {
+        ParamLocker locker;
+        prefs->unitSystem()->setValue(TwoWayChoiceY(value));
+    }
+
+    static double valueOf(const hmi::param::Leaf *leaf) { return leaf->variantValue().toDouble(); }
+
+    FmcScanParams *fmc = nullptr;
+    std::vector<Member> members;
+};
+
+TEST_F(FmcWindowHolderTest, eachWindowMemberShowsItsMillimetresInThePreferencesUnitAndTakesEditsBack)
+{
+    constexpr double inch = 25.4;
+    const double stored[] = {12.7, 8.0, 5.08, -4.0};
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const Member &m = members[i];
+        SCOPED_TRACE(m.member->objectName().toStdString());
+        setUnitSystem(0);
+        ParamLocker locker;
+        ASSERT_NE(m.holder, nullptr);
+        EXPECT_EQ(m.member->traits(), m.holder);
+        EXPECT_EQ(m.holder->parentParam(), m.member);
+        EXPECT_EQ(m.holder->objectName(), m.member->objectName() + QStringLiteral("_tr"));
+        ASSERT_TRUE(m.member->setValueFromVariant(stored[i]));
+        EXPECT_DOUBLE_EQ(valueOf(m.holder), stored[i]);
+        EXPECT_EQ(m.holder->unitCode(), int(Unit::Millimetre));
+        EXPECT_TRUE(m.holder->setValueFromVariant(stored[i] + 1.0));
+        EXPECT_DOUBLE_EQ(valueOf(m.member), stored[i] + 1.0) << "a metric edit lands as it is";
+        EXPECT_DOUBLE_EQ(valueOf(m.holder), stored[i] + 1.0);
+
+        setUnitSystem(1);
+        EXPECT_NEAR(valueOf(m.holder), (stored[i] + 1.0) / inch, 1e-12) << "the holder follows the preference";
+        EXPECT_EQ(m.holder->unitCode(), int(Unit::Inch));
+        EXPECT_TRUE(m.holder->setValueFromVariant(stored[i] / inch));
+        EXPECT_NEAR(valueOf(m.member), stored[i], 1e-12) << "an edit in inches lands in mm";
+        EXPECT_EQ(m.member->unitCode(), int(Unit::Millimetre));
+    }
+    setUnitSystem(0);
+}
+
+TEST_F(FmcWindowHolderTest, theStartsLimitsHoldThroughTheirHolders)
+{
+    constexpr double inch = 25.4;
+    setUnitSystem(1);
+    struct Case
+    {
+        const char *what;
+        FmcScanParams::WindowStart *start;
+        double minimum, maximum;
+    };
+    const Case cases[] = {
+        {"depth", fmc->depthWindowStart(), 2.0, 52.0 - FmcScanParams::windowMargin},
+        {"index", fmc->indexWindowStart(), -10.0, 30.0 - FmcScanParams::windowMargin},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        FmcScanParams::WindowStart::UnitHolder *holder = c.start->unitHolder();
+        {
+            ParamLocker locker;
+            EXPECT_NEAR(holder->minimum(), c.minimum / inch, 1e-12);
+            EXPECT_NEAR(holder->maximum(), c.maximum / inch, 1e-12);
+            ASSERT_TRUE(holder->setValue(c.maximum / inch));
+            EXPECT_TRUE(c.start->validate(nullptr)) << "the last start allowed";
+        }
+        double committed = 0.0;
+        {
+            ParamLocker locker;
+            committed = c.start->value();
+            EXPECT_NEAR(committed, c.maximum, 1e-9);
+        }
+        {
+            ParamLocker locker;
+            holder->setValue((c.maximum + FmcScanParams::windowMargin / 2.0) / inch);
+            EXPECT_FALSE(c.start->validate(nullptr)) << "closer to the region's end than the margin";
+        }
+        {
+            ParamLocker locker;
+            holder->setValue((c.minimum - 1.0) / inch);
+            EXPECT_FALSE(c.start->validate(nullptr)) << "before the region";
+        }
+        takeLoggedErrors();
+        ParamLocker locker;
+        EXPECT_NEAR(c.start->value(), committed, 1e-9) << "the refused edits leave the committed start";
+    }
+    setUnitSystem(0);
 }
 
 TEST_F(FmcScanRecordTest, anEditOfTheThresholdMarksTheFileModified)

@@ -1,11 +1,17 @@
 #include "layerfixture.h"
 
+#include "config/extendedscan/extendedscanconfig.h"
 #include "config/layers/tripleparam.h"
+#include "config/scan/scankindparam.h"
+#include "param/values/intvalueleaf.h"
 #include "param/values/realvalueleaves.h"
+
+#include "common/testleaves.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 using hmi::param::ParamLocker;
 
@@ -192,6 +198,152 @@ TEST_F(LayerWidthTest, aLockedGateKeepsItsPointsAndTheirDistance)
     layer->width()->setValue(5.0);
     EXPECT_NEAR(path(layer, 1), 25.0, 1e-9);
     EXPECT_NEAR(layer->width()->value(), 15.0, 1e-9);
+}
+
+// A scan whose kind the test chooses, with the extended structure over the
+// members of a counted scan: the sample count a plain leaf that the test
+// sets, the beams those that the solver gives.
+class ExtendedCountedScan : public ScanKindNode
+{
+    HMI_PARAM_TYPE(ExtendedCountedScan, ScanKindNode)
+
+    struct Range : ScanConfig::MemberFactory
+    {
+        hmi::param::Param *create(hmi::param::Param *parent, const QString &name, ScanConfig *) override
+        {
+            auto *range = new ScanConfig::ScanBoundDoubleParam(parent, name);
+            range->setValue(range->defaultValue());
+            return range;
+        }
+    };
+    struct Laws : ScanConfig::MemberFactory
+    {
+        hmi::param::Param *create(hmi::param::Param *parent, const QString &name, ScanConfig *) override
+        {
+            return new ScanComputedNode(parent, name);
+        }
+    };
+    struct Beams : ScanConfig::MemberFactory
+    {
+        hmi::param::Param *create(hmi::param::Param *parent, const QString &name, ScanConfig *scan) override
+        {
+            return new BeamRecordTable(parent, name, scan);
+        }
+    };
+    struct Samples : ScanConfig::MemberFactory
+    {
+        hmi::param::Param *create(hmi::param::Param *parent, const QString &name, ScanConfig *) override
+        {
+            return new hmi::param::IntValueLeaf(parent, name, 0u);
+        }
+    };
+
+public:
+    ExtendedCountedScan(hmi::param::Param *parent, const QString &name, int kind)
+        : ScanKindNode(parent, name)
+        , m_kind(kind)
+        , m_parameters(this, std::make_unique<Range>(), std::make_unique<Laws>(), std::make_unique<Beams>(),
+                       std::make_unique<Samples>())
+    {
+    }
+
+    int scanKind() const override { return m_kind; }
+    ScanConfig *scanParameters() override { return &m_parameters; }
+    ExtendedScanConfig &extended() { return m_parameters; }
+
+    // The scan's computed kind takes the new kind and tells its observers.
+    void changeKind(int kind)
+    {
+        hmi::param::ParamLocker locker;
+        m_kind = kind;
+        m_parameters.scanKind()->invalidate();
+    }
+
+private:
+    int m_kind;
+    ExtendedScanConfig m_parameters;
+};
+
+// A gate on a view of a scan with the extended structure, which gives the
+// path end that limits the gate.
+class ExtendedScanWidthTest : public LayerWidthTest
+{
+protected:
+    void SetUp() override
+    {
+        LayerWidthTest::SetUp();
+        ParamLocker locker;
+        // Installed throughout: a new kind solves the beams again.
+        solver.setBeamCount(kBeams);
+        installed = std::make_unique<ScopedRayPathSolver>(&solver);
+        ScanList *scans = config->scans();
+        scans->takeSnapshot();
+        extendedScan = new ExtendedCountedScan(scans, QStringLiteral("extended"), 0);
+        scans->commitStructure();
+        extendedScan->child(QStringLiteral("amplitudesPerBeamPulser"))->setValueFromVariant(kSamples);
+        extendedScan->scanParameters()->rangePath()->setValueFromVariant(kRange);
+        static_cast<hmi::param::ComputedParam *>(extendedScan->scanParameters()->beamRecords())->updateIfNeeded();
+        appendDataView(QStringLiteral("extendedView"))->setScan(extendedScan);
+        start = SourceScan(*extendedScan).startValue();
+    }
+
+    void TearDown() override
+    {
+        LayerWidthTest::TearDown();
+        installed.reset();
+    }
+
+    // The scan's path end, from the start of its path.
+    double stopPath() const
+    {
+        ParamLocker locker;
+        return extendedScan->extended().stopPathLeaf()->variantValue().toDouble() - start;
+    }
+
+    void setRange(double range) const
+    {
+        ParamLocker locker;
+        extendedScan->scanParameters()->rangePath()->setValueFromVariant(range);
+    }
+
+    FixedBeamsSolver solver;
+    std::unique_ptr<ScopedRayPathSolver> installed;
+    ExtendedCountedScan *extendedScan = nullptr;
+};
+
+TEST_F(ExtendedScanWidthTest, aGateOfAScanThatBecomesKindFiveIsLimitedByThePathEndItWatchesOnce)
+{
+    LayerProperties *layer =
+        addLayer(QStringLiteral("extendedGate"), LayerProperties::gateKind, QStringLiteral("extendedView"));
+    resizePoints(layer, 2);
+    setPath(layer, 0, 10.0);
+    setPath(layer, 1, 25.0);
+    testing_leaves::CountingObserver *observer = nullptr;
+    {
+        ParamLocker locker;
+        // Every notification of the kind runs the rule: the path end is
+        // watched once all the same.
+        extendedScan->changeKind(5);
+        ASSERT_TRUE(extendedScan->extended().isKindFive());
+        extendedScan->scanParameters()->scanKind()->notifyChanged();
+        EXPECT_TRUE(layer->width()->watchedParams().contains(extendedScan->extended().stopPathLeaf()));
+        EXPECT_NEAR(layer->width()->value(), 15.0, 1e-9);
+        EXPECT_NEAR(layer->width()->maximum(), stopPath() - path(layer, 0), 1e-9);
+        observer = new testing_leaves::CountingObserver(file, QStringLiteral("observer"));
+        observer->watch(layer->width());
+    }
+    setRange(kRange + 10.0);
+    {
+        ParamLocker locker;
+        EXPECT_EQ(observer->calls, 1) << "one change of the path end, one notification";
+        EXPECT_NEAR(layer->width()->value(), 15.0, 1e-9) << "a farther end leaves the gate as it is";
+        EXPECT_NEAR(layer->width()->maximum(), stopPath() - path(layer, 0), 1e-9);
+    }
+    setRange(20.0);
+    ParamLocker locker;
+    EXPECT_NEAR(stopPath(), 20.0, 1e-9);
+    EXPECT_NEAR(layer->width()->value(), 10.0, 1e-9) << "the end before the gate's end limits the width";
+    EXPECT_NEAR(layer->width()->value(), layer->width()->maximum(), 1e-9);
 }
 
 } // namespace
