@@ -38,43 +38,50 @@
 
 #include "../scan/fixedbeamssolver.h"
 
+// The members of a counted scan that differ from the plain scan's: the
+// range at its default, the beams those the installed solver gives and the
+// sample count a plain leaf that the test sets.
+namespace countedscan {
+
+struct Range : ScanConfig::MemberFactory
+{
+    hmi::param::Param *create(hmi::param::Param *parent, const QString &name, ScanConfig *) override
+    {
+        auto *range = new ScanConfig::ScanBoundDoubleParam(parent, name);
+        range->setValue(range->defaultValue());
+        return range;
+    }
+};
+struct Laws : ScanConfig::MemberFactory
+{
+    hmi::param::Param *create(hmi::param::Param *parent, const QString &name, ScanConfig *) override
+    {
+        return new ScanComputedNode(parent, name);
+    }
+};
+struct Beams : ScanConfig::MemberFactory
+{
+    hmi::param::Param *create(hmi::param::Param *parent, const QString &name, ScanConfig *scan) override
+    {
+        return new BeamRecordTable(parent, name, scan);
+    }
+};
+struct Samples : ScanConfig::MemberFactory
+{
+    hmi::param::Param *create(hmi::param::Param *parent, const QString &name, ScanConfig *) override
+    {
+        return new hmi::param::IntValueLeaf(parent, name, 0u);
+    }
+};
+
+} // namespace countedscan
+
 // A scan whose sample count is a plain leaf that the test sets, the scan
 // structure's own count having no rule yet; its other members are those of
 // the plain scan.
 class CountedScan : public ScanKindNode
 {
     HMI_PARAM_TYPE(CountedScan, ScanKindNode)
-
-    struct Range : ScanConfig::MemberFactory
-    {
-        hmi::param::Param *create(hmi::param::Param *parent, const QString &name, ScanConfig *) override
-        {
-            auto *range = new ScanConfig::ScanBoundDoubleParam(parent, name);
-            range->setValue(range->defaultValue());
-            return range;
-        }
-    };
-    struct Laws : ScanConfig::MemberFactory
-    {
-        hmi::param::Param *create(hmi::param::Param *parent, const QString &name, ScanConfig *) override
-        {
-            return new ScanComputedNode(parent, name);
-        }
-    };
-    struct Beams : ScanConfig::MemberFactory
-    {
-        hmi::param::Param *create(hmi::param::Param *parent, const QString &name, ScanConfig *scan) override
-        {
-            return new BeamRecordTable(parent, name, scan);
-        }
-    };
-    struct Samples : ScanConfig::MemberFactory
-    {
-        hmi::param::Param *create(hmi::param::Param *parent, const QString &name, ScanConfig *) override
-        {
-            return new hmi::param::IntValueLeaf(parent, name, 0u);
-        }
-    };
 
 public:
     CountedScan(hmi::param::Param *parent, const QString &name)
@@ -87,10 +94,10 @@ public:
     ScanConfig *scanParameters() override { return &m_parameters; }
 
 private:
-    Range m_range;
-    Laws m_laws;
-    Beams m_beams;
-    Samples m_samples;
+    countedscan::Range m_range;
+    countedscan::Laws m_laws;
+    countedscan::Beams m_beams;
+    countedscan::Samples m_samples;
     ScanConfig m_parameters;
 };
 

@@ -3,7 +3,6 @@
 #include "config/extendedscan/extendedscanconfig.h"
 #include "config/layers/tripleparam.h"
 #include "config/scan/scankindparam.h"
-#include "param/values/intvalueleaf.h"
 #include "param/values/realvalueleaves.h"
 
 #include "common/testleaves.h"
@@ -207,43 +206,12 @@ class ExtendedCountedScan : public ScanKindNode
 {
     HMI_PARAM_TYPE(ExtendedCountedScan, ScanKindNode)
 
-    struct Range : ScanConfig::MemberFactory
-    {
-        hmi::param::Param *create(hmi::param::Param *parent, const QString &name, ScanConfig *) override
-        {
-            auto *range = new ScanConfig::ScanBoundDoubleParam(parent, name);
-            range->setValue(range->defaultValue());
-            return range;
-        }
-    };
-    struct Laws : ScanConfig::MemberFactory
-    {
-        hmi::param::Param *create(hmi::param::Param *parent, const QString &name, ScanConfig *) override
-        {
-            return new ScanComputedNode(parent, name);
-        }
-    };
-    struct Beams : ScanConfig::MemberFactory
-    {
-        hmi::param::Param *create(hmi::param::Param *parent, const QString &name, ScanConfig *scan) override
-        {
-            return new BeamRecordTable(parent, name, scan);
-        }
-    };
-    struct Samples : ScanConfig::MemberFactory
-    {
-        hmi::param::Param *create(hmi::param::Param *parent, const QString &name, ScanConfig *) override
-        {
-            return new hmi::param::IntValueLeaf(parent, name, 0u);
-        }
-    };
-
 public:
     ExtendedCountedScan(hmi::param::Param *parent, const QString &name, int kind)
         : ScanKindNode(parent, name)
         , m_kind(kind)
-        , m_parameters(this, std::make_unique<Range>(), std::make_unique<Laws>(), std::make_unique<Beams>(),
-                       std::make_unique<Samples>())
+        , m_parameters(this, std::make_unique<countedscan::Range>(), std::make_unique<countedscan::Laws>(),
+                       std::make_unique<countedscan::Beams>(), std::make_unique<countedscan::Samples>())
     {
     }
 

@@ -3,6 +3,7 @@
 #include "common/loggederrors.h"
 
 #include "config/layers/linkableleaf.h"
+#include "config/layers/tripleparam.h"
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
 
