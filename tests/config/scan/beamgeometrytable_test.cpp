@@ -110,6 +110,12 @@ protected:
         return member(scan, name)->variantValue().toDouble();
     }
 
+    static ProbeConfig *receivingProbeOf(ScanConfig *scan)
+    {
+        ParamLocker locker;
+        return scan->probeNameRx()->target();
+    }
+
     // Brought up to date; fails the test while the table stays dirty.
     static BeamProfile profileOf(ScanConfig *scan)
     {
@@ -375,11 +381,7 @@ TEST_F(BeamGeometryTableTest, anFmcProfileFollowsTheReceivingWedgeAndItsPosition
     };
     for (const Case &c : cases) {
         ScanConfig *scan = scanIn<FmcScan>(QString::fromLatin1(c.name), 16);
-        ProbeConfig *probe = nullptr;
-        {
-            ParamLocker locker;
-            probe = scan->probeNameRx()->target();
-        }
+        ProbeConfig *probe = receivingProbeOf(scan);
         ASSERT_TRUE(probe) << c.name;
         const BeamProfile before = profileOf(scan);
         ASSERT_FALSE(before.isEmpty()) << c.name;
@@ -433,11 +435,7 @@ TEST_F(BeamGeometryTableTest, aRefusedChangeOfTheReceivingWedgeOrItsPositionRest
     };
     for (const Case &c : cases) {
         ScanConfig *scan = scanIn<FmcScan>(QString::fromLatin1(c.name), 16);
-        ProbeConfig *probe = nullptr;
-        {
-            ParamLocker locker;
-            probe = scan->probeNameRx()->target();
-        }
+        ProbeConfig *probe = receivingProbeOf(scan);
         ASSERT_TRUE(probe) << c.name;
         const BeamProfile committed = profileOf(scan);
         ASSERT_FALSE(committed.isEmpty()) << c.name;
