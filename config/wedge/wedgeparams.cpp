@@ -243,7 +243,7 @@ QString WedgeParams::WedgeDiameter::displayName() const
 
 bool WedgeParams::WedgeDiameter::isEnabled(const hmi::param::Param *askingChild) const
 {
-    return static_cast<int>(owningWedge(this)->contactSurface()->value()) != 0 && LengthLeaf::isEnabled(askingChild);
+    return static_cast<int>(owningWedge(this)->contactSurface()->value()) != 0 && HeldLength::isEnabled(askingChild);
 }
 
 bool WedgeParams::WedgeDiameter::surfaceDiameter(double &diameter) const
@@ -330,7 +330,7 @@ bool WedgeParams::WedgeRefractedAngle::setValue(const double &angle)
         // Without a part the cut angle keeps its value.
     }
     m_updating = false;
-    return AngleLeaf::setValue(angle);
+    return HeldAngle::setValue(angle);
 }
 
 void WedgeParams::WedgeRefractedAngle::watchedParamChanged(hmi::param::Param *source)
@@ -448,7 +448,7 @@ bool WedgeParams::XOffset::setValue(const double &offset)
         wedge->wedgeContactGeometry(offset);
         m_updating = false;
     }
-    return LengthLeaf::setValue(offset);
+    return HeldLength::setValue(offset);
 }
 
 void WedgeParams::wedgeContactGeometry(double offset)

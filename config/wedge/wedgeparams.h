@@ -1,6 +1,8 @@
 #pragma once
 
 #include "config/wedge/wedgegeometryrecord.h"
+#include "config/wedge/wedgeunitholder.h"         // the members edited through unit holders
+#include "config/wedge/wedgevelocityconversion.h" // the velocity's holder
 
 #include "param/catalogue/catalogueclass.h"
 #include "param/catalogue/catalogueparents.h" // the members' leaf classes
@@ -33,6 +35,12 @@ class WedgeParams : public hmi::param::Param
 public:
     using AngleLeaf = hmi::param::ValueLeaf<hmi::param::RealKindK>;
     using SignedLengthLeaf = hmi::param::ValueLeaf<hmi::param::RealKindS>;
+    // Members edited through their unit holders: lengths in mm or in, the
+    // velocity in mm/µs or in/µs, angles in degrees in both systems.
+    using HeldLength = WedgeUnitHeld<LengthLeaf, EncoderLengthConversion>;
+    using HeldSignedLength = WedgeUnitHeld<SignedLengthLeaf, EncoderLengthConversion>;
+    using HeldVelocity = WedgeUnitHeld<DoubleLeafIota, WedgeVelocityConversion>;
+    using HeldAngle = WedgeUnitHeld<AngleLeaf, hmi::param::SameValueConversion>;
 
     // Initial values of the members.
     static constexpr double initialVelocity = 2.33;
@@ -103,7 +111,7 @@ public:
                                    QUILLON_LABEL("Model") QUILLON_WEDGE_FROZEN_BY_PROBE(NotLockedByOther))
     QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, WedgeSerial, StringLeaf, QUILLON_LABEL("Serial number"))
     QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, CustomizeWedge, FlagLeaf, QUILLON_LABEL("Customized wedge"))
-    QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, WedgeVelocity, DoubleLeafIota,
+    QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, WedgeVelocity, HeldVelocity,
                                    QUILLON_LABEL("Wedge velocity") QUILLON_DEFAULT(WedgeParams::initialVelocity)
                                        QUILLON_MINIMUM(0.1) QUILLON_MAXIMUM(20.0)
                                            QUILLON_WEDGE_FROZEN_BY_PROBE(EnabledAndNotLocked))
@@ -157,12 +165,12 @@ public:
     };
 
     // Bounded by the critical angle of the wave mode.
-    class CutAngle : public AngleLeaf
+    class CutAngle : public HeldAngle
     {
-        HMI_PARAM_TYPE(CutAngle, AngleLeaf)
+        HMI_PARAM_TYPE(CutAngle, HeldAngle)
 
     public:
-        using AngleLeaf::AngleLeaf;
+        using HeldAngle::HeldAngle;
         ~CutAngle() override;
         QString elementTypeName() const override { return typeName(); }
         QString displayName() const override;
@@ -173,12 +181,12 @@ public:
     // The angle of the wave in the part; setting it sets the cut angle, and
     // in a probe a change of the cut angle, of a velocity or of the wave
     // mode sets it back.
-    class WedgeRefractedAngle : public AngleLeaf
+    class WedgeRefractedAngle : public HeldAngle
     {
-        HMI_PARAM_TYPE(WedgeRefractedAngle, AngleLeaf)
+        HMI_PARAM_TYPE(WedgeRefractedAngle, HeldAngle)
 
     public:
-        using AngleLeaf::AngleLeaf;
+        using HeldAngle::HeldAngle;
         ~WedgeRefractedAngle() override;
         QString elementTypeName() const override { return typeName(); }
         QString displayName() const override;
@@ -195,12 +203,12 @@ public:
 
     // The diameter of a curved contact face, used only by one; bounded by
     // the diameter of the part's surface it sits on.
-    class WedgeDiameter : public LengthLeaf
+    class WedgeDiameter : public HeldLength
     {
-        HMI_PARAM_TYPE(WedgeDiameter, LengthLeaf)
+        HMI_PARAM_TYPE(WedgeDiameter, HeldLength)
 
     public:
-        using LengthLeaf::LengthLeaf;
+        using HeldLength::HeldLength;
         ~WedgeDiameter() override;
         QString elementTypeName() const override { return typeName(); }
         QString displayName() const override;
@@ -216,20 +224,20 @@ public:
         // a part.
         bool surfaceDiameter(double &diameter) const;
     };
-    QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, WedgeWidth, LengthLeaf,
+    QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, WedgeWidth, HeldLength,
                                    QUILLON_LABEL("Width") QUILLON_DEFAULT(WedgeParams::initialWidth))
-    QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, WedgeLength, LengthLeaf,
+    QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, WedgeLength, HeldLength,
                                    QUILLON_LABEL("Length") QUILLON_DEFAULT(WedgeParams::initialLength))
-    QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, WedgeHeight, LengthLeaf,
+    QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, WedgeHeight, HeldLength,
                                    QUILLON_LABEL("Height") QUILLON_DEFAULT(WedgeParams::initialHeight))
-    QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, WedgeBackHeight, LengthLeaf,
+    QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, WedgeBackHeight, HeldLength,
                                    QUILLON_LABEL("Back height") QUILLON_DEFAULT(WedgeParams::initialBackHeight))
-    QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, RoofAngle, AngleLeaf, QUILLON_LABEL("Roof angle"))
+    QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, RoofAngle, HeldAngle, QUILLON_LABEL("Roof angle"))
     QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, ProbeCenterDistance, SignedLengthLeaf,
                                    QUILLON_LABEL("Probe centre distance"))
-    QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, ProbeSideDistance, SignedLengthLeaf,
+    QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, ProbeSideDistance, HeldSignedLength,
                                    QUILLON_LABEL("Probe side distance"))
-    QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, ProbeInset, SignedLengthLeaf, QUILLON_LABEL("Probe inset"))
+    QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, ProbeInset, HeldSignedLength, QUILLON_LABEL("Probe inset"))
 
     // The computed lengths of the contact face and of the probe's place.
     class WedgeLengthValue : public ComputedSignedLengthLeaf
@@ -253,12 +261,12 @@ public:
 
     // The offset of the exit point from the front of the wedge. In a probe,
     // setting it shapes a wedge that is not customized around it.
-    class XOffset : public LengthLeaf
+    class XOffset : public HeldLength
     {
-        HMI_PARAM_TYPE(XOffset, LengthLeaf)
+        HMI_PARAM_TYPE(XOffset, HeldLength)
 
     public:
-        using LengthLeaf::LengthLeaf;
+        using HeldLength::HeldLength;
         ~XOffset() override;
         QString elementTypeName() const override { return typeName(); }
         QString displayName() const override;

@@ -13,15 +13,21 @@
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
+#include "param/core/preferencesnode.h"
 #include "param/core/xmlsnapshot.h"
+#include "param/units/unitsystemleaf.h"
 
 #include "support/hexception.h"
 
+#include "common/loggederrors.h"
 #include "common/paramtreefixture.h"
 
 #include <QDomDocument>
 
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -52,6 +58,9 @@ protected:
     {
         ParamTreeTest::SetUp();
         ParamLocker locker;
+        // Before the wedge: its unit holders follow the preference they find.
+        if (withPreferences())
+            prefs = new hmi::param::PreferencesNode(root(), QStringLiteral("prefs"));
         config = new WedgeTestConfigRoot(root(), QStringLiteral("config"));
         Param *part = new Param(config, QStringLiteral("part"));
         longitudinal = new PlainDoubleLeaf(part, QStringLiteral("longWaveVelocity"), kLongitudinal);
@@ -70,6 +79,9 @@ protected:
         wedge = new WedgeParams(wedges, QStringLiteral("wedge0"));
     }
 
+    virtual bool withPreferences() const { return false; }
+
+    hmi::param::PreferencesNode *prefs = nullptr;
     Param *config = nullptr;
     PlainDoubleLeaf *longitudinal = nullptr;
     PlainDoubleLeaf *shear = nullptr;
@@ -670,6 +682,214 @@ TEST_F(WedgeParamsTest, aTransactionThatLeavesTheWedgeInvalidIsRejectedWhole)
     EXPECT_EQ(static_cast<int>(wedge->contactSurface()->value()), 1);
     EXPECT_EQ(wedge->backHeight()->value(), backHeight);
     EXPECT_EQ(wedge->cutAngle()->value(), cut) << "the angles set in the transaction are taken back too";
+}
+
+// The twelve members that editors see through unit holders, with a value
+// of each in stored units and one beyond its limits (NaN: it has none).
+struct HeldMember
+{
+    enum Quantity { Length, Velocity, Angle };
+
+    QString key;
+    hmi::param::Leaf *member;
+    hmi::param::Leaf *holder;
+    Quantity quantity;
+    double value;
+    double outside;
+    std::function<double()> memberMinimum, memberMaximum, holderMinimum, holderMaximum;
+};
+
+template <typename Member>
+HeldMember heldMember(Member *member, HeldMember::Quantity quantity, double value,
+                      double outside = std::numeric_limits<double>::quiet_NaN())
+{
+    auto *holder = member->unitHolder();
+    return {member->objectName(), member, holder, quantity, value, outside,
+            [member] { return member->minimum(); }, [member] { return member->maximum(); },
+            [holder] { return holder->minimum(); }, [holder] { return holder->maximum(); }};
+}
+
+std::vector<HeldMember> heldMembers(WedgeParams *wedge)
+{
+    using Q = HeldMember;
+    return {heldMember(wedge->lwVelocity(), Q::Velocity, 2.7, 25.0),
+            // In a probe Snell's law brings the cut angle back within its
+            // critical angle.
+            heldMember(wedge->cutAngle(), Q::Angle, 15.0),
+            heldMember(wedge->refractedAngle(), Q::Angle, 45.0, 95.0),
+            heldMember(wedge->diameter(), Q::Length, 120.0, -1.0),
+            heldMember(wedge->width(), Q::Length, 14.5, -1.0),
+            heldMember(wedge->length(), Q::Length, 30.0, -1.0),
+            heldMember(wedge->height(), Q::Length, 22.0, -1.0),
+            heldMember(wedge->backHeight(), Q::Length, 6.0, -1.0),
+            heldMember(wedge->roofAngle(), Q::Angle, 2.5),
+            heldMember(wedge->probeSideDistance(), Q::Length, -3.25),
+            heldMember(wedge->xOffset(), Q::Length, 12.0, WedgeParams::xOffsetFreeMaximum + 1.0),
+            heldMember(wedge->probeInset(), Q::Length, 1.5)};
+}
+
+double valueOf(const hmi::param::Leaf *leaf)
+{
+    return leaf->variantValue().toDouble();
+}
+
+// Shown = stored x factor in imperial units; the units shown in each system.
+struct Display
+{
+    double imperialFactor;
+    int metricUnit, imperialUnit;
+};
+
+Display displayOf(HeldMember::Quantity quantity)
+{
+    constexpr double inch = 25.4;
+    switch (quantity) {
+    case HeldMember::Length:
+        return {1.0 / inch, Unit::Millimetre, Unit::Inch};
+    case HeldMember::Velocity:
+        return {1.0 / inch, Unit::MillimetrePerMicrosecond, Unit::InchPerMicrosecond};
+    case HeldMember::Angle:
+        break;
+    }
+    return {1.0, Unit::DegreeSign, Unit::DegreeSign};
+}
+
+TEST_F(WedgeParamsTest, withoutTheUnitPreferenceTheHoldersShowTheStoredMetricValues)
+{
+    ParamLocker locker;
+    for (const HeldMember &m : heldMembers(wedge)) {
+        SCOPED_TRACE(m.key.toStdString());
+        ASSERT_NE(m.holder, nullptr);
+        EXPECT_DOUBLE_EQ(valueOf(m.holder), valueOf(m.member));
+        EXPECT_EQ(m.holder->unitCode(), displayOf(m.quantity).metricUnit);
+    }
+}
+
+// The wedge in a tree with the unit-system preference.
+class WedgeUnitHolderTest : public WedgeParamsTest
+{
+protected:
+    bool withPreferences() const override { return true; }
+
+    void setUnitSystem(int value)
+    {
+        ParamLocker locker;
+        prefs->unitSystem()->setValue(TwoWayChoiceY(value));
+    }
+};
+
+TEST_F(WedgeUnitHolderTest, eachHeldMemberShowsItsValueAndLimitsInTheUnitSystemAndTakesEditsBackInStoredUnits)
+{
+    for (const HeldMember &m : heldMembers(wedge)) {
+        SCOPED_TRACE(m.key.toStdString());
+        const Display display = displayOf(m.quantity);
+        setUnitSystem(0);
+        {
+            ParamLocker locker;
+            ASSERT_NE(m.holder, nullptr);
+            EXPECT_EQ(m.member->traits(), m.holder);
+            EXPECT_EQ(m.holder->parentParam(), m.member);
+            EXPECT_EQ(m.holder->objectName(), m.key + QStringLiteral("_tr"));
+            ASSERT_TRUE(m.member->setValueFromVariant(m.value));
+            EXPECT_DOUBLE_EQ(valueOf(m.holder), m.value);
+            EXPECT_EQ(m.holder->unitCode(), display.metricUnit);
+            EXPECT_DOUBLE_EQ(m.holderMinimum(), m.memberMinimum());
+            EXPECT_DOUBLE_EQ(m.holderMaximum(), m.memberMaximum());
+        }
+
+        setUnitSystem(1);
+        const double edited = m.value * 0.9;
+        {
+            ParamLocker locker;
+            EXPECT_NEAR(valueOf(m.holder), m.value * display.imperialFactor, 1e-12) << "follows the preference";
+            EXPECT_EQ(m.holder->unitCode(), display.imperialUnit);
+            EXPECT_DOUBLE_EQ(m.holderMinimum(), m.memberMinimum() * display.imperialFactor);
+            EXPECT_DOUBLE_EQ(m.holderMaximum(), m.memberMaximum() * display.imperialFactor);
+            EXPECT_TRUE(m.holder->setValueFromVariant(edited * display.imperialFactor));
+            EXPECT_NEAR(valueOf(m.member), edited, 1e-9) << "lands in stored units";
+            EXPECT_EQ(m.member->unitCode(), display.metricUnit);
+            EXPECT_TRUE(m.member->validate(nullptr));
+        }
+        {
+            ParamLocker locker;
+            EXPECT_NEAR(valueOf(m.member), edited, 1e-9) << "committed";
+        }
+    }
+    setUnitSystem(0);
+}
+
+TEST_F(WedgeUnitHolderTest, aRefusedEditThroughAHolderRestoresTheMember)
+{
+    setUnitSystem(1);
+    for (const HeldMember &m : heldMembers(wedge)) {
+        SCOPED_TRACE(m.key.toStdString());
+        const double factor = displayOf(m.quantity).imperialFactor;
+        double committed = 0.0;
+        {
+            ParamLocker locker;
+            committed = valueOf(m.member);
+            ASSERT_TRUE(m.holder->setValueFromVariant(m.value * factor));
+            hmi::param::ParamSys::rejectPendingChanges();
+            EXPECT_EQ(valueOf(m.member), committed) << "the transaction was taken back";
+            EXPECT_NEAR(valueOf(m.holder), committed * factor, 1e-12);
+        }
+        if (std::isnan(m.outside))
+            continue;
+        {
+            ParamLocker locker;
+            m.holder->setValueFromVariant(m.outside * factor);
+            EXPECT_FALSE(m.member->validate(nullptr)) << "beyond the member's limits";
+        }
+        takeLoggedErrors();
+        ParamLocker locker;
+        EXPECT_EQ(valueOf(m.member), committed) << "the refused edit leaves the committed value";
+    }
+    setUnitSystem(0);
+}
+
+TEST_F(WedgeUnitHolderTest, editsThroughTheHoldersGoThroughTheMembersOwnSetters)
+{
+    setUnitSystem(1);
+    constexpr double inch = 25.4;
+    ParamLocker locker;
+    wedge->refractedAngle()->unitHolder()->setValue(45.0);
+    EXPECT_NEAR(wedge->cutAngle()->value(), snellangles::transmittedAngle(45.0, kLongitudinal, 2.33), 1e-9)
+        << "the refracted angle sets the cut angle";
+
+    // Normal incidence on a wedge that is not customized: the offset shapes
+    // it, twice as long as the offset and half as high as long.
+    ASSERT_FALSE(wedge->customizeWedge()->value());
+    wedge->refractedAngle()->unitHolder()->setValue(0.0);
+    wedge->xOffset()->unitHolder()->setValue(12.0 / inch);
+    EXPECT_NEAR(wedge->xOffset()->value(), 12.0, 1e-9);
+    EXPECT_NEAR(wedge->length()->value(), 24.0, 1e-9);
+    EXPECT_NEAR(wedge->height()->value(), 12.0, 1e-9);
+    EXPECT_NEAR(wedge->length()->unitHolder()->value(), 24.0 / inch, 1e-9);
+    setUnitSystem(0);
+}
+
+TEST_F(WedgeUnitHolderTest, theWedgeWritesItsStoredValuesAndNoHolder)
+{
+    setUnitSystem(1);
+    ParamLocker locker;
+    wedge->width()->unitHolder()->setValue(14.5 / 25.4);
+    wedge->lwVelocity()->unitHolder()->setValue(2.7 / 25.4);
+    wedge->customizeWedge()->setValue(true);
+    const hmi::param::XmlSnapshot written(wedge);
+    // The flat face's diameter is disabled, and not written either.
+    for (const HeldMember &m : heldMembers(wedge)) {
+        SCOPED_TRACE(m.key.toStdString());
+        EXPECT_EQ(written.toString().contains(QLatin1Char('<') + m.key + QLatin1Char(' ')), m.member->isEnabled());
+        EXPECT_FALSE(written.toString().contains(m.key + QStringLiteral("_tr")));
+    }
+    std::unique_ptr<WedgeParams> copy(new WedgeParams(wedges, QStringLiteral("copy")));
+    written.restoreInto(copy.get());
+    copy->setObjectName(wedge->objectName());
+    EXPECT_EQ(hmi::param::XmlSnapshot(copy.get()).toString(), written.toString());
+    EXPECT_NEAR(copy->width()->value(), 14.5, 1e-9) << "millimetres, whatever the units shown";
+    EXPECT_NEAR(copy->lwVelocity()->value(), 2.7, 1e-9);
+    EXPECT_NEAR(copy->width()->unitHolder()->value(), 14.5 / 25.4, 1e-9);
+    setUnitSystem(0);
 }
 
 } // namespace
