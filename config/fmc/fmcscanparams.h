@@ -3,6 +3,7 @@
 #include "config/encoders/encodervalueleaf.h" // the window's unit holders convert as the encoders' lengths do
 #include "config/extendedscan/extendedscanconfig.h"
 #include "config/extendedscan/filemarkingleaf.h"
+#include "config/memberunitholder.h" // the window's unit holders
 
 #include "param/catalogue/catalogueclass.h"
 #include "param/catalogue/catalogueparents.h"
@@ -156,46 +157,13 @@ public:
                                    QUILLON_LABEL("Reference amplitude level")
                                        QUILLON_DEFAULT(FmcScanParams::initialReferenceLevel))
 
-    // The unit holder of a window member: shows the member, and its limits,
-    // in mm or in by the unit system (metric in a tree without the
-    // preference) and passes edits back in mm. Not written: the member
-    // holds the value.
-    template <typename Member>
-    class WindowUnitHolder
-        : public hmi::param::LeafCompanion<hmi::param::ComputedLeaf<Member>, EncoderLengthConversion>
-    {
-        using Companion = hmi::param::LeafCompanion<hmi::param::ComputedLeaf<Member>, EncoderLengthConversion>;
-        HMI_PARAM_TYPE(WindowUnitHolder, Companion)
-
-    public:
-        explicit WindowUnitHolder(Member *member)
-            : Companion(member)
-        {
-            hmi::param::ParamLocker locker;
-            encodervalueleaf::followUnitSystem(this);
-        }
-
-        double minimum() const override
-        {
-            hmi::param::ParamLocker locker;
-            return this->owner() ? EncoderLengthConversion::toDisplay(0, this->owner()->minimum())
-                                 : Companion::minimum();
-        }
-        double maximum() const override
-        {
-            hmi::param::ParamLocker locker;
-            return this->owner() ? EncoderLengthConversion::toDisplay(0, this->owner()->maximum())
-                                 : Companion::maximum();
-        }
-    };
-
     // A length of the window, edited through its unit holder.
     class WindowLength : public LengthLeaf
     {
         HMI_PARAM_TYPE(WindowLength, LengthLeaf)
 
     public:
-        using UnitHolder = WindowUnitHolder<LengthLeaf>;
+        using UnitHolder = MemberUnitHolder<LengthLeaf, EncoderLengthConversion>;
 
         WindowLength(hmi::param::Param *parent, const QString &name, double initial);
         ~WindowLength() override;
@@ -215,7 +183,7 @@ public:
         HMI_PARAM_TYPE(WindowStart, RegionBound)
 
     public:
-        using UnitHolder = WindowUnitHolder<RegionBound>;
+        using UnitHolder = MemberUnitHolder<RegionBound, EncoderLengthConversion>;
 
         WindowStart(hmi::param::Param *parent, const QString &name, RegionBound *regionStart, RegionBound *regionEnd,
                     WindowExtent *extent);

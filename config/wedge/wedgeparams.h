@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/wedge/wedgegeometryrecord.h"
-#include "config/wedge/wedgeunitholder.h"         // the members edited through unit holders
+#include "config/unitheldmember.h"                // the members edited through unit holders
 #include "config/wedge/wedgevelocityconversion.h" // the velocity's holder
 
 #include "param/catalogue/catalogueclass.h"
@@ -37,10 +37,10 @@ public:
     using SignedLengthLeaf = hmi::param::ValueLeaf<hmi::param::RealKindS>;
     // Members edited through their unit holders: lengths in mm or in, the
     // velocity in mm/µs or in/µs, angles in degrees in both systems.
-    using HeldLength = WedgeUnitHeld<LengthLeaf, EncoderLengthConversion>;
-    using HeldSignedLength = WedgeUnitHeld<SignedLengthLeaf, EncoderLengthConversion>;
-    using HeldVelocity = WedgeUnitHeld<DoubleLeafIota, WedgeVelocityConversion>;
-    using HeldAngle = WedgeUnitHeld<AngleLeaf, hmi::param::SameValueConversion>;
+    using HeldLength = UnitHeldMember<LengthLeaf, EncoderLengthConversion>;
+    using HeldSignedLength = UnitHeldMember<SignedLengthLeaf, EncoderLengthConversion>;
+    using HeldVelocity = UnitHeldMember<DoubleLeafIota, WedgeVelocityConversion>;
+    using HeldAngle = UnitHeldMember<AngleLeaf, hmi::param::SameValueConversion>;
 
     // Initial values of the members.
     static constexpr double initialVelocity = 2.33;
