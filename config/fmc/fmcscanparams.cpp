@@ -74,7 +74,6 @@ FmcScanParams::IntermodeThreshold::~IntermodeThreshold() = default;
 FmcScanParams::PartFollowerValue::~PartFollowerValue() = default;
 FmcScanParams::GridPointCount::~GridPointCount() = default;
 FmcScanParams::ReferenceLevel::~ReferenceLevel() = default;
-FmcScanParams::WindowLength::~WindowLength() = default;
 FmcScanParams::WindowExtent::~WindowExtent() = default;
 FmcScanParams::WindowStart::~WindowStart() = default;
 
@@ -237,13 +236,6 @@ bool FmcScanParams::GridPointCount::recompute()
         setComputedValue(0);
     }
     return true;
-}
-
-FmcScanParams::WindowLength::WindowLength(hmi::param::Param *parent, const QString &name, double initial)
-    : LengthLeaf(parent, name, initial)
-{
-    hmi::param::ParamLocker locker;
-    setTraits(new UnitHolder(this));
 }
 
 FmcScanParams::WindowStart::WindowStart(hmi::param::Param *parent, const QString &name, RegionBound *regionStart,

@@ -4,6 +4,7 @@
 #include "config/extendedscan/extendedscanconfig.h"
 #include "config/extendedscan/filemarkingleaf.h"
 #include "config/memberunitholder.h" // the window's unit holders
+#include "config/unitheldmember.h"
 
 #include "param/catalogue/catalogueclass.h"
 #include "param/catalogue/catalogueparents.h"
@@ -158,18 +159,7 @@ public:
                                        QUILLON_DEFAULT(FmcScanParams::initialReferenceLevel))
 
     // A length of the window, edited through its unit holder.
-    class WindowLength : public LengthLeaf
-    {
-        HMI_PARAM_TYPE(WindowLength, LengthLeaf)
-
-    public:
-        using UnitHolder = MemberUnitHolder<LengthLeaf, EncoderLengthConversion>;
-
-        WindowLength(hmi::param::Param *parent, const QString &name, double initial);
-        ~WindowLength() override;
-
-        UnitHolder *unitHolder() const { return static_cast<UnitHolder *>(traits()); }
-    };
+    using WindowLength = UnitHeldMember<LengthLeaf, EncoderLengthConversion>;
 
     QUILLON_NESTED_CATALOGUE_CLASS(FmcScanParams, WindowExtent, WindowLength,
                                    QUILLON_LABEL("Window extent") QUILLON_DEFAULT(FmcScanParams::initialWindowExtent))
