@@ -634,6 +634,10 @@ void writeSnapshotSeeds()
         writeRootSeed(QStringLiteral("root_") + XmlSnapshot::modeLabel(mode) + QStringLiteral(".xml"),
                       XmlSnapshot(tree.root(), static_cast<XmlMode>(mode)).bytes());
     }
+    // The files that the inspector saves, and one cut short.
+    const QByteArray saved = XmlSnapshot(tree.root(), XmlNormal).bytes();
+    writeSeed(QStringLiteral("snapshot_file"), QStringLiteral("root_Normal.xml"), saved);
+    writeSeed(QStringLiteral("snapshot_file"), QStringLiteral("root_cut_short.xml"), saved.left(saved.size() / 2));
 }
 
 // The inspection settings of the snapshot root as older files stored them:
@@ -970,6 +974,7 @@ void writeXmlShapeSeeds()
 {
     writeShapeSeeds(QStringLiteral("subtree_xml"), QStringLiteral("tree_Normal_values.xml"));
     writeShapeSeeds(QStringLiteral("snapshot"), QStringLiteral("root_Normal.xml"));
+    writeShapeSeeds(QStringLiteral("snapshot_file"), QStringLiteral("root_Normal.xml"));
     writeShapeSeeds(QStringLiteral("hardware_entry"), QStringLiteral("entry_Normal.xml"));
     writeShapeSeeds(QStringLiteral("preferences"), QStringLiteral("prefs_Normal.xml"));
     writeShapeSeeds(QStringLiteral("curve_xml"), QStringLiteral("elements.xml"));
