@@ -152,20 +152,20 @@ protected:
                 pathOf(name), [this] { return m_opened; }};
     }
 
-    XmlSnapshot kept;
+    XmlSnapshot m_kept;
     bool m_opened = false;
 };
 
 TEST_F(XmlReaderLimitsTest, everyReaderRefusesDocumentsBeyondTheLimitsNamingTheirSource)
 {
     const QString snapshotFile = pathOf(QStringLiteral("subtree.xml"));
-    const auto keptRead = [this] { return kept.rootTagName() == QLatin1String("prefs"); };
+    const auto keptRead = [this] { return m_kept.rootTagName() == QLatin1String("prefs"); };
     const Reader readers[] = {
         {"a snapshot of a text from a store property", [] { return kPreferences; },
          [this](const QByteArray &bytes) {
-             kept.setContent("<kept/>");
+             m_kept.setContent("<kept/>");
              try {
-                 kept.setContent(bytes, QStringLiteral("the store property \"layout\""));
+                 m_kept.setContent(bytes, QStringLiteral("the store property \"layout\""));
              } catch (const HException &e) {
                  EXPECT_EQ(e.code(), HException::FileFormat);
                  return e.message();
@@ -179,9 +179,9 @@ TEST_F(XmlReaderLimitsTest, everyReaderRefusesDocumentsBeyondTheLimitsNamingThei
              EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
              file.write(bytes);
              file.close();
-             kept.setContent("<kept/>");
+             m_kept.setContent("<kept/>");
              try {
-                 kept.loadFile(snapshotFile);
+                 m_kept.loadFile(snapshotFile);
              } catch (const HException &e) {
                  EXPECT_EQ(e.code(), HException::FileFormat);
                  return e.message();
