@@ -978,6 +978,7 @@ void writeXmlShapeSeeds()
     writeShapeSeeds(QStringLiteral("hardware_entry"), QStringLiteral("entry_Normal.xml"));
     writeShapeSeeds(QStringLiteral("preferences"), QStringLiteral("prefs_Normal.xml"));
     writeShapeSeeds(QStringLiteral("curve_xml"), QStringLiteral("elements.xml"));
+    writeShapeSeeds(QStringLiteral("file_settings"), QStringLiteral("configuration.xml"));
 }
 
 // No writer makes profiles; these are the forms the profile folder holds.
@@ -1174,6 +1175,9 @@ void writeDocumentFileSeedsOf(const QString &target, const QString &folder)
         return QByteArray(1, kind) + input.readAll();
     };
     writeSeed(target, QStringLiteral("configuration.utcfg"), seedOf(0, configPath));
+    // The configuration as the settings store keeps it for an open file.
+    writeSeed(QStringLiteral("file_settings"), QStringLiteral("configuration.xml"),
+              XmlSnapshot(file.configRoot(), XmlNormal).toByteArray(-1));
     writeSeed(target, QStringLiteral("recorded.utdata"), seedOf(1, file.secondaryFrameStore()->fileName()));
 
     // The configuration in both shapes of the XML limits.
