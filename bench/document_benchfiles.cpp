@@ -4,7 +4,17 @@
 
 #include "config/preferences.h"
 
+#include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
+#include "param/devices/devicefolderlist.h"
+#include "param/devices/devicelist.h"
+#include "param/devices/devicerecord.h"
+#include "param/devices/deviceworkerthread.h"
+#include "param/devices/hardwareentry.h"
+#include "param/devices/hardwareentrylist.h"
+#include "param/values/stringleaf.h"
+
+#include "hcl/hcllayer.h"
 
 #include "support/productprofile.h"
 
@@ -34,10 +44,33 @@ BenchFiles::BenchFiles()
     profile.close();
     hmi::param::ParamSys::createRoot();
     createPreferences(hmi::param::ParamSys::rootNode(), QStringLiteral("prefs"));
+    createLocalDevice();
     createFileList(hmi::param::ParamSys::rootNode(), QStringLiteral("files"));
 }
 
-BenchFiles::~BenchFiles() = default;
+BenchFiles::~BenchFiles()
+{
+    hmi::param::ParamSys::destroyDeviceList();
+    stopDeviceWorker();
+}
+
+void BenchFiles::createLocalDevice()
+{
+    using namespace hmi::param;
+    ParamSys::createDeviceList(ParamSys::rootNode(), QStringLiteral("dev"));
+    ParamLocker locker;
+    DeviceRecord *device = ParamSys::localDevice();
+    // The instrument a new configuration designates (its kind), with the
+    // elements of the benchmarks' scans; a data file records it.
+    auto *instrument =
+        static_cast<HardwareEntry *>(device->hardwareEntries()->createElement(QStringLiteral("BenchProfile"), QString()));
+    instrument->entryKind().setValue(ThreeWayChoiceQ(1));
+    instrument->groupA().apertureElements().setValue(64u);
+    instrument->groupA().apertures().setValue(2u);
+    instrument->layerVersion().setValue(hclVersion());
+    static_cast<StringLeaf *>(device->folders()->createElement(DeviceRecord::folderEntryName(), QString()))
+        ->setValue(m_data->folder.path());
+}
 
 const BenchFiles &BenchFiles::get()
 {

@@ -6,7 +6,9 @@
 
 // The tree that the benchmarks opening files share: an application, a
 // profile of the current product in a temporary folder, the preferences and
-// the list of open files, made once for the program. Files go in its folder, removed at the end.
+// the local device with the instrument that new configurations designate and
+// the list of open files, made once for the program. Files go in its folder,
+// removed at the end.
 class BenchFiles
 {
 public:
@@ -17,6 +19,7 @@ public:
 
 private:
     BenchFiles();
+    void createLocalDevice();
     struct Data;
     std::unique_ptr<Data> m_data;
 };

@@ -63,8 +63,11 @@ public:
         RayPathSolver::install(&m_solver);
         hmi::param::ParamLocker locker;
         FileNode *file = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
+        // A new configuration holds a scan of its own already.
+        ScanList *scans = file->configRoot()->scans();
+        scans->clear();
         for (int i = 0; i < kScanBenchScans; ++i)
-            file->configRoot()->scans()->append(BeamScan::typeName());
+            scans->append(BeamScan::typeName());
         m_beams = scanBenchBeams(file);
         file->setFilePath(path());
         file->save();

@@ -9,6 +9,8 @@
 
 #include "document_benchfiles.h"
 
+#include "bench/benchsize.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
@@ -16,7 +18,7 @@
 namespace {
 
 const int kOpenBenchRecordBytes = 64 * 1024;
-const int kOpenBenchFrames = 16384; // 1 GiB of records
+const int kOpenBenchFrames = bench_size::pick(16384, 16); // 1 GiB of records
 
 // The configuration and the 1 GiB data file, made once for the program.
 class OpenBenchSetup

@@ -1,6 +1,7 @@
 // One beam's A-scan per frame through a chain (reader, extraction, gain,
 // rectification, hold-latest) over 10 000 frames of a store in /tmp, beside
 // the store's reads of the same frames alone.
+#include "bench/benchsize.h"
 #include "bench/support_interleaved.h"
 
 #include "document/frames/grouprecordwriter.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr int kChainFrames = 10000;
+const int kChainFrames = bench_size::pick(10000, 50);
 constexpr quint32 kChainBeams = 16;
 constexpr quint32 kChainSamples = 1024;
 

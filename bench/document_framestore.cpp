@@ -6,6 +6,7 @@
 // resident, as for views that read a file's frames again and again). With 8
 // threads each reads an eighth of the frames through a store of its own,
 // beside 8 pread loops.
+#include "bench/benchsize.h"
 #include "bench/support_interleaved.h"
 
 #include "document/store/framestore.h"
@@ -25,7 +26,7 @@
 namespace {
 
 const int kBenchRecordBytes = 64 * 1024;
-const int kBenchFrames = 32768; // 2 GiB of records
+const int kBenchFrames = bench_size::pick(32768, 64); // 2 GiB of records
 
 // The data file, written once and removed when the program ends.
 class BenchDataFile

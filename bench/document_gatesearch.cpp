@@ -1,6 +1,7 @@
 // The peak search of a gate over every A-scan of a large acquisition
 // (524 288 A-scans of 1024 samples, 1 GiB), beside a plain loop that only
 // sums the same samples: the memory-bound limit of any pass over them.
+#include "bench/benchsize.h"
 #include "bench/support_interleaved.h"
 
 #include "document/frames/gatesearch.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr std::size_t kAScans = 524288;
+const std::size_t kAScans = bench_size::pick<std::size_t>(524288, 512);
 constexpr std::size_t kSamples = 1024;
 
 // Noise with one echo per A-scan at a place of its own.

@@ -1,5 +1,6 @@
 #include "bench/param_benchtree.h"
 
+#include "bench/benchsize.h"
 #include "bench/param_benchleaf.h"
 
 #include "param/core/param.h"
@@ -35,17 +36,23 @@ BenchTree::BenchTree(Shape shape, const QString &topName)
 {
     ParamLocker locker;
     m_top = new Param(ParamSys::rootNode(), topName);
-    m_leaves.reserve(100000);
+    // A smoke run's trees: 2 files of 10 sections of 10 values, 10 groups of 20 values.
+    const int files = bench_size::pick(10, 2);
+    const int sections = bench_size::pick(100, 10);
+    const int values = bench_size::pick(100, 10);
+    const int groups = bench_size::pick(100, 10);
+    const int groupValues = bench_size::pick(1000, 20);
+    m_leaves.reserve(shape == Files ? std::size_t(files * sections * values) : std::size_t(groups * groupValues));
     if (shape == Files) {
-        for (int f = 0; f < 10; ++f) {
+        for (int f = 0; f < files; ++f) {
             Param *file = new Param(m_top, QStringLiteral("file%1").arg(f));
             Param *config = new Param(file, QStringLiteral("config"));
-            for (int s = 0; s < 100; ++s)
-                addLeaves(new Param(config, QStringLiteral("section%1").arg(s)), 100, m_leaves);
+            for (int s = 0; s < sections; ++s)
+                addLeaves(new Param(config, QStringLiteral("section%1").arg(s)), values, m_leaves);
         }
     } else {
-        for (int g = 0; g < 100; ++g)
-            addLeaves(new Param(m_top, QStringLiteral("group%1").arg(g)), 1000, m_leaves);
+        for (int g = 0; g < groups; ++g)
+            addLeaves(new Param(m_top, QStringLiteral("group%1").arg(g)), groupValues, m_leaves);
     }
 }
 

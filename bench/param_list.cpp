@@ -1,6 +1,7 @@
 // A list of 10 000 elements, each a small structure with one value: filled
 // in one transaction and committed, filled and rejected, and rebuilt from
 // the XML of a filled list.
+#include "bench/benchsize.h"
 #include "bench/param_benchleaf.h"
 
 #include "param/core/paramfactory.h"
@@ -31,7 +32,7 @@ public:
 
 using BenchList = TypedParamList<BenchElement>;
 
-const int kElements = 10000;
+const int kElements = bench_size::pick(10000, 100);
 
 struct Root
 {

@@ -1,6 +1,7 @@
 // Holds of the global parameter lock: the outermost hold takes the mutex
 // (and would end a transaction), a nested hold only counts depth; and eight
 // threads that contend for it.
+#include "bench/benchsize.h"
 #include "bench/support_interleaved.h"
 
 #include "param/core/paramlocker.h"
@@ -12,6 +13,9 @@
 #include <vector>
 
 using hmi::param::ParamLocker;
+
+// The holds of each timed call of the baseline comparisons.
+static const int kHolds = bench_size::pick(1000000, 1000);
 
 static void BM_LockOutermost(benchmark::State &state)
 {
@@ -47,7 +51,7 @@ static void BM_LockOutermostBesideBaseline(benchmark::State &state)
             benchmark::ClobberMemory();
             mutex.unlock();
         },
-        1000000);
+        kHolds);
 }
 BENCHMARK(BM_LockOutermostBesideBaseline)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -67,20 +71,20 @@ static void BM_LockNestedBesideBaseline(benchmark::State &state)
             benchmark::ClobberMemory();
             mutex.unlock();
         },
-        1000000);
+        kHolds);
 }
 BENCHMARK(BM_LockNestedBesideBaseline)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 namespace {
 
-// Runs the hold 1 000 000 times on each of eight threads at once.
+// Runs the hold 1 000 000 times (kHolds) on each of eight threads at once.
 template <typename Hold>
 void holdOnEightThreads(Hold hold)
 {
     std::vector<std::thread> threads;
     for (int t = 0; t < 8; ++t) {
         threads.emplace_back([&hold] {
-            for (int i = 0; i < 1000000; ++i)
+            for (int i = 0; i < kHolds; ++i)
                 hold();
         });
     }

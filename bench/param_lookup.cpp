@@ -2,6 +2,7 @@
 // steps stay in the processor's caches, and every leaf path in shuffled
 // order, whose last steps mostly miss them. The baseline is a hash map from
 // every full path to its node.
+#include "bench/benchsize.h"
 #include "bench/param_benchleaf.h"
 #include "bench/param_benchtree.h"
 #include "bench/support_interleaved.h"
@@ -116,7 +117,7 @@ static void BM_FindByPathRepeatedBesideBaseline(benchmark::State &state, BenchTr
     }
     support_bench::timeAgainstBaseline(
         state, [&path] { benchmark::DoNotOptimize(ParamSys::findByPath(path)); },
-        [&map, &path] { benchmark::DoNotOptimize(map.find(path)->second); }, 1000000);
+        [&map, &path] { benchmark::DoNotOptimize(map.find(path)->second); }, bench_size::pick(1000000, 100));
 }
 BENCHMARK_CAPTURE(BM_FindByPathRepeatedBesideBaseline, files, BenchTree::Files)
     ->Iterations(1)

@@ -4,6 +4,7 @@
 // The baseline does the same work on plain data: it updates the values in a
 // hash map, pushes each changed entry into a pending vector and commits by
 // copying each pending value and swapping the vector out.
+#include "bench/benchsize.h"
 #include "bench/param_benchleaf.h"
 #include "bench/param_benchtree.h"
 #include "bench/support_interleaved.h"
@@ -33,10 +34,14 @@ static void BM_TransactionChangingLeaves(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.SetComplexityN(state.range(0));
 }
+// A smoke run's tree holds 200 leaves.
+static void transactionSizes(benchmark::internal::Benchmark *benchmark)
+{
+    for (const int leaves : bench_size::smoke() ? std::vector<int>{200} : std::vector<int>{1000, 10000, 100000})
+        benchmark->Arg(leaves);
+}
 BENCHMARK(BM_TransactionChangingLeaves)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
+    ->Apply(transactionSizes)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 

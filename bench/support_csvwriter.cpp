@@ -1,6 +1,7 @@
 // A CSV export of 1 000 000 numbers (10 000 rows of 100) into a file through
 // the writer, beside the least any writer does: std::to_chars into one
 // buffer and one write of it.
+#include "bench/benchsize.h"
 #include "bench/support_interleaved.h"
 
 #include "support/csvwriter.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-const int kCsvRows = 10000;
+const int kCsvRows = bench_size::pick(10000, 100);
 const int kCsvColumns = 100;
 const int kCsvDecimals = 3;
 

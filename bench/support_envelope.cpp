@@ -2,6 +2,7 @@
 // for every line of an image, beside FFTW called directly (r2c, then c2r of
 // the Hilbert spectrum, plans made once); and a batch of A-scans on every
 // core.
+#include "bench/benchsize.h"
 #include "bench/support_interleaved.h"
 
 #include "support/analyticenvelope.h"
@@ -97,7 +98,7 @@ void BM_AnalyticEnvelope(benchmark::State &state)
     analyticEnvelope(samples.data(), count, result.data());
     DirectFftwEnvelope baseline(samples);
     // Some 20 to 30 ms per timing at either length.
-    const int calls = std::max(20, (1 << 22) / count);
+    const int calls = bench_size::pick(std::max(20, (1 << 22) / count), 1);
     support_bench::timeAgainstBaseline(
         state,
         [&] {
@@ -125,7 +126,7 @@ BENCHMARK(BM_AnalyticEnvelope)->Arg(1024)->Arg(65536)->Iterations(1)->Unit(bench
 // threads together).
 void BM_AnalyticEnvelopeBatch(benchmark::State &state)
 {
-    const int batch = 10000;
+    const int batch = bench_size::pick(10000, 100);
     const int count = 1024;
     const int share = (batch + state.threads() - 1) / state.threads();
     const int first = state.thread_index() * share;

@@ -634,6 +634,10 @@ void writeSnapshotSeeds()
         writeRootSeed(QStringLiteral("root_") + XmlSnapshot::modeLabel(mode) + QStringLiteral(".xml"),
                       XmlSnapshot(tree.root(), static_cast<XmlMode>(mode)).bytes());
     }
+    // The files that the inspector saves, and one cut short.
+    const QByteArray saved = XmlSnapshot(tree.root(), XmlNormal).bytes();
+    writeSeed(QStringLiteral("snapshot_file"), QStringLiteral("root_Normal.xml"), saved);
+    writeSeed(QStringLiteral("snapshot_file"), QStringLiteral("root_cut_short.xml"), saved.left(saved.size() / 2));
 }
 
 // The inspection settings of the snapshot root as older files stored them:
@@ -915,6 +919,68 @@ void writePreferencesSeeds()
     destroyPreferences();
 }
 
+// The shapes of document that the XML limits are about: a chain nested far
+// deeper than a reader may take, which overflowed the stack while the DOM was
+// built and freed, and a row of siblings wide but within the element limit.
+constexpr int kSeedDepth = 100000;
+constexpr int kSeedSiblings = 200000;
+
+const QString &deepSeedName()
+{
+    static const QString name = QStringLiteral("stack_overflow_nested_%1_levels.xml").arg(kSeedDepth);
+    return name;
+}
+
+const QString &wideSeedName()
+{
+    static const QString name = QStringLiteral("wide_%1_elements.xml").arg(kSeedSiblings);
+    return name;
+}
+
+// The document with the chain or the row before its document element's
+// closing tag.
+QByteArray withInnerShape(const QByteArray &document, bool deep)
+{
+    QByteArray inner;
+    if (deep) {
+        inner.reserve(kSeedDepth * 7);
+        for (int i = 0; i < kSeedDepth; ++i)
+            inner += "<n>";
+        for (int i = 0; i < kSeedDepth; ++i)
+            inner += "</n>";
+    } else {
+        inner.reserve(kSeedSiblings * 4);
+        for (int i = 0; i < kSeedSiblings; ++i)
+            inner += "<n/>";
+    }
+    const int close = document.lastIndexOf("</");
+    return document.left(close) + inner + document.mid(close);
+}
+
+// A seed of the target, already written, in both shapes.
+void writeShapeSeeds(const QString &target, const QString &seed)
+{
+    QFile file(QDir(QDir(g_corpus).filePath(target)).filePath(seed));
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "Cannot read the seed %s\n", qPrintable(file.fileName()));
+        std::exit(1);
+    }
+    const QByteArray bytes = file.readAll();
+    writeSeed(target, deepSeedName(), withInnerShape(bytes, true));
+    writeSeed(target, wideSeedName(), withInnerShape(bytes, false));
+}
+
+void writeXmlShapeSeeds()
+{
+    writeShapeSeeds(QStringLiteral("subtree_xml"), QStringLiteral("tree_Normal_values.xml"));
+    writeShapeSeeds(QStringLiteral("snapshot"), QStringLiteral("root_Normal.xml"));
+    writeShapeSeeds(QStringLiteral("snapshot_file"), QStringLiteral("root_Normal.xml"));
+    writeShapeSeeds(QStringLiteral("hardware_entry"), QStringLiteral("entry_Normal.xml"));
+    writeShapeSeeds(QStringLiteral("preferences"), QStringLiteral("prefs_Normal.xml"));
+    writeShapeSeeds(QStringLiteral("curve_xml"), QStringLiteral("elements.xml"));
+    writeShapeSeeds(QStringLiteral("file_settings"), QStringLiteral("configuration.xml"));
+}
+
 // No writer makes profiles; these are the forms the profile folder holds.
 void writeProductProfileSeeds()
 {
@@ -1109,7 +1175,26 @@ void writeDocumentFileSeedsOf(const QString &target, const QString &folder)
         return QByteArray(1, kind) + input.readAll();
     };
     writeSeed(target, QStringLiteral("configuration.utcfg"), seedOf(0, configPath));
+    // The configuration as the settings store keeps it for an open file.
+    writeSeed(QStringLiteral("file_settings"), QStringLiteral("configuration.xml"),
+              XmlSnapshot(file.configRoot(), XmlNormal).toByteArray(-1));
     writeSeed(target, QStringLiteral("recorded.utdata"), seedOf(1, file.secondaryFrameStore()->fileName()));
+
+    // The configuration in both shapes of the XML limits.
+    for (const bool deep : {true, false}) {
+        const QString shapedPath = QDir(folder).filePath(QStringLiteral("shaped.utcfg"));
+        QFile::remove(shapedPath);
+        QFile::copy(configPath, shapedPath);
+        {
+            FrameStore store(shapedPath, FrameStore::OpenExisting);
+            const QByteArray configuration = store.property(DocumentPropertyKeys::configuration()).toByteArray();
+            store.setProperty(DocumentPropertyKeys::configuration(), withInnerShape(configuration, deep));
+            store.flush();
+        }
+        QString name = deep ? deepSeedName() : wideSeedName();
+        name.replace(QStringLiteral(".xml"), QStringLiteral(".utcfg"));
+        writeSeed(target, name, seedOf(0, shapedPath));
+    }
 
     // A recording whose instrument settings an older version wrote, read in
     // the relaxed scope of a data file.
@@ -1298,5 +1383,6 @@ int main(int argc, char **argv)
     writeFrameRecordSeeds();
     writeDocumentFileSeeds();
     writeCivaLawSeeds();
+    writeXmlShapeSeeds();
     return 0;
 }

@@ -2,8 +2,13 @@
 // the configuration holds it: the element form from the document element,
 // the compressed form from its text; any other input is the compressed text
 // itself, and the lines of a reference curve. A family read from the
-// compressed form is written again and must read back whole.
+// compressed form is written again and must read back whole. The document is
+// parsed as the configuration's is, through a snapshot, whose limits keep a
+// document nested too deep from ever being built.
 #include "fuzzenvironment.h"
+#include "readdocument.h"
+
+#include "param/core/xmlsnapshot.h"
 
 #include "support/xmlvalueserializer.h"
 
@@ -34,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     setUpFuzzEnvironment();
     const XmlValueSerializer serializer;
     const QByteArray bytes = fuzzBytes(data, size);
-    QDomDocument document;
-    if (document.setContent(bytes)) {
+    hmi::param::XmlSnapshot document;
+    if (parseDocument(bytes, document)) {
         const QDomElement element = document.documentElement();
         serializer.readMapFromNode(element);
         serializer.readCurveEntries(element);

@@ -40,7 +40,7 @@ void PreferencesNode::loadPreferences(const QSharedPointer<FileAccessor> &access
         if (accessor && accessor->exists(preferencesFile())) {
             source = preferencesFile();
             m_damagedFileAccessor = accessor;
-            snapshot.setContent(accessor->readAll(source));
+            snapshot.setContent(accessor->readAll(source), source);
             if (!accessor->isReadableFile(source)) {
                 postUserMessage(UserMessage::Warning,
                                 tr("The preferences file %1 did not pass its check; it was "
@@ -52,7 +52,8 @@ void PreferencesNode::loadPreferences(const QSharedPointer<FileAccessor> &access
             source = settings.fileName();
             if (!settings.contains(settingsKey()))
                 return;
-            snapshot.setContent(settings.value(settingsKey()).toByteArray());
+            snapshot.setContent(settings.value(settingsKey()).toByteArray(),
+                                tr("the settings key %1 of %2").arg(settingsKey(), source));
         }
         ParamLocker locker;
         snapshot.restoreInto(this);

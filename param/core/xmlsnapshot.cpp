@@ -10,6 +10,7 @@
 #include "support/demangledtypename.h"
 #include "support/fileaccessor.h"
 #include "support/hexception.h"
+#include "support/xmlnestingcheck.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -51,12 +52,32 @@ QString translate(const char *text)
     return QCoreApplication::translate(kXmlSnapshotContext, text);
 }
 
-QString parseErrorText(const QString &message, int line, int column)
+QString parseErrorText(const QString &message, int line, int column, const QString &source)
 {
-    return QStringLiteral("XML parse error: %1 at line %2, column %3")
-        .arg(message)
-        .arg(line)
-        .arg(column);
+    const QString text = QStringLiteral("XML parse error: %1 at line %2, column %3").arg(message).arg(line).arg(column);
+    return source.isEmpty() ? text : QStringLiteral("%1 in %2").arg(text, source);
+}
+
+// Parses the bytes into the document unless they nest too deep or hold too
+// many elements, which throws before anything is built. False, with the
+// parser's message and place, for text that is not well-formed.
+bool parseChecked(QDomDocument &document, const QByteArray &bytes, const QString &source, QString *message,
+                  int *line, int *column)
+{
+    const XmlNestingCheck check(bytes);
+    switch (check.verdict()) {
+    case XmlNestingCheck::TooDeep:
+    case XmlNestingCheck::TooManyElements:
+        throw HException(check.limitMessage(source), HException::FileFormat);
+    case XmlNestingCheck::NotWellFormed:
+        *message = check.errorText();
+        *line = int(check.line());
+        *column = int(check.column());
+        return false;
+    case XmlNestingCheck::Acceptable:
+        break;
+    }
+    return document.setContent(bytes, message, line, column);
 }
 
 } // namespace
@@ -155,13 +176,13 @@ void XmlSnapshot::restoreInto(Param *node) const
     node->readXml(documentElement());
 }
 
-void XmlSnapshot::setContent(const QByteArray &bytes)
+void XmlSnapshot::setContent(const QByteArray &bytes, const QString &source)
 {
     QString message;
     int line = 0;
     int column = 0;
-    if (!QDomDocument::setContent(bytes, &message, &line, &column))
-        throw HException(parseErrorText(message, line, column), HException::FileFormat);
+    if (!parseChecked(*this, bytes, source, &message, &line, &column))
+        throw HException(parseErrorText(message, line, column, source), HException::FileFormat);
     m_mode = documentMode(*this);
 }
 
@@ -210,7 +231,7 @@ void XmlSnapshot::loadFile(const QString &path)
     QString message;
     int line = 0;
     int column = 0;
-    if (!QDomDocument::setContent(content, &message, &line, &column)) {
+    if (!parseChecked(*this, content, accessor.fileName(), &message, &line, &column)) {
         const QByteArray errorLine = accessor.fileName().toLocal8Bit() + ':' + QByteArray::number(line)
                                      + ", at column: " + QByteArray::number(column) + ' '
                                      + message.toLocal8Bit() + '\n';

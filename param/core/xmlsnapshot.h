@@ -38,7 +38,11 @@ public:
 
     void recapture(Param *node, XmlMode mode);
     void restoreInto(Param *node) const;
-    void setContent(const QByteArray &bytes);
+    // Parses the bytes into the document. A document nested too deep or
+    // holding too many elements (XmlNestingCheck) is refused before the DOM is
+    // built, naming the source (a file, a settings key, a store property)
+    // when one is given, and leaves the content as it was.
+    void setContent(const QByteArray &bytes, const QString &source = QString());
     QByteArray bytes() const;
 
     static XmlMode documentMode(const QDomDocument &document);
@@ -48,7 +52,8 @@ public:
     virtual void writeThrough(const QSharedPointer<FileAccessor> &writer, const QString &path) const;
     void saveToFile(const QString &path) const;
     // Replaces the content by the document in the file; an empty path, one
-    // that the caller's file chooser returned unchosen, throws code 3.
+    // that the caller's file chooser returned unchosen, throws code 3. A
+    // refusal names the file and leaves the content as it was.
     void loadFile(const QString &path);
 
     QString rootTagName() const;

@@ -41,7 +41,7 @@ void restoreDefinition(const HclObject &object, HardwareEntry *entry)
     }
     XmlSnapshot snapshot;
     try {
-        snapshot.setContent(definition);
+        snapshot.setContent(definition, file);
     } catch (const HException &failure) {
         logError(QStringLiteral("Hardware entry %1 is published without a definition: file %2 is no valid XML: %3")
                      .arg(entry->objectName(), file, failure.message()));

@@ -2,6 +2,7 @@
 
 #include "common/loggedtext.h"
 #include "common/qtwarnings.h"
+#include "common/nesteddocuments.h"
 #include "common/testhclobject.h"
 
 #include "param/core/xmlsnapshot.h"
@@ -11,6 +12,8 @@
 
 #include "hcl/hcllayer.h"
 #include "hcl/hclpaths.h"
+
+#include "support/xmlnestingcheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -153,6 +156,36 @@ TEST_F(HardwarePublisherTest, anObjectWithoutUsableDefinitionIsLoggedAndStillPub
     ParamLocker locker;
     EXPECT_EQ(entry(QStringLiteral("hcl_Missing"))->file().value(), QStringLiteral("NoSuchDefinition"));
     EXPECT_EQ(entry(QStringLiteral("hcl_Broken"))->file().value(), QStringLiteral("Broken"));
+}
+
+TEST_F(HardwarePublisherTest, aDefinitionBeyondTheXmlLimitsIsLoggedWithItsFileAndNotRead)
+{
+    const QByteArray serial = "<serialNumber value=\"SN-42\"/>";
+    const struct
+    {
+        const char *text;
+        QByteArray definition;
+        const char *refusal;
+    } rows[] = {
+        {"Deep", nestedDocument("hcl_Deep", XmlNestingCheck::kMaxDepth + 1, serial),
+         "nests elements deeper than 256 levels"},
+        {"Wide", wideDocument("hcl_Wide", XmlNestingCheck::kMaxElements, serial), "holds more than 2000000 elements"},
+    };
+    for (const auto &row : rows) {
+        writeUserDefinition(QString::fromLatin1(row.text), row.definition);
+        addObject(QStringLiteral("hcl_") + QString::fromLatin1(row.text), QString::fromLatin1(row.text));
+    }
+    const QString log = QString::fromStdString(publish());
+    ParamLocker locker;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.text);
+        const QString file = hclUserDefinitionFolder() + QLatin1Char('/') + QString::fromLatin1(row.text) + ".xml";
+        EXPECT_TRUE(log.contains(QStringLiteral("The XML document of ") + file + QStringLiteral(" ") + row.refusal))
+            << log.toStdString();
+        HardwareEntry *published = entry(QStringLiteral("hcl_") + QString::fromLatin1(row.text));
+        ASSERT_NE(published, nullptr);
+        EXPECT_EQ(published->serialNumber().value(), QString()) << "nothing of a refused definition is read";
+    }
 }
 
 } // namespace
