@@ -17,6 +17,21 @@ bool ProcessingConfigGroup::FilterAutomatic::isEnabled(const hmi::param::Param *
     return group->mainFlag()->value();
 }
 
+void ProcessingConfigGroup::FilterLowCut::watchedParamChanged(hmi::param::Param *source)
+{
+    auto *group = static_cast<ProcessingConfigGroup *>(parentOrThrow(this));
+    hmi::param::ParamLocker locker;
+    if (source == group->curveMode()) {
+        if (int(group->curveMode()->value()) == 0) {
+            setValue(0.0);
+            return;
+        }
+        if (!isValid())
+            setValue(minimum());
+    }
+    LengthLeaf::watchedParamChanged(source);
+}
+
 ProcessingConfigGroup::ProcessingConfigGroup(hmi::param::Param *parent, const QString &name)
     : Param(parent, name)
 {
@@ -44,6 +59,7 @@ ProcessingConfigGroup::ProcessingConfigGroup(hmi::param::Param *parent, const QS
         m_tolerances->createElement(QLatin1String(kTolerancePrefix) + QString::number(i),
                                     m_tolerances->defaultElementTypeName());
     m_referenceCorrection = add(new ProcessingLogged(this, QStringLiteral("dgsRefCorrect")));
+    m_gainOffset->watch(m_curveMode);
 }
 
 ProcessingConfigGroup::~ProcessingConfigGroup()

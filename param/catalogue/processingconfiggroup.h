@@ -15,6 +15,10 @@ using ProcessingElementsParent = hmi::param::TypedParamList<ProcessingGroup>;
 // The member's own enabled test: the group's first member, whatever asks.
 #define QUILLON_ENABLED_BY_GROUP_FLAG bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
 
+// The gain offset's reaction to the curve mode: none is no offset, and a
+// mode that leaves the offset out of its range takes it to the minimum.
+#define QUILLON_FOLLOWS_CURVE_MODE void watchedParamChanged(hmi::param::Param *source) override;
+
 namespace processingconfiggroup {
 constexpr double kVelocity = 5.92;
 constexpr double kVelocityLimit = 20.0;
@@ -39,7 +43,7 @@ constexpr double kCommonValue = 1.0;
     X(FilterThreshold, DoublePhiParam, QUILLON_LABELS("Threshold") QUILLON_DESCRIPTION("Level below which the signal is suppressed") QUILLON_FLAGS(0x01) QUILLON_MAXIMUM(processingconfiggroup::kCutLimit)) \
     X(FilterResponse, ComputedLengthLeaf, QUILLON_LABEL("Response") QUILLON_SECOND_LABEL("Filter response") QUILLON_DESCRIPTION("Length of the filter's response")) \
     X(FilterShape, FilterShapeParent, QUILLON_LABEL("Shape") QUILLON_SECOND_LABEL("Filter shape") QUILLON_DESCRIPTION("Shape of the filter window") QUILLON_DEFAULT(0) QUILLON_FLAGS(0x01)) \
-    X(FilterLowCut, LengthLeaf, QUILLON_LABEL("Low cut") QUILLON_SECOND_LABEL("Lowest length kept") QUILLON_DESCRIPTION("Shorter structures are filtered out") QUILLON_DECIMALS(1) QUILLON_DEFAULT(0.0) QUILLON_FLAGS(0x01) QUILLON_MAXIMUM(processingconfiggroup::kCutLimit)) \
+    X(FilterLowCut, LengthLeaf, QUILLON_LABEL("Low cut") QUILLON_SECOND_LABEL("Lowest length kept") QUILLON_DESCRIPTION("Shorter structures are filtered out") QUILLON_DECIMALS(1) QUILLON_DEFAULT(0.0) QUILLON_FLAGS(0x01) QUILLON_MAXIMUM(processingconfiggroup::kCutLimit) QUILLON_FOLLOWS_CURVE_MODE) \
     X(CommonElementValue, LengthLeaf, QUILLON_LABEL("Common value") QUILLON_SECOND_LABEL("Value of every element") QUILLON_DESCRIPTION("Applied by every element in the common mode") QUILLON_GROUP_LABEL("Elements") QUILLON_DECIMALS(1) QUILLON_DEFAULT(processingconfiggroup::kCommonValue) QUILLON_FLAGS(0x0B) QUILLON_MAXIMUM(processingconfiggroup::kCutLimit)) \
     X(ElementLimit, UnsignedLeaf, QUILLON_LABELS("Element limit") QUILLON_DESCRIPTION("Elements up to this index are applied") QUILLON_GROUP_LABEL("Elements") QUILLON_DEFAULT(2) QUILLON_FLAGS(0x01) QUILLON_MAXIMUM(3) QUILLON_MINIMUM(0) QUILLON_STEP(1)) \
     X(ElementMode, ElementModeParent, QUILLON_LABELS("Element mode") QUILLON_DESCRIPTION("Where the elements take their values") QUILLON_GROUP_LABEL("Elements") QUILLON_FLAGS(0x01)) \

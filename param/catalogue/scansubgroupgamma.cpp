@@ -7,6 +7,8 @@
 #include "param/values/doubleleafphi.h"
 #include "param/values/parentorthrow.h"
 
+#include "support/hexception.h"
+
 #include <QCoreApplication>
 
 #define QUILLON_SCAN_SUBGROUP_GAMMA_DEFINITION(Name, Parent, members)                              \
@@ -17,6 +19,16 @@ QUILLON_SCAN_SUBGROUP_GAMMA_ENTRIES(QUILLON_SCAN_SUBGROUP_GAMMA_DEFINITION)
 namespace {
 constexpr const char kIndexedContext[] = "ScanSubgroupGamma::SubgroupIndexedValue";
 } // namespace
+
+double ScanSubgroupGamma::SweepDirection::selectedLength() const
+{
+    const auto *group = dynamic_cast<const ScanSubgroupGamma *>(parentOrThrow(this));
+    if (!group)
+        throw HException(path() + QStringLiteral(": the length selection lies outside its sub-group"),
+                         HException::MissingElement);
+    hmi::param::ParamLocker locker;
+    return int(value()) != 0 ? group->secondLength()->value() : group->firstLength()->value();
+}
 
 ScanSubgroupGamma::ScanSubgroupGamma(hmi::param::Param *parent, const QString &name)
     : Param(parent, name)

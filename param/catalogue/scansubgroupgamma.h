@@ -23,6 +23,10 @@ constexpr double kStepStart = 4.0;
 constexpr double kIndexedLength = 10.0;
 } // namespace scansubgroupgamma
 
+// The length that the selection chooses: the second length when it is set,
+// else the first. Throws HException code 3 outside the sub-group.
+#define QUILLON_OFFERS_SELECTED_LENGTH double selectedLength() const;
+
 // The members of the sub-group whose classes sort with it, one row each in
 // the order in which it builds them: X(Name, Parent, members). The two
 // indexed values and the members of other classes are built between them.
@@ -33,7 +37,7 @@ constexpr double kIndexedLength = 10.0;
     X(FocusOffset, LinkableDoubleDeltaParam, QUILLON_LABELS("Focus offset") QUILLON_DESCRIPTION("Offset of the focus from its nominal depth") QUILLON_DEFAULT(scansubgroupgamma::kFocusOffset) QUILLON_FLAGS(0x09)) \
     X(StepStart, DoubleBravoParam, QUILLON_LABEL("First step") QUILLON_DESCRIPTION("Position of the first step") QUILLON_DEFAULT(scansubgroupgamma::kStepStart) QUILLON_FLAGS(0x09) QUILLON_MAXIMUM(scansubgroupgamma::kApertureLimit) QUILLON_MINIMUM(0.0) QUILLON_STEP(scansubgroupgamma::kApertureStep)) \
     X(StepEnd, DoubleBravoParam, QUILLON_LABEL("Last step") QUILLON_DESCRIPTION("Position of the last step") QUILLON_DEFAULT(scansubgroupgamma::kApertureEnd) QUILLON_FLAGS(0x09) QUILLON_MAXIMUM(scansubgroupgamma::kApertureLimit) QUILLON_MINIMUM(0.0) QUILLON_STEP(scansubgroupgamma::kApertureStep)) \
-    X(SweepDirection, Parameter::SweepChoice, QUILLON_LABEL("Sweep") QUILLON_SECOND_LABEL("Sweep direction") QUILLON_DESCRIPTION("Direction in which the apertures move") QUILLON_DEFAULT(0) QUILLON_FLAGS(0x09)) \
+    X(SweepDirection, Parameter::SweepChoice, QUILLON_LABEL("Sweep") QUILLON_SECOND_LABEL("Sweep direction") QUILLON_DESCRIPTION("Direction in which the apertures move") QUILLON_DEFAULT(0) QUILLON_FLAGS(0x09) QUILLON_OFFERS_SELECTED_LENGTH) \
     X(FocusDepthValue, ComputedLengthLeaf, QUILLON_FLAGS(0x11)) \
     X(ElementPattern, Parameter::DetectionChoice, QUILLON_LABEL("Pattern") QUILLON_SECOND_LABEL("Element pattern") QUILLON_DESCRIPTION("Order in which the elements fire") QUILLON_FLAGS(0x09))
 

@@ -184,14 +184,24 @@ TEST_F(ScanSubgroupMembersTest, theDgsSwitchAndCurveModeGovernTheAvailabilityOfT
         dgs->curveMode()->setValue(ThreeWayChoiceF(mode));
         EXPECT_EQ(dgs->gainOffset()->isEnabled(), mode != 0) << mode;
     }
+    // Without a curve mode there is no offset.
+    dgs->curveMode()->setValue(ThreeWayChoiceF(1));
+    ASSERT_TRUE(dgs->gainOffset()->setValue(4.0));
+    dgs->curveMode()->setValue(ThreeWayChoiceF(2));
+    EXPECT_EQ(dgs->gainOffset()->value(), 4.0) << "a valid offset stays";
+    dgs->curveMode()->setValue(ThreeWayChoiceF(0));
+    EXPECT_EQ(dgs->gainOffset()->value(), 0.0);
 }
 
-TEST_F(ScanSubgroupMembersTest, aSplitWithoutItsGroupThrowsTheMissingElementError)
+TEST_F(ScanSubgroupMembersTest, membersWithoutTheirGroupThrowTheMissingElementError)
 {
     ParamLocker locker;
     ProcessingConfigGroup::FilterAutomatic orphan(nullptr, QStringLiteral("orphan"));
     ScanSubgroupGamma::SubgroupIndexedValue length(nullptr, QStringLiteral("length"), 1);
-    const std::function<void()> asks[] = {[&] { orphan.isEnabled(); }, [&] { length.displayName(); }};
+    Param stranger(root(), QStringLiteral("stranger"));
+    ScanSubgroupGamma::SweepDirection selection(&stranger, QStringLiteral("selection"));
+    const std::function<void()> asks[] = {[&] { orphan.isEnabled(); }, [&] { length.displayName(); },
+                                          [&] { selection.selectedLength(); }};
     for (const auto &ask : asks) {
         try {
             ask();
@@ -251,6 +261,14 @@ TEST_F(ScanSubgroupMembersTest, theIndexedLengthsNameTheFocusModeAndTheirIndex)
     EXPECT_TRUE(second->descriptionText().contains(QLatin1String("second")));
     EXPECT_TRUE(second->descriptionText().contains(QLatin1String("Second")));
     EXPECT_NE(first->displayName(), second->displayName());
+
+    // The selection chooses between the two lengths.
+    gamma->firstLength()->setValue(3.0);
+    gamma->secondLength()->setValue(8.0);
+    for (const int selection : {0, 1}) {
+        gamma->lengthSelection()->setValue(TwoWayChoiceJ(selection));
+        EXPECT_EQ(gamma->lengthSelection()->selectedLength(), selection ? 8.0 : 3.0) << selection;
+    }
 }
 
 TEST_F(ScanSubgroupMembersTest, aScanCarriesEveryMemberOfBothGroupsThroughXml)
@@ -300,10 +318,15 @@ TEST_F(ScanSubgroupMembersTest, aScanWrittenBeforeTheMembersExistedReadsWithThei
     copy->readXml(document.documentElement());
     auto *readDgs = static_cast<ProcessingConfigGroup *>(copy->child(QStringLiteral("dgsParams")));
     auto *readGamma = static_cast<ScanSubgroupGamma *>(copy->child(QStringLiteral("subgroupA")));
-    for (const MemberRow &row : kDgsMembers)
-        EXPECT_EQ(numberOf(leaf(readDgs, row.key)->variantValue()), numberOf(row.first)) << row.key;
-    for (const MemberRow &row : kGammaMembers)
-        EXPECT_EQ(numberOf(leaf(readGamma, row.key)->variantValue()), numberOf(row.first)) << row.key;
+    for (const auto &group : {std::make_pair(static_cast<Param *>(readDgs), &kDgsMembers[0]),
+                              std::make_pair(static_cast<Param *>(readGamma), &kGammaMembers[0])}) {
+        const size_t count = group.first == readDgs ? std::size(kDgsMembers) : std::size(kGammaMembers);
+        for (size_t i = 0; i < count; ++i) {
+            Leaf *member = leaf(group.first, group.second[i].key);
+            ASSERT_NE(member, nullptr) << group.second[i].key;
+            EXPECT_EQ(numberOf(member->variantValue()), numberOf(group.second[i].first)) << group.second[i].key;
+        }
+    }
     EXPECT_EQ(readDgs->tolerances()->count(), ProcessingConfigGroup::kToleranceCount);
 }
 
