@@ -1,8 +1,82 @@
 #include "param/catalogue/processingconfiggroup.h"
 
+#include "param/core/paramlocker.h"
+#include "param/values/parentorthrow.h"
+
 #define QUILLON_PROCESSING_CONFIG_GROUP_DEFINITION(Name, Parent, members)                          \
     QUILLON_NESTED_CATALOGUE_CLASS_DEFINITION(ProcessingConfigGroup, Name, Parent, members)
 QUILLON_PROCESSING_CONFIG_GROUP_ENTRIES(QUILLON_PROCESSING_CONFIG_GROUP_DEFINITION)
 #undef QUILLON_PROCESSING_CONFIG_GROUP_DEFINITION
 
-ProcessingConfigGroup::~ProcessingConfigGroup() = default;
+const char ProcessingConfigGroup::kTolerancePrefix[] = "tolerance";
+
+bool ProcessingConfigGroup::FilterAutomatic::isEnabled(const hmi::param::Param *) const
+{
+    auto *group = static_cast<ProcessingConfigGroup *>(parentOrThrow(this));
+    hmi::param::ParamLocker locker;
+    return group->mainFlag()->value();
+}
+
+void ProcessingConfigGroup::FilterLowCut::watchedParamChanged(hmi::param::Param *source)
+{
+    auto *group = static_cast<ProcessingConfigGroup *>(parentOrThrow(this));
+    hmi::param::ParamLocker locker;
+    if (source == group->curveMode()) {
+        if (int(group->curveMode()->value()) == 0) {
+            setValue(0.0);
+            return;
+        }
+        if (!isValid())
+            setValue(minimum());
+    }
+    LengthLeaf::watchedParamChanged(source);
+}
+
+ProcessingConfigGroup::ProcessingConfigGroup(hmi::param::Param *parent, const QString &name)
+    : Param(parent, name)
+{
+    using namespace processingconfiggroup;
+    hmi::param::ParamLocker locker;
+    auto add = [this](auto *member) {
+        m_members.append(member);
+        return member;
+    };
+    m_mainFlag = add(new FilterEnabled(this, QStringLiteral("filterEnabled")));
+    m_split = add(new FilterAutomatic(this, QStringLiteral("dgsSplit")));
+    m_linear = add(new Rectify(this, QStringLiteral("rectify")));
+    m_referenceGain = add(new FilterGain(this, QStringLiteral("filterGain")));
+    m_velocity = add(new FilterVelocity(this, QStringLiteral("filterVelocity"), kVelocity));
+    m_attenuation = add(new FilterAttenuation(this, QStringLiteral("filterAttenuation")));
+    m_ratio = add(new FilterRatio(this, QStringLiteral("filterRatio")));
+    m_reflectorSize = add(new FilterThreshold(this, QStringLiteral("filterThreshold")));
+    m_curveMode = add(new FilterShape(this, QStringLiteral("filterShape")));
+    m_gainOffset = add(new FilterLowCut(this, QStringLiteral("filterLowCut")));
+    m_commonElementValue = add(new CommonElementValue(this, QStringLiteral("dgsRegLevel"), kCommonValue));
+    m_subCurveCount = add(new ElementLimit(this, QStringLiteral("dgsNbrSubDGS"), 2u));
+    m_elementMode = add(new ElementMode(this, QStringLiteral("dgsUnits")));
+    m_tolerances = add(new ProcessingElements(this, QStringLiteral("dgsTolerance"), 0, hmi::param::ParamList::NoLimit));
+    for (int i = 1; i <= kToleranceCount; ++i)
+        m_tolerances->createElement(QLatin1String(kTolerancePrefix) + QString::number(i),
+                                    m_tolerances->defaultElementTypeName());
+    m_referenceCorrection = add(new ProcessingLogged(this, QStringLiteral("dgsRefCorrect")));
+    m_gainOffset->watch(m_curveMode);
+}
+
+ProcessingConfigGroup::~ProcessingConfigGroup()
+{
+    hmi::param::ParamLocker locker;
+    for (int i = m_members.size() - 1; i >= 0; --i)
+        delete m_members.at(i);
+}
+
+bool ProcessingConfigGroup::isEnabled(const hmi::param::Param *askingChild) const
+{
+    hmi::param::ParamLocker locker;
+    const bool switched = askingChild == m_subCurveCount || askingChild == m_elementMode
+                          || askingChild == m_referenceCorrection;
+    if (switched && !m_mainFlag->value())
+        return false;
+    if (askingChild == m_gainOffset && int(m_curveMode->value()) == 0)
+        return false;
+    return Param::isEnabled(askingChild);
+}

@@ -12,6 +12,13 @@ using FilterShapeParent = hmi::param::EnumParam<ThreeWayChoiceF>;
 using ElementModeParent = hmi::param::EnumParam<ThreeWayChoiceB>;
 using ProcessingElementsParent = hmi::param::TypedParamList<ProcessingGroup>;
 
+// The member's own enabled test: the group's first member, whatever asks.
+#define QUILLON_ENABLED_BY_GROUP_FLAG bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
+
+// The gain offset's reaction to the curve mode: none is no offset, and a
+// mode that leaves the offset out of its range takes it to the minimum.
+#define QUILLON_FOLLOWS_CURVE_MODE void watchedParamChanged(hmi::param::Param *source) override;
+
 namespace processingconfiggroup {
 constexpr double kVelocity = 5.92;
 constexpr double kVelocityLimit = 20.0;
@@ -27,7 +34,7 @@ constexpr double kCommonValue = 1.0;
 // are the group's processing steps.
 #define QUILLON_PROCESSING_CONFIG_GROUP_ENTRIES(X) \
     X(FilterEnabled, FlagLeaf, QUILLON_LABELS("Filter") QUILLON_DESCRIPTION("Filters the signals before they are shown") QUILLON_FLAGS(0x01)) \
-    X(FilterAutomatic, FlagLeaf, QUILLON_LABEL("Automatic") QUILLON_SECOND_LABEL("Automatic filter") QUILLON_GROUP_LABEL("Filter") QUILLON_FLAGS(0x01)) \
+    X(FilterAutomatic, FlagLeaf, QUILLON_LABEL("Automatic") QUILLON_SECOND_LABEL("Automatic filter") QUILLON_GROUP_LABEL("Filter") QUILLON_FLAGS(0x01) QUILLON_ENABLED_BY_GROUP_FLAG) \
     X(Rectify, FlagLeaf, QUILLON_LABEL("Rectify") QUILLON_SECOND_LABEL("Rectified signal") QUILLON_DESCRIPTION("Shows the absolute value of the signal") QUILLON_FLAGS(0x01)) \
     X(FilterGain, DoublePhiParam, QUILLON_LABELS("Filter gain") QUILLON_FLAGS(0x01)) \
     X(FilterVelocity, DoubleIotaParam, QUILLON_LABEL("Velocity") QUILLON_SECOND_LABEL("Filter velocity") QUILLON_DESCRIPTION("Velocity the filter assumes") QUILLON_DECIMALS(3) QUILLON_DEFAULT(processingconfiggroup::kVelocity) QUILLON_FLAGS(0x01) QUILLON_MAXIMUM(processingconfiggroup::kVelocityLimit) QUILLON_MINIMUM(processingconfiggroup::kVelocityFloor) QUILLON_STEP(processingconfiggroup::kStep)) \
@@ -36,7 +43,7 @@ constexpr double kCommonValue = 1.0;
     X(FilterThreshold, DoublePhiParam, QUILLON_LABELS("Threshold") QUILLON_DESCRIPTION("Level below which the signal is suppressed") QUILLON_FLAGS(0x01) QUILLON_MAXIMUM(processingconfiggroup::kCutLimit)) \
     X(FilterResponse, ComputedLengthLeaf, QUILLON_LABEL("Response") QUILLON_SECOND_LABEL("Filter response") QUILLON_DESCRIPTION("Length of the filter's response")) \
     X(FilterShape, FilterShapeParent, QUILLON_LABEL("Shape") QUILLON_SECOND_LABEL("Filter shape") QUILLON_DESCRIPTION("Shape of the filter window") QUILLON_DEFAULT(0) QUILLON_FLAGS(0x01)) \
-    X(FilterLowCut, LengthLeaf, QUILLON_LABEL("Low cut") QUILLON_SECOND_LABEL("Lowest length kept") QUILLON_DESCRIPTION("Shorter structures are filtered out") QUILLON_DECIMALS(1) QUILLON_DEFAULT(0.0) QUILLON_FLAGS(0x01) QUILLON_MAXIMUM(processingconfiggroup::kCutLimit)) \
+    X(FilterLowCut, LengthLeaf, QUILLON_LABEL("Low cut") QUILLON_SECOND_LABEL("Lowest length kept") QUILLON_DESCRIPTION("Shorter structures are filtered out") QUILLON_DECIMALS(1) QUILLON_DEFAULT(0.0) QUILLON_FLAGS(0x01) QUILLON_MAXIMUM(processingconfiggroup::kCutLimit) QUILLON_FOLLOWS_CURVE_MODE) \
     X(CommonElementValue, LengthLeaf, QUILLON_LABEL("Common value") QUILLON_SECOND_LABEL("Value of every element") QUILLON_DESCRIPTION("Applied by every element in the common mode") QUILLON_GROUP_LABEL("Elements") QUILLON_DECIMALS(1) QUILLON_DEFAULT(processingconfiggroup::kCommonValue) QUILLON_FLAGS(0x0B) QUILLON_MAXIMUM(processingconfiggroup::kCutLimit)) \
     X(ElementLimit, UnsignedLeaf, QUILLON_LABELS("Element limit") QUILLON_DESCRIPTION("Elements up to this index are applied") QUILLON_GROUP_LABEL("Elements") QUILLON_DEFAULT(2) QUILLON_FLAGS(0x01) QUILLON_MAXIMUM(3) QUILLON_MINIMUM(0) QUILLON_STEP(1)) \
     X(ElementMode, ElementModeParent, QUILLON_LABELS("Element mode") QUILLON_DESCRIPTION("Where the elements take their values") QUILLON_GROUP_LABEL("Elements") QUILLON_FLAGS(0x01)) \
@@ -44,8 +51,11 @@ constexpr double kCommonValue = 1.0;
     X(ProcessingWindow, Parameter::WindowChoice, QUILLON_LABELS("Window") QUILLON_DESCRIPTION("Part of the trace that is processed") QUILLON_FLAGS(0x01)) \
     X(ProcessingLogged, FlagLeaf, QUILLON_LABEL("Log") QUILLON_SECOND_LABEL("Log the processing") QUILLON_DESCRIPTION("Writes every processing step to the log") QUILLON_GROUP_LABEL("Diagnostics") QUILLON_FLAGS(0x17))
 
-// The processing of a scan's signals: the filter and the list of
-// processing steps.
+// The processing of a scan's amplitudes against reflector-size curves: the
+// switch, the reference, the registration level, the sub-curves with their
+// list of tolerances and the gains. The switch (the first member) governs
+// the availability of the split, the sub-curve count, the units and the
+// reference correction; the gain offset is available only with a curve mode.
 class ProcessingConfigGroup : public hmi::param::Param
 {
     HMI_PARAM_TYPE(ProcessingConfigGroup, hmi::param::Param)
@@ -56,7 +66,48 @@ public:
     QUILLON_PROCESSING_CONFIG_GROUP_ENTRIES(QUILLON_PROCESSING_CONFIG_GROUP_MEMBER)
 #undef QUILLON_PROCESSING_CONFIG_GROUP_MEMBER
 
-    using Param::Param;
+    // The element mode in which every tolerance takes the common value.
+    static constexpr int CommonElementMode = 2;
+    static constexpr int kToleranceCount = 3;
+    static const char kTolerancePrefix[];
+
+    ProcessingConfigGroup(hmi::param::Param *parent, const QString &name);
     ~ProcessingConfigGroup() override;
     QString elementTypeName() const override { return typeName(); }
+    bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
+
+    FilterEnabled *mainFlag() const { return m_mainFlag; }
+    FilterAutomatic *split() const { return m_split; }
+    Rectify *linear() const { return m_linear; }
+    FilterGain *referenceGain() const { return m_referenceGain; }
+    FilterVelocity *velocity() const { return m_velocity; }
+    FilterAttenuation *attenuation() const { return m_attenuation; }
+    FilterRatio *ratio() const { return m_ratio; }
+    FilterThreshold *reflectorSize() const { return m_reflectorSize; }
+    FilterShape *curveMode() const { return m_curveMode; }
+    FilterLowCut *gainOffset() const { return m_gainOffset; }
+    CommonElementValue *commonElementValue() const { return m_commonElementValue; }
+    ElementLimit *subCurveCount() const { return m_subCurveCount; }
+    ElementMode *elementMode() const { return m_elementMode; }
+    ProcessingElements *tolerances() const { return m_tolerances; }
+    ProcessingLogged *referenceCorrection() const { return m_referenceCorrection; }
+
+private:
+    FilterEnabled *m_mainFlag;
+    FilterAutomatic *m_split;
+    Rectify *m_linear;
+    FilterGain *m_referenceGain;
+    FilterVelocity *m_velocity;
+    FilterAttenuation *m_attenuation;
+    FilterRatio *m_ratio;
+    FilterThreshold *m_reflectorSize;
+    FilterShape *m_curveMode;
+    FilterLowCut *m_gainOffset;
+    CommonElementValue *m_commonElementValue;
+    ElementLimit *m_subCurveCount;
+    ElementMode *m_elementMode;
+    ProcessingElements *m_tolerances;
+    ProcessingLogged *m_referenceCorrection;
+    // Every member in the order of building; deleted in reverse.
+    QList<hmi::param::Param *> m_members;
 };

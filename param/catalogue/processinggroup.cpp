@@ -13,7 +13,7 @@ ProcessingGroup::ProcessingGroup(hmi::param::Param *parent, const QString &name)
     // The node is the last child of its list while it is built.
     const int position = parent ? parent->children().size() - 1 : 0;
     m_index = new Parameter::ProcessingElementIndex(this, QStringLiteral("index"), unsigned(position));
-    m_value = new Parameter::ProcessingElementValue(this, QStringLiteral("value"));
+    m_value = new Parameter::ProcessingElementValue(this, QStringLiteral("tol"), position);
 }
 
 ProcessingGroup::~ProcessingGroup() = default;

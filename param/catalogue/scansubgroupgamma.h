@@ -19,7 +19,13 @@ constexpr double kApertureStep = 0.5;
 constexpr double kApertureEnd = 16.0;
 constexpr double kFocusOffset = 3.0;
 constexpr double kStepStart = 4.0;
+// The length of the indexed value with member index 1; index 2 starts at twice it.
+constexpr double kIndexedLength = 10.0;
 } // namespace scansubgroupgamma
+
+// The length that the selection chooses: the second length when it is set,
+// else the first. Throws HException code 3 outside the sub-group.
+#define QUILLON_OFFERS_SELECTED_LENGTH double selectedLength() const;
 
 // The members of the sub-group whose classes sort with it, one row each in
 // the order in which it builds them: X(Name, Parent, members). The two
@@ -31,12 +37,15 @@ constexpr double kStepStart = 4.0;
     X(FocusOffset, LinkableDoubleDeltaParam, QUILLON_LABELS("Focus offset") QUILLON_DESCRIPTION("Offset of the focus from its nominal depth") QUILLON_DEFAULT(scansubgroupgamma::kFocusOffset) QUILLON_FLAGS(0x09)) \
     X(StepStart, DoubleBravoParam, QUILLON_LABEL("First step") QUILLON_DESCRIPTION("Position of the first step") QUILLON_DEFAULT(scansubgroupgamma::kStepStart) QUILLON_FLAGS(0x09) QUILLON_MAXIMUM(scansubgroupgamma::kApertureLimit) QUILLON_MINIMUM(0.0) QUILLON_STEP(scansubgroupgamma::kApertureStep)) \
     X(StepEnd, DoubleBravoParam, QUILLON_LABEL("Last step") QUILLON_DESCRIPTION("Position of the last step") QUILLON_DEFAULT(scansubgroupgamma::kApertureEnd) QUILLON_FLAGS(0x09) QUILLON_MAXIMUM(scansubgroupgamma::kApertureLimit) QUILLON_MINIMUM(0.0) QUILLON_STEP(scansubgroupgamma::kApertureStep)) \
-    X(SweepDirection, Parameter::SweepChoice, QUILLON_LABEL("Sweep") QUILLON_SECOND_LABEL("Sweep direction") QUILLON_DESCRIPTION("Direction in which the apertures move") QUILLON_DEFAULT(0) QUILLON_FLAGS(0x09)) \
+    X(SweepDirection, Parameter::SweepChoice, QUILLON_LABEL("Sweep") QUILLON_SECOND_LABEL("Sweep direction") QUILLON_DESCRIPTION("Direction in which the apertures move") QUILLON_DEFAULT(0) QUILLON_FLAGS(0x09) QUILLON_OFFERS_SELECTED_LENGTH) \
     X(FocusDepthValue, ComputedLengthLeaf, QUILLON_FLAGS(0x11)) \
     X(ElementPattern, Parameter::DetectionChoice, QUILLON_LABEL("Pattern") QUILLON_SECOND_LABEL("Element pattern") QUILLON_DESCRIPTION("Order in which the elements fire") QUILLON_FLAGS(0x09))
 
+class DoubleLeafIota;
+class DoubleLeafPhi;
+
 // A sub-group of a scan's configuration: the focusing and the apertures of
-// the beams.
+// the beams, with the two lengths that the focus mode names in their labels.
 class ScanSubgroupGamma : public hmi::param::Param
 {
     HMI_PARAM_TYPE(ScanSubgroupGamma, hmi::param::Param)
@@ -57,6 +66,13 @@ public:
         SubgroupIndexedValue(hmi::param::Param *parent, const QString &name, int memberIndex);
         ~SubgroupIndexedValue() override;
 
+        // The sub-group's focus mode as shown, and the member index. Throws
+        // HException code 3 without a parent.
+        QString displayName() const override;
+        QString translatedSecondText() const override { return displayName(); }
+        // Names the member's place by an index word.
+        QString descriptionText() const override;
+
         QString elementTypeName() const override { return typeName(); }
         int extraFlags() const override;
         double maximum() const override { return scansubgroupgamma::kIndexedLimit; }
@@ -68,7 +84,40 @@ public:
         int m_memberIndex;
     };
 
-    using Param::Param;
+    ScanSubgroupGamma(hmi::param::Param *parent, const QString &name);
     ~ScanSubgroupGamma() override;
     QString elementTypeName() const override { return typeName(); }
+
+    FocusMode *focusMode() const { return m_focusMode; }
+    SubgroupIndexedValue *firstLength() const { return m_firstLength; }
+    SubgroupIndexedValue *secondLength() const { return m_secondLength; }
+    ApertureStart *apertureStart() const { return m_apertureStart; }
+    ApertureEnd *apertureEnd() const { return m_apertureEnd; }
+    FocusOffset *firstOffset() const { return m_firstOffset; }
+    StepStart *stepStart() const { return m_stepStart; }
+    StepEnd *stepEnd() const { return m_stepEnd; }
+    FocusOffset *secondOffset() const { return m_secondOffset; }
+    SweepDirection *lengthSelection() const { return m_lengthSelection; }
+    hmi::param::DoubleValueLeafAlpha *firstShownValue() const { return m_firstShownValue; }
+    hmi::param::DoubleValueLeafAlpha *secondShownValue() const { return m_secondShownValue; }
+    DoubleLeafIota *companionValue() const { return m_companionValue; }
+    DoubleLeafPhi *plainValue() const { return m_plainValue; }
+
+private:
+    FocusMode *m_focusMode;
+    SubgroupIndexedValue *m_firstLength;
+    SubgroupIndexedValue *m_secondLength;
+    ApertureStart *m_apertureStart;
+    ApertureEnd *m_apertureEnd;
+    FocusOffset *m_firstOffset;
+    StepStart *m_stepStart;
+    StepEnd *m_stepEnd;
+    FocusOffset *m_secondOffset;
+    SweepDirection *m_lengthSelection;
+    hmi::param::DoubleValueLeafAlpha *m_firstShownValue;
+    hmi::param::DoubleValueLeafAlpha *m_secondShownValue;
+    DoubleLeafIota *m_companionValue;
+    DoubleLeafPhi *m_plainValue;
+    // Every member in the order of building; deleted in reverse.
+    QList<hmi::param::Param *> m_members;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "param/core/paramlist.h"   // a companion bound to a source may leave its list with it
 #include "param/core/paramlocker.h" // the owner is read and written under the lock
 #include "param/core/typepath.h"
 #include "param/units/unitsystem.h" // companions that follow the unit system watch it
@@ -62,6 +63,8 @@ struct SameValueConversion
 // the owner's value to editors and passes their edits back to it. It is a
 // child of the owner, named after it, watches it and recomputes after every
 // change of it; the owner installs it with Leaf::setTraits and deletes it.
+// Built instead as an element of a list, bound to a source elsewhere, it
+// leaves the list when its source is taken out of the tree.
 //
 // Conversion turns stored values into shown ones and back by the
 // companion's unit, and names the unit shown: static
@@ -83,6 +86,19 @@ public:
     {
         ParamLocker locker;
         this->watch(owner);
+        if constexpr (leafcompanion::FollowsUnitSystem<Conversion>::value)
+            watchUnitSystem(this);
+    }
+
+    // An element of the list that shows the source; removeWithSource: it
+    // removes itself from the list once the source is suspended.
+    LeafCompanion(ParamList *list, const QString &name, Owner *source, bool removeWithSource)
+        : ComputedBase(list, name)
+        , m_owner(source)
+        , m_removeWithSource(removeWithSource)
+    {
+        ParamLocker locker;
+        this->watch(source);
         if constexpr (leafcompanion::FollowsUnitSystem<Conversion>::value)
             watchUnitSystem(this);
     }
@@ -115,13 +131,21 @@ public:
         return m_owner->setValue(Conversion::fromDisplay(m_unit, shown));
     }
 
-    // A suspended owner is on its way out of the tree: nothing to show anew.
+    // A suspended owner is on its way out of the tree: nothing to show anew,
+    // and a companion bound to go with it leaves its list (which may delete
+    // it: nothing follows the removal).
     void watchedParamChanged(Param *changed) override
     {
-        if (m_owner && m_owner->isSuspended())
+        if (m_owner && m_owner->isSuspended()) {
+            auto *list = qobject_cast<ParamList *>(this->parentParam());
+            if (m_removeWithSource && list && !this->isSuspended())
+                ParamList::removeElementOf(this, list);
             return;
+        }
         ComputedBase::watchedParamChanged(changed);
     }
+
+    bool removesWithSource() const { return m_removeWithSource; }
 
     int unitCode() const override
     {
@@ -155,6 +179,7 @@ protected:
 private:
     QPointer<Owner> m_owner;
     int m_unit = 0;
+    bool m_removeWithSource = false;
 };
 
 // The setUnit of a leaf whose companion chooses the unit shown: the unit

@@ -30,11 +30,10 @@ TEST_F(ScanOutputsTest, theOutputSendsTheCurvesOfTheFirstProcessingThatIsOn)
     ParamLocker locker;
     auto *tcg = static_cast<ScanMemberGroup *>(scan->child(QStringLiteral("tcgGroup")));
     auto *dac = static_cast<ScanConfigMemberAlpha *>(scan->child(QStringLiteral("dacParams")));
-    // The DGS group's first two switches; the group builds its members
-    // elsewhere, so the test gives it two.
+    // The DGS group's first two switches.
     Param *dgs = scan->child(QStringLiteral("dgsParams"));
-    auto *dgsFirst = new hmi::param::BoolValueLeaf(dgs, QStringLiteral("first"));
-    auto *dgsSecond = new hmi::param::BoolValueLeaf(dgs, QStringLiteral("second"));
+    auto *dgsFirst = static_cast<hmi::param::BoolValueLeaf *>(dgs->children().at(0));
+    auto *dgsSecond = static_cast<hmi::param::BoolValueLeaf *>(dgs->children().at(1));
     const struct
     {
         bool tcg;

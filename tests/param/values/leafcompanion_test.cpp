@@ -1,6 +1,7 @@
 #include "common/paramtreefixture.h"
 #include "common/testleaves.h"
 
+#include "param/core/paramlist.h"
 #include "param/values/computedchildleaf.h"
 #include "param/values/leafcompanion.h"
 
@@ -85,6 +86,37 @@ TEST_F(LeafCompanionTest, suspendedOwnerLeavesTheCompanionAsItIs)
     owner->suspend();
     EXPECT_FALSE(companion->isDirty());
     owner->resume();
+}
+
+// A companion kept in a list of its own, bound to a source in another list:
+// when the source leaves its list the companion leaves its own only when it
+// was built to go with its source; otherwise it stays as it was.
+TEST_F(LeafCompanionTest, companionBoundToGoWithItsSourceLeavesItsListWithIt)
+{
+    for (const bool removeWithSource : {true, false}) {
+        SCOPED_TRACE(removeWithSource ? "bound to go" : "bound to stay");
+        ParamList *sources = nullptr;
+        ParamList *shown = nullptr;
+        IntValueLeafBravo *source = nullptr;
+        PlainCompanion *bound = nullptr;
+        {
+            ParamLocker locker;
+            sources = new ParamList(root(), QStringLiteral("sources"), 0, ParamList::NoLimit);
+            shown = new ParamList(root(), QStringLiteral("shown"), 0, ParamList::NoLimit);
+            source = new IntValueLeafBravo(sources, QStringLiteral("source"), 5);
+            bound = new PlainCompanion(shown, QStringLiteral("bound"), source, removeWithSource);
+        }
+        ParamLocker locker;
+        EXPECT_EQ(bound->removesWithSource(), removeWithSource);
+        ASSERT_EQ(bound->value(), 5u);
+        ASSERT_EQ(shown->count(), 1);
+        sources->remove(source);
+        EXPECT_EQ(shown->count(), removeWithSource ? 0 : 1);
+        EXPECT_EQ(bound->isSuspended(), removeWithSource) << "a removed committed element waits for the commit";
+        EXPECT_FALSE(bound->isDirty()) << "a source on its way out is not shown anew";
+        delete sources;
+        delete shown;
+    }
 }
 
 TEST_F(LeafCompanionTest, conversionAppliesTheUnitBothWays)

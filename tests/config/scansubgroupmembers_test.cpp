@@ -1,0 +1,333 @@
+// A scan's contact sub-group and its DGS group build their members with
+// their keys and first values; the DGS switch and curve mode govern their
+// dependents, the tolerances carry their numbers and defaults, the indexed
+// lengths name the focus mode; a scan carries every member through XML, and a
+// scan written before the members existed still reads.
+
+#include "config/processing/dataprocessingnode.h"
+#include "config/scanconfig.h"
+#include "config/scantypes.h"
+
+#include "param/catalogue/processingconfiggroup.h"
+#include "param/catalogue/scansubgroupgamma.h"
+#include "param/core/leaf.h"
+#include "param/core/paramlist.h"
+#include "param/core/paramlocker.h"
+#include "param/core/xmlsnapshot.h"
+
+#include "support/hexception.h"
+
+#include "scanfixture.h"
+
+#include <QDomDocument>
+#include <QVariant>
+
+#include <functional>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+using hmi::param::Leaf;
+using hmi::param::Param;
+using hmi::param::ParamLocker;
+using hmi::param::XmlSnapshot;
+
+class ScanSubgroupMembersTest : public ScanFixture
+{
+protected:
+    void SetUp() override
+    {
+        ScanFixture::SetUp();
+        scan = appendScan<BeamScan>();
+        ParamLocker locker;
+        gamma = dynamic_cast<ScanSubgroupGamma *>(scan->child(QStringLiteral("subgroupA")));
+        dgs = dynamic_cast<ProcessingConfigGroup *>(scan->child(QStringLiteral("dgsParams")));
+    }
+
+    static Leaf *leaf(Param *group, const char *key)
+    {
+        return dynamic_cast<Leaf *>(group->child(QLatin1String(key)));
+    }
+
+    BeamScan *scan = nullptr;
+    ScanSubgroupGamma *gamma = nullptr;
+    ProcessingConfigGroup *dgs = nullptr;
+};
+
+template <typename E>
+QVariant choice(int value)
+{
+    return QVariant::fromValue(E(value));
+}
+
+struct MemberRow
+{
+    const char *key;
+    QVariant first;  // the value a new scan holds
+    QVariant edited; // a value that differs from it
+};
+
+const MemberRow kGammaMembers[] = {
+    {"type", choice<ThreeWayChoiceR>(0), choice<ThreeWayChoiceR>(2)},
+    {"firstLength", scansubgroupgamma::kIndexedLength, 3.5},
+    {"secondLength", 2 * scansubgroupgamma::kIndexedLength, 7.5},
+    {"unitValueA", scansubgroupgamma::kApertureStart, 2.5},
+    {"unitValueB", scansubgroupgamma::kApertureEnd, 20.0},
+    {"preferenceValueA", scansubgroupgamma::kFocusOffset, 4.0},
+    {"unitValueC", scansubgroupgamma::kStepStart, 5.0},
+    {"unitValueD", scansubgroupgamma::kApertureEnd, 30.0},
+    {"preferenceValueB", scansubgroupgamma::kFocusOffset, 6.0},
+    {"lengthSelection", choice<TwoWayChoiceJ>(0), choice<TwoWayChoiceJ>(1)},
+    {"unitValueE", 0.0, 1.25},
+    {"unitValueF", 0.0, 2.25},
+    {"companionValue", 0.0, 5.9},
+    {"plainValue", 0.0, -3.0},
+};
+
+const MemberRow kDgsMembers[] = {
+    {"filterEnabled", false, true},
+    {"dgsSplit", false, true},
+    {"rectify", false, true},
+    {"filterGain", 0.0, 6.0},
+    {"filterVelocity", processingconfiggroup::kVelocity, 3.23},
+    {"filterAttenuation", 0.0, 0.25},
+    {"filterRatio", 0.0, 1.5},
+    {"filterThreshold", 0.0, 12.0},
+    {"filterShape", choice<ThreeWayChoiceF>(0), choice<ThreeWayChoiceF>(1)},
+    {"filterLowCut", 0.0, 4.0},
+    {"dgsRegLevel", processingconfiggroup::kCommonValue, 40.0},
+    {"dgsNbrSubDGS", 2u, 3u},
+    {"dgsUnits", choice<ThreeWayChoiceB>(0), choice<ThreeWayChoiceB>(2)},
+    {"dgsRefCorrect", false, true},
+};
+
+// The values compare as numbers: a choice travels as its own enumeration
+// type, four bytes.
+double numberOf(const QVariant &value)
+{
+    switch (value.userType()) {
+    case QMetaType::Bool:
+        return value.toBool() ? 1.0 : 0.0;
+    case QMetaType::Double:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+        return value.toDouble();
+    default:
+        return *static_cast<const qint32 *>(value.constData());
+    }
+}
+
+TEST_F(ScanSubgroupMembersTest, aNewScanHoldsEveryMemberOfBothGroupsInOrderWithItsFirstValue)
+{
+    ParamLocker locker;
+    ASSERT_NE(gamma, nullptr);
+    ASSERT_NE(dgs, nullptr);
+    const std::pair<Param *, const MemberRow *> groups[] = {{gamma, kGammaMembers}, {dgs, kDgsMembers}};
+    const size_t counts[] = {std::size(kGammaMembers), std::size(kDgsMembers)};
+    for (size_t g = 0; g < 2; ++g) {
+        int previous = -1;
+        for (size_t i = 0; i < counts[g]; ++i) {
+            const MemberRow &row = groups[g].second[i];
+            SCOPED_TRACE(row.key);
+            Leaf *member = leaf(groups[g].first, row.key);
+            ASSERT_NE(member, nullptr);
+            EXPECT_EQ(numberOf(member->variantValue()), numberOf(row.first));
+            const int position = groups[g].first->children().indexOf(member);
+            EXPECT_GT(position, previous) << "built in order";
+            previous = position;
+        }
+    }
+    ASSERT_EQ(dgs->tolerances()->count(), ProcessingConfigGroup::kToleranceCount);
+    EXPECT_EQ(dgs->children().indexOf(dgs->tolerances()), dgs->children().indexOf(dgs->elementMode()) + 1);
+    EXPECT_EQ(dgs->children().indexOf(dgs->referenceCorrection()), dgs->children().size() - 1);
+}
+
+TEST_F(ScanSubgroupMembersTest, theScanOutputFollowsTheDgsSwitchesWhenNoOtherProcessingIsOn)
+{
+    ParamLocker locker;
+    const struct
+    {
+        bool on;
+        bool split;
+        bool selected;
+    } cases[] = {{false, false, false}, {true, false, false}, {false, true, false}, {true, true, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.on << c.split);
+        dgs->mainFlag()->setValue(c.on);
+        dgs->split()->setValue(c.split);
+        Param *selected = scan->selectedSourceValue();
+        EXPECT_EQ(selected, c.selected ? scan->child(QStringLiteral("processingNodeE")) : nullptr);
+    }
+}
+
+TEST_F(ScanSubgroupMembersTest, theDgsSwitchAndCurveModeGovernTheAvailabilityOfTheirDependents)
+{
+    ParamLocker locker;
+    const std::vector<Param *> switched = {dgs->split(), dgs->subCurveCount(), dgs->elementMode(),
+                                           dgs->referenceCorrection()};
+    const std::vector<Param *> free = {dgs->linear(), dgs->velocity(), dgs->commonElementValue(),
+                                       dgs->tolerances()};
+    for (const bool on : {false, true}) {
+        dgs->mainFlag()->setValue(on);
+        for (Param *member : switched)
+            EXPECT_EQ(member->isEnabled(), on) << member->objectName().toStdString();
+        for (Param *member : free)
+            EXPECT_TRUE(member->isEnabled()) << member->objectName().toStdString();
+    }
+    // The split asks nobody but the switch, whoever asks it.
+    dgs->mainFlag()->setValue(false);
+    EXPECT_FALSE(dgs->split()->isEnabled(dgs->split()));
+    EXPECT_FALSE(dgs->split()->isEnabled(dgs->mainFlag()));
+
+    for (const int mode : {0, 1, 2}) {
+        dgs->curveMode()->setValue(ThreeWayChoiceF(mode));
+        EXPECT_EQ(dgs->gainOffset()->isEnabled(), mode != 0) << mode;
+    }
+    // Without a curve mode there is no offset.
+    dgs->curveMode()->setValue(ThreeWayChoiceF(1));
+    ASSERT_TRUE(dgs->gainOffset()->setValue(4.0));
+    dgs->curveMode()->setValue(ThreeWayChoiceF(2));
+    EXPECT_EQ(dgs->gainOffset()->value(), 4.0) << "a valid offset stays";
+    dgs->curveMode()->setValue(ThreeWayChoiceF(0));
+    EXPECT_EQ(dgs->gainOffset()->value(), 0.0);
+}
+
+TEST_F(ScanSubgroupMembersTest, membersWithoutTheirGroupThrowTheMissingElementError)
+{
+    ParamLocker locker;
+    ProcessingConfigGroup::FilterAutomatic orphan(nullptr, QStringLiteral("orphan"));
+    ScanSubgroupGamma::SubgroupIndexedValue length(nullptr, QStringLiteral("length"), 1);
+    Param stranger(root(), QStringLiteral("stranger"));
+    ScanSubgroupGamma::SweepDirection selection(&stranger, QStringLiteral("selection"));
+    const std::function<void()> asks[] = {[&] { orphan.isEnabled(); }, [&] { length.displayName(); },
+                                          [&] { selection.selectedLength(); }};
+    for (const auto &ask : asks) {
+        try {
+            ask();
+            ADD_FAILURE() << "no parent to ask";
+        } catch (const HException &e) {
+            EXPECT_EQ(e.code(), HException::MissingElement);
+        }
+    }
+}
+
+TEST_F(ScanSubgroupMembersTest, theTolerancesCarryTheirNumbersAndTheDefaultsOfTheirPlaces)
+{
+    ParamLocker locker;
+    using Value = Parameter::ProcessingElementValue;
+    const double defaults[] = {Value::kElementDefault0, Value::kElementDefault1, Value::kElementDefault2};
+    for (int i = 0; i < ProcessingConfigGroup::kToleranceCount; ++i) {
+        SCOPED_TRACE(i);
+        Param *element = dgs->tolerances()->children().at(i);
+        EXPECT_EQ(element->objectName(), QStringLiteral("tolerance%1").arg(i + 1));
+        auto *value = dynamic_cast<Value *>(element->child(QStringLiteral("tol")));
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->elementIndex(), i);
+        EXPECT_EQ(value->value(), defaults[i]);
+        EXPECT_EQ(value->defaultValue(), defaults[i]);
+        EXPECT_TRUE(value->displayName().endsWith(QString::number(i + 1))) << value->displayName().toStdString();
+        EXPECT_EQ(value->translatedSecondText(), value->displayName());
+    }
+    auto *first = static_cast<Value *>(dgs->tolerances()->children().at(0)->child(QStringLiteral("tol")));
+    for (const int index : {3, -1, 100})
+        EXPECT_EQ(first->defaultForIndex(index), Value::kElementDefault0) << index;
+
+    // In the common mode every tolerance defaults to the registration level.
+    dgs->commonElementValue()->setValue(42.0);
+    dgs->elementMode()->setValue(ThreeWayChoiceB(ProcessingConfigGroup::CommonElementMode));
+    for (Param *element : dgs->tolerances()->children())
+        EXPECT_EQ(static_cast<Value *>(element->child(QStringLiteral("tol")))->defaultValue(), 42.0);
+}
+
+TEST_F(ScanSubgroupMembersTest, theIndexedLengthsNameTheFocusModeAndTheirIndex)
+{
+    ParamLocker locker;
+    const auto *first = gamma->firstLength();
+    const auto *second = gamma->secondLength();
+    for (const int mode : {0, 2}) {
+        gamma->focusMode()->setValue(ThreeWayChoiceR(mode));
+        const QString shown = Param::valueTextWithUnit(*gamma->focusMode());
+        ASSERT_FALSE(shown.isEmpty());
+        for (const auto *length : {first, second}) {
+            const QString label = length->displayName();
+            EXPECT_TRUE(label.startsWith(shown)) << label.toStdString();
+            EXPECT_TRUE(label.endsWith(QString::number(length->memberIndex()))) << label.toStdString();
+            EXPECT_EQ(length->translatedSecondText(), label);
+        }
+    }
+    EXPECT_TRUE(first->descriptionText().contains(QLatin1String("first")));
+    EXPECT_TRUE(first->descriptionText().contains(QLatin1String("First")));
+    EXPECT_TRUE(second->descriptionText().contains(QLatin1String("second")));
+    EXPECT_TRUE(second->descriptionText().contains(QLatin1String("Second")));
+    EXPECT_NE(first->displayName(), second->displayName());
+
+    // The selection chooses between the two lengths.
+    gamma->firstLength()->setValue(3.0);
+    gamma->secondLength()->setValue(8.0);
+    for (const int selection : {0, 1}) {
+        gamma->lengthSelection()->setValue(TwoWayChoiceJ(selection));
+        EXPECT_EQ(gamma->lengthSelection()->selectedLength(), selection ? 8.0 : 3.0) << selection;
+    }
+}
+
+TEST_F(ScanSubgroupMembersTest, aScanCarriesEveryMemberOfBothGroupsThroughXml)
+{
+    const std::pair<const char *, const MemberRow *> groups[] = {{"subgroupA", kGammaMembers},
+                                                                 {"dgsParams", kDgsMembers}};
+    const size_t counts[] = {std::size(kGammaMembers), std::size(kDgsMembers)};
+    {
+        ParamLocker locker;
+        for (size_t g = 0; g < 2; ++g)
+            for (size_t i = 0; i < counts[g]; ++i)
+                leaf(scan->child(QLatin1String(groups[g].first)), groups[g].second[i].key)
+                    ->setValueFromVariant(groups[g].second[i].edited);
+        static_cast<Leaf *>(dgs->tolerances()->children().at(1)->child(QStringLiteral("tol")))
+            ->setValueFromVariant(33.0);
+    }
+    ParamLocker locker;
+    const XmlSnapshot written(scan);
+    BeamScan *copy = appendScan<BeamScan>();
+    written.restoreInto(copy);
+    for (size_t g = 0; g < 2; ++g) {
+        Param *group = copy->child(QLatin1String(groups[g].first));
+        for (size_t i = 0; i < counts[g]; ++i) {
+            SCOPED_TRACE(groups[g].second[i].key);
+            EXPECT_EQ(numberOf(leaf(group, groups[g].second[i].key)->variantValue()),
+                      numberOf(groups[g].second[i].edited));
+        }
+    }
+    auto *tolerances = static_cast<ProcessingConfigGroup *>(copy->child(QStringLiteral("dgsParams")))->tolerances();
+    ASSERT_EQ(tolerances->count(), ProcessingConfigGroup::kToleranceCount);
+    EXPECT_EQ(static_cast<Leaf *>(tolerances->children().at(1)->child(QStringLiteral("tol")))->variantValue(), 33.0);
+}
+
+TEST_F(ScanSubgroupMembersTest, aScanWrittenBeforeTheMembersExistedReadsWithTheirFirstValues)
+{
+    ParamLocker locker;
+    const XmlSnapshot written(scan);
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(written.toString()));
+    for (const char *key : {"subgroupA", "dgsParams"}) {
+        QDomElement group = document.documentElement().firstChildElement(QLatin1String(key));
+        ASSERT_FALSE(group.isNull()) << key;
+        while (!group.firstChild().isNull())
+            group.removeChild(group.firstChild());
+    }
+    BeamScan *copy = appendScan<BeamScan>();
+    copy->readXml(document.documentElement());
+    auto *readDgs = static_cast<ProcessingConfigGroup *>(copy->child(QStringLiteral("dgsParams")));
+    auto *readGamma = static_cast<ScanSubgroupGamma *>(copy->child(QStringLiteral("subgroupA")));
+    for (const auto &group : {std::make_pair(static_cast<Param *>(readDgs), &kDgsMembers[0]),
+                              std::make_pair(static_cast<Param *>(readGamma), &kGammaMembers[0])}) {
+        const size_t count = group.first == readDgs ? std::size(kDgsMembers) : std::size(kGammaMembers);
+        for (size_t i = 0; i < count; ++i) {
+            Leaf *member = leaf(group.first, group.second[i].key);
+            ASSERT_NE(member, nullptr) << group.second[i].key;
+            EXPECT_EQ(numberOf(member->variantValue()), numberOf(group.second[i].first)) << group.second[i].key;
+        }
+    }
+    EXPECT_EQ(readDgs->tolerances()->count(), ProcessingConfigGroup::kToleranceCount);
+}
+
+} // namespace
