@@ -45,7 +45,9 @@ public:
         double effectiveRadius() const { return inner() ? radius - thickness : radius; }
     };
 
-    // The probe this one follows.
+    // The probe this one follows. A probe cannot follow itself, a master
+    // has at most one follower, and a probe that is followed follows no
+    // other; probes are told apart by name. Empty: the probe follows none.
     class MasterProbeName : public TaggedParamRef
     {
         HMI_PARAM_TYPE(MasterProbeName, TaggedParamRef)
@@ -57,8 +59,19 @@ public:
 
         QString displayName() const override;
         QString translatedSecondText() const override;
-        // A probe of the list, as its tag allows.
+        // A probe of the list, as its tag allows, that the rules let this
+        // probe follow.
         bool acceptsTarget(hmi::param::Param *node) const override;
+        // Invalid when the designated probe breaks a rule; the message says
+        // which.
+        int preValidate(QString *message) override;
+
+        // Why this probe cannot follow the candidate; the null text when it
+        // can. The caller holds the lock.
+        QString refusal(const ProbeConfig &candidate) const;
+        // The probe of the list, other than the candidate, that follows the
+        // candidate; null when none does. The first one wins.
+        ProbeConfig *follower(const ProbeConfig &candidate) const;
 
     private:
         WedgePositionParams *m_group;
