@@ -137,6 +137,15 @@ QString WedgePositionParams::MasterProbeName::displayName() const
     return wedgePositionLabel("WedgePositionParams::masterProbeName", "Master of probe %1", m_group);
 }
 
+hmi::param::NamedValueList WedgePositionParams::MasterProbeName::allowedValues(bool filter) const
+{
+    ParamLocker locker;
+    hmi::param::NamedValueList values;
+    values.append(qMakePair(QStringLiteral("None"), QVariant(QString())));
+    values.append(TaggedParamRef::allowedValues(filter));
+    return values;
+}
+
 bool WedgePositionParams::MasterProbeName::acceptsTarget(Param *node) const
 {
     auto *probe = dynamic_cast<ProbeConfig *>(node);

@@ -59,6 +59,8 @@ public:
 
         QString displayName() const override;
         QString translatedSecondText() const override;
+        // The choice of no master first, then the probes of the list.
+        hmi::param::NamedValueList allowedValues(bool filter) const override;
         // A probe of the list, as its tag allows, that the rules let this
         // probe follow.
         bool acceptsTarget(hmi::param::Param *node) const override;

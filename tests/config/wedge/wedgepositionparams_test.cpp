@@ -510,8 +510,11 @@ TEST_F(WedgePositionTest, theMasterRulesRefuseSelfFollowersSecondFollowersAndCha
         const QString name = probe(c.candidate)->objectName();
         EXPECT_EQ(reference->acceptsTarget(probe(c.candidate)), c.accepted);
         EXPECT_EQ(reference->accept(name), c.accepted);
+        const hmi::param::NamedValueList choices = reference->allowedValues(true);
+        ASSERT_FALSE(choices.isEmpty());
+        EXPECT_TRUE(choices.first().second.toString().isEmpty()) << "following no probe comes first";
         bool offered = false;
-        for (const auto &choice : reference->allowedValues(true))
+        for (const auto &choice : choices)
             offered = offered || choice.second.toString() == name;
         EXPECT_EQ(offered, c.accepted) << "an editor offers only the probes that may be followed";
 
