@@ -76,7 +76,7 @@ QString wedgePositionMasterOf(const Param *node)
     auto *probe = dynamic_cast<const ProbeConfig *>(node);
     if (!probe || probe->isBeingDestroyed() || !probe->wedgePosition())
         return QString();
-    const WedgePositionParams::MasterProbeName *master = probe->wedgePosition()->masterProbeName();
+    const WedgePositionParams::MasterProbe *master = probe->wedgePosition()->masterProbeName();
     if (!master || master->value().isEmpty())
         return QString();
     try {
@@ -123,21 +123,21 @@ const char *const WedgePositionParams::rotationFrameKey = "rotate";
 
 // --- the master and the mode ------------------------------------------------------
 
-WedgePositionParams::MasterProbeName::MasterProbeName(WedgePositionParams *group, const QString &name,
+WedgePositionParams::MasterProbe::MasterProbe(WedgePositionParams *group, const QString &name,
                                                        Param *probes)
     : TaggedParamRef(group, name, probes, probeTag, true)
     , m_group(group)
 {
 }
 
-WedgePositionParams::MasterProbeName::~MasterProbeName() = default;
+WedgePositionParams::MasterProbe::~MasterProbe() = default;
 
-QString WedgePositionParams::MasterProbeName::displayName() const
+QString WedgePositionParams::MasterProbe::displayName() const
 {
     return wedgePositionLabel("WedgePositionParams::masterProbeName", "Master of probe %1", m_group);
 }
 
-hmi::param::NamedValueList WedgePositionParams::MasterProbeName::allowedValues(bool filter) const
+hmi::param::NamedValueList WedgePositionParams::MasterProbe::allowedValues(bool filter) const
 {
     ParamLocker locker;
     hmi::param::NamedValueList values;
@@ -146,7 +146,7 @@ hmi::param::NamedValueList WedgePositionParams::MasterProbeName::allowedValues(b
     return values;
 }
 
-bool WedgePositionParams::MasterProbeName::acceptsTarget(Param *node) const
+bool WedgePositionParams::MasterProbe::acceptsTarget(Param *node) const
 {
     auto *probe = dynamic_cast<ProbeConfig *>(node);
     if (!probe || !probetag::acceptsProbe(*probe, tag()) || !TaggedParamRef::acceptsTarget(node))
@@ -155,7 +155,7 @@ bool WedgePositionParams::MasterProbeName::acceptsTarget(Param *node) const
     return refusal(*probe).isNull();
 }
 
-int WedgePositionParams::MasterProbeName::preValidate(QString *message)
+int WedgePositionParams::MasterProbe::preValidate(QString *message)
 {
     ParamLocker locker;
     ProbeConfig *candidate = nullptr;
@@ -177,7 +177,7 @@ int WedgePositionParams::MasterProbeName::preValidate(QString *message)
     return TaggedParamRef::preValidate(message);
 }
 
-QString WedgePositionParams::MasterProbeName::refusal(const ProbeConfig &candidate) const
+QString WedgePositionParams::MasterProbe::refusal(const ProbeConfig &candidate) const
 {
     const ProbeConfig *own = m_group->probe();
     if (!own)
@@ -208,7 +208,7 @@ QString WedgePositionParams::MasterProbeName::refusal(const ProbeConfig &candida
     return QString();
 }
 
-ProbeConfig *WedgePositionParams::MasterProbeName::follower(const ProbeConfig &candidate) const
+ProbeConfig *WedgePositionParams::MasterProbe::follower(const ProbeConfig &candidate) const
 {
     Param *probes = container();
     if (!probes)
@@ -221,7 +221,7 @@ ProbeConfig *WedgePositionParams::MasterProbeName::follower(const ProbeConfig &c
     return nullptr;
 }
 
-QString WedgePositionParams::MasterProbeName::translatedSecondText() const
+QString WedgePositionParams::MasterProbe::translatedSecondText() const
 {
     return wedgePositionLabel("WedgePositionParams::masterProbeName", "The probe that probe %1 follows", m_group);
 }
@@ -705,7 +705,7 @@ WedgePositionParams::WedgePositionParams(Param *parent, const QString &name)
 {
     ParamLocker locker;
     m_probe = dynamic_cast<ProbeConfig *>(parentOrThrow(this));
-    m_master = new MasterProbeName(this, QStringLiteral("masterProbeName"), m_probe ? m_probe->parentParam() : nullptr);
+    m_master = new MasterProbe(this, QStringLiteral("masterProbeName"), m_probe ? m_probe->parentParam() : nullptr);
     m_mode = new SlavePositionMode(this, QStringLiteral("slavePositionMode"), 0);
     m_spacing = new ProbeCenterSpacing(this, QStringLiteral("probeCenterSpacing"));
     m_indexOffset = new Offset(this, QStringLiteral("indexOffset"), true);

@@ -48,14 +48,14 @@ public:
     // The probe this one follows. A probe cannot follow itself, a master
     // has at most one follower, and a probe that is followed follows no
     // other; probes are told apart by name. Empty: the probe follows none.
-    class MasterProbeName : public TaggedParamRef
+    class MasterProbe : public TaggedParamRef
     {
-        HMI_PARAM_TYPE(MasterProbeName, TaggedParamRef)
+        HMI_PARAM_TYPE(MasterProbe, TaggedParamRef)
 
     public:
         static constexpr int probeTag = 6;
-        MasterProbeName(WedgePositionParams *group, const QString &name, hmi::param::Param *probes);
-        ~MasterProbeName() override;
+        MasterProbe(WedgePositionParams *group, const QString &name, hmi::param::Param *probes);
+        ~MasterProbe() override;
 
         QString displayName() const override;
         QString translatedSecondText() const override;
@@ -298,7 +298,7 @@ public:
     ProbeConfig *probe() const { return m_probe; }
     WedgeParams *wedge() const;
 
-    MasterProbeName *masterProbeName() const { return m_master; }
+    MasterProbe *masterProbeName() const { return m_master; }
     SlavePositionMode *slavePositionMode() const { return m_mode; }
     ProbeCenterSpacing *probeCenterSpacing() const { return m_spacing; }
     Offset *indexOffset() const { return m_indexOffset; }
@@ -336,7 +336,7 @@ private:
 
     ProbeConfig *m_probe;
     hmi::param::Param *m_wedgeList = nullptr;
-    MasterProbeName *m_master;
+    MasterProbe *m_master;
     SlavePositionMode *m_mode;
     ProbeCenterSpacing *m_spacing;
     Offset *m_indexOffset;

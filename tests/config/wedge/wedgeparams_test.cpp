@@ -512,7 +512,8 @@ TEST_F(WedgeParamsTest, theInclinedWedgeIsTheVariantOfTypeOneAndOlderDocumentsRe
     Param *probes = probe->parentParam();
     const auto wedgeOf = [](Param *list) { return list->childCount() == 1 ? list->childAt(0) : nullptr; };
 
-    std::unique_ptr<Param> made(configurationTypes().create(wedges, QStringLiteral("made"), WedgeParams::typeNameForValue(1)));
+    std::unique_ptr<Param> made(
+        configurationTypes().create(wedges, QStringLiteral("made"), WedgeParams::typeNameForValue(1)));
     auto *inclined = dynamic_cast<WedgeVariantBeta *>(made.get());
     ASSERT_TRUE(inclined) << "type 1 makes the inclined wedge";
     EXPECT_TRUE(inclined->computedKindIsFirst());

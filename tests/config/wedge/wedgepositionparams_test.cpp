@@ -506,7 +506,7 @@ TEST_F(WedgePositionTest, theMasterRulesRefuseSelfFollowersSecondFollowersAndCha
             masterOf(i)->setTargetName(QString());
         for (const Follows &f : c.before)
             ASSERT_TRUE(masterOf(f.slave)->setTargetName(probe(f.master)->objectName()));
-        WedgePositionParams::MasterProbeName *reference = masterOf(c.own);
+        WedgePositionParams::MasterProbe *reference = masterOf(c.own);
         const QString name = probe(c.candidate)->objectName();
         EXPECT_EQ(reference->acceptsTarget(probe(c.candidate)), c.accepted);
         EXPECT_EQ(reference->accept(name), c.accepted);
