@@ -123,8 +123,7 @@ const char *const WedgePositionParams::rotationFrameKey = "rotate";
 
 // --- the master and the mode ------------------------------------------------------
 
-WedgePositionParams::MasterProbe::MasterProbe(WedgePositionParams *group, const QString &name,
-                                                       Param *probes)
+WedgePositionParams::MasterProbe::MasterProbe(WedgePositionParams *group, const QString &name, Param *probes)
     : TaggedParamRef(group, name, probes, probeTag, true)
     , m_group(group)
 {
