@@ -1,6 +1,7 @@
 #include "config/registeredtypes.h"
 
 #include "config/probe/probevariantdelta.h"
+#include "config/wedge/wedgevariantbeta.h"
 
 #include "config/quadgroups.h"
 #include "config/scantypes.h"
@@ -75,7 +76,9 @@ hmi::param::ParamFactory &configurationTypes()
         registerConfigurationType<ProbeVariantGamma>(*made);
         registerConfigurationType<ProbeVariantDelta>(*made);
         made->registerCreator(QLatin1String(kProbeVariantGammaKey), &hmi::param::createParam<ProbeVariantGamma>);
-        registerConfigurationType<WedgeParams>(*made);
+        registerConfigurationType<WedgeVariantBeta>(*made);
+        // Documents name the inclined wedge by the wedge structure's own type.
+        made->registerCreator(WedgeParams::typeName(), &hmi::param::createParam<WedgeVariantBeta>);
         registerConfigurationType<WedgeVariantAlpha>(*made);
         registerConfigurationType<WedgeVariantAlphaDerived>(*made);
         registerConfigurationType<BeamScan>(*made);

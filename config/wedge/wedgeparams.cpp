@@ -4,6 +4,7 @@
 #include "config/registeredtypes.h"
 #include "config/wedge/snellangles.h"
 #include "config/wedge/wedgesurroundings.h"
+#include "config/wedge/wedgevariantbeta.h"
 #include "config/wedge/wedgexmlupgrade.h"
 
 #include "param/core/paramlocker.h"
@@ -126,7 +127,7 @@ QString WedgeParams::typeNameForValue(int kind)
     case 0:
         return WedgeVariantAlphaDerived::typeName();
     case 1:
-        return WedgeParams::typeName();
+        return WedgeVariantBeta::typeName();
     case 2:
         return WedgeVariantAlpha::typeName();
     default:

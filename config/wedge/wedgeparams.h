@@ -382,7 +382,7 @@ public:
 
     // False at the first member that is not valid; the angles are left to
     // the variants.
-    bool fillGeometryRecord(WedgeGeometryRecord &record);
+    virtual bool fillGeometryRecord(WedgeGeometryRecord &record);
 
     // Whether the probe face, drawn from the back of the wedge at the cut
     // angle, stays clear of the circle of a contact face curved along the

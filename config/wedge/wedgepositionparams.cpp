@@ -18,6 +18,7 @@
 #include "param/core/paramsys.h"
 #include "param/core/pathwatchregistry.h"
 #include "param/values/parentorthrow.h"
+#include "param/values/prevalidation.h"
 
 #include "support/arcsandangles.h"
 #include "support/fuzzycompare.h"
@@ -68,6 +69,23 @@ QString wedgePositionLabel(const char *context, const char *text, const WedgePos
     return QCoreApplication::translate(context, text).arg(group->probeNumber(), 0, 10);
 }
 
+// The name of the probe that the probe follows; empty when its master
+// reference designates none: empty, naming no probe, or not built yet.
+QString wedgePositionMasterOf(const Param *node)
+{
+    auto *probe = dynamic_cast<const ProbeConfig *>(node);
+    if (!probe || probe->isBeingDestroyed() || !probe->wedgePosition())
+        return QString();
+    const WedgePositionParams::MasterProbe *master = probe->wedgePosition()->masterProbeName();
+    if (!master || master->value().isEmpty())
+        return QString();
+    try {
+        return master->target()->objectName();
+    } catch (const HException &) {
+        return QString();
+    }
+}
+
 // Whether a configuration root encloses the node.
 bool wedgePositionInConfiguration(const Param *node)
 {
@@ -105,27 +123,104 @@ const char *const WedgePositionParams::rotationFrameKey = "rotate";
 
 // --- the master and the mode ------------------------------------------------------
 
-WedgePositionParams::MasterProbeName::MasterProbeName(WedgePositionParams *group, const QString &name,
-                                                       Param *probes)
+WedgePositionParams::MasterProbe::MasterProbe(WedgePositionParams *group, const QString &name, Param *probes)
     : TaggedParamRef(group, name, probes, probeTag, true)
     , m_group(group)
 {
 }
 
-WedgePositionParams::MasterProbeName::~MasterProbeName() = default;
+WedgePositionParams::MasterProbe::~MasterProbe() = default;
 
-QString WedgePositionParams::MasterProbeName::displayName() const
+QString WedgePositionParams::MasterProbe::displayName() const
 {
     return wedgePositionLabel("WedgePositionParams::masterProbeName", "Master of probe %1", m_group);
 }
 
-bool WedgePositionParams::MasterProbeName::acceptsTarget(Param *node) const
+hmi::param::NamedValueList WedgePositionParams::MasterProbe::allowedValues(bool filter) const
 {
-    auto *probe = dynamic_cast<ProbeConfig *>(node);
-    return probe && probetag::acceptsProbe(*probe, tag()) && TaggedParamRef::acceptsTarget(node);
+    ParamLocker locker;
+    hmi::param::NamedValueList values;
+    values.append(qMakePair(QStringLiteral("None"), QVariant(QString())));
+    values.append(TaggedParamRef::allowedValues(filter));
+    return values;
 }
 
-QString WedgePositionParams::MasterProbeName::translatedSecondText() const
+bool WedgePositionParams::MasterProbe::acceptsTarget(Param *node) const
+{
+    auto *probe = dynamic_cast<ProbeConfig *>(node);
+    if (!probe || !probetag::acceptsProbe(*probe, tag()) || !TaggedParamRef::acceptsTarget(node))
+        return false;
+    ParamLocker locker;
+    return refusal(*probe).isNull();
+}
+
+int WedgePositionParams::MasterProbe::preValidate(QString *message)
+{
+    ParamLocker locker;
+    ProbeConfig *candidate = nullptr;
+    if (!value().isEmpty()) {
+        try {
+            candidate = dynamic_cast<ProbeConfig *>(target());
+        } catch (const HException &) {
+            // The base check names the probe that is missing.
+        }
+    }
+    if (candidate) {
+        const QString reason = refusal(*candidate);
+        if (!reason.isNull()) {
+            if (message && !message->isNull())
+                message->append(reason);
+            return hmi::param::PreValidation::Invalid;
+        }
+    }
+    return TaggedParamRef::preValidate(message);
+}
+
+QString WedgePositionParams::MasterProbe::refusal(const ProbeConfig &candidate) const
+{
+    const ProbeConfig *own = m_group->probe();
+    if (!own)
+        return QString();
+    const QString &ownName = own->objectName();
+    const auto refused = [this](const char *text) {
+        return QCoreApplication::translate("WedgePositionParams::masterProbeName", text).arg(path());
+    };
+    if (candidate.objectName() == ownName)
+        return refused("%1: a probe cannot follow itself");
+    if (Param *probes = container()) {
+        for (Param *probe : probes->children()) {
+            if (wedgePositionMasterOf(probe) == ownName) {
+                return refused("%1: probe %2 follows this probe, which therefore cannot follow another one")
+                    .arg(probe->objectName());
+            }
+        }
+    }
+    const ProbeConfig *other = follower(candidate);
+    if (other && other->objectName() != ownName) {
+        return refused("%1: probe %2 is followed by probe %3 already")
+            .arg(candidate.objectName(), other->objectName());
+    }
+    // Asked again about its own master too: a chain set in one step is
+    // refused on its last link.
+    if (!wedgePositionMasterOf(&candidate).isEmpty())
+        return refused("%1: probe %2 follows another probe and cannot be followed").arg(candidate.objectName());
+    return QString();
+}
+
+ProbeConfig *WedgePositionParams::MasterProbe::follower(const ProbeConfig &candidate) const
+{
+    Param *probes = container();
+    if (!probes)
+        return nullptr;
+    const QString &name = candidate.objectName();
+    for (Param *probe : probes->children()) {
+        if (probe->objectName() != name && wedgePositionMasterOf(probe) == name)
+            return dynamic_cast<ProbeConfig *>(probe);
+    }
+    return nullptr;
+}
+
+QString WedgePositionParams::MasterProbe::translatedSecondText() const
 {
     return wedgePositionLabel("WedgePositionParams::masterProbeName", "The probe that probe %1 follows", m_group);
 }
@@ -609,7 +704,7 @@ WedgePositionParams::WedgePositionParams(Param *parent, const QString &name)
 {
     ParamLocker locker;
     m_probe = dynamic_cast<ProbeConfig *>(parentOrThrow(this));
-    m_master = new MasterProbeName(this, QStringLiteral("masterProbeName"), m_probe ? m_probe->parentParam() : nullptr);
+    m_master = new MasterProbe(this, QStringLiteral("masterProbeName"), m_probe ? m_probe->parentParam() : nullptr);
     m_mode = new SlavePositionMode(this, QStringLiteral("slavePositionMode"), 0);
     m_spacing = new ProbeCenterSpacing(this, QStringLiteral("probeCenterSpacing"));
     m_indexOffset = new Offset(this, QStringLiteral("indexOffset"), true);
@@ -701,6 +796,8 @@ WedgePositionParams::~WedgePositionParams()
     delete m_spacing;
     delete m_mode;
     delete m_master;
+    // The other probes' rules ask for this reference until the group is gone.
+    m_master = nullptr;
 }
 
 void WedgePositionParams::watchSurroundings(Param *member, bool withLength)

@@ -45,20 +45,35 @@ public:
         double effectiveRadius() const { return inner() ? radius - thickness : radius; }
     };
 
-    // The probe this one follows.
-    class MasterProbeName : public TaggedParamRef
+    // The probe this one follows. A probe cannot follow itself, a master
+    // has at most one follower, and a probe that is followed follows no
+    // other; probes are told apart by name. Empty: the probe follows none.
+    class MasterProbe : public TaggedParamRef
     {
-        HMI_PARAM_TYPE(MasterProbeName, TaggedParamRef)
+        HMI_PARAM_TYPE(MasterProbe, TaggedParamRef)
 
     public:
         static constexpr int probeTag = 6;
-        MasterProbeName(WedgePositionParams *group, const QString &name, hmi::param::Param *probes);
-        ~MasterProbeName() override;
+        MasterProbe(WedgePositionParams *group, const QString &name, hmi::param::Param *probes);
+        ~MasterProbe() override;
 
         QString displayName() const override;
         QString translatedSecondText() const override;
-        // A probe of the list, as its tag allows.
+        // The choice of no master first, then the probes of the list.
+        hmi::param::NamedValueList allowedValues(bool filter) const override;
+        // A probe of the list, as its tag allows, that the rules let this
+        // probe follow.
         bool acceptsTarget(hmi::param::Param *node) const override;
+        // Invalid when the designated probe breaks a rule; the message says
+        // which.
+        int preValidate(QString *message) override;
+
+        // Why this probe cannot follow the candidate; the null text when it
+        // can. The caller holds the lock.
+        QString refusal(const ProbeConfig &candidate) const;
+        // The probe of the list, other than the candidate, that follows the
+        // candidate; null when none does. The first one wins.
+        ProbeConfig *follower(const ProbeConfig &candidate) const;
 
     private:
         WedgePositionParams *m_group;
@@ -283,7 +298,7 @@ public:
     ProbeConfig *probe() const { return m_probe; }
     WedgeParams *wedge() const;
 
-    MasterProbeName *masterProbeName() const { return m_master; }
+    MasterProbe *masterProbeName() const { return m_master; }
     SlavePositionMode *slavePositionMode() const { return m_mode; }
     ProbeCenterSpacing *probeCenterSpacing() const { return m_spacing; }
     Offset *indexOffset() const { return m_indexOffset; }
@@ -321,7 +336,7 @@ private:
 
     ProbeConfig *m_probe;
     hmi::param::Param *m_wedgeList = nullptr;
-    MasterProbeName *m_master;
+    MasterProbe *m_master;
     SlavePositionMode *m_mode;
     ProbeCenterSpacing *m_spacing;
     Offset *m_indexOffset;

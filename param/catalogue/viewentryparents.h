@@ -32,25 +32,28 @@ struct TextKind;  // text, StringLeaf
 struct UIntKindA; // unsigned, IntValueLeaf
 struct IntKindB;  // signed, CursorLeaf
 
-#define QUILLON_THIN_KIND_PARAM(Template, Kind, Base)                                              \
+#define QUILLON_THIN_KIND_CLASS(Template, Kind, Base, Identity)                                    \
     template <>                                                                                    \
     class Template<Kind> : public Base                                                             \
     {                                                                                              \
-        HMI_PARAM_TYPE(Template, Base)                                                             \
+        Identity(Template, Base)                                                                   \
                                                                                                    \
     public:                                                                                        \
         using ThinBase = Base;                                                                     \
         using ThinBase::ThinBase;                                                                  \
     };
+#define QUILLON_THIN_KIND_PARAM(Template, Kind, Base) QUILLON_THIN_KIND_CLASS(Template, Kind, Base, HMI_PARAM_TYPE)
+// The thin leaf classes proper, which also report their value kind.
+#define QUILLON_THIN_KIND_LEAF(Kind, Base) QUILLON_THIN_KIND_CLASS(LeafParam, Kind, Base, HMI_PARAM_THIN_LEAF_TYPE)
 
-QUILLON_THIN_KIND_PARAM(LeafParam, FlagKind, BoolValueLeaf)
-QUILLON_THIN_KIND_PARAM(LeafParam, TextKind, StringLeaf)
-QUILLON_THIN_KIND_PARAM(LeafParam, UIntKindA, IntValueLeaf)
-QUILLON_THIN_KIND_PARAM(LeafParam, IntValueLeafBravo, IntValueLeafBravo)
-QUILLON_THIN_KIND_PARAM(LeafParam, Vector2DKind, ValueLeaf<Vector2DKind>)
-QUILLON_THIN_KIND_PARAM(LeafParam, RealKindP, ValueLeaf<RealKindP>)
-QUILLON_THIN_KIND_PARAM(LeafParam, DoubleValueLeafBravo, DoubleValueLeafBravo)
-QUILLON_THIN_KIND_PARAM(LeafParam, DoubleValueLeafDelta, DoubleValueLeafDelta)
+QUILLON_THIN_KIND_LEAF(FlagKind, BoolValueLeaf)
+QUILLON_THIN_KIND_LEAF(TextKind, StringLeaf)
+QUILLON_THIN_KIND_LEAF(UIntKindA, IntValueLeaf)
+QUILLON_THIN_KIND_LEAF(IntValueLeafBravo, IntValueLeafBravo)
+QUILLON_THIN_KIND_LEAF(Vector2DKind, ValueLeaf<Vector2DKind>)
+QUILLON_THIN_KIND_LEAF(RealKindP, ValueLeaf<RealKindP>)
+QUILLON_THIN_KIND_LEAF(DoubleValueLeafBravo, DoubleValueLeafBravo)
+QUILLON_THIN_KIND_LEAF(DoubleValueLeafDelta, DoubleValueLeafDelta)
 QUILLON_THIN_KIND_PARAM(LeafParamAlt, FlagKind, BoolValueLeaf)
 QUILLON_THIN_KIND_PARAM(LeafParamAlt, TextKind, StringLeaf)
 QUILLON_THIN_KIND_PARAM(LeafParamAlt, IntKindA, ValueLeaf<IntKindA>)
@@ -66,7 +69,9 @@ QUILLON_THIN_KIND_PARAM(ViewOptionLeaf, IntKindB, OptionFlagsHolder<CursorLeafPa
 QUILLON_THIN_KIND_PARAM(ViewOptionLeaf, RealKindN, OptionFlagsHolder<ValueLeaf<RealKindN>>)
 QUILLON_THIN_KIND_PARAM(ViewOptionLeaf, RealKindP, OptionFlagsHolder<LeafParam<RealKindP>>)
 
+#undef QUILLON_THIN_KIND_LEAF
 #undef QUILLON_THIN_KIND_PARAM
+#undef QUILLON_THIN_KIND_CLASS
 
 // Structure bases of the view model and of the start-up structures.
 QUILLON_THIN_PARAM(NodeKindA, Param)

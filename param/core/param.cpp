@@ -8,6 +8,7 @@
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "param/core/staticentrytable.h"
+#include "param/core/typepath.h"
 #include "param/core/undohistory_p.h"
 #include "param/units/valuetext.h"
 
@@ -243,7 +244,7 @@ unsigned Param::version() const
 
 int Param::typeCategory() const
 {
-    return 0;
+    return LeafValueKind;
 }
 
 int Param::extraFlags() const

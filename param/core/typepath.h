@@ -28,6 +28,14 @@ const QString &typePath()
     return path;
 }
 
+// The value kinds that leaves report (Param::typeCategory), named in the
+// six-valued kind enumeration SixWayChoiceD. The rejection of a transaction
+// and the value classes' type texts read them.
+enum ValueKindCode {
+    LeafValueKind = 0,     // the leaf classes themselves
+    ThinLeafValueKind = 1, // the thin classes that give a leaf class its own identity
+};
+
 } // namespace param
 } // namespace hmi
 
@@ -36,5 +44,15 @@ const QString &typePath()
 public:                                                                                            \
     static const QString &typeName() { return ::hmi::param::staticTypeName<Class>(); }            \
     static const QString &typePath() { return ::hmi::param::typePath<Class, BaseClass>(); }       \
+                                                                                                   \
+private:
+
+// Declares the static type name and type path of a thin leaf class, which
+// gives the leaf class it extends an identity of its own, and its value kind.
+#define HMI_PARAM_THIN_LEAF_TYPE(Class, BaseClass)                                                 \
+    HMI_PARAM_TYPE(Class, BaseClass)                                                               \
+                                                                                                   \
+public:                                                                                            \
+    int typeCategory() const override { return ::hmi::param::ThinLeafValueKind; }                  \
                                                                                                    \
 private:

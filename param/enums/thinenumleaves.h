@@ -11,19 +11,20 @@
 namespace hmi {
 namespace param {
 
-#define HMI_PARAM_THIN_ENUM_LEAF(Name, Base)                                                       \
+#define HMI_PARAM_THIN_ENUM_LEAF(Name, Base, Identity)                                             \
     template <typename E>                                                                          \
     class Name : public Base<E>                                                                    \
     {                                                                                              \
-        HMI_PARAM_TYPE(Name, Base<E>)                                                              \
+        Identity(Name, Base<E>)                                                                    \
                                                                                                    \
     public:                                                                                        \
         using Base<E>::Base;                                                                       \
     };
 
-HMI_PARAM_THIN_ENUM_LEAF(EnumParam, EnumLeaf)
-HMI_PARAM_THIN_ENUM_LEAF(LeafParam, EnumLeaf)
-HMI_PARAM_THIN_ENUM_LEAF(LeafParamAlt, EnumLeaf)
+HMI_PARAM_THIN_ENUM_LEAF(EnumParam, EnumLeaf, HMI_PARAM_TYPE)
+// The thin leaf classes proper, which also report their value kind.
+HMI_PARAM_THIN_ENUM_LEAF(LeafParam, EnumLeaf, HMI_PARAM_THIN_LEAF_TYPE)
+HMI_PARAM_THIN_ENUM_LEAF(LeafParamAlt, EnumLeaf, HMI_PARAM_TYPE)
 
 #undef HMI_PARAM_THIN_ENUM_LEAF
 

@@ -7,6 +7,7 @@
 #include "config/registeredtypes.h"
 #include "config/wedge/snellangles.h"
 #include "config/wedge/wedgeparams.h"
+#include "config/wedge/wedgevariantbeta.h"
 
 #include "param/catalogue/catalogueparents.h"
 #include "param/core/paramfactory.h"
@@ -505,6 +506,68 @@ TEST_F(WedgeParamsTest, aWedgeRoundTripsThroughXmlUnchanged)
     EXPECT_EQ(copy->width()->value(), 14.5);
 }
 
+TEST_F(WedgeParamsTest, theInclinedWedgeIsTheVariantOfTypeOneAndOlderDocumentsReadIntoIt)
+{
+    ParamLocker locker;
+    Param *probes = probe->parentParam();
+    const auto wedgeOf = [](Param *list) { return list->childCount() == 1 ? list->childAt(0) : nullptr; };
+
+    std::unique_ptr<Param> made(
+        configurationTypes().create(wedges, QStringLiteral("made"), WedgeParams::typeNameForValue(1)));
+    auto *inclined = dynamic_cast<WedgeVariantBeta *>(made.get());
+    ASSERT_TRUE(inclined) << "type 1 makes the inclined wedge";
+    EXPECT_TRUE(inclined->computedKindIsFirst());
+    EXPECT_EQ(static_cast<int>(inclined->waveMode()->value()), 1) << "it starts with the shear wave";
+    EXPECT_EQ(inclined->elementTypeName(), WedgeVariantBeta::typeName());
+    made.reset();
+
+    // The plain wedge of the fixture is written under the structure's own
+    // name, as documents stored the inclined wedge so far.
+    wedge->width()->setValue(14.5);
+    const hmi::param::XmlSnapshot older(wedges);
+    EXPECT_EQ(older.documentElement().firstChildElement().attribute(QStringLiteral("class")), WedgeParams::typeName());
+    auto *reader = new ProbeConfig(probes, QStringLiteral("probe1"));
+    older.restoreInto(reader->wedgeList());
+    auto *read = dynamic_cast<WedgeVariantBeta *>(wedgeOf(reader->wedgeList()));
+    ASSERT_TRUE(read) << "the older name reads as the inclined wedge";
+    EXPECT_EQ(read->width()->value(), 14.5);
+
+    read->roofAngle()->setValue(3.0);
+    const hmi::param::XmlSnapshot written(reader->wedgeList());
+    EXPECT_EQ(written.documentElement().firstChildElement().attribute(QStringLiteral("class")),
+              WedgeVariantBeta::typeName());
+    auto *copy = new ProbeConfig(probes, QStringLiteral("probe2"));
+    written.restoreInto(copy->wedgeList());
+    auto *kept = dynamic_cast<WedgeVariantBeta *>(wedgeOf(copy->wedgeList()));
+    ASSERT_TRUE(kept) << "a round trip keeps the variant";
+    EXPECT_EQ(kept->roofAngle()->value(), 3.0);
+    EXPECT_EQ(kept->width()->value(), 14.5);
+}
+
+TEST_F(WedgeParamsTest, theInclinedWedgeCompletesTheGeometryRecordWithItsAngles)
+{
+    ParamLocker locker;
+    std::unique_ptr<WedgeVariantBeta> inclined(new WedgeVariantBeta(wedges, QStringLiteral("wedge1")));
+    inclined->backHeight()->setValue(6.0);
+    inclined->refractedAngle()->setValue(45.0);
+    inclined->roofAngle()->setValue(4.0);
+    WedgeGeometryRecord record;
+    ASSERT_TRUE(inclined->fillGeometryRecord(record));
+    const double radians = M_PI / 180.0;
+    EXPECT_EQ(record.height, inclined->height()->value());
+    EXPECT_EQ(record.backHeight, 6.0);
+    EXPECT_NEAR(record.cutAngle, inclined->cutAngle()->value() * radians, 1e-12);
+    EXPECT_NEAR(record.refractedAngle, 45.0 * radians, 1e-12);
+    EXPECT_NEAR(record.roofAngle, 4.0 * radians, 1e-12);
+
+    inclined->backHeight()->setValue(-1.0);
+    WedgeGeometryRecord refused;
+    EXPECT_FALSE(inclined->fillGeometryRecord(refused)) << "a negative back height";
+    EXPECT_EQ(refused.height, inclined->height()->value()) << "what was filled before stays";
+    EXPECT_EQ(refused.cutAngle, 0.0);
+    EXPECT_EQ(refused.roofAngle, 0.0);
+}
+
 TEST_F(WedgeParamsTest, aWedgeOutsideAProbeKeepsItsOwnValues)
 {
     ParamLocker locker;
@@ -574,7 +637,7 @@ TEST_F(WedgeParamsTest, theProbesReadOnlyFlagFreezesTheMembersThatFollowIt)
 
 TEST_F(WedgeParamsTest, kindsNameTheirWedgeClassesAndEnumerationTestsReadTheValue)
 {
-    EXPECT_EQ(WedgeParams::typeNameForValue(1), WedgeParams::typeName());
+    EXPECT_EQ(WedgeParams::typeNameForValue(1), WedgeVariantBeta::typeName());
     EXPECT_EQ(WedgeParams::typeNameForValue(2), WedgeVariantAlpha::typeName());
     EXPECT_EQ(WedgeParams::typeNameForValue(0), WedgeVariantAlphaDerived::typeName());
     EXPECT_THROW(WedgeParams::typeNameForValue(3), HException);

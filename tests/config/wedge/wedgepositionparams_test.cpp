@@ -469,6 +469,71 @@ TEST_F(WedgePositionTest, withoutAMasterTheSpacingIsStoredAndMovesNothing)
     EXPECT_FALSE(slave->probeCenterSpacing()->isEditable());
 }
 
+TEST_F(WedgePositionTest, theMasterRulesRefuseSelfFollowersSecondFollowersAndChains)
+{
+    // One transaction: the relations are judged here, not at its end.
+    ParamLocker outer;
+    ProbeList *probes = configuration->probes();
+    probes->append(ProbeConfig::typeName());
+    ASSERT_EQ(probes->count(), 3);
+    const auto probe = [probes](int i) { return static_cast<ProbeConfig *>(probes->childAt(i)); };
+    const auto masterOf = [&probe](int i) { return probe(i)->wedgePosition()->masterProbeName(); };
+    struct Follows
+    {
+        int slave;
+        int master;
+    };
+    const struct
+    {
+        const char *what;
+        std::vector<Follows> before;
+        int own;
+        int candidate;
+        bool accepted;
+        const char *reason; // a part of the refusal message
+    } cases[] = {
+        {"a probe following another", {}, 1, 0, true, ""},
+        {"a probe following itself", {}, 0, 0, false, "cannot follow itself"},
+        {"a master keeping its follower", {{1, 0}}, 1, 0, true, ""},
+        {"a master taking a second follower", {{1, 0}}, 2, 0, false, "is followed by probe"},
+        {"a master following another probe", {{1, 0}}, 0, 2, false, "follows this probe"},
+        {"a follower followed in turn", {{1, 0}}, 2, 1, false, "follows another probe"},
+        {"two followers naming each other", {{0, 1}}, 1, 0, false, "follows this probe"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < 3; ++i)
+            masterOf(i)->setTargetName(QString());
+        for (const Follows &f : c.before)
+            ASSERT_TRUE(masterOf(f.slave)->setTargetName(probe(f.master)->objectName()));
+        WedgePositionParams::MasterProbe *reference = masterOf(c.own);
+        const QString name = probe(c.candidate)->objectName();
+        EXPECT_EQ(reference->acceptsTarget(probe(c.candidate)), c.accepted);
+        EXPECT_EQ(reference->accept(name), c.accepted);
+        const hmi::param::NamedValueList choices = reference->allowedValues(true);
+        ASSERT_FALSE(choices.isEmpty());
+        EXPECT_TRUE(choices.first().second.toString().isEmpty()) << "following no probe comes first";
+        bool offered = false;
+        for (const auto &choice : choices)
+            offered = offered || choice.second.toString() == name;
+        EXPECT_EQ(offered, c.accepted) << "an editor offers only the probes that may be followed";
+
+        reference->setTargetName(name);
+        QString message(QStringLiteral(""));
+        EXPECT_EQ(reference->isValid(&message), c.accepted);
+        EXPECT_TRUE(message.contains(QLatin1String(c.reason))) << qPrintable(message);
+        if (!c.accepted)
+            EXPECT_TRUE(message.contains(reference->path())) << "the message names the reference";
+    }
+    for (int i = 0; i < 3; ++i)
+        masterOf(i)->setTargetName(QString());
+    EXPECT_EQ(masterOf(0)->follower(*probe(1)), nullptr);
+    masterOf(1)->setTargetName(probe(0)->objectName());
+    EXPECT_EQ(masterOf(2)->follower(*probe(0)), probe(1)) << "the follower of a master, asked by any probe";
+    EXPECT_TRUE(masterOf(0)->isValid()) << "a master without a master of its own is valid";
+    masterOf(1)->setTargetName(QString());
+}
+
 TEST_F(WedgePositionTest, aSlaveStandsBesideItsMasterByItsMode)
 {
     // One transaction: the wedge and the part are judged only at its end.

@@ -38,16 +38,18 @@ TEST_F(DataViewOptionEntriesTest, everyRowAnswersItsTypePathTextsConstantsAndLim
 {
     using namespace Parameter;
     const QVariant on(true);
+    // The options over the thin leaf classes name their kind.
+    const int thin = hmi::param::ThinLeafValueKind;
     const std::vector<rowsDataViewOption::Record> rows = {
-        record<EntryB001>({"Parameter::EntryB001", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionDataViewOption(0, "QString")}),
-        record<EntryB002>({"Parameter::EntryB002", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionDataViewOption(0, "bool")}),
+        record<EntryB001>({"Parameter::EntryB001", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionDataViewOption(thin, "QString")}),
+        record<EntryB002>({"Parameter::EntryB002", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionDataViewOption(thin, "bool")}),
         record<EntryB003>(
-            {"Parameter::EntryB003", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionDataViewOption(0, "unsigned int")}),
+            {"Parameter::EntryB003", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionDataViewOption(thin, "unsigned int")}),
         record<EntryB004>({"Parameter::EntryB004", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionDataViewOption(0, "int")}),
         record<EntryB005>(
-            {"Parameter::EntryB005", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionDataViewOption(0, "unsigned int")}),
+            {"Parameter::EntryB005", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionDataViewOption(thin, "unsigned int")}),
         record<EntryB006>({"Parameter::EntryB006", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionDataViewOption(0, "double")}),
-        record<EntryB007>({"Parameter::EntryB007", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionDataViewOption(0, "double")}),
+        record<EntryB007>({"Parameter::EntryB007", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionDataViewOption(thin, "double")}),
         record<EntryB008>({"Parameter::EntryB008"}),
         record<EntryB029>({"Parameter::EntryB029"}),
         record<EntryB009>({"Parameter::EntryB009", "Depth of the focus", 0, {}, {1.0}}),
