@@ -71,7 +71,9 @@ public:
     // file, under the lock and the caller's version-check scope. Every
     // failure throws naming the file; the file itself is never written.
     void load(const QString &path, bool readOnly = false, bool configurationFlag = false);
-    // Throws HException (code 4) for a configuration of an unknown product.
+    // Throws HException (code 4) naming the file for a configuration whose
+    // product id (its element's text, or in older files its value attribute)
+    // has no product profile.
     static bool checkProductSupported(const QDomDocument &configuration, const QString &fileName);
     // Removes the element that the last data-file load made in the local
     // device's hardware list from the file's recorded instrument settings;
@@ -171,6 +173,9 @@ private:
     void readProperties(const DocumentPropertyReader &properties, const QString &path, const QString &suffix,
                         bool configurationFlag);
     void readConfiguration(const QDomDocument &configuration, const QString &path);
+    // The instrument the configuration names, else the default one (with a
+    // warning); throws naming the file when there is none to designate.
+    void resolveInstrument(const QString &path);
     // The element of the recorded instrument, designated by the inspection
     // section and by the configuration document about to be read, so that
     // reading it designates the same element; none without a hardware list.

@@ -18,6 +18,8 @@
 #include "common/filesizelimit.h"
 #include "common/loggederrors.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
@@ -75,14 +77,14 @@ TEST_F(RefusedLoadTest, aRefusedFileLeavesTheListAndTheFilesAsTheyWere)
                  store.setProperty(it.key(), it.value());
          },
          false, false},
-        {"configuration of the wrong type", "a.utcfg", setProperty(Keys::configuration(), QStringLiteral("<config/>")),
-         false, false},
+        {"configuration of a type that reads as no bytes", "a.utcfg",
+         setProperty(Keys::configuration(), QDateTime::currentDateTimeUtc()), false, false},
         {"configuration that is no XML", "a.utcfg", setProperty(Keys::configuration(), QByteArray("<config><part")),
          false, false},
         {"configuration of another document", "a.utcfg", setProperty(Keys::configuration(), QByteArray("<layout/>")),
          false, false},
-        {"format version of the wrong type", "a.utcfg", setProperty(Keys::formatVersion(), QStringLiteral("11")),
-         false, false},
+        {"format version that reads as no number", "a.utcfg",
+         setProperty(Keys::formatVersion(), QStringLiteral("eleven")), false, false},
         {"negative format version", "a.utcfg", setProperty(Keys::formatVersion(), qint64(-1)), false, false},
         {"newer format version", "a.utcfg", setProperty(Keys::formatVersion(), qint64(12)), false, true},
         {"older format version in a strict scope", "a.utcfg", setProperty(Keys::formatVersion(), qint64(10)), true,
@@ -92,14 +94,18 @@ TEST_F(RefusedLoadTest, aRefusedFileLeavesTheListAndTheFilesAsTheyWere)
          setProperty(Keys::instrumentSettings(), QByteArray("<TestProfile><file")), false, false},
         {"instrument settings of a newer version", "b.utdata",
          setProperty(Keys::instrumentSettings(), QByteArray("<TestProfile ver=\"99\"/>")), false, true},
-        {"session layout of the wrong type", "a.utcfg", setProperty(Keys::sessionLayout(), QStringLiteral("text")),
-         false, false},
+        {"session layout of a type that reads as no bytes", "a.utcfg",
+         setProperty(Keys::sessionLayout(), QDate(2020, 1, 2)), false, false},
         {"recording date of the wrong type", "b.utdata", setProperty(Keys::recordingDate(), QStringLiteral("today")),
          false, false},
         {"unknown product", "a.utcfg",
          setProperty(Keys::configuration(),
                      QByteArray("<config><productId>NoSuchProduct</productId></config>")),
          false, false},
+        {"unknown product in the value attribute", "a.utcfg",
+         setProperty(Keys::configuration(), QByteArray("<config><productId value=\"NoSuchProduct\"/></config>")),
+         false, false},
+
     };
     for (const RefusalCase &c : cases) {
         SCOPED_TRACE(c.name);
