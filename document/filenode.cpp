@@ -280,13 +280,13 @@ void FileNode::load(const QString &path, bool readOnly, bool configurationFlag)
         emit signalStoreOpened(m_primaryStore.data());
         readProperties(properties, path, suffix, configurationFlag);
     } catch (VersionMismatchException &e) {
-        m_primaryStore->close(false);
-        // A refused file brings no instrument.
+        // The node keeps what was read, the store open on the file, which
+        // it leaves as it was: an unchanged store writes nothing. A refused
+        // file brings no instrument.
         removeLoadedInstrument();
         e.setContext(writerVersion);
         throw;
     } catch (const HException &) {
-        m_primaryStore->close(false);
         removeLoadedInstrument();
         throw;
     }
@@ -544,6 +544,10 @@ void FileNode::save()
                          HException::FileFormat);
     }
     m_savedSystemText->setValue(m_primaryStore->property(Keys::savedSystemText()).toString());
+    // The saved state is one the user can return to, also while the
+    // history records no edits.
+    if (parentParam())
+        hmi::param::ParamSys::recordUndoSnapshot(m_config);
     clearModifiedState();
 }
 

@@ -70,6 +70,8 @@ public:
     // Fills the node from a configuration ("*.utcfg") or data ("*.utdata")
     // file, under the lock and the caller's version-check scope. Every
     // failure throws naming the file; the file itself is never written.
+    // After a failure the node keeps what was read, its store open on the
+    // file, and its loading flag raised.
     void load(const QString &path, bool readOnly = false, bool configurationFlag = false);
     // Throws HException (code 4) naming the file for a configuration whose
     // product id (its element's text, or in older files its value attribute)

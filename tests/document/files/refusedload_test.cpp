@@ -10,6 +10,7 @@
 
 #include "param/core/paramlocker.h"
 #include "param/values/blobnode.h"
+#include "param/values/boolleaf.h"
 
 #include "support/hexception.h"
 #include "support/versioncheckscope.h"
@@ -141,11 +142,15 @@ TEST_F(RefusedLoadTest, aRefusedFileLeavesTheListAndTheFilesAsTheyWere)
         EXPECT_EQ(folderEntries(), entries);
 
         // Read into a file that stays open, it leaves no instrument behind
-        // either.
+        // either; the node keeps what it read, its store open on the file.
         ParamLocker locker;
         auto *open = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
         EXPECT_THROW(open->load(path), HException);
         EXPECT_EQ(TestLocalDevice::profiles()->childCount(), instruments);
+        EXPECT_EQ(open->filePath(), path);
+        EXPECT_TRUE(open->frameStore()->isOpen());
+        EXPECT_EQ(open->frameStore()->fileName(), path);
+        EXPECT_TRUE(open->loadingFlag()->value());
         fileList()->remove(open);
         EXPECT_EQ(fileBytes(path), before);
     }
