@@ -59,7 +59,9 @@ TEST_F(ConvertedPropertiesTest, propertiesOfAnotherTypeReadAsTheTypeTheyStandFor
         std::function<void(FileNode *)> check;
     };
     const auto asText = [](const QString &key) {
-        return [key](FrameStore &store) { store.setProperty(key, QString::fromUtf8(store.property(key).toByteArray())); };
+        return [key](FrameStore &store) {
+            store.setProperty(key, QString::fromUtf8(store.property(key).toByteArray()));
+        };
     };
     const QDateTime recorded(QDate(2024, 5, 6), QTime(7, 8, 9), Qt::UTC);
     const Case cases[] = {
