@@ -494,6 +494,8 @@ void FileNode::resetToPath(const QString &path)
     setFilePath(path);
     clearModifiedState();
     discardExportStore();
+    // The node no longer stands for a file whose load failed.
+    setLoading(false);
     hmi::param::ParamSys::commitOrRejectPending();
     startHistory();
 }
@@ -517,6 +519,13 @@ void FileNode::save()
     ParamLocker locker;
     if (m_currentPath.isEmpty())
         throw HException(fileNodeText("%1: the file has no path to be saved to.").arg(pathText()), HException::Internal);
+    // After a failed load the node holds part of a file it refused: saving
+    // it there would replace what this program could not read.
+    if (m_loading->value()) {
+        throw HException(fileNodeText("The file \"%1\" was not loaded completely and is not saved over.")
+                             .arg(m_currentPath),
+                         HException::FileFormat);
+    }
     const bool writable = !m_primaryStore->isOpen() || m_primaryStore->isWritable();
     try {
         if (m_primaryStore->isOpen() && QFileInfo(m_primaryStore->fileName()) == QFileInfo(m_currentPath)) {

@@ -84,13 +84,14 @@ public:
     // Called by the list of open files as it removes the node: the node's
     // subtree is suspended and its loaded instrument removed.
     void prepareRemoval();
-    // Gives the node a new path without reading it.
+    // Gives the node a new path without reading it, and lowers the loading
+    // flag that a failed load left raised.
     void resetToPath(const QString &path);
 
     // Writes the properties that every save writes into an open, writable store.
     void writeDocumentProperties(FrameStore &store);
     // Saves to the file's own path. A failure leaves the file as it was saved
-    // last and throws naming it.
+    // last and throws naming it; a node whose last load failed is refused.
     void save();
     // A new container on the path holding only the document properties.
     void writePropertiesTo(const QString &path);

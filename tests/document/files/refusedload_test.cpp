@@ -151,9 +151,39 @@ TEST_F(RefusedLoadTest, aRefusedFileLeavesTheListAndTheFilesAsTheyWere)
         EXPECT_TRUE(open->frameStore()->isOpen());
         EXPECT_EQ(open->frameStore()->fileName(), path);
         EXPECT_TRUE(open->loadingFlag()->value());
+        EXPECT_THROW(open->save(), HException) << "the refused file is not saved over";
         fileList()->remove(open);
         EXPECT_EQ(fileBytes(path), before);
     }
+}
+
+TEST_F(RefusedLoadTest, aNodeWhoseLoadFailedSavesOnlyToAPathGivenAnew)
+{
+    writeValidFile(QStringLiteral("future.utcfg"));
+    const QString future = pathOf(QStringLiteral("future.utcfg"));
+    {
+        FrameStore store(future, FrameStore::OpenReadWrite);
+        store.setProperty(Keys::formatVersion(), qint64(12));
+        store.flush();
+    }
+    const QByteArray before = fileBytes(future);
+    ParamLocker locker;
+    auto *file = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
+    EXPECT_THROW(file->load(future), VersionMismatchException);
+    try {
+        file->save();
+        ADD_FAILURE() << "saved";
+    } catch (const HException &e) {
+        EXPECT_TRUE(e.message().contains(future)) << qPrintable(e.message());
+    }
+    EXPECT_EQ(fileBytes(future), before);
+
+    const QString copy = pathOf(QStringLiteral("copy.utcfg"));
+    file->resetToPath(copy);
+    EXPECT_FALSE(file->loadingFlag()->value());
+    file->save();
+    EXPECT_NO_THROW(fileList()->openFile(copy));
+    EXPECT_EQ(fileBytes(future), before);
 }
 
 TEST_F(RefusedLoadTest, theSuffixDecidesBeforeTheFileIsLookedFor)
