@@ -19,6 +19,7 @@
 #include "config/inspection/secondaryprofileref.h"
 #include "config/partconfig.h"
 #include "config/probelist.h"
+#include "config/productidleaf.h"
 #include "config/scanlist.h"
 
 #include "hcl/hcllayer.h"
@@ -51,6 +52,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QSysInfo>
 
 namespace {
@@ -75,6 +77,33 @@ const QString &fileNodeDataSuffix()
 QString fileNodeText(const char *text)
 {
     return QCoreApplication::translate("FileNode", text);
+}
+
+// The element of the configuration's product id, and the attribute in which
+// the leaf writes its value.
+const QString &productIdTag()
+{
+    static const QString tag = QStringLiteral("productId");
+    return tag;
+}
+
+const QString &productIdAttribute()
+{
+    static const QString attribute = QStringLiteral("value");
+    return attribute;
+}
+
+// The product id as the text of its element, where the product check reads
+// it; the value attribute stays for the configuration's reader and for
+// older programs.
+void writeProductIdText(QDomDocument &configuration, const QString &id)
+{
+    QDomElement element = configuration.documentElement().firstChildElement(productIdTag());
+    if (element.isNull()) {
+        element = configuration.createElement(productIdTag());
+        configuration.documentElement().insertBefore(element, QDomNode());
+    }
+    element.appendChild(configuration.createTextNode(id));
 }
 
 hmi::param::ParamList *fileNodeList(hmi::param::Param *parent, const QString &name)
@@ -251,13 +280,13 @@ void FileNode::load(const QString &path, bool readOnly, bool configurationFlag)
         emit signalStoreOpened(m_primaryStore.data());
         readProperties(properties, path, suffix, configurationFlag);
     } catch (VersionMismatchException &e) {
-        m_primaryStore->close(false);
-        // A refused file brings no instrument.
+        // The node keeps what was read, the store open on the file, which
+        // it leaves as it was: an unchanged store writes nothing. A refused
+        // file brings no instrument.
         removeLoadedInstrument();
         e.setContext(writerVersion);
         throw;
     } catch (const HException &) {
-        m_primaryStore->close(false);
         removeLoadedInstrument();
         throw;
     }
@@ -296,6 +325,7 @@ void FileNode::readProperties(const DocumentPropertyReader &properties, const QS
         readConfiguration(configuration, path);
         m_config->acquisitionDataFlag()->setValue(false);
         m_config->loaderFlag()->setValue(configurationFlag);
+        resolveInstrument(path);
         return;
     }
     {
@@ -331,16 +361,59 @@ void FileNode::readConfiguration(const QDomDocument &configuration, const QStrin
     }
 }
 
+void FileNode::resolveInstrument(const QString &path)
+{
+    HardwareProfileRef *reference = m_config->inspection()->hardwareProfile();
+    // Without a device list, and with the empty selection, nothing is designated.
+    if (!reference->container() || reference->targetName().isEmpty())
+        return;
+    const QString named = reference->targetName();
+    try {
+        reference->target();
+        return;
+    } catch (const hmi::param::ParamException &) {
+        // A configuration saved from a data file names the instrument that
+        // file brought, which is gone with it: the default one serves.
+    }
+    const QString fallback = reference->referenceDisplayText();
+    if (!fallback.isEmpty())
+        reference->setTargetName(fallback);
+    try {
+        reference->target();
+    } catch (const hmi::param::ParamException &e) {
+        throw HException(fileNodeText("The configuration of \"%1\" is made for the instrument \"%2\", which is not "
+                                      "available, and no other instrument can take its place: %3")
+                             .arg(path, named, e.message()),
+                         HException::FileFormat);
+    }
+    logWarning(QStringLiteral("%1: the instrument %2 of the configuration is not available, %3 takes its place")
+                   .arg(path, named, fallback));
+}
+
 bool FileNode::checkProductSupported(const QDomDocument &configuration, const QString &fileName)
 {
-    const QDomElement element = configuration.documentElement().firstChildElement(QStringLiteral("productId"));
-    const QString id = element.text();
-    if (id.isEmpty() || productProfileExists(id))
+    const QDomElement element = configuration.documentElement().firstChildElement(productIdTag());
+    // A configuration that names no product is of the product reading it.
+    if (element.isNull())
         return true;
-    throw HException(fileNodeText("The file \"%1\" was written for the product \"%2\", which this program does not "
-                                  "support.")
-                         .arg(fileName, id),
-                     HException::FileFormat);
+    // The id is the element's text; files written before it was hold it
+    // only in the value attribute, which the configuration's reader reads.
+    // Each must name a product that has a profile.
+    const QDomNode first = element.firstChild();
+    QStringList ids;
+    if (first.isText())
+        ids << first.nodeValue();
+    if (element.hasAttribute(productIdAttribute()))
+        ids << element.attribute(productIdAttribute());
+    for (const QString &id : qAsConst(ids)) {
+        if (!productProfileExists(id)) {
+            throw HException(fileNodeText("The file \"%1\" was written for the product \"%2\", which this program "
+                                          "does not support.")
+                                 .arg(fileName, id),
+                             HException::FileFormat);
+        }
+    }
+    return true;
 }
 
 void FileNode::createLoadedInstrument(const DocumentPropertyReader &properties, const QString &path,
@@ -421,6 +494,8 @@ void FileNode::resetToPath(const QString &path)
     setFilePath(path);
     clearModifiedState();
     discardExportStore();
+    // The node no longer stands for a file whose load failed.
+    setLoading(false);
     hmi::param::ParamSys::commitOrRejectPending();
     startHistory();
 }
@@ -432,6 +507,7 @@ void FileNode::writeDocumentProperties(FrameStore &store)
     store.setProperty(Keys::savedSystemText(), systemText());
     store.setProperty(Keys::formatVersion(), qint64(Keys::kFormatVersion));
     hmi::param::XmlSnapshot configuration(m_config, hmi::param::XmlNormal);
+    writeProductIdText(configuration, m_config->productId()->value());
     store.setProperty(Keys::configuration(), configuration.toByteArray(2));
     store.setProperty(Keys::firstAuxiliary(), m_firstAuxiliary->data());
     store.setProperty(Keys::sessionLayout(), m_sessionLayout->data());
@@ -443,6 +519,13 @@ void FileNode::save()
     ParamLocker locker;
     if (m_currentPath.isEmpty())
         throw HException(fileNodeText("%1: the file has no path to be saved to.").arg(pathText()), HException::Internal);
+    // After a failed load the node holds part of a file it refused: saving
+    // it there would replace what this program could not read.
+    if (m_loading->value()) {
+        throw HException(fileNodeText("The file \"%1\" was not loaded completely and is not saved over.")
+                             .arg(m_currentPath),
+                         HException::FileFormat);
+    }
     const bool writable = !m_primaryStore->isOpen() || m_primaryStore->isWritable();
     try {
         if (m_primaryStore->isOpen() && QFileInfo(m_primaryStore->fileName()) == QFileInfo(m_currentPath)) {
@@ -470,6 +553,10 @@ void FileNode::save()
                          HException::FileFormat);
     }
     m_savedSystemText->setValue(m_primaryStore->property(Keys::savedSystemText()).toString());
+    // The saved state is one the user can return to, also while the
+    // history records no edits.
+    if (parentParam())
+        hmi::param::ParamSys::recordUndoSnapshot(m_config);
     clearModifiedState();
 }
 

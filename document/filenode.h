@@ -70,8 +70,12 @@ public:
     // Fills the node from a configuration ("*.utcfg") or data ("*.utdata")
     // file, under the lock and the caller's version-check scope. Every
     // failure throws naming the file; the file itself is never written.
+    // After a failure the node keeps what was read, its store open on the
+    // file, and its loading flag raised.
     void load(const QString &path, bool readOnly = false, bool configurationFlag = false);
-    // Throws HException (code 4) for a configuration of an unknown product.
+    // Throws HException (code 4) naming the file for a configuration whose
+    // product id (its element's text, or in older files its value attribute)
+    // has no product profile.
     static bool checkProductSupported(const QDomDocument &configuration, const QString &fileName);
     // Removes the element that the last data-file load made in the local
     // device's hardware list from the file's recorded instrument settings;
@@ -80,13 +84,14 @@ public:
     // Called by the list of open files as it removes the node: the node's
     // subtree is suspended and its loaded instrument removed.
     void prepareRemoval();
-    // Gives the node a new path without reading it.
+    // Gives the node a new path without reading it, and lowers the loading
+    // flag that a failed load left raised.
     void resetToPath(const QString &path);
 
     // Writes the properties that every save writes into an open, writable store.
     void writeDocumentProperties(FrameStore &store);
     // Saves to the file's own path. A failure leaves the file as it was saved
-    // last and throws naming it.
+    // last and throws naming it; a node whose last load failed is refused.
     void save();
     // A new container on the path holding only the document properties.
     void writePropertiesTo(const QString &path);
@@ -171,6 +176,9 @@ private:
     void readProperties(const DocumentPropertyReader &properties, const QString &path, const QString &suffix,
                         bool configurationFlag);
     void readConfiguration(const QDomDocument &configuration, const QString &path);
+    // The instrument the configuration names, else the default one (with a
+    // warning); throws naming the file when there is none to designate.
+    void resolveInstrument(const QString &path);
     // The element of the recorded instrument, designated by the inspection
     // section and by the configuration document about to be read, so that
     // reading it designates the same element; none without a hardware list.

@@ -124,11 +124,13 @@ bool EncodersConfig::containsPoint(double scanPosition, double indexPosition) co
     return m_scanAxis->contains(scanPosition) && m_indexAxis->contains(indexPosition);
 }
 
-int EncodersConfig::gridIndexOf(double scanPosition, double indexPosition) const
+qint64 EncodersConfig::gridIndexOf(double scanPosition, double indexPosition) const
 {
     ParamLocker locker;
-    return m_scanAxis->stepIndexAt(scanPosition)
-        + m_indexAxis->stepIndexAt(indexPosition) * m_scanAxis->positionCountValue();
+    // Step indexes stay within an int and counts within an unsigned, so the
+    // sum stays within 64 bits.
+    const qint64 scanCount = qint64(m_scanAxis->positionCount()->value());
+    return qint64(m_scanAxis->stepIndexAt(scanPosition)) + qint64(m_indexAxis->stepIndexAt(indexPosition)) * scanCount;
 }
 
 int EncodersConfig::positionCountValue() const

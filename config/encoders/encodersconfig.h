@@ -45,8 +45,10 @@ public:
 
     // Inside the scan axis and then inside the index axis.
     bool containsPoint(double scanPosition, double indexPosition) const;
-    int gridIndexOf(double scanPosition, double indexPosition) const;
-    // The number of grid positions of the set-up.
+    // In 64 bits: a point beyond the axes has an index beyond the grid.
+    qint64 gridIndexOf(double scanPosition, double indexPosition) const;
+    // The number of grid positions of the set-up; a set-up of more than an
+    // int holds is refused.
     int positionCountValue() const;
 
     Name *name() const { return m_name; }

@@ -11,7 +11,11 @@
 
 #include "support/fuzzycompare.h"
 
+#include <QCoreApplication>
 #include <QDomElement>
+
+#include <algorithm>
+#include <limits>
 
 using hmi::param::Param;
 using hmi::param::ParamLocker;
@@ -61,12 +65,37 @@ void EncoderSetupLeaf::readXml(const QDomElement &element)
 
 TotalPositionCountLeaf::~TotalPositionCountLeaf() = default;
 
+quint64 TotalPositionCountLeaf::cellCount() const
+{
+    ParamLocker locker;
+    const EncodersConfig &section = sectionOf(*this);
+    // Each count is an unsigned: the product fits 64 bits.
+    return quint64(section.axisConst(false).positionCount()->value())
+        * quint64(section.axisConst(true).positionCount()->value());
+}
+
 bool TotalPositionCountLeaf::recompute()
 {
-    const EncodersConfig &section = sectionOf(*this);
-    const int count = section.axisConst(false).positionCountValue() * section.axisConst(true).positionCountValue();
-    setComputedValue(unsigned(count));
+    setComputedValue(unsigned(std::min(cellCount(), quint64(std::numeric_limits<int>::max()))));
     return true;
+}
+
+int TotalPositionCountLeaf::preValidate(QString *message)
+{
+    ParamLocker locker;
+    const quint64 cells = cellCount();
+    if (cells <= quint64(std::numeric_limits<int>::max()))
+        return ComputedCountLeaf::preValidate(message);
+    if (message) {
+        const EncodersConfig &section = sectionOf(*this);
+        *message = QCoreApplication::translate("EncodersConfig",
+                                               "%1: the encoder grid of %2 x %3 positions has more cells than %4.")
+                       .arg(path())
+                       .arg(section.axisConst(false).positionCount()->value())
+                       .arg(section.axisConst(true).positionCount()->value())
+                       .arg(std::numeric_limits<int>::max());
+    }
+    return hmi::param::PreValidation::Invalid;
 }
 
 CircumferentialResetLeaf::~CircumferentialResetLeaf() = default;

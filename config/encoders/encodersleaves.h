@@ -56,7 +56,10 @@ public:
     void readXml(const QDomElement &element) override;
 };
 
-// The number of grid positions of the whole set-up.
+// The number of grid positions of the whole set-up, the product of the
+// axes' counts. A set-up of more cells than an int holds is refused (its
+// grid indexes would not fit the callers' ints); until the refusal the count
+// reads as that largest int.
 class TotalPositionCountLeaf : public ComputedCountLeaf
 {
     HMI_PARAM_TYPE(TotalPositionCountLeaf, ComputedCountLeaf)
@@ -65,8 +68,14 @@ public:
     using ComputedCountLeaf::ComputedCountLeaf;
     ~TotalPositionCountLeaf() override;
 
+    // Judged even while dirty: the axes' counts are cheap to bring up to date.
+    int preValidate(QString *message) override;
+
 protected:
     bool recompute() override;
+
+private:
+    quint64 cellCount() const;
 };
 
 // Cleared, and disabled, without an encoder and when the index axis counts

@@ -22,20 +22,16 @@ bool DocumentPropertyReader::has(const QString &key) const
 
 QString DocumentPropertyReader::text(const QString &key) const
 {
-    const QVariant value = m_store.property(key);
-    if (!value.isValid())
-        return QString();
-    if (value.userType() != QMetaType::QString)
-        refuse(key, QStringLiteral("text"));
-    return value.toString();
+    // Every type the container stores has a text form.
+    return m_store.property(key).toString();
 }
 
 QByteArray DocumentPropertyReader::bytes(const QString &key) const
 {
-    const QVariant value = m_store.property(key);
+    QVariant value = m_store.property(key);
     if (!value.isValid())
         return QByteArray();
-    if (value.userType() != QMetaType::QByteArray)
+    if (!value.convert(QMetaType::QByteArray))
         refuse(key, QStringLiteral("byte array"));
     return value.toByteArray();
 }
@@ -45,15 +41,6 @@ unsigned DocumentPropertyReader::version(const QString &key, unsigned absent) co
     const QVariant value = m_store.property(key);
     if (!value.isValid())
         return absent;
-    switch (value.userType()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        break;
-    default:
-        refuse(key, QStringLiteral("version number"));
-    }
     bool ok = false;
     const qlonglong number = value.toLongLong(&ok);
     // An unsigned value beyond the signed range reads back negative.
@@ -65,10 +52,10 @@ unsigned DocumentPropertyReader::version(const QString &key, unsigned absent) co
 
 QDateTime DocumentPropertyReader::dateTime(const QString &key) const
 {
-    const QVariant value = m_store.property(key);
+    QVariant value = m_store.property(key);
     if (!value.isValid())
         return QDateTime();
-    if (value.userType() != QMetaType::QDateTime)
+    if (!value.convert(QMetaType::QDateTime))
         refuse(key, QStringLiteral("date and time"));
     return value.toDateTime();
 }

@@ -6,10 +6,11 @@
 
 class FrameStore;
 
-// Reads the document properties of an open store by the type that the file
-// format gives them. A property of another type is a damaged file: HException
-// (code 4) naming the file, the key and the type expected. An absent
-// property gives the default of its reader.
+// Reads the document properties of an open store as the type that the file
+// format gives them, converting a value stored as another type (a version
+// written as text, a configuration as a string). A value that does not
+// convert is a damaged file: HException (code 4) naming the file, the key
+// and the type expected. An absent property gives the default of its reader.
 class DocumentPropertyReader
 {
 public:
@@ -19,7 +20,8 @@ public:
     // Empty when absent.
     QString text(const QString &key) const;
     QByteArray bytes(const QString &key) const;
-    // Absent: the default; a negative or non-integer value is refused.
+    // Absent: the default; a value that does not convert to an integer from 0
+    // to the largest unsigned is refused.
     unsigned version(const QString &key, unsigned absent) const;
     // Null when absent.
     QDateTime dateTime(const QString &key) const;

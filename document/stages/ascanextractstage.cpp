@@ -148,9 +148,12 @@ void AScanExtractStage::emitSpan(const SampleBlock &beam, const GroupHeader &gro
         const qint16 level = samples == 0 ? qint16(0) : qint16(double(length) / samples * kSpanLevel);
         std::fill(out, out + length, level);
     } else {
-        // The span is read from the beam only as far as the beam goes.
+        // The span is read from the beam only where the beam has samples: a
+        // sync gate that found nothing before the beam puts its start there.
         const qint64 from = qint64(sync) + a;
-        for (qint32 k = 0; k < length && from + k < qint64(samples); ++k)
+        const qint64 first = std::max<qint64>(0, -from);
+        const qint64 last = std::min<qint64>(length, qint64(samples) - from);
+        for (qint64 k = first; k < last; ++k)
             out[k] = beam.sample(quint32(from + k));
     }
     span.setDecodeInfo({qint32(smallest), qint32(largest), qint32(mean), length, a, qint32(samples)}, nothing);

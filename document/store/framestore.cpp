@@ -234,9 +234,15 @@ void FrameStorePrivate::keepTablesClearOf(qint64 begin, qint64 end)
     writeFirstHeader();
     if (!storeRangesOverlap(begin, end, tableBegin, tableEnd))
         return;
-    const QByteArray tables = tableBytes.isEmpty() ? readFromFile(tableBegin, tableEnd - tableBegin) : tableBytes;
-    if (tables.size() != tableEnd - tableBegin)
-        throw error(FrameStore::tr("Cannot read the index at offset %1: %2").arg(tableBegin).arg(file.errorString()));
+    // Tables known in memory are moved as they are: those of a damaged file
+    // are what was read of it, re-encoded, and need not fill its extent.
+    QByteArray tables = tableBytes;
+    if (tables.isEmpty()) {
+        tables = readFromFile(tableBegin, tableEnd - tableBegin);
+        if (tables.size() != tableEnd - tableBegin)
+            throw error(
+                FrameStore::tr("Cannot read the index at offset %1: %2").arg(tableBegin).arg(file.errorString()));
+    }
     const qint64 room = qMax(kStoreMinimumTableRoom, end - endOfDataAtOpen);
     pointHeaderAt(qMax(end, tableEnd) + room, tables);
 }

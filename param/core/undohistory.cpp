@@ -174,6 +174,12 @@ void resetUndoHistory(Param *node)
     addSnapshot(history, history.lastStamp);
 }
 
+void recordUndoSnapshot(Param *node)
+{
+    ParamLocker locker;
+    recordStep(historyOf("recordUndoSnapshot", node));
+}
+
 bool connectUndoHistory(Param *node, QObject *receiver, const char *slot)
 {
     ParamLocker locker;

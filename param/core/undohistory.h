@@ -15,6 +15,9 @@ void enableUndoHistory(Param *node);
 void disableUndoHistory(Param *node);
 int undoHistoryCount(Param *node);
 void resetUndoHistory(Param *node);
+// Records the subtree's state as a commit does, also while recording is
+// paused or suspended; nothing when it equals the newest snapshot.
+void recordUndoSnapshot(Param *node);
 bool connectUndoHistory(Param *node, QObject *receiver, const char *slot);
 // Restores the previous snapshot and ends the transaction at once; true when
 // the restored state was valid and committed.

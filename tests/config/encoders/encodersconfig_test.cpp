@@ -7,6 +7,7 @@
 #include "config/scanlist.h"
 #include "config/scantypes.h"
 
+#include "param/core/paramsys.h"
 #include "param/core/xmlsnapshot.h"
 #include "param/enums/enumvaluename.h"
 
@@ -99,6 +100,42 @@ TEST_F(EncodersConfigTest, choosingAnEncoderClearsTheTimedRecordingAndNoEncoderT
     }
     EXPECT_FALSE(encoders->circumferentialReset()->value());
     EXPECT_FALSE(enabled(encoders->circumferentialReset()));
+}
+
+TEST_F(EncodersConfigTest, aGridBeyondAnIntIsRefusedAndIndexesBeyondTheGridKeepTheirValue)
+{
+    setSetup(2);
+    // 0.01 mm steps over 100 000 mm: ten million positions and one.
+    shapeAxis(*encoders->scanAxis(), 0.0, 0.01, 100000.0);
+    shapeAxis(*encoders->indexAxis(), 0.0, 1.0, 199.0);
+    const qint64 scanCount = encoders->scanAxis()->positionCountValue();
+    ASSERT_GT(scanCount, 9999999);
+    EXPECT_EQ(qint64(encoders->positionCountValue()), scanCount * 200);
+    const struct
+    {
+        double scan;
+        double index;
+        qint64 grid;
+    } cases[] = {
+        {100000.0, 199.0, scanCount - 1 + 199 * scanCount},
+        // Frames of older files may lie beyond the index axis.
+        {0.0, 300.0, 300 * scanCount},
+        {0.0, 1000.0, 1000 * scanCount},
+        {100000.0, -1000.0, scanCount - 1 - 1000 * scanCount},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(encoders->gridIndexOf(c.scan, c.index), c.grid) << c.scan << ", " << c.index;
+
+    // Both axes within their limits, but more cells than an int holds.
+    {
+        ParamLocker locker;
+        encoders->indexAxis()->distance()->setValue(100000.0);
+        encoders->indexAxis()->step()->setValue(0.01);
+        QString message = QStringLiteral("");
+        EXPECT_FALSE(encoders->positionCount()->isValid(&message));
+        EXPECT_TRUE(message.contains(QLatin1String("more cells"))) << qPrintable(message);
+        hmi::param::ParamSys::rejectPendingChanges();
+    }
 }
 
 TEST_F(EncodersConfigTest, gridIndexIsScanMajorAndTheCountThatOfTheEnabledAxes)

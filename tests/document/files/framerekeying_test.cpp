@@ -21,6 +21,7 @@
 #include <QSet>
 #include <QtEndian>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -54,13 +55,17 @@ class FrameRekeyingTest : public FileFixture
 {
 protected:
     // A data file of the format version with the frames under their keys,
-    // recorded by a configuration encoded or not.
-    QString record(int formatVersion, bool encoded, const std::vector<RecordedFrame> &frames)
+    // recorded by a configuration encoded or not, its encoders shaped further
+    // when asked.
+    QString record(int formatVersion, bool encoded, const std::vector<RecordedFrame> &frames,
+                   const std::function<void(EncodersConfig *)> &shape = {})
     {
         const QString path = pathOf(QStringLiteral("older.utdata"));
         ParamLocker locker;
         FileNode *file = editedFile();
         setEncoded(file, encoded);
+        if (shape)
+            shape(file->configRoot()->encoders());
         file->openExportStore(path);
         for (const RecordedFrame &frame : frames)
             file->secondaryFrameStore()->writeFrame(frame.key, olderFrameBytes(frame));
@@ -167,6 +172,24 @@ TEST_F(FrameRekeyingTest, framesOfOneCellKeepOneOfThem)
     ParamLocker locker;
     EXPECT_EQ(file->frameStore()->frameCount(), 2);
     EXPECT_EQ(keysOf(*file->frameStore()), (QSet<qint64>{gridKey(file, frames[0]), gridKey(file, frames[2])}));
+}
+
+TEST_F(FrameRekeyingTest, framesOfCellsFarApartKeepKeysOfTheirOwn)
+{
+    // Ten million positions and one along the scan axis: 430 steps of 5 mm
+    // along the index axis lie 4 300 000 430 cells on, which in 32 bits would
+    // be the cell 5 033 134 of the first row.
+    const std::vector<RecordedFrame> frames{{0, 0, 2150000}, {1, 50331340, 0}};
+    const QString path = record(3, true, frames, [](EncodersConfig *encoders) {
+        encoders->scanAxis()->step()->setValue(0.01);
+        encoders->scanAxis()->distance()->setValue(100000.0);
+    });
+    FileNode *file = fileList()->openFile(path);
+    ParamLocker locker;
+    ASSERT_EQ(file->configRoot()->encoders()->scanAxis()->positionCountValue(), 10000001);
+    ASSERT_EQ(file->configRoot()->encoders()->indexAxis()->stepValue(), 5.0);
+    EXPECT_EQ(file->frameStore()->frameCount(), 2);
+    EXPECT_EQ(keysOf(*file->frameStore()), (QSet<qint64>{Q_INT64_C(4300000430), 5033134}));
 }
 
 TEST_F(FrameRekeyingTest, aFrameWithoutAUsableHeaderCancelsTheKeying)

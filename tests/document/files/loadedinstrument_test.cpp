@@ -25,6 +25,8 @@
 #include "param/devices/hardwareentry.h"
 #include "param/values/stringleaf.h"
 
+#include "support/hexception.h"
+
 #include "common/loggederrors.h"
 
 #include <QCoreApplication>
@@ -118,6 +120,36 @@ TEST_F(LoadedInstrumentTest, aDataFileBringsItsInstrumentForItselfOnce)
         const QStringList expected = step.elementKept ? QStringList{QStringLiteral("TestProfile"), element}
                                                       : QStringList{QStringLiteral("TestProfile")};
         EXPECT_EQ(instrumentNames(), expected);
+    }
+}
+
+TEST_F(LoadedInstrumentTest, aConfigurationOfAnInstrumentNotHereTakesTheDefaultOneOrIsRefusedWithoutAny)
+{
+    record(QStringLiteral("run.utdata"));
+    FileNode *file = fileList()->openFile(pathOf(QStringLiteral("run.utdata")));
+    const QString setup = pathOf(QStringLiteral("setup.utcfg"));
+    {
+        // The data file's configuration names the instrument that the data
+        // file brought, which goes with the next load.
+        ParamLocker locker;
+        file->writePropertiesTo(setup);
+        file->load(setup);
+    }
+    HardwareEntry *instrument = designated(file);
+    ASSERT_NE(instrument, nullptr);
+    EXPECT_EQ(instrument->objectName(), QStringLiteral("TestProfile"));
+
+    // Without any instrument there is none to take its place.
+    ParamLocker locker;
+    fileList()->remove(file);
+    TestLocalDevice::profiles()->remove(TestLocalDevice::profiles()->child(QStringLiteral("TestProfile")));
+    try {
+        fileList()->openFile(setup);
+        ADD_FAILURE() << "opened";
+    } catch (const HException &e) {
+        EXPECT_EQ(e.code(), HException::FileFormat);
+        EXPECT_TRUE(e.message().contains(setup)) << qPrintable(e.message());
+        EXPECT_TRUE(e.message().contains(QLatin1String("recorded_"))) << qPrintable(e.message());
     }
 }
 

@@ -11,6 +11,7 @@
 #include "config/partconfig.h"
 
 #include "param/core/paramlocker.h"
+#include "param/core/undohistory.h"
 #include "param/values/boolleaf.h"
 
 #include "common/testleaves.h"
@@ -91,6 +92,32 @@ TEST_F(ModifiedStateTest, editsShowUntilTheyAreSavedAndAgainAfterTheSave)
     EXPECT_FALSE(states(file).unsaved) << "a configuration edit raises no modified flag";
     ParamLocker locker;
     EXPECT_FALSE(file->modifiedFlag()->value());
+}
+
+TEST_F(ModifiedStateTest, aSaveWhileTheHistoryIsPausedIsAStateToReturnTo)
+{
+    FileNode *file = openedFile(QStringLiteral("setup.utcfg"));
+    ConfigRoot *config = file->configRoot();
+    const auto paused = [config](bool on) {
+        ParamLocker locker;
+        hmi::param::ParamSys::setUndoHistoryPaused(config, on, false);
+    };
+    paused(true);
+    setThickness(file, 21.0);
+    {
+        ParamLocker locker;
+        file->save();
+    }
+    setThickness(file, 23.0);
+    // Lifting the pause records the last edit as one step.
+    paused(false);
+    {
+        ParamLocker locker;
+        EXPECT_TRUE(hmi::param::ParamSys::undoLastChange(config));
+    }
+    ParamLocker locker;
+    EXPECT_DOUBLE_EQ(config->part()->thickness()->value(), 21.0) << "back to the saved state";
+    EXPECT_FALSE(file->modifiedState()->value());
 }
 
 TEST_F(ModifiedStateTest, observersOfTheModifiedStateHearOfEveryRecordedChange)

@@ -10,6 +10,7 @@
 
 #include "param/core/paramlocker.h"
 #include "param/values/blobnode.h"
+#include "param/values/boolleaf.h"
 
 #include "support/hexception.h"
 #include "support/versioncheckscope.h"
@@ -18,6 +19,8 @@
 #include "common/filesizelimit.h"
 #include "common/loggederrors.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
@@ -75,14 +78,14 @@ TEST_F(RefusedLoadTest, aRefusedFileLeavesTheListAndTheFilesAsTheyWere)
                  store.setProperty(it.key(), it.value());
          },
          false, false},
-        {"configuration of the wrong type", "a.utcfg", setProperty(Keys::configuration(), QStringLiteral("<config/>")),
-         false, false},
+        {"configuration of a type that reads as no bytes", "a.utcfg",
+         setProperty(Keys::configuration(), QDateTime::currentDateTimeUtc()), false, false},
         {"configuration that is no XML", "a.utcfg", setProperty(Keys::configuration(), QByteArray("<config><part")),
          false, false},
         {"configuration of another document", "a.utcfg", setProperty(Keys::configuration(), QByteArray("<layout/>")),
          false, false},
-        {"format version of the wrong type", "a.utcfg", setProperty(Keys::formatVersion(), QStringLiteral("11")),
-         false, false},
+        {"format version that reads as no number", "a.utcfg",
+         setProperty(Keys::formatVersion(), QStringLiteral("eleven")), false, false},
         {"negative format version", "a.utcfg", setProperty(Keys::formatVersion(), qint64(-1)), false, false},
         {"newer format version", "a.utcfg", setProperty(Keys::formatVersion(), qint64(12)), false, true},
         {"older format version in a strict scope", "a.utcfg", setProperty(Keys::formatVersion(), qint64(10)), true,
@@ -92,14 +95,18 @@ TEST_F(RefusedLoadTest, aRefusedFileLeavesTheListAndTheFilesAsTheyWere)
          setProperty(Keys::instrumentSettings(), QByteArray("<TestProfile><file")), false, false},
         {"instrument settings of a newer version", "b.utdata",
          setProperty(Keys::instrumentSettings(), QByteArray("<TestProfile ver=\"99\"/>")), false, true},
-        {"session layout of the wrong type", "a.utcfg", setProperty(Keys::sessionLayout(), QStringLiteral("text")),
-         false, false},
+        {"session layout of a type that reads as no bytes", "a.utcfg",
+         setProperty(Keys::sessionLayout(), QDate(2020, 1, 2)), false, false},
         {"recording date of the wrong type", "b.utdata", setProperty(Keys::recordingDate(), QStringLiteral("today")),
          false, false},
         {"unknown product", "a.utcfg",
          setProperty(Keys::configuration(),
                      QByteArray("<config><productId>NoSuchProduct</productId></config>")),
          false, false},
+        {"unknown product in the value attribute", "a.utcfg",
+         setProperty(Keys::configuration(), QByteArray("<config><productId value=\"NoSuchProduct\"/></config>")),
+         false, false},
+
     };
     for (const RefusalCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,14 +142,48 @@ TEST_F(RefusedLoadTest, aRefusedFileLeavesTheListAndTheFilesAsTheyWere)
         EXPECT_EQ(folderEntries(), entries);
 
         // Read into a file that stays open, it leaves no instrument behind
-        // either.
+        // either; the node keeps what it read, its store open on the file.
         ParamLocker locker;
         auto *open = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
         EXPECT_THROW(open->load(path), HException);
         EXPECT_EQ(TestLocalDevice::profiles()->childCount(), instruments);
+        EXPECT_EQ(open->filePath(), path);
+        EXPECT_TRUE(open->frameStore()->isOpen());
+        EXPECT_EQ(open->frameStore()->fileName(), path);
+        EXPECT_TRUE(open->loadingFlag()->value());
+        EXPECT_THROW(open->save(), HException) << "the refused file is not saved over";
         fileList()->remove(open);
         EXPECT_EQ(fileBytes(path), before);
     }
+}
+
+TEST_F(RefusedLoadTest, aNodeWhoseLoadFailedSavesOnlyToAPathGivenAnew)
+{
+    writeValidFile(QStringLiteral("future.utcfg"));
+    const QString future = pathOf(QStringLiteral("future.utcfg"));
+    {
+        FrameStore store(future, FrameStore::OpenReadWrite);
+        store.setProperty(Keys::formatVersion(), qint64(12));
+        store.flush();
+    }
+    const QByteArray before = fileBytes(future);
+    ParamLocker locker;
+    auto *file = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
+    EXPECT_THROW(file->load(future), VersionMismatchException);
+    try {
+        file->save();
+        ADD_FAILURE() << "saved";
+    } catch (const HException &e) {
+        EXPECT_TRUE(e.message().contains(future)) << qPrintable(e.message());
+    }
+    EXPECT_EQ(fileBytes(future), before);
+
+    const QString copy = pathOf(QStringLiteral("copy.utcfg"));
+    file->resetToPath(copy);
+    EXPECT_FALSE(file->loadingFlag()->value());
+    file->save();
+    EXPECT_NO_THROW(fileList()->openFile(copy));
+    EXPECT_EQ(fileBytes(future), before);
 }
 
 TEST_F(RefusedLoadTest, theSuffixDecidesBeforeTheFileIsLookedFor)

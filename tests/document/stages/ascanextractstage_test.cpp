@@ -175,3 +175,24 @@ TEST(AScanExtractStage, theChainsFollowTheSynchronisationEcho)
     EXPECT_EQ(span.sample(1), 52);
     EXPECT_EQ(span.sample(30), AScanExtractStage::kNoData);
 }
+
+TEST(AScanExtractStage, aSpanThatStartsBeforeTheBeamReadsOnlyTheBeamsSamples)
+{
+    // A sync gate whose window lies before the beam finds nothing: the sync
+    // index is its window's end, 8 samples before the beam.
+    const QByteArray bytes = rampFrame(1, 512, {{0, 50}});
+    Extract e;
+    e.decoder.syncGate = enabledGate(-40, -8, 900);
+    e.decoder.gateChainB = {enabledGate(10, 100, 900)};
+    const SampleBlock span = e.run(bytes);
+    ASSERT_EQ(span.count(), 512u);
+    EXPECT_FALSE(span.decodeFlag());
+    // The echo at sample 50 lies 58 samples after the sync index.
+    EXPECT_EQ(span.decodeInfo()[3], 58);
+    for (quint32 i = 0; i < 8; ++i)
+        ASSERT_EQ(span.sample(i), AScanExtractStage::kNoData) << i;
+    for (quint32 i = 8; i < 58; ++i)
+        ASSERT_EQ(span.sample(i), qint16(i - 8 + 1)) << i;
+    for (quint32 i = 58; i < 512; ++i)
+        ASSERT_EQ(span.sample(i), AScanExtractStage::kNoData) << i;
+}

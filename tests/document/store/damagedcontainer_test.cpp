@@ -153,3 +153,57 @@ TEST(DamagedContainer, opensOrFailsAsTheReadingRulesSay)
 }
 
 } // namespace
+
+namespace {
+
+// A damaged table does not keep a writable store from taking frames: the
+// tables move out of the way as they were read, and until the next flush the
+// file opens with what was read of it.
+TEST(DamagedContainer, aDamagedTableStillTakesNewFrames)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("damaged.utdata"));
+    writeSmallContainer(file);
+    const QByteArray good = readFile(file);
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        // What opens of the damaged file.
+        int frames;
+    } cases[] = {
+        {"cut in the index", good.left(kDamagedIndexCount + 4 + 20), 0},
+        {"cut in the property table", good.left(kDamagedPropertyCount + 50), 3},
+        {"index count beyond the file", withInt32(good, kDamagedIndexCount, 0x0fffffff), 0},
+        {"property count beyond the file", withInt32(good, kDamagedPropertyCount, 0x7fffffff), 3},
+    };
+    const QList<qint64> added = {20, 21, 22};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(file, c.bytes);
+        FrameStore store;
+        const QString refusal = thrownMessage([&] {
+            store.open(file, FrameStore::OpenReadWrite);
+            for (const qint64 key : added)
+                store.writeFrame(key, frameBytes(key, int(kSmallRecordSize)));
+        });
+        ASSERT_TRUE(refusal.isEmpty()) << qPrintable(refusal);
+        for (const qint64 key : added)
+            EXPECT_EQ(store.readFrame(key), frameBytes(key, int(kSmallRecordSize))) << "key " << key;
+        {
+            FrameStore before(file, FrameStore::OpenReadOnly);
+            EXPECT_EQ(before.frameCount(), c.frames);
+        }
+        store.close(true);
+
+        FrameStore reopened(file, FrameStore::OpenReadOnly);
+        EXPECT_EQ(reopened.frameCount(), c.frames + added.size());
+        for (const qint64 key : added)
+            EXPECT_EQ(reopened.readFrame(key), frameBytes(key, int(kSmallRecordSize))) << "key " << key;
+        if (c.frames > 0) {
+            EXPECT_EQ(reopened.readFrame(7), frameBytes(7, int(kSmallRecordSize)));
+        }
+    }
+}
+
+} // namespace
