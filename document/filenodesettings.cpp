@@ -120,7 +120,8 @@ void FileNode::restoreFromSettings()
     }
     if (!configuration.isEmpty()) {
         hmi::param::XmlSnapshot snapshot;
-        snapshot.setContent(configuration);
+        snapshot.setContent(configuration,
+                            fileSettingsText("the settings key %1").arg(fileSettingsConfigurationKey()));
         snapshot.restoreInto(m_config);
     }
     const QByteArray first = settings.value(fileSettingsFirstAuxiliaryKey()).toByteArray();

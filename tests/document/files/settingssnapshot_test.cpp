@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 
 namespace {
 
@@ -162,6 +163,28 @@ TEST_F(SettingsSnapshotTest, whatCannotBeRestoredIsRefusedByName)
     }
     FileNode::clearSettingsSnapshot();
     EXPECT_FALSE(FileNode::hasSettingsSnapshot());
+}
+
+TEST_F(SettingsSnapshotTest, aKeptConfigurationNestedTooDeepIsRefusedByItsKey)
+{
+    FileNode *file = openedFile(QStringLiteral("setup.utcfg"), 21.0);
+    setThickness(file, 25.0);
+    file->storeSettingsSnapshot();
+    {
+        ParamLocker locker;
+        fileList()->remove(file);
+    }
+    QByteArray nested;
+    for (int level = 0; level < 1000; ++level)
+        nested += "<n>";
+    QSettings().setValue(QStringLiteral("openFile/configuration"), nested);
+    try {
+        restoredFile();
+        ADD_FAILURE() << "restored";
+    } catch (const HException &e) {
+        EXPECT_TRUE(e.message().contains(QLatin1String("openFile/configuration"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QLatin1String("deeper than"))) << e.message().toStdString();
+    }
 }
 
 } // namespace
