@@ -20,6 +20,7 @@
 #include "support/hexception.h"
 
 #include <QCoreApplication>
+#include <QtMath>
 
 #include <exception>
 #include <memory>
@@ -224,6 +225,10 @@ void ImportedSequenceNode::placeLaw(const EsbtLaw &law, int lawNumber, int trans
     sequencePlaceSide(law, lawNumber, false, receiveCount, receiveProbe, beam.receive.elements, record.receive);
     record.transmit.shift = law.delayOffset / 2;
     record.receive.shift = law.delayOffset - law.delayOffset / 2;
+    // The receiving side's refracted angle, in degrees and in radians: the
+    // beam's angle as every beam record keeps it.
+    beam.receive.further[2] = law.angleDeg;
+    beam.receive.further[3] = qDegreesToRadians(law.angleDeg);
 }
 
 BeamRecords ImportedSequenceNode::records()

@@ -29,8 +29,8 @@ public:
     bool compute() override;
 
     // Places the law on probes of these element counts: the beam's element
-    // entries (the elements each side uses) and the law record's delays and
-    // shifts. Throws HException code 1 naming the law, the element and the
+    // entries (the elements each side uses) and refracted angle, and the law
+    // record's delays and shifts. Throws HException code 1 naming the law, the element and the
     // probe when a used element lies beyond its probe.
     static void placeLaw(const EsbtLaw &law, int lawNumber, int transmitCount, int receiveCount,
                          const QString &transmitProbe, const QString &receiveProbe, BeamRecord &beam,
