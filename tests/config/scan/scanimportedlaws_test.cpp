@@ -1,7 +1,7 @@
 // An ESBT law file imported into a scan of a real configuration, whose
 // inspection takes its laws from files imported into each scan: the file's
-// law becomes the scan's beam and law records, and applying the sequence
-// gives the scan's editable members its element bounds and beam angle.
+// laws become the scan's beam and law records, and applying the sequence
+// gives the scan's editable members its element bounds and beam angles.
 
 #include "config/inspection/focallawsourceparam.h"
 #include "config/kindtaggednode.h"
@@ -27,15 +27,18 @@ namespace {
 using namespace inspectiontests;
 using hmi::param::Leaf;
 
-// Two laws: the first at 45 degrees fires elements 1 and 3 and receives on
-// 2 and 4 (with delay offset 6), the second fires and receives on element 4.
-const QByteArray kTwoLaws = "ESBT 5.2 2\n"
-                            "3; 0; 0; 0; 1; 0; 4500; 1; 2; 250; 0; 6; 0; 0; 0; 0\n"
-                            "1; 0; 10; 20; 0; 0\n"
-                            "2; 0; 65535; 65535; 0; 0\n"
-                            "3; 0; 12; 22; 0; 0\n"
-                            "1; 0; 0; 0; 1; 0; 0; 4; 4; 0; 0; -7; 0; 0; 0; 0\n"
-                            "1; 0; 1; 1; 0; 0\n";
+// Three laws at -30, 0 and 30 degrees: the first fires elements 1 and 3
+// and receives on 2 and 4 (with delay offset 6), the second fires and
+// receives on element 2, the third on element 3.
+const QByteArray kThreeLaws = "ESBT 5.2 3\n"
+                              "3; 0; 0; 0; 1; 0; -3000; 1; 2; 250; 0; 6; 0; 0; 0; 0\n"
+                              "1; 0; 10; 20; 0; 0\n"
+                              "2; 0; 65535; 65535; 0; 0\n"
+                              "3; 0; 12; 22; 0; 0\n"
+                              "1; 0; 0; 0; 1; 0; 0; 2; 2; 0; 0; 0; 0; 0; 0; 0\n"
+                              "1; 0; 5; 5; 0; 0\n"
+                              "1; 0; 0; 0; 1; 0; 3000; 3; 3; 0; 0; 0; 0; 0; 0; 0\n"
+                              "1; 0; 5; 5; 0; 0\n";
 
 class ScanImportedLawsTest : public InspectionProfileTest
 {
@@ -47,7 +50,7 @@ protected:
         m_lawFile = m_folder.filePath(QStringLiteral("weld.law"));
         QFile file(m_lawFile);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(kTwoLaws);
+        file.write(kThreeLaws);
         file.close();
         m_config = makeRoot(QStringLiteral("E1"));
         ParamLocker locker;
@@ -94,7 +97,7 @@ protected:
     ConfigRoot *m_config = nullptr;
 };
 
-TEST_F(ScanImportedLawsTest, anImportedEsbtFileGivesTheScanItsLaw)
+TEST_F(ScanImportedLawsTest, anImportedEsbtFileGivesTheScanItsLaws)
 {
     ScanKindNode *scan = scanAt(0);
     ASSERT_NE(scan, nullptr);
@@ -106,7 +109,7 @@ TEST_F(ScanImportedLawsTest, anImportedEsbtFileGivesTheScanItsLaw)
     const BeamRecords beams = sequence->records();
     QString message = QStringLiteral("");
     EXPECT_TRUE(sequence->isValid(&message)) << message.toStdString();
-    ASSERT_EQ(beams.size(), 1);
+    ASSERT_EQ(beams.size(), 3) << "one beam per law";
     const BeamRecordHalf &transmit = beams.first().transmit;
     const BeamRecordHalf &receive = beams.first().receive;
     ASSERT_EQ(transmit.elements.size(), 16) << "one entry per element of the probe";
@@ -116,9 +119,13 @@ TEST_F(ScanImportedLawsTest, anImportedEsbtFileGivesTheScanItsLaw)
         EXPECT_EQ(transmit.elements.at(e).isUsed(), fires[e]) << "element " << e + 1;
         EXPECT_EQ(receive.elements.at(e).isUsed(), receives[e]) << "element " << e + 1;
     }
-    EXPECT_DOUBLE_EQ(receive.further[2], 45.0) << "the law's refracted angle";
+    const double angles[] = {-30.0, 0.0, 30.0};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_DOUBLE_EQ(beams.at(i).receive.further[2], angles[i]) << "the refracted angle of law " << i + 1;
+    EXPECT_TRUE(beams.at(1).transmit.elements.at(1).isUsed());
+    EXPECT_TRUE(beams.at(2).receive.elements.at(2).isUsed());
     const LawRecords laws = sequence->lawRecords();
-    ASSERT_EQ(laws.size(), 1);
+    ASSERT_EQ(laws.size(), 3);
     EXPECT_EQ(laws.first().transmit.delays.at(2), 12);
     EXPECT_EQ(laws.first().receive.delays.at(3), 22);
     EXPECT_EQ(laws.first().transmit.shift, 3);
@@ -161,12 +168,12 @@ TEST_F(ScanImportedLawsTest, applyingTheSequenceGivesTheScanItsBoundsAndAngles)
         ParamLocker locker;
         ScanConfig *parameters = scan->scanParameters();
         if (auto *beamScan = dynamic_cast<BeamScanParams *>(parameters)) {
-            EXPECT_DOUBLE_EQ(beamScan->startAngle()->value(), 45.0);
-            EXPECT_DOUBLE_EQ(beamScan->stopAngleUser()->value(), 45.0);
+            EXPECT_DOUBLE_EQ(beamScan->startAngle()->value(), -30.0);
+            EXPECT_DOUBLE_EQ(beamScan->stopAngleUser()->value(), 30.0);
             EXPECT_GT(fileModifications(), modifiedBefore) << "the angles changed";
         }
         if (auto *secondary = dynamic_cast<SecondaryTfmScanParams *>(parameters))
-            EXPECT_DOUBLE_EQ(secondary->secondaryValue()->value(), 45.0);
+            EXPECT_DOUBLE_EQ(secondary->secondaryValue()->value(), -30.0);
     }
 }
 
