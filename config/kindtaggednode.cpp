@@ -7,13 +7,17 @@
 #include "config/inspection/inspectionconfig.h"
 #include "config/processing/dataprocessingnode.h"
 #include "config/probeconfig.h"
+#include "config/scan/importedsequencenode.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/scandeviceproperties.h"
 #include "config/scan/scanelementupgrade.h"
 #include "config/scan/scanusertypeparam.h"
 #include "config/scanconfig.h"
+#include "config/scantypes/beamscanparams.h"
 #include "config/scantypes/scanconfigmemberalpha.h"
 #include "config/scantypes/scanmembergroup.h"
+#include "config/scantypes/secondarytfmscanparams.h"
+#include "config/scantypes/secondarytfmvalueleaf.h"
 
 #include "config/scan/scankindparam.h"
 #include "config/wedge/wedgeparams.h"
@@ -340,6 +344,47 @@ bool ScanKindNode::isValid(QString *message)
         }
     }
     return KindTaggedNode::isValid(message);
+}
+
+namespace {
+
+// Word 46 of a beam record: the receiving side's refracted angle in degrees.
+double kindTaggedBeamAngle(const BeamRecord &record)
+{
+    return record.receive.further[2];
+}
+
+} // namespace
+
+void ScanKindNode::applyImportedSequence()
+{
+    hmi::param::ParamLocker locker;
+    ScanConfig *scan = scanParameters();
+    ImportedSequenceNode *sequence = scan->importedSequence();
+    sequence->updateIfNeeded();
+    const struct
+    {
+        const char *member;
+        int value;
+    } bounds[] = {{"firstActiveElementTx", sequence->firstElementTx()},
+                  {"lastActiveElementTx", sequence->lastElementTx()},
+                  {"firstActiveElementRx", sequence->firstElementRx()},
+                  {"lastActiveElementRx", sequence->lastElementRx()}};
+    for (const auto &bound : bounds)
+        child(QLatin1String(bound.member))->setValueFromVariant(bound.value);
+    const BeamRecords beams = sequence->records();
+    if (scan->isKindOne()) {
+        auto &secondary = dynamic_cast<SecondaryTfmScanParams &>(*scan);
+        if (!beams.isEmpty())
+            secondary.secondaryValue()->setValue(kindTaggedBeamAngle(beams.first()));
+        child(QStringLiteral("activatedElements"))->setValueFromVariant(sequence->lawValueE());
+    } else if (scan->isKindZero()) {
+        auto &beamScan = dynamic_cast<BeamScanParams &>(*scan);
+        if (!beams.isEmpty()) {
+            beamScan.startAngle()->setValue(kindTaggedBeamAngle(beams.first()));
+            beamScan.stopAngleUser()->setValue(kindTaggedBeamAngle(beams.last()));
+        }
+    }
 }
 
 int KindTaggedNode::focalLawCount()

@@ -152,6 +152,14 @@ public:
     // Invalid, the reason replacing the caller's text, while a probe it
     // names cannot be used or cannot be found; then as a scan element.
     bool isValid(QString *message = nullptr) override;
+
+    // Gives the scan's editable members what its imported sequence says,
+    // all in one transaction: the four active-element bounds; for kind 1 the
+    // first beam's angle and the fired element count, for kind 0 the first
+    // and the last beam's angles (a sequence without beams leaves the angles
+    // as they are). Throws std::bad_cast, the bounds already set, when a kind
+    // 0 or 1 scan does not hold that kind's structure.
+    virtual void applyImportedSequence();
 };
 
 class ScanKindNodeVariant : public ScanKindNode

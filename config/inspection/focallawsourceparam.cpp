@@ -31,6 +31,9 @@ hmi::param::NamedValueList FocalLawSourceParam::allowedValues(bool) const
     if (customLawsAllowed()) {
         choices.append(hmi::param::NamedValueList::Pair(
             QCoreApplication::translate("FocalLawSourceParam", "Custom focal laws"), QVariant(kCustomLaws)));
+        choices.append(hmi::param::NamedValueList::Pair(
+            QCoreApplication::translate("FocalLawSourceParam", "Focal laws imported into each scan"),
+            QVariant(kScanImportedLaws)));
     }
     return choices;
 }

@@ -20,7 +20,9 @@
 #include "support/hexception.h"
 
 #include <QCoreApplication>
+#include <QtMath>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -89,7 +91,7 @@ bool ImportedSequenceNode::compute()
     try {
         if (m_scan->focalLawsSource() == SequenceReaderNode::customSource)
             return computeCustomSequence();
-        return computeSelectedLaw();
+        return computeEsbtLaws();
     } catch (const HException &error) {
         m_errorText = error.message();
     } catch (const std::exception &error) {
@@ -167,7 +169,7 @@ bool ImportedSequenceNode::computeCustomSequence()
     return true;
 }
 
-bool ImportedSequenceNode::computeSelectedLaw()
+bool ImportedSequenceNode::computeEsbtLaws()
 {
     ScanRecord record;
     if (!m_scan->fillScanRecord(record))
@@ -182,36 +184,52 @@ bool ImportedSequenceNode::computeSelectedLaw()
     }
     if (!laws)
         return true;
-    const int n = m_sequenceNumber->integerValue();
-    if (n < 0 || n >= laws->lawCount()) {
-        m_errorText = sequenceText("Law %1 is selected, and the imported sequence holds %2 laws.")
-                          .arg(n + 1)
-                          .arg(laws->lawCount());
-        return false;
-    }
-    const EsbtLaw &law = laws->law(n);
-    if (law.lastTransmitElement() < 0 || law.lastReceiveElement() < 0) {
-        m_errorText = sequenceText("Law %1 leaves a side without an element.").arg(n + 1);
+    if (laws->lawCount() == 0) {
+        m_errorText = sequenceText("The imported sequence holds no law.");
         return false;
     }
     const int transmitCount = static_cast<int>(ScanElementLimits::probeElementCount(m_scan->probeNameTx()));
     const int receiveCount = static_cast<int>(ScanElementLimits::probeElementCount(m_scan->probeNameRx()));
-    BeamRecord beam;
-    LawRecord lawRecord;
-    placeLaw(law, n + 1, transmitCount, receiveCount, m_scan->probeNameTx()->value(), m_scan->probeNameRx()->value(),
-             beam, lawRecord);
+    const bool sharedChannels = sequenceSeparateReceiver(m_scan->element());
+    BeamRecords beams;
+    LawRecords lawRecords;
+    beams.reserve(laws->lawCount());
+    lawRecords.reserve(laws->lawCount());
+    // The file is one sequence: every law is a beam, in file order.
+    for (int i = 0; i < laws->lawCount(); ++i) {
+        const EsbtLaw &law = laws->law(i);
+        if (law.lastTransmitElement() < 0 || law.lastReceiveElement() < 0) {
+            m_errorText = sequenceText("Law %1 leaves a side without an element.").arg(i + 1);
+            return false;
+        }
+        BeamRecord beam;
+        LawRecord lawRecord;
+        placeLaw(law, i + 1, transmitCount, receiveCount, m_scan->probeNameTx()->value(),
+                 m_scan->probeNameRx()->value(), beam, lawRecord);
+        if (m_scan->hasChannelConflict(BeamRecords{beam}, sharedChannels)) {
+            m_errorText = sequenceText("Law %1 needs one instrument channel twice.").arg(i + 1);
+            return false;
+        }
+        beams.append(beam);
+        lawRecords.append(lawRecord);
+    }
 
-    m_records = BeamRecords{beam};
-    m_lawRecords = LawRecords{lawRecord};
-    m_lawValueF = law.delayOffset;
-    m_lawValueE = law.usedTransmitElements();
-    m_lastElementRx = law.lastReceiveElement();
-    m_firstElementRx = law.firstReceiveElement();
-    m_lastElementTx = law.lastTransmitElement();
-    m_firstElementTx = law.firstTransmitElement();
-    if (m_scan->hasChannelConflict(m_records, sequenceSeparateReceiver(m_scan->element()))) {
-        m_errorText = sequenceText("Law %1 needs one instrument channel twice.").arg(n + 1);
-        return false;
+    m_records = beams;
+    m_lawRecords = lawRecords;
+    m_firstElementTx = laws->law(0).firstTransmitElement();
+    m_lastElementTx = laws->law(0).lastTransmitElement();
+    m_firstElementRx = laws->law(0).firstReceiveElement();
+    m_lastElementRx = laws->law(0).lastReceiveElement();
+    m_lawValueE = 0;
+    m_lawValueF = 0;
+    for (int i = 0; i < laws->lawCount(); ++i) {
+        const EsbtLaw &law = laws->law(i);
+        m_firstElementTx = std::min(m_firstElementTx, law.firstTransmitElement());
+        m_lastElementTx = std::max(m_lastElementTx, law.lastTransmitElement());
+        m_firstElementRx = std::min(m_firstElementRx, law.firstReceiveElement());
+        m_lastElementRx = std::max(m_lastElementRx, law.lastReceiveElement());
+        m_lawValueE = std::max(m_lawValueE, law.usedTransmitElements());
+        m_lawValueF = std::max(m_lawValueF, law.usedReceiveElements());
     }
     return true;
 }
@@ -224,6 +242,10 @@ void ImportedSequenceNode::placeLaw(const EsbtLaw &law, int lawNumber, int trans
     sequencePlaceSide(law, lawNumber, false, receiveCount, receiveProbe, beam.receive.elements, record.receive);
     record.transmit.shift = law.delayOffset / 2;
     record.receive.shift = law.delayOffset - law.delayOffset / 2;
+    // The receiving side's refracted angle, in degrees and in radians: the
+    // beam's angle as every beam record keeps it.
+    beam.receive.further[2] = law.angleDeg;
+    beam.receive.further[3] = qDegreesToRadians(law.angleDeg);
 }
 
 BeamRecords ImportedSequenceNode::records()

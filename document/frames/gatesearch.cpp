@@ -159,9 +159,12 @@ qint32 absPeakIndex(Samples samples, quint32 first, quint32 last, qint16 thresho
     const quint32 found = firstStrictMaximum(samples.data, window.start, window.end, best, LargestMagnitude());
     if (best < magnitude(threshold))
         return -1;
-    // Nothing beat zero: the window's start, relative to the offset as every
-    // other result is.
-    return qint32((found == quint32(-1) ? window.start : found) - offset);
+    if (found != quint32(-1))
+        return qint32(found - offset);
+    // Nothing beat zero: the first sample of magnitude zero, relative to the
+    // offset as every other result is. A code or -32768 at the window's start
+    // is no echo; a window of nothing else finds nothing.
+    return firstMatch(samples, window, offset, [](qint16 s) { return s == 0; });
 }
 
 qint32 gatePeakIndex(bool rectified, Samples samples, quint32 first, quint32 last, qint16 threshold,

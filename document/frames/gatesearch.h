@@ -22,6 +22,9 @@ qint32 maxIndex(Samples samples, quint32 first, quint32 last, qint16 threshold, 
 qint32 minIndex(Samples samples, quint32 first, quint32 last, qint16 threshold, quint32 offset);
 // minIndex for a negative threshold, else maxIndex.
 qint32 peakIndex(Samples samples, quint32 first, quint32 last, qint16 threshold, quint32 offset);
+// The first sample of largest magnitude that is not a code (nor -32768); -1
+// when that magnitude is below the threshold's, or when the window holds no
+// such sample.
 qint32 absPeakIndex(Samples samples, quint32 first, quint32 last, qint16 threshold, quint32 offset);
 // absPeakIndex when rectified, else peakIndex.
 qint32 gatePeakIndex(bool rectified, Samples samples, quint32 first, quint32 last, qint16 threshold,

@@ -5,6 +5,7 @@
 #include "compute/laws/civalawlines.h"
 #include "compute/laws/lawfilepair.h"
 
+#include "config/partconfig.h"
 #include "config/probeconfig.h"
 #include "config/scan/focallawsource.h"
 #include "config/scan/sequencelaw.h"
@@ -23,6 +24,7 @@
 
 #include "common/loggederrors.h"
 #include "compute/laws/civalawtext.h"
+#include "config/scan/fixedbeamssolver.h"
 #include "config/scanfixture.h"
 
 namespace {
@@ -135,6 +137,46 @@ TEST_F(ImportedCivaSequenceTest, theSelectedSequenceGivesOneRecordOfEachKindPerL
     EXPECT_EQ(sequence->lastElementRx(), 6);
     EXPECT_EQ(sequence->lawValueE(), 2);
     EXPECT_EQ(sequence->lawValueF(), 3);
+    takeLoggedErrors();
+}
+
+// A beam scan applying a sequence of three laws sweeps from the first law's
+// angle to the last one's.
+TEST_F(ImportedCivaSequenceTest, applyingASequenceSweepsFromItsFirstBeamToItsLast)
+{
+    // The part gives the scan a velocity, so that the laws' rays refract;
+    // the scan's own beams are the solver's until the sequence is imported.
+    FixedBeamsSolver solver;
+    const ScopedRayPathSolver installed(&solver);
+    {
+        ParamLocker locker;
+        new PartConfig(probes->parentParam(), QStringLiteral("part"));
+        // Below the critical angle of the part's velocity.
+        for (Param *probe : {probeA, probeB})
+            static_cast<ProbeConfig *>(probe)->wedge()->cutAngle()->setValue(10.0);
+    }
+    auto *element = appendScan<BeamScan>();
+    auto *scan = static_cast<BeamScanParams *>(element->scanParameters());
+    {
+        ParamLocker locker;
+        import(scan, kSequenceLaws, kSequencePoints, 1);
+    }
+    const BeamRecords records = scan->importedSequence()->records();
+    ASSERT_EQ(records.size(), 3);
+    // Word 46 of a record, the receiving side's refracted angle.
+    const double first = records.first().receive.further[2];
+    const double last = records.last().receive.further[2];
+    ASSERT_LT(first, records.at(1).receive.further[2]) << "the points step towards higher x";
+    ASSERT_LT(records.at(1).receive.further[2], last);
+    {
+        ParamLocker locker;
+        element->applyImportedSequence();
+    }
+    ParamLocker locker;
+    EXPECT_DOUBLE_EQ(scan->startAngle()->value(), first);
+    EXPECT_DOUBLE_EQ(scan->stopAngleUser()->value(), last);
+    EXPECT_EQ(static_cast<Leaf *>(element->child(QStringLiteral("lastActiveElementTx")))->integerValue(), 5);
+    EXPECT_EQ(static_cast<Leaf *>(element->child(QStringLiteral("lastActiveElementRx")))->integerValue(), 6);
     takeLoggedErrors();
 }
 

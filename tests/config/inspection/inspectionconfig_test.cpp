@@ -287,7 +287,7 @@ TEST_F(InspectionConfigTest, valuesBeyondTheirBoundsAreRefusedAndTheCommittedOne
          [](InspectionConfig *s) { return s->annotationMaxDepth()->value() == 100.0; }, "Maximum depth"},
         {"negative voltage", nothing, [](InspectionConfig *s) { s->voltageMono()->setValue(-5.0); },
          [](InspectionConfig *s) { return s->voltageMono()->value() == 100.0; }, "UT voltage"},
-        {"focal-law source beyond its choices", nothing, [](InspectionConfig *s) { s->focalLawsSource()->setValue(2); },
+        {"focal-law source beyond its choices", nothing, [](InspectionConfig *s) { s->focalLawsSource()->setValue(3); },
          [](InspectionConfig *s) { return s->focalLawsSource()->value() == 0u; }, "Focal laws"},
     };
     for (const Case &c : cases) {

@@ -33,7 +33,7 @@ TEST_F(InspectionRulesTest, customFocalLawsLastWhileAScanUsesFocalLaws)
     InspectionConfig *inspection = config->inspection();
     FocalLawSourceParam *source = inspection->focalLawsSource();
     FocalLawFilenameParam *filename = inspection->customFocalLawsFilename();
-    EXPECT_EQ(choiceCount(source), 2) << "the sector scan uses focal laws";
+    EXPECT_EQ(choiceCount(source), 3) << "the sector scan uses focal laws";
     {
         ParamLocker locker;
         EXPECT_FALSE(filename->isEnabled());
@@ -59,6 +59,35 @@ TEST_F(InspectionRulesTest, customFocalLawsLastWhileAScanUsesFocalLaws)
     EXPECT_TRUE(inspection->customFocalLawsData()->data().isEmpty());
     EXPECT_TRUE(inspection->customFocalLawsDataSecond()->data().isEmpty());
     EXPECT_FALSE(filename->isEnabled());
+}
+
+// The third source, laws imported into each scan, is a value the section
+// keeps: it commits, and leaves the inspection's own law file behind.
+TEST_F(InspectionRulesTest, lawsImportedIntoEachScanAreASourceOfTheirOwn)
+{
+    ConfigRoot *config = makeRoot(QStringLiteral("L3"));
+    InspectionConfig *inspection = config->inspection();
+    FocalLawSourceParam *source = inspection->focalLawsSource();
+    FocalLawFilenameParam *filename = inspection->customFocalLawsFilename();
+    {
+        ParamLocker locker;
+        source->setValue(FocalLawSourceParam::kCustomLaws);
+        filename->setValue(QStringLiteral("weld.law"));
+        inspection->customFocalLawsData()->setData("laws");
+    }
+    {
+        ParamLocker locker;
+        ASSERT_EQ(source->allowedValues(true).size(), 3);
+        EXPECT_EQ(source->allowedValues(true).last().second.toUInt(), FocalLawSourceParam::kScanImportedLaws);
+        source->setValue(FocalLawSourceParam::kScanImportedLaws);
+    }
+    ParamLocker locker;
+    EXPECT_EQ(source->value(), FocalLawSourceParam::kScanImportedLaws) << "committed";
+    EXPECT_EQ(filename->value(), FocalLawFilenameParam::emptyFileText());
+    EXPECT_TRUE(inspection->customFocalLawsData()->data().isEmpty());
+    EXPECT_FALSE(filename->isEnabled());
+    QString message = QStringLiteral("");
+    EXPECT_TRUE(source->isValid(&message)) << message.toStdString();
 }
 
 TEST_F(InspectionRulesTest, lawDataIsReadWholeFromItsFileOrNotAtAll)

@@ -1,5 +1,5 @@
-// A focal-law sequence imported into a scan gives the selected law's beam
-// record, law record and element bounds; content that cannot be read or a
+// A focal-law sequence imported into a scan gives one beam record and one
+// law record per law of the file, and the element bounds over its laws; content that cannot be read or a
 // law that does not fit the probes or the instrument's channels makes the
 // sequence invalid with a message saying why, and the import is refused;
 // without an imported sequence the node keeps what it holds.
@@ -59,6 +59,9 @@ const QByteArray kTwoLaws = "ESBT 5.2 2\n"
                             "3; 0; 1; 1; 0; 0\n"
                             "4; 0; 1; 1; 0; 0\n";
 
+// The two laws, the second firing none of its elements.
+const QByteArray kSilentLaw = QByteArray(kTwoLaws).replace("; 0; 1; 1; 0; 0\n", "; 0; 65535; 1; 0; 0\n");
+
 class ImportedSequenceTest : public ScanFixture
 {
 protected:
@@ -99,7 +102,7 @@ protected:
     SectionLeaf *channels = nullptr;
 };
 
-TEST_F(ImportedSequenceTest, theSelectedLawGivesRecordsAndElementBounds)
+TEST_F(ImportedSequenceTest, everyLawOfTheFileGivesRecordsAndTheBoundsSpanThem)
 {
     ScanConfig *scan = appendScan<BeamScan>()->scanParameters();
     import(scan, kTwoLaws);
@@ -107,23 +110,27 @@ TEST_F(ImportedSequenceTest, theSelectedLawGivesRecordsAndElementBounds)
     ImportedSequenceNode *sequence = scan->importedSequence();
     const BeamRecords records = sequence->records();
     EXPECT_EQ(invalidity(sequence), QString());
-    ASSERT_EQ(records.size(), 1);
+    ASSERT_EQ(records.size(), 2) << "one beam per law, in file order";
     ASSERT_EQ(records.first().transmit.elements.size(), 16) << "one entry per probe element";
     EXPECT_TRUE(records.first().transmit.elements.at(2).isUsed());
     EXPECT_FALSE(records.first().transmit.elements.at(3).isUsed());
-    EXPECT_EQ(sequence->lawRecords().first().receive.delays.at(3), 22);
+    EXPECT_TRUE(records.last().transmit.elements.at(3).isUsed());
+    EXPECT_TRUE(records.last().receive.elements.at(0).isUsed());
+    const LawRecords laws = sequence->lawRecords();
+    ASSERT_EQ(laws.size(), 2);
+    EXPECT_EQ(laws.first().receive.delays.at(3), 22);
+    EXPECT_EQ(laws.last().receive.delays.at(3), 1);
     EXPECT_EQ(sequence->firstElementTx(), 0);
-    EXPECT_EQ(sequence->lastElementTx(), 2);
-    EXPECT_EQ(sequence->firstElementRx(), 1);
+    EXPECT_EQ(sequence->lastElementTx(), 3);
+    EXPECT_EQ(sequence->firstElementRx(), 0) << "the second law receives from the first element";
     EXPECT_EQ(sequence->lastElementRx(), 3);
-    EXPECT_EQ(sequence->lawValueE(), 3);
-    EXPECT_EQ(sequence->lawValueF(), 6);
+    EXPECT_EQ(sequence->lawValueE(), 4) << "the most one law fires";
+    EXPECT_EQ(sequence->lawValueF(), 4) << "the most one law receives on";
     {
         ParamLocker locker;
         static_cast<Leaf *>(member(scan, "sequenceNumber"))->setValueFromVariant(1);
     }
-    EXPECT_EQ(sequence->records().first().transmit.elements.at(3).isUsed(), true) << "the second law";
-    EXPECT_EQ(sequence->lastElementTx(), 3);
+    EXPECT_EQ(sequence->records().size(), 2) << "an ESBT file is one sequence";
 }
 
 TEST_F(ImportedSequenceTest, theImportedLawReplacesTheSolversBeams)
@@ -142,9 +149,9 @@ TEST_F(ImportedSequenceTest, theImportedLawReplacesTheSolversBeams)
     import(scan, kTwoLaws, 1);
     ParamLocker locker;
     table->updateIfNeeded();
-    ASSERT_EQ(table->records().size(), 1);
+    ASSERT_EQ(table->records().size(), 2);
     EXPECT_EQ(table->statusCode(), 0);
-    EXPECT_TRUE(table->records().first().receive.elements.at(3).isUsed());
+    EXPECT_TRUE(table->records().last().receive.elements.at(0).isUsed());
     EXPECT_FALSE(scan->beamRecordsHaveChannelConflict()) << "the receiver follows the transmitter";
 }
 
@@ -153,14 +160,18 @@ TEST_F(ImportedSequenceTest, withoutAnImportedSequenceTheNodeKeepsWhatItHolds)
     ScanConfig *scan = appendScan<BeamScan>()->scanParameters();
     import(scan, kTwoLaws);
     ImportedSequenceNode *sequence = scan->importedSequence();
-    ASSERT_EQ(sequence->records().size(), 1);
+    ASSERT_EQ(sequence->records().size(), 2);
     {
         ParamLocker locker;
         scan->sequenceImportedFlag()->setValue(false);
-        static_cast<Leaf *>(member(scan, "sequenceNumber"))->setValueFromVariant(1);
+        const QByteArray firstLawOnly = "ESBT 5.2 1\n"
+                                        "1; 0; 0; 0; 1; 0; 0; 1; 1; 0; 0; 0; 0; 0; 0; 0\n"
+                                        "1; 0; 1; 1; 0; 0\n";
+        static_cast<BlobNode *>(member(scan, "sequenceBlob"))->setData(firstLawOnly);
     }
     EXPECT_FALSE(scan->hasImportedSequence());
-    EXPECT_EQ(sequence->lastElementTx(), 2) << "still the first law";
+    EXPECT_EQ(sequence->records().size(), 2) << "still both laws";
+    EXPECT_EQ(sequence->lastElementTx(), 3);
     EXPECT_EQ(sequence->records().first().transmit.elements.size(), 16);
     EXPECT_EQ(invalidity(member(scan, "areDelaysImported")), QString());
 }
@@ -178,9 +189,9 @@ TEST_F(ImportedSequenceTest, whatCannotBeAppliedIsRefusedSayingWhy)
     };
     const Case cases[] = {
         {"truncated", kTwoLaws.left(kTwoLaws.size() - 17), 0, 16, 64, "weld.law cannot be read: Law 2 announces 4"},
-        {"law out of range", kTwoLaws, 5, 16, 64, "Law 6 is selected, and the imported sequence holds 2 laws"},
-        {"beyond the probe", kTwoLaws, 1, 3, 64, "Law 2 fires element 4, beyond the 3 elements of the probe A"},
-        {"channels", kTwoLaws, 1, 16, 2, "Law 2 needs one instrument channel twice"},
+        {"a law firing nothing", kSilentLaw, 0, 16, 64, "Law 2 leaves a side without an element"},
+        {"beyond the probe", kTwoLaws, 0, 3, 64, "Law 1 receives on element 4, beyond the 3 elements of the probe A"},
+        {"channels", kTwoLaws, 0, 16, 2, "Law 1 needs one instrument channel twice"},
     };
     int made = 0;
     for (const Case &c : cases) {
@@ -238,7 +249,7 @@ TEST_F(ImportedSequenceTest, aSeparateReceivingSideMayShareTheTransmittersChanne
         if (separateSide)
             EXPECT_EQ(message, QString());
         else
-            EXPECT_TRUE(message.contains(QLatin1String("Law 2 needs one instrument channel twice")))
+            EXPECT_TRUE(message.contains(QLatin1String("Law 1 needs one instrument channel twice")))
                 << message.toStdString();
         takeLoggedErrors();
     }
@@ -461,7 +472,7 @@ TEST_F(LawRecordsTest, eachBeamGetsTheLawsOfTheBuildItsScanCallsFor)
         int beams;
     } cases[] = {{"a beam scan", beam, FixedLawBuilder::Standard, 3},
                  {"a TFM scan", tfm, FixedLawBuilder::FromBeamElements, 3},
-                 {"an imported ESBT sequence", imported, FixedLawBuilder::FromImportedLaws, 1}};
+                 {"an imported ESBT sequence", imported, FixedLawBuilder::FromImportedLaws, 2}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         {
@@ -475,8 +486,8 @@ TEST_F(LawRecordsTest, eachBeamGetsTheLawsOfTheBuildItsScanCallsFor)
         ASSERT_EQ(laws.size(), c.beams) << "one law record per beam";
         EXPECT_EQ(laws.first().value, c.build);
     }
-    ASSERT_EQ(builder.imported.size(), 1) << "the imported law's records were handed on";
-    EXPECT_EQ(builder.imported.first().receive.delays.at(3), 1);
+    ASSERT_EQ(builder.imported.size(), 2) << "the imported laws' records were handed on";
+    EXPECT_EQ(builder.imported.last().receive.delays.at(3), 1);
 }
 
 TEST_F(LawRecordsTest, aFailedComputationLeavesNoLawsAndSaysWhy)

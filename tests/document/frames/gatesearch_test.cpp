@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -131,6 +132,29 @@ TEST(GateSearch, findsPeaksAndCrossingsOfHandComputedCases)
          0, 0, 65},
         {"long flat signal", longSignal({}), Search::Max, 0, 299, 0, 0, 0},
         {"long signal with the window's offset", longSignal({{260, 30}}), Search::Max, 0, 200, 0, 64, 196},
+    };
+    for (const SearchCase &c : cases) {
+        EXPECT_EQ(runSearch(blockOf(c.samples), c), c.expected) << c.what;
+    }
+}
+
+// With a threshold that every magnitude meets, a window whose samples are
+// all zero or codes has the first zero as its peak: a code never is one.
+TEST(GateSearch, aRectifiedPeakThatNothingBeatsIsTheFirstZero)
+{
+    // Past the whole blocks of the peak search.
+    std::vector<qint16> codesThenSilence(300, 0);
+    std::fill_n(codesThenSilence.begin(), 130, qint16(32754));
+    const std::vector<SearchCase> cases = {
+        {"a silent window: its start", {0, 0, 0, 0}, Search::AbsPeak, 1, 3, 0, 0, 1},
+        {"relative to the offset", {0, 0, 0, 0, 0}, Search::AbsPeak, 1, 3, 0, 1, 1},
+        {"a code at the start is skipped", {32754, 0, 0}, Search::AbsPeak, 0, 2, 0, 0, 1},
+        {"-32768 at the start is skipped", {-32768, 0, 0}, Search::AbsPeak, 0, 2, 0, 0, 1},
+        {"a skipped start with the offset", {9, 32755, 0}, Search::AbsPeak, 0, 1, 0, 1, 1},
+        {"codes only: nothing", {32754, 32755, -32768}, Search::AbsPeak, 0, 2, 0, 0, -1},
+        {"codes only, every magnitude meets", {32754, 32754}, Search::AbsPeak, 0, 1, -32768, 0, -1},
+        {"the same rectified gate", {32754, 0, 0}, Search::GatePeakRectified, 0, 2, 0, 0, 1},
+        {"a long window of codes, then silence", codesThenSilence, Search::AbsPeak, 0, 299, 0, 0, 130},
     };
     for (const SearchCase &c : cases) {
         EXPECT_EQ(runSearch(blockOf(c.samples), c), c.expected) << c.what;
