@@ -13,6 +13,23 @@ const QString kTofdRequestName = QStringLiteral("requested");
 
 } // namespace
 
+TofdMidpoint::TofdMidpoint(hmi::param::Param *parent, const QString &name, Formula formula)
+    : ComputedLeaf(parent, name, zeroPoint3D)
+    , m_formula(std::move(formula))
+{
+}
+
+TofdMidpoint::~TofdMidpoint() = default;
+
+bool TofdMidpoint::recompute()
+{
+    Point3D point = zeroPoint3D;
+    if (!m_formula(&point))
+        return false;
+    setComputedValue(point);
+    return true;
+}
+
 TofdBoundedRequest::TofdBoundedRequest(hmi::param::Param *parent, const QString &name, double request, Bound bound,
                                        FlagLeaf *gate)
     : ComputedDoubleLeafCharlie(parent, name, false)

@@ -4,6 +4,9 @@
 #include "param/core/typepath.h"
 #include "param/enums/thinenumleaves.h"
 #include "param/values/enumleaffamilies.h"
+#include "param/values/vectorleaves.h"
+
+#include "support/pointtypes.h"
 
 #include <functional>
 
@@ -50,6 +53,29 @@ private:
 
 using TofdValue = TofdComputedValue<ComputedDoubleLeafCharlie>;
 using TofdLengthValue = TofdComputedValue<ComputedDoubleLeafAlpha>;
+
+// The point midway between the probes, computed on read after a change of
+// the probes or of their wedges and positions; the unset point (the
+// origin) while they cannot be placed.
+class TofdMidpoint : public hmi::param::ComputedLeaf<hmi::param::ValueLeaf<hmi::param::Vector3DKind>>
+{
+    HMI_PARAM_TYPE(TofdMidpoint, hmi::param::ComputedLeaf<hmi::param::ValueLeaf<hmi::param::Vector3DKind>>)
+
+public:
+    // Writes the point and answers true, or answers false when it cannot.
+    using Formula = std::function<bool(Point3D *)>;
+
+    TofdMidpoint(hmi::param::Param *parent, const QString &name, Formula formula);
+    ~TofdMidpoint() override;
+
+    QString elementTypeName() const override { return typeName(); }
+
+protected:
+    bool recompute() override;
+
+private:
+    Formula m_formula;
+};
 
 // A lateral-wave setting that keeps the value asked for in a child of its
 // own and gives it out through a bound of the structure, on a grid of three

@@ -106,6 +106,12 @@ TofdScanConfig::TofdScanConfig(KindTaggedNode *element)
         m_depthShare->addDependency(section->thickness());
     }
 
+    m_midpoint = new TofdMidpoint(element, QStringLiteral("probesMidpoint"),
+                                  [this](Point3D *value) { return computeMidpoint(value); });
+    registerPathWatchesOnProbeRefs(m_midpoint, spacingPaths());
+    m_midpoint->addDependency(probeNameTx());
+    m_midpoint->addDependency(probeNameRx());
+
     m_lateralWaveTime = new TofdValue(element, QStringLiteral("theoreticalTimeLateralWave"), [this](double *value) {
         return oneWayTime(m_probeCenterSpacing->value(), value);
     });
@@ -145,11 +151,12 @@ TofdScanConfig::TofdScanConfig(KindTaggedNode *element)
     }
 }
 
-// The members are the element's children and go with it; the spacing's
-// watches go first, while the probe references still stand.
+// The members are the element's children and go with it; the spacing's and
+// the midpoint's watches go first, while the probe references still stand.
 TofdScanConfig::~TofdScanConfig()
 {
     hmi::param::ParamLocker locker;
+    unregisterPathWatchOnProbeRefs(m_midpoint);
     unregisterPathWatchOnProbeRefs(m_probeCenterSpacing);
 }
 
@@ -218,6 +225,26 @@ bool TofdScanConfig::computeSpacing(double *spacing) const
                        : 0.0;
     } catch (const HException &) {
         *spacing = 0.0;
+    }
+    return true;
+}
+
+// Midway from the transmitting to the receiving probe, in the frames the
+// scan sits in; the origin while a probe cannot be placed.
+bool TofdScanConfig::computeMidpoint(Point3D *point) const
+{
+    try {
+        ProbeConfig *transmitter = probeNameTx()->target();
+        ProbeConfig *receiver = probeNameRx()->target();
+        if (!transmitter || !receiver) {
+            *point = zeroPoint3D;
+            return true;
+        }
+        const Point3D from = tofdReferencePoint(transmitter);
+        const Point3D midway = from + (tofdReferencePoint(receiver) - from) * midpointShare;
+        *point = hmi::param::CoordinateFrame::unmapPoint(m_midpoint->frameChain(), midway);
+    } catch (const HException &) {
+        *point = zeroPoint3D;
     }
     return true;
 }

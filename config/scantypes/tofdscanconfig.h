@@ -9,7 +9,7 @@
 // times of the lateral wave and the back-wall echo, the lateral wave's
 // position and tolerance for the straightening of the data on it, and the
 // removal of the lateral wave from recorded data, with the depth at which
-// the two beams meet. Times are in microseconds
+// the two beams meet and the point midway between the probes. Times are in microseconds
 // of the round trip in the part.
 class TofdScanConfig : public ScanConfig
 {
@@ -20,6 +20,7 @@ public:
     static constexpr double initialTolerance = 0.5;
     static constexpr double initialRemovalThreshold = 20.0;
     static constexpr double percent = 100.0;
+    static constexpr double midpointShare = 0.5;
     // The wedges' refracted angles compared, in degrees.
     static constexpr double angleTolerance = 1e-6;
 
@@ -44,6 +45,7 @@ public:
     // thickness in percent.
     TofdLengthValue *beamIntersectionDepth() const { return m_meetingDepth; }
     TofdValue *beamIntersectionDepthPct() const { return m_depthShare; }
+    TofdMidpoint *probesMidpoint() const { return m_midpoint; }
     TofdValue *lateralWaveTime() const { return m_lateralWaveTime; }
     TofdValue *backwallTime() const { return m_backwallTime; }
     FlagLeaf *activateStraightening() const { return m_straightening; }
@@ -69,6 +71,7 @@ private:
     bool computeBackwallTime(double *time) const;
     bool computeMeetingDepth(double *depth) const;
     bool computeDepthShare(double *share) const;
+    bool computeMidpoint(Point3D *point) const;
     bool boundPosition(long long request, long long *value) const;
     bool boundTolerance(long long request, long long *value) const;
 
@@ -79,6 +82,7 @@ private:
     TofdLengthValue *m_probeCenterSpacing;
     TofdLengthValue *m_meetingDepth;
     TofdValue *m_depthShare;
+    TofdMidpoint *m_midpoint;
     TofdValue *m_lateralWaveTime;
     TofdValue *m_backwallTime;
     FlagLeaf *m_straightening;

@@ -15,6 +15,7 @@
 #include "config/scanlist.h"
 #include "config/scantypes.h"
 #include "config/wedge/wedgeparams.h"
+#include "config/wedge/wedgepositionparams.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
@@ -87,6 +88,7 @@ TEST_F(TofdScanTest, itsMembersFollowThePlainOnesInOrderWithTheirStartValues)
                           {"probeCenterSpacing", NAN},
                           {"beamIntersectionDepth", NAN},
                           {"beamIntersectionDepthPct", NAN},
+                          {"probesMidpoint", NAN},
                           {"theoreticalTimeLateralWave", NAN},
                           {"theoreticalTimeBackwall", NAN},
                           {"activateStraightening", 0},
@@ -167,6 +169,27 @@ TEST_F(TofdScanTest, theTimesAreTheRoundTripsOfTheRangeAndTheSpacingGivesTheArri
     EXPECT_DOUBLE_EQ(tofd->backwallTime()->value(), 2.0 * 20.0 / v);
     ASSERT_TRUE(config->part()->thickness()->setValue(30.0));
     EXPECT_DOUBLE_EQ(tofd->backwallTime()->value(), 2.0 * 30.0 / v);
+}
+
+TEST_F(TofdScanTest, aReceiverMovedAlongTheScanAxisSpacesTheProbesAndMovesTheMidpointHalfAsFar)
+{
+    ParamLocker locker;
+    ProbeConfig *first = tofd->probeNameTx()->target();
+    first->wedgeList()->append(WedgeParams::typeName());
+    auto *second = static_cast<ProbeConfig *>(
+        config->probes()->createElement(QStringLiteral("second"), first->elementTypeName()));
+    ASSERT_NE(second, nullptr);
+    second->wedgeList()->append(WedgeParams::typeName());
+    tofd->separateRxProbe()->setValue(true);
+    tofd->probeNameRx()->setValue(second->objectName());
+    ASSERT_EQ(tofd->probeNameRx()->target(), second);
+    EXPECT_NEAR(tofd->probeCenterSpacing()->value(), 0.0, 1e-9) << "two probes in one place";
+    const Point3D before = tofd->probesMidpoint()->value();
+
+    static_cast<Leaf *>(second->wedgePosition()->child(QStringLiteral("scanOffset")))->setValueFromVariant(40.0);
+    EXPECT_NEAR(tofd->probeCenterSpacing()->value(), 40.0, 1e-6) << "followed through the probe references";
+    EXPECT_NEAR((tofd->probesMidpoint()->value() - before).norm(), 20.0, 1e-6);
+    EXPECT_NEAR(tofd->lateralWaveTime()->value(), 40.0 / velocity(), 1e-9);
 }
 
 TEST_F(TofdScanTest, theBeamsMeetAtTheDepthOfTheEndOfTheFirstReceivingPathBelowTheSurface)
