@@ -192,10 +192,23 @@ bool scanTypesSameProbeOnBothSides(ScanConfig *scan)
 
 } // namespace
 
+// The transmitting references of the plain scans already in the list and
+// this one's watch each other: a plain scan is judged again when another
+// one's transmitter changes.
 SettingsGroupBeta::SettingsGroupBeta(hmi::param::Param *parent, const QString &name)
     : SettingsGroupHolder(parent, name)
     , m_parameters(this)
 {
+    hmi::param::ParamLocker locker;
+    hmi::param::ParamRef *transmitter = m_parameters.probeNameTx();
+    for (hmi::param::Param *sibling : parent->children()) {
+        auto *scan = dynamic_cast<KindTaggedNode *>(sibling);
+        if (!scan || scan == this || !scan->scanParameters()->isKindTwoOrThree())
+            continue;
+        hmi::param::ParamRef *other = scan->scanParameters()->probeNameTx();
+        other->watch(transmitter);
+        transmitter->watch(other);
+    }
 }
 
 SettingsGroupBeta::~SettingsGroupBeta() = default;

@@ -35,7 +35,8 @@ QUILLON_SCAN_TYPE(BeamScan, ScanKindNode, BeamScanParams, 0, bool isValid(QStrin
 // Its beam records follow the secondary members; its TFM settings stay
 // offered whatever the TFM switch says, so that a file never loses them.
 QUILLON_SCAN_TYPE(SecondaryTfmScan, ScanKindNodeVariant, SecondaryTfmScanParams, 1, )
-// A plain scan: its element ranges and beam count are not offered.
+// A plain scan: its element ranges and beam count are not offered. Its
+// transmitter is linked with those of the plain scans listed before it.
 QUILLON_SCAN_TYPE(SettingsGroupBeta, SettingsGroupHolder, ScanConfig, 2,
                   bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;)
 // The TOFD scan, a plain scan with a transmitting and a receiving probe. It

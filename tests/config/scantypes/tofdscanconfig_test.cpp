@@ -28,6 +28,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -324,6 +325,34 @@ TEST_F(TofdScanTest, probesWhoseWedgesRefractApartMakeTheScanInvalidWithTheReaso
     QString untouched;
     EXPECT_FALSE(scan->isValid(&untouched));
     EXPECT_TRUE(untouched.isNull()) << "no message where none was asked for";
+}
+
+TEST_F(TofdScanTest, aPlainScanLinksItsTransmitterWithThoseOfThePlainScansListedBeforeIt)
+{
+    ParamLocker locker;
+    std::vector<std::unique_ptr<KindTaggedNode>> made;
+    const auto append = [this, &made](const QString &typeName) {
+        made.emplace_back(dynamic_cast<KindTaggedNode *>(config->scans()->append(typeName)));
+        EXPECT_NE(made.back(), nullptr) << typeName.toStdString();
+        return made.back() ? made.back()->scanParameters()->probeNameTx() : nullptr;
+    };
+    auto *tofdTx = tofd->probeNameTx();
+    auto *beamTx = append(BeamScan::typeName());
+    auto *firstTx = append(SettingsGroupBeta::typeName());
+    auto *secondTx = append(SettingsGroupBeta::typeName());
+    auto *laterTx = append(SettingsGroupAlpha::typeName());
+    ASSERT_TRUE(beamTx && firstTx && secondTx && laterTx);
+    const auto linked = [](Param *a, Param *b) {
+        return a->watchedParams().contains(b) && b->watchedParams().contains(a);
+    };
+    EXPECT_TRUE(linked(firstTx, tofdTx));
+    EXPECT_TRUE(linked(secondTx, tofdTx));
+    EXPECT_TRUE(linked(secondTx, firstTx));
+    EXPECT_FALSE(beamTx->watchedParams().contains(firstTx)) << "not a plain scan";
+    EXPECT_FALSE(firstTx->watchedParams().contains(beamTx));
+    EXPECT_FALSE(laterTx->watchedParams().contains(secondTx)) << "a TOFD scan links nothing";
+    EXPECT_FALSE(tofdTx->watchedParams().contains(laterTx));
+    made.clear();
 }
 
 TEST_F(TofdScanTest, aTripThroughXmlKeepsEveryMember)
