@@ -15,7 +15,6 @@
 #include "config/scantypes/secondarytfmflag.h"
 #include "config/scantypes/secondarytfmfocalcopy.h"
 #include "config/scantypes/secondarytfmvalueleaf.h"
-#include "config/scantypes/tfmscanparams.h"
 #include "config/tfmconfig.h"
 #include "config/wedge/wedgeparams.h"
 

@@ -2,11 +2,11 @@
 
 #include "param/catalogue/catalogueparents.h" // the member bases
 #include "param/core/typepath.h"
-#include "param/enums/thinenumleaves.h"
-#include "param/values/enumleaffamilies.h"
-#include "param/values/vectorleaves.h"
+#include "param/enums/thinenumleaves.h" // the polarity's base
+#include "param/values/enumleaffamilies.h" // the polarity's values
+#include "param/values/vectorleaves.h" // the midpoint's base
 
-#include "support/pointtypes.h"
+#include "support/pointtypes.h" // the midpoint's value
 
 #include <functional>
 
