@@ -18,13 +18,13 @@
 #include "config/tfmconfig.h"
 #include "config/wedge/wedgeparams.h"
 
-#include "param/catalogue/scansubgroupbeta.h"
 #include "param/core/findconfigroot.h"
 #include "param/core/paramlocker.h"
 #include "param/core/pathwatchregistry.h"
 #include "param/core/typednodebypath.h"
 #include "param/values/enumleaffamilies.h"
 #include "param/values/fileboundleaf.h"
+#include "param/values/valueleaf.h"
 
 #include "support/hexception.h"
 
@@ -68,6 +68,15 @@ bool scanTypesIsMemberOf(const hmi::param::Param *child, const KindTaggedNode *e
     return false;
 }
 
+// The members a plain scan does not offer: its element ranges and its beam
+// count.
+bool scanTypesIsPlainUnoffered(const hmi::param::Param *child, const KindTaggedNode *element)
+{
+    return scanTypesIsMemberOf(child, element,
+                               {"firstActiveElementTx", "lastActiveElementTx", "firstActiveElementRx",
+                                "lastActiveElementRx", "beamQty"});
+}
+
 // The members of the scan structure that the TFM and FMC scans fix: the
 // acquisition mode and the option that follows it (neither is offered), the
 // sub-sampling choice, and the focusing of an FMC scan.
@@ -86,6 +95,23 @@ const char *const kScanTypesActivatedElements = "activatedElements";
 // again.
 const char *const kFmcScanProbeWatch = "nbElementsDim1";
 
+// The members a scan of kind 6 fixes: the wedge-delay sample count of the
+// extended structure, the scan's primary selector and its rate control.
+const char *const kScanTypeOmegaSampleCount = "wedgeDelaySampleCount";
+const char *const kScanTypeOmegaPrimarySelector = "choiceSettingD";
+const char *const kScanTypeOmegaRateControl = "prfControl";
+// The children a scan of kind 6 ends with, in this order: the extended
+// members, the second processing node and the member group. The
+// sensitivity's part watch keeps its place before the peaks it follows: a
+// scan that leaves its list suspends its children in order, and a watch
+// suspended after its sources would follow them out of the configuration.
+const char *const kScanTypeOmegaTail[] = {"extendedMembers", "processingNodeB", "tcgGroup"};
+
+void scanTypesSetIntMember(KindTaggedNode *element, const char *key, int value)
+{
+    hmi::param::typedChild<hmi::param::ValueLeaf<hmi::param::IntKindA>>(element, QLatin1String(key))->setValue(value);
+}
+
 void scanTypesSetSubSampling(ScanConfig &scan, int value)
 {
     hmi::param::typedChild<VersionedChoiceLeaf>(scan.element(), QLatin1String(kScanTypesSubSampling))
@@ -99,10 +125,15 @@ void scanTypesSetAcquisitionMode(KindTaggedNode *element, int value)
         ->setInitialValue(FourWayChoiceG(value));
 }
 
+void scanTypesSetKindOption(KindTaggedNode *element, const char *key, int value)
+{
+    hmi::param::typedChild<hmi::param::EnumLeaf<FourWayChoiceF>>(element, QLatin1String(key))
+        ->setValue(FourWayChoiceF(value));
+}
+
 void scanTypesSetAcquisitionOption(KindTaggedNode *element, int value)
 {
-    hmi::param::typedChild<hmi::param::EnumLeaf<FourWayChoiceF>>(element, QLatin1String(kScanTypesAcquisitionOption))
-        ->setValue(FourWayChoiceF(value));
+    scanTypesSetKindOption(element, kScanTypesAcquisitionOption, value);
 }
 
 void scanTypesSetKindMode(KindTaggedNode *element, int value)
@@ -160,26 +191,26 @@ bool scanTypesSameProbeOnBothSides(ScanConfig *scan)
 
 } // namespace
 
-TfmScanParams::TfmScanParams(KindTaggedNode *element)
-    : ExtendedScanConfig(element)
-    , m_tfm(new TfmConfig(element, QStringLiteral("tfm"), this, 17))
-    , m_subgroup(new ScanSubgroupBeta(element, QStringLiteral("tfmReconstructionSubgroup")))
+// The transmitting references of the plain scans already in the list and
+// this one's watch each other: a plain scan is judged again when another
+// one's transmitter changes.
+SettingsGroupBeta::SettingsGroupBeta(hmi::param::Param *parent, const QString &name)
+    : SettingsGroupHolder(parent, name)
+    , m_parameters(this)
 {
+    hmi::param::ParamLocker locker;
+    hmi::param::ParamRef *transmitter = m_parameters.probeNameTx();
+    for (hmi::param::Param *sibling : parent->children()) {
+        auto *scan = dynamic_cast<KindTaggedNode *>(sibling);
+        if (!scan || scan == this || !scan->scanParameters()->isKindTwoOrThree())
+            continue;
+        hmi::param::ParamRef *other = scan->scanParameters()->probeNameTx();
+        other->watch(transmitter);
+        transmitter->watch(other);
+    }
 }
 
-#define QUILLON_SCAN_TYPE_DEFINITION(Name, Base)                                                   \
-    Name::Name(hmi::param::Param *parent, const QString &name)                                     \
-        : Base(parent, name)                                                                       \
-        , m_parameters(this)                                                                       \
-    {                                                                                              \
-    }                                                                                              \
-    Name::~Name() = default;
-
-QUILLON_SCAN_TYPE_DEFINITION(SettingsGroupBeta, SettingsGroupHolder)
-QUILLON_SCAN_TYPE_DEFINITION(SettingsGroupAlpha, SettingsGroupHolder)
-QUILLON_SCAN_TYPE_DEFINITION(ScanTypeOmega, ScanKindNodeVariant)
-
-#undef QUILLON_SCAN_TYPE_DEFINITION
+SettingsGroupBeta::~SettingsGroupBeta() = default;
 
 BeamScan::BeamScan(hmi::param::Param *parent, const QString &name)
     : ScanKindNode(parent, name)
@@ -287,6 +318,77 @@ TfmScan::TfmScan(hmi::param::Param *parent, const QString &name)
 }
 
 TfmScan::~TfmScan() = default;
+
+bool SettingsGroupBeta::isEnabled(const hmi::param::Param *askingChild) const
+{
+    return !scanTypesIsPlainUnoffered(askingChild, this) && SettingsGroupHolder::isEnabled(askingChild);
+}
+
+SettingsGroupAlpha::SettingsGroupAlpha(hmi::param::Param *parent, const QString &name)
+    : SettingsGroupHolder(parent, name)
+    , m_parameters(this)
+{
+    hmi::param::ParamLocker locker;
+    static_cast<BeamRecordTable *>(m_parameters.beamRecords())->addInput(m_parameters.probeCenterSpacing());
+    scanTypesSetAcquisitionMode(this, 0);
+    scanTypesSetKindMode(this, 2);
+}
+
+SettingsGroupAlpha::~SettingsGroupAlpha() = default;
+
+bool SettingsGroupAlpha::isValid(QString *message)
+{
+    return SettingsGroupHolder::isValid(message) && m_parameters.checkProbes(message);
+}
+
+bool SettingsGroupAlpha::isEnabled(const hmi::param::Param *askingChild) const
+{
+    hmi::param::ParamLocker locker;
+    if (scanTypesIsMemberOf(askingChild, this,
+                            {kScanTypesKindMode, kScanTypesAcquisitionMode, kScanTypesAcquisitionOption}))
+        return false;
+    return !scanTypesIsPlainUnoffered(askingChild, this) && SettingsGroupHolder::isEnabled(askingChild);
+}
+
+ScanTypeOmega::ScanTypeOmega(hmi::param::Param *parent, const QString &name)
+    : ScanKindNodeVariant(parent, name)
+    , m_parameters(this)
+{
+    hmi::param::ParamLocker locker;
+    ScanTypeOmegaParams &scan = m_parameters;
+    for (const char *key : kScanTypeOmegaTail)
+        moveChildToEnd(child(QLatin1String(key)));
+    hmi::param::Param *activated = child(QLatin1String(kScanTypesActivatedElements));
+    scanTypesRecordsFollowActivatedElements(scan, activated);
+    static_cast<BeamRecordTable *>(scan.beamRecords())->addInputIfNotWatched(scan.secondaryBaseMember());
+    scan.beamQty()->watch(scan.beamRecords());
+    // Without a part there is nothing for the settings to follow.
+    if (scanTypesPartOf(this)) {
+        QList<PartDependentParam *> dependents{scan.sensitivityPartWatch()};
+        if (auto *group = dynamic_cast<ScanMemberGroup *>(findChild(QStringLiteral("tcgGroup"))))
+            dependents.append(group->partDependence());
+        for (PartDependentParam *dependent : dependents) {
+            dependent->addSource(activated);
+            dependent->addSource(scan.secondaryBaseMember());
+            dependent->refreshWatches();
+        }
+    }
+    scan.focalisation()->setValue(SixWayChoiceB(5));
+    scanTypesSetIntMember(this, kScanTypeOmegaSampleCount, 0);
+    scanTypesSetKindOption(this, kScanTypeOmegaPrimarySelector, 0);
+    scanTypesSetIntMember(this, kScanTypeOmegaRateControl, 1);
+}
+
+ScanTypeOmega::~ScanTypeOmega() = default;
+
+bool ScanTypeOmega::isEnabled(const hmi::param::Param *askingChild) const
+{
+    hmi::param::ParamLocker locker;
+    if (scanTypesIsMemberOf(askingChild, this,
+                            {kScanTypeOmegaSampleCount, kScanTypeOmegaPrimarySelector, kScanTypeOmegaRateControl}))
+        return false;
+    return ScanKindNodeVariant::isEnabled(askingChild);
+}
 
 FmcScan::FmcScan(hmi::param::Param *parent, const QString &name)
     : ScanKindNode(parent, name)

@@ -4,24 +4,10 @@
 #include "config/kindtaggednode.h"
 #include "config/scanconfig.h"
 #include "config/scantypes/beamscanparams.h"
+#include "config/scantypes/scantypeomegaparams.h"
 #include "config/scantypes/secondarytfmscanparams.h"
-
-class ScanSubgroupBeta;
-class TfmConfig;
-
-// The parameter structure of the TFM scans: the extended scan structure with
-// the TFM settings and the reconstruction sub-group.
-class TfmScanParams : public ExtendedScanConfig
-{
-public:
-    explicit TfmScanParams(KindTaggedNode *element);
-    TfmConfig *tfm() const { return m_tfm; }
-    ScanSubgroupBeta *reconstructionSubgroup() const { return m_subgroup; }
-
-private:
-    TfmConfig *m_tfm;
-    ScanSubgroupBeta *m_subgroup;
-};
+#include "config/scantypes/tfmscanparams.h"
+#include "config/scantypes/tofdscanconfig.h"
 
 // A scan type of the scan list, created by type name, with its parameter
 // structure as its first member.
@@ -49,8 +35,17 @@ QUILLON_SCAN_TYPE(BeamScan, ScanKindNode, BeamScanParams, 0, bool isValid(QStrin
 // Its beam records follow the secondary members; its TFM settings stay
 // offered whatever the TFM switch says, so that a file never loses them.
 QUILLON_SCAN_TYPE(SecondaryTfmScan, ScanKindNodeVariant, SecondaryTfmScanParams, 1, )
-QUILLON_SCAN_TYPE(SettingsGroupBeta, SettingsGroupHolder, ScanConfig, 2, )
-QUILLON_SCAN_TYPE(SettingsGroupAlpha, SettingsGroupHolder, ScanConfig, 3, )
+// A plain scan: its element ranges and beam count are not offered. Its
+// transmitter is linked with those of the plain scans listed before it.
+QUILLON_SCAN_TYPE(SettingsGroupBeta, SettingsGroupHolder, ScanConfig, 2,
+                  bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;)
+// The TOFD scan, a plain scan with a transmitting and a receiving probe. It
+// acquires in mode 0 with the kind's mode choice 2; these and the
+// acquisition option are not offered. Valid only with probes that its
+// structure takes.
+QUILLON_SCAN_TYPE(SettingsGroupAlpha, SettingsGroupHolder, TofdScanConfig, 3,
+                  bool isValid(QString *message) override;
+                  bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;)
 // Valid only while both probe references designate one probe. It acquires in
 // mode 0 without the mode's option, starts at 0 and focuses at the fixed
 // distance; its mode choices and focusing are not offered. While the scan's
@@ -60,7 +55,10 @@ QUILLON_SCAN_TYPE(TfmScan, ScanKindNode, TfmScanParams, 4,
                   bool isValid(QString *message) override;
                   bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
                   int beamCountForIndex(int index);)
-QUILLON_SCAN_TYPE(ScanTypeOmega, ScanKindNodeVariant, ScanConfig, 6, )
+// It focuses everywhere; its wedge-delay sample count, its primary selector
+// and its rate control (1: the user's rate) are fixed and not offered.
+QUILLON_SCAN_TYPE(ScanTypeOmega, ScanKindNodeVariant, ScanTypeOmegaParams, 6,
+                  bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;)
 // The depth window of its TFM settings is its sample range. Its mode choices
 // and focusing are fixed and not offered. Its start path is 0; it takes the
 // kind's mode choice 1 and normalises its amplitudes with the exponent 2.

@@ -155,11 +155,11 @@ TEST_F(ScanNodeTest, aTaggedScanOptionAppliesToTheScansItsTagChooses)
 {
     const QList<KindTaggedNode *> scans = oneScanOfEachKind();
     // Per tag, whether it applies to the scans of kinds 0 to 6; no scan has
-    // a wedge, and every scan holds choiceSettingC 1 but the TFM scan of
-    // kind 4, which its type starts at 0.
+    // a wedge, and every scan holds choiceSettingC 1 but the TOFD scan of
+    // kind 3 and the TFM scan of kind 4, which their types start at 0.
     const char *const table[] = {
         "1100001", "1000000", "0100000", "0010000", "0001000", "0000100", "0000010", "0011000",
-        "0011000", "1110111", "1110011", "1110011", "1110011", "1100111", "0000000", "0000000",
+        "0010000", "1110111", "1110011", "1110011", "1110011", "1100111", "0000000", "0000000",
     };
     ParamLocker locker;
     for (int tag = 0; tag < 17; ++tag) {

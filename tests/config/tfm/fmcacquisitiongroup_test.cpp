@@ -95,12 +95,11 @@ TEST_F(FmcAcquisitionGroupTest, aTfmScanAlwaysPairsWithTheWidestAperture)
 {
     TfmScan *scan = appendScan<TfmScan>(addConfiguration(QStringLiteral("tfm")));
     ParamLocker locker;
-    auto *aperture = new OwnerBoundIntNode(scan, QStringLiteral("aperture"), scan->scanParameters(), 17);
-    aperture->setValue(SixWayChoiceC(1));
-    FmcAcquisitionGroup setup(scan, QStringLiteral("setup"), scan->scanParameters(), aperture);
-    const TfmElementSet set = setup.elementSet();
+    TfmScanParams *tfm = scan->scanParameters();
+    tfm->receptionAperture()->setValue(SixWayChoiceC(1));
+    const TfmElementSet set = tfm->acquisitionSetup()->elementSet();
+    ASSERT_GT(set.size(), 0);
     EXPECT_EQ(set.maximumPairDistance(), set.size());
-    delete aperture;
 }
 
 TEST_F(FmcAcquisitionGroupTest, theProbesElementStatesAreTheActiveSet)

@@ -1,0 +1,384 @@
+// The TOFD scan and the other plain scan: the members of the TOFD structure
+// in order with their starting values, the times of the scan's range, the
+// probes' spacing and the arrival times it gives, the bounds of the lateral
+// wave's position and tolerance, the straightening and removal switches and
+// zone, the probes the scan takes, what the plain scans do not offer, and a
+// trip through XML that keeps every member.
+
+#include "config/configflags.h"
+#include "config/configroot.h"
+#include "config/partconfig.h"
+#include "config/probe/partgeometryboundlist.h"
+#include "config/probeconfig.h"
+#include "config/probelist.h"
+#include "config/scan/probeparamref.h"
+#include "config/scanlist.h"
+#include "config/scantypes.h"
+#include "config/wedge/wedgeparams.h"
+#include "config/wedge/wedgepositionparams.h"
+
+#include "param/core/leaf.h"
+#include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
+#include "param/core/xmlsnapshot.h"
+
+#include "common/configfilefixture.h"
+
+#include "../scan/fixedbeamssolver.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using hmi::param::Leaf;
+using hmi::param::Param;
+using hmi::param::ParamLocker;
+
+// A TOFD scan in a file configuration with its part and probe, both of its
+// probe references on that probe. Each test holds the lock while it uses the
+// scan and rejects what it did.
+class TofdScanTest : public ConfigFileTest
+{
+protected:
+    void SetUp() override
+    {
+        ConfigFileTest::SetUp();
+        ParamLocker locker;
+        ASSERT_TRUE(hmi::param::ParamSys::commitOrRejectPending());
+        scan.reset(dynamic_cast<SettingsGroupAlpha *>(config->scans()->append(SettingsGroupAlpha::typeName())));
+        ASSERT_NE(scan, nullptr);
+        tofd = scan->scanParameters();
+    }
+
+    void TearDown() override
+    {
+        {
+            ParamLocker locker;
+            scan.reset();
+        }
+        hmi::param::ParamSys::rejectPendingChanges();
+        ConfigFileTest::TearDown();
+    }
+
+    Leaf *leaf(const char *key) const { return dynamic_cast<Leaf *>(scan->findChild(QLatin1String(key))); }
+    // A choice by its number, a length as it is.
+    double number(const char *key) const
+    {
+        const QVariant value = leaf(key)->variantValue();
+        return value.type() == QVariant::Double ? value.toDouble() : double(leaf(key)->integerValue());
+    }
+    double velocity() const { return number("soundVelocity"); }
+
+    std::unique_ptr<SettingsGroupAlpha> scan;
+    TofdScanConfig *tofd = nullptr;
+};
+
+TEST_F(TofdScanTest, itsMembersFollowThePlainOnesInOrderWithTheirStartValues)
+{
+    struct Case
+    {
+        const char *key;
+        double value; // NAN: computed
+    };
+    const Case cases[] = {{"tofdStartTime", NAN},
+                          {"tofdStopTime", NAN},
+                          {"tofdRangeTime", NAN},
+                          {"lateralWavePosition", NAN},
+                          {"probeCenterSpacing", NAN},
+                          {"beamIntersectionDepth", NAN},
+                          {"beamIntersectionDepthPct", NAN},
+                          {"probesMidpoint", NAN},
+                          {"theoreticalTimeLateralWave", NAN},
+                          {"theoreticalTimeBackwall", NAN},
+                          {"activateStraightening", 0},
+                          {"lateralWaveIFTTolerance", NAN},
+                          {"lateralWaveIFTPeakPolarity", 1},
+                          {"showStraighteningIndicators", 0},
+                          {"lwRemovalActive", 0},
+                          {"lWRemovalIndicators", 0},
+                          {"lwRemovalThreshold", TofdScanConfig::initialRemovalThreshold},
+                          {"lwRemovalZoneStart", 0.0},
+                          {"lwRemovalZoneRange", 0.0}};
+    ParamLocker locker;
+    EXPECT_EQ(scan->scanKind(), 3);
+    EXPECT_FALSE(tofd->isExtended());
+    const QList<Param *> &children = scan->children();
+    int previous = children.indexOf(scan->child(QStringLiteral("valueSettingD")));
+    ASSERT_GE(previous, 0);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.key);
+        ASSERT_NE(leaf(c.key), nullptr);
+        const int at = children.indexOf(leaf(c.key));
+        EXPECT_GT(at, previous);
+        previous = at;
+        if (!std::isnan(c.value))
+            EXPECT_DOUBLE_EQ(number(c.key), c.value);
+    }
+    EXPECT_EQ(tofd->lateralWaveTolerance()->request()->value(), TofdScanConfig::initialTolerance);
+}
+
+TEST_F(TofdScanTest, aNewScanAcquiresInModeZeroAndOffersNeitherItsModesNorItsRangesOrBeamCount)
+{
+    struct Case
+    {
+        const char *key;
+        int value; // -1: not fixed
+        bool offered;
+    };
+    const Case cases[] = {{"choiceSettingC", 0, false},
+                          {"choiceSettingB", 2, false},      {"choiceSettingD", -1, false},
+                          {"firstActiveElementTx", -1, false}, {"lastActiveElementRx", -1, false},
+                          {"beamQty", -1, false},            {"gain", -1, true},
+                          {"startPath", -1, true},           {"activateStraightening", -1, true}};
+    ParamLocker locker;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.key);
+        ASSERT_NE(leaf(c.key), nullptr);
+        EXPECT_EQ(leaf(c.key)->isEnabled(), c.offered);
+        if (c.value >= 0)
+            EXPECT_EQ(leaf(c.key)->integerValue(), c.value);
+    }
+    std::unique_ptr<SettingsGroupBeta> plain(
+        dynamic_cast<SettingsGroupBeta *>(config->scans()->append(SettingsGroupBeta::typeName())));
+    ASSERT_NE(plain, nullptr);
+    for (const char *key : {"firstActiveElementTx", "lastActiveElementTx", "firstActiveElementRx",
+                            "lastActiveElementRx", "beamQty"})
+        EXPECT_FALSE(plain->child(QLatin1String(key))->isEnabled()) << key;
+    EXPECT_TRUE(plain->child(QStringLiteral("gain"))->isEnabled());
+    EXPECT_TRUE(plain->child(QStringLiteral("choiceSettingC"))->isEnabled()) << "the TOFD scan's own rule";
+}
+
+TEST_F(TofdScanTest, theTimesAreTheRoundTripsOfTheRangeAndTheSpacingGivesTheArrivals)
+{
+    ParamLocker locker;
+    ASSERT_TRUE(config->part()->thickness()->setValue(20.0));
+    tofd->startPath()->setValue(5.0);
+    leaf("rangePath")->setValueFromVariant(40.0);
+    const double v = velocity();
+    ASSERT_GT(v, 0.0);
+    EXPECT_DOUBLE_EQ(tofd->startTime()->value(), 2.0 * 5.0 / v);
+    EXPECT_DOUBLE_EQ(tofd->rangeTime()->value(), 2.0 * 40.0 / v);
+    EXPECT_DOUBLE_EQ(tofd->stopTime()->value(), 2.0 * number("stopPath") / v);
+    tofd->startPath()->setValue(8.0);
+    EXPECT_DOUBLE_EQ(tofd->startTime()->value(), 2.0 * 8.0 / v) << "computed again after its input moved";
+
+    // One probe on both sides: no spacing, the back wall straight below.
+    EXPECT_EQ(tofd->probeCenterSpacing()->value(), 0.0);
+    EXPECT_EQ(tofd->lateralWaveTime()->value(), 0.0);
+    EXPECT_DOUBLE_EQ(tofd->backwallTime()->value(), 2.0 * 20.0 / v);
+    ASSERT_TRUE(config->part()->thickness()->setValue(30.0));
+    EXPECT_DOUBLE_EQ(tofd->backwallTime()->value(), 2.0 * 30.0 / v);
+}
+
+TEST_F(TofdScanTest, aReceiverMovedAlongTheScanAxisSpacesTheProbesAndMovesTheMidpointHalfAsFar)
+{
+    ParamLocker locker;
+    ProbeConfig *first = tofd->probeNameTx()->target();
+    first->wedgeList()->append(WedgeParams::typeName());
+    auto *second = static_cast<ProbeConfig *>(
+        config->probes()->createElement(QStringLiteral("second"), first->elementTypeName()));
+    ASSERT_NE(second, nullptr);
+    second->wedgeList()->append(WedgeParams::typeName());
+    tofd->separateRxProbe()->setValue(true);
+    tofd->probeNameRx()->setValue(second->objectName());
+    ASSERT_EQ(tofd->probeNameRx()->target(), second);
+    EXPECT_NEAR(tofd->probeCenterSpacing()->value(), 0.0, 1e-9) << "two probes in one place";
+    const Point3D before = tofd->probesMidpoint()->value();
+
+    static_cast<Leaf *>(second->wedgePosition()->child(QStringLiteral("scanOffset")))->setValueFromVariant(40.0);
+    EXPECT_NEAR(tofd->probeCenterSpacing()->value(), 40.0, 1e-6) << "followed through the probe references";
+    EXPECT_NEAR((tofd->probesMidpoint()->value() - before).norm(), 20.0, 1e-6);
+    EXPECT_NEAR(tofd->lateralWaveTime()->value(), 40.0 / velocity(), 1e-9);
+}
+
+TEST_F(TofdScanTest, theBeamsMeetAtTheDepthOfTheEndOfTheFirstReceivingPathBelowTheSurface)
+{
+    FixedBeamsSolver solver;
+    const ScopedRayPathSolver installed(&solver);
+    ParamLocker locker;
+    ASSERT_TRUE(config->part()->thickness()->setValue(200.0));
+    EXPECT_EQ(tofd->beamIntersectionDepth()->value(), 0.0) << "no beam";
+    EXPECT_EQ(tofd->beamIntersectionDepthPct()->value(), 0.0);
+
+    tofd->probeNameRx()->target()->wedgeList()->append(WedgeParams::typeName());
+    solver.setBeamCount(1);
+    // Two scans whose first beams end 5 mm apart in depth, the second deeper.
+    double depths[2] = {0.0, 0.0};
+    std::unique_ptr<SettingsGroupAlpha> deeper;
+    for (int i = 0; i < 2; ++i) {
+        solver.prototype.receive.endPoint[1] = -100.0 - 5.0 * i;
+        SettingsGroupAlpha *measured = scan.get();
+        if (i == 1) {
+            deeper.reset(
+                dynamic_cast<SettingsGroupAlpha *>(config->scans()->append(SettingsGroupAlpha::typeName())));
+            ASSERT_NE(deeper, nullptr);
+            measured = deeper.get();
+        }
+        TofdScanConfig *params = measured->scanParameters();
+        depths[i] = params->beamIntersectionDepth()->value();
+        EXPECT_NEAR(params->beamIntersectionDepthPct()->value(), depths[i] / 200.0 * 100.0, 1e-9);
+    }
+    EXPECT_GT(depths[0], 0.0);
+    EXPECT_NEAR(depths[1] - depths[0], 5.0, 1e-3);
+}
+
+TEST_F(TofdScanTest, theLateralWavePositionAndToleranceStayInsideTheTimesOfTheRange)
+{
+    ParamLocker locker;
+    tofd->startPath()->setValue(0.0);
+    leaf("rangePath")->setValueFromVariant(50.0);
+    const double s = tofd->startTime()->value();
+    const double e = tofd->stopTime()->value();
+    const double m = TofdScanConfig::lateralWaveMargin;
+    ASSERT_GT(e - s, 10.0 * m);
+    const double inside = s + 0.25 * (e - s);
+    struct Case
+    {
+        double request;
+        double expected;
+    };
+    for (const Case &c : {Case{s - 1.0, s + m}, Case{s, s + m}, Case{inside, inside}, Case{e - 2 * m, e - 2 * m},
+                          Case{e + 5.0, e - 2 * m}}) {
+        SCOPED_TRACE(c.request);
+        tofd->lateralWavePosition()->setValue(c.request);
+        EXPECT_EQ(tofd->lateralWavePosition()->request()->value(), c.request) << "the request is kept";
+        EXPECT_NEAR(tofd->lateralWavePosition()->value(), c.expected, 1e-3);
+    }
+    // Around a position at a quarter of the range, a tolerance reaching
+    // beyond either time is cut to the nearer one.
+    tofd->lateralWavePosition()->setValue(inside);
+    const double p = tofd->lateralWavePosition()->value();
+    for (const Case &c : {Case{0.1, 0.1}, Case{p - s + 1.0, p - s}}) {
+        SCOPED_TRACE(c.request);
+        tofd->lateralWaveTolerance()->setValue(c.request);
+        EXPECT_NEAR(tofd->lateralWaveTolerance()->value(), c.expected, 1e-3);
+    }
+    tofd->lateralWavePosition()->setValue(e - 2 * m);
+    tofd->lateralWaveTolerance()->setValue(5 * m);
+    EXPECT_NEAR(tofd->lateralWaveTolerance()->value(), e - tofd->lateralWavePosition()->value(), 1e-3);
+}
+
+TEST_F(TofdScanTest, theStraighteningSettingsAreOfferedWhileItIsOnAndItsIndicatorsFollowIt)
+{
+    ParamLocker locker;
+    Param *gated[] = {tofd->lateralWaveTolerance(), tofd->peakPolarity(), tofd->straighteningIndicators()};
+    for (Param *member : gated)
+        EXPECT_FALSE(member->isEnabled()) << member->objectName().toStdString();
+    tofd->activateStraightening()->setValue(true);
+    for (Param *member : gated)
+        EXPECT_TRUE(member->isEnabled()) << member->objectName().toStdString();
+    EXPECT_TRUE(tofd->straighteningIndicators()->value());
+    tofd->activateStraightening()->setValue(false);
+    EXPECT_FALSE(tofd->straighteningIndicators()->value());
+}
+
+TEST_F(TofdScanTest, theRemovalIsOfferedWithRecordedDataAndItsZoneStaysInsideTheTimesOfTheRange)
+{
+    ParamLocker locker;
+    Param *removal[] = {tofd->removalActive(), tofd->removalIndicators(), tofd->removalThreshold(),
+                        tofd->removalZoneStart(), tofd->removalZoneRange()};
+    for (Param *member : removal)
+        EXPECT_FALSE(member->isEnabled()) << member->objectName().toStdString() << " without recorded data";
+    config->acquisitionDataFlag()->setValue(true);
+    for (Param *member : removal)
+        EXPECT_TRUE(member->isEnabled()) << member->objectName().toStdString();
+    tofd->removalActive()->setValue(true);
+    EXPECT_TRUE(tofd->removalIndicators()->value()) << "switched on with the removal";
+
+    tofd->startPath()->setValue(0.0);
+    leaf("rangePath")->setValueFromVariant(50.0);
+    const double e = tofd->stopTime()->value();
+    tofd->removalZoneStart()->setValue(0.25 * e);
+    tofd->removalZoneRange()->setValue(0.5 * e);
+    tofd->startPath()->setValue(20.0);
+    EXPECT_DOUBLE_EQ(tofd->removalZoneStart()->value(), tofd->startTime()->value()) << "moved to the start";
+    leaf("rangePath")->setValueFromVariant(10.0);
+    const double stop = tofd->stopTime()->value();
+    EXPECT_DOUBLE_EQ(tofd->removalZoneStart()->value(), tofd->startTime()->value());
+    EXPECT_LE(tofd->removalZoneStart()->value() + tofd->removalZoneRange()->value(), stop + 1e-9);
+    tofd->removalZoneStart()->setValue(stop + 1.0);
+    EXPECT_EQ(tofd->removalZoneRange()->value(), 0.0);
+    EXPECT_FALSE(tofd->removalZoneRange()->isEnabled()) << "no room behind a start beyond the stop";
+    EXPECT_EQ(tofd->removalZoneStart()->value(), stop + 1.0) << "kept until the times move";
+}
+
+TEST_F(TofdScanTest, probesWhoseWedgesRefractApartMakeTheScanInvalidWithTheReason)
+{
+    ParamLocker locker;
+    ProbeConfig *first = tofd->probeNameTx()->target();
+    first->wedgeList()->append(WedgeParams::typeName());
+    QString message;
+    ASSERT_TRUE(tofd->checkProbes(&message)) << message.toStdString();
+    ProbeConfig *second = static_cast<ProbeConfig *>(
+        config->probes()->createElement(QStringLiteral("second"), first->elementTypeName()));
+    ASSERT_NE(second, nullptr);
+    second->wedgeList()->append(WedgeParams::typeName());
+    const double angle = first->wedge()->refractedAngle()->value();
+    second->wedge()->refractedAngle()->setValue(angle + 10.0);
+    ASSERT_NE(second->wedge()->refractedAngle()->value(), angle);
+    tofd->probeNameRx()->setValue(second->objectName());
+    message = QStringLiteral("");
+    EXPECT_FALSE(tofd->checkProbes(&message));
+    EXPECT_TRUE(message.contains(QStringLiteral("refract"))) << message.toStdString();
+    QString untouched;
+    EXPECT_FALSE(scan->isValid(&untouched));
+    EXPECT_TRUE(untouched.isNull()) << "no message where none was asked for";
+}
+
+TEST_F(TofdScanTest, aPlainScanLinksItsTransmitterWithThoseOfThePlainScansListedBeforeIt)
+{
+    ParamLocker locker;
+    std::vector<std::unique_ptr<KindTaggedNode>> made;
+    const auto append = [this, &made](const QString &typeName) {
+        made.emplace_back(dynamic_cast<KindTaggedNode *>(config->scans()->append(typeName)));
+        EXPECT_NE(made.back(), nullptr) << typeName.toStdString();
+        return made.back() ? made.back()->scanParameters()->probeNameTx() : nullptr;
+    };
+    auto *tofdTx = tofd->probeNameTx();
+    auto *beamTx = append(BeamScan::typeName());
+    auto *firstTx = append(SettingsGroupBeta::typeName());
+    auto *secondTx = append(SettingsGroupBeta::typeName());
+    auto *laterTx = append(SettingsGroupAlpha::typeName());
+    ASSERT_TRUE(beamTx && firstTx && secondTx && laterTx);
+    const auto linked = [](Param *a, Param *b) {
+        return a->watchedParams().contains(b) && b->watchedParams().contains(a);
+    };
+    EXPECT_TRUE(linked(firstTx, tofdTx));
+    EXPECT_TRUE(linked(secondTx, tofdTx));
+    EXPECT_TRUE(linked(secondTx, firstTx));
+    EXPECT_FALSE(beamTx->watchedParams().contains(firstTx)) << "not a plain scan";
+    EXPECT_FALSE(firstTx->watchedParams().contains(beamTx));
+    EXPECT_FALSE(laterTx->watchedParams().contains(secondTx)) << "a TOFD scan links nothing";
+    EXPECT_FALSE(tofdTx->watchedParams().contains(laterTx));
+    made.clear();
+}
+
+TEST_F(TofdScanTest, aTripThroughXmlKeepsEveryMember)
+{
+    ParamLocker locker;
+    config->acquisitionDataFlag()->setValue(true);
+    tofd->activateStraightening()->setValue(true);
+    tofd->lateralWaveTolerance()->setValue(0.3);
+    tofd->peakPolarity()->setValue(TwoWayChoiceJ(0));
+    tofd->removalActive()->setValue(true);
+    tofd->removalThreshold()->setValue(35.0);
+    const hmi::param::XmlSnapshot written(scan.get());
+    std::unique_ptr<SettingsGroupAlpha> copy(
+        dynamic_cast<SettingsGroupAlpha *>(config->scans()->append(SettingsGroupAlpha::typeName())));
+    ASSERT_NE(copy, nullptr);
+    const QString name = copy->objectName();
+    written.restoreInto(copy.get());
+    TofdScanConfig *read = copy->scanParameters();
+    EXPECT_TRUE(read->activateStraightening()->value());
+    EXPECT_EQ(read->lateralWaveTolerance()->request()->value(), 0.3);
+    EXPECT_EQ(int(read->peakPolarity()->value()), 0);
+    EXPECT_TRUE(read->removalIndicators()->value());
+    EXPECT_EQ(read->removalThreshold()->value(), 35.0);
+    copy->setObjectName(scan->objectName());
+    EXPECT_EQ(hmi::param::XmlSnapshot(copy.get()).toString(), written.toString());
+    copy->setObjectName(name);
+}
+
+} // namespace
