@@ -9,10 +9,12 @@
 #include "config/part/weldlist.h"
 #include "config/part/weldtypeleaf.h"
 #include "config/partconfig.h"
+#include "config/probeconfig.h"
 #include "config/quadgroups.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
+#include "param/core/standardnames.h"
 #include "param/core/xmlsnapshot.h"
 #include "param/enums/enumvaluename.h"
 
@@ -22,6 +24,7 @@
 #include "common/loggederrors.h"
 #include "common/testfilenode.h"
 
+#include <QDomDocument>
 #include <QtMath>
 
 #include <cmath>
@@ -183,6 +186,18 @@ TEST_F(QuadGroupsTest, aPartWithAWeldOfEachKindKeepsEveryMembersValueThroughItsC
         ParamLocker locker;
         otherFile.reset();
     }
+}
+
+TEST_F(QuadGroupsTest, aStoredWeldOfAnotherClassIsRefusedAndTheWeldStays)
+{
+    const QString text = QStringLiteral("<part ver=\"5\"><weld><w %1=\"%2\"/></weld></part>")
+                             .arg(hmi::param::StandardNames::classAttribute(), ProbeConfig::typeName());
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(text));
+    ParamLocker locker;
+    EXPECT_THROW(part()->readXml(document.documentElement()), HException);
+    EXPECT_TRUE(dynamic_cast<QuadGroupBase *>(part()->firstWeld()));
+    hmi::param::ParamSys::rejectPendingChanges();
 }
 
 TEST_F(QuadGroupsTest, choosingAWeldTypeReplacesTheWeldAndKeepsTheMembersOfTheSameKeys)
