@@ -16,6 +16,9 @@
 // where the tree has one, so that a weld can be built anywhere.
 using WeldLength = UnitHeldMember<LengthLeaf, EncoderLengthConversion>;
 
+// A bevel angle with its unit holder: degrees whatever the unit system.
+using WeldAngle = UnitHeldMember<DoublePsiParam, hmi::param::SameValueConversion>;
+
 // A derived weld length, shown as the weld lengths are.
 class DerivedWeldLength : public hmi::param::LinkableComputedLeaf<LengthLeaf, EncoderLengthConversion>
 {

@@ -61,7 +61,7 @@ using BevelSideLeaf = hmi::param::LeafParam<FourWayChoiceI>;
 #define QUILLON_ALPHA_SLOT_ENTRIES(X) \
     X(Index, BevelSideLeaf, QUILLON_LABEL("Side") QUILLON_SECOND_LABEL("Side of the bevel") QUILLON_DESCRIPTION("Where the bevel lies on the weld") QUILLON_DEFAULT(0)) \
     X(Linked, BevelHalfGapBoundLength, QUILLON_SECOND_LABEL("Bevel width") QUILLON_BEVEL_LABEL("Width (%1)") QUILLON_DEFAULT(weldconstants::kBevelWidth) QUILLON_BEVEL_LENGTH_CONSTANTS QUILLON_DESCRIPTION("Distance from the weld's centre line to the bevel's outer edge")) \
-    X(Bounded, DoublePsiParam, QUILLON_SECOND_LABEL("Bevel angle") QUILLON_BEVEL_LABEL("Angle (%1)") QUILLON_DEFAULT(weldconstants::kBevelAngle) QUILLON_FLAGS(0x11) QUILLON_MAXIMUM(90.0) QUILLON_MINIMUM(0.0) QUILLON_STEP(1.0) QUILLON_DESCRIPTION("Angle of the bevel from the vertical")) \
+    X(Bounded, WeldAngle, QUILLON_SECOND_LABEL("Bevel angle") QUILLON_BEVEL_LABEL("Angle (%1)") QUILLON_DEFAULT(weldconstants::kBevelAngle) QUILLON_FLAGS(0x11) QUILLON_MAXIMUM(90.0) QUILLON_MINIMUM(0.0) QUILLON_STEP(1.0) QUILLON_DESCRIPTION("Angle of the bevel from the vertical")) \
     X(Derived, AngledBevelHeight, QUILLON_SECOND_LABEL("Bevel height") QUILLON_BEVEL_LABEL("Height (%1)") QUILLON_FLAGS(0x11) QUILLON_DESCRIPTION("Height of the bevel"))
 
 #define QUILLON_BETA_SLOT_ENTRIES(X) \
