@@ -5,7 +5,6 @@
 #include "param/core/param.h"
 
 class QDomElement;
-class QuadGroupBase;
 class WeldList;
 
 // The part under inspection: its material and sound velocities, its
