@@ -4,7 +4,10 @@
 #include "config/part/partfileboundwriters.h"
 #include "config/part/parttextchoices.h"
 #include "config/part/partupgrade.h"
+#include "config/part/welddirectionleaf.h"
 #include "config/part/weldlist.h"
+#include "config/part/weldtypeleaf.h"
+#include "config/quadgroups.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
@@ -15,17 +18,6 @@
     QUILLON_NESTED_CATALOGUE_CLASS_DEFINITION(PartConfig, Name, Parent, members)
 QUILLON_PART_SECTION_ENTRIES(QUILLON_PART_MEMBER_DEFINITION)
 #undef QUILLON_PART_MEMBER_DEFINITION
-
-namespace {
-
-int firstWeldMember(const PartConfig &section, const char *key)
-{
-    hmi::param::Param *weld = section.firstWeld();
-    const auto *member = weld ? qobject_cast<const hmi::param::Leaf *>(weld->findChild(QLatin1String(key))) : nullptr;
-    return member ? member->integerValue() : -1;
-}
-
-} // namespace
 
 PartConfig::PartConfig(hmi::param::Param *parent, const QString &name)
     : Param(parent, name)
@@ -92,10 +84,21 @@ hmi::param::Param *PartConfig::firstWeld() const
 
 int PartConfig::firstWeldType() const
 {
-    return firstWeldMember(*this, "weldtype");
+    hmi::param::ParamLocker locker;
+    const auto *weld = dynamic_cast<const QuadGroupBase *>(firstWeld());
+    return weld ? int(weld->weldTypeLeaf()->value()) : -1;
 }
 
 int PartConfig::firstWeldDirection() const
 {
-    return firstWeldMember(*this, "direction");
+    hmi::param::ParamLocker locker;
+    const auto *weld = dynamic_cast<const QuadGroupBase *>(firstWeld());
+    return weld ? int(weld->direction()->value()) : -1;
+}
+
+PartConfig *PartConfig::enclosingPart(const hmi::param::Param *weld)
+{
+    hmi::param::ParamLocker locker;
+    const hmi::param::Param *list = weld->parentParam();
+    return list ? dynamic_cast<PartConfig *>(list->parentParam()) : nullptr;
 }

@@ -38,9 +38,12 @@ public:
     // The first weld; null when the list has been emptied.
     hmi::param::Param *firstWeld() const;
     hmi::param::Param *weld() const { return firstWeld(); }
-    // The first weld's weld type and direction; -1 when it has no such member.
+    // The first weld's weld type and direction; -1 when the list has been
+    // emptied.
     int firstWeldType() const;
     int firstWeldDirection() const;
+    // The section whose weld list holds the weld; null for a weld elsewhere.
+    static PartConfig *enclosingPart(const hmi::param::Param *weld);
 
 private:
     PartGeometry *m_geometry;

@@ -92,9 +92,14 @@ hmi::param::ParamFactory &configurationTypes()
         made->registerCreator(QLatin1String(kBeamScanKey), &hmi::param::createParam<BeamScan>);
         registerConfigurationType<QuadGroupBase>(*made);
         registerConfigurationType<QuadGroupAlpha>(*made);
+        registerConfigurationType<QuadGroupAlphaX>(*made);
         registerConfigurationType<QuadGroupAlphaY>(*made);
+        registerConfigurationType<QuadGroupAlphaZ>(*made);
         registerConfigurationType<QuadGroupBeta>(*made);
+        registerConfigurationType<QuadGroupBetaW>(*made);
         registerConfigurationType<QuadGroupBetaY>(*made);
+        registerConfigurationType<QuadGroupBetaZ>(*made);
+        registerConfigurationType<QuadGroupBetaX>(*made);
         return made;
     }();
     return *factory;

@@ -2,7 +2,7 @@
 
 #include "param/core/paramlist.h"
 
-// The welds of a part, made by type name as weld structures.
+// The welds of a part, made by type name from the weld classes only.
 class WeldList : public hmi::param::ParamList
 {
     Q_OBJECT

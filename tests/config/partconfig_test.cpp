@@ -153,7 +153,9 @@ TEST_F(PartConfigTest, newSectionHoldsTheDefaultMaterialItsVelocitiesAFlatGeomet
     EXPECT_EQ(part->radius()->value(), 50.0) << "half the diameter";
     EXPECT_FALSE(member<Param>("diameter")->isEnabled()) << "a flat part has no diameter";
     EXPECT_FALSE(member<Param>("streamDirection")->isEnabled());
-    EXPECT_TRUE(member<Param>("haz")->isEnabled()) << "a weld without a weld type member does not hide it";
+    EXPECT_FALSE(member<Param>("haz")->isEnabled()) << "a weld without bevels has no heat-affected zone";
+    EXPECT_EQ(part->firstWeldType(), 0);
+    EXPECT_EQ(part->firstWeldDirection(), 1);
 }
 
 TEST_F(PartConfigTest, materialTablesHoldEveryListedMaterialAndShearTheSolidOnes)
@@ -693,8 +695,6 @@ TEST_F(PartConfigTest, sectionReadsItsWeldAndTheOptionPreference)
         preference = new IntLeaf(prefs, QStringLiteral("countPreference"));
         preference->setValue(3);
         section = new PartConfig(new Param(root(), QStringLiteral("withPrefs")), QStringLiteral("part"));
-        new IntLeaf(section->firstWeld(), QStringLiteral("weldtype"));
-        new IntLeaf(section->firstWeld(), QStringLiteral("direction"));
     }
     auto *option = dynamic_cast<PartConfig::SurfaceOption *>(section->child(QStringLiteral("surfaceOption")));
     ASSERT_TRUE(option);
@@ -710,20 +710,41 @@ TEST_F(PartConfigTest, sectionReadsItsWeldAndTheOptionPreference)
         EXPECT_EQ(section->surfaceModel()->storedModel().mode(), 7) << "the option follows the preference";
     }
     EXPECT_FALSE(section->child(QStringLiteral("haz"))->isEnabled()) << "a weld of type 0 has no heat-affected zone";
+    const auto axisEnd = [section] {
+        ParamLocker locker;
+        const BeamPathModel &model = section->surfaceModel()->model();
+        const auto *outer = model.surfaces().empty() ? nullptr
+                                                     : dynamic_cast<const CylinderSurface *>(model.surfaces().front());
+        return outer ? outer->axisEnd() : Vec3f();
+    };
+    // The weld's own members, as a file or an editor sets them.
+    const struct
+    {
+        unsigned weldType;
+        unsigned direction;
+        int expectedType;
+        Vec3f axisEnd;
+    } cases[] = {
+        {2, 2, 2, Vec3f(PartSurfaceModelNode::axisLength, -50.0f, 0)},
+        {5, 0, 5, Vec3f(0, -50.0f, PartSurfaceModelNode::axisLength)},
+        {4, 2, 4, Vec3f(PartSurfaceModelNode::axisLength, -50.0f, 0)},
+    };
     {
         ParamLocker locker;
-        static_cast<IntLeaf *>(section->firstWeld()->child(QStringLiteral("weldtype")))->setValue(2);
-        static_cast<IntLeaf *>(section->firstWeld()->child(QStringLiteral("direction")))->setValue(2);
         section->partGeometry()->setValue(ThreeWayChoiceE(1));
     }
-    EXPECT_TRUE(section->child(QStringLiteral("haz"))->isEnabled());
-    ParamLocker locker;
-    const BeamPathModel &model = section->surfaceModel()->model();
-    ASSERT_FALSE(model.surfaces().empty());
-    const auto *outer = dynamic_cast<const CylinderSurface *>(model.surfaces().front());
-    ASSERT_TRUE(outer);
-    EXPECT_EQ(outer->axisEnd(), Vec3f(PartSurfaceModelNode::axisLength, -50.0f, 0))
-        << "weld direction 2 lays the axis along x";
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.weldType);
+        {
+            ParamLocker locker;
+            EXPECT_TRUE(section->firstWeld()->child(QStringLiteral("weldtype"))->setValueFromVariant(c.weldType));
+            section->firstWeld()->child(QStringLiteral("direction"))->setValueFromVariant(c.direction);
+        }
+        EXPECT_EQ(section->firstWeldType(), c.expectedType);
+        EXPECT_EQ(section->firstWeldDirection(), int(c.direction));
+        EXPECT_TRUE(section->child(QStringLiteral("haz"))->isEnabled());
+        EXPECT_EQ(axisEnd(), c.axisEnd) << "weld direction 2 lays the axis along x";
+    }
 }
 
 class PartWithoutPreferencesTest : public ParamTreeTest

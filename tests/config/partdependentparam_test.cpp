@@ -170,7 +170,7 @@ TEST_F(PartDependentParamTest, droppingTheProbeSourcesKeepsTheOtherPathWatchesAn
     Param *weldMember = nullptr;
     {
         ParamLocker locker;
-        weldMember = new Param(part->firstWeld(), QStringLiteral("weldtype"));
+        weldMember = part->firstWeld()->child(QStringLiteral("weldtype"));
     }
     PartDependentParam *setting = makeSetting(true);
     scan->focalisationFour = true;

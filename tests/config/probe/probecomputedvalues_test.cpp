@@ -212,6 +212,7 @@ TEST_F(ProbeComputedValuesTest, theExitPointIsTheLastElementBroughtOntoThePartsR
     ParamLocker locker;
     root->part()->child(QStringLiteral("diameter"))->setValueFromVariant(300.0);
     root->part()->partGeometry()->setValueFromVariant(1u);
+    root->part()->firstWeld()->child(QStringLiteral("direction"))->setValueFromVariant(0u);
     auto *probe = dynamic_cast<ProbeConfig *>(root->probes()->append(ProbeVariantAlpha::typeName()));
     probe->wedgeList()->append(WedgeParams::typeName());
     probe->wedge()->length()->setValue(60.0);

@@ -73,6 +73,7 @@ protected:
     {
         ParamLocker locker;
         config->part()->partGeometry()->setValueFromVariant(geometry);
+        config->part()->firstWeld()->child(QStringLiteral("direction"))->setValueFromVariant(0u);
         for (ProbeConfig *probe : {transmitter, receiver})
             probe->wedge()->contactSurface()->setValue(FiveWayChoiceG(face));
     }

@@ -86,7 +86,7 @@ protected:
         ParamLocker locker;
         // The enumerations take their values as unsigned numbers.
         part->partGeometry()->setValueFromVariant(uint(geometry));
-        part->firstWeld()->child(QStringLiteral("direction"))->setValueFromVariant(orientation);
+        part->firstWeld()->child(QStringLiteral("direction"))->setValueFromVariant(uint(orientation));
         for (WedgePositionParams *group : positions)
             group->wedge()->contactSurface()->setValueFromVariant(uint(contact));
     }
