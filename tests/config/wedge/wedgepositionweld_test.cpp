@@ -4,6 +4,7 @@
 
 #include "config/configroot.h"
 #include "config/partconfig.h"
+#include "config/probe/partgeometryboundlist.h"
 #include "config/probeconfig.h"
 #include "config/probelist.h"
 #include "config/scanlist.h"
