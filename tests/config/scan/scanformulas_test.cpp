@@ -8,6 +8,7 @@
 #include "config/inspection/encoderboundleaves.h"
 #include "config/inspection/scansumparam.h"
 #include "config/partconfig.h"
+#include "config/processing/sampleaxis.h"
 #include "config/scan/inspectionboundscanvalue.h"
 #include "config/scan/prf.h"
 #include "config/scan/scanformulas.h"
@@ -160,6 +161,7 @@ TEST_F(ScanFormulasTest, eachMemberHasItsHandComputedValueAndMovesWithItsInputs)
         EXPECT_DOUBLE_EQ(number(scan, "computedValueJ"), number(scan, "computedValueG") + 2 * (start + c.range));
         EXPECT_DOUBLE_EQ(number(scan, "samplingRate"), c.samplingRate);
         EXPECT_EQ(member(scan, "dependentCount")->variantValue().toUInt(), c.dependentCount);
+        EXPECT_EQ(SampleAxis(scan->element()).sampleCount(), c.dependentCount);
         EXPECT_EQ(integer(scan, "autoSubSamplingFactor"), c.autoFactor);
         EXPECT_EQ(integer(scan, "effectiveSubSamplingFactor"), c.effectiveFactor);
         EXPECT_EQ(member(scan, "amplitudesPerBeamPulser")->variantValue().toUInt(), c.amplitudes);
@@ -214,6 +216,40 @@ TEST_F(ScanFormulasTest, countsAndFactorsAtTheirEdges)
     set(scan->element(), "rangePath", 0.0);
     EXPECT_EQ(integer(scan, "autoSubSamplingFactor"), 1) << "no range, no ratio of samples to range";
     EXPECT_DOUBLE_EQ(number(scan, "samplesPerMm"), 0.0);
+}
+
+TEST_F(ScanFormulasTest, onlyTheDeviceLimitedCountFollowsTheSubSampling)
+{
+    ScanConfig *scan = appendBeamScan(configurationWith(QByteArray()));
+    ParamLocker locker;
+    Param *factor = member(scan, "effectiveSubSamplingFactor");
+    auto *plain = static_cast<ScanDependentCountParam *>(member(scan, "dependentCount"));
+    auto *limited = static_cast<ScanDependentCountParam *>(member(scan, "amplitudesPerBeamPulser"));
+    EXPECT_FALSE(plain->trigger()->watchedParams().contains(factor));
+    EXPECT_TRUE(limited->trigger()->watchedParams().contains(factor));
+    for (const char *input : {"samplingRate", "soundVelocity", "rangePath", "manualSampleCount"}) {
+        EXPECT_TRUE(plain->trigger()->watchedParams().contains(member(scan, input))) << input;
+        EXPECT_TRUE(limited->trigger()->watchedParams().contains(member(scan, input))) << input;
+    }
+}
+
+TEST_F(ScanFormulasTest, theRepetitionChoiceIsTheFirstOfItsSet)
+{
+    ScanConfig *scan = appendBeamScan(configurationWith(QByteArray()));
+    ParamLocker locker;
+    const struct
+    {
+        int free;
+        int set;
+        int choice;
+    } cases[] = {{0, 1, 0}, {0, 8, 3}, {0, 32, 5}, {0, 12, 2}, {1, 8, 0}};
+    for (const auto &c : cases) {
+        set(scan->element(), "intSettingA", c.free);
+        set(scan->element(), "intSettingB", c.set);
+        EXPECT_EQ(integer(scan, "computedIntA"), c.choice) << c.free << " " << c.set;
+    }
+    // The set marks a file, and the configuration is in none.
+    takeLoggedErrors();
 }
 
 TEST_F(ScanFormulasTest, theInspectionsFiguresFollowTheScans)
