@@ -3,6 +3,8 @@
 // the inspection's cycle time, frame rate and data rate follow from them.
 
 #include "config/configroot.h"
+#include "config/fmc/fmcscanparams.h"
+#include "config/tfmconfig.h"
 #include "config/inspection/acquisitionfigures.h"
 #include "config/inspection/inspectionconfig.h"
 #include "config/inspection/encoderboundleaves.h"
@@ -12,6 +14,7 @@
 #include "config/scan/inspectionboundscanvalue.h"
 #include "config/scan/prf.h"
 #include "config/scan/scanformulas.h"
+#include "config/scan/scankindparam.h"
 #include "config/scandependentcountparam.h"
 #include "config/scanconfig.h"
 #include "config/scanlist.h"
@@ -24,6 +27,7 @@
 #include "common/loggederrors.h"
 #include "common/temporaryprofilefolder.h"
 
+#include "../fmc/fmcscanfixture.h"
 #include "fixedbeamssolver.h"
 
 #include <cmath>
@@ -328,6 +332,33 @@ TEST_F(ScanFormulasTest, theGainTextShowsTheGainAboveTheReference)
         EXPECT_DOUBLE_EQ(number(scan, "computedValueD"), c.difference) << c.gain;
         EXPECT_EQ(member(scan, "computedTextA")->variantValue().toString(), QString::fromLatin1(c.text)) << c.gain;
     }
+}
+
+class FmcScanFormulasTest : public FmcScanFixture
+{
+};
+
+TEST_F(FmcScanFormulasTest, aFullMatrixCaptureScanSamplesItsTfmGrid)
+{
+    ParamLocker locker;
+    ASSERT_EQ(fmc->scanKind()->currentKind(), 5);
+    auto value = [this](const char *name) {
+        return static_cast<Leaf *>(fmc->element()->child(QString::fromLatin1(name)))->variantValue().toDouble();
+    };
+    EXPECT_EQ(value("subSamplingSelector"), 0);
+    EXPECT_EQ(value("autoSubSamplingFactor"), 1);
+    EXPECT_EQ(value("effectiveSubSamplingFactor"), 1);
+    const TfmConfig *tfm = fmc->tfm();
+    const double columns = tfm->roiIndexPointCount();
+    const double rows = tfm->roiDepthPointCount();
+    ASSERT_GT(columns * rows, 0.0);
+    const double depth = tfm->roiMaxDepth()->variantValue().toDouble() - tfm->roiMinDepth()->variantValue().toDouble();
+    EXPECT_EQ(value("computedIntH"), rows);
+    EXPECT_DOUBLE_EQ(value("samplesPerMm"), rows / depth);
+    // Each transmit-receive pair a beam of 16 bytes, each grid point two.
+    const double beams = fmc->beamQty()->value();
+    EXPECT_DOUBLE_EQ(value("dataBlockSize"), 256 + 16 * beams * beams + 2 * columns * rows);
+    takeLoggedErrors();
 }
 
 } // namespace
