@@ -98,7 +98,9 @@ namespace {
 
 using hmi::param::Param;
 using ScanIntLeaf = hmi::param::ValueLeaf<hmi::param::IntKindA>;
-using ScanComputedInt = ScanComputedMember<hmi::param::ComputedLeaf<int>>;
+// The members whose rules wait for what the configuration cannot give yet
+// (the instrument's pulse timing, the unit of the law delays, the flags of
+// the correction groups, the beam geometry's extents): they stay dirty.
 using ScanComputedDouble = ScanComputedMember<hmi::param::ComputedLeaf<double>>;
 using ScanComputedFlag = ScanComputedMember<ComputedFlagLeaf>;
 using ScanComputedDoubleCharlie = ScanComputedMember<ComputedDoubleLeafCharlie>;

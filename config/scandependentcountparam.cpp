@@ -41,18 +41,17 @@ bool ScanDependentCountParam::recompute()
 {
     hmi::param::ParamLocker locker;
     hmi::param::Param *element = m_scan->element();
-    auto number = [element](const char *name) {
-        return static_cast<hmi::param::Leaf *>(element->child(QString::fromLatin1(name)))->variantValue().toDouble();
+    auto member = [element](const char *name) {
+        return static_cast<hmi::param::Leaf *>(element->child(QString::fromLatin1(name)));
     };
-    const int manual = static_cast<hmi::param::Leaf *>(element->child(QStringLiteral("manualSampleCount")))->integerValue();
+    auto number = [member](const char *name) { return member(name)->variantValue().toDouble(); };
+    const int manual = member("manualSampleCount")->integerValue();
     if (manual != 0) {
         setComputedValue(static_cast<unsigned int>(manual));
         return true;
     }
-    const auto factor = m_limitedByDevice ? static_cast<unsigned int>(static_cast<hmi::param::Leaf *>(
-                                                element->child(QStringLiteral("effectiveSubSamplingFactor")))
-                                                ->integerValue())
-                                          : 1u;
+    const auto factor =
+        m_limitedByDevice ? static_cast<unsigned int>(member("effectiveSubSamplingFactor")->integerValue()) : 1u;
     unsigned int count = 0;
     const bool counted =
         scanformulas::sampleCount(number("samplingRate"), factor, number("soundVelocity"), number("rangePath"), count);

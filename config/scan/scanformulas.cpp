@@ -188,7 +188,8 @@ bool ScanComputedIntParamF::recompute()
     const unsigned int q = wholePart(n / (number(s, "rangePath") * scanunits::kAutoSamplesPerMm));
     int b = highestBit(q);
     if (b < scanunits::kLargestSubSamplingPower) {
-        auto *amplitudes = dynamic_cast<ScanDependentCountParam *>(s.element()->findChild(QStringLiteral("amplitudesPerBeamPulser")));
+        auto *amplitudes =
+            dynamic_cast<ScanDependentCountParam *>(s.element()->findChild(QStringLiteral("amplitudesPerBeamPulser")));
         const unsigned int m = amplitudes ? amplitudes->maximum() : ScanDependentCountParam::limit;
         while (b < scanunits::kLargestSubSamplingPower && (n >> b) > m)
             ++b;
