@@ -358,6 +358,9 @@ TEST_F(FmcScanFormulasTest, aFullMatrixCaptureScanSamplesItsTfmGrid)
     // Each transmit-receive pair a beam of 16 bytes, each grid point two.
     const double beams = fmc->beamQty()->value();
     EXPECT_DOUBLE_EQ(value("dataBlockSize"), 256 + 16 * beams * beams + 2 * columns * rows);
+    // The pulse rate is the rate at which the listening fills its share.
+    EXPECT_GT(value("prf"), 0.0);
+    EXPECT_DOUBLE_EQ(value("prf"), fmc->effectiveRateLimit());
     takeLoggedErrors();
 }
 
