@@ -1,12 +1,38 @@
 #include "config/scan/scanwavemodeparam.h"
 
 #include "config/partconfig.h"
+#include "config/probeconfig.h"
+#include "config/probe/partgeometryboundlist.h"
 #include "config/scan/probeparamref.h"
 #include "config/scanconfig.h"
+#include "config/wedge/wedgeparams.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/core/pathwatchregistry.h"
+
+#include "support/fuzzycompare.h"
+#include "support/hexception.h"
+
+namespace {
+
+constexpr double kWaveModeAngleTolerance = 1e-9;
+
+// Whether the probe the reference designates stands on a wedge without a
+// cut; a probe that cannot be found, or has no wedge, refuses nothing.
+bool standsOnUncutWedge(hmi::param::ParamRef *reference)
+{
+    try {
+        auto *probe = dynamic_cast<ProbeConfig *>(reference->target());
+        if (!probe || probe->wedgeList()->childCount() == 0)
+            return false;
+        return isNearZero(probe->wedge()->cutAngle()->value(), kWaveModeAngleTolerance);
+    } catch (const HException &) {
+        return false;
+    }
+}
+
+} // namespace
 
 ScanWaveModeParam::ScanWaveModeParam(hmi::param::Param *parent, const QString &name, ScanConfig *scan)
     : FileBoundLeaf(parent, name)
@@ -49,6 +75,17 @@ const QList<QStringList> &ScanWaveModeParam::wedgePaths()
 bool ScanWaveModeParam::isEnabled(const hmi::param::Param *askingChild) const
 {
     return !m_scan->isKindFive() && FileBoundLeaf::isEnabled(askingChild);
+}
+
+bool ScanWaveModeParam::accept(const TwoWayChoiceX &value) const
+{
+    hmi::param::ParamLocker locker;
+    if (m_scan->isKindFive())
+        return true;
+    if (static_cast<int>(value) != 0
+        && (standsOnUncutWedge(m_scan->probeNameRx()) || standsOnUncutWedge(m_scan->probeNameTx())))
+        return false;
+    return FileBoundLeaf::accept(value);
 }
 
 void ScanWaveModeParam::watchedParamChanged(hmi::param::Param *source)

@@ -13,9 +13,11 @@ class ScanConfig;
 // 1 shear), whose velocity the scan takes from the part. It follows the
 // first wedge of both probes (its cut angle and critical angles), so that
 // its observers hear of a wedge that no longer suits the mode; a change of
-// the part's velocity units marks it quietly. A full-matrix-capture scan
-// images with the propagation modes of its TFM settings instead, so it does
-// not offer the choice.
+// the part's velocity units marks it quietly. A shear wave needs a cut
+// wedge: the mode refuses 1 while the first wedge of either probe has a
+// cut angle of 0. A full-matrix-capture scan images with the propagation
+// modes of its TFM settings instead, so it does not offer the choice and
+// takes any value.
 class ScanWaveModeParam : public hmi::param::FileBoundLeaf<hmi::param::EnumParam<TwoWayChoiceX>>
 {
     HMI_PARAM_TYPE(ScanWaveModeParam, hmi::param::FileBoundLeaf<hmi::param::EnumParam<TwoWayChoiceX>>)
@@ -26,6 +28,7 @@ public:
 
     QString elementTypeName() const override { return typeName(); }
     bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
+    bool accept(const TwoWayChoiceX &value) const override;
     void watchedParamChanged(hmi::param::Param *source) override;
 
     // The paths below each probe it watches: the wedge list, then three

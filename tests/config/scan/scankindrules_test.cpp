@@ -429,6 +429,20 @@ TEST_F(ScanKindRulesTest, theWaveModeIsTheWedgesChoiceAndHearsOfTheFirstWedge)
     probe->wedgeList()->append(WedgeParams::typeName());
     EXPECT_GT(observer->calls, calls) << "the wedge list";
     EXPECT_EQ(ScanWaveModeParam::wedgePaths().size(), 4);
+    // A shear wave needs a cut wedge under the probe.
+    const struct
+    {
+        double cutAngle;
+        int mode;
+        bool accepted;
+    } cases[] = {{0.0, 1, false}, {0.0, 0, true}, {30.0, 1, true}};
+    for (const auto &c : cases) {
+        probe->wedge()->cutAngle()->setValueFromVariant(c.cutAngle);
+        EXPECT_EQ(waveMode->accept(TwoWayChoiceX(c.mode)), c.accepted) << c.cutAngle << " " << c.mode;
+    }
+    waveMode->setValue(TwoWayChoiceX(1));
+    EXPECT_EQ(int(waveMode->value()), 1);
+    takeLoggedErrors();
 }
 
 TEST_F(ScanKindRulesTest, aScanBuiltBeforeItsFileHadProbesTakesTheFrequencyOfItsFirstProbe)
