@@ -27,6 +27,7 @@
 #include "config/scan/inspectionboundcomputeddouble.h"
 #include "config/scan/inspectionboundscanvalue.h"
 #include "config/scan/lastelementparam.h"
+#include "config/scan/manualprfparam.h"
 #include "config/scan/probedependentarrayparam.h"
 #include "config/scan/probepairrecord.h"
 #include "config/scan/probepathflagparam.h"
@@ -466,8 +467,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     m_prfLimit = prfLimit;
     auto *prfControl = add<ScanIntLeaf>("prfControl");
     prfControl->setValue(0);
-    auto *manualPrf = add<PlainDoubleLeaf>("manualPrf");
-    scanMemberDependOn(manualPrf, {prfControl, prfLimit});
+    auto *manualPrf = add<ManualPrfParam>("manualPrf", this, prfControl, prfLimit);
     auto *prf = add<Parameter::Prf>("prf", this);
     scanMemberDependOn(prf, {prfLimit, prfControl, computedValueR, manualPrf, m_scanKind});
     auto *repetitionPeriod = add<ScanComputedDoubleParamT>("repetitionPeriod", this);

@@ -300,8 +300,9 @@ TEST_F(ScanFormulasTest, thePulseRateIsTheUsersOrTheSmallerLimit)
     EXPECT_DOUBLE_EQ(prf->maximum(), 3000.0);
     EXPECT_DOUBLE_EQ(prf->minimum(), 1.0);
     EXPECT_TRUE(prf->isActive());
-    set(scan->element(), "manualPrf", 1200.0);
     set(scan->element(), "prfControl", 1);
+    EXPECT_DOUBLE_EQ(number(scan, "manualPrf"), 3000.0) << "the user starts from the rate the scan took";
+    set(scan->element(), "manualPrf", 1200.0);
     EXPECT_DOUBLE_EQ(prf->value(), 1200.0);
     EXPECT_FALSE(prf->isActive()) << "the user's rate stands";
     EXPECT_DOUBLE_EQ(number(scan, "repetitionPeriod"), 1.0e6 / 1200.0);
@@ -310,6 +311,14 @@ TEST_F(ScanFormulasTest, thePulseRateIsTheUsersOrTheSmallerLimit)
     set(scan->element(), "prfControl", 2);
     EXPECT_DOUBLE_EQ(prf->value(), 1200.0);
     EXPECT_TRUE(prf->isActive());
+    set(scan->element(), "prfControl", 0);
+    EXPECT_DOUBLE_EQ(number(scan, "manualPrf"), 1200.0) << "left as the user gave it";
+    EXPECT_DOUBLE_EQ(prf->value(), 3000.0);
+    // A range whose echo allows 6e6 / (2 x 2000) = 1500 Hz, below the limit.
+    set(configuration->part(), "longWaveVelocity", 6.0);
+    set(scan->element(), "rangePath", 2000.0 - scan->startPath()->value());
+    set(scan->element(), "prfControl", 1);
+    EXPECT_DOUBLE_EQ(number(scan, "manualPrf"), 1500.0);
     EXPECT_EQ(prf->displayName(), member(scan, "manualPrf")->displayName());
     takeLoggedErrors();
 }
