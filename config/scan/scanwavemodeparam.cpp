@@ -10,26 +10,33 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/core/pathwatchregistry.h"
+#include "param/values/prevalidation.h"
 
 #include "support/fuzzycompare.h"
 #include "support/hexception.h"
+
+#include <QCoreApplication>
 
 namespace {
 
 constexpr double kWaveModeAngleTolerance = 1e-9;
 
-// Whether the probe the reference designates stands on a wedge without a
-// cut; a probe that cannot be found, or has no wedge, refuses nothing.
-bool standsOnUncutWedge(hmi::param::ParamRef *reference)
+// The first wedge of the probe the reference designates; null for a probe
+// that cannot be found or has no wedge, which the rules let pass.
+WedgeParams *firstWedgeOf(hmi::param::ParamRef *reference)
 {
     try {
         auto *probe = dynamic_cast<ProbeConfig *>(reference->target());
-        if (!probe || probe->wedgeList()->childCount() == 0)
-            return false;
-        return isNearZero(probe->wedge()->cutAngle()->value(), kWaveModeAngleTolerance);
+        return probe && probe->wedgeList()->childCount() > 0 ? probe->wedge() : nullptr;
     } catch (const HException &) {
-        return false;
+        return nullptr;
     }
+}
+
+bool standsOnUncutWedge(hmi::param::ParamRef *reference)
+{
+    WedgeParams *wedge = firstWedgeOf(reference);
+    return wedge && isNearZero(wedge->cutAngle()->value(), kWaveModeAngleTolerance);
 }
 
 } // namespace
@@ -86,6 +93,33 @@ bool ScanWaveModeParam::accept(const TwoWayChoiceX &value) const
         && (standsOnUncutWedge(m_scan->probeNameRx()) || standsOnUncutWedge(m_scan->probeNameTx())))
         return false;
     return FileBoundLeaf::accept(value);
+}
+
+int ScanWaveModeParam::preValidate(QString *message)
+{
+    hmi::param::ParamLocker locker;
+    const int checked = FileBoundLeaf::preValidate(message);
+    if (checked == hmi::param::PreValidation::Invalid || m_scan->isKindFive() || !m_scan->isKindTwoOrThree())
+        return checked;
+    const bool shear = static_cast<int>(value()) != 0;
+    for (hmi::param::ParamRef *reference : {static_cast<hmi::param::ParamRef *>(m_scan->probeNameRx()),
+                                            static_cast<hmi::param::ParamRef *>(m_scan->probeNameTx())}) {
+        WedgeParams *wedge = firstWedgeOf(reference);
+        if (!wedge)
+            continue;
+        const double critical = shear ? wedge->secondCriticalAngle()->value() : wedge->firstCriticalAngle()->value();
+        const double cut = wedge->cutAngle()->value();
+        if (critical <= cut || fuzzyEqual(critical, cut, kWaveModeAngleTolerance)) {
+            if (message && !message->isNull()) {
+                message->append(QCoreApplication::translate(
+                                    "ScanWaveModeParam",
+                                    "The wedge %1 is cut at or beyond the critical angle of the scan's wave.")
+                                    .arg(wedge->pathText()));
+            }
+            return hmi::param::PreValidation::Invalid;
+        }
+    }
+    return checked;
 }
 
 void ScanWaveModeParam::watchedParamChanged(hmi::param::Param *source)

@@ -17,7 +17,8 @@ class ScanConfig;
 // wedge: the mode refuses 1 while the first wedge of either probe has a
 // cut angle of 0. A full-matrix-capture scan images with the propagation
 // modes of its TFM settings instead, so it does not offer the choice and
-// takes any value.
+// takes any value. A single-element scan (kind 2 or 3) is invalid while
+// either wedge is cut at or beyond the critical angle of the mode's wave.
 class ScanWaveModeParam : public hmi::param::FileBoundLeaf<hmi::param::EnumParam<TwoWayChoiceX>>
 {
     HMI_PARAM_TYPE(ScanWaveModeParam, hmi::param::FileBoundLeaf<hmi::param::EnumParam<TwoWayChoiceX>>)
@@ -29,6 +30,7 @@ public:
     QString elementTypeName() const override { return typeName(); }
     bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
     bool accept(const TwoWayChoiceX &value) const override;
+    int preValidate(QString *message) override;
     void watchedParamChanged(hmi::param::Param *source) override;
 
     // The paths below each probe it watches: the wedge list, then three

@@ -12,6 +12,7 @@
 #include "config/scan/probeparamref.h"
 #include "config/scan/scanwavemodeparam.h"
 #include "config/wedge/wedgeparams.h"
+#include "config/partconfig.h"
 #include "config/probeconfig.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/scan/scankindrules.h"
@@ -442,6 +443,42 @@ TEST_F(ScanKindRulesTest, theWaveModeIsTheWedgesChoiceAndHearsOfTheFirstWedge)
     }
     waveMode->setValue(TwoWayChoiceX(1));
     EXPECT_EQ(int(waveMode->value()), 1);
+    takeLoggedErrors();
+}
+
+TEST_F(ScanKindRulesTest, aSingleElementScansWaveStaysBelowItsWedgesCriticalAngle)
+{
+    for (int kind : {2, 0}) {
+        SCOPED_TRACE(kind);
+        ScanConfig *scan = scanOfKind(kind);
+        ASSERT_NE(scan, nullptr);
+        ParamLocker locker;
+        auto *probe = dynamic_cast<ProbeConfig *>(scan->probeNameTx()->target());
+        ASSERT_NE(probe, nullptr);
+        probe->wedgeList()->append(WedgeParams::typeName());
+        WedgeParams *wedge = probe->wedge();
+        // A shear-wave wedge, which may be cut beyond the first critical angle.
+        static_cast<Leaf *>(wedge->child(QStringLiteral("type")))->setValueFromVariant(1u);
+        wedge->waveMode()->setValue(TwoWayChoiceX(1));
+        ASSERT_EQ(int(wedge->waveMode()->value()), 1);
+        const double first = wedge->firstCriticalAngle()->value();
+        auto *waveMode = static_cast<ScanWaveModeParam *>(member(scan, "waveMode"));
+        const struct
+        {
+            int mode;
+            double cut;
+            bool valid;
+        } cases[] = {{0, first - 1.0, true}, {0, first + 1.0, kind != 2}, {1, first + 1.0, true}, {0, first - 1.0, true}};
+        for (const auto &c : cases) {
+            wedge->cutAngle()->setValueFromVariant(c.cut);
+            ASSERT_DOUBLE_EQ(wedge->cutAngle()->value(), c.cut);
+            waveMode->setValue(TwoWayChoiceX(c.mode));
+            QString message(QLatin1String(""));
+            EXPECT_EQ(waveMode->preValidate(&message) != hmi::param::PreValidation::Invalid, c.valid)
+                << c.mode << " " << c.cut;
+            EXPECT_EQ(message.contains(wedge->pathText()), !c.valid) << message.toStdString();
+        }
+    }
     takeLoggedErrors();
 }
 
