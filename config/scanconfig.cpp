@@ -27,6 +27,8 @@
 #include "config/scan/inspectionboundcomputeddouble.h"
 #include "config/scan/inspectionboundscanvalue.h"
 #include "config/scan/lastelementparam.h"
+#include "config/scan/manualprfparam.h"
+#include "config/scan/prf.h"
 #include "config/scan/probedependentarrayparam.h"
 #include "config/scan/probepairrecord.h"
 #include "config/scan/probepathflagparam.h"
@@ -38,6 +40,7 @@
 #include "config/scan/recordvectorleaf.h"
 #include "config/scan/scancommandnode.h"
 #include "config/scan/scancomputedmember.h"
+#include "config/scan/scanformulas.h"
 #include "config/scan/scankindparam.h"
 #include "config/scan/scankindrules.h"
 #include "config/scan/scansoundvelocity.h"
@@ -81,7 +84,6 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <iterator>
 #include <limits>
 #include <type_traits>
 #include <utility>
@@ -97,10 +99,11 @@ namespace {
 
 using hmi::param::Param;
 using ScanIntLeaf = hmi::param::ValueLeaf<hmi::param::IntKindA>;
-using ScanComputedInt = ScanComputedMember<hmi::param::ComputedLeaf<int>>;
+// The members whose rules wait for what the configuration cannot give yet
+// (the instrument's pulse timing, the unit of the law delays, the flags of
+// the correction groups, the beam geometry's extents): they stay dirty.
 using ScanComputedDouble = ScanComputedMember<hmi::param::ComputedLeaf<double>>;
 using ScanComputedFlag = ScanComputedMember<ComputedFlagLeaf>;
-using ScanComputedDoubleEcho = ScanComputedMember<hmi::param::ComputedLeaf<hmi::param::DoubleValueLeafDelta>>;
 using ScanComputedDoubleCharlie = ScanComputedMember<ComputedDoubleLeafCharlie>;
 using ScanComputedDoubleBravo = ScanComputedMember<ComputedDoubleLeafBravo>;
 using ScanStoredDouble = hmi::param::DoubleValueLeafCharlie;
@@ -152,7 +155,7 @@ class ScanDefaultAmplitudeCountFactory final : public ScanConfig::MemberFactory
 public:
     Param *create(Param *parent, const QString &name, ScanConfig *scan) override
     {
-        return new ScanComputedMember<ScanDependentCountParam>(parent, name, scan, true);
+        return new ScanDependentCountParam(parent, name, scan, true);
     }
 };
 
@@ -282,7 +285,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     auto *intSettingB = add<hmi::param::FileBoundLeaf<ScanIntLeaf>>("intSettingB");
     intSettingB->setInitialValue(1);
     scanMemberDependOn(intSettingB, {intSettingA});
-    auto *computedIntA = add<ScanComputedInt>("computedIntA");
+    auto *computedIntA = add<ScanSetChoice>("computedIntA", this);
     scanMemberDependOn(computedIntA, {intSettingA, intSettingB});
     computedIntA->watch(intSettingA);
     computedIntA->watch(intSettingB);
@@ -302,7 +305,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     scanMemberDependOn(m_userType, {m_sequenceImportedFlag, m_separateRxProbe, computedFlagA, m_scanKind, m_kindVariantFlag});
     scanWatchIfPresent(m_userType, m_deviceProperties);
     auto *acquisitionFreqSelect = add<SingleEntryChoiceParam>("acquisitionFreqSelect", this);
-    auto *samplingRate = add<ScanComputedDoubleEcho>("samplingRate");
+    auto *samplingRate = add<ScanSamplingRate>("samplingRate", this);
     scanMemberDependOn(samplingRate, {acquisitionFreqSelect});
     auto *waveMode = add<ScanWaveModeParam>("waveMode", this);
     scanMemberDependOn(waveMode, {m_probeNameTx, m_probeNameRx});
@@ -321,10 +324,10 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     auto *gain = add<ScanGainParam>("gain");
     gain->setValue(gain->defaultValue());
     scanMemberDependOn(gain, {gainRef});
-    auto *computedValueD = add<ScanComputedDouble>("computedValueD");
+    auto *computedValueD = add<ScanGainAboveReference>("computedValueD", this);
     scanMemberDependOn(computedValueD, {gainRef, gain});
     auto *valueSettingA = add<PlainDoubleLeaf>("valueSettingA");
-    auto *computedTextA = add<ScanComputedMember<ComputedTextLeaf>>("computedTextA");
+    auto *computedTextA = add<ScanGainText>("computedTextA", this);
     scanMemberDependOn(computedTextA, {gainRef, computedValueD, valueSettingA});
     add<hmi::param::FileBoundLeaf<ScanStoredDouble>>("storedValueA");
     auto *choiceSettingD = add<hmi::param::EnumLeaf<FourWayChoiceF>>(
@@ -403,8 +406,8 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     auto *storedValueC = add<hmi::param::FileBoundLeaf<ScanStoredDouble>>("storedValueC");
     scanMemberDependOn(storedValueC, {m_iftActive, choiceSettingC});
     add<ThresholdChoiceParam>("computedChoiceA", this, m_iftActive, choiceSettingC, storedValueC);
-    auto *dependentCount = add<ScanComputedMember<ScanDependentCountParam>>("dependentCount", this, false);
-    auto *autoSubSamplingFactor = add<ScanComputedInt>("autoSubSamplingFactor");
+    auto *dependentCount = add<ScanDependentCountParam>("dependentCount", this, false);
+    auto *autoSubSamplingFactor = add<ScanComputedIntParamF>("autoSubSamplingFactor", this);
     // Not the factor as well: the factor follows the count, and watches both
     // ways would tell each other of a change without end.
     scanMemberDependOn(dependentCount, {samplingRate, soundVelocity, m_rangePath, manualSampleCount});
@@ -412,28 +415,33 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     auto *subSamplingSelector = add<VersionedChoiceLeaf>("subSamplingSelector", autoSubSamplingFactor);
     subSamplingSelector->setInitialValue(NineWayChoice(m_scanKind->currentKind() == 5 ? 0 : 8));
     scanMemberDependOn(subSamplingSelector, {m_scanKind, autoSubSamplingFactor});
-    auto *effectiveSubSamplingFactor = add<ScanComputedInt>("effectiveSubSamplingFactor");
+    auto *effectiveSubSamplingFactor = add<ScanComputedIntParamG>("effectiveSubSamplingFactor", this);
     scanMemberDependOn(effectiveSubSamplingFactor, {subSamplingSelector, autoSubSamplingFactor});
     add<KindDependentFlagParam>("computedFlagB", this, subSamplingSelector);
     auto *computedValueG = add<ScanComputedDoubleBravo>("computedValueG");
-    auto *roundTripStop = add<ScanComputedDouble>("roundTripStop");
+    auto *roundTripStop = add<ScanRoundTripStop>("roundTripStop", this);
     scanMemberDependOn(roundTripStop, {stopPath});
-    auto *roundTripRange = add<ScanComputedDouble>("roundTripRange");
+    auto *roundTripRange = add<ScanRoundTripRange>("roundTripRange", this);
     scanMemberDependOn(roundTripRange, {m_rangePath});
-    auto *computedValueJ = add<ScanComputedDouble>("computedValueJ");
+    auto *computedValueJ = add<ScanRoundTripTotal>("computedValueJ", this);
     scanMemberDependOn(computedValueJ, {computedValueG, roundTripStop});
     add<hmi::param::ValueLeaf<hmi::param::RealKindF>>("valueLeafA");
     Param *amplitudes = made(factoryFour.create(m_element, QStringLiteral("amplitudesPerBeamPulser"), this));
-    auto *computedIntH = add<ScanComputedInt>("computedIntH");
+    // The aligned count of a full-matrix capture follows its own table.
+    auto *sampleCount = dynamic_cast<ScanDependentCountParam *>(amplitudes);
+    if (sampleCount && !dynamic_cast<FmcAlignedSampleCount *>(amplitudes))
+        scanMemberDependOn(sampleCount,
+                           {samplingRate, effectiveSubSamplingFactor, soundVelocity, m_rangePath, manualSampleCount});
+    auto *computedIntH = add<ScanComputedIntParamH>("computedIntH", this);
     scanMemberDependOn(computedIntH, {amplitudes, m_scanKind, m_userType});
-    auto *computedIntI = add<ScanComputedInt>("computedIntI");
+    auto *computedIntI = add<ScanComputedIntParamI>("computedIntI", this);
     scanMemberDependOn(computedIntI, {amplitudes, effectiveSubSamplingFactor});
-    auto *samplesPerMm = add<ScanComputedDouble>("samplesPerMm");
+    auto *samplesPerMm = add<ScanSamplesPerMm>("samplesPerMm", this);
     scanMemberDependOn(samplesPerMm, {amplitudes, m_rangePath});
     m_beamRecords = made(factoryThree.create(m_element, QStringLiteral("beamRecords"), this));
     Param *lawRecordTable = made(factoryTwo.create(m_element, QStringLiteral("lawRecordTable"), this));
     m_beamQty = add<BeamCountParam>("beamQty", this, m_beamRecords, usableElementCountTx, activatedElements);
-    auto *dataBlockSize = add<ScanComputedMember<ComputedDoubleLeafTheta>>("dataBlockSize");
+    auto *dataBlockSize = add<ScanComputedDoubleParamL>("dataBlockSize", this, true);
     scanMemberDependOn(dataBlockSize, {m_beamQty, amplitudes, m_scanKind});
     auto *beamGeometryTable = add<ProbeDependentArrayParam>("beamGeometryTable", this);
     scanMemberDependOn(beamGeometryTable, {m_beamRecords, m_probeNameRx, m_probeNameTx, m_startPath, stopPath, m_scanKind});
@@ -453,17 +461,16 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     auto *computedValueP = add<ScanInputsComputedDouble>("computedValueP", this);
     auto *computedValueQ = add<ScanComputedDoubleCharlie>("computedValueQ");
     scanMemberDependOn(computedValueQ, {computedValueO, computedValueP});
-    auto *computedValueR = add<ScanComputedDoubleEcho>("computedValueR");
+    auto *computedValueR = add<ScanVelocityRate>("computedValueR", this);
     scanMemberDependOn(computedValueR, {stopPath, soundVelocity});
     auto *prfLimit = add<DeviceRateLimitParam>("prfLimit", this, computedValueQ);
     m_prfLimit = prfLimit;
     auto *prfControl = add<ScanIntLeaf>("prfControl");
     prfControl->setValue(0);
-    auto *manualPrf = add<PlainDoubleLeaf>("manualPrf");
-    scanMemberDependOn(manualPrf, {prfControl, prfLimit});
-    auto *prf = add<ScanComputedDoubleEcho>("prf");
+    auto *manualPrf = add<ManualPrfParam>("manualPrf", this, prfControl, prfLimit);
+    auto *prf = add<Parameter::Prf>("prf", this);
     scanMemberDependOn(prf, {prfLimit, prfControl, computedValueR, manualPrf, m_scanKind});
-    auto *repetitionPeriod = add<ScanComputedDoubleCharlie>("repetitionPeriod");
+    auto *repetitionPeriod = add<ScanComputedDoubleParamT>("repetitionPeriod", this);
     scanMemberDependOn(repetitionPeriod, {m_beamQty, prf, intSettingB});
     add<ScanSubgroupGamma>("subgroupA");
     auto *tcgGroup = add<ScanMemberGroup>("tcgGroup");
@@ -490,7 +497,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     auto *tableValueB = add<ScanComputedDouble>("tableValueB");
     scanMemberDependOn(tableValueB, {beamGeometryTable});
     auto *tableValueC = add<ScanComputedMember<ComputedSignedLengthLeaf>>("tableValueC");
-    auto *tableValueD = add<ScanComputedDouble>("tableValueD");
+    auto *tableValueD = add<ScanTableSum>("tableValueD", this);
     scanMemberDependOn(tableValueD, {tableValueC, tableValueA, tableValueB});
     add<ScanComputedNode>("computedNodeA");
     add<ScanComputedNode>("computedNodeB");
@@ -634,8 +641,8 @@ bool ScanConfig::boolChildValue() const
 
 namespace {
 
-// The acquisition frequencies in megahertz, by the value of the choice.
-constexpr double kScanAcquisitionFrequencies[] = {100.0, 50.0, 25.0, 12.5, 6.25, 3.125};
+// The record takes the acquisition frequency in megahertz.
+constexpr double kScanHertzPerMegahertz = 1.0e6;
 
 double scanLeafNumber(Param *element, const char *name)
 {
@@ -673,9 +680,7 @@ bool ScanConfig::fillScanRecord(ScanRecord &record)
         record.shearWaveVelocity = scanLeafNumber(section, "shearWaveVelocity");
     }
     const int frequency = scanLeafInteger(m_element, "acquisitionFreqSelect");
-    record.frequency = frequency >= 0 && frequency < int(std::size(kScanAcquisitionFrequencies))
-                           ? kScanAcquisitionFrequencies[frequency]
-                           : 0.0;
+    record.frequency = scanformulas::samplingRateOf(frequency) / kScanHertzPerMegahertz;
     QString message;
     return m_probeNameTx->isValid(&message) && m_probeNameRx->isValid(&message);
 }

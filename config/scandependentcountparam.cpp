@@ -1,8 +1,10 @@
 #include "config/scandependentcountparam.h"
 
 #include "config/scan/scandeviceproperties.h"
+#include "config/scan/scanformulas.h"
 #include "config/scanconfig.h"
 
+#include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 
 #include <QCoreApplication>
@@ -33,6 +35,28 @@ QString ScanDependentCountParam::displayName() const
 QString ScanDependentCountParam::translatedSecondText() const
 {
     return QCoreApplication::translate("ScanDependentCountParam", "Samples per beam");
+}
+
+bool ScanDependentCountParam::recompute()
+{
+    hmi::param::ParamLocker locker;
+    hmi::param::Param *element = m_scan->element();
+    auto member = [element](const char *name) {
+        return static_cast<hmi::param::Leaf *>(element->child(QString::fromLatin1(name)));
+    };
+    auto number = [member](const char *name) { return member(name)->variantValue().toDouble(); };
+    const int manual = member("manualSampleCount")->integerValue();
+    if (manual != 0) {
+        setComputedValue(static_cast<unsigned int>(manual));
+        return true;
+    }
+    const auto factor =
+        m_limitedByDevice ? static_cast<unsigned int>(member("effectiveSubSamplingFactor")->integerValue()) : 1u;
+    unsigned int count = 0;
+    const bool counted =
+        scanformulas::sampleCount(number("samplingRate"), factor, number("soundVelocity"), number("rangePath"), count);
+    setComputedValue(count);
+    return counted;
 }
 
 unsigned int ScanDependentCountParam::maximum() const

@@ -30,6 +30,13 @@ public:
     ScanConfig *scan() const { return m_scan; }
     bool limitedByDevice() const { return m_limitedByDevice; }
 
+protected:
+    // The manual count while it is set; else the samples over the round trip
+    // of the scan's range at its sampling rate and velocity, one in every
+    // effective sub-sampling factor when limited by the device. False, with
+    // a count of 0, while the rate, the velocity or the factor is 0.
+    bool recompute() override;
+
 private:
     ScanConfig *m_scan;
     bool m_limitedByDevice;

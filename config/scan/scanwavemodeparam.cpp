@@ -1,16 +1,129 @@
 #include "config/scan/scanwavemodeparam.h"
 
+#include "config/partconfig.h"
+#include "config/probeconfig.h"
+#include "config/probe/partgeometryboundlist.h"
+#include "config/scan/probeparamref.h"
 #include "config/scanconfig.h"
+#include "config/wedge/wedgeparams.h"
+
+#include "param/core/leaf.h"
+#include "param/core/paramlocker.h"
+#include "param/core/pathwatchregistry.h"
+#include "param/values/prevalidation.h"
+
+#include "support/fuzzycompare.h"
+#include "support/hexception.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+constexpr double kWaveModeAngleTolerance = 1e-9;
+
+// The first wedge of the probe the reference designates; null for a probe
+// that cannot be found or has no wedge, which the rules let pass.
+WedgeParams *firstWedgeOf(hmi::param::ParamRef *reference)
+{
+    try {
+        auto *probe = dynamic_cast<ProbeConfig *>(reference->target());
+        return probe && probe->wedgeList()->childCount() > 0 ? probe->wedge() : nullptr;
+    } catch (const HException &) {
+        return nullptr;
+    }
+}
+
+bool standsOnUncutWedge(hmi::param::ParamRef *reference)
+{
+    WedgeParams *wedge = firstWedgeOf(reference);
+    return wedge && isNearZero(wedge->cutAngle()->value(), kWaveModeAngleTolerance);
+}
+
+} // namespace
 
 ScanWaveModeParam::ScanWaveModeParam(hmi::param::Param *parent, const QString &name, ScanConfig *scan)
     : FileBoundLeaf(parent, name)
     , m_scan(scan)
 {
+    hmi::param::ParamLocker locker;
+    scan->registerPathWatchesOnProbeRefs(this, wedgePaths());
+    if (PartConfig *part = scan->part()) {
+        for (const char *velocity : {"longWaveVelocity", "shearWaveVelocity"}) {
+            auto *leaf = dynamic_cast<hmi::param::Leaf *>(part->findChild(QString::fromLatin1(velocity)));
+            if (!leaf)
+                continue;
+            hmi::param::Param *traits = leaf->traits() ? leaf->traits() : leaf;
+            m_velocityTraits.append(traits);
+            watch(traits);
+        }
+    }
 }
 
-ScanWaveModeParam::~ScanWaveModeParam() = default;
+ScanWaveModeParam::~ScanWaveModeParam()
+{
+    hmi::param::ParamLocker locker;
+    hmi::param::unregisterPathWatch(m_scan->probeNameTx(), this);
+    hmi::param::unregisterPathWatch(m_scan->probeNameRx(), this);
+}
+
+const QList<QStringList> &ScanWaveModeParam::wedgePaths()
+{
+    static const QList<QStringList> paths = [] {
+        const QString wedges = QStringLiteral("wedges");
+        const QString first = QStringLiteral("#0");
+        QList<QStringList> list{{wedges}};
+        for (const char *member : {"cutAngle", "criticalAngleLw", "criticalAngleSw"})
+            list.append({wedges, first, QLatin1String(member)});
+        return list;
+    }();
+    return paths;
+}
 
 bool ScanWaveModeParam::isEnabled(const hmi::param::Param *askingChild) const
 {
     return !m_scan->isKindFive() && FileBoundLeaf::isEnabled(askingChild);
+}
+
+bool ScanWaveModeParam::accept(const TwoWayChoiceX &value) const
+{
+    hmi::param::ParamLocker locker;
+    if (m_scan->isKindFive())
+        return true;
+    if (static_cast<int>(value) != 0
+        && (standsOnUncutWedge(m_scan->probeNameRx()) || standsOnUncutWedge(m_scan->probeNameTx())))
+        return false;
+    return FileBoundLeaf::accept(value);
+}
+
+int ScanWaveModeParam::preValidate(QString *message)
+{
+    hmi::param::ParamLocker locker;
+    const int checked = FileBoundLeaf::preValidate(message);
+    if (checked == hmi::param::PreValidation::Invalid || m_scan->isKindFive() || !m_scan->isKindTwoOrThree())
+        return checked;
+    const bool shear = static_cast<int>(value()) != 0;
+    for (hmi::param::ParamRef *reference : {static_cast<hmi::param::ParamRef *>(m_scan->probeNameRx()),
+                                            static_cast<hmi::param::ParamRef *>(m_scan->probeNameTx())}) {
+        WedgeParams *wedge = firstWedgeOf(reference);
+        if (!wedge)
+            continue;
+        const double critical = shear ? wedge->secondCriticalAngle()->value() : wedge->firstCriticalAngle()->value();
+        const double cut = wedge->cutAngle()->value();
+        if (critical <= cut || fuzzyEqual(critical, cut, kWaveModeAngleTolerance)) {
+            if (message && !message->isNull()) {
+                message->append(QCoreApplication::translate(
+                                    "ScanWaveModeParam",
+                                    "The wedge %1 is cut at or beyond the critical angle of the scan's wave.")
+                                    .arg(wedge->pathText()));
+            }
+            return hmi::param::PreValidation::Invalid;
+        }
+    }
+    return checked;
+}
+
+void ScanWaveModeParam::watchedParamChanged(hmi::param::Param *source)
+{
+    // A change of units does not change the mode's suitability.
+    markChanged(m_velocityTraits.contains(source));
 }

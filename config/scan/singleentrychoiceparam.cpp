@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr int kSingleEntryAllValues = (1 << SingleEntryChoiceParam::valueCount) - 1;
+// What an instrument that does not say offers: every value but 4.
+constexpr int kSingleEntryFallbackValues = (1 << 0) | (1 << 1) | (1 << 2) | (1 << 3) | (1 << 5);
 constexpr double kSingleEntryTolerance = 1e-9;
 
 } // namespace
@@ -68,7 +69,7 @@ bool SingleEntryChoiceParam::accept(const SixWayChoiceA &value) const
     if (!EnumLeaf::accept(value) || n < 0 || n >= valueCount)
         return false;
     const ScanDeviceProperties properties(m_scan->element());
-    const int mask = properties.intValue(QStringLiteral("acquisitionFrequencies"), kSingleEntryAllValues);
+    const int mask = properties.intValue(QStringLiteral("acquisitionFrequencies"), kSingleEntryFallbackValues);
     return (mask >> n) & 1;
 }
 

@@ -6,10 +6,11 @@ class ScanConfig;
 
 // The scan's choice of acquisition frequency among six. The instrument
 // offers a subset of them (the device property "acquisitionFrequencies", a
-// mask of the six values, bit n for value n). A new scan takes the only
-// offered value, or with several the first offered one from a start that the
-// transmitting probe's pulse width chooses: short pulses want the fastest
-// sampling. A scan built before its transmitter resolves takes it then.
+// mask of the six values, bit n for value n; without it all but value 4). A
+// new scan takes the only offered value, or with several the first offered
+// one from a start that the transmitting probe's pulse width chooses: short
+// pulses want the fastest sampling. A scan built before its transmitter
+// resolves takes it then.
 class SingleEntryChoiceParam : public hmi::param::EnumLeaf<SixWayChoiceA>
 {
     HMI_PARAM_TYPE(SingleEntryChoiceParam, hmi::param::EnumLeaf<SixWayChoiceA>)

@@ -195,7 +195,7 @@ TEST_F(DeviceLimitsTest, theSoundVelocityIsThePartsVelocityOfTheScansWaveMode)
     } modes[] = {{0, 6.0}, {1, 3.0}, {0, 6.0}};
     for (const auto &m : modes) {
         SCOPED_TRACE(m.mode);
-        waveMode->setValue(TwoWayChoiceN(m.mode));
+        waveMode->setValue(TwoWayChoiceX(m.mode));
         EXPECT_EQ(velocity->variantValue().toDouble(), m.velocity);
     }
     member(part, "longWaveVelocity")->setValueFromVariant(5.5);

@@ -142,12 +142,12 @@ struct UpgradeCase
 
 TEST_F(ScanElementUpgradeTest, everyOlderVersionReadsIntoTodaysMembers)
 {
-    const QString mode1 = enumValueName<TwoWayChoiceN>(1);
+    const QString mode1 = enumValueName<TwoWayChoiceX>(1);
     const QString choice3 = enumValueName<SixWayChoiceD>(3);
     const std::vector<UpgradeCase> cases = {
         {"the inspection's member moves into the scan up to version 4", 4, {}, {{"waveMode", mode1}},
          {{"waveMode", mode1}}},
-        {"and no later", 5, {}, {{"waveMode", mode1}}, {{"waveMode", enumValueName<TwoWayChoiceN>(0)}}},
+        {"and no later", 5, {}, {{"waveMode", mode1}}, {{"waveMode", enumValueName<TwoWayChoiceX>(0)}}},
         {"a single choice becomes a set of one up to version 6", 6, {{"computedIntA", choice3}}, {},
          {{"intSettingB", "8"}}},
         {"a text that names no choice changes nothing", 6, {{"computedIntA", "nothing"}}, {}, {{"intSettingB", "1"}}},

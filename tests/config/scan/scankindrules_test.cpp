@@ -10,6 +10,11 @@
 #include "config/registeredtypes.h"
 #include "config/scan/probedependentarrayparam.h"
 #include "config/scan/probeparamref.h"
+#include "config/scan/scanwavemodeparam.h"
+#include "config/wedge/wedgeparams.h"
+#include "config/partconfig.h"
+#include "config/probeconfig.h"
+#include "config/probe/partgeometryboundlist.h"
 #include "config/scan/scankindrules.h"
 #include "config/scan/singleentrychoiceparam.h"
 #include "config/scanconfig.h"
@@ -26,6 +31,7 @@
 #include "support/hexception.h"
 
 #include "common/configtreefixture.h"
+#include "common/testleaves.h"
 #include "common/testfilenode.h"
 #include "common/temporaryprofilefolder.h"
 
@@ -377,6 +383,103 @@ TEST_F(ScanKindRulesTest, theAcquisitionFrequencyTakesTheOfferedValueNearestTheP
         ASSERT_NE(scan, nullptr);
         EXPECT_EQ(number(scan, "acquisitionFreqSelect"), c.expected);
     }
+}
+
+TEST_F(ScanKindRulesTest, anInstrumentThatNamesNoFrequenciesOffersAllButTheFifth)
+{
+    const struct
+    {
+        const char *properties;
+        QList<int> accepted;
+    } cases[] = {
+        {"", {0, 1, 2, 3, 5}},
+        {"acquisitionFrequencies=63\n", {0, 1, 2, 3, 4, 5}},
+        {"acquisitionFrequencies=16\n", {4}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.properties);
+        ScanConfig *scan = scanOf<BeamScan>(configuration(c.properties));
+        ASSERT_NE(scan, nullptr);
+        ParamLocker locker;
+        auto *frequency = static_cast<SingleEntryChoiceParam *>(member(scan, "acquisitionFreqSelect"));
+        QList<int> accepted;
+        for (int value = -1; value <= SingleEntryChoiceParam::valueCount; ++value) {
+            if (frequency->accept(SixWayChoiceA(value)))
+                accepted.append(value);
+        }
+        EXPECT_EQ(accepted, c.accepted);
+    }
+}
+
+TEST_F(ScanKindRulesTest, theWaveModeIsTheWedgesChoiceAndHearsOfTheFirstWedge)
+{
+    ConfigRoot *root = configuration();
+    ScanConfig *scan = scanOf<BeamScan>(root);
+    ASSERT_NE(scan, nullptr);
+    ParamLocker locker;
+    auto *probe = static_cast<ProbeConfig *>(root->probes()->childAt(0));
+    probe->wedgeList()->append(WedgeParams::typeName());
+    auto *waveMode = dynamic_cast<hmi::param::EnumParam<TwoWayChoiceX> *>(member(scan, "waveMode"));
+    ASSERT_NE(waveMode, nullptr) << "the wedge's own two-valued choice";
+    EXPECT_TRUE(ScanWaveModeParam::typePath().contains(QStringLiteral("EnumParam<TwoWayChoiceX>")));
+    auto *observer = new testing_leaves::CountingObserver(root, QStringLiteral("observer"));
+    observer->watch(waveMode);
+    probe->wedge()->cutAngle()->setValueFromVariant(probe->wedge()->cutAngle()->value() + 5.0);
+    EXPECT_GE(observer->calls, 1) << "a cut angle that may no longer suit the mode";
+    const int calls = observer->calls;
+    probe->wedgeList()->append(WedgeParams::typeName());
+    EXPECT_GT(observer->calls, calls) << "the wedge list";
+    EXPECT_EQ(ScanWaveModeParam::wedgePaths().size(), 4);
+    // A shear wave needs a cut wedge under the probe.
+    const struct
+    {
+        double cutAngle;
+        int mode;
+        bool accepted;
+    } cases[] = {{0.0, 1, false}, {0.0, 0, true}, {30.0, 1, true}};
+    for (const auto &c : cases) {
+        probe->wedge()->cutAngle()->setValueFromVariant(c.cutAngle);
+        EXPECT_EQ(waveMode->accept(TwoWayChoiceX(c.mode)), c.accepted) << c.cutAngle << " " << c.mode;
+    }
+    waveMode->setValue(TwoWayChoiceX(1));
+    EXPECT_EQ(int(waveMode->value()), 1);
+    takeLoggedErrors();
+}
+
+TEST_F(ScanKindRulesTest, aSingleElementScansWaveStaysBelowItsWedgesCriticalAngle)
+{
+    for (int kind : {2, 0}) {
+        SCOPED_TRACE(kind);
+        ScanConfig *scan = scanOfKind(kind);
+        ASSERT_NE(scan, nullptr);
+        ParamLocker locker;
+        auto *probe = dynamic_cast<ProbeConfig *>(scan->probeNameTx()->target());
+        ASSERT_NE(probe, nullptr);
+        probe->wedgeList()->append(WedgeParams::typeName());
+        WedgeParams *wedge = probe->wedge();
+        // A shear-wave wedge, which may be cut beyond the first critical angle.
+        static_cast<Leaf *>(wedge->child(QStringLiteral("type")))->setValueFromVariant(1u);
+        wedge->waveMode()->setValue(TwoWayChoiceX(1));
+        ASSERT_EQ(int(wedge->waveMode()->value()), 1);
+        const double first = wedge->firstCriticalAngle()->value();
+        auto *waveMode = static_cast<ScanWaveModeParam *>(member(scan, "waveMode"));
+        const struct
+        {
+            int mode;
+            double cut;
+            bool valid;
+        } cases[] = {{0, first - 1.0, true}, {0, first + 1.0, kind != 2}, {1, first + 1.0, true}, {0, first - 1.0, true}};
+        for (const auto &c : cases) {
+            wedge->cutAngle()->setValueFromVariant(c.cut);
+            ASSERT_DOUBLE_EQ(wedge->cutAngle()->value(), c.cut);
+            waveMode->setValue(TwoWayChoiceX(c.mode));
+            QString message(QLatin1String(""));
+            EXPECT_EQ(waveMode->preValidate(&message) != hmi::param::PreValidation::Invalid, c.valid)
+                << c.mode << " " << c.cut;
+            EXPECT_EQ(message.contains(wedge->pathText()), !c.valid) << message.toStdString();
+        }
+    }
+    takeLoggedErrors();
 }
 
 TEST_F(ScanKindRulesTest, aScanBuiltBeforeItsFileHadProbesTakesTheFrequencyOfItsFirstProbe)

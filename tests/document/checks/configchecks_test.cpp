@@ -3,6 +3,7 @@
 #include "checkfixture.h"
 
 #include "document/checks/acquisitionfrequencycheck.h"
+#include "document/checks/dataratecheck.h"
 #include "document/checks/encodingspeedcheck.h"
 #include "document/checks/fileextrasection.h"
 #include "document/checks/fmcscancheck.h"
@@ -15,6 +16,9 @@
 
 #include "config/configflags.h"
 #include "config/configroot.h"
+#include "config/encoders/encodersconfig.h"
+#include "config/inspection/acquisitionfigures.h"
+#include "config/productidleaf.h"
 #include "config/inspection/inspectionconfig.h"
 #include "config/inspection/pulservoltageparam.h"
 #include "config/partconfig.h"
@@ -33,6 +37,8 @@
 #include "param/core/paramlocker.h"
 #include "param/units/unitsystem.h"
 #include "param/units/unitsystemleaf.h"
+
+#include "config/scan/fixedbeamssolver.h"
 
 #include <functional>
 
@@ -220,6 +226,62 @@ TEST_F(ConfigChecksTest, imperialUnitsShowTheLimitsPerInch)
     EXPECT_TRUE(sampling.contains(QStringLiteral("between 127 and 508 samples per in"))) << sampling.toStdString();
     const QString speed = section->encodingSpeedCheck()->generalMessages().join(QString());
     EXPECT_TRUE(speed.contains(QStringLiteral("19.69 in/s"))) << speed.toStdString();
+}
+
+// Sets a number or a choice by its value and checks that it took it.
+void setNumber(hmi::param::Param *node, const char *name, double value)
+{
+    auto *leaf = static_cast<hmi::param::Leaf *>(node->child(QString::fromLatin1(name)));
+    const bool choice = leaf->isEnumerated();
+    leaf->setValueFromVariant(choice ? QVariant(unsigned(value)) : QVariant(value));
+    ASSERT_DOUBLE_EQ(choice ? leaf->integerValue() : leaf->variantValue().toDouble(), value) << name;
+}
+
+TEST_F(ConfigChecksTest, theDataRateCheckFailsOnlyWhileTheScansDeliverMoreThanTheMaximum)
+{
+    // An instrument fast enough that the range sets the rate: 1e6 x 5.92 /
+    // (2 x 30) = 98666.67 pulses per second over a range of 20 mm from 10.
+    ASSERT_TRUE(m_profiles.write(QStringLiteral("fastDevice"), "rateLimitMultiElement=200000\n"));
+    // The beam scan of a new file gets one beam.
+    FixedBeamsSolver solver;
+    solver.setBeamCount(1);
+    ScopedRayPathSolver installed(&solver);
+    const struct
+    {
+        const char *what;
+        bool encoded;
+        int selector;
+        double rate;
+        bool passes;
+    } cases[] = {
+        // 676 samples over the round trip, 680 stored: 256 + 16 + 1360
+        // bytes at 98666.67 frames a second, 161 MB/s.
+        {"every sample of a frame at every pulse", true, 0, 1632 * 98666.67, false},
+        // One sample in two, 340 stored: 952 bytes a frame, 93.9 MB/s.
+        {"every second sample at every pulse", true, 8, 952 * 98666.67, true},
+        // Time-based frames come at the default maximum of 15 a second.
+        {"every sample of time-based frames", false, 0, 1632 * 15.0, true},
+    };
+    for (const auto &c : cases) {
+        FileNode *file = newFile();
+        ParamLocker locker;
+        ConfigRoot *configuration = file->configRoot();
+        configuration->productId()->setValue(QStringLiteral("fastDevice"));
+        configuration->encoders()->setup()->setValue(FourWayChoiceK(c.encoded ? 1 : 0));
+        setNumber(configuration->part(), "longWaveVelocity", 5.92);
+        hmi::param::Param *scan = configuration->scans()->childAt(0);
+        setNumber(scan, "startPath", 10.0);
+        setNumber(scan, "rangePath", 20.0);
+        setNumber(scan, "acquisitionFreqSelect", 0);
+        setNumber(scan, "subSamplingSelector", c.selector);
+        DataRateCheck *check = file->extraSection()->dataRateCheck();
+        const double rate = configuration->inspection()->dataRate()->value();
+        EXPECT_NEAR(rate, c.rate, c.rate * 1e-9) << c.what;
+        EXPECT_EQ(check->value(), c.passes) << c.what;
+        EXPECT_EQ(file->extraSection()->entriesNotSet().contains(check), !c.passes) << c.what;
+        EXPECT_EQ(check->generalMessages().isEmpty(), c.passes) << c.what;
+        fileList()->remove(file);
+    }
 }
 
 } // namespace
