@@ -352,16 +352,14 @@ void rejectPendingChanges()
         Param *node = pending.at(slot);
         if (!node)
             continue;
-        // Computed nodes (kind 6) and computed leaves wait for the last pass:
-        // their values derive from inputs that this pass rolls back first.
-        // The leaf test reads the value as an integer, as the protocol states
-        // it, where the computed leaves' mark is their value kind 3
-        // (typeCategory); an ordinary leaf that holds 3 only goes back a pass
-        // later, which changes nothing for it.
+        // Computed nodes and computed leaves wait for the last pass: their
+        // values derive from inputs that this pass rolls back first. A
+        // computed leaf is known by its value kind; read before all of its
+        // inputs are back, it would keep a value of half-restored inputs.
         if (node->kind() == Param::RejectLastKind)
             continue;
         if (const Leaf *leaf = qobject_cast<const Leaf *>(node)) {
-            if (leaf->integerValue() == 3)
+            if (leaf->typeCategory() == ComputedLeafValueKind)
                 continue;
         }
         node->reject();

@@ -34,6 +34,7 @@ const QString &typePath()
 enum ValueKindCode {
     LeafValueKind = 0,     // the leaf classes themselves
     ThinLeafValueKind = 1, // the thin classes that give a leaf class its own identity
+    ComputedLeafValueKind = 3, // computed leaves: a refused transaction restores them last
 };
 
 } // namespace param

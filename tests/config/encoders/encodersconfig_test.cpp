@@ -136,6 +136,9 @@ TEST_F(EncodersConfigTest, aGridBeyondAnIntIsRefusedAndIndexesBeyondTheGridKeepT
         EXPECT_TRUE(message.contains(QLatin1String("more cells"))) << qPrintable(message);
         hmi::param::ParamSys::rejectPendingChanges();
     }
+    // The refusal restores both inputs before the counts compute again.
+    EXPECT_EQ(encoders->indexAxis()->positionCountValue(), 200);
+    EXPECT_EQ(qint64(encoders->positionCountValue()), scanCount * 200);
 }
 
 TEST_F(EncodersConfigTest, gridIndexIsScanMajorAndTheCountThatOfTheEnabledAxes)
