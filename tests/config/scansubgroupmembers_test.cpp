@@ -22,6 +22,7 @@
 #include <QDomDocument>
 #include <QVariant>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <vector>
@@ -328,6 +329,40 @@ TEST_F(ScanSubgroupMembersTest, aScanWrittenBeforeTheMembersExistedReadsWithThei
         }
     }
     EXPECT_EQ(readDgs->tolerances()->count(), ProcessingConfigGroup::kToleranceCount);
+}
+
+TEST_F(ScanSubgroupMembersTest, theDgsMembersThatVersionEightKeptUnderTheScanMoveIntoTheGroup)
+{
+    // The members that a version-8 file stores under the scan under their
+    // keys of today; the others keep their first values.
+    const char *moved[] = {"filterEnabled", "dgsSplit", "dgsRegLevel", "dgsNbrSubDGS", "dgsUnits", "dgsRefCorrect"};
+    const auto isMoved = [&](const MemberRow &row) {
+        return std::any_of(std::begin(moved), std::end(moved), [&](const char *key) { return qstrcmp(key, row.key) == 0; });
+    };
+    ParamLocker locker;
+    for (const MemberRow &row : kDgsMembers)
+        if (isMoved(row))
+            leaf(dgs, row.key)->setValueFromVariant(row.edited);
+    static_cast<Leaf *>(dgs->tolerances()->children().at(1)->child(QStringLiteral("tol")))->setValueFromVariant(33.0);
+    const XmlSnapshot written(scan);
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(written.toString()));
+    QDomElement element = document.documentElement();
+    QDomElement group = element.firstChildElement(QStringLiteral("dgsParams"));
+    for (const char *key : moved)
+        element.appendChild(group.firstChildElement(QLatin1String(key)));
+    element.appendChild(group.firstChildElement(QStringLiteral("dgsTolerance")));
+    element.removeChild(group);
+    hmi::param::setXmlVersionAttribute(element, 8);
+
+    BeamScan *copy = appendScan<BeamScan>();
+    copy->readXml(element);
+    auto *readDgs = static_cast<ProcessingConfigGroup *>(copy->child(QStringLiteral("dgsParams")));
+    for (const MemberRow &row : kDgsMembers)
+        EXPECT_EQ(numberOf(leaf(readDgs, row.key)->variantValue()), numberOf(isMoved(row) ? row.edited : row.first))
+            << row.key;
+    EXPECT_EQ(static_cast<Leaf *>(readDgs->tolerances()->children().at(1)->child(QStringLiteral("tol")))->variantValue(),
+              33.0);
 }
 
 } // namespace
