@@ -15,6 +15,7 @@
 #include "config/probelist.h"
 #include "config/processing/curvefactory.h"
 #include "config/processing/processingnodea.h"
+#include "config/processing/processingnodeb.h"
 #include "config/productprofilenode.h"
 #include "config/registeredtypes.h"
 #include "config/scan/activatedelementsparam.h"
@@ -467,11 +468,8 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     scanMemberDependOn(repetitionPeriod, {m_beamQty, prf, intSettingB});
     add<ScanSubgroupGamma>("subgroupA");
     auto *tcgGroup = add<ScanMemberGroup>("tcgGroup");
-    auto *processingNodeA = add<DataProcessingNode>("processingNodeA", nullptr,
-                                                    QSharedPointer<SampleAxis>::create(m_element),
-                                                    QSharedPointer<CurveFactory>::create());
-    add<DataProcessingNode>("processingNodeB", nullptr, QSharedPointer<SampleAxis>::create(m_element),
-                            QSharedPointer<CurveFactory>::create());
+    auto *processingNodeA = add<ProcessingNodeB>("processingNodeA");
+    add<ProcessingNodeB>("processingNodeB");
     auto *dacParams = add<ScanConfigMemberAlpha>("dacParams");
     auto *processingNodeC = add<ProcessingNodeA>("processingNodeC");
     add<ProcessingNodeA>("processingNodeD");

@@ -337,7 +337,8 @@ TEST_F(ScanSubgroupMembersTest, theDgsMembersThatVersionEightKeptUnderTheScanMov
     // keys of today; the others keep their first values.
     const char *moved[] = {"filterEnabled", "dgsSplit", "dgsRegLevel", "dgsNbrSubDGS", "dgsUnits", "dgsRefCorrect"};
     const auto isMoved = [&](const MemberRow &row) {
-        return std::any_of(std::begin(moved), std::end(moved), [&](const char *key) { return qstrcmp(key, row.key) == 0; });
+        return std::any_of(std::begin(moved), std::end(moved),
+                           [&](const char *key) { return qstrcmp(key, row.key) == 0; });
     };
     ParamLocker locker;
     for (const MemberRow &row : kDgsMembers)
@@ -361,8 +362,8 @@ TEST_F(ScanSubgroupMembersTest, theDgsMembersThatVersionEightKeptUnderTheScanMov
     for (const MemberRow &row : kDgsMembers)
         EXPECT_EQ(numberOf(leaf(readDgs, row.key)->variantValue()), numberOf(isMoved(row) ? row.edited : row.first))
             << row.key;
-    EXPECT_EQ(static_cast<Leaf *>(readDgs->tolerances()->children().at(1)->child(QStringLiteral("tol")))->variantValue(),
-              33.0);
+    Param *tolerance = readDgs->tolerances()->children().at(1)->child(QStringLiteral("tol"));
+    EXPECT_EQ(static_cast<Leaf *>(tolerance)->variantValue(), 33.0);
 }
 
 } // namespace
