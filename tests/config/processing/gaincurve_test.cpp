@@ -197,4 +197,37 @@ TEST_F(GainCurveTest, inSlopeModeTheLeadInKeepsItsOwnValue)
     EXPECT_FALSE(curve->isLeadInAligned());
 }
 
+TEST_F(GainCurveTest, nudgedPointsMoveWithinTheRoomTheirNeighboursLeave)
+{
+    enum Nudge { Value, Index };
+    const struct
+    {
+        const char *what;
+        Nudge nudge;
+        int position;
+        int amount;
+        std::vector<IndexValue> points;
+    } cases[] = {
+        {"three value steps up; the lead-in follows", Value, 1, 3, {{0, 10.3}, {30, 10.3}, {60, 20.0}}},
+        {"a value stops at the top of the gain range", Value, 2, 1000, {{0, 10.0}, {30, 10.0}, {60, 60.0}}},
+        {"the lead-in does not move", Value, 0, 3, {{0, 10.0}, {30, 10.0}, {60, 20.0}}},
+        {"five samples on", Index, 1, 5, {{0, 10.0}, {35, 10.0}, {60, 20.0}}},
+        {"an index stops a gap before the next point", Index, 1, 100, {{0, 10.0}, {44, 10.0}, {60, 20.0}}},
+        {"and a gap after sample 0", Index, 1, -100, {{0, 10.0}, {16, 10.0}, {60, 20.0}}},
+        {"or a gap after the previous point", Index, 2, -100, {{0, 10.0}, {30, 10.0}, {46, 20.0}}},
+        {"a position outside the list", Index, 3, 5, {{0, 10.0}, {30, 10.0}, {60, 20.0}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        place({{0, 10.0}, {30, 10.0}, {60, 20.0}});
+        if (c.nudge == Value)
+            curve->nudgeValue(c.position, c.amount);
+        else
+            curve->nudgeIndex(c.position, c.amount);
+        expectPoints(curve->points(), c.points);
+        for (const CurvePoint &point : curve->points())
+            EXPECT_DOUBLE_EQ(point.position, axis->positionOf(point.sampleIndex));
+    }
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "config/processing/gaincurve.h"
 #include "config/processing/processingresult.h"
 #include "config/processing/processingresultcache.h"
+#include "config/tfm/tfmbox.h"
 
 #include "param/core/xmlsnapshot.h"
 
@@ -213,6 +214,23 @@ TEST_F(ProcessingNodeBTest, theCurvesComeBackFromTheNodesXml)
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(read.at(i).sampleIndex, expected[i].index);
         EXPECT_EQ(read.at(i).value, expected[i].value);
+    }
+}
+
+TEST_F(ProcessingNodeBTest, aTfmBoxGivesEveryColumnARampOverItsRows)
+{
+    setSlope(2.0);
+    const TfmBox box(0.0, 10.0, 5.0, 25.0, 1.0, 1.0);
+    ParamLocker locker;
+    first->setFromTfmBox(box);
+    ASSERT_GT(box.columnCount(), 0);
+    ASSERT_EQ(first->cache()->size(), box.columnCount());
+    for (int column = 0; column < box.columnCount(); ++column) {
+        SCOPED_TRACE(column);
+        const CurvePointList points = first->cache()->value(column)->curvePoints();
+        ASSERT_EQ(points.size(), 2);
+        EXPECT_EQ(points.at(0), (CurvePoint{0.0, 0, 10.0}));
+        EXPECT_EQ(points.at(1), (CurvePoint{0.0, box.rowCount() - 2, 50.0}));
     }
 }
 
