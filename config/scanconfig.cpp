@@ -57,8 +57,8 @@
 #include "config/wedge/wedgeparams.h"
 #include "config/wedge/wedgepositionparams.h"
 
-#include "param/catalogue/processingconfiggroup.h"
-#include "param/catalogue/scansubgroupgamma.h"
+#include "config/scan/processingconfiggroup.h"
+#include "config/scan/scansubgroupgamma.h"
 #include "param/catalogue/preferenceleaves.h"
 #include "param/values/prevalidation.h"
 #include "param/core/findconfigroot.h"

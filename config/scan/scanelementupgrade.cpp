@@ -50,7 +50,7 @@ const QStringList &scanUpgradeDgsMembers()
         QStringLiteral("filterResponse"),   QStringLiteral("filterShape"),
         QStringLiteral("filterLowCut"),     QStringLiteral("dgsRegLevel"),
         QStringLiteral("dgsNbrSubDGS"),     QStringLiteral("dgsUnits"),
-        QStringLiteral("dgsTolerance"),     QStringLiteral("processingWindow"),
+        QStringLiteral("dgsTolerance"),     QStringLiteral("geometric"),
         QStringLiteral("dgsRefCorrect")};
     return names;
 }

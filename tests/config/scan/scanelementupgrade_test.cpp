@@ -211,7 +211,7 @@ TEST_F(ScanElementUpgradeTest, theDgsElementsOfVersionEightMoveIntoTheirGroupUnd
     const QStringList old{"filterEnabled",  "dgsSplit",       "rectify",      "dgsCurveCount",      "filterGain",
                           "dgsVelocity",    "dgsAttenuation",  "filterRatio",  "dgsCut",             "dgsResponse",
                           "filterShape",    "filterLowCut",    "dgsRegLevel",  "valueSettingD",      "dgsNbrSubDGS",
-                          "dgsUnits",       "dgsTolerance",    "processingWindow", "dgsRefCorrect"};
+                          "dgsUnits",       "dgsTolerance",    "geometric",    "dgsRefCorrect"};
     Members members;
     for (const QString &name : old)
         members.emplace_back(name, QStringLiteral("1"));
@@ -225,7 +225,7 @@ TEST_F(ScanElementUpgradeTest, theDgsElementsOfVersionEightMoveIntoTheirGroupUnd
               (QStringList{"filterEnabled", "dgsSplit", "rectify", "dgsCurveCount", "filterGain",
                            "filterVelocity", "filterAttenuation", "filterRatio", "filterThreshold",
                            "filterResponse", "filterShape", "filterLowCut", "dgsRegLevel", "dgsNbrSubDGS",
-                           "dgsUnits", "dgsTolerance", "processingWindow", "dgsRefCorrect"}));
+                           "dgsUnits", "dgsTolerance", "geometric", "dgsRefCorrect"}));
     EXPECT_FALSE(upgraded.firstChildElement(QStringLiteral("valueSettingD")).isNull());
     EXPECT_TRUE(upgraded.firstChildElement(QStringLiteral("filterGain")).isNull());
 
