@@ -15,6 +15,7 @@
 #include "config/probelist.h"
 #include "config/processing/curvefactory.h"
 #include "config/processing/processingnodea.h"
+#include "config/processing/processingnodeb.h"
 #include "config/productprofilenode.h"
 #include "config/registeredtypes.h"
 #include "config/scan/activatedelementsparam.h"
@@ -59,8 +60,8 @@
 #include "config/wedge/wedgeparams.h"
 #include "config/wedge/wedgepositionparams.h"
 
-#include "param/catalogue/processingconfiggroup.h"
-#include "param/catalogue/scansubgroupgamma.h"
+#include "config/scan/processingconfiggroup.h"
+#include "config/scan/scansubgroupgamma.h"
 #include "param/catalogue/preferenceleaves.h"
 #include "param/values/prevalidation.h"
 #include "param/core/findconfigroot.h"
@@ -474,11 +475,8 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     scanMemberDependOn(repetitionPeriod, {m_beamQty, prf, intSettingB});
     add<ScanSubgroupGamma>("subgroupA");
     auto *tcgGroup = add<ScanMemberGroup>("tcgGroup");
-    auto *processingNodeA = add<DataProcessingNode>("processingNodeA", nullptr,
-                                                    QSharedPointer<SampleAxis>::create(m_element),
-                                                    QSharedPointer<CurveFactory>::create());
-    add<DataProcessingNode>("processingNodeB", nullptr, QSharedPointer<SampleAxis>::create(m_element),
-                            QSharedPointer<CurveFactory>::create());
+    auto *processingNodeA = add<ProcessingNodeB>("processingNodeA");
+    add<ProcessingNodeB>("processingNodeB");
     auto *dacParams = add<ScanConfigMemberAlpha>("dacParams");
     auto *processingNodeC = add<ProcessingNodeA>("processingNodeC");
     add<ProcessingNodeA>("processingNodeD");

@@ -43,15 +43,15 @@ const QString kScanUpgradeProbePulseWidth = QStringLiteral("pulseWidth");
 const QStringList &scanUpgradeDgsMembers()
 {
     static const QStringList names{
-        QStringLiteral("filterEnabled"),      QStringLiteral("filterAutomatic"),
-        QStringLiteral("rectify"),            QStringLiteral("filterGain"),
-        QStringLiteral("filterVelocity"),     QStringLiteral("filterAttenuation"),
-        QStringLiteral("filterRatio"),        QStringLiteral("filterThreshold"),
-        QStringLiteral("filterResponse"),     QStringLiteral("filterShape"),
-        QStringLiteral("filterLowCut"),       QStringLiteral("commonElementValue"),
-        QStringLiteral("elementLimit"),       QStringLiteral("elementMode"),
-        QStringLiteral("processingElements"), QStringLiteral("processingWindow"),
-        QStringLiteral("processingLogged")};
+        QStringLiteral("filterEnabled"),    QStringLiteral("dgsSplit"),
+        QStringLiteral("rectify"),          QStringLiteral("filterGain"),
+        QStringLiteral("filterVelocity"),   QStringLiteral("filterAttenuation"),
+        QStringLiteral("filterRatio"),      QStringLiteral("filterThreshold"),
+        QStringLiteral("filterResponse"),   QStringLiteral("filterShape"),
+        QStringLiteral("filterLowCut"),     QStringLiteral("dgsRegLevel"),
+        QStringLiteral("dgsNbrSubDGS"),     QStringLiteral("dgsUnits"),
+        QStringLiteral("dgsTolerance"),     QStringLiteral("geometric"),
+        QStringLiteral("dgsRefCorrect")};
     return names;
 }
 

@@ -1,6 +1,6 @@
 #include "param/catalogue/processingelementvalue.h"
 
-#include "param/catalogue/processingconfiggroup.h"
+#include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 
 #include <QCoreApplication>
@@ -10,6 +10,10 @@ namespace Parameter {
 namespace {
 
 constexpr const char kContext[] = "Parameter::ProcessingElementValue";
+// The members of the processing group that the elements' defaults follow,
+// by key: the group lies above this layer.
+const QString kElementModeKey = QStringLiteral("dgsUnits");
+const QString kCommonValueKey = QStringLiteral("dgsRegLevel");
 
 double elementDefault(int elementIndex)
 {
@@ -64,9 +68,11 @@ double ProcessingElementValue::defaultValue() const
     // The element lies in the group's list: value, element, list, group.
     const Param *element = parentParam();
     const Param *list = element ? element->parentParam() : nullptr;
-    const auto *group = list ? dynamic_cast<const ProcessingConfigGroup *>(list->parentParam()) : nullptr;
-    if (group && int(group->elementMode()->value()) == ProcessingConfigGroup::CommonElementMode)
-        return group->commonElementValue()->value();
+    const Param *group = list ? list->parentParam() : nullptr;
+    const auto *mode = group ? dynamic_cast<const hmi::param::Leaf *>(group->findChild(kElementModeKey)) : nullptr;
+    const auto *common = group ? dynamic_cast<const hmi::param::Leaf *>(group->findChild(kCommonValueKey)) : nullptr;
+    if (mode && common && mode->integerValue() == kCommonElementMode)
+        return common->variantValue().toDouble();
     return defaultForIndex(m_elementIndex);
 }
 

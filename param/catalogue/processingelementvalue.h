@@ -18,6 +18,9 @@ public:
     static constexpr double kElementDefault1 = 12.0;
     static constexpr double kElementDefault2 = 18.0;
     static constexpr double kStep = 0.1;
+    // The element mode of the processing group in which every element
+    // takes the group's common value.
+    static constexpr int kCommonElementMode = 2;
 
     // Starts at the default of its position.
     ProcessingElementValue(hmi::param::Param *parent, const QString &name, int elementIndex);

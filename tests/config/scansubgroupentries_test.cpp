@@ -7,9 +7,9 @@
 #include "config/scantypes.h"
 
 #include "param/catalogue/extendedscanentries.h"
-#include "param/catalogue/processingconfiggroup.h"
+#include "config/scan/processingconfiggroup.h"
 #include "param/catalogue/scanstructures.h"
-#include "param/catalogue/scansubgroupgamma.h"
+#include "config/scan/scansubgroupgamma.h"
 #include "param/catalogue/scantypeentries.h"
 #include "param/core/paramlocker.h"
 #include "param/core/xmlsnapshot.h"

@@ -8,8 +8,8 @@
 #include "config/scanconfig.h"
 #include "config/scantypes.h"
 
-#include "param/catalogue/processingconfiggroup.h"
-#include "param/catalogue/scansubgroupgamma.h"
+#include "config/scan/processingconfiggroup.h"
+#include "config/scan/scansubgroupgamma.h"
 #include "param/core/leaf.h"
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
@@ -22,6 +22,7 @@
 #include <QDomDocument>
 #include <QVariant>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <vector>
@@ -83,6 +84,7 @@ const MemberRow kGammaMembers[] = {
     {"unitValueF", 0.0, 2.25},
     {"companionValue", 0.0, 5.9},
     {"plainValue", 0.0, -3.0},
+    {"partDependentState", choice<FourWayChoiceE>(0), choice<FourWayChoiceE>(1)},
 };
 
 const MemberRow kDgsMembers[] = {
@@ -99,6 +101,7 @@ const MemberRow kDgsMembers[] = {
     {"dgsRegLevel", processingconfiggroup::kCommonValue, 40.0},
     {"dgsNbrSubDGS", 2u, 3u},
     {"dgsUnits", choice<ThreeWayChoiceB>(0), choice<ThreeWayChoiceB>(2)},
+    {"geometric", choice<FourWayChoiceE>(0), choice<FourWayChoiceE>(1)},
     {"dgsRefCorrect", false, true},
 };
 
@@ -328,6 +331,64 @@ TEST_F(ScanSubgroupMembersTest, aScanWrittenBeforeTheMembersExistedReadsWithThei
         }
     }
     EXPECT_EQ(readDgs->tolerances()->count(), ProcessingConfigGroup::kToleranceCount);
+}
+
+TEST_F(ScanSubgroupMembersTest, theDgsMembersThatVersionEightKeptUnderTheScanMoveIntoTheGroup)
+{
+    // The members that a version-8 file stores under the scan under their
+    // keys of today; the others keep their first values.
+    const char *moved[] = {"filterEnabled", "dgsSplit", "dgsRegLevel", "dgsNbrSubDGS", "dgsUnits", "dgsRefCorrect"};
+    const auto isMoved = [&](const MemberRow &row) {
+        return std::any_of(std::begin(moved), std::end(moved),
+                           [&](const char *key) { return qstrcmp(key, row.key) == 0; });
+    };
+    ParamLocker locker;
+    for (const MemberRow &row : kDgsMembers)
+        if (isMoved(row))
+            leaf(dgs, row.key)->setValueFromVariant(row.edited);
+    static_cast<Leaf *>(dgs->tolerances()->children().at(1)->child(QStringLiteral("tol")))->setValueFromVariant(33.0);
+    const XmlSnapshot written(scan);
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(written.toString()));
+    QDomElement element = document.documentElement();
+    QDomElement group = element.firstChildElement(QStringLiteral("dgsParams"));
+    for (const char *key : moved)
+        element.appendChild(group.firstChildElement(QLatin1String(key)));
+    element.appendChild(group.firstChildElement(QStringLiteral("dgsTolerance")));
+    element.removeChild(group);
+    hmi::param::setXmlVersionAttribute(element, 8);
+
+    BeamScan *copy = appendScan<BeamScan>();
+    copy->readXml(element);
+    auto *readDgs = static_cast<ProcessingConfigGroup *>(copy->child(QStringLiteral("dgsParams")));
+    for (const MemberRow &row : kDgsMembers)
+        EXPECT_EQ(numberOf(leaf(readDgs, row.key)->variantValue()), numberOf(isMoved(row) ? row.edited : row.first))
+            << row.key;
+    Param *tolerance = readDgs->tolerances()->children().at(1)->child(QStringLiteral("tol"));
+    EXPECT_EQ(static_cast<Leaf *>(tolerance)->variantValue(), 33.0);
+}
+
+TEST_F(ScanSubgroupMembersTest, theEffectiveLengthIsTheLengthThatTheFocusModeUses)
+{
+    ParamLocker locker;
+    auto *effective = dynamic_cast<Leaf *>(gamma->child(QStringLiteral("effectiveLength")));
+    ASSERT_NE(effective, nullptr);
+    EXPECT_EQ(gamma->children().indexOf(effective), gamma->children().indexOf(gamma->child("lengthSelection")) + 1);
+    gamma->firstLength()->setValue(3.5);
+    gamma->secondLength()->setValue(7.0);
+    const struct
+    {
+        int mode;
+        double length;
+    } cases[] = {{0, 3.5}, {2, 7.0 * scansubgroupgamma::kSecondLengthShare}};
+    for (const auto &c : cases) {
+        gamma->focusMode()->setValue(ThreeWayChoiceR(c.mode));
+        ASSERT_EQ(gamma->focusMode()->integerValue(), c.mode);
+        EXPECT_DOUBLE_EQ(effective->variantValue().toDouble(), c.length) << c.mode;
+    }
+    gamma->secondLength()->setValue(9.0);
+    EXPECT_DOUBLE_EQ(effective->variantValue().toDouble(), 9.0 * scansubgroupgamma::kSecondLengthShare)
+        << "it follows its inputs";
 }
 
 } // namespace

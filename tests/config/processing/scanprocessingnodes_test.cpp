@@ -1,10 +1,12 @@
-// A scan holds its processing nodes: the two DAC nodes after its DAC group
-// and the node with a result after its DGS group; the curves of a DAC node
+// A scan holds its processing nodes: the two gain-curve nodes after its
+// gain-curve settings, the two DAC nodes after its DAC group and the node
+// with a result after its DGS group; the curves of a DAC node
 // come back whole when the scan is written and read again.
 
 #include "config/processing/dataprocessingnode.h"
 #include "config/processing/fittedcurve.h"
 #include "config/processing/processingnodea.h"
+#include "config/processing/processingnodeb.h"
 #include "config/processing/processingresult.h"
 #include "config/processing/processingresultcache.h"
 #include "config/scantypes.h"
@@ -30,8 +32,8 @@ TEST_F(ScanProcessingNodesTest, everyScanHoldsItsProcessingNodes)
     {
         const char *key;
         QString typeName;
-    } members[] = {{"processingNodeA", DataProcessingNode::typeName()},
-                   {"processingNodeB", DataProcessingNode::typeName()},
+    } members[] = {{"processingNodeA", ProcessingNodeB::typeName()},
+                   {"processingNodeB", ProcessingNodeB::typeName()},
                    {"processingNodeC", ProcessingNodeA::typeName()},
                    {"processingNodeD", ProcessingNodeA::typeName()},
                    {"processingNodeE", ProcessingNodeWithResult::typeName()}};

@@ -208,10 +208,10 @@ TEST_F(ScanElementUpgradeTest, theProbeValueOfVersionEightGoesToTheTransmittingP
 
 TEST_F(ScanElementUpgradeTest, theDgsElementsOfVersionEightMoveIntoTheirGroupUnderTodaysNames)
 {
-    const QStringList old{"filterEnabled",  "filterAutomatic", "rectify",      "dgsCurveCount",      "filterGain",
+    const QStringList old{"filterEnabled",  "dgsSplit",       "rectify",      "dgsCurveCount",      "filterGain",
                           "dgsVelocity",    "dgsAttenuation",  "filterRatio",  "dgsCut",             "dgsResponse",
-                          "filterShape",    "filterLowCut",    "commonElementValue", "valueSettingD", "elementLimit",
-                          "elementMode",    "processingElements", "processingWindow", "processingLogged"};
+                          "filterShape",    "filterLowCut",    "dgsRegLevel",  "valueSettingD",      "dgsNbrSubDGS",
+                          "dgsUnits",       "dgsTolerance",    "geometric",    "dgsRefCorrect"};
     Members members;
     for (const QString &name : old)
         members.emplace_back(name, QStringLiteral("1"));
@@ -222,10 +222,10 @@ TEST_F(ScanElementUpgradeTest, theDgsElementsOfVersionEightMoveIntoTheirGroupUnd
     const QDomElement dgs = upgraded.firstChildElement(QStringLiteral("dgsParams"));
     ASSERT_FALSE(dgs.isNull());
     EXPECT_EQ(childNames(dgs),
-              (QStringList{"filterEnabled", "filterAutomatic", "rectify", "dgsCurveCount", "filterGain",
+              (QStringList{"filterEnabled", "dgsSplit", "rectify", "dgsCurveCount", "filterGain",
                            "filterVelocity", "filterAttenuation", "filterRatio", "filterThreshold",
-                           "filterResponse", "filterShape", "filterLowCut", "commonElementValue", "elementLimit",
-                           "elementMode", "processingElements", "processingWindow", "processingLogged"}));
+                           "filterResponse", "filterShape", "filterLowCut", "dgsRegLevel", "dgsNbrSubDGS",
+                           "dgsUnits", "dgsTolerance", "geometric", "dgsRefCorrect"}));
     EXPECT_FALSE(upgraded.firstChildElement(QStringLiteral("valueSettingD")).isNull());
     EXPECT_TRUE(upgraded.firstChildElement(QStringLiteral("filterGain")).isNull());
 

@@ -9,7 +9,7 @@
 #include "config/scantypes/scanconfigmemberalpha.h"
 #include "config/scantypes/scanmembergroup.h"
 
-#include "param/catalogue/processingconfiggroup.h"
+#include "config/scan/processingconfiggroup.h"
 #include "param/core/paramlocker.h"
 #include "param/values/boolvalueleaf.h"
 

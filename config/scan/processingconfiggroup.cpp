@@ -1,4 +1,4 @@
-#include "param/catalogue/processingconfiggroup.h"
+#include "config/scan/processingconfiggroup.h"
 
 #include "param/core/paramlocker.h"
 #include "param/values/parentorthrow.h"
@@ -58,6 +58,7 @@ ProcessingConfigGroup::ProcessingConfigGroup(hmi::param::Param *parent, const QS
     for (int i = 1; i <= kToleranceCount; ++i)
         m_tolerances->createElement(QLatin1String(kTolerancePrefix) + QString::number(i),
                                     m_tolerances->defaultElementTypeName());
+    m_partDependence = add(new PartDependence(this, QStringLiteral("geometric"), true));
     m_referenceCorrection = add(new ProcessingLogged(this, QStringLiteral("dgsRefCorrect")));
     m_gainOffset->watch(m_curveMode);
 }

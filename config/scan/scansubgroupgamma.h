@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/partdependentparam.h" // a member's class
+
 #include "param/catalogue/catalogueclass.h"
 #include "param/catalogue/catalogueparents.h"
 #include "param/catalogue/scanchoiceentries.h"
@@ -21,6 +23,8 @@ constexpr double kFocusOffset = 3.0;
 constexpr double kStepStart = 4.0;
 // The length of the indexed value with member index 1; index 2 starts at twice it.
 constexpr double kIndexedLength = 10.0;
+// The share of the second length that the focus mode 2 focuses at.
+constexpr double kSecondLengthShare = 0.5;
 } // namespace scansubgroupgamma
 
 // The length that the selection chooses: the second length when it is set,
@@ -38,8 +42,9 @@ constexpr double kIndexedLength = 10.0;
     X(StepStart, DoubleBravoParam, QUILLON_LABEL("First step") QUILLON_DESCRIPTION("Position of the first step") QUILLON_DEFAULT(scansubgroupgamma::kStepStart) QUILLON_FLAGS(0x09) QUILLON_MAXIMUM(scansubgroupgamma::kApertureLimit) QUILLON_MINIMUM(0.0) QUILLON_STEP(scansubgroupgamma::kApertureStep)) \
     X(StepEnd, DoubleBravoParam, QUILLON_LABEL("Last step") QUILLON_DESCRIPTION("Position of the last step") QUILLON_DEFAULT(scansubgroupgamma::kApertureEnd) QUILLON_FLAGS(0x09) QUILLON_MAXIMUM(scansubgroupgamma::kApertureLimit) QUILLON_MINIMUM(0.0) QUILLON_STEP(scansubgroupgamma::kApertureStep)) \
     X(SweepDirection, Parameter::SweepChoice, QUILLON_LABEL("Sweep") QUILLON_SECOND_LABEL("Sweep direction") QUILLON_DESCRIPTION("Direction in which the apertures move") QUILLON_DEFAULT(0) QUILLON_FLAGS(0x09) QUILLON_OFFERS_SELECTED_LENGTH) \
-    X(FocusDepthValue, ComputedLengthLeaf, QUILLON_FLAGS(0x11)) \
-    X(ElementPattern, Parameter::DetectionChoice, QUILLON_LABEL("Pattern") QUILLON_SECOND_LABEL("Element pattern") QUILLON_DESCRIPTION("Order in which the elements fire") QUILLON_FLAGS(0x09))
+    X(FocusDepthValue, ComputedLengthLeaf, QUILLON_FLAGS(0x11) bool recompute() override;) \
+    X(ElementPattern, Parameter::DetectionChoice, QUILLON_LABEL("Pattern") QUILLON_SECOND_LABEL("Element pattern") QUILLON_DESCRIPTION("Order in which the elements fire") QUILLON_FLAGS(0x09)) \
+    X(PartDependentState, PartDependentParam, QUILLON_LABELS("Part dependence") QUILLON_DESCRIPTION("Whether the focusing depends on the part"))
 
 class DoubleLeafIota;
 class DoubleLeafPhi;
@@ -91,6 +96,9 @@ public:
     FocusMode *focusMode() const { return m_focusMode; }
     SubgroupIndexedValue *firstLength() const { return m_firstLength; }
     SubgroupIndexedValue *secondLength() const { return m_secondLength; }
+    // The length that the focus mode uses: the first length, the second one
+    // scaled, or the part's thickness.
+    FocusDepthValue *effectiveLength() const { return m_effectiveLength; }
     ApertureStart *apertureStart() const { return m_apertureStart; }
     ApertureEnd *apertureEnd() const { return m_apertureEnd; }
     FocusOffset *firstOffset() const { return m_firstOffset; }
@@ -102,6 +110,7 @@ public:
     hmi::param::DoubleValueLeafAlpha *secondShownValue() const { return m_secondShownValue; }
     DoubleLeafIota *companionValue() const { return m_companionValue; }
     DoubleLeafPhi *plainValue() const { return m_plainValue; }
+    PartDependentState *partDependentState() const { return m_partDependentState; }
 
 private:
     FocusMode *m_focusMode;
@@ -118,6 +127,8 @@ private:
     hmi::param::DoubleValueLeafAlpha *m_secondShownValue;
     DoubleLeafIota *m_companionValue;
     DoubleLeafPhi *m_plainValue;
+    FocusDepthValue *m_effectiveLength;
+    PartDependentState *m_partDependentState;
     // Every member in the order of building; deleted in reverse.
     QList<hmi::param::Param *> m_members;
 };

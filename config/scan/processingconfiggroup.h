@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/partdependentparam.h" // a member's class
+
 #include "param/catalogue/catalogueclass.h"
 #include "param/catalogue/catalogueparents.h"
 #include "param/catalogue/processinggroup.h"
@@ -49,6 +51,7 @@ constexpr double kCommonValue = 1.0;
     X(ElementMode, ElementModeParent, QUILLON_LABELS("Element mode") QUILLON_DESCRIPTION("Where the elements take their values") QUILLON_GROUP_LABEL("Elements") QUILLON_FLAGS(0x01)) \
     X(ProcessingElements, ProcessingElementsParent, ) \
     X(ProcessingWindow, Parameter::WindowChoice, QUILLON_LABELS("Window") QUILLON_DESCRIPTION("Part of the trace that is processed") QUILLON_FLAGS(0x01)) \
+    X(PartDependence, PartDependentParam, QUILLON_LABELS("Part dependence") QUILLON_DESCRIPTION("Whether the evaluation depends on the part and is checked")) \
     X(ProcessingLogged, FlagLeaf, QUILLON_LABEL("Log") QUILLON_SECOND_LABEL("Log the processing") QUILLON_DESCRIPTION("Writes every processing step to the log") QUILLON_GROUP_LABEL("Diagnostics") QUILLON_FLAGS(0x17))
 
 // The processing of a scan's amplitudes against reflector-size curves: the
@@ -67,7 +70,7 @@ public:
 #undef QUILLON_PROCESSING_CONFIG_GROUP_MEMBER
 
     // The element mode in which every tolerance takes the common value.
-    static constexpr int CommonElementMode = 2;
+    static constexpr int CommonElementMode = Parameter::ProcessingElementValue::kCommonElementMode;
     static constexpr int kToleranceCount = 3;
     static const char kTolerancePrefix[];
 
@@ -90,6 +93,7 @@ public:
     ElementLimit *subCurveCount() const { return m_subCurveCount; }
     ElementMode *elementMode() const { return m_elementMode; }
     ProcessingElements *tolerances() const { return m_tolerances; }
+    PartDependence *partDependence() const { return m_partDependence; }
     ProcessingLogged *referenceCorrection() const { return m_referenceCorrection; }
 
 private:
@@ -107,6 +111,7 @@ private:
     ElementLimit *m_subCurveCount;
     ElementMode *m_elementMode;
     ProcessingElements *m_tolerances;
+    PartDependence *m_partDependence;
     ProcessingLogged *m_referenceCorrection;
     // Every member in the order of building; deleted in reverse.
     QList<hmi::param::Param *> m_members;

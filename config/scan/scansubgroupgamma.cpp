@@ -1,4 +1,7 @@
-#include "param/catalogue/scansubgroupgamma.h"
+#include "config/scan/scansubgroupgamma.h"
+
+#include "config/partconfig.h"
+#include "config/tfm/tfmsurroundings.h"
 
 #include "param/catalogue/editflags.h"
 #include "param/core/leaf.h"
@@ -30,6 +33,29 @@ double ScanSubgroupGamma::SweepDirection::selectedLength() const
     return int(value()) != 0 ? group->secondLength()->value() : group->firstLength()->value();
 }
 
+// Without a part section there is no thickness to take: the last value
+// stays until one can be read.
+bool ScanSubgroupGamma::FocusDepthValue::recompute()
+{
+    hmi::param::ParamLocker locker;
+    auto *group = static_cast<ScanSubgroupGamma *>(parentOrThrow(this));
+    switch (int(group->focusMode()->value())) {
+    case 0:
+        setComputedValue(group->firstLength()->value());
+        return true;
+    case 2:
+        setComputedValue(group->secondLength()->value() * scansubgroupgamma::kSecondLengthShare);
+        return true;
+    default:
+        break;
+    }
+    const PartConfig *part = tfmsurroundings::part(group);
+    if (!part)
+        return false;
+    setComputedValue(part->thickness()->value());
+    return true;
+}
+
 ScanSubgroupGamma::ScanSubgroupGamma(hmi::param::Param *parent, const QString &name)
     : Param(parent, name)
 {
@@ -49,10 +75,18 @@ ScanSubgroupGamma::ScanSubgroupGamma(hmi::param::Param *parent, const QString &n
     m_stepEnd = add(new StepEnd(this, QStringLiteral("unitValueD"), kApertureEnd));
     m_secondOffset = add(new FocusOffset(this, QStringLiteral("preferenceValueB"), kFocusOffset));
     m_lengthSelection = add(new SweepDirection(this, QStringLiteral("lengthSelection")));
+    m_effectiveLength = add(new FocusDepthValue(this, QStringLiteral("effectiveLength")));
+    for (hmi::param::Param *input : {static_cast<hmi::param::Param *>(m_firstLength),
+                                     static_cast<hmi::param::Param *>(m_secondLength),
+                                     static_cast<hmi::param::Param *>(m_focusMode)})
+        m_effectiveLength->addDependency(input);
+    if (PartConfig *part = tfmsurroundings::part(this))
+        m_effectiveLength->addDependency(part->thickness());
     m_firstShownValue = add(new hmi::param::DoubleValueLeafAlpha(this, QStringLiteral("unitValueE")));
     m_secondShownValue = add(new hmi::param::DoubleValueLeafAlpha(this, QStringLiteral("unitValueF")));
     m_companionValue = add(new DoubleLeafIota(this, QStringLiteral("companionValue"), 0.0, true));
     m_plainValue = add(new DoubleLeafPhi(this, QStringLiteral("plainValue")));
+    m_partDependentState = add(new PartDependentState(this, QStringLiteral("partDependentState"), false));
 }
 
 ScanSubgroupGamma::~ScanSubgroupGamma()
