@@ -1,5 +1,6 @@
 #include "config/scan/prf.h"
 
+#include "config/kindtaggednode.h"
 #include "config/scan/scankindparam.h"
 #include "config/scanconfig.h"
 

@@ -5,6 +5,11 @@
 #include <utility>
 
 class ScanConfig;
+namespace hmi {
+namespace param {
+class Param;
+}
+} // namespace hmi
 
 // A computed member of a scan whose rule reads its owning scan: Base is the
 // member's computed leaf class, built with the arguments that follow the

@@ -30,6 +30,7 @@
 
 #include "support/hexception.h"
 
+#include "common/loggederrors.h"
 #include "common/configtreefixture.h"
 #include "common/testleaves.h"
 #include "common/testfilenode.h"
