@@ -87,6 +87,20 @@ TEST(DecodingStage, eachGateOfAChainFollowsThePreviousDetection)
     EXPECT_EQ(s.stage.gateChainIndices(group, {first, second, third}, {}), (QVector<qint32>{-1, 110, -1, 110}));
 }
 
+TEST(DecodingStage, aModeThatNamesNoDetectionFindsNothingOnEveryBeam)
+{
+    const QByteArray bytes = echoFrame(2, 16, {{0, 4, 100}, {1, 9, 100}});
+    const GroupHeader group = FrameRecord(bytes).findGroup(0);
+    DecodingFixture s;
+    for (const qint32 mode : {qint32(GateSettings::NoDetection), qint32(5), qint32(-1)}) {
+        SCOPED_TRACE(mode);
+        const GateSettings gate = enabledGate(0, 15, 50, mode);
+        EXPECT_EQ(s.stage.gateIndices(group, gate, {}), (QVector<qint32>{-1, -1}));
+        EXPECT_EQ(s.stage.gateIndicesPerBeam(group, gate, {0, 0}, {15, 15}, {}), (QVector<qint32>{-1, -1}));
+        EXPECT_EQ(s.stage.gateChainIndices(group, {enabledGate(0, 15, 50), gate}, {}), (QVector<qint32>{-1, -1}));
+    }
+}
+
 TEST(DecodingStage, aChainWindowBeyondThirtyTwoBitsFindsNothingInsteadOfWrapping)
 {
     // Every beam has an echo at 40 and at 50. The second gate's window runs
