@@ -38,9 +38,11 @@ struct GateLayerReading
 class GateSettings
 {
 public:
+    // Any mode value but the first two detects nothing.
     enum DetectionMode : qint32 {
         PeakDetection = 0,
-        CrossingDetection = 1
+        CrossingDetection = 1,
+        NoDetection = 2
     };
     // A level of 100 percent in sample units.
     static constexpr double kFullScale = 32768.0;

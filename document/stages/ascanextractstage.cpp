@@ -1,37 +1,13 @@
 #include "document/stages/ascanextractstage.h"
 
-#include <algorithm>
+#include "document/frames/gatedetection.h"
 
-qint32 AScanExtractStage::detectGate(const SampleBlock &block, const GateSettings &gate, qint64 first, qint64 last,
-                                     quint32 offset) const
-{
-    const qint16 threshold = scaledThreshold(gate, decoder().gainDb);
-    switch (gate.detectionMode) {
-    case GateSettings::CrossingDetection:
-        return block.gateCrossingIndex(gate.rectified, quint32(first), quint32(last), threshold, offset);
-    case GateSettings::PeakDetection:
-        return block.gatePeakIndex(gate.rectified, quint32(first), quint32(last), threshold, offset);
-    default:
-        return -1;
-    }
-}
+#include <algorithm>
 
 qint32 AScanExtractStage::evaluateChain(const SampleBlock &block, const QList<GateSettings> &chain,
                                         quint32 syncIndex) const
 {
-    if (chain.isEmpty())
-        return 0;
-    const GateSettings &head = chain.first();
-    qint64 start = head.windowStart;
-    qint64 end = head.windowEnd;
-    qint32 detected = detectGate(block, head, start, end, syncIndex);
-    for (int k = 1; k < chain.size(); ++k) {
-        const GateSettings &gate = chain.at(k);
-        start = (detected == -1 ? end : detected) + qint64(gate.chainDelay);
-        end = start + (qint64(gate.windowEnd) - gate.windowStart);
-        detected = detectGate(block, gate, start, end, syncIndex);
-    }
-    return detected;
+    return GateDetection::detectChain(chain, block.searchable(), decoder().gainDb, syncIndex);
 }
 
 qint32 AScanExtractStage::syncIndex(const SampleBlock &block) const
@@ -39,7 +15,8 @@ qint32 AScanExtractStage::syncIndex(const SampleBlock &block) const
     const GateSettings &gate = decoder().syncGate;
     if (!gate.enabled)
         return 0;
-    const qint32 found = detectGate(block, gate, gate.windowStart, gate.windowEnd, 0);
+    const qint32 found = GateDetection::detect(gate, block.searchable(), gate.windowStart, gate.windowEnd,
+                                               scaledThreshold(gate, decoder().gainDb), 0);
     return found == -1 ? gate.windowEnd : found;
 }
 

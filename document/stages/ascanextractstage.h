@@ -25,10 +25,6 @@ public slots:
     void slotFrame(const FrameRecord &frame) override;
 
 private:
-    // The detection of the gate in [first, last] relative to `offset`, with
-    // the threshold scaled by the decoder's gain.
-    qint32 detectGate(const SampleBlock &block, const GateSettings &gate, qint64 first, qint64 last,
-                      quint32 offset) const;
     // The last gate's detection along the chain, windows relative to the
     // beam's synchronisation index; 0 for an empty chain.
     qint32 evaluateChain(const SampleBlock &block, const QList<GateSettings> &chain, quint32 syncIndex) const;

@@ -1,9 +1,8 @@
 #include "document/stages/decodingstage.h"
 
-#include "document/frames/amplitudefactor.h"
+#include "document/frames/gatedetection.h"
 
 #include <algorithm>
-#include <cmath>
 
 DecodingStage::DecodingStage(QObject *parent)
     : SampleStage(parent)
@@ -50,11 +49,20 @@ qint32 DecodingStage::groupSampleCount(const GroupHeader &group) const
 
 qint16 DecodingStage::scaledThreshold(const GateSettings &gate, double gainDb)
 {
-    const double units = std::trunc(gate.threshold / amplitudeFactor(gainDb));
-    if (!std::isfinite(units))
-        return 0;
-    // Kept in 16 bits, from the low 16 bits of the integer.
-    return qint16(qint64(std::clamp(units, -9.0e18, 9.0e18)) & 0xffff);
+    return GateDetection::scaledThreshold(gate, gainDb);
+}
+
+GateSearch::Samples DecodingStage::beamOf(const GroupHeader &group, const SampleBlock &all, qint32 beam)
+{
+    // Beams are addressed by the group's own beam count, the cap only limits
+    // how many are searched.
+    const quint32 perBeam = group.samplesPerBeam();
+    return {all.samples() + quint64(perBeam) * quint32(beam), perBeam};
+}
+
+quint32 DecodingStage::offsetOf(const QVector<qint32> &offsets, qint32 beam)
+{
+    return quint32(beam < offsets.size() ? offsets[beam] : 0);
 }
 
 SampleBlock DecodingStage::groupSamples(const GroupHeader &group)
@@ -74,17 +82,10 @@ QVector<qint32> DecodingStage::detectOnBeams(const GroupHeader &group, const Gat
     QVector<qint32> result(beams, -1);
     const qint16 threshold = scaledThreshold(gate, m_decoder.gainDb);
     const SampleBlock all = groupSamples(group);
-    const quint32 perBeam = group.samplesPerBeam();
     for (qint32 i = 0; i < beams; ++i) {
-        // Beams are addressed by the group's own beam count, the cap only
-        // limits how many are searched.
-        const GateSearch::Samples beam{all.samples() + quint64(perBeam) * quint32(i), perBeam};
-        const quint32 offset = quint32(i < offsets.size() ? offsets[i] : 0);
-        const quint32 first = quint32(starts ? starts->value(i) : gate.windowStart);
-        const quint32 last = quint32(ends ? ends->value(i) : gate.windowEnd);
-        result[i] = gate.detectionMode == GateSettings::CrossingDetection
-            ? GateSearch::gateCrossingIndex(gate.rectified, beam, first, last, threshold, offset)
-            : GateSearch::gatePeakIndex(gate.rectified, beam, first, last, threshold, offset);
+        const qint64 first = starts ? starts->value(i) : gate.windowStart;
+        const qint64 last = ends ? ends->value(i) : gate.windowEnd;
+        result[i] = GateDetection::detect(gate, beamOf(group, all, i), first, last, threshold, offsetOf(offsets, i));
     }
     return result;
 }
@@ -105,21 +106,12 @@ QVector<qint32> DecodingStage::gateIndicesPerBeam(const GroupHeader &group, cons
 QVector<qint32> DecodingStage::gateChainIndices(const GroupHeader &group, const QList<GateSettings> &chain,
                                                 const QVector<qint32> &offsets) const
 {
+    QVector<qint32> result(std::max(beamCount(group), 0), 0);
     if (chain.isEmpty())
-        return QVector<qint32>(std::max(beamCount(group), 0), 0);
-    QVector<qint32> result = gateIndices(group, chain.first(), offsets);
-    QVector<qint32> starts(result.size(), chain.first().windowStart);
-    QVector<qint32> ends(result.size(), chain.first().windowEnd);
-    for (int k = 1; k < chain.size(); ++k) {
-        const GateSettings &gate = chain.at(k);
-        // Windows wrap at 32 bits as the searches' bounds do.
-        const quint32 length = quint32(gate.windowEnd) - quint32(gate.windowStart);
-        for (int i = 0; i < result.size(); ++i) {
-            starts[i] = qint32(quint32(result[i] == -1 ? ends[i] : result[i]) + quint32(gate.chainDelay));
-            ends[i] = qint32(quint32(starts[i]) + length);
-        }
-        result = gateIndicesPerBeam(group, gate, starts, ends, offsets);
-    }
+        return result;
+    const SampleBlock all = groupSamples(group);
+    for (qint32 i = 0; i < result.size(); ++i)
+        result[i] = GateDetection::detectChain(chain, beamOf(group, all, i), m_decoder.gainDb, offsetOf(offsets, i));
     return result;
 }
 
@@ -138,11 +130,10 @@ void DecodingStage::shiftToSync(const SampleBlock &beam, SampleBlock &output, qu
     const qint16 threshold = scaledThreshold(gate, m_decoder.gainDb);
     const quint32 n = beam.count();
     qint64 detected = 0;
-    if (gate.detectionMode == GateSettings::CrossingDetection || gate.detectionMode == GateSettings::PeakDetection) {
-        const quint32 first = quint32(gate.windowStart);
-        const quint32 last = quint32(gate.windowEnd);
-        detected = gate.detectionMode == GateSettings::CrossingDetection ? beam.firstCrossing(first, last, threshold, 0)
-                                                                         : beam.peakIndex(first, last, threshold, 0);
+    if (GateDetection::modeOf(gate.detectionMode) != GateSettings::NoDetection) {
+        // The shift follows the signed echo: the rectified flag is not used.
+        detected = GateDetection::detect(gate.detectionMode, false, beam.searchable(), gate.windowStart,
+                                         gate.windowEnd, threshold, 0);
         if (detected == -1)
             detected = gate.windowEnd;
     }

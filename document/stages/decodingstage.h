@@ -60,6 +60,10 @@ protected:
     static SampleBlock groupSamples(const GroupHeader &group);
 
 private:
+    // Beam `beam` of the group's samples.
+    static GateSearch::Samples beamOf(const GroupHeader &group, const SampleBlock &all, qint32 beam);
+    // The beam's offset; 0 for a beam without one.
+    static quint32 offsetOf(const QVector<qint32> &offsets, qint32 beam);
     QVector<qint32> detectOnBeams(const GroupHeader &group, const GateSettings &gate, const QVector<qint32> *starts,
                                   const QVector<qint32> *ends, const QVector<qint32> &offsets) const;
 

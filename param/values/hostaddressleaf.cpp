@@ -2,6 +2,7 @@
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
+#include "param/values/leafcommit.h"
 #include "param/values/prevalidation.h"
 #include "param/values/typedleaf.h"
 
@@ -76,15 +77,10 @@ int HostAddressLeaf::preValidate(QString *message)
 
 void HostAddressLeaf::commit()
 {
-    m_savedValue = value();
-    deliverChangeSignals();
+    hmi::param::leafcommit::commit(*this, value(), m_savedValue);
 }
 
 void HostAddressLeaf::reject()
 {
-    if (isChanged() && m_savedValue != m_value) {
-        m_value = m_savedValue;
-        setStamp(hmi::param::ParamSys::nextStamp());
-    }
-    clearChanged();
+    hmi::param::leafcommit::reject(*this, m_value, m_savedValue);
 }

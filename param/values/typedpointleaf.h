@@ -2,9 +2,10 @@
 
 #include "param/core/leaf.h"            // base class
 #include "param/core/paramlocker.h"     // value and the setter hold the lock
-#include "param/core/paramsys.h"        // the setter and reject take stamps
+#include "param/core/paramsys.h"        // the setter takes stamps
 #include "param/units/namedvaluelist.h" // allowedValues returns a list
 #include "param/units/pointvaluetext.h" // the texts of points
+#include "param/values/leafcommit.h"    // commit and reject
 #include "param/values/prevalidation.h" // the pre-check answers
 #include "param/values/typedleaf.h"     // the rounding and messages of reals
 
@@ -215,21 +216,9 @@ public:
         return PreValidation::Invalid;
     }
 
-    void commit() override
-    {
-        m_savedValue = value();
-        deliverChangeSignals();
-    }
-
+    void commit() override { leafcommit::commit(*this, value(), m_savedValue); }
     // Restores the committed point silently; only a real restore takes a stamp.
-    void reject() override
-    {
-        if (isChanged() && m_savedValue != m_value) {
-            m_value = m_savedValue;
-            setStamp(ParamSys::nextStamp());
-        }
-        clearChanged();
-    }
+    void reject() override { leafcommit::reject(*this, m_value, m_savedValue); }
 
     // The point of the last commit, as it stands; the caller holds the lock.
     const Point &savedValue() const { return m_savedValue; }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace testframes;
 
 namespace {
@@ -195,4 +197,19 @@ TEST(AScanExtractStage, aSpanThatStartsBeforeTheBeamReadsOnlyTheBeamsSamples)
         ASSERT_EQ(span.sample(i), qint16(i - 8 + 1)) << i;
     for (quint32 i = 58; i < 512; ++i)
         ASSERT_EQ(span.sample(i), AScanExtractStage::kNoData) << i;
+}
+
+TEST(AScanExtractStage, aFirstChainWindowThatRunsBackwardsPastThirtyTwoBitsFindsNothing)
+{
+    // The first chain finds 40, then a window that runs backwards by
+    // 2^32 - 1 samples: it must not wrap onto the echo at 50.
+    const QByteArray bytes = rampFrame(1, 100, {{0, 40}, {0, 50}, {0, 70}});
+    Extract e;
+    GateSettings backwards = enabledGate(std::numeric_limits<qint32>::max(), std::numeric_limits<qint32>::min(), 900);
+    backwards.chainDelay = 10;
+    e.decoder.gateChainA = {enabledGate(30, 45, 900), backwards};
+    e.decoder.gateChainB = {enabledGate(60, 99, 900)};
+    const SampleBlock span = e.run(bytes);
+    EXPECT_TRUE(span.decodeFlag());
+    EXPECT_EQ(span.decodeInfo(), (std::array<qint32, 6>{0, 0, 0, 0, 0, 100}));
 }

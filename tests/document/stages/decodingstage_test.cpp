@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 using namespace testframes;
@@ -86,6 +87,40 @@ TEST(DecodingStage, eachGateOfAChainFollowsThePreviousDetection)
     EXPECT_EQ(s.stage.gateChainIndices(group, {first, second, third}, {}), (QVector<qint32>{-1, 110, -1, 110}));
 }
 
+TEST(DecodingStage, aModeThatNamesNoDetectionFindsNothingOnEveryBeam)
+{
+    const QByteArray bytes = echoFrame(2, 16, {{0, 4, 100}, {1, 9, 100}});
+    const GroupHeader group = FrameRecord(bytes).findGroup(0);
+    DecodingFixture s;
+    for (const qint32 mode : {qint32(GateSettings::NoDetection), qint32(5), qint32(-1)}) {
+        SCOPED_TRACE(mode);
+        const GateSettings gate = enabledGate(0, 15, 50, mode);
+        EXPECT_EQ(s.stage.gateIndices(group, gate, {}), (QVector<qint32>{-1, -1}));
+        EXPECT_EQ(s.stage.gateIndicesPerBeam(group, gate, {0, 0}, {15, 15}, {}), (QVector<qint32>{-1, -1}));
+        EXPECT_EQ(s.stage.gateChainIndices(group, {enabledGate(0, 15, 50), gate}, {}), (QVector<qint32>{-1, -1}));
+    }
+}
+
+TEST(DecodingStage, aChainWindowBeyondThirtyTwoBitsFindsNothingInsteadOfWrapping)
+{
+    // Every beam has an echo at 40 and at 50. The second gate's window runs
+    // backwards by 2^32 - 1 samples, or ends past 2^32: neither may wrap onto
+    // the echo at 50.
+    const QByteArray bytes = echoFrame(2, 100, {{0, 40, 100}, {0, 50, 100}, {1, 40, 100}, {1, 50, 100}});
+    const GroupHeader group = FrameRecord(bytes).findGroup(0);
+    DecodingFixture s;
+    const qint32 lowest = std::numeric_limits<qint32>::min();
+    const qint32 highest = std::numeric_limits<qint32>::max();
+    const GateSettings first = enabledGate(30, 45, 50);
+    GateSettings backwards = enabledGate(highest, lowest, 50);
+    backwards.chainDelay = 10;
+    EXPECT_EQ(s.stage.gateChainIndices(group, {first, backwards}, {}), (QVector<qint32>{-1, -1}));
+    const GateSettings huge = enabledGate(lowest, highest, 50);
+    GateSettings after = enabledGate(0, 5, 50);
+    after.chainDelay = 11;
+    EXPECT_EQ(s.stage.gateChainIndices(group, {first, huge, after}, {}), (QVector<qint32>{-1, -1}));
+}
+
 TEST(DecodingStage, theCapLimitsTheBeamsSearchedButNotTheirAddresses)
 {
     const QByteArray bytes = echoFrame(4, 8, {{1, 5, 100}, {3, 1, 100}});
@@ -127,7 +162,7 @@ TEST(DecodingStage, shiftToSyncMovesTheEchoOntoTheTarget)
     const Case cases[] = {
         {"echo at 30 moved to 50", GateSettings::CrossingDetection, 50, 60, 20, 0, 50},
         {"echo at 30 moved to 10", GateSettings::PeakDetection, 10, 60, 0, 20, 10},
-        {"no search: shifted by the target", 2, 5, 60, 5, 0, 35},
+        {"no search: shifted by the target", GateSettings::NoDetection, 5, 60, 5, 0, 35},
         {"nothing found: the window end is the echo", GateSettings::CrossingDetection, 90, 29, 61, 0, 91},
         {"shifted out of the row", GateSettings::CrossingDetection, 200, 29, 100, 0, -1},
     };
