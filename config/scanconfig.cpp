@@ -85,6 +85,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -213,6 +214,21 @@ T *ScanConfig::add(const char *name, Args &&...args)
     T *member = new T(m_element, QString::fromLatin1(name), std::forward<Args>(args)...);
     m_members.append(member);
     return member;
+}
+
+std::unique_ptr<ScanConfig::MemberFactory> ScanConfig::defaultLawRecordFactory()
+{
+    return std::make_unique<ScanDefaultLawRecordFactory>();
+}
+
+std::unique_ptr<ScanConfig::MemberFactory> ScanConfig::defaultBeamRecordFactory()
+{
+    return std::make_unique<ScanDefaultBeamRecordFactory>();
+}
+
+std::unique_ptr<ScanConfig::MemberFactory> ScanConfig::defaultAmplitudeCountFactory()
+{
+    return std::make_unique<ScanDefaultAmplitudeCountFactory>();
 }
 
 ScanConfig::ScanConfig(KindTaggedNode *element, bool isExtended)
@@ -353,11 +369,11 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     m_iftActive = add<InterfaceTriggerSwitch>("iftActive", this);
     scanMemberDependOn(m_iftActive, {m_separateRxProbe, m_scanKind});
     m_startPath = add<StartPathParam>("startPath", m_iftActive);
-    auto *flagSettingF = add<FlagLeaf>("flagSettingF");
-    scanMemberDependOn(flagSettingF, {m_userType});
-    auto *choiceSettingF = add<SwitchGatedChoiceParam>("choiceSettingF", flagSettingF);
-    scanMemberDependOn(choiceSettingF, {m_userType, flagSettingF});
-    scanWatchIfPresent(choiceSettingF, acquisitionData);
+    auto *autoFitAScan = add<FlagLeaf>("autoFitAScan");
+    scanMemberDependOn(autoFitAScan, {m_userType});
+    auto *fmcPropagationModes = add<SwitchGatedChoiceParam>("fmcPropagationModes", autoFitAScan);
+    scanMemberDependOn(fmcPropagationModes, {m_userType, autoFitAScan});
+    scanWatchIfPresent(fmcPropagationModes, acquisitionData);
     auto *manualSampleCount = add<ScanIntLeaf>("manualSampleCount");
     auto *areDelaysImported = add<SequenceReaderNode>("areDelaysImported", this, sequenceBlob, esbtFilename);
     scanMemberDependOn(areDelaysImported, {sequenceBlob, esbtFilename, m_sequenceImportedFlag});

@@ -32,7 +32,7 @@ const char *const kMemberOrder[] = {
     "choiceSettingE", "filtersSelections", "gainRef", "gain", "computedValueD", "valueSettingA",
     "computedTextA", "storedValueA", "choiceSettingD", "intSettingC", "flagSettingB", "valueSettingB",
     "flagSettingC", "valueSettingC", "flagSettingD", "commandNodeA", "loadESBTFile", "sequenceBlob",
-    "esbtFilename", "iftActive", "startPath", "flagSettingF", "choiceSettingF", "manualSampleCount",
+    "esbtFilename", "iftActive", "startPath", "autoFitAScan", "fmcPropagationModes", "manualSampleCount",
     "areDelaysImported", "sequenceNumber", "sequence", "importSequence", "clearSequence",
     "firstActiveElementTx", "lastActiveElementTx", "firstActiveElementRx", "lastActiveElementRx",
     "usableElementCountTx", "usableElementCountRx", "activatedElements", "rangePath", "stopPath",
