@@ -24,7 +24,6 @@
 #include "config/scan/elementcountparam.h"
 #include "config/scan/esbtfilenameparam.h"
 #include "config/scan/importedsequencenode.h"
-#include "config/scan/inspectionboundcomputeddouble.h"
 #include "config/scan/inspectionboundscanvalue.h"
 #include "config/scan/lastelementparam.h"
 #include "config/scan/manualprfparam.h"
@@ -34,7 +33,6 @@
 #include "config/scan/probepathflagparam.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/scanelementlimits.h"
-#include "config/scan/scaninputscomputeddouble.h"
 #include "config/scan/scanrecord.h"
 #include "config/scan/recordtablederivedlist.h"
 #include "config/scan/recordvectorleaf.h"
@@ -101,11 +99,10 @@ namespace {
 using hmi::param::Param;
 using ScanIntLeaf = hmi::param::ValueLeaf<hmi::param::IntKindA>;
 // The members whose rules wait for what the configuration cannot give yet
-// (the instrument's pulse timing, the unit of the law delays, the flags of
-// the correction groups, the beam geometry's extents): they stay dirty.
+// (the activation flag of the TCG group, the beam geometry's extents): they
+// stay dirty.
 using ScanComputedDouble = ScanComputedMember<hmi::param::ComputedLeaf<double>>;
 using ScanComputedFlag = ScanComputedMember<ComputedFlagLeaf>;
-using ScanComputedDoubleCharlie = ScanComputedMember<ComputedDoubleLeafCharlie>;
 using ScanComputedDoubleBravo = ScanComputedMember<ComputedDoubleLeafBravo>;
 using ScanStoredDouble = hmi::param::DoubleValueLeafCharlie;
 
@@ -463,23 +460,11 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     scanMemberDependOn(beamGeometryTable, {m_beamRecords, m_probeNameRx, m_probeNameTx, m_startPath, stopPath, m_scanKind});
     add<RecordTableDerivedList>("pathPolylinesRx", this, RecordTableDerivedList::ReceiveSide);
     add<RecordTableDerivedList>("pathPolylinesTx", this, RecordTableDerivedList::TransmitSide);
-    auto *computedTableD = add<ScanComputedNode>("computedTableD");
-    scanMemberDependOn(computedTableD, {m_beamRecords, m_rangePath, m_startPath, computedIntH});
-    auto *computedTableE = add<ScanComputedNode>("computedTableE");
-    scanMemberDependOn(computedTableE, {beamGeometryTable, m_scanKind});
     add<ScanStoredDouble>("storedValueD");
     add<ScanStoredDouble>("storedValueE");
-    auto *computedValueM = add<ScanComputedDoubleCharlie>("computedValueM");
-    scanMemberDependOn(computedValueM, {samplingRate, lawRecordTable});
-    auto *computedValueN = add<ScanComputedDoubleCharlie>("computedValueN");
-    scanMemberDependOn(computedValueN, {samplingRate, lawRecordTable});
-    auto *computedValueO = add<InspectionBoundComputedDouble>("computedValueO", this);
-    auto *computedValueP = add<ScanInputsComputedDouble>("computedValueP", this);
-    auto *computedValueQ = add<ScanComputedDoubleCharlie>("computedValueQ");
-    scanMemberDependOn(computedValueQ, {computedValueO, computedValueP});
     auto *computedValueR = add<ScanVelocityRate>("computedValueR", this);
     scanMemberDependOn(computedValueR, {stopPath, soundVelocity});
-    auto *prfLimit = add<DeviceRateLimitParam>("prfLimit", this, computedValueQ);
+    auto *prfLimit = add<DeviceRateLimitParam>("prfLimit", this);
     m_prfLimit = prfLimit;
     auto *prfControl = add<ScanIntLeaf>("prfControl");
     prfControl->setValue(0);
@@ -515,8 +500,6 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     auto *tableValueC = add<ScanComputedMember<ComputedSignedLengthLeaf>>("tableValueC");
     auto *tableValueD = add<ScanTableSum>("tableValueD", this);
     scanMemberDependOn(tableValueD, {tableValueC, tableValueA, tableValueB});
-    add<ScanComputedNode>("computedNodeA");
-    add<ScanComputedNode>("computedNodeB");
     m_listeningShare = add<InspectionBoundScanValue>("computedNodeC", this, m_rangePath, soundVelocity, prf);
     auto *valueSettingD = add<hmi::param::FileBoundLeaf<DoubleLeafPhi>>("valueSettingD");
     scanMemberDependOn(valueSettingD, {gain, dgsParams, dacParams, tcgGroup, m_scanKind});
@@ -529,11 +512,10 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
 
     // Deleted first, in this order; the rest go in reverse order of building.
     const char *const ownedNames[] = {
-        "computedNodeC", "computedNodeB", "computedNodeA", "convertDacToTcg", "convertTcgToDac",
+        "computedNodeC", "convertDacToTcg", "convertTcgToDac",
         "processingNodeE", "dgsParams", "processingNodeD", "processingNodeC", "dacParams", "processingNodeB",
         "processingNodeA", "tcgGroup", "subgroupA", "prf", "manualPrf", "prfControl", "prfLimit",
-        "computedValueR", "computedValueQ", "computedValueP", "computedValueO", "computedValueN",
-        "computedValueM", "sequence", "computedTableE", "computedTableD", "pathPolylinesRx", "pathPolylinesTx",
+        "computedValueR", "sequence", "pathPolylinesRx", "pathPolylinesTx",
         "beamGeometryTable", "beamRecords", "lawRecordTable", "autoSubSamplingFactor", "rangePath",
         "lastActiveElementRx", "firstActiveElementRx", "lastActiveElementTx", "firstActiveElementTx",
         "manualSampleCount", "valueSettingC", "flagSettingC", "valueSettingB", "intSettingC", "choiceSettingD",
