@@ -25,7 +25,6 @@
 #include "config/scan/elementcountparam.h"
 #include "config/scan/esbtfilenameparam.h"
 #include "config/scan/importedsequencenode.h"
-#include "config/scan/inspectionboundcomputeddouble.h"
 #include "config/scan/inspectionboundscanvalue.h"
 #include "config/scan/lastelementparam.h"
 #include "config/scan/manualprfparam.h"
@@ -35,7 +34,6 @@
 #include "config/scan/probepathflagparam.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/scanelementlimits.h"
-#include "config/scan/scaninputscomputeddouble.h"
 #include "config/scan/scanrecord.h"
 #include "config/scan/recordtablederivedlist.h"
 #include "config/scan/recordvectorleaf.h"
@@ -86,6 +84,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -101,11 +100,10 @@ namespace {
 using hmi::param::Param;
 using ScanIntLeaf = hmi::param::ValueLeaf<hmi::param::IntKindA>;
 // The members whose rules wait for what the configuration cannot give yet
-// (the instrument's pulse timing, the unit of the law delays, the flags of
-// the correction groups, the beam geometry's extents): they stay dirty.
+// (the activation flag of the TCG group, the beam geometry's extents): they
+// stay dirty.
 using ScanComputedDouble = ScanComputedMember<hmi::param::ComputedLeaf<double>>;
 using ScanComputedFlag = ScanComputedMember<ComputedFlagLeaf>;
-using ScanComputedDoubleCharlie = ScanComputedMember<ComputedDoubleLeafCharlie>;
 using ScanComputedDoubleBravo = ScanComputedMember<ComputedDoubleLeafBravo>;
 using ScanStoredDouble = hmi::param::DoubleValueLeafCharlie;
 
@@ -214,6 +212,21 @@ T *ScanConfig::add(const char *name, Args &&...args)
     T *member = new T(m_element, QString::fromLatin1(name), std::forward<Args>(args)...);
     m_members.append(member);
     return member;
+}
+
+std::unique_ptr<ScanConfig::MemberFactory> ScanConfig::defaultLawRecordFactory()
+{
+    return std::make_unique<ScanDefaultLawRecordFactory>();
+}
+
+std::unique_ptr<ScanConfig::MemberFactory> ScanConfig::defaultBeamRecordFactory()
+{
+    return std::make_unique<ScanDefaultBeamRecordFactory>();
+}
+
+std::unique_ptr<ScanConfig::MemberFactory> ScanConfig::defaultAmplitudeCountFactory()
+{
+    return std::make_unique<ScanDefaultAmplitudeCountFactory>();
 }
 
 ScanConfig::ScanConfig(KindTaggedNode *element, bool isExtended)
@@ -354,11 +367,11 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     m_iftActive = add<InterfaceTriggerSwitch>("iftActive", this);
     scanMemberDependOn(m_iftActive, {m_separateRxProbe, m_scanKind});
     m_startPath = add<StartPathParam>("startPath", m_iftActive);
-    auto *flagSettingF = add<FlagLeaf>("flagSettingF");
-    scanMemberDependOn(flagSettingF, {m_userType});
-    auto *choiceSettingF = add<SwitchGatedChoiceParam>("choiceSettingF", flagSettingF);
-    scanMemberDependOn(choiceSettingF, {m_userType, flagSettingF});
-    scanWatchIfPresent(choiceSettingF, acquisitionData);
+    auto *autoFitAScan = add<FlagLeaf>("autoFitAScan");
+    scanMemberDependOn(autoFitAScan, {m_userType});
+    auto *fmcPropagationModes = add<SwitchGatedChoiceParam>("fmcPropagationModes", autoFitAScan);
+    scanMemberDependOn(fmcPropagationModes, {m_userType, autoFitAScan});
+    scanWatchIfPresent(fmcPropagationModes, acquisitionData);
     auto *manualSampleCount = add<ScanIntLeaf>("manualSampleCount");
     auto *areDelaysImported = add<SequenceReaderNode>("areDelaysImported", this, sequenceBlob, esbtFilename);
     scanMemberDependOn(areDelaysImported, {sequenceBlob, esbtFilename, m_sequenceImportedFlag});
@@ -448,23 +461,11 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     scanMemberDependOn(beamGeometryTable, {m_beamRecords, m_probeNameRx, m_probeNameTx, m_startPath, stopPath, m_scanKind});
     add<RecordTableDerivedList>("pathPolylinesRx", this, RecordTableDerivedList::ReceiveSide);
     add<RecordTableDerivedList>("pathPolylinesTx", this, RecordTableDerivedList::TransmitSide);
-    auto *computedTableD = add<ScanComputedNode>("computedTableD");
-    scanMemberDependOn(computedTableD, {m_beamRecords, m_rangePath, m_startPath, computedIntH});
-    auto *computedTableE = add<ScanComputedNode>("computedTableE");
-    scanMemberDependOn(computedTableE, {beamGeometryTable, m_scanKind});
     add<ScanStoredDouble>("storedValueD");
     add<ScanStoredDouble>("storedValueE");
-    auto *computedValueM = add<ScanComputedDoubleCharlie>("computedValueM");
-    scanMemberDependOn(computedValueM, {samplingRate, lawRecordTable});
-    auto *computedValueN = add<ScanComputedDoubleCharlie>("computedValueN");
-    scanMemberDependOn(computedValueN, {samplingRate, lawRecordTable});
-    auto *computedValueO = add<InspectionBoundComputedDouble>("computedValueO", this);
-    auto *computedValueP = add<ScanInputsComputedDouble>("computedValueP", this);
-    auto *computedValueQ = add<ScanComputedDoubleCharlie>("computedValueQ");
-    scanMemberDependOn(computedValueQ, {computedValueO, computedValueP});
     auto *computedValueR = add<ScanVelocityRate>("computedValueR", this);
     scanMemberDependOn(computedValueR, {stopPath, soundVelocity});
-    auto *prfLimit = add<DeviceRateLimitParam>("prfLimit", this, computedValueQ);
+    auto *prfLimit = add<DeviceRateLimitParam>("prfLimit", this);
     m_prfLimit = prfLimit;
     auto *prfControl = add<ScanIntLeaf>("prfControl");
     prfControl->setValue(0);
@@ -497,8 +498,6 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     auto *tableValueC = add<ScanComputedMember<ComputedSignedLengthLeaf>>("tableValueC");
     auto *tableValueD = add<ScanTableSum>("tableValueD", this);
     scanMemberDependOn(tableValueD, {tableValueC, tableValueA, tableValueB});
-    add<ScanComputedNode>("computedNodeA");
-    add<ScanComputedNode>("computedNodeB");
     m_listeningShare = add<InspectionBoundScanValue>("computedNodeC", this, m_rangePath, soundVelocity, prf);
     auto *valueSettingD = add<hmi::param::FileBoundLeaf<DoubleLeafPhi>>("valueSettingD");
     scanMemberDependOn(valueSettingD, {gain, dgsParams, dacParams, tcgGroup, m_scanKind});
@@ -511,11 +510,10 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
 
     // Deleted first, in this order; the rest go in reverse order of building.
     const char *const ownedNames[] = {
-        "computedNodeC", "computedNodeB", "computedNodeA", "convertDacToTcg", "convertTcgToDac",
+        "computedNodeC", "convertDacToTcg", "convertTcgToDac",
         "processingNodeE", "dgsParams", "processingNodeD", "processingNodeC", "dacParams", "processingNodeB",
         "processingNodeA", "tcgGroup", "subgroupA", "prf", "manualPrf", "prfControl", "prfLimit",
-        "computedValueR", "computedValueQ", "computedValueP", "computedValueO", "computedValueN",
-        "computedValueM", "sequence", "computedTableE", "computedTableD", "pathPolylinesRx", "pathPolylinesTx",
+        "computedValueR", "sequence", "pathPolylinesRx", "pathPolylinesTx",
         "beamGeometryTable", "beamRecords", "lawRecordTable", "autoSubSamplingFactor", "rangePath",
         "lastActiveElementRx", "firstActiveElementRx", "lastActiveElementTx", "firstActiveElementTx",
         "manualSampleCount", "valueSettingC", "flagSettingC", "valueSettingB", "intSettingC", "choiceSettingD",

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <memory>
+
 class BeamRecordTable;
 class ImportedSequenceNode;
 class InspectionBoundScanValue;
@@ -47,6 +49,12 @@ public:
         virtual ~MemberFactory();
         virtual hmi::param::Param *create(hmi::param::Param *parent, const QString &name, ScanConfig *scan) = 0;
     };
+
+    // The plain scan's classes of the law records, the beam records and the
+    // amplitudes per beam, for a scan type that chooses only its range.
+    static std::unique_ptr<MemberFactory> defaultLawRecordFactory();
+    static std::unique_ptr<MemberFactory> defaultBeamRecordFactory();
+    static std::unique_ptr<MemberFactory> defaultAmplitudeCountFactory();
 
     // Builds the members under the element, which must already have a parent
     // (its list) and must outlive them; with the default member factories.

@@ -1,27 +1,19 @@
 #include "config/scan/deviceratelimitparam.h"
 
 #include "config/scan/scandeviceproperties.h"
+#include "config/scan/scankindparam.h"
 #include "config/scanconfig.h"
 
 #include "param/core/paramlocker.h"
 
-namespace {
-
-// One pulse per pulse time: the time in microseconds gives the rate in hertz.
-constexpr double kRateNumerator = 1.0;
-constexpr double kMicrosecondsPerSecond = 1.0e6;
-
-} // namespace
-
-DeviceRateLimitParam::DeviceRateLimitParam(hmi::param::Param *parent, const QString &name, ScanConfig *scan,
-                                           hmi::param::Leaf *pulseTime)
+DeviceRateLimitParam::DeviceRateLimitParam(hmi::param::Param *parent, const QString &name, ScanConfig *scan)
     : ComputedLeaf(parent, name)
     , m_scan(scan)
-    , m_pulseTime(pulseTime)
 {
     if (hmi::param::Param *properties = scan->deviceProperties())
         addDependency(properties);
-    addDependency(pulseTime);
+    // The kind chooses which of the instrument's limits applies.
+    addDependency(scan->scanKind());
 }
 
 DeviceRateLimitParam::~DeviceRateLimitParam() = default;
@@ -29,13 +21,9 @@ DeviceRateLimitParam::~DeviceRateLimitParam() = default;
 bool DeviceRateLimitParam::recompute()
 {
     hmi::param::ParamLocker locker;
-    const double q = m_pulseTime->variantValue().toDouble();
-    // A zero time gives an infinite rate, which the limit bounds.
-    const double x = kRateNumerator / (q / kMicrosecondsPerSecond);
     const ScanDeviceProperties properties(m_scan->element());
-    const double limit = m_scan->isKindTwoOrThree()
-                             ? properties.doubleValue(QStringLiteral("rateLimitSingleElement"), kDefaultRateLimit)
-                             : properties.doubleValue(QStringLiteral("rateLimitMultiElement"), kDefaultRateLimit);
-    setComputedValue(x <= limit ? x : limit);
+    setComputedValue(m_scan->isKindTwoOrThree()
+                         ? properties.doubleValue(QStringLiteral("rateLimitSingleElement"), kDefaultRateLimit)
+                         : properties.doubleValue(QStringLiteral("rateLimitMultiElement"), kDefaultRateLimit));
     return true;
 }

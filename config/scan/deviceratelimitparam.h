@@ -5,9 +5,10 @@
 
 class ScanConfig;
 
-// The highest pulse repetition rate of a scan, in hertz: the rate that the
-// time one pulse takes (its input, in microseconds) allows, never above the
-// instrument's rate limit for single-element or multi-element scans.
+// The highest pulse repetition rate of a scan, in hertz: the instrument's
+// rate limit for single-element or multi-element scans. The time one pulse
+// takes would bound it further, once the instrument's timing records give
+// that time.
 class DeviceRateLimitParam : public hmi::param::ComputedLeaf<hmi::param::DoubleValueLeafDelta>
 {
     HMI_PARAM_TYPE(DeviceRateLimitParam, hmi::param::ComputedLeaf<hmi::param::DoubleValueLeafDelta>)
@@ -15,8 +16,7 @@ class DeviceRateLimitParam : public hmi::param::ComputedLeaf<hmi::param::DoubleV
 public:
     static constexpr double kDefaultRateLimit = 5000.0;
 
-    DeviceRateLimitParam(hmi::param::Param *parent, const QString &name, ScanConfig *scan,
-                         hmi::param::Leaf *pulseTime);
+    DeviceRateLimitParam(hmi::param::Param *parent, const QString &name, ScanConfig *scan);
     ~DeviceRateLimitParam() override;
 
     QString elementTypeName() const override { return typeName(); }
@@ -26,5 +26,4 @@ protected:
 
 private:
     ScanConfig *m_scan;
-    hmi::param::Leaf *m_pulseTime;
 };

@@ -1,6 +1,5 @@
 #include "config/scan/sequencenumberparam.h"
 
-#include "config/scan/esbtlawset.h"
 #include "config/scan/focallawsource.h"
 #include "config/scan/sequencereadernode.h"
 #include "config/scanconfig.h"
@@ -25,19 +24,17 @@ SequenceNumberParam::~SequenceNumberParam() = default;
 int SequenceNumberParam::selectableCount() const
 {
     hmi::param::ParamLocker locker;
-    if (m_scan->usesCustomLaws()) {
-        const FocalLawSource *pair = m_reader->customLaws();
-        try {
-            return pair ? pair->sequenceCount() : 0;
-        } catch (const std::exception &) {
-            // The reader's own validity tells what is wrong with the pair.
-            return 0;
-        }
-    }
-    if (m_scan->focalLawsSource() != SequenceReaderNode::esbtSource)
+    // An imported ESBT file is one sequence, each of its laws a beam: only
+    // a custom pair offers sequences to choose from.
+    if (!m_scan->usesCustomLaws())
         return 0;
-    const EsbtLawSet *laws = m_reader->laws();
-    return laws ? laws->lawCount() : 0;
+    const FocalLawSource *pair = m_reader->customLaws();
+    try {
+        return pair ? pair->sequenceCount() : 0;
+    } catch (const std::exception &) {
+        // The reader's own validity tells what is wrong with the pair.
+        return 0;
+    }
 }
 
 int SequenceNumberParam::maximum() const

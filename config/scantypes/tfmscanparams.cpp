@@ -5,6 +5,7 @@
 #include "config/kindtaggednode.h"
 #include "config/partconfig.h"
 #include "config/probeconfig.h"
+#include "config/scan/autofitpathparam.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/scankindrules.h"
 #include "config/scan/scanrecord.h"
@@ -16,11 +17,33 @@
 #include "param/catalogue/scansubgroupbeta.h"
 #include "param/core/paramlocker.h"
 #include "param/core/typednodebypath.h"
+#include "param/values/fileboundleaf.h"
 
 #include "support/hexception.h"
 
+namespace {
+
+// The TFM scan's range fits itself to the image while asked to.
+class TfmRangeFactory final : public ScanConfig::MemberFactory
+{
+public:
+    hmi::param::Param *create(hmi::param::Param *parent, const QString &name, ScanConfig *scan) override
+    {
+        hmi::param::ParamLocker locker;
+        auto *range = new AutoFitPathParam(parent, name, scan);
+        if (!hmi::param::fileboundleaf::sameValue(range->value(), range->defaultValue())) {
+            hmi::param::fileboundleaf::markFileOfInitialValue(*range);
+            range->setValue(range->defaultValue());
+        }
+        return range;
+    }
+};
+
+} // namespace
+
 TfmScanParams::TfmScanParams(KindTaggedNode *element)
-    : ExtendedScanConfig(element)
+    : ExtendedScanConfig(element, std::make_unique<TfmRangeFactory>(), defaultLawRecordFactory(),
+                         defaultBeamRecordFactory(), defaultAmplitudeCountFactory())
 {
     hmi::param::ParamLocker locker;
     m_tfm = new TfmConfig(element, QStringLiteral("tfm"), this, attributeWord);

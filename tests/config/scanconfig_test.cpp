@@ -32,7 +32,7 @@ const char *const kMemberOrder[] = {
     "choiceSettingE", "filtersSelections", "gainRef", "gain", "computedValueD", "valueSettingA",
     "computedTextA", "storedValueA", "choiceSettingD", "intSettingC", "flagSettingB", "valueSettingB",
     "flagSettingC", "valueSettingC", "flagSettingD", "commandNodeA", "loadESBTFile", "sequenceBlob",
-    "esbtFilename", "iftActive", "startPath", "flagSettingF", "choiceSettingF", "manualSampleCount",
+    "esbtFilename", "iftActive", "startPath", "autoFitAScan", "fmcPropagationModes", "manualSampleCount",
     "areDelaysImported", "sequenceNumber", "sequence", "importSequence", "clearSequence",
     "firstActiveElementTx", "lastActiveElementTx", "firstActiveElementRx", "lastActiveElementRx",
     "usableElementCountTx", "usableElementCountRx", "activatedElements", "rangePath", "stopPath",
@@ -41,19 +41,17 @@ const char *const kMemberOrder[] = {
     "computedValueG", "roundTripStop", "roundTripRange", "computedValueJ", "valueLeafA",
     "amplitudesPerBeamPulser", "computedIntH", "computedIntI", "samplesPerMm", "beamRecords",
     "lawRecordTable", "beamQty", "dataBlockSize", "beamGeometryTable", "pathPolylinesRx", "pathPolylinesTx",
-    "computedTableD", "computedTableE", "storedValueD", "storedValueE", "computedValueM", "computedValueN",
-    "computedValueO", "computedValueP", "computedValueQ", "computedValueR", "prfLimit", "prfControl",
+    "storedValueD", "storedValueE", "computedValueR", "prfLimit", "prfControl",
     "manualPrf", "prf", "repetitionPeriod", "subgroupA", "tcgGroup", "processingNodeA", "processingNodeB",
     "dacParams", "processingNodeC", "processingNodeD", "dgsParams", "processingNodeE", "computedFlagC",
     "convertDacToTcg", "convertTcgToDac", "tableValueA", "tableValueB", "tableValueC", "tableValueD",
-    "computedNodeA", "computedNodeB", "computedNodeC", "valueSettingD"};
+    "computedNodeC", "valueSettingD"};
 
 const char *const kDeletedFirst[] = {
-    "computedNodeC", "computedNodeB", "computedNodeA", "convertDacToTcg", "convertTcgToDac", "processingNodeE",
+    "computedNodeC", "convertDacToTcg", "convertTcgToDac", "processingNodeE",
     "dgsParams", "processingNodeD", "processingNodeC", "dacParams", "processingNodeB", "processingNodeA",
-    "tcgGroup", "subgroupA", "prf", "manualPrf", "prfControl", "prfLimit", "computedValueR", "computedValueQ",
-    "computedValueP", "computedValueO", "computedValueN", "computedValueM", "sequence", "computedTableE",
-    "computedTableD", "pathPolylinesRx", "pathPolylinesTx", "beamGeometryTable", "beamRecords",
+    "tcgGroup", "subgroupA", "prf", "manualPrf", "prfControl", "prfLimit", "computedValueR", "sequence",
+    "pathPolylinesRx", "pathPolylinesTx", "beamGeometryTable", "beamRecords",
     "lawRecordTable", "autoSubSamplingFactor", "rangePath", "lastActiveElementRx", "firstActiveElementRx",
     "lastActiveElementTx", "firstActiveElementTx", "manualSampleCount", "valueSettingC", "flagSettingC",
     "valueSettingB", "intSettingC", "choiceSettingD", "gainRef", "filtersSelections", "choiceSettingE",

@@ -146,7 +146,7 @@ TEST_F(ImportedSequenceTest, theImportedLawReplacesTheSolversBeams)
         table->updateIfNeeded();
         EXPECT_EQ(table->records().size(), 5);
     }
-    import(scan, kTwoLaws, 1);
+    import(scan, kTwoLaws);
     ParamLocker locker;
     table->updateIfNeeded();
     ASSERT_EQ(table->records().size(), 2);
@@ -244,7 +244,7 @@ TEST_F(ImportedSequenceTest, aSeparateReceivingSideMayShareTheTransmittersChanne
             scan->probeNameRx()->setValueFromVariant(QStringLiteral("B"));
         }
         ParamLocker locker;
-        import(scan, kTwoLaws, 1);
+        import(scan, kTwoLaws);
         const QString message = invalidity(scan->importedSequence());
         if (separateSide)
             EXPECT_EQ(message, QString());
@@ -255,7 +255,7 @@ TEST_F(ImportedSequenceTest, aSeparateReceivingSideMayShareTheTransmittersChanne
     }
 }
 
-TEST_F(ImportedSequenceTest, theSelectableLawsAreThoseOfTheImportedFile)
+TEST_F(ImportedSequenceTest, anImportedFileIsOneSequenceWithNoLawToSelect)
 {
     ScanConfig *scan = appendScan<BeamScan>()->scanParameters();
     auto *number = dynamic_cast<SequenceNumberParam *>(member(scan, "sequenceNumber"));
@@ -264,13 +264,15 @@ TEST_F(ImportedSequenceTest, theSelectableLawsAreThoseOfTheImportedFile)
         ParamLocker locker;
         EXPECT_EQ(number->maximum(), 0) << "nothing imported";
     }
-    import(scan, kTwoLaws, 1);
+    import(scan, kTwoLaws, 0);
+    {
+        ParamLocker locker;
+        number->setValueFromVariant(1);
+    }
     ParamLocker locker;
-    EXPECT_EQ(number->maximum(), 1) << "the second of two laws";
-    EXPECT_EQ(number->integerValue(), 1);
-    source->setValue(0);
-    EXPECT_EQ(number->integerValue(), 0) << "another source selects the first law again";
-    EXPECT_EQ(number->maximum(), 0);
+    EXPECT_EQ(scan->importedSequence()->records().size(), 2) << "both laws are beams of the one sequence";
+    EXPECT_EQ(number->maximum(), 0) << "no second sequence to select";
+    EXPECT_EQ(number->integerValue(), 0) << "law 2 is no sequence of the file";
     takeLoggedErrors();
 }
 
@@ -461,7 +463,7 @@ TEST_F(LawRecordsTest, eachBeamGetsTheLawsOfTheBuildItsScanCallsFor)
     ScanConfig *beam = appendScan<BeamScan>()->scanParameters();
     ScanConfig *tfm = appendScan<TfmScan>(configurationWithWedges(QStringLiteral("tfm")))->scanParameters();
     ScanConfig *imported = appendScan<BeamScan>()->scanParameters();
-    import(imported, kTwoLaws, 1);
+    import(imported, kTwoLaws);
     EXPECT_EQ(lawsOf(beam)->lawRecords().size(), 0) << "no law computation installed";
     const ScopedLawRecordBuilder installed(&builder);
     const struct

@@ -280,21 +280,21 @@ TEST_F(ScanKindRulesTest, theGatedChoiceResetsWithItsSwitchAndStaysWithAcquiredD
     ASSERT_NE(scan, nullptr);
     {
         ParamLocker locker;
-        EXPECT_FALSE(member(scan, "choiceSettingF")->isEditable()) << "its switch is off";
+        EXPECT_FALSE(member(scan, "fmcPropagationModes")->isEditable()) << "its switch is off";
     }
-    ASSERT_TRUE(set(scan, "flagSettingF", true));
-    ASSERT_TRUE(set(scan, "choiceSettingF", 2));
+    ASSERT_TRUE(set(scan, "autoFitAScan", true));
+    ASSERT_TRUE(set(scan, "fmcPropagationModes", 2));
     {
         ParamLocker locker;
-        EXPECT_TRUE(member(scan, "choiceSettingF")->isEditable());
+        EXPECT_TRUE(member(scan, "fmcPropagationModes")->isEditable());
     }
-    ASSERT_TRUE(set(scan, "flagSettingF", false));
-    EXPECT_EQ(number(scan, "choiceSettingF"), 0);
+    ASSERT_TRUE(set(scan, "autoFitAScan", false));
+    EXPECT_EQ(number(scan, "fmcPropagationModes"), 0);
 
-    ASSERT_TRUE(set(scan, "flagSettingF", true));
+    ASSERT_TRUE(set(scan, "autoFitAScan", true));
     ParamLocker locker;
     root->acquisitionDataFlag()->setValue(true);
-    EXPECT_FALSE(member(scan, "choiceSettingF")->isEditable()) << "the file holds acquisition data";
+    EXPECT_FALSE(member(scan, "fmcPropagationModes")->isEditable()) << "the file holds acquisition data";
 }
 
 TEST_F(ScanKindRulesTest, theGatedChoiceOffersNoExcludedModeAndReadsOlderNames)
@@ -302,7 +302,7 @@ TEST_F(ScanKindRulesTest, theGatedChoiceOffersNoExcludedModeAndReadsOlderNames)
     ConfigRoot *root = configuration();
     ScanConfig *scan = scanOf<BeamScan>(root);
     ASSERT_NE(scan, nullptr);
-    auto *choice = dynamic_cast<SwitchGatedChoiceParam *>(member(scan, "choiceSettingF"));
+    auto *choice = dynamic_cast<SwitchGatedChoiceParam *>(member(scan, "fmcPropagationModes"));
     ASSERT_NE(choice, nullptr);
     ParamLocker locker;
     QStringList offered;
@@ -316,7 +316,7 @@ TEST_F(ScanKindRulesTest, theGatedChoiceOffersNoExcludedModeAndReadsOlderNames)
 
     QDomDocument document;
     const auto element = [&document](const QString *value) {
-        QDomElement e = document.createElement(QStringLiteral("choiceSettingF"));
+        QDomElement e = document.createElement(QStringLiteral("fmcPropagationModes"));
         if (value)
             e.setAttribute(QStringLiteral("value"), *value);
         return e;
@@ -339,7 +339,8 @@ TEST_F(ScanKindRulesTest, theGatedChoiceOffersNoExcludedModeAndReadsOlderNames)
             return text;
         }();
         choice->readXml(e);
-        EXPECT_EQ(number(scan, "choiceSettingF"), c.stored ? c.expected : 5) << (c.stored ? c.stored->toStdString() : "none");
+        EXPECT_EQ(number(scan, "fmcPropagationModes"), c.stored ? c.expected : 5)
+            << (c.stored ? c.stored->toStdString() : "none");
         QString after;
         QTextStream stream(&after);
         e.save(stream, 0);
@@ -356,9 +357,9 @@ TEST_F(ScanKindRulesTest, theGatedChoiceOffersNoExcludedModeAndReadsOlderNames)
         EXPECT_EQ(e.code(), HException::MissingObject);
         EXPECT_TRUE(e.message().contains(excluded)) << e.message().toStdString();
     }
-    EXPECT_EQ(number(scan, "choiceSettingF"), 3) << "nothing was read";
+    EXPECT_EQ(number(scan, "fmcPropagationModes"), 3) << "nothing was read";
     choice->readXml(element(&obsolete));
-    EXPECT_EQ(number(scan, "choiceSettingF"), 0) << "an older name is read in any file";
+    EXPECT_EQ(number(scan, "fmcPropagationModes"), 0) << "an older name is read in any file";
 }
 
 TEST_F(ScanKindRulesTest, theAcquisitionFrequencyTakesTheOfferedValueNearestThePulse)

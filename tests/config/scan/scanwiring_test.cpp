@@ -5,11 +5,9 @@
 
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probeconfig.h"
-#include "config/scan/inspectionboundcomputeddouble.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/probepathflagparam.h"
 #include "config/scan/recordtablederivedlist.h"
-#include "config/scan/scaninputscomputeddouble.h"
 #include "config/scanconfig.h"
 #include "config/scantypes.h"
 #include "config/partconfig.h"
@@ -87,51 +85,13 @@ TEST_F(ScanWiringTest, theMembersWatchTheProbesThroughBothReferencesUntilTheyGo)
     ParamLocker locker;
     // Members of the scan's kinds beside its own, so that they can go first.
     auto *flag = new ProbePathFlagParam(scan->element(), QStringLiteral("flagUnderTest"), scan);
-    auto *pulse = new InspectionBoundComputedDouble(scan->element(), QStringLiteral("pulseUnderTest"), scan);
     PathWatchRegistry &registry = PathWatchRegistry::instance();
     EXPECT_EQ(registry.pathLists(scan->probeNameTx(), flag->trigger()), ProbePathFlagParam::probePaths());
     EXPECT_EQ(registry.pathLists(scan->probeNameRx(), flag->trigger()), ProbePathFlagParam::probePaths());
-    EXPECT_EQ(registry.pathLists(scan->probeNameTx(), pulse->trigger()), InspectionBoundComputedDouble::probePaths());
-    EXPECT_TRUE(registry.pathLists(scan->probeNameRx(), pulse->trigger()).isEmpty()) << "the transmitter only";
     Param *flagTrigger = flag->trigger();
-    Param *pulseTrigger = pulse->trigger();
     delete flag;
-    delete pulse;
-    for (Param *gone : {flagTrigger, pulseTrigger}) {
-        EXPECT_TRUE(registry.pathLists(scan->probeNameTx(), gone).isEmpty());
-        EXPECT_TRUE(registry.pathLists(scan->probeNameRx(), gone).isEmpty());
-    }
-}
-
-TEST_F(ScanWiringTest, thePulseTimeSharesFollowTheirMembersAndShowTheirUnit)
-{
-    ScanConfig *beam = appendScan<BeamScan>()->scanParameters();
-    ScanConfig *fmc = appendScan<FmcScan>(addConfiguration(QStringLiteral("fmc")))->scanParameters();
-    ParamLocker locker;
-    for (const char *name : {"computedValueO", "computedValueP"}) {
-        SCOPED_TRACE(name);
-        Param *share = member(beam, name);
-        ASSERT_EQ(share->childCount(), 2) << "its unit-traits child, then its trigger";
-        EXPECT_NE(share->childAt(0), static_cast<hmi::param::ComputedParam *>(nullptr));
-    }
-    auto *own = static_cast<ScanInputsComputedDouble *>(member(beam, "computedValueP"));
-    const QSet<Param *> watched = own->trigger()->watchedParams();
-    for (const char *input : {"storedValueD", "startPath", "computedIntI", "samplingRate", "computedValueM",
-                              "computedValueN", "soundVelocity", "scanKind", "computedFlagB"}) {
-        EXPECT_TRUE(watched.contains(member(beam, input))) << input;
-    }
-    EXPECT_TRUE(static_cast<InspectionBoundComputedDouble *>(member(beam, "computedValueO"))
-                    ->trigger()
-                    ->watchedParams()
-                    .contains(beam->inspectionLink()) ||
-                !beam->inspectionLink())
-        << "the inspection member the scan links";
-
-    auto *fmcShare = static_cast<ScanInputsComputedDouble *>(member(fmc, "computedValueP"));
-    Param *window = member(fmc, "windowExtentInDepthOfTheRoi");
-    fmcShare->watchedParamChanged(fmcShare->trigger());
-    EXPECT_TRUE(fmcShare->trigger()->watchedParams().contains(window)) << "an FMC scan's window in depth";
-    EXPECT_FALSE(watched.contains(member(fmc, "windowDepthStartInsideRoi")));
+    EXPECT_TRUE(registry.pathLists(scan->probeNameTx(), flagTrigger).isEmpty());
+    EXPECT_TRUE(registry.pathLists(scan->probeNameRx(), flagTrigger).isEmpty());
 }
 
 TEST_F(ScanWiringTest, thePolylinesOfBothSidesFollowTheSameInputs)

@@ -3,6 +3,7 @@
 // values, a trip through XML that keeps them, and the scan record that
 // carries what the reconstruction needs.
 
+#include "config/configflags.h"
 #include "config/configroot.h"
 #include "config/extendedscan/focalisationleaves.h"
 #include "config/fmc/ownerboundintnode.h"
@@ -18,6 +19,7 @@
 #include "config/tfmconfig.h"
 #include "config/wedge/wedgegeometryrecord.h"
 #include "config/wedge/wedgeparams.h"
+#include "config/wedge/wedgepositionparams.h"
 
 #include "param/catalogue/scansubgroupbeta.h"
 #include "param/catalogue/subgroupindexmember.h"
@@ -27,6 +29,7 @@
 
 #include "common/configfilefixture.h"
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -146,6 +149,139 @@ TEST_F(TfmScanParamsTest, aRecordWhoseScanPartFailsLeavesTheReconstructionFields
     EXPECT_EQ(record.thickness, -1.0);
     EXPECT_FALSE(record.fixedFocus);
     EXPECT_FALSE(record.isFmc);
+}
+
+// The range of a TFM scan with 16 elements of pitch 0.5 (an aperture of
+// 7.5 mm) over a part 10 mm thick, longitudinal waves twice as fast as
+// transverse ones: each leg is the 12.5 mm diagonal, a transverse one counts
+// twice, and the range is half of the way there and back.
+class TfmAutoFitTest : public TfmScanParamsTest
+{
+protected:
+    void SetUp() override
+    {
+        TfmScanParamsTest::SetUp();
+        ParamLocker locker;
+        ProbeConfig *probe = params->probeNameTx()->target();
+        leaf(probe, "elementPitchDim1")->setValueFromVariant(0.5);
+        leaf(scan.get(), "firstActiveElementTx")->setValueFromVariant(0);
+        leaf(scan.get(), "lastActiveElementTx")->setValueFromVariant(15);
+        leaf(config->part(), "longWaveVelocity")->setValueFromVariant(6.0);
+        leaf(config->part(), "shearWaveVelocity")->setValueFromVariant(3.0);
+        config->part()->thickness()->setValue(10.0);
+        ASSERT_TRUE(hmi::param::ParamSys::commitOrRejectPending());
+    }
+
+    static hmi::param::Leaf *leaf(Param *parent, const char *key)
+    {
+        auto *found = dynamic_cast<hmi::param::Leaf *>(parent->findChild(QLatin1String(key)));
+        EXPECT_NE(found, nullptr) << key;
+        return found;
+    }
+    // Sets the value in a change of its own, which the watchers then see.
+    static void change(Param *parent, const char *key, const QVariant &value)
+    {
+        ParamLocker locker;
+        hmi::param::Leaf *target = leaf(parent, key);
+        target->setValueFromVariant(target->isEnumerated() && value.userType() == QMetaType::Int
+                                        ? QVariant(value.toUInt())
+                                        : value);
+    }
+    double range() const
+    {
+        ParamLocker locker;
+        return leaf(scan.get(), "rangePath")->variantValue().toDouble();
+    }
+};
+
+TEST_F(TfmAutoFitTest, theRangeFollowsTheLongestPathOfTheModeWhileAutoFitIsOn)
+{
+    const double initial = range();
+    change(config->part(), "thickness", 20.0);
+    EXPECT_DOUBLE_EQ(range(), initial) << "auto-fit is off";
+
+    change(config->part(), "thickness", 10.0);
+    change(scan.get(), "autoFitAScan", true);
+    EXPECT_DOUBLE_EQ(range(), 12.5) << "two longitudinal legs of 12.5 mm";
+    const struct
+    {
+        const char *mode;
+        double thickness;
+        double expected;
+    } cases[] = {
+        {"LT", 10.0, 18.75},   // 12.5 + 2 x 12.5, halved
+        {"LLT", 10.0, 25.0},   // (1 + 1 + 2) x 12.5, halved
+        {"LLT", 18.0, 39.0},   // the diagonal of 7.5 and 18 is 19.5
+        {"LLLL", 18.0, 39.0},  // four longitudinal legs
+        {"LL", 18.0, 19.5},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mode);
+        {
+            ParamLocker locker;
+            leaf(scan.get(), "fmcPropagationModes")->setValueText(QLatin1String(c.mode));
+        }
+        change(config->part(), "thickness", c.thickness);
+        EXPECT_NEAR(range(), c.expected, 1e-9);
+    }
+
+    change(scan.get(), "autoFitAScan", false);
+    change(config->part(), "thickness", 30.0);
+    EXPECT_NEAR(range(), 19.5, 1e-9) << "off again, the range keeps its value";
+}
+
+TEST_F(TfmAutoFitTest, anAngledWedgeAddsItsCrossingsAndWidensTheExtentOverTheWeldZone)
+{
+    {
+        ParamLocker locker;
+        ProbeConfig *probe = params->probeNameTx()->target();
+        probe->wedgeList()->append(WedgeParams::typeName());
+        WedgeParams *wedge = probe->wedge();
+        ASSERT_TRUE(wedge->computedKindIsFirst());
+        wedge->lwVelocity()->setValue(3.0);
+        wedge->height()->setValue(10.0);
+        wedge->cutAngle()->setValue(60.0);
+        leaf(config->part(), "haz")->setValueFromVariant(3.0);
+        ASSERT_TRUE(hmi::param::ParamSys::commitOrRejectPending());
+        ASSERT_DOUBLE_EQ(wedge->cutAngle()->value(), 60.0);
+    }
+    double length = 0.0;
+    {
+        ParamLocker locker;
+        length = params->probeNameTx()->target()->wedge()->length()->value();
+    }
+    change(scan.get(), "autoFitAScan", true);
+    // The extent runs over the wedge's length and the zone on both sides of
+    // a weld without bevels; the wedge is crossed twice along its slant of
+    // 10 / cos 60 = 20 mm at half the part's speed: 80 mm.
+    const double extent = length + 2 * 3.0;
+    const double diagonal = std::sqrt(extent * extent + 10.0 * 10.0);
+    EXPECT_NEAR(range(), (2 * diagonal + 80.0) / 2, 1e-9);
+
+    ParamLocker locker;
+    config->acquisitionDataFlag()->setValue(true);
+    ASSERT_TRUE(hmi::param::ParamSys::commitOrRejectPending());
+    const double fitted = range();
+    change(config->part(), "thickness", 40.0);
+    EXPECT_DOUBLE_EQ(range(), fitted) << "a file of acquisition data keeps its range";
+}
+
+TEST_F(TfmAutoFitTest, aTripThroughXmlKeepsTheSwitchAndTheModeUnderTheirNames)
+{
+    change(scan.get(), "autoFitAScan", true);
+    {
+        ParamLocker locker;
+        leaf(scan.get(), "fmcPropagationModes")->setValueText(QStringLiteral("LLT"));
+    }
+    ParamLocker locker;
+    const hmi::param::XmlSnapshot written(scan.get());
+    EXPECT_TRUE(written.toString().contains(QLatin1String("<autoFitAScan value=\"true\"/>")));
+    EXPECT_TRUE(written.toString().contains(QLatin1String("<fmcPropagationModes value=\"LLT\"/>")));
+    std::unique_ptr<TfmScan> copy(dynamic_cast<TfmScan *>(config->scans()->append(TfmScan::typeName())));
+    ASSERT_NE(copy, nullptr);
+    written.restoreInto(copy.get());
+    EXPECT_TRUE(leaf(copy.get(), "autoFitAScan")->variantValue().toBool());
+    EXPECT_EQ(leaf(copy.get(), "fmcPropagationModes")->valueText(), QStringLiteral("LLT"));
 }
 
 } // namespace
