@@ -210,9 +210,7 @@ public:
         return this->writeXmlElement(snapshot);
     }
 
-    // The value kind that marks computed leaves.
-    static constexpr int ComputedValueKind = 3;
-    int typeCategory() const override { return ComputedValueKind; }
+    int typeCategory() const override { return ::hmi::param::ComputedLeafValueKind; }
 
     bool isDirty() const { return m_dirty; }
     Trigger *trigger() { return &m_trigger; }
