@@ -6,6 +6,10 @@
 
 #include "support/logging.h"
 
+#ifdef QUILLON_TEST_COMPUTATIONS
+#include "compute/installcomputations.h"
+#endif
+
 #include <gtest/gtest.h>
 
 #ifdef QUILLON_TEST_WIDGETS
@@ -110,5 +114,9 @@ int main(int argc, char **argv)
     TestApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new WarningListener);
+#ifdef QUILLON_TEST_COMPUTATIONS
+    // As the program's start-up does.
+    installComputations();
+#endif
     return RUN_ALL_TESTS();
 }

@@ -59,7 +59,6 @@ protected:
     void SetUp() override
     {
         ScanFixture::SetUp();
-        FocalLawSource::installCustomMaker(&makeCivaLawPair);
         ParamLocker locker;
         auto *inspection = new Param(probes->parentParam(), QStringLiteral("inspection"));
         new SectionLeaf(inspection, QStringLiteral("focalLawsSource"), SequenceReaderNode::customSource);
@@ -72,12 +71,6 @@ protected:
             static_cast<Leaf *>(probe->child(QStringLiteral("nbElementsDim1")))->setValueFromVariant(16u);
             static_cast<ProbeConfig *>(probe)->wedgeList()->append(WedgeParams::typeName());
         }
-    }
-
-    void TearDown() override
-    {
-        FocalLawSource::installCustomMaker(nullptr);
-        ScanFixture::TearDown();
     }
 
     // Stores the pair as an import does and selects the sequence; the caller
