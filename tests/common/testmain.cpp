@@ -79,6 +79,20 @@ QStringList takeLoggedErrors()
     return taken;
 }
 
+testing::AssertionResult tookLoggedError(const QString &text)
+{
+    const QStringList taken = takeLoggedErrors();
+    if (taken.isEmpty())
+        return testing::AssertionFailure() << "no error logged, expected one with \"" << qPrintable(text) << '"';
+    for (const QString &error : taken) {
+        if (!error.contains(text)) {
+            return testing::AssertionFailure() << "expected only errors with \"" << qPrintable(text)
+                                               << "\", logged:\n" << qPrintable(taken.join(QLatin1Char('\n')));
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
 QStringList takeQtWarnings()
 {
     QMutexLocker locker(&g_warningsMutex);

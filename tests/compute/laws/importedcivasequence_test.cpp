@@ -130,7 +130,6 @@ TEST_F(ImportedCivaSequenceTest, theSelectedSequenceGivesOneRecordOfEachKindPerL
     EXPECT_EQ(sequence->lastElementRx(), 6);
     EXPECT_EQ(sequence->lawValueE(), 2);
     EXPECT_EQ(sequence->lawValueF(), 3);
-    takeLoggedErrors();
 }
 
 // A beam scan applying a sequence of three laws sweeps from the first law's
@@ -170,7 +169,6 @@ TEST_F(ImportedCivaSequenceTest, applyingASequenceSweepsFromItsFirstBeamToItsLas
     EXPECT_DOUBLE_EQ(scan->stopAngleUser()->value(), last);
     EXPECT_EQ(static_cast<Leaf *>(element->child(QStringLiteral("lastActiveElementTx")))->integerValue(), 5);
     EXPECT_EQ(static_cast<Leaf *>(element->child(QStringLiteral("lastActiveElementRx")))->integerValue(), 6);
-    takeLoggedErrors();
 }
 
 TEST_F(ImportedCivaSequenceTest, aPairCutShortOrMismatchedIsRefusedNamingTheFile)
@@ -201,7 +199,6 @@ TEST_F(ImportedCivaSequenceTest, aPairCutShortOrMismatchedIsRefusedNamingTheFile
         EXPECT_TRUE(message.contains(QLatin1String(c.message))) << message.toStdString();
         EXPECT_TRUE(message.contains(QLatin1String(c.file))) << message.toStdString();
     }
-    takeLoggedErrors();
 }
 
 TEST_F(ImportedCivaSequenceTest, aSequenceThePairDoesNotHoldIsRefusedNamingTheLawFile)
