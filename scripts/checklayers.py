@@ -9,6 +9,7 @@
   VTK target, neither themselves nor through what the libraries they link hand
   on; with --links, the link lists that CMake wrote for this check.
 - Of the interface libraries only scene3d links VTK itself.
+- Every folder below tests/ mirrors a source folder.
 - The built model libraries do not load such a library (ldd), with --binary.
 
 Every run first checks a small planted tree with one arrow of each kind and
@@ -146,6 +147,27 @@ class IncludeCheck:
                 self.check_file(relpath, layer)
 
 
+def check_test_folders(root):
+    """A folder of tests/ mirrors a source folder: tests/views/rulers/ tests
+    views/rulers/ (tests/supportwidgets/ is support/widgets/'s, tests/common/
+    holds the shared helpers)."""
+    findings = []
+    top = os.path.join(root, 'tests')
+    joined = {name.replace('/', ''): name for name in LAYERS if '/' in name}
+    for dirpath, dirnames, _ in os.walk(top):
+        dirnames[:] = sorted(d for d in dirnames if not d.startswith('.'))
+        relpath = os.path.relpath(dirpath, top).replace(os.sep, '/')
+        if relpath == '.':
+            dirnames[:] = [d for d in dirnames if d != 'common']
+            continue
+        first, _, rest = relpath.partition('/')
+        source = joined.get(first, first) + ('/' + rest if rest else '')
+        if not os.path.isdir(os.path.join(root, source)):
+            findings.append('tests/%s: mirrors no source folder %s/' % (relpath, source))
+            dirnames[:] = []
+    return findings
+
+
 def read_links(path):
     """target -> (source folder or None, links, link interface)."""
     table = {}
@@ -261,6 +283,11 @@ PLANTED_FILES = {
     'config/partconfig.h': '#include "support/logging.h"\n#include "views/hview.h"\n',
     'tests/common/viewfixture.h': '#include "app/sheet.h"\n',
     'tests/layout/layouttree_test.cpp': '#include "common/viewfixture.h"\n',
+    'layout/layoutitem.h': '#include "scene3d/view3dwidget.h"\n',
+    'views/hview.h': '#include "param/core/param.h"\n',
+    'tests/views/rulers/viewruler_test.cpp': '#include "views/hview.h"\n',
+    'tests/supportwidgets/messagebox_test.cpp': '#include "support/widgets/messagebox.h"\n',
+    'support/widgets/messagebox.h': '#include "support/logging.h"\n',
 }
 PLANTED_LINKS = (
     '# target\tsource folder\tlinks\tlink interface\n'
@@ -281,6 +308,7 @@ PLANTED_FINDINGS = [
     ' (tests/common/viewfixture.h:1 includes "app/sheet.h")',
     'layout/CMakeLists.txt: layout links VTK::CommonCore itself; only scene3d links VTK',
     'views/CMakeLists.txt: document links Qt5::Widgets (document -> views -> Qt5::Widgets)',
+    'tests/views/rulers: mirrors no source folder views/rulers/',
 ]
 
 
@@ -297,7 +325,7 @@ def self_test():
             f.write(PLANTED_LINKS)
         includes = IncludeCheck(root)
         includes.run()
-        found = includes.findings + check_links(root, read_links(links))[0]
+        found = includes.findings + check_links(root, read_links(links))[0] + check_test_folders(root)
     missed = ['missed: ' + finding for finding in PLANTED_FINDINGS if finding not in found]
     made_up = ['made up: ' + finding for finding in found if finding not in PLANTED_FINDINGS]
     return missed + made_up
@@ -326,7 +354,7 @@ def main():
 
     includes = IncludeCheck(root)
     includes.run()
-    findings = list(includes.findings)
+    findings = list(includes.findings) + check_test_folders(root)
     table = read_links(args.links) if args.links else {}
     link_findings, libraries = check_links(root, table)
     findings += link_findings
