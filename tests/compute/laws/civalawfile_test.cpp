@@ -9,6 +9,8 @@
 #include "compute/laws/lawfilepair.h"
 #include "compute/laws/lawtextconversions.h"
 
+#include "config/scan/focallawsource.h"
+
 #include "param/core/paramlocker.h"
 #include "param/values/blobnode.h"
 

@@ -7,7 +7,6 @@
 
 #include "config/partconfig.h"
 #include "config/probeconfig.h"
-#include "config/scan/focallawsource.h"
 #include "config/scan/sequencelaw.h"
 #include "config/scan/importedsequencenode.h"
 #include "config/scan/sequencereadernode.h"
