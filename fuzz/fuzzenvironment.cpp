@@ -1,5 +1,7 @@
 #include "fuzzenvironment.h"
 
+#include "compute/installcomputations.h"
+
 #include "param/core/paramsys.h"
 
 #include "support/usermessages.h"
@@ -46,6 +48,7 @@ bool setUpOnce()
     static char *argv[] = {name, nullptr};
     new QCoreApplication(argc, argv);
     hmi::param::ParamSys::createRoot();
+    installComputations();
     return true;
 }
 

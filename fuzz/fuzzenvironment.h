@@ -9,7 +9,8 @@ class QByteArray;
 
 // What every fuzz target needs once per process: a Qt application object
 // (headless), settings and runtime folders of its own, silent Qt and program
-// logs, and the parameter tree's root. Call it at the top of each input; only
+// logs, the parameter tree's root and the computations installed as the
+// program's start-up installs them. Call it at the top of each input; only
 // the first call does the work.
 void setUpFuzzEnvironment();
 

@@ -8,9 +8,13 @@
 - The model libraries (the layers below support/widgets) link no widget and no
   VTK target, neither themselves nor through what the libraries they link hand
   on; with --links, the link lists that CMake wrote for this check.
+- Of the interface libraries only scene3d links VTK itself.
+- Every folder below tests/ mirrors a source folder.
 - The built model libraries do not load such a library (ldd), with --binary.
 
-Every finding is printed as file:line: what is wrong; the exit code is 1 if
+Every run first checks a small planted tree with one arrow of each kind and
+fails when the check misses one or reports a sound one (--self-test: only
+that). Every finding is printed as file:line: what is wrong; the exit code is 1 if
 there is one.
 """
 
@@ -21,15 +25,24 @@ import re
 import subprocess
 import sys
 
-# From the bottom up.
+# From the bottom up. Above the model: the widgets of support/; the views;
+# the 3D scene, whose widgets the layout's 3D item holds; the layout framework
+# and its items; the report, which paints a sheet's layout and its 3D
+# snapshots; the editors and dialogs, whose report-options dialog sets the
+# report's options; the application shell with its sheets and docks, which
+# needs them all.
 LAYERS = [
     'support', 'hcl', 'param', 'config', 'document', 'compute',
-    'support/widgets', 'views', 'layout', 'gui', 'scene3d', 'report', 'app',
+    'support/widgets', 'views', 'scene3d', 'layout', 'report', 'gui', 'app',
 ]
 RANK = {name: rank for rank, name in enumerate(LAYERS)}
 MODEL = set(LAYERS[:RANK['support/widgets']])
+# The one library that links VTK itself; the layers above reach VTK only
+# through it.
+VTK_LAYER = 'scene3d'
 
 FORBIDDEN_TARGET = re.compile(r'^(Qt[56]::Widgets|VTK::.*|vtk.*)$')
+VTK_TARGET = re.compile(r'^(VTK::.*|vtk.*)$')
 FORBIDDEN_FILE = re.compile(r'(libQt[56]Widgets|libvtk)[^/\s]*\.so')
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
@@ -134,6 +147,27 @@ class IncludeCheck:
                 self.check_file(relpath, layer)
 
 
+def check_test_folders(root):
+    """A folder of tests/ mirrors a source folder: tests/views/rulers/ tests
+    views/rulers/ (tests/supportwidgets/ is support/widgets/'s, tests/common/
+    holds the shared helpers)."""
+    findings = []
+    top = os.path.join(root, 'tests')
+    joined = {name.replace('/', ''): name for name in LAYERS if '/' in name}
+    for dirpath, dirnames, _ in os.walk(top):
+        dirnames[:] = sorted(d for d in dirnames if not d.startswith('.'))
+        relpath = os.path.relpath(dirpath, top).replace(os.sep, '/')
+        if relpath == '.':
+            dirnames[:] = [d for d in dirnames if d != 'common']
+            continue
+        first, _, rest = relpath.partition('/')
+        source = joined.get(first, first) + ('/' + rest if rest else '')
+        if not os.path.isdir(os.path.join(root, source)):
+            findings.append('tests/%s: mirrors no source folder %s/' % (relpath, source))
+            dirnames[:] = []
+    return findings
+
+
 def read_links(path):
     """target -> (source folder or None, links, link interface)."""
     table = {}
@@ -166,7 +200,15 @@ def check_links(root, table):
     findings = []
     checked = 0
     for target, (folder, links, _) in sorted(table.items()):
-        if folder is None or layer_of(folder) not in MODEL:
+        layer = layer_of(folder) if folder is not None else None
+        if layer is not None and layer not in MODEL:
+            checked += 1
+            for item in links:
+                if layer != VTK_LAYER and VTK_TARGET.match(item):
+                    findings.append('%s: %s links %s itself; only %s links VTK'
+                                    % (cmake_line(root, folder, item), target, item, VTK_LAYER))
+            continue
+        if layer is None:
             continue
         checked += 1
         # Breadth first, so that each item is reported on its shortest chain.
@@ -231,18 +273,88 @@ def needed_libraries(path):
     return re.findall(r'\(NEEDED\)\s+Shared library: \[([^\]]+)\]', run.stdout.decode(errors='replace'))
 
 
+# The self-test: a small tree with one include and one link of each kind, and
+# the findings the check must print for it; a check that misses one, or
+# reports a sound arrow, cannot pass.
+PLANTED_FILES = {
+    'gui/reportoptionsdialog.cpp': '#include "report/reportwriter.h"\n#include "scene3d/view3dwidget.h"\n',
+    'report/reportwriter.h': '#include "layout/layoutitem.h"\n#include "gui/actions.h"\n',
+    'scene3d/view3dwidget.h': '#include "views/hview.h"\n#include "layout/layoutitem.h"\n',
+    'config/partconfig.h': '#include "support/logging.h"\n#include "views/hview.h"\n',
+    'tests/common/viewfixture.h': '#include "app/sheet.h"\n',
+    'tests/layout/layouttree_test.cpp': '#include "common/viewfixture.h"\n',
+    'layout/layoutitem.h': '#include "scene3d/view3dwidget.h"\n',
+    'views/hview.h': '#include "param/core/param.h"\n',
+    'tests/views/rulers/viewruler_test.cpp': '#include "views/hview.h"\n',
+    'tests/supportwidgets/messagebox_test.cpp': '#include "support/widgets/messagebox.h"\n',
+    'support/widgets/messagebox.h': '#include "support/logging.h"\n',
+}
+PLANTED_LINKS = (
+    '# target\tsource folder\tlinks\tlink interface\n'
+    'scene3d\tscene3d\tviews VTK::RenderingCore\tviews VTK::RenderingCore\n'
+    'layout\tlayout\tscene3d VTK::CommonCore\tscene3d\n'
+    'report\treport\tlayout\tlayout\n'
+    'views\tviews\tparam Qt5::Widgets\tparam Qt5::Widgets\n'
+    'param\tparam\tsupport\tsupport\n'
+    'support\tsupport\tQt5::Core\tQt5::Core\n'
+    'document\tdocument\tconfig views\tconfig\n'
+    'config\tconfig\tparam\tparam\n'
+)
+PLANTED_FINDINGS = [
+    'report/reportwriter.h:2: #include "gui/actions.h" reaches up from report to gui',
+    'scene3d/view3dwidget.h:2: #include "layout/layoutitem.h" reaches up from scene3d to layout',
+    'config/partconfig.h:2: #include "views/hview.h" reaches up from config to views',
+    'tests/layout/layouttree_test.cpp:1: #include "common/viewfixture.h" reaches up from layout to app'
+    ' (tests/common/viewfixture.h:1 includes "app/sheet.h")',
+    'layout/CMakeLists.txt: layout links VTK::CommonCore itself; only scene3d links VTK',
+    'views/CMakeLists.txt: document links Qt5::Widgets (document -> views -> Qt5::Widgets)',
+    'tests/views/rulers: mirrors no source folder views/rulers/',
+]
+
+
+def self_test():
+    """The findings that the check missed or made up on the planted tree."""
+    import tempfile
+    with tempfile.TemporaryDirectory() as root:
+        for relpath, text in PLANTED_FILES.items():
+            os.makedirs(os.path.dirname(os.path.join(root, relpath)), exist_ok=True)
+            with open(os.path.join(root, relpath), 'w', encoding='utf-8') as f:
+                f.write(text)
+        links = os.path.join(root, 'links.tsv')
+        with open(links, 'w', encoding='utf-8') as f:
+            f.write(PLANTED_LINKS)
+        includes = IncludeCheck(root)
+        includes.run()
+        found = includes.findings + check_links(root, read_links(links))[0] + check_test_folders(root)
+    missed = ['missed: ' + finding for finding in PLANTED_FINDINGS if finding not in found]
+    made_up = ['made up: ' + finding for finding in found if finding not in PLANTED_FINDINGS]
+    return missed + made_up
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument('--source-dir', required=True)
+    parser.add_argument('--source-dir')
+    parser.add_argument('--self-test', action='store_true',
+                        help='only check that the check finds what is planted in a small tree')
     parser.add_argument('--links', help='the link table that CMake writes (build/layers/links.tsv)')
     parser.add_argument('--binary', action='append', default=[], metavar='TARGET=FILE',
                         help='a built library whose loaded libraries are checked')
     args = parser.parse_args()
+    # Every run first proves the check on a planted tree, so that a broken
+    # check fails instead of finding nothing.
+    wrong = self_test()
+    for finding in wrong:
+        print('self-test: ' + finding)
+    if wrong or args.self_test:
+        print('self-test: %s' % ('%d wrong' % len(wrong) if wrong else 'every planted arrow found'))
+        return 1 if wrong else 0
+    if not args.source_dir:
+        parser.error('--source-dir is needed')
     root = os.path.abspath(args.source_dir)
 
     includes = IncludeCheck(root)
     includes.run()
-    findings = list(includes.findings)
+    findings = list(includes.findings) + check_test_folders(root)
     table = read_links(args.links) if args.links else {}
     link_findings, libraries = check_links(root, table)
     findings += link_findings
@@ -251,7 +363,7 @@ def main():
 
     for finding in findings:
         print(finding)
-    print('%d includes of %d files, the links of %d model libraries and %d built ones checked: %s'
+    print('%d includes of %d files, the links of %d libraries and %d built model libraries checked: %s'
           % (includes.includes, includes.files, libraries, binaries,
              '%d wrong' % len(findings) if findings else 'all point down'))
     return 1 if findings else 0

@@ -53,7 +53,8 @@ private:
 };
 
 // The pair over the bytes a configuration keeps of both files: what the
-// computations install as the custom focal-law reader of the scans.
+// computations install as the custom focal-law reader of the scans
+// (installComputations()).
 std::unique_ptr<FocalLawSource> makeCivaLawPair(BlobNode *laws, BlobNode *companion);
 
 // The pair of a law file and its companion beside it.

@@ -22,23 +22,6 @@ const TfmDelayModel &tfmLibraryModel(const std::unique_ptr<PathDelayModel> &mode
     return *delays;
 }
 
-// The computations serve the FMC scans from the moment they are loaded.
-class TfmComputationLibraryInstaller
-{
-public:
-    TfmComputationLibraryInstaller() { FmcReconstructionLibrary::install(&m_library); }
-    ~TfmComputationLibraryInstaller()
-    {
-        if (FmcReconstructionLibrary::installed() == &m_library)
-            FmcReconstructionLibrary::install(nullptr);
-    }
-
-private:
-    TfmComputationLibrary m_library;
-};
-
-const TfmComputationLibraryInstaller g_tfmComputationLibraryInstaller;
-
 } // namespace
 
 std::unique_ptr<PathDelayModel> TfmComputationLibrary::makeDelayModel(bool throughWedge, const PathLegs &legs,

@@ -3,7 +3,7 @@
 #include "config/fmc/fmcreconstructionlibrary.h" // base class
 
 // The ray-path and delay computations of the FMC scans, installed for the
-// whole process when the computations are loaded.
+// whole process by installComputations().
 class TfmComputationLibrary final : public FmcReconstructionLibrary
 {
 public:

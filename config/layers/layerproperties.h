@@ -6,15 +6,12 @@
 #include "param/core/typedparamlist.h"           // the points are a typed list
 #include "param/values/childcountleaf.h"         // the point count's base
 #include "config/layers/axispair.h"              // the layer holds its axes
+#include "config/layers/layerpropertiesfwd.h"    // the point list's name
 
 #include <QList>
 
-class BoundedCursorParams;
-class CursorMeasurements;
 class DataViewParams;
 class KindTaggedNode;
-class LayerFlagParamB;
-class TwoPointCursorProperties;
 class ViewList;
 
 namespace hmi {
@@ -32,7 +29,7 @@ class ParamRef;
 class LayerProperties : public LayerPropertiesEntry, public EnclosingLayer
 {
 public:
-    using PointList = hmi::param::TypedParamList<CursorMeasurements>;
+    using PointList = LayerPointList;
 
     // The synchronisation mode of a gate: 2, synchronised on the preceding
     // gate that reads the same view, is accepted only where there is one.

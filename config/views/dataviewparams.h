@@ -2,14 +2,12 @@
 
 #include "config/kindtaggednode.h" // the scan is held by a guarded pointer
 #include "config/views/layerreference.h"
+#include "config/views/dataviewparamsfwd.h"
 #include "config/views/viewparams.h"
 
 #include "param/catalogue/viewlayerentries.h" // the member rows
 
 #include <QPointer>
-
-class DataViewOptions;
-class LayerMemberNode;
 
 // The structure of one 2D data view: the base's members, the view type, the
 // master and reference cursors (layers of the file's cursor list), five axis

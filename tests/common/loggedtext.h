@@ -11,7 +11,8 @@
 
 // What the log writers put on standard error while the action runs at the
 // given log level; the previous level is restored afterwards. The errors it
-// captured count as expected.
+// captured count as expected, so that the caller checks them in the text; an
+// error logged but not written there fails.
 inline std::string loggedText(int level, const std::function<void()> &action)
 {
     const int previous = logLevel();
@@ -20,6 +21,7 @@ inline std::string loggedText(int level, const std::function<void()> &action)
     action();
     const std::string text = testing::internal::GetCapturedStderr();
     setLogLevel(previous);
-    takeLoggedErrors();
+    for (const QString &error : takeLoggedErrors())
+        EXPECT_NE(text.find(error.toStdString()), std::string::npos) << "logged, not written: " << qPrintable(error);
     return text;
 }

@@ -6,6 +6,10 @@
 
 #include "support/logging.h"
 
+#ifdef QUILLON_TEST_COMPUTATIONS
+#include "compute/installcomputations.h"
+#endif
+
 #include <gtest/gtest.h>
 
 #ifdef QUILLON_TEST_WIDGETS
@@ -75,6 +79,20 @@ QStringList takeLoggedErrors()
     return taken;
 }
 
+testing::AssertionResult tookLoggedError(const QString &text)
+{
+    const QStringList taken = takeLoggedErrors();
+    if (taken.isEmpty())
+        return testing::AssertionFailure() << "no error logged, expected one with \"" << qPrintable(text) << '"';
+    for (const QString &error : taken) {
+        if (!error.contains(text)) {
+            return testing::AssertionFailure() << "expected only errors with \"" << qPrintable(text)
+                                               << "\", logged:\n" << qPrintable(taken.join(QLatin1Char('\n')));
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
 QStringList takeQtWarnings()
 {
     QMutexLocker locker(&g_warningsMutex);
@@ -110,5 +128,9 @@ int main(int argc, char **argv)
     TestApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new WarningListener);
+#ifdef QUILLON_TEST_COMPUTATIONS
+    // As the program's start-up does.
+    installComputations();
+#endif
     return RUN_ALL_TESTS();
 }

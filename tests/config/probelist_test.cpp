@@ -167,7 +167,7 @@ TEST_F(ProbeListTest, olderDocumentsNameTheirProbesByOlderTypes)
         } catch (const HException &) {
             read = false;
         }
-        takeLoggedErrors();
+        EXPECT_EQ(takeLoggedErrors(), QStringList()) << "a refused read logs nothing";
         EXPECT_EQ(document.toString(), before) << "the document itself is not changed";
         if (c.kind < 0) {
             EXPECT_FALSE(read && probes.count() == 1) << "an older name of another version is no type";

@@ -143,7 +143,7 @@ TEST_F(TfmConfigTest, aRepeatedModeMakesTheActiveModesAndTheLaterMemberInvalid)
         EXPECT_FALSE(valuesOf(tfm->propagationMode(2)->allowedValues(false)).contains(1))
             << "mode 3 never offers mode 1's value";
     }
-    takeLoggedErrors();
+    EXPECT_EQ(takeLoggedErrors(), QStringList()) << "the refusal logs nothing";
     ParamLocker locker;
     EXPECT_EQ(static_cast<int>(tfm->propagationMode(2)->value()), None) << "the transaction was rejected whole";
     EXPECT_FALSE(tfm->intermodeToggle()->value());
@@ -167,7 +167,7 @@ TEST_F(TfmConfigTest, anEarlierModeOrTheCombinationThatMakesAModeRepeatIsRejecte
             ParamLocker locker;
             change();
         }
-        takeLoggedErrors();
+        EXPECT_EQ(takeLoggedErrors(), QStringList()) << "the refusal logs nothing";
         ParamLocker locker;
         EXPECT_EQ(static_cast<int>(tfm->propagationMode(0)->value()), 1);
         EXPECT_FALSE(tfm->intermodeToggle()->value());
@@ -317,18 +317,18 @@ protected:
             ParamLocker locker;
             part = new PartConfig(configuration, QStringLiteral("part"));
         }
-        std::cerr << "A: " << takeLoggedErrors().join(QStringLiteral("\n")).toStdString() << std::endl;
+        EXPECT_EQ(takeLoggedErrors(), QStringList());
         {
             ParamLocker locker;
             part->thickness()->setValue(25.0);
             part->child(QStringLiteral("longWaveVelocity"))->setValueFromVariant(6.0);
         }
-        std::cerr << "B: " << takeLoggedErrors().join(QStringLiteral("\n")).toStdString() << std::endl;
+        EXPECT_EQ(takeLoggedErrors(), QStringList());
         {
             ParamLocker locker;
             encoders = new EncodersConfig(configuration, QStringLiteral("encoders"));
         }
-        std::cerr << "C: " << takeLoggedErrors().join(QStringLiteral("\n")).toStdString() << std::endl;
+        EXPECT_EQ(takeLoggedErrors(), QStringList());
         ParamLocker locker;
         for (Param *probe : {probeA, probeB}) {
             probe->child(QStringLiteral("elementPitchDim1"))->setValueFromVariant(0.6);
@@ -359,7 +359,7 @@ protected:
             ParamLocker locker;
             leaf->setValue(value);
         }
-        takeLoggedErrors();
+        EXPECT_EQ(takeLoggedErrors(), QStringList());
         ParamLocker locker;
         return leaf->value() == value;
     }
@@ -413,7 +413,7 @@ TEST_F(TfmRegionTest, theDepthBoundsKeepTheGapAndTheStepInATfmScan)
         tfm->roiMaxDepth()->setValue(10.5);
         EXPECT_NEAR(tfm->roiMinDepth()->value(), 9.5, 1e-9) << "the start moved back by the gap";
     }
-    takeLoggedErrors();
+    EXPECT_EQ(takeLoggedErrors(), QStringList());
     ParamLocker locker;
     EXPECT_EQ(tfm->roiMaxDepth()->value(), 10.5);
     EXPECT_NEAR(tfm->roiMinDepth()->value(), 9.5, 1e-9);

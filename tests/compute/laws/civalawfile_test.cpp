@@ -2,11 +2,14 @@
 // scan's read of one sequence, the sequence count from the last line, the
 // signatures, the queries of a sequence and its element delays.
 
+#include "compute/installcomputations.h"
 #include "compute/laws/civalawlines.h"
 #include "compute/laws/civasequence.h"
 #include "compute/laws/devicesource.h"
 #include "compute/laws/lawfilepair.h"
 #include "compute/laws/lawtextconversions.h"
+
+#include "config/scan/focallawsource.h"
 
 #include "param/core/paramlocker.h"
 #include "param/values/blobnode.h"
@@ -263,15 +266,17 @@ TEST_F(CivaLawFileTest, theInstalledCustomReaderReadsTheTextsAConfigurationKeeps
         laws->setData(lawFileOf(goodLaws()));
         points->setData(pointFileOf(goodPoints()));
     }
-    FocalLawSource::installCustomMaker(&makeCivaLawPair);
+    // Installed by the start-up, as in the program.
     const std::unique_ptr<FocalLawSource> reader = FocalLawSource::makeCustom(laws, points);
-    FocalLawSource::installCustomMaker(nullptr);
     ASSERT_NE(reader, nullptr);
     EXPECT_EQ(reader->sequenceCount(), 2);
     const std::unique_ptr<FocalLawSet> second = reader->clone()->read(1);
     EXPECT_EQ(second->lawCount(), 2);
     EXPECT_EQ(second->firstTransmitElement(), 2) << "element 3, counted from 0";
+    FocalLawSource::installCustomMaker(nullptr);
     EXPECT_EQ(FocalLawSource::makeCustom(laws, points), nullptr) << "none without a maker";
+    installComputations();
+    EXPECT_NE(FocalLawSource::makeCustom(laws, points), nullptr) << "installed again";
 }
 
 TEST_F(CivaLawFileTest, bothFilesMustBeginWithTheirSignatures)

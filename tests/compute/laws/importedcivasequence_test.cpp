@@ -7,7 +7,6 @@
 
 #include "config/partconfig.h"
 #include "config/probeconfig.h"
-#include "config/scan/focallawsource.h"
 #include "config/scan/sequencelaw.h"
 #include "config/scan/importedsequencenode.h"
 #include "config/scan/sequencereadernode.h"
@@ -59,7 +58,6 @@ protected:
     void SetUp() override
     {
         ScanFixture::SetUp();
-        FocalLawSource::installCustomMaker(&makeCivaLawPair);
         ParamLocker locker;
         auto *inspection = new Param(probes->parentParam(), QStringLiteral("inspection"));
         new SectionLeaf(inspection, QStringLiteral("focalLawsSource"), SequenceReaderNode::customSource);
@@ -72,12 +70,6 @@ protected:
             static_cast<Leaf *>(probe->child(QStringLiteral("nbElementsDim1")))->setValueFromVariant(16u);
             static_cast<ProbeConfig *>(probe)->wedgeList()->append(WedgeParams::typeName());
         }
-    }
-
-    void TearDown() override
-    {
-        FocalLawSource::installCustomMaker(nullptr);
-        ScanFixture::TearDown();
     }
 
     // Stores the pair as an import does and selects the sequence; the caller
@@ -137,7 +129,6 @@ TEST_F(ImportedCivaSequenceTest, theSelectedSequenceGivesOneRecordOfEachKindPerL
     EXPECT_EQ(sequence->lastElementRx(), 6);
     EXPECT_EQ(sequence->lawValueE(), 2);
     EXPECT_EQ(sequence->lawValueF(), 3);
-    takeLoggedErrors();
 }
 
 // A beam scan applying a sequence of three laws sweeps from the first law's
@@ -177,7 +168,6 @@ TEST_F(ImportedCivaSequenceTest, applyingASequenceSweepsFromItsFirstBeamToItsLas
     EXPECT_DOUBLE_EQ(scan->stopAngleUser()->value(), last);
     EXPECT_EQ(static_cast<Leaf *>(element->child(QStringLiteral("lastActiveElementTx")))->integerValue(), 5);
     EXPECT_EQ(static_cast<Leaf *>(element->child(QStringLiteral("lastActiveElementRx")))->integerValue(), 6);
-    takeLoggedErrors();
 }
 
 TEST_F(ImportedCivaSequenceTest, aPairCutShortOrMismatchedIsRefusedNamingTheFile)
@@ -208,7 +198,6 @@ TEST_F(ImportedCivaSequenceTest, aPairCutShortOrMismatchedIsRefusedNamingTheFile
         EXPECT_TRUE(message.contains(QLatin1String(c.message))) << message.toStdString();
         EXPECT_TRUE(message.contains(QLatin1String(c.file))) << message.toStdString();
     }
-    takeLoggedErrors();
 }
 
 TEST_F(ImportedCivaSequenceTest, aSequenceThePairDoesNotHoldIsRefusedNamingTheLawFile)

@@ -2,6 +2,7 @@
 // the models it makes, the pairs that reach a box's corners and the
 // recording window's ends.
 
+#include "compute/installcomputations.h"
 #include "compute/tfm/tfmcomputationlibrary.h"
 #include "compute/tfm/tfmdelaymodel.h"
 #include "compute/tfm/wedgedelaymodels.h"
@@ -32,8 +33,11 @@ const FmcReconstructionLibrary &library()
     return *installed;
 }
 
-TEST(TfmComputationLibraryTest, theComputationsInstallTheirLibraryWhenLoaded)
+TEST(TfmComputationLibraryTest, theStartUpInstallsTheLibraryAndInstallsItAgainAfterAReplacement)
 {
+    EXPECT_TRUE(dynamic_cast<const TfmComputationLibrary *>(FmcReconstructionLibrary::installed()));
+    FmcReconstructionLibrary::install(nullptr);
+    installComputations();
     EXPECT_TRUE(dynamic_cast<const TfmComputationLibrary *>(FmcReconstructionLibrary::installed()));
 }
 

@@ -126,7 +126,7 @@ TEST_F(GateFirstBeamTest, aRefusedTransactionLeavesItWhereItWas)
         EXPECT_EQ(firstBeam->value(), 2u);
         refuser->notifyChanged();
     }
-    takeLoggedErrors();
+    EXPECT_EQ(takeLoggedErrors(), QStringList()) << "the refusal logs nothing";
     ParamLocker locker;
     // The refusal restores the count silently; the first beam must not
     // stay moved for a count the scan no longer has.

@@ -398,7 +398,7 @@ TEST_F(FmcReconstructionTest, aRefusedTransactionLeavesTheReconstructionAsTheRes
             // A window start too close to the region's end refuses it.
             fmc->depthWindowStart()->setValue(fmc->tfm()->roiMaxDepth()->value() - FmcScanParams::windowMargin / 2.0);
         }
-        takeLoggedErrors();
+        EXPECT_EQ(takeLoggedErrors(), QStringList()) << "the refusal logs nothing";
         ParamLocker locker;
         ASSERT_EQ(roiBox(), committed) << "the region is restored";
         EXPECT_EQ(c.box(), committed) << "not the region of the refused transaction";

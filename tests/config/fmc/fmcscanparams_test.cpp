@@ -223,7 +223,7 @@ TEST_F(FmcScanParamsTest, theWindowStartsInsideTheRegionThatKeepsItsBoundsApart)
         fmc->depthWindowStart()->setValue(tfm->roiMaxDepth()->value() - FmcScanParams::windowMargin / 2.0);
         EXPECT_FALSE(fmc->depthWindowStart()->validate(nullptr)) << "closer to the end than the margin";
     }
-    takeLoggedErrors();
+    EXPECT_EQ(takeLoggedErrors(), QStringList()) << "the refusal logs nothing";
     ParamLocker locker;
     EXPECT_NEAR(fmc->depthWindowStart()->value(), 20.0 - gap + (gap - 0.5) / 2.0, 1e-12)
         << "the refused start leaves the committed one";
@@ -567,7 +567,7 @@ TEST_F(FmcWindowHolderTest, theStartsLimitsHoldThroughTheirHolders)
             holder->setValue((c.minimum - 1.0) / inch);
             EXPECT_FALSE(c.start->validate(nullptr)) << "before the region";
         }
-        takeLoggedErrors();
+        EXPECT_EQ(takeLoggedErrors(), QStringList()) << "the refusals log nothing";
         ParamLocker locker;
         EXPECT_NEAR(c.start->value(), committed, 1e-9) << "the refused edits leave the committed start";
     }

@@ -150,7 +150,7 @@ TEST_F(CursorCoordinatesTest, aScanWithoutBeamsKeepsTheIndexesAndLogsWhy)
         RayPathStatus solve(const ScanRecord &, bool, bool, BeamRecords &, bool) override { return RayPathStatus(); }
     } none;
     columnsView->setScan(appendCountedScan(QStringLiteral("beamless"), kSamples, kRange, &none));
-    takeLoggedErrors();
+    EXPECT_EQ(takeLoggedErrors(), QStringList()) << "none before the beamless placement";
     point->setCoordinates(4.2, 0.0, 8.0);
     // The placement and the derivation from the kept indexes each say so.
     const QStringList errors = takeLoggedErrors();

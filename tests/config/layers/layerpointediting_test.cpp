@@ -388,7 +388,7 @@ TEST_F(LayerPointEditingTest, aBoxStillBeingBuiltFollowsItsViewWithoutThrowing)
     LayerProperties *box = addEditedLayer(6, 3);
     ParamLocker locker;
     box->followSource()->setValue(true);
-    takeLoggedErrors();
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("does not follow its view")));
     EXPECT_NO_THROW(PairNode::setValues(*view->dataPosition(), 8.0, 7.0));
     // The first corner cannot move the box without its fourth corner: one
     // error for each position of the view that it does not follow.

@@ -205,7 +205,7 @@ TEST_F(LayerPropertiesTest, theScanModeIsTheScanSettingButForTheInterfaceGate)
     for (int value : {0, 3}) {
         ASSERT_TRUE(setting->setValueFromVariant(QVariant::fromValue(FourWayChoiceG(value)))) << value;
         // The setting is bound to a file that no file list holds open here.
-        takeLoggedErrors();
+        EXPECT_TRUE(tookLoggedError(QStringLiteral("changed outside any open file")));
         EXPECT_EQ(gate->scanMode()->integerValue(), value);
         EXPECT_EQ(interface->scanMode()->integerValue(), 2);
     }

@@ -145,7 +145,8 @@ TEST_F(LinkableLeafTest, beamsLinkedToAnAngularCursorAreProjectedDirectly)
         ParamLocker locker;
         if (c.linked) {
             LinkableLeaf::link(*follower->point(0)->beamIndex(), *leader->point(0)->beamIndex());
-            takeLoggedErrors(); // the beam reading takes no written value
+            // The beam reading takes no written value.
+            EXPECT_TRUE(tookLoggedError(QStringLiteral("computed: 0 not set")));
         }
         EXPECT_EQ(LayerProperties::needsDirectProjection(follower), c.direct);
         EXPECT_FALSE(LayerProperties::needsDirectProjection(leader)) << "the angular cursor follows no angular cursor";
@@ -176,7 +177,8 @@ TEST_F(LinkableLeafTest, theThirdCoordinateIsUsedWhenLinkedOrAskedForByTheView)
         return dynamic_cast<LinkableLeaf &>(*layer->point(0)->dataCoordinates()->third());
     };
     LinkableLeaf::link(third(box), third(gate));
-    takeLoggedErrors(); // the coordinate reading takes no written value
+    // The coordinate reading takes no written value.
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("computed: 0 not set")));
     EXPECT_TRUE(LayerProperties::usesThirdCoordinate(gate));
     EXPECT_TRUE(LayerProperties::usesThirdCoordinate(box));
 }

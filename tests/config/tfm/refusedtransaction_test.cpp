@@ -154,7 +154,7 @@ TEST_F(RefusedTransactionTest, everyComputedMemberGivesWhatTheRestoredSettingsGi
             EXPECT_NE(c.read(), committed) << "the change shows inside the transaction";
             refuser->notifyChanged();
         }
-        takeLoggedErrors();
+        EXPECT_EQ(takeLoggedErrors(), QStringList()) << "the refusal logs nothing";
         ParamLocker locker;
         EXPECT_EQ(c.read(), committed) << "not what the refused transaction gave";
     }

@@ -133,7 +133,6 @@ TEST_F(ViewKindChangeTest, aStructureOutsideAListKeepsItsKindWithAnError)
 {
     ParamLocker locker;
     auto *stray = new ViewParams(collection, QStringLiteral("stray"));
-    takeLoggedErrors(); // its index finds no list
     EXPECT_FALSE(stray->kindLeaf()->setValue(ThreeWayChoiceU(ViewParams::DataViewKind)));
     EXPECT_EQ(takeLoggedErrors().size(), 1);
     EXPECT_EQ(collection->findChild(QStringLiteral("stray")), stray);

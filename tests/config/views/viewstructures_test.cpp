@@ -56,7 +56,8 @@ TEST_F(ViewStructuresTest, theBaseStructureIsRegisteredUnderItsTypeName)
 {
     ParamLocker locker;
     std::unique_ptr<Param> made(viewParamsRegistration()->create(nullptr, QStringLiteral("made"), ViewParams::typeName()));
-    takeLoggedErrors(); // a structure outside a list has no index
+    // A structure outside a list has no index.
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("cannot watch the list of the element")));
     ASSERT_NE(dynamic_cast<ViewParams *>(made.get()), nullptr);
 }
 
@@ -152,7 +153,6 @@ TEST_F(ViewStructuresTest, aDataViewStructureOutsideAViewCollectionIsNotBuilt)
     } catch (const HException &error) {
         EXPECT_EQ(error.code(), HException::MissingElement);
     }
-    takeLoggedErrors(); // its index found no list first
     EXPECT_EQ(root()->findChild(QStringLiteral("stray")), nullptr);
 }
 

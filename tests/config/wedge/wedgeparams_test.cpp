@@ -903,7 +903,7 @@ TEST_F(WedgeUnitHolderTest, aRefusedEditThroughAHolderRestoresTheMember)
             m.holder->setValueFromVariant(m.outside * factor);
             EXPECT_FALSE(m.member->validate(nullptr)) << "beyond the member's limits";
         }
-        takeLoggedErrors();
+        EXPECT_EQ(takeLoggedErrors(), QStringList()) << "the refusal logs nothing";
         ParamLocker locker;
         EXPECT_EQ(valueOf(m.member), committed) << "the refused edit leaves the committed value";
     }

@@ -69,7 +69,7 @@ protected:
         }
         master = positions[0];
         slave = positions[1];
-        takeLoggedErrors();
+        EXPECT_EQ(takeLoggedErrors(), QStringList());
     }
     void TearDown() override
     {

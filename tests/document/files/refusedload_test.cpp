@@ -271,7 +271,7 @@ TEST_F(RefusedLoadTest, aSaveThatFailsLeavesTheSavedFileAndNamesIt)
             EXPECT_TRUE(e.message().contains(QLatin1String("not saved"))) << qPrintable(e.message());
         }
     }
-    takeLoggedErrors();
+    EXPECT_EQ(takeLoggedErrors(), QStringList()) << "a refused save logs nothing";
     EXPECT_EQ(fileBytes(path), before);
     FileNode *reopened = fileList()->openFile(path);
     ParamLocker locker;
@@ -296,7 +296,7 @@ TEST_F(RefusedLoadTest, aFirstSaveThatFailsLeavesNoFile)
         ASSERT_TRUE(full.ok());
         EXPECT_THROW(file->save(), HException);
     }
-    takeLoggedErrors();
+    EXPECT_EQ(takeLoggedErrors(), QStringList()) << "a refused save logs nothing";
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_TRUE(folderEntries().isEmpty()) << qPrintable(folderEntries().join(QLatin1Char(' ')));
 }

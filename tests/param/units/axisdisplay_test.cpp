@@ -44,7 +44,7 @@ protected:
     template <typename Code>
     static int errorLinesOf(Code code)
     {
-        takeLoggedErrors();
+        EXPECT_EQ(takeLoggedErrors(), QStringList()) << "none before the code";
         code();
         return takeLoggedErrors().size();
     }

@@ -1,0 +1,14 @@
+#include "compute/installcomputations.h"
+
+#include "compute/laws/lawfilepair.h"
+#include "compute/tfm/tfmcomputationlibrary.h"
+
+#include "config/scan/focallawsource.h"
+
+void installComputations()
+{
+    // Stateless, so that one for the whole process serves every thread.
+    static const TfmComputationLibrary library;
+    FmcReconstructionLibrary::install(&library);
+    FocalLawSource::installCustomMaker(&makeCivaLawPair);
+}
