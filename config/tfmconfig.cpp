@@ -27,15 +27,17 @@ QUILLON_TFM_SETTINGS_ENTRIES(QUILLON_TFM_MEMBER_DEFINITION)
 
 namespace {
 
-// Shown in menu modes 1 and 2 and with acquisition data; the region also in
-// mode 3.
 using hmi::param::EditableInModeOne;
 using hmi::param::EditableInModeThree;
 using hmi::param::EditableInModeTwo;
 using hmi::param::EditableWithAcquisitionData;
+
+// Shown in menu modes 1 and 2 and with acquisition data; the region also in
+// mode 3.
 constexpr int kTfmRegionFlags =
     hmi::param::EditFlags(EditableInModeOne | EditableInModeTwo | EditableInModeThree | EditableWithAcquisitionData);
-constexpr int kTfmGridFlags = hmi::param::EditFlags(EditableInModeOne | EditableInModeTwo | EditableWithAcquisitionData);
+constexpr int kTfmGridFlags =
+    hmi::param::EditFlags(EditableInModeOne | EditableInModeTwo | EditableWithAcquisitionData);
 constexpr int kTfmCountFlags = hmi::param::EditFlags(EditableInModeOne | EditableWithAcquisitionData);
 
 const char *const kTfmContext = "TfmConfig";
