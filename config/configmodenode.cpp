@@ -4,6 +4,7 @@
 #include "config/scanlist.h"
 
 #include "param/core/paramlocker.h"
+#include "param/enums/scankind.h"
 
 ConfigModeNode::ConfigModeNode(hmi::param::Param *parent, const QString &name, ProbeList *probes, ScanList *scans,
                                hmi::param::Param *profile, hmi::param::Param *profileNotifier)
@@ -28,7 +29,7 @@ bool ConfigModeNode::recompute()
         (probe->isConventional() ? conventional : phasedArray) = true;
     for (const KindTaggedNode *scan : m_scans->childListOf()) {
         const int kind = scan->scanKind();
-        (kind == 2 || kind == 3 ? conventional : phasedArray) = true;
+        (kind == PlainScanKind || kind == TofdScanKind ? conventional : phasedArray) = true;
     }
     Mode mode = BothChannelKinds;
     if (phasedArray && !conventional)

@@ -25,6 +25,7 @@
 #include "param/catalogue/editflags.h"
 #include "param/catalogue/taggedparamref.h"
 #include "param/core/paramlocker.h"
+#include "param/enums/scankind.h"
 #include "param/values/boolvalueleaf.h"
 #include "param/values/grandparentwatcher.h"
 
@@ -111,7 +112,7 @@ bool KindTaggedNode::isValid(QString *message)
         return refuse("Two elements of a beam of the scan need the same instrument channel.");
     const int kind = scanKind();
     const ScanDeviceProperties properties(this);
-    const bool single = kind == 2 || kind == 3;
+    const bool single = kind == PlainScanKind || kind == TofdScanKind;
     if (!single && properties.unsignedValue(QStringLiteral("maxArrayScanCount"), 4) == 0)
         return refuse("The instrument takes no phased-array scan.");
     if (single && properties.unsignedValue(QStringLiteral("maxSingleScanCount"), 2) == 0)
@@ -121,7 +122,7 @@ bool KindTaggedNode::isValid(QString *message)
         const QList<Param *> siblings = list ? list->children() : QList<Param *>();
         for (Param *sibling : siblings) {
             auto *other = dynamic_cast<KindTaggedNode *>(sibling);
-            if (other && other->scanKind() == 4) {
+            if (other && other->scanKind() == TfmScanKind) {
                 if (message && !message->isNull())
                     *message = QCoreApplication::translate(
                         "KindTaggedNode", "A configuration with a TFM scan takes no single-element scan and no scan "

@@ -8,6 +8,7 @@
 #include "config/scanconfig.h"
 
 #include "param/core/paramlocker.h"
+#include "param/enums/scankind.h"
 
 #include "support/hexception.h"
 
@@ -114,15 +115,15 @@ bool ScanList::checkScanRules(QString *message)
     const QList<KindTaggedNode *> scans = childListOf();
     for (KindTaggedNode *scan : scans) {
         switch (scan->scanKind()) {
-        case 0:
-        case 1:
-        case 6:
+        case BeamScanKind:
+        case SecondaryTfmScanKind:
+        case ScanTypeOmegaKind:
             ++array;
             break;
-        case 4:
+        case TfmScanKind:
             ++tfm;
             break;
-        case 5:
+        case FmcScanKind:
             ++fmc;
             break;
         default:
@@ -158,7 +159,7 @@ bool ScanList::checkScanRules(QString *message)
     // A single-element scan needs a transmitter of its own.
     for (KindTaggedNode *scan : scans) {
         const int kind = scan->scanKind();
-        if (kind != 2 && kind != 3)
+        if (kind != PlainScanKind && kind != TofdScanKind)
             continue;
         const QString transmitter = scan->scanParameters()->probeNameTx()->value();
         for (KindTaggedNode *other : scans) {

@@ -7,6 +7,7 @@
 #include "config/tfm/roilengthleaves.h"
 #include "config/tfm/tfmsurroundings.h"
 
+#include "param/catalogue/editflags.h"
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/enums/enumvaluename.h"
@@ -26,11 +27,18 @@ QUILLON_TFM_SETTINGS_ENTRIES(QUILLON_TFM_MEMBER_DEFINITION)
 
 namespace {
 
+using hmi::param::EditableInModeOne;
+using hmi::param::EditableInModeThree;
+using hmi::param::EditableInModeTwo;
+using hmi::param::EditableWithAcquisitionData;
+
 // Shown in menu modes 1 and 2 and with acquisition data; the region also in
 // mode 3.
-constexpr int kTfmRegionFlags = 0x17;
-constexpr int kTfmGridFlags = 0x15;
-constexpr int kTfmCountFlags = 0x11;
+constexpr int kTfmRegionFlags =
+    hmi::param::EditFlags(EditableInModeOne | EditableInModeTwo | EditableInModeThree | EditableWithAcquisitionData);
+constexpr int kTfmGridFlags =
+    hmi::param::EditFlags(EditableInModeOne | EditableInModeTwo | EditableWithAcquisitionData);
+constexpr int kTfmCountFlags = hmi::param::EditFlags(EditableInModeOne | EditableWithAcquisitionData);
 
 const char *const kTfmContext = "TfmConfig";
 const QString kTfmValueAttribute = QStringLiteral("value");

@@ -33,6 +33,7 @@
 #include "param/core/paramsys.h"
 #include "param/core/standardnames.h"
 #include "param/core/typedparamlist.h"
+#include "param/enums/viewtype.h"
 #include "param/values/blobnode.h"
 #include "param/values/childcountleaf.h"
 #include "param/values/creatableclassa.h"
@@ -193,7 +194,7 @@ void makeViewCollection(Param *tree)
     for (const QString &type : {ViewParams::typeName(), DataViewParams::typeName(), View3DParams::typeName()})
         appendElement(views, type);
     auto *encoded = static_cast<DataViewParams *>(views->childAt(1));
-    static_cast<Parameter::EntryA029 *>(encoded->viewTypeLeaf())->setValue(ThirtyFourWayChoice(27));
+    static_cast<Parameter::EntryA029 *>(encoded->viewTypeLeaf())->setValue(VictorViewType);
 }
 
 // A file's configuration root with what a 3D view designates: a probe, one

@@ -3,6 +3,8 @@
 #include "config/configroot.h"
 #include "config/scanlist.h"
 
+#include "param/enums/scankind.h"
+
 namespace encodersscanqueries {
 
 ConfigRoot *enclosingConfigRoot(const hmi::param::Param *node)
@@ -20,7 +22,7 @@ bool anyScanOfKindSix(const ConfigRoot &configuration)
     if (!scans)
         return false;
     for (const KindTaggedNode *scan : scans->childListOf()) {
-        if (scan->scanKind() == 6)
+        if (scan->scanKind() == ScanTypeOmegaKind)
             return true;
     }
     return false;

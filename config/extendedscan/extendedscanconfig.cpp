@@ -26,6 +26,7 @@
 #include "param/core/paramexception.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramtypeexception.h"
+#include "param/enums/scankind.h"
 
 #include "support/fuzzycompare.h"
 #include "support/hexception.h"
@@ -122,8 +123,8 @@ void ExtendedScanConfig::buildExtendedMembers()
     m_beamGeometryTable = element()->child(QStringLiteral("beamGeometryTable"));
 
     m_focalisation = addExtended<FileBoundChoiceLeaf>("focalisation", this);
-    // Scans of kind 6 focus as they were built, whatever changes.
-    if (scanKind()->currentKind() != 6) {
+    // Omega scans focus as they were built, whatever changes.
+    if (scanKind()->currentKind() != ScanTypeOmegaKind) {
         if (partSection)
             m_focalisation->watch(partSection->partGeometry());
         m_focalisation->watch(scanKind());

@@ -2,6 +2,7 @@
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
+#include "param/enums/scankind.h"
 
 #include <QVariant>
 
@@ -15,12 +16,12 @@ int ExtendedScanContext::computedBeamCount() const
 
 int ExtendedScanContext::calibratedBeamCount() const
 {
-    return computedScanKind() == 4 ? tfmBeamCount() : computedBeamCount();
+    return computedScanKind() == TfmScanKind ? tfmBeamCount() : computedBeamCount();
 }
 
 int ExtendedScanContext::gateBeamTotal() const
 {
-    if (computedScanKind() != 5)
+    if (computedScanKind() != FmcScanKind)
         return calibratedBeamCount();
     BeamGeometryList beams;
     beamGeometry(&beams);

@@ -2,6 +2,8 @@
 
 #include "config/extendedscan/beamgeometry.h" // returned by value
 
+#include "param/enums/scankind.h" // the kinds of the inline tests
+
 namespace hmi {
 namespace param {
 class Leaf;
@@ -78,13 +80,13 @@ public:
     bool kindIsOneOrSix() const
     {
         const int kind = computedScanKind();
-        return kind == 1 || kind == 6;
+        return kind == SecondaryTfmScanKind || kind == ScanTypeOmegaKind;
     }
-    // The curved-part flag is set and the kind is 0, 1 or 6.
+    // The curved-part flag is set and the scan is a beam, secondary TFM or omega scan.
     bool kindIsFlaggedZeroOneOrSix() const
     {
         const int kind = computedScanKind();
-        return curvedPartFlag() && (kind == 0 || kind == 1 || kind == 6);
+        return curvedPartFlag() && (kind == BeamScanKind || kind == SecondaryTfmScanKind || kind == ScanTypeOmegaKind);
     }
 
     // The scan's computed beam count.

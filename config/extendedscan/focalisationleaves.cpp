@@ -3,6 +3,7 @@
 #include "config/extendedscan/choicebyname.h"
 
 #include "param/core/paramlocker.h"
+#include "param/enums/scankind.h"
 #include "param/values/prevalidation.h"
 #include "param/values/typedleaf.h"
 
@@ -100,7 +101,7 @@ SensitivityGateModeLeaf::~SensitivityGateModeLeaf() = default;
 
 ThreeWayChoiceR SensitivityGateModeLeaf::defaultValue() const
 {
-    return ThreeWayChoiceR(m_scan->computedScanKind() == 6 ? 0 : 1);
+    return ThreeWayChoiceR(m_scan->computedScanKind() == ScanTypeOmegaKind ? 0 : 1);
 }
 
 void SensitivityGateModeLeaf::readXml(const QDomElement &element)

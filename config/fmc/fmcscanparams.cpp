@@ -26,6 +26,7 @@
 #include "param/core/paramlocker.h"
 #include "param/core/typednodebypath.h"
 #include "param/enums/enumvaluename.h"
+#include "param/enums/scankind.h"
 
 #include "support/hexception.h"
 
@@ -115,7 +116,7 @@ hmi::param::NamedValueList FmcScanParams::NormalisationExponent::allowedValues(b
 {
     hmi::param::ParamLocker locker;
     hmi::param::NamedValueList values = FileMarkingLeaf::allowedValues(filter);
-    const bool combinedWithoutOperation = m_scan->element()->scanKind() == 5
+    const bool combinedWithoutOperation = m_scan->element()->scanKind() == FmcScanKind
         && m_scan->tfm()->intermodeToggle()->value()
         && static_cast<int>(m_scan->intermodeOperation()->value()) == 0;
     if (combinedWithoutOperation)

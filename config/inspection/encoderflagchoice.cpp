@@ -6,6 +6,7 @@
 #include "config/scanlist.h"
 
 #include "param/core/paramlocker.h"
+#include "param/enums/scankind.h"
 #include "param/values/boolvalueleaf.h"
 #include "param/values/prevalidation.h"
 
@@ -97,7 +98,7 @@ QString EncoderFlagChoice::refusal() const
             auto *scan = dynamic_cast<KindTaggedNode *>(m_scans->childAt(0));
             const int kind = scan ? scan->scanKind() : -1;
             single = scan && encoderFlagMemberOf(scan, lineCountKey()) <= 1
-                     && encoderFlagMemberOf(scan, modeKey()) == 1 && (kind == 2 || kind == 3);
+                     && encoderFlagMemberOf(scan, modeKey()) == 1 && (kind == PlainScanKind || kind == TofdScanKind);
         }
         if (!single)
             return QCoreApplication::translate("EncoderFlagChoice",

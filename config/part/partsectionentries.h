@@ -41,6 +41,6 @@ constexpr double kThickness = 10.0;
     X(StreamDirection, StreamDirectionLeaf, QUILLON_LABEL("Stream direction") QUILLON_SECOND_LABEL("Direction of the stream") QUILLON_DESCRIPTION("Direction of the stream in a curved part") QUILLON_GROUP_LABEL("Geometry") QUILLON_FLAGS(16) QUILLON_VERSION(2)) \
     X(Diameter, CurvedPartLengthLeaf, QUILLON_LABEL("Diameter") QUILLON_SECOND_LABEL("Outer diameter") QUILLON_DESCRIPTION("Outer diameter of a curved part") QUILLON_GROUP_LABEL("Geometry") QUILLON_DECIMALS(1) QUILLON_DEFAULT(partsection::kDiameter) QUILLON_MAXIMUM(10000.0) QUILLON_MINIMUM(0.1) QUILLON_STEP(10.0)) \
     X(Radius, PartRadiusLeaf, QUILLON_LABEL("Radius") QUILLON_SECOND_LABEL("Outer radius") QUILLON_GROUP_LABEL("Geometry")) \
-    X(Thickness, PartThicknessLeaf, QUILLON_LABEL("Thickness") QUILLON_SECOND_LABEL("Wall thickness") QUILLON_DESCRIPTION("Wall thickness of the part") QUILLON_GROUP_LABEL("Geometry") QUILLON_DEFAULT(partsection::kThickness) QUILLON_FLAGS(0x11) QUILLON_MINIMUM(0.5)) \
+    X(Thickness, PartThicknessLeaf, QUILLON_LABEL("Thickness") QUILLON_SECOND_LABEL("Wall thickness") QUILLON_DESCRIPTION("Wall thickness of the part") QUILLON_GROUP_LABEL("Geometry") QUILLON_DEFAULT(partsection::kThickness) QUILLON_FLAGS(EditableInModeOne | EditableWithAcquisitionData) QUILLON_MINIMUM(0.5)) \
     X(SurfaceModel, PartSurfaceModelNode, ) \
     X(SurfaceOption, PartSurfaceOptionNode, )

@@ -3,6 +3,7 @@
 #include "config/scanlist.h"
 
 #include "param/core/param.h"
+#include "param/enums/scankind.h"
 
 #include <functional>
 
@@ -31,12 +32,14 @@ namespace scankindqueries {
 
 bool anyScanOfKindSet(const hmi::param::Param *section)
 {
-    return scanQueryAnyScan(section, [](int kind) { return kind == 0 || kind == 1 || kind == 6; });
+    return scanQueryAnyScan(section, [](int kind) {
+        return kind == BeamScanKind || kind == SecondaryTfmScanKind || kind == ScanTypeOmegaKind;
+    });
 }
 
 bool hasTfmScan(const hmi::param::Param *section)
 {
-    return scanQueryAnyScan(section, [](int kind) { return kind == 4; });
+    return scanQueryAnyScan(section, [](int kind) { return kind == TfmScanKind; });
 }
 
 } // namespace scankindqueries

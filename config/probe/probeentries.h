@@ -56,7 +56,7 @@ using ProbeElementFlagParent = hmi::param::ComputedLeafParam<FlagLeaf>;
     X(Serial, StringLeaf, QUILLON_LABEL("Serial number") QUILLON_SECOND_LABEL("Probe serial number") QUILLON_GROUP_LABEL("Identification")) \
     X(CatalogueReference, StringLeaf, QUILLON_LABEL("Catalogue reference") QUILLON_SECOND_LABEL("Reference in the maker's catalogue") QUILLON_GROUP_LABEL("Identification")) \
     X(PulseType, ProbePulseTypeParent, QUILLON_LABEL("Pulse type") QUILLON_SECOND_LABEL("Shape of the pulse")) \
-    X(PulseWidth, ProbePulseWidthLeaf, QUILLON_LABEL("Pulse width") QUILLON_SECOND_LABEL("Width of the pulse") QUILLON_DESCRIPTION("Duration of the excitation pulse") QUILLON_FLAGS(0x09) QUILLON_MINIMUM(0.0)) \
+    X(PulseWidth, ProbePulseWidthLeaf, QUILLON_LABEL("Pulse width") QUILLON_SECOND_LABEL("Width of the pulse") QUILLON_DESCRIPTION("Duration of the excitation pulse") QUILLON_FLAGS(EditableInModeOne | EditorBinding) QUILLON_MINIMUM(0.0)) \
     X(ElementSizeDim1, ElementGeometryLeaf, QUILLON_LABEL("Element length") QUILLON_SECOND_LABEL("Length of an element") QUILLON_DESCRIPTION("Size of an element along the array") QUILLON_GROUP_LABEL("Element size") QUILLON_MINIMUM(probeentries::kElementStep) QUILLON_STEP(probeentries::kElementStep)) \
     X(ElementSizeDim2, ElementGeometryLeaf, QUILLON_LABEL("Element width") QUILLON_SECOND_LABEL("Width of an element") QUILLON_DESCRIPTION("Size of an element across the array") QUILLON_GROUP_LABEL("Element size") QUILLON_MINIMUM(probeentries::kElementStep) QUILLON_STEP(probeentries::kElementStep)) \
     X(ElementOffsetDim1, ElementGeometryLeaf, QUILLON_LABEL("Offset (along)") QUILLON_SECOND_LABEL("Offset along the array") QUILLON_DESCRIPTION("Margin of the array beyond its first and last element") QUILLON_GROUP_LABEL("Element offset") QUILLON_MINIMUM(0.0) QUILLON_STEP(probeentries::kElementStep)) \
@@ -73,7 +73,7 @@ using ProbeElementFlagParent = hmi::param::ComputedLeafParam<FlagLeaf>;
     X(Name, ProbeNameLeaf, QUILLON_LABEL("Name")) \
     X(NearField, ProbeNearFieldParent, QUILLON_LABEL("Near field") QUILLON_SECOND_LABEL("Near-field length") QUILLON_DESCRIPTION("Length of the near field of a conventional probe")) \
     X(HasIntegratedWedge, ReadOnlyBound<FlagLeaf>, QUILLON_LABEL("Integrated wedge") QUILLON_SECOND_LABEL("The probe file holds its wedge")) \
-    X(EzDgsReferenceBlock, DgsReferenceBlockLeaf, QUILLON_LABEL("Reference block") QUILLON_SECOND_LABEL("Block of the reference value") QUILLON_DESCRIPTION("Block on which the reference value was measured") QUILLON_FLAGS(0x01)) \
-    X(EzDgsDeltaVk, DgsDeltaLeaf, QUILLON_LABEL("Reference value") QUILLON_SECOND_LABEL("Value on the reference block") QUILLON_DESCRIPTION("Gain difference measured on the reference block") QUILLON_DECIMALS(2) QUILLON_FLAGS(0x01) QUILLON_MAXIMUM(80.0) QUILLON_MINIMUM(-80.0)) \
-    X(ProbeElementFlag, ProbeElementFlagParent, QUILLON_FLAGS(0x01)) \
+    X(EzDgsReferenceBlock, DgsReferenceBlockLeaf, QUILLON_LABEL("Reference block") QUILLON_SECOND_LABEL("Block of the reference value") QUILLON_DESCRIPTION("Block on which the reference value was measured") QUILLON_FLAGS(EditableInModeOne)) \
+    X(EzDgsDeltaVk, DgsDeltaLeaf, QUILLON_LABEL("Reference value") QUILLON_SECOND_LABEL("Value on the reference block") QUILLON_DESCRIPTION("Gain difference measured on the reference block") QUILLON_DECIMALS(2) QUILLON_FLAGS(EditableInModeOne) QUILLON_MAXIMUM(80.0) QUILLON_MINIMUM(-80.0)) \
+    X(ProbeElementFlag, ProbeElementFlagParent, QUILLON_FLAGS(EditableInModeOne)) \
     X(ProbeElementMask, hmi::param::FlagSetParam, QUILLON_LABEL("Active elements") QUILLON_SECOND_LABEL("Elements in use"))

@@ -10,11 +10,11 @@
 #include "config/scanlist.h"
 
 #include "param/core/paramlocker.h"
+#include "param/enums/scankind.h"
 
 namespace {
 
 const char kFmcScanContext[] = "FmcScanCheck";
-constexpr int kFmcScanKind = 5;
 
 FmcScanParams *fmcParametersOf(KindTaggedNode *scan)
 {
@@ -50,7 +50,7 @@ bool FmcScanCheck::recompute()
 {
     bool passes = true;
     for (KindTaggedNode *scan : configcheckinputs::scans(*config())) {
-        if (scan->scanKind() != kFmcScanKind)
+        if (scan->scanKind() != FmcScanKind)
             continue;
         const FmcScanParams *parameters = fmcParametersOf(scan);
         if (parameters && parameters->averageOfComputedItems() > 0.0) {
@@ -69,7 +69,7 @@ QStringList FmcScanCheck::scanMessages(const QString &scanName)
         return {};
     auto *scan = dynamic_cast<KindTaggedNode *>(scanNamed(scanName));
     const FmcScanParams *parameters = fmcParametersOf(scan);
-    if (!parameters || scan->scanKind() != kFmcScanKind)
+    if (!parameters || scan->scanKind() != FmcScanKind)
         return {};
     const double mean = parameters->averageOfComputedItems();
     if (mean <= kMessageThreshold)

@@ -15,13 +15,13 @@
 #include "config/wedge/wedgeparams.h"
 
 #include "param/core/paramlocker.h"
+#include "param/enums/scankind.h"
 
 #include "support/fuzzycompare.h"
 
 namespace {
 
 const char kScanGeometryContext[] = "ScanGeometryCheck";
-constexpr int kOffsetScanKind = 1;
 constexpr int kGeometryShearWaveKind = 1;
 const char kElementCountKey[] = "usableElementCountTx";
 
@@ -47,7 +47,7 @@ ScanGeometry geometryOf(KindTaggedNode *scan, double thickness)
     if (!parameters)
         return geometry;
     geometry.optionSet = parameters->kindVariantFlag()->value();
-    geometry.offsetRule = scan->scanKind() == kOffsetScanKind;
+    geometry.offsetRule = scan->scanKind() == SecondaryTfmScanKind;
     if (auto *extended = dynamic_cast<ExtendedScanConfig *>(parameters)) {
         geometry.offsetSet = !fuzzyEqual(extended->wedgeDelayReference()->value(), 0.0, configcheckinputs::kTolerance);
         const int elements = int(configcheckinputs::leafValue(configcheckinputs::member(scan, kElementCountKey)));

@@ -19,6 +19,7 @@
 // name is answered through elementTypeName, under which lists re-create the
 // class.
 
+#include "param/catalogue/editflags.h" // the flags clause
 #include "param/core/typepath.h" // the type name and type path
 
 #include <QCoreApplication> // the texts are translated on every call
@@ -103,8 +104,13 @@ using ValueOf = std::decay_t<decltype(std::declval<const Parent &>().value())>;
     QString displayName() const override { return QStringLiteral(text); }
 
 // Constants.
+// The bits are named edit flags, joined with |.
 #define QUILLON_FLAGS(bits)                                                                        \
-    int extraFlags() const override { return bits; }
+    int extraFlags() const override                                                                \
+    {                                                                                              \
+        using namespace hmi::param;                                                                \
+        return EditFlags(bits);                                                                    \
+    }
 #define QUILLON_VERSION(number)                                                                    \
     unsigned version() const override { return number; }
 #define QUILLON_DECIMALS(number)                                                                   \

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "param/catalogue/catalogueparents.h"
+#include "param/catalogue/editflags.h" // the flags answered inline
 
 // The part section's doubles that share one range, set once at start-up from
 // the section's constant data before any parameter exists.
@@ -24,7 +25,7 @@ public:
     static void setRange(const Range &range);
 
     QString elementTypeName() const override { return typeName(); }
-    int extraFlags() const override { return 16; }
+    int extraFlags() const override { return hmi::param::EditableWithAcquisitionData; }
     double maximum() const override { return range().maximum; }
     double minimum() const override { return range().minimum; }
     double singleStep() const override { return range().step; }

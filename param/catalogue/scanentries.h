@@ -39,13 +39,13 @@ constexpr double kGainLimit = 80.0;
     X(ScanIndexOffset, LengthLeaf, QUILLON_LABELS("Index offset") QUILLON_DESCRIPTION("Offset of the scan along the index axis") QUILLON_DEFAULT(0.0) QUILLON_MAXIMUM(scanentries::kOffsetLimit) QUILLON_MINIMUM(scanentries::kOffsetFloor) QUILLON_STEP(1.0)) \
     X(PointsPerTrace, ComputedCountLeaf, QUILLON_LABEL("Points") QUILLON_SECOND_LABEL("Points per trace") QUILLON_DESCRIPTION("Number of samples of one trace") QUILLON_GROUP_LABEL("Sampling")) \
     X(ScanSummary, ComputedTextLeaf, QUILLON_LABEL("Summary")) \
-    X(ScanEnabled, FlagLeaf, QUILLON_LABEL("Enabled") QUILLON_SECOND_LABEL("Scan enabled") QUILLON_GROUP_LABEL("Scan") QUILLON_FLAGS(0x11)) \
+    X(ScanEnabled, FlagLeaf, QUILLON_LABEL("Enabled") QUILLON_SECOND_LABEL("Scan enabled") QUILLON_GROUP_LABEL("Scan") QUILLON_FLAGS(EditableInModeOne | EditableWithAcquisitionData)) \
     X(ScanAcquired, FlagLeaf, ) \
     X(ScanModeDependentValue, ComputedDoubleLeafTheta, ) \
     X(ScanTimeWindow, ComputedDoubleLeafCharlie, ) \
     X(ScanVelocityValue, ComputedDoubleLeafIota, QUILLON_LABEL("Velocity")) \
-    X(ScanGainParam, DoublePhiParam, QUILLON_LABEL("Gain") QUILLON_SECOND_LABEL("Scan gain") QUILLON_DESCRIPTION("Gain of the scan's receivers") QUILLON_DEFAULT(scanentries::kGain) QUILLON_FLAGS(0x09) QUILLON_MINIMUM(0.0) QUILLON_MAXIMUM(scanentries::kGainLimit)) \
-    X(FileBoundBoolLeaf, FileBoundFlagLeaf, QUILLON_LABELS("Bound to the file") QUILLON_DESCRIPTION("The scan follows the file's settings") QUILLON_GROUP_LABEL("Scan") QUILLON_DEFAULT(false) QUILLON_FLAGS(0x01)) \
+    X(ScanGainParam, DoublePhiParam, QUILLON_LABEL("Gain") QUILLON_SECOND_LABEL("Scan gain") QUILLON_DESCRIPTION("Gain of the scan's receivers") QUILLON_DEFAULT(scanentries::kGain) QUILLON_FLAGS(EditableInModeOne | EditorBinding) QUILLON_MINIMUM(0.0) QUILLON_MAXIMUM(scanentries::kGainLimit)) \
+    X(FileBoundBoolLeaf, FileBoundFlagLeaf, QUILLON_LABELS("Bound to the file") QUILLON_DESCRIPTION("The scan follows the file's settings") QUILLON_GROUP_LABEL("Scan") QUILLON_DEFAULT(false) QUILLON_FLAGS(EditableInModeOne)) \
     X(ScanDataPresent, ComputedFlagLeaf, QUILLON_DEFAULT(false)) \
     X(ScanSoundPath, ComputedDoubleLeafBravo, QUILLON_LABEL("Sound path") QUILLON_SECOND_LABEL("Length of the sound path") QUILLON_DESCRIPTION("Computed from the scan's geometry")) \
     X(ScanTrueDepth, ComputedDoubleLeafBravo, QUILLON_LABEL("True depth") QUILLON_SECOND_LABEL("Depth below the surface") QUILLON_DESCRIPTION("Computed from the scan's geometry")) \

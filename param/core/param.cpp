@@ -11,6 +11,7 @@
 #include "param/core/typepath.h"
 #include "param/core/undohistory_p.h"
 #include "param/units/valuetext.h"
+#include "param/values/prevalidation.h"
 
 #include "support/hexception.h"
 #include "support/logging.h"
@@ -130,9 +131,9 @@ bool Param::validate(QString *message)
     if (d->suspended)
         return true;
     switch (preValidate(message)) {
-    case 0:
+    case PreValidation::Invalid:
         return false;
-    case 2:
+    case PreValidation::Valid:
         return true;
     default:
         return validateDetails(message);
@@ -171,7 +172,7 @@ void Param::watchedParamChanged(Param *)
 
 int Param::preValidate(QString *)
 {
-    return 1;
+    return PreValidation::CheckDetails;
 }
 
 bool Param::validateDetails(QString *message)

@@ -50,6 +50,16 @@ public:
     enum EditState { InheritEdit = 0, LockedEdit = 1, UnlockedEdit = 2 };
     enum ValidationState { InheritValidation = 0, Validate = 1, DoNotValidate = 2 };
 
+    // The bits of the tag word (tag), which the parameter editors set.
+    enum TagBit : quint32 {
+        // The node cannot be edited while the file's set-up is locked.
+        LockableTag = 1,
+        // The node is hidden while the file shows its short menu.
+        HideableTag = 2,
+        // The node is an entry of a menu group.
+        MenuGroupEntryTag = 4,
+    };
+
     virtual QString pathText() const;
     virtual void readXml(const QDomElement &element);
     virtual QDomElement writeXml(XmlSnapshot &snapshot);

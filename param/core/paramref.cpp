@@ -3,6 +3,7 @@
 #include "param/core/creatorregistration.h"
 #include "param/core/paramexception.h"
 #include "param/core/pathwatchregistry.h"
+#include "param/values/prevalidation.h"
 
 #include "support/logging.h"
 #include "support/stacktrace.h"
@@ -197,28 +198,28 @@ int ParamRef::preValidate(QString *message)
         return TypedLeaf::preValidate(message);
     ParamLocker locker;
     if (!m_container || m_allowUnresolved)
-        return 2;
+        return PreValidation::Valid;
     const QString current = value();
     if (current.isEmpty() && (m_allowEmpty || m_container->childCount() == 0))
-        return 2;
+        return PreValidation::Valid;
     if (!m_targetName.isEmpty() && m_targetName != current) {
         appendMessage(message,
                       QCoreApplication::translate(kParamRefContext, "The requested node %1 does not exist.")
                           .arg(m_targetName));
-        return 0;
+        return PreValidation::Invalid;
     }
     try {
         Param *designated = target();
         if (acceptsTarget(designated))
-            return 2;
+            return PreValidation::Valid;
         appendMessage(message,
                       QCoreApplication::translate(kParamRefContext, "The node %1 cannot be designated here.")
                           .arg(designated->pathText()));
-        return 0;
+        return PreValidation::Invalid;
     } catch (const ParamException &) {
         appendMessage(message, QCoreApplication::translate(kParamRefContext, "No node named %1 in %2.")
                                    .arg(current.isEmpty() ? m_targetName : current, m_container->path()));
-        return 0;
+        return PreValidation::Invalid;
     }
 }
 

@@ -4,7 +4,9 @@
 // X-macro list of X(type name, label count) entries. Each type is a plain
 // 4-byte enumeration with the values 0 to N-1 of its N labels; it travels in
 // variants under its own name and streams as one qint32 in the stream's byte
-// order, with no range check on reading.
+// order, with no range check on reading. The list declares the types without
+// their enumerators: a type whose values code compares gets them in a small
+// header of its own (param/enums/scankind.h), which redeclares it in full.
 
 #include <QMetaType> // Q_DECLARE_METATYPE
 
@@ -12,7 +14,7 @@ class QDataStream;
 
 // In the module's header, at global scope: the type and its stream operators.
 #define QUILLON_DECLARE_ENUM_TYPE(Name, labelCount) \
-    enum Name : qint32 {}; \
+    enum Name : qint32; \
     QDataStream &operator<<(QDataStream &stream, const Name &value); \
     QDataStream &operator>>(QDataStream &stream, Name &value);
 

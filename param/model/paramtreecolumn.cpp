@@ -62,7 +62,7 @@ Leaf *ParamTreeColumn::valueLeaf(Param *node)
 
 bool ParamTreeColumn::hasTagBit(const Param *node)
 {
-    return (node->tag() & 4u) != 0;
+    return (node->tag() & Param::MenuGroupEntryTag) != 0;
 }
 
 bool ParamTreeColumn::hasOwnEditor(const Param *node)

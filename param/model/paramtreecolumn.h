@@ -26,10 +26,11 @@ public:
     virtual bool setData(Param *node, const QVariant &value, int role);
     virtual Qt::ItemFlags flags(Param *node) const;
 
-    // The node as a value leaf (node kind 4), or null.
+    // The node as a value leaf (Param::ValueKind), or null.
     static Leaf *valueLeaf(Param *node);
-    // Whether the node's editor flags (tag) have bit 4 set, which makes it
-    // editable without a value of its own and keeps it from value editors.
+    // Whether the node's tag marks it as a menu group entry
+    // (Param::MenuGroupEntryTag), which makes it editable without a value of
+    // its own and keeps it from value editors.
     static bool hasTagBit(const Param *node);
     // The node's extra flags ask for an editor of its own (OwnEditorFlag).
     static bool hasOwnEditor(const Param *node);

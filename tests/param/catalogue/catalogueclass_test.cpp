@@ -30,15 +30,15 @@ using ContractCountParent = hmi::param::ValueLeaf<hmi::param::IntKindA>;
 using ContractLengthParent = hmi::param::ValueLeaf<hmi::param::RealKindO>;
 
 #define CONTRACT_TABLE(X) \
-    X(ContractChoice, ContractChoiceParent, QUILLON_LABEL("Choice") QUILLON_SECOND_LABEL("Choice of three") QUILLON_DESCRIPTION("One of three ways") QUILLON_FLAGS(31) QUILLON_DEFAULT(2) QUILLON_VERSION(3)) \
-    X(ContractFlag, hmi::param::BoolValueLeaf, QUILLON_LABEL("Flag") QUILLON_DEFAULT(true) QUILLON_FLAGS(0x15)) \
-    X(ContractCount, hmi::param::IntValueLeaf, QUILLON_LABEL("Count") QUILLON_GROUP_LABEL("Counts") QUILLON_DEFAULT(30) QUILLON_MINIMUM(1) QUILLON_MAXIMUM(100) QUILLON_FLAGS(0x15)) \
+    X(ContractChoice, ContractChoiceParent, QUILLON_LABEL("Choice") QUILLON_SECOND_LABEL("Choice of three") QUILLON_DESCRIPTION("One of three ways") QUILLON_FLAGS(EditableInModeOne | EditableInModeTwo | EditableInModeThree | EditorBinding | EditableWithAcquisitionData) QUILLON_DEFAULT(2) QUILLON_VERSION(3)) \
+    X(ContractFlag, hmi::param::BoolValueLeaf, QUILLON_LABEL("Flag") QUILLON_DEFAULT(true) QUILLON_FLAGS(EditableInModeOne | EditableInModeTwo | EditableWithAcquisitionData)) \
+    X(ContractCount, hmi::param::IntValueLeaf, QUILLON_LABEL("Count") QUILLON_GROUP_LABEL("Counts") QUILLON_DEFAULT(30) QUILLON_MINIMUM(1) QUILLON_MAXIMUM(100) QUILLON_FLAGS(EditableInModeOne | EditableInModeTwo | EditableWithAcquisitionData)) \
     X(ContractBound, ContractCountParent, QUILLON_MAXIMUM(50) QUILLON_MINIMUM(-50) QUILLON_DEFAULT_IS_MAXIMUM) \
     X(ContractNarrowBound, ContractBound, QUILLON_MAXIMUM(20)) \
-    X(ContractLength, ContractLengthParent, QUILLON_LABEL("Length") QUILLON_DEFAULT(2.5) QUILLON_MAXIMUM(500.0) QUILLON_ALTERNATIVE_MINIMUM(1.0) QUILLON_ALTERNATIVE_MAXIMUM(100.0) QUILLON_STEP(0.5) QUILLON_DECIMALS(3) QUILLON_UNIT(Unit::Percent) QUILLON_FLAGS(0x21)) \
+    X(ContractLength, ContractLengthParent, QUILLON_LABEL("Length") QUILLON_DEFAULT(2.5) QUILLON_MAXIMUM(500.0) QUILLON_ALTERNATIVE_MINIMUM(1.0) QUILLON_ALTERNATIVE_MAXIMUM(100.0) QUILLON_STEP(0.5) QUILLON_DECIMALS(3) QUILLON_UNIT(Unit::Percent) QUILLON_FLAGS(EditableInModeOne | NotEditableInModeZero)) \
     X(ContractFineLength, ContractLength, QUILLON_LABEL("Fine length") QUILLON_DECIMALS(4)) \
     X(ContractName, StringLeaf, QUILLON_LABEL("Name") QUILLON_DEFAULT("unnamed") QUILLON_DECIMALS(12)) \
-    X(ContractGroup, hmi::param::Param, QUILLON_LABEL("Group") QUILLON_FLAGS(0x40) QUILLON_VERSION(7))
+    X(ContractGroup, hmi::param::Param, QUILLON_LABEL("Group") QUILLON_FLAGS(EditableWithoutValue) QUILLON_VERSION(7))
 
 CONTRACT_TABLE(QUILLON_CATALOGUE_CLASS)
 CONTRACT_TABLE(QUILLON_CATALOGUE_CLASS_DEFINITION)
@@ -301,13 +301,15 @@ TEST(EditFlags, decideEditabilityByOperatingModeAndAcquisitionData)
 {
     const EditCase cases[] = {
         {0, {true, false, false, false}, false},
-        {0x21, {false, true, false, false}, false},
-        {0x01, {true, true, false, false}, false},
-        {0x02, {true, false, false, true}, false},
-        {0x04, {true, false, true, false}, false},
-        {31, {true, true, true, true}, true},
-        {0x11, {true, true, false, false}, true},
-        {0x40 | 0x08, {true, false, false, false}, false},
+        {EditableInModeOne | NotEditableInModeZero, {false, true, false, false}, false},
+        {EditableInModeOne, {true, true, false, false}, false},
+        {EditableInModeThree, {true, false, false, true}, false},
+        {EditableInModeTwo, {true, false, true, false}, false},
+        {EditableInModeOne | EditableInModeTwo | EditableInModeThree | EditorBinding | EditableWithAcquisitionData,
+         {true, true, true, true},
+         true},
+        {EditableInModeOne | EditableWithAcquisitionData, {true, true, false, false}, true},
+        {EditableWithoutValue | EditorBinding, {true, false, false, false}, false},
     };
     for (const EditCase &c : cases) {
         SCOPED_TRACE(c.flags);

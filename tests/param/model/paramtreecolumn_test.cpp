@@ -84,9 +84,10 @@ TEST_F(ParamTreeColumnTest, theEditorKindFollowsTheNodesShape)
         {"category 3 before choices", 3, twoChoices, 0, 0, hmi::param::MeasureEditor},
         {"category 5", 5, {}, 0, 0, hmi::param::MeasureEditor},
         {"category 4", 4, {}, 0, 0, hmi::param::PlainEditor},
-        {"tag bit 4", 2, twoChoices, 4, 0, hmi::param::NoValueEditor},
-        {"other tag bits", 0, {}, 3, 0, hmi::param::PlainEditor},
-        {"own editor before the tag", 2, twoChoices, 4, hmi::param::OwnEditorFlag, hmi::param::CustomEditor},
+        {"menu group entry", 2, twoChoices, Param::MenuGroupEntryTag, 0, hmi::param::NoValueEditor},
+        {"other tag bits", 0, {}, Param::LockableTag | Param::HideableTag, 0, hmi::param::PlainEditor},
+        {"own editor before the tag", 2, twoChoices, Param::MenuGroupEntryTag, hmi::param::OwnEditorFlag,
+         hmi::param::CustomEditor},
         {"other flags", 2, {}, 0, 63, hmi::param::MeasureEditor},
     };
     for (const auto &c : cases) {
@@ -144,7 +145,7 @@ TEST_F(ParamTreeColumnTest, statesAndTagAreAnsweredAsBooleans)
     EXPECT_TRUE(answer(number, hmi::param::EditableRole).toBool());
     EXPECT_FALSE(answer(number, hmi::param::TagFlagRole).toBool());
     number->setActive(false);
-    number->setTag(4);
+    number->setTag(Param::MenuGroupEntryTag);
     EXPECT_TRUE(answer(number, hmi::param::InactiveRole).toBool());
     EXPECT_TRUE(answer(number, hmi::param::TagFlagRole).toBool());
     for (int role : {1, 31, 44, 46, 1000})
@@ -157,7 +158,7 @@ TEST_F(ParamTreeColumnTest, theValueColumnEditsValuesAndTaggedNodes)
     ParamLocker locker;
     EXPECT_EQ(value.flags(number), shown | Qt::ItemIsEditable);
     EXPECT_EQ(value.flags(group), shown);
-    group->setTag(4);
+    group->setTag(Param::MenuGroupEntryTag);
     EXPECT_EQ(value.flags(group), shown | Qt::ItemIsEditable);
 
     EXPECT_FALSE(value.setData(number, 8, Qt::DisplayRole));
