@@ -14,12 +14,6 @@ namespace {
 
 using hmi::param::ParamLocker;
 
-struct IndexValue
-{
-    int index;
-    double value;
-};
-
 class GainCurveTest : public GainCurveFixture
 {
 protected:

@@ -10,6 +10,13 @@
 #include "config/scanfixture.h"
 #include "gaincurvescan.h"
 
+// A point of a gain curve as the tests place and read it.
+struct IndexValue
+{
+    int index;
+    double value;
+};
+
 class GainCurveFixture : public ScanFixture
 {
 protected:

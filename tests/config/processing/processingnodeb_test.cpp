@@ -21,12 +21,6 @@ namespace {
 using hmi::param::ParamLocker;
 using hmi::param::XmlSnapshot;
 
-struct IndexValue
-{
-    int index;
-    double value;
-};
-
 // One entry of the gain table, read back.
 struct TableEntry
 {
