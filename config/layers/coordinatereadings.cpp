@@ -12,6 +12,7 @@
 #include "config/scanconfig.h"
 
 #include "param/core/findconfigroot.h"
+#include "param/enums/scankind.h"
 
 #include "support/hexception.h"
 #include "support/logging.h"
@@ -365,7 +366,7 @@ bool DepthReading::recompute()
 {
     return coordinatereadings::handled(*this, [this] {
         CursorMeasurements &at = *point();
-        if (coordinatereadings::inBeamMode(at) && SourceScan(*LayerProperties::fileNodeOf(&at)).scanKind() != 3)
+        if (coordinatereadings::inBeamMode(at) && SourceScan(*LayerProperties::fileNodeOf(&at)).scanKind() != TofdScanKind)
             coordinatereadings::throwWithoutBeamPaths(*this);
         const double thickness = coordinatereadings::thicknessLeaf(at)->variantValue().toDouble();
         setComputedValue(foldedDepth(at.dataCoordinates()->thirdValue(), thickness));

@@ -11,6 +11,7 @@
 #include "config/views/dataviewparams.h"
 
 #include "param/core/paramlocker.h"
+#include "param/enums/scankind.h"
 
 #include "support/beamprofile.h"
 #include "support/hexception.h"
@@ -28,9 +29,9 @@ namespace cursorpositioning {
 // beams.
 constexpr double kPathSentinel = std::numeric_limits<double>::lowest();
 // The scan kinds with a single beam and with an axis of their own.
-constexpr int kSingleBeamKind = 3;
+constexpr int kSingleBeamKind = TofdScanKind;
 // The scan kinds whose bound points keep their indexes when the scan changes.
-constexpr int kKeepsIndexKinds[] = {1, 4, 5, 6};
+constexpr int kKeepsIndexKinds[] = {SecondaryTfmScanKind, TfmScanKind, FmcScanKind, ScanTypeOmegaKind};
 
 void logPlacementError(const CursorMeasurements &point, const HException &e)
 {
@@ -192,7 +193,7 @@ void CursorMeasurements::rederiveFromScan()
         KindTaggedNode *element = LayerProperties::fileNodeOf(this);
         const int kind = SourceScan(*element).scanKind();
         if (cursorpositioning::isBoundToBeams(*this)) {
-            if (kind == 0) {
+            if (kind == BeamScanKind) {
                 setIndexes(m_record.sampleIndex, element->nearestRecordIndex(qDegreesToRadians(m_record.angle), 1));
                 return;
             }

@@ -8,6 +8,7 @@
 
 #include "param/catalogue/dataviewoptionentries.h"
 #include "param/catalogue/view3doptionentries.h" // the threshold rows
+#include "param/enums/viewtype.h"                // the encoded view's kind
 
 namespace dataviewoptionmembers {
 
@@ -78,7 +79,7 @@ public:
     ~EncodedScrollingModeOption() override;
 
     // The view type for which the default is 1.
-    static constexpr int encodedViewType = 27;
+    static constexpr int encodedViewType = VictorViewType;
 
     TwoWayChoiceG defaultValue() const override;
     void watchedParamChanged(hmi::param::Param *source) override;

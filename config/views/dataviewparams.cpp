@@ -7,6 +7,7 @@
 #include "config/views/layermembernode.h"
 
 #include "param/core/paramlist.h"
+#include "param/enums/viewtype.h"
 #include "param/core/paramlocker.h"
 #include "param/units/namedvaluelist.h"
 #include "support/hexception.h"
@@ -90,7 +91,8 @@ hmi::param::NamedValueList DataViewParams::ReferenceCursor::allowedValues(bool f
 
 bool DataViewParams::isGateBoundViewType(int viewType)
 {
-    return isAmong(viewType, {3, 4, 5, 6, 12, 18, 25, 27});
+    return isAmong(viewType, {BravoViewType, CharlieViewType, DeltaViewType, EchoViewType, JuliettViewType, NovemberViewType,
+                              TangoViewType, VictorViewType});
 }
 
 DataViewParams::DataViewParams(Param *parent, const QString &name)
@@ -130,17 +132,19 @@ bool DataViewParams::isGateBoundViewKind() const
 
 bool DataViewParams::isViewKindInSetA() const
 {
-    return isAmong(viewType(), {17, 18, 22, 21, 4, 19, 20});
+    return isAmong(viewType(), {SecondCharlieViewType, NovemberViewType, RomeoViewType, QuebecViewType, CharlieViewType,
+                                OscarViewType, PapaViewType});
 }
 
 bool DataViewParams::isViewKindInSetB() const
 {
-    return isAmong(viewType(), {5, 11, 12, 13, 14, 15, 16});
+    return isAmong(viewType(), {DeltaViewType, IndiaViewType, JuliettViewType, KiloViewType, LimaViewType,
+                                SceneRequestViewTypeB, MikeViewType});
 }
 
 bool DataViewParams::isViewKind27() const
 {
-    return viewType() == 27;
+    return viewType() == VictorViewType;
 }
 
 bool DataViewParams::acceptsCursor(Param *layer) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "param/catalogue/dataviewoptionentries.h" // the plain node it extends
+#include "param/catalogue/editflags.h"             // the flags it answers
 
 // The base of the options groups of the 2D data views and of the 3D view: a
 // plain node that holds no member of its own. The groups name the plain
@@ -14,7 +15,8 @@ public:
     ~ViewOptionsBase() override;
 
     // The flag set that the options groups answer, as their bool options do.
-    static constexpr int groupFlags = 21;
+    static constexpr int groupFlags = hmi::param::EditableInModeOne | hmi::param::EditableInModeTwo
+        | hmi::param::EditableWithAcquisitionData;
     int extraFlags() const override { return groupFlags; }
 
 protected:
