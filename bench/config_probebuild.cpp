@@ -5,8 +5,8 @@
 // one object that deletes them (`named_qobjects`).
 #include "config/configroot.h"
 #include "config/preferences.h"
-#include "config/probeconfig.h"
-#include "config/probelist.h"
+#include "config/probe/probeconfig.h"
+#include "config/probe/probelist.h"
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"

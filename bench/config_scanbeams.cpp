@@ -5,13 +5,13 @@
 // fills records, so the figures are those of the configuration's own work.
 #include "config/configroot.h"
 #include "config/preferences.h"
-#include "config/probelist.h"
+#include "config/probe/probelist.h"
 #include "config/registeredtypes.h"
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/raypathsolver.h"
-#include "config/scanconfig.h"
-#include "config/scanlist.h"
-#include "config/scantypes.h"
+#include "config/scan/scanconfig.h"
+#include "config/scan/scanlist.h"
+#include "config/scantypes/scantypes.h"
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"

@@ -8,9 +8,9 @@
 #include "config/configroot.h"
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/raypathsolver.h"
-#include "config/scanconfig.h"
-#include "config/scanlist.h"
-#include "config/scantypes.h"
+#include "config/scan/scanconfig.h"
+#include "config/scan/scanlist.h"
+#include "config/scantypes/scantypes.h"
 
 #include "param/core/paramlocker.h"
 

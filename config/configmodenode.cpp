@@ -1,7 +1,7 @@
 #include "config/configmodenode.h"
 
-#include "config/probelist.h"
-#include "config/scanlist.h"
+#include "config/probe/probelist.h"
+#include "config/scan/scanlist.h"
 
 #include "param/core/paramlocker.h"
 #include "param/enums/scankind.h"

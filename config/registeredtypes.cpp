@@ -3,8 +3,8 @@
 #include "config/probe/probevariantdelta.h"
 #include "config/wedge/wedgevariantbeta.h"
 
-#include "config/quadgroups.h"
-#include "config/scantypes.h"
+#include "config/part/quadgroups.h"
+#include "config/scantypes/scantypes.h"
 
 #include "param/core/creatorregistration.h"
 #include "param/core/paramfactory.h"

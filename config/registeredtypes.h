@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/probeconfig.h"
+#include "config/probe/probeconfig.h"
 #include "config/wedge/wedgeparams.h" // the wedge variants' base
 #include "param/core/param.h"
 #include "param/core/typepath.h"

@@ -17,10 +17,10 @@
 #include "config/inspection/hardwareprofileref.h"
 #include "config/inspection/inspectionconfig.h"
 #include "config/inspection/secondaryprofileref.h"
-#include "config/partconfig.h"
-#include "config/probelist.h"
+#include "config/part/partconfig.h"
+#include "config/probe/probelist.h"
 #include "config/productidleaf.h"
-#include "config/scanlist.h"
+#include "config/scan/scanlist.h"
 
 #include "hcl/hcllayer.h"
 #include "param/core/leaf.h"

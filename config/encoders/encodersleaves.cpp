@@ -4,7 +4,7 @@
 #include "config/encoders/encodersconfig.h"
 #include "config/encoders/encodersscanqueries.h"
 #include "config/part/partgeometryleaves.h"
-#include "config/partconfig.h"
+#include "config/part/partconfig.h"
 
 #include "param/core/paramexception.h"
 #include "param/enums/enumvaluename.h"

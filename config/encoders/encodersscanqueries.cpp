@@ -1,7 +1,7 @@
 #include "config/encoders/encodersscanqueries.h"
 
 #include "config/configroot.h"
-#include "config/scanlist.h"
+#include "config/scan/scanlist.h"
 
 #include "param/enums/scankind.h"
 

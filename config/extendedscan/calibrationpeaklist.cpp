@@ -1,7 +1,7 @@
 #include "config/extendedscan/calibrationpeaklist.h"
 
 #include "config/extendedscan/extendedscancontext.h"
-#include "config/partdependentparam.h"
+#include "config/part/partdependentparam.h"
 
 #include "param/core/xmlsnapshot.h"
 #include "param/enums/enumtypes.h"

@@ -2,7 +2,7 @@
 
 #include "config/extendedscan/calibrationgate.h" // held by value
 #include "config/extendedscan/extendedscancontext.h"
-#include "config/scanconfig.h"
+#include "config/scan/scanconfig.h"
 
 #include "param/catalogue/catalogueparents.h"
 

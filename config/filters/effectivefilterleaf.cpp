@@ -6,7 +6,7 @@
 #include "config/filters/filterselectionleaf.h"
 #include "config/filters/scanrefwatchernode.h"
 #include "config/scan/probeparamref.h"
-#include "config/scanconfig.h"
+#include "config/scan/scanconfig.h"
 
 #include "param/core/findconfigroot.h"
 

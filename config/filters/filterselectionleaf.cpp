@@ -1,9 +1,9 @@
 #include "config/filters/filterselectionleaf.h"
 
 #include "config/filters/bestfilterforfrequency.h"
-#include "config/kindtaggednode.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/probeparamref.h"
-#include "config/scanconfig.h"
+#include "config/scan/scanconfig.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramexception.h"

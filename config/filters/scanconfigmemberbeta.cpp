@@ -5,7 +5,7 @@
 #include "config/filters/filterselectionelement.h"
 #include "config/inspection/hardwareprofileref.h"
 #include "config/inspection/inspectionconfig.h"
-#include "config/kindtaggednode.h"
+#include "config/scan/kindtaggednode.h"
 
 #include "param/core/findconfigroot.h"
 #include "param/core/paramexception.h"

@@ -1,6 +1,6 @@
 #include "config/filters/scanrefwatchernode.h"
 
-#include "config/scanconfig.h"
+#include "config/scan/scanconfig.h"
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramref.h"

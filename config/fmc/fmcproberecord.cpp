@@ -1,10 +1,10 @@
 #include "config/fmc/fmcproberecord.h"
 
 #include "config/part/partgeometryleaves.h"
-#include "config/partconfig.h"
+#include "config/part/partconfig.h"
 #include "config/probe/elementgeometrynode.h"
 #include "config/probe/partgeometryboundlist.h"
-#include "config/probeconfig.h"
+#include "config/probe/probeconfig.h"
 #include "config/tfm/roiboxnode.h"
 #include "config/wedge/wedgeparams.h"
 

@@ -4,13 +4,13 @@
 #include "config/fmc/fmcreconstructionlibrary.h"
 #include "config/fmc/fmcscanparams.h"
 #include "config/fmc/raypathcalculators.h"
-#include "config/kindtaggednode.h"
-#include "config/partconfig.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/part/partconfig.h"
 #include "config/scan/scanrecord.h"
 #include "config/tfm/fmcacquisitiongroup.h"
 #include "config/tfm/roiboxnode.h"
 #include "config/tfm/tfmsurroundings.h"
-#include "config/tfmconfig.h"
+#include "config/tfm/tfmconfig.h"
 
 #include "param/core/paramlocker.h"
 

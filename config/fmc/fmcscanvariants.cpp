@@ -3,7 +3,7 @@
 #include "config/fmc/fmcproberecord.h"
 #include "config/fmc/fmcreconstructionnodes.h"
 #include "config/fmc/fmcscanparams.h"
-#include "config/kindtaggednode.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/scanrecord.h"
 #include "config/tfm/fmcacquisitiongroup.h"
 #include "config/tfm/tfmsurroundings.h"

@@ -3,8 +3,8 @@
 #include "config/fmc/reconstructionstatus.h" // held by value
 #include "config/scan/beamrecordtable.h"     // base class
 #include "config/scan/lawrecord.h"           // held by value
-#include "config/scandependentcountparam.h"  // base class
-#include "config/scanconfig.h"               // the member factories
+#include "config/scan/scandependentcountparam.h"  // base class
+#include "config/scan/scanconfig.h"               // the member factories
 #include "config/tfm/reportingcomputedparam.h" // base class
 
 #include <memory>

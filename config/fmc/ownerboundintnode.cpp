@@ -1,7 +1,7 @@
 #include "config/fmc/ownerboundintnode.h"
 
-#include "config/kindtaggednode.h"
-#include "config/scanconfig.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/scan/scanconfig.h"
 
 #include "param/core/paramlocker.h"
 #include "param/enums/enumvaluename.h"

@@ -4,7 +4,7 @@
 #include "config/fmc/fmcreconstructionlibrary.h"
 #include "config/fmc/fmcscanparams.h"
 #include "config/scan/scanrecord.h"
-#include "config/tfmconfig.h"
+#include "config/tfm/tfmconfig.h"
 
 #include <QCoreApplication>
 

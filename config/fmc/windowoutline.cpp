@@ -2,9 +2,9 @@
 
 #include "config/fmc/fmcscanparams.h"
 #include "config/probe/partgeometryboundlist.h"
-#include "config/probeconfig.h"
+#include "config/probe/probeconfig.h"
 #include "config/scan/probeparamref.h"
-#include "config/tfmconfig.h"
+#include "config/tfm/tfmconfig.h"
 #include "config/wedge/wedgeparams.h"
 #include "config/wedge/wedgepositionparams.h"
 

@@ -2,7 +2,7 @@
 #include "config/inspection/hardwareprofile.h"
 #include "config/inspection/hardwareprofileref.h"
 
-#include "config/probeconfig.h"
+#include "config/probe/probeconfig.h"
 
 #include "param/core/paramexception.h"
 #include "param/core/paramlocker.h"

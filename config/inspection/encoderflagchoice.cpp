@@ -2,8 +2,8 @@
 
 #include "config/encoders/encoderaxisconfig.h"
 #include "config/encoders/encodersconfig.h"
-#include "config/kindtaggednode.h"
-#include "config/scanlist.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/scan/scanlist.h"
 
 #include "param/core/paramlocker.h"
 #include "param/enums/scankind.h"

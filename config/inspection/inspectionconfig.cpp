@@ -24,8 +24,8 @@
 #include "config/productprofilenode.h"
 #include "config/encoders/encodersconfig.h"
 
-#include "config/probelist.h"
-#include "config/scanlist.h"
+#include "config/probe/probelist.h"
+#include "config/scan/scanlist.h"
 
 #include "param/core/paramlocker.h"
 #include "param/values/blobnode.h"

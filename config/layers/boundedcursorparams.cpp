@@ -4,7 +4,7 @@
 #include "config/layers/cursorreadings.h"
 #include "config/layers/layerproperties.h"
 #include "config/layers/sourcescan.h"
-#include "config/scanconfig.h"
+#include "config/scan/scanconfig.h"
 
 #include "param/core/paramlocker.h"
 #include "param/values/parentorthrow.h"

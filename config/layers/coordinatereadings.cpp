@@ -2,14 +2,14 @@
 
 #include "config/configroot.h"
 #include "config/inspection/inspectionconfig.h"
-#include "config/kindtaggednode.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/layers/layerproperties.h"
 #include "config/layers/sourcescan.h"
-#include "config/partconfig.h"
-#include "config/probeconfig.h"
+#include "config/part/partconfig.h"
+#include "config/probe/probeconfig.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/scankindparam.h"
-#include "config/scanconfig.h"
+#include "config/scan/scanconfig.h"
 
 #include "param/core/findconfigroot.h"
 #include "param/enums/scankind.h"

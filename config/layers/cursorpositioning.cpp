@@ -3,7 +3,7 @@
 
 #include "config/layers/cursormeasurements.h"
 
-#include "config/kindtaggednode.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/layers/cursorreadings.h"
 #include "config/layers/layereditscope.h"
 #include "config/layers/layerproperties.h"

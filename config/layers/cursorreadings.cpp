@@ -2,7 +2,7 @@
 
 #include "config/layers/layereditscope.h"
 
-#include "config/kindtaggednode.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/layers/layerproperties.h"
 #include "config/layers/sourcescan.h"
 

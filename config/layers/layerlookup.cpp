@@ -11,7 +11,7 @@
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
 
-#include "config/kindtaggednode.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/views/dataviewparams.h"
 
 #include "param/core/paramexception.h"

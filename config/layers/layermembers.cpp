@@ -10,7 +10,7 @@
 #include "config/views/viewlist.h"
 
 #include "config/extendedscan/extendedscancontext.h"
-#include "config/kindtaggednode.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/scankindparam.h"
 
 #include "param/core/paramlocker.h"

@@ -7,8 +7,8 @@
 #include "config/layers/layerproperties.h"
 #include "config/layers/sourcescan.h"
 
-#include "config/kindtaggednode.h"
-#include "config/scanconfig.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/scan/scanconfig.h"
 #include "config/views/dataviewparams.h"
 #include "config/views/layermembernode.h"
 

@@ -1,6 +1,6 @@
 #include "config/layers/layerproperties.h"
 
-#include "config/kindtaggednode.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/layers/boundedcursorparams.h"
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/layerflagparam.h"

@@ -3,7 +3,7 @@
 #include "config/configflags.h"
 #include "config/configroot.h"
 #include "config/part/scankindqueries.h"
-#include "config/partconfig.h"
+#include "config/part/partconfig.h"
 #include "config/part/storedvaluecheck.h"
 
 #include "param/core/paramlocker.h"

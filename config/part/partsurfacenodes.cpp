@@ -2,7 +2,7 @@
 
 #include "config/part/partgeometryleaves.h"
 #include "config/part/partlengthleaves.h"
-#include "config/partconfig.h"
+#include "config/part/partconfig.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"

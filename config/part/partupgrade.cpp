@@ -1,6 +1,6 @@
 #include "config/part/partupgrade.h"
 
-#include "config/quadgroups.h"
+#include "config/part/quadgroups.h"
 
 #include "param/core/param.h"
 #include "param/core/standardnames.h"

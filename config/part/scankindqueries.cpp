@@ -1,6 +1,6 @@
 #include "config/part/scankindqueries.h"
 
-#include "config/scanlist.h"
+#include "config/scan/scanlist.h"
 
 #include "param/core/param.h"
 #include "param/enums/scankind.h"

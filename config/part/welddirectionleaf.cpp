@@ -1,7 +1,7 @@
 #include "config/part/welddirectionleaf.h"
 
 #include "config/part/partgeometryleaves.h"
-#include "config/partconfig.h"
+#include "config/part/partconfig.h"
 
 #include "param/core/paramlocker.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/quadgroups.h" // base class, nested in the weld
+#include "config/part/quadgroups.h" // base class, nested in the weld
 
 // The "direction" member of a weld: the direction of the weld on a curved
 // part, which lays the part's cylinder axis. Only a bevelled weld on a curved

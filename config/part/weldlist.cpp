@@ -1,6 +1,6 @@
 #include "config/part/weldlist.h"
 
-#include "config/quadgroups.h"
+#include "config/part/quadgroups.h"
 
 #include "param/core/creatorregistration.h"
 

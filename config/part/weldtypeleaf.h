@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/quadgroups.h" // base class, nested in the weld
+#include "config/part/quadgroups.h" // base class, nested in the weld
 
 // The "weldtype" member of a weld: computed from the weld's class. Setting
 // another code replaces the weld in its list by one of the class made for

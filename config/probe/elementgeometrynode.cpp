@@ -1,7 +1,7 @@
 #include "config/probe/elementgeometrynode.h"
 
 #include "config/probe/partgeometryboundlist.h"
-#include "config/probeconfig.h"
+#include "config/probe/probeconfig.h"
 #include "config/wedge/wedgeparams.h"
 
 #include "param/core/paramlocker.h"

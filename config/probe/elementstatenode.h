@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/probeconfig.h" // the member classes are nested in the probe
+#include "config/probe/probeconfig.h" // the member classes are nested in the probe
 
 // The on/off state of each of the 4096 element positions of a probe. The
 // node's flag set is the working set; one computed flag child per position

@@ -1,7 +1,7 @@
 #include "config/probe/listuniqueintleaf.h"
 
-#include "config/probeconfig.h"
-#include "config/probelist.h"
+#include "config/probe/probeconfig.h"
+#include "config/probe/probelist.h"
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"

@@ -1,10 +1,10 @@
 #include "config/probe/probememberleaves.h"
 
-#include "config/probeconfig.h"
+#include "config/probe/probeconfig.h"
 #include "config/probe/probeentries.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probe/probekindtypename.h"
-#include "config/probelist.h"
+#include "config/probe/probelist.h"
 #include "config/wedge/wedgeparams.h"
 #include "config/part/storedvaluecheck.h"
 

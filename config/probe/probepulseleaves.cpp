@@ -1,7 +1,7 @@
 #include "config/probe/probepulseleaves.h"
 
 #include "config/configroot.h"
-#include "config/probeconfig.h"
+#include "config/probe/probeconfig.h"
 #include "config/productprofilenode.h"
 #include "config/scan/scandeviceproperties.h"
 

@@ -1,6 +1,6 @@
 #include "config/probe/probetag.h"
 
-#include "config/probeconfig.h"
+#include "config/probe/probeconfig.h"
 
 #include "param/core/paramlocker.h"
 

@@ -1,6 +1,6 @@
 #include "config/processing/dacsource.h"
 
-#include "config/kindtaggednode.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scantypes/scanconfigmemberalpha.h"
 
 #include "param/core/paramlist.h"

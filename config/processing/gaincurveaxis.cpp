@@ -1,6 +1,6 @@
 #include "config/processing/gaincurveaxis.h"
 
-#include "config/kindtaggednode.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scantypes/scanmembergroup.h"
 
 #include "param/core/leaf.h"

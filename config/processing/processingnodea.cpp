@@ -6,7 +6,7 @@
 #include "config/processing/processingresultcache.h"
 #include "config/scantypes/scanconfigmemberalpha.h"
 
-#include "config/partdependentparam.h"
+#include "config/part/partdependentparam.h"
 
 #include "param/core/paramlocker.h"
 #include "param/values/boolvalueleaf.h"

@@ -1,6 +1,6 @@
 #include "config/processing/sampleaxis.h"
 
-#include "config/kindtaggednode.h"
+#include "config/scan/kindtaggednode.h"
 
 #include "param/core/paramlocker.h"
 #include "param/values/doubleleafphi.h"

@@ -2,9 +2,9 @@
 
 #include "config/configflags.h"
 #include "config/configroot.h"
-#include "config/partconfig.h"
-#include "config/probeconfig.h"
-#include "config/quadgroups.h"
+#include "config/part/partconfig.h"
+#include "config/probe/probeconfig.h"
+#include "config/part/quadgroups.h"
 #include "config/scan/probeparamref.h"
 #include "config/tfm/propagationpath.h"
 #include "config/wedge/wedgeparams.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/scanconfig.h" // ScanConfig::ScanBoundDoubleParam is the base
+#include "config/scan/scanconfig.h" // ScanConfig::ScanBoundDoubleParam is the base
 
 // The range of a TFM scan that follows, while the scan's auto-fit switch is
 // on and the file holds no acquisition data, the longest path its elements,

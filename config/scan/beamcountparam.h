@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/scanconfig.h" // base class
+#include "config/scan/scanconfig.h" // base class
 
 // The number of beams of a scan: one for the single-element kinds 2 and 3,
 // otherwise one per beam record. Its maximum is the instrument's beam limit,

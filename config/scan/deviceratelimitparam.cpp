@@ -2,7 +2,7 @@
 
 #include "config/scan/scandeviceproperties.h"
 #include "config/scan/scankindparam.h"
-#include "config/scanconfig.h"
+#include "config/scan/scanconfig.h"
 
 #include "param/core/paramlocker.h"
 

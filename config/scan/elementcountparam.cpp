@@ -3,8 +3,8 @@
 #include "config/scan/probeparamref.h"
 #include "config/scan/scanelementlimits.h"
 #include "config/scan/scankindparam.h"
-#include "config/kindtaggednode.h"
-#include "config/scanconfig.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/scan/scanconfig.h"
 
 #include "param/core/paramlocker.h"
 

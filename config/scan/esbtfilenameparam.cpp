@@ -1,7 +1,7 @@
 #include "config/scan/esbtfilenameparam.h"
 
 #include "config/scan/sequencereadernode.h"
-#include "config/scanconfig.h"
+#include "config/scan/scanconfig.h"
 
 #include "param/core/paramlocker.h"
 

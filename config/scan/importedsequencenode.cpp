@@ -1,6 +1,6 @@
 #include "config/scan/importedsequencenode.h"
 
-#include "config/kindtaggednode.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/esbtlawset.h"
 #include "config/scan/probeparamref.h"
@@ -10,7 +10,7 @@
 #include "config/scan/sequencelaw.h"
 #include "config/scan/sequencereadernode.h"
 #include "config/probe/proberecord.h"
-#include "config/scanconfig.h"
+#include "config/scan/scanconfig.h"
 
 #include "param/core/findconfigroot.h"
 

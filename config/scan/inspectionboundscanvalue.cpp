@@ -1,7 +1,7 @@
 #include "config/scan/inspectionboundscanvalue.h"
 
 #include "config/scan/scandeviceproperties.h"
-#include "config/scanconfig.h"
+#include "config/scan/scanconfig.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"

@@ -1,11 +1,11 @@
 #include "config/scan/lastelementparam.h"
 
-#include "config/kindtaggednode.h"
-#include "config/probeconfig.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/probe/probeconfig.h"
 #include "config/scan/scanelementlimits.h"
 #include "config/scan/scankindparam.h"
 #include "config/scan/scanusertypeparam.h"
-#include "config/scanconfig.h"
+#include "config/scan/scanconfig.h"
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramref.h"

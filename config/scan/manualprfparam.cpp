@@ -1,6 +1,6 @@
 #include "config/scan/manualprfparam.h"
 
-#include "config/scanconfig.h"
+#include "config/scan/scanconfig.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"

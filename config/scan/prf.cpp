@@ -1,8 +1,8 @@
 #include "config/scan/prf.h"
 
-#include "config/kindtaggednode.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/scankindparam.h"
-#include "config/scanconfig.h"
+#include "config/scan/scanconfig.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"

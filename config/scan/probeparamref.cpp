@@ -1,6 +1,6 @@
 #include "config/scan/probeparamref.h"
 
-#include "config/scanconfig.h"
+#include "config/scan/scanconfig.h"
 
 #include "param/core/paramlocker.h"
 #include "param/values/boolvalueleaf.h"

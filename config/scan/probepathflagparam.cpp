@@ -1,10 +1,10 @@
 #include "config/scan/probepathflagparam.h"
 
-#include "config/partconfig.h"
+#include "config/part/partconfig.h"
 #include "config/probe/partgeometryboundlist.h"
-#include "config/probeconfig.h"
+#include "config/probe/probeconfig.h"
 #include "config/scan/probeparamref.h"
-#include "config/scanconfig.h"
+#include "config/scan/scanconfig.h"
 #include "config/wedge/wedgeparams.h"
 
 #include "param/core/paramlocker.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/partdependentparam.h" // a member's class
+#include "config/part/partdependentparam.h" // a member's class
 
 #include "param/catalogue/catalogueclass.h"
 #include "param/catalogue/catalogueparents.h"

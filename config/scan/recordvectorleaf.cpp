@@ -4,7 +4,7 @@
 #include "config/scan/importedsequencenode.h"
 #include "config/scan/lawrecordbuilder.h"
 #include "config/scan/probepairrecord.h"
-#include "config/scanconfig.h"
+#include "config/scan/scanconfig.h"
 
 #include "param/core/paramlocker.h"
 #include "param/values/fileboundleaf.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/kindtaggednode.h" // callers hand it a scan's element
+#include "config/scan/kindtaggednode.h" // callers hand it a scan's element
 
 #include <QVariant>
 

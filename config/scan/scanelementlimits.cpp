@@ -1,9 +1,9 @@
 #include "config/scan/scanelementlimits.h"
 
 #include "config/inspection/inspectionconfig.h"
-#include "config/kindtaggednode.h"
-#include "config/probeconfig.h"
-#include "config/scanconfig.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/probe/probeconfig.h"
+#include "config/scan/scanconfig.h"
 
 #include "param/core/findconfigroot.h"
 #include "param/core/leaf.h"

@@ -1,9 +1,9 @@
 #include "config/scan/scanelementupgrade.h"
 
-#include "config/kindtaggednode.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/probeparamref.h"
-#include "config/scanconfig.h"
-#include "config/tfmconfig.h"
+#include "config/scan/scanconfig.h"
+#include "config/tfm/tfmconfig.h"
 
 #include "param/core/findconfigroot.h"
 #include "param/core/leaf.h"

@@ -3,9 +3,9 @@
 #include "config/fmc/fmcscanparams.h"
 #include "config/scan/scankindparam.h"
 #include "config/scan/scanunits.h"
-#include "config/scandependentcountparam.h"
-#include "config/scanconfig.h"
-#include "config/tfmconfig.h"
+#include "config/scan/scandependentcountparam.h"
+#include "config/scan/scanconfig.h"
+#include "config/tfm/tfmconfig.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"

@@ -1,7 +1,7 @@
 #include "config/scan/scankindparam.h"
 
-#include "config/kindtaggednode.h"
-#include "config/scantypes.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/scantypes/scantypes.h"
 
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"

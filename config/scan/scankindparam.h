@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/scanconfig.h" // base class
+#include "config/scan/scanconfig.h" // base class
 
 // The kind of a scan, 0 to 6, read from the class of the scan element that
 // holds the structure; 7 while the element cannot tell it yet, which is never

@@ -1,9 +1,9 @@
 #include "config/scan/scankindrules.h"
 
-#include "config/probeconfig.h"
+#include "config/probe/probeconfig.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/scankindparam.h"
-#include "config/scanconfig.h"
+#include "config/scan/scanconfig.h"
 #include "config/wedge/wedgeparams.h"
 
 #include "param/core/paramlocker.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/scanconfig.h" // the catalogue class it completes
+#include "config/scan/scanconfig.h" // the catalogue class it completes
 
 // The sound velocity a scan uses: the part's velocity of the wave that the
 // scan's wave mode chooses (0 longitudinal, 1 shear); any other mode keeps

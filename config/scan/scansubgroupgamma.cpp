@@ -1,6 +1,6 @@
 #include "config/scan/scansubgroupgamma.h"
 
-#include "config/partconfig.h"
+#include "config/part/partconfig.h"
 #include "config/tfm/tfmsurroundings.h"
 
 #include "param/catalogue/editflags.h"

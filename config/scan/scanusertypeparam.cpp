@@ -1,9 +1,9 @@
 #include "config/scan/scanusertypeparam.h"
 
-#include "config/kindtaggednode.h" // the element is a node
+#include "config/scan/kindtaggednode.h" // the element is a node
 #include "config/scan/scandeviceproperties.h"
 #include "config/scan/scankindparam.h"
-#include "config/scanconfig.h"
+#include "config/scan/scanconfig.h"
 
 #include "param/core/paramlocker.h"
 #include "param/units/namedvaluelist.h"

@@ -2,7 +2,7 @@
 
 #include "config/scan/focallawsource.h"
 #include "config/scan/sequencereadernode.h"
-#include "config/scanconfig.h"
+#include "config/scan/scanconfig.h"
 
 #include "param/core/paramlocker.h"
 #include "param/values/prevalidation.h"

@@ -1,9 +1,9 @@
 #include "config/scan/sequencereadernode.h"
 
-#include "config/kindtaggednode.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/esbtlawset.h"
 #include "config/scan/focallawsource.h"
-#include "config/scanconfig.h"
+#include "config/scan/scanconfig.h"
 
 #include "param/core/findconfigroot.h"
 #include "param/core/leaf.h"

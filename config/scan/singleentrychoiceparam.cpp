@@ -2,7 +2,7 @@
 
 #include "config/scan/probeparamref.h"
 #include "config/scan/scandeviceproperties.h"
-#include "config/scanconfig.h"
+#include "config/scan/scanconfig.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/scanconfig.h" // base class
+#include "config/scan/scanconfig.h" // base class
 
 // The start of a scan's range: held at 0 while the scan follows the
 // interface (its iftActive flag is set).

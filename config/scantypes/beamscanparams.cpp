@@ -1,9 +1,9 @@
 #include "config/scantypes/beamscanparams.h"
 
 #include "config/extendedscan/focalisationleaves.h"
-#include "config/kindtaggednode.h"
-#include "config/partconfig.h"
-#include "config/probeconfig.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/part/partconfig.h"
+#include "config/probe/probeconfig.h"
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/scanrecord.h"

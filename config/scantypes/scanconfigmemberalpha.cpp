@@ -1,6 +1,6 @@
 #include "config/scantypes/scanconfigmemberalpha.h"
 
-#include "config/partdependentparam.h"
+#include "config/part/partdependentparam.h"
 
 #include "param/catalogue/dactoleranceleaf.h"
 #include "param/catalogue/smallregisterednodealpha.h"

@@ -1,9 +1,9 @@
 #include "config/scantypes/scanmembergroup.h"
 
-#include "config/kindtaggednode.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/scankindparam.h"
 #include "config/scan/scanusertypeparam.h"
-#include "config/scanconfig.h"
+#include "config/scan/scanconfig.h"
 
 #include "param/core/paramlocker.h"
 #include "param/enums/enumvaluename.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/encoders/encodervalueleaf.h" // the members' display sources
-#include "config/partdependentparam.h"        // a member's class
+#include "config/part/partdependentparam.h"        // a member's class
 
 #include "param/catalogue/catalogueclass.h"
 #include "param/catalogue/catalogueparents.h"

@@ -1,6 +1,6 @@
 #include "config/scantypes/scantypeomegaparams.h"
 
-#include "config/kindtaggednode.h"
+#include "config/scan/kindtaggednode.h"
 
 #include "param/catalogue/scansubgroupdelta.h"
 #include "param/core/paramlocker.h"

@@ -1,15 +1,15 @@
 #include "config/scantypes/secondarytfmscanparams.h"
 
 #include "config/extendedscan/focalisationleaves.h"
-#include "config/kindtaggednode.h"
-#include "config/partconfig.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/part/partconfig.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/scanrecord.h"
 #include "config/scan/scanusertypeparam.h"
 #include "config/scantypes/secondarytfmflag.h"
 #include "config/scantypes/secondarytfmfocalcopy.h"
 #include "config/scantypes/secondarytfmvalueleaf.h"
-#include "config/tfmconfig.h"
+#include "config/tfm/tfmconfig.h"
 
 #include "param/catalogue/scansubgroupalpha.h"
 #include "param/core/paramlocker.h"

@@ -1,6 +1,6 @@
 #include "config/scantypes/tofdmembers.h"
 
-#include "config/scanconfig.h"
+#include "config/scan/scanconfig.h"
 
 #include "param/core/paramlocker.h"
 

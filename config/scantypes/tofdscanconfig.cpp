@@ -2,10 +2,10 @@
 
 #include "config/configflags.h"
 #include "config/configroot.h"
-#include "config/kindtaggednode.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/part/partsurfacenodes.h"
-#include "config/partconfig.h"
-#include "config/probeconfig.h"
+#include "config/part/partconfig.h"
+#include "config/probe/probeconfig.h"
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/probeparamref.h"
 #include "config/wedge/wedgeparams.h"

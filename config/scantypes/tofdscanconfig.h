@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/scantypes/tofdmembers.h" // the member classes
-#include "config/scanconfig.h" // base class
+#include "config/scan/scanconfig.h" // base class
 
 // The parameter structure of the time-of-flight diffraction scans, with a
 // transmitting and a receiving probe: the plain scan structure with the

@@ -3,10 +3,10 @@
 #include "config/probe/elementgeometrynode.h"
 #include "config/probe/elementstatenode.h"
 #include "config/probe/partgeometryboundlist.h"
-#include "config/probeconfig.h"
+#include "config/probe/probeconfig.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/scankindparam.h"
-#include "config/scanconfig.h"
+#include "config/scan/scanconfig.h"
 #include "config/tfm/tfmsurroundings.h"
 
 #include "param/core/leaf.h"

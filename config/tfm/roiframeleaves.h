@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/scanconfig.h"
-#include "config/tfmconfig.h" // the catalogue classes are nested in the group
+#include "config/scan/scanconfig.h"
+#include "config/tfm/tfmconfig.h" // the catalogue classes are nested in the group
 
 #include "param/core/paramlocker.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "config/extendedscan/filemarkingleaf.h" // base class
-#include "config/scanconfig.h"
-#include "config/tfmconfig.h" // the catalogue classes are nested in the group
+#include "config/scan/scanconfig.h"
+#include "config/tfm/tfmconfig.h" // the catalogue classes are nested in the group
 
 #include "param/core/paramlocker.h"
 

@@ -1,7 +1,7 @@
 #include "config/tfm/roilengthleaves.h"
 
-#include "config/partconfig.h"
-#include "config/probeconfig.h"
+#include "config/part/partconfig.h"
+#include "config/probe/probeconfig.h"
 #include "config/scan/probeparamref.h"
 #include "config/tfm/propagationpath.h"
 #include "config/tfm/tfmsurroundings.h"

@@ -2,11 +2,11 @@
 
 #include "config/configroot.h"
 #include "config/encoders/encodersconfig.h"
-#include "config/kindtaggednode.h"
-#include "config/partconfig.h"
-#include "config/probeconfig.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/part/partconfig.h"
+#include "config/probe/probeconfig.h"
 #include "config/scan/probeparamref.h"
-#include "config/scanconfig.h"
+#include "config/scan/scanconfig.h"
 
 #include "param/core/findconfigroot.h"
 #include "param/core/leaf.h"

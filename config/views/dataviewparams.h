@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/kindtaggednode.h" // the scan is held by a guarded pointer
+#include "config/scan/kindtaggednode.h" // the scan is held by a guarded pointer
 #include "config/views/layerreference.h"
 #include "config/views/dataviewparamsfwd.h"
 #include "config/views/viewparams.h"

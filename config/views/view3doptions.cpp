@@ -1,8 +1,8 @@
 #include "config/views/view3doptions.h"
 
-#include "config/kindtaggednode.h"
-#include "config/probelist.h"
-#include "config/scanlist.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/probe/probelist.h"
+#include "config/scan/scanlist.h"
 
 #include "param/core/findconfigroot.h"
 #include "param/core/paramlocker.h"

@@ -5,9 +5,9 @@
 
 #include "config/configflags.h"
 #include "config/configroot.h"
-#include "config/kindtaggednode.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/singleentrychoiceparam.h"
-#include "config/scanlist.h"
+#include "config/scan/scanlist.h"
 
 #include "param/core/paramlocker.h"
 #include "param/enums/enumvaluename.h"

@@ -4,8 +4,8 @@
 #include "document/filenodelookup.h"
 
 #include "config/configroot.h"
-#include "config/probelist.h"
-#include "config/scanlist.h"
+#include "config/probe/probelist.h"
+#include "config/scan/scanlist.h"
 
 #include "param/core/paramlocker.h"
 

@@ -1,10 +1,10 @@
 #include "document/checks/configcheckinputs.h"
 
 #include "config/configroot.h"
-#include "config/kindtaggednode.h"
-#include "config/probeconfig.h"
-#include "config/probelist.h"
-#include "config/scanlist.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/probe/probeconfig.h"
+#include "config/probe/probelist.h"
+#include "config/scan/scanlist.h"
 #include "config/wedge/wedgeparams.h"
 
 #include "param/core/leaf.h"

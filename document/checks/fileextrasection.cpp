@@ -13,8 +13,8 @@
 #include "document/checks/secondaryprofilecheck.h"
 
 #include "config/configroot.h"
-#include "config/probelist.h"
-#include "config/scanlist.h"
+#include "config/probe/probelist.h"
+#include "config/scan/scanlist.h"
 
 #include "param/core/paramlocker.h"
 

@@ -5,9 +5,9 @@
 #include "config/configroot.h"
 #include "config/fmc/fmcreconstructionnodes.h"
 #include "config/fmc/fmcscanparams.h"
-#include "config/kindtaggednode.h"
-#include "config/partconfig.h"
-#include "config/scanlist.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/part/partconfig.h"
+#include "config/scan/scanlist.h"
 
 #include "param/core/paramlocker.h"
 #include "param/enums/scankind.h"

@@ -5,10 +5,10 @@
 
 #include "config/configflags.h"
 #include "config/configroot.h"
-#include "config/partconfig.h"
+#include "config/part/partconfig.h"
 #include "config/probe/partgeometryboundlist.h"
-#include "config/probeconfig.h"
-#include "config/probelist.h"
+#include "config/probe/probeconfig.h"
+#include "config/probe/probelist.h"
 #include "config/wedge/wedgeparams.h"
 
 #include "param/core/paramlocker.h"

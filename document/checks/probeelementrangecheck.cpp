@@ -5,8 +5,8 @@
 
 #include "config/configflags.h"
 #include "config/configroot.h"
-#include "config/probeconfig.h"
-#include "config/probelist.h"
+#include "config/probe/probeconfig.h"
+#include "config/probe/probelist.h"
 
 #include "param/core/paramlocker.h"
 

@@ -3,8 +3,8 @@
 #include "document/checks/configcheckinputs.h"
 
 #include "config/configroot.h"
-#include "config/kindtaggednode.h"
-#include "config/scanlist.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/scan/scanlist.h"
 
 #include "param/core/paramlocker.h"
 

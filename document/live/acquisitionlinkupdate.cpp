@@ -11,7 +11,7 @@
 #include "config/analysisstateleaf.h"
 #include "config/configroot.h"
 #include "config/encoders/encodersconfig.h"
-#include "config/scanlist.h"
+#include "config/scan/scanlist.h"
 #include "config/views/layermembernode.h"
 
 #include "hcl/hclinstrument.h"

@@ -4,7 +4,7 @@
 #include "document/live/acquisitionlink.h"
 
 #include "config/configroot.h"
-#include "config/scanlist.h"
+#include "config/scan/scanlist.h"
 
 #include "param/core/paramlocker.h"
 

@@ -3,7 +3,7 @@
 // flags, version and the editor traits (limits, default, step, decimals) and
 // unit, answered through the node base.
 
-#include "config/tfmconfig.h"
+#include "config/tfm/tfmconfig.h"
 
 #include "param/core/paramlocker.h"
 

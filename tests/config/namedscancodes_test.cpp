@@ -4,8 +4,8 @@
 
 #include "config/scan/scancommandnode.h"
 #include "config/scan/scankindparam.h"
-#include "config/scancommandtag.h"
-#include "config/scantypes.h"
+#include "config/scan/scancommandtag.h"
+#include "config/scantypes/scantypes.h"
 
 #include "param/core/paramlocker.h"
 #include "param/enums/scankind.h"

@@ -1,7 +1,7 @@
 // The probe's computed element flag base, and the tagged references with
 // their tag, flags and shared texts.
 
-#include "config/kindtaggednode.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/registeredtypes.h"
 
 #include "param/catalogue/taggedparamref.h"

@@ -3,9 +3,9 @@
 // answers its row; the clamped computed values of the extended configuration
 // stay within their class's bounds; the requested count keeps its request.
 
-#include "config/quadgroups.h"
-#include "config/scanconfig.h"
-#include "config/scandependentcountparam.h"
+#include "config/part/quadgroups.h"
+#include "config/scan/scanconfig.h"
+#include "config/scan/scandependentcountparam.h"
 
 #include "param/catalogue/extendedscanentries.h"
 #include "param/catalogue/fmcscanentries.h"

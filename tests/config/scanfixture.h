@@ -1,8 +1,8 @@
 #pragma once
 
-#include "config/probelist.h"
+#include "config/probe/probelist.h"
 #include "config/registeredtypes.h"
-#include "config/scanlist.h"
+#include "config/scan/scanlist.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"

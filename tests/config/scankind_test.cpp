@@ -5,8 +5,8 @@
 
 #include "config/scan/scankindparam.h"
 #include "config/scan/scanusertypeparam.h"
-#include "config/scanconfig.h"
-#include "config/scantypes.h"
+#include "config/scan/scanconfig.h"
+#include "config/scantypes/scantypes.h"
 
 #include "param/core/findconfigroot.h"
 #include "param/core/paramlocker.h"

@@ -8,7 +8,7 @@
 #include "config/scan/scankindrules.h"
 #include "config/scan/scanusertypeparam.h"
 #include "config/scan/startpathparam.h"
-#include "config/scanconfig.h"
+#include "config/scan/scanconfig.h"
 
 #include "param/catalogue/catalogueparents.h"
 #include "param/enums/thinenumleaves.h"

@@ -4,8 +4,8 @@
 // leaves the list leaves its reference empty and invalid.
 
 #include "config/scan/probeparamref.h"
-#include "config/scanconfig.h"
-#include "config/scantypes.h"
+#include "config/scan/scanconfig.h"
+#include "config/scantypes/scantypes.h"
 
 #include "param/core/paramexception.h"
 #include "param/core/paramlocker.h"

@@ -3,8 +3,8 @@
 // list makes scans by type name and carries them through XML unchanged.
 
 #include "config/registeredtypes.h"
-#include "config/scanlist.h"
-#include "config/scantypes.h"
+#include "config/scan/scanlist.h"
+#include "config/scantypes/scantypes.h"
 
 #include "param/catalogue/extendedscanentries.h"
 #include "config/scan/processingconfiggroup.h"

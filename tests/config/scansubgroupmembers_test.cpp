@@ -5,8 +5,8 @@
 // scan written before the members existed still reads.
 
 #include "config/processing/dataprocessingnode.h"
-#include "config/scanconfig.h"
-#include "config/scantypes.h"
+#include "config/scan/scanconfig.h"
+#include "config/scantypes/scantypes.h"
 
 #include "config/scan/processingconfiggroup.h"
 #include "config/scan/scansubgroupgamma.h"

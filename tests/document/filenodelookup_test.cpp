@@ -7,7 +7,7 @@
 
 #include "config/configroot.h"
 #include "config/preferences.h"
-#include "config/probelist.h"
+#include "config/probe/probelist.h"
 
 #include "param/core/paramlocker.h"
 #include "param/values/blobnode.h"

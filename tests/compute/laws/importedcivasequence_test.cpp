@@ -5,13 +5,13 @@
 #include "compute/laws/civalawlines.h"
 #include "compute/laws/lawfilepair.h"
 
-#include "config/partconfig.h"
-#include "config/probeconfig.h"
+#include "config/part/partconfig.h"
+#include "config/probe/probeconfig.h"
 #include "config/scan/sequencelaw.h"
 #include "config/scan/importedsequencenode.h"
 #include "config/scan/sequencereadernode.h"
-#include "config/scanconfig.h"
-#include "config/scantypes.h"
+#include "config/scan/scanconfig.h"
+#include "config/scantypes/scantypes.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/wedge/wedgeparams.h"
 

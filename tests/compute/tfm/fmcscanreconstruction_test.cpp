@@ -10,11 +10,11 @@
 #include "config/fmc/fmcscanparams.h"
 #include "config/fmc/fmcscanvariants.h"
 #include "config/fmc/raypathcalculators.h"
-#include "config/partconfig.h"
+#include "config/part/partconfig.h"
 #include "config/scan/scanrecord.h"
-#include "config/scantypes.h"
+#include "config/scantypes/scantypes.h"
 #include "config/tfm/fmcacquisitiongroup.h"
-#include "config/tfmconfig.h"
+#include "config/tfm/tfmconfig.h"
 
 #include "param/core/paramlocker.h"
 

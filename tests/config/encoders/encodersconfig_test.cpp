@@ -3,9 +3,9 @@
 // circumferential reset cleared, the grid index and position count, the
 // rotation limits by the part's geometry, the encoding-area frame, the XML
 // round trip and the upgrade of the first version's set-up.
-#include "config/partconfig.h"
-#include "config/scanlist.h"
-#include "config/scantypes.h"
+#include "config/part/partconfig.h"
+#include "config/scan/scanlist.h"
+#include "config/scantypes/scantypes.h"
 
 #include "param/core/paramsys.h"
 #include "param/core/xmlsnapshot.h"

@@ -8,8 +8,8 @@
 #include "config/extendedscan/calibrationpeaklist.h"
 #include "config/extendedscan/sensitivitycorrection.h"
 #include "config/extendedscan/wedgedelaycorrection.h"
-#include "config/partdependentparam.h"
-#include "config/scanlist.h"
+#include "config/part/partdependentparam.h"
+#include "config/scan/scanlist.h"
 
 #include "param/core/paramlocker.h"
 #include "param/core/xmlsnapshot.h"

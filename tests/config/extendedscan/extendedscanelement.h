@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/extendedscan/extendedscanconfig.h"
-#include "config/kindtaggednode.h"
+#include "config/scan/kindtaggednode.h"
 
 // A scan element of the kind the test chooses, holding the extended
 // structure.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "config/fmc/fmcscanparams.h"
-#include "config/partconfig.h"
-#include "config/scantypes.h"
+#include "config/part/partconfig.h"
+#include "config/scantypes/scantypes.h"
 
 #include "param/core/paramlocker.h"
 

@@ -11,10 +11,10 @@
 #include "config/inspection/probepulsewidthparam.h"
 #include "config/inspection/pulservoltageparam.h"
 #include "config/inspection/scansumparam.h"
-#include "config/probeconfig.h"
+#include "config/probe/probeconfig.h"
 #include "config/registeredtypes.h"
-#include "config/probelist.h"
-#include "config/scanlist.h"
+#include "config/probe/probelist.h"
+#include "config/scan/scanlist.h"
 
 #include "param/core/paramref.h"
 #include "param/core/paramsysnotifier.h"

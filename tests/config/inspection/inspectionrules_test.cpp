@@ -4,10 +4,10 @@
 #include "config/inspection/focallawsourceparam.h"
 #include "config/inspection/encoderboundleaves.h"
 #include "config/inspection/lawdatafile.h"
-#include "config/probelist.h"
+#include "config/probe/probelist.h"
 #include "config/registeredtypes.h"
-#include "config/scanlist.h"
-#include "config/scantypes.h"
+#include "config/scan/scanlist.h"
+#include "config/scantypes/scantypes.h"
 
 #include "param/values/blobnode.h"
 

@@ -21,12 +21,12 @@
 #include "param/values/intvalueleaf.h"
 
 #include "config/configroot.h"
-#include "config/scanconfig.h"
-#include "config/kindtaggednode.h"
+#include "config/scan/scanconfig.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/inspection/inspectionconfig.h"
-#include "config/probeconfig.h"
-#include "config/probelist.h"
-#include "config/scanlist.h"
+#include "config/probe/probeconfig.h"
+#include "config/probe/probelist.h"
+#include "config/scan/scanlist.h"
 #include "config/views/dataviewparams.h"
 #include "config/views/viewlist.h"
 

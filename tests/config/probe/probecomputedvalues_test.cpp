@@ -4,14 +4,14 @@
 // of documents of older versions.
 
 #include "config/configroot.h"
-#include "config/partconfig.h"
+#include "config/part/partconfig.h"
 #include "config/probe/elementgeometrynode.h"
 #include "config/probe/elementstatenode.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probe/probepulseleaves.h"
 #include "config/probe/proberecord.h"
 #include "config/probe/probevariantdelta.h"
-#include "config/probelist.h"
+#include "config/probe/probelist.h"
 #include "config/wedge/wedgeparams.h"
 #include "config/wedge/wedgepositionparams.h"
 

@@ -2,7 +2,7 @@
 
 #include "config/probe/probetag.h"
 #include "config/probe/probevariantdelta.h"
-#include "config/probelist.h"
+#include "config/probe/probelist.h"
 
 #include "param/core/paramlocker.h"
 

@@ -5,9 +5,9 @@
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probe/proberecord.h"
 #include "config/scan/scanrecord.h"
-#include "config/scanconfig.h"
+#include "config/scan/scanconfig.h"
 #include "config/scan/probeparamref.h"
-#include "config/scantypes.h"
+#include "config/scantypes/scantypes.h"
 #include "config/wedge/wedgeparams.h"
 
 #include "common/loggederrors.h"

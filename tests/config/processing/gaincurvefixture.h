@@ -5,7 +5,7 @@
 // [-20, 60] and curve points keep 16 samples apart.
 
 #include "config/processing/gaincurveaxis.h"
-#include "config/scantypes.h"
+#include "config/scantypes/scantypes.h"
 
 #include "config/scanfixture.h"
 #include "gaincurvescan.h"

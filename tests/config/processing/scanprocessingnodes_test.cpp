@@ -9,7 +9,7 @@
 #include "config/processing/processingnodeb.h"
 #include "config/processing/processingresult.h"
 #include "config/processing/processingresultcache.h"
-#include "config/scantypes.h"
+#include "config/scantypes/scantypes.h"
 
 #include "param/core/xmlsnapshot.h"
 

@@ -1,11 +1,11 @@
 // A scan's beam record table takes its records from the installed ray-path
 // solver, counts its beams by kind and finds the record nearest a position.
 
-#include "config/partconfig.h"
+#include "config/part/partconfig.h"
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/probeparamref.h"
-#include "config/scanconfig.h"
-#include "config/scantypes.h"
+#include "config/scan/scanconfig.h"
+#include "config/scantypes/scantypes.h"
 
 #include "param/core/paramlocker.h"
 

@@ -2,15 +2,15 @@
 // and the user types it offers; absent properties take their defaults.
 
 #include "config/configroot.h"
-#include "config/partconfig.h"
+#include "config/part/partconfig.h"
 #include "config/scan/inspectionboundscanvalue.h"
 #include "config/scan/scanwavemodeparam.h"
 #include "config/productidleaf.h"
 #include "config/scan/scanusertypeparam.h"
-#include "config/scandependentcountparam.h"
-#include "config/scanconfig.h"
-#include "config/scanlist.h"
-#include "config/scantypes.h"
+#include "config/scan/scandependentcountparam.h"
+#include "config/scan/scanconfig.h"
+#include "config/scan/scanlist.h"
+#include "config/scantypes/scantypes.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"

@@ -4,8 +4,8 @@
 #include "config/registeredtypes.h"
 #include "config/scan/lastelementparam.h"
 #include "config/scan/probeparamref.h"
-#include "config/scanconfig.h"
-#include "config/scantypes.h"
+#include "config/scan/scanconfig.h"
+#include "config/scantypes/scantypes.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"

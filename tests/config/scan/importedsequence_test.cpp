@@ -15,9 +15,9 @@
 #include "config/scan/sequencelaw.h"
 #include "config/scan/sequencereadernode.h"
 #include "config/probe/partgeometryboundlist.h"
-#include "config/probeconfig.h"
-#include "config/scanconfig.h"
-#include "config/scantypes.h"
+#include "config/probe/probeconfig.h"
+#include "config/scan/scanconfig.h"
+#include "config/scantypes/scantypes.h"
 #include "config/wedge/wedgeparams.h"
 
 #include "param/core/leaf.h"

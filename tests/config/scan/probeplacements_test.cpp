@@ -3,17 +3,17 @@
 // paths of the first beam end where they meet.
 
 #include "config/configroot.h"
-#include "config/partconfig.h"
+#include "config/part/partconfig.h"
 #include "config/probe/partgeometryboundlist.h"
-#include "config/probeconfig.h"
-#include "config/probelist.h"
+#include "config/probe/probeconfig.h"
+#include "config/probe/probelist.h"
 #include "config/registeredtypes.h"
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/probeparamref.h"
 #include "config/probe/proberecord.h"
-#include "config/scanconfig.h"
-#include "config/scanlist.h"
-#include "config/scantypes.h"
+#include "config/scan/scanconfig.h"
+#include "config/scan/scanlist.h"
+#include "config/scantypes/scantypes.h"
 #include "config/wedge/wedgeparams.h"
 #include "config/wedge/wedgepositionparams.h"
 

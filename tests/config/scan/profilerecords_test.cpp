@@ -2,8 +2,8 @@
 // element with itself, every other scan's own records.
 
 #include "config/scan/beamrecordtable.h"
-#include "config/scanconfig.h"
-#include "config/scantypes.h"
+#include "config/scan/scanconfig.h"
+#include "config/scantypes/scantypes.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"

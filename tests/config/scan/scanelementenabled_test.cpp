@@ -1,8 +1,8 @@
 // A scan element reports two settings of its structure disabled whatever
 // their values, and every other member as enabled as itself.
 
-#include "config/scanconfig.h"
-#include "config/scantypes.h"
+#include "config/scan/scanconfig.h"
+#include "config/scantypes/scantypes.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"

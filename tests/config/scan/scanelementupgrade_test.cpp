@@ -4,9 +4,9 @@
 
 #include "config/scan/probeparamref.h"
 #include "config/scan/scanelementupgrade.h"
-#include "config/scanconfig.h"
-#include "config/scantypes.h"
-#include "config/tfmconfig.h"
+#include "config/scan/scanconfig.h"
+#include "config/scantypes/scantypes.h"
+#include "config/tfm/tfmconfig.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"

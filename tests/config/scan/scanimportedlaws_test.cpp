@@ -4,13 +4,13 @@
 // gives the scan's editable members its element bounds and beam angles.
 
 #include "config/inspection/focallawsourceparam.h"
-#include "config/kindtaggednode.h"
-#include "config/probelist.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/probe/probelist.h"
 #include "config/registeredtypes.h"
 #include "config/scan/importedsequencenode.h"
 #include "config/scan/readnodefromfile.h"
-#include "config/scanlist.h"
-#include "config/scantypes.h"
+#include "config/scan/scanlist.h"
+#include "config/scantypes/scantypes.h"
 #include "config/scantypes/secondarytfmvalueleaf.h"
 
 #include "param/core/leaf.h"

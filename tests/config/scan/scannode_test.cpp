@@ -5,8 +5,8 @@
 #include "config/probe/partgeometryboundlist.h"
 #include "config/registeredtypes.h"
 #include "config/scan/probeparamref.h"
-#include "config/scanconfig.h"
-#include "config/scantypes.h"
+#include "config/scan/scanconfig.h"
+#include "config/scantypes/scantypes.h"
 #include "config/wedge/wedgeparams.h"
 
 #include "param/core/leaf.h"

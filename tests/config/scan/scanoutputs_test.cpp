@@ -3,9 +3,9 @@
 // curves over its beams through its structure.
 
 #include "config/extendedscan/gatecurves.h"
-#include "config/kindtaggednode.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/processing/dataprocessingnode.h"
-#include "config/scantypes.h"
+#include "config/scantypes/scantypes.h"
 #include "config/scantypes/scanconfigmemberalpha.h"
 #include "config/scantypes/scanmembergroup.h"
 

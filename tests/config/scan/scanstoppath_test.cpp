@@ -1,8 +1,8 @@
 // A scan's stop path is the end of its range: the start plus the range.
 
 #include "config/scan/scanstoppath.h"
-#include "config/scanconfig.h"
-#include "config/scantypes.h"
+#include "config/scan/scanconfig.h"
+#include "config/scantypes/scantypes.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"

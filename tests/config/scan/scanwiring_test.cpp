@@ -4,13 +4,13 @@
 // polylines the beams and the range on their side.
 
 #include "config/probe/partgeometryboundlist.h"
-#include "config/probeconfig.h"
+#include "config/probe/probeconfig.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/probepathflagparam.h"
 #include "config/scan/recordtablederivedlist.h"
-#include "config/scanconfig.h"
-#include "config/scantypes.h"
-#include "config/partconfig.h"
+#include "config/scan/scanconfig.h"
+#include "config/scantypes/scantypes.h"
+#include "config/part/partconfig.h"
 #include "config/wedge/wedgeparams.h"
 
 #include "param/core/paramlocker.h"

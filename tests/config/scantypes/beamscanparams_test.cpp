@@ -6,7 +6,7 @@
 #include "config/extendedscan/focalisationleaves.h"
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/scanrecord.h"
-#include "config/scantypes.h"
+#include "config/scantypes/scantypes.h"
 #include "config/scantypes/beamselectionleaf.h"
 #include "config/scantypes/beamsweepvalue.h"
 

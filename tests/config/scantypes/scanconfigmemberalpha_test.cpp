@@ -3,9 +3,9 @@
 // group is validated, and its XML form.
 
 #include "config/scantypes/scanconfigmemberalpha.h"
-#include "config/partdependentparam.h"
+#include "config/part/partdependentparam.h"
 #include "config/registeredtypes.h"
-#include "config/scantypes.h"
+#include "config/scantypes/scantypes.h"
 
 #include "param/catalogue/dactoleranceleaf.h"
 #include "param/catalogue/smallregisterednodealpha.h"

@@ -3,7 +3,7 @@
 // middle value, the envelope switch that the primary selector turns off,
 // validation by the part dependence, and the choices of older files.
 
-#include "config/scantypes.h"
+#include "config/scantypes/scantypes.h"
 #include "config/scantypes/scanmembergroup.h"
 
 #include "param/core/paramlocker.h"

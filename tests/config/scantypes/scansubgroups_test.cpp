@@ -3,7 +3,7 @@
 // through a companion of its own that dies with it.
 
 #include "config/registeredtypes.h"
-#include "config/scantypes.h"
+#include "config/scantypes/scantypes.h"
 #include "param/catalogue/scansubgroupalpha.h"
 #include "param/catalogue/scansubgroupbeta.h"
 #include "param/catalogue/scansubgroupdelta.h"

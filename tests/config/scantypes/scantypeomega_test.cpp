@@ -5,11 +5,11 @@
 
 #include "config/configroot.h"
 #include "config/extendedscan/focalisationleaves.h"
-#include "config/partdependentparam.h"
+#include "config/part/partdependentparam.h"
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/scankindparam.h"
-#include "config/scanlist.h"
-#include "config/scantypes.h"
+#include "config/scan/scanlist.h"
+#include "config/scantypes/scantypes.h"
 #include "config/scantypes/scanmembergroup.h"
 
 #include "param/catalogue/scansubgroupdelta.h"

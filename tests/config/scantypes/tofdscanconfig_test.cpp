@@ -7,13 +7,13 @@
 
 #include "config/configflags.h"
 #include "config/configroot.h"
-#include "config/partconfig.h"
+#include "config/part/partconfig.h"
 #include "config/probe/partgeometryboundlist.h"
-#include "config/probeconfig.h"
-#include "config/probelist.h"
+#include "config/probe/probeconfig.h"
+#include "config/probe/probelist.h"
 #include "config/scan/probeparamref.h"
-#include "config/scanlist.h"
-#include "config/scantypes.h"
+#include "config/scan/scanlist.h"
+#include "config/scantypes/scantypes.h"
 #include "config/wedge/wedgeparams.h"
 #include "config/wedge/wedgepositionparams.h"
 

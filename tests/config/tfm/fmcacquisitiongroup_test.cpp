@@ -7,9 +7,9 @@
 #include "config/fmc/ownerboundintnode.h"
 #include "config/probe/elementstatenode.h"
 #include "config/probe/partgeometryboundlist.h"
-#include "config/probeconfig.h"
+#include "config/probe/probeconfig.h"
 #include "config/scan/probeparamref.h"
-#include "config/scantypes.h"
+#include "config/scantypes/scantypes.h"
 #include "config/tfm/fmcacquisitiongroup.h"
 #include "config/wedge/wedgeparams.h"
 

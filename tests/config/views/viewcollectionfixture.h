@@ -5,10 +5,10 @@
 // and the view list, as the document model lays them out; layers that name
 // their source view; the preferences' default number of skips.
 
-#include "config/probelist.h"
+#include "config/probe/probelist.h"
 #include "config/registeredtypes.h"
-#include "config/scanlist.h"
-#include "config/scantypes.h"
+#include "config/scan/scanlist.h"
+#include "config/scantypes/scantypes.h"
 #include "config/views/dataviewparams.h"
 #include "config/views/view3doptions.h"
 #include "config/views/view3dparams.h"

@@ -3,13 +3,13 @@
 // rules of its rotation and the first version of its document.
 
 #include "config/configroot.h"
-#include "config/partconfig.h"
+#include "config/part/partconfig.h"
 #include "config/part/weldlist.h"
 #include "config/probe/partgeometryboundlist.h"
-#include "config/probeconfig.h"
-#include "config/probelist.h"
-#include "config/scanlist.h"
-#include "config/scantypes.h"
+#include "config/probe/probeconfig.h"
+#include "config/probe/probelist.h"
+#include "config/scan/scanlist.h"
+#include "config/scantypes/scantypes.h"
 #include "config/wedge/wedgeparams.h"
 #include "config/wedge/wedgepositionangles.h"
 #include "config/wedge/wedgepositionparams.h"

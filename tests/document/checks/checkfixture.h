@@ -3,7 +3,7 @@
 #include "document/files/filefixture.h"
 
 #include "config/configroot.h"
-#include "config/probelist.h"
+#include "config/probe/probelist.h"
 #include "config/registeredtypes.h"
 
 #include "param/core/leaf.h"

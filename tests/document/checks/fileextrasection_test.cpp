@@ -12,8 +12,8 @@
 #include "document/store/framestore.h"
 
 #include "config/configroot.h"
-#include "config/partconfig.h"
-#include "config/probelist.h"
+#include "config/part/partconfig.h"
+#include "config/probe/probelist.h"
 #include "config/registeredtypes.h"
 
 #include "param/core/leaf.h"

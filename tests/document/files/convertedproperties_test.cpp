@@ -7,7 +7,7 @@
 #include "document/store/framestore.h"
 
 #include "config/configroot.h"
-#include "config/probelist.h"
+#include "config/probe/probelist.h"
 
 #include "param/core/paramlocker.h"
 #include "param/values/blobnode.h"

@@ -9,7 +9,7 @@
 #include "document/store/framestore.h"
 
 #include "config/configroot.h"
-#include "config/partconfig.h"
+#include "config/part/partconfig.h"
 
 #include "param/core/paramlocker.h"
 #include "param/values/blobnode.h"

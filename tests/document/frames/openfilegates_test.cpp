@@ -11,12 +11,12 @@
 #include "document/live/livedatasource.h"
 
 #include "config/configroot.h"
-#include "config/kindtaggednode.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/layers/axispair.h"
 #include "config/layers/boundedcursorparams.h"
 #include "config/layers/twopointcursorproperties.h"
 #include "config/preferences.h"
-#include "config/scanlist.h"
+#include "config/scan/scanlist.h"
 #include "config/views/dataviewparams.h"
 #include "config/views/viewlist.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/kindtaggednode.h"
-#include "config/scanelementregistration.h" // before the typed list needs it
+#include "config/scan/kindtaggednode.h"
+#include "config/scan/scanelementregistration.h" // before the typed list needs it
 
 #include "param/core/typedparamlist.h" // base class
 #include "param/core/typepath.h"

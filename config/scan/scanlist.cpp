@@ -1,11 +1,11 @@
-#include "config/scanlist.h"
+#include "config/scan/scanlist.h"
 
 #include "config/configroot.h"
 #include "config/productprofilenode.h"
 #include "config/registeredtypes.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/scandeviceproperties.h"
-#include "config/scanconfig.h"
+#include "config/scan/scanconfig.h"
 
 #include "param/core/paramlocker.h"
 #include "param/enums/scankind.h"

@@ -2,9 +2,9 @@
 // target out as the scan element base.
 
 #include "config/registeredtypes.h"
-#include "config/scanlist.h"
-#include "config/scanreference.h"
-#include "config/scantypes.h"
+#include "config/scan/scanlist.h"
+#include "config/scan/scanreference.h"
+#include "config/scantypes/scantypes.h"
 
 #include "param/core/paramexception.h"
 #include "param/core/paramlocker.h"

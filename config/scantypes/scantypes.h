@@ -1,8 +1,8 @@
 #pragma once
 
 #include "config/fmc/fmcscanparams.h"
-#include "config/kindtaggednode.h"
-#include "config/scanconfig.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/scan/scanconfig.h"
 #include "config/scantypes/beamscanparams.h"
 #include "config/scantypes/scantypeomegaparams.h"
 #include "config/scantypes/secondarytfmscanparams.h"

@@ -1,8 +1,8 @@
-#include "config/quadgroups.h"
+#include "config/part/quadgroups.h"
 
 #include "config/part/welddirectionleaf.h"
 #include "config/part/weldtypeleaf.h"
-#include "config/partconfig.h"
+#include "config/part/partconfig.h"
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"

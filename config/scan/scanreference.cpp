@@ -1,3 +1,3 @@
-#include "config/scanreference.h"
+#include "config/scan/scanreference.h"
 
 template class hmi::param::TypedParamRef<KindTaggedNode>;

@@ -1,4 +1,4 @@
-#include "config/tfmconfig.h"
+#include "config/tfm/tfmconfig.h"
 
 #include "config/tfm/pathlegs.h"
 #include "config/tfm/propagationpath.h"

@@ -5,11 +5,11 @@
 // acknowledge the trigger and older XML is upgraded.
 
 #include "config/configroot.h"
-#include "config/partconfig.h"
-#include "config/partdependentparam.h"
+#include "config/part/partconfig.h"
+#include "config/part/partdependentparam.h"
 #include "config/scan/probeparamref.h"
-#include "config/scanconfig.h"
-#include "config/scanlist.h"
+#include "config/scan/scanconfig.h"
+#include "config/scan/scanlist.h"
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"

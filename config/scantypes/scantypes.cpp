@@ -1,10 +1,10 @@
-#include "config/scantypes.h"
+#include "config/scantypes/scantypes.h"
 
 #include "config/configroot.h"
 #include "config/extendedscan/focalisationleaves.h"
-#include "config/partconfig.h"
-#include "config/partdependentparam.h"
-#include "config/probeconfig.h"
+#include "config/part/partconfig.h"
+#include "config/part/partdependentparam.h"
+#include "config/probe/probeconfig.h"
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/scankindrules.h"
@@ -15,7 +15,7 @@
 #include "config/scantypes/secondarytfmflag.h"
 #include "config/scantypes/secondarytfmfocalcopy.h"
 #include "config/scantypes/secondarytfmvalueleaf.h"
-#include "config/tfmconfig.h"
+#include "config/tfm/tfmconfig.h"
 #include "config/wedge/wedgeparams.h"
 
 #include "param/core/findconfigroot.h"

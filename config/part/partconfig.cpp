@@ -1,4 +1,4 @@
-#include "config/partconfig.h"
+#include "config/part/partconfig.h"
 
 #include "config/part/materials.h"
 #include "config/part/partfileboundwriters.h"
@@ -7,7 +7,7 @@
 #include "config/part/welddirectionleaf.h"
 #include "config/part/weldlist.h"
 #include "config/part/weldtypeleaf.h"
-#include "config/quadgroups.h"
+#include "config/part/quadgroups.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"

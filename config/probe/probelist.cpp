@@ -1,4 +1,4 @@
-#include "config/probelist.h"
+#include "config/probe/probelist.h"
 
 #include "config/probe/listuniqueintleaf.h"
 #include "config/probe/partgeometryboundlist.h"

@@ -1,7 +1,7 @@
-#include "config/probeconfig.h"
+#include "config/probe/probeconfig.h"
 
 #include "config/configroot.h"
-#include "config/partconfig.h"
+#include "config/part/partconfig.h"
 #include "config/probe/elementgeometrynode.h"
 #include "config/probe/elementstatenode.h"
 #include "config/probe/listuniqueintleaf.h"

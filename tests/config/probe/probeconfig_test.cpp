@@ -7,7 +7,7 @@
 #include "config/probe/elementgeometrynode.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probe/probevariantdelta.h"
-#include "config/probelist.h"
+#include "config/probe/probelist.h"
 #include "config/registeredtypes.h"
 #include "config/separatereceiverflag.h"
 #include "config/structurenodes/refcountedpairnode.h"
@@ -25,7 +25,7 @@
 #include "common/loggederrors.h"
 #include "common/configtreefixture.h"
 #include "common/temporaryprofilefolder.h"
-#include "entryrow.h"
+#include "../entryrow.h"
 
 #include <QDomDocument>
 

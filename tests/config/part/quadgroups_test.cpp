@@ -8,9 +8,9 @@
 #include "config/part/welddirectionleaf.h"
 #include "config/part/weldlist.h"
 #include "config/part/weldtypeleaf.h"
-#include "config/partconfig.h"
-#include "config/probeconfig.h"
-#include "config/quadgroups.h"
+#include "config/part/partconfig.h"
+#include "config/probe/probeconfig.h"
+#include "config/part/quadgroups.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/kindtaggednode.h"
+#include "config/scan/kindtaggednode.h"
 
 #include "param/catalogue/typedparamref.h"
 

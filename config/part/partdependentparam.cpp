@@ -1,10 +1,10 @@
-#include "config/partdependentparam.h"
+#include "config/part/partdependentparam.h"
 
 #include "config/configroot.h"
-#include "config/kindtaggednode.h"
-#include "config/partconfig.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/part/partconfig.h"
 #include "config/scan/probeparamref.h"
-#include "config/scanconfig.h"
+#include "config/scan/scanconfig.h"
 
 #include "param/core/findconfigroot.h"
 #include "param/core/paramlocker.h"

@@ -6,9 +6,9 @@
 #include "config/registeredtypes.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/scanusertypeparam.h"
-#include "config/scanconfig.h"
-#include "config/scanlist.h"
-#include "config/scantypes.h"
+#include "config/scan/scanconfig.h"
+#include "config/scan/scanlist.h"
+#include "config/scantypes/scantypes.h"
 
 #include "param/core/paramexception.h"
 #include "param/core/paramlocker.h"
@@ -17,7 +17,7 @@
 #include "common/loggederrors.h"
 #include "common/paramtreefixture.h"
 
-#include "scanfixture.h"
+#include "../scanfixture.h"
 
 #include <vector>
 

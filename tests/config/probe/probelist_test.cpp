@@ -4,7 +4,7 @@
 
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probe/probevariantdelta.h"
-#include "config/probelist.h"
+#include "config/probe/probelist.h"
 #include "config/wedge/wedgeparams.h"
 
 #include "param/core/paramlocker.h"

@@ -3,13 +3,13 @@
 // documents held, and the group written and read back.
 
 #include "config/encoders/encodersconfig.h"
-#include "config/partconfig.h"
-#include "config/scantypes.h"
+#include "config/part/partconfig.h"
+#include "config/scantypes/scantypes.h"
 #include "config/tfm/fileframecount.h"
 #include "config/tfm/pathlegs.h"
 #include "config/tfm/probepositionrecord.h"
 #include "config/tfm/roiboxnode.h"
-#include "config/tfmconfig.h"
+#include "config/tfm/tfmconfig.h"
 
 #include "param/core/paramlocker.h"
 #include "param/core/xmlsnapshot.h"
@@ -19,7 +19,7 @@
 #include "common/loggederrors.h"
 #include "common/paramtreefixture.h"
 
-#include "scanfixture.h"
+#include "../scanfixture.h"
 
 #include <QDomDocument>
 

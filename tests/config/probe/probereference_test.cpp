@@ -2,8 +2,8 @@
 // probes of the list only, hands its target out as the probe element base,
 // and a subclass narrows it further.
 
-#include "config/probelist.h"
-#include "config/probereference.h"
+#include "config/probe/probelist.h"
+#include "config/probe/probereference.h"
 #include "config/registeredtypes.h"
 
 #include "param/core/paramexception.h"

@@ -2,13 +2,13 @@
 // range; the registered structures are made by type name and survive a trip
 // through XML unchanged.
 
-#include "config/probelist.h"
+#include "config/probe/probelist.h"
 #include "config/processing/dataprocessingnode.h"
-#include "config/quadgroups.h"
+#include "config/part/quadgroups.h"
 #include "config/registeredtypes.h"
 #include "config/scan/scankindparam.h"
-#include "config/scantypes.h"
-#include "config/tfmconfig.h"
+#include "config/scantypes/scantypes.h"
+#include "config/tfm/tfmconfig.h"
 
 #include "param/core/paramfactory.h"
 #include "param/core/paramlocker.h"
@@ -18,7 +18,7 @@
 #include "common/testconfigroot.h"
 #include "common/testfilenode.h"
 
-#include "scan/fixedbeamssolver.h"
+#include "../scan/fixedbeamssolver.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
-#include "config/scandependentcountparam.h"
+#include "config/scan/scandependentcountparam.h"
 
 #include "config/scan/scandeviceproperties.h"
 #include "config/scan/scanformulas.h"
-#include "config/scanconfig.h"
+#include "config/scan/scanconfig.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"

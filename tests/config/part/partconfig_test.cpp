@@ -7,10 +7,10 @@
 #include "config/part/partfileboundwriters.h"
 #include "config/part/partupgrade.h"
 #include "config/part/weldlist.h"
-#include "config/partconfig.h"
-#include "config/quadgroups.h"
-#include "config/scanlist.h"
-#include "config/scantypes.h"
+#include "config/part/partconfig.h"
+#include "config/part/quadgroups.h"
+#include "config/scan/scanlist.h"
+#include "config/scantypes/scantypes.h"
 
 #include "param/core/paramlocker.h"
 #include "param/core/standardnames.h"
@@ -28,7 +28,7 @@
 #include "common/loggederrors.h"
 #include "common/testfilenode.h"
 #include "common/testleaves.h"
-#include "entryrow.h"
+#include "../entryrow.h"
 
 #include <QDomDocument>
 

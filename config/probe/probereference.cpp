@@ -1,3 +1,3 @@
-#include "config/probereference.h"
+#include "config/probe/probereference.h"
 
 template class hmi::param::TypedParamRef<ProbeConfig>;

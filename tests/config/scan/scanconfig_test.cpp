@@ -5,14 +5,14 @@
 #include "config/scan/probeparamref.h"
 #include "config/scan/scankindparam.h"
 #include "config/scan/scanusertypeparam.h"
-#include "config/scanconfig.h"
-#include "config/scantypes.h"
+#include "config/scan/scanconfig.h"
+#include "config/scantypes/scantypes.h"
 
 #include "param/core/paramlocker.h"
 #include "param/core/xmlsnapshot.h"
 #include "param/values/grandparentwatcher.h"
 
-#include "scanfixture.h"
+#include "../scanfixture.h"
 
 #include <QVariant>
 
