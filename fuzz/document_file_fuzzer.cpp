@@ -7,23 +7,20 @@
 // older encoded recording may make: its frames keyed anew, none of them
 // altered or invented, and its properties with the mark of that rewrite.
 #include "fuzzenvironment.h"
+#include "openfileenvironment.h"
 
 #include "document/filelist.h"
 #include "document/filenode.h"
 #include "document/files/documentpropertykeys.h"
 #include "document/store/framestore.h"
 
-#include "config/preferences.h"
-
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
-#include "param/core/standardnames.h"
 #include "param/devices/devicelist.h"
 #include "param/devices/hardwareentrylist.h"
 #include "param/devices/devicerecord.h"
 
 #include "support/hexception.h"
-#include "support/productprofile.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,27 +29,6 @@
 #include <cstdlib>
 
 namespace {
-
-void documentFileSetUp()
-{
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    // The current product's profile, so that this program's own files open.
-    const QString profiles = QDir(fuzzScratchFolder()).filePath(QStringLiteral("profiles"));
-    QDir().mkpath(profiles);
-    setProductProfileFolder(profiles);
-    QFile profile(productProfilePath(currentProductId()));
-    if (profile.open(QIODevice::WriteOnly))
-        profile.write("advanced=1\n");
-    // The inspection section of a configuration reads the preferences.
-    createPreferences(hmi::param::ParamSys::rootNode(), hmi::param::StandardNames::prefs());
-    createFileList(hmi::param::ParamSys::rootNode(), hmi::param::StandardNames::files());
-    // The local device, whose instrument list a data file's recorded
-    // instrument joins; it lives as long as the process.
-    hmi::param::ParamSys::createDeviceList(hmi::param::ParamSys::rootNode(), QStringLiteral("dev"));
-}
 
 int instrumentCount()
 {
@@ -121,7 +97,7 @@ bool keptOrRekeyed(const QString &path, const QByteArray &input)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     setUpFuzzEnvironment();
-    documentFileSetUp();
+    setUpOpenFileEnvironment();
     if (size == 0)
         return 0;
     const QString path = QDir(fuzzScratchFolder())

@@ -4,23 +4,18 @@
 // file node of the list of open files. A refused text must leave the list as
 // it was once the node is removed.
 #include "fuzzenvironment.h"
+#include "openfileenvironment.h"
 
 #include "document/filelist.h"
 #include "document/filenode.h"
 #include "document/files/documentpropertykeys.h"
 
-#include "config/preferences.h"
-
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
-#include "param/core/standardnames.h"
-#include "param/devices/devicelist.h"
 
 #include "support/hexception.h"
-#include "support/productprofile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QSettings>
 
 #include <cstdlib>
@@ -33,16 +28,7 @@ void fileSettingsSetUp()
     if (done)
         return;
     done = true;
-    const QString profiles = QDir(fuzzScratchFolder()).filePath(QStringLiteral("profiles"));
-    QDir().mkpath(profiles);
-    setProductProfileFolder(profiles);
-    QFile profile(productProfilePath(currentProductId()));
-    if (profile.open(QIODevice::WriteOnly))
-        profile.write("advanced=1\n");
-    createPreferences(hmi::param::ParamSys::rootNode(), hmi::param::StandardNames::prefs());
-    createFileList(hmi::param::ParamSys::rootNode(), hmi::param::StandardNames::files());
-    // The local device, whose instruments a configuration designates.
-    hmi::param::ParamSys::createDeviceList(hmi::param::ParamSys::rootNode(), QStringLiteral("dev"));
+    setUpOpenFileEnvironment();
     QSettings settings;
     settings.setValue(QStringLiteral("openFile/version"), DocumentPropertyKeys::kFormatVersion);
     settings.setValue(QStringLiteral("openFile/path"),
