@@ -21,7 +21,7 @@
 #include "param/core/xmlsnapshot.h"
 #include "param/values/valueleaf.h"
 
-#include "common/configfilefixture.h"
+#include "scantypefixture.h"
 
 #include <memory>
 
@@ -31,36 +31,8 @@ using hmi::param::Leaf;
 using hmi::param::Param;
 using hmi::param::ParamLocker;
 
-// A scan of kind 6 in a file configuration with its part and probe. Each
-// test holds the lock while it uses the scan and rejects what it did.
-class ScanTypeOmegaTest : public ConfigFileTest
-{
-protected:
-    void SetUp() override
-    {
-        ConfigFileTest::SetUp();
-        ParamLocker locker;
-        ASSERT_TRUE(hmi::param::ParamSys::commitOrRejectPending());
-        scan.reset(dynamic_cast<ScanTypeOmega *>(config->scans()->append(ScanTypeOmega::typeName())));
-        ASSERT_NE(scan, nullptr);
-        params = scan->scanParameters();
-    }
-
-    void TearDown() override
-    {
-        {
-            ParamLocker locker;
-            scan.reset();
-        }
-        hmi::param::ParamSys::rejectPendingChanges();
-        ConfigFileTest::TearDown();
-    }
-
-    Leaf *leaf(const char *key) const { return dynamic_cast<Leaf *>(scan->findChild(QLatin1String(key))); }
-
-    std::unique_ptr<ScanTypeOmega> scan;
-    ScanTypeOmegaParams *params = nullptr;
-};
+// A scan of kind 6 in a file configuration with its part and probe.
+using ScanTypeOmegaTest = ScanTypeFixture<ScanTypeOmega>;
 
 TEST_F(ScanTypeOmegaTest, aNewScanFixesItsFocusingSampleCountSelectorAndRateControlAndOffersTheRest)
 {

@@ -27,7 +27,7 @@
 #include "param/core/paramsys.h"
 #include "param/core/xmlsnapshot.h"
 
-#include "common/configfilefixture.h"
+#include "scantypefixture.h"
 
 #include <cmath>
 #include <memory>
@@ -37,34 +37,8 @@ namespace {
 using hmi::param::Param;
 using hmi::param::ParamLocker;
 
-// A TFM scan in a file configuration with its part and probe. Each test
-// holds the lock while it uses the scan and rejects what it did.
-class TfmScanParamsTest : public ConfigFileTest
-{
-protected:
-    void SetUp() override
-    {
-        ConfigFileTest::SetUp();
-        ParamLocker locker;
-        ASSERT_TRUE(hmi::param::ParamSys::commitOrRejectPending());
-        scan.reset(dynamic_cast<TfmScan *>(config->scans()->append(TfmScan::typeName())));
-        ASSERT_NE(scan, nullptr);
-        params = scan->scanParameters();
-    }
-
-    void TearDown() override
-    {
-        {
-            ParamLocker locker;
-            scan.reset();
-        }
-        hmi::param::ParamSys::rejectPendingChanges();
-        ConfigFileTest::TearDown();
-    }
-
-    std::unique_ptr<TfmScan> scan;
-    TfmScanParams *params = nullptr;
-};
+// A TFM scan in a file configuration with its part and probe.
+using TfmScanParamsTest = ScanTypeFixture<TfmScan>;
 
 TEST_F(TfmScanParamsTest, itsMembersFollowTheExtendedOnesInOrderWithTheirStartValues)
 {

@@ -22,7 +22,7 @@
 #include "param/core/paramsys.h"
 #include "param/core/xmlsnapshot.h"
 
-#include "common/configfilefixture.h"
+#include "scantypefixture.h"
 
 #include "../scan/fixedbeamssolver.h"
 
@@ -37,32 +37,10 @@ using hmi::param::Param;
 using hmi::param::ParamLocker;
 
 // A TOFD scan in a file configuration with its part and probe, both of its
-// probe references on that probe. Each test holds the lock while it uses the
-// scan and rejects what it did.
-class TofdScanTest : public ConfigFileTest
+// probe references on that probe.
+class TofdScanTest : public ScanTypeFixture<SettingsGroupAlpha>
 {
 protected:
-    void SetUp() override
-    {
-        ConfigFileTest::SetUp();
-        ParamLocker locker;
-        ASSERT_TRUE(hmi::param::ParamSys::commitOrRejectPending());
-        scan.reset(dynamic_cast<SettingsGroupAlpha *>(config->scans()->append(SettingsGroupAlpha::typeName())));
-        ASSERT_NE(scan, nullptr);
-        tofd = scan->scanParameters();
-    }
-
-    void TearDown() override
-    {
-        {
-            ParamLocker locker;
-            scan.reset();
-        }
-        hmi::param::ParamSys::rejectPendingChanges();
-        ConfigFileTest::TearDown();
-    }
-
-    Leaf *leaf(const char *key) const { return dynamic_cast<Leaf *>(scan->findChild(QLatin1String(key))); }
     // A choice by its number, a length as it is.
     double number(const char *key) const
     {
@@ -70,9 +48,6 @@ protected:
         return value.type() == QVariant::Double ? value.toDouble() : double(leaf(key)->integerValue());
     }
     double velocity() const { return number("soundVelocity"); }
-
-    std::unique_ptr<SettingsGroupAlpha> scan;
-    TofdScanConfig *tofd = nullptr;
 };
 
 TEST_F(TofdScanTest, itsMembersFollowThePlainOnesInOrderWithTheirStartValues)
@@ -103,7 +78,7 @@ TEST_F(TofdScanTest, itsMembersFollowThePlainOnesInOrderWithTheirStartValues)
                           {"lwRemovalZoneRange", 0.0}};
     ParamLocker locker;
     EXPECT_EQ(scan->scanKind(), 3);
-    EXPECT_FALSE(tofd->isExtended());
+    EXPECT_FALSE(params->isExtended());
     const QList<Param *> &children = scan->children();
     int previous = children.indexOf(scan->child(QStringLiteral("valueSettingD")));
     ASSERT_GE(previous, 0);
@@ -116,7 +91,7 @@ TEST_F(TofdScanTest, itsMembersFollowThePlainOnesInOrderWithTheirStartValues)
         if (!std::isnan(c.value))
             EXPECT_DOUBLE_EQ(number(c.key), c.value);
     }
-    EXPECT_EQ(tofd->lateralWaveTolerance()->request()->value(), TofdScanConfig::initialTolerance);
+    EXPECT_EQ(params->lateralWaveTolerance()->request()->value(), TofdScanConfig::initialTolerance);
 }
 
 TEST_F(TofdScanTest, aNewScanAcquiresInModeZeroAndOffersNeitherItsModesNorItsRangesOrBeamCount)
@@ -154,43 +129,43 @@ TEST_F(TofdScanTest, theTimesAreTheRoundTripsOfTheRangeAndTheSpacingGivesTheArri
 {
     ParamLocker locker;
     ASSERT_TRUE(config->part()->thickness()->setValue(20.0));
-    tofd->startPath()->setValue(5.0);
+    params->startPath()->setValue(5.0);
     leaf("rangePath")->setValueFromVariant(40.0);
     const double v = velocity();
     ASSERT_GT(v, 0.0);
-    EXPECT_DOUBLE_EQ(tofd->startTime()->value(), 2.0 * 5.0 / v);
-    EXPECT_DOUBLE_EQ(tofd->rangeTime()->value(), 2.0 * 40.0 / v);
-    EXPECT_DOUBLE_EQ(tofd->stopTime()->value(), 2.0 * number("stopPath") / v);
-    tofd->startPath()->setValue(8.0);
-    EXPECT_DOUBLE_EQ(tofd->startTime()->value(), 2.0 * 8.0 / v) << "computed again after its input moved";
+    EXPECT_DOUBLE_EQ(params->startTime()->value(), 2.0 * 5.0 / v);
+    EXPECT_DOUBLE_EQ(params->rangeTime()->value(), 2.0 * 40.0 / v);
+    EXPECT_DOUBLE_EQ(params->stopTime()->value(), 2.0 * number("stopPath") / v);
+    params->startPath()->setValue(8.0);
+    EXPECT_DOUBLE_EQ(params->startTime()->value(), 2.0 * 8.0 / v) << "computed again after its input moved";
 
     // One probe on both sides: no spacing, the back wall straight below.
-    EXPECT_EQ(tofd->probeCenterSpacing()->value(), 0.0);
-    EXPECT_EQ(tofd->lateralWaveTime()->value(), 0.0);
-    EXPECT_DOUBLE_EQ(tofd->backwallTime()->value(), 2.0 * 20.0 / v);
+    EXPECT_EQ(params->probeCenterSpacing()->value(), 0.0);
+    EXPECT_EQ(params->lateralWaveTime()->value(), 0.0);
+    EXPECT_DOUBLE_EQ(params->backwallTime()->value(), 2.0 * 20.0 / v);
     ASSERT_TRUE(config->part()->thickness()->setValue(30.0));
-    EXPECT_DOUBLE_EQ(tofd->backwallTime()->value(), 2.0 * 30.0 / v);
+    EXPECT_DOUBLE_EQ(params->backwallTime()->value(), 2.0 * 30.0 / v);
 }
 
 TEST_F(TofdScanTest, aReceiverMovedAlongTheScanAxisSpacesTheProbesAndMovesTheMidpointHalfAsFar)
 {
     ParamLocker locker;
-    ProbeConfig *first = tofd->probeNameTx()->target();
+    ProbeConfig *first = params->probeNameTx()->target();
     first->wedgeList()->append(WedgeParams::typeName());
     auto *second = static_cast<ProbeConfig *>(
         config->probes()->createElement(QStringLiteral("second"), first->elementTypeName()));
     ASSERT_NE(second, nullptr);
     second->wedgeList()->append(WedgeParams::typeName());
-    tofd->separateRxProbe()->setValue(true);
-    tofd->probeNameRx()->setValue(second->objectName());
-    ASSERT_EQ(tofd->probeNameRx()->target(), second);
-    EXPECT_NEAR(tofd->probeCenterSpacing()->value(), 0.0, 1e-9) << "two probes in one place";
-    const Point3D before = tofd->probesMidpoint()->value();
+    params->separateRxProbe()->setValue(true);
+    params->probeNameRx()->setValue(second->objectName());
+    ASSERT_EQ(params->probeNameRx()->target(), second);
+    EXPECT_NEAR(params->probeCenterSpacing()->value(), 0.0, 1e-9) << "two probes in one place";
+    const Point3D before = params->probesMidpoint()->value();
 
     static_cast<Leaf *>(second->wedgePosition()->child(QStringLiteral("scanOffset")))->setValueFromVariant(40.0);
-    EXPECT_NEAR(tofd->probeCenterSpacing()->value(), 40.0, 1e-6) << "followed through the probe references";
-    EXPECT_NEAR((tofd->probesMidpoint()->value() - before).norm(), 20.0, 1e-6);
-    EXPECT_NEAR(tofd->lateralWaveTime()->value(), 40.0 / velocity(), 1e-9);
+    EXPECT_NEAR(params->probeCenterSpacing()->value(), 40.0, 1e-6) << "followed through the probe references";
+    EXPECT_NEAR((params->probesMidpoint()->value() - before).norm(), 20.0, 1e-6);
+    EXPECT_NEAR(params->lateralWaveTime()->value(), 40.0 / velocity(), 1e-9);
 }
 
 TEST_F(TofdScanTest, theBeamsMeetAtTheDepthOfTheEndOfTheFirstReceivingPathBelowTheSurface)
@@ -199,10 +174,10 @@ TEST_F(TofdScanTest, theBeamsMeetAtTheDepthOfTheEndOfTheFirstReceivingPathBelowT
     const ScopedRayPathSolver installed(&solver);
     ParamLocker locker;
     ASSERT_TRUE(config->part()->thickness()->setValue(200.0));
-    EXPECT_EQ(tofd->beamIntersectionDepth()->value(), 0.0) << "no beam";
-    EXPECT_EQ(tofd->beamIntersectionDepthPct()->value(), 0.0);
+    EXPECT_EQ(params->beamIntersectionDepth()->value(), 0.0) << "no beam";
+    EXPECT_EQ(params->beamIntersectionDepthPct()->value(), 0.0);
 
-    tofd->probeNameRx()->target()->wedgeList()->append(WedgeParams::typeName());
+    params->probeNameRx()->target()->wedgeList()->append(WedgeParams::typeName());
     solver.setBeamCount(1);
     // Two scans whose first beams end 5 mm apart in depth, the second deeper.
     double depths[2] = {0.0, 0.0};
@@ -227,10 +202,10 @@ TEST_F(TofdScanTest, theBeamsMeetAtTheDepthOfTheEndOfTheFirstReceivingPathBelowT
 TEST_F(TofdScanTest, theLateralWavePositionAndToleranceStayInsideTheTimesOfTheRange)
 {
     ParamLocker locker;
-    tofd->startPath()->setValue(0.0);
+    params->startPath()->setValue(0.0);
     leaf("rangePath")->setValueFromVariant(50.0);
-    const double s = tofd->startTime()->value();
-    const double e = tofd->stopTime()->value();
+    const double s = params->startTime()->value();
+    const double e = params->stopTime()->value();
     const double m = TofdScanConfig::lateralWaveMargin;
     ASSERT_GT(e - s, 10.0 * m);
     const double inside = s + 0.25 * (e - s);
@@ -242,75 +217,75 @@ TEST_F(TofdScanTest, theLateralWavePositionAndToleranceStayInsideTheTimesOfTheRa
     for (const Case &c : {Case{s - 1.0, s + m}, Case{s, s + m}, Case{inside, inside}, Case{e - 2 * m, e - 2 * m},
                           Case{e + 5.0, e - 2 * m}}) {
         SCOPED_TRACE(c.request);
-        tofd->lateralWavePosition()->setValue(c.request);
-        EXPECT_EQ(tofd->lateralWavePosition()->request()->value(), c.request) << "the request is kept";
-        EXPECT_NEAR(tofd->lateralWavePosition()->value(), c.expected, 1e-3);
+        params->lateralWavePosition()->setValue(c.request);
+        EXPECT_EQ(params->lateralWavePosition()->request()->value(), c.request) << "the request is kept";
+        EXPECT_NEAR(params->lateralWavePosition()->value(), c.expected, 1e-3);
     }
     // Around a position at a quarter of the range, a tolerance reaching
     // beyond either time is cut to the nearer one.
-    tofd->lateralWavePosition()->setValue(inside);
-    const double p = tofd->lateralWavePosition()->value();
+    params->lateralWavePosition()->setValue(inside);
+    const double p = params->lateralWavePosition()->value();
     for (const Case &c : {Case{0.1, 0.1}, Case{p - s + 1.0, p - s}}) {
         SCOPED_TRACE(c.request);
-        tofd->lateralWaveTolerance()->setValue(c.request);
-        EXPECT_NEAR(tofd->lateralWaveTolerance()->value(), c.expected, 1e-3);
+        params->lateralWaveTolerance()->setValue(c.request);
+        EXPECT_NEAR(params->lateralWaveTolerance()->value(), c.expected, 1e-3);
     }
-    tofd->lateralWavePosition()->setValue(e - 2 * m);
-    tofd->lateralWaveTolerance()->setValue(5 * m);
-    EXPECT_NEAR(tofd->lateralWaveTolerance()->value(), e - tofd->lateralWavePosition()->value(), 1e-3);
+    params->lateralWavePosition()->setValue(e - 2 * m);
+    params->lateralWaveTolerance()->setValue(5 * m);
+    EXPECT_NEAR(params->lateralWaveTolerance()->value(), e - params->lateralWavePosition()->value(), 1e-3);
 }
 
 TEST_F(TofdScanTest, theStraighteningSettingsAreOfferedWhileItIsOnAndItsIndicatorsFollowIt)
 {
     ParamLocker locker;
-    Param *gated[] = {tofd->lateralWaveTolerance(), tofd->peakPolarity(), tofd->straighteningIndicators()};
+    Param *gated[] = {params->lateralWaveTolerance(), params->peakPolarity(), params->straighteningIndicators()};
     for (Param *member : gated)
         EXPECT_FALSE(member->isEnabled()) << member->objectName().toStdString();
-    tofd->activateStraightening()->setValue(true);
+    params->activateStraightening()->setValue(true);
     for (Param *member : gated)
         EXPECT_TRUE(member->isEnabled()) << member->objectName().toStdString();
-    EXPECT_TRUE(tofd->straighteningIndicators()->value());
-    tofd->activateStraightening()->setValue(false);
-    EXPECT_FALSE(tofd->straighteningIndicators()->value());
+    EXPECT_TRUE(params->straighteningIndicators()->value());
+    params->activateStraightening()->setValue(false);
+    EXPECT_FALSE(params->straighteningIndicators()->value());
 }
 
 TEST_F(TofdScanTest, theRemovalIsOfferedWithRecordedDataAndItsZoneStaysInsideTheTimesOfTheRange)
 {
     ParamLocker locker;
-    Param *removal[] = {tofd->removalActive(), tofd->removalIndicators(), tofd->removalThreshold(),
-                        tofd->removalZoneStart(), tofd->removalZoneRange()};
+    Param *removal[] = {params->removalActive(), params->removalIndicators(), params->removalThreshold(),
+                        params->removalZoneStart(), params->removalZoneRange()};
     for (Param *member : removal)
         EXPECT_FALSE(member->isEnabled()) << member->objectName().toStdString() << " without recorded data";
     config->acquisitionDataFlag()->setValue(true);
     for (Param *member : removal)
         EXPECT_TRUE(member->isEnabled()) << member->objectName().toStdString();
-    tofd->removalActive()->setValue(true);
-    EXPECT_TRUE(tofd->removalIndicators()->value()) << "switched on with the removal";
+    params->removalActive()->setValue(true);
+    EXPECT_TRUE(params->removalIndicators()->value()) << "switched on with the removal";
 
-    tofd->startPath()->setValue(0.0);
+    params->startPath()->setValue(0.0);
     leaf("rangePath")->setValueFromVariant(50.0);
-    const double e = tofd->stopTime()->value();
-    tofd->removalZoneStart()->setValue(0.25 * e);
-    tofd->removalZoneRange()->setValue(0.5 * e);
-    tofd->startPath()->setValue(20.0);
-    EXPECT_DOUBLE_EQ(tofd->removalZoneStart()->value(), tofd->startTime()->value()) << "moved to the start";
+    const double e = params->stopTime()->value();
+    params->removalZoneStart()->setValue(0.25 * e);
+    params->removalZoneRange()->setValue(0.5 * e);
+    params->startPath()->setValue(20.0);
+    EXPECT_DOUBLE_EQ(params->removalZoneStart()->value(), params->startTime()->value()) << "moved to the start";
     leaf("rangePath")->setValueFromVariant(10.0);
-    const double stop = tofd->stopTime()->value();
-    EXPECT_DOUBLE_EQ(tofd->removalZoneStart()->value(), tofd->startTime()->value());
-    EXPECT_LE(tofd->removalZoneStart()->value() + tofd->removalZoneRange()->value(), stop + 1e-9);
-    tofd->removalZoneStart()->setValue(stop + 1.0);
-    EXPECT_EQ(tofd->removalZoneRange()->value(), 0.0);
-    EXPECT_FALSE(tofd->removalZoneRange()->isEnabled()) << "no room behind a start beyond the stop";
-    EXPECT_EQ(tofd->removalZoneStart()->value(), stop + 1.0) << "kept until the times move";
+    const double stop = params->stopTime()->value();
+    EXPECT_DOUBLE_EQ(params->removalZoneStart()->value(), params->startTime()->value());
+    EXPECT_LE(params->removalZoneStart()->value() + params->removalZoneRange()->value(), stop + 1e-9);
+    params->removalZoneStart()->setValue(stop + 1.0);
+    EXPECT_EQ(params->removalZoneRange()->value(), 0.0);
+    EXPECT_FALSE(params->removalZoneRange()->isEnabled()) << "no room behind a start beyond the stop";
+    EXPECT_EQ(params->removalZoneStart()->value(), stop + 1.0) << "kept until the times move";
 }
 
 TEST_F(TofdScanTest, probesWhoseWedgesRefractApartMakeTheScanInvalidWithTheReason)
 {
     ParamLocker locker;
-    ProbeConfig *first = tofd->probeNameTx()->target();
+    ProbeConfig *first = params->probeNameTx()->target();
     first->wedgeList()->append(WedgeParams::typeName());
     QString message;
-    ASSERT_TRUE(tofd->checkProbes(&message)) << message.toStdString();
+    ASSERT_TRUE(params->checkProbes(&message)) << message.toStdString();
     ProbeConfig *second = static_cast<ProbeConfig *>(
         config->probes()->createElement(QStringLiteral("second"), first->elementTypeName()));
     ASSERT_NE(second, nullptr);
@@ -318,9 +293,9 @@ TEST_F(TofdScanTest, probesWhoseWedgesRefractApartMakeTheScanInvalidWithTheReaso
     const double angle = first->wedge()->refractedAngle()->value();
     second->wedge()->refractedAngle()->setValue(angle + 10.0);
     ASSERT_NE(second->wedge()->refractedAngle()->value(), angle);
-    tofd->probeNameRx()->setValue(second->objectName());
+    params->probeNameRx()->setValue(second->objectName());
     message = QStringLiteral("");
-    EXPECT_FALSE(tofd->checkProbes(&message));
+    EXPECT_FALSE(params->checkProbes(&message));
     EXPECT_TRUE(message.contains(QStringLiteral("refract"))) << message.toStdString();
     QString untouched;
     EXPECT_FALSE(scan->isValid(&untouched));
@@ -336,7 +311,7 @@ TEST_F(TofdScanTest, aPlainScanLinksItsTransmitterWithThoseOfThePlainScansListed
         EXPECT_NE(made.back(), nullptr) << typeName.toStdString();
         return made.back() ? made.back()->scanParameters()->probeNameTx() : nullptr;
     };
-    auto *tofdTx = tofd->probeNameTx();
+    auto *tofdTx = params->probeNameTx();
     auto *beamTx = append(BeamScan::typeName());
     auto *firstTx = append(SettingsGroupBeta::typeName());
     auto *secondTx = append(SettingsGroupBeta::typeName());
@@ -359,11 +334,11 @@ TEST_F(TofdScanTest, aTripThroughXmlKeepsEveryMember)
 {
     ParamLocker locker;
     config->acquisitionDataFlag()->setValue(true);
-    tofd->activateStraightening()->setValue(true);
-    tofd->lateralWaveTolerance()->setValue(0.3);
-    tofd->peakPolarity()->setValue(TwoWayChoiceJ(0));
-    tofd->removalActive()->setValue(true);
-    tofd->removalThreshold()->setValue(35.0);
+    params->activateStraightening()->setValue(true);
+    params->lateralWaveTolerance()->setValue(0.3);
+    params->peakPolarity()->setValue(TwoWayChoiceJ(0));
+    params->removalActive()->setValue(true);
+    params->removalThreshold()->setValue(35.0);
     const hmi::param::XmlSnapshot written(scan.get());
     std::unique_ptr<SettingsGroupAlpha> copy(
         dynamic_cast<SettingsGroupAlpha *>(config->scans()->append(SettingsGroupAlpha::typeName())));
