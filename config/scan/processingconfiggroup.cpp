@@ -1,7 +1,14 @@
 #include "config/scan/processingconfiggroup.h"
 
+#include "config/probeconfig.h"
+#include "config/scan/probeparamref.h"
+
+#include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
+#include "param/core/pathwatchregistry.h"
 #include "param/values/parentorthrow.h"
+
+#include <cmath>
 
 #define QUILLON_PROCESSING_CONFIG_GROUP_DEFINITION(Name, Parent, members)                          \
     QUILLON_NESTED_CATALOGUE_CLASS_DEFINITION(ProcessingConfigGroup, Name, Parent, members)
@@ -9,6 +16,34 @@ QUILLON_PROCESSING_CONFIG_GROUP_ENTRIES(QUILLON_PROCESSING_CONFIG_GROUP_DEFINITI
 #undef QUILLON_PROCESSING_CONFIG_GROUP_DEFINITION
 
 const char ProcessingConfigGroup::kTolerancePrefix[] = "tolerance";
+
+namespace {
+
+const char kFrequencyKey[] = "frequency";
+const char kNearFieldKey[] = "nearField";
+const char kRangeKey[] = "dgsData";
+
+double probeNumber(ProbeConfig *probe, const char *key)
+{
+    return static_cast<hmi::param::Leaf *>(probe->child(QLatin1String(key)))->variantValue().toDouble();
+}
+
+} // namespace
+
+const QList<QStringList> &ProcessingConfigGroup::transmitterPaths()
+{
+    static const QList<QStringList> paths{{QLatin1String(kFrequencyKey)},
+                                          {QLatin1String(kNearFieldKey)},
+                                          {QLatin1String(kRangeKey)}};
+    return paths;
+}
+
+bool ProcessingConfigGroup::FilterResponse::recompute()
+{
+    auto *group = static_cast<ProcessingConfigGroup *>(parentOrThrow(this));
+    setComputedValue(group->transmitterDiameter());
+    return true;
+}
 
 bool ProcessingConfigGroup::FilterAutomatic::isEnabled(const hmi::param::Param *) const
 {
@@ -49,6 +84,7 @@ ProcessingConfigGroup::ProcessingConfigGroup(hmi::param::Param *parent, const QS
     m_attenuation = add(new FilterAttenuation(this, QStringLiteral("filterAttenuation")));
     m_ratio = add(new FilterRatio(this, QStringLiteral("filterRatio")));
     m_reflectorSize = add(new FilterThreshold(this, QStringLiteral("filterThreshold")));
+    m_effectiveDiameter = add(new FilterResponse(this, QStringLiteral("filterResponse")));
     m_curveMode = add(new FilterShape(this, QStringLiteral("filterShape")));
     m_gainOffset = add(new FilterLowCut(this, QStringLiteral("filterLowCut")));
     m_commonElementValue = add(new CommonElementValue(this, QStringLiteral("dgsRegLevel"), kCommonValue));
@@ -61,11 +97,14 @@ ProcessingConfigGroup::ProcessingConfigGroup(hmi::param::Param *parent, const QS
     m_partDependence = add(new PartDependence(this, QStringLiteral("geometric"), true));
     m_referenceCorrection = add(new ProcessingLogged(this, QStringLiteral("dgsRefCorrect")));
     m_gainOffset->watch(m_curveMode);
+    m_effectiveDiameter->addDependency(m_velocity);
 }
 
 ProcessingConfigGroup::~ProcessingConfigGroup()
 {
     hmi::param::ParamLocker locker;
+    if (m_transmitter)
+        hmi::param::unregisterPathWatch(m_transmitter, m_effectiveDiameter);
     for (int i = m_members.size() - 1; i >= 0; --i)
         delete m_members.at(i);
 }
@@ -80,4 +119,26 @@ bool ProcessingConfigGroup::isEnabled(const hmi::param::Param *askingChild) cons
     if (askingChild == m_gainOffset && int(m_curveMode->value()) == 0)
         return false;
     return Param::isEnabled(askingChild);
+}
+
+void ProcessingConfigGroup::watchTransmitter(FirstProbeRef *transmitter)
+{
+    hmi::param::ParamLocker locker;
+    m_transmitter = transmitter;
+    hmi::param::Param::registerPathWatches(transmitter, m_effectiveDiameter, transmitterPaths());
+    m_effectiveDiameter->addDependency(transmitter);
+}
+
+double ProcessingConfigGroup::transmitterDiameter() const
+{
+    hmi::param::ParamLocker locker;
+    ProbeConfig *probe = m_transmitter ? m_transmitter->target() : nullptr;
+    if (!probe)
+        return 0.0;
+    const double frequency = probeNumber(probe, kFrequencyKey);
+    if (!(frequency > 0.0))
+        return 0.0;
+    const double square = m_velocity->value() * processingconfiggroup::kMicrosecondsPerSecond / frequency
+                          * probeNumber(probe, kNearFieldKey);
+    return square > 0.0 ? 2.0 * std::sqrt(square) : 0.0;
 }

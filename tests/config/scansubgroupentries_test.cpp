@@ -72,7 +72,7 @@ TEST_F(ScanSubgroupEntriesTest, processingGroupMemberClassesAnswerTheirRows)
                                     Unit::DecibelPerMillimetre),
         entry<P::FilterRatio>("ratio", "Ratio", 0, 1, kLowest, kLargest, 0.0, 1.0, 10),
         entry<P::FilterThreshold>("threshold", "Threshold", 0x01, 1, kLowest, kCutLimit, 0.0, 1.0, 1, Unit::Decibel),
-        entry<P::FilterResponse>("response", "Response", 0, 1, 0.0, kLargest, 0.0, 1.0, 2, Unit::Millimetre),
+        entry<P::FilterResponse>("diameter", "Diameter", 0, 1, 0.0, kLargest, 0.0, 1.0, 2, Unit::Millimetre),
         entry<P::FilterShape>("shape", "Shape", 0x01, 1, choice<ThreeWayChoiceF>(0), choice<ThreeWayChoiceF>(2),
                               choice<ThreeWayChoiceF>(0), choice<ThreeWayChoiceF>(1)),
         entry<P::FilterLowCut>("lowCut", "Low cut", 0x01, 1, 0.0, kCutLimit, 0.0, 1.0, 1, Unit::Millimetre),

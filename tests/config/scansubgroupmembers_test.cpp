@@ -8,6 +8,7 @@
 #include "config/scanconfig.h"
 #include "config/scantypes.h"
 
+#include "config/scan/probeparamref.h"
 #include "config/scan/processingconfiggroup.h"
 #include "config/scan/scansubgroupgamma.h"
 #include "param/core/leaf.h"
@@ -272,6 +273,37 @@ TEST_F(ScanSubgroupMembersTest, theIndexedLengthsNameTheFocusModeAndTheirIndex)
         gamma->lengthSelection()->setValue(TwoWayChoiceJ(selection));
         EXPECT_EQ(gamma->lengthSelection()->selectedLength(), selection ? 8.0 : 3.0) << selection;
     }
+}
+
+TEST_F(ScanSubgroupMembersTest, theEffectiveDiameterFollowsTheVelocityAndTheTransmittersFrequencyAndNearField)
+{
+    ParamLocker locker;
+    const struct
+    {
+        double velocity;  // mm/us
+        double frequency; // Hz
+        double nearField; // mm
+        double diameter;  // 2 sqrt(velocity x 1e6 / frequency x near field)
+    } cases[] = {
+        {4.0, 1.0e6, 9.0, 12.0},
+        {6.25, 4.0e6, 16.0, 10.0},
+        {1.0, 2.5e5, 1.0, 4.0},
+        {5.92, 5.0e6, 0.0, 0.0},
+    };
+    // One scan, changed from case to case: the diameter follows the probe.
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.velocity << " at " << c.frequency << " Hz, near field " << c.nearField);
+        dgs->velocity()->setValue(c.velocity);
+        leaf(probeA, "frequency")->setValueFromVariant(c.frequency);
+        leaf(probeA, "nearField")->setValueFromVariant(c.nearField);
+        EXPECT_DOUBLE_EQ(dgs->effectiveDiameter()->value(), c.diameter);
+    }
+    // Another transmitter gives its own values.
+    leaf(probeB, "frequency")->setValueFromVariant(1.0e6);
+    leaf(probeB, "nearField")->setValueFromVariant(4.0);
+    dgs->velocity()->setValue(4.0);
+    scan->scanParameters()->probeNameTx()->setValue(QStringLiteral("B"));
+    EXPECT_DOUBLE_EQ(dgs->effectiveDiameter()->value(), 8.0);
 }
 
 TEST_F(ScanSubgroupMembersTest, aScanCarriesEveryMemberOfBothGroupsThroughXml)
