@@ -1,11 +1,20 @@
 #include "config/scan/scansubgroupgamma.h"
 
+#include "config/kindtaggednode.h"
+#include "config/part/partgeometryleaves.h"
 #include "config/partconfig.h"
+#include "config/probe/partgeometryboundlist.h"
+#include "config/probeconfig.h"
+#include "config/scan/probeparamref.h"
+#include "config/scan/scankindparam.h"
+#include "config/scanconfig.h"
 #include "config/tfm/tfmsurroundings.h"
+#include "config/wedge/wedgeparams.h"
 
 #include "param/catalogue/editflags.h"
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
+#include "param/core/pathwatchregistry.h"
 #include "param/values/doubleleafiota.h"
 #include "param/values/doubleleafphi.h"
 #include "param/values/parentorthrow.h"
@@ -21,7 +30,120 @@ QUILLON_SCAN_SUBGROUP_GAMMA_ENTRIES(QUILLON_SCAN_SUBGROUP_GAMMA_DEFINITION)
 
 namespace {
 constexpr const char kIndexedContext[] = "ScanSubgroupGamma::SubgroupIndexedValue";
+constexpr const char kFocusModeContext[] = "ScanSubgroupGamma::FocusMode";
+
+// The contact types, as the wedge types go.
+enum ContactType { FlatContact = 0, CurvedContact = 1, ThirdContact = 2 };
+constexpr int kFullMatrixKind = 5;
+constexpr int kContactKind = 6;
+// The part-dependent state that a change of contact takes back.
+constexpr int kStaleDependentState = 3;
+constexpr int kRecheckedDependentState = 2;
+
+// A scan of kind 0, 1 or 6 on a curved part.
+bool curvedContactScan(ScanConfig *scan)
+{
+    return scan && scan->isKindZeroOneOrSix() && scan->hasCurvedPart();
+}
+
+// Whether the first wedge of the scan's transmitting probe is a curved one;
+// false without a probe or a wedge, and while the reference cannot reach
+// its probe list.
+bool curvedFirstWedge(ScanConfig *scan)
+{
+    try {
+        ProbeConfig *probe = scan ? scan->probeNameTx()->target() : nullptr;
+        if (!probe || probe->wedgeList()->childCount() == 0)
+            return false;
+        return probe->wedge()->computedKindIsFirst();
+    } catch (const HException &) {
+        return false;
+    }
+}
+
+ScanConfig *owningScanOfMember(const hmi::param::Param *member)
+{
+    const auto *group = dynamic_cast<const ScanSubgroupGamma *>(member->parentParam());
+    return group ? group->owningScan() : nullptr;
+}
+
 } // namespace
+
+ThreeWayChoiceR ScanSubgroupGamma::FocusMode::defaultValue() const
+{
+    hmi::param::ParamLocker locker;
+    ScanConfig *scan = owningScanOfMember(this);
+    if (curvedContactScan(scan))
+        return ThreeWayChoiceR(CurvedContact);
+    return ThreeWayChoiceR(scan && scan->scanKind()->currentKind() == kContactKind ? FlatContact : ThirdContact);
+}
+
+bool ScanSubgroupGamma::FocusMode::accept(const ThreeWayChoiceR &value) const
+{
+    if (!CatalogueParent::accept(value))
+        return false;
+    hmi::param::ParamLocker locker;
+    ScanConfig *scan = owningScanOfMember(this);
+    const int kind = scan ? scan->scanKind()->currentKind() : -1;
+    if (kind == kContactKind)
+        return int(value) == FlatContact;
+    if (kind == kFullMatrixKind)
+        return int(value) == FlatContact || int(value) == ThirdContact;
+    return true;
+}
+
+bool ScanSubgroupGamma::FocusMode::isValid(QString *message)
+{
+    hmi::param::ParamLocker locker;
+    ScanConfig *scan = owningScanOfMember(this);
+    const char *reason = nullptr;
+    switch (int(value())) {
+    case FlatContact:
+        if (curvedFirstWedge(scan))
+            reason = QT_TRANSLATE_NOOP("ScanSubgroupGamma::FocusMode", "The flat contact needs a flat first wedge");
+        break;
+    case CurvedContact:
+        if (!curvedFirstWedge(scan))
+            reason = QT_TRANSLATE_NOOP("ScanSubgroupGamma::FocusMode", "The curved contact needs a curved first wedge");
+        break;
+    default:
+        if (curvedContactScan(scan))
+            reason = QT_TRANSLATE_NOOP("ScanSubgroupGamma::FocusMode", "This contact does not fit a curved part");
+        break;
+    }
+    if (reason) {
+        if (message)
+            message->append(QStringLiteral("%1: %2").arg(path(), QCoreApplication::translate(kFocusModeContext, reason)));
+        return false;
+    }
+    return CatalogueParent::isValid(message);
+}
+
+void ScanSubgroupGamma::FocusMode::watchedParamChanged(hmi::param::Param *)
+{
+    hmi::param::ParamLocker locker;
+    if (!isValid())
+        setValue(defaultValue());
+    if (auto *group = dynamic_cast<ScanSubgroupGamma *>(parentParam())) {
+        PartDependentState *state = group->partDependentState();
+        if (int(state->value()) == kStaleDependentState)
+            state->setValue(FourWayChoiceE(kRecheckedDependentState));
+    }
+    notifyChanged();
+}
+
+ScanConfig *ScanSubgroupGamma::owningScan() const
+{
+    auto *element = dynamic_cast<KindTaggedNode *>(parentParam());
+    return element ? element->scanParameters() : nullptr;
+}
+
+const QList<QStringList> &ScanSubgroupGamma::wedgePaths()
+{
+    static const QList<QStringList> paths{{QStringLiteral("wedges")},
+                                          {QStringLiteral("wedges"), QStringLiteral("#0"), QStringLiteral("type")}};
+    return paths;
+}
 
 double ScanSubgroupGamma::SweepDirection::selectedLength() const
 {
@@ -87,11 +209,24 @@ ScanSubgroupGamma::ScanSubgroupGamma(hmi::param::Param *parent, const QString &n
     m_companionValue = add(new DoubleLeafIota(this, QStringLiteral("companionValue"), 0.0, true));
     m_plainValue = add(new DoubleLeafPhi(this, QStringLiteral("plainValue")));
     m_partDependentState = add(new PartDependentState(this, QStringLiteral("partDependentState"), false));
+
+    // The first type is stored as a change, so that the first commit
+    // validates and tells it.
+    m_focusMode->setValue(m_focusMode->defaultValue());
+    if (ScanConfig *scan = owningScan()) {
+        if (PartConfig *part = scan->part())
+            m_focusMode->watch(part->partGeometry());
+        m_focusMode->watch(scan->scanKind());
+        m_transmitter = scan->probeNameTx();
+        hmi::param::Param::registerPathWatches(m_transmitter, m_focusMode, wedgePaths());
+    }
 }
 
 ScanSubgroupGamma::~ScanSubgroupGamma()
 {
     hmi::param::ParamLocker locker;
+    if (m_transmitter)
+        hmi::param::unregisterPathWatch(m_transmitter, m_focusMode);
     for (int i = m_members.size() - 1; i >= 0; --i)
         delete m_members.at(i);
 }

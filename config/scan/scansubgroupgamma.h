@@ -31,11 +31,22 @@ constexpr double kSecondLengthShare = 0.5;
 // else the first. Throws HException code 3 outside the sub-group.
 #define QUILLON_OFFERS_SELECTED_LENGTH double selectedLength() const;
 
+// The type of the contact, which mirrors the first wedge of the scan's
+// transmitting probe: 1 on a curved part for a scan of kind 0, 1 or 6,
+// else 0 for kind 6 and 2 for the others. Kind 6 takes only 0, kind 5 only
+// 0 and 2; a value that the wedge or the part contradicts is invalid, and
+// is reset to the default when a watched setting changes.
+#define QUILLON_FOLLOWS_CONTACT                                                                    \
+    ThreeWayChoiceR defaultValue() const override;                                                 \
+    bool accept(const ThreeWayChoiceR &value) const override;                                      \
+    bool isValid(QString *message = nullptr) override;                                             \
+    void watchedParamChanged(hmi::param::Param *source) override;
+
 // The members of the sub-group whose classes sort with it, one row each in
 // the order in which it builds them: X(Name, Parent, members). The two
 // indexed values and the members of other classes are built between them.
 #define QUILLON_SCAN_SUBGROUP_GAMMA_ENTRIES(X) \
-    X(FocusMode, FocusModeParent, QUILLON_LABEL("Focus") QUILLON_SECOND_LABEL("Focus mode") QUILLON_DESCRIPTION("How the beams are focused") QUILLON_FLAGS(0x01)) \
+    X(FocusMode, FocusModeParent, QUILLON_LABEL("Focus") QUILLON_SECOND_LABEL("Focus mode") QUILLON_DESCRIPTION("How the beams are focused") QUILLON_FLAGS(0x01) QUILLON_FOLLOWS_CONTACT) \
     X(ApertureStart, DoubleBravoParam, QUILLON_LABEL("First aperture") QUILLON_DESCRIPTION("Position of the first aperture") QUILLON_DEFAULT(scansubgroupgamma::kApertureStart) QUILLON_FLAGS(0x09) QUILLON_MAXIMUM(scansubgroupgamma::kApertureLimit) QUILLON_MINIMUM(0.0) QUILLON_STEP(scansubgroupgamma::kApertureStep)) \
     X(ApertureEnd, DoubleBravoParam, QUILLON_LABEL("Last aperture") QUILLON_DESCRIPTION("Position of the last aperture") QUILLON_DEFAULT(scansubgroupgamma::kApertureEnd) QUILLON_FLAGS(0x09) QUILLON_MAXIMUM(scansubgroupgamma::kApertureLimit) QUILLON_MINIMUM(0.0) QUILLON_STEP(scansubgroupgamma::kApertureStep)) \
     X(FocusOffset, LinkableDoubleDeltaParam, QUILLON_LABELS("Focus offset") QUILLON_DESCRIPTION("Offset of the focus from its nominal depth") QUILLON_DEFAULT(scansubgroupgamma::kFocusOffset) QUILLON_FLAGS(0x09)) \
@@ -48,6 +59,8 @@ constexpr double kSecondLengthShare = 0.5;
 
 class DoubleLeafIota;
 class DoubleLeafPhi;
+class FirstProbeRef;
+class ScanConfig;
 
 // A sub-group of a scan's configuration: the focusing and the apertures of
 // the beams, with the two lengths that the focus mode names in their labels.
@@ -93,6 +106,13 @@ public:
     ~ScanSubgroupGamma() override;
     QString elementTypeName() const override { return typeName(); }
 
+    // The scan structure of the scan element that holds the sub-group; null
+    // while it lies in no scan.
+    ScanConfig *owningScan() const;
+    // The paths of the transmitting probe that the type follows: its list
+    // of wedges and the type of the first wedge.
+    static const QList<QStringList> &wedgePaths();
+
     FocusMode *focusMode() const { return m_focusMode; }
     SubgroupIndexedValue *firstLength() const { return m_firstLength; }
     SubgroupIndexedValue *secondLength() const { return m_secondLength; }
@@ -129,6 +149,7 @@ private:
     DoubleLeafPhi *m_plainValue;
     FocusDepthValue *m_effectiveLength;
     PartDependentState *m_partDependentState;
+    FirstProbeRef *m_transmitter = nullptr;
     // Every member in the order of building; deleted in reverse.
     QList<hmi::param::Param *> m_members;
 };

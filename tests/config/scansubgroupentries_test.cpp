@@ -37,7 +37,7 @@ TEST_F(ScanSubgroupEntriesTest, subgroupMemberClassesAnswerTheirRows)
     using namespace scansubgroupgamma;
     const std::vector<EntryRow> rows = {
         entry<G::FocusMode>("focusMode", "Focus", 0x01, 1, choice<ThreeWayChoiceR>(0), choice<ThreeWayChoiceR>(2),
-                            choice<ThreeWayChoiceR>(0), choice<ThreeWayChoiceR>(1)),
+                            choice<ThreeWayChoiceR>(2), choice<ThreeWayChoiceR>(1)),
         entry<G::ApertureStart>("apertureStart", "First aperture", 0x09, 1, 0.0, kApertureLimit, kApertureStart,
                                 kApertureStep, 2, Unit::Millimetre),
         entry<G::ApertureEnd>("apertureEnd", "Last aperture", 0x09, 1, 0.0, kApertureLimit, kApertureEnd,

@@ -8,7 +8,12 @@
 #include "config/scanconfig.h"
 #include "config/scantypes.h"
 
+#include "config/probe/partgeometryboundlist.h"
+#include "config/probeconfig.h"
+#include "config/registeredtypes.h"
 #include "config/scan/probeparamref.h"
+#include "config/scan/scankindparam.h"
+#include "config/wedge/wedgeparams.h"
 #include "config/scan/processingconfiggroup.h"
 #include "config/scan/scansubgroupgamma.h"
 #include "param/core/leaf.h"
@@ -71,7 +76,7 @@ struct MemberRow
 };
 
 const MemberRow kGammaMembers[] = {
-    {"type", choice<ThreeWayChoiceR>(0), choice<ThreeWayChoiceR>(2)},
+    {"type", choice<ThreeWayChoiceR>(2), choice<ThreeWayChoiceR>(0)},
     {"firstLength", scansubgroupgamma::kIndexedLength, 3.5},
     {"secondLength", 2 * scansubgroupgamma::kIndexedLength, 7.5},
     {"unitValueA", scansubgroupgamma::kApertureStart, 2.5},
@@ -272,6 +277,76 @@ TEST_F(ScanSubgroupMembersTest, theIndexedLengthsNameTheFocusModeAndTheirIndex)
     for (const int selection : {0, 1}) {
         gamma->lengthSelection()->setValue(TwoWayChoiceJ(selection));
         EXPECT_EQ(gamma->lengthSelection()->selectedLength(), selection ? 8.0 : 3.0) << selection;
+    }
+}
+
+TEST_F(ScanSubgroupMembersTest, theContactTypeIsValidOnlyWhereTheFirstWedgeAgreesAndFollowsIt)
+{
+    ParamLocker locker;
+    auto *probe = static_cast<ProbeConfig *>(probeA);
+    const auto useWedge = [&](const QString &type) {
+        probe->wedgeList()->clear();
+        probe->wedgeList()->append(type);
+    };
+    const struct
+    {
+        QString wedge;
+        int type;
+        bool valid;
+    } cases[] = {
+        // The base wedge is the curved one, the derived variant the flat one.
+        {WedgeParams::typeName(), 1, true},
+        {WedgeParams::typeName(), 0, false},
+        {WedgeParams::typeName(), 2, true},
+        {WedgeVariantAlphaDerived::typeName(), 1, false},
+        {WedgeVariantAlphaDerived::typeName(), 0, true},
+        {WedgeVariantAlphaDerived::typeName(), 2, true},
+    };
+    ScanSubgroupGamma::FocusMode *type = gamma->focusMode();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.wedge.toStdString() << ", type " << c.type);
+        useWedge(c.wedge);
+        type->setValue(ThreeWayChoiceR(c.type));
+        QString message;
+        EXPECT_EQ(type->isValid(&message), c.valid);
+        EXPECT_EQ(message.isEmpty(), c.valid) << message.toStdString();
+    }
+    // A wedge that contradicts the type takes it back to the default, and a
+    // stale part dependence is checked again.
+    useWedge(WedgeParams::typeName());
+    type->setValue(ThreeWayChoiceR(1));
+    gamma->partDependentState()->setValue(FourWayChoiceE(3));
+    useWedge(WedgeVariantAlphaDerived::typeName());
+    EXPECT_EQ(int(type->value()), 2);
+    EXPECT_EQ(int(gamma->partDependentState()->value()), 2);
+}
+
+TEST_F(ScanSubgroupMembersTest, theContactTypeStartsAndIsLimitedByTheScanKind)
+{
+    const struct
+    {
+        std::function<Param *()> make;
+        int kind;
+        int first;
+        bool accepted[3];
+    } cases[] = {
+        {[&] { return scan; }, 0, 2, {true, true, true}},
+        {[&] { return appendScan<SettingsGroupBeta>(addConfiguration(QStringLiteral("two"))); }, 2, 2,
+         {true, true, true}},
+        {[&] { return appendScan<FmcScan>(addConfiguration(QStringLiteral("five"))); }, 5, 2, {true, false, true}},
+        {[&] { return appendScan<ScanTypeOmega>(addConfiguration(QStringLiteral("six"))); }, 6, 0,
+         {true, false, false}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        Param *made = c.make();
+        ParamLocker locker;
+        auto *group = dynamic_cast<ScanSubgroupGamma *>(made->child(QStringLiteral("subgroupA")));
+        ASSERT_NE(group, nullptr);
+        ASSERT_EQ(group->owningScan()->scanKind()->currentKind(), c.kind);
+        EXPECT_EQ(int(group->focusMode()->value()), c.first);
+        for (int value = 0; value < 3; ++value)
+            EXPECT_EQ(group->focusMode()->accept(ThreeWayChoiceR(value)), c.accepted[value]) << value;
     }
 }
 
