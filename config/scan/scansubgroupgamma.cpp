@@ -2,6 +2,7 @@
 
 #include "config/kindtaggednode.h"
 #include "config/part/partgeometryleaves.h"
+#include "config/part/scankindqueries.h"
 #include "config/partconfig.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probeconfig.h"
@@ -19,6 +20,7 @@
 #include "param/values/doubleleafphi.h"
 #include "param/values/parentorthrow.h"
 
+#include "support/fuzzycompare.h"
 #include "support/hexception.h"
 
 #include <QCoreApplication>
@@ -188,6 +190,9 @@ ScanSubgroupGamma::ScanSubgroupGamma(hmi::param::Param *parent, const QString &n
         return member;
     };
     m_focusMode = add(new FocusMode(this, QStringLiteral("type")));
+    // The first type is stored as a change, so that the first commit
+    // validates and tells it; the lengths start from it.
+    m_focusMode->setValue(m_focusMode->defaultValue());
     m_firstLength = add(new SubgroupIndexedValue(this, QStringLiteral("firstLength"), 1));
     m_secondLength = add(new SubgroupIndexedValue(this, QStringLiteral("secondLength"), 2));
     m_apertureStart = add(new ApertureStart(this, QStringLiteral("unitValueA"), kApertureStart));
@@ -210,12 +215,16 @@ ScanSubgroupGamma::ScanSubgroupGamma(hmi::param::Param *parent, const QString &n
     m_plainValue = add(new DoubleLeafPhi(this, QStringLiteral("plainValue")));
     m_partDependentState = add(new PartDependentState(this, QStringLiteral("partDependentState"), false));
 
-    // The first type is stored as a change, so that the first commit
-    // validates and tells it.
-    m_focusMode->setValue(m_focusMode->defaultValue());
     if (ScanConfig *scan = owningScan()) {
-        if (PartConfig *part = scan->part())
+        if (PartConfig *part = scan->part()) {
             m_focusMode->watch(part->partGeometry());
+            for (SubgroupIndexedValue *length : {m_firstLength, m_secondLength}) {
+                length->watch(part->partGeometry());
+                length->watch(part->thickness());
+            }
+        }
+        for (SubgroupIndexedValue *length : {m_firstLength, m_secondLength})
+            length->watch(m_focusMode);
         m_focusMode->watch(scan->scanKind());
         m_transmitter = scan->probeNameTx();
         hmi::param::Param::registerPathWatches(m_transmitter, m_focusMode, wedgePaths());
@@ -236,6 +245,45 @@ ScanSubgroupGamma::SubgroupIndexedValue::SubgroupIndexedValue(hmi::param::Param 
     : LengthLeaf(parent, name, memberIndex * scansubgroupgamma::kIndexedLength)
     , m_memberIndex(memberIndex)
 {
+    hmi::param::ParamLocker locker;
+    setValue(defaultValue());
+}
+
+bool ScanSubgroupGamma::SubgroupIndexedValue::thicknessBound(double *thickness) const
+{
+    hmi::param::ParamLocker locker;
+    const auto *group = dynamic_cast<const ScanSubgroupGamma *>(parentParam());
+    if (!group || !group->focusMode() || int(group->focusMode()->value()) != ThirdContact)
+        return false;
+    ScanConfig *scan = group->owningScan();
+    PartConfig *part = scan ? scan->part() : nullptr;
+    if (!part || !scan->hasCurvedPart() || !scankindqueries::anyScanOfKindSet(part))
+        return false;
+    *thickness = part->thickness()->value();
+    return true;
+}
+
+double ScanSubgroupGamma::SubgroupIndexedValue::defaultValue() const
+{
+    double thickness = 0.0;
+    if (thicknessBound(&thickness))
+        return m_memberIndex * thickness / scansubgroupgamma::kThicknessDivisor;
+    return m_memberIndex * scansubgroupgamma::kIndexedLength;
+}
+
+double ScanSubgroupGamma::SubgroupIndexedValue::maximum() const
+{
+    double thickness = 0.0;
+    return thicknessBound(&thickness) ? thickness : scansubgroupgamma::kIndexedLimit;
+}
+
+void ScanSubgroupGamma::SubgroupIndexedValue::watchedParamChanged(hmi::param::Param *)
+{
+    hmi::param::ParamLocker locker;
+    const double limit = maximum();
+    if (value() > limit && !fuzzyEqual(value(), limit, constants.tolerance))
+        setValue(defaultValue());
+    notifyChanged();
 }
 
 ScanSubgroupGamma::SubgroupIndexedValue::~SubgroupIndexedValue() = default;

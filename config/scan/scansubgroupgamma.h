@@ -23,6 +23,9 @@ constexpr double kFocusOffset = 3.0;
 constexpr double kStepStart = 4.0;
 // The length of the indexed value with member index 1; index 2 starts at twice it.
 constexpr double kIndexedLength = 10.0;
+// On a curved part with the third contact type, the indexed lengths start at
+// their index times this share of the thickness, and reach it at most.
+constexpr double kThicknessDivisor = 4.0;
 // The share of the second length that the focus mode 2 focuses at.
 constexpr double kSecondLengthShare = 0.5;
 } // namespace scansubgroupgamma
@@ -93,12 +96,22 @@ public:
 
         QString elementTypeName() const override { return typeName(); }
         int extraFlags() const override;
-        double maximum() const override { return scansubgroupgamma::kIndexedLimit; }
+        // The index times the thickness share while the thickness holds
+        // (the third contact type on a curved part, with a scan of kind 0, 1
+        // or 6 in the configuration), else the index times the fixed length.
+        double defaultValue() const override;
+        // The thickness while it holds, else the fixed limit.
+        double maximum() const override;
         double minimum() const override { return scansubgroupgamma::kIndexedFloor; }
+        // A length beyond its maximum goes back to its default.
+        void watchedParamChanged(hmi::param::Param *source) override;
 
         int memberIndex() const { return m_memberIndex; }
 
     private:
+        // The part's thickness while it bounds the length, else nothing.
+        bool thicknessBound(double *thickness) const;
+
         int m_memberIndex;
     };
 
