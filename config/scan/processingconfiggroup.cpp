@@ -8,6 +8,8 @@
 #include "param/core/pathwatchregistry.h"
 #include "param/values/parentorthrow.h"
 
+#include "support/hexception.h"
+
 #include <cmath>
 
 #define QUILLON_PROCESSING_CONFIG_GROUP_DEFINITION(Name, Parent, members)                          \
@@ -132,7 +134,12 @@ void ProcessingConfigGroup::watchTransmitter(FirstProbeRef *transmitter)
 double ProcessingConfigGroup::transmitterDiameter() const
 {
     hmi::param::ParamLocker locker;
-    ProbeConfig *probe = m_transmitter ? m_transmitter->target() : nullptr;
+    ProbeConfig *probe = nullptr;
+    try {
+        probe = m_transmitter ? m_transmitter->target() : nullptr;
+    } catch (const HException &) {
+        // A reference that cannot reach its probe list designates no probe.
+    }
     if (!probe)
         return 0.0;
     const double frequency = probeNumber(probe, kFrequencyKey);

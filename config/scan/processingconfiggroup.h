@@ -93,7 +93,8 @@ public:
     void watchTransmitter(FirstProbeRef *transmitter);
     // 2 x sqrt(velocity x K / frequency x near field) of the transmitting
     // probe: the element diameter whose near field that is. 0 without a
-    // probe, or while the frequency or the product is not above 0.
+    // probe (or a reference that reaches none), or while the frequency or
+    // the product is not above 0.
     double transmitterDiameter() const;
 
     FilterEnabled *mainFlag() const { return m_mainFlag; }
