@@ -16,6 +16,7 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/core/pathwatchregistry.h"
+#include "param/core/trigger.h"
 #include "param/values/doubleleafiota.h"
 #include "param/values/doubleleafphi.h"
 #include "param/values/parentorthrow.h"
@@ -134,6 +135,21 @@ void ScanSubgroupGamma::FocusMode::watchedParamChanged(hmi::param::Param *)
     notifyChanged();
 }
 
+// A change of a source (the companion value among them) re-evaluates the
+// part watches; in a configuration without a part section there is no part
+// to watch, and the change is only told.
+void ScanSubgroupGamma::PartDependentState::watchedParamChanged(hmi::param::Param *source)
+{
+    hmi::param::ParamLocker locker;
+    auto *group = dynamic_cast<ScanSubgroupGamma *>(parentParam());
+    ScanConfig *scan = group ? group->owningScan() : nullptr;
+    if (source == trigger() && !isSuspended() && scan && !scan->part()) {
+        notifyChanged();
+        return;
+    }
+    PartDependentParam::watchedParamChanged(source);
+}
+
 ScanConfig *ScanSubgroupGamma::owningScan() const
 {
     auto *element = dynamic_cast<KindTaggedNode *>(parentParam());
@@ -214,6 +230,7 @@ ScanSubgroupGamma::ScanSubgroupGamma(hmi::param::Param *parent, const QString &n
     m_companionValue = add(new DoubleLeafIota(this, QStringLiteral("companionValue"), 0.0, true));
     m_plainValue = add(new DoubleLeafPhi(this, QStringLiteral("plainValue")));
     m_partDependentState = add(new PartDependentState(this, QStringLiteral("partDependentState"), false));
+    m_partDependentState->addSource(m_companionValue);
 
     if (ScanConfig *scan = owningScan()) {
         if (PartConfig *part = scan->part()) {

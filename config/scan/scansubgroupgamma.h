@@ -58,7 +58,7 @@ constexpr double kSecondLengthShare = 0.5;
     X(SweepDirection, Parameter::SweepChoice, QUILLON_LABEL("Sweep") QUILLON_SECOND_LABEL("Sweep direction") QUILLON_DESCRIPTION("Direction in which the apertures move") QUILLON_DEFAULT(0) QUILLON_FLAGS(0x09) QUILLON_OFFERS_SELECTED_LENGTH) \
     X(FocusDepthValue, ComputedLengthLeaf, QUILLON_FLAGS(0x11) bool recompute() override;) \
     X(ElementPattern, Parameter::DetectionChoice, QUILLON_LABEL("Pattern") QUILLON_SECOND_LABEL("Element pattern") QUILLON_DESCRIPTION("Order in which the elements fire") QUILLON_FLAGS(0x09)) \
-    X(PartDependentState, PartDependentParam, QUILLON_LABELS("Part dependence") QUILLON_DESCRIPTION("Whether the focusing depends on the part"))
+    X(PartDependentState, PartDependentParam, QUILLON_LABELS("Part dependence") QUILLON_DESCRIPTION("Whether the focusing depends on the part") void watchedParamChanged(hmi::param::Param *source) override;)
 
 class DoubleLeafIota;
 class DoubleLeafPhi;

@@ -13,15 +13,17 @@
 #include "config/registeredtypes.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/scankindparam.h"
-#include "config/wedge/wedgeparams.h"
 #include "config/scan/processingconfiggroup.h"
 #include "config/scan/scansubgroupgamma.h"
+#include "config/wedge/wedgeparams.h"
 #include "param/core/leaf.h"
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
 #include "param/core/xmlsnapshot.h"
 
 #include "support/hexception.h"
+
+#include "common/testleaves.h"
 
 #include "scanfixture.h"
 
@@ -348,6 +350,17 @@ TEST_F(ScanSubgroupMembersTest, theContactTypeStartsAndIsLimitedByTheScanKind)
         for (int value = 0; value < 3; ++value)
             EXPECT_EQ(group->focusMode()->accept(ThreeWayChoiceR(value)), c.accepted[value]) << value;
     }
+}
+
+TEST_F(ScanSubgroupMembersTest, theCompanionValueReachesThePartDependenceEvenWithoutAPartSection)
+{
+    ParamLocker locker;
+    ASSERT_EQ(scan->scanParameters()->part(), nullptr) << "the fixture's configuration has no part section";
+    testing_leaves::CountingObserver observer(root(), QStringLiteral("observer"));
+    observer.watch(gamma->partDependentState());
+    static_cast<Leaf *>(gamma->child(QStringLiteral("companionValue")))->setValueFromVariant(5.9);
+    EXPECT_GT(observer.calls, 0);
+    EXPECT_EQ(observer.lastSource, gamma->partDependentState());
 }
 
 TEST_F(ScanSubgroupMembersTest, theEffectiveDiameterFollowsTheVelocityAndTheTransmittersFrequencyAndNearField)
