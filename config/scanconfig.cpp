@@ -472,7 +472,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     auto *processingNodeC = add<ProcessingNodeA>("processingNodeC");
     add<ProcessingNodeA>("processingNodeD");
     auto *dgsParams = add<ProcessingConfigGroup>("dgsParams");
-    dgsParams->watchTransmitter(m_probeNameTx);
+    dgsParams->followScan(this);
     auto *processingNodeE = add<ProcessingNodeWithResult>("processingNodeE", nullptr,
                                                           QSharedPointer<SampleAxis>::create(m_element),
                                                           QSharedPointer<CurveFactory>::create());

@@ -2,13 +2,18 @@
 
 #include "config/probeconfig.h"
 #include "config/scan/probeparamref.h"
+#include "config/scanconfig.h"
+#include "config/scantypes/scanmembergroup.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/core/pathwatchregistry.h"
 #include "param/values/parentorthrow.h"
 
+#include "support/fuzzycompare.h"
 #include "support/hexception.h"
+
+#include <QCoreApplication>
 
 #include <cmath>
 
@@ -24,6 +29,9 @@ namespace {
 const char kFrequencyKey[] = "frequency";
 const char kNearFieldKey[] = "nearField";
 const char kRangeKey[] = "dgsData";
+// The switch stays on only while the primary selector holds this value.
+constexpr int kPrimarySelectorForDgs = 2;
+constexpr double kNearFieldTolerance = 1e-9;
 
 double probeNumber(ProbeConfig *probe, const char *key)
 {
@@ -45,6 +53,31 @@ bool ProcessingConfigGroup::FilterResponse::recompute()
     auto *group = static_cast<ProcessingConfigGroup *>(parentOrThrow(this));
     setComputedValue(group->transmitterDiameter());
     return true;
+}
+
+void ProcessingConfigGroup::FilterEnabled::watchedParamChanged(hmi::param::Param *source)
+{
+    auto *group = static_cast<ProcessingConfigGroup *>(parentOrThrow(this));
+    hmi::param::ParamLocker locker;
+    if (source == group->primarySelector() && source->variantValue().toInt() != kPrimarySelectorForDgs)
+        setValue(false);
+    notifyChanged();
+}
+
+bool ProcessingConfigGroup::FilterEnabled::isValid(QString *message)
+{
+    auto *group = static_cast<ProcessingConfigGroup *>(parentOrThrow(this));
+    hmi::param::ParamLocker locker;
+    hmi::param::Param *nearField = value() ? group->receiverNearField() : nullptr;
+    if (nearField && nearField->isEnabled()
+        && fuzzyEqual(nearField->variantValue().toDouble(), 0.0, kNearFieldTolerance)) {
+        if (message)
+            message->append(QStringLiteral("%1: %2").arg(
+                path(), QCoreApplication::translate("ProcessingConfigGroup::FilterEnabled",
+                                                    "The DGS evaluation needs the near field of the receiving probe")));
+        return false;
+    }
+    return CatalogueParent::isValid(message);
 }
 
 bool ProcessingConfigGroup::FilterAutomatic::isEnabled(const hmi::param::Param *) const
@@ -107,6 +140,8 @@ ProcessingConfigGroup::~ProcessingConfigGroup()
     hmi::param::ParamLocker locker;
     if (m_transmitter)
         hmi::param::unregisterPathWatch(m_transmitter, m_effectiveDiameter);
+    if (m_receiver)
+        hmi::param::unregisterPathWatch(m_receiver, m_mainFlag);
     for (int i = m_members.size() - 1; i >= 0; --i)
         delete m_members.at(i);
 }
@@ -123,12 +158,29 @@ bool ProcessingConfigGroup::isEnabled(const hmi::param::Param *askingChild) cons
     return Param::isEnabled(askingChild);
 }
 
-void ProcessingConfigGroup::watchTransmitter(FirstProbeRef *transmitter)
+void ProcessingConfigGroup::followScan(ScanConfig *scan)
 {
     hmi::param::ParamLocker locker;
-    m_transmitter = transmitter;
-    hmi::param::Param::registerPathWatches(transmitter, m_effectiveDiameter, transmitterPaths());
-    m_effectiveDiameter->addDependency(transmitter);
+    m_transmitter = scan->probeNameTx();
+    hmi::param::Param::registerPathWatches(m_transmitter, m_effectiveDiameter, transmitterPaths());
+    m_effectiveDiameter->addDependency(m_transmitter);
+    m_receiver = scan->probeNameRx();
+    static const QList<QStringList> receiverPaths{{QLatin1String(kNearFieldKey)}};
+    hmi::param::Param::registerPathWatches(m_receiver, m_mainFlag, receiverPaths);
+    m_primarySelector = ScanMemberGroup::primarySelectorOf(scan);
+    if (m_primarySelector)
+        m_mainFlag->watch(m_primarySelector);
+}
+
+hmi::param::Param *ProcessingConfigGroup::receiverNearField() const
+{
+    hmi::param::ParamLocker locker;
+    try {
+        ProbeConfig *probe = m_receiver ? m_receiver->target() : nullptr;
+        return probe ? probe->child(QLatin1String(kNearFieldKey)) : nullptr;
+    } catch (const HException &) {
+        return nullptr;
+    }
 }
 
 double ProcessingConfigGroup::transmitterDiameter() const

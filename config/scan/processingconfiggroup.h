@@ -22,6 +22,14 @@ using ProcessingElementsParent = hmi::param::TypedParamList<ProcessingGroup>;
 #define QUILLON_FOLLOWS_CURVE_MODE void watchedParamChanged(hmi::param::Param *source) override;
 
 class FirstProbeRef;
+class ScanConfig;
+class SecondProbeRef;
+
+// The switch goes off when the scan's primary selector leaves 2, and is
+// invalid while on with a receiving probe whose near field is offered but 0.
+#define QUILLON_NEEDS_RECEIVER_NEAR_FIELD                                                          \
+    bool isValid(QString *message = nullptr) override;                                             \
+    void watchedParamChanged(hmi::param::Param *source) override;
 
 namespace processingconfiggroup {
 constexpr double kVelocity = 5.92;
@@ -40,7 +48,7 @@ constexpr double kMicrosecondsPerSecond = 1.0e6;
 // the group builds them: X(Name, Parent, members). The elements of the list
 // are the group's processing steps.
 #define QUILLON_PROCESSING_CONFIG_GROUP_ENTRIES(X) \
-    X(FilterEnabled, FlagLeaf, QUILLON_LABELS("Filter") QUILLON_DESCRIPTION("Filters the signals before they are shown") QUILLON_FLAGS(0x01)) \
+    X(FilterEnabled, FlagLeaf, QUILLON_LABELS("Filter") QUILLON_DESCRIPTION("Filters the signals before they are shown") QUILLON_FLAGS(0x01) QUILLON_NEEDS_RECEIVER_NEAR_FIELD) \
     X(FilterAutomatic, FlagLeaf, QUILLON_LABEL("Automatic") QUILLON_SECOND_LABEL("Automatic filter") QUILLON_GROUP_LABEL("Filter") QUILLON_FLAGS(0x01) QUILLON_ENABLED_BY_GROUP_FLAG) \
     X(Rectify, FlagLeaf, QUILLON_LABEL("Rectify") QUILLON_SECOND_LABEL("Rectified signal") QUILLON_DESCRIPTION("Shows the absolute value of the signal") QUILLON_FLAGS(0x01)) \
     X(FilterGain, DoublePhiParam, QUILLON_LABELS("Filter gain") QUILLON_FLAGS(0x01)) \
@@ -87,10 +95,15 @@ public:
     // The probe values the effective diameter reads: the transmitting
     // probe's frequency and near field, and its explicit range.
     static const QList<QStringList> &transmitterPaths();
-    // Watches those values of the probe the reference designates, and the
-    // reference itself; the group unregisters when it goes. Called once by
-    // the scan after building the group.
-    void watchTransmitter(FirstProbeRef *transmitter);
+    // Follows the scan: the effective diameter watches those values of the
+    // transmitting probe and the reference itself, the switch the receiving
+    // probe's near field and the scan's primary selector. The group
+    // unregisters when it goes. Called once by the scan after building it.
+    void followScan(ScanConfig *scan);
+    // The scan's primary selector; null until the group follows a scan.
+    hmi::param::Param *primarySelector() const { return m_primarySelector; }
+    // The near field of the receiving probe; null without one.
+    hmi::param::Param *receiverNearField() const;
     // 2 x sqrt(velocity x K / frequency x near field) of the transmitting
     // probe: the element diameter whose near field that is. 0 without a
     // probe (or a reference that reaches none), or while the frequency or
@@ -134,6 +147,8 @@ private:
     PartDependence *m_partDependence;
     ProcessingLogged *m_referenceCorrection;
     FirstProbeRef *m_transmitter = nullptr;
+    SecondProbeRef *m_receiver = nullptr;
+    hmi::param::Param *m_primarySelector = nullptr;
     // Every member in the order of building; deleted in reverse.
     QList<hmi::param::Param *> m_members;
 };

@@ -70,6 +70,13 @@ QVariant choice(int value)
     return QVariant::fromValue(E(value));
 }
 
+// A selector value other than the one a case sets, so that setting it is a
+// change.
+constexpr int kDgsSelectorBefore(int selector)
+{
+    return selector == 2 ? 0 : 2;
+}
+
 struct MemberRow
 {
     const char *key;
@@ -361,6 +368,47 @@ TEST_F(ScanSubgroupMembersTest, theCompanionValueReachesThePartDependenceEvenWit
     static_cast<Leaf *>(gamma->child(QStringLiteral("companionValue")))->setValueFromVariant(5.9);
     EXPECT_GT(observer.calls, 0);
     EXPECT_EQ(observer.lastSource, gamma->partDependentState());
+}
+
+TEST_F(ScanSubgroupMembersTest, theDgsSwitchFollowsThePrimarySelectorAndNeedsTheReceiversNearField)
+{
+    ParamLocker locker;
+    Leaf *selector = leaf(scan, "choiceSettingD");
+    const struct
+    {
+        int selector;
+        bool staysOn;
+    } selections[] = {{2, true}, {0, false}, {3, false}, {1, false}};
+    for (const auto &c : selections) {
+        SCOPED_TRACE(c.selector);
+        selector->setValueFromVariant(choice<FourWayChoiceF>(kDgsSelectorBefore(c.selector)));
+        dgs->mainFlag()->setValue(true);
+        selector->setValueFromVariant(choice<FourWayChoiceF>(c.selector));
+        EXPECT_EQ(dgs->mainFlag()->value(), c.staysOn);
+    }
+    // A conventional receiver offers its near field: 0 makes the switch
+    // invalid, with the reason; the phased-array receiver does not offer it.
+    Param *conventional = probes->createElement(QStringLiteral("C"), ProbeVariantGamma::typeName());
+    const struct
+    {
+        const char *probe;
+        double nearField;
+        bool on;
+        bool valid;
+    } cases[] = {
+        {"C", 0.0, true, false}, {"C", 0.0, false, true}, {"C", 12.0, true, true}, {"A", 0.0, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.probe << ", near field " << c.nearField << ", on " << c.on);
+        leaf(conventional, "nearField")->setValueFromVariant(c.nearField);
+        leaf(probeA, "nearField")->setValueFromVariant(c.nearField);
+        scan->scanParameters()->probeNameTx()->setValue(QLatin1String(c.probe));
+        ASSERT_EQ(scan->scanParameters()->probeNameRx()->value(), QLatin1String(c.probe));
+        dgs->mainFlag()->setValue(c.on);
+        QString message;
+        EXPECT_EQ(dgs->mainFlag()->isValid(&message), c.valid);
+        EXPECT_EQ(message.isEmpty(), c.valid) << message.toStdString();
+    }
 }
 
 TEST_F(ScanSubgroupMembersTest, theEffectiveDiameterFollowsTheVelocityAndTheTransmittersFrequencyAndNearField)
