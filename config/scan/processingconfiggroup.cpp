@@ -28,7 +28,6 @@ namespace {
 
 const char kFrequencyKey[] = "frequency";
 const char kNearFieldKey[] = "nearField";
-const char kRangeKey[] = "dgsData";
 // The switch stays on only while the primary selector holds this value.
 constexpr int kPrimarySelectorForDgs = 2;
 constexpr double kNearFieldTolerance = 1e-9;
@@ -42,9 +41,7 @@ double probeNumber(ProbeConfig *probe, const char *key)
 
 const QList<QStringList> &ProcessingConfigGroup::transmitterPaths()
 {
-    static const QList<QStringList> paths{{QLatin1String(kFrequencyKey)},
-                                          {QLatin1String(kNearFieldKey)},
-                                          {QLatin1String(kRangeKey)}};
+    static const QList<QStringList> paths{{QLatin1String(kFrequencyKey)}, {QLatin1String(kNearFieldKey)}};
     return paths;
 }
 

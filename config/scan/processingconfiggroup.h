@@ -93,7 +93,7 @@ public:
     bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
 
     // The probe values the effective diameter reads: the transmitting
-    // probe's frequency and near field, and its explicit range.
+    // probe's frequency and near field.
     static const QList<QStringList> &transmitterPaths();
     // Follows the scan: the effective diameter watches those values of the
     // transmitting probe and the reference itself, the switch the receiving
