@@ -2,7 +2,7 @@
 
 #include "config/scan/beamrecord.h" // BeamRecords
 #include "config/scan/lawrecord.h"  // LawRecords
-#include "config/scan/scancomputedmember.h" // base class
+#include "config/scan/scancomputednode.h" // base class
 
 struct EsbtLaw;
 class ScanConfig;

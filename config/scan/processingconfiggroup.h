@@ -21,6 +21,16 @@ using ProcessingElementsParent = hmi::param::TypedParamList<ProcessingGroup>;
 // mode that leaves the offset out of its range takes it to the minimum.
 #define QUILLON_FOLLOWS_CURVE_MODE void watchedParamChanged(hmi::param::Param *source) override;
 
+class FirstProbeRef;
+class ScanConfig;
+class SecondProbeRef;
+
+// The switch goes off when the scan's primary selector leaves 2, and is
+// invalid while on with a receiving probe whose near field is offered but 0.
+#define QUILLON_NEEDS_RECEIVER_NEAR_FIELD                                                          \
+    bool isValid(QString *message = nullptr) override;                                             \
+    void watchedParamChanged(hmi::param::Param *source) override;
+
 namespace processingconfiggroup {
 constexpr double kVelocity = 5.92;
 constexpr double kVelocityLimit = 20.0;
@@ -29,13 +39,16 @@ constexpr double kStep = 0.01;
 constexpr double kAttenuationLimit = 10.0;
 constexpr double kCutLimit = 100.0;
 constexpr double kCommonValue = 1.0;
+// The velocity is in millimetres per microsecond, the probe's frequency in
+// hertz.
+constexpr double kMicrosecondsPerSecond = 1.0e6;
 } // namespace processingconfiggroup
 
 // The members of the processing group, one row each in the order in which
 // the group builds them: X(Name, Parent, members). The elements of the list
 // are the group's processing steps.
 #define QUILLON_PROCESSING_CONFIG_GROUP_ENTRIES(X) \
-    X(FilterEnabled, FlagLeaf, QUILLON_LABELS("Filter") QUILLON_DESCRIPTION("Filters the signals before they are shown") QUILLON_FLAGS(0x01)) \
+    X(FilterEnabled, FlagLeaf, QUILLON_LABELS("Filter") QUILLON_DESCRIPTION("Filters the signals before they are shown") QUILLON_FLAGS(0x01) QUILLON_NEEDS_RECEIVER_NEAR_FIELD) \
     X(FilterAutomatic, FlagLeaf, QUILLON_LABEL("Automatic") QUILLON_SECOND_LABEL("Automatic filter") QUILLON_GROUP_LABEL("Filter") QUILLON_FLAGS(0x01) QUILLON_ENABLED_BY_GROUP_FLAG) \
     X(Rectify, FlagLeaf, QUILLON_LABEL("Rectify") QUILLON_SECOND_LABEL("Rectified signal") QUILLON_DESCRIPTION("Shows the absolute value of the signal") QUILLON_FLAGS(0x01)) \
     X(FilterGain, DoublePhiParam, QUILLON_LABELS("Filter gain") QUILLON_FLAGS(0x01)) \
@@ -43,7 +56,7 @@ constexpr double kCommonValue = 1.0;
     X(FilterAttenuation, DoubleKappaParam, QUILLON_LABEL("Attenuation") QUILLON_SECOND_LABEL("Attenuation corrected") QUILLON_DESCRIPTION("Attenuation corrected") QUILLON_DECIMALS(4) QUILLON_DEFAULT(0.0) QUILLON_FLAGS(0x01) QUILLON_MAXIMUM(processingconfiggroup::kAttenuationLimit) QUILLON_MINIMUM(0.0) QUILLON_STEP(processingconfiggroup::kStep)) \
     X(FilterRatio, PlainDoubleLeaf, QUILLON_LABELS("Ratio")) \
     X(FilterThreshold, DoublePhiParam, QUILLON_LABELS("Threshold") QUILLON_DESCRIPTION("Level below which the signal is suppressed") QUILLON_FLAGS(0x01) QUILLON_MAXIMUM(processingconfiggroup::kCutLimit)) \
-    X(FilterResponse, ComputedLengthLeaf, QUILLON_LABEL("Response") QUILLON_SECOND_LABEL("Filter response") QUILLON_DESCRIPTION("Length of the filter's response")) \
+    X(FilterResponse, ComputedLengthLeaf, QUILLON_LABEL("Diameter") QUILLON_SECOND_LABEL("Effective diameter") QUILLON_DESCRIPTION("Effective diameter of the transmitting probe's element, from its near field") bool recompute() override;) \
     X(FilterShape, FilterShapeParent, QUILLON_LABEL("Shape") QUILLON_SECOND_LABEL("Filter shape") QUILLON_DESCRIPTION("Shape of the filter window") QUILLON_DEFAULT(0) QUILLON_FLAGS(0x01)) \
     X(FilterLowCut, LengthLeaf, QUILLON_LABEL("Low cut") QUILLON_SECOND_LABEL("Lowest length kept") QUILLON_DESCRIPTION("Shorter structures are filtered out") QUILLON_DECIMALS(1) QUILLON_DEFAULT(0.0) QUILLON_FLAGS(0x01) QUILLON_MAXIMUM(processingconfiggroup::kCutLimit) QUILLON_FOLLOWS_CURVE_MODE) \
     X(CommonElementValue, LengthLeaf, QUILLON_LABEL("Common value") QUILLON_SECOND_LABEL("Value of every element") QUILLON_DESCRIPTION("Applied by every element in the common mode") QUILLON_GROUP_LABEL("Elements") QUILLON_DECIMALS(1) QUILLON_DEFAULT(processingconfiggroup::kCommonValue) QUILLON_FLAGS(0x0B) QUILLON_MAXIMUM(processingconfiggroup::kCutLimit)) \
@@ -79,6 +92,24 @@ public:
     QString elementTypeName() const override { return typeName(); }
     bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
 
+    // The probe values the effective diameter reads: the transmitting
+    // probe's frequency and near field.
+    static const QList<QStringList> &transmitterPaths();
+    // Follows the scan: the effective diameter watches those values of the
+    // transmitting probe and the reference itself, the switch the receiving
+    // probe's near field and the scan's primary selector. The group
+    // unregisters when it goes. Called once by the scan after building it.
+    void followScan(ScanConfig *scan);
+    // The scan's primary selector; null until the group follows a scan.
+    hmi::param::Param *primarySelector() const { return m_primarySelector; }
+    // The near field of the receiving probe; null without one.
+    hmi::param::Param *receiverNearField() const;
+    // 2 x sqrt(velocity x K / frequency x near field) of the transmitting
+    // probe: the element diameter whose near field that is. 0 without a
+    // probe (or a reference that reaches none), or while the frequency or
+    // the product is not above 0.
+    double transmitterDiameter() const;
+
     FilterEnabled *mainFlag() const { return m_mainFlag; }
     FilterAutomatic *split() const { return m_split; }
     Rectify *linear() const { return m_linear; }
@@ -87,6 +118,7 @@ public:
     FilterAttenuation *attenuation() const { return m_attenuation; }
     FilterRatio *ratio() const { return m_ratio; }
     FilterThreshold *reflectorSize() const { return m_reflectorSize; }
+    FilterResponse *effectiveDiameter() const { return m_effectiveDiameter; }
     FilterShape *curveMode() const { return m_curveMode; }
     FilterLowCut *gainOffset() const { return m_gainOffset; }
     CommonElementValue *commonElementValue() const { return m_commonElementValue; }
@@ -105,6 +137,7 @@ private:
     FilterAttenuation *m_attenuation;
     FilterRatio *m_ratio;
     FilterThreshold *m_reflectorSize;
+    FilterResponse *m_effectiveDiameter;
     FilterShape *m_curveMode;
     FilterLowCut *m_gainOffset;
     CommonElementValue *m_commonElementValue;
@@ -113,6 +146,9 @@ private:
     ProcessingElements *m_tolerances;
     PartDependence *m_partDependence;
     ProcessingLogged *m_referenceCorrection;
+    FirstProbeRef *m_transmitter = nullptr;
+    SecondProbeRef *m_receiver = nullptr;
+    hmi::param::Param *m_primarySelector = nullptr;
     // Every member in the order of building; deleted in reverse.
     QList<hmi::param::Param *> m_members;
 };

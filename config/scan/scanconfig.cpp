@@ -38,7 +38,6 @@
 #include "config/scan/recordtablederivedlist.h"
 #include "config/scan/recordvectorleaf.h"
 #include "config/scan/scancommandnode.h"
-#include "config/scan/scancomputedmember.h"
 #include "config/scan/scanformulas.h"
 #include "config/scan/scankindparam.h"
 #include "config/scan/scankindrules.h"
@@ -99,12 +98,6 @@ namespace {
 
 using hmi::param::Param;
 using ScanIntLeaf = hmi::param::ValueLeaf<hmi::param::IntKindA>;
-// The members whose rules wait for what the configuration cannot give yet
-// (the activation flag of the TCG group, the beam geometry's extents): they
-// stay dirty.
-using ScanComputedDouble = ScanComputedMember<hmi::param::ComputedLeaf<double>>;
-using ScanComputedFlag = ScanComputedMember<ComputedFlagLeaf>;
-using ScanComputedDoubleBravo = ScanComputedMember<ComputedDoubleLeafBravo>;
 using ScanStoredDouble = hmi::param::DoubleValueLeafCharlie;
 
 const char kScanConfigContext[] = "ScanConfig";
@@ -432,13 +425,10 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     auto *effectiveSubSamplingFactor = add<ScanComputedIntParamG>("effectiveSubSamplingFactor", this);
     scanMemberDependOn(effectiveSubSamplingFactor, {subSamplingSelector, autoSubSamplingFactor});
     add<KindDependentFlagParam>("computedFlagB", this, subSamplingSelector);
-    auto *computedValueG = add<ScanComputedDoubleBravo>("computedValueG");
     auto *roundTripStop = add<ScanRoundTripStop>("roundTripStop", this);
     scanMemberDependOn(roundTripStop, {stopPath});
     auto *roundTripRange = add<ScanRoundTripRange>("roundTripRange", this);
     scanMemberDependOn(roundTripRange, {m_rangePath});
-    auto *computedValueJ = add<ScanRoundTripTotal>("computedValueJ", this);
-    scanMemberDependOn(computedValueJ, {computedValueG, roundTripStop});
     add<hmi::param::ValueLeaf<hmi::param::RealKindF>>("valueLeafA");
     Param *amplitudes = made(factoryFour.create(m_element, QStringLiteral("amplitudesPerBeamPulser"), this));
     // The aligned count of a full-matrix capture follows its own table.
@@ -482,22 +472,18 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     auto *processingNodeC = add<ProcessingNodeA>("processingNodeC");
     add<ProcessingNodeA>("processingNodeD");
     auto *dgsParams = add<ProcessingConfigGroup>("dgsParams");
+    dgsParams->followScan(this);
     auto *processingNodeE = add<ProcessingNodeWithResult>("processingNodeE", nullptr,
                                                           QSharedPointer<SampleAxis>::create(m_element),
                                                           QSharedPointer<CurveFactory>::create());
-    auto *computedFlagC = add<ScanComputedFlag>("computedFlagC");
-    scanMemberDependOn(computedFlagC, {tcgGroup, dacParams, dgsParams, processingNodeA, processingNodeC, processingNodeE});
+    auto *computedFlagC = add<ScanCorrectionFlag>("computedFlagC", this);
+    scanMemberDependOn(computedFlagC, {tcgGroup, tcgGroup->showPeaks(), dacParams, dacParams->mainFlag(),
+                                       dacParams->linear(), dgsParams, dgsParams->mainFlag(), dgsParams->split(),
+                                       processingNodeA, processingNodeC, processingNodeE});
     auto *convertDacToTcg = add<ScanCommandNode>("convertDacToTcg", 20, this);
     scanMemberDependOn(convertDacToTcg, {dacParams});
     auto *convertTcgToDac = add<ScanCommandNode>("convertTcgToDac", 21, this);
     scanMemberDependOn(convertTcgToDac, {tcgGroup, choiceSettingC, m_scanKind});
-    auto *tableValueA = add<ScanComputedDouble>("tableValueA");
-    scanMemberDependOn(tableValueA, {beamGeometryTable});
-    auto *tableValueB = add<ScanComputedDouble>("tableValueB");
-    scanMemberDependOn(tableValueB, {beamGeometryTable});
-    auto *tableValueC = add<ScanComputedMember<ComputedSignedLengthLeaf>>("tableValueC");
-    auto *tableValueD = add<ScanTableSum>("tableValueD", this);
-    scanMemberDependOn(tableValueD, {tableValueC, tableValueA, tableValueB});
     m_listeningShare = add<InspectionBoundScanValue>("computedNodeC", this, m_rangePath, soundVelocity, prf);
     auto *valueSettingD = add<hmi::param::FileBoundLeaf<DoubleLeafPhi>>("valueSettingD");
     scanMemberDependOn(valueSettingD, {gain, dgsParams, dacParams, tcgGroup, m_scanKind});

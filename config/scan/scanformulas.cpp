@@ -1,14 +1,18 @@
 #include "config/scan/scanformulas.h"
 
 #include "config/fmc/fmcscanparams.h"
+#include "config/scan/processingconfiggroup.h"
 #include "config/scan/scankindparam.h"
 #include "config/scan/scanunits.h"
 #include "config/scan/scandependentcountparam.h"
 #include "config/scan/scanconfig.h"
+#include "config/scantypes/scanconfigmemberalpha.h"
+#include "config/scantypes/scanmembergroup.h"
 #include "config/tfm/tfmconfig.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
+#include "param/values/boolvalueleaf.h"
 
 #include "support/fuzzycompare.h"
 
@@ -165,15 +169,6 @@ bool ScanRoundTripRange::recompute()
     return true;
 }
 
-ScanRoundTripTotal::~ScanRoundTripTotal() = default;
-
-bool ScanRoundTripTotal::recompute()
-{
-    hmi::param::ParamLocker locker;
-    setComputedValue(number(*scan(), "computedValueG") + number(*scan(), "roundTripStop"));
-    return true;
-}
-
 ScanComputedIntParamF::~ScanComputedIntParamF() = default;
 
 bool ScanComputedIntParamF::recompute()
@@ -321,16 +316,16 @@ bool ScanGainText::recompute()
     return true;
 }
 
-ScanTableSum::~ScanTableSum() = default;
+ScanCorrectionFlag::~ScanCorrectionFlag() = default;
 
-bool ScanTableSum::recompute()
+bool ScanCorrectionFlag::recompute()
 {
     hmi::param::ParamLocker locker;
-    Leaf *a = member(*scan(), "tableValueA");
-    Leaf *b = member(*scan(), "tableValueB");
-    Leaf *c = member(*scan(), "tableValueC");
-    if (c->isValid(nullptr) && a->isValid(nullptr) && b->isValid(nullptr))
-        setComputedValue(b->variantValue().toDouble() - a->variantValue().toDouble() + c->variantValue().toDouble());
-    // Never settled: the sum is taken again at every read.
-    return false;
+    hmi::param::Param *element = scan()->element();
+    auto *tcg = static_cast<ScanMemberGroup *>(element->child(QStringLiteral("tcgGroup")));
+    auto *dac = static_cast<ScanConfigMemberAlpha *>(element->child(QStringLiteral("dacParams")));
+    auto *dgs = static_cast<ProcessingConfigGroup *>(element->child(QStringLiteral("dgsParams")));
+    setComputedValue(tcg->showPeaks()->value() || (dac->mainFlag()->value() && dac->linear()->value())
+                     || (dgs->mainFlag()->value() && dgs->split()->value()));
+    return true;
 }

@@ -35,8 +35,6 @@ QUILLON_SCAN_FORMULA(ScanSamplingRate, ComputedDoubleLeafEcho)
 // roundTripStop and roundTripRange: twice stopPath and twice rangePath.
 QUILLON_SCAN_FORMULA(ScanRoundTripStop, ComputedDoubleLeafBravo)
 QUILLON_SCAN_FORMULA(ScanRoundTripRange, ComputedDoubleLeafBravo)
-// computedValueJ: computedValueG added to roundTripStop.
-QUILLON_SCAN_FORMULA(ScanRoundTripTotal, ComputedDoubleLeafBravo)
 // autoSubSamplingFactor: 1 for kind 5; else the largest power of two that
 // keeps the samples per millimetre of dependentCount at the automatic
 // density, raised until the sub-sampled count fits the maximum of
@@ -66,9 +64,11 @@ QUILLON_SCAN_FORMULA(ScanGainAboveReference, hmi::param::ComputedLeaf<double>)
 // computedTextA: the gain above the reference, the reference, and a marker
 // while valueSettingA offsets the gain.
 QUILLON_SCAN_FORMULA(ScanGainText, ComputedTextLeaf)
-// tableValueD: tableValueB - tableValueA + tableValueC while all three are
-// valid, else unchanged; computed again at every read.
-QUILLON_SCAN_FORMULA(ScanTableSum, ComputedSignedLengthLeaf)
+// computedFlagC: whether an amplitude correction is on: the TCG group's
+// peak switch, both the main and the linear flag of the DAC group, or the
+// DGS group's switch with its split; the same tests that choose the scan's
+// selected processing node.
+QUILLON_SCAN_FORMULA(ScanCorrectionFlag, ComputedFlagLeaf)
 
 #undef QUILLON_SCAN_FORMULA
 

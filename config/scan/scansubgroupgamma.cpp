@@ -1,15 +1,27 @@
 #include "config/scan/scansubgroupgamma.h"
 
+#include "config/scan/kindtaggednode.h"
+#include "config/part/partgeometryleaves.h"
+#include "config/part/scankindqueries.h"
 #include "config/part/partconfig.h"
+#include "config/probe/partgeometryboundlist.h"
+#include "config/probe/probeconfig.h"
+#include "config/scan/probeparamref.h"
+#include "config/scan/scankindparam.h"
+#include "config/scan/scanconfig.h"
 #include "config/tfm/tfmsurroundings.h"
+#include "config/wedge/wedgeparams.h"
 
 #include "param/catalogue/editflags.h"
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
+#include "param/core/pathwatchregistry.h"
+#include "param/core/trigger.h"
 #include "param/values/doubleleafiota.h"
 #include "param/values/doubleleafphi.h"
 #include "param/values/parentorthrow.h"
 
+#include "support/fuzzycompare.h"
 #include "support/hexception.h"
 
 #include <QCoreApplication>
@@ -21,7 +33,135 @@ QUILLON_SCAN_SUBGROUP_GAMMA_ENTRIES(QUILLON_SCAN_SUBGROUP_GAMMA_DEFINITION)
 
 namespace {
 constexpr const char kIndexedContext[] = "ScanSubgroupGamma::SubgroupIndexedValue";
+constexpr const char kFocusModeContext[] = "ScanSubgroupGamma::FocusMode";
+
+// The contact types, as the wedge types go.
+enum ContactType { FlatContact = 0, CurvedContact = 1, ThirdContact = 2 };
+constexpr int kFullMatrixKind = 5;
+constexpr int kContactKind = 6;
+// The part-dependent state that a change of contact takes back.
+constexpr int kStaleDependentState = 3;
+constexpr int kRecheckedDependentState = 2;
+
+// A scan of kind 0, 1 or 6 on a curved part.
+bool curvedContactScan(ScanConfig *scan)
+{
+    return scan && scan->isKindZeroOneOrSix() && scan->hasCurvedPart();
+}
+
+// Whether the first wedge of the scan's transmitting probe is a curved one;
+// false without a probe or a wedge, and while the reference cannot reach
+// its probe list.
+bool curvedFirstWedge(ScanConfig *scan)
+{
+    try {
+        ProbeConfig *probe = scan ? scan->probeNameTx()->target() : nullptr;
+        if (!probe || probe->wedgeList()->childCount() == 0)
+            return false;
+        return probe->wedge()->computedKindIsFirst();
+    } catch (const HException &) {
+        return false;
+    }
+}
+
+ScanConfig *owningScanOfMember(const hmi::param::Param *member)
+{
+    const auto *group = dynamic_cast<const ScanSubgroupGamma *>(member->parentParam());
+    return group ? group->owningScan() : nullptr;
+}
+
 } // namespace
+
+ThreeWayChoiceR ScanSubgroupGamma::FocusMode::defaultValue() const
+{
+    hmi::param::ParamLocker locker;
+    ScanConfig *scan = owningScanOfMember(this);
+    if (curvedContactScan(scan))
+        return ThreeWayChoiceR(CurvedContact);
+    return ThreeWayChoiceR(scan && scan->scanKind()->currentKind() == kContactKind ? FlatContact : ThirdContact);
+}
+
+bool ScanSubgroupGamma::FocusMode::accept(const ThreeWayChoiceR &value) const
+{
+    if (!CatalogueParent::accept(value))
+        return false;
+    hmi::param::ParamLocker locker;
+    ScanConfig *scan = owningScanOfMember(this);
+    const int kind = scan ? scan->scanKind()->currentKind() : -1;
+    if (kind == kContactKind)
+        return int(value) == FlatContact;
+    if (kind == kFullMatrixKind)
+        return int(value) == FlatContact || int(value) == ThirdContact;
+    return true;
+}
+
+bool ScanSubgroupGamma::FocusMode::isValid(QString *message)
+{
+    hmi::param::ParamLocker locker;
+    ScanConfig *scan = owningScanOfMember(this);
+    const char *reason = nullptr;
+    switch (int(value())) {
+    case FlatContact:
+        if (curvedFirstWedge(scan))
+            reason = QT_TRANSLATE_NOOP("ScanSubgroupGamma::FocusMode", "The flat contact needs a flat first wedge");
+        break;
+    case CurvedContact:
+        if (!curvedFirstWedge(scan))
+            reason = QT_TRANSLATE_NOOP("ScanSubgroupGamma::FocusMode", "The curved contact needs a curved first wedge");
+        break;
+    default:
+        if (curvedContactScan(scan))
+            reason = QT_TRANSLATE_NOOP("ScanSubgroupGamma::FocusMode", "This contact does not fit a curved part");
+        break;
+    }
+    if (reason) {
+        if (message)
+            message->append(QStringLiteral("%1: %2").arg(path(), QCoreApplication::translate(kFocusModeContext, reason)));
+        return false;
+    }
+    return CatalogueParent::isValid(message);
+}
+
+void ScanSubgroupGamma::FocusMode::watchedParamChanged(hmi::param::Param *)
+{
+    hmi::param::ParamLocker locker;
+    if (!isValid())
+        setValue(defaultValue());
+    if (auto *group = dynamic_cast<ScanSubgroupGamma *>(parentParam())) {
+        PartDependentState *state = group->partDependentState();
+        if (int(state->value()) == kStaleDependentState)
+            state->setValue(FourWayChoiceE(kRecheckedDependentState));
+    }
+    notifyChanged();
+}
+
+// A change of a source (the companion value among them) re-evaluates the
+// part watches; in a configuration without a part section there is no part
+// to watch, and the change is only told.
+void ScanSubgroupGamma::PartDependentState::watchedParamChanged(hmi::param::Param *source)
+{
+    hmi::param::ParamLocker locker;
+    auto *group = dynamic_cast<ScanSubgroupGamma *>(parentParam());
+    ScanConfig *scan = group ? group->owningScan() : nullptr;
+    if (source == trigger() && !isSuspended() && scan && !scan->part()) {
+        notifyChanged();
+        return;
+    }
+    PartDependentParam::watchedParamChanged(source);
+}
+
+ScanConfig *ScanSubgroupGamma::owningScan() const
+{
+    auto *element = dynamic_cast<KindTaggedNode *>(parentParam());
+    return element ? element->scanParameters() : nullptr;
+}
+
+const QList<QStringList> &ScanSubgroupGamma::wedgePaths()
+{
+    static const QList<QStringList> paths{{QStringLiteral("wedges")},
+                                          {QStringLiteral("wedges"), QStringLiteral("#0"), QStringLiteral("type")}};
+    return paths;
+}
 
 double ScanSubgroupGamma::SweepDirection::selectedLength() const
 {
@@ -66,6 +206,9 @@ ScanSubgroupGamma::ScanSubgroupGamma(hmi::param::Param *parent, const QString &n
         return member;
     };
     m_focusMode = add(new FocusMode(this, QStringLiteral("type")));
+    // The first type is stored as a change, so that the first commit
+    // validates and tells it; the lengths start from it.
+    m_focusMode->setValue(m_focusMode->defaultValue());
     m_firstLength = add(new SubgroupIndexedValue(this, QStringLiteral("firstLength"), 1));
     m_secondLength = add(new SubgroupIndexedValue(this, QStringLiteral("secondLength"), 2));
     m_apertureStart = add(new ApertureStart(this, QStringLiteral("unitValueA"), kApertureStart));
@@ -87,11 +230,29 @@ ScanSubgroupGamma::ScanSubgroupGamma(hmi::param::Param *parent, const QString &n
     m_companionValue = add(new DoubleLeafIota(this, QStringLiteral("companionValue"), 0.0, true));
     m_plainValue = add(new DoubleLeafPhi(this, QStringLiteral("plainValue")));
     m_partDependentState = add(new PartDependentState(this, QStringLiteral("partDependentState"), false));
+    m_partDependentState->addSource(m_companionValue);
+
+    if (ScanConfig *scan = owningScan()) {
+        if (PartConfig *part = scan->part()) {
+            m_focusMode->watch(part->partGeometry());
+            for (SubgroupIndexedValue *length : {m_firstLength, m_secondLength}) {
+                length->watch(part->partGeometry());
+                length->watch(part->thickness());
+            }
+        }
+        for (SubgroupIndexedValue *length : {m_firstLength, m_secondLength})
+            length->watch(m_focusMode);
+        m_focusMode->watch(scan->scanKind());
+        m_transmitter = scan->probeNameTx();
+        hmi::param::Param::registerPathWatches(m_transmitter, m_focusMode, wedgePaths());
+    }
 }
 
 ScanSubgroupGamma::~ScanSubgroupGamma()
 {
     hmi::param::ParamLocker locker;
+    if (m_transmitter)
+        hmi::param::unregisterPathWatch(m_transmitter, m_focusMode);
     for (int i = m_members.size() - 1; i >= 0; --i)
         delete m_members.at(i);
 }
@@ -101,6 +262,45 @@ ScanSubgroupGamma::SubgroupIndexedValue::SubgroupIndexedValue(hmi::param::Param 
     : LengthLeaf(parent, name, memberIndex * scansubgroupgamma::kIndexedLength)
     , m_memberIndex(memberIndex)
 {
+    hmi::param::ParamLocker locker;
+    setValue(defaultValue());
+}
+
+bool ScanSubgroupGamma::SubgroupIndexedValue::thicknessBound(double *thickness) const
+{
+    hmi::param::ParamLocker locker;
+    const auto *group = dynamic_cast<const ScanSubgroupGamma *>(parentParam());
+    if (!group || !group->focusMode() || int(group->focusMode()->value()) != ThirdContact)
+        return false;
+    ScanConfig *scan = group->owningScan();
+    PartConfig *part = scan ? scan->part() : nullptr;
+    if (!part || !scan->hasCurvedPart() || !scankindqueries::anyScanOfKindSet(part))
+        return false;
+    *thickness = part->thickness()->value();
+    return true;
+}
+
+double ScanSubgroupGamma::SubgroupIndexedValue::defaultValue() const
+{
+    double thickness = 0.0;
+    if (thicknessBound(&thickness))
+        return m_memberIndex * thickness / scansubgroupgamma::kThicknessDivisor;
+    return m_memberIndex * scansubgroupgamma::kIndexedLength;
+}
+
+double ScanSubgroupGamma::SubgroupIndexedValue::maximum() const
+{
+    double thickness = 0.0;
+    return thicknessBound(&thickness) ? thickness : scansubgroupgamma::kIndexedLimit;
+}
+
+void ScanSubgroupGamma::SubgroupIndexedValue::watchedParamChanged(hmi::param::Param *)
+{
+    hmi::param::ParamLocker locker;
+    const double limit = maximum();
+    if (value() > limit && !fuzzyEqual(value(), limit, constants.tolerance))
+        setValue(defaultValue());
+    notifyChanged();
 }
 
 ScanSubgroupGamma::SubgroupIndexedValue::~SubgroupIndexedValue() = default;

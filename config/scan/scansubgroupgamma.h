@@ -23,6 +23,9 @@ constexpr double kFocusOffset = 3.0;
 constexpr double kStepStart = 4.0;
 // The length of the indexed value with member index 1; index 2 starts at twice it.
 constexpr double kIndexedLength = 10.0;
+// On a curved part with the third contact type, the indexed lengths start at
+// their index times this share of the thickness, and reach it at most.
+constexpr double kThicknessDivisor = 4.0;
 // The share of the second length that the focus mode 2 focuses at.
 constexpr double kSecondLengthShare = 0.5;
 } // namespace scansubgroupgamma
@@ -31,11 +34,22 @@ constexpr double kSecondLengthShare = 0.5;
 // else the first. Throws HException code 3 outside the sub-group.
 #define QUILLON_OFFERS_SELECTED_LENGTH double selectedLength() const;
 
+// The type of the contact, which mirrors the first wedge of the scan's
+// transmitting probe: 1 on a curved part for a scan of kind 0, 1 or 6,
+// else 0 for kind 6 and 2 for the others. Kind 6 takes only 0, kind 5 only
+// 0 and 2; a value that the wedge or the part contradicts is invalid, and
+// is reset to the default when a watched setting changes.
+#define QUILLON_FOLLOWS_CONTACT                                                                    \
+    ThreeWayChoiceR defaultValue() const override;                                                 \
+    bool accept(const ThreeWayChoiceR &value) const override;                                      \
+    bool isValid(QString *message = nullptr) override;                                             \
+    void watchedParamChanged(hmi::param::Param *source) override;
+
 // The members of the sub-group whose classes sort with it, one row each in
 // the order in which it builds them: X(Name, Parent, members). The two
 // indexed values and the members of other classes are built between them.
 #define QUILLON_SCAN_SUBGROUP_GAMMA_ENTRIES(X) \
-    X(FocusMode, FocusModeParent, QUILLON_LABEL("Focus") QUILLON_SECOND_LABEL("Focus mode") QUILLON_DESCRIPTION("How the beams are focused") QUILLON_FLAGS(0x01)) \
+    X(FocusMode, FocusModeParent, QUILLON_LABEL("Focus") QUILLON_SECOND_LABEL("Focus mode") QUILLON_DESCRIPTION("How the beams are focused") QUILLON_FLAGS(0x01) QUILLON_FOLLOWS_CONTACT) \
     X(ApertureStart, DoubleBravoParam, QUILLON_LABEL("First aperture") QUILLON_DESCRIPTION("Position of the first aperture") QUILLON_DEFAULT(scansubgroupgamma::kApertureStart) QUILLON_FLAGS(0x09) QUILLON_MAXIMUM(scansubgroupgamma::kApertureLimit) QUILLON_MINIMUM(0.0) QUILLON_STEP(scansubgroupgamma::kApertureStep)) \
     X(ApertureEnd, DoubleBravoParam, QUILLON_LABEL("Last aperture") QUILLON_DESCRIPTION("Position of the last aperture") QUILLON_DEFAULT(scansubgroupgamma::kApertureEnd) QUILLON_FLAGS(0x09) QUILLON_MAXIMUM(scansubgroupgamma::kApertureLimit) QUILLON_MINIMUM(0.0) QUILLON_STEP(scansubgroupgamma::kApertureStep)) \
     X(FocusOffset, LinkableDoubleDeltaParam, QUILLON_LABELS("Focus offset") QUILLON_DESCRIPTION("Offset of the focus from its nominal depth") QUILLON_DEFAULT(scansubgroupgamma::kFocusOffset) QUILLON_FLAGS(0x09)) \
@@ -44,10 +58,12 @@ constexpr double kSecondLengthShare = 0.5;
     X(SweepDirection, Parameter::SweepChoice, QUILLON_LABEL("Sweep") QUILLON_SECOND_LABEL("Sweep direction") QUILLON_DESCRIPTION("Direction in which the apertures move") QUILLON_DEFAULT(0) QUILLON_FLAGS(0x09) QUILLON_OFFERS_SELECTED_LENGTH) \
     X(FocusDepthValue, ComputedLengthLeaf, QUILLON_FLAGS(0x11) bool recompute() override;) \
     X(ElementPattern, Parameter::DetectionChoice, QUILLON_LABEL("Pattern") QUILLON_SECOND_LABEL("Element pattern") QUILLON_DESCRIPTION("Order in which the elements fire") QUILLON_FLAGS(0x09)) \
-    X(PartDependentState, PartDependentParam, QUILLON_LABELS("Part dependence") QUILLON_DESCRIPTION("Whether the focusing depends on the part"))
+    X(PartDependentState, PartDependentParam, QUILLON_LABELS("Part dependence") QUILLON_DESCRIPTION("Whether the focusing depends on the part") void watchedParamChanged(hmi::param::Param *source) override;)
 
 class DoubleLeafIota;
 class DoubleLeafPhi;
+class FirstProbeRef;
+class ScanConfig;
 
 // A sub-group of a scan's configuration: the focusing and the apertures of
 // the beams, with the two lengths that the focus mode names in their labels.
@@ -80,18 +96,35 @@ public:
 
         QString elementTypeName() const override { return typeName(); }
         int extraFlags() const override;
-        double maximum() const override { return scansubgroupgamma::kIndexedLimit; }
+        // The index times the thickness share while the thickness holds
+        // (the third contact type on a curved part, with a scan of kind 0, 1
+        // or 6 in the configuration), else the index times the fixed length.
+        double defaultValue() const override;
+        // The thickness while it holds, else the fixed limit.
+        double maximum() const override;
         double minimum() const override { return scansubgroupgamma::kIndexedFloor; }
+        // A length beyond its maximum goes back to its default.
+        void watchedParamChanged(hmi::param::Param *source) override;
 
         int memberIndex() const { return m_memberIndex; }
 
     private:
+        // The part's thickness while it bounds the length, else nothing.
+        bool thicknessBound(double *thickness) const;
+
         int m_memberIndex;
     };
 
     ScanSubgroupGamma(hmi::param::Param *parent, const QString &name);
     ~ScanSubgroupGamma() override;
     QString elementTypeName() const override { return typeName(); }
+
+    // The scan structure of the scan element that holds the sub-group; null
+    // while it lies in no scan.
+    ScanConfig *owningScan() const;
+    // The paths of the transmitting probe that the type follows: its list
+    // of wedges and the type of the first wedge.
+    static const QList<QStringList> &wedgePaths();
 
     FocusMode *focusMode() const { return m_focusMode; }
     SubgroupIndexedValue *firstLength() const { return m_firstLength; }
@@ -129,6 +162,7 @@ private:
     DoubleLeafPhi *m_plainValue;
     FocusDepthValue *m_effectiveLength;
     PartDependentState *m_partDependentState;
+    FirstProbeRef *m_transmitter = nullptr;
     // Every member in the order of building; deleted in reverse.
     QList<hmi::param::Param *> m_members;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/scan/scancomputedmember.h" // base class
+#include "config/scan/scancomputednode.h" // base class
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 // in brackets, built once.
 
 #include "config/scan/probeparamref.h"
-#include "config/scan/scancomputedmember.h"
+#include "config/scan/scancomputednode.h"
 #include "config/scan/scankindparam.h"
 #include "config/scan/scankindrules.h"
 #include "config/scan/scanusertypeparam.h"
@@ -73,7 +73,6 @@ TEST(ScanMemberTypePaths, everyClassExtendsItsParentsPathByItsName)
         row<StartPathParam, ScanConfig::ScanStartValue>(),
         row<ScanKindParam, ScanConfig::ComputedScanKind>(),
         row<ScanUserTypeParam, ComputedLeaf<ElevenWayChoice>>(),
-        row<ScanComputedMember<ComputedDoubleLeafCharlie>, ComputedDoubleLeafCharlie>(),
         row<TriggerZeroedDoubleParam, ComputedDoubleLeafCharlie>(),
         row<ScanComputedNode, hmi::param::ComputedParam>(),
         row<TaggedProbeReference, TaggedParamRef>(),

@@ -37,7 +37,7 @@ TEST_F(ScanSubgroupEntriesTest, subgroupMemberClassesAnswerTheirRows)
     using namespace scansubgroupgamma;
     const std::vector<EntryRow> rows = {
         entry<G::FocusMode>("focusMode", "Focus", 0x01, 1, choice<ThreeWayChoiceR>(0), choice<ThreeWayChoiceR>(2),
-                            choice<ThreeWayChoiceR>(0), choice<ThreeWayChoiceR>(1)),
+                            choice<ThreeWayChoiceR>(2), choice<ThreeWayChoiceR>(1)),
         entry<G::ApertureStart>("apertureStart", "First aperture", 0x09, 1, 0.0, kApertureLimit, kApertureStart,
                                 kApertureStep, 2, Unit::Millimetre),
         entry<G::ApertureEnd>("apertureEnd", "Last aperture", 0x09, 1, 0.0, kApertureLimit, kApertureEnd,
@@ -72,7 +72,7 @@ TEST_F(ScanSubgroupEntriesTest, processingGroupMemberClassesAnswerTheirRows)
                                     Unit::DecibelPerMillimetre),
         entry<P::FilterRatio>("ratio", "Ratio", 0, 1, kLowest, kLargest, 0.0, 1.0, 10),
         entry<P::FilterThreshold>("threshold", "Threshold", 0x01, 1, kLowest, kCutLimit, 0.0, 1.0, 1, Unit::Decibel),
-        entry<P::FilterResponse>("response", "Response", 0, 1, 0.0, kLargest, 0.0, 1.0, 2, Unit::Millimetre),
+        entry<P::FilterResponse>("diameter", "Diameter", 0, 1, 0.0, kLargest, 0.0, 1.0, 2, Unit::Millimetre),
         entry<P::FilterShape>("shape", "Shape", 0x01, 1, choice<ThreeWayChoiceF>(0), choice<ThreeWayChoiceF>(2),
                               choice<ThreeWayChoiceF>(0), choice<ThreeWayChoiceF>(1)),
         entry<P::FilterLowCut>("lowCut", "Low cut", 0x01, 1, 0.0, kCutLimit, 0.0, 1.0, 1, Unit::Millimetre),

@@ -8,14 +8,22 @@
 #include "config/scan/scanconfig.h"
 #include "config/scantypes/scantypes.h"
 
+#include "config/probe/partgeometryboundlist.h"
+#include "config/probe/probeconfig.h"
+#include "config/registeredtypes.h"
+#include "config/scan/probeparamref.h"
+#include "config/scan/scankindparam.h"
 #include "config/scan/processingconfiggroup.h"
 #include "config/scan/scansubgroupgamma.h"
+#include "config/wedge/wedgeparams.h"
 #include "param/core/leaf.h"
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
 #include "param/core/xmlsnapshot.h"
 
 #include "support/hexception.h"
+
+#include "common/testleaves.h"
 
 #include "scanfixture.h"
 
@@ -62,6 +70,13 @@ QVariant choice(int value)
     return QVariant::fromValue(E(value));
 }
 
+// A selector value other than the one a case sets, so that setting it is a
+// change.
+constexpr int kDgsSelectorBefore(int selector)
+{
+    return selector == 2 ? 0 : 2;
+}
+
 struct MemberRow
 {
     const char *key;
@@ -70,7 +85,7 @@ struct MemberRow
 };
 
 const MemberRow kGammaMembers[] = {
-    {"type", choice<ThreeWayChoiceR>(0), choice<ThreeWayChoiceR>(2)},
+    {"type", choice<ThreeWayChoiceR>(2), choice<ThreeWayChoiceR>(0)},
     {"firstLength", scansubgroupgamma::kIndexedLength, 3.5},
     {"secondLength", 2 * scansubgroupgamma::kIndexedLength, 7.5},
     {"unitValueA", scansubgroupgamma::kApertureStart, 2.5},
@@ -272,6 +287,159 @@ TEST_F(ScanSubgroupMembersTest, theIndexedLengthsNameTheFocusModeAndTheirIndex)
         gamma->lengthSelection()->setValue(TwoWayChoiceJ(selection));
         EXPECT_EQ(gamma->lengthSelection()->selectedLength(), selection ? 8.0 : 3.0) << selection;
     }
+}
+
+TEST_F(ScanSubgroupMembersTest, theContactTypeIsValidOnlyWhereTheFirstWedgeAgreesAndFollowsIt)
+{
+    ParamLocker locker;
+    auto *probe = static_cast<ProbeConfig *>(probeA);
+    const auto useWedge = [&](const QString &type) {
+        probe->wedgeList()->clear();
+        probe->wedgeList()->append(type);
+    };
+    const struct
+    {
+        QString wedge;
+        int type;
+        bool valid;
+    } cases[] = {
+        // The base wedge is the curved one, the derived variant the flat one.
+        {WedgeParams::typeName(), 1, true},
+        {WedgeParams::typeName(), 0, false},
+        {WedgeParams::typeName(), 2, true},
+        {WedgeVariantAlphaDerived::typeName(), 1, false},
+        {WedgeVariantAlphaDerived::typeName(), 0, true},
+        {WedgeVariantAlphaDerived::typeName(), 2, true},
+    };
+    ScanSubgroupGamma::FocusMode *type = gamma->focusMode();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.wedge.toStdString() << ", type " << c.type);
+        useWedge(c.wedge);
+        type->setValue(ThreeWayChoiceR(c.type));
+        QString message;
+        EXPECT_EQ(type->isValid(&message), c.valid);
+        EXPECT_EQ(message.isEmpty(), c.valid) << message.toStdString();
+    }
+    // A wedge that contradicts the type takes it back to the default, and a
+    // stale part dependence is checked again.
+    useWedge(WedgeParams::typeName());
+    type->setValue(ThreeWayChoiceR(1));
+    gamma->partDependentState()->setValue(FourWayChoiceE(3));
+    useWedge(WedgeVariantAlphaDerived::typeName());
+    EXPECT_EQ(int(type->value()), 2);
+    EXPECT_EQ(int(gamma->partDependentState()->value()), 2);
+}
+
+TEST_F(ScanSubgroupMembersTest, theContactTypeStartsAndIsLimitedByTheScanKind)
+{
+    const struct
+    {
+        std::function<Param *()> make;
+        int kind;
+        int first;
+        bool accepted[3];
+    } cases[] = {
+        {[&] { return scan; }, 0, 2, {true, true, true}},
+        {[&] { return appendScan<SettingsGroupBeta>(addConfiguration(QStringLiteral("two"))); }, 2, 2,
+         {true, true, true}},
+        {[&] { return appendScan<FmcScan>(addConfiguration(QStringLiteral("five"))); }, 5, 2, {true, false, true}},
+        {[&] { return appendScan<ScanTypeOmega>(addConfiguration(QStringLiteral("six"))); }, 6, 0,
+         {true, false, false}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        Param *made = c.make();
+        ParamLocker locker;
+        auto *group = dynamic_cast<ScanSubgroupGamma *>(made->child(QStringLiteral("subgroupA")));
+        ASSERT_NE(group, nullptr);
+        ASSERT_EQ(group->owningScan()->scanKind()->currentKind(), c.kind);
+        EXPECT_EQ(int(group->focusMode()->value()), c.first);
+        for (int value = 0; value < 3; ++value)
+            EXPECT_EQ(group->focusMode()->accept(ThreeWayChoiceR(value)), c.accepted[value]) << value;
+    }
+}
+
+TEST_F(ScanSubgroupMembersTest, theCompanionValueReachesThePartDependenceEvenWithoutAPartSection)
+{
+    ParamLocker locker;
+    ASSERT_EQ(scan->scanParameters()->part(), nullptr) << "the fixture's configuration has no part section";
+    testing_leaves::CountingObserver observer(root(), QStringLiteral("observer"));
+    observer.watch(gamma->partDependentState());
+    static_cast<Leaf *>(gamma->child(QStringLiteral("companionValue")))->setValueFromVariant(5.9);
+    EXPECT_GT(observer.calls, 0);
+    EXPECT_EQ(observer.lastSource, gamma->partDependentState());
+}
+
+TEST_F(ScanSubgroupMembersTest, theDgsSwitchFollowsThePrimarySelectorAndNeedsTheReceiversNearField)
+{
+    ParamLocker locker;
+    Leaf *selector = leaf(scan, "choiceSettingD");
+    const struct
+    {
+        int selector;
+        bool staysOn;
+    } selections[] = {{2, true}, {0, false}, {3, false}, {1, false}};
+    for (const auto &c : selections) {
+        SCOPED_TRACE(c.selector);
+        selector->setValueFromVariant(choice<FourWayChoiceF>(kDgsSelectorBefore(c.selector)));
+        dgs->mainFlag()->setValue(true);
+        selector->setValueFromVariant(choice<FourWayChoiceF>(c.selector));
+        EXPECT_EQ(dgs->mainFlag()->value(), c.staysOn);
+    }
+    // A conventional receiver offers its near field: 0 makes the switch
+    // invalid, with the reason; the phased-array receiver does not offer it.
+    Param *conventional = probes->createElement(QStringLiteral("C"), ProbeVariantGamma::typeName());
+    const struct
+    {
+        const char *probe;
+        double nearField;
+        bool on;
+        bool valid;
+    } cases[] = {
+        {"C", 0.0, true, false}, {"C", 0.0, false, true}, {"C", 12.0, true, true}, {"A", 0.0, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.probe << ", near field " << c.nearField << ", on " << c.on);
+        leaf(conventional, "nearField")->setValueFromVariant(c.nearField);
+        leaf(probeA, "nearField")->setValueFromVariant(c.nearField);
+        scan->scanParameters()->probeNameTx()->setValue(QLatin1String(c.probe));
+        ASSERT_EQ(scan->scanParameters()->probeNameRx()->value(), QLatin1String(c.probe));
+        dgs->mainFlag()->setValue(c.on);
+        QString message;
+        EXPECT_EQ(dgs->mainFlag()->isValid(&message), c.valid);
+        EXPECT_EQ(message.isEmpty(), c.valid) << message.toStdString();
+    }
+}
+
+TEST_F(ScanSubgroupMembersTest, theEffectiveDiameterFollowsTheVelocityAndTheTransmittersFrequencyAndNearField)
+{
+    ParamLocker locker;
+    const struct
+    {
+        double velocity;  // mm/us
+        double frequency; // Hz
+        double nearField; // mm
+        double diameter;  // 2 sqrt(velocity x 1e6 / frequency x near field)
+    } cases[] = {
+        {4.0, 1.0e6, 9.0, 12.0},
+        {6.25, 4.0e6, 16.0, 10.0},
+        {1.0, 2.5e5, 1.0, 4.0},
+        {5.92, 5.0e6, 0.0, 0.0},
+    };
+    // One scan, changed from case to case: the diameter follows the probe.
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.velocity << " at " << c.frequency << " Hz, near field " << c.nearField);
+        dgs->velocity()->setValue(c.velocity);
+        leaf(probeA, "frequency")->setValueFromVariant(c.frequency);
+        leaf(probeA, "nearField")->setValueFromVariant(c.nearField);
+        EXPECT_DOUBLE_EQ(dgs->effectiveDiameter()->value(), c.diameter);
+    }
+    // Another transmitter gives its own values.
+    leaf(probeB, "frequency")->setValueFromVariant(1.0e6);
+    leaf(probeB, "nearField")->setValueFromVariant(4.0);
+    dgs->velocity()->setValue(4.0);
+    scan->scanParameters()->probeNameTx()->setValue(QStringLiteral("B"));
+    EXPECT_DOUBLE_EQ(dgs->effectiveDiameter()->value(), 8.0);
 }
 
 TEST_F(ScanSubgroupMembersTest, aScanCarriesEveryMemberOfBothGroupsThroughXml)

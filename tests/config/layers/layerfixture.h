@@ -15,7 +15,7 @@
 
 #include "config/probe/partgeometryboundlist.h"
 #include "config/scan/beamrecordtable.h"
-#include "config/scan/scancomputedmember.h"
+#include "config/scan/scancomputednode.h"
 #include "config/wedge/wedgeparams.h"
 
 #include "param/values/intvalueleaf.h"

@@ -38,13 +38,13 @@ const char *const kMemberOrder[] = {
     "usableElementCountTx", "usableElementCountRx", "activatedElements", "rangePath", "stopPath",
     "computedValueF", "storedValueB", "storedValueC", "computedChoiceA", "dependentCount",
     "autoSubSamplingFactor", "subSamplingSelector", "effectiveSubSamplingFactor", "computedFlagB",
-    "computedValueG", "roundTripStop", "roundTripRange", "computedValueJ", "valueLeafA",
+    "roundTripStop", "roundTripRange", "valueLeafA",
     "amplitudesPerBeamPulser", "computedIntH", "computedIntI", "samplesPerMm", "beamRecords",
     "lawRecordTable", "beamQty", "dataBlockSize", "beamGeometryTable", "pathPolylinesRx", "pathPolylinesTx",
     "storedValueD", "storedValueE", "computedValueR", "prfLimit", "prfControl",
     "manualPrf", "prf", "repetitionPeriod", "subgroupA", "tcgGroup", "processingNodeA", "processingNodeB",
     "dacParams", "processingNodeC", "processingNodeD", "dgsParams", "processingNodeE", "computedFlagC",
-    "convertDacToTcg", "convertTcgToDac", "tableValueA", "tableValueB", "tableValueC", "tableValueD",
+    "convertDacToTcg", "convertTcgToDac",
     "computedNodeC", "valueSettingD"};
 
 const char *const kDeletedFirst[] = {

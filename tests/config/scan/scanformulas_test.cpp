@@ -162,7 +162,6 @@ TEST_F(ScanFormulasTest, eachMemberHasItsHandComputedValueAndMovesWithItsInputs)
         EXPECT_DOUBLE_EQ(number(scan, "stopPath"), start + c.range);
         EXPECT_DOUBLE_EQ(number(scan, "roundTripStop"), 2 * (start + c.range));
         EXPECT_DOUBLE_EQ(number(scan, "roundTripRange"), 2 * c.range);
-        EXPECT_DOUBLE_EQ(number(scan, "computedValueJ"), number(scan, "computedValueG") + 2 * (start + c.range));
         EXPECT_DOUBLE_EQ(number(scan, "samplingRate"), c.samplingRate);
         EXPECT_EQ(member(scan, "dependentCount")->variantValue().toUInt(), c.dependentCount);
         EXPECT_EQ(SampleAxis(scan->element()).sampleCount(), c.dependentCount);

@@ -1,5 +1,6 @@
 // What a scan node gives to the views and the acquisition besides its
-// members: the processing node whose curves its output sends, and the gate
+// members: the processing node whose curves its output sends (and whether
+// a correction is on at all), and the gate
 // curves over its beams through its structure.
 
 #include "config/extendedscan/gatecurves.h"
@@ -24,7 +25,7 @@ class ScanOutputsTest : public ScanFixture
 {
 };
 
-TEST_F(ScanOutputsTest, theOutputSendsTheCurvesOfTheFirstProcessingThatIsOn)
+TEST_F(ScanOutputsTest, theOutputSendsTheCurvesOfTheFirstProcessingThatIsOnAndTellsACorrectionIsOn)
 {
     BeamScan *scan = appendScan<BeamScan>();
     ParamLocker locker;
@@ -61,6 +62,8 @@ TEST_F(ScanOutputsTest, theOutputSendsTheCurvesOfTheFirstProcessingThatIsOn)
         DataProcessingNode *expected =
             c.node ? static_cast<DataProcessingNode *>(scan->child(QLatin1String(c.node))) : nullptr;
         EXPECT_EQ(scan->selectedSourceValue(), expected);
+        // The same tests tell that an amplitude correction is on.
+        EXPECT_EQ(scan->child(QStringLiteral("computedFlagC"))->variantValue().toBool(), expected != nullptr);
     }
 }
 

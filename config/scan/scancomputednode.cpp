@@ -1,3 +1,3 @@
-#include "config/scan/scancomputedmember.h"
+#include "config/scan/scancomputednode.h"
 
 ScanComputedNode::~ScanComputedNode() = default;
