@@ -73,6 +73,8 @@ void Curve::postRefresh() {}
 
 void Curve::afterLoad() {}
 
+void Curve::prepareReinsert() {}
+
 int Curve::addPointAtIndex(int sampleIndex, double value)
 {
     return addPoint(m_sampleAxis->positionOf(sampleIndex), sampleIndex, value);
@@ -112,6 +114,58 @@ void Curve::removePointAt(int position)
 void Curve::clearPoints()
 {
     m_points.clear();
+}
+
+void Curve::reinsertAllPoints()
+{
+    if (m_points.isEmpty())
+        return;
+    prepareReinsert();
+    const CurvePointList former = m_points;
+    m_points.clear();
+    for (const CurvePoint &point : former)
+        addPoint(point.position, point.sampleIndex, point.value);
+}
+
+void Curve::sortByIndex()
+{
+    CurvePointList sorted;
+    sorted.reserve(m_points.size());
+    for (const CurvePoint &point : qAsConst(m_points)) {
+        const auto at = std::upper_bound(sorted.begin(), sorted.end(), point.sampleIndex,
+                                         [](int k, const CurvePoint &p) { return k < p.sampleIndex; });
+        sorted.insert(at, point);
+    }
+    m_points = sorted;
+}
+
+CurvePointList Curve::clipToIndexRange(int limit) const
+{
+    CurvePointList clipped;
+    const CurvePoint *pending = nullptr;
+    for (int i = 0; i < m_points.size(); ++i) {
+        const CurvePoint &p = m_points.at(i);
+        if (p.sampleIndex < 0) {
+            pending = &p;
+            continue;
+        }
+        if (pending && p.sampleIndex != 0) {
+            const double t = -double(pending->sampleIndex) / double(p.sampleIndex - pending->sampleIndex);
+            clipped.append(interpolatePoint(*pending, p, t));
+            pending = nullptr;
+        }
+        if (p.sampleIndex < limit) {
+            clipped.append(p);
+        } else if (i > 0 && m_points.at(i - 1).sampleIndex < limit - 1) {
+            // Only the segment that enters the limit ends there: a
+            // predecessor at or past limit - 1 would extrapolate a value the
+            // curve never takes and repeat the last index.
+            const CurvePoint &before = m_points.at(i - 1);
+            const double t = double(limit - 1 - before.sampleIndex) / double(p.sampleIndex - before.sampleIndex);
+            clipped.append(interpolatePoint(before, p, t));
+        }
+    }
+    return clipped;
 }
 
 double Curve::interpolate(double a, double b, double t)

@@ -49,6 +49,9 @@ public:
     virtual void postChange();
     virtual void postRefresh();
     virtual void afterLoad();
+    // Runs before the points are taken out and added again, for whatever
+    // depends on them.
+    virtual void prepareReinsert();
 
     int addPointAtIndex(int sampleIndex, double value);
     // Inserts the point in index order, or overwrites the point of the same
@@ -60,6 +63,15 @@ public:
     void setPointAt(int position, const CurvePoint &point);
     void removePointAt(int position);
     void clearPoints();
+    // Every point is added again through addPoint, in its former order, so
+    // that the curve's own insertion rules apply to each.
+    void reinsertAllPoints();
+    // A stable sort by sample index.
+    void sortByIndex();
+    // The points on the sample indexes 0 to limit - 1: points below 0 and at
+    // or beyond the limit give way to the interpolated points at 0 and at
+    // limit - 1.
+    CurvePointList clipToIndexRange(int limit) const;
 
     // a + t (b - a) / kFractionEnd; the integer form truncates toward zero.
     static double interpolate(double a, double b, double t);

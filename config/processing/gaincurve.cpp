@@ -276,6 +276,34 @@ void GainCurve::clear()
         listener()->pointsRemoved(id());
 }
 
+void GainCurve::reanchor()
+{
+    if (points().isEmpty())
+        return;
+    prepareReinsert();
+    int z = 0;
+    {
+        hmi::param::ParamLocker locker;
+        z = sampleAxis()->indexOf(0.0);
+    }
+    const CurvePoint first = points().first();
+    if (z < first.sampleIndex)
+        addPoint(0.0, z, first.value);
+    else if (first.sampleIndex < z)
+        setPointAt(0, CurvePoint{0.0, z, first.value});
+    if (points().size() == 1 && points().first().sampleIndex == z) {
+        clearPoints();
+        return;
+    }
+    alignLeadIn();
+    reinsertAllPoints();
+}
+
+void GainCurve::prepareReinsert()
+{
+    invalidateCache();
+}
+
 void GainCurve::alignLeadIn()
 {
     const CurvePointList &list = points();

@@ -45,6 +45,11 @@ public:
     // The lead-in point stays; a lead-in left alone goes with the last point.
     void removePoint(int position) override;
     void clear();
+    // Moves the lead-in to the sample index of axis position 0 (adding a
+    // point there when the curve starts later) and adds every point again
+    // under the curve's rules; a curve left with the lead-in alone empties.
+    void reanchor();
+    void prepareReinsert() override;
 
     void alignLeadIn();
     bool isLeadInAligned() const;

@@ -130,4 +130,54 @@ TEST_F(CurveTest, aGainOffsetScalesEveryValue)
     EXPECT_NEAR(curve.points().at(0).value, 50.12, 0.01);
 }
 
+TEST_F(CurveTest, reinsertingAppliesTheInsertionRulesAgainAndSortingIsStable)
+{
+    Curve curve(1, axis, nullptr);
+    // Out of order, with two points on index 5.
+    const CurvePointList placed = pointsOf({{9, 1.0}, {5, 2.0}, {1, 3.0}, {5, 4.0}});
+    curve.setPoints(placed);
+    curve.sortByIndex();
+    EXPECT_EQ(curve.points(), pointsOf({{1, 3.0}, {5, 2.0}, {5, 4.0}, {9, 1.0}}));
+    curve.setPoints(placed);
+    curve.reinsertAllPoints();
+    EXPECT_EQ(curve.points(), pointsOf({{1, 3.0}, {5, 4.0}, {9, 1.0}}));
+    curve.setPoints(CurvePointList());
+    curve.reinsertAllPoints();
+    curve.sortByIndex();
+    EXPECT_TRUE(curve.points().isEmpty());
+}
+
+TEST_F(CurveTest, clippingToAnIndexRangeInterpolatesAtItsEnds)
+{
+    const struct
+    {
+        const char *what;
+        CurvePointList points;
+        CurvePointList clipped;
+    } cases[] = {
+        {"inside the range", pointsOf({{0, 1.0}, {50, 2.0}}), pointsOf({{0, 1.0}, {50, 2.0}})},
+        {"a start below 0 gives way to the point at 0", pointsOf({{-10, 0.0}, {10, 20.0}}),
+         pointsOf({{0, 10.0}, {10, 20.0}})},
+        {"the last of several points below 0 counts", pointsOf({{-30, 90.0}, {-10, 0.0}, {10, 20.0}}),
+         pointsOf({{0, 10.0}, {10, 20.0}})},
+        {"a point at 0 keeps the earlier one pending", pointsOf({{-10, 0.0}, {0, 5.0}, {10, 20.0}}),
+         pointsOf({{0, 5.0}, {0, 10.0}, {10, 20.0}})},
+        {"an end past the limit gives way to the point at limit - 1", pointsOf({{0, 0.0}, {89, 10.0}, {109, 30.0}}),
+         pointsOf({{0, 0.0}, {89, 10.0}, {99, 20.0}})},
+        {"only the segment that enters the limit ends there", pointsOf({{89, 10.0}, {109, 30.0}, {129, 90.0}}),
+         pointsOf({{89, 10.0}, {99, 20.0}})},
+        {"a point on limit - 1 needs no end point", pointsOf({{0, 0.0}, {99, 10.0}, {120, 30.0}}),
+         pointsOf({{0, 0.0}, {99, 10.0}})},
+        {"a first point past the limit is dropped", pointsOf({{120, 30.0}}), CurvePointList()},
+        {"no points", CurvePointList(), CurvePointList()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Curve curve(1, axis, nullptr);
+        curve.setPoints(c.points);
+        EXPECT_EQ(curve.clipToIndexRange(100), c.clipped);
+        EXPECT_EQ(curve.points(), c.points) << "the curve keeps its points";
+    }
+}
+
 } // namespace

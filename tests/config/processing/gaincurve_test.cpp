@@ -224,4 +224,31 @@ TEST_F(GainCurveTest, nudgedPointsMoveWithinTheRoomTheirNeighboursLeave)
     }
 }
 
+TEST_F(GainCurveTest, reanchoringPutsTheLeadInOnPositionZeroAndAppliesTheRulesAgain)
+{
+    const struct
+    {
+        const char *what;
+        std::vector<IndexValue> placed;
+        std::vector<IndexValue> anchored;
+    } cases[] = {
+        {"a lead-in before position 0 moves onto it", {{-3, 5.0}, {40, 8.0}, {80, 8.0}},
+         {{0, 8.0}, {40, 8.0}, {80, 8.0}}},
+        {"a curve starting later gets a lead-in", {{30, 4.0}, {60, 6.0}}, {{0, 4.0}, {30, 4.0}, {60, 6.0}}},
+        {"the new lead-in takes the place of a point too close", {{10, 4.0}, {60, 6.0}}, {{0, 6.0}, {60, 6.0}}},
+        {"values are rounded to the gain step again", {{0, 1.0}, {50, 12.36}}, {{0, 12.4}, {50, 12.4}}},
+        {"a point too close to the next one goes", {{0, 2.0}, {40, 2.0}, {45, 3.0}}, {{0, 3.0}, {45, 3.0}}},
+        {"a lead-in left alone empties the curve", {{-3, 5.0}}, {}},
+        {"an empty curve stays empty", {}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        place(c.placed);
+        curve->reanchor();
+        expectPoints(curve->points(), c.anchored);
+        for (const CurvePoint &point : curve->points())
+            EXPECT_DOUBLE_EQ(point.position, axis->positionOf(point.sampleIndex));
+    }
+}
+
 } // namespace
