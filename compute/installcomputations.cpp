@@ -1,8 +1,10 @@
 #include "compute/installcomputations.h"
 
+#include "compute/laws/esbtfocallaws.h"
 #include "compute/laws/lawfilepair.h"
 #include "compute/tfm/tfmcomputationlibrary.h"
 
+#include "config/scan/esbtlawset.h"
 #include "config/scan/focallawsource.h"
 
 void installComputations()
@@ -11,4 +13,5 @@ void installComputations()
     static const TfmComputationLibrary library;
     FmcReconstructionLibrary::install(&library);
     FocalLawSource::installCustomMaker(&makeCivaLawPair);
+    EsbtLawSet::installBeamMaker(&makeEsbtBeamRecords);
 }

@@ -8,6 +8,8 @@
 
 namespace {
 
+EsbtLawSet::BeamMaker g_esbtBeamMaker = nullptr;
+
 const QString &esbtSeparator()
 {
     static const QString separator = QStringLiteral("; ");
@@ -198,4 +200,14 @@ bool EsbtLawSet::hasLawWithoutRequiredValue() const
             return true;
     }
     return false;
+}
+
+void EsbtLawSet::installBeamMaker(BeamMaker maker)
+{
+    g_esbtBeamMaker = maker;
+}
+
+EsbtLawSet::BeamMaker EsbtLawSet::beamMaker()
+{
+    return g_esbtBeamMaker;
 }

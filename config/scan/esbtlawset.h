@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/scan/beamrecord.h" // BeamRecords
+
 #include <QByteArray>
 #include <QString>
 #include <QVector>
@@ -54,9 +56,20 @@ struct EsbtLaw
     int usedReceiveElements() const;
 };
 
+class LawComputationContext;
+
 class EsbtLawSet
 {
 public:
+    // The beam records of the laws on a scan's probes, with their entry and
+    // reference points. The computations install how they are made; until
+    // they do there is none, and a scan's beams keep only their elements and
+    // angles.
+    using BeamMaker = BeamRecords (*)(const EsbtLawSet &laws, const LawComputationContext &context);
+    static void installBeamMaker(BeamMaker maker);
+    // Null while no maker is installed.
+    static BeamMaker beamMaker();
+
     // The file's unit of the refracted angle, in degrees; of the entry
     // offset, in millimetres.
     static constexpr double angleScale = 0.01;

@@ -213,6 +213,23 @@ bool ImportedSequenceNode::computeEsbtLaws()
         beams.append(beam);
         lawRecords.append(lawRecord);
     }
+    // With the computations installed the beams also get their entry and
+    // reference points, placed on the scan's probes.
+    if (const EsbtLawSet::BeamMaker placeBeams = EsbtLawSet::beamMaker()) {
+        ScanRecord placedRecord;
+        unsigned char blocks[2 * ScanRecord::kElementBlockSize] = {};
+        placedRecord.elementBlocks = blocks;
+        ProbeRecord transmitter;
+        ProbeRecord receiver;
+        if (!m_scan->fillScanRecord(placedRecord, transmitter, receiver))
+            return false;
+        const bool probesDiffer = !m_scan->probeRefsDesignateSameProbe();
+        if (probesDiffer)
+            m_scan->fillProbePlacements(transmitter, receiver);
+        LawComputationContext context;
+        context.setUp(transmitter, receiver, placedRecord.velocity, probesDiffer);
+        beams = placeBeams(*laws, context);
+    }
 
     m_records = beams;
     m_lawRecords = lawRecords;
