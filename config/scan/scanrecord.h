@@ -65,4 +65,11 @@ struct ScanRecord
     double wedgeArc = 0.0;
     double depthStep = 0.0;
     std::int32_t depthSampleCount = 0;
+    // Filled by the plain scans: how far each probe stands from the point
+    // between the two, and the angles in radians at which sound refracts
+    // into the part.
+    double probeDistanceTx = 0.0;
+    double probeDistanceRx = 0.0;
+    double refractionAngleTx = 0.0;
+    double refractionAngleRx = 0.0;
 };

@@ -7,6 +7,8 @@
 #include "config/probe/probeconfig.h"
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/probeparamref.h"
+#include "config/scan/processingconfiggroup.h"
+#include "config/scan/scansubgroupgamma.h"
 #include "config/scan/scankindrules.h"
 #include "config/scan/versionedchoiceleaf.h"
 #include "config/scantypes/beamsweepvalue.h"
@@ -85,6 +87,11 @@ const char *const kScanTypesAcquisitionOption = "choiceSettingD";
 // The mode choice whose first value follows the scan kind; an FMC scan
 // starts it at 1 all the same.
 const char *const kScanTypesKindMode = "choiceSettingB";
+// Whether the scan has a receiver of its own, and the two stored values
+// built next after the acquisition option, which a TOFD scan fixes.
+const char *const kScanTypesProbePairing = "separateRxProbe";
+const char *const kScanTypesHeldValueA = "valueSettingB";
+const char *const kScanTypesHeldValueB = "valueSettingC";
 const char *const kScanTypesSubSampling = "subSamplingSelector";
 const char *const kScanTypesFocusing = "focalisation";
 const char *const kScanTypesFocalDistance = "focalDistance";
@@ -191,14 +198,81 @@ bool scanTypesSameProbeOnBothSides(ScanConfig *scan)
 
 } // namespace
 
-// The transmitting references of the plain scans already in the list and
-// this one's watch each other: a plain scan is judged again when another
-// one's transmitter changes.
+namespace {
+
+// The probe paths a plain scan follows, each relative to a probe its
+// references designate: the wedge list and the members of the first wedge
+// that place and refract its beam, and the probe's frequency for the DGS
+// curves.
+QStringList plainScanWedgePath(const char *member)
+{
+    return {QStringLiteral("wedges"), QStringLiteral("#0"), QLatin1String(member)};
+}
+
+const QList<QStringList> &plainScanValidityPaths()
+{
+    static const QList<QStringList> paths{{QStringLiteral("wedges")}};
+    return paths;
+}
+
+const QList<QStringList> &plainScanRecordPaths()
+{
+    static const QList<QStringList> paths{{QStringLiteral("wedges")}, plainScanWedgePath("cutAngle")};
+    return paths;
+}
+
+const QList<QStringList> &plainScanReceiverRecordPaths()
+{
+    static const QList<QStringList> paths{plainScanWedgePath("xOffset"), plainScanWedgePath("lwVelocity")};
+    return paths;
+}
+
+const QList<QStringList> &plainScanGroupPaths()
+{
+    static const QList<QStringList> paths{plainScanWedgePath("cutAngle"), plainScanWedgePath("lwVelocity"),
+                                          {QStringLiteral("wedges")}};
+    return paths;
+}
+
+const QList<QStringList> &plainScanDgsPaths()
+{
+    static const QList<QStringList> paths{plainScanWedgePath("cutAngle"), {QStringLiteral("frequency")}};
+    return paths;
+}
+
+// The part-dependent settings of the plain scan's contact sub-group, TCG
+// group and DAC group, which follow the probes' wedges, and the DGS group's,
+// which also follows the probes' frequency.
+QList<PartDependentParam *> plainScanGroupDependents(KindTaggedNode *element)
+{
+    QList<PartDependentParam *> dependents;
+    if (auto *contact = dynamic_cast<ScanSubgroupGamma *>(element->findChild(QStringLiteral("subgroupA"))))
+        dependents.append(contact->partDependentState());
+    return dependents + scanTypesGroupPartDependents(element);
+}
+
+PartDependentParam *plainScanDgsDependent(KindTaggedNode *element)
+{
+    auto *dgs = dynamic_cast<ProcessingConfigGroup *>(element->findChild(QStringLiteral("dgsParams")));
+    return dgs ? dgs->partDependence() : nullptr;
+}
+
+} // namespace
+
+// The scan is judged again, and its beam records computed again, when the
+// wedges of its probes change. The transmitting references of the plain
+// scans already in the list and this one's watch each other: a plain scan is
+// judged again when another one's transmitter changes.
 SettingsGroupBeta::SettingsGroupBeta(hmi::param::Param *parent, const QString &name)
     : SettingsGroupHolder(parent, name)
     , m_parameters(this)
 {
     hmi::param::ParamLocker locker;
+    m_parameters.registerPathWatchesOnProbeRefs(this, plainScanValidityPaths());
+    auto *table = static_cast<BeamRecordTable *>(m_parameters.beamRecords());
+    m_parameters.registerPathWatchesOnProbeRefs(table->trigger(), plainScanRecordPaths());
+    hmi::param::Param::registerPathWatches(m_parameters.probeNameRx(), table->trigger(),
+                                           plainScanReceiverRecordPaths());
     hmi::param::ParamRef *transmitter = m_parameters.probeNameTx();
     for (hmi::param::Param *sibling : parent->children()) {
         auto *scan = dynamic_cast<KindTaggedNode *>(sibling);
@@ -208,9 +282,31 @@ SettingsGroupBeta::SettingsGroupBeta(hmi::param::Param *parent, const QString &n
         other->watch(transmitter);
         transmitter->watch(other);
     }
+    // Without a part there is nothing for the groups' settings to follow.
+    if (!scanTypesPartOf(this))
+        return;
+    for (PartDependentParam *dependent : plainScanGroupDependents(this)) {
+        dependent->registerWithRef(m_parameters.probeNameTx(), plainScanGroupPaths());
+        dependent->registerWithRef(m_parameters.probeNameRx(), plainScanGroupPaths());
+    }
+    if (PartDependentParam *dgs = plainScanDgsDependent(this)) {
+        dgs->registerWithRef(m_parameters.probeNameTx(), plainScanDgsPaths());
+        dgs->registerWithRef(m_parameters.probeNameRx(), plainScanDgsPaths());
+    }
 }
 
-SettingsGroupBeta::~SettingsGroupBeta() = default;
+// The watches through the probe references go while the references stand.
+SettingsGroupBeta::~SettingsGroupBeta()
+{
+    hmi::param::ParamLocker locker;
+    QList<PartDependentParam *> dependents = plainScanGroupDependents(this);
+    if (PartDependentParam *dgs = plainScanDgsDependent(this))
+        dependents.append(dgs);
+    for (PartDependentParam *dependent : dependents)
+        m_parameters.unregisterWatcherFromProbeRefs(dependent);
+    m_parameters.unregisterPathWatchOnProbeRefs(static_cast<BeamRecordTable *>(m_parameters.beamRecords())->trigger());
+    m_parameters.unregisterPathWatchOnProbeRefs(this);
+}
 
 BeamScan::BeamScan(hmi::param::Param *parent, const QString &name)
     : ScanKindNode(parent, name)
@@ -330,6 +426,7 @@ SettingsGroupAlpha::SettingsGroupAlpha(hmi::param::Param *parent, const QString 
 {
     hmi::param::ParamLocker locker;
     static_cast<BeamRecordTable *>(m_parameters.beamRecords())->addInput(m_parameters.probeCenterSpacing());
+    m_parameters.separateRxProbe()->setValue(true);
     scanTypesSetAcquisitionMode(this, 0);
     scanTypesSetKindMode(this, 2);
 }
@@ -345,7 +442,8 @@ bool SettingsGroupAlpha::isEnabled(const hmi::param::Param *askingChild) const
 {
     hmi::param::ParamLocker locker;
     if (scanTypesIsMemberOf(askingChild, this,
-                            {kScanTypesKindMode, kScanTypesAcquisitionMode, kScanTypesAcquisitionOption}))
+                            {kScanTypesKindMode, kScanTypesAcquisitionMode, kScanTypesAcquisitionOption,
+                             kScanTypesProbePairing, kScanTypesHeldValueA, kScanTypesHeldValueB}))
         return false;
     return !scanTypesIsPlainUnoffered(askingChild, this) && SettingsGroupHolder::isEnabled(askingChild);
 }

@@ -4,6 +4,7 @@
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/scanconfig.h"
 #include "config/scantypes/beamscanparams.h"
+#include "config/scantypes/plainscanconfig.h"
 #include "config/scantypes/scantypeomegaparams.h"
 #include "config/scantypes/secondarytfmscanparams.h"
 #include "config/scantypes/tfmscanparams.h"
@@ -39,11 +40,12 @@ QUILLON_SCAN_TYPE(BeamScan, ScanKindNode, BeamScanParams, BeamScanKind, bool isV
 QUILLON_SCAN_TYPE(SecondaryTfmScan, ScanKindNodeVariant, SecondaryTfmScanParams, SecondaryTfmScanKind, )
 // A plain scan: its element ranges and beam count are not offered. Its
 // transmitter is linked with those of the plain scans listed before it.
-QUILLON_SCAN_TYPE(SettingsGroupBeta, SettingsGroupHolder, ScanConfig, PlainScanKind,
+QUILLON_SCAN_TYPE(SettingsGroupBeta, SettingsGroupHolder, PlainScanConfig, PlainScanKind,
                   bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;)
-// The TOFD scan, a plain scan with a transmitting and a receiving probe. It
-// acquires in mode 0 with the kind's mode choice 2; these and the
-// acquisition option are not offered. Valid only with probes that its
+// The TOFD scan, a plain scan with a transmitting and a receiving probe of
+// its own. It acquires in mode 0 with the kind's mode choice 2; these, the
+// pairing, the acquisition option and the two settings that follow it are
+// not offered. Valid only with probes that its
 // structure takes.
 QUILLON_SCAN_TYPE(SettingsGroupAlpha, SettingsGroupHolder, TofdScanConfig, TofdScanKind,
                   bool isValid(QString *message) override;

@@ -155,6 +155,7 @@ TofdRemovalZone::TofdRemovalZone(hmi::param::Param *parent, const QString &name,
     hmi::param::ParamLocker locker;
     watch(startTime);
     watch(stopTime);
+    setTraits(new UnitHolder(this));
     markChanged(false);
 }
 
@@ -167,10 +168,17 @@ TofdRemovalZone::TofdRemovalZone(hmi::param::Param *parent, const QString &name,
     hmi::param::ParamLocker locker;
     watch(start);
     watch(stopTime);
+    setTraits(new UnitHolder(this));
     markChanged(false);
 }
 
 TofdRemovalZone::~TofdRemovalZone() = default;
+
+double TofdRemovalZone::unstoredValue() const
+{
+    hmi::param::ParamLocker locker;
+    return m_startTime ? m_startTime->variantValue().toDouble() : 0.0;
+}
 
 bool TofdRemovalZone::isEnabled(const hmi::param::Param *askingChild) const
 {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "config/memberunitholder.h" // the removal zone's companion
 #include "param/catalogue/catalogueparents.h" // the member bases
+#include "param/core/paramlocker.h"
 #include "param/core/typepath.h"
 #include "param/enums/thinenumleaves.h" // the polarity's base
 #include "param/values/enumleaffamilies.h" // the polarity's values
@@ -8,7 +10,11 @@
 
 #include "support/pointtypes.h" // the midpoint's value
 
+#include <QDomElement>
+
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 class ScanConfig;
 
@@ -164,6 +170,25 @@ public:
 
     QString elementTypeName() const override { return typeName(); }
     bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
+
+    // A document that holds no value for the setting, as one written while
+    // the file had no acquisition data, gives it its unstored value.
+    void readXml(const QDomElement &element) override
+    {
+        hmi::param::ParamLocker locker;
+        if (!element.hasAttribute(QStringLiteral("value")))
+            this->setValue(unstoredValue());
+        Base::readXml(element);
+    }
+
+protected:
+    using Value = std::decay_t<decltype(std::declval<const Base &>().value())>;
+
+    // The value the setting starts with.
+    virtual Value unstoredValue() const { return m_unstored; }
+
+private:
+    Value m_unstored = this->value();
 };
 
 // The removal's indicators switch: on and off with the removal.
@@ -201,6 +226,14 @@ public:
     QString elementTypeName() const override { return typeName(); }
     bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
     void watchedParamChanged(hmi::param::Param *source) override;
+
+    // Its companion shows the time as it is stored, whatever the unit system.
+    using UnitHolder = MemberUnitHolder<PlainDoubleLeaf, hmi::param::SameValueConversion>;
+    UnitHolder *unitHolder() const { return static_cast<UnitHolder *>(traits()); }
+
+protected:
+    // The start of the zone at the scan's start time, the range 0.
+    double unstoredValue() const override;
 
 private:
     hmi::param::Leaf *m_startTime = nullptr;

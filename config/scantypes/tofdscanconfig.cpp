@@ -8,8 +8,8 @@
 #include "config/probe/probeconfig.h"
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/probeparamref.h"
+#include "config/scan/scanrecord.h"
 #include "config/wedge/wedgeparams.h"
-#include "config/wedge/wedgepositionparams.h"
 
 #include "param/core/coordinateframe.h"
 #include "param/core/findconfigroot.h"
@@ -36,16 +36,6 @@ double tofdLeafValue(KindTaggedNode *element, const char *key)
     return static_cast<hmi::param::Leaf *>(element->child(QLatin1String(key)))->variantValue().toDouble();
 }
 
-// Where the probe's wedge sends its sound into the part: the wedge's exit
-// point, through the wedge's frame and the probe's position. Throws
-// HException while the probe has no wedge.
-Point3D tofdReferencePoint(ProbeConfig *probe)
-{
-    WedgeParams *wedge = probe->wedge();
-    const Point3D inWedge = hmi::param::CoordinateFrame::mapPoint(wedge->frameChain(), wedge->exitPoint()->point());
-    return hmi::param::CoordinateFrame::mapPoint(probe->wedgePosition()->frameChain(), inWedge);
-}
-
 // The configuration that holds the scan; null outside one.
 ConfigRoot *tofdConfigRootOf(hmi::param::Param *element)
 {
@@ -65,7 +55,7 @@ void tofdReplaceMessage(QString *message, const char *text)
 } // namespace
 
 TofdScanConfig::TofdScanConfig(KindTaggedNode *element)
-    : ScanConfig(element)
+    : PlainScanConfig(element)
 {
     hmi::param::ParamLocker locker;
     hmi::param::Param *velocity = element->child(QStringLiteral("soundVelocity"));
@@ -199,6 +189,26 @@ bool TofdScanConfig::checkProbes(QString *message)
     return true;
 }
 
+bool TofdScanConfig::fillProbeGeometry(ScanRecord &record)
+{
+    hmi::param::ParamLocker locker;
+    if (!PlainScanConfig::fillProbeGeometry(record) || !m_probeCenterSpacing->isValid())
+        return false;
+    try {
+        // The plain fill has found both probes.
+        WedgeParams::ExitPoint *receiving = probeNameRx()->target()->wedge()->exitPoint();
+        WedgeParams::ExitPoint *transmitting = probeNameTx()->target()->wedge()->exitPoint();
+        if (!receiving->isValid())
+            return false;
+        const double half = midpointShare * m_probeCenterSpacing->value();
+        record.probeDistanceRx = std::abs(receiving->point().x()) + half;
+        record.probeDistanceTx = std::abs(transmitting->point().x()) + half;
+        return true;
+    } catch (const HException &) {
+        return false;
+    }
+}
+
 bool TofdScanConfig::roundTripTime(const char *distanceKey, double *time) const
 {
     return oneWayTime(2.0 * tofdLeafValue(element(), distanceKey), time);
@@ -221,7 +231,7 @@ bool TofdScanConfig::computeSpacing(double *spacing) const
         ProbeConfig *transmitter = probeNameTx()->target();
         ProbeConfig *receiver = probeNameRx()->target();
         *spacing = transmitter && receiver
-                       ? (tofdReferencePoint(receiver) - tofdReferencePoint(transmitter)).norm()
+                       ? (wedgeReferencePoint(receiver) - wedgeReferencePoint(transmitter)).norm()
                        : 0.0;
     } catch (const HException &) {
         *spacing = 0.0;
@@ -240,8 +250,8 @@ bool TofdScanConfig::computeMidpoint(Point3D *point) const
             *point = zeroPoint3D;
             return true;
         }
-        const Point3D from = tofdReferencePoint(transmitter);
-        const Point3D midway = from + (tofdReferencePoint(receiver) - from) * midpointShare;
+        const Point3D from = wedgeReferencePoint(transmitter);
+        const Point3D midway = from + (wedgeReferencePoint(receiver) - from) * midpointShare;
         *point = hmi::param::CoordinateFrame::unmapPoint(m_midpoint->frameChain(), midway);
     } catch (const HException &) {
         *point = zeroPoint3D;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/scantypes/tofdmembers.h" // the member classes
-#include "config/scan/scanconfig.h" // base class
+#include "config/scantypes/plainscanconfig.h" // base class
 
 // The parameter structure of the time-of-flight diffraction scans, with a
 // transmitting and a receiving probe: the plain scan structure with the
@@ -11,7 +11,7 @@
 // removal of the lateral wave from recorded data, with the depth at which
 // the two beams meet and the point midway between the probes. Times are in microseconds
 // of the round trip in the part.
-class TofdScanConfig : public ScanConfig
+class TofdScanConfig : public PlainScanConfig
 {
 public:
     // The position of the lateral wave keeps this margin to the scan's
@@ -35,6 +35,12 @@ public:
     // message that is not the null text is replaced by the reason. Probes
     // that cannot be found or have no wedge are left to the references.
     bool checkProbes(QString *message);
+
+    // The plain probe geometry, then each probe's distance from the point
+    // between the probes: the lateral offset of its wedge's exit point and
+    // half the probes' centre spacing. False while the plain geometry fails,
+    // the spacing is invalid or the receiving wedge's exit point is.
+    bool fillProbeGeometry(ScanRecord &record) override;
 
     TofdValue *startTime() const { return m_startTime; }
     TofdValue *stopTime() const { return m_stopTime; }

@@ -44,6 +44,7 @@ TEST_F(NamedScanCodesTest, everyScanTypeAnswersItsNamedKind)
         {
             ParamLocker locker;
             made = list->append(c.first);
+            receiveWithB(made);
         }
         auto *scan = dynamic_cast<KindTaggedNode *>(made.data());
         ASSERT_NE(scan, nullptr);

@@ -2,6 +2,9 @@
 
 #include "config/probe/probelist.h"
 #include "config/registeredtypes.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/scan/probeparamref.h"
+#include "config/scan/scanconfig.h"
 #include "config/scan/scanlist.h"
 
 #include "param/core/leaf.h"
@@ -58,10 +61,20 @@ protected:
         {
             hmi::param::ParamLocker locker;
             made = (list ? list : scans)->append(T::typeName());
+            receiveWithB(made);
         }
         T *scan = dynamic_cast<T *>(made.data());
         requireScan(scan, T::typeName());
         return scan;
+    }
+
+    // A scan that pairs its probes from the start (a TOFD scan) receives
+    // with the configuration's probe B, so that its transaction holds.
+    static void receiveWithB(hmi::param::Param *made)
+    {
+        auto *scan = dynamic_cast<KindTaggedNode *>(made);
+        if (scan && scan->scanParameters()->separateRxProbe()->value())
+            scan->scanParameters()->probeNameRx()->setValue(QStringLiteral("B"));
     }
 
     // Fails the test when the scan was not made, and ends it: the caller

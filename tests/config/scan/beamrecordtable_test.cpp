@@ -42,7 +42,7 @@ TEST_F(BeamRecordTableTest, theSolversBeamsAreTheTableAndTheBeamCountByKind)
     ScanConfig *beam = appendScan<BeamScan>()->scanParameters();
     // A single-element scan is never acquired beside a phased-array one.
     ScanList *singleScans = addConfiguration(QStringLiteral("single"));
-    ScanConfig *single = appendScan<SettingsGroupAlpha>(singleScans)->scanParameters();
+    ScanConfig *single = appendScan<SettingsGroupBeta>(singleScans)->scanParameters();
     ParamLocker locker;
     EXPECT_EQ(tableOf(beam)->records().size(), 61);
     EXPECT_EQ(tableOf(beam)->statusCode(), 0);

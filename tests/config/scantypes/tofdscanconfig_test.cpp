@@ -11,7 +11,12 @@
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probe/probeconfig.h"
 #include "config/probe/probelist.h"
+#include "config/part/partdependentparam.h"
+#include "config/scan/beamrecordtable.h"
 #include "config/scan/probeparamref.h"
+#include "config/scan/processingconfiggroup.h"
+#include "config/scan/scansubgroupgamma.h"
+#include "config/scan/scanrecord.h"
 #include "config/scan/scanlist.h"
 #include "config/scantypes/scantypes.h"
 #include "config/wedge/wedgeparams.h"
@@ -25,6 +30,8 @@
 #include "scantypefixture.h"
 
 #include "../scan/fixedbeamssolver.h"
+
+#include <QtMath>
 
 #include <cmath>
 #include <memory>
@@ -48,6 +55,27 @@ protected:
         return value.type() == QVariant::Double ? value.toDouble() : double(leaf(key)->integerValue());
     }
     double velocity() const { return number("soundVelocity"); }
+
+    static constexpr double receiverCutAngle = 20.0;
+
+    // A probe that receives for the scan's transmitter, with a wedge, and the
+    // transmitter's wedge.
+    ProbeConfig *addReceiver(const char *name = "receiver")
+    {
+        ProbeConfig *first = params->probeNameTx()->target();
+        if (first->wedgeList()->childCount() == 0)
+            first->wedgeList()->append(WedgeParams::typeName());
+        auto *second = static_cast<ProbeConfig *>(
+            config->probes()->createElement(QLatin1String(name), first->elementTypeName()));
+        second->kindMember()->setValue(FiveWayChoiceD(2));
+        // A probe of another kind is built anew under the same name.
+        second = static_cast<ProbeConfig *>(config->probes()->child(QLatin1String(name)));
+        second->wedgeList()->append(WedgeParams::typeName());
+        // Below the critical angle of the scan's wave on either side.
+        first->wedge()->cutAngle()->setValue(receiverCutAngle);
+        second->wedge()->cutAngle()->setValue(receiverCutAngle);
+        return second;
+    }
 };
 
 TEST_F(TofdScanTest, itsMembersFollowThePlainOnesInOrderWithTheirStartValues)
@@ -102,7 +130,8 @@ TEST_F(TofdScanTest, aNewScanAcquiresInModeZeroAndOffersNeitherItsModesNorItsRan
         int value; // -1: not fixed
         bool offered;
     };
-    const Case cases[] = {{"choiceSettingC", 0, false},
+    const Case cases[] = {{"choiceSettingC", 0, false},       {"separateRxProbe", 1, false},
+                          {"valueSettingB", -1, false},      {"valueSettingC", -1, false},
                           {"choiceSettingB", 2, false},      {"choiceSettingD", -1, false},
                           {"firstActiveElementTx", -1, false}, {"lastActiveElementRx", -1, false},
                           {"beamQty", -1, false},            {"gain", -1, true},
@@ -122,7 +151,9 @@ TEST_F(TofdScanTest, aNewScanAcquiresInModeZeroAndOffersNeitherItsModesNorItsRan
                             "lastActiveElementRx", "beamQty"})
         EXPECT_FALSE(plain->child(QLatin1String(key))->isEnabled()) << key;
     EXPECT_TRUE(plain->child(QStringLiteral("gain"))->isEnabled());
-    EXPECT_TRUE(plain->child(QStringLiteral("choiceSettingC"))->isEnabled()) << "the TOFD scan's own rule";
+    for (const char *key : {"choiceSettingC", "separateRxProbe", "valueSettingB"})
+        EXPECT_TRUE(plain->child(QLatin1String(key))->isEnabled()) << key << ": the TOFD scan's own rule";
+    EXPECT_FALSE(plain->scanParameters()->separateRxProbe()->value());
 }
 
 TEST_F(TofdScanTest, theTimesAreTheRoundTripsOfTheRangeAndTheSpacingGivesTheArrivals)
@@ -168,6 +199,66 @@ TEST_F(TofdScanTest, aReceiverMovedAlongTheScanAxisSpacesTheProbesAndMovesTheMid
     EXPECT_NEAR(params->lateralWaveTime()->value(), 40.0 / velocity(), 1e-9);
 }
 
+TEST_F(TofdScanTest, theRecordsGiveTheProbesTheirDistancesFromBetweenThemAndTheRefractionBySnellsLaw)
+{
+    ParamLocker locker;
+    ProbeConfig *second = addReceiver();
+    static_cast<Leaf *>(second->wedgePosition()->child(QStringLiteral("scanOffset")))->setValueFromVariant(40.0);
+    ASSERT_TRUE(second->wedge()->xOffset()->setValue(5.0));
+    params->probeNameTx()->target()->wedge()->xOffset()->setValue(3.0);
+    ASSERT_EQ(params->probeNameTx()->target()->wedge()->xOffset()->value(), 3.0);
+    std::unique_ptr<SettingsGroupBeta> plain(
+        dynamic_cast<SettingsGroupBeta *>(config->scans()->append(SettingsGroupBeta::typeName())));
+    ASSERT_NE(plain, nullptr);
+    PlainScanConfig *plainParams = plain->scanParameters();
+    plainParams->probeNameRx()->setValue(second->objectName());
+    params->probeNameRx()->setValue(second->objectName());
+    ASSERT_EQ(params->probeNameRx()->target(), second);
+    const double spacing = params->probeCenterSpacing()->value();
+    ASSERT_GT(spacing, 30.0);
+    const double lw = second->wedge()->lwVelocity()->value();
+    const double v = velocity();
+
+    struct Case
+    {
+        const char *what;
+        PlainScanConfig *scan;
+        bool paired;
+        double cutAngle;
+        bool filled;
+        double distanceTx;
+        double distanceRx;
+    };
+    const Case cases[] = {
+        {"plain, one probe", plainParams, false, 20.0, true, PlainScanConfig::unpairedProbeDistance,
+         PlainScanConfig::unpairedProbeDistance},
+        {"plain, a pair", plainParams, true, 20.0, true, spacing / 2.0, spacing / 2.0},
+        {"TOFD", params, true, 20.0, true, 3.0 + spacing / 2.0, 5.0 + spacing / 2.0},
+        {"TOFD beyond the critical angle", params, true, 45.0, false, 0.0, 0.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.scan->separateRxProbe()->setValue(c.paired);
+        c.scan->probeNameRx()->setValue(c.paired ? second->objectName() : c.scan->probeNameTx()->value());
+        for (ProbeConfig *probe : {second, params->probeNameTx()->target()}) {
+            probe->wedge()->cutAngle()->setValue(c.cutAngle);
+            ASSERT_EQ(probe->wedge()->cutAngle()->value(), c.cutAngle);
+        }
+        const double sine = v * std::sin(qDegreesToRadians(c.cutAngle)) / lw;
+        ASSERT_EQ(sine <= 1.0, c.filled) << "the case's angle";
+        QString message = QStringLiteral("");
+        ASSERT_EQ(c.scan->element()->isValid(&message), c.filled) << message.toStdString();
+        ScanRecord record;
+        ASSERT_EQ(c.scan->fillProbeGeometry(record), c.filled);
+        if (!c.filled)
+            continue;
+        EXPECT_NEAR(record.probeDistanceTx, c.distanceTx, 1e-6);
+        EXPECT_NEAR(record.probeDistanceRx, c.distanceRx, 1e-6);
+        EXPECT_NEAR(record.refractionAngleTx, std::asin(sine), 1e-12);
+        EXPECT_EQ(record.refractionAngleRx, record.refractionAngleTx);
+    }
+}
+
 TEST_F(TofdScanTest, theBeamsMeetAtTheDepthOfTheEndOfTheFirstReceivingPathBelowTheSurface)
 {
     FixedBeamsSolver solver;
@@ -177,7 +268,7 @@ TEST_F(TofdScanTest, theBeamsMeetAtTheDepthOfTheEndOfTheFirstReceivingPathBelowT
     EXPECT_EQ(params->beamIntersectionDepth()->value(), 0.0) << "no beam";
     EXPECT_EQ(params->beamIntersectionDepthPct()->value(), 0.0);
 
-    params->probeNameRx()->target()->wedgeList()->append(WedgeParams::typeName());
+    ProbeConfig *receiver = addReceiver();
     solver.setBeamCount(1);
     // Two scans whose first beams end 5 mm apart in depth, the second deeper.
     double depths[2] = {0.0, 0.0};
@@ -192,6 +283,9 @@ TEST_F(TofdScanTest, theBeamsMeetAtTheDepthOfTheEndOfTheFirstReceivingPathBelowT
             measured = deeper.get();
         }
         TofdScanConfig *params = measured->scanParameters();
+        params->probeNameRx()->setValue(receiver->objectName());
+        QString message = QStringLiteral("");
+        EXPECT_TRUE(measured->isValid(&message)) << message.toStdString();
         depths[i] = params->beamIntersectionDepth()->value();
         EXPECT_NEAR(params->beamIntersectionDepthPct()->value(), depths[i] / 200.0 * 100.0, 1e-9);
     }
@@ -279,6 +373,56 @@ TEST_F(TofdScanTest, theRemovalIsOfferedWithRecordedDataAndItsZoneStaysInsideThe
     EXPECT_EQ(params->removalZoneStart()->value(), stop + 1.0) << "kept until the times move";
 }
 
+TEST_F(TofdScanTest, theRemovalZoneIsShownAsStoredAndEditedThroughItsCompanion)
+{
+    ParamLocker locker;
+    config->acquisitionDataFlag()->setValue(true);
+    params->startPath()->setValue(0.0);
+    leaf("rangePath")->setValueFromVariant(50.0);
+    const double e = params->stopTime()->value();
+    for (TofdRemovalZone *zone : {params->removalZoneStart(), params->removalZoneRange()}) {
+        SCOPED_TRACE(zone->objectName().toStdString());
+        TofdRemovalZone::UnitHolder *shown = zone->unitHolder();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->parentParam(), zone);
+        EXPECT_TRUE(shown->objectName().startsWith(zone->objectName()));
+        EXPECT_TRUE(shown->setValue(0.25 * e));
+        EXPECT_DOUBLE_EQ(zone->value(), 0.25 * e) << "the edit reaches the member";
+        EXPECT_DOUBLE_EQ(shown->value(), 0.25 * e);
+        EXPECT_EQ(shown->unitCode(), zone->unitCode());
+    }
+}
+
+TEST_F(TofdScanTest, aDocumentWithoutStoredRemovalValuesGivesThemTheirStartingValues)
+{
+    ParamLocker locker;
+    config->acquisitionDataFlag()->setValue(true);
+    params->activateStraightening()->setValue(true);
+    params->startPath()->setValue(10.0);
+    leaf("rangePath")->setValueFromVariant(50.0);
+    const double s = params->startTime()->value();
+    const double e = params->stopTime()->value();
+    hmi::param::XmlSnapshot written(scan.get());
+    for (const char *key : {"lwRemovalActive", "lWRemovalIndicators", "lwRemovalThreshold", "lwRemovalZoneStart",
+                            "lwRemovalZoneRange"}) {
+        QDomElement member = written.documentElement().firstChildElement(QLatin1String(key));
+        ASSERT_FALSE(member.isNull()) << key;
+        member.removeAttribute(QStringLiteral("value"));
+    }
+    params->removalActive()->setValue(true);
+    params->removalThreshold()->setValue(35.0);
+    params->removalZoneStart()->setValue(s + 0.5 * (e - s));
+    params->removalZoneRange()->setValue(0.1 * (e - s));
+    params->peakPolarity()->setValue(TwoWayChoiceJ(0));
+    written.restoreInto(scan.get());
+    EXPECT_FALSE(params->removalActive()->value());
+    EXPECT_FALSE(params->removalIndicators()->value());
+    EXPECT_EQ(params->removalThreshold()->value(), TofdScanConfig::initialRemovalThreshold);
+    EXPECT_DOUBLE_EQ(params->removalZoneStart()->value(), s) << "at the scan's start time";
+    EXPECT_EQ(params->removalZoneRange()->value(), 0.0);
+    EXPECT_EQ(int(params->peakPolarity()->value()), 1) << "a stored value reads as ever";
+}
+
 TEST_F(TofdScanTest, probesWhoseWedgesRefractApartMakeTheScanInvalidWithTheReason)
 {
     ParamLocker locker;
@@ -328,6 +472,65 @@ TEST_F(TofdScanTest, aPlainScanLinksItsTransmitterWithThoseOfThePlainScansListed
     EXPECT_FALSE(laterTx->watchedParams().contains(secondTx)) << "a TOFD scan links nothing";
     EXPECT_FALSE(tofdTx->watchedParams().contains(laterTx));
     made.clear();
+}
+
+TEST_F(TofdScanTest, aPlainScanFollowsTheWedgesOfItsProbesThroughBothReferences)
+{
+    ParamLocker locker;
+    ProbeConfig *first = params->probeNameTx()->target();
+    first->wedgeList()->append(WedgeParams::typeName());
+    auto *second = static_cast<ProbeConfig *>(
+        config->probes()->createElement(QStringLiteral("second"), first->elementTypeName()));
+    ASSERT_NE(second, nullptr);
+    second->wedgeList()->append(WedgeParams::typeName());
+    std::unique_ptr<SettingsGroupBeta> plain(
+        dynamic_cast<SettingsGroupBeta *>(config->scans()->append(SettingsGroupBeta::typeName())));
+    ASSERT_NE(plain, nullptr);
+    PlainScanConfig *plainParams = plain->scanParameters();
+    plainParams->separateRxProbe()->setValue(true);
+    plainParams->probeNameRx()->setValue(second->objectName());
+    ASSERT_EQ(plainParams->probeNameRx()->target(), second);
+    Param *table = static_cast<BeamRecordTable *>(plainParams->beamRecords())->trigger();
+    const auto dependent = [&plain](const char *key) -> Param * {
+        Param *group = plain->findChild(QLatin1String(key));
+        if (auto *contact = dynamic_cast<ScanSubgroupGamma *>(group))
+            return contact->partDependentState()->trigger();
+        if (auto *dgs = dynamic_cast<ProcessingConfigGroup *>(group))
+            return dgs->partDependence()->trigger();
+        return nullptr;
+    };
+    ASSERT_NE(dependent("subgroupA"), nullptr);
+    ASSERT_NE(dependent("dgsParams"), nullptr);
+
+    struct Case
+    {
+        const char *what;
+        Param *watcher;
+        ProbeConfig *probe;
+        Param *member;
+        bool watched;
+    };
+    const Case cases[] = {
+        {"the scan, the transmitter's wedges", plain.get(), first, first->wedgeList(), true},
+        {"the scan, the receiver's wedges", plain.get(), second, second->wedgeList(), true},
+        {"the records, the transmitter's cut", table, first, first->wedge()->cutAngle(), true},
+        {"the records, the receiver's cut", table, second, second->wedge()->cutAngle(), true},
+        {"the records, the receiver's offset", table, second, second->wedge()->xOffset(), true},
+        {"the records, not the transmitter's offset", table, first, first->wedge()->xOffset(), false},
+        {"the contact, the receiver's velocity", dependent("subgroupA"), second, second->wedge()->lwVelocity(), true},
+        {"the contact, not the probe's frequency", dependent("subgroupA"), second,
+         second->child(QStringLiteral("frequency")), false},
+        {"the DGS, the transmitter's frequency", dependent("dgsParams"), first,
+         first->child(QStringLiteral("frequency")), true},
+        {"the DGS, the receiver's cut", dependent("dgsParams"), second, second->wedge()->cutAngle(), true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.member, nullptr);
+        EXPECT_EQ(c.watcher->watchedParams().contains(c.member), c.watched);
+    }
+    plain.reset();
+    EXPECT_TRUE(second->wedge()->cutAngle()->setValue(15.0)) << "the wedges change after the scan went";
 }
 
 TEST_F(TofdScanTest, aTripThroughXmlKeepsEveryMember)
