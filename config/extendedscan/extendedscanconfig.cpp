@@ -219,7 +219,7 @@ bool ExtendedScanConfig::fillProbePairRecord(ProbePairRecord &record)
     if (!ScanConfig::fillProbePairRecord(record))
         return false;
     int beams = 0;
-    if (isKindFour())
+    if (isTfmScan())
         beams = tfmBeamCount();
     else if (auto *table = dynamic_cast<BeamRecordTable *>(beamRecords())) {
         table->updateIfNeeded();

@@ -97,8 +97,8 @@ public:
     double partRadius() const override;
     bool wedgeMeasurementInputs(WedgeMeasurementInputs *inputs) const override;
 
-    using ScanConfig::isFlaggedKindZeroOneOrSix;
-    using ScanConfig::isKindOneOrSix;
+    using ScanConfig::isFlaggedBeamSecondaryTfmOrOmegaScan;
+    using ScanConfig::isSecondaryTfmOrOmegaScan;
 
     FileBoundChoiceLeaf *focalisation() const { return m_focalisation; }
     FocalDistanceLeaf *focalDistance() const { return m_focalDistance; }

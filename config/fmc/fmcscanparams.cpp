@@ -226,7 +226,7 @@ QString FmcScanParams::GridPointCount::displayName() const
 
 bool FmcScanParams::GridPointCount::isEnabled(const hmi::param::Param *) const
 {
-    return m_scan->isKindFive();
+    return m_scan->isFmcScan();
 }
 
 bool FmcScanParams::GridPointCount::recompute()

@@ -312,7 +312,7 @@ void LayerProperties::Width::follow(Param *source)
         try {
             // A scan that calibrates limits its gates by its own path end.
             const SourceScan scan(*sourceFileOf(m_layer));
-            if (scan.config().isKindFive()) {
+            if (scan.config().isFmcScan()) {
                 if (auto *extended = dynamic_cast<ExtendedScanContext *>(&scan.config()))
                     watchIfNotWatched(extended->stopPathLeaf());
             }

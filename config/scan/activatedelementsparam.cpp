@@ -31,13 +31,13 @@ int ActivatedElementsParam::maximum() const
     hmi::param::ParamLocker locker;
     const unsigned int d = static_cast<unsigned int>(m_usableTx->integerValue());
     const unsigned int e = static_cast<unsigned int>(m_usableRx->integerValue());
-    const unsigned int v = d < e ? d : (m_scan->isKindOneOrSix() ? e : d);
+    const unsigned int v = d < e ? d : (m_scan->isSecondaryTfmOrOmegaScan() ? e : d);
     return static_cast<int>(std::min(v, ScanElementLimits(*m_scan).limitA()));
 }
 
 int ActivatedElementsParam::defaultValue() const
 {
-    return m_scan->isKindTwoOrThree() ? 1 : 8;
+    return m_scan->isPlainOrTofdScan() ? 1 : 8;
 }
 
 void ActivatedElementsParam::watchedParamChanged(hmi::param::Param *source)
@@ -46,7 +46,7 @@ void ActivatedElementsParam::watchedParamChanged(hmi::param::Param *source)
     const int upper = maximum();
     // A follow, not an edit: it marks the file that holds the scan, and
     // outside one it only stores.
-    if ((upper < value() || !m_scan->isKindOneOrSix()) && m_usableTx->isValid() && m_usableRx->isValid()
+    if ((upper < value() || !m_scan->isSecondaryTfmOrOmegaScan()) && m_usableTx->isValid() && m_usableRx->isValid()
         && setInitialValue(upper))
         return;
     FileBoundLeaf::watchedParamChanged(source);

@@ -154,7 +154,7 @@ const QList<QStringList> &AutoFitPathParam::probePaths()
 bool AutoFitPathParam::isFitting() const
 {
     hmi::param::ParamLocker locker;
-    return m_scan->isKindFour() && !ScanConfig::holdsAcquisitionData(this) && m_autoFit
+    return m_scan->isTfmScan() && !ScanConfig::holdsAcquisitionData(this) && m_autoFit
            && m_autoFit->variantValue().toBool();
 }
 

@@ -4,6 +4,7 @@
 #include "config/scan/scandeviceproperties.h"
 #include "config/scan/scankindparam.h"
 
+#include "param/enums/scankind.h"
 #include "param/core/paramlocker.h"
 
 BeamCountParam::BeamCountParam(hmi::param::Param *parent, const QString &name, ScanConfig *scan,
@@ -30,7 +31,7 @@ BeamCountParam::~BeamCountParam() = default;
 bool BeamCountParam::recompute()
 {
     hmi::param::ParamLocker locker;
-    if (m_scan->isKindTwoOrThree()) {
+    if (m_scan->isPlainOrTofdScan()) {
         setComputedValue(1);
     }
     else if (auto *table = dynamic_cast<BeamRecordTable *>(m_records)) {
@@ -45,7 +46,7 @@ bool BeamCountParam::recompute()
 int BeamCountParam::maximum() const
 {
     hmi::param::ParamLocker locker;
-    if (m_scan->isKindFour() || m_scan->isKindFive())
+    if (m_scan->isTfmScan() || m_scan->isFmcScan())
         return kMatrixBeamLimit;
     return static_cast<int>(ScanDeviceProperties(m_scan->element()).unsignedValue(QStringLiteral("beamLimit"),
                                                                                   kDefaultBeamLimit));
@@ -60,9 +61,9 @@ void BeamCountParam::refreshInputs()
             trigger()->watch(input);
     };
     const int kind = m_scan->scanKind()->currentKind();
-    if (kind == 0) {
+    if (kind == BeamScanKind) {
         addOnce(m_records);
-    } else if (kind == 4) {
+    } else if (kind == TfmScanKind) {
         addOnce(m_usableElementCountTx);
         addOnce(m_activatedElements);
     }

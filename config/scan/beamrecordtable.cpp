@@ -13,6 +13,7 @@
 #include "config/wedge/wedgeparams.h"
 #include "config/wedge/wedgepositionparams.h"
 
+#include "param/enums/scankind.h"
 #include "param/core/coordinateframe.h"
 #include "param/core/paramlocker.h"
 #include "param/core/pathwatchregistry.h"
@@ -129,7 +130,7 @@ void BeamRecordTable::applyConditionalInputs()
                 removeInput(member);
         }
     }
-    const bool extra = flagged && m_scan->isKindZeroOneOrSix() && m_scan->hasExtraProbePaths();
+    const bool extra = flagged && m_scan->isBeamSecondaryTfmOrOmegaScan() && m_scan->hasExtraProbePaths();
     if (extra && !m_extraPathsRegistered) {
         beamTableRegister(m_scan, trigger(), beamTableExtraPaths());
         m_extraPathsRegistered = true;
@@ -139,7 +140,7 @@ void BeamRecordTable::applyConditionalInputs()
     }
 
     hmi::param::Param *kindFlag = m_scan->element()->child(QStringLiteral("computedFlagB"));
-    if (m_scan->isKindFour()) {
+    if (m_scan->isTfmScan()) {
         if (!trigger()->watchedParams().contains(kindFlag))
             addInput(kindFlag);
     } else if (trigger()->watchedParams().contains(kindFlag)) {
@@ -158,7 +159,7 @@ BeamRecords BeamRecordTable::profileRecords()
     hmi::param::ParamLocker locker;
     updateIfNeeded();
     hmi::param::Param *element = m_scan->element();
-    if (m_scan->scanKind()->currentKind() != 4
+    if (m_scan->scanKind()->currentKind() != TfmScanKind
         || element->child(QStringLiteral("computedFlagB"))->variantValue().toBool())
         return m_records;
     const int d = element->child(QStringLiteral("usableElementCountTx"))->variantValue().toInt();
@@ -209,13 +210,13 @@ bool BeamRecordTable::compute()
     }
     // Both sides start at the origin when one probe serves both, and for a
     // single-element scan of the third kind on a curved part.
-    const bool originStarts = sameProbe || (m_scan->isKindThree() && m_scan->hasCurvedPart());
+    const bool originStarts = sameProbe || (m_scan->isTofdScan() && m_scan->hasCurvedPart());
     const RayPathStatus status = solver->solve(record, originStarts, sameProbe, m_records, false);
     m_statusCode = status.code;
     m_statusDetail = status.detail;
     m_statusExtra = status.extra;
     // A tandem pair on a curved part: the two paths meet.
-    if (m_scan->isKindTwo() && m_scan->hasCurvedPart() && m_scan->separateRxProbe()->value()) {
+    if (m_scan->isPlainScan() && m_scan->hasCurvedPart() && m_scan->separateRxProbe()->value()) {
         try {
             crossFirstBeam();
         } catch (const HException &) {

@@ -22,7 +22,7 @@ bool DeviceRateLimitParam::recompute()
 {
     hmi::param::ParamLocker locker;
     const ScanDeviceProperties properties(m_scan->element());
-    setComputedValue(m_scan->isKindTwoOrThree()
+    setComputedValue(m_scan->isPlainOrTofdScan()
                          ? properties.doubleValue(QStringLiteral("rateLimitSingleElement"), kDefaultRateLimit)
                          : properties.doubleValue(QStringLiteral("rateLimitMultiElement"), kDefaultRateLimit));
     return true;

@@ -6,6 +6,7 @@
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/scanconfig.h"
 
+#include "param/enums/scankind.h"
 #include "param/core/paramlocker.h"
 
 #include <QCoreApplication>
@@ -50,11 +51,11 @@ bool ElementCountParam::recompute()
     const unsigned int n = ScanElementLimits::probeElementCount(probe);
     const int kind = m_scan->scanKind()->currentKind();
     const bool imported = m_scan->sequenceImportedFlag()->value();
-    if (kind == 0 && !imported)
+    if (kind == BeamScanKind && !imported)
         setComputedValue(std::min(n, limits.limitA()));
-    else if (kind == 1 || kind == 6)
+    else if (kind == SecondaryTfmScanKind || kind == ScanTypeOmegaKind)
         setComputedValue(std::min(n, limits.limitB()));
-    else if (kind == 4 || kind == 5 || imported)
+    else if (kind == TfmScanKind || kind == FmcScanKind || imported)
         setComputedValue(n);
     else
         setComputedValue(std::min(n, 1u));
@@ -67,7 +68,7 @@ bool ElementCountParam::isValid(QString *message)
     const unsigned int limitA = ScanElementLimits(*m_scan).limitA();
     // Without the override the rules never give kind 0 more than limit A;
     // reading the override keeps the count as lazy as it is.
-    if (m_isTransmitSide && m_scan->isKindZero() && !m_scan->sequenceImportedFlag()->value()
+    if (m_isTransmitSide && m_scan->isBeamScan() && !m_scan->sequenceImportedFlag()->value()
         && m_scan->elementOverride() > limitA) {
         if (message)
             message->append(QCoreApplication::translate("ElementCountParam",

@@ -374,12 +374,12 @@ void ScanKindNode::applyImportedSequence()
     for (const auto &bound : bounds)
         child(QLatin1String(bound.member))->setValueFromVariant(bound.value);
     const BeamRecords beams = sequence->records();
-    if (scan->isKindOne()) {
+    if (scan->isSecondaryTfmScan()) {
         auto &secondary = dynamic_cast<SecondaryTfmScanParams &>(*scan);
         if (!beams.isEmpty())
             secondary.secondaryValue()->setValue(kindTaggedBeamAngle(beams.first()));
         child(QStringLiteral("activatedElements"))->setValueFromVariant(sequence->lawValueE());
-    } else if (scan->isKindZero()) {
+    } else if (scan->isBeamScan()) {
         auto &beamScan = dynamic_cast<BeamScanParams &>(*scan);
         if (!beams.isEmpty()) {
             beamScan.startAngle()->setValue(kindTaggedBeamAngle(beams.first()));
@@ -443,36 +443,36 @@ bool KindTaggedNode::TaggedParamRefVariant::appliesTo(KindTaggedNode *scan) cons
         ScanConfig *s = scan->scanParameters();
         switch (m_tag) {
         case 0:
-            return s->isKindZeroOneOrSix() && s->isChoiceSettingCOne();
+            return s->isBeamSecondaryTfmOrOmegaScan() && s->isChoiceSettingCOne();
         case 1:
-            return s->isKindZero();
+            return s->isBeamScan();
         case 2:
-            return s->isKindOne();
+            return s->isSecondaryTfmScan();
         case 3:
-            return s->isKindTwo();
+            return s->isPlainScan();
         case 4:
-            return s->isKindThree();
+            return s->isTofdScan();
         case 5:
-            return s->isKindFour();
+            return s->isTfmScan();
         case 6:
-            return s->isKindFive();
+            return s->isFmcScan();
         case 7:
-            return s->isKindTwoOrThree();
+            return s->isPlainOrTofdScan();
         case 8:
-            return s->isKindTwoOrThree() && s->isChoiceSettingCOne();
+            return s->isPlainOrTofdScan() && s->isChoiceSettingCOne();
         case 9:
-            return !s->isKindThree();
+            return !s->isTofdScan();
         case 10:
-            return !s->isKindThree() && s->isChoiceSettingCOne();
+            return !s->isTofdScan() && s->isChoiceSettingCOne();
         case 11:
-            return !s->isKindThree() && !s->isKindFour();
+            return !s->isTofdScan() && !s->isTfmScan();
         case 12:
-            return !s->isKindThree() && !s->isKindFour() && !s->isKindFiveWithFlag();
+            return !s->isTofdScan() && !s->isTfmScan() && !s->isFmcScanCombiningModes();
         case 13:
-            return s->isKindNotTwoOrThree();
+            return s->isNeitherPlainNorTofdScan();
         case 14:
             // A wedge-bound array scan.
-            return s->isKindZeroOneOrSix() && s->isChoiceSettingCOne() && scan->firstProbeWedgeFlag()
+            return s->isBeamSecondaryTfmOrOmegaScan() && s->isChoiceSettingCOne() && scan->firstProbeWedgeFlag()
                    && !s->iftActive()->value();
         default:
             return false;

@@ -74,17 +74,17 @@ int LastElementParam::maximum() const
     hmi::param::ParamLocker locker;
     if (const unsigned int fixed = m_scan->elementOverride())
         return static_cast<int>(std::min<unsigned int>(fixed, INT_MAX));
-    if (m_scan->isKindTwoOrThree())
+    if (m_scan->isPlainOrTofdScan())
         return 0;
     const ScanElementLimits limits(*m_scan);
     const unsigned int first = static_cast<unsigned int>(minimum());
     // User types 0 and 1 are the kind 0 without the kind variant; read from
     // the triple, so that the bound does not compute the user type.
-    const bool kindZeroUserType = m_scan->isKindZero() && !m_scan->kindVariantFlag()->value();
+    const bool kindZeroUserType = m_scan->isBeamScan() && !m_scan->kindVariantFlag()->value();
     unsigned int bound;
     if (!m_scan->sequenceImportedFlag()->value() && kindZeroUserType)
         bound = first + limits.limitA() - 1;
-    else if (m_scan->isKindFour() || m_scan->isKindFive())
+    else if (m_scan->isTfmScan() || m_scan->isFmcScan())
         bound = first + 2 * limits.limitA() - 1;
     else
         bound = first + limits.limitB() - 1;

@@ -4,6 +4,7 @@
 #include "config/scan/scankindparam.h"
 #include "config/scan/scanconfig.h"
 
+#include "param/enums/scankind.h"
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 
@@ -14,7 +15,6 @@ namespace {
 // prfControl's values: the rate is computed, or the user's.
 constexpr int kComputedRate = 0;
 constexpr int kUserRate = 1;
-constexpr int kFmcKind = 5;
 
 } // namespace
 
@@ -32,7 +32,7 @@ bool Prf::recompute()
         setComputedValue(scanMember("manualPrf")->variantValue().toDouble());
         return true;
     }
-    if (scan()->scanKind()->currentKind() == kFmcKind) {
+    if (scan()->scanKind()->currentKind() == FmcScanKind) {
         setComputedValue(scan()->effectiveRateLimit());
         return true;
     }

@@ -15,6 +15,7 @@
 #include "config/wedge/wedgeparams.h"
 #include "config/wedge/wedgepositionparams.h"
 
+#include "param/enums/scankind.h"
 #include "param/core/coordinateframe.h"
 #include "param/core/findconfigroot.h"
 #include "param/core/paramlocker.h"
@@ -101,7 +102,7 @@ bool ProbeDependentArrayParam::compute()
     hmi::param::ParamLocker locker;
     m_errorText.clear();
     try {
-        if (m_scan->scanKind()->currentKind() == 5) {
+        if (m_scan->scanKind()->currentKind() == FmcScanKind) {
             auto *fmc = dynamic_cast<FmcScanParams *>(m_scan);
             if (!fmc || !fmc->tfm()) {
                 m_errorText = QCoreApplication::translate("ProbeDependentArrayParam",
@@ -166,7 +167,7 @@ double ProbeDependentArrayParam::halfWidth() const
 void ProbeDependentArrayParam::refreshKindDependentWatches()
 {
     hmi::param::ParamLocker locker;
-    if (m_scan->scanKind()->currentKind() == 5) {
+    if (m_scan->scanKind()->currentKind() == FmcScanKind) {
         // Found by name: the FMC structure builds them after the scan's own
         // members, so an invalidation while it is built finds some missing.
         for (const char *name : {"windowExtentInDepthOfTheRoi", "windowDepthStartInsideRoi",

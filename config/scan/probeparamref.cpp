@@ -3,6 +3,7 @@
 #include "config/scan/scanconfig.h"
 
 #include "param/core/paramlocker.h"
+#include "param/values/prevalidation.h"
 #include "param/values/boolvalueleaf.h"
 
 #include "support/hexception.h"
@@ -142,21 +143,21 @@ int SecondProbeRef::preValidate(QString *message)
             if (wantsReason)
                 message->append(QCoreApplication::translate("SecondProbeRef", "%1 must name the probe of %2.")
                                     .arg(objectName(), relativePath(m_transmitter, this)));
-            return 0;
+            return hmi::param::PreValidation::Invalid;
         }
         if (!m_scan->checkSecondProbeKind(message))
-            return 0;
+            return hmi::param::PreValidation::Invalid;
         return ProbeParamRef::preValidate(message);
     } catch (const HException &exception) {
         // The reference's own reason names the probe it misses; the
         // exception's text is the fallback.
         QString own = wantsReason ? QStringLiteral("") : QString();
-        if (ProbeParamRef::preValidate(&own) == 0 && !own.isEmpty()) {
+        if (ProbeParamRef::preValidate(&own) == hmi::param::PreValidation::Invalid && !own.isEmpty()) {
             if (wantsReason)
                 *message = own;
         } else if (wantsReason) {
             *message = exception.message();
         }
-        return 0;
+        return hmi::param::PreValidation::Invalid;
     }
 }

@@ -20,6 +20,7 @@
 #include "config/wedge/wedgeparams.h"
 #include "config/wedge/wedgepositionparams.h"
 
+#include "param/enums/scankind.h"
 #include "param/core/coordinateframe.h"
 #include "param/core/findconfigroot.h"
 #include "param/core/paramlocker.h"
@@ -130,13 +131,13 @@ bool RecordTableDerivedList::compute()
     if (records.isEmpty())
         return false;
     const int pointCount = pathPointCount();
-    if (m_scan->scanKind()->currentKind() == 5) {
+    if (m_scan->scanKind()->currentKind() == FmcScanKind) {
         buildFmcPolylines(m_polylines, probe, m_buffer, m_scan->part());
         return true;
     }
 
     const FrameChain wedge = probe->wedge()->frameChain();
-    const bool flagged = m_scan->isFlaggedKindZeroOneOrSix();
+    const bool flagged = m_scan->isFlaggedBeamSecondaryTfmOrOmegaScan();
     const double stop = m_scan->element()->child(QStringLiteral("stopPath"))->variantValue().toDouble();
     BeamPathModel model = partModel(m_scan->part());
     m_polylines.reserve(records.size());

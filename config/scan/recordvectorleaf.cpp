@@ -57,7 +57,7 @@ bool RecordVectorLeaf::buildLawRecords()
     auto *table = static_cast<BeamRecordTable *>(m_scan->beamRecords());
     table->updateIfNeeded();
     const BeamRecords beams = table->records();
-    if (m_scan->isKindFour() || m_scan->isKindFive()) {
+    if (m_scan->isTfmScan() || m_scan->isFmcScan()) {
         builder->buildFromBeamElements(beams, pair, m_lawRecords);
         return true;
     }

@@ -38,6 +38,7 @@
 #include "config/scan/recordtablederivedlist.h"
 #include "config/scan/recordvectorleaf.h"
 #include "config/scan/scancommandnode.h"
+#include "config/scan/scancommandtag.h"
 #include "config/scan/scanformulas.h"
 #include "config/scan/scankindparam.h"
 #include "config/scan/scankindrules.h"
@@ -59,6 +60,7 @@
 
 #include "config/scan/processingconfiggroup.h"
 #include "config/scan/scansubgroupgamma.h"
+#include "param/enums/scankind.h"
 #include "param/catalogue/preferenceleaves.h"
 #include "param/values/prevalidation.h"
 #include "param/core/findconfigroot.h"
@@ -350,8 +352,8 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     auto *valueSettingC = add<ScanStoredDouble>("valueSettingC");
     scanMemberDependOn(valueSettingC, {flagSettingC});
     m_followsPart = add<FlagLeaf>("flagSettingD", true);
-    add<ScanCommandNode>("commandNodeA", 11, this);
-    auto *loadEsbtFile = add<ScanCommandNode>("loadESBTFile", 122, this);
+    add<ScanCommandNode>("commandNodeA", ScanCommandTag::CommandNodeA, this);
+    auto *loadEsbtFile = add<ScanCommandNode>("loadESBTFile", ScanCommandTag::LoadEsbtFile, this);
     scanMemberDependOn(loadEsbtFile, {m_scanKind});
     scanWatchIfPresent(loadEsbtFile, focalLawsSource);
     auto *sequenceBlob = add<BlobNode>("sequenceBlob");
@@ -384,12 +386,12 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
                         m_probeNameRx, soundVelocity, computedFlagA});
     if (Param *limitA = elementLimitA())
         m_sequence->addInput(limitA);
-    auto *importSequence = add<ScanCommandNode>("importSequence", 119, this);
+    auto *importSequence = add<ScanCommandNode>("importSequence", ScanCommandTag::ImportSequence, this);
     scanMemberDependOn(importSequence, {m_sequenceImportedFlag, m_scanKind});
     scanWatchIfPresent(importSequence, focalLawsSource);
     scanWatchIfPresent(importSequence, customFocalLaws);
     m_importSequence = importSequence;
-    auto *clearSequence = add<ScanCommandNode>("clearSequence", 120, this);
+    auto *clearSequence = add<ScanCommandNode>("clearSequence", ScanCommandTag::ClearSequence, this);
     scanMemberDependOn(clearSequence, {m_sequenceImportedFlag});
     auto *firstActiveElementTx = add<ScanIntLeaf>("firstActiveElementTx");
     auto *lastActiveElementTx =
@@ -420,7 +422,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     scanMemberDependOn(dependentCount, {samplingRate, soundVelocity, m_rangePath, manualSampleCount});
     scanMemberDependOn(autoSubSamplingFactor, {dependentCount, m_rangePath, m_scanKind});
     auto *subSamplingSelector = add<VersionedChoiceLeaf>("subSamplingSelector", autoSubSamplingFactor);
-    subSamplingSelector->setInitialValue(NineWayChoice(m_scanKind->currentKind() == 5 ? 0 : 8));
+    subSamplingSelector->setInitialValue(NineWayChoice(m_scanKind->currentKind() == FmcScanKind ? 0 : 8));
     scanMemberDependOn(subSamplingSelector, {m_scanKind, autoSubSamplingFactor});
     auto *effectiveSubSamplingFactor = add<ScanComputedIntParamG>("effectiveSubSamplingFactor", this);
     scanMemberDependOn(effectiveSubSamplingFactor, {subSamplingSelector, autoSubSamplingFactor});
@@ -480,9 +482,9 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     scanMemberDependOn(computedFlagC, {tcgGroup, tcgGroup->showPeaks(), dacParams, dacParams->mainFlag(),
                                        dacParams->linear(), dgsParams, dgsParams->mainFlag(), dgsParams->split(),
                                        processingNodeA, processingNodeC, processingNodeE});
-    auto *convertDacToTcg = add<ScanCommandNode>("convertDacToTcg", 20, this);
+    auto *convertDacToTcg = add<ScanCommandNode>("convertDacToTcg", ScanCommandTag::ConvertDacToTcg, this);
     scanMemberDependOn(convertDacToTcg, {dacParams});
-    auto *convertTcgToDac = add<ScanCommandNode>("convertTcgToDac", 21, this);
+    auto *convertTcgToDac = add<ScanCommandNode>("convertTcgToDac", ScanCommandTag::ConvertTcgToDac, this);
     scanMemberDependOn(convertTcgToDac, {tcgGroup, choiceSettingC, m_scanKind});
     m_listeningShare = add<InspectionBoundScanValue>("computedNodeC", this, m_rangePath, soundVelocity, prf);
     auto *valueSettingD = add<hmi::param::FileBoundLeaf<DoubleLeafPhi>>("valueSettingD");
@@ -528,64 +530,64 @@ ScanConfig::ScanBoundDoubleParam *ScanConfig::scanExtentValue() const
     return dynamic_cast<ScanBoundDoubleParam *>(m_rangePath);
 }
 
-bool ScanConfig::isKindZero() const
+bool ScanConfig::isBeamScan() const
 {
-    return m_scanKind->currentKind() == 0;
+    return m_scanKind->currentKind() == BeamScanKind;
 }
 
-bool ScanConfig::isKindOne() const
+bool ScanConfig::isSecondaryTfmScan() const
 {
-    return m_scanKind->currentKind() == 1;
+    return m_scanKind->currentKind() == SecondaryTfmScanKind;
 }
 
-bool ScanConfig::isKindTwo() const
+bool ScanConfig::isPlainScan() const
 {
-    return m_scanKind->currentKind() == 2;
+    return m_scanKind->currentKind() == PlainScanKind;
 }
 
-bool ScanConfig::isKindThree() const
+bool ScanConfig::isTofdScan() const
 {
-    return m_scanKind->currentKind() == 3;
+    return m_scanKind->currentKind() == TofdScanKind;
 }
 
-bool ScanConfig::isKindFour() const
+bool ScanConfig::isTfmScan() const
 {
-    return m_scanKind->currentKind() == 4;
+    return m_scanKind->currentKind() == TfmScanKind;
 }
 
-bool ScanConfig::isKindFive() const
+bool ScanConfig::isFmcScan() const
 {
-    return m_scanKind->currentKind() == 5;
+    return m_scanKind->currentKind() == FmcScanKind;
 }
 
-bool ScanConfig::isKindSix() const
+bool ScanConfig::isOmegaScan() const
 {
-    return m_scanKind->currentKind() == 6;
+    return m_scanKind->currentKind() == ScanTypeOmegaKind;
 }
 
-bool ScanConfig::isKindOneOrSix() const
+bool ScanConfig::isSecondaryTfmOrOmegaScan() const
 {
-    return isKindOne() || isKindSix();
+    return isSecondaryTfmScan() || isOmegaScan();
 }
 
-bool ScanConfig::isKindTwoOrThree() const
+bool ScanConfig::isPlainOrTofdScan() const
 {
-    return isKindTwo() || isKindThree();
+    return isPlainScan() || isTofdScan();
 }
 
-bool ScanConfig::isKindZeroOneOrSix() const
+bool ScanConfig::isBeamSecondaryTfmOrOmegaScan() const
 {
-    return isKindZero() || isKindOne() || isKindSix();
+    return isBeamScan() || isSecondaryTfmScan() || isOmegaScan();
 }
 
-bool ScanConfig::isKindNotTwoOrThree() const
+bool ScanConfig::isNeitherPlainNorTofdScan() const
 {
-    return isKindZeroOneOrSix() || isKindFour() || isKindFive();
+    return isBeamSecondaryTfmOrOmegaScan() || isTfmScan() || isFmcScan();
 }
 
-bool ScanConfig::isFlaggedKindZeroOneOrSix() const
+bool ScanConfig::isFlaggedBeamSecondaryTfmOrOmegaScan() const
 {
-    return m_probePathFlag->value() && isKindZeroOneOrSix();
+    return m_probePathFlag->value() && isBeamSecondaryTfmOrOmegaScan();
 }
 
 bool ScanConfig::probeRefsDesignateSameProbe() const
@@ -702,7 +704,7 @@ bool ScanConfig::fillProbePairRecord(ProbePairRecord &record)
     record.rxWedgeValue = record.rxHasWedge ? receiving->lwVelocity()->value() : 0.0;
     record.txWedgeValue = record.txHasWedge ? transmitting->lwVelocity()->value() : 0.0;
     record.velocity = scanLeafNumber(m_element, "soundVelocity");
-    record.isTfmScan = isKindFour();
+    record.isTfmScan = isTfmScan();
     return true;
 }
 
@@ -846,7 +848,7 @@ bool ScanConfig::hasChannelConflict(const BeamRecords &records, bool sharedChann
         const ScanChannelSide transmit = scanChannelSide(m_probeNameTx);
         const ScanChannelSide receive = scanChannelSide(m_probeNameRx);
         const bool sharedConflicts =
-            !sharedChannelsAllowed && isKindNotTwoOrThree() && m_separateRxProbe->value();
+            !sharedChannelsAllowed && isNeitherPlainNorTofdScan() && m_separateRxProbe->value();
         QVector<int> transmitChannels(n);
         QVector<int> receiveChannels(n);
         for (const BeamRecord &record : records) {
@@ -988,10 +990,10 @@ void ScanConfig::unregisterWatcherFromProbeRefs(PartDependentParam *param)
     param->unregisterFromRef(m_probeNameTx);
 }
 
-bool ScanConfig::isKindFiveWithFlag() const
+bool ScanConfig::isFmcScanCombiningModes() const
 {
     hmi::param::ParamLocker locker;
-    if (!isKindFive())
+    if (!isFmcScan())
         return false;
     const auto &fmc = dynamic_cast<const FmcScanParams &>(*this);
     return fmc.tfm() && fmc.tfm()->intermodeToggle()->value();

@@ -146,19 +146,19 @@ public:
 
     // The kind predicates; each reads the kind, brought up to date first. An
     // undetermined kind answers every one false.
-    bool isKindZero() const;
-    bool isKindOne() const;
-    bool isKindTwo() const;
-    bool isKindThree() const;
-    bool isKindFour() const;
-    bool isKindFive() const;
-    bool isKindSix() const;
-    bool isKindOneOrSix() const;
-    bool isKindTwoOrThree() const;
-    bool isKindZeroOneOrSix() const;
-    bool isKindNotTwoOrThree() const;
-    // Kind 0, 1 or 6 whose probes' paths flag says so.
-    bool isFlaggedKindZeroOneOrSix() const;
+    bool isBeamScan() const;
+    bool isSecondaryTfmScan() const;
+    bool isPlainScan() const;
+    bool isTofdScan() const;
+    bool isTfmScan() const;
+    bool isFmcScan() const;
+    bool isOmegaScan() const;
+    bool isSecondaryTfmOrOmegaScan() const;
+    bool isPlainOrTofdScan() const;
+    bool isBeamSecondaryTfmOrOmegaScan() const;
+    bool isNeitherPlainNorTofdScan() const;
+    // A beam, secondary TFM or omega scan whose probes' paths flag says so.
+    bool isFlaggedBeamSecondaryTfmOrOmegaScan() const;
 
     // The probe references. Whether both designate one probe; a reference
     // that does not resolve throws as its target does.
@@ -188,8 +188,8 @@ public:
     bool boolChildValue() const;
 
     // A full-matrix-capture scan whose TFM settings combine the modes.
-    // Throws std::bad_cast for a kind 5 scan of another structure.
-    bool isKindFiveWithFlag() const;
+    // Throws std::bad_cast for a full-matrix-capture scan of another structure.
+    bool isFmcScanCombiningModes() const;
     bool isChoiceSettingCOne() const;
     // The part section names a curved geometry; false without one.
     bool hasCurvedPart() const;

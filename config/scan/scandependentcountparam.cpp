@@ -65,6 +65,6 @@ unsigned int ScanDependentCountParam::maximum() const
         return std::numeric_limits<unsigned int>::max();
     hmi::param::ParamLocker locker;
     const ScanDeviceProperties properties(m_scan->element());
-    return m_scan->isKindTwoOrThree() ? properties.unsignedValue(QStringLiteral("sampleLimitSingleElement"), limit)
+    return m_scan->isPlainOrTofdScan() ? properties.unsignedValue(QStringLiteral("sampleLimitSingleElement"), limit)
                                       : properties.unsignedValue(QStringLiteral("sampleLimitMultiElement"), limit);
 }

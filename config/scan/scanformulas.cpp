@@ -10,6 +10,7 @@
 #include "config/scantypes/scanmembergroup.h"
 #include "config/tfm/tfmconfig.h"
 
+#include "param/enums/scankind.h"
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/values/boolvalueleaf.h"
@@ -37,7 +38,6 @@ constexpr quint32 kBlockBytesPerBeam = 16;
 constexpr quint32 kBlockBytesPerSample = 2;
 // The selector's value that stands for the automatic factor.
 constexpr int kAutomaticSelector = 8;
-constexpr int kFmcKind = 5;
 constexpr int kSetChoiceCount = 6;
 // computedTextA's format: sign, difference, reference, marker.
 const char kGainTextFormat[] = "%1%2(%3)%4";
@@ -66,7 +66,7 @@ unsigned int count(const ScanConfig &scan, const char *name)
 
 bool isFmc(const ScanConfig &scan)
 {
-    return scan.scanKind()->currentKind() == kFmcKind;
+    return scan.scanKind()->currentKind() == FmcScanKind;
 }
 
 // A kind-5 scan holds the FMC structure; any other raises std::bad_cast.
@@ -128,7 +128,7 @@ ScanSetChoice::~ScanSetChoice() = default;
 bool ScanSetChoice::recompute()
 {
     hmi::param::ParamLocker locker;
-    if (integer(*scan(), "intSettingA") != 0 || scan()->isKindFour()) {
+    if (integer(*scan(), "intSettingA") != 0 || scan()->isTfmScan()) {
         setComputedValue(SixWayChoiceD(0));
         return true;
     }

@@ -36,19 +36,19 @@ bool ScanKindParam::recompute()
 QString ScanKindParam::typeNameOfKind(int kind)
 {
     switch (kind) {
-    case 0:
+    case BeamScanKind:
         return BeamScan::typeName();
-    case 1:
+    case SecondaryTfmScanKind:
         return SecondaryTfmScan::typeName();
-    case 2:
+    case PlainScanKind:
         return SettingsGroupBeta::typeName();
-    case 3:
+    case TofdScanKind:
         return SettingsGroupAlpha::typeName();
-    case 4:
+    case TfmScanKind:
         return TfmScan::typeName();
-    case 5:
+    case FmcScanKind:
         return FmcScan::typeName();
-    case 6:
+    case ScanTypeOmegaKind:
         return ScanTypeOmega::typeName();
     default:
         throw HException(QLatin1String("There is no scan type of the kind ")

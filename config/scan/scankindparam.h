@@ -2,6 +2,8 @@
 
 #include "config/scan/scanconfig.h" // base class
 
+#include "param/enums/scankind.h" // the undetermined kind
+
 // The kind of a scan, 0 to 6, read from the class of the scan element that
 // holds the structure; 7 while the element cannot tell it yet, which is never
 // cached. Writing another kind replaces the scan element in its list by one
@@ -12,7 +14,7 @@ class ScanKindParam : public ScanConfig::ComputedScanKind
 
 public:
     // The kind an element answers while it cannot tell its own.
-    static constexpr int undetermined = 7;
+    static constexpr int undetermined = UndeterminedScanKind;
 
     using ComputedScanKind::ComputedScanKind;
     ~ScanKindParam() override;

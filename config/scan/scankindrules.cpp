@@ -6,6 +6,7 @@
 #include "config/scan/scanconfig.h"
 #include "config/wedge/wedgeparams.h"
 
+#include "param/enums/scankind.h"
 #include "param/core/paramlocker.h"
 #include "param/enums/enumvaluename.h"
 #include "param/units/namedvaluelist.h"
@@ -32,7 +33,7 @@ KindBoundChoiceParam::KindBoundChoiceParam(hmi::param::Param *parent, const QStr
 {
     hmi::param::ParamLocker locker;
     const int kind = kindRuleKind(scan);
-    const auto initial = static_cast<FourWayChoiceF>(kind == 4 || kind == 5 ? 0 : 1);
+    const auto initial = static_cast<FourWayChoiceF>(kind == TfmScanKind || kind == FmcScanKind ? 0 : 1);
     if (initial != value())
         setValue(initial);
 }
@@ -44,14 +45,14 @@ bool KindBoundChoiceParam::accept(const FourWayChoiceF &value) const
     if (!EnumLeaf::accept(value))
         return false;
     const int n = static_cast<int>(value);
-    return kindRuleKind(m_scan) != 4 || n == 0 || n == 2;
+    return kindRuleKind(m_scan) != TfmScanKind || n == 0 || n == 2;
 }
 
 int KindBoundChoiceParam::preValidate(QString *message)
 {
     hmi::param::ParamLocker locker;
     const int n = static_cast<int>(value());
-    if (kindRuleKind(m_scan) == 4 && (n == 1 || n == 3)) {
+    if (kindRuleKind(m_scan) == TfmScanKind && (n == 1 || n == 3)) {
         if (message && !message->isNull())
             message->append(QCoreApplication::translate("KindBoundChoiceParam",
                                                         "A TFM scan takes the values %1 and %2 only, not %3.")
@@ -79,7 +80,7 @@ bool KindDependentFlagParam::recompute()
 {
     hmi::param::ParamLocker locker;
     const int kind = kindRuleKind(m_scan);
-    setComputedValue(kind == 5 || (kind == 4 && m_subSamplingSelector->integerValue() == 0));
+    setComputedValue(kind == FmcScanKind || (kind == TfmScanKind && m_subSamplingSelector->integerValue() == 0));
     return true;
 }
 
@@ -127,7 +128,7 @@ bool ThresholdChoiceParam::isEnabled(const hmi::param::Param *askingChild) const
 bool ThresholdChoiceParam::recompute()
 {
     hmi::param::ParamLocker locker;
-    if (kindRuleKind(m_scan) != 3 && m_modeChoice->integerValue() == 0)
+    if (kindRuleKind(m_scan) != TofdScanKind && m_modeChoice->integerValue() == 0)
         setComputedValue(ThreeWayChoiceI(0));
     else
         setComputedValue(ThreeWayChoiceI(m_threshold->variantValue().toDouble() < 0.0 ? 2 : 1));
@@ -146,10 +147,10 @@ bool InterfaceTriggerSwitch::isEnabled(const hmi::param::Param *askingChild) con
 {
     hmi::param::ParamLocker locker;
     switch (kindRuleKind(m_scan)) {
-    case 2:
-    case 6:
+    case PlainScanKind:
+    case ScanTypeOmegaKind:
         break;
-    case 1:
+    case SecondaryTfmScanKind:
         if (m_scan->separateRxProbe()->value())
             return false;
         break;

@@ -12,6 +12,7 @@
 #include "config/tfm/tfmsurroundings.h"
 #include "config/wedge/wedgeparams.h"
 
+#include "param/enums/scankind.h"
 #include "param/catalogue/editflags.h"
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
@@ -37,16 +38,14 @@ constexpr const char kFocusModeContext[] = "ScanSubgroupGamma::FocusMode";
 
 // The contact types, as the wedge types go.
 enum ContactType { FlatContact = 0, CurvedContact = 1, ThirdContact = 2 };
-constexpr int kFullMatrixKind = 5;
-constexpr int kContactKind = 6;
 // The part-dependent state that a change of contact takes back.
 constexpr int kStaleDependentState = 3;
 constexpr int kRecheckedDependentState = 2;
 
-// A scan of kind 0, 1 or 6 on a curved part.
+// A beam, secondary TFM or omega scan on a curved part.
 bool curvedContactScan(ScanConfig *scan)
 {
-    return scan && scan->isKindZeroOneOrSix() && scan->hasCurvedPart();
+    return scan && scan->isBeamSecondaryTfmOrOmegaScan() && scan->hasCurvedPart();
 }
 
 // Whether the first wedge of the scan's transmitting probe is a curved one;
@@ -78,7 +77,7 @@ ThreeWayChoiceR ScanSubgroupGamma::FocusMode::defaultValue() const
     ScanConfig *scan = owningScanOfMember(this);
     if (curvedContactScan(scan))
         return ThreeWayChoiceR(CurvedContact);
-    return ThreeWayChoiceR(scan && scan->scanKind()->currentKind() == kContactKind ? FlatContact : ThirdContact);
+    return ThreeWayChoiceR(scan && scan->scanKind()->currentKind() == ScanTypeOmegaKind ? FlatContact : ThirdContact);
 }
 
 bool ScanSubgroupGamma::FocusMode::accept(const ThreeWayChoiceR &value) const
@@ -88,9 +87,9 @@ bool ScanSubgroupGamma::FocusMode::accept(const ThreeWayChoiceR &value) const
     hmi::param::ParamLocker locker;
     ScanConfig *scan = owningScanOfMember(this);
     const int kind = scan ? scan->scanKind()->currentKind() : -1;
-    if (kind == kContactKind)
+    if (kind == ScanTypeOmegaKind)
         return int(value) == FlatContact;
-    if (kind == kFullMatrixKind)
+    if (kind == FmcScanKind)
         return int(value) == FlatContact || int(value) == ThirdContact;
     return true;
 }

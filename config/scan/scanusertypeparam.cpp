@@ -5,6 +5,7 @@
 #include "config/scan/scankindparam.h"
 #include "config/scan/scanconfig.h"
 
+#include "param/enums/scankind.h"
 #include "param/core/paramlocker.h"
 #include "param/units/namedvaluelist.h"
 #include "param/values/enumtypedleaf.h"
@@ -18,13 +19,16 @@
 
 namespace {
 
-// The triples by user type. Values 4 to 6 are the single-element kinds 2 and
-// 3, which instruments without single-element scans refuse together; 8 is the
-// TFM kind that the TFM result writer sets.
+// The triples by user type. Values 4 to 6 are the single-element plain and
+// TOFD scans, which instruments without single-element scans refuse together;
+// 8 is the TFM kind that the TFM result writer sets.
 constexpr ScanUserTypeParam::Triple kUserTypeTriples[ScanUserTypeParam::valueCount] = {
-    {0, false, false}, {0, true, false}, {1, false, false}, {1, true, false},
-    {2, false, false}, {2, true, false}, {3, false, false}, {1, false, true},
-    {4, false, false}, {5, false, false}, {6, false, false}};
+    {BeamScanKind, false, false},         {BeamScanKind, true, false},
+    {SecondaryTfmScanKind, false, false}, {SecondaryTfmScanKind, true, false},
+    {PlainScanKind, false, false},        {PlainScanKind, true, false},
+    {TofdScanKind, false, false},         {SecondaryTfmScanKind, false, true},
+    {TfmScanKind, false, false},          {FmcScanKind, false, false},
+    {ScanTypeOmegaKind, false, false}};
 
 // The user type that is never offered, though the value test takes it.
 constexpr int kUnofferedUserType = 9;

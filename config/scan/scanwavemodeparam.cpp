@@ -81,13 +81,13 @@ const QList<QStringList> &ScanWaveModeParam::wedgePaths()
 
 bool ScanWaveModeParam::isEnabled(const hmi::param::Param *askingChild) const
 {
-    return !m_scan->isKindFive() && FileBoundLeaf::isEnabled(askingChild);
+    return !m_scan->isFmcScan() && FileBoundLeaf::isEnabled(askingChild);
 }
 
 bool ScanWaveModeParam::accept(const TwoWayChoiceX &value) const
 {
     hmi::param::ParamLocker locker;
-    if (m_scan->isKindFive())
+    if (m_scan->isFmcScan())
         return true;
     if (static_cast<int>(value) != 0
         && (standsOnUncutWedge(m_scan->probeNameRx()) || standsOnUncutWedge(m_scan->probeNameTx())))
@@ -99,7 +99,7 @@ int ScanWaveModeParam::preValidate(QString *message)
 {
     hmi::param::ParamLocker locker;
     const int checked = FileBoundLeaf::preValidate(message);
-    if (checked == hmi::param::PreValidation::Invalid || m_scan->isKindFive() || !m_scan->isKindTwoOrThree())
+    if (checked == hmi::param::PreValidation::Invalid || m_scan->isFmcScan() || !m_scan->isPlainOrTofdScan())
         return checked;
     const bool shear = static_cast<int>(value()) != 0;
     for (hmi::param::ParamRef *reference : {static_cast<hmi::param::ParamRef *>(m_scan->probeNameRx()),

@@ -119,7 +119,7 @@ BeamScanParams::~BeamScanParams()
 
 bool BeamScanParams::isTableMode() const
 {
-    return isFlaggedKindZeroOneOrSix();
+    return isFlaggedBeamSecondaryTfmOrOmegaScan();
 }
 
 bool BeamScanParams::tableFlag() const

@@ -22,7 +22,7 @@ const QString kPrimarySelectorKey = QStringLiteral("choiceSettingD");
 // The scans whose curve is drawn in the first mode whatever their table.
 bool isPlainKind(ScanConfig *scan)
 {
-    return scan->isKindTwoOrThree();
+    return scan->isPlainOrTofdScan();
 }
 
 bool tableFlagOf(ScanConfig *scan)

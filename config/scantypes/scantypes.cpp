@@ -276,7 +276,7 @@ SettingsGroupBeta::SettingsGroupBeta(hmi::param::Param *parent, const QString &n
     hmi::param::ParamRef *transmitter = m_parameters.probeNameTx();
     for (hmi::param::Param *sibling : parent->children()) {
         auto *scan = dynamic_cast<KindTaggedNode *>(sibling);
-        if (!scan || scan == this || !scan->scanParameters()->isKindTwoOrThree())
+        if (!scan || scan == this || !scan->scanParameters()->isPlainOrTofdScan())
             continue;
         hmi::param::ParamRef *other = scan->scanParameters()->probeNameTx();
         other->watch(transmitter);

@@ -105,7 +105,7 @@ const QList<QStringList> &FmcAcquisitionGroup::elementPaths()
 
 bool FmcAcquisitionGroup::compute()
 {
-    const int code = m_owner->isKindFour() ? tfmScanApertureCode : m_aperture->integerValue();
+    const int code = m_owner->isTfmScan() ? tfmScanApertureCode : m_aperture->integerValue();
     ProbeConfig *probe = tfmsurroundings::receivingProbe(m_owner);
     if (!probe) {
         m_errorText = QCoreApplication::translate(kAcquisitionContext, "%1: the scan has no receiving probe")

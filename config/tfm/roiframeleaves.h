@@ -29,7 +29,7 @@ public:
     bool accept(const int &value) const override
     {
         hmi::param::ParamLocker locker;
-        return !(m_owner && m_owner->isKindFour()) || this->withinLimits(value);
+        return !(m_owner && m_owner->isTfmScan()) || this->withinLimits(value);
     }
     // Judged again with the transaction that moved what it watches, quietly
     // (the partners watch each other).

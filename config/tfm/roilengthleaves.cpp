@@ -66,11 +66,11 @@ bool roiChecksRange(RoiRangeCheck check, const ScanConfig *owner, const hmi::par
     hmi::param::ParamLocker locker;
     switch (check) {
     case RoiRangeCheck::TfmScans:
-        return owner->isKindFour();
+        return owner->isTfmScan();
     case RoiRangeCheck::TfmAndFmcScans:
-        return owner->isKindFour() || owner->isKindFive();
+        return owner->isTfmScan() || owner->isFmcScan();
     case RoiRangeCheck::TfmDataFiles:
-        return owner->isKindFour() && tfmsurroundings::holdsAcquisitionData(member);
+        return owner->isTfmScan() && tfmsurroundings::holdsAcquisitionData(member);
     }
     return false;
 }

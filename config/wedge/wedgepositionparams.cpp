@@ -421,7 +421,7 @@ void WedgePositionParams::Offset::indexBounds(double &lower, double &upper) cons
             continue;
         double low = -around;
         double high = around;
-        if (scan->isFlaggedKindZeroOneOrSix() && wedgePositionScanChecks(scan)) {
+        if (scan->isFlaggedBeamSecondaryTfmOrOmegaScan() && wedgePositionScanChecks(scan)) {
             if (m_group->isRotationQuarterA()) {
                 low = radius * kArcMinimumFactor;
                 high = room;

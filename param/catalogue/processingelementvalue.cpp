@@ -1,5 +1,6 @@
 #include "param/catalogue/processingelementvalue.h"
 
+#include "param/catalogue/editflags.h"
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 
@@ -59,7 +60,7 @@ QString ProcessingElementValue::translatedThirdText() const
 
 int ProcessingElementValue::extraFlags() const
 {
-    return 0x09;
+    return hmi::param::EditFlags(hmi::param::EditableInModeOne | hmi::param::EditorBinding);
 }
 
 double ProcessingElementValue::defaultValue() const

@@ -63,10 +63,10 @@ TEST_F(ScanKindTest, everyKindAnswersItsPredicates)
         element->kind = c.first;
         element->scanParameters()->scanKind()->invalidate();
         const ScanConfig *s = element->scanParameters();
-        const bool answers[] = {s->isKindZero(),         s->isKindOne(),        s->isKindTwo(),
-                                s->isKindThree(),        s->isKindFour(),       s->isKindFive(),
-                                s->isKindSix(),          s->isKindOneOrSix(),   s->isKindTwoOrThree(),
-                                s->isKindZeroOneOrSix(), s->isKindNotTwoOrThree()};
+        const bool answers[] = {s->isBeamScan(),         s->isSecondaryTfmScan(),        s->isPlainScan(),
+                                s->isTofdScan(),        s->isTfmScan(),       s->isFmcScan(),
+                                s->isOmegaScan(),          s->isSecondaryTfmOrOmegaScan(),   s->isPlainOrTofdScan(),
+                                s->isBeamSecondaryTfmOrOmegaScan(), s->isNeitherPlainNorTofdScan()};
         QString text;
         for (bool answer : answers)
             text.append(answer ? QLatin1Char('1') : QLatin1Char('0'));
@@ -87,7 +87,7 @@ TEST_F(ScanKindTest, theKindMemberIsAValueLeafOfItsConfigurationWhateverTheScans
         SCOPED_TRACE(kind);
         element->kind = kind;
         member->invalidate();
-        EXPECT_EQ(element->scanParameters()->isKindOne(), kind == 1);
+        EXPECT_EQ(element->scanParameters()->isSecondaryTfmScan(), kind == 1);
         EXPECT_EQ(node->kind(), Param::ValueKind);
         EXPECT_EQ(hmi::param::findConfigRoot(node), scans->parentParam());
     }
@@ -101,18 +101,18 @@ TEST_F(ScanKindTest, aKnownKindIsAskedOnceAndAnUndeterminedOneOnEveryRead)
     ScanKindParam *kind = element->scanParameters()->scanKind();
     element->asked = 0;
     kind->invalidate();
-    EXPECT_FALSE(element->scanParameters()->isKindZeroOneOrSix());
-    EXPECT_FALSE(element->scanParameters()->isKindNotTwoOrThree());
+    EXPECT_FALSE(element->scanParameters()->isBeamSecondaryTfmOrOmegaScan());
+    EXPECT_FALSE(element->scanParameters()->isNeitherPlainNorTofdScan());
     EXPECT_TRUE(kind->isDirty()) << "7 is never kept";
     element->asked = 0;
-    element->scanParameters()->isKindZero();
-    element->scanParameters()->isKindZero();
+    element->scanParameters()->isBeamScan();
+    element->scanParameters()->isBeamScan();
     EXPECT_EQ(element->asked, 2);
     element->kind = 4;
     element->asked = 0;
-    EXPECT_TRUE(element->scanParameters()->isKindFour());
+    EXPECT_TRUE(element->scanParameters()->isTfmScan());
     EXPECT_FALSE(kind->isDirty());
-    EXPECT_TRUE(element->scanParameters()->isKindFour());
+    EXPECT_TRUE(element->scanParameters()->isTfmScan());
     EXPECT_EQ(element->asked, 1);
     delete element;
 }
@@ -144,7 +144,7 @@ TEST_F(ScanKindTest, aUserTypeOfAnotherKindReplacesTheElementInItsPlace)
     EXPECT_EQ(replaced->objectName(), name);
     EXPECT_EQ(scans->childCount(), 3);
     ScanConfig *scan = replaced->scanParameters();
-    EXPECT_TRUE(scan->isKindOne());
+    EXPECT_TRUE(scan->isSecondaryTfmScan());
     EXPECT_TRUE(scan->kindVariantFlag()->value());
     EXPECT_EQ(scan->userType()->value(), ElevenWayChoice(7));
     EXPECT_EQ(replaced->child(QStringLiteral("gain"))->variantValue().toDouble(), 42.0) << "settings carried over";
@@ -164,7 +164,7 @@ TEST_F(ScanKindTest, aUserTypeOrKindThatDoesNotExistIsRefusedAndTheScanStays)
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors.first().contains(scan->scanKind()->path())) << errors.first().toStdString();
     EXPECT_EQ(scans->childAt(0), element);
-    EXPECT_TRUE(scan->isKindZero());
+    EXPECT_TRUE(scan->isBeamScan());
     EXPECT_FALSE(scan->scanKind()->setKind(0)) << "the current kind";
 }
 

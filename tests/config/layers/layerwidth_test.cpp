@@ -292,7 +292,7 @@ TEST_F(ExtendedScanWidthTest, aGateOfAScanThatBecomesKindFiveIsLimitedByThePathE
         // Every notification of the kind runs the rule: the path end is
         // watched once all the same.
         extendedScan->changeKind(5);
-        ASSERT_TRUE(extendedScan->extended().isKindFive());
+        ASSERT_TRUE(extendedScan->extended().isFmcScan());
         extendedScan->scanParameters()->scanKind()->notifyChanged();
         EXPECT_TRUE(layer->width()->watchedParams().contains(extendedScan->extended().stopPathLeaf()));
         EXPECT_NEAR(layer->width()->value(), 15.0, 1e-9);

@@ -114,7 +114,7 @@ TEST_F(BeamRecordTableTest, aThirdKindScanOnACurvedPartStartsAtTheOriginWithTheP
         EXPECT_EQ(solver.lastOriginStarts, c.origin);
         EXPECT_EQ(solver.lastRecord.thickness, 12.5);
     }
-    takeLoggedErrors();
+    EXPECT_TRUE(takeLoggedErrors().isEmpty());
 }
 
 TEST_F(BeamRecordTableTest, theSolversFailureIsTheStatusWithTheRecordsItGave)

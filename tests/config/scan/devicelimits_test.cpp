@@ -201,7 +201,7 @@ TEST_F(DeviceLimitsTest, theSoundVelocityIsThePartsVelocityOfTheScansWaveMode)
     member(part, "longWaveVelocity")->setValueFromVariant(5.5);
     EXPECT_EQ(velocity->variantValue().toDouble(), 5.5) << "the part's velocity is followed";
     // The wave mode marks a file, and the configuration is in none.
-    takeLoggedErrors();
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("waveMode: changed outside any open file")));
 }
 
 TEST_F(DeviceLimitsTest, theEffectiveRateIsTheListeningLimitOrTheScansRateLimit)

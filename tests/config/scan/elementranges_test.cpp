@@ -190,7 +190,7 @@ TEST_F(ElementRangesTest, theActivatedElementsFollowTheirMaximumButOnlyComeDownF
     setElements(probeA, 64);
     EXPECT_EQ(number(kindOne, "activatedElements"), 8);
     EXPECT_EQ(number(kindZero, "activatedElements"), 16);
-    takeLoggedErrors();
+    EXPECT_TRUE(takeLoggedErrors().isEmpty());
 }
 
 TEST_F(ElementRangesTest, theActivatedElementsDefaultToOneForSingleElementKinds)
@@ -235,7 +235,7 @@ TEST_F(ElementRangesTest, aRangeThatWouldRunPastTheProbeIsRefused)
         ParamLocker locker;
         last(scan, "lastActiveElementTx")->setValue(16);
     }
-    takeLoggedErrors();
+    EXPECT_TRUE(takeLoggedErrors().isEmpty());
     EXPECT_EQ(number(scan, "lastActiveElementTx"), 15) << "the transaction was rejected";
 }
 
@@ -300,5 +300,5 @@ TEST_F(ElementRangesTest, aManualCountBeyondTheInstrumentsLimitIsRefusedNamingTh
     }
     EXPECT_EQ(number(scan, "manualSampleCount"), 0) << "the transaction is refused";
     EXPECT_EQ(number(scan, "usableElementCountTx"), 32);
-    takeLoggedErrors();
+    EXPECT_TRUE(takeLoggedErrors().isEmpty());
 }

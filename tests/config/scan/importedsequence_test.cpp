@@ -217,7 +217,7 @@ TEST_F(ImportedSequenceTest, whatCannotBeAppliedIsRefusedSayingWhy)
         EXPECT_FALSE(scan->hasImportedSequence()) << "the import is refused";
         ParamLocker locker;
         EXPECT_TRUE(static_cast<BlobNode *>(member(scan, "sequenceBlob"))->data().isEmpty()) << "nothing kept";
-        takeLoggedErrors();
+        EXPECT_TRUE(takeLoggedErrors().isEmpty());
     }
 }
 
@@ -251,7 +251,7 @@ TEST_F(ImportedSequenceTest, aSeparateReceivingSideMayShareTheTransmittersChanne
         else
             EXPECT_TRUE(message.contains(QLatin1String("Law 1 needs one instrument channel twice")))
                 << message.toStdString();
-        takeLoggedErrors();
+        EXPECT_TRUE(takeLoggedErrors().isEmpty());
     }
 }
 
@@ -273,7 +273,7 @@ TEST_F(ImportedSequenceTest, anImportedFileIsOneSequenceWithNoLawToSelect)
     EXPECT_EQ(scan->importedSequence()->records().size(), 2) << "both laws are beams of the one sequence";
     EXPECT_EQ(number->maximum(), 0) << "no second sequence to select";
     EXPECT_EQ(number->integerValue(), 0) << "law 2 is no sequence of the file";
-    takeLoggedErrors();
+    EXPECT_TRUE(takeLoggedErrors().isEmpty());
 }
 
 TEST_F(ImportedSequenceTest, aSourceThatKeepsCustomLawsInUseKeepsTheSelectedLaw)
@@ -292,7 +292,7 @@ TEST_F(ImportedSequenceTest, aSourceThatKeepsCustomLawsInUseKeepsTheSelectedLaw)
     EXPECT_EQ(number->integerValue(), 1) << "only a change of the source selects again";
     source->setValue(SequenceReaderNode::esbtSource);
     EXPECT_EQ(number->integerValue(), 0);
-    takeLoggedErrors();
+    EXPECT_TRUE(takeLoggedErrors().isEmpty());
 }
 
 // The reader of a custom pair: as many sequences as the test says (a
@@ -371,7 +371,7 @@ TEST_F(ImportedSequenceTest, theSelectableSequencesOfACustomPairAreThoseItsReade
         name->setValue(QStringLiteral("third.law"));
         EXPECT_EQ(number->maximum(), 0) << "no reader is made while none can be";
     }
-    takeLoggedErrors();
+    EXPECT_TRUE(takeLoggedErrors().isEmpty());
 }
 
 TEST_F(ImportedSequenceTest, theSequenceFixesWhatDependsOnIt)
@@ -403,7 +403,7 @@ TEST_F(ImportedSequenceTest, theSequenceFixesWhatDependsOnIt)
     scan->sequenceImportedFlag()->setValue(false);
     EXPECT_FALSE(scan->hasImportedSequence()) << "cleared";
     EXPECT_TRUE(lastTx->isEnabled());
-    takeLoggedErrors();
+    EXPECT_TRUE(takeLoggedErrors().isEmpty());
 }
 
 TEST_F(ImportedSequenceTest, aLawFileIsReadIntoTheScansBytesUnlessItCannotBeOpened)
@@ -424,7 +424,7 @@ TEST_F(ImportedSequenceTest, aLawFileIsReadIntoTheScansBytesUnlessItCannotBeOpen
     EXPECT_TRUE(readNodeFromFile(bytes, path));
     EXPECT_EQ(bytes->data(), kTwoLaws);
     EXPECT_FALSE(readNodeFromFile(bytes, path)) << "the same bytes store nothing";
-    takeLoggedErrors();
+    EXPECT_TRUE(takeLoggedErrors().isEmpty());
 }
 
 class LawRecordsTest : public ImportedSequenceTest
@@ -521,7 +521,7 @@ TEST_F(LawRecordsTest, anImportedSequenceWithoutLawsGivesNone)
     EXPECT_TRUE(lawsOf(scan)->lawRecords().isEmpty());
     EXPECT_EQ(builder.last, FixedLawBuilder::None) << "nothing to build from";
     EXPECT_FALSE(invalidity(lawsOf(scan)).isNull()) << "invalid";
-    takeLoggedErrors();
+    EXPECT_TRUE(takeLoggedErrors().isEmpty());
 }
 
 } // namespace

@@ -180,7 +180,7 @@ TEST_F(ScanFormulasTest, eachMemberHasItsHandComputedValueAndMovesWithItsInputs)
         }
     }
     // The wave mode marks a file, and the configuration is in none.
-    takeLoggedErrors();
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("subSamplingSelector: changed outside any open file")));
 }
 
 TEST_F(ScanFormulasTest, countsAndFactorsAtTheirEdges)
@@ -252,7 +252,7 @@ TEST_F(ScanFormulasTest, theRepetitionChoiceIsTheFirstOfItsSet)
         EXPECT_EQ(integer(scan, "computedIntA"), c.choice) << c.free << " " << c.set;
     }
     // The set marks a file, and the configuration is in none.
-    takeLoggedErrors();
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("intSettingB: changed outside any open file")));
 }
 
 TEST_F(ScanFormulasTest, theInspectionsFiguresFollowTheScans)
@@ -283,7 +283,7 @@ TEST_F(ScanFormulasTest, theInspectionsFiguresFollowTheScans)
     EXPECT_DOUBLE_EQ(inspection->dataRate()->value(), (1968.0 + 8720.0) * frameRate);
     // 2 x 50 / 5.92 us of listening in every 200 us.
     EXPECT_DOUBLE_EQ(first->listeningShare()->value(), 100.0 / 5.92 * 5000.0 / 1.0e6 * 100.0);
-    takeLoggedErrors();
+    EXPECT_TRUE(takeLoggedErrors().isEmpty());
 }
 
 TEST_F(ScanFormulasTest, thePulseRateIsTheUsersOrTheSmallerLimit)
@@ -319,7 +319,7 @@ TEST_F(ScanFormulasTest, thePulseRateIsTheUsersOrTheSmallerLimit)
     set(scan->element(), "prfControl", 1);
     EXPECT_DOUBLE_EQ(number(scan, "manualPrf"), 1500.0);
     EXPECT_EQ(prf->displayName(), member(scan, "manualPrf")->displayName());
-    takeLoggedErrors();
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("intSettingB: changed outside any open file")));
 }
 
 TEST_F(ScanFormulasTest, theGainTextShowsTheGainAboveTheReference)
@@ -369,7 +369,7 @@ TEST_F(FmcScanFormulasTest, aFullMatrixCaptureScanSamplesItsTfmGrid)
     // The pulse rate is the rate at which the listening fills its share.
     EXPECT_GT(value("prf"), 0.0);
     EXPECT_DOUBLE_EQ(value("prf"), fmc->effectiveRateLimit());
-    takeLoggedErrors();
+    EXPECT_TRUE(takeLoggedErrors().isEmpty());
 }
 
 } // namespace

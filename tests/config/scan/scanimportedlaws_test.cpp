@@ -163,8 +163,9 @@ TEST_F(ScanImportedLawsTest, applyingTheSequenceGivesTheScanItsBoundsAndAngles)
                                     "lastActiveElementRx"};
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(integerOf(scan, boundNames[i]), expectedBounds[i]) << boundNames[i];
-        if (c.activatedElements >= 0)
+        if (c.activatedElements >= 0) {
             EXPECT_EQ(integerOf(scan, "activatedElements"), c.activatedElements);
+        }
         ParamLocker locker;
         ScanConfig *parameters = scan->scanParameters();
         if (auto *beamScan = dynamic_cast<BeamScanParams *>(parameters)) {
@@ -172,8 +173,9 @@ TEST_F(ScanImportedLawsTest, applyingTheSequenceGivesTheScanItsBoundsAndAngles)
             EXPECT_DOUBLE_EQ(beamScan->stopAngleUser()->value(), 30.0);
             EXPECT_GT(fileModifications(), modifiedBefore) << "the angles changed";
         }
-        if (auto *secondary = dynamic_cast<SecondaryTfmScanParams *>(parameters))
+        if (auto *secondary = dynamic_cast<SecondaryTfmScanParams *>(parameters)) {
             EXPECT_DOUBLE_EQ(secondary->secondaryValue()->value(), -30.0);
+        }
     }
 }
 

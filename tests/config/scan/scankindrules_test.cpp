@@ -445,7 +445,7 @@ TEST_F(ScanKindRulesTest, theWaveModeIsTheWedgesChoiceAndHearsOfTheFirstWedge)
     }
     waveMode->setValue(TwoWayChoiceX(1));
     EXPECT_EQ(int(waveMode->value()), 1);
-    takeLoggedErrors();
+    EXPECT_TRUE(takeLoggedErrors().isEmpty());
 }
 
 TEST_F(ScanKindRulesTest, aSingleElementScansWaveStaysBelowItsWedgesCriticalAngle)
@@ -481,7 +481,7 @@ TEST_F(ScanKindRulesTest, aSingleElementScansWaveStaysBelowItsWedgesCriticalAngl
             EXPECT_EQ(message.contains(wedge->pathText()), !c.valid) << message.toStdString();
         }
     }
-    takeLoggedErrors();
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("type param::ComputedLeaf<ThreeWayChoiceP> computed: Option 2 not set")));
 }
 
 TEST_F(ScanKindRulesTest, aScanBuiltBeforeItsFileHadProbesTakesTheFrequencyOfItsFirstProbe)

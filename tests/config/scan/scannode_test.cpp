@@ -180,7 +180,7 @@ TEST_F(ScanNodeTest, aTaggedScanOptionAppliesToTheScansItsTagChooses)
     }
     KindTaggedNode::TaggedParamRefVariant kindFive(root(), QStringLiteral("option"), scans.first()->parentParam(), 6);
     EXPECT_FALSE(kindFive.acceptsTarget(scans.first())) << "a scan the option does not apply to is refused";
-    takeLoggedErrors();
+    EXPECT_TRUE(takeLoggedErrors().isEmpty());
 }
 
 } // namespace

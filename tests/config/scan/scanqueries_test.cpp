@@ -318,17 +318,17 @@ TEST_F(ScanQueriesTest, onlyAnFmcScanThatCombinesItsModesIsFlaggedAndItOffersNoW
     BeamScan *beam = append<BeamScan>();
     ASSERT_TRUE(fmc && beam);
     ParamLocker locker;
-    EXPECT_FALSE(fmc->scanParameters()->isKindFiveWithFlag());
+    EXPECT_FALSE(fmc->scanParameters()->isFmcScanCombiningModes());
     fmc->scanParameters()->tfm()->intermodeToggle()->setValue(true);
-    EXPECT_TRUE(fmc->scanParameters()->isKindFiveWithFlag());
-    EXPECT_FALSE(beam->scanParameters()->isKindFiveWithFlag());
+    EXPECT_TRUE(fmc->scanParameters()->isFmcScanCombiningModes());
+    EXPECT_FALSE(beam->scanParameters()->isFmcScanCombiningModes());
 
     EXPECT_FALSE(fmc->child(QStringLiteral("waveMode"))->isEnabled());
     EXPECT_TRUE(beam->child(QStringLiteral("waveMode"))->isEnabled());
 
     auto *holder = new Param(config, QStringLiteral("holder"));
     auto *odd = new OddKindFiveScan(holder, QStringLiteral("odd"));
-    EXPECT_THROW(odd->scanParameters()->isKindFiveWithFlag(), std::bad_cast);
+    EXPECT_THROW(odd->scanParameters()->isFmcScanCombiningModes(), std::bad_cast);
     delete holder;
 }
 

@@ -76,7 +76,7 @@ TEST_F(ScanWiringTest, theBeamsFollowTheCurvatureWhileThePartAndBothWedgesAreCur
     ParamLocker locker;
     static_cast<ProbeConfig *>(probeB)->wedgeList()->clear();
     EXPECT_FALSE(scan->probePathFlag()->value()) << "a receiver without a wedge";
-    takeLoggedErrors();
+    EXPECT_TRUE(takeLoggedErrors().isEmpty());
 }
 
 TEST_F(ScanWiringTest, theMembersWatchTheProbesThroughBothReferencesUntilTheyGo)

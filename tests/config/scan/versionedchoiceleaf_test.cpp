@@ -103,7 +103,7 @@ TEST_F(VersionedChoiceLeafTest, theAutomaticSettingShowsTheFactorItStandsFor)
     factor.setValue(2);
     EXPECT_EQ(choice.valueText(), QStringLiteral("Auto (x2)")) << "the text follows the factor";
     EXPECT_EQ(choice.plainValueText(), enumValueName<NineWayChoice>(8)) << "the file keeps the value's name";
-    takeLoggedErrors();
+    EXPECT_TRUE(takeLoggedErrors().isEmpty());
 }
 
 } // namespace
