@@ -207,9 +207,9 @@ TEST_F(QuadGroupsTest, choosingAWeldTypeReplacesTheWeldAndKeepsTheMembersOfTheSa
     ParamLocker locker;
     QuadGroupBase *weld = part()->weldList()->childAt(0) ? static_cast<QuadGroupBase *>(part()->firstWeld()) : nullptr;
     ASSERT_TRUE(weld);
-    EXPECT_EQ(weld->weldTypeLeaf()->value(), SevenWayChoiceD(0)) << "a new part's weld has no bevels";
+    EXPECT_EQ(weld->weldTypeLeaf()->value(), NoBevelWeldType) << "a new part's weld has no bevels";
     EXPECT_EQ(weld->direction()->value(), ThreeWayChoiceJ(1));
-    EXPECT_FALSE(weld->weldTypeLeaf()->setValue(SevenWayChoiceD(0))) << "the current type changes nothing";
+    EXPECT_FALSE(weld->weldTypeLeaf()->setValue(NoBevelWeldType)) << "the current type changes nothing";
     weld->direction()->setValue(ThreeWayChoiceJ(0));
 
     const struct
