@@ -3,6 +3,7 @@
 #include "config/encoders/encoderaxisconfig.h"
 
 #include "param/core/paramexception.h"
+#include "param/enums/cellmode.h"
 
 #include "support/fuzzycompare.h"
 #include "support/unitname.h"
@@ -127,7 +128,7 @@ bool AxisPositionCountLeaf::recompute()
     const double steps = std::trunc(axis.distanceValue() / step);
     const double limit = double(std::numeric_limits<unsigned int>::max() - 1);
     const unsigned int whole = std::isnan(steps) ? 0u : unsigned(std::clamp(steps, 0.0, limit));
-    setComputedValue(whole + (axis.cellModeValue() == 0 ? 1u : 0u));
+    setComputedValue(whole + (axis.cellModeValue() == StepBoundaryCellMode ? 1u : 0u));
     return true;
 }
 
@@ -145,7 +146,7 @@ bool StopLeaf::recompute()
     const EncoderAxisConfig &axis = axisOf(*this);
     const double step = axis.stepValue();
     const unsigned int count = unsigned(axis.positionCountValue());
-    const double boundaryStep = axis.cellModeValue() == 0 ? step : 0.0;
+    const double boundaryStep = axis.cellModeValue() == StepBoundaryCellMode ? step : 0.0;
     setComputedValue(axis.startValue() + double(count) * step - boundaryStep);
     return true;
 }
@@ -217,7 +218,7 @@ bool EdgeMarginLeaf::recompute()
         const double tenth = axis.stepValue() / encoderaxis::kIndexMarginDivisor;
         setComputedValue(std::isnan(tenth) || tenth > encoderaxis::kIndexMarginCap ? encoderaxis::kIndexMarginCap
                                                                                      : tenth);
-    } else if (axis.cellModeValue() != 0) {
+    } else if (axis.cellModeValue() != StepBoundaryCellMode) {
         setComputedValue(0.0);
     } else {
         setComputedValue(0.5 * axis.countLengthValue());

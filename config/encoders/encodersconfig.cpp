@@ -98,7 +98,7 @@ bool EncodersConfig::isTwoAxisSetup() const
 int EncodersConfig::encodedAxisCount() const
 {
     switch (setupValue()) {
-    case 1:
+    case EncoderSetupLeaf::oneAxis:
     case EncoderSetupLeaf::scanOfKindSix:
         return 1;
     case EncoderSetupLeaf::twoAxes:

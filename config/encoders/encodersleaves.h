@@ -45,6 +45,7 @@ class EncoderSetupLeaf : public hmi::param::EnumParam<FourWayChoiceK>
 public:
     static constexpr unsigned currentVersion = 2;
     static constexpr int noEncoder = 0;
+    static constexpr int oneAxis = 1;
     static constexpr int twoAxes = 2;
     static constexpr int scanOfKindSix = 3;
 

@@ -26,6 +26,7 @@
 #include "param/core/paramlocker.h"
 #include "param/core/typednodebypath.h"
 #include "param/enums/enumvaluename.h"
+#include "param/enums/intermodeoperation.h"
 #include "param/enums/scankind.h"
 
 #include "support/hexception.h"
@@ -118,7 +119,7 @@ hmi::param::NamedValueList FmcScanParams::NormalisationExponent::allowedValues(b
     hmi::param::NamedValueList values = FileMarkingLeaf::allowedValues(filter);
     const bool combinedWithoutOperation = m_scan->element()->scanKind() == FmcScanKind
         && m_scan->tfm()->intermodeToggle()->value()
-        && static_cast<int>(m_scan->intermodeOperation()->value()) == 0;
+        && m_scan->intermodeOperation()->value() == ThresholdedIntermodeOperation;
     if (combinedWithoutOperation)
         return values;
     values = hmi::param::NamedValueList::deepCopy(values);
@@ -167,7 +168,7 @@ void FmcScanParams::IntermodeThreshold::watchedParamChanged(hmi::param::Param *s
 {
     hmi::param::ParamLocker locker;
     if (source == m_operation) {
-        if (static_cast<int>(m_operation->value()) == 1) {
+        if (m_operation->value() == UnthresholdedIntermodeOperation) {
             m_remembered = value();
             setValue(0.0);
         } else {

@@ -4,6 +4,7 @@
 #include "config/configmodenode.h"
 #include "config/productprofilenode.h"
 #include "config/encoders/encodersconfig.h"
+#include "config/encoders/encodersleaves.h"
 
 #include "param/core/paramlocker.h"
 #include "param/values/owningfile.h"
@@ -23,7 +24,7 @@ IncrementTypeParam::~IncrementTypeParam() = default;
 void IncrementTypeParam::watchedParamChanged(hmi::param::Param *source)
 {
     hmi::param::ParamLocker locker;
-    if (source == m_encoders->setup() && m_encoders->setupValue() == 3 && (value() == 0 || value() == 3))
+    if (source == m_encoders->setup() && m_encoders->setupValue() == EncoderSetupLeaf::scanOfKindSix && (value() == 0 || value() == 3))
         setValue(1);
 }
 
@@ -103,7 +104,7 @@ bool MaxFrameRateParam::setValue(const double &rate)
 void MaxFrameRateParam::watchedParamChanged(hmi::param::Param *source)
 {
     hmi::param::ParamLocker locker;
-    if (source == m_encoders->setup() && m_encoders->setupValue() == 0 && setValue(defaultValue()))
+    if (source == m_encoders->setup() && m_encoders->setupValue() == EncoderSetupLeaf::noEncoder && setValue(defaultValue()))
         return;
     if (source == m_configurationMode && setValue(value()))
         return;

@@ -8,6 +8,7 @@
 
 #include "param/core/paramlocker.h"
 #include "param/enums/enumvaluename.h"
+#include "param/enums/partgeometry.h"
 
 #include <QCoreApplication>
 #include <QDomElement>
@@ -33,30 +34,30 @@ bool PartGeometryLeaf::accept(const ThreeWayChoiceE &value) const
         return false;
     hmi::param::ParamLocker locker;
     const hmi::param::Param *section = parentParam();
-    if (int(value) == 2 && scankindqueries::anyScanOfKindSet(section))
+    if (value == SecondCurvedPartGeometry && scankindqueries::anyScanOfKindSet(section))
         return false;
-    return int(value) == 0 || !scankindqueries::hasTfmScan(section);
+    return value == FlatPartGeometry || !scankindqueries::hasTfmScan(section);
 }
 
 bool isFlatPartGeometry(const PartGeometryLeaf &geometry)
 {
-    return partGeometryValue(geometry) == 0;
+    return partGeometryValue(geometry) == FlatPartGeometry;
 }
 
 bool isCurvedPartGeometry(const PartGeometryLeaf &geometry)
 {
     const int value = partGeometryValue(geometry);
-    return value == 1 || value == 2;
+    return value == FirstCurvedPartGeometry || value == SecondCurvedPartGeometry;
 }
 
 bool isFirstCurvedPartGeometry(const PartGeometryLeaf &geometry)
 {
-    return partGeometryValue(geometry) == 1;
+    return partGeometryValue(geometry) == FirstCurvedPartGeometry;
 }
 
 bool isSecondCurvedPartGeometry(const PartGeometryLeaf &geometry)
 {
-    return partGeometryValue(geometry) == 2;
+    return partGeometryValue(geometry) == SecondCurvedPartGeometry;
 }
 
 QString partMemberLabel(const hmi::param::Param &member, const QString &label)

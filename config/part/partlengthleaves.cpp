@@ -5,6 +5,7 @@
 #include "config/part/storedvaluecheck.h"
 
 #include "param/core/paramlocker.h"
+#include "param/enums/weldtype.h"
 
 #include <algorithm>
 
@@ -49,7 +50,7 @@ bool HeatAffectedZoneLeaf::isEnabled(const hmi::param::Param *askingChild) const
     {
         hmi::param::ParamLocker locker;
         const auto *section = dynamic_cast<const PartConfig *>(parentParam());
-        if (section && section->firstWeldType() == 0)
+        if (section && section->firstWeldType() == NoBevelWeldType)
             return false;
     }
     return UnitLinkedLength::isEnabled(askingChild);

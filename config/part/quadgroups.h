@@ -4,6 +4,7 @@
 #include "param/catalogue/quadgroupentries.h"
 #include "param/core/param.h"
 #include "param/core/typepath.h"
+#include "param/enums/weldtype.h" // the types answered inline
 
 class WeldDirectionLeaf;
 class WeldTypeLeaf;
@@ -30,7 +31,7 @@ public:
 
     // The weld type code of the class: 0 no bevels, 1 to 3 angled bevels,
     // 4 to 6 bevels of five dimensions.
-    virtual int weldType() const { return 0; }
+    virtual int weldType() const { return NoBevelWeldType; }
     // The type name of the class made for a weld type code; HException
     // Internal for a code outside 0 to 6.
     static const QString &weldClassTypeName(const int &code);
@@ -92,7 +93,7 @@ public:
     ~QuadGroupAlpha() override;
     QString elementTypeName() const override { return typeName(); }
     unsigned version() const override { return 3; }
-    int weldType() const override { return 3; }
+    int weldType() const override { return AlphaWeldType; }
 
     Base *rootGap() const { return m_rootGap; }
     Slot *bevel(BevelSide side) const { return m_bevels[int(side)]; }
@@ -149,8 +150,8 @@ public:
     QString elementTypeName() const override { return typeName(); }
     unsigned version() const override { return 5; }
     // No code creates this class; it has four independent bevels, as the
-    // class of code 6 has.
-    int weldType() const override { return 6; }
+    // class of BetaXWeldType has.
+    int weldType() const override { return BetaXWeldType; }
 
     Base *rootGap() const { return m_rootGap; }
     Slot *bevel(BevelSide side) const { return m_bevels[int(side)]; }
@@ -172,7 +173,7 @@ public:
     QuadGroupAlphaX(hmi::param::Param *parent, const QString &name);
     ~QuadGroupAlphaX() override;
     QString elementTypeName() const override { return typeName(); }
-    int weldType() const override { return 2; }
+    int weldType() const override { return AlphaXWeldType; }
     void watchedParamChanged(hmi::param::Param *source) override;
 };
 
@@ -186,7 +187,7 @@ public:
     ~QuadGroupAlphaY() override;
     QString elementTypeName() const override { return typeName(); }
     unsigned version() const override { return 1; }
-    int weldType() const override { return 1; }
+    int weldType() const override { return AlphaZWeldType; }
     void watchedParamChanged(hmi::param::Param *source) override;
 
 protected:
@@ -214,7 +215,7 @@ public:
     QuadGroupBetaW(hmi::param::Param *parent, const QString &name);
     ~QuadGroupBetaW() override;
     QString elementTypeName() const override { return typeName(); }
-    int weldType() const override { return 5; }
+    int weldType() const override { return BetaWWeldType; }
     void watchedParamChanged(hmi::param::Param *source) override;
 };
 
@@ -227,7 +228,7 @@ public:
     QuadGroupBetaX(hmi::param::Param *parent, const QString &name);
     ~QuadGroupBetaX() override;
     QString elementTypeName() const override { return typeName(); }
-    int weldType() const override { return 6; }
+    int weldType() const override { return BetaXWeldType; }
 };
 
 // Flat bottom bevels, narrowed to half the root gap.
@@ -240,7 +241,7 @@ public:
     ~QuadGroupBetaY() override;
     QString elementTypeName() const override { return typeName(); }
     unsigned version() const override { return 4; }
-    int weldType() const override { return 4; }
+    int weldType() const override { return BetaZWeldType; }
     void watchedParamChanged(hmi::param::Param *source) override;
 
 protected:

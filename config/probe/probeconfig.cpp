@@ -291,7 +291,7 @@ unsigned int ProbeConfig::firstElement() const
 
 bool isKindTwoVirtual(const ProbeConfig &probe)
 {
-    return probe.probeKind() == 2;
+    return probe.probeKind() == BetaProbeKind;
 }
 
 bool hasObjectName(const hmi::param::Param &node, const QString &name)

@@ -5,6 +5,7 @@
 #include "param/core/framechain.h"
 #include "param/core/param.h"
 #include "param/core/typepath.h"
+#include "param/enums/probekind.h" // the kinds answered inline
 
 #include "support/pointtypes.h" // the exit point is returned by value
 
@@ -41,7 +42,7 @@ public:
 
     QString elementTypeName() const override { return typeName(); }
     unsigned version() const override { return 9; }
-    virtual int probeKind() const { return 0; }
+    virtual int probeKind() const { return PlainProbeKind; }
     virtual bool isConventional() const { return false; }
     // The test by which the probe list counts its probes: the conventional
     // probes are marked, so the list counts its phased-array probes.
@@ -142,7 +143,7 @@ private:
     RefCountedPairNode *m_dgsData = nullptr;
 };
 
-// Whether the probe is of kind 2 (two rows of elements).
+// Whether the probe is of the two-row kind (BetaProbeKind).
 bool isKindTwoVirtual(const ProbeConfig &probe);
 // Whether the node's object name is the text.
 bool hasObjectName(const hmi::param::Param &node, const QString &name);

@@ -81,14 +81,14 @@ bool UserTypeLeaf::setValue(const FiveWayChoiceE &userType)
 int UserTypeLeaf::userTypeFor(int kind, bool dualElement)
 {
     switch (kind) {
-    case 0: // the plain probe, on whose type the one-row variant builds
-    case 1:
+    case PlainProbeKind:
+    case AlphaProbeKind:
         return PhasedArray;
-    case 2:
+    case BetaProbeKind:
         return TwoRowPhasedArray;
-    case 3:
+    case GammaProbeKind:
         return Conventional;
-    case 4:
+    case DeltaProbeKind:
         return dualElement ? DualElement : ConventionalSecondMode;
     default:
         return -1;

@@ -5,6 +5,7 @@
 
 #include "param/enums/enumtypes.h"
 #include "param/enums/enumvaluename.h"
+#include "param/enums/probekind.h"
 
 #include "support/hexception.h"
 
@@ -13,15 +14,15 @@
 const QString &typeNameForProbeKind(int kind)
 {
     switch (kind) {
-    case 0:
+    case PlainProbeKind:
         return ProbeConfig::typeName();
-    case 1:
+    case AlphaProbeKind:
         return ProbeVariantAlpha::typeName();
-    case 2:
+    case BetaProbeKind:
         return ProbeVariantBeta::typeName();
-    case 3:
+    case GammaProbeKind:
         return ProbeVariantGamma::typeName();
-    case 4:
+    case DeltaProbeKind:
         return ProbeVariantDelta::typeName();
     default:
         throw HException(QCoreApplication::translate("ProbeKindLeaf", "No probe class is of the kind %1.")

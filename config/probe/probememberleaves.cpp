@@ -45,7 +45,7 @@ bool enabledFor(const hmi::param::Param &member, Enabling enabling)
     case Enabling::ConventionalOnly:
         return probe->conventionalFlag();
     case Enabling::SecondRowOnly:
-        return !probe->conventionalFlag() && probe->probeKind() != 1;
+        return !probe->conventionalFlag() && probe->probeKind() != AlphaProbeKind;
     }
     return true;
 }
@@ -191,7 +191,7 @@ ElementRowCountLeaf::~ElementRowCountLeaf() = default;
 unsigned int ElementRowCountLeaf::resetValue() const
 {
     const ProbeConfig *probe = probemembers::probeOf(*this);
-    return probe && probe->probeKind() == 2 ? 2u : 1u;
+    return probe && probe->probeKind() == BetaProbeKind ? 2u : 1u;
 }
 
 void ElementRowCountLeaf::watchedParamChanged(hmi::param::Param *source)
@@ -208,7 +208,7 @@ bool ElementRowCountLeaf::accept(const unsigned int &value) const
     const ProbeConfig *probe = probemembers::probeOf(*this);
     if (!probe)
         return true;
-    return (value <= 1 || probe->probeKind() == 2)
+    return (value <= 1 || probe->probeKind() == BetaProbeKind)
         && probe->elementsFit(probe->elementsAlong(), value, probe->firstElement());
 }
 

@@ -12,5 +12,5 @@ public:
     ProbeVariantDelta(hmi::param::Param *parent, const QString &name);
     ~ProbeVariantDelta() override;
     QString elementTypeName() const override { return typeName(); }
-    int probeKind() const override { return 4; }
+    int probeKind() const override { return DeltaProbeKind; }
 };

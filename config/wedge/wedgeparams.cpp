@@ -8,6 +8,10 @@
 #include "config/wedge/wedgexmlupgrade.h"
 
 #include "param/core/paramlocker.h"
+#include "param/enums/contactsurface.h"
+#include "param/enums/partgeometry.h"
+#include "param/enums/wavemode.h"
+#include "param/enums/wedgetype.h"
 #include "param/values/prevalidation.h"
 
 #include "support/arcsandangles.h"
@@ -35,7 +39,7 @@ WedgeParams *owningWedge(const hmi::param::Param *member)
 
 bool curvedAlongLength(int surface)
 {
-    return surface == 2 || surface == 4;
+    return surface == OuterAlongLengthContactSurface || surface == InnerAlongLengthContactSurface;
 }
 
 } // namespace
@@ -95,19 +99,19 @@ bool WedgeParams::editableWhileProbeUnlocked(const hmi::param::Param &member, Pr
 
 bool WedgeParams::isEnumValueZero(const hmi::param::Leaf &member)
 {
-    return member.integerValue() == 0;
+    return member.integerValue() == FlatContactSurface;
 }
 
 bool WedgeParams::isEnumValueOneOrTwo(const hmi::param::Leaf &member)
 {
     const int value = member.integerValue();
-    return value == 1 || value == 2;
+    return value == OuterAcrossWidthContactSurface || value == OuterAlongLengthContactSurface;
 }
 
 bool WedgeParams::isEnumValueOneOrThree(const hmi::param::Leaf &member)
 {
     const int value = member.integerValue();
-    return value == 1 || value == 3;
+    return value == OuterAcrossWidthContactSurface || value == InnerAcrossWidthContactSurface;
 }
 
 bool WedgeParams::isEnumValueTwoOrFour(const hmi::param::Leaf &member)
@@ -118,17 +122,17 @@ bool WedgeParams::isEnumValueTwoOrFour(const hmi::param::Leaf &member)
 bool WedgeParams::isEnumValueThreeOrFour(const hmi::param::Leaf &member)
 {
     const int value = member.integerValue();
-    return value == 3 || value == 4;
+    return value == InnerAcrossWidthContactSurface || value == InnerAlongLengthContactSurface;
 }
 
 QString WedgeParams::typeNameForValue(int kind)
 {
     switch (kind) {
-    case 0:
+    case NoWedgeType:
         return WedgeVariantAlphaDerived::typeName();
-    case 1:
+    case AngledWedgeType:
         return WedgeVariantBeta::typeName();
-    case 2:
+    case SecondWedgeType:
         return WedgeVariantAlpha::typeName();
     default:
         throw HException(QStringLiteral("No wedge class of kind %1").arg(kind), HException::Internal);
@@ -145,7 +149,7 @@ QString WedgeParams::WedgeType::displayName() const
 bool WedgeParams::WedgeType::recompute()
 {
     const int kind = owningWedge(this)->wedgeKind();
-    if (kind == typeNotComputable)
+    if (kind == UncomputedWedgeType)
         return false;
     setComputedValue(static_cast<ThreeWayChoiceP>(kind));
     return true;
@@ -166,7 +170,7 @@ QString WedgeParams::WaveMode::displayName() const
 
 bool WedgeParams::WaveMode::accept(const TwoWayChoiceX &value) const
 {
-    if (static_cast<int>(value) == 1 && !owningWedge(this)->computedKindIsFirst())
+    if (value == ShearWaveMode && !owningWedge(this)->computedKindIsFirst())
         return false;
     return EnumLeaf::accept(value);
 }
@@ -200,15 +204,15 @@ QString WedgeParams::ContactSurface::displayName() const
 
 bool WedgeParams::ContactSurface::accept(const FiveWayChoiceG &value) const
 {
-    const int surface = static_cast<int>(value);
     WedgeParams *wedge = owningWedge(this);
     if (isEnabled()) {
         try {
             const int geometry = wedgesurroundings::partGeometry(wedge);
             const bool passes = wedgesurroundings::followsProbe(wedge)
-                ? (geometry == 0) == (surface == 0)
-                : (geometry == 0 && surface == 0) || (geometry == 1 && surface == 2)
-                    || (geometry == 2 && surface == 4);
+                ? (geometry == FlatPartGeometry) == (value == FlatContactSurface)
+                : (geometry == FlatPartGeometry && value == FlatContactSurface)
+                    || (geometry == FirstCurvedPartGeometry && value == OuterAlongLengthContactSurface)
+                    || (geometry == SecondCurvedPartGeometry && value == InnerAlongLengthContactSurface);
             if (!passes)
                 return false;
         } catch (const HException &) {
@@ -221,7 +225,7 @@ bool WedgeParams::ContactSurface::accept(const FiveWayChoiceG &value) const
 hmi::param::NamedValueList WedgeParams::ContactSurface::allowedValues(bool filter) const
 {
     hmi::param::NamedValueList values = hmi::param::NamedValueList::deepCopy(EnumLeaf::allowedValues(filter));
-    int geometry = 0;
+    int geometry = FlatPartGeometry;
     try {
         geometry = wedgesurroundings::partGeometry(owningWedge(this));
     } catch (const HException &) {
@@ -229,7 +233,8 @@ hmi::param::NamedValueList WedgeParams::ContactSurface::allowedValues(bool filte
     }
     const QString flatLabel = EnumLeaf::allowedValues().isEmpty() ? QString() : EnumLeaf::allowedValues().first().first;
     for (auto it = values.begin(); it != values.end();) {
-        const bool drop = geometry == 0 ? it->first != flatLabel : static_cast<int>(it->second.value<FiveWayChoiceG>()) == 0;
+        const bool drop = geometry == FlatPartGeometry ? it->first != flatLabel
+                                                       : it->second.value<FiveWayChoiceG>() == FlatContactSurface;
         it = drop ? values.erase(it) : it + 1;
     }
     return values;
@@ -244,7 +249,7 @@ QString WedgeParams::WedgeDiameter::displayName() const
 
 bool WedgeParams::WedgeDiameter::isEnabled(const hmi::param::Param *askingChild) const
 {
-    return static_cast<int>(owningWedge(this)->contactSurface()->value()) != 0 && HeldLength::isEnabled(askingChild);
+    return owningWedge(this)->contactSurface()->value() != FlatContactSurface && HeldLength::isEnabled(askingChild);
 }
 
 bool WedgeParams::WedgeDiameter::surfaceDiameter(double &diameter) const
@@ -305,14 +310,14 @@ double WedgeParams::CutAngle::maximum() const
     if (!wedgesurroundings::followsProbe(wedge) || !isEnabled())
         return cutAngleLimit;
     CriticalAngle *critical =
-        static_cast<int>(wedge->waveMode()->value()) == 1 ? wedge->secondCriticalAngle() : wedge->firstCriticalAngle();
+        wedge->waveMode()->value() == ShearWaveMode ? wedge->secondCriticalAngle() : wedge->firstCriticalAngle();
     return critical->value();
 }
 
 QString WedgeParams::WedgeRefractedAngle::displayName() const
 {
     // Only an angled wedge refracts the beam it was cut for.
-    if (static_cast<int>(owningWedge(this)->type()->value()) == 1)
+    if (owningWedge(this)->type()->value() == AngledWedgeType)
         return QCoreApplication::translate(kWedgeContext, "Refracted angle");
     return QCoreApplication::translate(kWedgeContext, "Beam angle");
 }
@@ -378,18 +383,21 @@ bool WedgeParams::WedgeLengthValue::recompute()
         return true;
     case ArcDepth: {
         const bool probeFlag = wedgesurroundings::followsProbe(wedge);
-        if (surface == 0 || (surface == 2 && !probeFlag && wedge->computedKindIsFirst())) {
+        if (surface == FlatContactSurface
+            || (surface == OuterAlongLengthContactSurface && !probeFlag && wedge->computedKindIsFirst())) {
             setComputedValue(0.0);
             return true;
         }
         const double radius = wedge->faceRadius()->value();
-        const double side = surface == 1 || surface == 3 ? wedge->width()->value() : wedge->length()->value();
+        const bool acrossWidth = surface == OuterAcrossWidthContactSurface || surface == InnerAcrossWidthContactSurface;
+        const double side = acrossWidth ? wedge->width()->value() : wedge->length()->value();
         const double half = std::min(halving * side, radius);
         double root = std::sqrt(radius * radius - half * half);
         if (std::isnan(root))
             root = 0.0;
         const double depth = radius - root;
-        setComputedValue(surface == 1 || surface == 2 ? -depth : depth);
+        const bool outer = surface == OuterAcrossWidthContactSurface || surface == OuterAlongLengthContactSurface;
+        setComputedValue(outer ? -depth : depth);
         return true;
     }
     case BackDistance:
@@ -404,7 +412,7 @@ bool WedgeParams::WedgeLengthValue::recompute()
     case OffsetAlongFace: {
         const double offset = wedge->xOffset()->value();
         const double radius = wedge->faceRadius()->value();
-        if (wedgesurroundings::followsProbe(wedge) && surface == 2 && radius > 0.0)
+        if (wedgesurroundings::followsProbe(wedge) && surface == OuterAlongLengthContactSurface && radius > 0.0)
             setComputedValue(radius * std::asin(std::min(1.0, offset / radius)));
         else
             setComputedValue(offset);
@@ -468,7 +476,7 @@ void WedgeParams::wedgeContactGeometry(double offset)
     const double lengthLimit = curvedAlongLength(surface) ? 2.0 * m_radius->value() : maximumFlatLength;
     const bool angled = angle != 0.0 || std::isnan(angle);
     if (angled && !customized) {
-        const double clearance = surface == 0 ? flatFaceClearance : 0.0;
+        const double clearance = surface == FlatContactSurface ? flatFaceClearance : 0.0;
         const double slope = std::tan((probeFaceReferenceAngle - angle) * halving);
         const double rise = std::max(std::max(clearance, offset) * slope, elementSize * halving);
         const double half = std::min(rise / slope, halving * lengthLimit);
@@ -484,7 +492,7 @@ void WedgeParams::wedgeContactGeometry(double offset)
         if (!customized)
             m_height->setValue(rounded(halving * m_length->value()));
     }
-    if (surface != 0)
+    if (surface != FlatContactSurface)
         m_length->setValue(rounded(2.0 * offset));
     const double w = m_backHeight->value() + m_arcDepth->value();
     const double centre = angled ? (m_length->value() + w / std::tan(angle) - offset) * std::cos(angle) - w / std::sin(angle)
@@ -657,14 +665,16 @@ WedgeParams::WedgeParams(hmi::param::Param *parent, const QString &name, int fla
     new WedgeSerial(this, QStringLiteral("serial"));
     m_customize = new CustomizeWedge(this, QStringLiteral("customizeWedge"), !inProbe);
     m_velocity = new WedgeVelocity(this, QStringLiteral("lwVelocity"), initialVelocity);
-    m_waveMode = new WaveMode(this, QStringLiteral("waveMode"), static_cast<TwoWayChoiceX>(flag == 1 ? 1 : 0));
-    m_firstCritical = new CriticalAngle(this, QStringLiteral("criticalAngleLw"), 0);
-    m_secondCritical = new CriticalAngle(this, QStringLiteral("criticalAngleSw"), 1);
+    m_waveMode = new WaveMode(this, QStringLiteral("waveMode"), flag == 1 ? ShearWaveMode : LongitudinalWaveMode);
+    m_firstCritical = new CriticalAngle(this, QStringLiteral("criticalAngleLw"), LongitudinalWaveMode);
+    m_secondCritical = new CriticalAngle(this, QStringLiteral("criticalAngleSw"), ShearWaveMode);
     m_contactSurface = new ContactSurface(this, QStringLiteral("contactSurface"));
     try {
         // Flat, or curved along the length on the outer or the inner surface.
         const int geometry = wedgesurroundings::partGeometry(this);
-        m_contactSurface->setValue(static_cast<FiveWayChoiceG>(geometry == 0 ? 0 : geometry == 2 ? 4 : 2));
+        m_contactSurface->setValue(geometry == FlatPartGeometry           ? FlatContactSurface
+                                   : geometry == SecondCurvedPartGeometry ? InnerAlongLengthContactSurface
+                                                                          : OuterAlongLengthContactSurface);
     } catch (const HException &) {
         // Outside a configuration the face starts flat.
     }
@@ -781,7 +791,7 @@ WedgeParams::~WedgeParams() = default;
 bool WedgeParams::fillGeometryRecord(WedgeGeometryRecord &record)
 {
     hmi::param::ParamLocker locker;
-    record.hasWedge = static_cast<int>(m_type->value()) != 0;
+    record.hasWedge = m_type->value() != NoWedgeType;
     const std::initializer_list<hmi::param::Param *> checked = {
         m_contactSurface, m_height, m_width, m_length, m_backDistance, m_sideDistance, m_radius, m_velocity, m_inset, m_exitPoint};
     for (hmi::param::Param *member : checked) {
@@ -822,7 +832,7 @@ bool WedgeParams::probeFaceClearsContactArc()
 int WedgeParams::preValidate(QString *message)
 {
     hmi::param::ParamLocker locker;
-    if (static_cast<int>(m_contactSurface->value()) == 2 && !probeFaceClearsContactArc()) {
+    if (m_contactSurface->value() == OuterAlongLengthContactSurface && !probeFaceClearsContactArc()) {
         if (message && !message->isNull())
             *message = QCoreApplication::translate(kWedgeContext,
                                                    "The probe face of wedge %1 cuts into its curved contact face")

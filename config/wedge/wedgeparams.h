@@ -8,6 +8,7 @@
 #include "param/catalogue/catalogueparents.h" // the members' leaf classes
 #include "param/core/coordinateframe.h"
 #include "param/enums/thinenumleaves.h"
+#include "param/enums/wedgetype.h" // the kinds compared inline
 #include "param/values/enumleaffamilies.h"
 #include "param/values/grandparentwatcher.h"
 
@@ -60,8 +61,6 @@ public:
     static constexpr double halving = 0.5;
     static constexpr double tolerance = 1e-9;
 
-    // The value of `type` that means it cannot be computed yet.
-    static constexpr int typeNotComputable = 3;
     // The limits of the diameter: shares of the part's diameter, and the
     // maximum while it is disabled.
     static constexpr double diameterAlongLengthShare = 0.95;
@@ -375,10 +374,10 @@ public:
 
     // 0 no wedge, 1 an angled wedge, 2 a wedge of the second kind; the value
     // of `type`. The variants answer their own.
-    virtual int wedgeKind() const { return 1; }
+    virtual int wedgeKind() const { return AngledWedgeType; }
 
-    bool computedKindIsFirst() { return refreshedType() == 1; }
-    bool computedKindIsSecond() { return refreshedType() == 2; }
+    bool computedKindIsFirst() { return refreshedType() == AngledWedgeType; }
+    bool computedKindIsSecond() { return refreshedType() == SecondWedgeType; }
 
     // False at the first member that is not valid; the angles are left to
     // the variants.

@@ -5,6 +5,7 @@
 #include "param/core/findconfigroot.h"
 #include "param/core/leaf.h"
 #include "param/core/param.h"
+#include "param/enums/wavemode.h"
 
 #include "support/hexception.h"
 
@@ -68,8 +69,8 @@ bool followsProbe(const hmi::param::Param *wedge)
 
 double partVelocity(hmi::param::Param *wedge, int waveMode)
 {
-    return doubleValue(part(wedge), waveMode == 1 ? QStringLiteral("shearWaveVelocity")
-                                                  : QStringLiteral("longWaveVelocity"));
+    return doubleValue(part(wedge), waveMode == ShearWaveMode ? QStringLiteral("shearWaveVelocity")
+                                                              : QStringLiteral("longWaveVelocity"));
 }
 
 int partGeometry(hmi::param::Param *wedge)

@@ -6,6 +6,7 @@
 
 #include "param/core/standardnames.h"
 #include "param/enums/enumvaluename.h"
+#include "param/enums/wavemode.h"
 
 #include "support/hexception.h"
 #include "support/logging.h"
@@ -93,13 +94,15 @@ void WedgeXmlUpgrade::fromFirstVersion(QDomElement &copy) const
     if (refracted.isNull() || !refracted.hasAttribute(kUpgradeValueAttribute))
         return;
     const QDomElement modeElement = copy.firstChildElement(QStringLiteral("waveMode"));
-    int mode = 0;
+    TwoWayChoiceX mode = LongitudinalWaveMode;
     if (modeElement.isNull()) {
         const QString type = copy.firstChildElement(QStringLiteral("type")).attribute(kUpgradeValueAttribute);
-        mode = type == QLatin1String("1") || type == hmi::param::enumValueName(ThreeWayChoiceP(1)) ? 1 : 0;
+        const bool angled = type == QLatin1String("1") || type == hmi::param::enumValueName(AngledWedgeType);
+        mode = angled ? ShearWaveMode : LongitudinalWaveMode;
     } else {
         const QString text = modeElement.attribute(kUpgradeValueAttribute);
-        mode = text == QLatin1String("1") || text == hmi::param::enumValueName(TwoWayChoiceX(1)) ? 1 : 0;
+        const bool shear = text == QLatin1String("1") || text == hmi::param::enumValueName(ShearWaveMode);
+        mode = shear ? ShearWaveMode : LongitudinalWaveMode;
     }
     const QDomElement velocity = copy.firstChildElement(QStringLiteral("lwVelocity"));
     const double wedgeVelocity = velocity.isNull() ? m_wedge->lwVelocity()->value() : upgradeNumber(velocity);

@@ -16,7 +16,8 @@ enum EditFlag : int {
     EditorBinding = 0x08,
     EditableWithAcquisitionData = 0x10,
     NotEditableInModeZero = 0x20,
-    // The row of a node without a valid value is editable all the same.
+    // The row of a node without a valid value is editable all the same, and
+    // the tree offers the node's own editor instead of a value editor.
     EditableWithoutValue = 0x40,
 };
 Q_DECLARE_FLAGS(EditFlags, EditFlag)

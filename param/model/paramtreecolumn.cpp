@@ -1,8 +1,8 @@
 #include "param/model/paramtreecolumn.h"
 
+#include "param/catalogue/editflags.h"
 #include "param/core/leaf.h"
 #include "param/model/parameditorkind.h"
-#include "param/model/paramextraflags.h"
 #include "param/model/paramtreerole.h"
 #include "param/units/namedvaluelist.h"
 
@@ -30,10 +30,10 @@ ParamEditorKind editorKind(Param *node)
     if (ParamTreeColumn::hasTagBit(node) || !leaf)
         return NoValueEditor;
     switch (node->typeCategory()) {
-    case 2:
-    case 3:
-    case 5:
-    case 6:
+    case MeasureLeafValueKind:
+    case ComputedLeafValueKind:
+    case HeldMeasureValueKind:
+    case ExtraMeasureValueKind:
         return MeasureEditor;
     default:
         break;
@@ -67,7 +67,7 @@ bool ParamTreeColumn::hasTagBit(const Param *node)
 
 bool ParamTreeColumn::hasOwnEditor(const Param *node)
 {
-    return (node->extraFlags() & OwnEditorFlag) != 0;
+    return (node->extraFlags() & EditableWithoutValue) != 0;
 }
 
 QVariant ParamTreeColumn::data(Param *node, int role) const

@@ -32,7 +32,7 @@ public:
     // (Param::MenuGroupEntryTag), which makes it editable without a value of
     // its own and keeps it from value editors.
     static bool hasTagBit(const Param *node);
-    // The node's extra flags ask for an editor of its own (OwnEditorFlag).
+    // The node's extra flags ask for an editor of its own (EditableWithoutValue).
     static bool hasOwnEditor(const Param *node);
 
     ParamTreeColumn(const ParamTreeColumn &) = delete;

@@ -13,6 +13,7 @@
 #include "param/catalogue/scantypeentries.h"
 #include "param/core/paramlocker.h"
 #include "param/core/xmlsnapshot.h"
+#include "param/enums/scankind.h"
 
 #include "common/paramtreefixture.h"
 #include "entryrow.h"
@@ -39,8 +40,8 @@ TEST_F(ScanConfigurationEntriesTest, scanConfigurationMemberClassesAnswerTheirRo
     const QVariant yes = true;
     const QString none;
     const std::vector<EntryRow> rows = {
-        entry<S::ComputedScanKind>("scanKind", "Scan kind", 0, 1, choice<SevenWayChoiceC>(0),
-                                   choice<SevenWayChoiceC>(6), choice<SevenWayChoiceC>(0),
+        entry<S::ComputedScanKind>("scanKind", "Scan kind", 0, 1, QVariant::fromValue(BeamScanKind),
+                                   QVariant::fromValue(ScanTypeOmegaKind), QVariant::fromValue(BeamScanKind),
                                    choice<SevenWayChoiceC>(1)),
         entry<S::FocalLawCount>("focalLawCount", "Focal laws", 0, 1, kIntLowest, kIntLargest, 0, 1),
         entry<S::ScanStartValue>("scanStart", "Scan start", 0, 1, 0.0, kLimit, kStart, kStep, 2, Unit::Millimetre),

@@ -10,6 +10,7 @@
 
 #include "param/core/findconfigroot.h"
 #include "param/core/paramlocker.h"
+#include "param/enums/scankind.h"
 
 #include "common/loggederrors.h"
 #include "scanfixture.h"
@@ -37,7 +38,7 @@ public:
     }
     ScanConfig *scanParameters() override { return &m_parameters; }
 
-    int kind = 7;
+    int kind = UndeterminedScanKind;
     mutable int asked = 0;
 
 private:
@@ -53,9 +54,10 @@ TEST_F(ScanKindTest, everyKindAnswersItsPredicates)
     // The predicates in order: zero .. six, one-or-six, two-or-three,
     // zero-one-or-six, not-two-or-three.
     const std::vector<std::pair<int, QString>> cases = {
-        {0, QStringLiteral("10000000011")}, {1, QStringLiteral("01000001011")}, {2, QStringLiteral("00100000100")},
-        {3, QStringLiteral("00010000100")}, {4, QStringLiteral("00001000001")}, {5, QStringLiteral("00000100001")},
-        {6, QStringLiteral("00000011011")}, {7, QStringLiteral("00000000000")}};
+        {BeamScanKind, QStringLiteral("10000000011")},      {SecondaryTfmScanKind, QStringLiteral("01000001011")},
+        {PlainScanKind, QStringLiteral("00100000100")},     {TofdScanKind, QStringLiteral("00010000100")},
+        {TfmScanKind, QStringLiteral("00001000001")},       {FmcScanKind, QStringLiteral("00000100001")},
+        {ScanTypeOmegaKind, QStringLiteral("00000011011")}, {UndeterminedScanKind, QStringLiteral("00000000000")}};
     ParamLocker locker;
     auto *element = new ChosenKindScan(scans, QStringLiteral("chosen"));
     for (const auto &c : cases) {
@@ -83,11 +85,11 @@ TEST_F(ScanKindTest, theKindMemberIsAValueLeafOfItsConfigurationWhateverTheScans
     auto *element = new ChosenKindScan(scans, QStringLiteral("chosen"));
     ScanKindParam *member = element->scanParameters()->scanKind();
     const Param *node = member;
-    for (int kind = 0; kind <= 7; ++kind) {
+    for (int kind = BeamScanKind; kind <= UndeterminedScanKind; ++kind) {
         SCOPED_TRACE(kind);
         element->kind = kind;
         member->invalidate();
-        EXPECT_EQ(element->scanParameters()->isSecondaryTfmScan(), kind == 1);
+        EXPECT_EQ(element->scanParameters()->isSecondaryTfmScan(), kind == SecondaryTfmScanKind);
         EXPECT_EQ(node->kind(), Param::ValueKind);
         EXPECT_EQ(hmi::param::findConfigRoot(node), scans->parentParam());
     }
@@ -103,12 +105,12 @@ TEST_F(ScanKindTest, aKnownKindIsAskedOnceAndAnUndeterminedOneOnEveryRead)
     kind->invalidate();
     EXPECT_FALSE(element->scanParameters()->isBeamSecondaryTfmOrOmegaScan());
     EXPECT_FALSE(element->scanParameters()->isNeitherPlainNorTofdScan());
-    EXPECT_TRUE(kind->isDirty()) << "7 is never kept";
+    EXPECT_TRUE(kind->isDirty()) << "an undetermined kind is never kept";
     element->asked = 0;
     element->scanParameters()->isBeamScan();
     element->scanParameters()->isBeamScan();
     EXPECT_EQ(element->asked, 2);
-    element->kind = 4;
+    element->kind = TfmScanKind;
     element->asked = 0;
     EXPECT_TRUE(element->scanParameters()->isTfmScan());
     EXPECT_FALSE(kind->isDirty());
@@ -165,13 +167,13 @@ TEST_F(ScanKindTest, aUserTypeOrKindThatDoesNotExistIsRefusedAndTheScanStays)
     EXPECT_TRUE(errors.first().contains(scan->scanKind()->path())) << errors.first().toStdString();
     EXPECT_EQ(scans->childAt(0), element);
     EXPECT_TRUE(scan->isBeamScan());
-    EXPECT_FALSE(scan->scanKind()->setKind(0)) << "the current kind";
+    EXPECT_FALSE(scan->scanKind()->setKind(BeamScanKind)) << "the current kind";
 }
 
 TEST_F(ScanKindTest, everyKindHasARegisteredTypeOfThatKind)
 {
     ParamLocker locker;
-    for (int kind = 0; kind <= 6; ++kind) {
+    for (int kind = BeamScanKind; kind < UndeterminedScanKind; ++kind) {
         SCOPED_TRACE(kind);
         Param *made = scans->append(ScanKindParam::typeNameOfKind(kind));
         auto *element = dynamic_cast<KindTaggedNode *>(made);

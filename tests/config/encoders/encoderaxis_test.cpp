@@ -4,6 +4,7 @@
 // refused resolutions, the rules of the reset position and the XML
 // upgrades of older axes.
 #include "param/core/xmlsnapshot.h"
+#include "param/enums/cellmode.h"
 #include "param/enums/enumvaluename.h"
 
 #include "encodersfixture.h"
@@ -248,7 +249,7 @@ TEST_F(EncoderAxisTest, olderAxesAreReadWithTheirResetPositionAndTheDefaultCellM
         {
             ParamLocker locker;
             scan().resetPosition()->setValue(0.0);
-            scan().cellMode()->setValue(TwoWayChoiceW(1));
+            scan().cellMode()->setValue(CellCentreCellMode);
         }
         QDomDocument document;
         ASSERT_TRUE(document.setContent(c.stored));

@@ -10,6 +10,7 @@
 #include "param/core/paramsys.h"
 #include "param/core/xmlsnapshot.h"
 #include "param/enums/enumvaluename.h"
+#include "param/enums/partgeometry.h"
 
 #include "common/loggederrors.h"
 #include "encodersfixture.h"
@@ -187,10 +188,10 @@ TEST_F(EncodersConfigTest, rotationOfTheEncodingAreaFollowsThePartsGeometry)
         EXPECT_EQ(commit(encoders->rotation(), c.rotation), c.valid) << c.geometry << " " << c.rotation;
     }
     // The rotation watches the geometry: a change of it has the rotation judged again.
-    ASSERT_TRUE(commit(configuration->part()->partGeometry(), ThreeWayChoiceE(0)));
+    ASSERT_TRUE(commit(configuration->part()->partGeometry(), FlatPartGeometry));
     ASSERT_TRUE(commit(encoders->rotation(), 45.0));
     ParamLocker locker;
-    configuration->part()->partGeometry()->setValue(ThreeWayChoiceE(1));
+    configuration->part()->partGeometry()->setValue(FirstCurvedPartGeometry);
     EXPECT_TRUE(encoders->rotation()->isChanged());
     EXPECT_FALSE(encoders->rotation()->isValid());
     configuration->part()->partGeometry()->reject();

@@ -28,6 +28,7 @@
 #include "param/core/paramlocker.h"
 #include "param/core/preferencesnode.h"
 #include "param/core/xmlsnapshot.h"
+#include "param/enums/intermodeoperation.h"
 #include "param/units/unitsystemleaf.h"
 
 #include "common/loggederrors.h"
@@ -257,12 +258,12 @@ TEST_F(FmcScanParamsTest, theIntermodeOperationSuspendsTheThresholdAndGivesItBac
     EXPECT_TRUE(fmc->intermodeOperation()->isEditable());
 
     fmc->intermodeThreshold()->setValue(2.5);
-    fmc->intermodeOperation()->setValue(TwoWayChoiceO(1));
+    fmc->intermodeOperation()->setValue(UnthresholdedIntermodeOperation);
     EXPECT_EQ(fmc->intermodeThreshold()->value(), 0.0);
     EXPECT_EQ(static_cast<int>(fmc->partDependentState()->value()), 0);
     EXPECT_EQ(fmc->partFollowerValue()->value(), 0.0);
     fmc->intermodeThreshold()->setValue(7.0);
-    fmc->intermodeOperation()->setValue(TwoWayChoiceO(0));
+    fmc->intermodeOperation()->setValue(ThresholdedIntermodeOperation);
     EXPECT_EQ(fmc->intermodeThreshold()->value(), 2.5) << "the value it had, not the one set meanwhile";
 }
 
@@ -330,7 +331,7 @@ TEST_F(FmcScanParamsTest, theLargestExponentsAreOfferedOnlyToCombinedModesWithou
     EXPECT_EQ(valuesOf(exponent->allowedValues(false)), (QVector<int>{0, 1, 2, 3, 4}));
     tfm->intermodeToggle()->setValue(true);
     EXPECT_EQ(valuesOf(exponent->allowedValues(false)).size(), 7);
-    fmc->intermodeOperation()->setValue(TwoWayChoiceO(1));
+    fmc->intermodeOperation()->setValue(UnthresholdedIntermodeOperation);
     EXPECT_EQ(valuesOf(exponent->allowedValues(false)).size(), 5);
 
     exponent->setValue(SevenWayChoiceB(3));
@@ -606,8 +607,8 @@ TEST_F(FmcScanRecordTest, theIntermodeAndNormalisationMembersMarkTheFileOnlyWhen
     };
     const Case cases[] = {
         {"the intermode operation", fmc->intermodeOperation(),
-         [fmc] { return fmc->intermodeOperation()->setValue(TwoWayChoiceO(0)); },
-         [fmc] { return fmc->intermodeOperation()->setValue(TwoWayChoiceO(1)); }},
+         [fmc] { return fmc->intermodeOperation()->setValue(ThresholdedIntermodeOperation); },
+         [fmc] { return fmc->intermodeOperation()->setValue(UnthresholdedIntermodeOperation); }},
         {"the normalisation exponent", fmc->normalisationExponent(),
          [fmc] { return fmc->normalisationExponent()->setValue(SevenWayChoiceB(FmcScan::initialNormalisation)); },
          [fmc] { return fmc->normalisationExponent()->setValue(SevenWayChoiceB(0)); }},

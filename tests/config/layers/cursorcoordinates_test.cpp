@@ -9,6 +9,7 @@
 
 #include "param/core/xmlmode.h"
 #include "param/core/xmlsnapshot.h"
+#include "param/enums/viewtype.h"
 
 #include "common/loggederrors.h"
 #include "common/loggedtext.h"
@@ -24,8 +25,8 @@ constexpr double kDepth = 20.0;
 // A plain cursor: no span and no ordering rules between its points.
 constexpr int kPlainKind = 1;
 // A view whose data lie on the beams, and one whose do not.
-constexpr int kBeamView = 24;
-constexpr int kOtherView = 25;
+constexpr ThirtyFourWayChoice kBeamView = SierraViewType;
+constexpr ThirtyFourWayChoice kOtherView = TangoViewType;
 
 // Beam i enters at x = 2i and runs straight down to depth kDepth.
 class ColumnsSolver : public RayPathSolver
@@ -56,12 +57,12 @@ protected:
         columnsView->setScan(columnsScan);
     }
 
-    void setViewType(int viewType)
+    void setViewType(ThirtyFourWayChoice viewType)
     {
-        static_cast<Parameter::EntryA029 *>(columnsView->viewTypeLeaf())->setValue(ThirtyFourWayChoice(viewType));
+        static_cast<Parameter::EntryA029 *>(columnsView->viewTypeLeaf())->setValue(viewType);
     }
 
-    CursorMeasurements *addPoint(bool snapsToData, int viewType, const QString &name = QStringLiteral("cursor"))
+    CursorMeasurements *addPoint(bool snapsToData, ThirtyFourWayChoice viewType, const QString &name = QStringLiteral("cursor"))
     {
         {
             ParamLocker locker;
@@ -83,7 +84,7 @@ TEST_F(CursorCoordinatesTest, coordinatesArePlacedOnTheirBeamAndSampleOrClampedO
     {
         const char *what;
         bool snaps;
-        int viewType;
+        ThirtyFourWayChoice viewType;
         double x, z;
         int beam, sample;
         double placedX, placedZ;

@@ -16,6 +16,8 @@
 #include "param/core/standardnames.h"
 #include "param/core/xmlsnapshot.h"
 #include "param/enums/enumvaluename.h"
+#include "param/enums/partgeometry.h"
+#include "param/enums/weldtype.h"
 #include "param/units/unitsystemleaf.h"
 #include "param/values/unitlinkedlength.h"
 
@@ -119,8 +121,9 @@ TEST_F(PartConfigTest, membersAnswerTheirRowsInTheOrderOfConstruction)
         entry<P::RejectionCriteria>("rejectionCriteria", "Rejection criteria", 0, 1, text, text, text, text, 9999),
         entry<P::ExtraLength>("extraLength", "Extra length", 21, 1, 0.0, 10.0, 0.0, 1.0, 4,
                               Unit::DecibelPerMillimetre),
-        entry<P::PartGeometry>("partGeometry", "Geometry", 0, 1, choice<ThreeWayChoiceE>(0),
-                               choice<ThreeWayChoiceE>(2), choice<ThreeWayChoiceE>(0), choice<ThreeWayChoiceE>(1)),
+        entry<P::PartGeometry>("partGeometry", "Geometry", 0, 1, QVariant::fromValue(FlatPartGeometry),
+                               QVariant::fromValue(SecondCurvedPartGeometry), QVariant::fromValue(FlatPartGeometry),
+                               choice<ThreeWayChoiceE>(1)),
         entry<P::StreamDirection>("streamDirection", "Stream direction", 16, 2, choice<TwoWayChoiceL>(0),
                                   choice<TwoWayChoiceL>(1), choice<TwoWayChoiceL>(0), choice<TwoWayChoiceL>(1)),
         entry<P::Diameter>("diameter", "Diameter", 0, 1, 0.1, 10000.0, 100.0, 10.0, 1, Unit::Millimetre),
@@ -154,7 +157,7 @@ TEST_F(PartConfigTest, newSectionHoldsTheDefaultMaterialItsVelocitiesAFlatGeomet
     EXPECT_FALSE(member<Param>("diameter")->isEnabled()) << "a flat part has no diameter";
     EXPECT_FALSE(member<Param>("streamDirection")->isEnabled());
     EXPECT_FALSE(member<Param>("haz")->isEnabled()) << "a weld without bevels has no heat-affected zone";
-    EXPECT_EQ(part->firstWeldType(), 0);
+    EXPECT_EQ(part->firstWeldType(), NoBevelWeldType);
     EXPECT_EQ(part->firstWeldDirection(), 1);
 }
 
@@ -319,7 +322,7 @@ TEST_F(PartConfigTest, textMembersOfferTheirListsAndTheDiameterSaysWhoHasIt)
 
     auto *diameter = member<hmi::param::Leaf>("diameter");
     EXPECT_EQ(diameter->labelText(), QStringLiteral("Diameter (curved parts only)"));
-    ASSERT_TRUE(commit(part->partGeometry(), ThreeWayChoiceE(1)));
+    ASSERT_TRUE(commit(part->partGeometry(), FirstCurvedPartGeometry));
     EXPECT_EQ(diameter->labelText(), QStringLiteral("Diameter"));
 }
 
@@ -354,14 +357,14 @@ TEST_F(PartConfigTest, geometryIsRefusedByTheScansOfTheConfiguration)
         }
         const std::string name = c.scanType ? c.scanType : "no scan";
         QString message;
-        EXPECT_EQ(commit(geometry, ThreeWayChoiceE(1), &message), c.acceptsFirstCurved) << name;
-        EXPECT_TRUE(commit(geometry, ThreeWayChoiceE(0))) << name;
-        EXPECT_EQ(commit(geometry, ThreeWayChoiceE(2), &message), c.acceptsSecondCurved) << name;
+        EXPECT_EQ(commit(geometry, FirstCurvedPartGeometry, &message), c.acceptsFirstCurved) << name;
+        EXPECT_TRUE(commit(geometry, FlatPartGeometry)) << name;
+        EXPECT_EQ(commit(geometry, SecondCurvedPartGeometry, &message), c.acceptsSecondCurved) << name;
         if (!c.acceptsSecondCurved) {
             EXPECT_TRUE(message.contains(geometry->labelText())) << message.toStdString();
-            EXPECT_EQ(geometry->value(), ThreeWayChoiceE(0)) << name << ": the committed value stays";
+            EXPECT_EQ(geometry->value(), FlatPartGeometry) << name << ": the committed value stays";
         }
-        EXPECT_TRUE(commit(geometry, ThreeWayChoiceE(0))) << name;
+        EXPECT_TRUE(commit(geometry, FlatPartGeometry)) << name;
     }
 }
 
@@ -371,7 +374,7 @@ TEST_F(PartConfigTest, curvedPartBoundsTheThicknessByItsRadius)
     EXPECT_EQ(thickness->maximum(), PartThicknessLeaf::storedMaximum);
     ASSERT_TRUE(commit(member<PartConfig::Diameter>("diameter"), 40.0));
     EXPECT_EQ(thickness->maximum(), PartThicknessLeaf::storedMaximum) << "a flat part has no radius";
-    ASSERT_TRUE(commit(part->partGeometry(), ThreeWayChoiceE(1)));
+    ASSERT_TRUE(commit(part->partGeometry(), FirstCurvedPartGeometry));
     EXPECT_DOUBLE_EQ(thickness->maximum(), 20.0 - PartThicknessLeaf::radiusMargin);
     EXPECT_TRUE(member<Param>("diameter")->isEnabled());
     EXPECT_TRUE(member<Param>("streamDirection")->isEnabled());
@@ -433,7 +436,7 @@ TEST_F(PartConfigTest, flatAndCurvedPartsHaveTheirSurfaces)
         {1, 1.0, 0.5, {0.5f}, {true}}, // no bore left: a solid bar
     };
     for (const Case &c : cases) {
-        ASSERT_TRUE(commit(part->partGeometry(), ThreeWayChoiceE(0)));
+        ASSERT_TRUE(commit(part->partGeometry(), FlatPartGeometry));
         ASSERT_TRUE(commit(member<PartConfig::Diameter>("diameter"), c.diameter));
         ASSERT_TRUE(commit(part->thickness(), c.thickness));
         ASSERT_TRUE(commit(part->partGeometry(), ThreeWayChoiceE(c.geometry)));
@@ -516,7 +519,7 @@ TEST_F(PartConfigTest, writtenSectionReadsBackUnchanged)
 {
     ASSERT_TRUE(commit(member<PartConfig::Material>("material"), QStringLiteral("Copper")));
     ASSERT_TRUE(commit(member<PartConfig::Component>("component"), QStringLiteral("Elbow 7")));
-    ASSERT_TRUE(commit(part->partGeometry(), ThreeWayChoiceE(1)));
+    ASSERT_TRUE(commit(part->partGeometry(), FirstCurvedPartGeometry));
     ASSERT_TRUE(commit(member<PartConfig::StreamDirection>("streamDirection"), TwoWayChoiceL(1)));
     ASSERT_TRUE(commit(member<PartConfig::Diameter>("diameter"), 320.0));
     ASSERT_TRUE(commit(part->thickness(), 12.5));
@@ -559,7 +562,7 @@ TEST_F(PartConfigTest, storedValueOutOfRangeIsRefusedAndTheRestOfTheDocumentRead
 
 TEST_F(PartConfigTest, olderVersionsAreUpgradedOnACopy)
 {
-    const QString flat = hmi::param::enumValueName<ThreeWayChoiceE>(0);
+    const QString flat = hmi::param::enumValueName(FlatPartGeometry);
     struct Case
     {
         QString stored;
@@ -643,7 +646,7 @@ TEST_F(PartConfigTest, olderWeldKindsGainTheirBottomBevels)
 
 TEST_F(PartConfigTest, olderSectionReadsIntoTheCurrentOne)
 {
-    const QString curved = hmi::param::enumValueName<ThreeWayChoiceE>(1);
+    const QString curved = hmi::param::enumValueName(FirstCurvedPartGeometry);
     const QDomElement element = partElement(QStringLiteral("<part ver=\"3\"><partGeometry value=\"%1\"/>"
                                                            "<radius value=\"12.5\"/><thickness value=\"3\"/></part>")
                                                 .arg(curved));
@@ -659,7 +662,7 @@ TEST_F(PartConfigTest, olderSectionReadsIntoTheCurrentOne)
 
 TEST_F(PartConfigTest, olderStreamDirectionTextsReadAsTheFirstDirection)
 {
-    ASSERT_TRUE(commit(part->partGeometry(), ThreeWayChoiceE(1)));
+    ASSERT_TRUE(commit(part->partGeometry(), FirstCurvedPartGeometry));
     auto *direction = member<PartConfig::StreamDirection>("streamDirection");
     const QString second = hmi::param::enumValueName<TwoWayChoiceL>(1);
     struct Case
@@ -731,7 +734,7 @@ TEST_F(PartConfigTest, sectionReadsItsWeldAndTheOptionPreference)
     };
     {
         ParamLocker locker;
-        section->partGeometry()->setValue(ThreeWayChoiceE(1));
+        section->partGeometry()->setValue(FirstCurvedPartGeometry);
     }
     for (const auto &c : cases) {
         SCOPED_TRACE(c.weldType);

@@ -17,6 +17,8 @@
 #include "param/core/standardnames.h"
 #include "param/core/xmlsnapshot.h"
 #include "param/enums/enumvaluename.h"
+#include "param/enums/partgeometry.h"
+#include "param/enums/weldtype.h"
 
 #include "support/hexception.h"
 
@@ -139,13 +141,13 @@ TEST_F(QuadGroupsTest, aPartWithAWeldOfEachKindKeepsEveryMembersValueThroughItsC
         int weldType;
         int members;
     } cases[] = {
-        {QuadGroupBase::typeName(), 0, 2},    {QuadGroupAlpha::typeName(), 3, 11},
-        {QuadGroupAlphaX::typeName(), 2, 11}, {QuadGroupAlphaY::typeName(), 1, 11},
-        {QuadGroupAlphaZ::typeName(), 1, 11}, {QuadGroupBeta::typeName(), 6, 11},
-        {QuadGroupBetaW::typeName(), 5, 11},  {QuadGroupBetaX::typeName(), 6, 11},
-        {QuadGroupBetaY::typeName(), 4, 11},  {QuadGroupBetaZ::typeName(), 4, 11},
+        {QuadGroupBase::typeName(), NoBevelWeldType, 2},    {QuadGroupAlpha::typeName(), AlphaWeldType, 11},
+        {QuadGroupAlphaX::typeName(), AlphaXWeldType, 11}, {QuadGroupAlphaY::typeName(), AlphaZWeldType, 11},
+        {QuadGroupAlphaZ::typeName(), AlphaZWeldType, 11}, {QuadGroupBeta::typeName(), BetaXWeldType, 11},
+        {QuadGroupBetaW::typeName(), BetaWWeldType, 11},   {QuadGroupBetaX::typeName(), BetaXWeldType, 11},
+        {QuadGroupBetaY::typeName(), BetaZWeldType, 11},   {QuadGroupBetaZ::typeName(), BetaZWeldType, 11},
     };
-    ASSERT_TRUE(commit([&] { part()->partGeometry()->setValue(ThreeWayChoiceE(1)); })) << "a curved part";
+    ASSERT_TRUE(commit([&] { part()->partGeometry()->setValue(FirstCurvedPartGeometry); })) << "a curved part";
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typeName.toStdString());
         QuadGroupBase *weld = weldOf(c.typeName);
@@ -169,7 +171,7 @@ TEST_F(QuadGroupsTest, aPartWithAWeldOfEachKindKeepsEveryMembersValueThroughItsC
         EXPECT_EQ(loadedWeld->elementTypeName(), c.typeName);
         EXPECT_EQ(loadedWeld->childCount(), c.members);
         EXPECT_EQ(other->part()->firstWeldType(), c.weldType);
-        EXPECT_EQ(other->part()->firstWeldDirection(), c.weldType == 0 ? 1 : 2);
+        EXPECT_EQ(other->part()->firstWeldDirection(), c.weldType == NoBevelWeldType ? 1 : 2);
         const std::map<QString, QVariant> after = weldLeafValues(loadedWeld);
         EXPECT_EQ(after.size(), before.size());
         for (const auto &[key, value] : before) {
@@ -205,9 +207,9 @@ TEST_F(QuadGroupsTest, choosingAWeldTypeReplacesTheWeldAndKeepsTheMembersOfTheSa
     ParamLocker locker;
     QuadGroupBase *weld = part()->weldList()->childAt(0) ? static_cast<QuadGroupBase *>(part()->firstWeld()) : nullptr;
     ASSERT_TRUE(weld);
-    EXPECT_EQ(weld->weldTypeLeaf()->value(), SevenWayChoiceD(0)) << "a new part's weld has no bevels";
+    EXPECT_EQ(weld->weldTypeLeaf()->value(), NoBevelWeldType) << "a new part's weld has no bevels";
     EXPECT_EQ(weld->direction()->value(), ThreeWayChoiceJ(1));
-    EXPECT_FALSE(weld->weldTypeLeaf()->setValue(SevenWayChoiceD(0))) << "the current type changes nothing";
+    EXPECT_FALSE(weld->weldTypeLeaf()->setValue(NoBevelWeldType)) << "the current type changes nothing";
     weld->direction()->setValue(ThreeWayChoiceJ(0));
 
     const struct

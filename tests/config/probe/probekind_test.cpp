@@ -9,6 +9,7 @@
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
+#include "param/enums/probekind.h"
 
 #include "support/hexception.h"
 
@@ -52,7 +53,7 @@ TEST_F(ProbeKindTest, theCurrentKindChangesNothing)
 {
     ProbeConfig *probe = add(ProbeVariantGamma::typeName());
     ParamLocker locker;
-    EXPECT_FALSE(probe->kindMember()->setValue(FiveWayChoiceD(3)));
+    EXPECT_FALSE(probe->kindMember()->setValue(GammaProbeKind));
     EXPECT_EQ(at(0), probe);
 }
 
@@ -116,7 +117,7 @@ TEST_F(ProbeKindTest, aRejectedTransactionPutsTheReplacedProbeBack)
     ProbeConfig *probe = add(ProbeVariantGamma::typeName());
     {
         ParamLocker locker;
-        ASSERT_TRUE(probe->kindMember()->setValue(FiveWayChoiceD(1)));
+        ASSERT_TRUE(probe->kindMember()->setValue(AlphaProbeKind));
         EXPECT_NE(at(0), probe);
         hmi::param::ParamSys::rejectPendingChanges();
     }
@@ -130,7 +131,7 @@ TEST_F(ProbeKindTest, aKindOutsideAListOrBeyondTheFiveIsLoggedAndChangesNothing)
 {
     ParamLocker locker;
     ProbeConfig alone(root(), QStringLiteral("alone"));
-    EXPECT_FALSE(alone.kindMember()->setValue(FiveWayChoiceD(3)));
+    EXPECT_FALSE(alone.kindMember()->setValue(GammaProbeKind));
     EXPECT_EQ(takeLoggedErrors().size(), 1);
 
     ProbeConfig *probe = add(ProbeVariantAlpha::typeName());

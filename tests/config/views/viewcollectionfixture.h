@@ -18,6 +18,7 @@
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramref.h"
+#include "param/enums/viewtype.h"
 #include "param/values/intvalueleaf.h"
 #include "param/values/valueleaf.h"
 
@@ -70,7 +71,7 @@ protected:
         views = new ViewList(collection, QStringLiteral("views"));
     }
 
-    DataViewParams *appendDataView(const QString &name, int viewType = 0)
+    DataViewParams *appendDataView(const QString &name, int viewType = SceneViewType)
     {
         hmi::param::ParamLocker locker;
         auto *view = static_cast<DataViewParams *>(views->createElement(name, DataViewParams::typeName()));

@@ -16,6 +16,8 @@
 #include "param/core/paramsys.h"
 #include "param/core/preferencesnode.h"
 #include "param/core/xmlsnapshot.h"
+#include "param/enums/contactsurface.h"
+#include "param/enums/wavemode.h"
 #include "param/units/unitsystemleaf.h"
 
 #include "support/hexception.h"
@@ -207,13 +209,13 @@ TEST_F(WedgeParamsTest, changingTheWaveModeRecomputesTheCutAngleWithTheShearVelo
     ParamLocker locker;
     wedge->refractedAngle()->setValue(45.0);
     ASSERT_TRUE(wedge->computedKindIsFirst()) << "an angled wedge allows shear waves";
-    EXPECT_TRUE(wedge->waveMode()->accept(TwoWayChoiceX(1)));
-    wedge->waveMode()->setValue(TwoWayChoiceX(1));
+    EXPECT_TRUE(wedge->waveMode()->accept(ShearWaveMode));
+    wedge->waveMode()->setValue(ShearWaveMode);
     EXPECT_NEAR(wedge->cutAngle()->value(), 30.669166901353197, 1e-9);
     EXPECT_NEAR(wedge->refractedAngle()->value(), 45.0, 1e-9) << "the refracted angle stays";
 
     std::unique_ptr<WedgeParams> none(new WedgeVariantAlphaDerived(wedges, QStringLiteral("wedge1")));
-    EXPECT_FALSE(none->waveMode()->accept(TwoWayChoiceX(1))) << "shear only on a wedge of type 1";
+    EXPECT_FALSE(none->waveMode()->accept(ShearWaveMode)) << "shear only on an angled wedge";
 }
 
 TEST_F(WedgeParamsTest, theContactFaceGivesItsSignedArcDepthAndTheOffsetAlongIt)
@@ -239,7 +241,7 @@ TEST_F(WedgeParamsTest, theContactFaceGivesItsSignedArcDepthAndTheOffsetAlongIt)
     }
     EXPECT_EQ(wedge->faceRadius()->value(), 50.0);
 
-    wedge->contactSurface()->setValue(FiveWayChoiceG(2));
+    wedge->contactSurface()->setValue(OuterAlongLengthContactSurface);
     wedge->xOffset()->setValue(10.0);
     EXPECT_NEAR(wedge->xOffsetAlongFace()->value(), 10.06789603951654, 1e-9);
     EXPECT_EQ(wedge->xOffset()->maximum(), 25.0) << "half the radius, whatever customizeWedge says";
@@ -248,7 +250,7 @@ TEST_F(WedgeParamsTest, theContactFaceGivesItsSignedArcDepthAndTheOffsetAlongIt)
 
     wedge->diameter()->setValue(10.0);
     EXPECT_EQ(wedge->arcDepth()->value(), -5.0) << "half the length limited to the radius";
-    wedge->contactSurface()->setValue(FiveWayChoiceG(0));
+    wedge->contactSurface()->setValue(FlatContactSurface);
     EXPECT_EQ(wedge->arcDepth()->value(), 0.0) << "a flat face, whatever the radius";
     EXPECT_EQ(wedge->xOffsetAlongFace()->value(), 10.0);
 }
@@ -268,8 +270,8 @@ TEST_F(WedgeParamsTest, theContactSurfaceFollowsThePartGeometry)
     ASSERT_EQ(values.size(), 4);
     for (const auto &pair : values)
         EXPECT_NE(static_cast<int>(pair.second.value<FiveWayChoiceG>()), 0);
-    EXPECT_FALSE(curved->contactSurface()->accept(FiveWayChoiceG(0)));
-    EXPECT_TRUE(curved->contactSurface()->accept(FiveWayChoiceG(1)));
+    EXPECT_FALSE(curved->contactSurface()->accept(FlatContactSurface));
+    EXPECT_TRUE(curved->contactSurface()->accept(OuterAcrossWidthContactSurface));
 }
 
 TEST_F(WedgeParamsTest, theProbeSitsBehindItsCentreDistanceAndItsFrameIsATranslationWithoutAngles)
@@ -418,7 +420,7 @@ TEST_F(WedgeParamsTest, aFaceCurvedAlongTheLengthMustClearTheProbeFace)
 {
     ParamLocker locker;
     geometry->setValue(1);
-    wedge->contactSurface()->setValue(FiveWayChoiceG(2));
+    wedge->contactSurface()->setValue(OuterAlongLengthContactSurface);
     wedge->length()->setValue(40.0);
     wedge->diameter()->setValue(100.0);
     wedge->backHeight()->setValue(5.0);
@@ -438,7 +440,7 @@ TEST_F(WedgeParamsTest, aFaceCurvedAlongTheLengthMustClearTheProbeFace)
     EXPECT_FALSE(wedge->probeFaceClearsContactArc()) << "a radius below half the length has no arc";
     EXPECT_FALSE(wedge->validate(nullptr));
 
-    wedge->contactSurface()->setValue(FiveWayChoiceG(1));
+    wedge->contactSurface()->setValue(OuterAcrossWidthContactSurface);
     EXPECT_TRUE(wedge->validate(nullptr)) << "only a face curved along the length is judged so";
 }
 
@@ -605,12 +607,12 @@ TEST_F(WedgeParamsTest, theDiameterIsBoundedByThePartSurfaceUnderTheFace)
         EXPECT_NEAR(wedge->diameter()->maximum(), c.maximum, 1e-9);
     }
 
-    wedge->contactSurface()->setValue(FiveWayChoiceG(0));
+    wedge->contactSurface()->setValue(FlatContactSurface);
     wedge->diameter()->setValue(30.0);
-    wedge->contactSurface()->setValue(FiveWayChoiceG(3));
+    wedge->contactSurface()->setValue(InnerAcrossWidthContactSurface);
     EXPECT_EQ(wedge->diameter()->value(), 96.0) << "an invalid diameter takes the inner diameter of the part";
     wedge->diameter()->setValue(104.0);
-    wedge->contactSurface()->setValue(FiveWayChoiceG(1));
+    wedge->contactSurface()->setValue(OuterAcrossWidthContactSurface);
     EXPECT_EQ(wedge->diameter()->value(), 104.0) << "a valid one stays";
 }
 
@@ -618,7 +620,7 @@ TEST_F(WedgeParamsTest, theProbesReadOnlyFlagFreezesTheMembersThatFollowIt)
 {
     ParamLocker locker;
     geometry->setValue(1);
-    wedge->contactSurface()->setValue(FiveWayChoiceG(2));
+    wedge->contactSurface()->setValue(OuterAlongLengthContactSurface);
     const QStringList frozen = {QStringLiteral("manufacturer"), QStringLiteral("model"),
                                 QStringLiteral("lwVelocity"), QStringLiteral("contactSurface")};
     for (const QString &key : frozen)
@@ -728,14 +730,14 @@ TEST_F(WedgeParamsTest, aTransactionThatLeavesTheWedgeInvalidIsRejectedWhole)
     {
         ParamLocker locker;
         geometry->setValue(1);
-        wedge->contactSurface()->setValue(FiveWayChoiceG(1));
+        wedge->contactSurface()->setValue(OuterAcrossWidthContactSurface);
         wedge->length()->setValue(40.0);
         cut = wedge->cutAngle()->value();
         backHeight = wedge->backHeight()->value();
     }
     {
         ParamLocker locker;
-        wedge->contactSurface()->setValue(FiveWayChoiceG(2));
+        wedge->contactSurface()->setValue(OuterAlongLengthContactSurface);
         wedge->backHeight()->setValue(1.0);
         wedge->cutAngle()->setValue(5.0);
         ASSERT_TRUE(wedge->diameter()->validate(nullptr)) << "every member is valid on its own";

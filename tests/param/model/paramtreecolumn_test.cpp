@@ -1,7 +1,8 @@
 #include "param/model/paramtreecolumn.h"
 
+#include "param/catalogue/editflags.h"
+#include "param/core/typepath.h"
 #include "param/model/parameditorkind.h"
-#include "param/model/paramextraflags.h"
 #include "param/model/paramtreepropertycolumn.h"
 #include "param/model/paramtreerole.h"
 #include "param/model/paramtreevaluecolumn.h"
@@ -69,7 +70,10 @@ protected:
 TEST_F(ParamTreeColumnTest, theEditorKindFollowsTheNodesShape)
 {
     using hmi::param::ParamEditorKind;
+    using namespace hmi::param;
     const hmi::param::NamedValueList twoChoices{{QStringLiteral("one"), 1}, {QStringLiteral("two"), 2}};
+    const int otherFlags = int(EditableInModeOne | EditableInModeThree | EditableInModeTwo | EditorBinding
+                               | EditableWithAcquisitionData | NotEditableInModeZero);
     const struct {
         const char *what;
         int category;
@@ -78,17 +82,20 @@ TEST_F(ParamTreeColumnTest, theEditorKindFollowsTheNodesShape)
         int flags;
         ParamEditorKind expected;
     } cases[] = {
-        {"plain integer", 0, {}, 0, 0, hmi::param::PlainEditor},
-        {"offered choices", 0, twoChoices, 0, 0, hmi::param::TextOrChoiceEditor},
-        {"category 2", 2, {}, 0, 0, hmi::param::MeasureEditor},
-        {"category 3 before choices", 3, twoChoices, 0, 0, hmi::param::MeasureEditor},
-        {"category 5", 5, {}, 0, 0, hmi::param::MeasureEditor},
-        {"category 4", 4, {}, 0, 0, hmi::param::PlainEditor},
-        {"menu group entry", 2, twoChoices, Param::MenuGroupEntryTag, 0, hmi::param::NoValueEditor},
-        {"other tag bits", 0, {}, Param::LockableTag | Param::HideableTag, 0, hmi::param::PlainEditor},
-        {"own editor before the tag", 2, twoChoices, Param::MenuGroupEntryTag, hmi::param::OwnEditorFlag,
-         hmi::param::CustomEditor},
-        {"other flags", 2, {}, 0, 63, hmi::param::MeasureEditor},
+        {"plain integer", LeafValueKind, {}, 0, 0, PlainEditor},
+        {"offered choices", LeafValueKind, twoChoices, 0, 0, TextOrChoiceEditor},
+        {"thin leaf choices", ThinLeafValueKind, twoChoices, 0, 0, TextOrChoiceEditor},
+        {"measure", MeasureLeafValueKind, {}, 0, 0, MeasureEditor},
+        {"computed before choices", ComputedLeafValueKind, twoChoices, 0, 0, MeasureEditor},
+        {"held measure", HeldMeasureValueKind, {}, 0, 0, MeasureEditor},
+        {"extra measure", ExtraMeasureValueKind, {}, 0, 0, MeasureEditor},
+        // The one kind between the measures that the tree edits plainly.
+        {"kind 4", 4, {}, 0, 0, PlainEditor},
+        {"menu group entry", MeasureLeafValueKind, twoChoices, Param::MenuGroupEntryTag, 0, NoValueEditor},
+        {"other tag bits", LeafValueKind, {}, Param::LockableTag | Param::HideableTag, 0, PlainEditor},
+        {"own editor before the tag", MeasureLeafValueKind, twoChoices, Param::MenuGroupEntryTag, EditableWithoutValue,
+         CustomEditor},
+        {"other flags", MeasureLeafValueKind, {}, 0, otherFlags, MeasureEditor},
     };
     for (const auto &c : cases) {
         shaped->category = c.category;

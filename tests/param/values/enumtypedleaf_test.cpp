@@ -3,6 +3,7 @@
 #include "param/enums/enumleaf.h"
 #include "param/enums/enumtypes.h"
 #include "param/enums/enumtyperegistry.h"
+#include "param/enums/scankind.h"
 #include "param/enums/schemaenumtypes.h"
 #include "param/units/namedvaluelist.h"
 #include "param/values/prevalidation.h"
@@ -97,9 +98,9 @@ protected:
 
 TEST_F(EnumTypedLeafTest, acceptTakesTheRangeAndAsksTheMaximumOnlyForAValueNotBelowTheMinimum)
 {
-    EXPECT_TRUE(kind->accept(SevenWayChoiceC(0)));
-    EXPECT_TRUE(kind->accept(SevenWayChoiceC(6)));
-    EXPECT_FALSE(kind->accept(SevenWayChoiceC(7)));
+    EXPECT_TRUE(kind->accept(BeamScanKind));
+    EXPECT_TRUE(kind->accept(ScanTypeOmegaKind));
+    EXPECT_FALSE(kind->accept(UndeterminedScanKind));
     EXPECT_FALSE(kind->accept(SevenWayChoiceC(-1)));
 
     EXPECT_FALSE(narrowed->accept(FiveWayChoiceA(-1)));
@@ -111,11 +112,11 @@ TEST_F(EnumTypedLeafTest, acceptTakesTheRangeAndAsksTheMaximumOnlyForAValueNotBe
 
 TEST_F(EnumTypedLeafTest, constantsOfTheFamily)
 {
-    EXPECT_EQ(kind->minimum(), SevenWayChoiceC(0));
-    EXPECT_EQ(kind->maximum(), SevenWayChoiceC(6));
-    EXPECT_EQ(kind->editMinimum(), SevenWayChoiceC(0));
-    EXPECT_EQ(kind->editMaximum(), SevenWayChoiceC(6));
-    EXPECT_EQ(kind->defaultValue(), SevenWayChoiceC(0));
+    EXPECT_EQ(kind->minimum(), BeamScanKind);
+    EXPECT_EQ(kind->maximum(), ScanTypeOmegaKind);
+    EXPECT_EQ(kind->editMinimum(), BeamScanKind);
+    EXPECT_EQ(kind->editMaximum(), ScanTypeOmegaKind);
+    EXPECT_EQ(kind->defaultValue(), BeamScanKind);
     EXPECT_EQ(kind->singleStep(), SevenWayChoiceC(1));
     EXPECT_EQ(kind->metaTypeId(), qMetaTypeId<SevenWayChoiceC>());
     EXPECT_EQ(narrowed->editMaximum(), FiveWayChoiceA(2)) << "the edit bound follows a narrowed bound";
@@ -128,7 +129,7 @@ TEST_F(EnumTypedLeafTest, constantsOfTheFamily)
 
 TEST_F(EnumTypedLeafTest, anAcceptedValueIsValidAndTheMessageIsLeftAsItWas)
 {
-    kind->setValue(SevenWayChoiceC(6));
+    kind->setValue(ScanTypeOmegaKind);
     QString message = QStringLiteral("kept");
     EXPECT_EQ(kind->preValidate(&message), PreValidation::Valid);
     EXPECT_EQ(message, QStringLiteral("kept"));
@@ -241,7 +242,7 @@ TEST_F(EnumTypedLeafTest, aVariantOfAnotherTypeEqualsTheValueExactlyWhenItIsZero
     };
     const std::vector<Case> cases = {
         {"own type holding 3", QVariant::fromValue(SevenWayChoiceC(3)), false, true},
-        {"own type holding 0", QVariant::fromValue(SevenWayChoiceC(0)), true, false},
+        {"own type holding 0", QVariant::fromValue(BeamScanKind), true, false},
         {"int 3", QVariant(3), true, false},
         {"text", QVariant(QStringLiteral("3")), true, false},
         {"another enumeration holding 3", QVariant::fromValue(ElevenWayChoice(3)), true, false},
@@ -249,7 +250,7 @@ TEST_F(EnumTypedLeafTest, aVariantOfAnotherTypeEqualsTheValueExactlyWhenItIsZero
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        kind->setValue(SevenWayChoiceC(0));
+        kind->setValue(BeamScanKind);
         EXPECT_EQ(kind->equalsVariant(c.variant), c.atZero);
         kind->setValue(SevenWayChoiceC(3));
         EXPECT_EQ(kind->equalsVariant(c.variant), c.atThree);
