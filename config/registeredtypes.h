@@ -4,6 +4,8 @@
 #include "config/wedge/wedgeparams.h" // the wedge variants' base
 #include "param/core/param.h"
 #include "param/core/typepath.h"
+#include "param/enums/probekind.h"
+#include "param/enums/wedgetype.h"
 
 namespace hmi {
 namespace param {
@@ -20,7 +22,7 @@ public:
     ProbeVariantAlpha(hmi::param::Param *parent, const QString &name, bool conventional = false);
     ~ProbeVariantAlpha() override;
     QString elementTypeName() const override { return typeName(); }
-    int probeKind() const override { return 1; }
+    int probeKind() const override { return AlphaProbeKind; }
 };
 
 // A phased-array probe with two rows of elements.
@@ -32,7 +34,7 @@ public:
     ProbeVariantBeta(hmi::param::Param *parent, const QString &name);
     ~ProbeVariantBeta() override;
     QString elementTypeName() const override { return typeName(); }
-    int probeKind() const override { return 2; }
+    int probeKind() const override { return BetaProbeKind; }
 };
 
 // A conventional probe with a single element.
@@ -45,7 +47,7 @@ public:
     bool isConventional() const override { return true; }
     ~ProbeVariantGamma() override;
     QString elementTypeName() const override { return typeName(); }
-    int probeKind() const override { return 3; }
+    int probeKind() const override { return GammaProbeKind; }
     // A constant of the variant whose consumer lies in the probe schema.
     virtual int variantLevel() const { return 1; }
 };
@@ -58,7 +60,7 @@ public:
     using WedgeParams::WedgeParams;
     ~WedgeVariantAlpha() override;
     QString elementTypeName() const override { return typeName(); }
-    int wedgeKind() const override { return 2; }
+    int wedgeKind() const override { return SecondWedgeType; }
 };
 
 class WedgeVariantAlphaDerived : public WedgeVariantAlpha
@@ -69,7 +71,7 @@ public:
     using WedgeVariantAlpha::WedgeVariantAlpha;
     ~WedgeVariantAlphaDerived() override;
     QString elementTypeName() const override { return typeName(); }
-    int wedgeKind() const override { return 0; }
+    int wedgeKind() const override { return NoWedgeType; }
 };
 
 // The registry of the structures that are created by type name: probes,

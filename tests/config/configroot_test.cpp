@@ -29,6 +29,8 @@
 #include "param/devices/deviceworkerthread.h"
 #include "param/values/boolvalueleaf.h"
 #include "param/core/paramlocker.h"
+#include "param/enums/contactsurface.h"
+#include "param/enums/partgeometry.h"
 
 
 #include "common/configtreefixture.h"
@@ -319,9 +321,9 @@ TEST_F(ConfigRootTest, aScanFocusingOnTheCurvatureOfRecordedDataHoldsTheDiameter
     auto *probe = static_cast<ProbeConfig *>(config->probes()->childAt(0));
     ASSERT_EQ(scan->scanParameters()->probeNameTx()->target(), probe);
     ASSERT_EQ(scan->scanParameters()->probeNameRx()->target(), probe);
-    config->part()->partGeometry()->setValue(ThreeWayChoiceE(1));
+    config->part()->partGeometry()->setValue(FirstCurvedPartGeometry);
     probe->wedgeList()->append(WedgeParams::typeName());
-    probe->wedge()->contactSurface()->setValue(FiveWayChoiceG(2));
+    probe->wedge()->contactSurface()->setValue(OuterAlongLengthContactSurface);
     ASSERT_TRUE(scan->scanParameters()->probePathFlag()->value());
     ASSERT_TRUE(focalisation->setValueFromVariant(uint(4))) << "beams that follow the curvature take the fourth focalisation";
     EXPECT_TRUE(ConfigRoot::anyScanKindTest(*config));
