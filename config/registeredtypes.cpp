@@ -49,8 +49,6 @@ ProbeVariantGamma::ProbeVariantGamma(hmi::param::Param *parent, const QString &n
 ProbeVariantAlpha::~ProbeVariantAlpha() = default;
 ProbeVariantBeta::~ProbeVariantBeta() = default;
 ProbeVariantGamma::~ProbeVariantGamma() = default;
-WedgeVariantAlpha::~WedgeVariantAlpha() = default;
-WedgeVariantAlphaDerived::~WedgeVariantAlphaDerived() = default;
 
 const char *const kProbeVariantGammaKey = "MatrixProbe";
 const char *const kTfmScanKey = "TfmScanV1";

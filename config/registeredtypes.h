@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/probe/probeconfig.h"
-#include "config/wedge/wedgeparams.h" // the wedge variants' base
+#include "config/wedge/wedgevariantalphaderived.h" // the registered wedge variants
 #include "param/core/param.h"
 #include "param/core/typepath.h"
 
@@ -48,28 +48,6 @@ public:
     int probeKind() const override { return 3; }
     // A constant of the variant whose consumer lies in the probe schema.
     virtual int variantLevel() const { return 1; }
-};
-
-class WedgeVariantAlpha : public WedgeParams
-{
-    HMI_PARAM_TYPE(WedgeVariantAlpha, WedgeParams)
-
-public:
-    using WedgeParams::WedgeParams;
-    ~WedgeVariantAlpha() override;
-    QString elementTypeName() const override { return typeName(); }
-    int wedgeKind() const override { return 2; }
-};
-
-class WedgeVariantAlphaDerived : public WedgeVariantAlpha
-{
-    HMI_PARAM_TYPE(WedgeVariantAlphaDerived, WedgeVariantAlpha)
-
-public:
-    using WedgeVariantAlpha::WedgeVariantAlpha;
-    ~WedgeVariantAlphaDerived() override;
-    QString elementTypeName() const override { return typeName(); }
-    int wedgeKind() const override { return 0; }
 };
 
 // The registry of the structures that are created by type name: probes,
