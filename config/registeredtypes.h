@@ -46,6 +46,7 @@ public:
     ~ProbeVariantGamma() override;
     QString elementTypeName() const override { return typeName(); }
     int probeKind() const override { return 3; }
+    bool usesWedgePlacement() const override { return true; }
     // A constant of the variant whose consumer lies in the probe schema.
     virtual int variantLevel() const { return 1; }
 };

@@ -1,5 +1,6 @@
 #include "config/wedge/wedgevariantalpha.h"
 
+#include "config/probe/probeconfig.h"
 #include "config/wedge/wedgesurroundings.h"
 
 #include "param/core/leaf.h"
@@ -71,4 +72,25 @@ void WedgeVariantAlpha::watchedParamChanged(hmi::param::Param *source)
         }
     }
     WedgeParams::watchedParamChanged(source);
+}
+
+const ProbeConfig *WedgeVariantAlpha::placingProbe() const
+{
+    if (!wedgesurroundings::followsProbe(this))
+        return nullptr;
+    const auto *probe = dynamic_cast<const ProbeConfig *>(wedgesurroundings::probe(this));
+    return probe && probe->usesWedgePlacement() ? probe : nullptr;
+}
+
+bool WedgeVariantAlpha::probeCentrePoint(Point3D &point) const
+{
+    hmi::param::ParamLocker locker;
+    if (placingProbe()) {
+        point = Point3D(centreShare * probeFootprint(false)->variantValue().toDouble() + probeBackDistance()->value(),
+                        centreShare * probeFootprint(true)->variantValue().toDouble() + probeSideDistance()->value(),
+                        0.0);
+    } else {
+        point = Point3D(centreShare * length()->value(), centreShare * width()->value(), 0.0);
+    }
+    return true;
 }
