@@ -79,6 +79,8 @@ hmi::param::ParamFactory &configurationTypes()
         made->registerCreator(WedgeParams::typeName(), &hmi::param::createParam<WedgeVariantBeta>);
         registerConfigurationType<WedgeVariantAlpha>(*made);
         registerConfigurationType<WedgeVariantAlphaDerived>(*made);
+        made->registerCreator(WedgeVariantAlphaDerived::noWedgeTypeName(),
+                              &hmi::param::createParam<WedgeVariantAlphaDerived>);
         registerConfigurationType<BeamScan>(*made);
         registerConfigurationType<SecondaryTfmScan>(*made);
         registerConfigurationType<SettingsGroupBeta>(*made);

@@ -35,6 +35,12 @@ WedgeVariantAlphaDerived::WedgeVariantAlphaDerived(hmi::param::Param *parent, co
 
 WedgeVariantAlphaDerived::~WedgeVariantAlphaDerived() = default;
 
+const QString &WedgeVariantAlphaDerived::noWedgeTypeName()
+{
+    static const QString name = QStringLiteral("NoWedge");
+    return name;
+}
+
 const QStringList &WedgeVariantAlphaDerived::fixedKeys()
 {
     static const QStringList keys = {

@@ -20,6 +20,9 @@ public:
     // contact face, the dimensions and the probe's place on the wedge.
     bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
 
+    // The second name the class is registered under, which documents may
+    // give a wedge of a flat part.
+    static const QString &noWedgeTypeName();
     // The keys of the members that are never enabled.
     static const QStringList &fixedKeys();
 };

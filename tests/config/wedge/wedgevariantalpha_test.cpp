@@ -7,9 +7,11 @@
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probe/probeconfig.h"
 #include "config/probe/probelist.h"
+#include "config/registeredtypes.h"
 #include "config/wedge/wedgesurroundings.h"
 #include "config/wedge/wedgevariantalphaderived.h"
 
+#include "param/core/paramfactory.h"
 #include "param/core/paramlocker.h"
 #include "param/core/preferencesnode.h"
 
@@ -17,6 +19,8 @@
 #include "common/paramtreefixture.h"
 
 #include <QVariant>
+
+#include <memory>
 
 namespace {
 
@@ -148,6 +152,35 @@ TEST_F(WedgeVariantAlphaTest, theWedgesFollowTheFootprintAsTheirTypeAndCustomiza
         ASSERT_GT(footprint("length") + c.margin, length) << "the footprint grew";
         EXPECT_DOUBLE_EQ(read(wedge->width()), c.follows ? footprint("width") + c.margin : width);
         EXPECT_DOUBLE_EQ(read(wedge->length()), c.follows ? footprint("length") + c.margin : length);
+    }
+    EXPECT_EQ(takeLoggedErrors(), QStringList());
+}
+
+// The registry makes each wedge type's class under its type name, and the
+// flat-part wedge also under its second name.
+TEST_F(WedgeVariantAlphaTest, theRegistryMakesTheWedgeClassOfEachName)
+{
+    const struct
+    {
+        QString name;
+        int type;
+    } cases[] = {
+        {WedgeParams::typeNameForValue(0), 0},
+        {WedgeParams::typeNameForValue(1), 1},
+        {WedgeParams::typeNameForValue(2), 2},
+        {WedgeVariantAlphaDerived::noWedgeTypeName(), 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(qPrintable(c.name));
+        ParamLocker locker;
+        PartGeometryBoundList *wedges = probe->wedgeList();
+        while (wedges->count() > 0)
+            wedges->remove(wedges->childAt(0));
+        std::unique_ptr<Param> made(configurationTypes().create(wedges, QStringLiteral("made"), c.name));
+        auto *wedge = dynamic_cast<WedgeParams *>(made.get());
+        ASSERT_NE(wedge, nullptr);
+        EXPECT_EQ(wedge->wedgeKind(), c.type);
+        EXPECT_EQ(wedge->elementTypeName(), WedgeParams::typeNameForValue(c.type)) << "written under its own name";
     }
     EXPECT_EQ(takeLoggedErrors(), QStringList());
 }
