@@ -49,8 +49,6 @@ ProbeVariantGamma::ProbeVariantGamma(hmi::param::Param *parent, const QString &n
 ProbeVariantAlpha::~ProbeVariantAlpha() = default;
 ProbeVariantBeta::~ProbeVariantBeta() = default;
 ProbeVariantGamma::~ProbeVariantGamma() = default;
-WedgeVariantAlpha::~WedgeVariantAlpha() = default;
-WedgeVariantAlphaDerived::~WedgeVariantAlphaDerived() = default;
 
 const char *const kProbeVariantGammaKey = "MatrixProbe";
 const char *const kTfmScanKey = "TfmScanV1";
@@ -81,6 +79,8 @@ hmi::param::ParamFactory &configurationTypes()
         made->registerCreator(WedgeParams::typeName(), &hmi::param::createParam<WedgeVariantBeta>);
         registerConfigurationType<WedgeVariantAlpha>(*made);
         registerConfigurationType<WedgeVariantAlphaDerived>(*made);
+        made->registerCreator(WedgeVariantAlphaDerived::noWedgeTypeName(),
+                              &hmi::param::createParam<WedgeVariantAlphaDerived>);
         registerConfigurationType<BeamScan>(*made);
         registerConfigurationType<SecondaryTfmScan>(*made);
         registerConfigurationType<SettingsGroupBeta>(*made);

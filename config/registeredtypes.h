@@ -1,11 +1,10 @@
 #pragma once
 
 #include "config/probe/probeconfig.h"
-#include "config/wedge/wedgeparams.h" // the wedge variants' base
+#include "config/wedge/wedgevariantalphaderived.h" // the registered wedge variants
 #include "param/core/param.h"
 #include "param/core/typepath.h"
 #include "param/enums/probekind.h"
-#include "param/enums/wedgetype.h"
 
 namespace hmi {
 namespace param {
@@ -48,30 +47,9 @@ public:
     ~ProbeVariantGamma() override;
     QString elementTypeName() const override { return typeName(); }
     int probeKind() const override { return GammaProbeKind; }
+    bool usesWedgePlacement() const override { return true; }
     // A constant of the variant whose consumer lies in the probe schema.
     virtual int variantLevel() const { return 1; }
-};
-
-class WedgeVariantAlpha : public WedgeParams
-{
-    HMI_PARAM_TYPE(WedgeVariantAlpha, WedgeParams)
-
-public:
-    using WedgeParams::WedgeParams;
-    ~WedgeVariantAlpha() override;
-    QString elementTypeName() const override { return typeName(); }
-    int wedgeKind() const override { return SecondWedgeType; }
-};
-
-class WedgeVariantAlphaDerived : public WedgeVariantAlpha
-{
-    HMI_PARAM_TYPE(WedgeVariantAlphaDerived, WedgeVariantAlpha)
-
-public:
-    using WedgeVariantAlpha::WedgeVariantAlpha;
-    ~WedgeVariantAlphaDerived() override;
-    QString elementTypeName() const override { return typeName(); }
-    int wedgeKind() const override { return NoWedgeType; }
 };
 
 // The registry of the structures that are created by type name: probes,

@@ -92,6 +92,9 @@ public:
     // Whether the probe's file gave its wedge with it: such a wedge already
     // sits as it does on the part, and its tilt takes no correction.
     virtual bool hasIntegratedWedgeGeometry() const;
+    // Whether the wedge places the probe by the probe's own footprint and the
+    // wedge's probe distances; the single-element probes do.
+    virtual bool usesWedgePlacement() const { return false; }
 
     // Documents before the current version are brought up to it on a copy.
     void readXml(const QDomElement &element) override;

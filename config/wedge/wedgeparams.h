@@ -382,6 +382,9 @@ public:
     // False at the first member that is not valid; the angles are left to
     // the variants.
     virtual bool fillGeometryRecord(WedgeGeometryRecord &record);
+    // Where the probe's centre meets the part, in the wedge's coordinates;
+    // false, leaving the point, where the wedge's class does not say.
+    virtual bool probeCentrePoint(Point3D &point) const { return false; }
 
     // Whether the probe face, drawn from the back of the wedge at the cut
     // angle, stays clear of the circle of a contact face curved along the

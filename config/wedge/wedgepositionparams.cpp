@@ -17,6 +17,7 @@
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "param/core/pathwatchregistry.h"
+#include "param/values/grandparentwatcher.h"
 #include "param/values/parentorthrow.h"
 #include "param/values/prevalidation.h"
 
@@ -134,6 +135,18 @@ WedgePositionParams::MasterProbe::~MasterProbe() = default;
 QString WedgePositionParams::MasterProbe::displayName() const
 {
     return wedgePositionLabel("WedgePositionParams::masterProbeName", "Master of probe %1", m_group);
+}
+
+bool WedgePositionParams::MasterProbe::isActive() const
+{
+    return isAvailable() && TaggedParamRef::isActive();
+}
+
+bool WedgePositionParams::MasterProbe::isAvailable() const
+{
+    ParamLocker locker;
+    const Param *probes = container();
+    return probes && probes->childCount() > 1;
 }
 
 hmi::param::NamedValueList WedgePositionParams::MasterProbe::allowedValues(bool filter) const
@@ -775,7 +788,12 @@ void WedgePositionParams::watchedParamChanged(Param *source)
 
 int WedgePositionParams::probeNumber() const
 {
-    return m_probe ? m_probe->listIndex() + 1 : 0;
+    ParamLocker locker;
+    // The watcher counts anew once the list changed; -1 outside a list.
+    const auto *watcher =
+        m_probe ? dynamic_cast<const hmi::param::GrandparentWatcher *>(m_probe->findChild(QStringLiteral("index")))
+                : nullptr;
+    return watcher ? std::max(watcher->index() + 1, 0) : 0;
 }
 
 double WedgePositionParams::wedgeTiltCorrection(const Situation &s) const

@@ -57,8 +57,14 @@ public:
         MasterProbe(WedgePositionParams *group, const QString &name, hmi::param::Param *probes);
         ~MasterProbe() override;
 
+        // The numbered text: "Master of probe" and the probe's number.
         QString displayName() const override;
         QString translatedSecondText() const override;
+        // Offered only while the file has another probe to follow, and then
+        // as the base decides.
+        bool isActive() const override;
+        // Whether the file's probe list holds more than one probe.
+        bool isAvailable() const;
         // The choice of no master first, then the probes of the list.
         hmi::param::NamedValueList allowedValues(bool filter) const override;
         // A probe of the list, as its tag allows, that the rules let this
@@ -258,7 +264,8 @@ public:
     // position and the tilts watch.
     void followWedges(hmi::param::Param *wedgeList);
     void watchedParamChanged(hmi::param::Param *source) override;
-    // The probe's number in its list, counted from 1; 0 outside a list.
+    // The probe's number in its list, counted from 1, as the probe's list
+    // watcher last counted it; 0 outside a list.
     int probeNumber() const;
     // The wedge's tilt correction: half the angle that the wedge's length
     // takes on the radius, in degrees; 0 where none applies.

@@ -15,6 +15,14 @@ public:
     ~WedgeVariantBeta() override;
 
     QString elementTypeName() const override { return typeName(); }
+    // The share of the probe's footprint, or of the wedge's width, at which
+    // the probe's centre lies.
+    static constexpr double centreShare = 0.5;
+    // Where the probe places itself by its footprint: its centre on the
+    // inclined face, turned by the cut and the roof angles, lifted by the
+    // back height and projected along the face onto the part. Otherwise at
+    // the wedge's end, half across it.
+    bool probeCentrePoint(Point3D &point) const override;
     // Also false, after the base record, at the first of the back height,
     // the cut angle and the roof angle that is not valid; what was filled
     // before stays.

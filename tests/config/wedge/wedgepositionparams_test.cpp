@@ -534,6 +534,47 @@ TEST_F(WedgePositionTest, theMasterRulesRefuseSelfFollowersSecondFollowersAndCha
     masterOf(1)->setTargetName(QString());
 }
 
+// The master reference is offered only while the file holds another probe,
+// and its label numbers the probe by its place in the list as the list
+// watcher counts it, also after a probe before it has gone.
+TEST_F(WedgePositionTest, theMasterIsOfferedWhileAnotherProbeIsThereAndItsLabelFollowsThePlace)
+{
+    ProbeList *probes = configuration->probes();
+    {
+        ParamLocker locker;
+        probes->append(ProbeConfig::typeName());
+    }
+    auto *last = static_cast<ProbeConfig *>(probes->childAt(2));
+    const struct
+    {
+        const char *what;
+        std::function<void()> change;
+        int count;
+        int lastNumber;
+    } steps[] = {
+        {"three probes", [] {}, 3, 3},
+        {"the first probe removed", [probes] { probes->remove(probes->childAt(0)); }, 2, 2},
+        {"the second probe removed", [probes] { probes->remove(probes->childAt(0)); }, 1, 1},
+        {"a probe appended after it", [probes] { probes->append(ProbeConfig::typeName()); }, 2, 1},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.what);
+        ParamLocker locker;
+        step.change();
+        ASSERT_EQ(probes->count(), step.count);
+        WedgePositionParams::MasterProbe *reference = last->wedgePosition()->masterProbeName();
+        EXPECT_EQ(reference->isAvailable(), step.count > 1);
+        EXPECT_EQ(reference->isActive(), step.count > 1);
+        EXPECT_EQ(last->wedgePosition()->probeNumber(), step.lastNumber);
+        EXPECT_TRUE(reference->displayName().endsWith(QStringLiteral("probe %1").arg(step.lastNumber)))
+            << qPrintable(reference->displayName());
+        const hmi::param::NamedValueList choices = reference->allowedValues(false);
+        EXPECT_EQ(choices.size(), step.count + 1) << "no master, then every probe";
+        EXPECT_FALSE(reference->acceptsTarget(last)) << "never itself";
+    }
+    EXPECT_EQ(takeLoggedErrors(), QStringList());
+}
+
 TEST_F(WedgePositionTest, aSlaveStandsBesideItsMasterByItsMode)
 {
     // One transaction: the wedge and the part are judged only at its end.
