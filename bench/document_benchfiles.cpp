@@ -62,8 +62,8 @@ void BenchFiles::createLocalDevice()
     DeviceRecord *device = ParamSys::localDevice();
     // The instrument a new configuration designates (its kind), with the
     // elements of the benchmarks' scans; a data file records it.
-    auto *instrument =
-        static_cast<HardwareEntry *>(device->hardwareEntries()->createElement(QStringLiteral("BenchProfile"), QString()));
+    auto *instrument = static_cast<HardwareEntry *>(
+        device->hardwareEntries()->createElement(QStringLiteral("BenchProfile"), QString()));
     instrument->entryKind().setValue(ThreeWayChoiceQ(1));
     instrument->groupA().apertureElements().setValue(64u);
     instrument->groupA().apertures().setValue(2u);

@@ -117,11 +117,13 @@ void BM_ReadEveryFrameOf2GiB(benchmark::State &state)
             onThreads(threads, readThroughFreshStore);
             return;
         }
-        onThreads(threads, [&](int first, int count) { return readFrames(*stores[std::size_t(first / share)], first, count); });
+        onThreads(threads,
+                  [&](int first, int count) { return readFrames(*stores[std::size_t(first / share)], first, count); });
     };
     support_bench::timeAgainstBaselines(
         state, path,
-        {{"pread", [=] { onThreads(threads, [](int first, int count) { return readWithPread(first, count, false); }); }},
+        {{"pread",
+          [=] { onThreads(threads, [](int first, int count) { return readWithPread(first, count, false); }); }},
          {"pread_alloc",
           [=] { onThreads(threads, [](int first, int count) { return readWithPread(first, count, true); }); }}},
         1);

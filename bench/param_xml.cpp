@@ -51,8 +51,7 @@ XmlShape shapeOf(const QDomElement &element)
         const QDomAttr attribute = attributes.item(i).toAttr();
         shape.attributes.emplace_back(attribute.name(), attribute.value());
     }
-    for (QDomElement child = element.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement())
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
         shape.children.push_back(shapeOf(child));
     return shape;
 }
@@ -117,8 +116,7 @@ const QString &valueName()
 qint64 walkDom(const QDomElement &element)
 {
     qint64 sum = element.tagName().size() + element.attribute(valueName()).toInt();
-    for (QDomElement child = element.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement())
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
         sum += walkDom(child);
     return sum;
 }
@@ -151,8 +149,7 @@ static void BM_XmlWriteBesideBaselines(benchmark::State &state)
     const QByteArray written = XmlSnapshot(tree.top()).bytes();
     const XmlShape shape = shapeOf(XmlSnapshot(tree.top()).documentElement());
     support_bench::timeAgainstBaselines(
-        state,
-        [&] { benchmark::DoNotOptimize(XmlSnapshot(tree.top()).bytes().constData()); },
+        state, [&] { benchmark::DoNotOptimize(XmlSnapshot(tree.top()).bytes().constData()); },
         {{"dom", [&] { benchmark::DoNotOptimize(writeBareDom(shape).constData()); }},
          {"stream", [&] { benchmark::DoNotOptimize(writeStream(shape).constData()); }}},
         1);

@@ -75,8 +75,7 @@ void writeTextCells(const QString &path)
     writer.setDevice(&file);
     for (int r = 0; r < kCsvRows; ++r) {
         for (int c = 0; c < kCsvColumns; ++c)
-            writer.addCell(QString::number(numbers[std::size_t(r) * kCsvColumns + std::size_t(c)],
-                                           'f', kCsvDecimals));
+            writer.addCell(QString::number(numbers[std::size_t(r) * kCsvColumns + std::size_t(c)], 'f', kCsvDecimals));
         writer.endRow();
     }
 }

@@ -60,8 +60,7 @@ void timeAgainstBaseline(benchmark::State &state, Path path, Baseline baseline, 
 // the allocator's free lists slows the next); the counters are path_us,
 // <name>_us and ratio_<name>.
 inline void timeAgainstBaselines(benchmark::State &state, const std::function<void()> &path,
-                                 const std::vector<std::pair<std::string, std::function<void()>>> &baselines,
-                                 int calls)
+                                 const std::vector<std::pair<std::string, std::function<void()>>> &baselines, int calls)
 {
     std::vector<double> pathTimes;
     std::vector<std::vector<double>> baselineTimes(baselines.size());

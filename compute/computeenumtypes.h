@@ -2,8 +2,8 @@
 
 // The enumeration value types of the ray-path and TFM computations.
 
-#include "param/enums/enumvaluecount.h" // the value counts are declared with the types
 #include "param/enums/enumtypemacros.h"
+#include "param/enums/enumvaluecount.h" // the value counts are declared with the types
 
 // X(type name, label count).
 #define QUILLON_COMPUTE_ENUM_TYPES(X) X(RegisteredTypeAL, 30)

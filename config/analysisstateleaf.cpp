@@ -86,8 +86,7 @@ int AnalysisStateLeaf::preValidate(QString *message)
         if (!valid) {
             if (message && !message->isNull()) {
                 *message = (root->acquisitionDataFlag()->value()
-                                ? QCoreApplication::translate("ConfigRoot",
-                                                              "The recorded data cannot be analysed: %1")
+                                ? QCoreApplication::translate("ConfigRoot", "The recorded data cannot be analysed: %1")
                                 : QCoreApplication::translate("ConfigRoot", "The configuration is not valid: %1"))
                                .arg(reason);
             }

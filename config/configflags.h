@@ -5,13 +5,13 @@
 
 // The two flags of an open file's configuration root, each a class of its own
 // over the boolean leaf.
-#define QUILLON_CONFIG_FLAG(Name)                                                                  \
-    class Name : public hmi::param::BoolValueLeaf                                                  \
-    {                                                                                              \
-        HMI_PARAM_TYPE(Name, hmi::param::BoolValueLeaf)                                            \
-                                                                                                   \
-    public:                                                                                        \
-        using BoolValueLeaf::BoolValueLeaf;                                                        \
+#define QUILLON_CONFIG_FLAG(Name)                                                                                      \
+    class Name : public hmi::param::BoolValueLeaf                                                                      \
+    {                                                                                                                  \
+        HMI_PARAM_TYPE(Name, hmi::param::BoolValueLeaf)                                                                \
+                                                                                                                       \
+    public:                                                                                                            \
+        using BoolValueLeaf::BoolValueLeaf;                                                                            \
     };
 
 // True while the file holds recorded acquisition data.

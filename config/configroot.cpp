@@ -47,8 +47,8 @@ ConfigRoot::ConfigRoot(hmi::param::Param *parent, const QString &name, const QSt
     m_probes = new ProbeList(this, QStringLiteral("probes"));
     m_probes->requireProbe();
     m_scans = new ScanList(this, QStringLiteral("scans"));
-    m_configMode = new ConfigModeNode(this, QStringLiteral("configMode"), m_probes, m_scans, m_productProfile,
-                                      m_profileNotifier);
+    m_configMode =
+        new ConfigModeNode(this, QStringLiteral("configMode"), m_probes, m_scans, m_productProfile, m_profileNotifier);
     // It counts the probes and the scans, so it comes after them.
     m_inspection = new InspectionConfig(this, QStringLiteral("inspection"));
     m_referenceAScans = new ReferenceAScanList(this, QStringLiteral("referenceAScans"));

@@ -11,12 +11,12 @@ hmi::param::ParamFactory *const g_registration = new hmi::param::CreatorRegistra
 
 } // namespace creatablestructures
 
-#define QUILLON_DEFINE_CREATABLE_STRUCTURE(Name)                                                  \
-    Name::~Name() = default;                                                                       \
-    template <>                                                                                    \
-    hmi::param::ParamFactory *hmi::param::creatorRegistration<::Name>()                            \
-    {                                                                                              \
-        return creatablestructures::g_registration<::Name>;                                        \
+#define QUILLON_DEFINE_CREATABLE_STRUCTURE(Name)                                                                       \
+    Name::~Name() = default;                                                                                           \
+    template <>                                                                                                        \
+    hmi::param::ParamFactory *hmi::param::creatorRegistration<::Name>()                                                \
+    {                                                                                                                  \
+        return creatablestructures::g_registration<::Name>;                                                            \
     }
 
 QUILLON_CREATABLE_STRUCTURES(QUILLON_DEFINE_CREATABLE_STRUCTURE)

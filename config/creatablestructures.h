@@ -9,26 +9,26 @@
 #include "param/core/typepath.h"
 #include "param/values/creatorregistrations.h" // declares the registrations' accessor
 
-#define QUILLON_CREATABLE_STRUCTURES(X) \
-    X(CreatableClassE) \
+#define QUILLON_CREATABLE_STRUCTURES(X)                                                                                \
+    X(CreatableClassE)                                                                                                 \
     X(CreatableClassD)
 
-#define QUILLON_DECLARE_CREATABLE_STRUCTURE(Name)                                                 \
-    class Name : public hmi::param::Param                                                          \
-    {                                                                                              \
-        HMI_PARAM_TYPE(Name, hmi::param::Param)                                                    \
-                                                                                                   \
-    public:                                                                                        \
-        using Param::Param;                                                                        \
-        ~Name() override;                                                                          \
-                                                                                                   \
-        QString elementTypeName() const override { return typeName(); }                           \
-    };                                                                                             \
-    namespace hmi {                                                                                \
-    namespace param {                                                                              \
-    template <>                                                                                    \
-    ParamFactory *creatorRegistration<::Name>();                                                   \
-    }                                                                                              \
+#define QUILLON_DECLARE_CREATABLE_STRUCTURE(Name)                                                                      \
+    class Name : public hmi::param::Param                                                                              \
+    {                                                                                                                  \
+        HMI_PARAM_TYPE(Name, hmi::param::Param)                                                                        \
+                                                                                                                       \
+    public:                                                                                                            \
+        using Param::Param;                                                                                            \
+        ~Name() override;                                                                                              \
+                                                                                                                       \
+        QString elementTypeName() const override { return typeName(); }                                                \
+    };                                                                                                                 \
+    namespace hmi {                                                                                                    \
+    namespace param {                                                                                                  \
+    template <>                                                                                                        \
+    ParamFactory *creatorRegistration<::Name>();                                                                       \
+    }                                                                                                                  \
     }
 
 QUILLON_CREATABLE_STRUCTURES(QUILLON_DECLARE_CREATABLE_STRUCTURE)

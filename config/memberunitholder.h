@@ -12,8 +12,7 @@
 // through the member's own setter. A converting holder follows the unit
 // system where the tree has it. Not written: the member holds the value.
 template <typename Member, typename Conversion>
-class MemberUnitHolder
-    : public hmi::param::LeafCompanion<hmi::param::ComputedLeaf<Member>, Conversion>
+class MemberUnitHolder : public hmi::param::LeafCompanion<hmi::param::ComputedLeaf<Member>, Conversion>
 {
     using Companion = hmi::param::LeafCompanion<hmi::param::ComputedLeaf<Member>, Conversion>;
     HMI_PARAM_TYPE(MemberUnitHolder, Companion)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "param/core/typepath.h"
-#include "param/values/computedleaf.h"      // base class
-#include "param/values/realvalueleaves.h"   // its value class
+#include "param/values/computedleaf.h"    // base class
+#include "param/values/realvalueleaves.h" // its value class
 
 #include <QPointer>
 

@@ -20,7 +20,8 @@ bool ProductProfileNode::isValid(QString *message)
     if (!settings().isEmpty())
         return true;
     if (message && !message->isNull())
-        *message = QCoreApplication::translate("ConfigRoot", "The product %1 has no profile.").arg(m_productId->value());
+        *message =
+            QCoreApplication::translate("ConfigRoot", "The product %1 has no profile.").arg(m_productId->value());
     return false;
 }
 

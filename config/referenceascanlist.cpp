@@ -27,9 +27,7 @@ QString addReferenceAScanAutoLabel(ReferenceAScanList *list, const ReferenceASca
     for (const ReferenceAScan *reference : list->childListOf())
         labels.append(reference->label());
     int number = list->count() + 1;
-    const auto labelOf = [](int n) {
-        return QCoreApplication::translate("ReferenceAScanList", "Reference %1").arg(n);
-    };
+    const auto labelOf = [](int n) { return QCoreApplication::translate("ReferenceAScanList", "Reference %1").arg(n); };
     while (labels.contains(labelOf(number)))
         ++number;
     return addReferenceAScan(list, labelOf(number), samples);

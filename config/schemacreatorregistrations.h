@@ -9,7 +9,7 @@
 
 class CreatableClassF;
 
-#define QUILLON_SCHEMA_CREATOR_REGISTRATIONS(X) \
-    QUILLON_CREATABLE_STRUCTURES(X) \
-    X(CreatableClassF) \
+#define QUILLON_SCHEMA_CREATOR_REGISTRATIONS(X)                                                                        \
+    QUILLON_CREATABLE_STRUCTURES(X)                                                                                    \
+    X(CreatableClassF)                                                                                                 \
     X(FilterSelectionElement)

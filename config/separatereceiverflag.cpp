@@ -45,8 +45,7 @@ bool SeparateReceiverFlag::recompute()
     bool separate = false;
     try {
         if (m_profile && m_profile->container()) {
-            auto *pitchCatch =
-                dynamic_cast<hmi::param::BoolValueLeaf *>(m_profile->target()->findByPath(switchPath()));
+            auto *pitchCatch = dynamic_cast<hmi::param::BoolValueLeaf *>(m_profile->target()->findByPath(switchPath()));
             separate = pitchCatch && pitchCatch->value();
         }
     } catch (const hmi::param::ParamException &) {

@@ -31,8 +31,7 @@ bool FileNode::ModifiedFlag::recompute()
     bool modified = path.isEmpty() || !QFileInfo::exists(path);
     // The history holds one snapshot while nothing was committed since the
     // load; after that the saved state tells whether the edits are on disk.
-    if (!modified && file->parentParam()
-        && hmi::param::ParamSys::undoHistoryCount(file->configRoot()) > 1)
+    if (!modified && file->parentParam() && hmi::param::ParamSys::undoHistoryCount(file->configRoot()) > 1)
         modified = !(hmi::param::XmlSnapshot(file->configRoot(), hmi::param::XmlNormal) == m_saved);
     setComputedValue(modified);
     // Stays dirty: the file on disk is asked again at the next read.

@@ -314,8 +314,8 @@ void FileNode::readProperties(const DocumentPropertyReader &properties, const QS
                          HException::FileFormat);
     }
     checkProductSupported(configuration, path);
-    checkVersion(fileNodeText("the %1 file \"%2\"").arg(suffix, path),
-                 properties.version(Keys::formatVersion(), 1), Keys::kFormatVersion, 0);
+    checkVersion(fileNodeText("the %1 file \"%2\"").arg(suffix, path), properties.version(Keys::formatVersion(), 1),
+                 Keys::kFormatVersion, 0);
 
     // The flags follow the kind of the file, not the configuration that it
     // holds, so they are set after it is read.
@@ -438,9 +438,9 @@ void FileNode::createLoadedInstrument(const DocumentPropertyReader &properties, 
             snapshot.restoreInto(element);
         }
     } catch (const VersionMismatchException &e) {
-        throw VersionMismatchException(fileNodeText("The instrument settings of \"%1\" cannot be read: %2")
-                                           .arg(path, e.message()),
-                                       e.detail(), e.code());
+        throw VersionMismatchException(
+            fileNodeText("The instrument settings of \"%1\" cannot be read: %2").arg(path, e.message()), e.detail(),
+            e.code());
     } catch (const HException &e) {
         throw HException(fileNodeText("The instrument settings of \"%1\" cannot be read: %2").arg(path, e.message()),
                          HException::FileFormat);
@@ -518,13 +518,14 @@ void FileNode::save()
 {
     ParamLocker locker;
     if (m_currentPath.isEmpty())
-        throw HException(fileNodeText("%1: the file has no path to be saved to.").arg(pathText()), HException::Internal);
+        throw HException(fileNodeText("%1: the file has no path to be saved to.").arg(pathText()),
+                         HException::Internal);
     // After a failed load the node holds part of a file it refused: saving
     // it there would replace what this program could not read.
     if (m_loading->value()) {
-        throw HException(fileNodeText("The file \"%1\" was not loaded completely and is not saved over.")
-                             .arg(m_currentPath),
-                         HException::FileFormat);
+        throw HException(
+            fileNodeText("The file \"%1\" was not loaded completely and is not saved over.").arg(m_currentPath),
+            HException::FileFormat);
     }
     const bool writable = !m_primaryStore->isOpen() || m_primaryStore->isWritable();
     try {
@@ -585,9 +586,9 @@ void FileNode::openExportStore(const QString &path)
     }
     const QString target = path.isEmpty() ? nextFreeExportPath() : path;
     if (target.isEmpty()) {
-        throw HException(fileNodeText("%1: every numbered export file name beside \"%2\" is taken.")
-                             .arg(pathText(), m_currentPath),
-                         HException::Internal);
+        throw HException(
+            fileNodeText("%1: every numbered export file name beside \"%2\" is taken.").arg(pathText(), m_currentPath),
+            HException::Internal);
     }
     m_exportStore->open(target, FrameStore::OpenTruncated);
 }
@@ -608,13 +609,13 @@ void FileNode::writeExportStore()
         m_exportStore->setProperty(Keys::recordingSystemText(), systemText());
     } catch (const HException &e) {
         hmi::param::Param *instruments = reference->container();
-        logCritical(QStringLiteral("Writing the export file %1 failed: %2; instrument \"%3\" of\n%4")
-                        .arg(m_exportStore->fileName(), e.message(), reference->value(),
-                             instruments ? QString::fromUtf8(hmi::param::XmlSnapshot(instruments).toByteArray(1))
-                                         : QString()));
-        throw HException(fileNodeText("The export file \"%1\" could not be written: %2")
-                             .arg(m_exportStore->fileName(), e.message()),
-                         HException::Internal);
+        logCritical(
+            QStringLiteral("Writing the export file %1 failed: %2; instrument \"%3\" of\n%4")
+                .arg(m_exportStore->fileName(), e.message(), reference->value(),
+                     instruments ? QString::fromUtf8(hmi::param::XmlSnapshot(instruments).toByteArray(1)) : QString()));
+        throw HException(
+            fileNodeText("The export file \"%1\" could not be written: %2").arg(m_exportStore->fileName(), e.message()),
+            HException::Internal);
     }
 }
 
@@ -635,11 +636,12 @@ QString FileNode::nextFreeExportPath() const
     const QFileInfo file(m_currentPath.isEmpty() ? objectName() : m_currentPath);
     const QString configured = exportFolder();
     const QDir folder = !configured.isEmpty() ? QDir(configured)
-                        : m_currentPath.isEmpty() ? QDir::current()
-                                                  : file.absoluteDir();
+        : m_currentPath.isEmpty()             ? QDir::current()
+                                              : file.absoluteDir();
     const QString base = folder.absolutePath() + QDir::separator() + file.completeBaseName() + QLatin1Char('_');
     for (int n = 0; n <= 9999; ++n) {
-        const QString candidate = base + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')) + QStringLiteral(".utdata");
+        const QString candidate =
+            base + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')) + QStringLiteral(".utdata");
         if (!QFileInfo::exists(candidate))
             return QFileInfo(candidate).absoluteFilePath();
     }
@@ -704,8 +706,8 @@ QString FileNode::writerVersionText()
 
 QString FileNode::systemText()
 {
-    return QStringLiteral("%1 %2 on %3").arg(QCoreApplication::applicationName(), writerVersionText(),
-                                             QSysInfo::prettyProductName());
+    return QStringLiteral("%1 %2 on %3")
+        .arg(QCoreApplication::applicationName(), writerVersionText(), QSysInfo::prettyProductName());
 }
 
 void FileNode::clearModifiedState()

@@ -4,8 +4,8 @@
 // flag is raised.
 #include "document/filenode.h"
 
-#include "document/files/documentpropertykeys.h"
 #include "document/filemodifiedflag.h"
+#include "document/files/documentpropertykeys.h"
 
 #include "config/configroot.h"
 
@@ -120,8 +120,7 @@ void FileNode::restoreFromSettings()
     }
     if (!configuration.isEmpty()) {
         hmi::param::XmlSnapshot snapshot;
-        snapshot.setContent(configuration,
-                            fileSettingsText("the settings key %1").arg(fileSettingsConfigurationKey()));
+        snapshot.setContent(configuration, fileSettingsText("the settings key %1").arg(fileSettingsConfigurationKey()));
         snapshot.restoreInto(m_config);
     }
     const QByteArray first = settings.value(fileSettingsFirstAuxiliaryKey()).toByteArray();

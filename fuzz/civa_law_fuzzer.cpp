@@ -53,9 +53,8 @@ const std::vector<PlacedProbePair> &civaFuzzProbePairs()
 void civaFuzzQueries(const CivaSequence &sequence)
 {
     for (int (CivaSequence::*query)() const :
-         {&CivaSequence::firstTransmitElement, &CivaSequence::lastTransmitElement,
-          &CivaSequence::firstReceiveElement, &CivaSequence::lastReceiveElement,
-          &CivaSequence::maxTransmitElements, &CivaSequence::maxReceiveElements}) {
+         {&CivaSequence::firstTransmitElement, &CivaSequence::lastTransmitElement, &CivaSequence::firstReceiveElement,
+          &CivaSequence::lastReceiveElement, &CivaSequence::maxTransmitElements, &CivaSequence::maxReceiveElements}) {
         try {
             (sequence.*query)();
         } catch (const std::exception &) {

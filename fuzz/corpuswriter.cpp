@@ -14,25 +14,25 @@
 #include "compute/laws/lawfilepair.h"
 #include "config/configroot.h"
 #include "config/encoders/encodersconfig.h"
-#include "config/extendedscan/extendedscanconfig.h"
 #include "config/extendedscan/calibrationpeaklist.h"
+#include "config/extendedscan/extendedscanconfig.h"
+#include "config/inspection/hardwareprofileref.h"
+#include "config/inspection/inspectionconfig.h"
 #include "config/preferences.h"
 #include "config/probe/elementstatenode.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probe/probelist.h"
+#include "config/referenceascanlist.h"
+#include "config/registeredtypes.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/scan/scanlist.h"
+#include "config/scantypes/beamscanparams.h"
+#include "config/scantypes/scantypes.h"
 #include "config/structurenodes/refcountedpairnode.h"
 #include "config/views/dataviewoptions.h"
 #include "config/views/dataviewparams.h"
 #include "config/views/view3doptions.h"
 #include "config/views/view3dparams.h"
-#include "config/referenceascanlist.h"
-#include "config/registeredtypes.h"
-#include "config/scan/scanlist.h"
-#include "config/scantypes/scantypes.h"
-#include "config/scantypes/beamscanparams.h"
-#include "config/inspection/hardwareprofileref.h"
-#include "config/inspection/inspectionconfig.h"
-#include "config/scan/kindtaggednode.h"
 #include "config/wedge/wedgepositionparams.h"
 #include "document/filenode.h"
 #include "document/files/documentpropertykeys.h"
@@ -50,11 +50,11 @@
 #include "param/devices/deviceworkerthread.h"
 #include "param/devices/hardwareentry.h"
 #include "param/devices/hardwareentrylist.h"
-#include "param/values/stringleaf.h"
 #include "param/model/paramtreemodel.h"
 #include "param/units/namedvaluelist.h"
 #include "param/units/unitsystem.h"
 #include "param/units/unitsystemleaf.h"
+#include "param/values/stringleaf.h"
 
 #include "hcl/hcllayer.h"
 #include "support/doublelistvaluemap.h"
@@ -127,7 +127,10 @@ bool keepOnlySection(QDomElement &element, const QStringList &tags)
 // that an earlier seed holds as it stands is not written again. The target
 // rejects the transaction of an input of odd length: a seed to be committed
 // gets an even length.
-enum TreeSeedReading { Either, Committed };
+enum TreeSeedReading {
+    Either,
+    Committed
+};
 
 void writeTreeSeed(const QString &name, const QByteArray &bytes, TreeSeedReading reading = Either)
 {
@@ -205,7 +208,9 @@ void writeSubtreeSeeds()
         const QByteArray again = XmlSnapshot(makeMixedTree(holder, QStringLiteral("tree")), XmlNormal).bytes();
         delete holder;
         if (again != current) {
-            std::fprintf(stderr, "Two mixed trees made one after the other differ: the subtree seeds would not find their nodes\n");
+            std::fprintf(
+                stderr,
+                "Two mixed trees made one after the other differ: the subtree seeds would not find their nodes\n");
             std::exit(1);
         }
         if (unitSystemObservers() != watching) {
@@ -290,14 +295,15 @@ void writeSubtreeSeeds()
     // elements under the names those versions wrote, which their upgrade
     // renames, moves and rewrites.
     const char *const olderScanElements[][2] = {
-        {"probeName", "A"},        {"receiverName", "A"}, {"prfValue", "120"},   {"probePulseWidth", "0.1"},
-        {"dgsCurveCount", "3"},    {"dgsVelocity", "5.9"}, {"dgsCut", "20"},     {"elementStep", "2"},
+        {"probeName", "A"},        {"receiverName", "A"},   {"prfValue", "120"}, {"probePulseWidth", "0.1"},
+        {"dgsCurveCount", "3"},    {"dgsVelocity", "5.9"},  {"dgsCut", "20"},    {"elementStep", "2"},
         {"amplitudeCount", "512"}, {"filterSelection", "x"}};
     for (unsigned version : {1u, 4u, 8u, 15u, 17u}) {
         QDomDocument document;
         document.setContent(current);
         const QDomElement tree = document.documentElement();
-        for (const QString &list : {QStringLiteral("scans"), QStringLiteral("arrayScans"), QStringLiteral("singleScans")}) {
+        for (const QString &list :
+             {QStringLiteral("scans"), QStringLiteral("arrayScans"), QStringLiteral("singleScans")}) {
             for (QDomElement scan = tree.firstChildElement(list).firstChildElement(); !scan.isNull();
                  scan = scan.nextSiblingElement()) {
                 setXmlVersionAttribute(scan, version);
@@ -353,9 +359,12 @@ void writeSubtreeSeeds()
         QDomDocument document;
         document.setContent(current);
         const QDomElement root = document.documentElement();
-        const QDomElement creatables = root.firstChildElement(QStringLiteral("lists")).firstChildElement(QStringLiteral("creatables"));
-        root.firstChildElement(QStringLiteral("ref")).setAttribute(QStringLiteral("value"), creatables.lastChildElement().tagName());
-        root.firstChildElement(QStringLiteral("anyRef")).setAttribute(QStringLiteral("value"), creatables.firstChildElement().tagName());
+        const QDomElement creatables =
+            root.firstChildElement(QStringLiteral("lists")).firstChildElement(QStringLiteral("creatables"));
+        root.firstChildElement(QStringLiteral("ref"))
+            .setAttribute(QStringLiteral("value"), creatables.lastChildElement().tagName());
+        root.firstChildElement(QStringLiteral("anyRef"))
+            .setAttribute(QStringLiteral("value"), creatables.firstChildElement().tagName());
         writeTreeSeed(QStringLiteral("tree_references_moved.xml"), document.toByteArray(), Committed);
     }
     // A probe with no element on, committed: the tree does not validate.
@@ -368,7 +377,8 @@ void writeSubtreeSeeds()
         writeTreeSeed(QStringLiteral("tree_probe_no_element_on.xml"), document.toByteArray(), Committed);
     }
     // A document cut short, which does not parse.
-    writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_cut_short.xml"), current.left(current.indexOf("</values>")));
+    writeSeed(QStringLiteral("subtree_xml"), QStringLiteral("tree_cut_short.xml"),
+              current.left(current.indexOf("</values>")));
     // The FMC scan's calibration peaks, which are read in a form of their own.
     Param *fmc = tree->child(QStringLiteral("scans"))->childAt(2);
     if (auto *extended = dynamic_cast<ExtendedScanConfig *>(static_cast<ScanKindNode *>(fmc)->scanParameters())) {
@@ -424,8 +434,9 @@ void writeSubtreeSeeds()
             if (QByteArray(choice[2]) != "0")
                 setXmlVersionAttribute(member, QByteArray(choice[2]).toUInt());
         }
-        writeTreeSeed(QStringLiteral("tree_scans_%1_%2.xml").arg(QString::fromLatin1(choice[0]), QString::fromLatin1(choice[1])),
-                      document.toByteArray());
+        writeTreeSeed(
+            QStringLiteral("tree_scans_%1_%2.xml").arg(QString::fromLatin1(choice[0]), QString::fromLatin1(choice[1])),
+            document.toByteArray());
     }
     // The curves of the scans' processing nodes: good ones, one given by
     // sample indexes, then damage (a point without a value, beams the scan
@@ -468,9 +479,9 @@ void writeSubtreeSeeds()
     // stamped as one whose invalid entries reset; then as the first version
     // wrote them, under the older spelling, the older keyword and no value.
     {
-        const char *const entries[][3] = {
-            {"lowPass", "2", "Auto"}, {"lowPass_2", "2", "10MHz"}, {"noSuchGroup", "2", "5MHz"},
-            {"lowPass", "", "10Mhz"}, {"lowPass_2", "", "Auto"},   {"highPass", "", ""}};
+        const char *const entries[][3] = {{"lowPass", "2", "Auto"},     {"lowPass_2", "2", "10MHz"},
+                                          {"noSuchGroup", "2", "5MHz"}, {"lowPass", "", "10Mhz"},
+                                          {"lowPass_2", "", "Auto"},    {"highPass", "", ""}};
         for (int version : {2, 1}) {
             QDomDocument document;
             document.setContent(current);
@@ -530,7 +541,8 @@ void writeSubtreeSeeds()
         const char *const placed[][6] = {{"2.4", "1.5", "5", "12.5", "3", "4"}, {"6.2", "0", "12", "80", "3.5", "-1"}};
         const char *const keys[] = {"x", "y", "z", "amplitude", "scanPosition", "indexPosition"};
         int row = 0;
-        for (QDomElement point = points.firstChildElement(); !point.isNull(); point = point.nextSiblingElement(), ++row) {
+        for (QDomElement point = points.firstChildElement(); !point.isNull();
+             point = point.nextSiblingElement(), ++row) {
             for (int k = 0; k < 6; ++k)
                 point.setAttribute(QLatin1String(keys[k]), QLatin1String(placed[row % 2][k]));
         }
@@ -579,7 +591,8 @@ void writeSubtreeSeeds()
                 probe.setAttribute(StandardNames::classAttribute(), older.at(index++ == 0 ? 3 : 1));
                 setXmlVersionAttribute(probe, 2);
                 for (const char *key : {"elementOffsetDim1", "elementOffsetDim2"})
-                    probe.firstChildElement(QLatin1String(key)).setAttribute(QStringLiteral("value"), QStringLiteral("1.5"));
+                    probe.firstChildElement(QLatin1String(key))
+                        .setAttribute(QStringLiteral("value"), QStringLiteral("1.5"));
                 QDomElement side = probe.firstChildElement(QStringLiteral("wedges"))
                                        .firstChildElement()
                                        .firstChildElement(QStringLiteral("probeSideDistance"));
@@ -703,7 +716,8 @@ void writeInspectionSeeds()
         document.setContent(current);
         QDomElement inspection = element(document, QStringLiteral("inspection"));
         variant.change(document, inspection);
-        writeRootSeed(QStringLiteral("root_inspection_%1.xml").arg(QLatin1String(variant.name)), document.toByteArray());
+        writeRootSeed(QStringLiteral("root_inspection_%1.xml").arg(QLatin1String(variant.name)),
+                      document.toByteArray());
     }
 }
 
@@ -817,12 +831,19 @@ void writeLeafSetterSeeds()
         }
     }
     // A variant of every type the target makes, on a real-valued leaf.
-    const QByteArray payloads[] = {
-        QByteArrayLiteral("12.5"), rawBytes(7), rawBytes(7u), rawBytes(qlonglong(7)), rawBytes(2.5),
-        QByteArrayLiteral("\1"), rawBytes(qint64(1600000000000)) + rawBytes(qint16(3600)),
-        rawBytes(1.0) + rawBytes(2.0), rawBytes(1.0f) + rawBytes(2.0f),
-        rawBytes(1.0f) + rawBytes(2.0f) + rawBytes(3.0f), rawBytes(1.0) + rawBytes(2.0),
-        QByteArrayLiteral("3"), rawBytes(1)};
+    const QByteArray payloads[] = {QByteArrayLiteral("12.5"),
+                                   rawBytes(7),
+                                   rawBytes(7u),
+                                   rawBytes(qlonglong(7)),
+                                   rawBytes(2.5),
+                                   QByteArrayLiteral("\1"),
+                                   rawBytes(qint64(1600000000000)) + rawBytes(qint16(3600)),
+                                   rawBytes(1.0) + rawBytes(2.0),
+                                   rawBytes(1.0f) + rawBytes(2.0f),
+                                   rawBytes(1.0f) + rawBytes(2.0f) + rawBytes(3.0f),
+                                   rawBytes(1.0) + rawBytes(2.0),
+                                   QByteArrayLiteral("3"),
+                                   rawBytes(1)};
     const int real = 17;
     for (int type = 0; type < int(std::size(payloads)); ++type)
         writeSeed(target, QStringLiteral("variant%1").arg(type, 2, 10, QLatin1Char('0')),
@@ -985,10 +1006,10 @@ void writeXmlShapeSeeds()
 void writeProductProfileSeeds()
 {
     const QString target = QStringLiteral("product_profile");
-    writeSeed(target, QStringLiteral("general.ini"),
-              QByteArrayLiteral("advanced=true\nproductLabel=Quillon+\n"));
-    writeSeed(target, QStringLiteral("sections.ini"),
-              QByteArrayLiteral("; a comment\n[General]\nadvanced=0\n\n[views]\nzoom = on\n[ultrasound]\nchannels=64\n"));
+    writeSeed(target, QStringLiteral("general.ini"), QByteArrayLiteral("advanced=true\nproductLabel=Quillon+\n"));
+    writeSeed(
+        target, QStringLiteral("sections.ini"),
+        QByteArrayLiteral("; a comment\n[General]\nadvanced=0\n\n[views]\nzoom = on\n[ultrasound]\nchannels=64\n"));
     writeSeed(target, QStringLiteral("utf16.ini"),
               QByteArray("\xff\xfe", 2) + QByteArray(reinterpret_cast<const char *>(u"productLabel=\u00e9\n"), 30));
 }
@@ -1019,7 +1040,6 @@ void writeDragDataSeeds()
     ParamLocker locker;
     delete ParamSys::rootNode()->child(QStringLiteral("tree"));
 }
-
 
 // Containers as the store writes them: small, of every property type, with
 // frames appended after a reopen, and the older format's header.
@@ -1106,7 +1126,8 @@ void putSeedWord(QByteArray &bytes, int offset, quint32 value)
 void writeFrameRecordSeeds()
 {
     const QString target = QStringLiteral("frame_record");
-    writeSeed(target, QStringLiteral("one_group"), frameRecordParameters(2, 40, 500, 3, 1, 0x55) + echoGroups(1, 4, 64));
+    writeSeed(target, QStringLiteral("one_group"),
+              frameRecordParameters(2, 40, 500, 3, 1, 0x55) + echoGroups(1, 4, 64));
     QByteArray trailing = echoGroups(3, 2, 16);
     const int firstSize = 256 + 2 * 16 + 2 * 2 * 16;
     putSeedWord(trailing, 72, 6);
@@ -1143,8 +1164,8 @@ void writeDocumentFileSeeds()
     {
         ParamLocker locker;
         DeviceRecord *device = ParamSys::localDevice();
-        auto *instrument =
-            static_cast<HardwareEntry *>(device->hardwareEntries()->createElement(QStringLiteral("SeedProfile"), QString()));
+        auto *instrument = static_cast<HardwareEntry *>(
+            device->hardwareEntries()->createElement(QStringLiteral("SeedProfile"), QString()));
         instrument->entryKind().setValue(ThreeWayChoiceQ(1));
         instrument->groupA().apertureElements().setValue(64u);
         instrument->groupA().apertures().setValue(2u);

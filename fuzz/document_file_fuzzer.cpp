@@ -17,8 +17,8 @@
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "param/devices/devicelist.h"
-#include "param/devices/hardwareentrylist.h"
 #include "param/devices/devicerecord.h"
+#include "param/devices/hardwareentrylist.h"
 
 #include "support/hexception.h"
 

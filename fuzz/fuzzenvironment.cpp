@@ -17,7 +17,9 @@
 
 namespace {
 
-void ignoreQtMessage(QtMsgType, const QMessageLogContext &, const QString &) {}
+void ignoreQtMessage(QtMsgType, const QMessageLogContext &, const QString &)
+{
+}
 
 QTemporaryDir &scratch()
 {
@@ -32,8 +34,7 @@ bool setUpOnce()
     if (dir.isValid()) {
         const QString runtime = dir.filePath(QStringLiteral("runtime"));
         QDir().mkpath(runtime);
-        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                           | QFileDevice::ExeOwner);
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());

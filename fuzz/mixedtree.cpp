@@ -4,29 +4,29 @@
 #include "scopedbeamcountsolver.h"
 
 #include "config/creatableclassf.h"
-#include "config/scan/kindtaggednode.h"
 #include "config/layers/axispair.h"
 #include "config/layers/layerproperties.h"
-#include "config/part/weldlist.h"
 #include "config/part/partconfig.h"
+#include "config/part/weldlist.h"
 #include "config/preferences.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probe/probeconfig.h"
 #include "config/probe/probelist.h"
 #include "config/referenceascanlist.h"
 #include "config/registeredtypes.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/scanlist.h"
-#include "config/schemacreatorregistrations.h"
 #include "config/scantypes/scantypes.h"
+#include "config/schemacreatorregistrations.h"
 #include "config/views/dataviewparams.h"
 #include "config/views/view3dparams.h"
 #include "config/views/viewlist.h"
 
-#include "param/catalogue/viewlayerentries.h"
 #include "param/catalogue/cursorentries.h"
 #include "param/catalogue/processinggroup.h"
-#include "param/catalogue/smallregisterednodealpha.h"
 #include "param/catalogue/sectionlists.h"
+#include "param/catalogue/smallregisterednodealpha.h"
+#include "param/catalogue/viewlayerentries.h"
 #include "param/core/computedparam.h"
 #include "param/core/paramlist.h"
 #include "param/core/paramref.h"
@@ -131,7 +131,8 @@ void makeTexts(Param *tree)
 // The nodes that designate elements of the lists' "creatables".
 void makeReferences(Param *tree)
 {
-    auto *creatables = qobject_cast<ParamList *>(tree->child(QStringLiteral("lists"))->child(QStringLiteral("creatables")));
+    auto *creatables =
+        qobject_cast<ParamList *>(tree->child(QStringLiteral("lists"))->child(QStringLiteral("creatables")));
     new ParamRef(tree, QStringLiteral("ref"), creatables, false, false);
     new ParamRef(tree, QStringLiteral("anyRef"), creatables, true, true);
     new ChildCountLeaf(tree, QStringLiteral("count"), creatables);
@@ -292,7 +293,9 @@ const std::vector<Section> &sections()
         {{QStringLiteral("list")}, {}, makePlainList},
         {{QStringLiteral("lists")}, {}, makeLists},
         {{QStringLiteral("texts")}, {}, makeTexts},
-        {{QStringLiteral("ref"), QStringLiteral("anyRef"), QStringLiteral("count")}, QStringLiteral("lists"), makeReferences},
+        {{QStringLiteral("ref"), QStringLiteral("anyRef"), QStringLiteral("count")},
+         QStringLiteral("lists"),
+         makeReferences},
         {{QStringLiteral("blob")}, {}, makeBlob},
         {{QStringLiteral("tagged")}, {}, makeTagged},
         {{QStringLiteral("scans")}, {}, makeScans},
@@ -321,7 +324,8 @@ void requirePreferences()
 
 bool isNamed(const Section &section, const QSet<QString> &tags)
 {
-    return std::any_of(section.tags.cbegin(), section.tags.cend(), [&](const QString &tag) { return tags.contains(tag); });
+    return std::any_of(section.tags.cbegin(), section.tags.cend(),
+                       [&](const QString &tag) { return tags.contains(tag); });
 }
 
 } // namespace mixedtree

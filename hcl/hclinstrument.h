@@ -17,7 +17,11 @@ class HclInstrument : public HclObject
     Q_OBJECT
 
 public:
-    enum RunState { Idle = 0, Acquiring = 1, Busy = 2 };
+    enum RunState {
+        Idle = 0,
+        Acquiring = 1,
+        Busy = 2
+    };
 
     using HclObject::HclObject;
     ~HclInstrument() override;

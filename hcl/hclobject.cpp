@@ -41,8 +41,7 @@ QByteArray HclObject::text() const
 {
     QFile file(hclDefinitionPath(m_text));
     if (!file.open(QIODevice::ReadOnly)) {
-        qCritical() << "Cannot read the hardware definition" << m_text << file.fileName()
-                    << file.errorString();
+        qCritical() << "Cannot read the hardware definition" << m_text << file.fileName() << file.errorString();
         return QByteArray();
     }
     return file.readAll();
@@ -51,10 +50,9 @@ QByteArray HclObject::text() const
 void HclObject::claim(const QString &client)
 {
     if (client.isEmpty())
-        throw HException(QCoreApplication::translate("HclObject",
-                                                     "%1 cannot be claimed without a client name.")
-                             .arg(objectName()),
-                         HException::Internal);
+        throw HException(
+            QCoreApplication::translate("HclObject", "%1 cannot be claimed without a client name.").arg(objectName()),
+            HException::Internal);
     if (isClaimed())
         throw HclBusyException(objectName(), m_owner);
     setOwner(client);

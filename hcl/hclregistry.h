@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QHash>   // returned by reference
+#include <QHash> // returned by reference
 #include <QString>
 
 class HclObject;

@@ -105,8 +105,7 @@ const EnvelopePlans &plansFor(int count)
     EnvelopePlans made;
     // The forward transform runs on the caller's samples, which it must
     // leave as they are (FFTW's default for it, said here all the same).
-    made.forward = fftwf_plan_dft_r2c_1d(count, samples.data(), spectrum,
-                                         effort | FFTW_PRESERVE_INPUT);
+    made.forward = fftwf_plan_dft_r2c_1d(count, samples.data(), spectrum, effort | FFTW_PRESERVE_INPUT);
     made.backward = fftwf_plan_dft_c2r_1d(count, spectrum, hilbert.data(), effort);
     if (!made.forward || !made.backward) {
         if (made.forward)
@@ -228,8 +227,7 @@ double amplitudeAtBin(const std::vector<double> &samples, std::uint64_t bin)
     return 2.0 * std::abs(spectrum[k]) / double(count);
 }
 
-double amplitudeAtFrequency(const std::vector<double> &samples, double frequency,
-                            double sampleRate)
+double amplitudeAtFrequency(const std::vector<double> &samples, double frequency, double sampleRate)
 {
     const int count = int(samples.size());
     return amplitudeAtBin(samples, frequencyToBin(frequency, sampleRate, count));

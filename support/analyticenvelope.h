@@ -27,5 +27,4 @@ std::uint64_t frequencyToBin(double frequency, double sampleRate, int count);
 // 2·|X[bin]| / N of the full spectrum X of the N samples: the amplitude of a
 // sine at that bin. A bin at or above N throws std::out_of_range.
 double amplitudeAtBin(const std::vector<double> &samples, std::uint64_t bin);
-double amplitudeAtFrequency(const std::vector<double> &samples, double frequency,
-                            double sampleRate);
+double amplitudeAtFrequency(const std::vector<double> &samples, double frequency, double sampleRate);

@@ -43,8 +43,7 @@ Point3D arcCentre(const Point3D &a, const Point3D &b, double radius, const Point
     }
     // Divided explicitly: Eigen's normalized() would return a zero direction
     // unchanged and hide the degenerate input.
-    return (a + b) / 2.0
-        + direction / direction.norm() * std::sqrt(radius * radius - halfChord * halfChord);
+    return (a + b) / 2.0 + direction / direction.norm() * std::sqrt(radius * radius - halfChord * halfChord);
 }
 
 double angleBetween(const Point3D &u, const Point3D &v)
@@ -76,8 +75,8 @@ double angleAtVertex2D(const Point2D &vertex, const Point2D &a, const Point2D &b
 double depthToInnerCircle(double wall, double beta, double radius)
 {
     const Point2D start(-radius, 0.0);
-    const Optional<Point2D> inner = firstLineCircleIntersection(
-        zeroPoint2D, radius - wall, start, Point2D(std::cos(beta), std::sin(beta)));
+    const Optional<Point2D> inner =
+        firstLineCircleIntersection(zeroPoint2D, radius - wall, start, Point2D(std::cos(beta), std::sin(beta)));
     if (!inner)
         return -1.0;
     return (*inner - start).norm() * std::cos(beta);

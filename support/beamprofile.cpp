@@ -181,8 +181,8 @@ BeamProfile makeProfileFromPoints(const QVector<ProfileOrigin> &origins, double 
     }
     ProfileSegment &last = profile.last();
     last.endPoint = origins[n - 1].point + 0.5 * (origins[n - 1].point - origins[n - 2].point);
-    beamprofile::setAngle(origins[n - 1].angle + 0.5 * (origins[n - 1].angle - origins[n - 2].angle),
-                          &last.endAngle, &last.endCos, &last.endSin);
+    beamprofile::setAngle(origins[n - 1].angle + 0.5 * (origins[n - 1].angle - origins[n - 2].angle), &last.endAngle,
+                          &last.endCos, &last.endSin);
     return profile;
 }
 

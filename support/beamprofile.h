@@ -32,8 +32,7 @@ int findProfileSegment(const Point2D &point, const BeamProfile &profile, unsigne
 int segmentSampleIndex(const Point2D &point, int segmentIndex, const BeamProfile &profile, unsigned sampleCount);
 // The point kept between the outer boundary rays: moved onto the nearer
 // one when either flag is set, else left with inside false.
-Point2D clampToProfileSides(const Point2D &point, const BeamProfile &profile, bool *inside, bool clampA,
-                            bool clampB);
+Point2D clampToProfileSides(const Point2D &point, const BeamProfile &profile, bool *inside, bool clampA, bool clampB);
 // The point kept between the segment's near and far lines, likewise.
 Point2D clampToSegmentDepth(const Point2D &point, const ProfileSegment &segment, bool *inside, bool clamp);
 

@@ -50,8 +50,7 @@ bool isHalfwayAtDecimals(double value, int decimals)
 char *writeFixedQuickly(char *out, double value, int decimals)
 {
     static constexpr double kPowersOfTen[kCsvMostFixedDecimals + 1] = {
-        1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
-        1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
     const double scaled = std::fabs(value) * kPowersOfTen[decimals];
     if (!(scaled < 1e15))
         return nullptr;
@@ -159,8 +158,8 @@ void CsvWriter::addFixedCell(double value, int decimals)
     m_rowHasCells = true;
     char *last = writeFixedQuickly(first, value, decimals);
     if (!last) {
-        last = std::to_chars(first, first + kCsvFixedCellRoom, value == 0.0 ? 0.0 : value,
-                             std::chars_format::fixed, decimals)
+        last = std::to_chars(first, first + kCsvFixedCellRoom, value == 0.0 ? 0.0 : value, std::chars_format::fixed,
+                             decimals)
                    .ptr;
     }
     m_rowLength = std::size_t(last - m_row.data());
@@ -195,8 +194,7 @@ void CsvWriter::writeRowWithList(const QString &first, const QString &listText)
     endRow();
 }
 
-void CsvWriter::writeRowWithListAndLast(const QString &first, const QString &listText,
-                                        const QString &last)
+void CsvWriter::writeRowWithListAndLast(const QString &first, const QString &listText, const QString &last)
 {
     addCell(first);
     addListCells(listText);

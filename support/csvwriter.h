@@ -33,8 +33,7 @@ public:
     // The first cell, then one cell per comma-separated part of listText
     // (an empty listText is one empty cell), then the row ends.
     void writeRowWithList(const QString &first, const QString &listText);
-    void writeRowWithListAndLast(const QString &first, const QString &listText,
-                                 const QString &last);
+    void writeRowWithListAndLast(const QString &first, const QString &listText, const QString &last);
 
     // Closes and removes the file; true when it is gone.
     bool removeFile();

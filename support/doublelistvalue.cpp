@@ -69,8 +69,7 @@ QDataStream &operator>>(QDataStream &stream, DoubleListValue &value)
     // before any point is read: a damaged count would otherwise have
     // millions of points appended before the data run out.
     const QIODevice *device = stream.device();
-    const qint64 numberBytes =
-        stream.floatingPointPrecision() == QDataStream::DoublePrecision ? 8 : 4;
+    const qint64 numberBytes = stream.floatingPointPrecision() == QDataStream::DoublePrecision ? 8 : 4;
     if (stream.status() == QDataStream::Ok && device && !device->isSequential()
         && (qint64(count) * 2 + 1) * numberBytes > device->bytesAvailable()) {
         stream.setStatus(QDataStream::ReadCorruptData);

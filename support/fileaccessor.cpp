@@ -67,8 +67,8 @@ void FileAccessor::open(QIODevice::OpenMode mode)
 QByteArray FileAccessor::readAll(const QString &path)
 {
     if (!isReadableFile(path))
-        throw HException(
-            QCoreApplication::translate(kFileAccessorContext, "%1 is not a readable file.").arg(path), HException::MissingElement);
+        throw HException(QCoreApplication::translate(kFileAccessorContext, "%1 is not a readable file.").arg(path),
+                         HException::MissingElement);
     useName(path);
     open(QIODevice::ReadOnly);
     m_file->unsetError();

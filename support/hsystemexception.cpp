@@ -10,8 +10,8 @@ QString systemErrorMessage(const char *objectName, const char *callName, int err
 {
     // One pass, so that place markers inside the names are not expanded.
     return QCoreApplication::translate("HSystemException", "%1: %2 failed with error %3 (%4)")
-        .arg(QString::fromLatin1(objectName), QString::fromLatin1(callName),
-             QString::number(errorNumber), QString::fromLocal8Bit(std::strerror(errorNumber)));
+        .arg(QString::fromLatin1(objectName), QString::fromLatin1(callName), QString::number(errorNumber),
+             QString::fromLocal8Bit(std::strerror(errorNumber)));
 }
 
 } // namespace

@@ -16,11 +16,9 @@ constexpr double kSameSquared = 1e-12;
 
 } // namespace
 
-Optional<Point2D> lineIntersection(const Point2D &p1, const Point2D &p2, const Point2D &p3,
-                                   const Point2D &p4)
+Optional<Point2D> lineIntersection(const Point2D &p1, const Point2D &p2, const Point2D &p3, const Point2D &p4)
 {
-    const double den
-        = (p1.x() - p2.x()) * (p3.y() - p4.y()) - (p1.y() - p2.y()) * (p3.x() - p4.x());
+    const double den = (p1.x() - p2.x()) * (p3.y() - p4.y()) - (p1.y() - p2.y()) * (p3.x() - p4.x());
     if (isNearZero(den, kParallel))
         return {};
     const double m = p1.x() * p2.y() - p1.y() * p2.x();
@@ -35,8 +33,7 @@ Optional<Point2D> segmentIntersection(const std::pair<Point2D, Point2D> &first,
     return lineIntersection(first.first, first.second, second.first, second.second);
 }
 
-Optional<Point2D> segmentSegmentIntersection(const Point2D &p1, const Point2D &p2,
-                                             const Point2D &p3, const Point2D &p4)
+Optional<Point2D> segmentSegmentIntersection(const Point2D &p1, const Point2D &p2, const Point2D &p3, const Point2D &p4)
 {
     const Point2D d1 = p2 - p1;
     const Point2D d2 = p4 - p3;
@@ -51,8 +48,7 @@ Optional<Point2D> segmentSegmentIntersection(const Point2D &p1, const Point2D &p
     return Point2D(p1 + t * d1);
 }
 
-std::vector<double> lineCircleIntersections(const Point2D &centre, double radius,
-                                            const Point2D &p, const Point2D &u)
+std::vector<double> lineCircleIntersections(const Point2D &centre, double radius, const Point2D &p, const Point2D &u)
 {
     const Point2D toCentre = centre - p;
     const double g = std::abs(cross2(u, toCentre));
@@ -70,8 +66,7 @@ std::vector<double> lineCircleIntersections(const Point2D &centre, double radius
     return {t1, t0 + l};
 }
 
-Optional<Point2D> firstLineCircleIntersection(const Point2D &centre, double radius,
-                                              const Point2D &p, const Point2D &u)
+Optional<Point2D> firstLineCircleIntersection(const Point2D &centre, double radius, const Point2D &p, const Point2D &u)
 {
     for (const double t : lineCircleIntersections(centre, radius, p, u)) {
         if (t >= 0.0)
@@ -80,8 +75,8 @@ Optional<Point2D> firstLineCircleIntersection(const Point2D &centre, double radi
     return {};
 }
 
-std::vector<Point2D> segmentCircleIntersections(const Point2D &centre, double radius,
-                                                const Point2D &a, const Point2D &b)
+std::vector<Point2D> segmentCircleIntersections(const Point2D &centre, double radius, const Point2D &a,
+                                                const Point2D &b)
 {
     const double length = (b - a).norm();
     const Point2D u = (b - a) / length;
@@ -93,19 +88,17 @@ std::vector<Point2D> segmentCircleIntersections(const Point2D &centre, double ra
     return points;
 }
 
-std::vector<Point2D> clipSegmentToRect(const Point2D &a, const Point2D &b, const Point2D &min,
-                                       const Point2D &max)
+std::vector<Point2D> clipSegmentToRect(const Point2D &a, const Point2D &b, const Point2D &min, const Point2D &max)
 {
     std::vector<Point2D> points;
-    if (min.x() > std::max(a.x(), b.x()) || std::min(a.x(), b.x()) > max.x()
-        || min.y() > std::max(a.y(), b.y()) || std::min(a.y(), b.y()) > max.y())
+    if (min.x() > std::max(a.x(), b.x()) || std::min(a.x(), b.x()) > max.x() || min.y() > std::max(a.y(), b.y())
+        || std::min(a.y(), b.y()) > max.y())
         return points;
     if (isInsideBox(a, min, max))
         points.push_back(a);
     const Point2D corners[] = {min, Point2D(max.x(), min.y()), max, Point2D(min.x(), max.y())};
     for (int i = 0; i < 4; ++i) {
-        if (const auto crossing
-            = segmentSegmentIntersection(a, b, corners[i], corners[(i + 1) % 4]))
+        if (const auto crossing = segmentSegmentIntersection(a, b, corners[i], corners[(i + 1) % 4]))
             appendUniquePoint(*crossing, points);
     }
     if (isInsideBox(b, min, max))
@@ -117,9 +110,8 @@ std::vector<Point2D> clipSegmentToRect(const Point2D &a, const Point2D &b, const
 
 void appendUniquePoint(const Point2D &p, std::vector<Point2D> &points)
 {
-    const bool known = std::any_of(points.begin(), points.end(), [&p](const Point2D &q) {
-        return (p - q).squaredNorm() < kSameSquared;
-    });
+    const bool known = std::any_of(points.begin(), points.end(),
+                                   [&p](const Point2D &q) { return (p - q).squaredNorm() < kSameSquared; });
     if (!known)
         points.push_back(p);
 }

@@ -34,8 +34,7 @@ bool LinearMapping::equals(const AxisConversion *other) const
     if (!other || typeid(*other) != typeid(*this))
         return false;
     const auto &mapping = static_cast<const LinearMapping &>(*other);
-    return m_x0 == mapping.m_x0 && m_y0 == mapping.m_y0 && m_x1 == mapping.m_x1
-        && m_y1 == mapping.m_y1;
+    return m_x0 == mapping.m_x0 && m_y0 == mapping.m_y0 && m_x1 == mapping.m_x1 && m_y1 == mapping.m_y1;
 }
 
 double LinearMapping::map(double x) const

@@ -65,8 +65,7 @@ void writeText(int level, const QString &message)
     const char *threadName = currentThreadLogName();
     // One pass over the format: place markers inside the thread name or the
     // message are not expanded.
-    const QByteArray body =
-        QString(kLineFormat).arg(QString::fromLocal8Bit(threadName), message).toLocal8Bit();
+    const QByteArray body = QString(kLineFormat).arg(QString::fromLocal8Bit(threadName), message).toLocal8Bit();
     buffer.resize(0);
     buffer.append(kPrefixes[level], kPrefixLengths[level]);
     buffer.append(body);
@@ -105,33 +104,51 @@ void observePrintf(int level, const char *format, va_list args)
 
 } // namespace
 
-#define QUILLON_DEFINE_PRINTF_WRITER(name, level)                                                  \
-    void name(const char *format, ...)                                                             \
-    {                                                                                              \
-        va_list observed;                                                                          \
-        va_start(observed, format);                                                                \
-        observePrintf(level, format, observed);                                                    \
-        va_end(observed);                                                                          \
-        if (g_logLevel.load(std::memory_order_relaxed) > kPrintfGate)                              \
-            return;                                                                                \
-        ThreadCancelGuard guard;                                                                   \
-        va_list args;                                                                              \
-        va_start(args, format);                                                                    \
-        try {                                                                                      \
-            writePrintf(level, format, args);                                                      \
-        } catch (...) {                                                                            \
-            va_end(args);                                                                          \
-            throw;                                                                                 \
-        }                                                                                          \
-        va_end(args);                                                                              \
+#define QUILLON_DEFINE_PRINTF_WRITER(name, level)                                                                      \
+    void name(const char *format, ...)                                                                                 \
+    {                                                                                                                  \
+        va_list observed;                                                                                              \
+        va_start(observed, format);                                                                                    \
+        observePrintf(level, format, observed);                                                                        \
+        va_end(observed);                                                                                              \
+        if (g_logLevel.load(std::memory_order_relaxed) > kPrintfGate)                                                  \
+            return;                                                                                                    \
+        ThreadCancelGuard guard;                                                                                       \
+        va_list args;                                                                                                  \
+        va_start(args, format);                                                                                        \
+        try {                                                                                                          \
+            writePrintf(level, format, args);                                                                          \
+        } catch (...) {                                                                                                \
+            va_end(args);                                                                                              \
+            throw;                                                                                                     \
+        }                                                                                                              \
+        va_end(args);                                                                                                  \
     }
 
-void logTrace(const QString &message) { writeText(0, message); }
-void logDebug(const QString &message) { writeText(1, message); }
-void logInfo(const QString &message) { writeText(2, message); }
-void logWarning(const QString &message) { writeText(3, message); }
-void logError(const QString &message) { writeText(4, message); }
-void logCritical(const QString &message) { writeText(5, message); }
+void logTrace(const QString &message)
+{
+    writeText(0, message);
+}
+void logDebug(const QString &message)
+{
+    writeText(1, message);
+}
+void logInfo(const QString &message)
+{
+    writeText(2, message);
+}
+void logWarning(const QString &message)
+{
+    writeText(3, message);
+}
+void logError(const QString &message)
+{
+    writeText(4, message);
+}
+void logCritical(const QString &message)
+{
+    writeText(5, message);
+}
 
 QUILLON_DEFINE_PRINTF_WRITER(logTracePrintf, 0)
 QUILLON_DEFINE_PRINTF_WRITER(logDebugPrintf, 1)
@@ -151,8 +168,7 @@ const char *currentThreadLogName()
         const QString objectName = thread ? thread->objectName() : QString();
         if (!objectName.isEmpty())
             return objectName.toLocal8Bit();
-        return QByteArray::number(
-            static_cast<qulonglong>(reinterpret_cast<quintptr>(QThread::currentThreadId())));
+        return QByteArray::number(static_cast<qulonglong>(reinterpret_cast<quintptr>(QThread::currentThreadId())));
     }();
     return name.constData();
 }
@@ -192,9 +208,8 @@ int logLevel()
 
 const QStringList &logLevelNames()
 {
-    static const QStringList names{QStringLiteral("TRACE"), QStringLiteral("DEBUG"),
-                                   QStringLiteral("INFO"),  QStringLiteral("WARN"),
-                                   QStringLiteral("ERROR"), QStringLiteral("FATAL"),
+    static const QStringList names{QStringLiteral("TRACE"),  QStringLiteral("DEBUG"), QStringLiteral("INFO"),
+                                   QStringLiteral("WARN"),   QStringLiteral("ERROR"), QStringLiteral("FATAL"),
                                    QStringLiteral("SILENCE")};
     return names;
 }

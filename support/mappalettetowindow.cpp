@@ -41,13 +41,11 @@ Stops mapUnipolar(const Stops &stops, double a, double b, double p0, double span
         const double f = scaled(i);
         if (f < 0.0) {
             if (i + 1 < n && scaled(i + 1) > 0.0)
-                result.append({0.0, interpolate(stops[i].second, f, stops[i + 1].second,
-                                                scaled(i + 1), 0.0)});
+                result.append({0.0, interpolate(stops[i].second, f, stops[i + 1].second, scaled(i + 1), 0.0)});
         } else if (f <= 1.0) {
             result.append({f, stops[i].second});
         } else if (f > 1.0 && i > 0 && scaled(i - 1) < 1.0) {
-            result.append({1.0, interpolate(stops[i - 1].second, scaled(i - 1), stops[i].second,
-                                            f, 1.0)});
+            result.append({1.0, interpolate(stops[i - 1].second, scaled(i - 1), stops[i].second, f, 1.0)});
         }
     }
     return result.isEmpty() ? uniform(stops.last().second) : result;
@@ -69,9 +67,7 @@ Stops mapBipolar(const Stops &stops, double a, double b, double p0, double span)
         start = n;
     }
     const int m = working.size();
-    const auto scaled = [&](int i) {
-        return 0.5 + 0.5 * a + (b - a) * (working[i].first - p0 - 0.5) / span;
-    };
+    const auto scaled = [&](int i) { return 0.5 + 0.5 * a + (b - a) * (working[i].first - p0 - 0.5) / span; };
     // The upper half is built in order, its mirror image from the middle
     // outwards; the result is the reversed mirror followed by the upper half.
     Stops upper;
@@ -85,8 +81,7 @@ Stops mapBipolar(const Stops &stops, double a, double b, double p0, double span)
             if (i + 1 < m) {
                 const double next = scaled(i + 1);
                 if (next >= 0.5 && next - g > kCentreTolerance)
-                    upper.append({0.5, interpolate(working[i].second, g, working[i + 1].second,
-                                                   next, 0.5)});
+                    upper.append({0.5, interpolate(working[i].second, g, working[i + 1].second, next, 0.5)});
             }
         } else if (g <= 1.0) {
             upper.append({g, working[i].second});
@@ -94,8 +89,7 @@ Stops mapBipolar(const Stops &stops, double a, double b, double p0, double span)
         } else if (g > 1.0 && i > 0) {
             const double previous = scaled(i - 1);
             if (previous < 1.0) {
-                const QColor cut = interpolate(working[i - 1].second, previous,
-                                               working[i].second, g, 1.0);
+                const QColor cut = interpolate(working[i - 1].second, previous, working[i].second, g, 1.0);
                 upper.append({1.0, cut});
                 lowerOutwards.append({0.0, cut});
             }
@@ -109,8 +103,8 @@ Stops mapBipolar(const Stops &stops, double a, double b, double p0, double span)
 
 } // namespace
 
-QVector<QPair<double, QColor>> mapPaletteToWindow(const QVector<QPair<double, QColor>> &stops,
-                                                  double a, double b, bool bipolar)
+QVector<QPair<double, QColor>> mapPaletteToWindow(const QVector<QPair<double, QColor>> &stops, double a, double b,
+                                                  bool bipolar)
 {
     if (stops.isEmpty())
         return {};

@@ -13,5 +13,5 @@ class QColor;
 // copied stops keep their colours. A scale that the window misses entirely
 // is painted in one colour. The stops must be in ascending position order;
 // a palette of one stop, or of one position, paints its last colour.
-QVector<QPair<double, QColor>> mapPaletteToWindow(const QVector<QPair<double, QColor>> &stops,
-                                                  double a, double b, bool bipolar);
+QVector<QPair<double, QColor>> mapPaletteToWindow(const QVector<QPair<double, QColor>> &stops, double a, double b,
+                                                  bool bipolar);

@@ -6,11 +6,11 @@
 
 // A result that a function may not find: the geometry returns its
 // intersections and refractions in it.
-template<typename T>
+template <typename T>
 using Optional = std::optional<T>;
 
 // The value of the record; throws std::runtime_error when it is empty.
-template<typename T>
+template <typename T>
 const T &optionalValue(const Optional<T> &optional)
 {
     if (!optional)

@@ -12,15 +12,17 @@ const char kPathPolylineContext[] = "PathPolyline";
 
 [[noreturn]] void throwNegative(double x)
 {
-    throw HException(QCoreApplication::translate(kPathPolylineContext, "A path cannot be looked up at the negative distance %1.")
-                         .arg(x),
-                     HException::Internal);
+    throw HException(
+        QCoreApplication::translate(kPathPolylineContext, "A path cannot be looked up at the negative distance %1.")
+            .arg(x),
+        HException::Internal);
 }
 
 [[noreturn]] void throwOutside(double x)
 {
-    throw HException(QCoreApplication::translate(kPathPolylineContext, "The distance %1 lies beyond the end of the path.").arg(x),
-                     HException::Internal);
+    throw HException(
+        QCoreApplication::translate(kPathPolylineContext, "The distance %1 lies beyond the end of the path.").arg(x),
+        HException::Internal);
 }
 
 // A lookup at distance 0 goes straight to vertex 1 without looking at the

@@ -12,8 +12,7 @@ constexpr double kLoopClosing = 1e-6;
 
 bool closesOn(const Point2D &p, const Point2D &start)
 {
-    return std::abs(p.x() - start.x()) <= kLoopClosing
-        && std::abs(p.y() - start.y()) <= kLoopClosing;
+    return std::abs(p.x() - start.x()) <= kLoopClosing && std::abs(p.y() - start.y()) <= kLoopClosing;
 }
 
 // Pops the chain while its last turn towards p is not strictly
@@ -28,9 +27,8 @@ void popNonLeftTurns(QVector<Point2D> &hull, int &k, int floor, const Point2D &p
 
 void convexHull(QVector<Point2D> points, QVector<Point2D> &hull)
 {
-    std::sort(points.begin(), points.end(), [](const Point2D &a, const Point2D &b) {
-        return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
-    });
+    std::sort(points.begin(), points.end(),
+              [](const Point2D &a, const Point2D &b) { return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y()); });
     const int n = points.size();
     hull.resize(2 * n);
     int k = 0;
@@ -74,10 +72,9 @@ std::vector<QVector<Point2D>> splitClosedLoops(const QVector<Point2D> &points)
         return loops;
     QVector<Point2D> loop;
     for (const Point2D &p : points) {
-        if (loops.size() >= 2
-            && std::any_of(loops.begin(), loops.end(), [&p](const QVector<Point2D> &done) {
-                   return closesOn(p, done.first());
-               }))
+        if (loops.size() >= 2 && std::any_of(loops.begin(), loops.end(), [&p](const QVector<Point2D> &done) {
+                return closesOn(p, done.first());
+            }))
             continue;
         loop.append(p);
         if (loop.size() >= 2 && closesOn(loop.last(), loop.first())) {

@@ -56,8 +56,8 @@ double realCubicRoot(double a, double b, double c)
     return 2.0 * std::sqrt(-q) * std::cos(theta / 3.0) - a / 3.0;
 }
 
-void solveQuartic(double a, double b, double c, double d, ComplexRoot &x1, ComplexRoot &x2,
-                  ComplexRoot &x3, ComplexRoot &x4)
+void solveQuartic(double a, double b, double c, double d, ComplexRoot &x1, ComplexRoot &x2, ComplexRoot &x3,
+                  ComplexRoot &x4)
 {
     const double y = realCubicRoot(-b, a * c - 4.0 * d, 4.0 * b * d - c * c - a * a * d);
     const double rSquare = a * a / 4.0 - b + y;

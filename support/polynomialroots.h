@@ -20,5 +20,5 @@ double realCubicRoot(double a, double b, double c);
 // R and D, E the square roots of the method, the order is -a/4 + R/2 + D/2,
 // -a/4 + R/2 - D/2, -a/4 - R/2 + E/2, -a/4 - R/2 - E/2; the second and fourth
 // carry the negated imaginary part of the first and third.
-void solveQuartic(double a, double b, double c, double d, ComplexRoot &x1, ComplexRoot &x2,
-                  ComplexRoot &x3, ComplexRoot &x4);
+void solveQuartic(double a, double b, double c, double d, ComplexRoot &x1, ComplexRoot &x2, ComplexRoot &x3,
+                  ComplexRoot &x4);

@@ -18,8 +18,8 @@ PosixMonitor::~PosixMonitor()
 {
     const int rc = pthread_cond_destroy(&m_condition);
     if (rc != 0)
-        std::cerr << "Cannot destroy the condition of monitor " << m_name
-                  << ": pthread_cond_destroy returned " << rc << std::endl;
+        std::cerr << "Cannot destroy the condition of monitor " << m_name << ": pthread_cond_destroy returned " << rc
+                  << std::endl;
 }
 
 void PosixMonitor::broadcast()

@@ -35,7 +35,7 @@ protected:
     // calling thread must not hold the mutex already: the wait only gives up
     // one level of it. A thread cancelled while waiting, or a throwing
     // ready(), leaves the mutex unlocked.
-    template<typename Ready>
+    template <typename Ready>
     void waitFor(Ready ready);
 
 private:
@@ -44,7 +44,7 @@ private:
     pthread_cond_t m_condition;
 };
 
-template<typename Ready>
+template <typename Ready>
 void PosixMonitor::waitFor(Ready ready)
 {
     CancelStateGuard deferred;

@@ -20,8 +20,7 @@ PosixMutex::~PosixMutex()
 {
     const int rc = pthread_mutex_destroy(&m_mutex);
     if (rc != 0)
-        std::cerr << "Cannot destroy mutex " << m_name << ": pthread_mutex_destroy returned " << rc
-                  << std::endl;
+        std::cerr << "Cannot destroy mutex " << m_name << ": pthread_mutex_destroy returned " << rc << std::endl;
 }
 
 void PosixMutex::lock()

@@ -14,8 +14,7 @@ PosixSemaphore::PosixSemaphore(const char *name)
 PosixSemaphore::~PosixSemaphore()
 {
     if (sem_destroy(&m_semaphore) != 0)
-        std::cerr << "Cannot destroy semaphore " << m_name << ": sem_destroy failed with errno "
-                  << errno << std::endl;
+        std::cerr << "Cannot destroy semaphore " << m_name << ": sem_destroy failed with errno " << errno << std::endl;
 }
 
 void PosixSemaphore::reset()

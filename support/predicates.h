@@ -41,9 +41,7 @@ inline auto exceedsUpperBound(double v)
 // optional sign; the rest ignored, as std::strtol reads it) equals n.
 inline auto parsedIntEquals(int n)
 {
-    return [n](const QString &text) {
-        return std::strtol(text.toLatin1().constData(), nullptr, 10) == n;
-    };
+    return [n](const QString &text) { return std::strtol(text.toLatin1().constData(), nullptr, 10) == n; };
 }
 
 // True for anything.

@@ -25,11 +25,10 @@ const QBrush brownBrush(QColor(166, 81, 0));
 const QBrush violetBrush(QColor(95, 95, 227));
 const QBrush tealBrush(QColor(14, 97, 112));
 
-const QList<QColor> darkColorList{QColor(0, 0, 128),   QColor(0, 128, 128), QColor(0, 128, 0),
-                                  QColor(128, 128, 0), QColor(128, 0, 0),   QColor(128, 0, 128),
-                                  QColor(128, 128, 128), QColor(240, 128, 0)};
-const QList<QColor> brightColorList{QColor(0, 110, 255), QColor(0, 255, 255), QColor(0, 255, 0),
-                                    QColor(205, 205, 0), QColor(255, 0, 0),   QColor(255, 0, 255),
+const QList<QColor> darkColorList{QColor(0, 0, 128), QColor(0, 128, 128), QColor(0, 128, 0),     QColor(128, 128, 0),
+                                  QColor(128, 0, 0), QColor(128, 0, 128), QColor(128, 128, 128), QColor(240, 128, 0)};
+const QList<QColor> brightColorList{QColor(0, 110, 255),   QColor(0, 255, 255), QColor(0, 255, 0),
+                                    QColor(205, 205, 0),   QColor(255, 0, 0),   QColor(255, 0, 255),
                                     QColor(160, 160, 164), QColor(240, 128, 0)};
 
 QPalette darkPalette;
@@ -64,16 +63,23 @@ struct ProfileColor
 
 // In the order of the profile colours 1 to 9.
 const ProfileColor kProfileColors[] = {
-    {"colors/accentText", "#f08000"},       {"colors/surfaceA", "#f08000"},
-    {"colors/shadowA", "#a05500"},          {"colors/surfaceB", "#3c8cdc"},
-    {"colors/shadowB", "#1e5a96"},          {"colors/surfaceNormal", "#c8dcf0"},
-    {"colors/surfaceHighlight", "#c8dcf0"}, {"gradient/start", "#c8dcf0"},
-    {"gradient/finalStop", "#6496c8"},
+    {"colors/accentText", "#f08000"},       {"colors/surfaceA", "#f08000"}, {"colors/shadowA", "#a05500"},
+    {"colors/surfaceB", "#3c8cdc"},         {"colors/shadowB", "#1e5a96"},  {"colors/surfaceNormal", "#c8dcf0"},
+    {"colors/surfaceHighlight", "#c8dcf0"}, {"gradient/start", "#c8dcf0"},  {"gradient/finalStop", "#6496c8"},
 };
-enum ProfileColorIndex { Accent, SurfaceA, ShadowA, SurfaceB, ShadowB, Surface, SurfaceHighlight,
-                         GradientStart, GradientEnd, ProfileColorCount };
-static_assert(sizeof(kProfileColors) / sizeof(kProfileColors[0]) == ProfileColorCount,
-              "one entry per profile colour");
+enum ProfileColorIndex {
+    Accent,
+    SurfaceA,
+    ShadowA,
+    SurfaceB,
+    ShadowB,
+    Surface,
+    SurfaceHighlight,
+    GradientStart,
+    GradientEnd,
+    ProfileColorCount
+};
+static_assert(sizeof(kProfileColors) / sizeof(kProfileColors[0]) == ProfileColorCount, "one entry per profile colour");
 
 QColor profileColor(const QVariantHash &profile, const ProfileColor &entry)
 {
@@ -83,9 +89,9 @@ QColor profileColor(const QVariantHash &profile, const ProfileColor &entry)
     // Checked first, so that a bad name is reported with its file and key.
     if (QColor::isValidColor(name))
         return QColor(name);
-    logWarning(QCoreApplication::translate("ProductColorScheme",
-                                           "Product profile %1: '%2' of key %3 is not a colour name.")
-                   .arg(productProfilePath(currentProductId()), name, key));
+    logWarning(
+        QCoreApplication::translate("ProductColorScheme", "Product profile %1: '%2' of key %3 is not a colour name.")
+            .arg(productProfilePath(currentProductId()), name, key));
     return QColor();
 }
 
@@ -104,8 +110,7 @@ void setRoles(QPalette &palette, Roles roles, const QBrush &brush)
 
 void greyOutDisabledText(QPalette &palette, const QBrush &grey)
 {
-    setRoles(palette, QPalette::Disabled, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText},
-             grey);
+    setRoles(palette, QPalette::Disabled, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, grey);
 }
 
 QPalette withActiveWindowText(QPalette palette, const QBrush &brush)
@@ -144,12 +149,10 @@ QPalette surfacePalette(const QBrush &surface)
     setRoles(palette, {QPalette::Midlight}, whiteBrush);
     setRoles(palette, {QPalette::Dark, QPalette::Mid}, surface);
     setRoles(palette, {QPalette::Text, QPalette::BrightText, QPalette::ButtonText}, blackBrush);
-    setRoles(palette, {QPalette::Base, QPalette::Window, QPalette::Shadow, QPalette::ToolTipBase},
-             surface);
+    setRoles(palette, {QPalette::Base, QPalette::Window, QPalette::Shadow, QPalette::ToolTipBase}, surface);
     setRoles(palette, {QPalette::ToolTipText}, blackBrush);
     setRoles(palette, QPalette::Disabled,
-             {QPalette::WindowText, QPalette::Text, QPalette::BrightText, QPalette::ButtonText},
-             darkGreyBrush);
+             {QPalette::WindowText, QPalette::Text, QPalette::BrightText, QPalette::ButtonText}, darkGreyBrush);
     setRoles(palette, QPalette::Active, {QPalette::Highlight}, surface);
     setRoles(palette, QPalette::Inactive, {QPalette::Highlight}, yellowBrush);
     setRoles(palette, QPalette::Disabled, {QPalette::Highlight}, blackBrush);
@@ -160,15 +163,12 @@ QPalette plainSurfacePalette(const QBrush &surface, const QBrush &highlight)
 {
     QPalette palette;
     setRoles(palette, {QPalette::WindowText}, blackBrush);
-    setRoles(palette,
-             {QPalette::Button, QPalette::Light, QPalette::Midlight, QPalette::Dark, QPalette::Mid},
-             surface);
+    setRoles(palette, {QPalette::Button, QPalette::Light, QPalette::Midlight, QPalette::Dark, QPalette::Mid}, surface);
     setRoles(palette, {QPalette::Text, QPalette::BrightText, QPalette::ButtonText}, blackBrush);
     setRoles(palette, {QPalette::Base, QPalette::Window, QPalette::Shadow}, surface);
     setRoles(palette, {QPalette::Highlight}, highlight);
     setRoles(palette, QPalette::Disabled,
-             {QPalette::WindowText, QPalette::Text, QPalette::BrightText, QPalette::ButtonText},
-             midGreyBrush);
+             {QPalette::WindowText, QPalette::Text, QPalette::BrightText, QPalette::ButtonText}, midGreyBrush);
     return palette;
 }
 
@@ -189,8 +189,7 @@ void fillPalettes(const QColor (&colors)[ProfileColorCount])
 
     charcoalPalette = QPalette();
     setRoles(charcoalPalette, {QPalette::WindowText}, whiteBrush);
-    setRoles(charcoalPalette, {QPalette::Button, QPalette::Light, QPalette::Dark, QPalette::Mid},
-             charcoalBrush);
+    setRoles(charcoalPalette, {QPalette::Button, QPalette::Light, QPalette::Dark, QPalette::Mid}, charcoalBrush);
     setRoles(charcoalPalette, {QPalette::Midlight}, midGreyBrush);
     setRoles(charcoalPalette, {QPalette::Text, QPalette::ButtonText}, whiteBrush);
     setRoles(charcoalPalette, {QPalette::Base, QPalette::Shadow, QPalette::Window}, charcoalBrush);
@@ -199,8 +198,7 @@ void fillPalettes(const QColor (&colors)[ProfileColorCount])
 
     lightGreyPalette = QPalette();
     setRoles(lightGreyPalette, {QPalette::WindowText}, blackBrush);
-    setRoles(lightGreyPalette, {QPalette::Button, QPalette::Light, QPalette::Dark, QPalette::Mid},
-             lightGreyBrush);
+    setRoles(lightGreyPalette, {QPalette::Button, QPalette::Light, QPalette::Dark, QPalette::Mid}, lightGreyBrush);
     setRoles(lightGreyPalette, {QPalette::Midlight}, charcoalBrush);
     setRoles(lightGreyPalette, {QPalette::Text, QPalette::ButtonText}, blackBrush);
     setRoles(lightGreyPalette, {QPalette::Base, QPalette::Shadow, QPalette::Window}, lightGreyBrush);

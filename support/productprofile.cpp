@@ -55,8 +55,8 @@ QVariantHash parseProfile(QTextStream &in)
         if (line.startsWith(QLatin1Char('['))) {
             const int closer = line.indexOf(QLatin1Char(']'));
             if (closer < 0)
-                throw HException(
-                    QCoreApplication::translate(kProductProfileContext, "No ']' in header '%1'").arg(line), HException::Internal);
+                throw HException(QCoreApplication::translate(kProductProfileContext, "No ']' in header '%1'").arg(line),
+                                 HException::Internal);
             section = line.mid(1, closer - 1);
             if (section == generalSection())
                 section.clear();
@@ -64,8 +64,8 @@ QVariantHash parseProfile(QTextStream &in)
         }
         const int separator = line.indexOf(QLatin1Char('='));
         if (separator < 0)
-            throw HException(
-                QCoreApplication::translate(kProductProfileContext, "Key without '=': '%1'").arg(line), HException::Internal);
+            throw HException(QCoreApplication::translate(kProductProfileContext, "Key without '=': '%1'").arg(line),
+                             HException::Internal);
         // Neither side is trimmed: blanks around "=" belong to key and value.
         const QString key = line.left(separator);
         const QString value = line.mid(separator + 1);
@@ -115,8 +115,7 @@ QStringList knownProductIds()
     QStringList ids;
     // Case-sensitive, so that every id found names its file through
     // productProfilePath also on case-sensitive file systems.
-    QDirIterator it(store().folder, QStringList{QStringLiteral("*.ini")},
-                    QDir::Files | QDir::CaseSensitive);
+    QDirIterator it(store().folder, QStringList{QStringLiteral("*.ini")}, QDir::Files | QDir::CaseSensitive);
     while (it.hasNext()) {
         it.next();
         // All but the suffix, so that "a.b.ini" is "a.b", whose path is that file.

@@ -36,8 +36,8 @@ double findRootInBracket(const RootFunction &f, double a, double b, double tol, 
         const double quarter = (3.0 * a + b) / 4.0;
         const bool outside = !((s > quarter && s < b) || (s < quarter && s > b));
         if (outside || (bisected && std::abs(s - b) >= std::abs(b - c) / 2.0)
-            || (!bisected && std::abs(s - b) >= std::abs(c - d) / 2.0)
-            || (bisected && std::abs(b - c) < tol) || (!bisected && std::abs(c - d) < tol)) {
+            || (!bisected && std::abs(s - b) >= std::abs(c - d) / 2.0) || (bisected && std::abs(b - c) < tol)
+            || (!bisected && std::abs(c - d) < tol)) {
             s = (a + b) / 2.0;
             bisected = true;
         } else {

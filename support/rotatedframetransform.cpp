@@ -12,9 +12,8 @@ Eigen::Matrix4f rotatedFrameTransform(float angle, const Point3F &axis, const Po
     const float y = axis.y();
     const float z = axis.z();
     Eigen::Matrix3f r;
-    r << t * x * x + c, t * x * y - s * z, t * x * z + s * y,
-         t * x * y + s * z, t * y * y + c, t * y * z - s * x,
-         t * x * z - s * y, t * y * z + s * x, t * z * z + c;
+    r << t * x * x + c, t * x * y - s * z, t * x * z + s * y, t * x * y + s * z, t * y * y + c, t * y * z - s * x,
+        t * x * z - s * y, t * y * z + s * x, t * z * z + c;
     Eigen::Matrix4f m = Eigen::Matrix4f::Identity();
     m.topLeftCorner<3, 3>() = r;
     m.topRightCorner<3, 1>() = centre - r * centre;

@@ -32,29 +32,24 @@ Point2D direction(double degrees)
 
 } // namespace
 
-double nearFieldLength(const std::pair<double, double> &sides, double wavelength,
-                       bool rectangular)
+double nearFieldLength(const std::pair<double, double> &sides, double wavelength, bool rectangular)
 {
     const auto [shorter, longer] = std::minmax(sides.first, sides.second);
-    const double k = rectangular ? rectangularNearFieldFactor(shorter / longer)
-                                 : kRoundApertureFactor;
+    const double k = rectangular ? rectangularNearFieldFactor(shorter / longer) : kRoundApertureFactor;
     return k * longer * longer / (4.0 * wavelength);
 }
 
 double rectangularNearFieldFactor(double ratio)
 {
-    return kFactorC1 * std::pow(ratio, kFactorExponent) - kFactorC2 * ratio * ratio
-        + kFactorC3 * ratio + kFactorC4;
+    return kFactorC1 * std::pow(ratio, kFactorExponent) - kFactorC2 * ratio * ratio + kFactorC3 * ratio + kFactorC4;
 }
 
-double apertureNearField(double elementCount, double width, double elevation, double gap,
-                         double frequency, bool rectangular, double velocity, double p, double q,
-                         double scale, double path)
+double apertureNearField(double elementCount, double width, double elevation, double gap, double frequency,
+                         bool rectangular, double velocity, double p, double q, double scale, double path)
 {
     const double n = std::trunc(elementCount);
     const double aperture = n * width + (n - 1.0) * gap;
-    const double nearField = nearFieldLength({aperture, elevation}, velocity / frequency,
-                                             rectangular);
+    const double nearField = nearFieldLength({aperture, elevation}, velocity / frequency, rectangular);
     return scale * nearField + path * (1.0 - p / q);
 }
 
@@ -83,8 +78,7 @@ double beamCrossingDistance(double p, double q, double angle, double s)
     const Point2D startA(p - q, 0.0);
     const Point2D startB(0.0, s);
     const Optional<Point2D> crossing =
-        lineIntersection(startA, startA + direction(angle + kBeamOffset), startB,
-                         startB + direction(angle));
+        lineIntersection(startA, startA + direction(angle + kBeamOffset), startB, startB + direction(angle));
     if (!crossing)
         throw std::runtime_error("The two beams are parallel");
     return (*crossing - startA).norm();

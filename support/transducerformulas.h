@@ -10,8 +10,7 @@
 // k max^2 / (4 lambda), max being the longer side of the aperture; k is the
 // rectangular factor of the sides' ratio for a rectangular aperture, 1 for
 // a round one (whose diameter is then the longer side).
-double nearFieldLength(const std::pair<double, double> &sides, double wavelength,
-                       bool rectangular);
+double nearFieldLength(const std::pair<double, double> &sides, double wavelength, bool rectangular);
 // The near-field factor of a rectangular aperture with the ratio r of its
 // shorter to its longer side (0 < r <= 1): about 0.99 for narrow apertures,
 // rising to 1.37 for a square.
@@ -19,9 +18,8 @@ double rectangularNearFieldFactor(double ratio);
 // scale N + path (1 - p / q), N being the near field of the active aperture
 // of a linear array: n elements (n truncated to a whole number) of width w
 // with gaps g, elevation h, wavelength velocity / frequency.
-double apertureNearField(double elementCount, double width, double elevation, double gap,
-                         double frequency, bool rectangular, double velocity, double p, double q,
-                         double scale, double path);
+double apertureNearField(double elementCount, double width, double elevation, double gap, double frequency,
+                         bool rectangular, double velocity, double p, double q, double scale, double path);
 // n width + (n - 1) gap.
 double apertureLength(unsigned elementCount, double width, double gap);
 // D^2 / (4 lambda).

@@ -13,8 +13,8 @@ const char kUnitContext[] = "Unit";
 
 // The translation sources, in UTF-8 as QCoreApplication::translate reads them.
 const char *const kUnitSymbols[] = {
-    "",          // 0: no unit
-    "",          // 1
+    "", // 0: no unit
+    "", // 1
     QT_TRANSLATE_NOOP("Unit", "mm"),
     QT_TRANSLATE_NOOP("Unit", "mm²"),
     QT_TRANSLATE_NOOP("Unit", "mm/µs"),
@@ -23,7 +23,7 @@ const char *const kUnitSymbols[] = {
     QT_TRANSLATE_NOOP("Unit", "m"),
     QT_TRANSLATE_NOOP("Unit", "in"),
     QT_TRANSLATE_NOOP("Unit", "in²"),
-    QT_TRANSLATE_NOOP("Unit", "in/µs"),    // 10
+    QT_TRANSLATE_NOOP("Unit", "in/µs"), // 10
     QT_TRANSLATE_NOOP("Unit", "in/s"),
     QT_TRANSLATE_NOOP("Unit", "cm"),
     QT_TRANSLATE_NOOP("Unit", "dB"),
@@ -33,7 +33,7 @@ const char *const kUnitSymbols[] = {
     QT_TRANSLATE_NOOP("Unit", "dB/µs"),
     QT_TRANSLATE_NOOP("Unit", "mm/deg"),
     QT_TRANSLATE_NOOP("Unit", "V"),
-    QT_TRANSLATE_NOOP("Unit", "ns"),       // 20
+    QT_TRANSLATE_NOOP("Unit", "ns"), // 20
     QT_TRANSLATE_NOOP("Unit", "µs"),
     QT_TRANSLATE_NOOP("Unit", "s"),
     QT_TRANSLATE_NOOP("Unit", "MHz"),
@@ -43,7 +43,7 @@ const char *const kUnitSymbols[] = {
     QT_TRANSLATE_NOOP("Unit", "steps/mm"),
     QT_TRANSLATE_NOOP("Unit", "steps/in"),
     QT_TRANSLATE_NOOP("Unit", "frames/s"),
-    QT_TRANSLATE_NOOP("Unit", "B"),        // 30
+    QT_TRANSLATE_NOOP("Unit", "B"), // 30
     QT_TRANSLATE_NOOP("Unit", "kB"),
     QT_TRANSLATE_NOOP("Unit", "MB"),
     QT_TRANSLATE_NOOP("Unit", "GB"),
@@ -53,7 +53,7 @@ const char *const kUnitSymbols[] = {
     QT_TRANSLATE_NOOP("Unit", "MB/s"),
     QT_TRANSLATE_NOOP("Unit", "GB/s"),
     QT_TRANSLATE_NOOP("Unit", "px/mm"),
-    QT_TRANSLATE_NOOP("Unit", "°"),        // 40
+    QT_TRANSLATE_NOOP("Unit", "°"), // 40
     QT_TRANSLATE_NOOP("Unit", "rad"),
     QT_TRANSLATE_NOOP("Unit", "°C"),
     QT_TRANSLATE_NOOP("Unit", "ohm"),
@@ -63,7 +63,7 @@ const char *const kUnitSymbols[] = {
     QT_TRANSLATE_NOOP("Unit", "A"),
     QT_TRANSLATE_NOOP("Unit", "W"),
     QT_TRANSLATE_NOOP("Unit", "mA"),
-    QT_TRANSLATE_NOOP("Unit", "mW"),       // 50
+    QT_TRANSLATE_NOOP("Unit", "mW"), // 50
     QT_TRANSLATE_NOOP("Unit", "kg"),
     QT_TRANSLATE_NOOP("Unit", "pts/mm"),
     QT_TRANSLATE_NOOP("Unit", "points/inch"),

@@ -6,9 +6,8 @@
 QByteArray userMessageKey(const UserMessage &message)
 {
     return message.text.toLocal8Bit() + message.title.toLocal8Bit() + message.details.toLocal8Bit()
-           + message.receiverName.toLocal8Bit() + message.slot.toLocal8Bit()
-           + QByteArray::number(message.icon) + QByteArray::number(message.buttons)
-           + QByteArray::number(message.defaultButton);
+        + message.receiverName.toLocal8Bit() + message.slot.toLocal8Bit() + QByteArray::number(message.icon)
+        + QByteArray::number(message.buttons) + QByteArray::number(message.defaultButton);
 }
 
 QByteArray userMessageDigest(const UserMessage &message)

@@ -14,8 +14,19 @@ struct UserMessage
 {
     // The values of Qt's message-box icons and standard buttons, for callers
     // that do not use widgets themselves.
-    enum Icon { NoIcon = 0, Information = 1, Warning = 2, Critical = 3, Question = 4 };
-    enum Button { Ok = 0x400, Yes = 0x4000, No = 0x10000, Cancel = 0x400000 };
+    enum Icon {
+        NoIcon = 0,
+        Information = 1,
+        Warning = 2,
+        Critical = 3,
+        Question = 4
+    };
+    enum Button {
+        Ok = 0x400,
+        Yes = 0x4000,
+        No = 0x10000,
+        Cancel = 0x400000
+    };
 
     int icon = NoIcon;
     QString text;

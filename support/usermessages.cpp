@@ -48,8 +48,7 @@ QString defaultTitle(const QString &title, const char *fallback)
     return title.isEmpty() ? QCoreApplication::translate(kUserMessageContext, fallback) : title;
 }
 
-UserMessage makeMessage(int icon, const QString &text, const QString &title,
-                        const QString &details, QWidget *parent)
+UserMessage makeMessage(int icon, const QString &text, const QString &title, const QString &details, QWidget *parent)
 {
     UserMessage message;
     message.icon = icon;
@@ -63,8 +62,7 @@ UserMessage makeMessage(int icon, const QString &text, const QString &title,
 // Without a presenter no box can be shown; the request goes to the log.
 void logUnshown(const UserMessage &message)
 {
-    QString line = QStringLiteral("No interface to show the message \"") + message.text
-                   + QLatin1Char('"');
+    QString line = QStringLiteral("No interface to show the message \"") + message.text + QLatin1Char('"');
     if (!message.details.isEmpty())
         line += QStringLiteral(" (") + message.details + QLatin1Char(')');
     logWarning(line);
@@ -72,10 +70,12 @@ void logUnshown(const UserMessage &message)
 
 // Shows the record through the presenter; fallback is the answer when the
 // modal run failed or nothing can be shown.
-enum class MessageBoxKind { Message, Question };
+enum class MessageBoxKind {
+    Message,
+    Question
+};
 
-int presentMessageBox(const UserMessage &message, MessageBoxKind kind, const QByteArray &digest,
-                      int fallback)
+int presentMessageBox(const UserMessage &message, MessageBoxKind kind, const QByteArray &digest, int fallback)
 {
     UserMessagePresenter *presenter = userMessagePresenter();
     if (!presenter) {
@@ -84,8 +84,8 @@ int presentMessageBox(const UserMessage &message, MessageBoxKind kind, const QBy
         return fallback;
     }
     onScreenDigest() = digest;
-    const int answer = kind == MessageBoxKind::Question ? presenter->execQuestion(message)
-                                                        : presenter->execMessage(message);
+    const int answer =
+        kind == MessageBoxKind::Question ? presenter->execQuestion(message) : presenter->execMessage(message);
     finishUserMessage(digest);
     return answer == -1 ? fallback : answer;
 }
@@ -98,8 +98,7 @@ void post(const UserMessage &message)
     if (requests.digests.contains(digest))
         return;
     if (requests.messages.isEmpty()) {
-        QMetaObject::invokeMethod(UserMessageDispatcher::instance(), "showPendingMessages",
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(UserMessageDispatcher::instance(), "showPendingMessages", Qt::QueuedConnection);
     }
     requests.messages.append(message);
     requests.digests.insert(digest);
@@ -107,37 +106,31 @@ void post(const UserMessage &message)
 
 } // namespace
 
-int showUserMessage(int icon, const QString &text, const QString &title, const QString &details,
-                    QWidget *parent)
+int showUserMessage(int icon, const QString &text, const QString &title, const QString &details, QWidget *parent)
 {
     return execMessageBox(makeMessage(icon, text, title, details, parent));
 }
 
-int showCriticalMessage(const QString &text, QString title, const QString &details,
-                        QWidget *parent)
+int showCriticalMessage(const QString &text, QString title, const QString &details, QWidget *parent)
 {
-    return showUserMessage(UserMessage::Critical, text,
-                           defaultTitle(title, QT_TRANSLATE_NOOP("UserMessage", "Error")), details,
-                           parent);
+    return showUserMessage(UserMessage::Critical, text, defaultTitle(title, QT_TRANSLATE_NOOP("UserMessage", "Error")),
+                           details, parent);
 }
 
 int showWarningMessage(const QString &text, QString title, const QString &details, QWidget *parent)
 {
-    return showUserMessage(UserMessage::Warning, text,
-                           defaultTitle(title, QT_TRANSLATE_NOOP("UserMessage", "Warning")),
+    return showUserMessage(UserMessage::Warning, text, defaultTitle(title, QT_TRANSLATE_NOOP("UserMessage", "Warning")),
                            details, parent);
 }
 
-int showInformationMessage(const QString &text, QString title, const QString &details,
-                           QWidget *parent)
+int showInformationMessage(const QString &text, QString title, const QString &details, QWidget *parent)
 {
     return showUserMessage(UserMessage::Information, text,
-                           defaultTitle(title, QT_TRANSLATE_NOOP("UserMessage", "Information")),
-                           details, parent);
+                           defaultTitle(title, QT_TRANSLATE_NOOP("UserMessage", "Information")), details, parent);
 }
 
-int askQuestion(const QString &text, const QString &title, int buttons, int defaultButton,
-                const QString &details, QWidget *parent)
+int askQuestion(const QString &text, const QString &title, int buttons, int defaultButton, const QString &details,
+                QWidget *parent)
 {
     UserMessage message = makeMessage(UserMessage::NoIcon, text, title, details, parent);
     message.buttons = buttons;
@@ -161,18 +154,16 @@ int execMessageBox(const UserMessage &message)
 
 int execQuestionBox(const UserMessage &message)
 {
-    return presentMessageBox(message, MessageBoxKind::Question, userMessageDigest(message),
-                             UserMessage::No);
+    return presentMessageBox(message, MessageBoxKind::Question, userMessageDigest(message), UserMessage::No);
 }
 
-void postUserMessage(int icon, const QString &text, const QString &title, const QString &details,
-                     QWidget *parent)
+void postUserMessage(int icon, const QString &text, const QString &title, const QString &details, QWidget *parent)
 {
     post(makeMessage(icon, text, title, details, parent));
 }
 
-void postUserQuestion(const QString &text, const QString &title, const QString &details,
-                      int defaultButton, QObject *receiver, const QString &slot, QWidget *parent)
+void postUserQuestion(const QString &text, const QString &title, const QString &details, int defaultButton,
+                      QObject *receiver, const QString &slot, QWidget *parent)
 {
     UserMessage message = makeMessage(UserMessage::NoIcon, text, title, details, parent);
     message.defaultButton = defaultButton;

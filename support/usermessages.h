@@ -20,20 +20,20 @@ class QWidget;
 // one, every box is written to the log instead and answers as if the box had
 // been closed (Cancel for messages, No for questions).
 
-int showUserMessage(int icon, const QString &text, const QString &title = QString(),
-                    const QString &details = QString(), QWidget *parent = nullptr);
+int showUserMessage(int icon, const QString &text, const QString &title = QString(), const QString &details = QString(),
+                    QWidget *parent = nullptr);
 // Empty titles become the default title of the kind of message.
-int showCriticalMessage(const QString &text, QString title = QString(),
-                        const QString &details = QString(), QWidget *parent = nullptr);
-int showWarningMessage(const QString &text, QString title = QString(),
-                       const QString &details = QString(), QWidget *parent = nullptr);
-int showInformationMessage(const QString &text, QString title = QString(),
-                           const QString &details = QString(), QWidget *parent = nullptr);
+int showCriticalMessage(const QString &text, QString title = QString(), const QString &details = QString(),
+                        QWidget *parent = nullptr);
+int showWarningMessage(const QString &text, QString title = QString(), const QString &details = QString(),
+                       QWidget *parent = nullptr);
+int showInformationMessage(const QString &text, QString title = QString(), const QString &details = QString(),
+                           QWidget *parent = nullptr);
 // buttons: Qt standard-button flags. Closing the box without a button answers No.
 int askQuestion(const QString &text, const QString &title, int buttons, int defaultButton,
                 const QString &details = QString(), QWidget *parent = nullptr);
-int askYesNoQuestion(const QString &text, QString title = QString(),
-                     int defaultButton = UserMessage::No, QWidget *parent = nullptr);
+int askYesNoQuestion(const QString &text, QString title = QString(), int defaultButton = UserMessage::No,
+                     QWidget *parent = nullptr);
 
 // Show one record modally. A message identical to the box on screen is not
 // shown again and answers Cancel.
@@ -45,9 +45,8 @@ void postUserMessage(int icon, const QString &text, const QString &title = QStri
 // A Yes/No question; its answer reaches the receiver's slot, which takes one
 // QMessageBox::StandardButtons argument, through a queued call. A question
 // whose receiver is gone by the time it would be shown is dropped.
-void postUserQuestion(const QString &text, const QString &title, const QString &details,
-                      int defaultButton, QObject *receiver, const QString &slot,
-                      QWidget *parent = nullptr);
+void postUserQuestion(const QString &text, const QString &title, const QString &details, int defaultButton,
+                      QObject *receiver, const QString &slot, QWidget *parent = nullptr);
 
 // Forgets a request that has been dealt with (its digest, userMessageDigest),
 // so that an identical one is shown again.

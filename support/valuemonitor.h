@@ -15,7 +15,7 @@ public:
     std::int64_t value() const;
 
     // Blocks until condition(value) is true; see PosixMonitor::waitFor.
-    template<typename Condition>
+    template <typename Condition>
     void waitUntil(Condition condition)
     {
         waitFor([&] { return condition(m_value); });

@@ -23,22 +23,21 @@ QString mismatchMessage(const QString &what, unsigned found, unsigned expected)
 
 QString mismatchDetail(unsigned found, unsigned expected)
 {
-    return found > expected
-        ? QCoreApplication::translate(kVersionMismatchContext, "The file has been made by a newer version of the software.")
-        : QCoreApplication::translate(kVersionMismatchContext, "The file has been made by an older version of the software.");
+    return found > expected ? QCoreApplication::translate(kVersionMismatchContext,
+                                                          "The file has been made by a newer version of the software.")
+                            : QCoreApplication::translate(
+                                kVersionMismatchContext, "The file has been made by an older version of the software.");
 }
 
 } // namespace
 
-VersionMismatchException::VersionMismatchException(const QString &what, unsigned found,
-                                                   unsigned expected, int code)
+VersionMismatchException::VersionMismatchException(const QString &what, unsigned found, unsigned expected, int code)
     : HException(mismatchMessage(what, found, expected), defaultCode(found, expected, code))
     , m_detail(mismatchDetail(found, expected))
 {
 }
 
-VersionMismatchException::VersionMismatchException(const QString &message, const QString &detail,
-                                                   int code)
+VersionMismatchException::VersionMismatchException(const QString &message, const QString &detail, int code)
     : HException(message, code != 0 ? static_cast<HException::Code>(code) : MissingElement)
     , m_detail(detail)
 {

@@ -145,8 +145,7 @@ DoubleListValueMap XmlValueSerializer::readMapFromNode(const QDomNode &node) con
     return {};
 }
 
-DoubleListValue XmlValueSerializer::readCurveFromLines(const QString &lines,
-                                                       const QString &keyText) const
+DoubleListValue XmlValueSerializer::readCurveFromLines(const QString &lines, const QString &keyText) const
 {
     const double key = readKeyNumber(keyText);
     if (key < 0.0)
@@ -179,8 +178,7 @@ void XmlValueSerializer::clearValueElements(QDomElement element, bool keepContai
     }
 }
 
-QByteArray XmlValueSerializer::replaceValueInDocument(const QDomNode &newContent,
-                                                      const QDomDocument &document) const
+QByteArray XmlValueSerializer::replaceValueInDocument(const QDomNode &newContent, const QDomDocument &document) const
 {
     QDomDocument copy = document.cloneNode(true).toDocument();
     QDomElement root = copy.firstChildElement();
@@ -202,21 +200,19 @@ DoubleListValueMap XmlValueSerializer::readMapFromElements(const QDomNode &node)
     return readCurveEntries(node.toElement());
 }
 
-QDomElement XmlValueSerializer::writeCurveEntry(QDomDocument &document,
-                                                const DoubleListValue &curve) const
+QDomElement XmlValueSerializer::writeCurveEntry(QDomDocument &document, const DoubleListValue &curve) const
 {
     QDomElement element = document.createElement(kCurveName);
     QStringList points;
     points.reserve(curve.points().size());
     for (const Point2D &p : curve.points()) {
-        points << kPointOpener + QString::number(p.x(), 'g', 6) + kCoordinateSeparator
-                + QString::number(p.y(), 'g', 6) + kPointCloser;
+        points << kPointOpener + QString::number(p.x(), 'g', 6) + kCoordinateSeparator + QString::number(p.y(), 'g', 6)
+                + kPointCloser;
     }
     QDomElement pointsElement = document.createElement(kPointsName);
     pointsElement.setAttribute(kPointsAttribute, points.join(kPointSeparator));
-    element.setAttribute(kKeyAttribute, fuzzyEqual(curve.key(), 0.0, kZeroEps)
-                                            ? kZeroKeyword
-                                            : QString::number(curve.key(), 'g', 16));
+    element.setAttribute(kKeyAttribute,
+                         fuzzyEqual(curve.key(), 0.0, kZeroEps) ? kZeroKeyword : QString::number(curve.key(), 'g', 16));
     element.appendChild(pointsElement);
     return element;
 }
@@ -235,8 +231,7 @@ DoubleListValueMap XmlValueSerializer::readCurveEntries(const QDomElement &eleme
 DoubleListValue XmlValueSerializer::readCurveEntry(const QDomNode &node) const
 {
     const QDomElement element = node.toElement();
-    if (element.isNull() || element.tagName() != kCurveName
-        || !element.hasAttribute(kKeyAttribute))
+    if (element.isNull() || element.tagName() != kCurveName || !element.hasAttribute(kKeyAttribute))
         return DoubleListValue();
     const double key = readKeyNumber(element.attribute(kKeyAttribute));
     if (key < 0.0)

@@ -45,8 +45,7 @@ public:
     // holds newContent alone (created when missing), or in which the
     // containers are removed when newContent is null; UTF-8, indented by one
     // space.
-    virtual QByteArray replaceValueInDocument(const QDomNode &newContent,
-                                              const QDomDocument &document) const;
+    virtual QByteArray replaceValueInDocument(const QDomNode &newContent, const QDomDocument &document) const;
     // The curves of the container element; a later curve of the same key
     // replaces an earlier one.
     virtual DoubleListValueMap readMapFromElements(const QDomNode &node) const;

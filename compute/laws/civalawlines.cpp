@@ -27,18 +27,16 @@ auto civaConvert(const QStringList &fields, int index, Convert convert)
     try {
         return convert(civaField(fields, index));
     } catch (const std::runtime_error &error) {
-        throw CivaLawError(civaLineText("Field %1: %2").arg(index + 1).arg(QString::fromLocal8Bit(error.what()))
-                               .toStdString());
+        throw CivaLawError(
+            civaLineText("Field %1: %2").arg(index + 1).arg(QString::fromLocal8Bit(error.what())).toStdString());
     }
 }
 
 void civaRequireCount(const QStringList &fields, int expected)
 {
     if (fields.size() != expected) {
-        throw CivaLawError(civaLineText("A line holds %1 fields instead of %2.")
-                               .arg(fields.size())
-                               .arg(expected)
-                               .toStdString());
+        throw CivaLawError(
+            civaLineText("A line holds %1 fields instead of %2.").arg(fields.size()).arg(expected).toStdString());
     }
 }
 

@@ -67,9 +67,8 @@ qint32 civaScaledDelay(double delay, int lawNumber, int elementNumber)
     const double scaled = std::trunc(delay * CivaSequence::kDelayScale);
     // Beyond the range of an instrument delay, and NaN, is refused.
     if (!(scaled >= double(std::numeric_limits<qint32>::min()) && scaled <= double(std::numeric_limits<qint32>::max())))
-        throw CivaLawElementError(civaSequenceText("Law %1 gives element %2 a delay out of range.")
-                                      .arg(lawNumber)
-                                      .arg(elementNumber));
+        throw CivaLawElementError(
+            civaSequenceText("Law %1 gives element %2 a delay out of range.").arg(lawNumber).arg(elementNumber));
     return static_cast<qint32>(scaled);
 }
 
@@ -176,17 +175,20 @@ int civaBest(const QVector<CivaSideSpan> &spans, Pick pick, Better better)
 
 int civaFirst(const QVector<CivaLaw> &laws, bool transmit)
 {
-    return civaBest(civaSpans(laws, transmit), [](const CivaSideSpan &s) { return s.first; }, std::less<int>());
+    return civaBest(
+        civaSpans(laws, transmit), [](const CivaSideSpan &s) { return s.first; }, std::less<int>());
 }
 
 int civaLast(const QVector<CivaLaw> &laws, bool transmit)
 {
-    return civaBest(civaSpans(laws, transmit), [](const CivaSideSpan &s) { return s.last; }, std::greater<int>());
+    return civaBest(
+        civaSpans(laws, transmit), [](const CivaSideSpan &s) { return s.last; }, std::greater<int>());
 }
 
 int civaMost(const QVector<CivaLaw> &laws, bool transmit)
 {
-    return civaBest(civaSpans(laws, transmit), [](const CivaSideSpan &s) { return s.count; }, std::greater<int>());
+    return civaBest(
+        civaSpans(laws, transmit), [](const CivaSideSpan &s) { return s.count; }, std::greater<int>());
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include "compute/laws/focallawset.h" // base class
 
-#include "support/hexception.h"   // the conversions' failure
-#include "support/pointtypes.h"   // the points are held by value
+#include "support/hexception.h" // the conversions' failure
+#include "support/pointtypes.h" // the points are held by value
 
 #include <QMap>
 #include <QVector>
@@ -24,7 +24,7 @@ struct CivaLawElement
     bool operator==(const CivaLawElement &other) const
     {
         return index == other.index && transmitDelay == other.transmitDelay && receiveDelay == other.receiveDelay
-               && transmitActive == other.transmitActive && receiveActive == other.receiveActive;
+            && transmitActive == other.transmitActive && receiveActive == other.receiveActive;
     }
 };
 

@@ -22,8 +22,7 @@ QString esbtLawsText(const char *text)
 
 // One side's element list: an inactive element per element of the probe,
 // the law's used ones at their element's position.
-QVector<LawElement> esbtLawElements(const EsbtLaw &law, int lawNumber, bool transmit,
-                                    const ProbePlacement &placement)
+QVector<LawElement> esbtLawElements(const EsbtLaw &law, int lawNumber, bool transmit, const ProbePlacement &placement)
 {
     const int count = placement.elements().size();
     QVector<LawElement> elements(count);

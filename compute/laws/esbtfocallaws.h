@@ -1,6 +1,6 @@
 #pragma once
 
-#include "compute/laws/focallaw.h"   // FocalLaws
+#include "compute/laws/focallaw.h"  // FocalLaws
 #include "config/scan/beamrecord.h" // BeamRecords
 
 class EsbtLawSet;

@@ -138,9 +138,7 @@ int LawFilePair::sequenceCount() const
     const LawLineRecord last = readFocalLawDevice(*m_law, separator());
     // Sequences count from 0, and the count must follow the last one.
     if (last.sequence < 0 || last.sequence == std::numeric_limits<qint32>::max()) {
-        lawPairFail(lawPairText("%1, last line: sequence %2 is out of range.")
-                        .arg(m_law->name())
-                        .arg(last.sequence));
+        lawPairFail(lawPairText("%1, last line: sequence %2 is out of range.").arg(m_law->name()).arg(last.sequence));
     }
     return last.sequence + 1;
 }

@@ -119,8 +119,8 @@ void placementComputeBlockPoints(ProbeLayoutWorkspace &workspace, const ProbeDes
     const double run = noRun ? 0.0 : (h1 - h2) / std::tan(d.wedgeAngle);
     const double rise = a * std::tan(d.secondWedgeAngle);
     workspace.wedgePoints = {{Point3D(0.0, 0.0, 0.0), Point3D(b, 0.0, 0.0), Point3D(0.0, a, 0.0), Point3D(b, a, 0.0),
-                              Point3D(b, a, -h1), Point3D(b, 0.0, -h1), Point3D(0.0, 0.0, -h2),
-                              Point3D(run, 0.0, -h1), Point3D(0.0, a, -h2 - rise), Point3D(run, a, -h1 - rise)}};
+                              Point3D(b, a, -h1), Point3D(b, 0.0, -h1), Point3D(0.0, 0.0, -h2), Point3D(run, 0.0, -h1),
+                              Point3D(0.0, a, -h2 - rise), Point3D(run, a, -h1 - rise)}};
 }
 
 void placementLayoutBlockArray(ProbeLayoutWorkspace &workspace, const ProbeDescription &d)
@@ -204,8 +204,8 @@ void translateArray(ProbePlacement &placement, const Point3D &offset)
 void rotateArray(ProbePlacement &placement, const Point3D &angles)
 {
     const Eigen::Quaterniond turn = Eigen::Quaterniond(Eigen::AngleAxisd(angles.z(), Eigen::Vector3d::UnitZ()))
-                                    * Eigen::Quaterniond(Eigen::AngleAxisd(angles.y(), Eigen::Vector3d::UnitY()))
-                                    * Eigen::Quaterniond(Eigen::AngleAxisd(-angles.x(), Eigen::Vector3d::UnitX()));
+        * Eigen::Quaterniond(Eigen::AngleAxisd(angles.y(), Eigen::Vector3d::UnitY()))
+        * Eigen::Quaterniond(Eigen::AngleAxisd(-angles.x(), Eigen::Vector3d::UnitX()));
     placementEachPoint(placement.workspace, [&turn](Point3D &p) { p = turn * p; });
     placement.workspace.probeAxis = turn * placement.workspace.probeAxis;
 }

@@ -5,8 +5,8 @@
 namespace {
 
 ArrivalRequest arrivalRequestOf(const PathLegs &legs, const QPointF &a, const QPointF &b, double surfaceMin,
-                                double surfaceMax, const TfmBox &box, double thickness,
-                                const TfmElementSet *elements, double samplingFrequency)
+                                double surfaceMax, const TfmBox &box, double thickness, const TfmElementSet *elements,
+                                double samplingFrequency)
 {
     ArrivalRequest request;
     request.legs = legs;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "compute/tfm/pathshape.h" // the shape is owned
+#include "compute/tfm/pathshape.h"               // the shape is owned
 #include "config/fmc/fmcreconstructionlibrary.h" // the request is the base
 
 #include <QPointF>

@@ -32,8 +32,9 @@ double arrivalDistance(const QPointF &a, const QPointF &b)
 QPointF arrivalReceivingPoint(const ArrivalQuery &query, double t)
 {
     if (!(t >= 0.0 && t <= 1.0))
-        throw std::out_of_range(QCoreApplication::translate("ArrivalTimes", "The receiving point %1 lies off the "
-                                                                            "aperture")
+        throw std::out_of_range(QCoreApplication::translate("ArrivalTimes",
+                                                            "The receiving point %1 lies off the "
+                                                            "aperture")
                                     .arg(t)
                                     .toStdString());
     return (1.0 - t) * query.apertureStart + t * query.apertureEnd;
@@ -59,8 +60,7 @@ double arrivalContactPathTime(unsigned, const double *x, double *, void *data)
     const auto *objective = static_cast<const ArrivalObjectiveData *>(data);
     const ArrivalQuery &query = *objective->query;
     const QPointF receiving = arrivalReceivingPoint(query, x[4]);
-    return arrivalDistance(query.shape->transmitPoint(x[1], x[2]), objective->element)
-        / query.legs.firstLegVelocity()
+    return arrivalDistance(query.shape->transmitPoint(x[1], x[2]), objective->element) / query.legs.firstLegVelocity()
         + arrivalDistance(receiving, query.shape->receivePoint(x[1], x[2])) / query.legs.lastLegVelocity();
 }
 
@@ -73,8 +73,8 @@ void arrivalRequireSameLength(const QVector<int> &a, const QVector<int> &b)
 
 } // namespace
 
-double minimumTravelTime(const ArrivalQuery &query, const QPointF &element, bool throughWedge,
-                         double relativeTolerance, int algorithm)
+double minimumTravelTime(const ArrivalQuery &query, const QPointF &element, bool throughWedge, double relativeTolerance,
+                         int algorithm)
 {
     nlopt::opt optimiser(nlopt::algorithm(algorithm), 5);
     const double lo = query.surfaceMin;

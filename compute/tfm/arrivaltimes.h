@@ -22,8 +22,8 @@ constexpr double kArrivalFallbackTime = 0.0;
 // The shortest travel time the search finds for the element (µs); through
 // a wedge the path crosses the surface on both sides. algorithm: an NLopt
 // algorithm number.
-double minimumTravelTime(const ArrivalQuery &query, const QPointF &element, bool throughWedge,
-                         double relativeTolerance, int algorithm);
+double minimumTravelTime(const ArrivalQuery &query, const QPointF &element, bool throughWedge, double relativeTolerance,
+                         int algorithm);
 // One entry per element of the query's set, active or not: the time in
 // samples, truncated.
 QVector<int> earliestArrivalSamples(const ArrivalQuery &query, bool throughWedge);

@@ -15,18 +15,17 @@ std::unique_ptr<TfmDelayModel> delayModelOf(const DelayModelParams &params, cons
 using DelayModelMaker = std::unique_ptr<TfmDelayModel> (*)(const DelayModelParams &, const TfmElementSet *, double);
 
 // By leg count 2 to 7.
-constexpr DelayModelMaker kContactModels[] = {
-    delayModelOf<ContactDelayModel2>, delayModelOf<ContactDelayModel3>, delayModelOf<ContactDelayModel4>,
-    delayModelOf<ContactDelayModel5>, delayModelOf<ContactDelayModel6>, delayModelOf<ContactDelayModel7>};
-constexpr DelayModelMaker kWedgeModels[] = {
-    delayModelOf<WedgeDelayModel2>, delayModelOf<WedgeDelayModel3>, delayModelOf<WedgeDelayModel4>,
-    delayModelOf<WedgeDelayModel5>, delayModelOf<WedgeDelayModel6>, delayModelOf<WedgeDelayModel7>};
+constexpr DelayModelMaker kContactModels[] = {delayModelOf<ContactDelayModel2>, delayModelOf<ContactDelayModel3>,
+                                              delayModelOf<ContactDelayModel4>, delayModelOf<ContactDelayModel5>,
+                                              delayModelOf<ContactDelayModel6>, delayModelOf<ContactDelayModel7>};
+constexpr DelayModelMaker kWedgeModels[] = {delayModelOf<WedgeDelayModel2>, delayModelOf<WedgeDelayModel3>,
+                                            delayModelOf<WedgeDelayModel4>, delayModelOf<WedgeDelayModel5>,
+                                            delayModelOf<WedgeDelayModel6>, delayModelOf<WedgeDelayModel7>};
 
 } // namespace
 
-std::unique_ptr<TfmDelayModel> makeDelayModel(bool throughWedge, const PathLegs &legs, double thickness,
-                                              double faceMin, double faceMax, double sampleScale,
-                                              const TfmElementSet *elements)
+std::unique_ptr<TfmDelayModel> makeDelayModel(bool throughWedge, const PathLegs &legs, double thickness, double faceMin,
+                                              double faceMax, double sampleScale, const TfmElementSet *elements)
 {
     const int count = legs.legCount();
     if (count < 2 || count > 7)

@@ -23,8 +23,7 @@ PairCoverage pairCoverage(const DelayTable &table, const TfmPairGroups &groups)
     return coverage;
 }
 
-QVector<PairCoverage> pairCoverageOfTables(const std::vector<const DelayTable *> &tables,
-                                           const TfmPairGroups &groups)
+QVector<PairCoverage> pairCoverageOfTables(const std::vector<const DelayTable *> &tables, const TfmPairGroups &groups)
 {
     QVector<PairCoverage> coverages;
     coverages.reserve(int(tables.size()));

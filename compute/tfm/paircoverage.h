@@ -16,5 +16,4 @@ constexpr double kPairCoverageScale = 100.0;
 // reaches nothing.
 bool pairReachesAllPoints(const DelayTable &table, const TfmPairRecord &pair);
 PairCoverage pairCoverage(const DelayTable &table, const TfmPairGroups &groups);
-QVector<PairCoverage> pairCoverageOfTables(const std::vector<const DelayTable *> &tables,
-                                           const TfmPairGroups &groups);
+QVector<PairCoverage> pairCoverageOfTables(const std::vector<const DelayTable *> &tables, const TfmPairGroups &groups);

@@ -56,8 +56,9 @@ PathShape::~PathShape() = default;
 std::unique_ptr<PathShape> makePathShape(int legCount, double thickness)
 {
     if (legCount < 2 || legCount > 7)
-        throw std::invalid_argument(QCoreApplication::translate("PathShape", "A propagation path of %1 legs has "
-                                                                             "no shape")
+        throw std::invalid_argument(QCoreApplication::translate("PathShape",
+                                                                "A propagation path of %1 legs has "
+                                                                "no shape")
                                         .arg(legCount)
                                         .toStdString());
     const int *sides = kPathShapeSides[legCount - 2];

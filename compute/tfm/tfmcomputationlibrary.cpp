@@ -32,8 +32,7 @@ std::unique_ptr<PathDelayModel> TfmComputationLibrary::makeDelayModel(bool throu
     return ::makeDelayModel(throughWedge, legs, thickness, interfaceMin, interfaceMax, sampleScale, elements);
 }
 
-QVector<PairCoverage> TfmComputationLibrary::cornerPairCoverage(const TfmBox &box,
-                                                                const PathDelayModel::Models &models,
+QVector<PairCoverage> TfmComputationLibrary::cornerPairCoverage(const TfmBox &box, const PathDelayModel::Models &models,
                                                                 const TfmPairGroups &pairs) const
 {
     const QVector<TfmGridPoint> corners = box.cornerPoints();
@@ -56,8 +55,7 @@ QVector<int> TfmComputationLibrary::latestArrivals(const TfmBox &box, const Path
     return latestArrivalOverQueries(queries);
 }
 
-QVector<int> TfmComputationLibrary::earliestArrivals(const QVector<ArrivalRequest> &requests,
-                                                     bool throughWedge) const
+QVector<int> TfmComputationLibrary::earliestArrivals(const QVector<ArrivalRequest> &requests, bool throughWedge) const
 {
     QVector<ArrivalQuery> queries;
     for (const ArrivalRequest &request : requests)

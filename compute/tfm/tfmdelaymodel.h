@@ -88,13 +88,13 @@ public:
 };
 
 // A final model class of its travel times, whose legs may miss or not.
-#define QUILLON_TFM_DELAY_MODEL(Name, mayMiss)                                                    \
-    class Name final : public ClonableDelayModel<Name>                                             \
-    {                                                                                              \
-    public:                                                                                        \
-        using ClonableDelayModel::ClonableDelayModel;                                              \
-                                                                                                   \
-    protected:                                                                                     \
-        ElementTimes travelTimes(const QPointF &element, const QPointF &point) const override;     \
-        bool legsMayMiss() const override { return mayMiss; }                                      \
+#define QUILLON_TFM_DELAY_MODEL(Name, mayMiss)                                                                         \
+    class Name final : public ClonableDelayModel<Name>                                                                 \
+    {                                                                                                                  \
+    public:                                                                                                            \
+        using ClonableDelayModel::ClonableDelayModel;                                                                  \
+                                                                                                                       \
+    protected:                                                                                                         \
+        ElementTimes travelTimes(const QPointF &element, const QPointF &point) const override;                         \
+        bool legsMayMiss() const override { return mayMiss; }                                                          \
     };

@@ -9,8 +9,8 @@
 
 #include <algorithm>
 
-Optional<double> wedgeCrossing(const QPointF &element, const QPointF &target, double partVelocity,
-                               double wedgeVelocity, double faceMin, double faceMax)
+Optional<double> wedgeCrossing(const QPointF &element, const QPointF &target, double partVelocity, double wedgeVelocity,
+                               double faceMin, double faceMax)
 {
     const double ex = element.x();
     const double ez = element.y();
@@ -41,8 +41,8 @@ Optional<double> wedgeCrossing(const QPointF &element, const QPointF &target, do
     solveQuartic(a3, a2, a1, a0, roots[0], roots[1], roots[2], roots[3]);
     const double lo = std::max(faceMin, std::min(ex, qx));
     const double hi = std::min(faceMax, std::max(ex, qx));
-    const ComplexRoot &best = *std::min_element(std::begin(roots), std::end(roots),
-                                                compareByDistanceToInterval(lo, hi, qx, ex));
+    const ComplexRoot &best =
+        *std::min_element(std::begin(roots), std::end(roots), compareByDistanceToInterval(lo, hi, qx, ex));
     if (best.imag == 0.0 && !std::isnan(best.real) && lo <= best.real && best.real <= hi)
         return best.real;
     return std::nullopt;

@@ -12,5 +12,5 @@
 // straight above the target crosses below it wherever that is; equal
 // velocities cross on the straight line; otherwise the crossing is the real
 // root of the squared law's quartic nearest to the target or the element.
-Optional<double> wedgeCrossing(const QPointF &element, const QPointF &target, double partVelocity,
-                               double wedgeVelocity, double faceMin, double faceMax);
+Optional<double> wedgeCrossing(const QPointF &element, const QPointF &target, double partVelocity, double wedgeVelocity,
+                               double faceMin, double faceMax);

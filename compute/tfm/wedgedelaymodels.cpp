@@ -10,11 +10,11 @@ namespace {
 // The time of one leg: through the wedge to the crossing toward the target
 // found with the refraction velocity, then to the target at the part
 // velocity; the no-path time without a crossing.
-double wedgeLegTime(const DelayModelParams &params, const QPointF &element, const QPointF &target,
-                    double refraction, double part)
+double wedgeLegTime(const DelayModelParams &params, const QPointF &element, const QPointF &target, double refraction,
+                    double part)
 {
-    const Optional<double> x = wedgeCrossing(element, target, refraction, params.legs.wedgeVelocity,
-                                             params.interfaceMin, params.interfaceMax);
+    const Optional<double> x =
+        wedgeCrossing(element, target, refraction, params.legs.wedgeVelocity, params.interfaceMin, params.interfaceMax);
     if (!x)
         return TfmDelayModel::noPathTime;
     const QPointF crossing(*x, 0.0);
@@ -36,8 +36,7 @@ ElementTimes WedgeDelayModel3::travelTimes(const QPointF &element, const QPointF
     const double thickness = params().thickness;
     ElementTimes times{noPathTime, wedgeLegTime(params(), element, point, v.back(), v[2])};
     const Optional<double> x = wedgeCrossing(element, imageOnceReflected(point, thickness), v[0],
-                                             params().legs.wedgeVelocity, params().interfaceMin,
-                                             params().interfaceMax);
+                                             params().legs.wedgeVelocity, params().interfaceMin, params().interfaceMax);
     if (x) {
         // Where the way out meets the back wall after the crossing.
         double wallX = *x;
@@ -47,8 +46,8 @@ ElementTimes WedgeDelayModel3::travelTimes(const QPointF &element, const QPointF
         }
         const QPointF crossing(*x, 0.0);
         const QPointF wall(wallX, thickness);
-        times.transmit = distance2d(element, crossing) / params().legs.wedgeVelocity
-            + distance2d(crossing, wall) / v[0] + distance2d(wall, point) / v[1];
+        times.transmit = distance2d(element, crossing) / params().legs.wedgeVelocity + distance2d(crossing, wall) / v[0]
+            + distance2d(wall, point) / v[1];
     }
     return times;
 }

@@ -16,7 +16,7 @@
 using hmi::param::Param;
 using hmi::param::ParamLocker;
 
-#define QUILLON_ENCODER_AXIS_MEMBER_DEFINITION(Name, Parent, members)                              \
+#define QUILLON_ENCODER_AXIS_MEMBER_DEFINITION(Name, Parent, members)                                                  \
     QUILLON_NESTED_CATALOGUE_CLASS_DEFINITION(EncoderAxisConfig, Name, Parent, members)
 QUILLON_ENCODER_AXIS_ENTRIES(QUILLON_ENCODER_AXIS_MEMBER_DEFINITION)
 #undef QUILLON_ENCODER_AXIS_MEMBER_DEFINITION
@@ -49,27 +49,33 @@ EncoderAxisConfig::EncoderAxisConfig(EncodersConfig *parent, const QString &name
     for (Param *input : {static_cast<Param *>(m_start), static_cast<Param *>(m_step), static_cast<Param *>(m_cellMode)})
         m_firstPosition->addDependency(input);
     m_positionCount = new PositionCount(this, QStringLiteral("posCount"));
-    for (Param *input : {static_cast<Param *>(m_step), static_cast<Param *>(m_distance), static_cast<Param *>(m_cellMode)})
+    for (Param *input :
+         {static_cast<Param *>(m_step), static_cast<Param *>(m_distance), static_cast<Param *>(m_cellMode)})
         m_positionCount->addDependency(input);
     m_stop = new Stop(this, QStringLiteral("stop"));
-    for (Param *input : {static_cast<Param *>(m_start), static_cast<Param *>(m_cellMode), static_cast<Param *>(m_positionCount)})
+    for (Param *input :
+         {static_cast<Param *>(m_start), static_cast<Param *>(m_cellMode), static_cast<Param *>(m_positionCount)})
         m_stop->addDependency(input);
     m_positionLatched = new PositionLatched(this, QStringLiteral("positionLatch"), false);
     m_resetPosition = new ResetPosition(this, QStringLiteral("resetPositionTo"), 0.0);
-    for (Param *input : {static_cast<Param *>(m_positionLatched), static_cast<Param *>(m_start), static_cast<Param *>(m_type)})
+    for (Param *input :
+         {static_cast<Param *>(m_positionLatched), static_cast<Param *>(m_start), static_cast<Param *>(m_type)})
         m_resetPosition->watch(input);
     m_latchRequest = new LatchRequest(this, QStringLiteral("latchDemanded"), false);
     m_countPeriod = new CountPeriod(this, QStringLiteral("countPeriodSeconds"));
     m_countPeriod->addDependency(m_resolution);
     m_edgeMargin = new EdgeMargin(this, QStringLiteral("boundsPadding"));
     // The index axis's margin follows its step.
-    for (Param *input : {static_cast<Param *>(m_cellMode), static_cast<Param *>(m_countLength), static_cast<Param *>(m_step)})
+    for (Param *input :
+         {static_cast<Param *>(m_cellMode), static_cast<Param *>(m_countLength), static_cast<Param *>(m_step)})
         m_edgeMargin->addDependency(input);
     Param *setup = parent->setup();
     m_lowerBound = new LowerBound(this, QStringLiteral("lowestPosition"), false);
     m_upperBound = new UpperBound(this, QStringLiteral("upperPosition"), true);
-    for (AxisBoundLeaf *bound : {static_cast<AxisBoundLeaf *>(m_lowerBound), static_cast<AxisBoundLeaf *>(m_upperBound)}) {
-        for (Param *input : {static_cast<Param *>(m_edgeMargin), static_cast<Param *>(m_start), static_cast<Param *>(m_stop), setup})
+    for (AxisBoundLeaf *bound :
+         {static_cast<AxisBoundLeaf *>(m_lowerBound), static_cast<AxisBoundLeaf *>(m_upperBound)}) {
+        for (Param *input :
+             {static_cast<Param *>(m_edgeMargin), static_cast<Param *>(m_start), static_cast<Param *>(m_stop), setup})
             bound->addDependency(input);
     }
     // Every member's enabled state follows the set-up.
@@ -103,7 +109,8 @@ void EncoderAxisConfig::readXml(const QDomElement &element)
     }
     if (stored <= 2) {
         QDomElement mode = copy.ownerDocument().createElement(m_cellMode->objectName());
-        mode.setAttribute(QStringLiteral("value"), hmi::param::enumValueName<TwoWayChoiceW>(m_cellMode->defaultValue()));
+        mode.setAttribute(QStringLiteral("value"),
+                          hmi::param::enumValueName<TwoWayChoiceW>(m_cellMode->defaultValue()));
         copy.appendChild(mode);
     }
     readChildrenXml(copy);

@@ -19,7 +19,7 @@ class EncoderAxisConfig : public hmi::param::Param
     HMI_PARAM_TYPE(EncoderAxisConfig, hmi::param::Param)
 
 public:
-#define QUILLON_ENCODER_AXIS_MEMBER(Name, Parent, members)                                         \
+#define QUILLON_ENCODER_AXIS_MEMBER(Name, Parent, members)                                                             \
     QUILLON_NESTED_CATALOGUE_CLASS(EncoderAxisConfig, Name, Parent, members)
     QUILLON_ENCODER_AXIS_ENTRIES(QUILLON_ENCODER_AXIS_MEMBER)
 #undef QUILLON_ENCODER_AXIS_MEMBER
@@ -32,15 +32,30 @@ public:
     EncoderAxisConfig(EncodersConfig *parent, const QString &name, int identity);
     ~EncoderAxisConfig() override;
 
-    QString elementTypeName() const override { return typeName(); }
-    unsigned version() const override { return currentVersion; }
+    QString elementTypeName() const override
+    {
+        return typeName();
+    }
+    unsigned version() const override
+    {
+        return currentVersion;
+    }
     // Older elements are read from an upgraded copy.
     void readXml(const QDomElement &element) override;
     bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
 
-    int identity() const { return m_identity; }
-    bool isIndexAxis() const { return m_identity == indexAxisIdentity; }
-    EncodersConfig *section() const { return m_section; }
+    int identity() const
+    {
+        return m_identity;
+    }
+    bool isIndexAxis() const
+    {
+        return m_identity == indexAxisIdentity;
+    }
+    EncodersConfig *section() const
+    {
+        return m_section;
+    }
 
     // Whether the position lies in [lower bound, upper bound).
     bool contains(double position) const;
@@ -64,26 +79,86 @@ public:
     double lowerBoundValue() const;
     double upperBoundValue() const;
 
-    AxisId *axisId() const { return m_axisId; }
-    Type *type() const { return m_type; }
-    Resolution *resolution() const { return m_resolution; }
-    AxisName *axisName() const { return m_axisName; }
-    Start *start() const { return m_start; }
-    CountLength *countLength() const { return m_countLength; }
-    Step *step() const { return m_step; }
-    Distance *distance() const { return m_distance; }
-    CellMode *cellMode() const { return m_cellMode; }
-    Invert *invert() const { return m_invert; }
-    FirstPosition *firstPosition() const { return m_firstPosition; }
-    PositionCount *positionCount() const { return m_positionCount; }
-    Stop *stop() const { return m_stop; }
-    PositionLatched *positionLatched() const { return m_positionLatched; }
-    ResetPosition *resetPosition() const { return m_resetPosition; }
-    LatchRequest *latchRequest() const { return m_latchRequest; }
-    CountPeriod *countPeriod() const { return m_countPeriod; }
-    EdgeMargin *edgeMargin() const { return m_edgeMargin; }
-    LowerBound *lowerBound() const { return m_lowerBound; }
-    UpperBound *upperBound() const { return m_upperBound; }
+    AxisId *axisId() const
+    {
+        return m_axisId;
+    }
+    Type *type() const
+    {
+        return m_type;
+    }
+    Resolution *resolution() const
+    {
+        return m_resolution;
+    }
+    AxisName *axisName() const
+    {
+        return m_axisName;
+    }
+    Start *start() const
+    {
+        return m_start;
+    }
+    CountLength *countLength() const
+    {
+        return m_countLength;
+    }
+    Step *step() const
+    {
+        return m_step;
+    }
+    Distance *distance() const
+    {
+        return m_distance;
+    }
+    CellMode *cellMode() const
+    {
+        return m_cellMode;
+    }
+    Invert *invert() const
+    {
+        return m_invert;
+    }
+    FirstPosition *firstPosition() const
+    {
+        return m_firstPosition;
+    }
+    PositionCount *positionCount() const
+    {
+        return m_positionCount;
+    }
+    Stop *stop() const
+    {
+        return m_stop;
+    }
+    PositionLatched *positionLatched() const
+    {
+        return m_positionLatched;
+    }
+    ResetPosition *resetPosition() const
+    {
+        return m_resetPosition;
+    }
+    LatchRequest *latchRequest() const
+    {
+        return m_latchRequest;
+    }
+    CountPeriod *countPeriod() const
+    {
+        return m_countPeriod;
+    }
+    EdgeMargin *edgeMargin() const
+    {
+        return m_edgeMargin;
+    }
+    LowerBound *lowerBound() const
+    {
+        return m_lowerBound;
+    }
+    UpperBound *upperBound() const
+    {
+        return m_upperBound;
+    }
 
 private:
     const int m_identity;

@@ -217,7 +217,7 @@ bool EdgeMarginLeaf::recompute()
     if (axis.isIndexAxis()) {
         const double tenth = axis.stepValue() / encoderaxis::kIndexMarginDivisor;
         setComputedValue(std::isnan(tenth) || tenth > encoderaxis::kIndexMarginCap ? encoderaxis::kIndexMarginCap
-                                                                                     : tenth);
+                                                                                   : tenth);
     } else if (axis.cellModeValue() != StepBoundaryCellMode) {
         setComputedValue(0.0);
     } else {

@@ -9,7 +9,7 @@
 using hmi::param::Param;
 using hmi::param::ParamLocker;
 
-#define QUILLON_ENCODERS_MEMBER_DEFINITION(Name, Parent, members)                                  \
+#define QUILLON_ENCODERS_MEMBER_DEFINITION(Name, Parent, members)                                                      \
     QUILLON_NESTED_CATALOGUE_CLASS_DEFINITION(EncodersConfig, Name, Parent, members)
 QUILLON_ENCODERS_ENTRIES(QUILLON_ENCODERS_MEMBER_DEFINITION)
 #undef QUILLON_ENCODERS_MEMBER_DEFINITION
@@ -31,7 +31,8 @@ EncodersConfig::EncodersConfig(Param *parent, const QString &name)
     m_circumferentialReset = new CircumferentialReset(this, QStringLiteral("circumferentialReset"), false);
     m_circumferentialReset->watch(m_setup);
     m_circumferentialReset->watch(m_indexAxis->type());
-    m_centerLinePosition = new EncodingAreaCenterLinePosition(this, QStringLiteral("encodingAreaCenterLinePosition"), 0.0);
+    m_centerLinePosition =
+        new EncodingAreaCenterLinePosition(this, QStringLiteral("encodingAreaCenterLinePosition"), 0.0);
     m_centerLinePosition->watch(m_setup);
     m_centerLineOffset = new EncodingAreaCenterLineOffset(this, QStringLiteral("encodingAreaCenterLineOffset"), 0.0);
     m_centerLineOffset->watch(m_setup);
@@ -41,7 +42,8 @@ EncodersConfig::EncodersConfig(Param *parent, const QString &name)
         m_rotation->watch(geometry);
     m_timedRecording = new TimedRecording(this, QStringLiteral("timedRecording"), false);
     m_timedRecording->watch(m_setup);
-    m_recordingDuration = new RecordingDuration(this, QStringLiteral("recordingDuration"), encoders::kRecordingDuration);
+    m_recordingDuration =
+        new RecordingDuration(this, QStringLiteral("recordingDuration"), encoders::kRecordingDuration);
     m_recordingDuration->watch(m_timedRecording);
     m_placementFrame = new PlacementFrame(this, QStringLiteral("encoderOrigin"));
     m_areaFrame = new AreaFrame(this, QStringLiteral("encodingAreaFrame"));

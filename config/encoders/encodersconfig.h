@@ -19,7 +19,7 @@ class EncodersConfig : public hmi::param::Param
     HMI_PARAM_TYPE(EncodersConfig, hmi::param::Param)
 
 public:
-#define QUILLON_ENCODERS_MEMBER(Name, Parent, members)                                             \
+#define QUILLON_ENCODERS_MEMBER(Name, Parent, members)                                                                 \
     QUILLON_NESTED_CATALOGUE_CLASS(EncodersConfig, Name, Parent, members)
     QUILLON_ENCODERS_ENTRIES(QUILLON_ENCODERS_MEMBER)
 #undef QUILLON_ENCODERS_MEMBER
@@ -27,7 +27,10 @@ public:
     EncodersConfig(hmi::param::Param *parent, const QString &name);
     ~EncodersConfig() override;
 
-    QString elementTypeName() const override { return typeName(); }
+    QString elementTypeName() const override
+    {
+        return typeName();
+    }
     bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
     // The set-up first: whether a member is enabled, and so whether its
     // stored value is read, follows it.
@@ -51,19 +54,58 @@ public:
     // int holds is refused.
     int positionCountValue() const;
 
-    Name *name() const { return m_name; }
-    Setup *setup() const { return m_setup; }
-    EncoderAxisConfig *scanAxis() const { return m_scanAxis; }
-    EncoderAxisConfig *indexAxis() const { return m_indexAxis; }
-    PositionCount *positionCount() const { return m_positionCount; }
-    CircumferentialReset *circumferentialReset() const { return m_circumferentialReset; }
-    EncodingAreaCenterLinePosition *centerLinePosition() const { return m_centerLinePosition; }
-    EncodingAreaCenterLineOffset *centerLineOffset() const { return m_centerLineOffset; }
-    EncodingAreaRotation *rotation() const { return m_rotation; }
-    TimedRecording *timedRecording() const { return m_timedRecording; }
-    RecordingDuration *recordingDuration() const { return m_recordingDuration; }
-    PlacementFrame *placementFrame() const { return m_placementFrame; }
-    AreaFrame *encodingAreaFrame() const { return m_areaFrame; }
+    Name *name() const
+    {
+        return m_name;
+    }
+    Setup *setup() const
+    {
+        return m_setup;
+    }
+    EncoderAxisConfig *scanAxis() const
+    {
+        return m_scanAxis;
+    }
+    EncoderAxisConfig *indexAxis() const
+    {
+        return m_indexAxis;
+    }
+    PositionCount *positionCount() const
+    {
+        return m_positionCount;
+    }
+    CircumferentialReset *circumferentialReset() const
+    {
+        return m_circumferentialReset;
+    }
+    EncodingAreaCenterLinePosition *centerLinePosition() const
+    {
+        return m_centerLinePosition;
+    }
+    EncodingAreaCenterLineOffset *centerLineOffset() const
+    {
+        return m_centerLineOffset;
+    }
+    EncodingAreaRotation *rotation() const
+    {
+        return m_rotation;
+    }
+    TimedRecording *timedRecording() const
+    {
+        return m_timedRecording;
+    }
+    RecordingDuration *recordingDuration() const
+    {
+        return m_recordingDuration;
+    }
+    PlacementFrame *placementFrame() const
+    {
+        return m_placementFrame;
+    }
+    AreaFrame *encodingAreaFrame() const
+    {
+        return m_areaFrame;
+    }
 
 private:
     Name *m_name = nullptr;

@@ -3,8 +3,8 @@
 #include "config/configroot.h"
 #include "config/encoders/encodersconfig.h"
 #include "config/encoders/encodersscanqueries.h"
-#include "config/part/partgeometryleaves.h"
 #include "config/part/partconfig.h"
+#include "config/part/partgeometryleaves.h"
 
 #include "param/core/paramexception.h"
 #include "param/enums/enumvaluename.h"

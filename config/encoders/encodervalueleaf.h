@@ -1,10 +1,10 @@
 #pragma once
 
-#include "param/core/paramlocker.h"            // the display source is built under the lock
-#include "param/units/displayconversions.h"    // the unit tables
-#include "param/values/computedleaf.h"         // the display source's base
-#include "param/values/leafcompanion.h"        // the display source template
-#include "param/values/prevalidation.h"        // the validation answers
+#include "param/core/paramlocker.h"         // the display source is built under the lock
+#include "param/units/displayconversions.h" // the unit tables
+#include "param/values/computedleaf.h"      // the display source's base
+#include "param/values/leafcompanion.h"     // the display source template
+#include "param/values/prevalidation.h"     // the validation answers
 
 #include <type_traits>
 #include <utility>

@@ -15,7 +15,10 @@ struct BeamGeometry
     double firstWidth = 0.0;
     double secondWidth = 0.0;
 
-    double halfWidth() const { return (firstWidth > secondWidth ? firstWidth - secondWidth : secondWidth - firstWidth) / 2.0; }
+    double halfWidth() const
+    {
+        return (firstWidth > secondWidth ? firstWidth - secondWidth : secondWidth - firstWidth) / 2.0;
+    }
 };
 
 using BeamGeometryList = QVector<BeamGeometry>;

@@ -12,13 +12,12 @@ CalibrationGate::CalibrationGate(hmi::param::Param *element, const QString &pref
                                  GateBeamPolicy policy, hmi::param::Leaf *modeSource)
 {
     hmi::param::ParamLocker locker;
-    minimum = new GateLimit(element, prefix + QLatin1String("Min"), scan, GateLimit::Bound::Minimum, policy,
-                            modeSource);
-    maximum = new GateLimit(element, prefix + QLatin1String("Max"), scan, GateLimit::Bound::Maximum, policy,
-                            modeSource);
+    minimum =
+        new GateLimit(element, prefix + QLatin1String("Min"), scan, GateLimit::Bound::Minimum, policy, modeSource);
+    maximum =
+        new GateLimit(element, prefix + QLatin1String("Max"), scan, GateLimit::Bound::Maximum, policy, modeSource);
     start = new GateRequestedValue(element, prefix + QLatin1String("Start"), 0.0, minimum, maximum, modeSource);
-    range = new GateRequestedValue(element, prefix + QLatin1String("Range"), initialRange, start, maximum,
-                                   modeSource);
+    range = new GateRequestedValue(element, prefix + QLatin1String("Range"), initialRange, start, maximum, modeSource);
     firstBeam = new GateFirstBeam(element, prefix + QLatin1String("FirstBeam"), scan);
     beamCount = new GateBeamCount(element, prefix + QLatin1String("BeamCount"), scan, firstBeam);
     outline = new GateOutline(element, prefix + QLatin1String("Outline"), scan, policy, modeSource, start, range,

@@ -72,8 +72,8 @@ bool peakListReadPeak(const QDomElement &element, CalibrationPeak *peak)
 
 } // namespace
 
-CalibrationPeakList::CalibrationPeakList(hmi::param::Param *parent, const QString &name, const ExtendedScanContext *scan,
-                   PartDependentParam *partWatch)
+CalibrationPeakList::CalibrationPeakList(hmi::param::Param *parent, const QString &name,
+                                         const ExtendedScanContext *scan, PartDependentParam *partWatch)
     : SharedListParam(parent, name)
     , m_scan(scan)
     , m_partWatch(partWatch)
@@ -98,10 +98,11 @@ int CalibrationPeakList::preValidate(QString *message)
     if (peaks == 0 || peaks == beams)
         return hmi::param::PreValidation::CheckDetails;
     if (message)
-        message->append(QCoreApplication::translate("CalibrationPeakList", "%1 holds %2 peaks for the %3 beams of its scan.")
-                            .arg(path())
-                            .arg(peaks)
-                            .arg(beams));
+        message->append(
+            QCoreApplication::translate("CalibrationPeakList", "%1 holds %2 peaks for the %3 beams of its scan.")
+                .arg(path())
+                .arg(peaks)
+                .arg(beams));
     return hmi::param::PreValidation::Invalid;
 }
 

@@ -22,7 +22,7 @@ class CalibrationPeakList : public SharedListParam<CalibrationPeak>
 
 public:
     CalibrationPeakList(hmi::param::Param *parent, const QString &name, const ExtendedScanContext *scan,
-             PartDependentParam *partWatch);
+                        PartDependentParam *partWatch);
     ~CalibrationPeakList() override;
 
     QString elementTypeName() const override { return typeName(); }
@@ -42,7 +42,6 @@ public:
     void reset();
 
 private:
-
     const ExtendedScanContext *m_scan;
     QPointer<PartDependentParam> m_partWatch;
     bool m_storing = false;

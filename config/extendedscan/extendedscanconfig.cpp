@@ -1,18 +1,18 @@
 #include "config/extendedscan/extendedscanconfig.h"
 
+#include "config/extendedscan/calibrationpeaklist.h"
 #include "config/extendedscan/extendedscanmembers.h"
 #include "config/extendedscan/focalisationleaves.h"
-#include "config/extendedscan/calibrationpeaklist.h"
 #include "config/extendedscan/sensitivitycorrection.h"
 #include "config/extendedscan/tolerancewindowbound.h"
 #include "config/extendedscan/wedgedelaycorrection.h"
-#include "config/scan/kindtaggednode.h"
+#include "config/part/partconfig.h"
+#include "config/part/partdependentparam.h"
 #include "config/part/partgeometryleaves.h"
 #include "config/part/partlengthleaves.h"
-#include "config/part/partdependentparam.h"
-#include "config/part/partconfig.h"
 #include "config/probe/probeconfig.h"
 #include "config/scan/beamrecordtable.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/probedependentarrayparam.h"
 #include "config/scan/probepairrecord.h"
 #include "config/scan/probeparamref.h"
@@ -63,8 +63,9 @@ bool extendedProbeResolves(const ProbeParamRef *reference, const char *role, QSt
         // A reference whose probe left the list is empty: there is no name
         // to give.
         if (message)
-            message->append(QCoreApplication::translate("ExtendedScanConfig", "%1: no %2 probe of the probe list is chosen.")
-                                .arg(reference->path(), QCoreApplication::translate("ExtendedScanConfig", role)));
+            message->append(
+                QCoreApplication::translate("ExtendedScanConfig", "%1: no %2 probe of the probe list is chosen.")
+                    .arg(reference->path(), QCoreApplication::translate("ExtendedScanConfig", role)));
         return false;
     }
 }
@@ -106,7 +107,7 @@ T *ExtendedScanConfig::addExtended(const char *name, Args &&...args)
 }
 
 std::unique_ptr<CalibrationGate> ExtendedScanConfig::addGate(const char *prefix, GateBeamPolicy policy,
-                                                              hmi::param::Leaf *modeSource)
+                                                             hmi::param::Leaf *modeSource)
 {
     auto gate = std::make_unique<CalibrationGate>(element(), QString::fromLatin1(prefix), this, policy, modeSource);
     m_extendedMembers.append(gate->members());
@@ -170,9 +171,8 @@ void ExtendedScanConfig::buildExtendedMembers()
     m_wedgeDelayRange = addExtended<CalibrationLength>("wedgeDelayRange");
     m_wedgeDelayPeaks = addExtended<CalibrationPeakList>("wedgeDelayPeaks", this, m_wedgeDelayPartWatch);
     m_wedgeDelayPeaks->watch(probePathFlag());
-    const WedgeDelayCorrection::Settings wedgeDelaySettings{m_wedgeDelayGateMode, m_wedgeDelayReference,
-                                                            m_wedgeDelaySampleCount, m_wedgeDelayStart,
-                                                            m_wedgeDelayRange};
+    const WedgeDelayCorrection::Settings wedgeDelaySettings{
+        m_wedgeDelayGateMode, m_wedgeDelayReference, m_wedgeDelaySampleCount, m_wedgeDelayStart, m_wedgeDelayRange};
     m_wedgeDelayCorrection =
         addExtended<WedgeDelayCorrection>("wedgeDelayCorrection", this, m_wedgeDelayPeaks, wedgeDelaySettings);
     m_wedgeDelayGate = addGate("wedgeDelayGate", GateBeamPolicy::CommonRange, m_wedgeDelayGateMode);
@@ -296,8 +296,7 @@ bool ExtendedScanConfig::probeWedgesAreRoofed() const
     hmi::param::ParamLocker locker;
     const WedgeParams *transmitting = extendedWedgeOf(probeNameTx());
     const WedgeParams *receiving = extendedWedgeOf(probeNameRx());
-    return transmitting && receiving
-        && !fuzzyEqual(transmitting->roofAngle()->value(), 0.0, kExtendedRoofTolerance)
+    return transmitting && receiving && !fuzzyEqual(transmitting->roofAngle()->value(), 0.0, kExtendedRoofTolerance)
         && !fuzzyEqual(receiving->roofAngle()->value(), 0.0, kExtendedRoofTolerance);
 }
 

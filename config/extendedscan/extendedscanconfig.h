@@ -135,8 +135,7 @@ private:
     void buildExtendedMembers();
     template <typename T, typename... Args>
     T *addExtended(const char *name, Args &&...args);
-    std::unique_ptr<CalibrationGate> addGate(const char *prefix, GateBeamPolicy policy,
-                                             hmi::param::Leaf *modeSource);
+    std::unique_ptr<CalibrationGate> addGate(const char *prefix, GateBeamPolicy policy, hmi::param::Leaf *modeSource);
     hmi::param::Leaf *memberGroupGateMode() const;
 
     QList<hmi::param::Param *> m_extendedMembers;

@@ -15,12 +15,12 @@ ExtendedScanMembers::ExtendedScanMembers(hmi::param::Param *element, const QStri
     hmi::param::ParamLocker locker;
     m_measurementRecords = new ExtendedMeasurementList(element, QStringLiteral("measurementRecords"));
     m_fitLine = new WedgeFitLine(this, QStringLiteral("fitLine"), scan, this);
-    m_measuredAngle = new WedgeMeasuredValue(this, QStringLiteral("measuredAngle"),
-                                             WedgeMeasuredValue::Quantity::Angle, scan, this, m_fitLine);
+    m_measuredAngle = new WedgeMeasuredValue(this, QStringLiteral("measuredAngle"), WedgeMeasuredValue::Quantity::Angle,
+                                             scan, this, m_fitLine);
     m_measuredHeight = new WedgeMeasuredValue(this, QStringLiteral("measuredHeight"),
                                               WedgeMeasuredValue::Quantity::Height, scan, this, m_fitLine);
-    m_measuredDelay = new WedgeMeasuredValue(this, QStringLiteral("measuredDelay"),
-                                             WedgeMeasuredValue::Quantity::Delay, scan, this, m_measuredHeight);
+    m_measuredDelay = new WedgeMeasuredValue(this, QStringLiteral("measuredDelay"), WedgeMeasuredValue::Quantity::Delay,
+                                             scan, this, m_measuredHeight);
     m_tangentMode = new TangentMode(this, QStringLiteral("tangentMode"));
     // The mode chooses how the line is fitted.
     m_fitLine->addInput(m_tangentMode);

@@ -62,8 +62,7 @@ int FileBoundChoiceLeaf::preValidate(QString *message)
         reason = QCoreApplication::translate("FileBoundChoiceLeaf",
                                              "%1: this focalisation cannot be used on a curved part.");
     else if (code == 4 && !flagged)
-        reason = QCoreApplication::translate("FileBoundChoiceLeaf",
-                                             "%1: this focalisation needs a curved part.");
+        reason = QCoreApplication::translate("FileBoundChoiceLeaf", "%1: this focalisation needs a curved part.");
     if (reason.isEmpty())
         return FileMarkingLeaf::preValidate(message);
     if (message)
@@ -139,8 +138,7 @@ void WedgeDelayGateModeLeaf::readXml(const QDomElement &element)
     readChoiceByName(*this, element);
 }
 
-DualArrayModeLeaf::DualArrayModeLeaf(hmi::param::Param *parent, const QString &name,
-                                     const ExtendedScanContext *scan)
+DualArrayModeLeaf::DualArrayModeLeaf(hmi::param::Param *parent, const QString &name, const ExtendedScanContext *scan)
     : FileMarkingLeaf(parent, name)
     , m_scan(scan)
 {

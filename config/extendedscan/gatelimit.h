@@ -18,7 +18,10 @@ class GateLimit : public ComputedDoubleLeafUpsilon
     HMI_PARAM_TYPE(GateLimit, ComputedDoubleLeafUpsilon)
 
 public:
-    enum class Bound { Minimum = 0, Maximum = 1 };
+    enum class Bound {
+        Minimum = 0,
+        Maximum = 1
+    };
 
     GateLimit(hmi::param::Param *parent, const QString &name, const ExtendedScanContext *scan, Bound bound,
               GateBeamPolicy policy, hmi::param::Leaf *modeSource);

@@ -25,4 +25,7 @@ inline bool isDepth(int mode)
 
 // Which beams bound a gate: the coordinates all beams reach, or those any
 // beam reaches.
-enum class GateBeamPolicy { CommonRange = 0, AnyBeam = 1 };
+enum class GateBeamPolicy {
+    CommonRange = 0,
+    AnyBeam = 1
+};

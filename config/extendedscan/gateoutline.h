@@ -30,9 +30,9 @@ public:
     // Points closer than this in both coordinates coincide.
     static constexpr double coincidence = 1e-6;
 
-    GateOutline(hmi::param::Param *parent, const QString &name, const ExtendedScanContext *scan,
-                GateBeamPolicy policy, hmi::param::Leaf *modeSource, GateRequestedValue *start,
-                GateRequestedValue *range, GateFirstBeam *firstBeam, GateBeamCount *beamCount);
+    GateOutline(hmi::param::Param *parent, const QString &name, const ExtendedScanContext *scan, GateBeamPolicy policy,
+                hmi::param::Leaf *modeSource, GateRequestedValue *start, GateRequestedValue *range,
+                GateFirstBeam *firstBeam, GateBeamCount *beamCount);
     ~GateOutline() override;
 
     QString elementTypeName() const override { return typeName(); }

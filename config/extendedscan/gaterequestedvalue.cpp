@@ -37,8 +37,7 @@ GateRequestedValue::GateRequestedValue(hmi::param::Param *parent, const QString 
 }
 
 GateRequestedValue::GateRequestedValue(hmi::param::Param *parent, const QString &name, double request,
-                                       GateRequestedValue *start, GateLimit *maximum,
-                                       hmi::param::Leaf *modeSource)
+                                       GateRequestedValue *start, GateLimit *maximum, hmi::param::Leaf *modeSource)
     : GateRequestedValue(parent, name, request, modeSource)
 {
     hmi::param::ParamLocker locker;

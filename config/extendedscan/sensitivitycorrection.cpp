@@ -1,7 +1,7 @@
 #include "config/extendedscan/sensitivitycorrection.h"
 
-#include "config/extendedscan/extendedscancontext.h"
 #include "config/extendedscan/calibrationpeaklist.h"
+#include "config/extendedscan/extendedscancontext.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"

@@ -12,12 +12,15 @@ class ToleranceWindowBound : public ComputedLengthLeaf
     HMI_PARAM_TYPE(ToleranceWindowBound, ComputedLengthLeaf)
 
 public:
-    enum class End { Low, High };
+    enum class End {
+        Low,
+        High
+    };
     // A leaf of a double value.
     using Input = hmi::param::Leaf;
 
-    ToleranceWindowBound(hmi::param::Param *parent, const QString &name, End end, Input *centre,
-                         Input *halfWidth, double maximum);
+    ToleranceWindowBound(hmi::param::Param *parent, const QString &name, End end, Input *centre, Input *halfWidth,
+                         double maximum);
     ~ToleranceWindowBound() override;
 
     double maximum() const override { return m_maximum; }

@@ -143,8 +143,7 @@ bool WedgeDelayCorrection::compute()
     const int samples = m_settings.sampleCount->variantValue().toInt();
     const double range = m_settings.range->variantValue().toDouble();
     // Without a velocity there is no time to correct by.
-    if (peaks.isEmpty() || samples == 0 || fuzzyEqual(velocity, 0.0, 1e-12)
-        || fuzzyEqual(range / velocity, 0.0, 1e-12))
+    if (peaks.isEmpty() || samples == 0 || fuzzyEqual(velocity, 0.0, 1e-12) || fuzzyEqual(range / velocity, 0.0, 1e-12))
         return true;
     const QVector<int> expected = expectedSampleIndexes(m_settings.reference->variantValue().toDouble());
     if (expected.isEmpty())

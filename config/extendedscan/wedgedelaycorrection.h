@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/extendedscan/correctionlist.h"
 #include "config/extendedscan/calibrationpeaklist.h" // the list type
+#include "config/extendedscan/correctionlist.h"
 
 #include <QPointer>
 

@@ -78,8 +78,8 @@ bool WedgeFitLine::compute()
         if (at < 0 || at >= records.size() || (tangent && at >= elements.size()))
             break;
         const WedgeMeasurementRecord &record = records.at(at);
-        const double path = record.rangeStart
-            + (record.rangeEnd - record.rangeStart) * record.sampleIndex / inputs.sampleCount;
+        const double path =
+            record.rangeStart + (record.rangeEnd - record.rangeStart) * record.sampleIndex / inputs.sampleCount;
         if (!tangent) {
             points.append(QPointF(at * inputs.elementSpacing, path));
             continue;
@@ -124,8 +124,8 @@ bool WedgeMeasuredValue::compute()
     case Quantity::Angle: {
         const double slope = line->slope();
         // A sine beyond 1 is a line steeper than any beam: taken as 90 degrees.
-        const double radians = m_members->tangentMode()->value() ? std::atan(slope)
-                                                                 : std::asin(std::clamp(slope, -1.0, 1.0));
+        const double radians =
+            m_members->tangentMode()->value() ? std::atan(slope) : std::asin(std::clamp(slope, -1.0, 1.0));
         m_value = radians * 180.0 / M_PI;
         return true;
     }
@@ -136,9 +136,8 @@ bool WedgeMeasuredValue::compute()
     }
     case Quantity::Delay: {
         const double height = m_members->measuredHeight()->value();
-        m_value = measured && inputs.velocity > 0.0
-                      ? 2.0 * std::abs(height - inputs.wedgeBackHeight) / inputs.velocity
-                      : 0.0;
+        m_value =
+            measured && inputs.velocity > 0.0 ? 2.0 * std::abs(height - inputs.wedgeBackHeight) / inputs.velocity : 0.0;
         return true;
     }
     }

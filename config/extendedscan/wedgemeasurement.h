@@ -59,7 +59,11 @@ class WedgeMeasuredValue : public hmi::param::ComputedParam
     HMI_PARAM_TYPE(WedgeMeasuredValue, hmi::param::ComputedParam)
 
 public:
-    enum class Quantity { Angle, Height, Delay };
+    enum class Quantity {
+        Angle,
+        Height,
+        Delay
+    };
     // The share of the probe's aperture that lies between its first element
     // and the point the height is measured at.
     static constexpr double apertureShare = 0.5;

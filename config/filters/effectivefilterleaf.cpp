@@ -70,8 +70,9 @@ bool EffectiveFilterLeaf::recompute()
     }
     hmi::param::Param *group = m_entry->container();
     if (!group)
-        throw HException(QStringLiteral("%1: an automatic filter selection needs its filter group").arg(m_entry->path()),
-                         HException::MissingObject);
+        throw HException(
+            QStringLiteral("%1: an automatic filter selection needs its filter group").arg(m_entry->path()),
+            HException::MissingObject);
     double frequency = 0.0;
     if (!m_entry->transmitterFrequency(frequency))
         return false;
@@ -85,7 +86,8 @@ void EffectiveFilterLeaf::readXml(const QDomElement &element)
 {
     hmi::param::ParamLocker locker;
     ComputedLeaf::readXml(element);
-    if (!element.hasAttribute(kEffectiveFilterValueAttribute) || !ScanConfig::holdsAcquisitionData(this) || !m_entry->isAutomatic())
+    if (!element.hasAttribute(kEffectiveFilterValueAttribute) || !ScanConfig::holdsAcquisitionData(this)
+        || !m_entry->isAutomatic())
         return;
     m_recorded = element.attribute(kEffectiveFilterValueAttribute);
     m_hasRecorded = true;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "param/core/param.h"          // base class
+#include "param/core/param.h" // base class
 #include "param/core/typepath.h"
-#include "param/values/boolvalueleaf.h" // members
+#include "param/values/boolvalueleaf.h"   // members
 #include "param/values/realvalueleaves.h" // members
 
 // One filter of a filter group of the acquisition hardware: its pass band

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "param/devices/devicefeature.h" // base class
 #include "param/core/typepath.h"
+#include "param/devices/devicefeature.h" // base class
 
 // A device feature whose options are the filters of one filter group of the
 // acquisition hardware (FilterBand nodes); a scan chooses one of them.

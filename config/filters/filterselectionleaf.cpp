@@ -34,8 +34,8 @@ struct FilterSelectionLegacyRange
 // The filters that older versions took for the automatic keyword, by the
 // probe's frequency in Hz; the first range that holds it counts.
 const FilterSelectionLegacyRange kFilterSelectionLegacyRanges[] = {
-    {0.0, 1.5e6, "1MHz"},       {1.5e6, 3.5e6, "2.25MHz"}, {3.5e6, 7.5e6, "5MHz"},
-    {7.5e6, 12.5e6, "10MHz"},   {12.5e6, 5.0e7, "15MHz"},
+    {0.0, 1.5e6, "1MHz"},     {1.5e6, 3.5e6, "2.25MHz"}, {3.5e6, 7.5e6, "5MHz"},
+    {7.5e6, 12.5e6, "10MHz"}, {12.5e6, 5.0e7, "15MHz"},
 };
 
 } // namespace
@@ -61,7 +61,8 @@ bool FilterSelectionLeaf::transmitterFrequency(double &frequency) const
     if (!scan || !scan->probeNameTx())
         return false;
     try {
-        auto *leaf = qobject_cast<hmi::param::Leaf *>(scan->probeNameTx()->target()->child(QStringLiteral("frequency")));
+        auto *leaf =
+            qobject_cast<hmi::param::Leaf *>(scan->probeNameTx()->target()->child(QStringLiteral("frequency")));
         if (!leaf)
             return false;
         frequency = leaf->variantValue().toDouble();

@@ -8,9 +8,8 @@
 
 #include <QScopedValueRollback>
 
-ScanRefWatcherNode::ScanRefWatcherNode(hmi::param::Param *parent, const QString &name,
-                                       hmi::param::ParamRef *reference, const QList<QStringList> &paths,
-                                       Reaction reaction)
+ScanRefWatcherNode::ScanRefWatcherNode(hmi::param::Param *parent, const QString &name, hmi::param::ParamRef *reference,
+                                       const QList<QStringList> &paths, Reaction reaction)
     : Param(parent, name)
     , m_reference(reference)
     , m_reaction(reaction)

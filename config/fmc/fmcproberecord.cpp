@@ -1,7 +1,7 @@
 #include "config/fmc/fmcproberecord.h"
 
-#include "config/part/partgeometryleaves.h"
 #include "config/part/partconfig.h"
+#include "config/part/partgeometryleaves.h"
 #include "config/probe/elementgeometrynode.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probe/probeconfig.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/tfm/probepositionrecord.h" // held by value
+#include "config/tfm/probepositionrecord.h"   // held by value
 #include "config/wedge/wedgegeometryrecord.h" // held by value
 
 #include "param/values/raypathworkspace.h" // held by value

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "config/tfm/pathdelaymodel.h"      // models are handed out owned
-#include "config/tfm/pathlegs.h"           // held by value
-#include "config/tfm/tfmbox.h"             // held by value
+#include "config/tfm/pathdelaymodel.h"       // models are handed out owned
+#include "config/tfm/pathlegs.h"             // held by value
+#include "config/tfm/tfmbox.h"               // held by value
 #include "config/tfm/transmitreceivepairs.h" // pair groups and coverages
 
 #include <QPointF>
@@ -42,8 +42,7 @@ public:
     // thickness for the paths that reflect. sampleScale: samples per
     // microsecond. The element set must outlive the model.
     virtual std::unique_ptr<PathDelayModel> makeDelayModel(bool throughWedge, const PathLegs &legs, double thickness,
-                                                           double interfaceMin, double interfaceMax,
-                                                           double sampleScale,
+                                                           double interfaceMin, double interfaceMax, double sampleScale,
                                                            const TfmElementSet *elements) const = 0;
     // For every model, the pairs whose paths reach the box's four corners.
     virtual QVector<PairCoverage> cornerPairCoverage(const TfmBox &box, const PathDelayModel::Models &models,

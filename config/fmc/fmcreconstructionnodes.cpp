@@ -4,13 +4,13 @@
 #include "config/fmc/fmcreconstructionlibrary.h"
 #include "config/fmc/fmcscanparams.h"
 #include "config/fmc/raypathcalculators.h"
-#include "config/scan/kindtaggednode.h"
 #include "config/part/partconfig.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/scanrecord.h"
 #include "config/tfm/fmcacquisitiongroup.h"
 #include "config/tfm/roiboxnode.h"
-#include "config/tfm/tfmsurroundings.h"
 #include "config/tfm/tfmconfig.h"
+#include "config/tfm/tfmsurroundings.h"
 
 #include "param/core/paramlocker.h"
 
@@ -51,7 +51,8 @@ const FmcReconstructionLibrary &reconstructionLibrary()
     const FmcReconstructionLibrary *library = FmcReconstructionLibrary::installed();
     if (!library)
         throw std::logic_error(
-            QCoreApplication::translate(kReconstructionContext, "no reconstruction library is installed").toStdString());
+            QCoreApplication::translate(kReconstructionContext, "no reconstruction library is installed")
+                .toStdString());
     return *library;
 }
 
@@ -286,8 +287,7 @@ QVector<float> FmcNormalisationFactors::factors()
 // --- member 10 ----------------------------------------------------------------------
 
 FmcTfmSetupNode::FmcTfmSetupNode(hmi::param::Param *parent, const QString &name, FmcScanParams *scan,
-                                 FmcSampleIndexTable *table, FmcReconstructionItems *items,
-                                 hmi::param::Param *exponent)
+                                 FmcSampleIndexTable *table, FmcReconstructionItems *items, hmi::param::Param *exponent)
     : FmcReconstructionNode(parent, name, scan)
     , m_table(table)
     , m_items(items)
@@ -323,9 +323,9 @@ bool FmcTfmSetupNode::compute()
         m_setup = TfmSetup(inputs.box, inputs.elements, m_table->table().values, inputs.calculators, pairLists);
         return true;
     } catch (const std::exception &failure) {
-        return failWith(QCoreApplication::translate(kReconstructionContext,
-                                                    "the TFM reconstruction cannot be set up (%1)")
-                            .arg(QString::fromStdString(failure.what())));
+        return failWith(
+            QCoreApplication::translate(kReconstructionContext, "the TFM reconstruction cannot be set up (%1)")
+                .arg(QString::fromStdString(failure.what())));
     }
 }
 

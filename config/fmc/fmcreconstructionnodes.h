@@ -115,8 +115,8 @@ private:
 class FmcTfmSetupNode final : public FmcReconstructionNode
 {
 public:
-    FmcTfmSetupNode(hmi::param::Param *parent, const QString &name, FmcScanParams *scan,
-                    FmcSampleIndexTable *table, FmcReconstructionItems *items, hmi::param::Param *exponent);
+    FmcTfmSetupNode(hmi::param::Param *parent, const QString &name, FmcScanParams *scan, FmcSampleIndexTable *table,
+                    FmcReconstructionItems *items, hmi::param::Param *exponent);
     ~FmcTfmSetupNode() override;
 
     bool compute() override;

@@ -6,20 +6,20 @@
 #include "config/fmc/fmcscanvariants.h"
 #include "config/fmc/ownerboundintnode.h"
 #include "config/fmc/windowoutline.h"
-#include "config/scan/kindtaggednode.h"
 #include "config/part/partconfig.h"
 #include "config/part/partdependentparam.h"
 #include "config/probe/probeconfig.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/scankindrules.h"
 #include "config/scan/scanrecord.h"
-#include "config/wedge/wedgegeometryrecord.h"
-#include "config/wedge/wedgeparams.h"
 #include "config/tfm/fmcacquisitiongroup.h"
 #include "config/tfm/roiboxnode.h"
-#include "config/tfm/tfmsurroundings.h"
 #include "config/tfm/tfmbox.h"
 #include "config/tfm/tfmconfig.h"
+#include "config/tfm/tfmsurroundings.h"
+#include "config/wedge/wedgegeometryrecord.h"
+#include "config/wedge/wedgeparams.h"
 
 #include "param/catalogue/scansubgroupbeta.h"
 #include "param/core/findconfigroot.h"
@@ -46,8 +46,8 @@ const QString kFmcValueAttribute = QStringLiteral("value");
 constexpr int kFmcAttributeWord = 1;
 // The names under which the first version stored exponents 0 to 3; any
 // other name meant exponent 4.
-const QString kFmcOldNormalisations[] = {QStringLiteral("lin"), QStringLiteral("sqrtenergy"),
-                                         QStringLiteral("energy"), QStringLiteral("sqrtaverage")};
+const QString kFmcOldNormalisations[] = {QStringLiteral("lin"), QStringLiteral("sqrtenergy"), QStringLiteral("energy"),
+                                         QStringLiteral("sqrtaverage")};
 constexpr int kFmcOtherNormalisation = 4;
 // The exponents offered only to combined modes without an operation.
 constexpr int kFmcFirstCombinedExponent = 5;

@@ -271,8 +271,7 @@ int alignedSampleCount(int span)
     return (span + 3) & ~3;
 }
 
-FmcAlignedSampleCountLeaf::FmcAlignedSampleCountLeaf(hmi::param::Param *parent, const QString &name,
-                                                     ScanConfig *scan)
+FmcAlignedSampleCountLeaf::FmcAlignedSampleCountLeaf(hmi::param::Param *parent, const QString &name, ScanConfig *scan)
     : FmcAlignedSampleCount(parent, name, scan, true)
 {
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "config/fmc/reconstructionstatus.h" // held by value
-#include "config/scan/beamrecordtable.h"     // base class
-#include "config/scan/lawrecord.h"           // held by value
-#include "config/scan/scandependentcountparam.h"  // base class
-#include "config/scan/scanconfig.h"               // the member factories
-#include "config/tfm/reportingcomputedparam.h" // base class
+#include "config/fmc/reconstructionstatus.h"     // held by value
+#include "config/scan/beamrecordtable.h"         // base class
+#include "config/scan/lawrecord.h"               // held by value
+#include "config/scan/scanconfig.h"              // the member factories
+#include "config/scan/scandependentcountparam.h" // base class
+#include "config/tfm/reportingcomputedparam.h"   // base class
 
 #include <memory>
 

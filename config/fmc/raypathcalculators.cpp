@@ -35,12 +35,11 @@ std::pair<double, double> fmcInterfaceInterval(const FmcProbeRecord &transmittin
     return {kFmcContactInterfaceMin, kFmcContactInterfaceMax};
 }
 
-QVector<PathLegs> fmcPropagationItems(FmcScanParams *scan, const ScanRecord &record,
-                                      const FmcProbeRecord &transmitting)
+QVector<PathLegs> fmcPropagationItems(FmcScanParams *scan, const ScanRecord &record, const FmcProbeRecord &transmitting)
 {
     const double wedge = transmitting.wedge.hasWedge ? record.wedgeVelocity : kFmcContactWedgeVelocity;
-    return scan->tfm()->activePropagationModes()->buildRoiItemList(record.longWaveVelocity,
-                                                                   record.shearWaveVelocity, wedge);
+    return scan->tfm()->activePropagationModes()->buildRoiItemList(record.longWaveVelocity, record.shearWaveVelocity,
+                                                                   wedge);
 }
 
 std::unique_ptr<PathDelayModel> makeRayPathCalculator(const ScanRecord &record, const FmcProbeRecord &transmitting,
@@ -54,8 +53,8 @@ std::unique_ptr<PathDelayModel> makeRayPathCalculator(const ScanRecord &record, 
         throw std::logic_error("no reconstruction library is installed");
     const std::pair<double, double> interval = fmcInterfaceInterval(transmitting);
     std::unique_ptr<PathDelayModel> calculator =
-        library->makeDelayModel(transmitting.wedge.hasWedge, item, record.thickness, interval.first,
-                                interval.second, fmcCalculatorStep(record), elements);
+        library->makeDelayModel(transmitting.wedge.hasWedge, item, record.thickness, interval.first, interval.second,
+                                fmcCalculatorStep(record), elements);
     if (!calculator)
         throw fmcNoCalculator(legs);
     return calculator;

@@ -20,13 +20,13 @@ WindowOutline::WindowOutline(hmi::param::Param *parent, const QString &name, Fmc
 {
     hmi::param::ParamLocker locker;
     TfmConfig *tfm = scan->tfm();
-    for (hmi::param::Param *input : {static_cast<hmi::param::Param *>(scan->depthWindowStart()),
-                                     static_cast<hmi::param::Param *>(scan->depthWindowExtent()),
-                                     static_cast<hmi::param::Param *>(scan->indexWindowExtent()),
-                                     static_cast<hmi::param::Param *>(scan->indexWindowStart()),
-                                     static_cast<hmi::param::Param *>(tfm->roiMaxIndex()),
-                                     static_cast<hmi::param::Param *>(tfm->roiMaxDepth()),
-                                     static_cast<hmi::param::Param *>(scan->probeNameTx())})
+    for (hmi::param::Param *input :
+         {static_cast<hmi::param::Param *>(scan->depthWindowStart()),
+          static_cast<hmi::param::Param *>(scan->depthWindowExtent()),
+          static_cast<hmi::param::Param *>(scan->indexWindowExtent()),
+          static_cast<hmi::param::Param *>(scan->indexWindowStart()),
+          static_cast<hmi::param::Param *>(tfm->roiMaxIndex()), static_cast<hmi::param::Param *>(tfm->roiMaxDepth()),
+          static_cast<hmi::param::Param *>(scan->probeNameTx())})
         addInput(input);
     scan->registerPathWatchesOnProbeRefs(trigger(), probePaths());
 }

@@ -42,8 +42,7 @@ bool EffectiveFrameRateParam::recompute()
 {
     using acquisitionfigures::kMicrosecondsPerSecond;
     const double maximum = acquisitionFigureOf(m_maxFrameRate);
-    const double allowedPeriod =
-        m_encoders->isEncoded() || maximum <= 0.0 ? 0.0 : kMicrosecondsPerSecond / maximum;
+    const double allowedPeriod = m_encoders->isEncoded() || maximum <= 0.0 ? 0.0 : kMicrosecondsPerSecond / maximum;
     const double cycle = acquisitionFigureOf(m_cycleTime);
     if (fuzzyEqual(cycle, 0.0, kAcquisitionFigureTolerance)) {
         setComputedValue(0.0);
@@ -74,8 +73,8 @@ bool EncodingSpeedParam::recompute()
     return true;
 }
 
-EncodedFileSizeParam::EncodedFileSizeParam(hmi::param::Param *parent, const QString &name,
-                                           EncodersConfig *encoders, hmi::param::Leaf *frameDataSize)
+EncodedFileSizeParam::EncodedFileSizeParam(hmi::param::Param *parent, const QString &name, EncodersConfig *encoders,
+                                           hmi::param::Leaf *frameDataSize)
     : InspectionEncodedFileSize(parent, name, true)
     , m_encoders(encoders)
     , m_frameDataSize(frameDataSize)

@@ -2,9 +2,9 @@
 
 #include "config/configflags.h"
 #include "config/configmodenode.h"
-#include "config/productprofilenode.h"
 #include "config/encoders/encodersconfig.h"
 #include "config/encoders/encodersleaves.h"
+#include "config/productprofilenode.h"
 
 #include "param/core/paramlocker.h"
 #include "param/values/owningfile.h"
@@ -24,7 +24,8 @@ IncrementTypeParam::~IncrementTypeParam() = default;
 void IncrementTypeParam::watchedParamChanged(hmi::param::Param *source)
 {
     hmi::param::ParamLocker locker;
-    if (source == m_encoders->setup() && m_encoders->setupValue() == EncoderSetupLeaf::scanOfKindSix && (value() == 0 || value() == 3))
+    if (source == m_encoders->setup() && m_encoders->setupValue() == EncoderSetupLeaf::scanOfKindSix
+        && (value() == 0 || value() == 3))
         setValue(1);
 }
 
@@ -36,8 +37,8 @@ constexpr double kMaxFrameRateTolerance = 1e-9;
 
 QString MaxFrameRateParam::rateKey(int mode, int rate)
 {
-    const QString prefix = mode == ConfigModeNode::ConventionalOnly ? QStringLiteral("conventional")
-                                                                     : QStringLiteral("phasedArray");
+    const QString prefix =
+        mode == ConfigModeNode::ConventionalOnly ? QStringLiteral("conventional") : QStringLiteral("phasedArray");
     return QStringLiteral("%1FrameRate%2").arg(prefix).arg(rate);
 }
 
@@ -104,7 +105,8 @@ bool MaxFrameRateParam::setValue(const double &rate)
 void MaxFrameRateParam::watchedParamChanged(hmi::param::Param *source)
 {
     hmi::param::ParamLocker locker;
-    if (source == m_encoders->setup() && m_encoders->setupValue() == EncoderSetupLeaf::noEncoder && setValue(defaultValue()))
+    if (source == m_encoders->setup() && m_encoders->setupValue() == EncoderSetupLeaf::noEncoder
+        && setValue(defaultValue()))
         return;
     if (source == m_configurationMode && setValue(value()))
         return;

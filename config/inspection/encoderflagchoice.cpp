@@ -97,8 +97,8 @@ QString EncoderFlagChoice::refusal() const
         if (m_scans && m_scans->count() == 1) {
             auto *scan = dynamic_cast<KindTaggedNode *>(m_scans->childAt(0));
             const int kind = scan ? scan->scanKind() : -1;
-            single = scan && encoderFlagMemberOf(scan, lineCountKey()) <= 1
-                     && encoderFlagMemberOf(scan, modeKey()) == 1 && (kind == PlainScanKind || kind == TofdScanKind);
+            single = scan && encoderFlagMemberOf(scan, lineCountKey()) <= 1 && encoderFlagMemberOf(scan, modeKey()) == 1
+                && (kind == PlainScanKind || kind == TofdScanKind);
         }
         if (!single)
             return QCoreApplication::translate("EncoderFlagChoice",

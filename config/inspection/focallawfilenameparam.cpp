@@ -21,8 +21,7 @@ const QString &FocalLawFilenameParam::emptyFileText()
     return text;
 }
 
-FocalLawFilenameParam::FocalLawFilenameParam(hmi::param::Param *parent, const QString &name,
-                                             hmi::param::Leaf *source)
+FocalLawFilenameParam::FocalLawFilenameParam(hmi::param::Param *parent, const QString &name, hmi::param::Leaf *source)
     : InspectionCustomFocalLawsFilename(parent, name)
     , m_source(source)
 {

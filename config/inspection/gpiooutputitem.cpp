@@ -67,8 +67,9 @@ QString GpioOutputItem::labelText() const
 QString GpioOutputItem::longLabelText() const
 {
     hmi::param::ParamLocker locker;
-    return (presetNumber() == 0 ? QCoreApplication::translate("GpioOutputItem", "Signal of GPIO output %1")
-                                : QCoreApplication::translate("GpioOutputItem", "Signal of GPIO output %1 under the preset"))
+    return (presetNumber() == 0
+                ? QCoreApplication::translate("GpioOutputItem", "Signal of GPIO output %1")
+                : QCoreApplication::translate("GpioOutputItem", "Signal of GPIO output %1 under the preset"))
         .arg(m_index + 1);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/inspection/gpiooutputelement.h" // element class
-#include "param/core/typedparamlist.h"          // base class
+#include "param/core/typedparamlist.h"           // base class
 
 #include <QPointer>
 

@@ -45,8 +45,8 @@ const QString &HardwareProfileRef::productListKey()
     return key;
 }
 
-HardwareProfileRef::HardwareProfileRef(hmi::param::Param *parent, const QString &name,
-                                       ProductProfileNode *properties, AcquisitionDataFlag *acquisitionData)
+HardwareProfileRef::HardwareProfileRef(hmi::param::Param *parent, const QString &name, ProductProfileNode *properties,
+                                       AcquisitionDataFlag *acquisitionData)
     : ParamRef(parent, name, hardwareProfileList(), false, false)
     , m_properties(properties)
     , m_acquisitionData(acquisitionData)
@@ -73,8 +73,8 @@ QStringList HardwareProfileRef::productList() const
     if (m_productsStamp == 0 || m_properties->modificationStamp() >= m_productsStamp) {
         const QVariant products = m_properties->settings().value(productListKey());
         m_products = products.type() == QVariant::StringList
-                         ? products.toStringList()
-                         : products.toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+            ? products.toStringList()
+            : products.toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
         for (QString &product : m_products)
             product = product.trimmed();
         m_productsStamp = hmi::param::ParamSys::nextStamp();

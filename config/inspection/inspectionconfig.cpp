@@ -20,9 +20,9 @@
 #include "config/analysisstateleaf.h"
 #include "config/configflags.h"
 #include "config/configmodenode.h"
+#include "config/encoders/encodersconfig.h"
 #include "config/productidleaf.h"
 #include "config/productprofilenode.h"
-#include "config/encoders/encodersconfig.h"
 
 #include "config/probe/probelist.h"
 #include "config/scan/scanlist.h"
@@ -100,8 +100,8 @@ InspectionConfig::InspectionConfig(hmi::param::Param *parent, const QString &nam
 
     m_ptrHardwareProfile = new HardwareProfileRef(this, QStringLiteral("hardwareProfile"), properties, acquisitionData);
     m_ptrSecondaryProfile = new SecondaryProfileRef(this, QStringLiteral("secondaryProfile"), acquisitionData);
-    m_ptrSecondaryProfileFlag = new SecondaryProfileFlag(this, QStringLiteral("secondaryProfileFlag"),
-                                                         m_ptrSecondaryProfile, analysisState);
+    m_ptrSecondaryProfileFlag =
+        new SecondaryProfileFlag(this, QStringLiteral("secondaryProfileFlag"), m_ptrSecondaryProfile, analysisState);
     m_ptrDataFilename = inspectionMember<DataFilenameParam>(this, "dataFilename");
     m_ptrDataFilename->setValue(m_ptrDataFilename->defaultValue());
     m_ptrIncrementType = new IncrementTypeParam(this, QStringLiteral("incrementType"), encoders);
@@ -129,17 +129,18 @@ InspectionConfig::InspectionConfig(hmi::param::Param *parent, const QString &nam
     m_ptrProbePulseWidthMono = new ProbePulseWidthParam(this, QStringLiteral("probePulseWidthMono"), probes, false);
     m_ptrDeviceFeaturesSelections = new DeviceFeatureSelections(this, QStringLiteral("deviceFeaturesSelections"),
                                                                 m_ptrHardwareProfile, configurationMode);
-    m_ptrVoltagePA = new PulserVoltageParam<InspectionVoltagePA>(
-        this, QStringLiteral("voltagePA"), true, m_ptrHardwareProfile, m_ptrProbePulseWidthPA,
-        m_ptrDeviceFeaturesSelections, configurationMode);
+    m_ptrVoltagePA = new PulserVoltageParam<InspectionVoltagePA>(this, QStringLiteral("voltagePA"), true,
+                                                                 m_ptrHardwareProfile, m_ptrProbePulseWidthPA,
+                                                                 m_ptrDeviceFeaturesSelections, configurationMode);
     m_ptrVoltagePA->setValue(m_ptrVoltagePA->defaultValue());
-    m_ptrVoltageMono = new PulserVoltageParam<InspectionVoltageMono>(
-        this, QStringLiteral("voltageMono"), false, m_ptrHardwareProfile, m_ptrProbePulseWidthMono,
-        m_ptrDeviceFeaturesSelections, configurationMode);
+    m_ptrVoltageMono = new PulserVoltageParam<InspectionVoltageMono>(this, QStringLiteral("voltageMono"), false,
+                                                                     m_ptrHardwareProfile, m_ptrProbePulseWidthMono,
+                                                                     m_ptrDeviceFeaturesSelections, configurationMode);
     m_ptrVoltageMono->setValue(m_ptrVoltageMono->defaultValue());
     m_ptrEncoderTrigger = inspectionMember<InspectionEncoderTrigger>(this, "encoderTrigger");
     m_ptrEncodedAxisReference = inspectionMember<InspectionEncodedAxisReference>(this, "encodedAxisReference");
-    m_ptrAnnotationZoneLevel = new InspectionAnnotationZoneLevel(this, QStringLiteral("annotationZoneLevel"), 0.0, true);
+    m_ptrAnnotationZoneLevel =
+        new InspectionAnnotationZoneLevel(this, QStringLiteral("annotationZoneLevel"), 0.0, true);
     m_ptrAnnotationZoneLevel->setValue(m_ptrAnnotationZoneLevel->defaultValue());
     m_ptrAnnotationMinDepth = inspectionMember<InspectionAnnotationMinDepth>(this, "annotationMinDepth");
     m_ptrAnnotationMaxDepth = inspectionMember<InspectionAnnotationMaxDepth>(this, "annotationMaxDepth");
@@ -164,12 +165,11 @@ InspectionConfig::InspectionConfig(hmi::param::Param *parent, const QString &nam
                                               configurationMode, optionalInspectionSibling<ProductIdLeaf>(parent));
     m_ptrFrameDataSize = new ScanSumParam<InspectionFrameDataSize>(this, QStringLiteral("frameDataSize"), scans,
                                                                    QStringLiteral("dataBlockSize"));
-    m_ptrEncodedFrameCount =
-        new EncodedOnlyParam(this, QStringLiteral("encodedFrameCount"), encoders, acquisitionData);
+    m_ptrEncodedFrameCount = new EncodedOnlyParam(this, QStringLiteral("encodedFrameCount"), encoders, acquisitionData);
     m_ptrAcquisitionCycleTime = new ScanSumParam<InspectionAcquisitionCycleTime>(
         this, QStringLiteral("acquisitionCycleTime"), scans, QStringLiteral("repetitionPeriod"));
-    m_ptrEffectiveFrameRate = new EffectiveFrameRateParam(this, QStringLiteral("effectiveFrameRate"),
-                                                          m_ptrMaxFrameRate, m_ptrAcquisitionCycleTime, encoders);
+    m_ptrEffectiveFrameRate = new EffectiveFrameRateParam(this, QStringLiteral("effectiveFrameRate"), m_ptrMaxFrameRate,
+                                                          m_ptrAcquisitionCycleTime, encoders);
     m_ptrDataRate = new DataRateParam(this, QStringLiteral("dataRate"), scans, m_ptrEffectiveFrameRate);
     m_ptrReferenceSlotList = new ReferenceSlotList(this, QStringLiteral("referenceSlotList"), properties);
     m_ptrEncodingSpeedPhysicMax =
@@ -180,7 +180,8 @@ InspectionConfig::InspectionConfig(hmi::param::Param *parent, const QString &nam
     m_ptrGpioConfigPreset = inspectionMember<InspectionGpioConfigPreset>(this, "gpioConfigPreset");
     m_ptrGpioOutput = new GpioOutputList(this, QStringLiteral("gpioOutput"), m_ptrHardwareProfile);
     m_ptrMaxActiveElements = new ElementLimitParam(this, QStringLiteral("maxActiveElements"), m_ptrHardwareProfile);
-    m_ptrMaxActiveElementsKindOneSix = new InspectionKindOneSixLimit(this, QStringLiteral("maxActiveElementsKindOneSix"));
+    m_ptrMaxActiveElementsKindOneSix =
+        new InspectionKindOneSixLimit(this, QStringLiteral("maxActiveElementsKindOneSix"));
     m_ptrFeatureSelectionText =
         new FeatureSelectionText(this, QStringLiteral("featureSelectionText"), m_ptrDeviceFeaturesSelections);
 }

@@ -59,10 +59,7 @@ public:
     DataFilenameParam *dataFilename() const { return m_ptrDataFilename; }
     IncrementTypeParam *incrementType() const { return m_ptrIncrementType; }
     FocalLawSourceParam *focalLawsSource() const { return m_ptrFocalLawsSource; }
-    FocalLawFilenameParam *customFocalLawsFilename() const
-    {
-        return m_ptrCustomFocalLawsFilename;
-    }
+    FocalLawFilenameParam *customFocalLawsFilename() const { return m_ptrCustomFocalLawsFilename; }
     BlobNode *customFocalLawsData() const { return m_ptrCustomFocalLawsData; }
     BlobNode *customFocalLawsDataSecond() const { return m_ptrCustomFocalLawsDataSecond; }
     Parameter::InspectionStartIndex *startIndex() const { return m_ptrStartIndex; }

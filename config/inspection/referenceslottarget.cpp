@@ -2,8 +2,7 @@
 
 #include "param/core/paramlocker.h"
 
-ReferenceSlotTarget::ReferenceSlotTarget(hmi::param::Param *parent, const QString &name,
-                                         hmi::param::Param *container)
+ReferenceSlotTarget::ReferenceSlotTarget(hmi::param::Param *parent, const QString &name, hmi::param::Param *container)
     : ParamRef(parent, name, container, true, true)
 {
 }

@@ -10,8 +10,8 @@
 
 #include <QCoreApplication>
 
-SecondaryProfileFlag::SecondaryProfileFlag(hmi::param::Param *parent, const QString &name,
-                                           SecondaryProfileRef *profile, AnalysisStateLeaf *analysisState)
+SecondaryProfileFlag::SecondaryProfileFlag(hmi::param::Param *parent, const QString &name, SecondaryProfileRef *profile,
+                                           AnalysisStateLeaf *analysisState)
     : ComputedFlagLeaf(parent, name)
     , m_profile(profile)
     , m_analysisState(analysisState)
@@ -53,8 +53,8 @@ int SecondaryProfileFlag::preValidate(QString *message)
         return hmi::param::PreValidation::Valid;
     if (qint32(m_analysisState->value()) == kStateNeedingFolder && !value()) {
         if (message && !message->isNull())
-            message->append(QCoreApplication::translate("SecondaryProfileFlag",
-                                                        "The configuration names no data folder."));
+            message->append(
+                QCoreApplication::translate("SecondaryProfileFlag", "The configuration names no data folder."));
         return hmi::param::PreValidation::Invalid;
     }
     return ComputedFlagLeaf::preValidate(message);

@@ -7,8 +7,8 @@
 #include "config/scan/scanconfig.h"
 
 #include "param/core/paramlocker.h"
-#include "param/values/parentorthrow.h"
 #include "param/units/valuetext.h"
+#include "param/values/parentorthrow.h"
 #include "param/values/prevalidation.h"
 
 #include "support/fuzzycompare.h"
@@ -34,7 +34,8 @@ constexpr double kZeroAmplitude = 1e-12;
 QString boundText(double bound)
 {
     const QString text = hmi::param::valueText(bound);
-    const bool unbounded = bound == std::numeric_limits<double>::max() || bound == std::numeric_limits<double>::lowest();
+    const bool unbounded =
+        bound == std::numeric_limits<double>::max() || bound == std::numeric_limits<double>::lowest();
     return unbounded && text.length() > 6 ? hmi::param::typedleaf::unlimitedWord() : text;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/layers/cursormeasurements.h"     // the base point
+#include "config/layers/cursormeasurements.h"    // the base point
 #include "param/catalogue/view3doptionentries.h" // the member rows
 
 class BoundedCursorSubgroup;

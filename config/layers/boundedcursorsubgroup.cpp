@@ -11,7 +11,6 @@
 #include "support/hexception.h"
 #include "support/logging.h"
 
-
 using hmi::param::Param;
 using hmi::param::ParamLocker;
 

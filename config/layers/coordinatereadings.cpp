@@ -2,14 +2,14 @@
 
 #include "config/configroot.h"
 #include "config/inspection/inspectionconfig.h"
-#include "config/scan/kindtaggednode.h"
 #include "config/layers/layerproperties.h"
 #include "config/layers/sourcescan.h"
 #include "config/part/partconfig.h"
 #include "config/probe/probeconfig.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/probeparamref.h"
-#include "config/scan/scankindparam.h"
 #include "config/scan/scanconfig.h"
+#include "config/scan/scankindparam.h"
 
 #include "param/core/findconfigroot.h"
 #include "param/enums/scankind.h"
@@ -43,7 +43,8 @@ ConfigRoot &configOf(const CursorMeasurements &point)
     KindTaggedNode *scan = LayerProperties::fileNodeOf(&point);
     auto *config = dynamic_cast<ConfigRoot *>(hmi::param::findConfigRoot(static_cast<Param *>(scan)));
     if (!config)
-        throw HException(QStringLiteral("The scan %1 lies in no configuration").arg(scan->path()), HException::MissingObject);
+        throw HException(QStringLiteral("The scan %1 lies in no configuration").arg(scan->path()),
+                         HException::MissingObject);
     return *config;
 }
 
@@ -66,7 +67,8 @@ hmi::param::FrameChain probeChain(CursorMeasurements &point)
     ScanConfig &scan = SourceScan(*LayerProperties::fileNodeOf(&point)).config();
     auto *probe = dynamic_cast<ProbeConfig *>(scan.probeNameRx()->target());
     if (!probe)
-        throw HException(QStringLiteral("The scan of %1 has no receiving probe").arg(point.path()), HException::MissingObject);
+        throw HException(QStringLiteral("The scan of %1 has no receiving probe").arg(point.path()),
+                         HException::MissingObject);
     return probe->wedgeFrameChain(point.cursorFrame());
 }
 
@@ -94,9 +96,10 @@ bool inBeamMode(const CursorMeasurements &point)
 
 [[noreturn]] void throwWithoutBeamPaths(const Param &reading)
 {
-    throw HException(QCoreApplication::translate(kContext, "%1 needs the beam paths of its scan, which are not available")
-                         .arg(reading.path()),
-                     HException::MissingObject);
+    throw HException(
+        QCoreApplication::translate(kContext, "%1 needs the beam paths of its scan, which are not available")
+            .arg(reading.path()),
+        HException::MissingObject);
 }
 
 // A computation inside the readings' error handler: a failure is logged and
@@ -109,7 +112,8 @@ bool handled(const Param &reading, Compute compute)
     } catch (const HException &e) {
         logError(QStringLiteral("Cannot compute %1: %2").arg(reading.path(), e.message()));
     } catch (const std::exception &e) {
-        logError(QStringLiteral("Cannot compute %1, failing with: %2").arg(reading.path(), QString::fromUtf8(e.what())));
+        logError(
+            QStringLiteral("Cannot compute %1, failing with: %2").arg(reading.path(), QString::fromUtf8(e.what())));
     }
     return false;
 }
@@ -366,7 +370,8 @@ bool DepthReading::recompute()
 {
     return coordinatereadings::handled(*this, [this] {
         CursorMeasurements &at = *point();
-        if (coordinatereadings::inBeamMode(at) && SourceScan(*LayerProperties::fileNodeOf(&at)).scanKind() != TofdScanKind)
+        if (coordinatereadings::inBeamMode(at)
+            && SourceScan(*LayerProperties::fileNodeOf(&at)).scanKind() != TofdScanKind)
             coordinatereadings::throwWithoutBeamPaths(*this);
         const double thickness = coordinatereadings::thicknessLeaf(at)->variantValue().toDouble();
         setComputedValue(foldedDepth(at.dataCoordinates()->thirdValue(), thickness));
@@ -415,10 +420,10 @@ bool LegReading::recompute()
         if (LayerProperties::sourceScanFlag(&at))
             coordinatereadings::throwWithoutBeamPaths(*this);
         const double thickness = coordinatereadings::thicknessLeaf(at)->variantValue().toDouble();
-        const QString leg = coordinatereadings::kLegMark
-            + QString::number(legNumber(at.dataCoordinates()->thirdValue(), thickness));
-        setComputedValue(QCoreApplication::translate(coordinatereadings::kContext, "%1: %2")
-                             .arg(at.depth()->labelText(), leg));
+        const QString leg =
+            coordinatereadings::kLegMark + QString::number(legNumber(at.dataCoordinates()->thirdValue(), thickness));
+        setComputedValue(
+            QCoreApplication::translate(coordinatereadings::kContext, "%1: %2").arg(at.depth()->labelText(), leg));
         return true;
     });
 }

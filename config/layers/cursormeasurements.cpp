@@ -109,7 +109,10 @@ int CursorMeasurements::preValidate(QString *message)
     if (message && !message->isNull()) {
         const LayerProperties *layer = cursormeasurements::layerAbove(*this);
         *message = QCoreApplication::translate(cursormeasurements::kContext, "The point %1 of %2 is not placed.")
-                       .arg(objectName(), layer ? layer->pathText() : parentParam() ? parentParam()->pathText() : QString());
+                       .arg(objectName(),
+                            layer               ? layer->pathText()
+                                : parentParam() ? parentParam()->pathText()
+                                                : QString());
     }
     return hmi::param::PreValidation::Invalid;
 }

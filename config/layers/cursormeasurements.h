@@ -1,8 +1,8 @@
 #pragma once
 
-#include "config/layers/cursorpointrecord.h"   // the records are held by value
-#include "param/catalogue/cursorentries.h"      // the point's base row
-#include "param/catalogue/measurementgroup.h"  // the catalogue's view of a point
+#include "config/layers/cursorpointrecord.h"  // the records are held by value
+#include "param/catalogue/cursorentries.h"    // the point's base row
+#include "param/catalogue/measurementgroup.h" // the catalogue's view of a point
 
 class AmplitudeReading;
 class BeamAngleReading;
@@ -52,7 +52,12 @@ public:
         MemberCount = ReferenceCoordinatesMember
     };
     // The axis indexes of the coordinate triples.
-    enum TripleKind { DataTriple = 0, PartTriple = 1, ProbeTriple = 2, ReferenceTriple = 3 };
+    enum TripleKind {
+        DataTriple = 0,
+        PartTriple = 1,
+        ProbeTriple = 2,
+        ReferenceTriple = 3
+    };
 
     // Under the lock held by the caller or taken here. A point outside every
     // layer has no source to follow and subscribes to nothing.
@@ -132,7 +137,11 @@ private:
     void rederiveFromScan();
     // The record fields that a setter tells of: the view positions, the
     // place (coordinates, indexes, path), or what the indexes give.
-    enum class ChangedFields { Positions, Place, Derived };
+    enum class ChangedFields {
+        Positions,
+        Place,
+        Derived
+    };
     // Stamps and marks the point and the readings whose record fields
     // differ from the copy taken before a change.
     void notifyChangedFields(const CursorPointRecord &before, ChangedFields fields);

@@ -26,8 +26,7 @@ struct CursorPointRecord
     {
         return beamIndex == other.beamIndex && sampleIndex == other.sampleIndex && amplitude == other.amplitude
             && indexPosition == other.indexPosition && scanPosition == other.scanPosition && x == other.x
-            && y == other.y && z == other.z && path == other.path && angle == other.angle
-            && onData == other.onData;
+            && y == other.y && z == other.z && path == other.path && angle == other.angle && onData == other.onData;
     }
     bool operator!=(const CursorPointRecord &other) const { return !(*this == other); }
 };

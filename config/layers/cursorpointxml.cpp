@@ -39,8 +39,8 @@ bool readNumber(const CursorMeasurements &point, const QDomElement &element, con
     *value = text.toDouble(&ok);
     if (ok && std::isfinite(*value))
         return true;
-    logWarning(QStringLiteral("The point %1 ignores its attribute %2: \"%3\" is not a number")
-                   .arg(point.path(), name, text));
+    logWarning(
+        QStringLiteral("The point %1 ignores its attribute %2: \"%3\" is not a number").arg(point.path(), name, text));
     return false;
 }
 

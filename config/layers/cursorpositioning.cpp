@@ -3,11 +3,11 @@
 
 #include "config/layers/cursormeasurements.h"
 
-#include "config/scan/kindtaggednode.h"
 #include "config/layers/cursorreadings.h"
 #include "config/layers/layereditscope.h"
 #include "config/layers/layerproperties.h"
 #include "config/layers/sourcescan.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/views/dataviewparams.h"
 
 #include "param/core/paramlocker.h"
@@ -71,7 +71,8 @@ HException noSingleBeamGeometry(const SourceScan &scan)
 // projects them straight onto the beams.
 bool isBoundToBeams(const CursorMeasurements &point)
 {
-    return LayerProperties::snapToDataOf(&point) || LayerProperties::needsDirectProjection(LayerProperties::enclosing(&point));
+    return LayerProperties::snapToDataOf(&point)
+        || LayerProperties::needsDirectProjection(LayerProperties::enclosing(&point));
 }
 
 } // namespace cursorpositioning
@@ -179,8 +180,9 @@ void CursorMeasurements::updateDerived()
         if (m_record.beamIndex < beams.size())
             m_record.angle = qRadiansToDegrees(beams.at(m_record.beamIndex).angle);
         const int count = scan.sampleCount();
-        m_record.path = count > 0 ? m_record.sampleIndex * scan.rangeValue() / double(unsigned(count)) + scan.startValue()
-                                  : scan.startValue();
+        m_record.path = count > 0
+            ? m_record.sampleIndex * scan.rangeValue() / double(unsigned(count)) + scan.startValue()
+            : scan.startValue();
     } catch (const HException &e) {
         cursorpositioning::logPlacementError(*this, e);
     }

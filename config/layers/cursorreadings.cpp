@@ -2,9 +2,9 @@
 
 #include "config/layers/layereditscope.h"
 
-#include "config/scan/kindtaggednode.h"
 #include "config/layers/layerproperties.h"
 #include "config/layers/sourcescan.h"
+#include "config/scan/kindtaggednode.h"
 
 #include "param/catalogue/preferenceleaves.h"
 #include "param/core/paramsys.h"

@@ -6,10 +6,10 @@
 // caches; the point marks it changed whenever that field changes.
 
 #include "config/layers/cursormeasurements.h" // the readings read their point
-#include "param/catalogue/catalogueparents.h"  // the reading families
+#include "config/layers/linkableleaf.h"       // the coordinates link across cursors
+#include "param/catalogue/catalogueparents.h" // the reading families
 #include "param/catalogue/viewentryparents.h" // the amplitude's family
-#include "param/core/coordinateframe.h"        // the cursor frame's base
-#include "config/layers/linkableleaf.h"        // the coordinates link across cursors
+#include "param/core/coordinateframe.h"       // the cursor frame's base
 
 #include <utility>
 

@@ -46,7 +46,10 @@ QString sourceTargetName(const LayerProperties &layer)
 constexpr int kDirectProjectionViewKinds[] = {1, 2, 3, 4, 5, 7, 11, 15, 16, 17, 19, 20, 23, 24};
 constexpr int kAngularKind = 3;
 
-enum class Walk { BackwardFirst, ForwardFirst };
+enum class Walk {
+    BackwardFirst,
+    ForwardFirst
+};
 
 // Whether the owner of a leaf linked with the start (the start not counted)
 // passes the test; both directions of the chain are walked. The owner is
@@ -99,10 +102,11 @@ KindTaggedNode *LayerProperties::sourceFileOf(const LayerProperties *layer)
     DataViewParams *view = layer->sourceView();
     if (view && view->scan())
         return view->scan();
-    throw HException(QCoreApplication::translate(layerlookup::kContext,
-                                                 "The layer %1 reads no scan: its source %2 names no view that shows one.")
-                         .arg(layer->path(), layer->source()->value()),
-                     HException::MissingObject);
+    throw HException(
+        QCoreApplication::translate(layerlookup::kContext,
+                                    "The layer %1 reads no scan: its source %2 names no view that shows one.")
+            .arg(layer->path(), layer->source()->value()),
+        HException::MissingObject);
 }
 
 bool LayerProperties::needsDirectProjection(const LayerProperties *layer)
@@ -122,12 +126,11 @@ bool LayerProperties::needsDirectProjection(const LayerProperties *layer)
         if (!point)
             continue;
         const int ownId = layerIdOf(point);
-        const bool angular = layerlookup::anyInChain(*point->beamIndex(), layerlookup::Walk::BackwardFirst,
-                                                     [ownId](const Param *owner) {
-                                                         const LayerProperties *other = enclosing(owner);
-                                                         return other->layerId() != ownId
-                                                             && other->kindValue() == layerlookup::kAngularKind;
-                                                     });
+        const bool angular =
+            layerlookup::anyInChain(*point->beamIndex(), layerlookup::Walk::BackwardFirst, [ownId](const Param *owner) {
+                const LayerProperties *other = enclosing(owner);
+                return other->layerId() != ownId && other->kindValue() == layerlookup::kAngularKind;
+            });
         if (angular)
             return true;
     }

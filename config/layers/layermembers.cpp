@@ -40,7 +40,8 @@ QString sourceText(const LayerProperties &layer)
 
 void logSetupWarning(const Param &member, const std::exception &e)
 {
-    logWarning(QStringLiteral("%1: does not follow its source scan: %2").arg(member.path(), QString::fromUtf8(e.what())));
+    logWarning(
+        QStringLiteral("%1: does not follow its source scan: %2").arg(member.path(), QString::fromUtf8(e.what())));
 }
 
 } // namespace layermembers
@@ -229,8 +230,7 @@ double LayerProperties::SyncOffset::maximum() const
 bool LayerProperties::SyncOffset::isEditable() const
 {
     ParamLocker locker;
-    return m_layer->syncModeValue() == layermembers::kSynchronisedMode && isEnabled()
-        && !isLockedByOtherTransaction();
+    return m_layer->syncModeValue() == layermembers::kSynchronisedMode && isEnabled() && !isLockedByOtherTransaction();
 }
 
 // The point count.

@@ -9,10 +9,10 @@
 #include "param/catalogue/catalogueclass.h"
 #include "param/catalogue/catalogueentryclass.h"
 
-#define QUILLON_CATALOGUE_ENTRIES_LAYER_POINT(X) \
-    X(EntryC008, CursorMeasurements, QUILLON_INTEGERS_1(2)) \
-    X(EntryC011, BoundedCursorParams, ) \
-    X(EntryC012, BoundedCursorParams, ) \
+#define QUILLON_CATALOGUE_ENTRIES_LAYER_POINT(X)                                                                       \
+    X(EntryC008, CursorMeasurements, QUILLON_INTEGERS_1(2))                                                            \
+    X(EntryC011, BoundedCursorParams, )                                                                                \
+    X(EntryC012, BoundedCursorParams, )                                                                                \
     X(EntryC013, BoundedCursorParams, )
 
 namespace Parameter {

@@ -1,10 +1,10 @@
 #include "config/layers/layerproperties.h"
 
-#include "config/scan/kindtaggednode.h"
 #include "config/layers/boundedcursorparams.h"
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/layerflagparam.h"
 #include "config/layers/layerflagparamb.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/views/dataviewparams.h"
 #include "config/views/viewlist.h"
 

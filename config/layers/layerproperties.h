@@ -1,12 +1,12 @@
 #pragma once
 
+#include "config/layers/axispair.h"              // the layer holds its axes
+#include "config/layers/layerpropertiesfwd.h"    // the point list's name
 #include "param/catalogue/cursorentries.h"       // the structure's base row
 #include "param/catalogue/enclosinglayer.h"      // the catalogue's view of a layer
 #include "param/catalogue/view3doptionentries.h" // the member rows
 #include "param/core/typedparamlist.h"           // the points are a typed list
 #include "param/values/childcountleaf.h"         // the point count's base
-#include "config/layers/axispair.h"              // the layer holds its axes
-#include "config/layers/layerpropertiesfwd.h"    // the point list's name
 
 #include <QList>
 

@@ -164,8 +164,8 @@ bool RegionCursorProperties::Area::recompute()
 
 // The structure.
 
-RegionCursorProperties::RegionCursorProperties(hmi::param::ParamList *parent, const QString &name, int id,
-                                               int kind, const AxisPair &axes, const QString &viewKey)
+RegionCursorProperties::RegionCursorProperties(hmi::param::ParamList *parent, const QString &name, int id, int kind,
+                                               const AxisPair &axes, const QString &viewKey)
     : LayerProperties(parent, name, id, kind, axes, viewKey)
 {
     ParamLocker locker;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/layers/layerpointentries.h" // the box and peak points
-#include "config/layers/layerproperties.h"   // base class
+#include "config/layers/layerpointentries.h"  // the box and peak points
+#include "config/layers/layerproperties.h"    // base class
 #include "param/catalogue/catalogueparents.h" // the range readings' family
 
 #include "support/fuzzycompare.h"
@@ -159,8 +159,8 @@ public:
     static const char *const placeholderText;
 
     // As the layer structure's constructor, which runs first.
-    RegionCursorProperties(hmi::param::ParamList *parent, const QString &name, int id, int kind,
-                           const AxisPair &axes, const QString &viewKey);
+    RegionCursorProperties(hmi::param::ParamList *parent, const QString &name, int id, int kind, const AxisPair &axes,
+                           const QString &viewKey);
     ~RegionCursorProperties() override;
 
     QString elementTypeName() const override { return typeName(); }

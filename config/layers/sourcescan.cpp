@@ -1,10 +1,10 @@
 #include "config/layers/sourcescan.h"
 
-#include "config/scan/kindtaggednode.h"
 #include "config/scan/beamrecordprofile.h"
 #include "config/scan/beamrecordtable.h"
-#include "config/scan/scankindparam.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/scanconfig.h"
+#include "config/scan/scankindparam.h"
 
 #include "param/core/computedparam.h"
 #include "param/core/leaf.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "param/core/param.h"    // base class
+#include "param/core/param.h" // base class
 #include "param/core/typepath.h"
 
 #include <QPointer> // the readings go with the point, maybe before the triple
@@ -25,8 +25,7 @@ class TripleParam : public hmi::param::Param
     HMI_PARAM_TYPE(TripleParam, hmi::param::Param)
 
 public:
-    TripleParam(CursorMeasurements *point, const QString &name, const CoordinateReadingFactory &factory,
-                bool enabled);
+    TripleParam(CursorMeasurements *point, const QString &name, const CoordinateReadingFactory &factory, bool enabled);
     ~TripleParam() override;
 
     bool isTripleEnabled() const { return m_enabled; }

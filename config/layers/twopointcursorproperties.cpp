@@ -28,8 +28,8 @@ QDomElement valueElement(QDomElement &owner, const QString &tag, const QString &
 const char *const TwoPointCursorProperties::oldSynchronisationKey = "synchronised";
 const char *const TwoPointCursorProperties::synchronisationModeKey = "syncMode";
 
-TwoPointCursorProperties::TwoPointCursorProperties(hmi::param::ParamList *parent, const QString &name, int id,
-                                                   int kind, const AxisPair &axes, const QString &viewKey)
+TwoPointCursorProperties::TwoPointCursorProperties(hmi::param::ParamList *parent, const QString &name, int id, int kind,
+                                                   const AxisPair &axes, const QString &viewKey)
     : LayerProperties(parent, name, id, kind, axes, viewKey)
 {
     ParamLocker locker;
@@ -87,9 +87,10 @@ QDomElement TwoPointCursorProperties::upgradedElement(const QDomElement &element
     if (flag.hasAttribute(QStringLiteral("value"))) {
         const QStringList modes = hmi::param::enumleaf::storedTexts(qMetaTypeId<ThreeWayChoiceC>(), 3);
         const bool synchronised = flag.attribute(QStringLiteral("value")) == QLatin1String("true");
-        upgraded.replaceChild(
-            twopointcursorproperties::valueElement(upgraded, QString::fromLatin1(synchronisationModeKey), modes.value(synchronised ? 1 : 0)),
-            flag);
+        upgraded.replaceChild(twopointcursorproperties::valueElement(upgraded,
+                                                                     QString::fromLatin1(synchronisationModeKey),
+                                                                     modes.value(synchronised ? 1 : 0)),
+                              flag);
     }
     return upgraded;
 }

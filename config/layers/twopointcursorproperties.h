@@ -24,8 +24,8 @@ public:
 
     // As the layer structure's constructor, which runs first. Both points
     // start unplaced.
-    TwoPointCursorProperties(hmi::param::ParamList *parent, const QString &name, int id, int kind,
-                             const AxisPair &axes, const QString &viewKey);
+    TwoPointCursorProperties(hmi::param::ParamList *parent, const QString &name, int id, int kind, const AxisPair &axes,
+                             const QString &viewKey);
     ~TwoPointCursorProperties() override;
 
     QString elementTypeName() const override { return typeName(); }

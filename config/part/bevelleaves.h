@@ -5,10 +5,10 @@
 // the members it depends on when it is built and watches them, so that it
 // re-reads its bound, or computes again, when one of them changes.
 
-#include "config/encoders/encodervalueleaf.h"   // EncoderLengthConversion
-#include "config/unitheldmember.h"              // base of the lengths
-#include "param/catalogue/catalogueparents.h"   // DoublePsiParam, LengthLeaf
-#include "param/values/linkablecomputedleaf.h"  // base of the derived lengths
+#include "config/encoders/encodervalueleaf.h"  // EncoderLengthConversion
+#include "config/unitheldmember.h"             // base of the lengths
+#include "param/catalogue/catalogueparents.h"  // DoublePsiParam, LengthLeaf
+#include "param/values/linkablecomputedleaf.h" // base of the derived lengths
 
 #include <initializer_list>
 

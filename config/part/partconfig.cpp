@@ -4,17 +4,17 @@
 #include "config/part/partfileboundwriters.h"
 #include "config/part/parttextchoices.h"
 #include "config/part/partupgrade.h"
+#include "config/part/quadgroups.h"
 #include "config/part/welddirectionleaf.h"
 #include "config/part/weldlist.h"
 #include "config/part/weldtypeleaf.h"
-#include "config/part/quadgroups.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 
 #include <QDomElement>
 
-#define QUILLON_PART_MEMBER_DEFINITION(Name, Parent, members)                                      \
+#define QUILLON_PART_MEMBER_DEFINITION(Name, Parent, members)                                                          \
     QUILLON_NESTED_CATALOGUE_CLASS_DEFINITION(PartConfig, Name, Parent, members)
 QUILLON_PART_SECTION_ENTRIES(QUILLON_PART_MEMBER_DEFINITION)
 #undef QUILLON_PART_MEMBER_DEFINITION

@@ -25,19 +25,43 @@ public:
     PartConfig(hmi::param::Param *parent, const QString &name);
     ~PartConfig() override;
 
-    QString elementTypeName() const override { return typeName(); }
-    unsigned version() const override { return currentVersion; }
+    QString elementTypeName() const override
+    {
+        return typeName();
+    }
+    unsigned version() const override
+    {
+        return currentVersion;
+    }
     // Upgrades a copy of an element of an older version before reading it.
     void readXml(const QDomElement &element) override;
 
-    PartGeometry *partGeometry() const { return m_geometry; }
-    Radius *radius() const { return m_radius; }
-    Thickness *thickness() const { return m_thickness; }
-    SurfaceModel *surfaceModel() const { return m_surfaceModel; }
-    WeldList *weldList() const { return m_welds; }
+    PartGeometry *partGeometry() const
+    {
+        return m_geometry;
+    }
+    Radius *radius() const
+    {
+        return m_radius;
+    }
+    Thickness *thickness() const
+    {
+        return m_thickness;
+    }
+    SurfaceModel *surfaceModel() const
+    {
+        return m_surfaceModel;
+    }
+    WeldList *weldList() const
+    {
+        return m_welds;
+    }
     // The first weld; null when the list has been emptied.
     hmi::param::Param *firstWeld() const;
-    hmi::param::Param *weld() const { return firstWeld(); }
+    hmi::param::Param *weld() const
+    {
+        return firstWeld();
+    }
     // The first weld's weld type and direction; -1 when the list has been
     // emptied.
     int firstWeldType() const;

@@ -1,8 +1,8 @@
 #include "config/part/partdependentparam.h"
 
 #include "config/configroot.h"
-#include "config/scan/kindtaggednode.h"
 #include "config/part/partconfig.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/scanconfig.h"
 
@@ -31,9 +31,9 @@ PartConfig *partDependentPartSection(hmi::param::Param *node)
 {
     auto *root = dynamic_cast<ConfigRoot *>(hmi::param::findConfigRoot(node));
     if (!root)
-        throw HException(QStringLiteral("%1: the configuration that holds the setting has no part section.")
-                             .arg(node->path()),
-                         HException::MissingElement);
+        throw HException(
+            QStringLiteral("%1: the configuration that holds the setting has no part section.").arg(node->path()),
+            HException::MissingElement);
     return root->part();
 }
 

@@ -2,8 +2,8 @@
 
 #include "config/configflags.h"
 #include "config/configroot.h"
-#include "config/part/scankindqueries.h"
 #include "config/part/partconfig.h"
+#include "config/part/scankindqueries.h"
 #include "config/part/storedvaluecheck.h"
 
 #include "param/core/paramlocker.h"
@@ -120,8 +120,8 @@ bool CurvedPartLengthLeaf::isEditable() const
         hmi::param::ParamLocker locker;
         const auto *section = parentParam();
         const auto *configuration = section ? dynamic_cast<const ConfigRoot *>(section->parentParam()) : nullptr;
-        if (configuration && configuration->acquisitionDataFlag()->value() &&
-            ConfigRoot::anyScanKindTest(*configuration))
+        if (configuration && configuration->acquisitionDataFlag()->value()
+            && ConfigRoot::anyScanKindTest(*configuration))
             return false;
     }
     return LengthLeaf::isEditable();

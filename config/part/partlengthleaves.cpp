@@ -1,7 +1,7 @@
 #include "config/part/partlengthleaves.h"
 
-#include "config/part/partgeometryleaves.h"
 #include "config/part/partconfig.h"
+#include "config/part/partgeometryleaves.h"
 #include "config/part/storedvaluecheck.h"
 
 #include "param/core/paramlocker.h"

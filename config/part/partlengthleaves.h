@@ -1,7 +1,7 @@
 #pragma once
 
 #include "param/catalogue/catalogueparents.h" // ComputedDoubleLeafAlpha
-#include "param/values/unitlinkedlength.h"      // base of the lengths
+#include "param/values/unitlinkedlength.h"    // base of the lengths
 
 class QDomElement;
 

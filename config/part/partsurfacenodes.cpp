@@ -1,8 +1,8 @@
 #include "config/part/partsurfacenodes.h"
 
+#include "config/part/partconfig.h"
 #include "config/part/partgeometryleaves.h"
 #include "config/part/partlengthleaves.h"
-#include "config/part/partconfig.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"

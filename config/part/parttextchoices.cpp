@@ -7,11 +7,13 @@ namespace parttextchoices {
 namespace {
 
 const char *const kCalibrationBlocks[] = {
-    "IIW type 1",         "IIW type 2 (V2)",  "ISO 2400 (K1)",     "ISO 7963 (K2)",     "ASME basic",
-    "ASTM E164 IOW",      "ASTM E2491",       "AWS DSC",           "AWS SC",            "AWS RC",
-    "NAVSHIPS",           "DIN 54120",        "DIN 54122",         "BS 2704 A2",        "BS 2704 A4",
-    "BS 2704 A5",         "BS 2704 A7",       "Step wedge",        "Flat-bottom holes", "Side-drilled holes",
-    "Notched plate",      "Curved block",     "Weld mock-up",      "Nozzle mock-up",    "Custom block",
+    "IIW type 1",    "IIW type 2 (V2)", "ISO 2400 (K1)",     "ISO 7963 (K2)",
+    "ASME basic",    "ASTM E164 IOW",   "ASTM E2491",        "AWS DSC",
+    "AWS SC",        "AWS RC",          "NAVSHIPS",          "DIN 54120",
+    "DIN 54122",     "BS 2704 A2",      "BS 2704 A4",        "BS 2704 A5",
+    "BS 2704 A7",    "Step wedge",      "Flat-bottom holes", "Side-drilled holes",
+    "Notched plate", "Curved block",    "Weld mock-up",      "Nozzle mock-up",
+    "Custom block",
 };
 static_assert(std::size(kCalibrationBlocks) == 25, "the calibration blocks offered");
 

@@ -89,17 +89,18 @@ void convertWeldKinds(QDomElement &part)
     const QDomElement topRight = weld.firstChildElement(QStringLiteral("topRightBevel"));
     if (type == QLatin1String(partupgrade::kOlderSingleBevelWeld)) {
         weld.setAttribute(typeAttribute, QuadGroupAlpha::typeName());
-        appendBevel(weld, QStringLiteral("bottomLeftBevel"), kUpgradeLeftSide, bevelNumber(topLeft, QStringLiteral("width")),
-                    bevelNumber(topLeft, QStringLiteral("angle")));
+        appendBevel(weld, QStringLiteral("bottomLeftBevel"), kUpgradeLeftSide,
+                    bevelNumber(topLeft, QStringLiteral("width")), bevelNumber(topLeft, QStringLiteral("angle")));
     } else if (type == QLatin1String(partupgrade::kOlderDoubleBevelWeld)) {
         weld.setAttribute(typeAttribute, QuadGroupBeta::typeName());
-        appendBevel(weld, QStringLiteral("bottomLeftBevel"), kUpgradeLeftSide, bevelNumber(topLeft, QStringLiteral("width")),
-                    bevelNumber(topLeft, QStringLiteral("angle")));
+        appendBevel(weld, QStringLiteral("bottomLeftBevel"), kUpgradeLeftSide,
+                    bevelNumber(topLeft, QStringLiteral("width")), bevelNumber(topLeft, QStringLiteral("angle")));
         appendBevel(weld, QStringLiteral("bottomRightBevel"), kUpgradeRightSide,
                     bevelNumber(topRight, QStringLiteral("width")), bevelNumber(topRight, QStringLiteral("angle")));
     } else if (type == QLatin1String(partupgrade::kOlderSquareGrooveWeld)) {
         weld.setAttribute(typeAttribute, QuadGroupBeta::typeName());
-        const double halfGap = weld.firstChildElement(QStringLiteral("rootGap")).attribute(kUpgradeBevelValue).toDouble() / 2;
+        const double halfGap =
+            weld.firstChildElement(QStringLiteral("rootGap")).attribute(kUpgradeBevelValue).toDouble() / 2;
         appendBevel(weld, QStringLiteral("bottomLeftBevel"), kUpgradeLeftSide, halfGap, kUpgradeSquareGrooveAngle);
         appendBevel(weld, QStringLiteral("bottomRightBevel"), kUpgradeRightSide, halfGap, kUpgradeSquareGrooveAngle);
     }

@@ -1,8 +1,8 @@
 #include "config/part/quadgroups.h"
 
+#include "config/part/partconfig.h"
 #include "config/part/welddirectionleaf.h"
 #include "config/part/weldtypeleaf.h"
-#include "config/part/partconfig.h"
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
@@ -111,7 +111,7 @@ void QuadGroupBase::refreshWeldType()
 
 const QString &QuadGroupBase::weldClassTypeName(const int &code)
 {
-    static const QString names[] = {QuadGroupBase::typeName(),  QuadGroupAlphaZ::typeName(),
+    static const QString names[] = {QuadGroupBase::typeName(),   QuadGroupAlphaZ::typeName(),
                                     QuadGroupAlphaX::typeName(), QuadGroupAlpha::typeName(),
                                     QuadGroupBetaZ::typeName(),  QuadGroupBetaW::typeName(),
                                     QuadGroupBetaX::typeName()};

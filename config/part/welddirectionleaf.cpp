@@ -1,7 +1,7 @@
 #include "config/part/welddirectionleaf.h"
 
-#include "config/part/partgeometryleaves.h"
 #include "config/part/partconfig.h"
+#include "config/part/partgeometryleaves.h"
 
 #include "param/core/paramlocker.h"
 #include "param/enums/weldtype.h"

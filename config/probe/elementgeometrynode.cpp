@@ -20,10 +20,10 @@ double elementGeometryValue(ProbeConfig *probe, const char *key)
 const QStringList &ElementGeometryNode::inputKeys()
 {
     static const QStringList keys = {
-        QStringLiteral("userType"),         QStringLiteral("nbElements"),        QStringLiteral("elementSizeDim1"),
-        QStringLiteral("elementSizeDim2"),  QStringLiteral("elementLayout"),     QStringLiteral("elementStates"),
-        QStringLiteral("nbElementsDim1"),   QStringLiteral("elementPitchDim1"),  QStringLiteral("elementOffsetDim1"),
-        QStringLiteral("nbElementsDim2"),   QStringLiteral("elementPitchDim2"),  QStringLiteral("elementOffsetDim2"),
+        QStringLiteral("userType"),        QStringLiteral("nbElements"),       QStringLiteral("elementSizeDim1"),
+        QStringLiteral("elementSizeDim2"), QStringLiteral("elementLayout"),    QStringLiteral("elementStates"),
+        QStringLiteral("nbElementsDim1"),  QStringLiteral("elementPitchDim1"), QStringLiteral("elementOffsetDim1"),
+        QStringLiteral("nbElementsDim2"),  QStringLiteral("elementPitchDim2"), QStringLiteral("elementOffsetDim2"),
         QStringLiteral("frequency")};
     return keys;
 }

@@ -8,9 +8,9 @@
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probe/proberecord.h"
 #include "config/registeredtypes.h" // WedgeParams
+#include "config/scan/scandeviceproperties.h"
 #include "config/separatereceiverflag.h"
 #include "config/structurenodes/refcountedpairnode.h"
-#include "config/scan/scandeviceproperties.h"
 #include "config/wedge/wedgepositionparams.h"
 
 #include "param/core/findconfigroot.h"
@@ -29,7 +29,7 @@
 #include <cmath>
 #include <cstring>
 
-#define QUILLON_PROBE_MEMBER_DEFINITION(Name, Parent, members)                                     \
+#define QUILLON_PROBE_MEMBER_DEFINITION(Name, Parent, members)                                                         \
     QUILLON_NESTED_CATALOGUE_CLASS_DEFINITION(ProbeConfig, Name, Parent, members)
 QUILLON_PROBE_ENTRIES(QUILLON_PROBE_MEMBER_DEFINITION)
 #undef QUILLON_PROBE_MEMBER_DEFINITION
@@ -94,9 +94,9 @@ ProbeConfig::ProbeConfig(hmi::param::Param *parent, const QString &name, bool co
         new ElementSizeDim2(this, QStringLiteral("elementSizeDim2"), kConventionalElementSize, kElementSecondSize);
     auto *offset1 = new ElementOffsetDim1(this, QStringLiteral("elementOffsetDim1"), 0.0, kElementOffset);
     auto *offset2 = new ElementOffsetDim2(this, QStringLiteral("elementOffsetDim2"), 0.0, kElementOffset);
-    for (ElementGeometryLeaf *geometry : {static_cast<ElementGeometryLeaf *>(size1), static_cast<ElementGeometryLeaf *>(size2),
-                                          static_cast<ElementGeometryLeaf *>(offset1),
-                                          static_cast<ElementGeometryLeaf *>(offset2)}) {
+    for (ElementGeometryLeaf *geometry :
+         {static_cast<ElementGeometryLeaf *>(size1), static_cast<ElementGeometryLeaf *>(size2),
+          static_cast<ElementGeometryLeaf *>(offset1), static_cast<ElementGeometryLeaf *>(offset2)}) {
         probeMemberWithDefault(geometry);
         geometry->watch(m_type);
         geometry->watch(m_readOnly);
@@ -136,13 +136,12 @@ ProbeConfig::ProbeConfig(hmi::param::Param *parent, const QString &name, bool co
     m_wedgePosition = new WedgePositionParams(this, QStringLiteral("wedgePos"));
     m_elementGeometry = new ElementGeometryNode(this, QStringLiteral("elementGeometry"));
     // Not the offsets: the index offset's bounds read the geometry.
-    for (hmi::param::Param *placement :
-         {static_cast<hmi::param::Param *>(m_wedgePosition->masterProbeName()),
-          static_cast<hmi::param::Param *>(m_wedgePosition->slavePositionMode()),
-          static_cast<hmi::param::Param *>(m_wedgePosition->probeCenterSpacing()),
-          static_cast<hmi::param::Param *>(m_wedgePosition->rotationX()),
-          static_cast<hmi::param::Param *>(m_wedgePosition->rotationZ()),
-          static_cast<hmi::param::Param *>(m_wedgePosition->rotationY())})
+    for (hmi::param::Param *placement : {static_cast<hmi::param::Param *>(m_wedgePosition->masterProbeName()),
+                                         static_cast<hmi::param::Param *>(m_wedgePosition->slavePositionMode()),
+                                         static_cast<hmi::param::Param *>(m_wedgePosition->probeCenterSpacing()),
+                                         static_cast<hmi::param::Param *>(m_wedgePosition->rotationX()),
+                                         static_cast<hmi::param::Param *>(m_wedgePosition->rotationZ()),
+                                         static_cast<hmi::param::Param *>(m_wedgePosition->rotationY())})
         m_elementGeometry->addInput(placement);
     m_name = new Name(this, QStringLiteral("name"), index, m_userType);
     new NearField(this, QStringLiteral("nearField"));
@@ -194,9 +193,9 @@ int ProbeConfig::preValidate(QString *message)
     hmi::param::ParamLocker locker;
     const ScanDeviceProperties properties(this);
     const bool conventional = isConventional();
-    const unsigned int channels =
-        conventional ? properties.unsignedValue(conventionalChannelsKey(), kDefaultConventionalChannels)
-                     : properties.unsignedValue(phasedArrayChannelsKey(), kDefaultPhasedArrayChannels);
+    const unsigned int channels = conventional
+        ? properties.unsignedValue(conventionalChannelsKey(), kDefaultConventionalChannels)
+        : properties.unsignedValue(phasedArrayChannelsKey(), kDefaultPhasedArrayChannels);
     if (channels != 0)
         return hmi::param::PreValidation::CheckDetails;
     if (message && !message->isNull()) {
@@ -337,10 +336,9 @@ Point3D ProbeConfig::projectedExitPoint() const
 bool ProbeConfig::fillProbeRecord(ProbeRecord &record) const
 {
     hmi::param::ParamLocker locker;
-    static const char *const inputs[] = {"nbElements",       "elementSizeDim1",  "elementSizeDim2",
-                                         "elementLayout",    "nbElementsDim1",   "elementPitchDim1",
-                                         "elementOffsetDim1", "elementOffsetDim2", "nbElementsDim2",
-                                         "elementPitchDim2", "frequency"};
+    static const char *const inputs[] = {"nbElements",     "elementSizeDim1",  "elementSizeDim2",   "elementLayout",
+                                         "nbElementsDim1", "elementPitchDim1", "elementOffsetDim1", "elementOffsetDim2",
+                                         "nbElementsDim2", "elementPitchDim2", "frequency"};
     auto *self = const_cast<ProbeConfig *>(this);
     for (const char *key : inputs) {
         if (!self->child(QLatin1String(key))->isValid())

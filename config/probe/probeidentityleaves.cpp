@@ -59,8 +59,8 @@ bool UserTypeLeaf::setValue(const FiveWayChoiceE &userType)
     hmi::param::ParamLocker locker;
     Structure structure{};
     if (!structureFor(int(userType), structure)) {
-        logCritical(QStringLiteral("%1: no probe is of the user type %2")
-                        .arg(path(), hmi::param::enumValueName(userType)));
+        logCritical(
+            QStringLiteral("%1: no probe is of the user type %2").arg(path(), hmi::param::enumValueName(userType)));
         return false;
     }
     auto *probe = dynamic_cast<ProbeConfig *>(parentParam());

@@ -17,7 +17,13 @@ class UserTypeLeaf : public hmi::param::ComputedLeaf<FiveWayChoiceE>
     HMI_PARAM_TYPE(UserTypeLeaf, hmi::param::ComputedLeaf<FiveWayChoiceE>)
 
 public:
-    enum UserType { PhasedArray, TwoRowPhasedArray, ConventionalSecondMode, Conventional, DualElement };
+    enum UserType {
+        PhasedArray,
+        TwoRowPhasedArray,
+        ConventionalSecondMode,
+        Conventional,
+        DualElement
+    };
 
     // The instrument's properties that give how many probes of each channel
     // kind it takes; absent, four of each.

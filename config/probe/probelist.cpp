@@ -81,8 +81,7 @@ void ProbeList::requireProbe()
 {
     hmi::param::ParamLocker locker;
     setMinimumCount(1);
-    while (count() == 0 && append(QString())) {
-    }
+    while (count() == 0 && append(QString())) {}
 }
 
 void ProbeList::readXml(const QDomElement &element)
@@ -130,12 +129,13 @@ hmi::param::Param *ProbeList::readElementXml(const QDomElement &element, hmi::pa
 
 const QStringList &ProbeList::kindMemberKeys()
 {
-    static const QStringList keys = {
-        QStringLiteral("dualElement"),       QStringLiteral("mode"),              QStringLiteral("connector"),
-        QStringLiteral("elementSizeDim1"),   QStringLiteral("elementSizeDim2"),   QStringLiteral("elementOffsetDim1"),
-        QStringLiteral("elementOffsetDim2"), QStringLiteral("elementPitchDim1"),  QStringLiteral("elementPitchDim2"),
-        QStringLiteral("nbElementsDim1"),    QStringLiteral("nbElementsDim2"),    QStringLiteral("firstElement"),
-        QStringLiteral("elementStates")};
+    static const QStringList keys = {QStringLiteral("dualElement"),       QStringLiteral("mode"),
+                                     QStringLiteral("connector"),         QStringLiteral("elementSizeDim1"),
+                                     QStringLiteral("elementSizeDim2"),   QStringLiteral("elementOffsetDim1"),
+                                     QStringLiteral("elementOffsetDim2"), QStringLiteral("elementPitchDim1"),
+                                     QStringLiteral("elementPitchDim2"),  QStringLiteral("nbElementsDim1"),
+                                     QStringLiteral("nbElementsDim2"),    QStringLiteral("firstElement"),
+                                     QStringLiteral("elementStates")};
     return keys;
 }
 

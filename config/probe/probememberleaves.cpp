@@ -1,12 +1,12 @@
 #include "config/probe/probememberleaves.h"
 
+#include "config/part/storedvaluecheck.h"
+#include "config/probe/partgeometryboundlist.h"
 #include "config/probe/probeconfig.h"
 #include "config/probe/probeentries.h"
-#include "config/probe/partgeometryboundlist.h"
 #include "config/probe/probekindtypename.h"
 #include "config/probe/probelist.h"
 #include "config/wedge/wedgeparams.h"
-#include "config/part/storedvaluecheck.h"
 
 #include "param/core/paramlocker.h"
 #include "param/enums/enumvaluename.h"
@@ -138,8 +138,8 @@ void ElementGeometryLeaf::watchedParamChanged(hmi::param::Param *source)
         setValue(defaultValue());
 }
 
-ElementPitchLeaf::ElementPitchLeaf(hmi::param::Param *parent, const QString &name, double initial,
-                                   LengthLeaf *size, probemembers::Enabling enabling)
+ElementPitchLeaf::ElementPitchLeaf(hmi::param::Param *parent, const QString &name, double initial, LengthLeaf *size,
+                                   probemembers::Enabling enabling)
     : LengthLeaf(parent, name, initial)
     , m_size(size)
     , m_enabling(enabling)

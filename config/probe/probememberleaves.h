@@ -39,10 +39,7 @@ class ReadOnlyBound : public Base
 public:
     using Base::Base;
 
-    bool isEditable() const override
-    {
-        return probemembers::editableUnderReadOnly(*this) && Base::isEditable();
-    }
+    bool isEditable() const override { return probemembers::editableUnderReadOnly(*this) && Base::isEditable(); }
     bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override
     {
         return probemembers::enabledFor(*this, enabling) && Base::isEnabled(askingChild);

@@ -8,8 +8,8 @@
 #include "param/core/findconfigroot.h"
 #include "param/core/paramlocker.h"
 
-#include "support/hexception.h"
 #include "param/enums/enumvaluename.h"
+#include "support/hexception.h"
 
 #include <algorithm>
 
@@ -65,8 +65,8 @@ TwoWayChoiceS ProbePulseTypeLeaf::defaultPulseType() const
     return TwoWayChoiceS(0);
 }
 
-ProbePulseWidthLeaf::ProbePulseWidthLeaf(hmi::param::Param *parent, const QString &name,
-                                         hmi::param::Leaf *frequency, ProbePulseTypeLeaf *pulseType)
+ProbePulseWidthLeaf::ProbePulseWidthLeaf(hmi::param::Param *parent, const QString &name, hmi::param::Leaf *frequency,
+                                         ProbePulseTypeLeaf *pulseType)
     : DoubleValueLeafBravo(parent, name)
     , m_frequency(frequency)
     , m_pulseType(pulseType)

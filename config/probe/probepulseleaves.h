@@ -1,8 +1,8 @@
 #pragma once
 
-#include "param/enums/enumleafinstances.h"    // the pulse type's enumeration
+#include "param/enums/enumleafinstances.h"     // the pulse type's enumeration
+#include "param/enums/thinenumleaves.h"        // the pulse type's leaf class
 #include "param/values/doublevalueleafbravo.h" // base class
-#include "param/enums/thinenumleaves.h"     // the pulse type's leaf class
 #include "param/values/typedleaf.h"
 
 class ProbeConfig;

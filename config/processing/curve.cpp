@@ -38,9 +38,13 @@ int Curve::addPoint(double position, int sampleIndex, double value)
     return insertOrReplace(CurvePoint{position, sampleIndex, value});
 }
 
-void Curve::nudgeValue(int, int) {}
+void Curve::nudgeValue(int, int)
+{
+}
 
-void Curve::nudgeIndex(int, int) {}
+void Curve::nudgeIndex(int, int)
+{
+}
 
 void Curve::removePoint(int position)
 {
@@ -67,13 +71,21 @@ void Curve::setPoints(const CurvePointList &points)
         m_points = points;
 }
 
-void Curve::postChange() {}
+void Curve::postChange()
+{
+}
 
-void Curve::postRefresh() {}
+void Curve::postRefresh()
+{
+}
 
-void Curve::afterLoad() {}
+void Curve::afterLoad()
+{
+}
 
-void Curve::prepareReinsert() {}
+void Curve::prepareReinsert()
+{
+}
 
 int Curve::addPointAtIndex(int sampleIndex, double value)
 {

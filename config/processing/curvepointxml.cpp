@@ -33,9 +33,9 @@ double readNumber(const QDomElement &child, const char *what)
     const QString text = child.text();
     const double number = text.toDouble(&ok);
     if (!ok || !std::isfinite(number))
-        throw HException(QStringLiteral("The %1 \"%2\" of a curve point is not a number.")
-                             .arg(QLatin1String(what), text),
-                         HException::Internal);
+        throw HException(
+            QStringLiteral("The %1 \"%2\" of a curve point is not a number.").arg(QLatin1String(what), text),
+            HException::Internal);
     return number;
 }
 
@@ -73,9 +73,9 @@ CurvePoint readCurvePoint(const SampleAxis &axis, const QDomElement &element)
         bool ok = false;
         point.sampleIndex = index.text().toInt(&ok, 10);
         if (!ok)
-            throw HException(QStringLiteral("The sample index \"%1\" of a curve point is not an integer.")
-                                 .arg(index.text()),
-                             HException::Internal);
+            throw HException(
+                QStringLiteral("The sample index \"%1\" of a curve point is not an integer.").arg(index.text()),
+                HException::Internal);
         point.position = axis.positionOf(point.sampleIndex);
     } else {
         const QDomElement position = element.firstChildElement(curvepointxml::kPositionTag);

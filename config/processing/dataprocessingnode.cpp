@@ -19,9 +19,9 @@
 namespace dataprocessingnode {
 
 // The scan members every node watches, in the order it watches them.
-const SampleAxis::Member kWatchedMembers[] = {SampleAxis::Member::AxisStart,  SampleAxis::Member::AxisEnd,
+const SampleAxis::Member kWatchedMembers[] = {SampleAxis::Member::AxisStart,   SampleAxis::Member::AxisEnd,
                                               SampleAxis::Member::SampleCount, SampleAxis::Member::BeamCount,
-                                              SampleAxis::Member::AxisMode,   SampleAxis::Member::Velocity,
+                                              SampleAxis::Member::AxisMode,    SampleAxis::Member::Velocity,
                                               SampleAxis::Member::Gain};
 
 // The settings values that start the results afresh.
@@ -101,13 +101,15 @@ void DataProcessingNode::onParameterChanged(hmi::param::Param *parameter)
     {
         hmi::param::ParamLocker locker;
         m_workArea->axisChanged = isScanMember(parameter, SampleAxis::Member::AxisStart)
-                                  || isScanMember(parameter, SampleAxis::Member::AxisEnd)
-                                  || isScanMember(parameter, SampleAxis::Member::SampleCount);
+            || isScanMember(parameter, SampleAxis::Member::AxisEnd)
+            || isScanMember(parameter, SampleAxis::Member::SampleCount);
     }
     notifyChanged();
 }
 
-void DataProcessingNode::resetResults() {}
+void DataProcessingNode::resetResults()
+{
+}
 
 bool DataProcessingNode::tracksBeamCount(hmi::param::Param *) const
 {
@@ -180,9 +182,9 @@ QString DataProcessingNode::summaryText()
         text = tr("Beam 0: ");
         const CurvePointList &points = first->curvePoints();
         for (int i = 0; i < std::min(points.size(), int(kSummaryPointCount)); ++i)
-            text += QStringLiteral("(%1, %2), ")
-                        .arg(QString::number(points.at(i).position, 'g', -1),
-                             QString::number(points.at(i).value, 'g', -1));
+            text +=
+                QStringLiteral("(%1, %2), ")
+                    .arg(QString::number(points.at(i).position, 'g', -1), QString::number(points.at(i).value, 'g', -1));
         text.chop(2);
     } else {
         text = tr("No curve for beam 0");

@@ -106,8 +106,8 @@ void FittedCurve::fitGaussianSegments(const CurvePointList &points, QVector<doub
         g = fittedcurve::logParabola(points, k);
         const double span = double(index(k + 1) - index(k));
         for (int j = std::max(index(k) + 1, 0); j <= clampSampleIndex(index(k + 1)); ++j)
-            values[j] = (double(index(k + 1) - j) * std::exp(previous.at(j)) + double(j - index(k)) * std::exp(g.at(j)))
-                        / span;
+            values[j] =
+                (double(index(k + 1) - j) * std::exp(previous.at(j)) + double(j - index(k)) * std::exp(g.at(j))) / span;
     }
     for (int j = std::max(index(m - 2), 0); j <= clampSampleIndex(index(m - 1)); ++j)
         values[j] = std::exp(g.at(j));

@@ -64,5 +64,5 @@ bool isGainSlopeMode(const SampleAxis &axis)
 {
     hmi::param::ParamLocker locker;
     return GainCurveAxis::settingLeaf(axis.node(), GainCurveAxis::Setting::Mode)->integerValue()
-           == int(GainCurveAxis::Mode::Slope);
+        == int(GainCurveAxis::Mode::Slope);
 }

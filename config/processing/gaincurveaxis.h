@@ -19,9 +19,19 @@ class GainCurveAxis : public SampleAxis
 public:
     // How the gain curves are made: points placed by hand, or one ramp of
     // the settings' slope for every beam.
-    enum class Mode { Points = 1, Slope = 2 };
+    enum class Mode {
+        Points = 1,
+        Slope = 2
+    };
     // The members of the gain-curve settings by role.
-    enum class Setting { Mode, Activation, Slope, Interpolation, ResetFlag, PartDependence };
+    enum class Setting {
+        Mode,
+        Activation,
+        Slope,
+        Interpolation,
+        ResetFlag,
+        PartDependence
+    };
 
     explicit GainCurveAxis(hmi::param::Param *node);
     ~GainCurveAxis() override;

@@ -27,8 +27,7 @@ hmi::param::Param *modeMember(hmi::param::Param *parent)
 } // namespace processingnodea
 
 ProcessingNodeA::ProcessingNodeA(hmi::param::Param *parent, const QString &name)
-    : ProcessingNodeWithResult(parent, name,
-                               processingnodea::modeMember(parent),
+    : ProcessingNodeWithResult(parent, name, processingnodea::modeMember(parent),
                                QSharedPointer<DacSource>::create(parent), QSharedPointer<DacCurveFactory>::create())
 {
     hmi::param::ParamLocker locker;

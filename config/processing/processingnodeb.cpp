@@ -100,8 +100,8 @@ int ProcessingNodeB::gainCode(double value)
     const double c = value * kGainScale;
     if (c >= kMaximumCode)
         return kMaximumCode;
-    const double rounded = c >= 0.0 ? std::trunc(c + processingnodeb::kCodeHalf)
-                                     : -std::trunc(processingnodeb::kCodeHalf - c);
+    const double rounded =
+        c >= 0.0 ? std::trunc(c + processingnodeb::kCodeHalf) : -std::trunc(processingnodeb::kCodeHalf - c);
     // The low eleven bits, read back as a signed number.
     const int low = int(std::int64_t(rounded) & processingnodeb::kCodeMask);
     return (low ^ 0x400) - 0x400;
@@ -186,8 +186,8 @@ void ProcessingNodeB::setFromTfmBox(const TfmBox &box)
     m_slope = processingnodeb::valueOf(requireParent(), processingnodeb::Setting::Slope);
     const int rows = box.rowCount();
     for (int column = 0; column < box.columnCount(); ++column) {
-        cache()->createFromPoints(column, {CurvePoint{0.0, 0, m_slope * box.zMin()},
-                                           CurvePoint{0.0, rows - 2, m_slope * box.zMax()}});
+        cache()->createFromPoints(
+            column, {CurvePoint{0.0, 0, m_slope * box.zMin()}, CurvePoint{0.0, rows - 2, m_slope * box.zMax()}});
     }
 }
 
@@ -236,7 +236,7 @@ std::uint8_t *ProcessingNodeB::buildGainTable()
                 const CurvePoint &next = points.at(i + 1);
                 slope = slopeFromPoint(Point2D(double(point.sampleIndex) * m, point.value),
                                        Point2D(double(next.sampleIndex) * m, next.value))
-                        * kGainScale;
+                    * kGainScale;
             }
             last = entry;
             processingnodeb::writeEntry(record + kEntrySize * entry++, std::uint32_t(time), gainCode(point.value),

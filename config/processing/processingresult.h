@@ -14,7 +14,10 @@ class Curve;
 class ProcessingResult
 {
 public:
-    enum Side { Lower = 0, Upper = 1 };
+    enum Side {
+        Lower = 0,
+        Upper = 1
+    };
 
     ProcessingResult(const QSharedPointer<Curve> &curve, bool derived);
     virtual ~ProcessingResult();

@@ -1,16 +1,15 @@
 #include "config/scan/activatedelementsparam.h"
 
-#include "config/scan/scankindparam.h"
-#include "config/scan/scanelementlimits.h"
 #include "config/scan/scanconfig.h"
+#include "config/scan/scanelementlimits.h"
+#include "config/scan/scankindparam.h"
 
 #include "param/core/paramlocker.h"
 
 #include <algorithm>
 
 ActivatedElementsParam::ActivatedElementsParam(hmi::param::Param *parent, const QString &name, int initial,
-                                               ScanConfig *scan, hmi::param::Leaf *usableTx,
-                                               hmi::param::Leaf *usableRx)
+                                               ScanConfig *scan, hmi::param::Leaf *usableTx, hmi::param::Leaf *usableRx)
     : FileBoundLeaf(parent, name, initial)
     , m_scan(scan)
     , m_usableTx(usableTx)

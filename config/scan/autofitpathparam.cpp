@@ -3,8 +3,8 @@
 #include "config/configflags.h"
 #include "config/configroot.h"
 #include "config/part/partconfig.h"
-#include "config/probe/probeconfig.h"
 #include "config/part/quadgroups.h"
+#include "config/probe/probeconfig.h"
 #include "config/scan/probeparamref.h"
 #include "config/tfm/propagationpath.h"
 #include "config/wedge/wedgeparams.h"
@@ -53,10 +53,10 @@ template <typename Weld>
 double widestOpening(const Weld &weld)
 {
     const double gap = numberOf(weld.rootGap());
-    const double top = gap + numberOf(weld.bevel(BevelSide::TopLeft)->width())
-                       + numberOf(weld.bevel(BevelSide::TopRight)->width());
+    const double top =
+        gap + numberOf(weld.bevel(BevelSide::TopLeft)->width()) + numberOf(weld.bevel(BevelSide::TopRight)->width());
     const double bottom = gap + numberOf(weld.bevel(BevelSide::BottomLeft)->width())
-                          + numberOf(weld.bevel(BevelSide::BottomRight)->width());
+        + numberOf(weld.bevel(BevelSide::BottomRight)->width());
     return std::max(top, bottom);
 }
 
@@ -155,7 +155,7 @@ bool AutoFitPathParam::isFitting() const
 {
     hmi::param::ParamLocker locker;
     return m_scan->isTfmScan() && !ScanConfig::holdsAcquisitionData(this) && m_autoFit
-           && m_autoFit->variantValue().toBool();
+        && m_autoFit->variantValue().toBool();
 }
 
 double AutoFitPathParam::fittedPath() const
@@ -176,8 +176,8 @@ double AutoFitPathParam::fittedPath() const
     double extent = (elements - 1.0) * pitch;
     if (angled && transmitWedge) {
         const double offset = std::abs(memberValue(transmitter->wedgePosition(), "indexOffset"));
-        extent = offset + numberOf(transmitWedge->length())
-                 + weldAllowance(*part) + kHeatAffectedSides * memberValue(part, "haz");
+        extent = offset + numberOf(transmitWedge->length()) + weldAllowance(*part)
+            + kHeatAffectedSides * memberValue(part, "haz");
     }
     const double thickness = numberOf(part->thickness());
     const double diagonal = std::sqrt(extent * extent + thickness * thickness);

@@ -4,8 +4,8 @@
 #include "config/scan/scandeviceproperties.h"
 #include "config/scan/scankindparam.h"
 
-#include "param/enums/scankind.h"
 #include "param/core/paramlocker.h"
+#include "param/enums/scankind.h"
 
 BeamCountParam::BeamCountParam(hmi::param::Param *parent, const QString &name, ScanConfig *scan,
                                hmi::param::Param *records, hmi::param::Param *usableElementCountTx,
@@ -33,8 +33,7 @@ bool BeamCountParam::recompute()
     hmi::param::ParamLocker locker;
     if (m_scan->isPlainOrTofdScan()) {
         setComputedValue(1);
-    }
-    else if (auto *table = dynamic_cast<BeamRecordTable *>(m_records)) {
+    } else if (auto *table = dynamic_cast<BeamRecordTable *>(m_records)) {
         table->updateIfNeeded();
         setComputedValue(table->records().size());
     } else {
@@ -48,8 +47,8 @@ int BeamCountParam::maximum() const
     hmi::param::ParamLocker locker;
     if (m_scan->isTfmScan() || m_scan->isFmcScan())
         return kMatrixBeamLimit;
-    return static_cast<int>(ScanDeviceProperties(m_scan->element()).unsignedValue(QStringLiteral("beamLimit"),
-                                                                                  kDefaultBeamLimit));
+    return static_cast<int>(
+        ScanDeviceProperties(m_scan->element()).unsignedValue(QStringLiteral("beamLimit"), kDefaultBeamLimit));
 }
 
 void BeamCountParam::refreshInputs()

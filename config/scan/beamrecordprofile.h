@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/scan/beamrecord.h" // the records are read by value
-#include "support/beamprofile.h"   // the profile is returned by value
+#include "support/beamprofile.h"    // the profile is returned by value
 
 // The beam profile of a scan from its beam records. A beam starts where its
 // receiving path enters the part (the path's start point) and runs in the

@@ -1,22 +1,22 @@
 #include "config/scan/beamrecordtable.h"
 
-#include "config/scan/kindtaggednode.h"
-#include "config/part/partlengthleaves.h"
 #include "config/part/partconfig.h"
+#include "config/part/partlengthleaves.h"
 #include "config/probe/probeconfig.h"
 #include "config/scan/importedsequencenode.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/raypathsolver.h"
+#include "config/scan/scanconfig.h"
 #include "config/scan/scankindparam.h"
 #include "config/scan/scanrecord.h"
-#include "config/scan/scanconfig.h"
 #include "config/wedge/wedgeparams.h"
 #include "config/wedge/wedgepositionparams.h"
 
-#include "param/enums/scankind.h"
 #include "param/core/coordinateframe.h"
 #include "param/core/paramlocker.h"
 #include "param/core/pathwatchregistry.h"
+#include "param/enums/scankind.h"
 #include "param/values/boolvalueleaf.h"
 
 #include "support/hexception.h"
@@ -87,9 +87,9 @@ BeamRecordTable::BeamRecordTable(hmi::param::Param *parent, const QString &name,
     hmi::param::ParamLocker locker;
     m_records.reserve(kReservedRecords);
     hmi::param::Param *element = scan->element();
-    for (const char *input : {"scanKind", "probeNameRx", "probeNameTx", "soundVelocity", "firstActiveElementTx",
-                              "lastActiveElementTx", "firstActiveElementRx", "lastActiveElementRx",
-                              "computedFlagA", "sequence", "sequenceImportedFlag"})
+    for (const char *input :
+         {"scanKind", "probeNameRx", "probeNameTx", "soundVelocity", "firstActiveElementTx", "lastActiveElementTx",
+          "firstActiveElementRx", "lastActiveElementRx", "computedFlagA", "sequence", "sequenceImportedFlag"})
         addInput(element->child(QString::fromLatin1(input)));
     // The crossing of a tandem pair follows the part's geometry.
     if (PartConfig *part = scan->part())
@@ -122,8 +122,8 @@ void BeamRecordTable::applyConditionalInputs()
     const bool flagged = m_scan->probePathFlag()->value();
     if (PartConfig *part = m_scan->part()) {
         const QSet<hmi::param::Param *> inputs = trigger()->watchedParams();
-        for (hmi::param::Param *member : {static_cast<hmi::param::Param *>(part->radius()),
-                                          static_cast<hmi::param::Param *>(part->thickness())}) {
+        for (hmi::param::Param *member :
+             {static_cast<hmi::param::Param *>(part->radius()), static_cast<hmi::param::Param *>(part->thickness())}) {
             if (flagged && !inputs.contains(member))
                 addInput(member);
             else if (!flagged && inputs.contains(member))

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "config/scan/beamrecord.h"   // the records are held by value
-#include "param/values/groupnode.h"   // base class
+#include "config/scan/beamrecord.h" // the records are held by value
 #include "param/core/typepath.h"
+#include "param/values/groupnode.h" // base class
 
 #include <QStringList>
 
@@ -59,8 +59,7 @@ public:
     // the surface at each probe is the chord angle on a face of radius L
     // less that probe's refracted angle (degrees). False, leaving the beam
     // as it is, where no such triangle exists.
-    static bool crossTandem(BeamRecord &beam, double b, double radius, double receiverAngle,
-                            double transmitterAngle);
+    static bool crossTandem(BeamRecord &beam, double b, double radius, double receiverAngle, double transmitterAngle);
 
 protected:
     bool compute() override;

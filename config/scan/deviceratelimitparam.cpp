@@ -1,8 +1,8 @@
 #include "config/scan/deviceratelimitparam.h"
 
+#include "config/scan/scanconfig.h"
 #include "config/scan/scandeviceproperties.h"
 #include "config/scan/scankindparam.h"
-#include "config/scan/scanconfig.h"
 
 #include "param/core/paramlocker.h"
 

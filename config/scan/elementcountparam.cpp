@@ -1,13 +1,13 @@
 #include "config/scan/elementcountparam.h"
 
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/probeparamref.h"
+#include "config/scan/scanconfig.h"
 #include "config/scan/scanelementlimits.h"
 #include "config/scan/scankindparam.h"
-#include "config/scan/kindtaggednode.h"
-#include "config/scan/scanconfig.h"
 
-#include "param/enums/scankind.h"
 #include "param/core/paramlocker.h"
+#include "param/enums/scankind.h"
 
 #include <QCoreApplication>
 
@@ -46,8 +46,8 @@ bool ElementCountParam::recompute()
         return true;
     }
     const ScanElementLimits limits(*m_scan);
-    hmi::param::ParamRef *probe = m_isTransmitSide ? static_cast<hmi::param::ParamRef *>(m_scan->probeNameTx())
-                                                   : m_scan->probeNameRx();
+    hmi::param::ParamRef *probe =
+        m_isTransmitSide ? static_cast<hmi::param::ParamRef *>(m_scan->probeNameTx()) : m_scan->probeNameRx();
     const unsigned int n = ScanElementLimits::probeElementCount(probe);
     const int kind = m_scan->scanKind()->currentKind();
     const bool imported = m_scan->sequenceImportedFlag()->value();
@@ -71,9 +71,10 @@ bool ElementCountParam::isValid(QString *message)
     if (m_isTransmitSide && m_scan->isBeamScan() && !m_scan->sequenceImportedFlag()->value()
         && m_scan->elementOverride() > limitA) {
         if (message)
-            message->append(QCoreApplication::translate("ElementCountParam",
-                                                        "The scan uses more than the %1 elements the instrument drives at once.")
-                                .arg(limitA));
+            message->append(
+                QCoreApplication::translate("ElementCountParam",
+                                            "The scan uses more than the %1 elements the instrument drives at once.")
+                    .arg(limitA));
         return false;
     }
     // No configuration tells of a separate receiving side yet: the sides

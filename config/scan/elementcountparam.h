@@ -13,8 +13,8 @@ class ElementCountParam : public ComputedCountLeaf
     HMI_PARAM_TYPE(ElementCountParam, ComputedCountLeaf)
 
 public:
-    ElementCountParam(hmi::param::Param *parent, const QString &name, ScanConfig *scan,
-                      hmi::param::Param *firstElement, hmi::param::Param *lastElement, bool isTransmitSide);
+    ElementCountParam(hmi::param::Param *parent, const QString &name, ScanConfig *scan, hmi::param::Param *firstElement,
+                      hmi::param::Param *lastElement, bool isTransmitSide);
     ~ElementCountParam() override;
 
     QString elementTypeName() const override { return typeName(); }

@@ -1,7 +1,7 @@
 #include "config/scan/esbtfilenameparam.h"
 
-#include "config/scan/sequencereadernode.h"
 #include "config/scan/scanconfig.h"
+#include "config/scan/sequencereadernode.h"
 
 #include "param/core/paramlocker.h"
 
@@ -17,5 +17,5 @@ bool EsbtFilenameParam::isEnabled(const hmi::param::Param *askingChild) const
 {
     hmi::param::ParamLocker locker;
     return m_scan->focalLawsSource() == SequenceReaderNode::esbtSource && !value().isEmpty()
-           && StringLeaf::isEnabled(askingChild);
+        && StringLeaf::isEnabled(askingChild);
 }

@@ -189,7 +189,8 @@ EsbtLawSet EsbtLawSet::read(const QByteArray &content)
                          .arg(law.elements.size()));
     }
     if (set.m_laws.size() != head.lawCount)
-        esbtFail(esbtText("The header announces %1 laws and the file holds %2.").arg(head.lawCount).arg(set.m_laws.size()));
+        esbtFail(
+            esbtText("The header announces %1 laws and the file holds %2.").arg(head.lawCount).arg(set.m_laws.size()));
     return set;
 }
 

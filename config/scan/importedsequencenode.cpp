@@ -1,16 +1,16 @@
 #include "config/scan/importedsequencenode.h"
 
-#include "config/scan/kindtaggednode.h"
+#include "config/probe/proberecord.h"
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/esbtlawset.h"
-#include "config/scan/probeparamref.h"
-#include "config/scan/scanelementlimits.h"
 #include "config/scan/focallawsource.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/scan/probeparamref.h"
+#include "config/scan/scanconfig.h"
+#include "config/scan/scanelementlimits.h"
 #include "config/scan/scanrecord.h"
 #include "config/scan/sequencelaw.h"
 #include "config/scan/sequencereadernode.h"
-#include "config/probe/proberecord.h"
-#include "config/scan/scanconfig.h"
 
 #include "param/core/findconfigroot.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/scan/beamrecord.h" // BeamRecords
-#include "config/scan/lawrecord.h"  // LawRecords
+#include "config/scan/beamrecord.h"       // BeamRecords
+#include "config/scan/lawrecord.h"        // LawRecords
 #include "config/scan/scancomputednode.h" // base class
 
 struct EsbtLaw;
@@ -21,8 +21,8 @@ class ImportedSequenceNode : public ScanComputedNode
     HMI_PARAM_TYPE(ImportedSequenceNode, ScanComputedNode)
 
 public:
-    ImportedSequenceNode(hmi::param::Param *parent, const QString &name, ScanConfig *scan,
-                         SequenceReaderNode *reader, hmi::param::Leaf *sequenceNumber);
+    ImportedSequenceNode(hmi::param::Param *parent, const QString &name, ScanConfig *scan, SequenceReaderNode *reader,
+                         hmi::param::Leaf *sequenceNumber);
     ~ImportedSequenceNode() override;
 
     QString elementTypeName() const override { return typeName(); }

@@ -1,7 +1,7 @@
 #include "config/scan/inspectionboundscanvalue.h"
 
-#include "config/scan/scandeviceproperties.h"
 #include "config/scan/scanconfig.h"
+#include "config/scan/scandeviceproperties.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
@@ -53,7 +53,7 @@ bool InspectionBoundScanValue::recompute()
     if (!(velocity > 0.0))
         return false;
     const double listening = kInspectionBoundRoundTrip * inspectionBoundNumber(m_rangePath) / velocity;
-    setComputedValue(listening * inspectionBoundNumber(m_pulseRate) / kInspectionBoundMicrosecondsPerSecond *
-                     kWholePeriod);
+    setComputedValue(listening * inspectionBoundNumber(m_pulseRate) / kInspectionBoundMicrosecondsPerSecond
+                     * kWholePeriod);
     return true;
 }

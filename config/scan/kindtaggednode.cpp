@@ -5,14 +5,14 @@
 #include "config/inspection/focallawfilenameparam.h"
 #include "config/inspection/focallawsourceparam.h"
 #include "config/inspection/inspectionconfig.h"
-#include "config/processing/dataprocessingnode.h"
 #include "config/probe/probeconfig.h"
+#include "config/processing/dataprocessingnode.h"
 #include "config/scan/importedsequencenode.h"
 #include "config/scan/probeparamref.h"
+#include "config/scan/scanconfig.h"
 #include "config/scan/scandeviceproperties.h"
 #include "config/scan/scanelementupgrade.h"
 #include "config/scan/scanusertypeparam.h"
-#include "config/scan/scanconfig.h"
 #include "config/scantypes/beamscanparams.h"
 #include "config/scantypes/scanconfigmemberalpha.h"
 #include "config/scantypes/scanmembergroup.h"
@@ -103,7 +103,8 @@ bool KindTaggedNode::isValid(QString *message)
     hmi::param::Param *probes = kindTaggedProbeList(scan);
     if (!probes || probes->childCount() == 0) {
         if (message && !message->isNull())
-            message->append(path() + QCoreApplication::translate("KindTaggedNode", ": the configuration has no probe."));
+            message->append(path()
+                            + QCoreApplication::translate("KindTaggedNode", ": the configuration has no probe."));
         return false;
     }
     // No configuration tells of a separate receiving side yet: the sides
@@ -125,8 +126,9 @@ bool KindTaggedNode::isValid(QString *message)
             if (other && other->scanKind() == TfmScanKind) {
                 if (message && !message->isNull())
                     *message = QCoreApplication::translate(
-                        "KindTaggedNode", "A configuration with a TFM scan takes no single-element scan and no scan "
-                                          "with a receiving probe of its own.");
+                        "KindTaggedNode",
+                        "A configuration with a TFM scan takes no single-element scan and no scan "
+                        "with a receiving probe of its own.");
                 return false;
             }
         }
@@ -153,8 +155,9 @@ bool KindTaggedNode::usesProbe(int probeNumber)
         // Both are found before either is compared.
         const ProbeConfig *const used[] = {kindTaggedProbe(scan->probeNameTx()), kindTaggedProbe(scan->probeNameRx())};
         for (const ProbeConfig *probe : used) {
-            auto *index = probe ? dynamic_cast<hmi::param::GrandparentWatcher *>(probe->findChild(QStringLiteral("index")))
-                                : nullptr;
+            auto *index = probe
+                ? dynamic_cast<hmi::param::GrandparentWatcher *>(probe->findChild(QStringLiteral("index")))
+                : nullptr;
             if (index && index->index() == probeNumber)
                 return true;
         }
@@ -473,7 +476,7 @@ bool KindTaggedNode::TaggedParamRefVariant::appliesTo(KindTaggedNode *scan) cons
         case 14:
             // A wedge-bound array scan.
             return s->isBeamSecondaryTfmOrOmegaScan() && s->isChoiceSettingCOne() && scan->firstProbeWedgeFlag()
-                   && !s->iftActive()->value();
+                && !s->iftActive()->value();
         default:
             return false;
         }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "config/extendedscan/beamgeometry.h" // the gate lists are values
-#include "param/catalogue/pairparams.h"        // the nested reference's base
-#include "param/core/framechain.h"       // returned by value
+#include "param/catalogue/pairparams.h"       // the nested reference's base
+#include "param/core/framechain.h"            // returned by value
 #include "param/core/param.h"
 #include "param/core/typepath.h"
 
@@ -37,8 +37,7 @@ public:
         HMI_PARAM_TYPE(TaggedParamRefVariant, PairParamSigma)
 
     public:
-        TaggedParamRefVariant(hmi::param::Param *parent, const QString &name, hmi::param::Param *container,
-                              int tag);
+        TaggedParamRefVariant(hmi::param::Param *parent, const QString &name, hmi::param::Param *container, int tag);
         ~TaggedParamRefVariant() override;
 
         QString elementTypeName() const override { return typeName(); }

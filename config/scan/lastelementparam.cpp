@@ -1,11 +1,11 @@
 #include "config/scan/lastelementparam.h"
 
-#include "config/scan/kindtaggednode.h"
 #include "config/probe/probeconfig.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/scan/scanconfig.h"
 #include "config/scan/scanelementlimits.h"
 #include "config/scan/scankindparam.h"
 #include "config/scan/scanusertypeparam.h"
-#include "config/scan/scanconfig.h"
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramref.h"
@@ -25,8 +25,8 @@ const QString &lastElementCountName()
 } // namespace
 
 LastElementParam::LastElementParam(hmi::param::Param *parent, const QString &name, ScanConfig *scan,
-                                   bool isReceiverSide, hmi::param::ParamRef *probeRef,
-                                   hmi::param::Leaf *firstElement, LastElementParam *transmitterLast)
+                                   bool isReceiverSide, hmi::param::ParamRef *probeRef, hmi::param::Leaf *firstElement,
+                                   LastElementParam *transmitterLast)
     : ValueLeaf(parent, name)
     , m_isReceiverSide(isReceiverSide)
     , m_probeRef(probeRef)

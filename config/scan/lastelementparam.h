@@ -1,7 +1,7 @@
 #pragma once
 
-#include "param/values/valueleaf.h" // base class
 #include "param/core/typepath.h"
+#include "param/values/valueleaf.h" // base class
 
 class ScanConfig;
 
@@ -9,7 +9,7 @@ namespace hmi {
 namespace param {
 class BoolValueLeaf;
 class ParamRef;
-}
+} // namespace param
 } // namespace hmi
 
 // The last active element of one side of a scan. Its maximum follows the

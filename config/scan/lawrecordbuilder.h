@@ -20,8 +20,8 @@ public:
     // per beam.
     virtual void buildFromBeamElements(const BeamRecords &beams, const ProbePairRecord &pair, LawRecords &laws) = 0;
     virtual void buildStandard(const BeamRecords &beams, const ProbePairRecord &pair, LawRecords &laws) = 0;
-    virtual void buildFromCustomLaws(const BeamRecords &beams, const LawRecords &imported,
-                                     const ProbePairRecord &pair, LawRecords &laws) = 0;
+    virtual void buildFromCustomLaws(const BeamRecords &beams, const LawRecords &imported, const ProbePairRecord &pair,
+                                     LawRecords &laws) = 0;
     virtual void buildFromImportedLaws(const BeamRecords &beams, const LawRecords &imported,
                                        const ProbePairRecord &pair, LawRecords &laws) = 0;
 

@@ -1,12 +1,12 @@
 #include "config/scan/prf.h"
 
 #include "config/scan/kindtaggednode.h"
-#include "config/scan/scankindparam.h"
 #include "config/scan/scanconfig.h"
+#include "config/scan/scankindparam.h"
 
-#include "param/enums/scankind.h"
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
+#include "param/enums/scankind.h"
 
 namespace Parameter {
 

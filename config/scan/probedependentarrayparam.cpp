@@ -4,22 +4,22 @@
 #include "config/encoders/encodersconfig.h"
 #include "config/fmc/fmcscanparams.h"
 #include "config/fmc/fmcscanvariants.h"
-#include "config/scan/kindtaggednode.h"
 #include "config/probe/probeconfig.h"
 #include "config/scan/beamrecordprofile.h"
 #include "config/scan/beamrecordtable.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/probeparamref.h"
-#include "config/scan/scankindparam.h"
 #include "config/scan/scanconfig.h"
+#include "config/scan/scankindparam.h"
 #include "config/tfm/tfmconfig.h"
 #include "config/wedge/wedgeparams.h"
 #include "config/wedge/wedgepositionparams.h"
 
-#include "param/enums/scankind.h"
 #include "param/core/coordinateframe.h"
 #include "param/core/findconfigroot.h"
 #include "param/core/paramlocker.h"
 #include "param/core/pathwatchregistry.h"
+#include "param/enums/scankind.h"
 
 #include "support/beamprofile.h"
 #include "support/hexception.h"
@@ -66,8 +66,8 @@ ProbeDependentArrayParam::ProbeDependentArrayParam(hmi::param::Param *parent, co
 ProbeDependentArrayParam::~ProbeDependentArrayParam()
 {
     hmi::param::ParamLocker locker;
-    for (hmi::param::ParamRef *ref :
-         {static_cast<hmi::param::ParamRef *>(m_scan->probeNameTx()), static_cast<hmi::param::ParamRef *>(m_scan->probeNameRx())}) {
+    for (hmi::param::ParamRef *ref : {static_cast<hmi::param::ParamRef *>(m_scan->probeNameTx()),
+                                      static_cast<hmi::param::ParamRef *>(m_scan->probeNameRx())}) {
         hmi::param::unregisterPathWatch(ref, trigger());
         hmi::param::unregisterPathWatch(ref, this);
     }
@@ -152,9 +152,8 @@ void ProbeDependentArrayParam::computeTfmProfile(TfmConfig *tfm)
     if (placement)
         first = hmi::param::CoordinateFrame::mapPoint(placement->frameChain(), first);
     first = hmi::param::CoordinateFrame::unmapPoint(wedge, first);
-    m_profile = makeRegularProfile(first.x(), tfm->roiIndexResolution()->value(), height,
-                                   tfm->roiMinDepth()->value(), tfm->roiMaxDepth()->value(),
-                                   tfm->roiIndexPointCount());
+    m_profile = makeRegularProfile(first.x(), tfm->roiIndexResolution()->value(), height, tfm->roiMinDepth()->value(),
+                                   tfm->roiMaxDepth()->value(), tfm->roiIndexPointCount());
 }
 
 double ProbeDependentArrayParam::halfWidth() const
@@ -170,9 +169,9 @@ void ProbeDependentArrayParam::refreshKindDependentWatches()
     if (m_scan->scanKind()->currentKind() == FmcScanKind) {
         // Found by name: the FMC structure builds them after the scan's own
         // members, so an invalidation while it is built finds some missing.
-        for (const char *name : {"windowExtentInDepthOfTheRoi", "windowDepthStartInsideRoi",
-                                 "windowExtentAcrossIndexAxis", "windowIndexStartInsideRoi",
-                                 "referenceAmplitudeDistance"}) {
+        for (const char *name :
+             {"windowExtentInDepthOfTheRoi", "windowDepthStartInsideRoi", "windowExtentAcrossIndexAxis",
+              "windowIndexStartInsideRoi", "referenceAmplitudeDistance"}) {
             if (hmi::param::Param *input = m_scan->element()->findChild(QString::fromLatin1(name)))
                 addInputIfNotWatched(input);
         }

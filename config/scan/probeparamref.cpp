@@ -3,8 +3,8 @@
 #include "config/scan/scanconfig.h"
 
 #include "param/core/paramlocker.h"
-#include "param/values/prevalidation.h"
 #include "param/values/boolvalueleaf.h"
+#include "param/values/prevalidation.h"
 
 #include "support/hexception.h"
 
@@ -101,9 +101,8 @@ void FirstProbeRef::watchedParamChanged(hmi::param::Param *source)
     ProbeParamRef::watchedParamChanged(source);
 }
 
-SecondProbeRef::SecondProbeRef(hmi::param::Param *parent, const QString &name, hmi::param::Param *probes,
-                               int tag, ScanConfig *scan, hmi::param::BoolValueLeaf *separateRxProbe,
-                               FirstProbeRef *transmitter)
+SecondProbeRef::SecondProbeRef(hmi::param::Param *parent, const QString &name, hmi::param::Param *probes, int tag,
+                               ScanConfig *scan, hmi::param::BoolValueLeaf *separateRxProbe, FirstProbeRef *transmitter)
     : ProbeParamRef(parent, name, probes, tag)
     , m_scan(scan)
     , m_separateRxProbe(separateRxProbe)

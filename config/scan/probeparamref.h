@@ -56,8 +56,8 @@ class FirstProbeRef : public ProbeParamRef
     HMI_PARAM_TYPE(FirstProbeRef, ProbeParamRef)
 
 public:
-    FirstProbeRef(hmi::param::Param *parent, const QString &name, hmi::param::Param *probes, int tag,
-                  ScanConfig *scan, hmi::param::BoolValueLeaf *separateRxProbe);
+    FirstProbeRef(hmi::param::Param *parent, const QString &name, hmi::param::Param *probes, int tag, ScanConfig *scan,
+                  hmi::param::BoolValueLeaf *separateRxProbe);
     ~FirstProbeRef() override;
 
     QString elementTypeName() const override { return typeName(); }
@@ -79,8 +79,8 @@ class SecondProbeRef : public ProbeParamRef
     HMI_PARAM_TYPE(SecondProbeRef, ProbeParamRef)
 
 public:
-    SecondProbeRef(hmi::param::Param *parent, const QString &name, hmi::param::Param *probes, int tag,
-                   ScanConfig *scan, hmi::param::BoolValueLeaf *separateRxProbe, FirstProbeRef *transmitter);
+    SecondProbeRef(hmi::param::Param *parent, const QString &name, hmi::param::Param *probes, int tag, ScanConfig *scan,
+                   hmi::param::BoolValueLeaf *separateRxProbe, FirstProbeRef *transmitter);
     ~SecondProbeRef() override;
 
     QString elementTypeName() const override { return typeName(); }

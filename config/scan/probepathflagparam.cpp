@@ -44,9 +44,10 @@ ProbePathFlagParam::~ProbePathFlagParam()
 const QList<QStringList> &ProbePathFlagParam::probePaths()
 {
     // The first wedge's face, the wedge itself, the list of wedges.
-    static const QList<QStringList> paths{{QStringLiteral("wedges"), QStringLiteral("#0"), QStringLiteral("contactSurface")},
-                                          {QStringLiteral("wedges"), QStringLiteral("#0")},
-                                          {QStringLiteral("wedges")}};
+    static const QList<QStringList> paths{
+        {QStringLiteral("wedges"), QStringLiteral("#0"), QStringLiteral("contactSurface")},
+        {QStringLiteral("wedges"), QStringLiteral("#0")},
+        {QStringLiteral("wedges")}};
     return paths;
 }
 
@@ -55,8 +56,8 @@ bool ProbePathFlagParam::recompute()
     hmi::param::ParamLocker locker;
     bool flagged = m_scan->hasCurvedPart();
     try {
-        flagged = flagged && probePathFlagCurvedWedge(m_scan->probeNameTx()->target()) &&
-                  probePathFlagCurvedWedge(m_scan->probeNameRx()->target());
+        flagged = flagged && probePathFlagCurvedWedge(m_scan->probeNameTx()->target())
+            && probePathFlagCurvedWedge(m_scan->probeNameRx()->target());
     } catch (const HException &) {
         flagged = false;
     }

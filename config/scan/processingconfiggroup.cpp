@@ -17,7 +17,7 @@
 
 #include <cmath>
 
-#define QUILLON_PROCESSING_CONFIG_GROUP_DEFINITION(Name, Parent, members)                          \
+#define QUILLON_PROCESSING_CONFIG_GROUP_DEFINITION(Name, Parent, members)                                              \
     QUILLON_NESTED_CATALOGUE_CLASS_DEFINITION(ProcessingConfigGroup, Name, Parent, members)
 QUILLON_PROCESSING_CONFIG_GROUP_ENTRIES(QUILLON_PROCESSING_CONFIG_GROUP_DEFINITION)
 #undef QUILLON_PROCESSING_CONFIG_GROUP_DEFINITION
@@ -70,8 +70,9 @@ bool ProcessingConfigGroup::FilterEnabled::isValid(QString *message)
         && fuzzyEqual(nearField->variantValue().toDouble(), 0.0, kNearFieldTolerance)) {
         if (message)
             message->append(QStringLiteral("%1: %2").arg(
-                path(), QCoreApplication::translate("ProcessingConfigGroup::FilterEnabled",
-                                                    "The DGS evaluation needs the near field of the receiving probe")));
+                path(),
+                QCoreApplication::translate("ProcessingConfigGroup::FilterEnabled",
+                                            "The DGS evaluation needs the near field of the receiving probe")));
         return false;
     }
     return CatalogueParent::isValid(message);
@@ -146,8 +147,8 @@ ProcessingConfigGroup::~ProcessingConfigGroup()
 bool ProcessingConfigGroup::isEnabled(const hmi::param::Param *askingChild) const
 {
     hmi::param::ParamLocker locker;
-    const bool switched = askingChild == m_subCurveCount || askingChild == m_elementMode
-                          || askingChild == m_referenceCorrection;
+    const bool switched =
+        askingChild == m_subCurveCount || askingChild == m_elementMode || askingChild == m_referenceCorrection;
     if (switched && !m_mainFlag->value())
         return false;
     if (askingChild == m_gainOffset && int(m_curveMode->value()) == 0)
@@ -195,6 +196,6 @@ double ProcessingConfigGroup::transmitterDiameter() const
     if (!(frequency > 0.0))
         return 0.0;
     const double square = m_velocity->value() * processingconfiggroup::kMicrosecondsPerSecond / frequency
-                          * probeNumber(probe, kNearFieldKey);
+        * probeNumber(probe, kNearFieldKey);
     return square > 0.0 ? 2.0 * std::sqrt(square) : 0.0;
 }

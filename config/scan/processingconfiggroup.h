@@ -27,8 +27,8 @@ class SecondProbeRef;
 
 // The switch goes off when the scan's primary selector leaves 2, and is
 // invalid while on with a receiving probe whose near field is offered but 0.
-#define QUILLON_NEEDS_RECEIVER_NEAR_FIELD                                                          \
-    bool isValid(QString *message = nullptr) override;                                             \
+#define QUILLON_NEEDS_RECEIVER_NEAR_FIELD                                                                              \
+    bool isValid(QString *message = nullptr) override;                                                                 \
     void watchedParamChanged(hmi::param::Param *source) override;
 
 namespace processingconfiggroup {
@@ -47,25 +47,66 @@ constexpr double kMicrosecondsPerSecond = 1.0e6;
 // The members of the processing group, one row each in the order in which
 // the group builds them: X(Name, Parent, members). The elements of the list
 // are the group's processing steps.
-#define QUILLON_PROCESSING_CONFIG_GROUP_ENTRIES(X) \
-    X(FilterEnabled, FlagLeaf, QUILLON_LABELS("Filter") QUILLON_DESCRIPTION("Filters the signals before they are shown") QUILLON_FLAGS(EditableInModeOne) QUILLON_NEEDS_RECEIVER_NEAR_FIELD) \
-    X(FilterAutomatic, FlagLeaf, QUILLON_LABEL("Automatic") QUILLON_SECOND_LABEL("Automatic filter") QUILLON_GROUP_LABEL("Filter") QUILLON_FLAGS(EditableInModeOne) QUILLON_ENABLED_BY_GROUP_FLAG) \
-    X(Rectify, FlagLeaf, QUILLON_LABEL("Rectify") QUILLON_SECOND_LABEL("Rectified signal") QUILLON_DESCRIPTION("Shows the absolute value of the signal") QUILLON_FLAGS(EditableInModeOne)) \
-    X(FilterGain, DoublePhiParam, QUILLON_LABELS("Filter gain") QUILLON_FLAGS(EditableInModeOne)) \
-    X(FilterVelocity, DoubleIotaParam, QUILLON_LABEL("Velocity") QUILLON_SECOND_LABEL("Filter velocity") QUILLON_DESCRIPTION("Velocity the filter assumes") QUILLON_DECIMALS(3) QUILLON_DEFAULT(processingconfiggroup::kVelocity) QUILLON_FLAGS(EditableInModeOne) QUILLON_MAXIMUM(processingconfiggroup::kVelocityLimit) QUILLON_MINIMUM(processingconfiggroup::kVelocityFloor) QUILLON_STEP(processingconfiggroup::kStep)) \
-    X(FilterAttenuation, DoubleKappaParam, QUILLON_LABEL("Attenuation") QUILLON_SECOND_LABEL("Attenuation corrected") QUILLON_DESCRIPTION("Attenuation corrected") QUILLON_DECIMALS(4) QUILLON_DEFAULT(0.0) QUILLON_FLAGS(EditableInModeOne) QUILLON_MAXIMUM(processingconfiggroup::kAttenuationLimit) QUILLON_MINIMUM(0.0) QUILLON_STEP(processingconfiggroup::kStep)) \
-    X(FilterRatio, PlainDoubleLeaf, QUILLON_LABELS("Ratio")) \
-    X(FilterThreshold, DoublePhiParam, QUILLON_LABELS("Threshold") QUILLON_DESCRIPTION("Level below which the signal is suppressed") QUILLON_FLAGS(EditableInModeOne) QUILLON_MAXIMUM(processingconfiggroup::kCutLimit)) \
-    X(FilterResponse, ComputedLengthLeaf, QUILLON_LABEL("Diameter") QUILLON_SECOND_LABEL("Effective diameter") QUILLON_DESCRIPTION("Effective diameter of the transmitting probe's element, from its near field") bool recompute() override;) \
-    X(FilterShape, FilterShapeParent, QUILLON_LABEL("Shape") QUILLON_SECOND_LABEL("Filter shape") QUILLON_DESCRIPTION("Shape of the filter window") QUILLON_DEFAULT(0) QUILLON_FLAGS(EditableInModeOne)) \
-    X(FilterLowCut, LengthLeaf, QUILLON_LABEL("Low cut") QUILLON_SECOND_LABEL("Lowest length kept") QUILLON_DESCRIPTION("Shorter structures are filtered out") QUILLON_DECIMALS(1) QUILLON_DEFAULT(0.0) QUILLON_FLAGS(EditableInModeOne) QUILLON_MAXIMUM(processingconfiggroup::kCutLimit) QUILLON_FOLLOWS_CURVE_MODE) \
-    X(CommonElementValue, LengthLeaf, QUILLON_LABEL("Common value") QUILLON_SECOND_LABEL("Value of every element") QUILLON_DESCRIPTION("Applied by every element in the common mode") QUILLON_GROUP_LABEL("Elements") QUILLON_DECIMALS(1) QUILLON_DEFAULT(processingconfiggroup::kCommonValue) QUILLON_FLAGS(EditableInModeOne | EditableInModeThree | EditorBinding) QUILLON_MAXIMUM(processingconfiggroup::kCutLimit)) \
-    X(ElementLimit, UnsignedLeaf, QUILLON_LABELS("Element limit") QUILLON_DESCRIPTION("Elements up to this index are applied") QUILLON_GROUP_LABEL("Elements") QUILLON_DEFAULT(2) QUILLON_FLAGS(EditableInModeOne) QUILLON_MAXIMUM(3) QUILLON_MINIMUM(0) QUILLON_STEP(1)) \
-    X(ElementMode, ElementModeParent, QUILLON_LABELS("Element mode") QUILLON_DESCRIPTION("Where the elements take their values") QUILLON_GROUP_LABEL("Elements") QUILLON_FLAGS(EditableInModeOne)) \
-    X(ProcessingElements, ProcessingElementsParent, ) \
-    X(ProcessingWindow, Parameter::WindowChoice, QUILLON_LABELS("Window") QUILLON_DESCRIPTION("Part of the trace that is processed") QUILLON_FLAGS(EditableInModeOne)) \
-    X(PartDependence, PartDependentParam, QUILLON_LABELS("Part dependence") QUILLON_DESCRIPTION("Whether the evaluation depends on the part and is checked")) \
-    X(ProcessingLogged, FlagLeaf, QUILLON_LABEL("Log") QUILLON_SECOND_LABEL("Log the processing") QUILLON_DESCRIPTION("Writes every processing step to the log") QUILLON_GROUP_LABEL("Diagnostics") QUILLON_FLAGS(EditableInModeOne | EditableInModeThree | EditableInModeTwo | EditableWithAcquisitionData))
+#define QUILLON_PROCESSING_CONFIG_GROUP_ENTRIES(X)                                                                     \
+    X(FilterEnabled, FlagLeaf,                                                                                         \
+      QUILLON_LABELS("Filter") QUILLON_DESCRIPTION("Filters the signals before they are shown")                        \
+          QUILLON_FLAGS(EditableInModeOne) QUILLON_NEEDS_RECEIVER_NEAR_FIELD)                                          \
+    X(FilterAutomatic, FlagLeaf,                                                                                       \
+      QUILLON_LABEL("Automatic") QUILLON_SECOND_LABEL("Automatic filter") QUILLON_GROUP_LABEL("Filter")                \
+          QUILLON_FLAGS(EditableInModeOne) QUILLON_ENABLED_BY_GROUP_FLAG)                                              \
+    X(Rectify, FlagLeaf,                                                                                               \
+      QUILLON_LABEL("Rectify") QUILLON_SECOND_LABEL("Rectified signal")                                                \
+          QUILLON_DESCRIPTION("Shows the absolute value of the signal") QUILLON_FLAGS(EditableInModeOne))              \
+    X(FilterGain, DoublePhiParam, QUILLON_LABELS("Filter gain") QUILLON_FLAGS(EditableInModeOne))                      \
+    X(FilterVelocity, DoubleIotaParam,                                                                                 \
+      QUILLON_LABEL("Velocity") QUILLON_SECOND_LABEL("Filter velocity") QUILLON_DESCRIPTION(                           \
+          "Velocity the filter assumes") QUILLON_DECIMALS(3) QUILLON_DEFAULT(processingconfiggroup::kVelocity)         \
+          QUILLON_FLAGS(EditableInModeOne) QUILLON_MAXIMUM(processingconfiggroup::kVelocityLimit)                      \
+              QUILLON_MINIMUM(processingconfiggroup::kVelocityFloor) QUILLON_STEP(processingconfiggroup::kStep))       \
+    X(FilterAttenuation, DoubleKappaParam,                                                                             \
+      QUILLON_LABEL("Attenuation") QUILLON_SECOND_LABEL("Attenuation corrected")                                       \
+          QUILLON_DESCRIPTION("Attenuation corrected") QUILLON_DECIMALS(4) QUILLON_DEFAULT(0.0)                        \
+              QUILLON_FLAGS(EditableInModeOne) QUILLON_MAXIMUM(processingconfiggroup::kAttenuationLimit)               \
+                  QUILLON_MINIMUM(0.0) QUILLON_STEP(processingconfiggroup::kStep))                                     \
+    X(FilterRatio, PlainDoubleLeaf, QUILLON_LABELS("Ratio"))                                                           \
+    X(FilterThreshold, DoublePhiParam,                                                                                 \
+      QUILLON_LABELS("Threshold") QUILLON_DESCRIPTION("Level below which the signal is suppressed")                    \
+          QUILLON_FLAGS(EditableInModeOne) QUILLON_MAXIMUM(processingconfiggroup::kCutLimit))                          \
+    X(FilterResponse, ComputedLengthLeaf,                                                                              \
+      QUILLON_LABEL("Diameter") QUILLON_SECOND_LABEL("Effective diameter") QUILLON_DESCRIPTION(                        \
+          "Effective diameter of the transmitting probe's element, from its near field") bool recompute() override;)   \
+    X(FilterShape, FilterShapeParent,                                                                                  \
+      QUILLON_LABEL("Shape") QUILLON_SECOND_LABEL("Filter shape") QUILLON_DESCRIPTION("Shape of the filter window")    \
+          QUILLON_DEFAULT(0) QUILLON_FLAGS(EditableInModeOne))                                                         \
+    X(FilterLowCut, LengthLeaf,                                                                                        \
+      QUILLON_LABEL("Low cut") QUILLON_SECOND_LABEL("Lowest length kept")                                              \
+          QUILLON_DESCRIPTION("Shorter structures are filtered out") QUILLON_DECIMALS(1) QUILLON_DEFAULT(0.0)          \
+              QUILLON_FLAGS(EditableInModeOne) QUILLON_MAXIMUM(processingconfiggroup::kCutLimit)                       \
+                  QUILLON_FOLLOWS_CURVE_MODE)                                                                          \
+    X(CommonElementValue, LengthLeaf,                                                                                  \
+      QUILLON_LABEL("Common value") QUILLON_SECOND_LABEL("Value of every element")                                     \
+          QUILLON_DESCRIPTION("Applied by every element in the common mode") QUILLON_GROUP_LABEL("Elements")           \
+              QUILLON_DECIMALS(1) QUILLON_DEFAULT(processingconfiggroup::kCommonValue)                                 \
+                  QUILLON_FLAGS(EditableInModeOne | EditableInModeThree | EditorBinding)                               \
+                      QUILLON_MAXIMUM(processingconfiggroup::kCutLimit))                                               \
+    X(ElementLimit, UnsignedLeaf,                                                                                      \
+      QUILLON_LABELS("Element limit") QUILLON_DESCRIPTION("Elements up to this index are applied")                     \
+          QUILLON_GROUP_LABEL("Elements") QUILLON_DEFAULT(2) QUILLON_FLAGS(EditableInModeOne) QUILLON_MAXIMUM(3)       \
+              QUILLON_MINIMUM(0) QUILLON_STEP(1))                                                                      \
+    X(ElementMode, ElementModeParent,                                                                                  \
+      QUILLON_LABELS("Element mode") QUILLON_DESCRIPTION("Where the elements take their values")                       \
+          QUILLON_GROUP_LABEL("Elements") QUILLON_FLAGS(EditableInModeOne))                                            \
+    X(ProcessingElements, ProcessingElementsParent, )                                                                  \
+    X(ProcessingWindow, Parameter::WindowChoice,                                                                       \
+      QUILLON_LABELS("Window") QUILLON_DESCRIPTION("Part of the trace that is processed")                              \
+          QUILLON_FLAGS(EditableInModeOne))                                                                            \
+    X(PartDependence, PartDependentParam,                                                                              \
+      QUILLON_LABELS("Part dependence")                                                                                \
+          QUILLON_DESCRIPTION("Whether the evaluation depends on the part and is checked"))                            \
+    X(ProcessingLogged, FlagLeaf,                                                                                      \
+      QUILLON_LABEL("Log") QUILLON_SECOND_LABEL("Log the processing") QUILLON_DESCRIPTION(                             \
+          "Writes every processing step to the log") QUILLON_GROUP_LABEL("Diagnostics")                                \
+          QUILLON_FLAGS(EditableInModeOne | EditableInModeThree | EditableInModeTwo | EditableWithAcquisitionData))
 
 // The processing of a scan's amplitudes against reflector-size curves: the
 // switch, the reference, the registration level, the sub-curves with their
@@ -77,7 +118,7 @@ class ProcessingConfigGroup : public hmi::param::Param
     HMI_PARAM_TYPE(ProcessingConfigGroup, hmi::param::Param)
 
 public:
-#define QUILLON_PROCESSING_CONFIG_GROUP_MEMBER(Name, Parent, members)                              \
+#define QUILLON_PROCESSING_CONFIG_GROUP_MEMBER(Name, Parent, members)                                                  \
     QUILLON_NESTED_CATALOGUE_CLASS(ProcessingConfigGroup, Name, Parent, members)
     QUILLON_PROCESSING_CONFIG_GROUP_ENTRIES(QUILLON_PROCESSING_CONFIG_GROUP_MEMBER)
 #undef QUILLON_PROCESSING_CONFIG_GROUP_MEMBER
@@ -89,7 +130,10 @@ public:
 
     ProcessingConfigGroup(hmi::param::Param *parent, const QString &name);
     ~ProcessingConfigGroup() override;
-    QString elementTypeName() const override { return typeName(); }
+    QString elementTypeName() const override
+    {
+        return typeName();
+    }
     bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
 
     // The probe values the effective diameter reads: the transmitting
@@ -101,7 +145,10 @@ public:
     // unregisters when it goes. Called once by the scan after building it.
     void followScan(ScanConfig *scan);
     // The scan's primary selector; null until the group follows a scan.
-    hmi::param::Param *primarySelector() const { return m_primarySelector; }
+    hmi::param::Param *primarySelector() const
+    {
+        return m_primarySelector;
+    }
     // The near field of the receiving probe; null without one.
     hmi::param::Param *receiverNearField() const;
     // 2 x sqrt(velocity x K / frequency x near field) of the transmitting
@@ -110,23 +157,74 @@ public:
     // the product is not above 0.
     double transmitterDiameter() const;
 
-    FilterEnabled *mainFlag() const { return m_mainFlag; }
-    FilterAutomatic *split() const { return m_split; }
-    Rectify *linear() const { return m_linear; }
-    FilterGain *referenceGain() const { return m_referenceGain; }
-    FilterVelocity *velocity() const { return m_velocity; }
-    FilterAttenuation *attenuation() const { return m_attenuation; }
-    FilterRatio *ratio() const { return m_ratio; }
-    FilterThreshold *reflectorSize() const { return m_reflectorSize; }
-    FilterResponse *effectiveDiameter() const { return m_effectiveDiameter; }
-    FilterShape *curveMode() const { return m_curveMode; }
-    FilterLowCut *gainOffset() const { return m_gainOffset; }
-    CommonElementValue *commonElementValue() const { return m_commonElementValue; }
-    ElementLimit *subCurveCount() const { return m_subCurveCount; }
-    ElementMode *elementMode() const { return m_elementMode; }
-    ProcessingElements *tolerances() const { return m_tolerances; }
-    PartDependence *partDependence() const { return m_partDependence; }
-    ProcessingLogged *referenceCorrection() const { return m_referenceCorrection; }
+    FilterEnabled *mainFlag() const
+    {
+        return m_mainFlag;
+    }
+    FilterAutomatic *split() const
+    {
+        return m_split;
+    }
+    Rectify *linear() const
+    {
+        return m_linear;
+    }
+    FilterGain *referenceGain() const
+    {
+        return m_referenceGain;
+    }
+    FilterVelocity *velocity() const
+    {
+        return m_velocity;
+    }
+    FilterAttenuation *attenuation() const
+    {
+        return m_attenuation;
+    }
+    FilterRatio *ratio() const
+    {
+        return m_ratio;
+    }
+    FilterThreshold *reflectorSize() const
+    {
+        return m_reflectorSize;
+    }
+    FilterResponse *effectiveDiameter() const
+    {
+        return m_effectiveDiameter;
+    }
+    FilterShape *curveMode() const
+    {
+        return m_curveMode;
+    }
+    FilterLowCut *gainOffset() const
+    {
+        return m_gainOffset;
+    }
+    CommonElementValue *commonElementValue() const
+    {
+        return m_commonElementValue;
+    }
+    ElementLimit *subCurveCount() const
+    {
+        return m_subCurveCount;
+    }
+    ElementMode *elementMode() const
+    {
+        return m_elementMode;
+    }
+    ProcessingElements *tolerances() const
+    {
+        return m_tolerances;
+    }
+    PartDependence *partDependence() const
+    {
+        return m_partDependence;
+    }
+    ProcessingLogged *referenceCorrection() const
+    {
+        return m_referenceCorrection;
+    }
 
 private:
     FilterEnabled *m_mainFlag;

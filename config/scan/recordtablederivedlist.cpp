@@ -5,26 +5,26 @@
 #include "config/encoders/encodersconfig.h"
 #include "config/fmc/fmcscanparams.h"
 #include "config/fmc/fmcscanvariants.h"
-#include "config/scan/kindtaggednode.h"
+#include "config/part/partconfig.h"
 #include "config/part/partlengthleaves.h"
 #include "config/part/partsurfacenodes.h"
-#include "config/part/partconfig.h"
 #include "config/preferencesbase.h"
 #include "config/probe/probeconfig.h"
 #include "config/scan/beampathpolyline.h"
 #include "config/scan/beamrecordtable.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/probeparamref.h"
-#include "config/scan/scankindparam.h"
 #include "config/scan/scanconfig.h"
+#include "config/scan/scankindparam.h"
 #include "config/tfm/tfmconfig.h"
 #include "config/wedge/wedgeparams.h"
 #include "config/wedge/wedgepositionparams.h"
 
-#include "param/enums/scankind.h"
 #include "param/core/coordinateframe.h"
 #include "param/core/findconfigroot.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
+#include "param/enums/scankind.h"
 
 #include "support/beampathmodel.h"
 #include "support/hexception.h"
@@ -142,12 +142,13 @@ bool RecordTableDerivedList::compute()
     BeamPathModel model = partModel(m_scan->part());
     m_polylines.reserve(records.size());
     for (const BeamRecord &record : records)
-        m_polylines.append(scanBeamPathPolyline(model, wedge, record, m_selector == ReceiveSide, flagged, stop, pointCount));
+        m_polylines.append(
+            scanBeamPathPolyline(model, wedge, record, m_selector == ReceiveSide, flagged, stop, pointCount));
     return true;
 }
 
-void RecordTableDerivedList::buildFmcPolylines(QVector<PathPolyline> &result, ProbeConfig *probe,
-                                               PathPolyline &buffer, PartConfig *part)
+void RecordTableDerivedList::buildFmcPolylines(QVector<PathPolyline> &result, ProbeConfig *probe, PathPolyline &buffer,
+                                               PartConfig *part)
 {
     hmi::param::ParamLocker locker;
     const FrameChain wedge = probe->wedge()->frameChain();
@@ -167,8 +168,10 @@ void RecordTableDerivedList::buildFmcPolylines(QVector<PathPolyline> &result, Pr
     BeamPathModel model = partModel(part);
     for (int i = 0; i < columns; ++i) {
         const double x = tfm->roiMinIndex()->value() + i * tfm->roiIndexResolution()->value();
-        const Vec3f top = sceneFromConfig(CoordinateFrame::mapPoint(position, Point3D(x, t, tfm->roiMinDepth()->value())));
-        const Vec3f bottom = sceneFromConfig(CoordinateFrame::mapPoint(position, Point3D(x, t, tfm->roiMaxDepth()->value())));
+        const Vec3f top =
+            sceneFromConfig(CoordinateFrame::mapPoint(position, Point3D(x, t, tfm->roiMinDepth()->value())));
+        const Vec3f bottom =
+            sceneFromConfig(CoordinateFrame::mapPoint(position, Point3D(x, t, tfm->roiMaxDepth()->value())));
         model.setSegment(top, bottom, distance3D(top, bottom));
         int count = 2;
         model.traceBeamPath(count, buffer);

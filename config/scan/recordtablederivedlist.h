@@ -23,7 +23,10 @@ class RecordTableDerivedList : public ScanComputedNode
     HMI_PARAM_TYPE(RecordTableDerivedList, ScanComputedNode)
 
 public:
-    enum Side { TransmitSide = 0, ReceiveSide = 1 };
+    enum Side {
+        TransmitSide = 0,
+        ReceiveSide = 1
+    };
 
     RecordTableDerivedList(hmi::param::Param *parent, const QString &name, ScanConfig *scan, Side selector);
     ~RecordTableDerivedList() override;
@@ -45,8 +48,7 @@ public:
     // interest the vertical segment from its least to its greatest depth,
     // two points each, appended to the result. Nothing for a scan that is
     // not of the FMC structure.
-    void buildFmcPolylines(QVector<PathPolyline> &result, ProbeConfig *probe, PathPolyline &buffer,
-                           PartConfig *part);
+    void buildFmcPolylines(QVector<PathPolyline> &result, ProbeConfig *probe, PathPolyline &buffer, PartConfig *part);
 
 private:
     ProbeConfig *sideProbe() const;

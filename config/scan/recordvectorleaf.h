@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/scan/lawrecord.h"         // LawRecords
-#include "param/values/groupnodetypes.h"   // base class
+#include "config/scan/lawrecord.h"       // LawRecords
+#include "param/values/groupnodetypes.h" // base class
 
 class ScanConfig;
 

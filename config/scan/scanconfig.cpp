@@ -6,13 +6,12 @@
 #include "config/fmc/fmcscanparams.h"
 #include "config/inspection/inspectionconfig.h"
 #include "config/inspection/probepulsewidthparam.h"
-#include "config/scan/kindtaggednode.h"
-#include "config/part/partgeometryleaves.h"
 #include "config/part/partconfig.h"
 #include "config/part/partdependentparam.h"
-#include "config/probe/proberecord.h"
+#include "config/part/partgeometryleaves.h"
 #include "config/probe/probeconfig.h"
 #include "config/probe/probelist.h"
+#include "config/probe/proberecord.h"
 #include "config/processing/curvefactory.h"
 #include "config/processing/processingnodea.h"
 #include "config/processing/processingnodeb.h"
@@ -26,22 +25,24 @@
 #include "config/scan/esbtfilenameparam.h"
 #include "config/scan/importedsequencenode.h"
 #include "config/scan/inspectionboundscanvalue.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/lastelementparam.h"
 #include "config/scan/manualprfparam.h"
 #include "config/scan/prf.h"
 #include "config/scan/probedependentarrayparam.h"
 #include "config/scan/probepairrecord.h"
-#include "config/scan/probepathflagparam.h"
 #include "config/scan/probeparamref.h"
-#include "config/scan/scanelementlimits.h"
-#include "config/scan/scanrecord.h"
+#include "config/scan/probepathflagparam.h"
 #include "config/scan/recordtablederivedlist.h"
 #include "config/scan/recordvectorleaf.h"
 #include "config/scan/scancommandnode.h"
 #include "config/scan/scancommandtag.h"
+#include "config/scan/scandependentcountparam.h"
+#include "config/scan/scanelementlimits.h"
 #include "config/scan/scanformulas.h"
 #include "config/scan/scankindparam.h"
 #include "config/scan/scankindrules.h"
+#include "config/scan/scanrecord.h"
 #include "config/scan/scansoundvelocity.h"
 #include "config/scan/scanstoppath.h"
 #include "config/scan/scanusertypeparam.h"
@@ -51,7 +52,6 @@
 #include "config/scan/singleentrychoiceparam.h"
 #include "config/scan/startpathparam.h"
 #include "config/scan/versionedchoiceleaf.h"
-#include "config/scan/scandependentcountparam.h"
 #include "config/scantypes/scanconfigmemberalpha.h"
 #include "config/scantypes/scanmembergroup.h"
 #include "config/tfm/tfmconfig.h"
@@ -60,18 +60,18 @@
 
 #include "config/scan/processingconfiggroup.h"
 #include "config/scan/scansubgroupgamma.h"
-#include "param/enums/scankind.h"
 #include "param/catalogue/preferenceleaves.h"
-#include "param/values/prevalidation.h"
 #include "param/core/findconfigroot.h"
 #include "param/core/paramlist.h"
-#include "param/core/paramsys.h"
 #include "param/core/paramlocker.h"
-#include "param/values/fileboundleaf.h"
+#include "param/core/paramsys.h"
 #include "param/core/pathwatchregistry.h"
+#include "param/enums/scankind.h"
 #include "param/values/blobnode.h"
 #include "param/values/doublevalueleafdelta.h"
+#include "param/values/fileboundleaf.h"
 #include "param/values/grandparentwatcher.h"
+#include "param/values/prevalidation.h"
 
 #include "param/enums/enumvaluename.h"
 
@@ -89,7 +89,7 @@
 #include <type_traits>
 #include <utility>
 
-#define QUILLON_SCAN_MEMBER_DEFINITION(Name, Parent, members)                                      \
+#define QUILLON_SCAN_MEMBER_DEFINITION(Name, Parent, members)                                                          \
     QUILLON_NESTED_CATALOGUE_CLASS_DEFINITION(ScanConfig, Name, Parent, members)
 QUILLON_SCAN_ENTRIES(QUILLON_SCAN_MEMBER_DEFINITION)
 #undef QUILLON_SCAN_MEMBER_DEFINITION
@@ -158,8 +158,7 @@ struct ScanConfigIsComputedLeaf : std::false_type
 {
 };
 template <typename T>
-struct ScanConfigIsComputedLeaf<T, std::void_t<decltype(std::declval<T &>().addDependency(nullptr))>>
-    : std::true_type
+struct ScanConfigIsComputedLeaf<T, std::void_t<decltype(std::declval<T &>().addDependency(nullptr))>> : std::true_type
 {
 };
 
@@ -235,8 +234,8 @@ ScanConfig::ScanConfig(KindTaggedNode *element, bool isExtended)
     build(one, two, three, four);
 }
 
-ScanConfig::ScanConfig(KindTaggedNode *element, bool isExtended, MemberFactory &factoryOne,
-                       MemberFactory &factoryTwo, MemberFactory &factoryThree, MemberFactory &factoryFour)
+ScanConfig::ScanConfig(KindTaggedNode *element, bool isExtended, MemberFactory &factoryOne, MemberFactory &factoryTwo,
+                       MemberFactory &factoryThree, MemberFactory &factoryFour)
     : m_isExtended(isExtended)
     , m_element(element)
 {
@@ -311,16 +310,17 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     scanWatchIfPresent(m_sequenceImportedFlag, focalLawsSource);
     scanWatchIfPresent(m_sequenceImportedFlag, customFocalLaws);
     m_userType = add<ScanUserTypeParam>("userType", this);
-    scanMemberDependOn(m_userType, {m_sequenceImportedFlag, m_separateRxProbe, computedFlagA, m_scanKind, m_kindVariantFlag});
+    scanMemberDependOn(m_userType,
+                       {m_sequenceImportedFlag, m_separateRxProbe, computedFlagA, m_scanKind, m_kindVariantFlag});
     scanWatchIfPresent(m_userType, m_deviceProperties);
     auto *acquisitionFreqSelect = add<SingleEntryChoiceParam>("acquisitionFreqSelect", this);
     auto *samplingRate = add<ScanSamplingRate>("samplingRate", this);
     scanMemberDependOn(samplingRate, {acquisitionFreqSelect});
     auto *waveMode = add<ScanWaveModeParam>("waveMode", this);
     scanMemberDependOn(waveMode, {m_probeNameTx, m_probeNameRx});
-    auto *soundVelocity = add<ScanSoundVelocity>(
-        "soundVelocity", waveMode, m_part ? m_part->child(QStringLiteral("longWaveVelocity")) : nullptr,
-        m_part ? m_part->child(QStringLiteral("shearWaveVelocity")) : nullptr);
+    auto *soundVelocity = add<ScanSoundVelocity>("soundVelocity", waveMode,
+                                                 m_part ? m_part->child(QStringLiteral("longWaveVelocity")) : nullptr,
+                                                 m_part ? m_part->child(QStringLiteral("shearWaveVelocity")) : nullptr);
     auto *choiceSettingB = add<KindBoundChoiceParam>("choiceSettingB", this);
     scanMemberDependOn(choiceSettingB, {m_scanKind});
     auto *choiceSettingC =
@@ -382,7 +382,8 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     scanWatchIfPresent(sequenceNumber, focalLawsSource);
     scanWatchIfPresent(sequenceNumber, customFocalLaws);
     m_sequence = add<ImportedSequenceNode>("sequence", this, areDelaysImported, sequenceNumber);
-    scanMemberDependOn(m_sequence, {areDelaysImported, sequenceNumber, m_sequenceImportedFlag, m_scanKind, m_probeNameTx,
+    scanMemberDependOn(m_sequence,
+                       {areDelaysImported, sequenceNumber, m_sequenceImportedFlag, m_scanKind, m_probeNameTx,
                         m_probeNameRx, soundVelocity, computedFlagA});
     if (Param *limitA = elementLimitA())
         m_sequence->addInput(limitA);
@@ -400,10 +401,10 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     scanMemberDependOn(firstActiveElementRx, {firstActiveElementTx});
     auto *lastActiveElementRx = add<LastElementParam>("lastActiveElementRx", this, true, m_probeNameRx,
                                                       firstActiveElementRx, lastActiveElementTx);
-    auto *usableElementCountTx = add<ElementCountParam>("usableElementCountTx", this, firstActiveElementTx,
-                                                        lastActiveElementTx, true);
-    auto *usableElementCountRx = add<ElementCountParam>("usableElementCountRx", this, firstActiveElementRx,
-                                                        lastActiveElementRx, false);
+    auto *usableElementCountTx =
+        add<ElementCountParam>("usableElementCountTx", this, firstActiveElementTx, lastActiveElementTx, true);
+    auto *usableElementCountRx =
+        add<ElementCountParam>("usableElementCountRx", this, firstActiveElementRx, lastActiveElementRx, false);
     auto *activatedElements = add<ActivatedElementsParam>("activatedElements", m_isExtended ? 8 : 1, this,
                                                           usableElementCountTx, usableElementCountRx);
     m_rangePath = made(factoryOne.create(m_element, QStringLiteral("rangePath"), this));
@@ -450,7 +451,8 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     auto *dataBlockSize = add<ScanComputedDoubleParamL>("dataBlockSize", this, true);
     scanMemberDependOn(dataBlockSize, {m_beamQty, amplitudes, m_scanKind});
     auto *beamGeometryTable = add<ProbeDependentArrayParam>("beamGeometryTable", this);
-    scanMemberDependOn(beamGeometryTable, {m_beamRecords, m_probeNameRx, m_probeNameTx, m_startPath, stopPath, m_scanKind});
+    scanMemberDependOn(beamGeometryTable,
+                       {m_beamRecords, m_probeNameRx, m_probeNameTx, m_startPath, stopPath, m_scanKind});
     add<RecordTableDerivedList>("pathPolylinesRx", this, RecordTableDerivedList::ReceiveSide);
     add<RecordTableDerivedList>("pathPolylinesTx", this, RecordTableDerivedList::TransmitSide);
     add<ScanStoredDouble>("storedValueD");
@@ -475,13 +477,14 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     add<ProcessingNodeA>("processingNodeD");
     auto *dgsParams = add<ProcessingConfigGroup>("dgsParams");
     dgsParams->followScan(this);
-    auto *processingNodeE = add<ProcessingNodeWithResult>("processingNodeE", nullptr,
-                                                          QSharedPointer<SampleAxis>::create(m_element),
-                                                          QSharedPointer<CurveFactory>::create());
+    auto *processingNodeE =
+        add<ProcessingNodeWithResult>("processingNodeE", nullptr, QSharedPointer<SampleAxis>::create(m_element),
+                                      QSharedPointer<CurveFactory>::create());
     auto *computedFlagC = add<ScanCorrectionFlag>("computedFlagC", this);
-    scanMemberDependOn(computedFlagC, {tcgGroup, tcgGroup->showPeaks(), dacParams, dacParams->mainFlag(),
-                                       dacParams->linear(), dgsParams, dgsParams->mainFlag(), dgsParams->split(),
-                                       processingNodeA, processingNodeC, processingNodeE});
+    scanMemberDependOn(computedFlagC,
+                       {tcgGroup, tcgGroup->showPeaks(), dacParams, dacParams->mainFlag(), dacParams->linear(),
+                        dgsParams, dgsParams->mainFlag(), dgsParams->split(), processingNodeA, processingNodeC,
+                        processingNodeE});
     auto *convertDacToTcg = add<ScanCommandNode>("convertDacToTcg", ScanCommandTag::ConvertDacToTcg, this);
     scanMemberDependOn(convertDacToTcg, {dacParams});
     auto *convertTcgToDac = add<ScanCommandNode>("convertTcgToDac", ScanCommandTag::ConvertTcgToDac, this);
@@ -497,17 +500,55 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
         lawRecordTable->watch(m_sequence);
 
     // Deleted first, in this order; the rest go in reverse order of building.
-    const char *const ownedNames[] = {
-        "computedNodeC", "convertDacToTcg", "convertTcgToDac",
-        "processingNodeE", "dgsParams", "processingNodeD", "processingNodeC", "dacParams", "processingNodeB",
-        "processingNodeA", "tcgGroup", "subgroupA", "prf", "manualPrf", "prfControl", "prfLimit",
-        "computedValueR", "sequence", "pathPolylinesRx", "pathPolylinesTx",
-        "beamGeometryTable", "beamRecords", "lawRecordTable", "autoSubSamplingFactor", "rangePath",
-        "lastActiveElementRx", "firstActiveElementRx", "lastActiveElementTx", "firstActiveElementTx",
-        "manualSampleCount", "valueSettingC", "flagSettingC", "valueSettingB", "intSettingC", "choiceSettingD",
-        "gainRef", "filtersSelections", "choiceSettingE", "waveMode", "samplingRate", "acquisitionFreqSelect",
-        "computedFlagA", "probeNameRx", "probeNameTx", "computedIntA", "separateRxProbe", "intSettingB",
-        "intSettingA", "amplitudesPerBeamPulser"};
+    const char *const ownedNames[] = {"computedNodeC",
+                                      "convertDacToTcg",
+                                      "convertTcgToDac",
+                                      "processingNodeE",
+                                      "dgsParams",
+                                      "processingNodeD",
+                                      "processingNodeC",
+                                      "dacParams",
+                                      "processingNodeB",
+                                      "processingNodeA",
+                                      "tcgGroup",
+                                      "subgroupA",
+                                      "prf",
+                                      "manualPrf",
+                                      "prfControl",
+                                      "prfLimit",
+                                      "computedValueR",
+                                      "sequence",
+                                      "pathPolylinesRx",
+                                      "pathPolylinesTx",
+                                      "beamGeometryTable",
+                                      "beamRecords",
+                                      "lawRecordTable",
+                                      "autoSubSamplingFactor",
+                                      "rangePath",
+                                      "lastActiveElementRx",
+                                      "firstActiveElementRx",
+                                      "lastActiveElementTx",
+                                      "firstActiveElementTx",
+                                      "manualSampleCount",
+                                      "valueSettingC",
+                                      "flagSettingC",
+                                      "valueSettingB",
+                                      "intSettingC",
+                                      "choiceSettingD",
+                                      "gainRef",
+                                      "filtersSelections",
+                                      "choiceSettingE",
+                                      "waveMode",
+                                      "samplingRate",
+                                      "acquisitionFreqSelect",
+                                      "computedFlagA",
+                                      "probeNameRx",
+                                      "probeNameTx",
+                                      "computedIntA",
+                                      "separateRxProbe",
+                                      "intSettingB",
+                                      "intSettingA",
+                                      "amplitudesPerBeamPulser"};
     for (const char *name : ownedNames)
         m_ownedMembers.append(m_element->child(QString::fromLatin1(name)));
 }
@@ -796,8 +837,7 @@ ScanChannelSide scanChannelSide(hmi::param::ParamRef *ref)
 
 // Marks the channels one side's active elements use; false when two of them
 // fall on one channel.
-bool scanMarkChannels(const QVector<BeamElementEntry> &entries, const ScanChannelSide &side,
-                      QVector<int> &channels)
+bool scanMarkChannels(const QVector<BeamElementEntry> &entries, const ScanChannelSide &side, QVector<int> &channels)
 {
     const unsigned int n = static_cast<unsigned int>(channels.size());
     const int count = std::min<int>(entries.size(), static_cast<int>(std::min<unsigned int>(side.elements, INT_MAX)));
@@ -899,7 +939,8 @@ unsigned int ScanConfig::elementOverride() const
         return 0;
     try {
         auto *probe = dynamic_cast<ProbeConfig *>(m_probeNameTx->target());
-        auto *along = probe ? dynamic_cast<hmi::param::Leaf *>(probe->findChild(QStringLiteral("nbElementsDim1"))) : nullptr;
+        auto *along =
+            probe ? dynamic_cast<hmi::param::Leaf *>(probe->findChild(QStringLiteral("nbElementsDim1"))) : nullptr;
         return along ? static_cast<unsigned int>(std::max(0, along->integerValue())) : 0u;
     } catch (const HException &) {
         return 0;
@@ -1027,8 +1068,9 @@ double ScanConfig::unitFactorOfPreferences()
 {
     hmi::param::ParamLocker locker;
     Param *prefs = hmi::param::ParamSys::root()->findChild(QStringLiteral("prefs"));
-    auto *range = prefs ? dynamic_cast<hmi::param::AmplitudeRangeChoice *>(prefs->findChild(QStringLiteral("amplitudeRange")))
-                        : nullptr;
+    auto *range = prefs
+        ? dynamic_cast<hmi::param::AmplitudeRangeChoice *>(prefs->findChild(QStringLiteral("amplitudeRange")))
+        : nullptr;
     return range ? range->selectedFactor() : hmi::param::AmplitudeRangeChoice::kNormalFactor;
 }
 
@@ -1065,8 +1107,9 @@ bool ScanConfig::checkProbeUsable(hmi::param::ParamRef *reference, QString *mess
     // the probe's computed members of a change.
     const bool usable = probe && probe->preValidate(nullptr) != hmi::param::PreValidation::Invalid;
     if (!usable) {
-        scanConfigReplaceMessage(message, QCoreApplication::translate(kScanConfigContext, "The probe %1 cannot be used.")
-                                              .arg(probe ? probe->pathText() : reference->value()));
+        scanConfigReplaceMessage(message,
+                                 QCoreApplication::translate(kScanConfigContext, "The probe %1 cannot be used.")
+                                     .arg(probe ? probe->pathText() : reference->value()));
     }
     return usable;
 }
@@ -1079,10 +1122,10 @@ bool ScanConfig::checkFirstProbeKind(QString *message)
     const int type = scanConfigProbeType(scanConfigProbeOf(m_probeNameTx));
     if (type == 1 || type == 3)
         return true;
-    scanConfigReplaceMessage(message, QCoreApplication::translate(kScanConfigContext,
-                                                                  "The transmitting probe must be of type %1 or %2.")
-                                          .arg(hmi::param::enumValueName<FiveWayChoiceD>(3),
-                                               hmi::param::enumValueName<FiveWayChoiceD>(1)));
+    scanConfigReplaceMessage(
+        message,
+        QCoreApplication::translate(kScanConfigContext, "The transmitting probe must be of type %1 or %2.")
+            .arg(hmi::param::enumValueName<FiveWayChoiceD>(3), hmi::param::enumValueName<FiveWayChoiceD>(1)));
     return false;
 }
 
@@ -1098,12 +1141,12 @@ bool ScanConfig::checkSecondProbeKind(QString *message)
     const int expected = type == 1 ? 2 : 4;
     if (scanConfigProbeType(scanConfigProbeOf(m_probeNameRx)) == expected)
         return true;
-    scanConfigReplaceMessage(message,
-                             QCoreApplication::translate(kScanConfigContext,
-                                                         "A transmitting probe of type %1 takes a receiving probe "
-                                                         "of type %2.")
-                                 .arg(hmi::param::enumValueName<FiveWayChoiceD>(type),
-                                      hmi::param::enumValueName<FiveWayChoiceD>(expected)));
+    scanConfigReplaceMessage(
+        message,
+        QCoreApplication::translate(kScanConfigContext,
+                                    "A transmitting probe of type %1 takes a receiving probe "
+                                    "of type %2.")
+            .arg(hmi::param::enumValueName<FiveWayChoiceD>(type), hmi::param::enumValueName<FiveWayChoiceD>(expected)));
     return false;
 }
 
@@ -1111,7 +1154,8 @@ double ScanConfig::pathTime()
 {
     hmi::param::ParamLocker locker;
     const double range = m_rangePath->variantValue().toDouble();
-    return range / static_cast<hmi::param::Leaf *>(m_element->child(QStringLiteral("soundVelocity")))->variantValue().toDouble();
+    return range
+        / static_cast<hmi::param::Leaf *>(m_element->child(QStringLiteral("soundVelocity")))->variantValue().toDouble();
 }
 
 double ScanConfig::effectiveRateLimit()

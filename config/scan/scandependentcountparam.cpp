@@ -1,8 +1,8 @@
 #include "config/scan/scandependentcountparam.h"
 
+#include "config/scan/scanconfig.h"
 #include "config/scan/scandeviceproperties.h"
 #include "config/scan/scanformulas.h"
-#include "config/scan/scanconfig.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
@@ -66,5 +66,5 @@ unsigned int ScanDependentCountParam::maximum() const
     hmi::param::ParamLocker locker;
     const ScanDeviceProperties properties(m_scan->element());
     return m_scan->isPlainOrTofdScan() ? properties.unsignedValue(QStringLiteral("sampleLimitSingleElement"), limit)
-                                      : properties.unsignedValue(QStringLiteral("sampleLimitMultiElement"), limit);
+                                       : properties.unsignedValue(QStringLiteral("sampleLimitMultiElement"), limit);
 }

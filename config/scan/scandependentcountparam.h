@@ -14,8 +14,7 @@ class ScanDependentCountParam : public ComputedCountLeaf
 public:
     static constexpr unsigned limit = 8192;
 
-    ScanDependentCountParam(hmi::param::Param *parent, const QString &name, ScanConfig *scan,
-                            bool limitedByDevice);
+    ScanDependentCountParam(hmi::param::Param *parent, const QString &name, ScanConfig *scan, bool limitedByDevice);
     ~ScanDependentCountParam() override;
 
     QString elementTypeName() const override { return typeName(); }

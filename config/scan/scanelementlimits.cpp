@@ -1,8 +1,8 @@
 #include "config/scan/scanelementlimits.h"
 
 #include "config/inspection/inspectionconfig.h"
-#include "config/scan/kindtaggednode.h"
 #include "config/probe/probeconfig.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/scanconfig.h"
 
 #include "param/core/findconfigroot.h"

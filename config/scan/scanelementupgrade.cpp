@@ -43,15 +43,12 @@ const QString kScanUpgradeProbePulseWidth = QStringLiteral("pulseWidth");
 const QStringList &scanUpgradeDgsMembers()
 {
     static const QStringList names{
-        QStringLiteral("filterEnabled"),    QStringLiteral("dgsSplit"),
-        QStringLiteral("rectify"),          QStringLiteral("filterGain"),
-        QStringLiteral("filterVelocity"),   QStringLiteral("filterAttenuation"),
-        QStringLiteral("filterRatio"),      QStringLiteral("filterThreshold"),
-        QStringLiteral("filterResponse"),   QStringLiteral("filterShape"),
-        QStringLiteral("filterLowCut"),     QStringLiteral("dgsRegLevel"),
-        QStringLiteral("dgsNbrSubDGS"),     QStringLiteral("dgsUnits"),
-        QStringLiteral("dgsTolerance"),     QStringLiteral("geometric"),
-        QStringLiteral("dgsRefCorrect")};
+        QStringLiteral("filterEnabled"), QStringLiteral("dgsSplit"),        QStringLiteral("rectify"),
+        QStringLiteral("filterGain"),    QStringLiteral("filterVelocity"),  QStringLiteral("filterAttenuation"),
+        QStringLiteral("filterRatio"),   QStringLiteral("filterThreshold"), QStringLiteral("filterResponse"),
+        QStringLiteral("filterShape"),   QStringLiteral("filterLowCut"),    QStringLiteral("dgsRegLevel"),
+        QStringLiteral("dgsNbrSubDGS"),  QStringLiteral("dgsUnits"),        QStringLiteral("dgsTolerance"),
+        QStringLiteral("geometric"),     QStringLiteral("dgsRefCorrect")};
     return names;
 }
 
@@ -229,9 +226,9 @@ QDomElement ScanElementUpgrade::upgraded(KindTaggedNode *scan, const QDomElement
 
     if (v <= 4) {
         const QDomElement config = stored.ownerDocument().documentElement();
-        const QDomElement inspection =
-            config.tagName() == QLatin1String("config") ? config.firstChildElement(QStringLiteral("inspection"))
-                                                        : QDomElement();
+        const QDomElement inspection = config.tagName() == QLatin1String("config")
+            ? config.firstChildElement(QStringLiteral("inspection"))
+            : QDomElement();
         const QDomElement kept = inspection.firstChildElement(kScanUpgradeOldInspectionMember);
         if (!kept.isNull())
             copy.appendChild(kept.cloneNode(true));
@@ -281,8 +278,9 @@ QDomElement ScanElementUpgrade::upgraded(KindTaggedNode *scan, const QDomElement
     if (v <= 10)
         scanUpgradeRename(copy, kScanUpgradeOldElementStep, QStringLiteral("choiceSettingE"));
     if (v <= 12) {
-        const QPair<QString, QString> pairs[] = {{QStringLiteral("processingNodeC"), QStringLiteral("processingNodeD")},
-                                                {QStringLiteral("processingNodeA"), QStringLiteral("processingNodeB")}};
+        const QPair<QString, QString> pairs[] = {
+            {QStringLiteral("processingNodeC"), QStringLiteral("processingNodeD")},
+            {QStringLiteral("processingNodeA"), QStringLiteral("processingNodeB")}};
         for (const auto &pair : pairs) {
             const QDomElement source = copy.firstChildElement(pair.first);
             if (source.isNull())
@@ -306,9 +304,9 @@ QDomElement ScanElementUpgrade::upgraded(KindTaggedNode *scan, const QDomElement
         if (scanUpgradeHoldsAcquisitionData(scan)
             && stored.attribute(kScanUpgradeDeviceAttr).contains(kScanUpgradeDeviceSeries)
             && scanUpgradeValue(copy, QStringLiteral("subSamplingSelector"))
-                   == hmi::param::enumValueName<NineWayChoice>(0)
+                == hmi::param::enumValueName<NineWayChoice>(0)
             && scanUpgradeValue(copy, QStringLiteral("prfControl"))
-                   == scanUpgradeSecondValueText(scan->findChild(QStringLiteral("prfControl")))) {
+                == scanUpgradeSecondValueText(scan->findChild(QStringLiteral("prfControl")))) {
             QDomElement manual = copy.firstChildElement(QStringLiteral("manualPrf"));
             if (manual.isNull())
                 scanUpgradeAppend(copy, QStringLiteral("manualPrf"), QString::number(1));

@@ -2,17 +2,17 @@
 
 #include "config/fmc/fmcscanparams.h"
 #include "config/scan/processingconfiggroup.h"
+#include "config/scan/scanconfig.h"
+#include "config/scan/scandependentcountparam.h"
 #include "config/scan/scankindparam.h"
 #include "config/scan/scanunits.h"
-#include "config/scan/scandependentcountparam.h"
-#include "config/scan/scanconfig.h"
 #include "config/scantypes/scanconfigmemberalpha.h"
 #include "config/scantypes/scanmembergroup.h"
 #include "config/tfm/tfmconfig.h"
 
-#include "param/enums/scankind.h"
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
+#include "param/enums/scankind.h"
 #include "param/values/boolvalueleaf.h"
 
 #include "support/fuzzycompare.h"
@@ -257,7 +257,7 @@ bool ScanComputedDoubleParamL::recompute()
         const FmcScanParams &fmc = fmcOf(*scan());
         perBeams = kBlockBytesPerBeam * beams * beams;
         samples = kBlockBytesPerSample * static_cast<quint32>(fmc.tfmComputedCountFirst())
-                  * static_cast<quint32>(fmc.tfmComputedCountSecond());
+            * static_cast<quint32>(fmc.tfmComputedCountSecond());
     } else {
         perBeams = kBlockBytesPerBeam * beams;
         samples = kBlockBytesPerSample * beams * count(*scan(), "amplitudesPerBeamPulser");
@@ -273,7 +273,7 @@ bool ScanComputedDoubleParamT::recompute()
     hmi::param::ParamLocker locker;
     const double rate = number(*scan(), "prf");
     setComputedValue(rate > 0.0 ? scanunits::kMicrosecondsPerSecond / rate * integer(*scan(), "beamQty")
-                                      * integer(*scan(), "intSettingB")
+                             * integer(*scan(), "intSettingB")
                                 : 0.0);
     return true;
 }
@@ -310,8 +310,7 @@ bool ScanGainText::recompute()
     const bool positive = difference >= 0.0 || fuzzyEqual(difference, 0.0, kFormulaTolerance);
     setComputedValue(QCoreApplication::translate(kScanFormulaContext, kGainTextFormat)
                          .arg(positive ? QString::fromLatin1(kGainTextPlus) : QString(),
-                              QString::number(difference, 'f', 1),
-                              QString::number(number(*scan(), "gainRef"), 'f', 1),
+                              QString::number(difference, 'f', 1), QString::number(number(*scan(), "gainRef"), 'f', 1),
                               offset ? QString::fromLatin1(kGainTextOffset) : QString()));
     return true;
 }

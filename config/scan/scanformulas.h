@@ -7,21 +7,21 @@
 
 #include "config/scan/scanformulamember.h"    // base template
 #include "param/catalogue/catalogueparents.h" // the computed leaf classes
-#include "param/enums/enumtypes.h"           // SixWayChoiceD
+#include "param/enums/enumtypes.h"            // SixWayChoiceD
 #include "param/values/realvalueleaves.h"     // RealKindF
 
-#define QUILLON_SCAN_FORMULA(Name, Base)                                                           \
-    class Name : public ScanFormulaMember<Base>                                                    \
-    {                                                                                              \
-        HMI_PARAM_TYPE(Name, ScanFormulaMember<Base>)                                              \
-                                                                                                   \
-    public:                                                                                        \
-        using ScanFormulaMember<Base>::ScanFormulaMember;                                          \
-        ~Name() override;                                                                          \
-        QString elementTypeName() const override { return typeName(); }                            \
-                                                                                                   \
-    protected:                                                                                     \
-        bool recompute() override;                                                                 \
+#define QUILLON_SCAN_FORMULA(Name, Base)                                                                               \
+    class Name : public ScanFormulaMember<Base>                                                                        \
+    {                                                                                                                  \
+        HMI_PARAM_TYPE(Name, ScanFormulaMember<Base>)                                                                  \
+                                                                                                                       \
+    public:                                                                                                            \
+        using ScanFormulaMember<Base>::ScanFormulaMember;                                                              \
+        ~Name() override;                                                                                              \
+        QString elementTypeName() const override { return typeName(); }                                                \
+                                                                                                                       \
+    protected:                                                                                                         \
+        bool recompute() override;                                                                                     \
     };
 
 using ScanSamplesPerMmParent = hmi::param::ComputedLeaf<hmi::param::ValueLeaf<hmi::param::RealKindF>>;

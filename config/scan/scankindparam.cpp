@@ -65,8 +65,7 @@ bool ScanKindParam::setKind(const int &kind)
     const QString kindName = hmi::param::enumValueName<SevenWayChoiceC>(kind);
     if (isBeingDestroyed()) {
         logWarning(QLatin1String("The kind ") + kindName + QLatin1String(" is not set on ") + path()
-                   + QLatin1String(", which is being destroyed. Stack: ")
-                   + stackTrace(10).join(QLatin1String(" <- ")));
+                   + QLatin1String(", which is being destroyed. Stack: ") + stackTrace(10).join(QLatin1String(" <- ")));
         return false;
     }
     if (currentKind() == kind)

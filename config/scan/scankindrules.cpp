@@ -2,13 +2,13 @@
 
 #include "config/probe/probeconfig.h"
 #include "config/scan/probeparamref.h"
-#include "config/scan/scankindparam.h"
 #include "config/scan/scanconfig.h"
+#include "config/scan/scankindparam.h"
 #include "config/wedge/wedgeparams.h"
 
-#include "param/enums/scankind.h"
 #include "param/core/paramlocker.h"
 #include "param/enums/enumvaluename.h"
+#include "param/enums/scankind.h"
 #include "param/units/namedvaluelist.h"
 #include "param/values/prevalidation.h"
 
@@ -182,8 +182,7 @@ int InterfaceTriggerSwitch::preValidate(QString *message)
     return FileBoundLeaf::preValidate(message);
 }
 
-SwitchGatedChoiceParam::SwitchGatedChoiceParam(hmi::param::Param *parent, const QString &name,
-                                               hmi::param::Leaf *gate)
+SwitchGatedChoiceParam::SwitchGatedChoiceParam(hmi::param::Param *parent, const QString &name, hmi::param::Leaf *gate)
     : EnumLeaf(parent, name)
     , m_gate(gate)
     , m_excluded{QStringLiteral("TLL"), QStringLiteral("TLT"), QStringLiteral("TTL"), QStringLiteral("TTT")}
@@ -197,7 +196,7 @@ bool SwitchGatedChoiceParam::isEditable() const
 {
     hmi::param::ParamLocker locker;
     return !ScanConfig::holdsAcquisitionData(this) && m_gate->variantValue().toBool() && isEnabled()
-           && !isLockedByOtherTransaction();
+        && !isLockedByOtherTransaction();
 }
 
 void SwitchGatedChoiceParam::watchedParamChanged(hmi::param::Param *source)

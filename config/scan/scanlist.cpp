@@ -4,8 +4,8 @@
 #include "config/productprofilenode.h"
 #include "config/registeredtypes.h"
 #include "config/scan/probeparamref.h"
-#include "config/scan/scandeviceproperties.h"
 #include "config/scan/scanconfig.h"
+#include "config/scan/scandeviceproperties.h"
 
 #include "param/core/paramlocker.h"
 #include "param/enums/scankind.h"
@@ -145,8 +145,7 @@ bool ScanList::checkScanRules(QString *message)
         return refuse(
             QCoreApplication::translate(kScanListContext, "At most %1 scans are possible.").arg(limits.scans));
     if (tfm > 0 && array + single + tfm > limits.scansWithTfm)
-        return refuse(QCoreApplication::translate(kScanListContext,
-                                                  "At most %1 scans are possible beside a TFM scan.")
+        return refuse(QCoreApplication::translate(kScanListContext, "At most %1 scans are possible beside a TFM scan.")
                           .arg(limits.scansWithTfm));
     if (single > 0 && array > 0 && !limits.mixedScans)
         return refuse(QCoreApplication::translate(
@@ -164,9 +163,9 @@ bool ScanList::checkScanRules(QString *message)
         const QString transmitter = scan->scanParameters()->probeNameTx()->value();
         for (KindTaggedNode *other : scans) {
             if (other != scan && other->scanParameters()->probeNameTx()->value() == transmitter)
-                return refuse(QCoreApplication::translate(
-                                  kScanListContext, "The probe %1 transmits for more than one scan.")
-                                  .arg(transmitter));
+                return refuse(
+                    QCoreApplication::translate(kScanListContext, "The probe %1 transmits for more than one scan.")
+                        .arg(transmitter));
         }
     }
     return true;

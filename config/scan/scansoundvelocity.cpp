@@ -3,9 +3,8 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 
-ScanSoundVelocity::ScanSoundVelocity(hmi::param::Param *parent, const QString &name,
-                                               hmi::param::Param *waveMode, hmi::param::Param *longWaveVelocity,
-                                               hmi::param::Param *shearWaveVelocity)
+ScanSoundVelocity::ScanSoundVelocity(hmi::param::Param *parent, const QString &name, hmi::param::Param *waveMode,
+                                     hmi::param::Param *longWaveVelocity, hmi::param::Param *shearWaveVelocity)
     : ScanVelocityValue(parent, name)
     , m_waveMode(static_cast<hmi::param::Leaf *>(waveMode))
     , m_velocities{static_cast<hmi::param::Leaf *>(longWaveVelocity),

@@ -13,7 +13,7 @@ public:
     // The velocities may be null (no part section); they are watched with
     // the mode.
     ScanSoundVelocity(hmi::param::Param *parent, const QString &name, hmi::param::Param *waveMode,
-                           hmi::param::Param *longWaveVelocity, hmi::param::Param *shearWaveVelocity);
+                      hmi::param::Param *longWaveVelocity, hmi::param::Param *shearWaveVelocity);
     ~ScanSoundVelocity() override;
 
     QString elementTypeName() const override { return typeName(); }

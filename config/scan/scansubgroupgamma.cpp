@@ -1,23 +1,23 @@
 #include "config/scan/scansubgroupgamma.h"
 
-#include "config/scan/kindtaggednode.h"
+#include "config/part/partconfig.h"
 #include "config/part/partgeometryleaves.h"
 #include "config/part/scankindqueries.h"
-#include "config/part/partconfig.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probe/probeconfig.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/probeparamref.h"
-#include "config/scan/scankindparam.h"
 #include "config/scan/scanconfig.h"
+#include "config/scan/scankindparam.h"
 #include "config/tfm/tfmsurroundings.h"
 #include "config/wedge/wedgeparams.h"
 
-#include "param/enums/scankind.h"
 #include "param/catalogue/editflags.h"
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/core/pathwatchregistry.h"
 #include "param/core/trigger.h"
+#include "param/enums/scankind.h"
 #include "param/values/doubleleafiota.h"
 #include "param/values/doubleleafphi.h"
 #include "param/values/parentorthrow.h"
@@ -27,7 +27,7 @@
 
 #include <QCoreApplication>
 
-#define QUILLON_SCAN_SUBGROUP_GAMMA_DEFINITION(Name, Parent, members)                              \
+#define QUILLON_SCAN_SUBGROUP_GAMMA_DEFINITION(Name, Parent, members)                                                  \
     QUILLON_NESTED_CATALOGUE_CLASS_DEFINITION(ScanSubgroupGamma, Name, Parent, members)
 QUILLON_SCAN_SUBGROUP_GAMMA_ENTRIES(QUILLON_SCAN_SUBGROUP_GAMMA_DEFINITION)
 #undef QUILLON_SCAN_SUBGROUP_GAMMA_DEFINITION
@@ -37,7 +37,11 @@ constexpr const char kIndexedContext[] = "ScanSubgroupGamma::SubgroupIndexedValu
 constexpr const char kFocusModeContext[] = "ScanSubgroupGamma::FocusMode";
 
 // The contact types, as the wedge types go.
-enum ContactType { FlatContact = 0, CurvedContact = 1, ThirdContact = 2 };
+enum ContactType {
+    FlatContact = 0,
+    CurvedContact = 1,
+    ThirdContact = 2
+};
 // The part-dependent state that a change of contact takes back.
 constexpr int kStaleDependentState = 3;
 constexpr int kRecheckedDependentState = 2;
@@ -115,7 +119,8 @@ bool ScanSubgroupGamma::FocusMode::isValid(QString *message)
     }
     if (reason) {
         if (message)
-            message->append(QStringLiteral("%1: %2").arg(path(), QCoreApplication::translate(kFocusModeContext, reason)));
+            message->append(
+                QStringLiteral("%1: %2").arg(path(), QCoreApplication::translate(kFocusModeContext, reason)));
         return false;
     }
     return CatalogueParent::isValid(message);
@@ -218,9 +223,9 @@ ScanSubgroupGamma::ScanSubgroupGamma(hmi::param::Param *parent, const QString &n
     m_secondOffset = add(new FocusOffset(this, QStringLiteral("preferenceValueB"), kFocusOffset));
     m_lengthSelection = add(new SweepDirection(this, QStringLiteral("lengthSelection")));
     m_effectiveLength = add(new FocusDepthValue(this, QStringLiteral("effectiveLength")));
-    for (hmi::param::Param *input : {static_cast<hmi::param::Param *>(m_firstLength),
-                                     static_cast<hmi::param::Param *>(m_secondLength),
-                                     static_cast<hmi::param::Param *>(m_focusMode)})
+    for (hmi::param::Param *input :
+         {static_cast<hmi::param::Param *>(m_firstLength), static_cast<hmi::param::Param *>(m_secondLength),
+          static_cast<hmi::param::Param *>(m_focusMode)})
         m_effectiveLength->addDependency(input);
     if (PartConfig *part = tfmsurroundings::part(this))
         m_effectiveLength->addDependency(part->thickness());

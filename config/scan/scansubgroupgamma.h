@@ -39,26 +39,54 @@ constexpr double kSecondLengthShare = 0.5;
 // else 0 for kind 6 and 2 for the others. Kind 6 takes only 0, kind 5 only
 // 0 and 2; a value that the wedge or the part contradicts is invalid, and
 // is reset to the default when a watched setting changes.
-#define QUILLON_FOLLOWS_CONTACT                                                                    \
-    ThreeWayChoiceR defaultValue() const override;                                                 \
-    bool accept(const ThreeWayChoiceR &value) const override;                                      \
-    bool isValid(QString *message = nullptr) override;                                             \
+#define QUILLON_FOLLOWS_CONTACT                                                                                        \
+    ThreeWayChoiceR defaultValue() const override;                                                                     \
+    bool accept(const ThreeWayChoiceR &value) const override;                                                          \
+    bool isValid(QString *message = nullptr) override;                                                                 \
     void watchedParamChanged(hmi::param::Param *source) override;
 
 // The members of the sub-group whose classes sort with it, one row each in
 // the order in which it builds them: X(Name, Parent, members). The two
 // indexed values and the members of other classes are built between them.
-#define QUILLON_SCAN_SUBGROUP_GAMMA_ENTRIES(X) \
-    X(FocusMode, FocusModeParent, QUILLON_LABEL("Focus") QUILLON_SECOND_LABEL("Focus mode") QUILLON_DESCRIPTION("How the beams are focused") QUILLON_FLAGS(EditableInModeOne) QUILLON_FOLLOWS_CONTACT) \
-    X(ApertureStart, DoubleBravoParam, QUILLON_LABEL("First aperture") QUILLON_DESCRIPTION("Position of the first aperture") QUILLON_DEFAULT(scansubgroupgamma::kApertureStart) QUILLON_FLAGS(EditableInModeOne | EditorBinding) QUILLON_MAXIMUM(scansubgroupgamma::kApertureLimit) QUILLON_MINIMUM(0.0) QUILLON_STEP(scansubgroupgamma::kApertureStep)) \
-    X(ApertureEnd, DoubleBravoParam, QUILLON_LABEL("Last aperture") QUILLON_DESCRIPTION("Position of the last aperture") QUILLON_DEFAULT(scansubgroupgamma::kApertureEnd) QUILLON_FLAGS(EditableInModeOne | EditorBinding) QUILLON_MAXIMUM(scansubgroupgamma::kApertureLimit) QUILLON_MINIMUM(0.0) QUILLON_STEP(scansubgroupgamma::kApertureStep)) \
-    X(FocusOffset, LinkableDoubleDeltaParam, QUILLON_LABELS("Focus offset") QUILLON_DESCRIPTION("Offset of the focus from its nominal depth") QUILLON_DEFAULT(scansubgroupgamma::kFocusOffset) QUILLON_FLAGS(EditableInModeOne | EditorBinding)) \
-    X(StepStart, DoubleBravoParam, QUILLON_LABEL("First step") QUILLON_DESCRIPTION("Position of the first step") QUILLON_DEFAULT(scansubgroupgamma::kStepStart) QUILLON_FLAGS(EditableInModeOne | EditorBinding) QUILLON_MAXIMUM(scansubgroupgamma::kApertureLimit) QUILLON_MINIMUM(0.0) QUILLON_STEP(scansubgroupgamma::kApertureStep)) \
-    X(StepEnd, DoubleBravoParam, QUILLON_LABEL("Last step") QUILLON_DESCRIPTION("Position of the last step") QUILLON_DEFAULT(scansubgroupgamma::kApertureEnd) QUILLON_FLAGS(EditableInModeOne | EditorBinding) QUILLON_MAXIMUM(scansubgroupgamma::kApertureLimit) QUILLON_MINIMUM(0.0) QUILLON_STEP(scansubgroupgamma::kApertureStep)) \
-    X(SweepDirection, Parameter::SweepChoice, QUILLON_LABEL("Sweep") QUILLON_SECOND_LABEL("Sweep direction") QUILLON_DESCRIPTION("Direction in which the apertures move") QUILLON_DEFAULT(0) QUILLON_FLAGS(EditableInModeOne | EditorBinding) QUILLON_OFFERS_SELECTED_LENGTH) \
-    X(FocusDepthValue, ComputedLengthLeaf, QUILLON_FLAGS(EditableInModeOne | EditableWithAcquisitionData) bool recompute() override;) \
-    X(ElementPattern, Parameter::DetectionChoice, QUILLON_LABEL("Pattern") QUILLON_SECOND_LABEL("Element pattern") QUILLON_DESCRIPTION("Order in which the elements fire") QUILLON_FLAGS(EditableInModeOne | EditorBinding)) \
-    X(PartDependentState, PartDependentParam, QUILLON_LABELS("Part dependence") QUILLON_DESCRIPTION("Whether the focusing depends on the part") void watchedParamChanged(hmi::param::Param *source) override;)
+#define QUILLON_SCAN_SUBGROUP_GAMMA_ENTRIES(X)                                                                         \
+    X(FocusMode, FocusModeParent,                                                                                      \
+      QUILLON_LABEL("Focus") QUILLON_SECOND_LABEL("Focus mode") QUILLON_DESCRIPTION("How the beams are focused")       \
+          QUILLON_FLAGS(EditableInModeOne) QUILLON_FOLLOWS_CONTACT)                                                    \
+    X(ApertureStart, DoubleBravoParam,                                                                                 \
+      QUILLON_LABEL("First aperture") QUILLON_DESCRIPTION("Position of the first aperture")                            \
+          QUILLON_DEFAULT(scansubgroupgamma::kApertureStart) QUILLON_FLAGS(EditableInModeOne | EditorBinding)          \
+              QUILLON_MAXIMUM(scansubgroupgamma::kApertureLimit) QUILLON_MINIMUM(0.0)                                  \
+                  QUILLON_STEP(scansubgroupgamma::kApertureStep))                                                      \
+    X(ApertureEnd, DoubleBravoParam,                                                                                   \
+      QUILLON_LABEL("Last aperture") QUILLON_DESCRIPTION("Position of the last aperture")                              \
+          QUILLON_DEFAULT(scansubgroupgamma::kApertureEnd) QUILLON_FLAGS(EditableInModeOne | EditorBinding)            \
+              QUILLON_MAXIMUM(scansubgroupgamma::kApertureLimit) QUILLON_MINIMUM(0.0)                                  \
+                  QUILLON_STEP(scansubgroupgamma::kApertureStep))                                                      \
+    X(FocusOffset, LinkableDoubleDeltaParam,                                                                           \
+      QUILLON_LABELS("Focus offset") QUILLON_DESCRIPTION("Offset of the focus from its nominal depth")                 \
+          QUILLON_DEFAULT(scansubgroupgamma::kFocusOffset) QUILLON_FLAGS(EditableInModeOne | EditorBinding))           \
+    X(StepStart, DoubleBravoParam,                                                                                     \
+      QUILLON_LABEL("First step") QUILLON_DESCRIPTION("Position of the first step")                                    \
+          QUILLON_DEFAULT(scansubgroupgamma::kStepStart) QUILLON_FLAGS(EditableInModeOne | EditorBinding)              \
+              QUILLON_MAXIMUM(scansubgroupgamma::kApertureLimit) QUILLON_MINIMUM(0.0)                                  \
+                  QUILLON_STEP(scansubgroupgamma::kApertureStep))                                                      \
+    X(StepEnd, DoubleBravoParam,                                                                                       \
+      QUILLON_LABEL("Last step") QUILLON_DESCRIPTION("Position of the last step")                                      \
+          QUILLON_DEFAULT(scansubgroupgamma::kApertureEnd) QUILLON_FLAGS(EditableInModeOne | EditorBinding)            \
+              QUILLON_MAXIMUM(scansubgroupgamma::kApertureLimit) QUILLON_MINIMUM(0.0)                                  \
+                  QUILLON_STEP(scansubgroupgamma::kApertureStep))                                                      \
+    X(SweepDirection, Parameter::SweepChoice,                                                                          \
+      QUILLON_LABEL("Sweep") QUILLON_SECOND_LABEL("Sweep direction")                                                   \
+          QUILLON_DESCRIPTION("Direction in which the apertures move") QUILLON_DEFAULT(0)                              \
+              QUILLON_FLAGS(EditableInModeOne | EditorBinding) QUILLON_OFFERS_SELECTED_LENGTH)                         \
+    X(FocusDepthValue, ComputedLengthLeaf,                                                                             \
+      QUILLON_FLAGS(EditableInModeOne | EditableWithAcquisitionData) bool recompute() override;)                       \
+    X(ElementPattern, Parameter::DetectionChoice,                                                                      \
+      QUILLON_LABEL("Pattern") QUILLON_SECOND_LABEL("Element pattern")                                                 \
+          QUILLON_DESCRIPTION("Order in which the elements fire") QUILLON_FLAGS(EditableInModeOne | EditorBinding))    \
+    X(PartDependentState, PartDependentParam,                                                                          \
+      QUILLON_LABELS("Part dependence") QUILLON_DESCRIPTION(                                                           \
+          "Whether the focusing depends on the part") void watchedParamChanged(hmi::param::Param *source) override;)
 
 class DoubleLeafIota;
 class DoubleLeafPhi;
@@ -72,7 +100,7 @@ class ScanSubgroupGamma : public hmi::param::Param
     HMI_PARAM_TYPE(ScanSubgroupGamma, hmi::param::Param)
 
 public:
-#define QUILLON_SCAN_SUBGROUP_GAMMA_MEMBER(Name, Parent, members)                                  \
+#define QUILLON_SCAN_SUBGROUP_GAMMA_MEMBER(Name, Parent, members)                                                      \
     QUILLON_NESTED_CATALOGUE_CLASS(ScanSubgroupGamma, Name, Parent, members)
     QUILLON_SCAN_SUBGROUP_GAMMA_ENTRIES(QUILLON_SCAN_SUBGROUP_GAMMA_MEMBER)
 #undef QUILLON_SCAN_SUBGROUP_GAMMA_MEMBER
@@ -117,7 +145,10 @@ public:
 
     ScanSubgroupGamma(hmi::param::Param *parent, const QString &name);
     ~ScanSubgroupGamma() override;
-    QString elementTypeName() const override { return typeName(); }
+    QString elementTypeName() const override
+    {
+        return typeName();
+    }
 
     // The scan structure of the scan element that holds the sub-group; null
     // while it lies in no scan.
@@ -126,24 +157,72 @@ public:
     // of wedges and the type of the first wedge.
     static const QList<QStringList> &wedgePaths();
 
-    FocusMode *focusMode() const { return m_focusMode; }
-    SubgroupIndexedValue *firstLength() const { return m_firstLength; }
-    SubgroupIndexedValue *secondLength() const { return m_secondLength; }
+    FocusMode *focusMode() const
+    {
+        return m_focusMode;
+    }
+    SubgroupIndexedValue *firstLength() const
+    {
+        return m_firstLength;
+    }
+    SubgroupIndexedValue *secondLength() const
+    {
+        return m_secondLength;
+    }
     // The length that the focus mode uses: the first length, the second one
     // scaled, or the part's thickness.
-    FocusDepthValue *effectiveLength() const { return m_effectiveLength; }
-    ApertureStart *apertureStart() const { return m_apertureStart; }
-    ApertureEnd *apertureEnd() const { return m_apertureEnd; }
-    FocusOffset *firstOffset() const { return m_firstOffset; }
-    StepStart *stepStart() const { return m_stepStart; }
-    StepEnd *stepEnd() const { return m_stepEnd; }
-    FocusOffset *secondOffset() const { return m_secondOffset; }
-    SweepDirection *lengthSelection() const { return m_lengthSelection; }
-    hmi::param::DoubleValueLeafAlpha *firstShownValue() const { return m_firstShownValue; }
-    hmi::param::DoubleValueLeafAlpha *secondShownValue() const { return m_secondShownValue; }
-    DoubleLeafIota *companionValue() const { return m_companionValue; }
-    DoubleLeafPhi *plainValue() const { return m_plainValue; }
-    PartDependentState *partDependentState() const { return m_partDependentState; }
+    FocusDepthValue *effectiveLength() const
+    {
+        return m_effectiveLength;
+    }
+    ApertureStart *apertureStart() const
+    {
+        return m_apertureStart;
+    }
+    ApertureEnd *apertureEnd() const
+    {
+        return m_apertureEnd;
+    }
+    FocusOffset *firstOffset() const
+    {
+        return m_firstOffset;
+    }
+    StepStart *stepStart() const
+    {
+        return m_stepStart;
+    }
+    StepEnd *stepEnd() const
+    {
+        return m_stepEnd;
+    }
+    FocusOffset *secondOffset() const
+    {
+        return m_secondOffset;
+    }
+    SweepDirection *lengthSelection() const
+    {
+        return m_lengthSelection;
+    }
+    hmi::param::DoubleValueLeafAlpha *firstShownValue() const
+    {
+        return m_firstShownValue;
+    }
+    hmi::param::DoubleValueLeafAlpha *secondShownValue() const
+    {
+        return m_secondShownValue;
+    }
+    DoubleLeafIota *companionValue() const
+    {
+        return m_companionValue;
+    }
+    DoubleLeafPhi *plainValue() const
+    {
+        return m_plainValue;
+    }
+    PartDependentState *partDependentState() const
+    {
+        return m_partDependentState;
+    }
 
 private:
     FocusMode *m_focusMode;

@@ -1,12 +1,12 @@
 #include "config/scan/scanusertypeparam.h"
 
 #include "config/scan/kindtaggednode.h" // the element is a node
+#include "config/scan/scanconfig.h"
 #include "config/scan/scandeviceproperties.h"
 #include "config/scan/scankindparam.h"
-#include "config/scan/scanconfig.h"
 
-#include "param/enums/scankind.h"
 #include "param/core/paramlocker.h"
+#include "param/enums/scankind.h"
 #include "param/units/namedvaluelist.h"
 #include "param/values/enumtypedleaf.h"
 
@@ -23,12 +23,10 @@ namespace {
 // TOFD scans, which instruments without single-element scans refuse together;
 // 8 is the TFM kind that the TFM result writer sets.
 constexpr ScanUserTypeParam::Triple kUserTypeTriples[ScanUserTypeParam::valueCount] = {
-    {BeamScanKind, false, false},         {BeamScanKind, true, false},
-    {SecondaryTfmScanKind, false, false}, {SecondaryTfmScanKind, true, false},
-    {PlainScanKind, false, false},        {PlainScanKind, true, false},
-    {TofdScanKind, false, false},         {SecondaryTfmScanKind, false, true},
-    {TfmScanKind, false, false},          {FmcScanKind, false, false},
-    {ScanTypeOmegaKind, false, false}};
+    {BeamScanKind, false, false},        {BeamScanKind, true, false},         {SecondaryTfmScanKind, false, false},
+    {SecondaryTfmScanKind, true, false}, {PlainScanKind, false, false},       {PlainScanKind, true, false},
+    {TofdScanKind, false, false},        {SecondaryTfmScanKind, false, true}, {TfmScanKind, false, false},
+    {FmcScanKind, false, false},         {ScanTypeOmegaKind, false, false}};
 
 // The user type that is never offered, though the value test takes it.
 constexpr int kUnofferedUserType = 9;

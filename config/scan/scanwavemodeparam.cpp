@@ -1,8 +1,8 @@
 #include "config/scan/scanwavemodeparam.h"
 
 #include "config/part/partconfig.h"
-#include "config/probe/probeconfig.h"
 #include "config/probe/partgeometryboundlist.h"
+#include "config/probe/probeconfig.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/scanconfig.h"
 #include "config/wedge/wedgeparams.h"
@@ -111,10 +111,10 @@ int ScanWaveModeParam::preValidate(QString *message)
         const double cut = wedge->cutAngle()->value();
         if (critical <= cut || fuzzyEqual(critical, cut, kWaveModeAngleTolerance)) {
             if (message && !message->isNull()) {
-                message->append(QCoreApplication::translate(
-                                    "ScanWaveModeParam",
-                                    "The wedge %1 is cut at or beyond the critical angle of the scan's wave.")
-                                    .arg(wedge->pathText()));
+                message->append(
+                    QCoreApplication::translate(
+                        "ScanWaveModeParam", "The wedge %1 is cut at or beyond the critical angle of the scan's wave.")
+                        .arg(wedge->pathText()));
             }
             return hmi::param::PreValidation::Invalid;
         }

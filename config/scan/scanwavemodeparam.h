@@ -1,8 +1,8 @@
 #pragma once
 
-#include "param/enums/thinenumleaves.h"     // EnumParam<TwoWayChoiceX>
-#include "param/values/enumleaffamilies.h"  // TwoWayChoiceX
-#include "param/values/fileboundleaf.h"     // base template
+#include "param/enums/thinenumleaves.h"    // EnumParam<TwoWayChoiceX>
+#include "param/values/enumleaffamilies.h" // TwoWayChoiceX
+#include "param/values/fileboundleaf.h"    // base template
 
 #include <QList>
 #include <QStringList>

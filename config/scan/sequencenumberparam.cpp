@@ -1,8 +1,8 @@
 #include "config/scan/sequencenumberparam.h"
 
 #include "config/scan/focallawsource.h"
-#include "config/scan/sequencereadernode.h"
 #include "config/scan/scanconfig.h"
+#include "config/scan/sequencereadernode.h"
 
 #include "param/core/paramlocker.h"
 #include "param/values/prevalidation.h"

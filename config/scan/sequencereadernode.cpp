@@ -1,8 +1,8 @@
 #include "config/scan/sequencereadernode.h"
 
-#include "config/scan/kindtaggednode.h"
 #include "config/scan/esbtlawset.h"
 #include "config/scan/focallawsource.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/scanconfig.h"
 
 #include "param/core/findconfigroot.h"
@@ -23,8 +23,8 @@ int sequenceReaderSource(hmi::param::Param *node)
     try {
         hmi::param::Param *configuration = hmi::param::findConfigRoot(node);
         hmi::param::Param *section = configuration->findChild(QStringLiteral("inspection"));
-        auto *source = section ? dynamic_cast<hmi::param::Leaf *>(section->findChild(QStringLiteral("focalLawsSource")))
-                               : nullptr;
+        auto *source =
+            section ? dynamic_cast<hmi::param::Leaf *>(section->findChild(QStringLiteral("focalLawsSource"))) : nullptr;
         return source ? source->integerValue() : 0;
     } catch (const HException &) {
         return 0;

@@ -25,8 +25,8 @@ public:
     // The focal-law source of a custom focal-law file pair.
     static constexpr int customSource = 1;
 
-    SequenceReaderNode(hmi::param::Param *parent, const QString &name, ScanConfig *scan,
-                       hmi::param::Param *content, hmi::param::Param *fileName);
+    SequenceReaderNode(hmi::param::Param *parent, const QString &name, ScanConfig *scan, hmi::param::Param *content,
+                       hmi::param::Param *fileName);
     ~SequenceReaderNode() override;
 
     QString elementTypeName() const override { return typeName(); }

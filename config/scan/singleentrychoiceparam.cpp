@@ -1,8 +1,8 @@
 #include "config/scan/singleentrychoiceparam.h"
 
 #include "config/scan/probeparamref.h"
-#include "config/scan/scandeviceproperties.h"
 #include "config/scan/scanconfig.h"
+#include "config/scan/scandeviceproperties.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"

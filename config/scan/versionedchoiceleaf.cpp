@@ -1,8 +1,8 @@
 #include "config/scan/versionedchoiceleaf.h"
 
 #include "param/core/leaf.h"
-#include "param/units/namedvaluelist.h"
 #include "param/enums/enumvaluename.h"
+#include "param/units/namedvaluelist.h"
 
 #include <QCoreApplication>
 #include <QDomElement>

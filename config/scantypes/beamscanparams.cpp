@@ -1,10 +1,10 @@
 #include "config/scantypes/beamscanparams.h"
 
 #include "config/extendedscan/focalisationleaves.h"
-#include "config/scan/kindtaggednode.h"
 #include "config/part/partconfig.h"
 #include "config/probe/probeconfig.h"
 #include "config/scan/beamrecordtable.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/scanrecord.h"
 #include "config/scantypes/beamselectionleaf.h"
@@ -59,8 +59,8 @@ BeamScanParams::BeamScanParams(KindTaggedNode *element)
     m_offsetLength->watch(focalisation());
     m_angularResolution = add(new BeamScanAngle(element, QStringLiteral("angularResolution"), this,
                                                 Role::AngularResolution, initialAngularResolution));
-    m_depthResolution = add(new BeamScanDepth(element, QStringLiteral("depthResolution"), this,
-                                              Role::DepthResolution, initialDepthResolution));
+    m_depthResolution = add(new BeamScanDepth(element, QStringLiteral("depthResolution"), this, Role::DepthResolution,
+                                              initialDepthResolution));
     m_depthResolution->watch(focalisation());
     m_startAngle =
         add(new BeamScanAngle(element, QStringLiteral("startAngle"), this, Role::StartAngle, initialStartAngle));
@@ -71,20 +71,20 @@ BeamScanParams::BeamScanParams(KindTaggedNode *element)
         m_angularResolution->watch(source);
     m_startAngle->watch(m_angularResolution);
     m_startAngle->watch(table);
-    for (hmi::param::Param *source : {static_cast<hmi::param::Param *>(m_startAngle),
-                                      static_cast<hmi::param::Param *>(m_angularResolution), table})
+    for (hmi::param::Param *source :
+         {static_cast<hmi::param::Param *>(m_startAngle), static_cast<hmi::param::Param *>(m_angularResolution), table})
         m_stopAngleUser->watch(source);
 
-    m_beamIndex = add(new BeamSelectionLeaf(element, QStringLiteral("beamIndex"), this,
-                                            BeamSelectionLeaf::Selection::Index));
-    m_beamCount = add(new BeamSelectionLeaf(element, QStringLiteral("beamCount"), this,
-                                            BeamSelectionLeaf::Selection::Count));
+    m_beamIndex =
+        add(new BeamSelectionLeaf(element, QStringLiteral("beamIndex"), this, BeamSelectionLeaf::Selection::Index));
+    m_beamCount =
+        add(new BeamSelectionLeaf(element, QStringLiteral("beamCount"), this, BeamSelectionLeaf::Selection::Count));
 
     m_roundedStop = add(new BeamSweepValue(element, QStringLiteral("stopAngle"), this, Quantity::RoundedStop));
     // The table mode decides between the stop as set and the rounded one.
-    for (hmi::param::Param *input : {static_cast<hmi::param::Param *>(m_startAngle),
-                                     static_cast<hmi::param::Param *>(m_stopAngleUser),
-                                     static_cast<hmi::param::Param *>(m_angularResolution), tableFlagLeaf})
+    for (hmi::param::Param *input :
+         {static_cast<hmi::param::Param *>(m_startAngle), static_cast<hmi::param::Param *>(m_stopAngleUser),
+          static_cast<hmi::param::Param *>(m_angularResolution), tableFlagLeaf})
         m_roundedStop->addDependency(input);
     m_effectiveStart =
         add(new BeamSweepValue(element, QStringLiteral("effectiveStartAngle"), this, Quantity::EffectiveStart));
@@ -96,16 +96,14 @@ BeamScanParams::BeamScanParams(KindTaggedNode *element)
     m_effectiveStop->addDependency(table);
     m_currentBeamValue =
         add(new BeamSweepValue(element, QStringLiteral("currentBeamAngle"), this, Quantity::CurrentBeam));
-    for (hmi::param::Param *input : {static_cast<hmi::param::Param *>(m_effectiveStart),
-                                     static_cast<hmi::param::Param *>(m_effectiveStop),
-                                     static_cast<hmi::param::Param *>(m_angularResolution),
-                                     static_cast<hmi::param::Param *>(m_beamIndex)})
+    for (hmi::param::Param *input :
+         {static_cast<hmi::param::Param *>(m_effectiveStart), static_cast<hmi::param::Param *>(m_effectiveStop),
+          static_cast<hmi::param::Param *>(m_angularResolution), static_cast<hmi::param::Param *>(m_beamIndex)})
         m_currentBeamValue->addDependency(input);
     m_beamRange = add(new BeamSweepValue(element, QStringLiteral("beamRangeAngle"), this, Quantity::BeamRange));
-    for (hmi::param::Param *input :
-         {table, static_cast<hmi::param::Param *>(m_currentBeamValue),
-          static_cast<hmi::param::Param *>(m_angularResolution), tableFlagLeaf,
-          static_cast<hmi::param::Param *>(m_beamCount)})
+    for (hmi::param::Param *input : {table, static_cast<hmi::param::Param *>(m_currentBeamValue),
+                                     static_cast<hmi::param::Param *>(m_angularResolution), tableFlagLeaf,
+                                     static_cast<hmi::param::Param *>(m_beamCount)})
         m_beamRange->addDependency(input);
     m_lengthSubgroup = add(new ScanSubgroupEpsilon(element, QStringLiteral("beamSubgroup")));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "config/encoders/encodervalueleaf.h" // the base with its display source
-#include "param/values/fileboundleaf.h"        // the base's setter
-#include "param/values/realvalueleaves.h"      // the value classes
+#include "param/values/fileboundleaf.h"       // the base's setter
+#include "param/values/realvalueleaves.h"     // the value classes
 
 class BeamScanParams;
 
@@ -10,7 +10,13 @@ namespace beamscansetting {
 
 // What a setting of the beam scan's sweep is: it decides the setting's
 // availability, editability, limits and reactions.
-enum class Role { OffsetLength, AngularResolution, DepthResolution, StartAngle, StopAngle };
+enum class Role {
+    OffsetLength,
+    AngularResolution,
+    DepthResolution,
+    StartAngle,
+    StopAngle
+};
 
 } // namespace beamscansetting
 

@@ -13,7 +13,10 @@ class BeamSelectionLeaf : public hmi::param::ValueLeaf<hmi::param::IntKindA>
     HMI_PARAM_TYPE(BeamSelectionLeaf, hmi::param::ValueLeaf<hmi::param::IntKindA>)
 
 public:
-    enum class Selection { Index, Count };
+    enum class Selection {
+        Index,
+        Count
+    };
 
     BeamSelectionLeaf(hmi::param::Param *parent, const QString &name, BeamScanParams *scan, Selection selection);
     ~BeamSelectionLeaf() override;

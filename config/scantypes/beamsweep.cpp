@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-BeamSweep::BeamSweep(const BeamRecords &records, double start, double stop, double step, bool tableMode,
-                     bool tableFlag)
+BeamSweep::BeamSweep(const BeamRecords &records, double start, double stop, double step, bool tableMode, bool tableFlag)
     : m_records(records)
     , m_start(start)
     , m_stop(stop)

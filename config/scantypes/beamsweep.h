@@ -10,8 +10,7 @@
 class BeamSweep
 {
 public:
-    BeamSweep(const BeamRecords &records, double start, double stop, double step, bool tableMode,
-              bool tableFlag);
+    BeamSweep(const BeamRecords &records, double start, double stop, double step, bool tableMode, bool tableFlag);
 
     // Beam angles that differ by less than this select the same beam.
     static constexpr double kAngleTolerance = 1e-6;

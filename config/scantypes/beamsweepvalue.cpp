@@ -5,8 +5,7 @@
 
 #include "param/core/paramlocker.h"
 
-BeamSweepValue::BeamSweepValue(hmi::param::Param *parent, const QString &name, BeamScanParams *scan,
-                               Quantity quantity)
+BeamSweepValue::BeamSweepValue(hmi::param::Param *parent, const QString &name, BeamScanParams *scan, Quantity quantity)
     : ComputedLeaf(parent, name)
     , m_scan(scan)
     , m_quantity(quantity)

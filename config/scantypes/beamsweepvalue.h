@@ -17,7 +17,13 @@ class BeamSweepValue : public hmi::param::ComputedLeaf<hmi::param::ValueLeaf<hmi
     HMI_PARAM_TYPE(BeamSweepValue, hmi::param::ComputedLeaf<hmi::param::ValueLeaf<hmi::param::RealKindK>>)
 
 public:
-    enum class Quantity { RoundedStop, EffectiveStart, EffectiveStop, CurrentBeam, BeamRange };
+    enum class Quantity {
+        RoundedStop,
+        EffectiveStart,
+        EffectiveStop,
+        CurrentBeam,
+        BeamRange
+    };
 
     BeamSweepValue(hmi::param::Param *parent, const QString &name, BeamScanParams *scan, Quantity quantity);
     ~BeamSweepValue() override;

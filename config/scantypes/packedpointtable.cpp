@@ -18,8 +18,8 @@ void writePackedEntry(std::uint8_t *entry, std::uint32_t word)
 
 } // namespace
 
-void PackedPointTable::packSlot(std::uint8_t *buffer, int beamIndex, const QVector<int> &points,
-                                int sampleFactor, int sourceOffset)
+void PackedPointTable::packSlot(std::uint8_t *buffer, int beamIndex, const QVector<int> &points, int sampleFactor,
+                                int sourceOffset)
 {
     if (points.isEmpty() || beamIndex < 0 || beamIndex >= kSlotCount)
         return;

@@ -41,8 +41,7 @@ bool PlainScanConfig::fillProbeGeometry(ScanRecord &record)
             return false;
         double distance = unpairedProbeDistance;
         if (separateRxProbe()->value())
-            distance = separationShare
-                       * (wedgeReferencePoint(receiver) - wedgeReferencePoint(transmitter)).norm();
+            distance = separationShare * (wedgeReferencePoint(receiver) - wedgeReferencePoint(transmitter)).norm();
         record.probeDistanceTx = distance;
         record.probeDistanceRx = distance;
         WedgeParams *wedge = receiver->wedge();
@@ -51,7 +50,7 @@ bool PlainScanConfig::fillProbeGeometry(ScanRecord &record)
             return false;
         // Snell's law from the wedge into the part.
         const double sine = velocity->variantValue().toDouble()
-                            * std::sin(qDegreesToRadians(wedge->cutAngle()->value())) / wedge->lwVelocity()->value();
+            * std::sin(qDegreesToRadians(wedge->cutAngle()->value())) / wedge->lwVelocity()->value();
         if (!(std::abs(sine) <= 1.0))
             return false;
         record.refractionAngleTx = std::asin(sine);

@@ -59,8 +59,8 @@ ScanConfigMemberAlpha::ScanConfigMemberAlpha(hmi::param::Param *parent, const QS
     m_linear = add(new hmi::param::BoolValueLeaf(this, QStringLiteral("dacLinear")));
     m_autoRefresh = add(new hmi::param::BoolValueLeaf(this, QStringLiteral("dacAutoRefresh")));
     m_referenceGain = add(new DoubleLeafPhi(this, QStringLiteral("dacRefGain")));
-    m_subCurveCount = add(new hmi::param::ValueLeaf<hmi::param::IntKindA>(
-        this, QLatin1String(kDacSubCurveCountKey), kDacDefaultSubCurveCount));
+    m_subCurveCount = add(new hmi::param::ValueLeaf<hmi::param::IntKindA>(this, QLatin1String(kDacSubCurveCountKey),
+                                                                          kDacDefaultSubCurveCount));
     m_units = add(new hmi::param::EnumLeaf<TwoWayChoiceI>(this, QLatin1String(hmi::param::kDacUnitsName)));
     m_tolerances = add(new DacToleranceList(this, QLatin1String(kToleranceListKey)));
     m_partDependent = add(new PartDependentParam(this, QStringLiteral("dacGeometric"), true));
@@ -86,7 +86,7 @@ bool ScanConfigMemberAlpha::isEnabled(const hmi::param::Param *askingChild) cons
 {
     hmi::param::ParamLocker locker;
     const bool gated = askingChild == m_split || askingChild == m_linear || askingChild == m_subCurveCount
-                       || askingChild == m_units || askingChild == m_referenceCorrection;
+        || askingChild == m_units || askingChild == m_referenceCorrection;
     if (gated && !m_mainFlag->value())
         return false;
     return Param::isEnabled(askingChild);

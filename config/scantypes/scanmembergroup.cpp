@@ -1,9 +1,9 @@
 #include "config/scantypes/scanmembergroup.h"
 
 #include "config/scan/kindtaggednode.h"
+#include "config/scan/scanconfig.h"
 #include "config/scan/scankindparam.h"
 #include "config/scan/scanusertypeparam.h"
-#include "config/scan/scanconfig.h"
 
 #include "param/core/paramlocker.h"
 #include "param/enums/enumvaluename.h"
@@ -45,8 +45,8 @@ bool ScanThreeWayChoice::accept(const ThreeWayChoiceR &value) const
 void ScanThreeWayChoice::readXml(const QDomElement &element)
 {
     const unsigned stored = hmi::param::readXmlVersion(element);
-    if (stored >= version() || element.attribute(scanmembergroup::kValueAttribute)
-                                   != QLatin1String(scanmembergroup::kOldGateModeText)) {
+    if (stored >= version()
+        || element.attribute(scanmembergroup::kValueAttribute) != QLatin1String(scanmembergroup::kOldGateModeText)) {
         CatalogueParent::readXml(element);
         return;
     }
@@ -57,7 +57,7 @@ void ScanThreeWayChoice::readXml(const QDomElement &element)
 
 } // namespace Parameter
 
-#define QUILLON_SCAN_MEMBER_GROUP_DEFINITION(Name, Parent, members)                                \
+#define QUILLON_SCAN_MEMBER_GROUP_DEFINITION(Name, Parent, members)                                                    \
     QUILLON_NESTED_CATALOGUE_CLASS_DEFINITION(ScanMemberGroup, Name, Parent, members)
 QUILLON_SCAN_MEMBER_GROUP_ENTRIES(QUILLON_SCAN_MEMBER_GROUP_DEFINITION)
 #undef QUILLON_SCAN_MEMBER_GROUP_DEFINITION
@@ -183,8 +183,9 @@ ScanConfig *ScanMemberGroup::owningScanOf(const hmi::param::Param *member)
         element = group;
     auto *scan = dynamic_cast<const KindTaggedNode *>(element);
     if (!scan) {
-        throw HException(QStringLiteral("%1 (%2): the member lies in no scan").arg(member->path(), member->objectName()),
-                         HException::MissingElement);
+        throw HException(
+            QStringLiteral("%1 (%2): the member lies in no scan").arg(member->path(), member->objectName()),
+            HException::MissingElement);
     }
     return const_cast<KindTaggedNode *>(scan)->scanParameters();
 }

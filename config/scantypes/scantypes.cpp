@@ -8,8 +8,8 @@
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/processingconfiggroup.h"
-#include "config/scan/scansubgroupgamma.h"
 #include "config/scan/scankindrules.h"
+#include "config/scan/scansubgroupgamma.h"
 #include "config/scan/versionedchoiceleaf.h"
 #include "config/scantypes/beamsweepvalue.h"
 #include "config/scantypes/scanconfigmemberalpha.h"
@@ -74,9 +74,9 @@ bool scanTypesIsMemberOf(const hmi::param::Param *child, const KindTaggedNode *e
 // count.
 bool scanTypesIsPlainUnoffered(const hmi::param::Param *child, const KindTaggedNode *element)
 {
-    return scanTypesIsMemberOf(child, element,
-                               {"firstActiveElementTx", "lastActiveElementTx", "firstActiveElementRx",
-                                "lastActiveElementRx", "beamQty"});
+    return scanTypesIsMemberOf(
+        child, element,
+        {"firstActiveElementTx", "lastActiveElementTx", "firstActiveElementRx", "lastActiveElementRx", "beamQty"});
 }
 
 // The members of the scan structure that the TFM and FMC scans fix: the
@@ -168,12 +168,11 @@ QList<PartDependentParam *> scanTypesGroupPartDependents(KindTaggedNode *element
     return dependents;
 }
 
-
 // The paths below the receiving probe that move the beams of a beam scan.
 const QList<QStringList> &beamScanProbePaths()
 {
-    static const QList<QStringList> paths = {{QStringLiteral("wedges")},
-                                             {QStringLiteral("wedges"), QStringLiteral("#0"), QStringLiteral("length")}};
+    static const QList<QStringList> paths = {
+        {QStringLiteral("wedges")}, {QStringLiteral("wedges"), QStringLiteral("#0"), QStringLiteral("length")}};
     return paths;
 }
 
@@ -229,8 +228,8 @@ const QList<QStringList> &plainScanReceiverRecordPaths()
 
 const QList<QStringList> &plainScanGroupPaths()
 {
-    static const QList<QStringList> paths{plainScanWedgePath("cutAngle"), plainScanWedgePath("lwVelocity"),
-                                          {QStringLiteral("wedges")}};
+    static const QList<QStringList> paths{
+        plainScanWedgePath("cutAngle"), plainScanWedgePath("lwVelocity"), {QStringLiteral("wedges")}};
     return paths;
 }
 
@@ -333,12 +332,11 @@ BeamScan::BeamScan(hmi::param::Param *parent, const QString &name)
     const QList<PartDependentParam *> dependents =
         scanTypesPartOf(this) ? scanTypesGroupPartDependents(this) : QList<PartDependentParam *>();
     for (PartDependentParam *dependent : dependents) {
-        for (hmi::param::Param *source :
-             {static_cast<hmi::param::Param *>(scan.angularResolution()),
-              static_cast<hmi::param::Param *>(scan.depthResolution()),
-              static_cast<hmi::param::Param *>(scan.effectiveStart()),
-              static_cast<hmi::param::Param *>(scan.effectiveStop()),
-              static_cast<hmi::param::Param *>(scan.offsetLength())})
+        for (hmi::param::Param *source : {static_cast<hmi::param::Param *>(scan.angularResolution()),
+                                          static_cast<hmi::param::Param *>(scan.depthResolution()),
+                                          static_cast<hmi::param::Param *>(scan.effectiveStart()),
+                                          static_cast<hmi::param::Param *>(scan.effectiveStop()),
+                                          static_cast<hmi::param::Param *>(scan.offsetLength())})
             dependent->addSource(source);
     }
     for (PartDependentParam *dependent : dependents)
@@ -362,21 +360,19 @@ SecondaryTfmScan::SecondaryTfmScan(hmi::param::Param *parent, const QString &nam
     hmi::param::Param *activated = child(QLatin1String(kScanTypesActivatedElements));
     scanTypesRecordsFollowActivatedElements(scan, activated);
     auto *table = static_cast<BeamRecordTable *>(scan.beamRecords());
-    for (hmi::param::Param *input :
-         {static_cast<hmi::param::Param *>(scan.secondaryValue()),
-          static_cast<hmi::param::Param *>(scan.secondaryBaseMember()),
-          static_cast<hmi::param::Param *>(scan.focalDistanceCopy()),
-          static_cast<hmi::param::Param *>(scan.secondaryFlagA()),
-          static_cast<hmi::param::Param *>(scan.secondaryFlagB())})
+    for (hmi::param::Param *input : {static_cast<hmi::param::Param *>(scan.secondaryValue()),
+                                     static_cast<hmi::param::Param *>(scan.secondaryBaseMember()),
+                                     static_cast<hmi::param::Param *>(scan.focalDistanceCopy()),
+                                     static_cast<hmi::param::Param *>(scan.secondaryFlagA()),
+                                     static_cast<hmi::param::Param *>(scan.secondaryFlagB())})
         table->addInputIfNotWatched(input);
     // Without a part there is nothing for the groups' settings to follow.
     if (scanTypesPartOf(this)) {
         for (PartDependentParam *dependent :
-             QList<PartDependentParam *>{scan.wedgeDelayPartWatch(), scan.sensitivityPartWatch()} +
-                 scanTypesGroupPartDependents(this)) {
-            for (hmi::param::Param *source :
-                 {activated, static_cast<hmi::param::Param *>(scan.secondaryValue()),
-                  static_cast<hmi::param::Param *>(scan.secondaryBaseMember())})
+             QList<PartDependentParam *>{scan.wedgeDelayPartWatch(), scan.sensitivityPartWatch()}
+                 + scanTypesGroupPartDependents(this)) {
+            for (hmi::param::Param *source : {activated, static_cast<hmi::param::Param *>(scan.secondaryValue()),
+                                              static_cast<hmi::param::Param *>(scan.secondaryBaseMember())})
                 dependent->addSource(source);
             dependent->refreshWatches();
         }
@@ -397,8 +393,8 @@ TfmScan::TfmScan(hmi::param::Param *parent, const QString &name)
     // Without a part there is nothing for the groups' settings to follow.
     if (scanTypesPartOf(this)) {
         for (PartDependentParam *dependent :
-             QList<PartDependentParam *>{m_parameters.wedgeDelayPartWatch(), m_parameters.sensitivityPartWatch()} +
-                 scanTypesGroupPartDependents(this)) {
+             QList<PartDependentParam *>{m_parameters.wedgeDelayPartWatch(), m_parameters.sensitivityPartWatch()}
+                 + scanTypesGroupPartDependents(this)) {
             dependent->addSource(activated);
             dependent->refreshWatches();
         }
@@ -509,14 +505,13 @@ FmcScan::FmcScan(hmi::param::Param *parent, const QString &name)
             dependent->addSource(activated);
             // The member group's settings also follow the image's region.
             if (dependent == groups.first()) {
-                for (hmi::param::Param *source :
-                     {static_cast<hmi::param::Param *>(tfm->roiMinIndex()),
-                      static_cast<hmi::param::Param *>(tfm->roiMaxIndex()),
-                      static_cast<hmi::param::Param *>(tfm->roiMinDepth()),
-                      static_cast<hmi::param::Param *>(tfm->roiMaxDepth()),
-                      static_cast<hmi::param::Param *>(tfm->roiDepthResolution()),
-                      static_cast<hmi::param::Param *>(tfm->roiIndexResolution()),
-                      static_cast<hmi::param::Param *>(tfm->activePropagationModes())})
+                for (hmi::param::Param *source : {static_cast<hmi::param::Param *>(tfm->roiMinIndex()),
+                                                  static_cast<hmi::param::Param *>(tfm->roiMaxIndex()),
+                                                  static_cast<hmi::param::Param *>(tfm->roiMinDepth()),
+                                                  static_cast<hmi::param::Param *>(tfm->roiMaxDepth()),
+                                                  static_cast<hmi::param::Param *>(tfm->roiDepthResolution()),
+                                                  static_cast<hmi::param::Param *>(tfm->roiIndexResolution()),
+                                                  static_cast<hmi::param::Param *>(tfm->activePropagationModes())})
                     dependent->addSource(source);
             }
             dependent->refreshWatches();
@@ -609,9 +604,9 @@ int TfmScan::beamCountForIndex(int index)
 bool FmcScan::isEnabled(const hmi::param::Param *askingChild) const
 {
     hmi::param::ParamLocker locker;
-    if (scanTypesIsMemberOf(askingChild, this,
-                            {kScanTypesAcquisitionMode, kScanTypesAcquisitionOption, kScanTypesFocusing,
-                             kScanTypesFocalDistance}))
+    if (scanTypesIsMemberOf(
+            askingChild, this,
+            {kScanTypesAcquisitionMode, kScanTypesAcquisitionOption, kScanTypesFocusing, kScanTypesFocalDistance}))
         return false;
     return ScanKindNode::isEnabled(askingChild);
 }

@@ -14,22 +14,21 @@
 
 // A scan type of the scan list, created by type name, with its parameter
 // structure as its first member.
-#define QUILLON_SCAN_TYPE(Name, Base, Structure, kind, extra)                                      \
-    class Name : public Base                                                                       \
-    {                                                                                              \
-        HMI_PARAM_TYPE(Name, Base)                                                                 \
-                                                                                                   \
-    public:                                                                                        \
-        Name(hmi::param::Param *parent, const QString &name);                                      \
-        ~Name() override;                                                                          \
-                                                                                                   \
-        QString elementTypeName() const override { return typeName(); }                            \
-        int scanKind() const override { return kind; }                                             \
-        Structure *scanParameters() override { return &m_parameters; }                             \
-        extra                                                                                      \
-                                                                                                   \
-    private:                                                                                       \
-        Structure m_parameters;                                                                    \
+#define QUILLON_SCAN_TYPE(Name, Base, Structure, kind, extra)                                                          \
+    class Name : public Base                                                                                           \
+    {                                                                                                                  \
+        HMI_PARAM_TYPE(Name, Base)                                                                                     \
+                                                                                                                       \
+    public:                                                                                                            \
+        Name(hmi::param::Param *parent, const QString &name);                                                          \
+        ~Name() override;                                                                                              \
+                                                                                                                       \
+        QString elementTypeName() const override { return typeName(); }                                                \
+        int scanKind() const override { return kind; }                                                                 \
+        Structure *scanParameters() override { return &m_parameters; }                                                 \
+        extra                                                                                                          \
+                                                                                                                       \
+            private : Structure m_parameters;                                                                          \
     };
 
 // On a flat part with a flat receiving wedge, or, while its table sets the
@@ -55,8 +54,7 @@ QUILLON_SCAN_TYPE(SettingsGroupAlpha, SettingsGroupHolder, TofdScanConfig, TofdS
 // distance; its mode choices and focusing are not offered. While the scan's
 // kind flag is set, each of its n beam records counts twice for the indexes
 // below n.
-QUILLON_SCAN_TYPE(TfmScan, ScanKindNode, TfmScanParams, TfmScanKind,
-                  bool isValid(QString *message) override;
+QUILLON_SCAN_TYPE(TfmScan, ScanKindNode, TfmScanParams, TfmScanKind, bool isValid(QString *message) override;
                   bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
                   int beamCountForIndex(int index);)
 // It focuses everywhere; its wedge-delay sample count, its primary selector
@@ -67,10 +65,9 @@ QUILLON_SCAN_TYPE(ScanTypeOmega, ScanKindNodeVariant, ScanTypeOmegaParams, ScanT
 // and focusing are fixed and not offered. Its start path is 0; it takes the
 // kind's mode choice 1 and normalises its amplitudes with the exponent 2.
 // Valid only while both probe references designate one probe.
-QUILLON_SCAN_TYPE(FmcScan, ScanKindNode, FmcScanParams, FmcScanKind,
-                  static constexpr double initialRange = 100.0;
-                  static constexpr int initialNormalisation = 2;
-                  double scanExtent() override; double scanStart() override; bool isValid(QString *message) override;
+QUILLON_SCAN_TYPE(FmcScan, ScanKindNode, FmcScanParams, FmcScanKind, static constexpr double initialRange = 100.0;
+                  static constexpr int initialNormalisation = 2; double scanExtent() override;
+                  double scanStart() override; bool isValid(QString *message) override;
                   bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;)
 
 #undef QUILLON_SCAN_TYPE

@@ -1,7 +1,7 @@
 #include "config/scantypes/secondarytfmflag.h"
 
-#include "config/scan/scanusertypeparam.h"
 #include "config/scan/scanconfig.h"
+#include "config/scan/scanusertypeparam.h"
 
 #include "param/core/paramlocker.h"
 

@@ -17,8 +17,7 @@ public:
     static constexpr int offeredUserType = 3;
 
     // The leading switch is null for the first one.
-    SecondaryTfmFlag(hmi::param::Param *parent, const QString &name, ScanConfig *scan,
-                     const SecondaryTfmFlag *leading);
+    SecondaryTfmFlag(hmi::param::Param *parent, const QString &name, ScanConfig *scan, const SecondaryTfmFlag *leading);
     ~SecondaryTfmFlag() override;
 
     QString elementTypeName() const override { return typeName(); }

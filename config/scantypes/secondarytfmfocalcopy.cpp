@@ -3,8 +3,7 @@
 #include "config/extendedscan/extendedscanconfig.h"
 #include "config/extendedscan/focalisationleaves.h"
 
-SecondaryTfmFocalCopy::SecondaryTfmFocalCopy(hmi::param::Param *parent, const QString &name,
-                                             ExtendedScanConfig *scan)
+SecondaryTfmFocalCopy::SecondaryTfmFocalCopy(hmi::param::Param *parent, const QString &name, ExtendedScanConfig *scan)
     // Unlinked: a companion would need the preferences' unit system in every
     // tree that builds a scan.
     : ComputedDoubleLeafAlpha(parent, name, false)

@@ -1,8 +1,8 @@
 #include "config/scantypes/secondarytfmscanparams.h"
 
 #include "config/extendedscan/focalisationleaves.h"
-#include "config/scan/kindtaggednode.h"
 #include "config/part/partconfig.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/scanrecord.h"
 #include "config/scan/scanusertypeparam.h"
@@ -37,9 +37,9 @@ SecondaryTfmScanParams::SecondaryTfmScanParams(KindTaggedNode *element)
     m_flagA->watch(followsPart());
     m_flagA->watch(userType());
     m_flagB = new SecondaryTfmFlag(element, QStringLiteral("secondaryFlagB"), this, m_flagA);
-    for (hmi::param::Param *watched : {static_cast<hmi::param::Param *>(m_flagA),
-                                       static_cast<hmi::param::Param *>(probeNameRx()),
-                                       static_cast<hmi::param::Param *>(probeNameTx())})
+    for (hmi::param::Param *watched :
+         {static_cast<hmi::param::Param *>(m_flagA), static_cast<hmi::param::Param *>(probeNameRx()),
+          static_cast<hmi::param::Param *>(probeNameTx())})
         m_flagB->watch(watched);
     m_focalCopy = new SecondaryTfmFocalCopy(element, QStringLiteral("focalDistanceCopy"), this);
     m_focalCopy->addDependency(m_flagB);
@@ -47,8 +47,8 @@ SecondaryTfmScanParams::SecondaryTfmScanParams(KindTaggedNode *element)
     if (part())
         m_focalCopy->addDependency(part()->thickness());
     m_value = new SecondaryTfmValueLeaf(element, QStringLiteral("secondaryValue"), this, m_elementCount);
-    for (hmi::param::Param *watched : {beamRecords(), static_cast<hmi::param::Param *>(m_flagB),
-                                       static_cast<hmi::param::Param *>(m_elementCount)})
+    for (hmi::param::Param *watched :
+         {beamRecords(), static_cast<hmi::param::Param *>(m_flagB), static_cast<hmi::param::Param *>(m_elementCount)})
         m_value->watch(watched);
     m_subgroup = new ScanSubgroupAlpha(element, QStringLiteral("secondarySubgroup"));
     m_tfm = new TfmConfig(element, QStringLiteral("secondaryTfm"), this, kSecondaryTfmAttributeWord);

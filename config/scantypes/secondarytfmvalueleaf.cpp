@@ -4,8 +4,8 @@
 
 #include "param/core/paramlocker.h"
 
-#include <QScopedValueRollback>
 #include "param/values/owningfile.h"
+#include <QScopedValueRollback>
 
 #include "support/fuzzycompare.h"
 

@@ -2,10 +2,10 @@
 
 #include "config/extendedscan/focalisationleaves.h"
 #include "config/fmc/ownerboundintnode.h"
-#include "config/scan/kindtaggednode.h"
 #include "config/part/partconfig.h"
 #include "config/probe/probeconfig.h"
 #include "config/scan/autofitpathparam.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/scankindrules.h"
 #include "config/scan/scanrecord.h"
@@ -75,8 +75,7 @@ bool TfmScanParams::fillScanRecord(ScanRecord &record)
     // a wedge sends through none.
     try {
         WedgeGeometryRecord wedge;
-        record.wedgeVelocity =
-            probeNameTx()->target()->wedge()->fillGeometryRecord(wedge) ? wedge.velocity : 0.0;
+        record.wedgeVelocity = probeNameTx()->target()->wedge()->fillGeometryRecord(wedge) ? wedge.velocity : 0.0;
     } catch (const HException &) {
         record.wedgeVelocity = 0.0;
     }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "config/memberunitholder.h" // the removal zone's companion
+#include "config/memberunitholder.h"          // the removal zone's companion
 #include "param/catalogue/catalogueparents.h" // the member bases
 #include "param/core/paramlocker.h"
 #include "param/core/typepath.h"
-#include "param/enums/thinenumleaves.h" // the polarity's base
+#include "param/enums/thinenumleaves.h"    // the polarity's base
 #include "param/values/enumleaffamilies.h" // the polarity's values
-#include "param/values/vectorleaves.h" // the midpoint's base
+#include "param/values/vectorleaves.h"     // the midpoint's base
 
 #include "support/pointtypes.h" // the midpoint's value
 
@@ -219,8 +219,7 @@ public:
     TofdRemovalZone(hmi::param::Param *parent, const QString &name, hmi::param::Leaf *startTime,
                     hmi::param::Leaf *stopTime);
     // The range of the zone, after its start.
-    TofdRemovalZone(hmi::param::Param *parent, const QString &name, TofdRemovalZone *start,
-                    hmi::param::Leaf *stopTime);
+    TofdRemovalZone(hmi::param::Param *parent, const QString &name, TofdRemovalZone *start, hmi::param::Leaf *stopTime);
     ~TofdRemovalZone() override;
 
     QString elementTypeName() const override { return typeName(); }

@@ -2,11 +2,11 @@
 
 #include "config/configflags.h"
 #include "config/configroot.h"
-#include "config/scan/kindtaggednode.h"
-#include "config/part/partsurfacenodes.h"
 #include "config/part/partconfig.h"
+#include "config/part/partsurfacenodes.h"
 #include "config/probe/probeconfig.h"
 #include "config/scan/beamrecordtable.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/scanrecord.h"
 #include "config/wedge/wedgeparams.h"
@@ -60,9 +60,8 @@ TofdScanConfig::TofdScanConfig(KindTaggedNode *element)
     hmi::param::ParamLocker locker;
     hmi::param::Param *velocity = element->child(QStringLiteral("soundVelocity"));
     const auto timeOf = [this, element, velocity](const char *key, const char *distanceKey) {
-        auto *time = new TofdValue(element, QLatin1String(key), [this, distanceKey](double *value) {
-            return roundTripTime(distanceKey, value);
-        });
+        auto *time = new TofdValue(element, QLatin1String(key),
+                                   [this, distanceKey](double *value) { return roundTripTime(distanceKey, value); });
         time->addDependency(element->child(QLatin1String(distanceKey)));
         time->addDependency(velocity);
         return time;
@@ -71,10 +70,9 @@ TofdScanConfig::TofdScanConfig(KindTaggedNode *element)
     m_stopTime = timeOf("tofdStopTime", "stopPath");
     m_rangeTime = timeOf("tofdRangeTime", "rangePath");
 
-    m_lateralWavePosition = new TofdBoundedRequest(element, QStringLiteral("lateralWavePosition"), 0.0,
-                                                   [this](long long request, long long *value) {
-                                                       return boundPosition(request, value);
-                                                   });
+    m_lateralWavePosition =
+        new TofdBoundedRequest(element, QStringLiteral("lateralWavePosition"), 0.0,
+                               [this](long long request, long long *value) { return boundPosition(request, value); });
     m_lateralWavePosition->addDependency(m_startTime);
     m_lateralWavePosition->addDependency(m_stopTime);
 
@@ -108,7 +106,7 @@ TofdScanConfig::TofdScanConfig(KindTaggedNode *element)
     m_lateralWaveTime->addDependency(m_probeCenterSpacing);
     m_lateralWaveTime->addDependency(velocity);
     m_backwallTime = new TofdValue(element, QStringLiteral("theoreticalTimeBackwall"),
-                                       [this](double *value) { return computeBackwallTime(value); });
+                                   [this](double *value) { return computeBackwallTime(value); });
     m_backwallTime->addDependency(m_probeCenterSpacing);
     m_backwallTime->addDependency(velocity);
     if (PartConfig *section = part())
@@ -118,10 +116,9 @@ TofdScanConfig::TofdScanConfig(KindTaggedNode *element)
     m_tolerance = new TofdBoundedRequest(
         element, QStringLiteral("lateralWaveIFTTolerance"), initialTolerance,
         [this](long long request, long long *value) { return boundTolerance(request, value); }, m_straightening);
-    for (hmi::param::Param *input : {static_cast<hmi::param::Param *>(m_lateralWavePosition),
-                                     static_cast<hmi::param::Param *>(m_startTime),
-                                     static_cast<hmi::param::Param *>(m_stopTime),
-                                     static_cast<hmi::param::Param *>(m_straightening)})
+    for (hmi::param::Param *input :
+         {static_cast<hmi::param::Param *>(m_lateralWavePosition), static_cast<hmi::param::Param *>(m_startTime),
+          static_cast<hmi::param::Param *>(m_stopTime), static_cast<hmi::param::Param *>(m_straightening)})
         m_tolerance->addDependency(input);
     m_polarity = new TofdPeakPolarity(element, QStringLiteral("lateralWaveIFTPeakPolarity"), m_straightening);
     m_straighteningIndicators =
@@ -134,9 +131,9 @@ TofdScanConfig::TofdScanConfig(KindTaggedNode *element)
     m_zoneRange = new TofdRemovalZone(element, QStringLiteral("lwRemovalZoneRange"), m_zoneStart, m_stopTime);
     // Offered with the file's acquisition data.
     if (ConfigRoot *root = tofdConfigRootOf(element)) {
-        for (hmi::param::Param *member : {static_cast<hmi::param::Param *>(m_removalIndicators),
-                                          static_cast<hmi::param::Param *>(m_zoneStart),
-                                          static_cast<hmi::param::Param *>(m_zoneRange)})
+        for (hmi::param::Param *member :
+             {static_cast<hmi::param::Param *>(m_removalIndicators), static_cast<hmi::param::Param *>(m_zoneStart),
+              static_cast<hmi::param::Param *>(m_zoneRange)})
             member->watch(root->acquisitionDataFlag());
     }
 }
@@ -230,9 +227,8 @@ bool TofdScanConfig::computeSpacing(double *spacing) const
     try {
         ProbeConfig *transmitter = probeNameTx()->target();
         ProbeConfig *receiver = probeNameRx()->target();
-        *spacing = transmitter && receiver
-                       ? (wedgeReferencePoint(receiver) - wedgeReferencePoint(transmitter)).norm()
-                       : 0.0;
+        *spacing =
+            transmitter && receiver ? (wedgeReferencePoint(receiver) - wedgeReferencePoint(transmitter)).norm() : 0.0;
     } catch (const HException &) {
         *spacing = 0.0;
     }

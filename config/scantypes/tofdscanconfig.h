@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/scantypes/tofdmembers.h" // the member classes
 #include "config/scantypes/plainscanconfig.h" // base class
+#include "config/scantypes/tofdmembers.h"     // the member classes
 
 // The parameter structure of the time-of-flight diffraction scans, with a
 // transmitting and a receiving probe: the plain scan structure with the

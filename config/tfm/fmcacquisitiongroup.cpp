@@ -5,8 +5,8 @@
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probe/probeconfig.h"
 #include "config/scan/probeparamref.h"
-#include "config/scan/scankindparam.h"
 #include "config/scan/scanconfig.h"
+#include "config/scan/scankindparam.h"
 #include "config/tfm/tfmsurroundings.h"
 
 #include "param/core/leaf.h"
@@ -60,7 +60,8 @@ FmcAcquisitionGroup::FmcAcquisitionGroup(hmi::param::Param *parent, const QStrin
     addInput(owner->probeNameRx());
     addInput(owner->probeNameTx());
     addInput(aperture);
-    for (const char *key : {"firstActiveElementTx", "lastActiveElementTx", "firstActiveElementRx", "lastActiveElementRx"})
+    for (const char *key :
+         {"firstActiveElementTx", "lastActiveElementTx", "firstActiveElementRx", "lastActiveElementRx"})
         addInput(tfmsurroundings::scanMember(owner, key));
     owner->registerPathWatchesOnProbeRefs(this, wedgePaths());
     owner->registerPathWatchesOnProbeRefs(this, elementPaths());
@@ -94,9 +95,9 @@ const QList<QStringList> &FmcAcquisitionGroup::elementPaths()
     static const QList<QStringList> paths = [] {
         QList<QStringList> list;
         // The element states too: the set copies them.
-        for (const char *member : {"elementOffsetDim1", "elementPitchDim1", "frequency", "nbElementsDim1",
-                                   "elementLayout", "elementSizeDim1", "nbElements", "wedgePos", "nbElementsDim2",
-                                   "elementStates"})
+        for (const char *member :
+             {"elementOffsetDim1", "elementPitchDim1", "frequency", "nbElementsDim1", "elementLayout",
+              "elementSizeDim1", "nbElements", "wedgePos", "nbElementsDim2", "elementStates"})
             list.append({QLatin1String(member)});
         return list;
     }();
@@ -108,8 +109,8 @@ bool FmcAcquisitionGroup::compute()
     const int code = m_owner->isTfmScan() ? tfmScanApertureCode : m_aperture->integerValue();
     ProbeConfig *probe = tfmsurroundings::receivingProbe(m_owner);
     if (!probe) {
-        m_errorText = QCoreApplication::translate(kAcquisitionContext, "%1: the scan has no receiving probe")
-                          .arg(path());
+        m_errorText =
+            QCoreApplication::translate(kAcquisitionContext, "%1: the scan has no receiving probe").arg(path());
         return false;
     }
     const bool inWedge = probe->wedgeList()->childCount() > 0;
@@ -118,8 +119,9 @@ bool FmcAcquisitionGroup::compute()
     const int first = int(tfmsurroundings::scanValue(m_owner, "firstActiveElementTx", 0.0));
     const int last = int(tfmsurroundings::scanValue(m_owner, "lastActiveElementTx", -1.0));
     if (first < 0 || last >= workspace.elementCount()) {
-        m_errorText = QCoreApplication::translate(kAcquisitionContext, "%1: the elements %2 to %3 are not all on "
-                                                                       "the receiving probe's %4")
+        m_errorText = QCoreApplication::translate(kAcquisitionContext,
+                                                  "%1: the elements %2 to %3 are not all on "
+                                                  "the receiving probe's %4")
                           .arg(path())
                           .arg(first)
                           .arg(last)

@@ -34,8 +34,7 @@ public:
     static constexpr int tfmScanApertureCode = 5;
 
     // aperture: the owner's reception aperture member.
-    FmcAcquisitionGroup(hmi::param::Param *parent, const QString &name, ScanConfig *owner,
-                        hmi::param::Leaf *aperture);
+    FmcAcquisitionGroup(hmi::param::Param *parent, const QString &name, ScanConfig *owner, hmi::param::Leaf *aperture);
     ~FmcAcquisitionGroup() override;
 
     // The probe paths watched on both probe references: the wedge's members

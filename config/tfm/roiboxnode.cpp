@@ -31,12 +31,12 @@ bool RoiBoxNode::compute()
     const double zMin = m_group->roiMinDepth()->value();
     const double zMax = m_group->roiMaxDepth()->value();
     if (!(xMin <= xMax) || !(zMin <= zMax)) {
-        m_errorText = QCoreApplication::translate("TfmConfig", "%1: the region of interest ends before it starts")
-                          .arg(path());
+        m_errorText =
+            QCoreApplication::translate("TfmConfig", "%1: the region of interest ends before it starts").arg(path());
         return false;
     }
-    m_box = TfmBox(xMin, xMax, zMin, zMax, m_group->roiIndexResolution()->value(),
-                   m_group->roiDepthResolution()->value());
+    m_box =
+        TfmBox(xMin, xMax, zMin, zMax, m_group->roiIndexResolution()->value(), m_group->roiDepthResolution()->value());
     return true;
 }
 

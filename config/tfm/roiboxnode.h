@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/tfm/tfmbox.h" // held by value
-#include "config/tfm/tfmconfig.h"  // base class: a catalogue class nested in the group
+#include "config/tfm/tfmbox.h"    // held by value
+#include "config/tfm/tfmconfig.h" // base class: a catalogue class nested in the group
 
 struct ProbePositionRecord;
 

@@ -75,8 +75,7 @@ bool roiChecksRange(RoiRangeCheck check, const ScanConfig *owner, const hmi::par
     return false;
 }
 
-RoiMinIndexLeaf::RoiMinIndexLeaf(TfmConfig *group, const QString &name, ScanConfig *owner, int attributeWord,
-                                 int flags)
+RoiMinIndexLeaf::RoiMinIndexLeaf(TfmConfig *group, const QString &name, ScanConfig *owner, int attributeWord, int flags)
     : RoiLengthLeaf(group, name, owner, attributeWord, flags, RoiRangeCheck::TfmAndFmcScans)
 {
     hmi::param::ParamLocker locker;
@@ -92,8 +91,7 @@ double RoiMinIndexLeaf::defaultValue() const
     const RoiReceivingArray array = roiReceivingArray(owner());
     if (!array.known)
         return kRoiFallbackIndexStart;
-    return TfmConfig::roiScale
-        * (TfmConfig::roiStartFactor * array.length + array.offset + array.first * array.size);
+    return TfmConfig::roiScale * (TfmConfig::roiStartFactor * array.length + array.offset + array.first * array.size);
 }
 
 double RoiMinIndexLeaf::maximum() const
@@ -103,8 +101,7 @@ double RoiMinIndexLeaf::maximum() const
     return end ? end->value() - TfmConfig::roiGap : RoiLengthLeaf::maximum();
 }
 
-RoiMaxIndexLeaf::RoiMaxIndexLeaf(TfmConfig *group, const QString &name, ScanConfig *owner, int attributeWord,
-                                 int flags)
+RoiMaxIndexLeaf::RoiMaxIndexLeaf(TfmConfig *group, const QString &name, ScanConfig *owner, int attributeWord, int flags)
     : RoiLengthLeaf(group, name, owner, attributeWord, flags, RoiRangeCheck::TfmAndFmcScans)
 {
     takeDefault();
@@ -118,8 +115,7 @@ double RoiMaxIndexLeaf::defaultValue() const
     if (!array.known)
         return kRoiFallbackIndexEnd;
     return TfmConfig::roiScale
-        * (TfmConfig::roiEndFactor * array.length - array.offset
-           - (array.elements - array.last - 1.0) * array.size);
+        * (TfmConfig::roiEndFactor * array.length - array.offset - (array.elements - array.last - 1.0) * array.size);
 }
 
 double RoiMaxIndexLeaf::minimum() const
@@ -174,8 +170,7 @@ void RoiResolutionLeaf<Catalogue>::watchedParamChanged(hmi::param::Param *source
 template class RoiResolutionLeaf<TfmConfig::IndexResolution>;
 template class RoiResolutionLeaf<TfmConfig::DepthResolution>;
 
-RoiMinDepthLeaf::RoiMinDepthLeaf(TfmConfig *group, const QString &name, ScanConfig *owner, int attributeWord,
-                                 int flags)
+RoiMinDepthLeaf::RoiMinDepthLeaf(TfmConfig *group, const QString &name, ScanConfig *owner, int attributeWord, int flags)
     : RoiLengthLeaf(group, name, owner, attributeWord, flags, RoiRangeCheck::TfmScans)
 {
     hmi::param::ParamLocker locker;
@@ -212,8 +207,7 @@ void RoiMinDepthLeaf::watchedParamChanged(hmi::param::Param *source)
     RoiLengthLeaf::watchedParamChanged(source);
 }
 
-RoiMaxDepthLeaf::RoiMaxDepthLeaf(TfmConfig *group, const QString &name, ScanConfig *owner, int attributeWord,
-                                 int flags)
+RoiMaxDepthLeaf::RoiMaxDepthLeaf(TfmConfig *group, const QString &name, ScanConfig *owner, int attributeWord, int flags)
     : RoiLengthLeaf(group, name, owner, attributeWord, flags, RoiRangeCheck::TfmScans)
 {
     hmi::param::ParamLocker locker;

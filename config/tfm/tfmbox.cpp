@@ -33,23 +33,26 @@ int gridPointCount(double from, double to, double step, int decimals)
     long long b = 0;
     long long c = 0;
     if (!tfmBoxScaled(from, scale, a) || !tfmBoxScaled(to, scale, b) || !tfmBoxScaled(step, scale, c))
-        throw std::runtime_error(QCoreApplication::translate("TfmBox", "The grid from %1 to %2 in steps of %3 "
-                                                                       "cannot be counted")
+        throw std::runtime_error(QCoreApplication::translate("TfmBox",
+                                                             "The grid from %1 to %2 in steps of %3 "
+                                                             "cannot be counted")
                                      .arg(from)
                                      .arg(to)
                                      .arg(step)
                                      .toStdString());
     // A step that rounds to nothing would divide by zero.
     if (c <= 0)
-        throw std::runtime_error(QCoreApplication::translate("TfmBox", "The grid step %1 is too small to count "
-                                                                       "grid points")
+        throw std::runtime_error(QCoreApplication::translate("TfmBox",
+                                                             "The grid step %1 is too small to count "
+                                                             "grid points")
                                      .arg(step)
                                      .toStdString());
     const long long span = b - a;
     const long long count = span / c + (span % c != 0 ? 1 : 0);
     if (count > std::numeric_limits<int>::max())
-        throw std::runtime_error(QCoreApplication::translate("TfmBox", "The grid from %1 to %2 in steps of %3 "
-                                                                       "has too many points")
+        throw std::runtime_error(QCoreApplication::translate("TfmBox",
+                                                             "The grid from %1 to %2 in steps of %3 "
+                                                             "has too many points")
                                      .arg(from)
                                      .arg(to)
                                      .arg(step)

@@ -20,7 +20,7 @@
 #include <QSet>
 #include <QVariant>
 
-#define QUILLON_TFM_MEMBER_DEFINITION(Name, Parent, members)                                       \
+#define QUILLON_TFM_MEMBER_DEFINITION(Name, Parent, members)                                                           \
     QUILLON_NESTED_CATALOGUE_CLASS_DEFINITION(TfmConfig, Name, Parent, members)
 QUILLON_TFM_SETTINGS_ENTRIES(QUILLON_TFM_MEMBER_DEFINITION)
 #undef QUILLON_TFM_MEMBER_DEFINITION
@@ -102,8 +102,7 @@ void TfmConfig::ModeMember<Base>::readXml(const QDomElement &element)
     Base::readXml(copy);
 }
 
-TfmConfig::PropagationModeLeaf::PropagationModeLeaf(hmi::param::Param *parent, const QString &name,
-                                                    int attributeWord)
+TfmConfig::PropagationModeLeaf::PropagationModeLeaf(hmi::param::Param *parent, const QString &name, int attributeWord)
     : ModeMember(attributeWord, parent, name)
 {
 }
@@ -278,10 +277,9 @@ TfmConfig::TfmConfig(hmi::param::Param *parent, const QString &name, ScanConfig 
                                   QT_TRANSLATE_NOOP("TfmConfig", "Third propagation mode"),
                                   QT_TRANSLATE_NOOP("TfmConfig", "Fourth propagation mode")};
     for (int index = 0; index < 3; ++index) {
-        m_modes.append(new FollowingPropagationModeLeaf(this, QStringLiteral("tfmPropagationMode%1").arg(index + 2),
-                                                        kTfmGridFlags, attributeWord,
-                                                        QCoreApplication::translate(kTfmContext, labels[index]),
-                                                        m_modes));
+        m_modes.append(new FollowingPropagationModeLeaf(
+            this, QStringLiteral("tfmPropagationMode%1").arg(index + 2), kTfmGridFlags, attributeWord,
+            QCoreApplication::translate(kTfmContext, labels[index]), m_modes));
     }
     m_active = new ActivePropagationModes(this, QStringLiteral("activePropagationModes"));
     m_text = new PropagationModesText(this, QStringLiteral("propagationModesText"));

@@ -100,7 +100,8 @@ public:
     {
     public:
         FollowingPropagationModeLeaf(TfmConfig *group, const QString &name, int flags, int attributeWord,
-                                     const QString &label, const QList<hmi::param::EnumLeaf<SeventeenWayChoiceC> *> &earlier);
+                                     const QString &label,
+                                     const QList<hmi::param::EnumLeaf<SeventeenWayChoiceC> *> &earlier);
         ~FollowingPropagationModeLeaf() override;
         hmi::param::NamedValueList allowedValues(bool filter) const override;
         bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
@@ -162,25 +163,76 @@ public:
     TfmConfig(hmi::param::Param *parent, const QString &name, ScanConfig *owner = nullptr, int attributeWord = 1);
     ~TfmConfig() override;
 
-    QString elementTypeName() const override { return typeName(); }
+    QString elementTypeName() const override
+    {
+        return typeName();
+    }
 
-    ScanConfig *owner() const { return m_owner; }
-    IntermodeToggle *intermodeToggle() const { return m_intermode; }
+    ScanConfig *owner() const
+    {
+        return m_owner;
+    }
+    IntermodeToggle *intermodeToggle() const
+    {
+        return m_intermode;
+    }
     // The four mode members, 0 to 3.
-    hmi::param::EnumLeaf<SeventeenWayChoiceC> *propagationMode(int index) const { return m_modes.at(index); }
-    ActivePropagationModes *activePropagationModes() const { return m_active; }
-    PropagationModesText *propagationModesText() const { return m_text; }
-    RoiMinIndex *roiMinIndex() const { return m_roiMinIndex; }
-    RoiMaxIndex *roiMaxIndex() const { return m_roiMaxIndex; }
-    RoiMinDepth *roiMinDepth() const { return m_roiMinDepth; }
-    RoiMaxDepth *roiMaxDepth() const { return m_roiMaxDepth; }
-    DepthResolution *roiDepthResolution() const { return m_roiDepthResolution; }
-    IndexResolution *roiIndexResolution() const { return m_roiIndexResolution; }
-    FirstPoint *roiFirstScanFrame() const { return m_roiFirstScanFrame; }
-    PointCount *roiLastScanFrame() const { return m_roiLastScanFrame; }
-    LastPoint *roiFirstIndexFrame() const { return m_roiFirstIndexFrame; }
-    FrameCount *roiLastIndexFrame() const { return m_roiLastIndexFrame; }
-    RoiBoxNode *roiBox() const { return m_roiBox; }
+    hmi::param::EnumLeaf<SeventeenWayChoiceC> *propagationMode(int index) const
+    {
+        return m_modes.at(index);
+    }
+    ActivePropagationModes *activePropagationModes() const
+    {
+        return m_active;
+    }
+    PropagationModesText *propagationModesText() const
+    {
+        return m_text;
+    }
+    RoiMinIndex *roiMinIndex() const
+    {
+        return m_roiMinIndex;
+    }
+    RoiMaxIndex *roiMaxIndex() const
+    {
+        return m_roiMaxIndex;
+    }
+    RoiMinDepth *roiMinDepth() const
+    {
+        return m_roiMinDepth;
+    }
+    RoiMaxDepth *roiMaxDepth() const
+    {
+        return m_roiMaxDepth;
+    }
+    DepthResolution *roiDepthResolution() const
+    {
+        return m_roiDepthResolution;
+    }
+    IndexResolution *roiIndexResolution() const
+    {
+        return m_roiIndexResolution;
+    }
+    FirstPoint *roiFirstScanFrame() const
+    {
+        return m_roiFirstScanFrame;
+    }
+    PointCount *roiLastScanFrame() const
+    {
+        return m_roiLastScanFrame;
+    }
+    LastPoint *roiFirstIndexFrame() const
+    {
+        return m_roiFirstIndexFrame;
+    }
+    FrameCount *roiLastIndexFrame() const
+    {
+        return m_roiLastIndexFrame;
+    }
+    RoiBoxNode *roiBox() const
+    {
+        return m_roiBox;
+    }
 
     // The box's columns and rows, the box brought up to date first. Throw
     // std::runtime_error for a range or step that cannot be counted.

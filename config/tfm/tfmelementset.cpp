@@ -24,8 +24,9 @@ TfmElementSet::TfmElementSet(const QVector<TfmElement> &elements, const ActiveSe
         throw std::invalid_argument(
             QCoreApplication::translate("TfmElementSet", "A TFM element set needs at least one element").toStdString());
     if (maximumPairDistance < 0 || maximumPairDistance > elements.size())
-        throw std::invalid_argument(QCoreApplication::translate("TfmElementSet", "The pair distance %1 does not "
-                                                                                 "lie between 0 and the %2 elements")
+        throw std::invalid_argument(QCoreApplication::translate("TfmElementSet",
+                                                                "The pair distance %1 does not "
+                                                                "lie between 0 and the %2 elements")
                                         .arg(maximumPairDistance)
                                         .arg(elements.size())
                                         .toStdString());

@@ -2,9 +2,9 @@
 
 #include "config/configroot.h"
 #include "config/encoders/encodersconfig.h"
-#include "config/scan/kindtaggednode.h"
 #include "config/part/partconfig.h"
 #include "config/probe/probeconfig.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/scanconfig.h"
 
@@ -153,9 +153,8 @@ double soundVelocity(const ScanConfig *scan)
     if (!section)
         return 0.0;
     const bool shear = scanValue(scan, "waveMode", 0.0) != 0.0;
-    return tfmLeafNumber(section->findChild(shear ? QStringLiteral("shearWaveVelocity")
-                                                  : QStringLiteral("longWaveVelocity")),
-                         0.0);
+    return tfmLeafNumber(
+        section->findChild(shear ? QStringLiteral("shearWaveVelocity") : QStringLiteral("longWaveVelocity")), 0.0);
 }
 
 } // namespace tfmsurroundings

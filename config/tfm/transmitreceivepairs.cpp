@@ -11,8 +11,9 @@ namespace {
 void tfmPairsCheckId(const TfmElement &element)
 {
     if (element.id < 0 || element.id >= TfmElementSet::maximumElements)
-        throw std::out_of_range(QCoreApplication::translate("TfmElementSet", "The element id %1 lies outside 0 "
-                                                                             "to %2")
+        throw std::out_of_range(QCoreApplication::translate("TfmElementSet",
+                                                            "The element id %1 lies outside 0 "
+                                                            "to %2")
                                     .arg(element.id)
                                     .arg(TfmElementSet::maximumElements - 1)
                                     .toStdString());

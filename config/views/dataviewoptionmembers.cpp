@@ -74,7 +74,7 @@ bool RulersOption::recompute()
     hmi::param::ParamLocker locker;
     const hmi::param::Param &group = *requireParent();
     const int mask = (optionFlagOf(group, keys::rulerFlagC) ? 1 : 0) + (optionFlagOf(group, keys::rulerFlagD) ? 2 : 0)
-                     + (optionFlagOf(group, keys::rulerFlagA) ? 4 : 0) + (optionFlagOf(group, keys::rulerFlagB) ? 8 : 0);
+        + (optionFlagOf(group, keys::rulerFlagA) ? 4 : 0) + (optionFlagOf(group, keys::rulerFlagB) ? 8 : 0);
     setComputedValue(TwelveWayChoice(dataviewoptionmembers::rulersOfMask(mask)));
     return true;
 }
@@ -86,7 +86,8 @@ bool GridsOption::recompute()
     hmi::param::ParamLocker locker;
     const hmi::param::Param &group = *requireParent();
     int grids = 0;
-    if (dataviewoptionmembers::gridsOfToggles(optionFlagOf(group, keys::gridFlagA), optionFlagOf(group, keys::gridFlagB),
+    if (dataviewoptionmembers::gridsOfToggles(optionFlagOf(group, keys::gridFlagA),
+                                              optionFlagOf(group, keys::gridFlagB),
                                               optionFlagOf(group, keys::gridFlagC), grids))
         setComputedValue(FiveWayChoiceB(grids));
     return true;
@@ -101,8 +102,8 @@ bool VisibleFrameCountOption::recompute()
     const auto *zoom = qobject_cast<const hmi::param::Leaf *>(group->findChild(QString::fromLatin1(keys::zoom)));
     const auto *view = dynamic_cast<const DataViewParams *>(group->parentParam());
     const unsigned frames = view ? view->frameCount() : 0;
-    setComputedValue(dataviewoptionmembers::visibleFrames(frames, zoom ? zoom->variantValue().toDouble() : keys::zoomScale,
-                                                          keys::zoomScale));
+    setComputedValue(dataviewoptionmembers::visibleFrames(
+        frames, zoom ? zoom->variantValue().toDouble() : keys::zoomScale, keys::zoomScale));
     return true;
 }
 
@@ -141,14 +142,14 @@ void ReferenceAScanOption::watchedParamChanged(hmi::param::Param *)
 
 ThresholdModeNode::~ThresholdModeNode() = default;
 
-#define QUILLON_DATA_VIEW_THRESHOLD_DEFINITION(Name, Base)                                         \
-    Name::Name(hmi::param::Param *parent, const QString &name, bool low)                            \
-        : Base(parent, name, low)                                                                  \
-    {                                                                                              \
-        hmi::param::ParamLocker locker;                                                            \
-        if (hmi::param::Param *shown = parent->findChild(QString::fromLatin1(keys::depthAmplitude))) \
-            addDependency(shown);                                                                  \
-    }                                                                                              \
+#define QUILLON_DATA_VIEW_THRESHOLD_DEFINITION(Name, Base)                                                             \
+    Name::Name(hmi::param::Param *parent, const QString &name, bool low)                                               \
+        : Base(parent, name, low)                                                                                      \
+    {                                                                                                                  \
+        hmi::param::ParamLocker locker;                                                                                \
+        if (hmi::param::Param *shown = parent->findChild(QString::fromLatin1(keys::depthAmplitude)))                   \
+            addDependency(shown);                                                                                      \
+    }                                                                                                                  \
     Name::~Name() = default;
 
 QUILLON_DATA_VIEW_THRESHOLD_DEFINITION(AmplitudeThresholdOption, AmplitudeThreshold)

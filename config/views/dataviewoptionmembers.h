@@ -111,17 +111,17 @@ public:
 
 // The displayed thresholds: each follows the group's low or high threshold
 // base, as it stands, and the group's choice between amplitude and depth.
-#define QUILLON_DATA_VIEW_THRESHOLD_CLASS(Name, Base)                                              \
-    class Name : public Parameter::Base                                                            \
-    {                                                                                              \
-        HMI_PARAM_TYPE(Name, Parameter::Base)                                                      \
-                                                                                                   \
-    public:                                                                                        \
-        Name(hmi::param::Param *parent, const QString &name, bool low);                             \
-        ~Name() override;                                                                          \
-                                                                                                   \
-    protected:                                                                                     \
-        double convertFromSource(double sourceValue) const override { return sourceValue; }        \
+#define QUILLON_DATA_VIEW_THRESHOLD_CLASS(Name, Base)                                                                  \
+    class Name : public Parameter::Base                                                                                \
+    {                                                                                                                  \
+        HMI_PARAM_TYPE(Name, Parameter::Base)                                                                          \
+                                                                                                                       \
+    public:                                                                                                            \
+        Name(hmi::param::Param *parent, const QString &name, bool low);                                                \
+        ~Name() override;                                                                                              \
+                                                                                                                       \
+    protected:                                                                                                         \
+        double convertFromSource(double sourceValue) const override { return sourceValue; }                            \
     };
 
 QUILLON_DATA_VIEW_THRESHOLD_CLASS(AmplitudeThresholdOption, AmplitudeThreshold)

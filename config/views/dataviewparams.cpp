@@ -7,8 +7,8 @@
 #include "config/views/layermembernode.h"
 
 #include "param/core/paramlist.h"
-#include "param/enums/viewtype.h"
 #include "param/core/paramlocker.h"
+#include "param/enums/viewtype.h"
 #include "param/units/namedvaluelist.h"
 #include "support/hexception.h"
 
@@ -66,9 +66,12 @@ QString DataViewParams::ReferenceCursor::displayName() const
     return QCoreApplication::translate(kReadingLabelContext, "Reference cursor");
 }
 
-#define QUILLON_DATA_VIEW_AXIS_VALUE_LABEL(Name, context, label)                                   \
-    DataViewParams::Name::~Name() = default;                                                       \
-    QString DataViewParams::Name::displayName() const { return QCoreApplication::translate(context, label); }
+#define QUILLON_DATA_VIEW_AXIS_VALUE_LABEL(Name, context, label)                                                       \
+    DataViewParams::Name::~Name() = default;                                                                           \
+    QString DataViewParams::Name::displayName() const                                                                  \
+    {                                                                                                                  \
+        return QCoreApplication::translate(context, label);                                                            \
+    }
 QUILLON_DATA_VIEW_AXIS_VALUE_LABEL(UltrasoundAxisValue, kAxisLabelContext, "Ultrasound position")
 QUILLON_DATA_VIEW_AXIS_VALUE_LABEL(ScanAxisPosition, kAxisLabelContext, "Scan position")
 QUILLON_DATA_VIEW_AXIS_VALUE_LABEL(IndexAxisReference, kAxisLabelContext, "Index reference")
@@ -91,8 +94,9 @@ hmi::param::NamedValueList DataViewParams::ReferenceCursor::allowedValues(bool f
 
 bool DataViewParams::isGateBoundViewType(int viewType)
 {
-    return isAmong(viewType, {BravoViewType, CharlieViewType, DeltaViewType, EchoViewType, JuliettViewType, NovemberViewType,
-                              TangoViewType, VictorViewType});
+    return isAmong(viewType,
+                   {BravoViewType, CharlieViewType, DeltaViewType, EchoViewType, JuliettViewType, NovemberViewType,
+                    TangoViewType, VictorViewType});
 }
 
 DataViewParams::DataViewParams(Param *parent, const QString &name)
@@ -132,14 +136,16 @@ bool DataViewParams::isGateBoundViewKind() const
 
 bool DataViewParams::isViewKindInSetA() const
 {
-    return isAmong(viewType(), {SecondCharlieViewType, NovemberViewType, RomeoViewType, QuebecViewType, CharlieViewType,
-                                OscarViewType, PapaViewType});
+    return isAmong(viewType(),
+                   {SecondCharlieViewType, NovemberViewType, RomeoViewType, QuebecViewType, CharlieViewType,
+                    OscarViewType, PapaViewType});
 }
 
 bool DataViewParams::isViewKindInSetB() const
 {
-    return isAmong(viewType(), {DeltaViewType, IndiaViewType, JuliettViewType, KiloViewType, LimaViewType,
-                                SceneRequestViewTypeB, MikeViewType});
+    return isAmong(viewType(),
+                   {DeltaViewType, IndiaViewType, JuliettViewType, KiloViewType, LimaViewType, SceneRequestViewTypeB,
+                    MikeViewType});
 }
 
 bool DataViewParams::isViewKind27() const
@@ -177,6 +183,7 @@ void DataViewParams::setFrameCount(unsigned count)
     if (count == m_frameCount)
         return;
     m_frameCount = count;
-    if (auto *visible = dynamic_cast<VisibleFrameCountOption *>(m_options->findChild(QString::fromLatin1(dataviewoptionkeys::visibleFrameCount))))
+    if (auto *visible = dynamic_cast<VisibleFrameCountOption *>(
+            m_options->findChild(QString::fromLatin1(dataviewoptionkeys::visibleFrameCount))))
         visible->invalidate();
 }

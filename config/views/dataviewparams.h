@@ -1,8 +1,8 @@
 #pragma once
 
 #include "config/scan/kindtaggednode.h" // the scan is held by a guarded pointer
-#include "config/views/layerreference.h"
 #include "config/views/dataviewparamsfwd.h"
+#include "config/views/layerreference.h"
 #include "config/views/viewparams.h"
 
 #include "param/catalogue/viewlayerentries.h" // the member rows
@@ -61,15 +61,15 @@ public:
     };
 
     // The axis values of the view, each with a label of its own.
-#define QUILLON_DATA_VIEW_AXIS_VALUE(Name, Row)                                                    \
-    class Name : public Parameter::Row                                                             \
-    {                                                                                              \
-        HMI_PARAM_TYPE(Name, Parameter::Row)                                                       \
-                                                                                                   \
-    public:                                                                                        \
-        using Row::Row;                                                                            \
-        ~Name() override;                                                                          \
-        QString displayName() const override;                                                      \
+#define QUILLON_DATA_VIEW_AXIS_VALUE(Name, Row)                                                                        \
+    class Name : public Parameter::Row                                                                                 \
+    {                                                                                                                  \
+        HMI_PARAM_TYPE(Name, Parameter::Row)                                                                           \
+                                                                                                                       \
+    public:                                                                                                            \
+        using Row::Row;                                                                                                \
+        ~Name() override;                                                                                              \
+        QString displayName() const override;                                                                          \
     };
     QUILLON_DATA_VIEW_AXIS_VALUE(UltrasoundAxisValue, EntryA031)
     QUILLON_DATA_VIEW_AXIS_VALUE(ScanAxisPosition, EntryA033)
@@ -83,8 +83,14 @@ public:
     DataViewParams(hmi::param::Param *parent, const QString &name);
     ~DataViewParams() override;
 
-    QString elementTypeName() const override { return typeName(); }
-    int structureKind() const override { return DataViewKind; }
+    QString elementTypeName() const override
+    {
+        return typeName();
+    }
+    int structureKind() const override
+    {
+        return DataViewKind;
+    }
 
     // The structure that holds a member: HException code 3 when the member
     // has no parent, null when the parent is no 2D data view structure.
@@ -92,12 +98,27 @@ public:
 
     // The view type id (0 to 33), under the lock.
     int viewType() const;
-    hmi::param::Leaf *viewTypeLeaf() const { return m_viewType; }
-    MasterCursor *masterCursor() const { return m_masterCursor; }
-    ReferenceCursor *referenceCursor() const { return m_referenceCursor; }
-    DataViewOptions *options() const { return m_options; }
+    hmi::param::Leaf *viewTypeLeaf() const
+    {
+        return m_viewType;
+    }
+    MasterCursor *masterCursor() const
+    {
+        return m_masterCursor;
+    }
+    ReferenceCursor *referenceCursor() const
+    {
+        return m_referenceCursor;
+    }
+    DataViewOptions *options() const
+    {
+        return m_options;
+    }
     // The probe position that the view shows.
-    LayerMemberNode *dataPosition() const { return m_dataPosition; }
+    LayerMemberNode *dataPosition() const
+    {
+        return m_dataPosition;
+    }
 
     // The view-kind predicates, each reading the view type under the lock.
     bool isGateBoundViewKind() const;
@@ -113,12 +134,24 @@ public:
     bool acceptsOwnScanGateCursor(hmi::param::Param *layer) const;
 
     // Unsaved fields.
-    QObject *widget() const { return m_widget.data(); }
-    void setWidget(QObject *widget) { m_widget = widget; }
-    KindTaggedNode *scan() const { return m_scan.data(); }
+    QObject *widget() const
+    {
+        return m_widget.data();
+    }
+    void setWidget(QObject *widget)
+    {
+        m_widget = widget;
+    }
+    KindTaggedNode *scan() const
+    {
+        return m_scan.data();
+    }
     void setScan(KindTaggedNode *scan);
     // The frames of the view's file; the visible frame count follows it.
-    unsigned frameCount() const { return m_frameCount; }
+    unsigned frameCount() const
+    {
+        return m_frameCount;
+    }
     void setFrameCount(unsigned count);
 
 private:

@@ -22,8 +22,8 @@ EntryA028::EntryA028(hmi::param::Param *parent, const QString &name, hmi::param:
             addDependency(axis->step());
         }
     } catch (const HException &error) {
-        logError(QStringLiteral("Axis position ") + path() + QStringLiteral(": cannot watch the encoder axis: ") +
-                 error.message());
+        logError(QStringLiteral("Axis position ") + path() + QStringLiteral(": cannot watch the encoder axis: ")
+                 + error.message());
     }
 }
 

@@ -15,8 +15,7 @@ const char *const kLayerSourceKey = "source";
 
 HException unresolvedSource(const hmi::param::Param &layer, const QString &reason)
 {
-    return HException(layer.path() + QStringLiteral(": the layer's data source ") + reason,
-                      HException::MissingObject);
+    return HException(layer.path() + QStringLiteral(": the layer's data source ") + reason, HException::MissingObject);
 }
 
 } // namespace

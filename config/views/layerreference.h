@@ -1,6 +1,6 @@
 #pragma once
 
-#include "param/catalogue/cursorentries.h"  // the layer structure base
+#include "param/catalogue/cursorentries.h" // the layer structure base
 #include "param/catalogue/typedparamref.h" // base class
 
 // A reference to a layer (a view's own layer or a cursor) of a file's layer

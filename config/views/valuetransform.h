@@ -16,7 +16,12 @@ class PartGeometryMapping;
 class ValueTransform
 {
 public:
-    enum Kind { Linear = 0, ScanGeometry = 1, PartGeometry = 2, None = 3 };
+    enum Kind {
+        Linear = 0,
+        ScanGeometry = 1,
+        PartGeometry = 2,
+        None = 3
+    };
 
     // A mapping: forward, its inverse and the rate of change of forward.
     class Mapping : public AxisConversion

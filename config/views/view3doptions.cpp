@@ -1,7 +1,7 @@
 #include "config/views/view3doptions.h"
 
-#include "config/scan/kindtaggednode.h"
 #include "config/probe/probelist.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/scanlist.h"
 
 #include "param/core/findconfigroot.h"
@@ -143,34 +143,34 @@ void View3DOptions::BeamIndex::watchedParamChanged(Param *source)
     notifyChanged();
 }
 
-#define QUILLON_VIEW_3D_ITEM_REFERENCE_DEFINITION(Name)                                            \
-    View3DOptions::Name::~Name() = default;                                                        \
-    void View3DOptions::Name::watchedParamChanged(Param *source)                                   \
-    {                                                                                              \
-        ParamLocker locker;                                                                        \
-        if (!designatesValidTarget(*this)) {                                                       \
-            const QString before = value();                                                        \
-            setValue(defaultValue());                                                              \
-            if (value() != before)                                                                 \
-                return;                                                                            \
-        }                                                                                          \
-        ItemRow::watchedParamChanged(source);                                                      \
+#define QUILLON_VIEW_3D_ITEM_REFERENCE_DEFINITION(Name)                                                                \
+    View3DOptions::Name::~Name() = default;                                                                            \
+    void View3DOptions::Name::watchedParamChanged(Param *source)                                                       \
+    {                                                                                                                  \
+        ParamLocker locker;                                                                                            \
+        if (!designatesValidTarget(*this)) {                                                                           \
+            const QString before = value();                                                                            \
+            setValue(defaultValue());                                                                                  \
+            if (value() != before)                                                                                     \
+                return;                                                                                                \
+        }                                                                                                              \
+        ItemRow::watchedParamChanged(source);                                                                          \
     }
 QUILLON_VIEW_3D_ITEM_REFERENCE_DEFINITION(ScanItem)
 QUILLON_VIEW_3D_ITEM_REFERENCE_DEFINITION(ProbeItem)
 #undef QUILLON_VIEW_3D_ITEM_REFERENCE_DEFINITION
 
-#define QUILLON_VIEW_3D_DIVERGENCE_OPTION_DEFINITION(Name)                                         \
-    View3DOptions::Name::~Name() = default;                                                        \
-    bool View3DOptions::Name::isEnabled(const Param *) const                                       \
-    {                                                                                              \
-        ParamLocker locker;                                                                        \
-        if (!bothOptionFlags())                                                                    \
-            return false;                                                                          \
-        const auto *divergence = parentParam() ? dynamic_cast<const Parameter::View3DBeamDivergence *>(  \
-                                                     parentParam()->findChild(QStringLiteral("beamDivergence"))) \
-                                               : nullptr;                                          \
-        return !(divergence && divergence->value() == FiveWayChoiceH(0) && divergence->bothOptionFlags()); \
+#define QUILLON_VIEW_3D_DIVERGENCE_OPTION_DEFINITION(Name)                                                             \
+    View3DOptions::Name::~Name() = default;                                                                            \
+    bool View3DOptions::Name::isEnabled(const Param *) const                                                           \
+    {                                                                                                                  \
+        ParamLocker locker;                                                                                            \
+        if (!bothOptionFlags())                                                                                        \
+            return false;                                                                                              \
+        const auto *divergence = parentParam() ? dynamic_cast<const Parameter::View3DBeamDivergence *>(                \
+                                     parentParam()->findChild(QStringLiteral("beamDivergence")))                       \
+                                               : nullptr;                                                              \
+        return !(divergence && divergence->value() == FiveWayChoiceH(0) && divergence->bothOptionFlags());             \
     }
 QUILLON_VIEW_3D_DIVERGENCE_OPTION_DEFINITION(ScanArea)
 QUILLON_VIEW_3D_DIVERGENCE_OPTION_DEFINITION(NearField)
@@ -182,7 +182,7 @@ bool View3DOptions::Axis::isEnabled(const Param *) const
 {
     ParamLocker locker;
     return view3dDisplayModeOf(*this) < firstDimensionedDisplayMode
-           || view3dSibling(*this, "dimension").variantValue().toBool();
+        || view3dSibling(*this, "dimension").variantValue().toBool();
 }
 
 View3DOptions::Haz::~Haz() = default;
@@ -215,7 +215,8 @@ View3DOptions::View3DOptions(Param *parent, const QString &name)
     watchingDisplayMode(withOptionFlags(new View3DElement(this, QStringLiteral("element"))), mode);
     auto *beam = watchingDisplayMode(withOptionFlags(new View3DBeam(this, QStringLiteral("beam"))), mode);
     watchingDisplayMode(withOptionFlags(new View3DDimension(this, QStringLiteral("dimension"))), mode);
-    auto *divergence = watchingDisplayMode(withOptionFlags(new View3DBeamDivergence(this, QStringLiteral("beamDivergence"))), mode);
+    auto *divergence =
+        watchingDisplayMode(withOptionFlags(new View3DBeamDivergence(this, QStringLiteral("beamDivergence"))), mode);
     withOptionFlags(new ScanArea(this, QStringLiteral("scanArea")))->watch(divergence);
     watchingDisplayMode(withOptionFlags(new View3DWireOnly(this, QStringLiteral("wireOnly"))), mode)->setValue(true);
     watchingDisplayMode(withOptionFlags(new Axis(this, QStringLiteral("axis"))), mode);
@@ -253,9 +254,9 @@ hmi::param::Leaf *View3DOptions::skipCountPreference()
     ParamLocker locker;
     Param *root = hmi::param::ParamSys::rootNode();
     Param *preferences = root ? root->findChild(hmi::param::StandardNames::prefs()) : nullptr;
-    return preferences ? qobject_cast<hmi::param::Leaf *>(
-                             preferences->findChild(QString::fromLatin1(skipCountPreferenceKey)))
-                       : nullptr;
+    return preferences
+        ? qobject_cast<hmi::param::Leaf *>(preferences->findChild(QString::fromLatin1(skipCountPreferenceKey)))
+        : nullptr;
 }
 
 bool View3DOptions::setIntAndMirrorDefault(hmi::param::Leaf *leaf, int value)

@@ -15,8 +15,8 @@ public:
     ~ViewOptionsBase() override;
 
     // The flag set that the options groups answer, as their bool options do.
-    static constexpr int groupFlags = hmi::param::EditableInModeOne | hmi::param::EditableInModeTwo
-        | hmi::param::EditableWithAcquisitionData;
+    static constexpr int groupFlags =
+        hmi::param::EditableInModeOne | hmi::param::EditableInModeTwo | hmi::param::EditableWithAcquisitionData;
     int extraFlags() const override { return groupFlags; }
 
 protected:

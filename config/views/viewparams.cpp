@@ -165,9 +165,9 @@ const QString &structureTypeName(int kind)
     case ViewParams::View3DKind:
         return View3DParams::typeName();
     default:
-        throw HException(QStringLiteral("The structure kind %1 %2")
-                             .arg(hmi::param::enumValueName<ThreeWayChoiceU>(kind),
-                                  QStringLiteral("names no view structure")),
-                         HException::Internal);
+        throw HException(
+            QStringLiteral("The structure kind %1 %2")
+                .arg(hmi::param::enumValueName<ThreeWayChoiceU>(kind), QStringLiteral("names no view structure")),
+            HException::Internal);
     }
 }

@@ -45,7 +45,11 @@ public:
     };
 
     // The structure kinds.
-    enum Kind { BaseKind = 0, DataViewKind = 1, View3DKind = 2 };
+    enum Kind {
+        BaseKind = 0,
+        DataViewKind = 1,
+        View3DKind = 2
+    };
 
     ViewParams(hmi::param::Param *parent, const QString &name);
     ~ViewParams() override;

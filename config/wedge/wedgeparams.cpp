@@ -330,8 +330,7 @@ bool WedgeParams::WedgeRefractedAngle::setValue(const double &angle)
     m_updating = true;
     try {
         const double partVelocity = wedgesurroundings::partVelocity(wedge, mode);
-        wedge->cutAngle()->setValue(
-            snellangles::transmittedAngle(angle, partVelocity, wedge->lwVelocity()->value()));
+        wedge->cutAngle()->setValue(snellangles::transmittedAngle(angle, partVelocity, wedge->lwVelocity()->value()));
     } catch (const HException &) {
         // Without a part the cut angle keeps its value.
     }
@@ -358,8 +357,7 @@ void WedgeParams::WedgeRefractedAngle::followCutAngle()
     try {
         const double partVelocity =
             wedgesurroundings::partVelocity(wedge, static_cast<int>(wedge->waveMode()->value()));
-        setValue(snellangles::transmittedAngle(wedge->cutAngle()->value(), wedge->lwVelocity()->value(),
-                                               partVelocity));
+        setValue(snellangles::transmittedAngle(wedge->cutAngle()->value(), wedge->lwVelocity()->value(), partVelocity));
     } catch (const HException &) {
         // Without a part there is no refracted angle to follow.
     }
@@ -439,7 +437,8 @@ double WedgeParams::XOffset::maximum() const
         return xOffsetFreeMaximum;
     double elementSize = 0.0;
     try {
-        elementSize = wedgesurroundings::doubleValue(wedgesurroundings::probe(wedge), QStringLiteral("elementSizeDim1"));
+        elementSize =
+            wedgesurroundings::doubleValue(wedgesurroundings::probe(wedge), QStringLiteral("elementSizeDim1"));
     } catch (const HException &) {
         // A wedge outside a probe has no element to keep clear.
     }
@@ -495,8 +494,9 @@ void WedgeParams::wedgeContactGeometry(double offset)
     if (surface != FlatContactSurface)
         m_length->setValue(rounded(2.0 * offset));
     const double w = m_backHeight->value() + m_arcDepth->value();
-    const double centre = angled ? (m_length->value() + w / std::tan(angle) - offset) * std::cos(angle) - w / std::sin(angle)
-                                 : m_length->value() - offset;
+    const double centre = angled
+        ? (m_length->value() + w / std::tan(angle) - offset) * std::cos(angle) - w / std::sin(angle)
+        : m_length->value() - offset;
     m_centreDistance->setValue(rounded(std::max(centre, 0.0)));
 }
 
@@ -672,9 +672,9 @@ WedgeParams::WedgeParams(hmi::param::Param *parent, const QString &name, int fla
     try {
         // Flat, or curved along the length on the outer or the inner surface.
         const int geometry = wedgesurroundings::partGeometry(this);
-        m_contactSurface->setValue(geometry == FlatPartGeometry           ? FlatContactSurface
-                                   : geometry == SecondCurvedPartGeometry ? InnerAlongLengthContactSurface
-                                                                          : OuterAlongLengthContactSurface);
+        m_contactSurface->setValue(geometry == FlatPartGeometry               ? FlatContactSurface
+                                       : geometry == SecondCurvedPartGeometry ? InnerAlongLengthContactSurface
+                                                                              : OuterAlongLengthContactSurface);
     } catch (const HException &) {
         // Outside a configuration the face starts flat.
     }
@@ -705,20 +705,23 @@ WedgeParams::WedgeParams(hmi::param::Param *parent, const QString &name, int fla
     m_probeOrigin = new ProbeOrigin(this, QStringLiteral("probeOrigin"), m_probeFrame);
 
     // The members of the group's own rule.
-    for (hmi::param::Param *member : {static_cast<hmi::param::Param *>(m_contactSurface), static_cast<hmi::param::Param *>(m_length),
-                                      static_cast<hmi::param::Param *>(m_backHeight), static_cast<hmi::param::Param *>(m_cutAngle),
-                                      static_cast<hmi::param::Param *>(m_diameter)})
+    for (hmi::param::Param *member :
+         {static_cast<hmi::param::Param *>(m_contactSurface), static_cast<hmi::param::Param *>(m_length),
+          static_cast<hmi::param::Param *>(m_backHeight), static_cast<hmi::param::Param *>(m_cutAngle),
+          static_cast<hmi::param::Param *>(m_diameter)})
         watch(member);
     m_firstCritical->addDependency(m_velocity);
     m_secondCritical->addDependency(m_velocity);
     m_radius->addDependency(m_diameter);
-    for (hmi::param::Param *input : {static_cast<hmi::param::Param *>(m_contactSurface), static_cast<hmi::param::Param *>(m_width),
-                                     static_cast<hmi::param::Param *>(m_length), static_cast<hmi::param::Param *>(m_radius)})
+    for (hmi::param::Param *input :
+         {static_cast<hmi::param::Param *>(m_contactSurface), static_cast<hmi::param::Param *>(m_width),
+          static_cast<hmi::param::Param *>(m_length), static_cast<hmi::param::Param *>(m_radius)})
         m_arcDepth->addDependency(input);
     m_backDistance->addDependency(m_customize);
     m_backDistance->addDependency(m_centreDistance);
-    for (hmi::param::Param *input : {static_cast<hmi::param::Param *>(m_xOffset), static_cast<hmi::param::Param *>(m_radius),
-                                     static_cast<hmi::param::Param *>(m_contactSurface)})
+    for (hmi::param::Param *input :
+         {static_cast<hmi::param::Param *>(m_xOffset), static_cast<hmi::param::Param *>(m_radius),
+          static_cast<hmi::param::Param *>(m_contactSurface)})
         m_offsetAlongFace->addDependency(input);
     for (hmi::param::Param *input :
          {static_cast<hmi::param::Param *>(m_xOffset), static_cast<hmi::param::Param *>(m_width),
@@ -757,9 +760,10 @@ WedgeParams::WedgeParams(hmi::param::Param *parent, const QString &name, int fla
             }
         }
         if (hmi::param::Param *readOnly = probe->findChild(QStringLiteral("readOnly"))) {
-            for (hmi::param::Param *frozen : {static_cast<hmi::param::Param *>(m_type), child(QStringLiteral("manufacturer")),
-                                              child(QStringLiteral("model")), static_cast<hmi::param::Param *>(m_velocity),
-                                              static_cast<hmi::param::Param *>(m_contactSurface)})
+            for (hmi::param::Param *frozen :
+                 {static_cast<hmi::param::Param *>(m_type), child(QStringLiteral("manufacturer")),
+                  child(QStringLiteral("model")), static_cast<hmi::param::Param *>(m_velocity),
+                  static_cast<hmi::param::Param *>(m_contactSurface)})
                 frozen->watch(readOnly);
         }
         m_refractedAngle->watch(m_cutAngle);
@@ -781,8 +785,9 @@ WedgeParams::WedgeParams(hmi::param::Param *parent, const QString &name, int fla
     }
     // The face's shape comes last among the placement's inputs, after the
     // probe's extents.
-    for (hmi::param::Param *input : {static_cast<hmi::param::Param *>(m_radius), static_cast<hmi::param::Param *>(m_contactSurface),
-                                     static_cast<hmi::param::Param *>(m_arcDepth)})
+    for (hmi::param::Param *input :
+         {static_cast<hmi::param::Param *>(m_radius), static_cast<hmi::param::Param *>(m_contactSurface),
+          static_cast<hmi::param::Param *>(m_arcDepth)})
         m_placement->addInput(input);
 }
 
@@ -792,8 +797,9 @@ bool WedgeParams::fillGeometryRecord(WedgeGeometryRecord &record)
 {
     hmi::param::ParamLocker locker;
     record.hasWedge = m_type->value() != NoWedgeType;
-    const std::initializer_list<hmi::param::Param *> checked = {
-        m_contactSurface, m_height, m_width, m_length, m_backDistance, m_sideDistance, m_radius, m_velocity, m_inset, m_exitPoint};
+    const std::initializer_list<hmi::param::Param *> checked = {m_contactSurface, m_height,       m_width,  m_length,
+                                                                m_backDistance,   m_sideDistance, m_radius, m_velocity,
+                                                                m_inset,          m_exitPoint};
     for (hmi::param::Param *member : checked) {
         if (!member->isValid())
             return false;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "config/unitheldmember.h" // the members edited through unit holders
 #include "config/wedge/wedgegeometryrecord.h"
-#include "config/unitheldmember.h"                // the members edited through unit holders
 #include "config/wedge/wedgevelocityconversion.h" // the velocity's holder
 
 #include "param/catalogue/catalogueclass.h"
@@ -23,10 +23,10 @@
 // own values and computes what it can without them.
 // The members that the probe's read-only flag freezes: editable only while
 // it is clear, and then by one of three rules.
-#define QUILLON_WEDGE_FROZEN_BY_PROBE(rule)                                                        \
-    bool isEditable() const override                                                               \
-    {                                                                                              \
-        return WedgeParams::editableWhileProbeUnlocked(*this, WedgeParams::rule, CatalogueParent::isEditable()); \
+#define QUILLON_WEDGE_FROZEN_BY_PROBE(rule)                                                                            \
+    bool isEditable() const override                                                                                   \
+    {                                                                                                                  \
+        return WedgeParams::editableWhileProbeUnlocked(*this, WedgeParams::rule, CatalogueParent::isEditable());       \
     }
 
 class WedgeParams : public hmi::param::Param
@@ -76,7 +76,11 @@ public:
     static constexpr double geometryRoundingStep = 0.01;
 
     // How a member frozen by the probe's read-only flag is edited otherwise.
-    enum ProbeFreezeRule { NotLockedByOther, EnabledAndNotLocked, EditableAndActive };
+    enum ProbeFreezeRule {
+        NotLockedByOther,
+        EnabledAndNotLocked,
+        EditableAndActive
+    };
     static bool editableWhileProbeUnlocked(const hmi::param::Param &member, ProbeFreezeRule rule, bool baseEditable);
 
     // Tests of an enumeration member's value.
@@ -245,7 +249,12 @@ public:
 
     public:
         // Which length the member computes.
-        enum Role { FaceRadius, ArcDepth, BackDistance, OffsetAlongFace };
+        enum Role {
+            FaceRadius,
+            ArcDepth,
+            BackDistance,
+            OffsetAlongFace
+        };
 
         WedgeLengthValue(hmi::param::Param *parent, const QString &name, Role role);
         ~WedgeLengthValue() override;

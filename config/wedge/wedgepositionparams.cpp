@@ -1,13 +1,13 @@
 #include "config/wedge/wedgepositionparams.h"
 
 #include "config/configroot.h"
-#include "config/scan/kindtaggednode.h"
 #include "config/part/partconfig.h"
 #include "config/probe/elementgeometrynode.h"
 #include "config/probe/partgeometryboundlist.h"
-#include "config/probe/probetag.h"
-#include "config/scan/probeparamref.h"
 #include "config/probe/probeconfig.h"
+#include "config/probe/probetag.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/scan/probeparamref.h"
 #include "config/scan/scanconfig.h"
 #include "config/scan/scanlist.h"
 #include "config/wedge/wedgeparams.h"
@@ -210,8 +210,7 @@ QString WedgePositionParams::MasterProbe::refusal(const ProbeConfig &candidate) 
     }
     const ProbeConfig *other = follower(candidate);
     if (other && other->objectName() != ownName) {
-        return refused("%1: probe %2 is followed by probe %3 already")
-            .arg(candidate.objectName(), other->objectName());
+        return refused("%1: probe %2 is followed by probe %3 already").arg(candidate.objectName(), other->objectName());
     }
     // Asked again about its own master too: a chain set in one step is
     // refused on its last link.
@@ -425,7 +424,7 @@ void WedgePositionParams::Offset::indexBounds(double &lower, double &upper) cons
     if (probe->elementGeometry()->wedgeElements().centres.size() >= 3) {
         const Point3D exit = probe->projectedExitPoint();
         room = arcLengthFromChord(radius, m_group->wedge()->length()->value())
-               - arcLengthFromChord(radius, std::hypot(exit.x(), exit.z()));
+            - arcLengthFromChord(radius, std::hypot(exit.x(), exit.z()));
     }
     for (Param *element : root->scans()->children()) {
         auto *node = dynamic_cast<KindTaggedNode *>(element);
@@ -458,10 +457,9 @@ QString WedgePositionParams::Offset::displayName() const
 
 QString WedgePositionParams::Offset::translatedSecondText() const
 {
-    return m_index ? wedgePositionLabel("WedgePositionParams::indexOffset",
-                                        "Offset of probe %1 along the index axis", m_group)
-                   : wedgePositionLabel("WedgePositionParams::scanOffset",
-                                        "Offset of probe %1 along the scan axis", m_group);
+    return m_index
+        ? wedgePositionLabel("WedgePositionParams::indexOffset", "Offset of probe %1 along the index axis", m_group)
+        : wedgePositionLabel("WedgePositionParams::scanOffset", "Offset of probe %1 along the scan axis", m_group);
 }
 
 bool WedgePositionParams::Offset::isEditable() const
@@ -547,8 +545,8 @@ bool WedgePositionParams::Tilt::recompute()
             const double radius = s.effectiveRadius();
             if (m_aboutY) {
                 tilt = -wedgePositionArcAngle(m_group->indexOffset()->value(), radius);
-                tilt += m_group->isRotationQuarterA() ? m_group->wedgeTiltCorrection(s)
-                                                      : -m_group->wedgeTiltCorrection(s);
+                tilt +=
+                    m_group->isRotationQuarterA() ? m_group->wedgeTiltCorrection(s) : -m_group->wedgeTiltCorrection(s);
                 if (s.inner())
                     tilt = -tilt;
             } else {
@@ -616,7 +614,7 @@ bool WedgePositionParams::RotationZ::accept(const double &value) const
     bool quarter = false;
     if (!curvedRule(quarter)) {
         return (value >= minimum() || fuzzyEqual(value, minimum(), kTolerance))
-               && (value <= maximum() || fuzzyEqual(value, maximum(), kTolerance));
+            && (value <= maximum() || fuzzyEqual(value, maximum(), kTolerance));
     }
     if (m_group->situation().contactSurface == 0)
         return AngleLeaf::accept(value);
@@ -631,11 +629,10 @@ int WedgePositionParams::RotationZ::preValidate(QString *message)
         const double angle = value();
         if (!(quarter ? isAngleQuarter(angle) : isAngleAxial(angle))) {
             if (message) {
-                message->append(
-                    QCoreApplication::translate(kRotationZContext,
-                                                quarter ? "The rotation %1 is not a quarter turn."
-                                                        : "The rotation %1 is neither 0 nor a half turn.")
-                        .arg(angle, 0, 'g'));
+                message->append(QCoreApplication::translate(kRotationZContext,
+                                                            quarter ? "The rotation %1 is not a quarter turn."
+                                                                    : "The rotation %1 is neither 0 nor a half turn.")
+                                    .arg(angle, 0, 'g'));
             }
             return hmi::param::PreValidation::Invalid;
         }
@@ -790,9 +787,9 @@ int WedgePositionParams::probeNumber() const
 {
     ParamLocker locker;
     // The watcher counts anew once the list changed; -1 outside a list.
-    const auto *watcher =
-        m_probe ? dynamic_cast<const hmi::param::GrandparentWatcher *>(m_probe->findChild(QStringLiteral("index")))
-                : nullptr;
+    const auto *watcher = m_probe
+        ? dynamic_cast<const hmi::param::GrandparentWatcher *>(m_probe->findChild(QStringLiteral("index")))
+        : nullptr;
     return watcher ? std::max(watcher->index() + 1, 0) : 0;
 }
 
@@ -869,9 +866,9 @@ PartConfig *WedgePositionParams::configurationPart() const
 {
     auto *root = dynamic_cast<ConfigRoot *>(const_cast<Param *>(hmi::param::findConfigRoot(this)));
     if (!root || !root->part()) {
-        throw HException(QCoreApplication::translate("WedgePositionParams", "%1 is in no configuration with a part")
-                             .arg(path()),
-                         HException::MissingObject);
+        throw HException(
+            QCoreApplication::translate("WedgePositionParams", "%1 is in no configuration with a part").arg(path()),
+            HException::MissingObject);
     }
     return root->part();
 }
@@ -984,7 +981,8 @@ void WedgePositionParams::readXml(const QDomElement &element)
         if (old.isNull() || !old.hasAttribute(QLatin1String(kValueAttribute)))
             return;
         bool ok = false;
-        const double value = QLocale::c().toDouble(old.attribute(QLatin1String(kValueAttribute), QStringLiteral("0.0")), &ok);
+        const double value =
+            QLocale::c().toDouble(old.attribute(QLatin1String(kValueAttribute), QStringLiteral("0.0")), &ok);
         QDomElement moved = copy.ownerDocument().createElement(to);
         moved.setAttribute(QLatin1String(kValueAttribute), QLocale::c().toString(ok ? value : 0.0, 'g', 17));
         copy.appendChild(moved);

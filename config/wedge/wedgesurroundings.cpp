@@ -69,8 +69,9 @@ bool followsProbe(const hmi::param::Param *wedge)
 
 double partVelocity(hmi::param::Param *wedge, int waveMode)
 {
-    return doubleValue(part(wedge), waveMode == ShearWaveMode ? QStringLiteral("shearWaveVelocity")
-                                                              : QStringLiteral("longWaveVelocity"));
+    return doubleValue(part(wedge),
+                       waveMode == ShearWaveMode ? QStringLiteral("shearWaveVelocity")
+                                                 : QStringLiteral("longWaveVelocity"));
 }
 
 int partGeometry(hmi::param::Param *wedge)

@@ -86,9 +86,9 @@ bool WedgeVariantAlpha::probeCentrePoint(Point3D &point) const
 {
     hmi::param::ParamLocker locker;
     if (placingProbe()) {
-        point = Point3D(centreShare * probeFootprint(false)->variantValue().toDouble() + probeBackDistance()->value(),
-                        centreShare * probeFootprint(true)->variantValue().toDouble() + probeSideDistance()->value(),
-                        0.0);
+        point =
+            Point3D(centreShare * probeFootprint(false)->variantValue().toDouble() + probeBackDistance()->value(),
+                    centreShare * probeFootprint(true)->variantValue().toDouble() + probeSideDistance()->value(), 0.0);
     } else {
         point = Point3D(centreShare * length()->value(), centreShare * width()->value(), 0.0);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/wedge/wedgeparams.h" // base class
-#include "param/enums/wedgetype.h"      // the kind it answers
+#include "param/enums/wedgetype.h"    // the kind it answers
 
 class ProbeConfig;
 

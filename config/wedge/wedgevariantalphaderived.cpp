@@ -44,11 +44,21 @@ const QString &WedgeVariantAlphaDerived::noWedgeTypeName()
 const QStringList &WedgeVariantAlphaDerived::fixedKeys()
 {
     static const QStringList keys = {
-        QStringLiteral("manufacturer"), QStringLiteral("model"),  QStringLiteral("serial"),
-        QStringLiteral("customizeWedge"), QStringLiteral("lwVelocity"), QStringLiteral("contactSurface"),
-        QStringLiteral("width"), QStringLiteral("length"), QStringLiteral("height"),
-        QStringLiteral("probeBackDistance"), QStringLiteral("probeSideDistance"), QStringLiteral("probeInset"),
-        QStringLiteral("diameter"), faceRadiusKey(), QStringLiteral("xOffset"),
+        QStringLiteral("manufacturer"),
+        QStringLiteral("model"),
+        QStringLiteral("serial"),
+        QStringLiteral("customizeWedge"),
+        QStringLiteral("lwVelocity"),
+        QStringLiteral("contactSurface"),
+        QStringLiteral("width"),
+        QStringLiteral("length"),
+        QStringLiteral("height"),
+        QStringLiteral("probeBackDistance"),
+        QStringLiteral("probeSideDistance"),
+        QStringLiteral("probeInset"),
+        QStringLiteral("diameter"),
+        faceRadiusKey(),
+        QStringLiteral("xOffset"),
     };
     return keys;
 }

@@ -46,8 +46,8 @@ bool WedgeVariantBeta::probeCentrePoint(Point3D &point) const
 {
     hmi::param::ParamLocker locker;
     const auto *probe = wedgesurroundings::followsProbe(this)
-                            ? dynamic_cast<const ProbeConfig *>(wedgesurroundings::probe(this))
-                            : nullptr;
+        ? dynamic_cast<const ProbeConfig *>(wedgesurroundings::probe(this))
+        : nullptr;
     if (!probe || !probe->usesWedgePlacement()) {
         point = Point3D(length()->value(), centreShare * width()->value(), 0.0);
         return true;

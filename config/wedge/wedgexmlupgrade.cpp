@@ -84,8 +84,8 @@ void WedgeXmlUpgrade::fromFirstVersion(QDomElement &copy) const
 
     insertBefore(copy, upgradeElement(copy, QStringLiteral("customizeWedge"), kUpgradeTrueText),
                  QStringLiteral("lwVelocity"));
-    const QDomElement centre = upgradeElement(copy, WedgeParams::probeCenterDistanceKey(),
-                                              upgradeNumberText(backDistance + centreFromBack));
+    const QDomElement centre =
+        upgradeElement(copy, WedgeParams::probeCenterDistanceKey(), upgradeNumberText(backDistance + centreFromBack));
     insertBefore(copy, centre, QStringLiteral("probeBackDistance"));
     if (!back.isNull())
         copy.removeChild(back);

@@ -6,8 +6,8 @@
 #include "config/configflags.h"
 #include "config/configroot.h"
 #include "config/scan/kindtaggednode.h"
-#include "config/scan/singleentrychoiceparam.h"
 #include "config/scan/scanlist.h"
+#include "config/scan/singleentrychoiceparam.h"
 
 #include "param/core/paramlocker.h"
 #include "param/enums/enumvaluename.h"

@@ -1,9 +1,9 @@
 #include "document/checks/configcheckinputs.h"
 
 #include "config/configroot.h"
-#include "config/scan/kindtaggednode.h"
 #include "config/probe/probeconfig.h"
 #include "config/probe/probelist.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/scanlist.h"
 #include "config/wedge/wedgeparams.h"
 

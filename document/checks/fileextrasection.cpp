@@ -40,10 +40,9 @@ FileExtraSection::FileExtraSection(hmi::param::Param *parent, const QString &nam
     m_encodingSpeed = new EncodingSpeedCheck(this, QStringLiteral("encodingSpeedCheck"));
     m_fmcScan = new FmcScanCheck(this, QStringLiteral("fmcScanCheck"));
     // The order of the report: the pulser voltages before the data rate.
-    const QList<ConfigCheck *> reportOrder{m_probeElementRange, m_partVelocity,   m_acquisitionFrequency,
-                                           m_pulserVoltage,     m_dataRate,       m_scanComputedBound,
-                                           m_scanRange,         m_scanGeometry,   m_secondaryProfile,
-                                           m_encodingSpeed,     m_fmcScan};
+    const QList<ConfigCheck *> reportOrder{
+        m_probeElementRange, m_partVelocity, m_acquisitionFrequency, m_pulserVoltage, m_dataRate, m_scanComputedBound,
+        m_scanRange,         m_scanGeometry, m_secondaryProfile,     m_encodingSpeed, m_fmcScan};
     for (ConfigCheck *check : reportOrder)
         addEntry(check);
 }

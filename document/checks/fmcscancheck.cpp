@@ -5,8 +5,8 @@
 #include "config/configroot.h"
 #include "config/fmc/fmcreconstructionnodes.h"
 #include "config/fmc/fmcscanparams.h"
-#include "config/scan/kindtaggednode.h"
 #include "config/part/partconfig.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/scanlist.h"
 
 #include "param/core/paramlocker.h"

@@ -24,7 +24,8 @@ constexpr int kVelocityShearWaveKind = 1;
 bool withinBand(double value, double low, double high)
 {
     using configcheckinputs::kTolerance;
-    return (value >= low || fuzzyEqual(value, low, kTolerance)) && (value <= high || fuzzyEqual(value, high, kTolerance));
+    return (value >= low || fuzzyEqual(value, low, kTolerance))
+        && (value <= high || fuzzyEqual(value, high, kTolerance));
 }
 
 QString velocityNumber(double value)
@@ -91,8 +92,8 @@ QStringList PartVelocityCheck::generalMessages()
     if (value())
         return {};
     const double nominal = m_shearFailed ? kNominalShear : kNominalLongitudinal;
-    const QString wave = m_shearFailed ? checkText(kPartVelocityContext, "shear")
-                                       : checkText(kPartVelocityContext, "longitudinal");
+    const QString wave =
+        m_shearFailed ? checkText(kPartVelocityContext, "shear") : checkText(kPartVelocityContext, "longitudinal");
     return {checkText(kPartVelocityContext,
                       "The part velocity differs from the nominal %1 mm/us of %2 waves: it must lie between %3 and "
                       "%4 mm/us.")

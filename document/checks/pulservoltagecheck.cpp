@@ -53,6 +53,5 @@ QStringList PulserVoltageCheck::generalMessages()
 {
     if (value())
         return {};
-    return {checkText(kPulserVoltageContext, "A pulser voltage reaches the limit of %1 V.")
-                .arg(kVoltageLimit)};
+    return {checkText(kPulserVoltageContext, "A pulser voltage reaches the limit of %1 V.").arg(kVoltageLimit)};
 }

@@ -53,6 +53,6 @@ QStringList SecondaryProfileCheck::generalMessages()
 {
     hmi::param::ParamLocker locker;
     const double number = profileNumber(*config()->inspection()->secondaryProfile()) * kProfileNumberFactor;
-    return {checkText(kSecondaryProfileContext, "The data are stored by the folder profile %1.")
-                .arg(number, 0, 'f', 1)};
+    return {
+        checkText(kSecondaryProfileContext, "The data are stored by the folder profile %1.").arg(number, 0, 'f', 1)};
 }

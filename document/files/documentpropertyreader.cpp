@@ -63,9 +63,9 @@ QDateTime DocumentPropertyReader::dateTime(const QString &key) const
 QByteArray DocumentPropertyReader::requiredBytes(const QString &key) const
 {
     if (!has(key)) {
-        throw HException(QCoreApplication::translate("FileNode", "The file \"%1\" has no property \"%2\".")
-                             .arg(m_fileName, key),
-                         HException::FileFormat);
+        throw HException(
+            QCoreApplication::translate("FileNode", "The file \"%1\" has no property \"%2\".").arg(m_fileName, key),
+            HException::FileFormat);
     }
     return bytes(key);
 }

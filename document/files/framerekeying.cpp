@@ -39,7 +39,7 @@ QString rekeyText(const char *text)
 // The index by grid cell; false when a frame has no usable header, also
 // when it reads empty: dropping it would lose it from the file written back.
 bool indexByGridCell(const FrameStore &store, const FrameStore::FrameIndex &index, const EncodersConfig &encoders,
-               FrameStore::FrameIndex *result)
+                     FrameStore::FrameIndex *result)
 {
     for (auto entry = index.cbegin(); entry != index.cend(); ++entry) {
         const QByteArray bytes = store.readFrame(entry.key());
@@ -82,8 +82,7 @@ void writeRekeyedFile(FrameStore &store, const FrameStore::FrameIndex &index)
     const QFileInfo info(path);
     QTemporaryFile copy(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
     if (!copy.open())
-        throw HFileException(copy.fileTemplate(),
-                             rekeyText("The copy cannot be created: %1").arg(copy.errorString()));
+        throw HFileException(copy.fileTemplate(), rekeyText("The copy cannot be created: %1").arg(copy.errorString()));
     copyRekeyedSource(path, copy);
     copy.close();
     {
@@ -97,7 +96,8 @@ void writeRekeyedFile(FrameStore &store, const FrameStore::FrameIndex &index)
         rekeyed.close(false);
     }
     if (std::rename(QFile::encodeName(copy.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        throw HFileException(path, rekeyText("The file cannot be replaced: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        throw HFileException(
+            path, rekeyText("The file cannot be replaced: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
     copy.setAutoRemove(false);
 }
 
@@ -121,7 +121,8 @@ void rekeyFramesByGridPosition(FrameStore *store, ConfigRoot *root)
         FrameIndexEditor editor(*store);
         if (!indexByGridCell(*store, editor.currentIndex(), encoders, &rekeyed) || rekeyed == editor.currentIndex())
             return;
-        logWarning(QStringLiteral("The frames of %1 are keyed anew by their encoder grid cells.").arg(store->fileName()));
+        logWarning(
+            QStringLiteral("The frames of %1 are keyed anew by their encoder grid cells.").arg(store->fileName()));
         editor.replaceIndex(rekeyed, false);
     }
     if (!store->isWritable())

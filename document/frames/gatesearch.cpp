@@ -43,7 +43,6 @@ SearchWindow lenientWindow(Samples samples, quint32 first, quint32 last, quint32
 // for the first sample that reached it.
 constexpr quint32 kBlock = 64;
 
-
 // Maps a sample to the key whose first strict maximum the search wants.
 struct Largest
 {
@@ -167,8 +166,7 @@ qint32 absPeakIndex(Samples samples, quint32 first, quint32 last, qint16 thresho
     return firstMatch(samples, window, offset, [](qint16 s) { return s == 0; });
 }
 
-qint32 gatePeakIndex(bool rectified, Samples samples, quint32 first, quint32 last, qint16 threshold,
-                     quint32 offset)
+qint32 gatePeakIndex(bool rectified, Samples samples, quint32 first, quint32 last, qint16 threshold, quint32 offset)
 {
     return rectified ? absPeakIndex(samples, first, last, threshold, offset)
                      : peakIndex(samples, first, last, threshold, offset);
@@ -199,8 +197,7 @@ qint32 firstAbsAbove(Samples samples, quint32 first, quint32 last, qint16 thresh
                       [level](qint16 s) { return magnitude(s) >= level; });
 }
 
-qint32 gateCrossingIndex(bool rectified, Samples samples, quint32 first, quint32 last, qint16 threshold,
-                         quint32 offset)
+qint32 gateCrossingIndex(bool rectified, Samples samples, quint32 first, quint32 last, qint16 threshold, quint32 offset)
 {
     return rectified ? firstAbsAbove(samples, first, last, threshold, offset)
                      : firstCrossing(samples, first, last, threshold, offset);

@@ -27,8 +27,7 @@ qint32 peakIndex(Samples samples, quint32 first, quint32 last, qint16 threshold,
 // such sample.
 qint32 absPeakIndex(Samples samples, quint32 first, quint32 last, qint16 threshold, quint32 offset);
 // absPeakIndex when rectified, else peakIndex.
-qint32 gatePeakIndex(bool rectified, Samples samples, quint32 first, quint32 last, qint16 threshold,
-                     quint32 offset);
+qint32 gatePeakIndex(bool rectified, Samples samples, quint32 first, quint32 last, qint16 threshold, quint32 offset);
 
 qint32 firstAbove(Samples samples, quint32 first, quint32 last, qint16 threshold, quint32 offset);
 qint32 firstBelow(Samples samples, quint32 first, quint32 last, qint16 threshold, quint32 offset);

@@ -2,7 +2,6 @@
 
 #include <QtEndian>
 
-
 GroupHeader GroupHeader::at(const char *record, qint64 available)
 {
     if (record == nullptr || available < kHeaderSize)
@@ -72,8 +71,7 @@ quint32 GroupHeader::trailingBytes() const
 quint64 GroupHeader::recordSize() const
 {
     const quint64 beams = beamCount();
-    return quint64(kHeaderSize) + kBeamHeaderSize * beams + 2 * quint64(samplesPerBeam()) * beams
-        + trailingBytes();
+    return quint64(kHeaderSize) + kBeamHeaderSize * beams + 2 * quint64(samplesPerBeam()) * beams + trailingBytes();
 }
 
 const char *GroupHeader::beamSamples(quint32 beam) const

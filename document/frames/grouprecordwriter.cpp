@@ -21,7 +21,8 @@ void putHeaderWord(char *header, int offset, quint32 value)
 void GroupRecordWriter::append(QByteArray &frame, const Group &group, const qint16 *samples)
 {
     char header[GroupHeader::kHeaderSize] = {};
-    const quint32 frameValue = frame.size() >= 4 ? qFromLittleEndian<quint32>(frame.constData()) & GroupHeader::kFrameValueMask : 0;
+    const quint32 frameValue =
+        frame.size() >= 4 ? qFromLittleEndian<quint32>(frame.constData()) & GroupHeader::kFrameValueMask : 0;
     putHeaderWord(header, GroupHeader::kFrameValueOffset, frameValue);
     putHeaderWord(header, GroupHeader::kGroupCountOffset, group.groupCount);
     putHeaderWord(header, GroupHeader::kScanPositionOffset, quint32(group.scanPosition));
@@ -45,6 +46,7 @@ void GroupRecordWriter::append(QByteArray &frame, const Group &group, const qint
 
 void GroupRecordWriter::setPointCount(char *header, quint32 pointCount)
 {
-    const quint32 kept = qFromLittleEndian<quint32>(header + GroupHeader::kPointCountOffset) & ~GroupHeader::kPointCountMask;
+    const quint32 kept =
+        qFromLittleEndian<quint32>(header + GroupHeader::kPointCountOffset) & ~GroupHeader::kPointCountMask;
     putHeaderWord(header, GroupHeader::kPointCountOffset, kept | (pointCount & GroupHeader::kPointCountMask));
 }

@@ -85,8 +85,7 @@ AcquisitionLink::AcquisitionLink(FileNode *file, const QString &name)
     m_workerThread = new QThread;
     m_workerThread->setObjectName(file->objectName() + QStringLiteral("_frames"));
     m_worker->moveToThread(m_workerThread);
-    connect(this, &AcquisitionLink::frameReady, m_worker, &FrameProcessingWorker::processFrame,
-            Qt::QueuedConnection);
+    connect(this, &AcquisitionLink::frameReady, m_worker, &FrameProcessingWorker::processFrame, Qt::QueuedConnection);
 
     hmi::param::ParamLocker locker;
     Param *root = hmi::param::ParamSys::hasRoot() ? hmi::param::ParamSys::rootNode() : nullptr;
@@ -267,9 +266,9 @@ void AcquisitionLink::checkRecordingPossible()
         || config()->inspection()->secondaryProfileFlag()->value())
         return;
     setRecording(false);
-    emit errorOccurred(linkText("Recording"),
-                       linkText("%1 cannot be recorded: its configuration names no folder to record into.")
-                           .arg(file()->objectName()));
+    emit errorOccurred(
+        linkText("Recording"),
+        linkText("%1 cannot be recorded: its configuration names no folder to record into.").arg(file()->objectName()));
 }
 
 void AcquisitionLink::connectRecordingCheck()

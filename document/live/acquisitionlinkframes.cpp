@@ -46,7 +46,8 @@ void AcquisitionLink::fetchFrames()
                     qFromLittleEndian<quint64>(bytes.constData() + kLinkFrameCounterOffset));
             if (!bytes.isEmpty() && target != 0) {
                 const GroupHeader header = GroupHeader::at(bytes.constData(), bytes.size());
-                const double scan = header.isNull() ? 0.0 : header.scanPosition() / InstrumentUnits::kPositionUnitFactor;
+                const double scan =
+                    header.isNull() ? 0.0 : header.scanPosition() / InstrumentUnits::kPositionUnitFactor;
                 const double index =
                     header.isNull() ? 0.0 : header.indexPosition() / InstrumentUnits::kPositionUnitFactor;
                 setPositionNode(scan, index);

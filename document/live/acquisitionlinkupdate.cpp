@@ -112,8 +112,9 @@ void AcquisitionLink::update()
         return;
     try {
         if (!node)
-            throw HException(linkUpdateText("The configuration of %1 designates no instrument.").arg(file()->objectName()),
-                             HException::Internal);
+            throw HException(
+                linkUpdateText("The configuration of %1 designates no instrument.").arg(file()->objectName()),
+                HException::Internal);
         if (!state.instrumentNode)
             attachInstrument(node);
         acknowledge(Role::InstrumentTrigger);
@@ -174,8 +175,8 @@ void AcquisitionLink::attachInstrument(hmi::param::Param *node)
         return;
     }
     auto *instrument = qobject_cast<HclInstrument *>(hclRegistry().value(node->objectName(), nullptr));
-    const QString notFound = linkUpdateText("The instrument %1 of %2 cannot be reached")
-                                 .arg(node->objectName(), file()->objectName());
+    const QString notFound =
+        linkUpdateText("The instrument %1 of %2 cannot be reached").arg(node->objectName(), file()->objectName());
     if (!instrument)
         throw HException(notFound + QStringLiteral("."), HException::Internal);
     try {

@@ -9,11 +9,10 @@
 namespace {
 
 const char *const kAcquisitionTriggerNames[] = {
-    "instrumentTrigger",      "reconfigureTrigger",   "scanAcquisitionTrigger", "scanOptionTrigger",
-    "positionsTrigger",       "encoderOptionTrigger", "firstOutputTrigger",     "secondOutputTrigger",
+    "instrumentTrigger", "reconfigureTrigger",   "scanAcquisitionTrigger", "scanOptionTrigger",
+    "positionsTrigger",  "encoderOptionTrigger", "firstOutputTrigger",     "secondOutputTrigger",
 };
-static_assert(sizeof(kAcquisitionTriggerNames) / sizeof(kAcquisitionTriggerNames[0])
-                  == AcquisitionState::TriggerCount,
+static_assert(sizeof(kAcquisitionTriggerNames) / sizeof(kAcquisitionTriggerNames[0]) == AcquisitionState::TriggerCount,
               "one name per trigger");
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/live/sharedframebuffer.h" // member
 #include "config/layers/steprateestimator.h" // member
+#include "document/live/sharedframebuffer.h" // member
 
 #include <QByteArray>
 #include <QList>
@@ -34,7 +34,7 @@ struct AcquisitionState
         ReconfigureTrigger,    // what a full push sends
         ScanAcquisitionTrigger,
         ScanOptionTrigger,
-        PositionsTrigger,   // the axes' latched positions
+        PositionsTrigger,     // the axes' latched positions
         EncoderOptionTrigger, // the scan axis's inversion
         FirstOutputTrigger,
         SecondOutputTrigger,

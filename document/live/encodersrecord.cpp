@@ -42,8 +42,8 @@ void putEncodersRecordDouble(QByteArray &record, int offset, double value)
     qToLittleEndian<double>(value, record.data() + offset);
 }
 
-void fillEncodersRecordAxis(QByteArray &record, const EncodersRecordAxisLayout &layout,
-                            const EncoderAxisConfig &axis, int type, bool withCountLength)
+void fillEncodersRecordAxis(QByteArray &record, const EncodersRecordAxisLayout &layout, const EncoderAxisConfig &axis,
+                            int type, bool withCountLength)
 {
     record[layout.invert] = char(axis.invert()->value() ? 1 : 0);
     putEncodersRecordInt(record, layout.type, type);

@@ -137,8 +137,7 @@ void FrameRecorder::writeFrame(const SharedFrameBuffer &frame)
         return;
     }
     const GroupHeader first = GroupHeader::at(bytes.constData(), bytes.size());
-    if (first.isNull() || bytes.at(GroupHeader::kWriterMarkOffset) == 0
-        || (m_paused && !m_resumeRequested))
+    if (first.isNull() || bytes.at(GroupHeader::kWriterMarkOffset) == 0 || (m_paused && !m_resumeRequested))
         return;
     m_resumeRequested = false;
     const qint64 size = FrameRecord(bytes).usedSize();

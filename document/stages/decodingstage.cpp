@@ -68,8 +68,7 @@ quint32 DecodingStage::offsetOf(const QVector<qint32> &offsets, qint32 beam)
 SampleBlock DecodingStage::groupSamples(const GroupHeader &group)
 {
     const quint64 samples = quint64(group.beamCount()) * group.samplesPerBeam();
-    return SampleBlock::pointingInto(group.sampleArea(), quint32(samples), group.scanPosition(),
-                                     group.indexPosition());
+    return SampleBlock::pointingInto(group.sampleArea(), quint32(samples), group.scanPosition(), group.indexPosition());
 }
 
 QVector<qint32> DecodingStage::detectOnBeams(const GroupHeader &group, const GateSettings &gate,
@@ -132,8 +131,8 @@ void DecodingStage::shiftToSync(const SampleBlock &beam, SampleBlock &output, qu
     qint64 detected = 0;
     if (GateDetection::modeOf(gate.detectionMode) != GateSettings::NoDetection) {
         // The shift follows the signed echo: the rectified flag is not used.
-        detected = GateDetection::detect(gate.detectionMode, false, beam.searchable(), gate.windowStart,
-                                         gate.windowEnd, threshold, 0);
+        detected = GateDetection::detect(gate.detectionMode, false, beam.searchable(), gate.windowStart, gate.windowEnd,
+                                         threshold, 0);
         if (detected == -1)
             detected = gate.windowEnd;
     }

@@ -122,9 +122,10 @@ void FrameStorePrivate::openContent(FrameStore::OpenMode mode)
     if (header.reserved != 0)
         throw error(FrameStore::tr("The reserved header field is %1 instead of 0.").arg(header.reserved));
     if (!indexReachable || header.indexOffset < 0) {
-        const QString reason = header.magic == ContainerHeader::kOlderMagic && header.version != 1 && header.version != 2
-                                   ? FrameStore::tr("the older format has no version %1").arg(header.version)
-                                   : FrameStore::tr("the file has %1 bytes").arg(size);
+        const QString reason =
+            header.magic == ContainerHeader::kOlderMagic && header.version != 1 && header.version != 2
+            ? FrameStore::tr("the older format has no version %1").arg(header.version)
+            : FrameStore::tr("the file has %1 bytes").arg(size);
         throw error(FrameStore::tr("Cannot seek to the index at offset %1: %2").arg(header.indexOffset).arg(reason));
     }
 
@@ -166,7 +167,8 @@ QByteArray FrameStorePrivate::readFromFile(qint64 offset, qint64 length)
     QByteArray bytes(int(qMin(length, available)), Qt::Uninitialized);
     qint64 done = 0;
     while (done < bytes.size()) {
-        const ssize_t got = ::pread(file.handle(), bytes.data() + done, std::size_t(bytes.size() - done), offset + done);
+        const ssize_t got =
+            ::pread(file.handle(), bytes.data() + done, std::size_t(bytes.size() - done), offset + done);
         if (got <= 0)
             break;
         done += got;
@@ -187,7 +189,8 @@ void FrameStorePrivate::writeAt(qint64 offset, const QByteArray &bytes, const QS
 void FrameStorePrivate::syncToDisk(const QString &what)
 {
     if (::fdatasync(file.handle()) != 0)
-        throw error(FrameStore::tr("Cannot write %1 to the disk: %2").arg(what, QString::fromLocal8Bit(strerror(errno))));
+        throw error(
+            FrameStore::tr("Cannot write %1 to the disk: %2").arg(what, QString::fromLocal8Bit(strerror(errno))));
 }
 
 // The commit of a state: its tables reach the disk before the header that
@@ -279,7 +282,8 @@ void FrameStore::setFileName(const QString &fileName)
 {
     QMutexLocker locker(&d->mutex);
     if (d->file.isOpen())
-        throw HFileException(fileName, tr("Cannot name the store %1 while %2 is open.").arg(fileName, d->file.fileName()));
+        throw HFileException(fileName,
+                             tr("Cannot name the store %1 while %2 is open.").arg(fileName, d->file.fileName()));
     d->file.setFileName(fileName.isEmpty() ? QString() : QFileInfo(fileName).absoluteFilePath());
 }
 
@@ -413,8 +417,8 @@ void FrameStore::writeFrame(qint64 key, const QByteArray &bytes)
     // A known record is overwritten in place; an offset that a damaged index
     // gives outside the frame area makes the key new.
     const auto it = d->index.constFind(key);
-    const bool inPlace = it != d->index.cend() && it.value() >= ContainerHeader::kSize
-                         && it.value() <= d->endOfData - bytes.size();
+    const bool inPlace =
+        it != d->index.cend() && it.value() >= ContainerHeader::kSize && it.value() <= d->endOfData - bytes.size();
     const qint64 position = inPlace ? it.value() : d->endOfData;
     d->keepTablesClearOf(position, position + bytes.size());
     d->writeAt(position, bytes, tr("the frame %1").arg(key));

@@ -52,8 +52,8 @@ NamedValueList AllowedRateLeaf::allowedValues(bool) const
 {
     NamedValueList rates;
     for (double offered : offeredRates()) {
-        rates.append(NamedValueList::Pair(
-            QCoreApplication::translate("AllowedRateLeaf", "%1 Hz").arg(offered), QVariant(offered)));
+        rates.append(NamedValueList::Pair(QCoreApplication::translate("AllowedRateLeaf", "%1 Hz").arg(offered),
+                                          QVariant(offered)));
     }
     return rates;
 }

@@ -20,7 +20,7 @@
 // class.
 
 #include "param/catalogue/editflags.h" // the flags clause
-#include "param/core/typepath.h" // the type name and type path
+#include "param/core/typepath.h"       // the type name and type path
 
 #include <QCoreApplication> // the texts are translated on every call
 
@@ -39,24 +39,23 @@ using ValueOf = std::decay_t<decltype(std::declval<const Parent &>().value())>;
 } // namespace param
 } // namespace hmi
 
-#define QUILLON_CATALOGUE_CLASS_BODY(Name, Parent, members, context)                                \
-    class Name : public Parent                                                                     \
-    {                                                                                              \
-        HMI_PARAM_TYPE(Name, Parent)                                                               \
-                                                                                                   \
-    public:                                                                                        \
-        using CatalogueParent = Parent;                                                            \
-        using CatalogueParent::CatalogueParent;                                                    \
-        ~Name() override;                                                                          \
-                                                                                                   \
-        QString elementTypeName() const override { return typeName(); }                            \
-        members                                                                                    \
-                                                                                                   \
-    private:                                                                                       \
-        static constexpr const char *catalogueContext = context;                                   \
+#define QUILLON_CATALOGUE_CLASS_BODY(Name, Parent, members, context)                                                   \
+    class Name : public Parent                                                                                         \
+    {                                                                                                                  \
+        HMI_PARAM_TYPE(Name, Parent)                                                                                   \
+                                                                                                                       \
+    public:                                                                                                            \
+        using CatalogueParent = Parent;                                                                                \
+        using CatalogueParent::CatalogueParent;                                                                        \
+        ~Name() override;                                                                                              \
+                                                                                                                       \
+        QString elementTypeName() const override { return typeName(); }                                                \
+        members                                                                                                        \
+                                                                                                                       \
+            private : static constexpr const char *catalogueContext = context;                                         \
     };
 
-#define QUILLON_CATALOGUE_CLASS(Name, Parent, members)                                             \
+#define QUILLON_CATALOGUE_CLASS(Name, Parent, members)                                                                 \
     QUILLON_CATALOGUE_CLASS_BODY(Name, Parent, members, "Parameter::" #Name)
 
 #define QUILLON_CATALOGUE_CLASS_DEFINITION(Name, Parent, members) Name::~Name() = default;
@@ -65,63 +64,80 @@ using ValueOf = std::decay_t<decltype(std::declval<const Parent &>().value())>;
 // its type name and translation context carry the structure's name. A
 // structure's header expands its table with a macro that names the
 // structure, its source likewise.
-#define QUILLON_NESTED_CATALOGUE_CLASS(Outer, Name, Parent, members)                               \
+#define QUILLON_NESTED_CATALOGUE_CLASS(Outer, Name, Parent, members)                                                   \
     QUILLON_CATALOGUE_CLASS_BODY(Name, Parent, members, #Outer "::" #Name)
-#define QUILLON_NESTED_CATALOGUE_CLASS_DEFINITION(Outer, Name, Parent, members)                    \
-    Outer::Name::~Name() = default;
+#define QUILLON_NESTED_CATALOGUE_CLASS_DEFINITION(Outer, Name, Parent, members) Outer::Name::~Name() = default;
 
 // A thin class: its own type name and type path over Base, and nothing else.
-#define QUILLON_THIN_PARAM(Name, Base)                                                             \
-    class Name : public Base                                                                       \
-    {                                                                                              \
-        HMI_PARAM_TYPE(Name, Base)                                                                 \
-                                                                                                   \
-    public:                                                                                        \
-        using ThinBase = Base;                                                                     \
-        using ThinBase::ThinBase;                                                                  \
+#define QUILLON_THIN_PARAM(Name, Base)                                                                                 \
+    class Name : public Base                                                                                           \
+    {                                                                                                                  \
+        HMI_PARAM_TYPE(Name, Base)                                                                                     \
+                                                                                                                       \
+    public:                                                                                                            \
+        using ThinBase = Base;                                                                                         \
+        using ThinBase::ThinBase;                                                                                      \
     };
 
 // Texts, translated in the class's context "Parameter::<Name>".
-#define QUILLON_LABEL(text)                                                                        \
-    QString displayName() const override { return QCoreApplication::translate(catalogueContext, text); }
-#define QUILLON_SECOND_LABEL(text)                                                                 \
-    QString translatedSecondText() const override                                                  \
-    {                                                                                              \
-        return QCoreApplication::translate(catalogueContext, text);                                \
+#define QUILLON_LABEL(text)                                                                                            \
+    QString displayName() const override                                                                               \
+    {                                                                                                                  \
+        return QCoreApplication::translate(catalogueContext, text);                                                    \
     }
-#define QUILLON_DESCRIPTION(text)                                                                  \
-    QString descriptionText() const override { return QCoreApplication::translate(catalogueContext, text); }
-#define QUILLON_GROUP_LABEL(text)                                                                  \
-    QString translatedThirdText() const override                                                   \
-    {                                                                                              \
-        return QCoreApplication::translate(catalogueContext, text);                                \
+#define QUILLON_SECOND_LABEL(text)                                                                                     \
+    QString translatedSecondText() const override                                                                      \
+    {                                                                                                                  \
+        return QCoreApplication::translate(catalogueContext, text);                                                    \
+    }
+#define QUILLON_DESCRIPTION(text)                                                                                      \
+    QString descriptionText() const override                                                                           \
+    {                                                                                                                  \
+        return QCoreApplication::translate(catalogueContext, text);                                                    \
+    }
+#define QUILLON_GROUP_LABEL(text)                                                                                      \
+    QString translatedThirdText() const override                                                                       \
+    {                                                                                                                  \
+        return QCoreApplication::translate(catalogueContext, text);                                                    \
     }
 
 // The label and the second label, one text.
 #define QUILLON_LABELS(text) QUILLON_LABEL(text) QUILLON_SECOND_LABEL(text)
 // A label that is not translated.
-#define QUILLON_FIXED_LABEL(text)                                                                  \
-    QString displayName() const override { return QStringLiteral(text); }
+#define QUILLON_FIXED_LABEL(text)                                                                                      \
+    QString displayName() const override                                                                               \
+    {                                                                                                                  \
+        return QStringLiteral(text);                                                                                   \
+    }
 
 // Constants.
 // The bits are named edit flags, joined with |.
-#define QUILLON_FLAGS(bits)                                                                        \
-    int extraFlags() const override                                                                \
-    {                                                                                              \
-        using namespace hmi::param;                                                                \
-        return EditFlags(bits);                                                                    \
+#define QUILLON_FLAGS(bits)                                                                                            \
+    int extraFlags() const override                                                                                    \
+    {                                                                                                                  \
+        using namespace hmi::param;                                                                                    \
+        return EditFlags(bits);                                                                                        \
     }
-#define QUILLON_VERSION(number)                                                                    \
-    unsigned version() const override { return number; }
-#define QUILLON_DECIMALS(number)                                                                   \
-    int decimals() const override { return number; }
-#define QUILLON_UNIT(code)                                                                         \
-    int unitCode() const override { return code; }
+#define QUILLON_VERSION(number)                                                                                        \
+    unsigned version() const override                                                                                  \
+    {                                                                                                                  \
+        return number;                                                                                                 \
+    }
+#define QUILLON_DECIMALS(number)                                                                                       \
+    int decimals() const override                                                                                      \
+    {                                                                                                                  \
+        return number;                                                                                                 \
+    }
+#define QUILLON_UNIT(code)                                                                                             \
+    int unitCode() const override                                                                                      \
+    {                                                                                                                  \
+        return code;                                                                                                   \
+    }
 
-#define QUILLON_CATALOGUE_VALUE_MEMBER(member, constant)                                           \
-    ::hmi::param::catalogue::ValueOf<CatalogueParent> member() const override                      \
-    {                                                                                              \
-        return static_cast<::hmi::param::catalogue::ValueOf<CatalogueParent>>(constant);           \
+#define QUILLON_CATALOGUE_VALUE_MEMBER(member, constant)                                                               \
+    ::hmi::param::catalogue::ValueOf<CatalogueParent> member() const override                                          \
+    {                                                                                                                  \
+        return static_cast<::hmi::param::catalogue::ValueOf<CatalogueParent>>(constant);                               \
     }
 #define QUILLON_DEFAULT(value) QUILLON_CATALOGUE_VALUE_MEMBER(defaultValue, value)
 #define QUILLON_MINIMUM(value) QUILLON_CATALOGUE_VALUE_MEMBER(minimum, value)
@@ -132,11 +148,20 @@ using ValueOf = std::decay_t<decltype(std::declval<const Parent &>().value())>;
 
 // The default is a bound, asked through the virtual table: a class derived
 // from this one that changes the bound changes the default.
-#define QUILLON_DEFAULT_IS_MAXIMUM                                                                 \
-    ::hmi::param::catalogue::ValueOf<CatalogueParent> defaultValue() const override { return this->maximum(); }
-#define QUILLON_DEFAULT_IS_MINIMUM                                                                 \
-    ::hmi::param::catalogue::ValueOf<CatalogueParent> defaultValue() const override { return this->minimum(); }
+#define QUILLON_DEFAULT_IS_MAXIMUM                                                                                     \
+    ::hmi::param::catalogue::ValueOf<CatalogueParent> defaultValue() const override                                    \
+    {                                                                                                                  \
+        return this->maximum();                                                                                        \
+    }
+#define QUILLON_DEFAULT_IS_MINIMUM                                                                                     \
+    ::hmi::param::catalogue::ValueOf<CatalogueParent> defaultValue() const override                                    \
+    {                                                                                                                  \
+        return this->minimum();                                                                                        \
+    }
 
 // The maximum is the default, asked through the virtual table.
-#define QUILLON_MAXIMUM_IS_DEFAULT                                                                 \
-    ::hmi::param::catalogue::ValueOf<CatalogueParent> maximum() const override { return this->defaultValue(); }
+#define QUILLON_MAXIMUM_IS_DEFAULT                                                                                     \
+    ::hmi::param::catalogue::ValueOf<CatalogueParent> maximum() const override                                         \
+    {                                                                                                                  \
+        return this->defaultValue();                                                                                   \
+    }

@@ -70,63 +70,84 @@ private:
 // Integer constants, in the row's order; their readers are the node classes
 // over the row (the row's table tells the role when a node operation has
 // one, and then the row uses that operation's clause instead).
-#define QUILLON_INTEGERS_1(a)                                                                      \
-    static constexpr int integerConstantCount = 1;                                                 \
-    static constexpr int integerConstant(int) { return a; }
-#define QUILLON_INTEGERS_2(a, b)                                                                   \
-    static constexpr int integerConstantCount = 2;                                                 \
-    static constexpr int integerConstant(int index) { return index == 0 ? a : b; }
-#define QUILLON_INTEGERS_3(a, b, c)                                                                \
-    static constexpr int integerConstantCount = 3;                                                 \
-    static constexpr int integerConstant(int index) { return index == 0 ? a : index == 1 ? b : c; }
+#define QUILLON_INTEGERS_1(a)                                                                                          \
+    static constexpr int integerConstantCount = 1;                                                                     \
+    static constexpr int integerConstant(int)                                                                          \
+    {                                                                                                                  \
+        return a;                                                                                                      \
+    }
+#define QUILLON_INTEGERS_2(a, b)                                                                                       \
+    static constexpr int integerConstantCount = 2;                                                                     \
+    static constexpr int integerConstant(int index)                                                                    \
+    {                                                                                                                  \
+        return index == 0 ? a : b;                                                                                     \
+    }
+#define QUILLON_INTEGERS_3(a, b, c)                                                                                    \
+    static constexpr int integerConstantCount = 3;                                                                     \
+    static constexpr int integerConstant(int index)                                                                    \
+    {                                                                                                                  \
+        return index == 0 ? a : index == 1 ? b : c;                                                                    \
+    }
 
 // Double constants, likewise.
-#define QUILLON_DOUBLES_1(a)                                                                       \
-    static constexpr int doubleConstantCount = 1;                                                  \
-    static constexpr double doubleConstant(int) { return a; }
-#define QUILLON_DOUBLES_2(a, b)                                                                    \
-    static constexpr int doubleConstantCount = 2;                                                  \
-    static constexpr double doubleConstant(int index) { return index == 0 ? a : b; }
+#define QUILLON_DOUBLES_1(a)                                                                                           \
+    static constexpr int doubleConstantCount = 1;                                                                      \
+    static constexpr double doubleConstant(int)                                                                        \
+    {                                                                                                                  \
+        return a;                                                                                                      \
+    }
+#define QUILLON_DOUBLES_2(a, b)                                                                                        \
+    static constexpr int doubleConstantCount = 2;                                                                      \
+    static constexpr double doubleConstant(int index)                                                                  \
+    {                                                                                                                  \
+        return index == 0 ? a : b;                                                                                     \
+    }
 
 // Fixed, untranslated texts: a key or a format.
-#define QUILLON_FIXED_TEXT(text)                                                                   \
-    static constexpr int fixedTextCount = 1;                                                       \
-    static QString fixedText(int = 0) { return QStringLiteral(text); }
-#define QUILLON_FIXED_TEXTS_2(a, b)                                                                \
-    static constexpr int fixedTextCount = 2;                                                       \
-    static QString fixedText(int index) { return index == 0 ? QStringLiteral(a) : QStringLiteral(b); }
-#define QUILLON_FIXED_TEXTS_3(a, b, c)                                                             \
-    static constexpr int fixedTextCount = 3;                                                       \
-    static QString fixedText(int index)                                                            \
-    {                                                                                              \
-        return index == 0 ? QStringLiteral(a) : index == 1 ? QStringLiteral(b) : QStringLiteral(c); \
+#define QUILLON_FIXED_TEXT(text)                                                                                       \
+    static constexpr int fixedTextCount = 1;                                                                           \
+    static QString fixedText(int = 0)                                                                                  \
+    {                                                                                                                  \
+        return QStringLiteral(text);                                                                                   \
+    }
+#define QUILLON_FIXED_TEXTS_2(a, b)                                                                                    \
+    static constexpr int fixedTextCount = 2;                                                                           \
+    static QString fixedText(int index)                                                                                \
+    {                                                                                                                  \
+        return index == 0 ? QStringLiteral(a) : QStringLiteral(b);                                                     \
+    }
+#define QUILLON_FIXED_TEXTS_3(a, b, c)                                                                                 \
+    static constexpr int fixedTextCount = 3;                                                                           \
+    static QString fixedText(int index)                                                                                \
+    {                                                                                                                  \
+        return index == 0 ? QStringLiteral(a) : index == 1 ? QStringLiteral(b) : QStringLiteral(c);                    \
     }
 
 // A label that inserts one of two words, chosen by the node's label flag,
 // into a format; format and words are translated.
-#define QUILLON_FLAG_LABEL(member, format, setWord, clearWord)                                     \
-    QString member() const override                                                                \
-    {                                                                                              \
-        return QCoreApplication::translate(catalogueContext, format)                               \
-            .arg(QCoreApplication::translate(catalogueContext, this->labelFlag() ? setWord : clearWord)); \
+#define QUILLON_FLAG_LABEL(member, format, setWord, clearWord)                                                         \
+    QString member() const override                                                                                    \
+    {                                                                                                                  \
+        return QCoreApplication::translate(catalogueContext, format)                                                   \
+            .arg(QCoreApplication::translate(catalogueContext, this->labelFlag() ? setWord : clearWord));              \
     }
 
 // The value-category text of the node, in the base, option or layer form,
 // naming the given value type.
-#define QUILLON_TYPE_DESCRIPTION(prefix, valueType)                                                \
-    QString typeDescription() const                                                                \
-    {                                                                                              \
-        return ::hmi::param::catalogue::valueCategoryText(prefix, this->typeCategory(), valueType); \
+#define QUILLON_TYPE_DESCRIPTION(prefix, valueType)                                                                    \
+    QString typeDescription() const                                                                                    \
+    {                                                                                                                  \
+        return ::hmi::param::catalogue::valueCategoryText(prefix, this->typeCategory(), valueType);                    \
     }
 #define QUILLON_BASE_DESCRIPTION(valueType) QUILLON_TYPE_DESCRIPTION("", valueType)
-#define QUILLON_OPTION_DESCRIPTION(valueType)                                                      \
+#define QUILLON_OPTION_DESCRIPTION(valueType)                                                                          \
     QUILLON_TYPE_DESCRIPTION(::hmi::param::catalogue::kOptionCategoryPrefix, valueType)
-#define QUILLON_LAYER_DESCRIPTION(valueType)                                                       \
+#define QUILLON_LAYER_DESCRIPTION(valueType)                                                                           \
     QUILLON_TYPE_DESCRIPTION(::hmi::param::catalogue::kLayerCategoryPrefix, valueType)
 
 // The option form over the value class's own text of its value type.
-#define QUILLON_OPTION_VALUE_CLASS_DESCRIPTION                                                     \
-    QString typeDescription() const                                                                \
-    {                                                                                              \
-        return QLatin1String(::hmi::param::catalogue::kOptionCategoryPrefix) + this->typeSignature(); \
+#define QUILLON_OPTION_VALUE_CLASS_DESCRIPTION                                                                         \
+    QString typeDescription() const                                                                                    \
+    {                                                                                                                  \
+        return QLatin1String(::hmi::param::catalogue::kOptionCategoryPrefix) + this->typeSignature();                  \
     }

@@ -8,7 +8,6 @@
 #include "param/core/typepath.h"
 #include "param/values/boolvalueleaf.h"
 #include "param/values/computedleaf.h"
-#include "param/values/linkablecomputedleaf.h"
 #include "param/values/cursorleaf.h"
 #include "param/values/datetimeleaf.h"
 #include "param/values/doubleleafiota.h"
@@ -19,6 +18,7 @@
 #include "param/values/doublevalueleafdelta.h"
 #include "param/values/intvalueleaf.h"
 #include "param/values/intvalueleafbravo.h"
+#include "param/values/linkablecomputedleaf.h"
 #include "param/values/realvalueclasses.h"
 #include "param/values/realvalueleaves.h"
 #include "param/values/stringleaf.h"
@@ -93,7 +93,6 @@ using UnsignedLeaf = hmi::param::IntValueLeaf;
 
 // A signed computed length of the extended scan configuration.
 QUILLON_THIN_PARAM(ComputedDoubleUpsilonParam, ComputedSignedLengthLeaf)
-
 
 // The companions of the part section's and the preferences' attenuation
 // leaves: the value as stored, or in dB/mm or dB/in by the unit system.

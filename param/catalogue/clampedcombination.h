@@ -10,7 +10,10 @@
 
 #include <QVariant>
 
-enum class Combination { Sum, Difference };
+enum class Combination {
+    Sum,
+    Difference
+};
 
 template <typename Computed, Combination combination>
 class ClampedCombination : public Computed

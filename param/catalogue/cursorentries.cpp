@@ -38,11 +38,9 @@ const hmi::param::Param &ownerCoordinateReading(const hmi::param::Param &node, i
     hmi::param::ParamLocker locker;
     const hmi::param::Param *reading = ownerGroup(node).coordinateReading(axis, index);
     if (!reading)
-        throw HException(QStringLiteral("%1 has no reading %2 of axis %3")
-                             .arg(node.parentParam()->path())
-                             .arg(index)
-                             .arg(axis),
-                         HException::MissingElement);
+        throw HException(
+            QStringLiteral("%1 has no reading %2 of axis %3").arg(node.parentParam()->path()).arg(index).arg(axis),
+            HException::MissingElement);
     return *reading;
 }
 

@@ -47,9 +47,9 @@ const EnclosingLayer &EnclosingLayer::of(const hmi::param::Param *node)
         if (const auto *layer = dynamic_cast<const EnclosingLayer *>(at))
             return *layer;
     }
-    throw HException(QCoreApplication::translate(kLayerLabelContext, "%1 lies in no layer.")
-                         .arg(node ? node->path() : QString()),
-                     HException::MissingObject);
+    throw HException(
+        QCoreApplication::translate(kLayerLabelContext, "%1 lies in no layer.").arg(node ? node->path() : QString()),
+        HException::MissingObject);
 }
 
 int EnclosingLayer::layerIdOf(const hmi::param::Param *node)

@@ -10,13 +10,22 @@
 // The label of a member of a layer: its own text qualified by the kind of
 // the layer that holds its owner. HException code 3 when the member has no
 // owner, code 1 when no layer holds it.
-#define QUILLON_LAYER_LABEL                                                                        \
-    QString layerLabel() const { return EnclosingLayer::kindLabel(parentOrThrow(this), this->displayName()); } \
-    QString translatedThirdText() const override { return layerLabel(); }
+#define QUILLON_LAYER_LABEL                                                                                            \
+    QString layerLabel() const                                                                                         \
+    {                                                                                                                  \
+        return EnclosingLayer::kindLabel(parentOrThrow(this), this->displayName());                                    \
+    }                                                                                                                  \
+    QString translatedThirdText() const override                                                                       \
+    {                                                                                                                  \
+        return layerLabel();                                                                                           \
+    }
 
 // The code a layer-bound member records its cross references with.
-#define QUILLON_CROSS_REFERENCE_CODE(value)                                                        \
-    int crossReferenceCode() const override { return value; }
+#define QUILLON_CROSS_REFERENCE_CODE(value)                                                                            \
+    int crossReferenceCode() const override                                                                            \
+    {                                                                                                                  \
+        return value;                                                                                                  \
+    }
 
 namespace hmi {
 namespace param {

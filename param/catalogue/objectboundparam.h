@@ -23,10 +23,7 @@ public:
     int extraFlags() const override { return m_flags; }
 
     // The held text, untranslated, when the structure gave one.
-    QString displayName() const override
-    {
-        return m_heldText.isNull() ? Parent::displayName() : m_heldText;
-    }
+    QString displayName() const override { return m_heldText.isNull() ? Parent::displayName() : m_heldText; }
     QString translatedSecondText() const override
     {
         return m_heldText.isNull() ? Parent::translatedSecondText() : m_heldText;

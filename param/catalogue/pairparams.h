@@ -20,8 +20,8 @@ public:
 
     static const QString &typePath()
     {
-        static const QString path = ParamRef::typePath() + QLatin1Char('[') + staticTypeName<Value>() +
-                                    QLatin1Char(']') + QLatin1Char('[') + staticTypeName<Tag>() + QLatin1Char(']');
+        static const QString path = ParamRef::typePath() + QLatin1Char('[') + staticTypeName<Value>() + QLatin1Char(']')
+            + QLatin1Char('[') + staticTypeName<Tag>() + QLatin1Char(']');
         return path;
     }
 };

@@ -14,7 +14,10 @@
 namespace hmi {
 namespace param {
 
-enum class PartnerBound { Minimum, Maximum };
+enum class PartnerBound {
+    Minimum,
+    Maximum
+};
 
 template <typename Base, PartnerBound Bound>
 class PartnerBounded : public Base

@@ -6,8 +6,9 @@
 
 namespace Parameter {
 
-#define QUILLON_PROCESSING_GROUP_ENTRIES(X) \
-    X(ProcessingElementIndex, hmi::param::IntValueLeaf, QUILLON_LABEL("Element") QUILLON_SECOND_LABEL("Position in the list"))
+#define QUILLON_PROCESSING_GROUP_ENTRIES(X)                                                                            \
+    X(ProcessingElementIndex, hmi::param::IntValueLeaf,                                                                \
+      QUILLON_LABEL("Element") QUILLON_SECOND_LABEL("Position in the list"))
 
 QUILLON_PROCESSING_GROUP_ENTRIES(QUILLON_CATALOGUE_CLASS)
 

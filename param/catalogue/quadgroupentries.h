@@ -12,6 +12,12 @@
 using WeldTypeParent = hmi::param::ComputedLeaf<SevenWayChoiceD>;
 using WeldDirectionParent = hmi::param::EnumParam<ThreeWayChoiceJ>;
 
-#define QUILLON_QUAD_GROUP_ENTRIES(X) \
-    X(WeldType, WeldTypeParent, QUILLON_LABEL("Weld type") QUILLON_SECOND_LABEL("Type of weld") QUILLON_DESCRIPTION("Shape of the weld's bevels") QUILLON_GROUP_LABEL("Weld") QUILLON_FLAGS(EditableInModeOne | EditableWithAcquisitionData)) \
-    X(WeldDirection, WeldDirectionParent, QUILLON_LABEL("Direction") QUILLON_SECOND_LABEL("Weld direction") QUILLON_DESCRIPTION("Direction of the weld on the part") QUILLON_DEFAULT(2) QUILLON_FLAGS(EditableInModeOne | EditableWithAcquisitionData))
+#define QUILLON_QUAD_GROUP_ENTRIES(X)                                                                                  \
+    X(WeldType, WeldTypeParent,                                                                                        \
+      QUILLON_LABEL("Weld type") QUILLON_SECOND_LABEL("Type of weld")                                                  \
+          QUILLON_DESCRIPTION("Shape of the weld's bevels") QUILLON_GROUP_LABEL("Weld")                                \
+              QUILLON_FLAGS(EditableInModeOne | EditableWithAcquisitionData))                                          \
+    X(WeldDirection, WeldDirectionParent,                                                                              \
+      QUILLON_LABEL("Direction") QUILLON_SECOND_LABEL("Weld direction")                                                \
+          QUILLON_DESCRIPTION("Direction of the weld on the part") QUILLON_DEFAULT(2)                                  \
+              QUILLON_FLAGS(EditableInModeOne | EditableWithAcquisitionData))

@@ -13,10 +13,10 @@ using WindowChoiceParent = hmi::param::EnumParam<ThreeWayChoiceF>;
 
 namespace Parameter {
 
-#define QUILLON_SCAN_CHOICE_ENTRIES(X) \
-    X(DetectionChoice, DetectionChoiceParent, ) \
-    X(SweepChoice, SweepChoiceParent, ) \
-    X(WindowChoiceBase, WindowChoiceParent, ) \
+#define QUILLON_SCAN_CHOICE_ENTRIES(X)                                                                                 \
+    X(DetectionChoice, DetectionChoiceParent, )                                                                        \
+    X(SweepChoice, SweepChoiceParent, )                                                                                \
+    X(WindowChoiceBase, WindowChoiceParent, )                                                                          \
     X(WindowChoice, WindowChoiceBase, )
 
 QUILLON_SCAN_CHOICE_ENTRIES(QUILLON_CATALOGUE_CLASS)

@@ -9,9 +9,9 @@
 #include "param/core/param.h"
 #include "param/values/groupnode.h"
 
-#define QUILLON_SCAN_STRUCTURE_ENTRIES(X) \
-    X(OmegaScanGroup, hmi::param::Param, ) \
-    X(BeamValueGroup, hmi::param::Param, ) \
+#define QUILLON_SCAN_STRUCTURE_ENTRIES(X)                                                                              \
+    X(OmegaScanGroup, hmi::param::Param, )                                                                             \
+    X(BeamValueGroup, hmi::param::Param, )                                                                             \
     X(FmcReconstructionGroup, hmi::param::GroupNode, )
 
 QUILLON_SCAN_STRUCTURE_ENTRIES(QUILLON_CATALOGUE_CLASS)

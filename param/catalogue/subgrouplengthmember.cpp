@@ -8,7 +8,8 @@ SubgroupLengthMember::SubgroupLengthMember(hmi::param::Param *parent, const QStr
     : ValueLeaf(parent, name, 0.0)
 {
     hmi::param::ParamLocker locker;
-    setTraits(new hmi::param::LeafCompanion<hmi::param::ComputedLeaf<hmi::param::ValueLeaf<hmi::param::RealKindO>>>(this));
+    setTraits(
+        new hmi::param::LeafCompanion<hmi::param::ComputedLeaf<hmi::param::ValueLeaf<hmi::param::RealKindO>>>(this));
 }
 
 SubgroupLengthMember::~SubgroupLengthMember() = default;

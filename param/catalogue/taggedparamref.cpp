@@ -4,8 +4,8 @@
 
 #include <QCoreApplication>
 
-TaggedParamRef::TaggedParamRef(hmi::param::Param *parent, const QString &name, hmi::param::Param *container,
-                               int tag, bool startEmpty)
+TaggedParamRef::TaggedParamRef(hmi::param::Param *parent, const QString &name, hmi::param::Param *container, int tag,
+                               bool startEmpty)
     : PairParamTau(parent, name, container, startEmpty, false)
     , m_tag(tag)
 {

@@ -20,8 +20,7 @@ Leaf *sourceOf(const Param *options, bool low)
 {
     if (!options)
         return nullptr;
-    return qobject_cast<Leaf *>(
-        options->findChild(QString::fromLatin1(low ? kLowBaseKey : kHighBaseKey)));
+    return qobject_cast<Leaf *>(options->findChild(QString::fromLatin1(low ? kLowBaseKey : kHighBaseKey)));
 }
 
 double sourceValue(const Leaf &source)

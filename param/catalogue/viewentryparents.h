@@ -32,15 +32,14 @@ struct TextKind;  // text, StringLeaf
 struct UIntKindA; // unsigned, IntValueLeaf
 struct IntKindB;  // signed, CursorLeaf
 
-#define QUILLON_THIN_KIND_CLASS(Template, Kind, Base, Identity)                                    \
-    template <>                                                                                    \
-    class Template<Kind> : public Base                                                             \
-    {                                                                                              \
-        Identity(Template, Base)                                                                   \
-                                                                                                   \
-    public:                                                                                        \
-        using ThinBase = Base;                                                                     \
-        using ThinBase::ThinBase;                                                                  \
+#define QUILLON_THIN_KIND_CLASS(Template, Kind, Base, Identity)                                                        \
+    template <>                                                                                                        \
+    class Template<Kind> : public Base                                                                                 \
+    {                                                                                                                  \
+        Identity(Template, Base)                                                                                       \
+                                                                                                                       \
+            public : using ThinBase = Base;                                                                            \
+        using ThinBase::ThinBase;                                                                                      \
     };
 #define QUILLON_THIN_KIND_PARAM(Template, Kind, Base) QUILLON_THIN_KIND_CLASS(Template, Kind, Base, HMI_PARAM_TYPE)
 // The thin leaf classes proper, which also report their value kind.
@@ -148,7 +147,6 @@ QUILLON_THIN_PARAM(ViewGroupParam, hmi::param::CoordinateFrame)
 QUILLON_THIN_PARAM(ViewGroupChildParam, ViewGroupParam)
 QUILLON_THIN_PARAM(DocumentStringParam, StringLeaf)
 QUILLON_THIN_PARAM(CreatableClassS, hmi::param::NodeKindB)
-
 
 using ComputedLeafDelta = hmi::param::ComputedLeaf<hmi::param::DoubleValueLeafDelta>;
 using ComputedPercentLeaf = hmi::param::ComputedLeaf<hmi::param::ValueLeaf<hmi::param::RealKindP>>;

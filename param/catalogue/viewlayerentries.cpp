@@ -117,7 +117,8 @@ namespace Parameter {
 QUILLON_CATALOGUE_ENTRIES_VIEW_LAYER(QUILLON_CATALOGUE_CLASS_DEFINITION)
 } // namespace Parameter
 
-#define QUILLON_VIEW_OPTION_LEAF_DEFINITION(Kind, Parent, enumeration) ViewOptionLeaf<Kind>::~ViewOptionLeaf() = default;
+#define QUILLON_VIEW_OPTION_LEAF_DEFINITION(Kind, Parent, enumeration)                                                 \
+    ViewOptionLeaf<Kind>::~ViewOptionLeaf() = default;
 
 namespace hmi {
 namespace param {

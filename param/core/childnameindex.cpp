@@ -43,8 +43,7 @@ bool ChildNameIndex::insert(const QString &name, Param *child)
     slot.child = child;
     slot.hash = hashOf(name);
     slot.size = name.size();
-    std::copy_n(reinterpret_cast<const char16_t *>(name.constData()), std::min(name.size(), kInlineChars),
-                slot.chars);
+    std::copy_n(reinterpret_cast<const char16_t *>(name.constData()), std::min(name.size(), kInlineChars), slot.chars);
     place(slot, name);
     ++m_count;
     return true;

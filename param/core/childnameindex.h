@@ -58,8 +58,7 @@ public:
     // The hash of the name that runs from the start of the text to its first
     // stop character or its end, found in the same pass; length receives the
     // name's length.
-    static Q_ALWAYS_INLINE quint32 hashUpTo(const char16_t *text, qsizetype size, char16_t stop,
-                                            qsizetype &length)
+    static Q_ALWAYS_INLINE quint32 hashUpTo(const char16_t *text, qsizetype size, char16_t stop, qsizetype &length)
     {
         const quint64 lanes = 0x0001000100010001u;
         const quint64 stops = lanes * stop;
@@ -175,9 +174,9 @@ private:
             return sameChars(chars, slot.chars, size);
         // The slot's length is the name's: so is the full copy's.
         return sameChars(chars, slot.chars, kInlineChars)
-               && sameChars(chars + kInlineChars,
-                            reinterpret_cast<const char16_t *>(m_names[index].constData()) + kInlineChars,
-                            size - kInlineChars);
+            && sameChars(chars + kInlineChars,
+                         reinterpret_cast<const char16_t *>(m_names[index].constData()) + kInlineChars,
+                         size - kInlineChars);
     }
 
     size_t slotOf(QStringView name) const;

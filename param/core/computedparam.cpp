@@ -45,9 +45,8 @@ bool ComputedParam::isValid(QString *message)
     for (Param *input : inputs)
         input->isValid(message);
     if (message->length() == lengthBefore) {
-        *message += QCoreApplication::translate("hmi::param::Param",
-                                                "The value of %1 cannot be computed.")
-                        .arg(displayText());
+        *message +=
+            QCoreApplication::translate("hmi::param::Param", "The value of %1 cannot be computed.").arg(displayText());
     }
     return false;
 }

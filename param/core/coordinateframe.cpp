@@ -54,27 +54,23 @@ QVector3D CoordinateFrame::mapThroughInverseChain(const FrameChain &chain, Coord
     if (!frame)
         return point;
     // Outermost first: bring the point down to the parent's coordinates.
-    const QVector3D inParent =
-        mapThroughInverseChain(chain, frame->parentFrame(chain.context), point);
+    const QVector3D inParent = mapThroughInverseChain(chain, frame->parentFrame(chain.context), point);
     frame->updateIfNeeded();
     // Qt inverts a singular matrix to the identity.
     return frame->m_matrix.inverted().map(inParent);
 }
 
-CoordinateFrame::DoublePoint CoordinateFrame::mapPoint(const FrameChain &chain,
-                                                       const DoublePoint &point)
+CoordinateFrame::DoublePoint CoordinateFrame::mapPoint(const FrameChain &chain, const DoublePoint &point)
 {
     return toDouble(mapThroughChain(chain, toSingle(point)));
 }
 
-CoordinateFrame::DoublePoint CoordinateFrame::unmapPoint(const FrameChain &chain,
-                                                         const DoublePoint &point)
+CoordinateFrame::DoublePoint CoordinateFrame::unmapPoint(const FrameChain &chain, const DoublePoint &point)
 {
     return toDouble(unmapThroughChain(chain, toSingle(point)));
 }
 
-CoordinateFrame::DoublePoint CoordinateFrame::mapPointDouble(CoordinateFrame *frame,
-                                                             const DoublePoint &point)
+CoordinateFrame::DoublePoint CoordinateFrame::mapPointDouble(CoordinateFrame *frame, const DoublePoint &point)
 {
     return toDouble(mapVector(frame, toSingle(point)));
 }

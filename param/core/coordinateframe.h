@@ -41,8 +41,7 @@ public:
     // From the outermost frame's coordinates into the given frame (none:
     // the point unchanged). A matrix that cannot be inverted un-maps points
     // unchanged.
-    static QVector3D mapThroughInverseChain(const FrameChain &chain, CoordinateFrame *frame,
-                                            const QVector3D &point);
+    static QVector3D mapThroughInverseChain(const FrameChain &chain, CoordinateFrame *frame, const QVector3D &point);
     static DoublePoint mapPoint(const FrameChain &chain, const DoublePoint &point);
     static DoublePoint unmapPoint(const FrameChain &chain, const DoublePoint &point);
     // By the one frame's matrix, without its parents (no frame: unchanged).

@@ -39,8 +39,7 @@ private:
     // line feeds and carriage returns in attribute values (as references,
     // so that reading does not turn them into spaces); carriage returns in
     // text. A text is continued when the next output may be more text.
-    void writeEscaped(const QString &text, bool quotes, bool whiteSpace, bool carriageReturns,
-                      bool continued);
+    void writeEscaped(const QString &text, bool quotes, bool whiteSpace, bool carriageReturns, bool continued);
     // A high surrogate left at the end of a text with no low one after it.
     void settleSurrogate();
     static char *putPair(char *out, ushort high, ushort low);
@@ -213,8 +212,8 @@ char *DomBytesWriter::putPair(char *out, ushort high, ushort low)
     return out;
 }
 
-void DomBytesWriter::writeEscaped(const QString &text, bool quotes, bool whiteSpace,
-                                  bool carriageReturns, bool continued)
+void DomBytesWriter::writeEscaped(const QString &text, bool quotes, bool whiteSpace, bool carriageReturns,
+                                  bool continued)
 {
     if (text.isEmpty())
         return;

@@ -173,8 +173,8 @@ void EditStateRelay::relayTo(Param *sender, Param *child)
             sd->editRelays = relay;
             sd->editRelayOpen = true;
             const RelayConnecting connecting;
-            relay->m_connection = QObject::connect(sender, &Param::editStateChanged, sender, Call(relay, sender),
-                                                   Qt::DirectConnection);
+            relay->m_connection =
+                QObject::connect(sender, &Param::editStateChanged, sender, Call(relay, sender), Qt::DirectConnection);
         }
         head = &relay->m_head;
     }

@@ -7,8 +7,7 @@ namespace param {
 
 namespace {
 
-QString nodeErrorMessage(Param *node, const QString &typeName, const QString &detail,
-                         const QString &extra)
+QString nodeErrorMessage(Param *node, const QString &typeName, const QString &detail, const QString &extra)
 {
     const QString name = node ? node->objectName() : QString();
     return QStringLiteral("%1 (parent %2, type %3)%4").arg(detail, name, typeName, extra);
@@ -16,8 +15,7 @@ QString nodeErrorMessage(Param *node, const QString &typeName, const QString &de
 
 } // namespace
 
-NodeError::NodeError(Param *node, const QString &typeName, const QString &detail,
-                     const QString &extra)
+NodeError::NodeError(Param *node, const QString &typeName, const QString &detail, const QString &extra)
     : HException(nodeErrorMessage(node, typeName, detail, extra), HException::Internal)
 {
 }

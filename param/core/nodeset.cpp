@@ -42,7 +42,8 @@ public:
             // A member may move back into the hole unless its home lies
             // after the hole, up to the member's own slot.
             const int wanted = home(nodes[m_slots[next]]);
-            const bool homeBetween = hole <= next ? (hole < wanted && wanted <= next) : (hole < wanted || wanted <= next);
+            const bool homeBetween =
+                hole <= next ? (hole < wanted && wanted <= next) : (hole < wanted || wanted <= next);
             if (homeBetween)
                 continue;
             m_slots[hole] = m_slots[next];
@@ -52,10 +53,7 @@ public:
     }
 
 private:
-    int home(const void *node) const
-    {
-        return int((quint64(quintptr(node)) * 0x9E3779B97F4A7C15ull) >> m_shift);
-    }
+    int home(const void *node) const { return int((quint64(quintptr(node)) * 0x9E3779B97F4A7C15ull) >> m_shift); }
 
     std::unique_ptr<int[]> m_slots;
     int m_mask;

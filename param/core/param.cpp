@@ -318,8 +318,7 @@ void Param::moveChildToEnd(Param *child)
 {
     const int index = d->children.indexOf(child);
     if (index < 0) {
-        throw HException(QStringLiteral("moveChildToEnd: ")
-                             + (child ? child->path() : QStringLiteral("(null)"))
+        throw HException(QStringLiteral("moveChildToEnd: ") + (child ? child->path() : QStringLiteral("(null)"))
                              + QStringLiteral(" is not a child of ") + path(),
                          HException::Internal);
     }
@@ -355,8 +354,7 @@ Param *Param::parentParam() const
 Param *Param::requireParent() const
 {
     if (!d->parent) {
-        throw HException(path() + QStringLiteral(": the node ") + objectName()
-                             + QStringLiteral(" has no parent"),
+        throw HException(path() + QStringLiteral(": the node ") + objectName() + QStringLiteral(" has no parent"),
                          HException::MissingElement);
     }
     return d->parent;
@@ -457,8 +455,7 @@ Param *Param::childAt(int index) const
 {
     if (static_cast<uint>(index) < static_cast<uint>(d->children.size()))
         return d->children.at(index);
-    throw ParamException(path() + QStringLiteral(": no child at index ")
-                         + QString::number(static_cast<uint>(index))
+    throw ParamException(path() + QStringLiteral(": no child at index ") + QString::number(static_cast<uint>(index))
                          + QStringLiteral(" (index out of range)"));
 }
 
@@ -467,8 +464,7 @@ void Param::indexChild(Param *child) const
     ChildNameIndex &index = *d->childIndex;
     if (!index.insert(child->objectName(), child))
         index.duplicates = true;
-    connect(child, &QObject::objectNameChanged, this, &Param::slotChildRenamed,
-            Qt::UniqueConnection);
+    connect(child, &QObject::objectNameChanged, this, &Param::slotChildRenamed, Qt::UniqueConnection);
 }
 
 void Param::slotChildRenamed()
@@ -537,8 +533,7 @@ Param *Param::findInAncestors(const QString &name, int depth) const
             return parent;
         node = parent;
     }
-    throw HException(node->path() + QStringLiteral(": no child '") + name
-                         + QStringLiteral("' in ancestors"),
+    throw HException(node->path() + QStringLiteral(": no child '") + name + QStringLiteral("' in ancestors"),
                      HException::MissingElement);
 }
 
@@ -563,7 +558,7 @@ inline bool isMarkedPart(QStringView part)
 {
     const QChar first = part.at(0);
     return first == QLatin1Char('@') || first == QLatin1Char('~') || first == QLatin1Char('#')
-           || (part.size() == 1 && first == kStopPart);
+        || (part.size() == 1 && first == kStopPart);
 }
 
 } // namespace
@@ -655,8 +650,7 @@ QString Param::relativePath(const Param *target, const Param *base)
     const QStringList targetParts = targetPath.split(QLatin1Char('/'));
     const QStringList baseParts = base->path().split(QLatin1Char('/'));
     int common = 0;
-    while (common < targetParts.size() && common < baseParts.size()
-           && targetParts.at(common) == baseParts.at(common))
+    while (common < targetParts.size() && common < baseParts.size() && targetParts.at(common) == baseParts.at(common))
         ++common;
     const int up = baseParts.size() - common;
     if (up >= 5)
@@ -747,8 +741,8 @@ void Param::checkPathParts(const QList<QStringList> &paths) const
     for (const QStringList &parts : paths) {
         for (const QString &part : parts) {
             if (part.contains(kSuspiciousPartText)) {
-                logWarning(QStringLiteral("Suspicious path part '") + part
-                           + QStringLiteral("' at: ") + stackTrace(30).join(QStringLiteral("; ")));
+                logWarning(QStringLiteral("Suspicious path part '") + part + QStringLiteral("' at: ")
+                           + stackTrace(30).join(QStringLiteral("; ")));
             }
         }
     }

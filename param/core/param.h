@@ -6,7 +6,6 @@
 
 #include "param/core/nodeset.h" // observer sets are returned by reference
 
-
 class QDomElement;
 class QVariant;
 
@@ -44,11 +43,25 @@ public:
     ~Param() override;
 
     // Node kinds the core interprets.
-    enum Kind { PlainKind = 0, ConfigRootKind = 1, ListKind = 3, ValueKind = 4, RejectLastKind = 6 };
+    enum Kind {
+        PlainKind = 0,
+        ConfigRootKind = 1,
+        ListKind = 3,
+        ValueKind = 4,
+        RejectLastKind = 6
+    };
 
     // Edit states (setEditState) and validation states (setSecondEditState).
-    enum EditState { InheritEdit = 0, LockedEdit = 1, UnlockedEdit = 2 };
-    enum ValidationState { InheritValidation = 0, Validate = 1, DoNotValidate = 2 };
+    enum EditState {
+        InheritEdit = 0,
+        LockedEdit = 1,
+        UnlockedEdit = 2
+    };
+    enum ValidationState {
+        InheritValidation = 0,
+        Validate = 1,
+        DoNotValidate = 2
+    };
 
     // The bits of the tag word (tag), which the parameter editors set.
     enum TagBit : quint32 {

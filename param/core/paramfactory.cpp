@@ -50,8 +50,7 @@ Param *ParamFactory::create(Param *parent, const QString &name, const QString &t
     throw HException(QStringLiteral("Cannot create the node %2 of type '%3' under %1: factory %4 "
                                     "has no creator for that type")
                          .arg(parent ? parent->objectName() : QStringLiteral("(no parent)"),
-                              name.isNull() ? QStringLiteral("(no name)") : name, typeName,
-                              d->name),
+                              name.isNull() ? QStringLiteral("(no name)") : name, typeName, d->name),
                      HException::Internal);
 }
 

@@ -63,7 +63,7 @@ QString uniqueChildName(Param *node, const QString &baseName)
     QString base = classNameAsNodeName(baseName);
     for (QChar &c : base) {
         const bool nameCharacter = (c.unicode() < 128 && c.isLetterOrNumber()) || c == QLatin1Char('_')
-                                   || c == QLatin1Char('.') || c == QLatin1Char('-');
+            || c == QLatin1Char('.') || c == QLatin1Char('-');
         if (!nameCharacter)
             c = QLatin1Char('_');
     }
@@ -161,8 +161,7 @@ Param *ParamList::createElement(const QString &name, const QString &typeName)
 {
     ParamLocker locker;
     if (name.isNull()) {
-        logError(QStringLiteral("List %1: cannot create an element%2without a name")
-                     .arg(path(), kSeparator));
+        logError(QStringLiteral("List %1: cannot create an element%2without a name").arg(path(), kSeparator));
         return nullptr;
     }
     ParamFactory *factory = elementFactory();
@@ -190,8 +189,8 @@ Param *ParamList::createElement(const QString &name, const QString &typeName)
     }
     closeStructure();
     if (!element)
-        throw listError(this, QStringLiteral("the factory created no element ") + name
-                                  + QStringLiteral(" of type ") + type);
+        throw listError(this,
+                        QStringLiteral("the factory created no element ") + name + QStringLiteral(" of type ") + type);
     return element;
 }
 
@@ -200,11 +199,10 @@ void ParamList::adoptElement(Param *node)
     if (!node)
         throw listError(this, QStringLiteral("cannot adopt a null node"));
     if (node->parentParam())
-        throw listError(this, QStringLiteral("cannot adopt ") + node->path()
-                                  + QStringLiteral(", which has a parent"));
+        throw listError(this, QStringLiteral("cannot adopt ") + node->path() + QStringLiteral(", which has a parent"));
     if (node->isBeingDestroyed())
-        throw listError(this, QStringLiteral("cannot adopt ") + node->path()
-                                  + QStringLiteral(", which is being destroyed"));
+        throw listError(this,
+                        QStringLiteral("cannot adopt ") + node->path() + QStringLiteral(", which is being destroyed"));
     ParamLocker locker;
     takeSnapshot();
     node->setParentParam(this);
@@ -220,14 +218,15 @@ void ParamList::remove(Param *element)
         element = children().last();
     // Checked first: a node of another list must come out untouched.
     if (element->parentParam() != this)
-        throw listError(this, QStringLiteral("cannot remove ") + element->objectName()
-                                  + QStringLiteral(": it is not an element of the list"));
+        throw listError(this,
+                        QStringLiteral("cannot remove ") + element->objectName()
+                            + QStringLiteral(": it is not an element of the list"));
     // Unless the list changed in this transaction, the element's place among
     // the children is its place among the committed members: looked at first,
     // so that clearing a list does not search it once per element.
     const int position = children().lastIndexOf(element);
     const bool committed = (position < m_committedMembers.size() && m_committedMembers.at(position) == element)
-                           || m_committedMembers.contains(element);
+        || m_committedMembers.contains(element);
     element->suspend();
     uncacheChild(element->objectName());
     element->detachFromParent();
@@ -333,11 +332,10 @@ bool ParamList::checkCount(bool deep, QString *message)
     if (n < m_minimumCount || n > m_maximumCount) {
         if (message && !message->isNull()) {
             *message = pathText() + QStringLiteral(": ")
-                       + QCoreApplication::translate("ParamList",
-                                                     "%1 elements, expected %2 to %3")
-                             .arg(n)
-                             .arg(m_minimumCount)
-                             .arg(m_maximumCount);
+                + QCoreApplication::translate("ParamList", "%1 elements, expected %2 to %3")
+                      .arg(n)
+                      .arg(m_minimumCount)
+                      .arg(m_maximumCount);
         }
         return false;
     }

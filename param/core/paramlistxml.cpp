@@ -54,8 +54,7 @@ void ParamList::readXml(const QDomElement &element)
         } catch (const std::exception &e) {
             // Only the program's own exceptions reach the caller; the elements
             // read so far stay.
-            logError(path() + QStringLiteral(": reading the list stopped: ")
-                     + QString::fromLocal8Bit(e.what()));
+            logError(path() + QStringLiteral(": reading the list stopped: ") + QString::fromLocal8Bit(e.what()));
             markChanged(true);
         } catch (...) {
             logError(path() + QStringLiteral(": reading the list stopped on an unknown exception"));
@@ -81,9 +80,7 @@ bool ParamList::readElementsInOrder(const QDomElement &element)
             changed = true;
         QList<Param *> &elements = privateData()->children;
         // Usually the element already stands at i, or was just appended.
-        const int index = (i < elements.size() && elements.at(i) == stands)
-                              ? i
-                              : elements.lastIndexOf(stands);
+        const int index = (i < elements.size() && elements.at(i) == stands) ? i : elements.lastIndexOf(stands);
         if (index >= 0 && index != i && i < elements.size()) {
             elements.swapItemsAt(i, index);
             privateData()->childrenReordered();
@@ -108,8 +105,9 @@ Param *ParamList::readElementXml(const QDomElement &element, Param *existing)
     if (!factory)
         throw HException(path() + QStringLiteral(": the list has no element factory"), HException::Internal);
     const QString defaultType = existing ? existing->elementTypeName() : defaultElementTypeName();
-    const QString type = element.hasAttribute(StandardNames::classAttribute()) ? element.attribute(StandardNames::classAttribute())
-                                                                : defaultType;
+    const QString type = element.hasAttribute(StandardNames::classAttribute())
+        ? element.attribute(StandardNames::classAttribute())
+        : defaultType;
     const unsigned documentVersion = readXmlVersion(element);
     int index = -1;
     if (existing) {
@@ -125,8 +123,7 @@ Param *ParamList::readElementXml(const QDomElement &element, Param *existing)
     if (!existing) {
         existing = createElement(element.tagName(), type);
         if (!existing)
-            throw HException(path() + QStringLiteral(": cannot create the element ")
-                                 + element.tagName(),
+            throw HException(path() + QStringLiteral(": cannot create the element ") + element.tagName(),
                              HException::Internal);
         QList<Param *> &elements = privateData()->children;
         if (index >= 0 && index < elements.size() && elements.last() == existing) {
@@ -147,8 +144,9 @@ void ParamList::readElementsXml(const QDomElement &element)
     for (int i = 0; !e.isNull() && i < childCount(); ++i, e = e.nextSiblingElement())
         e.setTagName(children().at(i)->objectName());
     for (; !e.isNull(); e = e.nextSiblingElement()) {
-        const QString type = e.hasAttribute(StandardNames::classAttribute()) ? e.attribute(StandardNames::classAttribute())
-                                                              : defaultElementName();
+        const QString type = e.hasAttribute(StandardNames::classAttribute())
+            ? e.attribute(StandardNames::classAttribute())
+            : defaultElementName();
         // The type names the new element: refuse what no node may be called.
         if (!isValidNodeName(classNameAsNodeName(type))) {
             throw HException(path() + QStringLiteral(": the element <") + e.tagName()
@@ -160,7 +158,8 @@ void ParamList::readElementsXml(const QDomElement &element)
         }
         Param *appended = append(type);
         if (!appended)
-            throw HException(path() + QStringLiteral(": cannot append an element of type ") + type, HException::Internal);
+            throw HException(path() + QStringLiteral(": cannot append an element of type ") + type,
+                             HException::Internal);
         e.setTagName(appended->objectName());
     }
     readXml(copy);

@@ -154,8 +154,7 @@ void Param::emitChangedOncePerTransaction()
 void Param::emitUpwardsOncePerTransaction()
 {
     const quint64 transaction = ParamSys::currentTransaction();
-    for (Param *node = this; node && node->d->upwardSignalTransaction != transaction;
-         node = node->d->parent) {
+    for (Param *node = this; node && node->d->upwardSignalTransaction != transaction; node = node->d->parent) {
         node->d->upwardSignalTransaction = transaction;
         if (node->d->affectedConnected.load(std::memory_order_relaxed))
             emit node->affected();

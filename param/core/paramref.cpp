@@ -44,8 +44,7 @@ ParamRef::ParamRef(Param *parent, const QString &name)
 {
 }
 
-ParamRef::ParamRef(Param *parent, const QString &name, Param *container, bool allowEmpty,
-                   bool allowUnresolved)
+ParamRef::ParamRef(Param *parent, const QString &name, Param *container, bool allowEmpty, bool allowUnresolved)
     : TypedLeaf(parent, name, initialText(container, allowEmpty))
     , m_container(container)
     , m_targetName(initialText(container, allowEmpty))
@@ -65,20 +64,18 @@ Param *ParamRef::target() const
 {
     if (!m_container || m_container->isSuspended()) {
         throw ParamException(
-            QCoreApplication::translate(kParamRefContext, "Reference %1 has no usable container.")
-                .arg(path()));
+            QCoreApplication::translate(kParamRefContext, "Reference %1 has no usable container.").arg(path()));
     }
-    if (m_cachedTarget && m_cacheStamp > m_container->modificationStamp()
-        && !m_cachedTarget->isSuspended())
+    if (m_cachedTarget && m_cacheStamp > m_container->modificationStamp() && !m_cachedTarget->isSuspended())
         return m_cachedTarget;
     Param *found = m_container->child(value());
     m_cachedTarget = found;
     m_cacheStamp = ParamSys::nextStamp();
     if (found->isSuspended()) {
         m_cachedTarget = nullptr;
-        throw ParamException(QCoreApplication::translate(kParamRefContext,
-                                                         "The node designated by reference %1 is being removed.")
-                                 .arg(path()));
+        throw ParamException(
+            QCoreApplication::translate(kParamRefContext, "The node designated by reference %1 is being removed.")
+                .arg(path()));
     }
     return found;
 }
@@ -203,9 +200,9 @@ int ParamRef::preValidate(QString *message)
     if (current.isEmpty() && (m_allowEmpty || m_container->childCount() == 0))
         return PreValidation::Valid;
     if (!m_targetName.isEmpty() && m_targetName != current) {
-        appendMessage(message,
-                      QCoreApplication::translate(kParamRefContext, "The requested node %1 does not exist.")
-                          .arg(m_targetName));
+        appendMessage(
+            message,
+            QCoreApplication::translate(kParamRefContext, "The requested node %1 does not exist.").arg(m_targetName));
         return PreValidation::Invalid;
     }
     try {
@@ -217,8 +214,9 @@ int ParamRef::preValidate(QString *message)
                           .arg(designated->pathText()));
         return PreValidation::Invalid;
     } catch (const ParamException &) {
-        appendMessage(message, QCoreApplication::translate(kParamRefContext, "No node named %1 in %2.")
-                                   .arg(current.isEmpty() ? m_targetName : current, m_container->path()));
+        appendMessage(message,
+                      QCoreApplication::translate(kParamRefContext, "No node named %1 in %2.")
+                          .arg(current.isEmpty() ? m_targetName : current, m_container->path()));
         return PreValidation::Invalid;
     }
 }

@@ -70,8 +70,8 @@ inline LockData &lockData()
 // Built before main so that the notifier exists before any thread runs. The
 // message boxes of support/ learn here how to tell that the calling thread
 // holds the parameter lock.
-const bool g_lockDataReady = (ParamSysNotifier::instance(),
-                              setParameterLockQuery(&ParamSys::isLockedByCurrentThread), true);
+const bool g_lockDataReady =
+    (ParamSysNotifier::instance(), setParameterLockQuery(&ParamSys::isLockedByCurrentThread), true);
 
 // secondEditStateAllows with the last parent's answer kept: siblings are
 // marked one after another, and each would walk the same ancestors again.
@@ -105,10 +105,9 @@ private:
 
 void logValidationError(Param *node, const HException &e, const QString &message)
 {
-    logError(QStringLiteral("Validation of ") + node->path() + QStringLiteral(" threw: ")
-             + e.message() + QStringLiteral(" (message so far: ") + message + QLatin1Char(')'));
+    logError(QStringLiteral("Validation of ") + node->path() + QStringLiteral(" threw: ") + e.message()
+             + QStringLiteral(" (message so far: ") + message + QLatin1Char(')'));
 }
-
 
 // The holds' own steps, shared by the guard and the functions of ParamSys
 // without a call between them; ending a transaction is kept out of line.
@@ -118,8 +117,7 @@ inline void takeMutex(LockData &data)
 {
     data.mutex.lock();
     // Only the holder writes the count: no atomic increment needed.
-    data.acquisitions.store(data.acquisitions.load(std::memory_order_relaxed) + 1,
-                            std::memory_order_relaxed);
+    data.acquisitions.store(data.acquisitions.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
     data.state.store(ParamSys::Held, std::memory_order_relaxed);
     data.owner.store(&t_holdsLock, std::memory_order_relaxed);
     t_holdsLock = true;
@@ -404,8 +402,8 @@ void recycleFileEntry(int index)
 
 bool connectErrorSignal(QObject *receiver, const char *slot)
 {
-    return QObject::connect(ParamSysNotifier::instance(), SIGNAL(validationFailed(QString,int)),
-                            receiver, slot, Qt::QueuedConnection);
+    return QObject::connect(ParamSysNotifier::instance(), SIGNAL(validationFailed(QString, int)), receiver, slot,
+                            Qt::QueuedConnection);
 }
 
 void disconnectErrorSignal(QObject *receiver, const char *slot)
@@ -465,8 +463,7 @@ void endTransactionQuietly(LockData &data)
     } catch (const HException &e) {
         logError(QStringLiteral("Ending a parameter transaction failed: ") + e.message());
     } catch (const std::exception &e) {
-        logError(QStringLiteral("Ending a parameter transaction failed: ")
-                 + QString::fromLocal8Bit(e.what()));
+        logError(QStringLiteral("Ending a parameter transaction failed: ") + QString::fromLocal8Bit(e.what()));
     } catch (...) {
         logError(QStringLiteral("Ending a parameter transaction failed with an unknown exception"));
     }

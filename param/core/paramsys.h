@@ -16,7 +16,14 @@ namespace param {
 namespace ParamSys {
 
 // Lock states.
-enum LockState { Free = 0, Held = 2, Recycling = 3, Validating = 4, Committing = 5, Rejecting = 6 };
+enum LockState {
+    Free = 0,
+    Held = 2,
+    Recycling = 3,
+    Validating = 4,
+    Committing = 5,
+    Rejecting = 6
+};
 
 void acquireLock();
 void releaseLock();
@@ -52,7 +59,10 @@ void createRoot();
 void destroyRoot();
 bool hasRoot();
 Param *rootNode();
-inline Param *root() { return rootNode(); }
+inline Param *root()
+{
+    return rootNode();
+}
 Param *findByPath(const QString &path);
 
 } // namespace ParamSys

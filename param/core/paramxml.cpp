@@ -127,8 +127,8 @@ QDomElement Param::writeXmlElement(XmlSnapshot &snapshot)
     } else if (mode == XmlFromFile || mode == XmlNormal) {
         // An element of another type than its list's default is created again
         // from the type saved with it; default-typed elements need no name.
-        const ParamList *list = d->parent && d->parent->kind() == ListKind ? qobject_cast<const ParamList *>(d->parent)
-                                                                            : nullptr;
+        const ParamList *list =
+            d->parent && d->parent->kind() == ListKind ? qobject_cast<const ParamList *>(d->parent) : nullptr;
         if (list) {
             const QString type = elementTypeName();
             if (!type.isEmpty() && type != list->defaultElementTypeName())
@@ -240,8 +240,7 @@ void Param::readChildrenXml(const QDomElement &element)
 void Param::readWatchLinksXml(const QDomElement &element)
 {
     ParamLocker locker;
-    const QStringList parts =
-        element.attribute(kObserversAttr).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList parts = element.attribute(kObserversAttr).split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString &part : parts) {
         bool ok = false;
         const quint64 id = part.toULongLong(&ok, 16);
@@ -256,8 +255,9 @@ void Param::readWatchLinksXml(const QDomElement &element)
         // next of its change without end.
         auto *observer = static_cast<Param *>(const_cast<void *>(address));
         if (changeReaches(observer, this)) {
-            logError(QStringLiteral("%1 is not linked to its observer %2 again: the link would close a cycle of observers")
-                         .arg(path(), observer->path()));
+            logError(
+                QStringLiteral("%1 is not linked to its observer %2 again: the link would close a cycle of observers")
+                    .arg(path(), observer->path()));
             continue;
         }
         observer->watch(this);

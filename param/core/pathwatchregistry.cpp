@@ -27,7 +27,7 @@ void PathWatchRegistry::resolve(References &refs, ParamRef *excludedRef, Param *
     // The first pass notes the links of the excluded pairs as candidates for
     // removal; the second establishes those of the included pairs, which
     // saves the candidates that an included pair needs as well.
-    for (const bool excludedPass : { true, false }) {
+    for (const bool excludedPass : {true, false}) {
         const auto note = [this, excludedPass](Param *observer, Param *observed) {
             if (observer == observed)
                 return;

@@ -64,8 +64,7 @@ void PreferencesNode::loadPreferences(const QSharedPointer<FileAccessor> &access
             ParamLocker locker;
             m_stampAtLoad = modificationStamp(true);
         }
-        postUserMessage(UserMessage::Critical,
-                        tr("The preferences could not be read from %1.").arg(source),
+        postUserMessage(UserMessage::Critical, tr("The preferences could not be read from %1.").arg(source),
                         tr("Loading the preferences failed"), e.message());
     }
 }
@@ -107,10 +106,10 @@ void PreferencesNode::replaceDamagedFile(const QByteArray &bytes)
         m_damagedFileAccessor->writeAll(preferencesFile(), bytes);
         m_damagedFileAccessor.clear();
     } catch (const HException &e) {
-        postUserMessage(UserMessage::Warning,
-                        tr("The damaged preferences file %1 could not be replaced:\n%2")
-                            .arg(preferencesFile(), e.message()),
-                        tr("Saving the preferences failed"));
+        postUserMessage(
+            UserMessage::Warning,
+            tr("The damaged preferences file %1 could not be replaced:\n%2").arg(preferencesFile(), e.message()),
+            tr("Saving the preferences failed"));
     }
 }
 

@@ -14,8 +14,7 @@ Param *readChildElementInto(ParamList *list, const XmlSnapshot &snapshot, Param 
     // A null element would make the list drop the target when the versions
     // differ, and re-create it without a name.
     if (stored.isNull())
-        throw HException(QStringLiteral("Cannot read into %1: the document holds no element.")
-                             .arg(element->path()),
+        throw HException(QStringLiteral("Cannot read into %1: the document holds no element.").arg(element->path()),
                          HException::MissingElement);
     // A copy: the snapshot's copies share one DOM tree.
     QDomElement renamed = stored.cloneNode(true).toElement();

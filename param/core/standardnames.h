@@ -5,11 +5,11 @@
 namespace hmi {
 namespace param {
 
-#define HMI_STANDARD_NAME(function, text)                                                          \
-    static const QString &function()                                                               \
-    {                                                                                              \
-        static const QString name = QStringLiteral(text);                                          \
-        return name;                                                                               \
+#define HMI_STANDARD_NAME(function, text)                                                                              \
+    static const QString &function()                                                                                   \
+    {                                                                                                                  \
+        static const QString name = QStringLiteral(text);                                                              \
+        return name;                                                                                                   \
     }
 
 // The standard names that every unit working with the tree shares.

@@ -48,19 +48,28 @@ enum ValueKindCode {
 } // namespace hmi
 
 // Declares the static type name and type path of a parameter class.
-#define HMI_PARAM_TYPE(Class, BaseClass)                                                           \
-public:                                                                                            \
-    static const QString &typeName() { return ::hmi::param::staticTypeName<Class>(); }            \
-    static const QString &typePath() { return ::hmi::param::typePath<Class, BaseClass>(); }       \
-                                                                                                   \
+#define HMI_PARAM_TYPE(Class, BaseClass)                                                                               \
+public:                                                                                                                \
+    static const QString &typeName()                                                                                   \
+    {                                                                                                                  \
+        return ::hmi::param::staticTypeName<Class>();                                                                  \
+    }                                                                                                                  \
+    static const QString &typePath()                                                                                   \
+    {                                                                                                                  \
+        return ::hmi::param::typePath<Class, BaseClass>();                                                             \
+    }                                                                                                                  \
+                                                                                                                       \
 private:
 
 // Declares the static type name and type path of a thin leaf class, which
 // gives the leaf class it extends an identity of its own, and its value kind.
-#define HMI_PARAM_THIN_LEAF_TYPE(Class, BaseClass)                                                 \
-    HMI_PARAM_TYPE(Class, BaseClass)                                                               \
-                                                                                                   \
-public:                                                                                            \
-    int typeCategory() const override { return ::hmi::param::ThinLeafValueKind; }                  \
-                                                                                                   \
+#define HMI_PARAM_THIN_LEAF_TYPE(Class, BaseClass)                                                                     \
+    HMI_PARAM_TYPE(Class, BaseClass)                                                                                   \
+                                                                                                                       \
+public:                                                                                                                \
+    int typeCategory() const override                                                                                  \
+    {                                                                                                                  \
+        return ::hmi::param::ThinLeafValueKind;                                                                        \
+    }                                                                                                                  \
+                                                                                                                       \
 private:

@@ -52,8 +52,7 @@ const bool g_undoStateReady = (undoState(), true);
 
 HException missingHistory(const char *operation, const Param *node)
 {
-    return HException(QStringLiteral("%1(): no undo history for %2")
-                          .arg(QLatin1String(operation), node->path()),
+    return HException(QStringLiteral("%1(): no undo history for %2").arg(QLatin1String(operation), node->path()),
                       HException::Internal);
 }
 
@@ -115,8 +114,7 @@ void recordCatchUpSteps()
 void recordUndoSnapshots(const PendingSet &committedNodes)
 {
     UndoState &state = undoState();
-    if (state.histories.isEmpty() || state.recordingSuspended || state.pauseScopes > 0
-        || state.applyingUndo)
+    if (state.histories.isEmpty() || state.recordingSuspended || state.pauseScopes > 0 || state.applyingUndo)
         return;
     // A copy: a receiver of historyChanged may enable or disable histories.
     const auto histories = state.histories;
@@ -184,8 +182,7 @@ bool connectUndoHistory(Param *node, QObject *receiver, const char *slot)
 {
     ParamLocker locker;
     UndoHistory &history = historyOf("connectUndoHistory", node);
-    return QObject::connect(&history.notifier, SIGNAL(historyChanged(hmi::param::Param*)),
-                            receiver, slot,
+    return QObject::connect(&history.notifier, SIGNAL(historyChanged(hmi::param::Param *)), receiver, slot,
                             Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
 }
 

@@ -39,9 +39,8 @@ const QString &modeAttribute()
 
 const QStringList &modeLabels()
 {
-    static const QStringList labels{QStringLiteral("FromXml"), QStringLiteral("Normal"),
-                                    QStringLiteral("Identity"), QStringLiteral("Observation"),
-                                    QStringLiteral("Debug")};
+    static const QStringList labels{QStringLiteral("FromXml"), QStringLiteral("Normal"), QStringLiteral("Identity"),
+                                    QStringLiteral("Observation"), QStringLiteral("Debug")};
     return labels;
 }
 
@@ -61,8 +60,8 @@ QString parseErrorText(const QString &message, int line, int column, const QStri
 // Parses the bytes into the document unless they nest too deep or hold too
 // many elements, which throws before anything is built. False, with the
 // parser's message and place, for text that is not well-formed.
-bool parseChecked(QDomDocument &document, const QByteArray &bytes, const QString &source, QString *message,
-                  int *line, int *column)
+bool parseChecked(QDomDocument &document, const QByteArray &bytes, const QString &source, QString *message, int *line,
+                  int *column)
 {
     const XmlNestingCheck check(bytes);
     switch (check.verdict()) {
@@ -233,8 +232,7 @@ void XmlSnapshot::loadFile(const QString &path)
     int column = 0;
     if (!parseChecked(*this, content, accessor.fileName(), &message, &line, &column)) {
         const QByteArray errorLine = accessor.fileName().toLocal8Bit() + ':' + QByteArray::number(line)
-                                     + ", at column: " + QByteArray::number(column) + ' '
-                                     + message.toLocal8Bit() + '\n';
+            + ", at column: " + QByteArray::number(column) + ' ' + message.toLocal8Bit() + '\n';
         std::fputs(errorLine.constData(), stderr);
         std::fflush(stderr);
         throw HException(translate("Cannot read %1: %2 (line %3, column %4)")
@@ -251,8 +249,7 @@ QString XmlSnapshot::rootTagName() const
     return documentElement().tagName();
 }
 
-QDomNode XmlSnapshot::findElementWithAttribute(const QString &tagName,
-                                               const QString &attributeName) const
+QDomNode XmlSnapshot::findElementWithAttribute(const QString &tagName, const QString &attributeName) const
 {
     const QDomNodeList nodes = elementsByTagName(tagName);
     for (int i = 0; i < nodes.size(); ++i) {
@@ -263,8 +260,7 @@ QDomNode XmlSnapshot::findElementWithAttribute(const QString &tagName,
     return QDomNode();
 }
 
-QDomElement XmlSnapshot::appendElement(QDomElement &parent, const QString &tagName,
-                                       const QString &text)
+QDomElement XmlSnapshot::appendElement(QDomElement &parent, const QString &tagName, const QString &text)
 {
     QDomElement element = createElement(tagName);
     parent.appendChild(element);
@@ -279,8 +275,7 @@ void XmlSnapshot::removeAttributes(const QStringList &names, QDomElement &elemen
         element = documentElement();
     for (const QString &name : names)
         element.removeAttribute(name);
-    for (QDomElement child = element.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement())
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
         removeAttributes(names, child);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "param/core/paramlist.h"     // member
+#include "param/core/paramlist.h"       // member
 #include "param/values/boolvalueleaf.h" // members
 
 namespace hmi {

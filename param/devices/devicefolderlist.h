@@ -1,7 +1,7 @@
 #pragma once
 
 #include "param/core/typedparamlist.h" // base class
-#include "param/values/stringleaf.h"     // element class
+#include "param/values/stringleaf.h"   // element class
 
 namespace hmi {
 namespace param {

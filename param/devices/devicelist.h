@@ -1,7 +1,7 @@
 #pragma once
 
-#include "param/core/typedparamlist.h" // base class
-#include "param/devices/devicerecord.h"   // element class
+#include "param/core/typedparamlist.h"  // base class
+#include "param/devices/devicerecord.h" // element class
 
 namespace hmi {
 namespace param {

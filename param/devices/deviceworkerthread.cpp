@@ -48,10 +48,10 @@ void startDeviceWorker()
     if (!failure.isEmpty()) {
         worker->wait();
         delete worker;
-        throw HException(QCoreApplication::translate("DeviceWorkerThread",
-                                                     "The device worker thread could not start: %1")
-                             .arg(failure),
-                         HException::Internal);
+        throw HException(
+            QCoreApplication::translate("DeviceWorkerThread", "The device worker thread could not start: %1")
+                .arg(failure),
+            HException::Internal);
     }
     g_worker = worker;
 }

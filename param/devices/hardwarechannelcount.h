@@ -15,8 +15,7 @@ class HardwareChannelCount : public ComputedLeaf<int>
     HMI_PARAM_TYPE(HardwareChannelCount, ComputedLeaf<int>)
 
 public:
-    HardwareChannelCount(Param *parent, const QString &name, IntValueLeaf *perAperture,
-                         IntValueLeaf *apertures);
+    HardwareChannelCount(Param *parent, const QString &name, IntValueLeaf *perAperture, IntValueLeaf *apertures);
 
 protected:
     bool recompute() override;

@@ -19,7 +19,7 @@ HardwareCounterGroup::~HardwareCounterGroup() = default;
 
 QList<Leaf *> HardwareCounterGroup::leaves()
 {
-    return {&m_startCount, &m_minimumSamples,   &m_maximumSamples, &m_offset,
+    return {&m_startCount,   &m_minimumSamples, &m_maximumSamples, &m_offset,
             &m_latencyCount, &m_averagingDelay, &m_triggerJitter};
 }
 

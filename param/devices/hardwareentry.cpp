@@ -19,8 +19,8 @@ const QString kValueAttribute = QStringLiteral("value");
 
 // Appends an element with the integer value to the parent's first child
 // element of the container name; without such a child nothing is added.
-void appendValueElement(QDomElement &parent, QDomDocument &document, const QString &container,
-                        const QString &name, int value)
+void appendValueElement(QDomElement &parent, QDomDocument &document, const QString &container, const QString &name,
+                        int value)
 {
     QDomElement target = parent.firstChildElement(container);
     if (target.isNull())

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "param/core/typedparamlist.h"       // member
-#include "param/enums/enumleafinstances.h"   // member
-#include "param/devices/devicefeature.h"        // element class of a member
-#include "param/devices/devicetext.h"           // member
-#include "param/devices/hardwareentrygroup.h"   // members
-#include "param/devices/hardwareitemlist.h"     // member
+#include "param/core/typedparamlist.h"         // member
+#include "param/devices/devicefeature.h"       // element class of a member
+#include "param/devices/devicetext.h"          // member
+#include "param/devices/hardwareentrygroup.h"  // members
+#include "param/devices/hardwareitemlist.h"    // member
+#include "param/enums/enumleafinstances.h"     // member
 #include "param/values/doubleleaftheta.h"      // member
 #include "param/values/doublevalueleafbravo.h" // members
 #include "param/values/intvalueleaf.h"         // member

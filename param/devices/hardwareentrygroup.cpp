@@ -25,8 +25,8 @@ HardwareEntryGroup::HardwareEntryGroup(Param *parent, const QString &name)
     , m_curve(this, QStringLiteral("curve"))
     , m_features(this, HardwareNames::features(), 0, ParamList::NoLimit)
     , m_registerValues(this, HardwareNames::registerValues())
-    , m_elementCount(new HardwareChannelCount(this, QStringLiteral("totalElementCount"), &m_apertureElements,
-                                              &m_apertures))
+    , m_elementCount(
+          new HardwareChannelCount(this, QStringLiteral("totalElementCount"), &m_apertureElements, &m_apertures))
     , m_maxAmplitude(this, QStringLiteral("maxAmplitude"), 0.0)
     , m_counters(this, QStringLiteral("digitizerCounts"))
     , m_module(this, HardwareNames::module())

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "param/core/typedparamlist.h"       // member
+#include "param/core/typedparamlist.h"          // member
 #include "param/devices/devicefeature.h"        // element class of a member
 #include "param/devices/hardwarecountergroup.h" // member
 #include "param/devices/hardwareitemlist.h"     // member
 #include "param/devices/hardwarevaluegroup.h"   // member
-#include "param/values/boolvalueleaf.h"        // members
-#include "param/values/doubleleafphi.h"        // member
-#include "param/values/intvalueleaf.h"         // members
-#include "param/values/realvalueleaves.h"      // members
-#include "param/values/stringleaf.h"           // members
+#include "param/values/boolvalueleaf.h"         // members
+#include "param/values/doubleleafphi.h"         // member
+#include "param/values/intvalueleaf.h"          // members
+#include "param/values/realvalueleaves.h"       // members
+#include "param/values/stringleaf.h"            // members
 
 namespace hmi {
 namespace param {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "param/core/typedparamlist.h"  // base class
+#include "param/core/typedparamlist.h"     // base class
 #include "param/devices/devicevaluepair.h" // element class
 
 namespace hmi {

@@ -5,11 +5,11 @@
 namespace hmi {
 namespace param {
 
-#define HMI_HARDWARE_NAME(function, text)                                                          \
-    static const QString &function()                                                               \
-    {                                                                                              \
-        static const QString name = QStringLiteral(text);                                          \
-        return name;                                                                               \
+#define HMI_HARDWARE_NAME(function, text)                                                                              \
+    static const QString &function()                                                                                   \
+    {                                                                                                                  \
+        static const QString name = QStringLiteral(text);                                                              \
+        return name;                                                                                                   \
     }
 
 // Member names that several structures of the hardware description share,

@@ -71,7 +71,8 @@ void HardwarePublisher::publish()
         const HclObject &object = *it.value();
         auto *entry = static_cast<HardwareEntry *>(entries->createElement(it.key(), QString()));
         if (!entry)
-            throw HException(QStringLiteral("Cannot create the hardware entry %1 in %2").arg(it.key(), entries->path()), HException::Internal);
+            throw HException(QStringLiteral("Cannot create the hardware entry %1 in %2").arg(it.key(), entries->path()),
+                             HException::Internal);
         restoreDefinition(object, entry);
         entry->entryKind().setValue(ThreeWayChoiceQ(kindTable().value(object.typeName(), 2)));
         entry->file().setValue(object.textRef());

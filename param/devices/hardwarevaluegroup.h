@@ -1,7 +1,7 @@
 #pragma once
 
 #include "param/devices/hardwarevaluelist.h" // member
-#include "param/values/realvalueleaves.h"   // members
+#include "param/values/realvalueleaves.h"    // members
 
 namespace hmi {
 namespace param {

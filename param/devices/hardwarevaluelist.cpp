@@ -16,8 +16,9 @@ HardwareValueList::HardwareValueList(Param *parent, const QString &name)
     , m_group(dynamic_cast<HardwareEntryGroup *>(requireParent()->requireParent()))
 {
     if (!m_group) {
-        throw HException(path() + QStringLiteral(": a value list must stand in a value group of a "
-                                                 "channel group"),
+        throw HException(path()
+                             + QStringLiteral(": a value list must stand in a value group of a "
+                                              "channel group"),
                          HException::Internal);
     }
     ParamLocker locker;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "param/devices/devicefeature.h" // base class
-#include "param/values/stringleaf.h"    // members
+#include "param/values/stringleaf.h"     // members
 
 namespace hmi {
 namespace param {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "param/core/typepath.h"       // the type name and type path
+#include "param/core/typepath.h"        // the type name and type path
 #include "param/enums/enumvaluecount.h" // the number of values of E
 #include "param/values/enumtypedleaf.h" // base class
 
@@ -102,12 +102,12 @@ private:
 // table, X(enumeration, number of values), checking the row's count against
 // the enumeration's own; at global scope, in the table's source, after
 // param/enums/enumleafmembers.h.
-#define HMI_PARAM_ENUM_LEAF_FAMILY(Name, count)                                                    \
-    static_assert(hmi::param::EnumValueCount<Name>::value == count, #Name " has another count");  \
-    template class hmi::param::TypedLeaf<Name>;                                                    \
+#define HMI_PARAM_ENUM_LEAF_FAMILY(Name, count)                                                                        \
+    static_assert(hmi::param::EnumValueCount<Name>::value == count, #Name " has another count");                       \
+    template class hmi::param::TypedLeaf<Name>;                                                                        \
     template class hmi::param::EnumLeaf<Name>;
 
 // In a table's header: every other user takes the family from the table's source.
-#define HMI_PARAM_EXTERN_ENUM_LEAF_FAMILY(Name, count)                                             \
-    extern template class hmi::param::TypedLeaf<Name>;                                             \
+#define HMI_PARAM_EXTERN_ENUM_LEAF_FAMILY(Name, count)                                                                 \
+    extern template class hmi::param::TypedLeaf<Name>;                                                                 \
     extern template class hmi::param::EnumLeaf<Name>;

@@ -5,8 +5,8 @@
 // family of its enumerations once (HMI_PARAM_ENUM_LEAF_FAMILY), and every
 // other user sees the declarations alone.
 
-#include "param/core/paramlocker.h"     // reads and writes hold the lock
-#include "param/core/paramsys.h"        // writes take stamps
+#include "param/core/paramlocker.h" // reads and writes hold the lock
+#include "param/core/paramsys.h"    // writes take stamps
 #include "param/enums/enumleaf.h"
 #include "param/units/namedvaluelist.h" // the allowed values
 #include "param/values/prevalidation.h"
@@ -202,8 +202,8 @@ int TypedLeaf<E, EnumLeaf<E>>::preValidate(QString *message)
     // The upper bound is asked only for a value not below the lower one.
     const E lower = minimum();
     const bool withinBounds = qint32(current) >= qint32(lower) && qint32(current) <= qint32(maximum());
-    return enumtypedleaf::refuse(*this, withinBounds, qMetaTypeId<E>(), EnumLeaf<E>::valueCount, lower,
-                                 maximum(), message);
+    return enumtypedleaf::refuse(*this, withinBounds, qMetaTypeId<E>(), EnumLeaf<E>::valueCount, lower, maximum(),
+                                 message);
 }
 
 template <typename E>
@@ -234,8 +234,7 @@ template <typename E>
 bool EnumLeaf<E>::setVariant(const QVariant &variant)
 {
     qint32 index = 0;
-    return enumleaf::indexFromVariant(variant, qMetaTypeId<E>(), valueCount, index)
-        && setValue(static_cast<E>(index));
+    return enumleaf::indexFromVariant(variant, qMetaTypeId<E>(), valueCount, index) && setValue(static_cast<E>(index));
 }
 
 template <typename E>

@@ -69,8 +69,8 @@ QStringList labelsOf<SeventeenWayChoiceC, 17>()
 template <>
 QStringList labelsOf<SixWayChoiceD, 6>()
 {
-    return {QStringLiteral("no"),     QStringLiteral("int"),   QStringLiteral("string"),
-            QStringLiteral("floatingPoint"), QStringLiteral("flags"), QStringLiteral("other")};
+    return {QStringLiteral("no"),    QStringLiteral("int"),  QStringLiteral("string"), QStringLiteral("floatingPoint"),
+            QStringLiteral("flags"), QStringLiteral("other")};
 }
 
 QUILLON_PARAM_ENUM_CATALOGUE(QUILLON_REGISTER_ENUM_TYPE)

@@ -16,8 +16,8 @@ struct EnumValueCount;
 
 // Declares the value count of an enumeration type; at global scope, next to
 // the type's declaration.
-#define HMI_PARAM_ENUM_VALUE_COUNT(Name, count)                                                    \
-    template <>                                                                                    \
-    struct hmi::param::EnumValueCount<Name> : std::integral_constant<int, count>                   \
-    {                                                                                              \
+#define HMI_PARAM_ENUM_VALUE_COUNT(Name, count)                                                                        \
+    template <>                                                                                                        \
+    struct hmi::param::EnumValueCount<Name> : std::integral_constant<int, count>                                       \
+    {                                                                                                                  \
     };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "param/enums/enumvaluecount.h"  // the number of values of E
+#include "param/enums/enumvaluecount.h" // the number of values of E
 #include "param/values/enumtypedleaf.h" // the name lookup
 
 #include <QMetaType>

@@ -16,9 +16,8 @@ const QStringList &extensionsOfKind(int kind)
 {
     static const QString data = QStringLiteral("utdata"), config = QStringLiteral("utcfg"),
                          session = QStringLiteral("utsession"), probe = QStringLiteral("utprobe"),
-                         wedge = QStringLiteral("utwedge"), png = QStringLiteral("png"),
-                         bmp = QStringLiteral("bmp"), tif = QStringLiteral("tif"),
-                         jpeg = QStringLiteral("jpeg"), jpg = QStringLiteral("jpg"),
+                         wedge = QStringLiteral("utwedge"), png = QStringLiteral("png"), bmp = QStringLiteral("bmp"),
+                         tif = QStringLiteral("tif"), jpeg = QStringLiteral("jpeg"), jpg = QStringLiteral("jpg"),
                          pdf = QStringLiteral("pdf");
     static const QStringList all{data, config, session, probe, wedge, png, jpg, jpeg, bmp, tif};
     static const QStringList images{png, jpg, jpeg, bmp, tif};

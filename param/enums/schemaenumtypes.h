@@ -10,21 +10,21 @@
 
 // The encoder, scan-type and per-beam schema, in registration order:
 // X(type name, label count).
-#define QUILLON_SCHEMA_ENUM_TYPES(X) \
-    X(FourWayChoiceH, 4) \
-    X(ThreeWayChoiceG, 3) \
-    X(TwoWayChoiceW, 2) \
-    X(ThreeWayChoiceD, 3) \
-    X(RegisteredTypeC, 13) \
-    X(FourWayChoiceB, 4) \
-    X(FourWayChoiceA, 4) \
-    X(TwoWayChoiceB, 2) \
-    X(RegisteredTypeA, 4) \
-    X(RegisteredTypeB, 5) \
-    X(RegisteredTypeD, 3) \
-    X(TwoWayChoiceC, 2) \
-    X(RegisteredTypeE, 4) \
-    X(TwoWayChoiceA, 2) \
+#define QUILLON_SCHEMA_ENUM_TYPES(X)                                                                                   \
+    X(FourWayChoiceH, 4)                                                                                               \
+    X(ThreeWayChoiceG, 3)                                                                                              \
+    X(TwoWayChoiceW, 2)                                                                                                \
+    X(ThreeWayChoiceD, 3)                                                                                              \
+    X(RegisteredTypeC, 13)                                                                                             \
+    X(FourWayChoiceB, 4)                                                                                               \
+    X(FourWayChoiceA, 4)                                                                                               \
+    X(TwoWayChoiceB, 2)                                                                                                \
+    X(RegisteredTypeA, 4)                                                                                              \
+    X(RegisteredTypeB, 5)                                                                                              \
+    X(RegisteredTypeD, 3)                                                                                              \
+    X(TwoWayChoiceC, 2)                                                                                                \
+    X(RegisteredTypeE, 4)                                                                                              \
+    X(TwoWayChoiceA, 2)                                                                                                \
     X(SevenWayChoiceA, 7)
 
 // The document model: X(type name, label count).
@@ -33,11 +33,11 @@
 // The view structures: the 3D display mode, beam divergence display and
 // orientation, the kind of view structure and the kind of a 2D data view, in
 // registration order: X(type name, label count).
-#define QUILLON_VIEW_ENUM_TYPES(X) \
-    X(EightWayChoiceC, 8) \
-    X(FiveWayChoiceH, 5) \
-    X(FourWayChoiceL, 4) \
-    X(ThreeWayChoiceU, 3) \
+#define QUILLON_VIEW_ENUM_TYPES(X)                                                                                     \
+    X(EightWayChoiceC, 8)                                                                                              \
+    X(FiveWayChoiceH, 5)                                                                                               \
+    X(FourWayChoiceL, 4)                                                                                               \
+    X(ThreeWayChoiceU, 3)                                                                                              \
     X(ThirtyFourWayChoice, 34)
 
 QUILLON_SCHEMA_ENUM_TYPES(QUILLON_DECLARE_ENUM_TYPE)

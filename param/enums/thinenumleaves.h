@@ -11,14 +11,13 @@
 namespace hmi {
 namespace param {
 
-#define HMI_PARAM_THIN_ENUM_LEAF(Name, Base, Identity)                                             \
-    template <typename E>                                                                          \
-    class Name : public Base<E>                                                                    \
-    {                                                                                              \
-        Identity(Name, Base<E>)                                                                    \
-                                                                                                   \
-    public:                                                                                        \
-        using Base<E>::Base;                                                                       \
+#define HMI_PARAM_THIN_ENUM_LEAF(Name, Base, Identity)                                                                 \
+    template <typename E>                                                                                              \
+    class Name : public Base<E>                                                                                        \
+    {                                                                                                                  \
+        Identity(Name, Base<E>)                                                                                        \
+                                                                                                                       \
+            public : using Base<E>::Base;                                                                              \
     };
 
 HMI_PARAM_THIN_ENUM_LEAF(EnumParam, EnumLeaf, HMI_PARAM_TYPE)

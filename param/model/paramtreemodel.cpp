@@ -210,8 +210,7 @@ Qt::ItemFlags ParamTreeModel::flags(const QModelIndex &index) const
 
 QVariant ParamTreeModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0
-        && section < d->columns.size())
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < d->columns.size())
         return d->columns.at(section)->header();
     return QAbstractItemModel::headerData(section, orientation, role);
 }

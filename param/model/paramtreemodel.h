@@ -25,8 +25,7 @@ class ParamTreeModel : public QAbstractItemModel
 
 public:
     // A null root node stands for the tree's root.
-    explicit ParamTreeModel(Param *rootNode = nullptr, QObject *parent = nullptr,
-                            const QString &name = QString());
+    explicit ParamTreeModel(Param *rootNode = nullptr, QObject *parent = nullptr, const QString &name = QString());
     ~ParamTreeModel() override;
 
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;

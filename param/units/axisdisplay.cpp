@@ -24,13 +24,10 @@ namespace {
 
 const char kConversionFailed[] =
     ": the axis mode or the sound velocity of this value cannot be read; 0 is used instead";
-const char kDecimalsFailed[] =
-    ": the axis mode of this value cannot be read; one decimal is shown";
+const char kDecimalsFailed[] = ": the axis mode of this value cannot be read; one decimal is shown";
 const char kUnitFailed[] = ": the axis mode of this value cannot be read; no unit is shown";
-const char kVelocityNotWatched[] =
-    ": no sound velocity beside this value; it will not follow velocity changes";
-const char kModeNotWatched[] =
-    ": no axis mode beside this value; it will not follow axis mode changes";
+const char kVelocityNotWatched[] = ": no sound velocity beside this value; it will not follow velocity changes";
+const char kModeNotWatched[] = ": no axis mode beside this value; it will not follow axis mode changes";
 
 // The neighbours are siblings of the displayed leaf, so the lookups start
 // from the shown leaf's parent. The caller holds the lock.
@@ -75,8 +72,7 @@ bool isDoubledMode(int mode)
 // Runs the operation under the lock; a failed lookup becomes one log line
 // and the fallback. Exceptions of other types pass on.
 template <typename Result, typename Operation>
-Result guarded(const DisplayAdaptor &adaptor, const char *failureText, Result fallback,
-               Operation operation)
+Result guarded(const DisplayAdaptor &adaptor, const char *failureText, Result fallback, Operation operation)
 {
     ParamLocker locker;
     try {

@@ -17,10 +17,13 @@ namespace param {
 const TwoUnitTable kLengthUnits{Unit::Millimetre, Unit::Inch, kInchesPerMillimetre, kMillimetresPerInch, 1, 1.0};
 const TwoUnitTable kPair39Units{Unit::SquareMillimetre, Unit::SquareInch, 1.0 / kPair39Factor, kPair39Factor, 1, 1.0};
 // Quantities per unit of length use the length factors the other way round.
-const TwoUnitTable kDecibelPerLengthUnits{Unit::DecibelPerMillimetre, Unit::DecibelPerInch, kMillimetresPerInch, kInchesPerMillimetre, -1,
-                                          kPerLengthStepFactor};
-const TwoUnitTable kPerLengthUnitsA{Unit::StepsPerMillimetre, Unit::StepsPerInch, kMillimetresPerInch, kInchesPerMillimetre, 0, 1.0};
-const TwoUnitTable kPerLengthUnitsB{Unit::PointsPerMillimetre, Unit::PointsPerInch, kMillimetresPerInch, kInchesPerMillimetre, 0, 1.0};
+const TwoUnitTable kDecibelPerLengthUnits{
+    Unit::DecibelPerMillimetre, Unit::DecibelPerInch, kMillimetresPerInch, kInchesPerMillimetre, -1,
+    kPerLengthStepFactor};
+const TwoUnitTable kPerLengthUnitsA{
+    Unit::StepsPerMillimetre, Unit::StepsPerInch, kMillimetresPerInch, kInchesPerMillimetre, 0, 1.0};
+const TwoUnitTable kPerLengthUnitsB{
+    Unit::PointsPerMillimetre, Unit::PointsPerInch, kMillimetresPerInch, kInchesPerMillimetre, 0, 1.0};
 
 template <const TwoUnitTable &Table>
 double TwoUnitDisplay<Table>::toDisplay(const DisplayAdaptor &, const double &stored)
@@ -66,8 +69,7 @@ namespace {
 
 int saturatedInt(qint64 value)
 {
-    return int(qBound<qint64>(std::numeric_limits<int>::min(), value,
-                              std::numeric_limits<int>::max()));
+    return int(qBound<qint64>(std::numeric_limits<int>::min(), value, std::numeric_limits<int>::max()));
 }
 
 // A bound of the inner leaf, moved by one; an unbounded (or out-of-range)
@@ -75,8 +77,7 @@ int saturatedInt(qint64 value)
 int shiftedBound(double bound)
 {
     const double shifted = std::trunc(bound) + 1.0;
-    return int(qBound<double>(std::numeric_limits<int>::min(), shifted,
-                              std::numeric_limits<int>::max()));
+    return int(qBound<double>(std::numeric_limits<int>::min(), shifted, std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -126,7 +127,6 @@ QDateTime DateTimeDisplay::fromDisplay(const DisplayAdaptor &, const QDateTime &
     return shown.toTimeSpec(Qt::UTC);
 }
 
-
 namespace {
 
 // Bytes in one unit of the given code of a FirstCode..LastCode family; 0
@@ -151,16 +151,14 @@ double roundedByteCount(double bytes)
 } // namespace
 
 template <int FirstCode, int LastCode>
-double ByteMultipleDisplay<FirstCode, LastCode>::toDisplay(const DisplayAdaptor &adaptor,
-                                                           const double &stored)
+double ByteMultipleDisplay<FirstCode, LastCode>::toDisplay(const DisplayAdaptor &adaptor, const double &stored)
 {
     const double unit = bytesPerUnit<FirstCode, LastCode>(adaptor.shownUnitCode());
     return unit > 0.0 ? stored * (1.0 / unit) : stored;
 }
 
 template <int FirstCode, int LastCode>
-double ByteMultipleDisplay<FirstCode, LastCode>::fromDisplay(const DisplayAdaptor &adaptor,
-                                                             const double &shown)
+double ByteMultipleDisplay<FirstCode, LastCode>::fromDisplay(const DisplayAdaptor &adaptor, const double &shown)
 {
     const double unit = bytesPerUnit<FirstCode, LastCode>(adaptor.shownUnitCode());
     return unit > 0.0 ? roundedByteCount(shown * unit) : shown;

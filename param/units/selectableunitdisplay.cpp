@@ -23,8 +23,7 @@ const char kDgsUnitsName[] = "dgsUnits";
 
 namespace {
 
-void storeAcceptedUnit(DisplayAdaptor &adaptor, int code, std::initializer_list<int> accepted,
-                       const char *kindText)
+void storeAcceptedUnit(DisplayAdaptor &adaptor, int code, std::initializer_list<int> accepted, const char *kindText)
 {
     checkUnitChoice(adaptor.shownLeaf(), code, accepted, kindText);
     adaptor.storeUnitChoice(code);

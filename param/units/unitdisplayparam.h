@@ -1,8 +1,8 @@
 #pragma once
 
-#include "param/core/paramlocker.h"     // the source is read under the lock
-#include "param/units/displayadaptor.h" // the kinds' view of the parameter
-#include "param/values/computedleaf.h"  // base template
+#include "param/core/paramlocker.h"         // the source is read under the lock
+#include "param/units/displayadaptor.h"     // the kinds' view of the parameter
+#include "param/values/computedleaf.h"      // base template
 #include "param/values/typeddatetimeleaf.h" // the limits of date-times
 
 #include "support/fuzzycompare.h" // real sentinels compare within a tolerance
@@ -27,8 +27,7 @@ struct HasUnitCode : std::false_type
 {
 };
 template <typename Kind>
-struct HasUnitCode<Kind, std::void_t<decltype(Kind::unitCode(std::declval<const DisplayAdaptor &>()))>>
-    : std::true_type
+struct HasUnitCode<Kind, std::void_t<decltype(Kind::unitCode(std::declval<const DisplayAdaptor &>()))>> : std::true_type
 {
 };
 template <typename Kind, typename = void>
@@ -36,8 +35,7 @@ struct HasDecimals : std::false_type
 {
 };
 template <typename Kind>
-struct HasDecimals<Kind, std::void_t<decltype(Kind::decimals(std::declval<const DisplayAdaptor &>()))>>
-    : std::true_type
+struct HasDecimals<Kind, std::void_t<decltype(Kind::decimals(std::declval<const DisplayAdaptor &>()))>> : std::true_type
 {
 };
 template <typename Kind, typename = void>
@@ -54,7 +52,8 @@ struct HasSetUnit : std::false_type
 {
 };
 template <typename Kind>
-struct HasSetUnit<Kind, std::void_t<decltype(Kind::setUnit(std::declval<DisplayAdaptor &>(), std::declval<const int &>()))>>
+struct HasSetUnit<Kind,
+                  std::void_t<decltype(Kind::setUnit(std::declval<DisplayAdaptor &>(), std::declval<const int &>()))>>
     : std::true_type
 {
 };
@@ -269,8 +268,8 @@ private:
         } else if constexpr (std::is_same<Value, QDateTime>::value) {
             return bound == (upper ? typeddatetimeleaf::latest() : typeddatetimeleaf::earliest());
         } else {
-            return bound == Value::Constant(upper ? std::numeric_limits<double>::max()
-                                                  : std::numeric_limits<double>::lowest());
+            return bound
+                == Value::Constant(upper ? std::numeric_limits<double>::max() : std::numeric_limits<double>::lowest());
         }
     }
 

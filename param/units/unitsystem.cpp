@@ -1,9 +1,9 @@
 #include "param/units/unitsystem.h"
 
+#include "param/core/counterholder.h"
 #include "param/core/paramexception.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
-#include "param/core/counterholder.h"
 #include "param/core/standardnames.h"
 #include "param/core/typednodebypath.h"
 #include "param/units/unitsystemleaf.h"
@@ -15,8 +15,7 @@ UnitSystemLeaf *unitSystemLeaf()
 {
     Param *root = ParamSys::rootNode();
     if (!root) {
-        throw ParamException(QStringLiteral(
-            "The unit system cannot be read: the parameter tree has no root yet."));
+        throw ParamException(QStringLiteral("The unit system cannot be read: the parameter tree has no root yet."));
     }
     Param *prefs = root->child(StandardNames::prefs());
     auto *preferences = dynamic_cast<CounterHolder *>(prefs);

@@ -10,7 +10,10 @@ class UnitSystemLeaf;
 // Display units follow one preference, prefs/unitSystem: 1 shows imperial
 // units, any other value metric ones. Stored values never change with it;
 // every conversion reads it afresh.
-enum UnitSystem { Metric = 0, Imperial = 1 };
+enum UnitSystem {
+    Metric = 0,
+    Imperial = 1
+};
 
 // The preference leaf under the root's "prefs"; throws ParamException when
 // the tree has no root or no "prefs", ParamTypeException when "prefs" is not

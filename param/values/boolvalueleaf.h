@@ -1,6 +1,6 @@
 #pragma once
 
-#include "param/units/valuetext.h" // the two named flag values
+#include "param/units/valuetext.h"  // the two named flag values
 #include "param/values/typedleaf.h" // base class
 
 namespace hmi {

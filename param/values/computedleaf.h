@@ -192,10 +192,7 @@ public:
     // validated themselves: validation never computes, so that any number of
     // input changes still cost one computation on the next read. A computed
     // value is judged as the base class judges it.
-    int preValidate(QString *message) override
-    {
-        return m_dirty ? PreValidation::Valid : Base::preValidate(message);
-    }
+    int preValidate(QString *message) override { return m_dirty ? PreValidation::Valid : Base::preValidate(message); }
 
     // A stored value is not applied; the children and watch links are read.
     void readXml(const QDomElement &element) override { this->readChildrenXml(element); }

@@ -22,7 +22,7 @@ const QLatin1String kProfileReferenceName("hardwareProfile");
 
 const QList<QStringList> &ConfigBoundComputedLeaf::probePaths()
 {
-    static const QList<QStringList> paths{ { QStringLiteral("elementQty") } };
+    static const QList<QStringList> paths{{QStringLiteral("elementQty")}};
     return paths;
 }
 
@@ -63,8 +63,7 @@ ParamRef *ConfigBoundComputedLeaf::profileReference()
     Param *member = inspection->child(kProfileReferenceName);
     auto *ref = qobject_cast<ParamRef *>(member);
     if (!ref) {
-        throw HException(QCoreApplication::translate("hmi::param::Param", "%1 is not a reference.")
-                             .arg(member->path()),
+        throw HException(QCoreApplication::translate("hmi::param::Param", "%1 is not a reference.").arg(member->path()),
                          HException::MissingElement);
     }
     return ref;

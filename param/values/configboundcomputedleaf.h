@@ -1,7 +1,7 @@
 #pragma once
 
-#include "param/values/computedleaf.h"      // base class
-#include "param/values/realvalueleaves.h"   // the real leaf the computed value is built on
+#include "param/values/computedleaf.h"    // base class
+#include "param/values/realvalueleaves.h" // the real leaf the computed value is built on
 
 #include <QList>
 #include <QPointer> // the references watched through are guarded

@@ -10,9 +10,9 @@ namespace {
 QList<QStringList> probeLimitPaths(const QString &section)
 {
     const QString group = QStringLiteral("probe");
-    return { { section, group, QStringLiteral("elementMax") },
-             { section, group, QStringLiteral("pins") },
-             { section, group, QStringLiteral("voltage") } };
+    return {{section, group, QStringLiteral("elementMax")},
+            {section, group, QStringLiteral("pins")},
+            {section, group, QStringLiteral("voltage")}};
 }
 
 } // namespace

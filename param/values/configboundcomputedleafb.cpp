@@ -9,9 +9,8 @@ namespace param {
 const QList<QStringList> &ConfigBoundComputedLeafB::pulsePaths()
 {
     static const QList<QStringList> paths{
-        { QStringLiteral("PA"), QStringLiteral("probe"), QStringLiteral("pulseMax") },
-        { QStringLiteral("PA"), QStringLiteral("probe"), QStringLiteral("pulseWidth") }
-    };
+        {QStringLiteral("PA"), QStringLiteral("probe"), QStringLiteral("pulseMax")},
+        {QStringLiteral("PA"), QStringLiteral("probe"), QStringLiteral("pulseWidth")}};
     return paths;
 }
 

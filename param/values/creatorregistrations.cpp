@@ -1,9 +1,9 @@
 #include "param/values/creatorregistrations.h"
 
-#include "param/catalogue/viewlayerentries.h"
 #include "param/catalogue/cursorentries.h"
 #include "param/catalogue/processinggroup.h"
 #include "param/catalogue/smallregisterednodealpha.h"
+#include "param/catalogue/viewlayerentries.h"
 #include "param/core/creatorregistration.h"
 #include "param/core/paramlist.h"
 #include "param/values/creatableclassa.h"

@@ -28,19 +28,19 @@ struct RealKindP;
 template <typename Kind>
 class ValueLeaf;
 
-#define QUILLON_CREATOR_REGISTRATIONS(X) \
-    X(ValueLeaf<RealKindA>) \
-    X(DoubleValueLeafDelta) \
-    X(ValueLeaf<RealKindG>) \
-    X(CreatableClassA) \
-    X(ValueLeaf<RealKindP>) \
-    X(ParamList) \
-    X(::ProcessingGroup) \
-    X(::SmallRegisteredNodeAlpha) \
-    X(::CreatableClassO) \
-    X(::CreatableClassP) \
-    X(::CreatableClassQ) \
-    X(::CreatableClassR) \
+#define QUILLON_CREATOR_REGISTRATIONS(X)                                                                               \
+    X(ValueLeaf<RealKindA>)                                                                                            \
+    X(DoubleValueLeafDelta)                                                                                            \
+    X(ValueLeaf<RealKindG>)                                                                                            \
+    X(CreatableClassA)                                                                                                 \
+    X(ValueLeaf<RealKindP>)                                                                                            \
+    X(ParamList)                                                                                                       \
+    X(::ProcessingGroup)                                                                                               \
+    X(::SmallRegisteredNodeAlpha)                                                                                      \
+    X(::CreatableClassO)                                                                                               \
+    X(::CreatableClassP)                                                                                               \
+    X(::CreatableClassQ)                                                                                               \
+    X(::CreatableClassR)                                                                                               \
     X(::CreatableClassT)
 
 // The registration of T, a row of the table.

@@ -7,15 +7,15 @@
 #include "param/enums/enumleaf.h"
 #include "param/enums/enumtypes.h"
 
-#define QUILLON_DATA_VIEW_CHOICES(X) \
-    X(FourWayChoiceD, 4) \
-    X(TwoWayChoiceD, 2) \
-    X(TwoWayChoiceE, 2) \
-    X(TwoWayChoiceF, 2) \
-    X(FiveWayChoiceA, 5) \
-    X(TwoWayChoiceG, 2) \
-    X(ThreeWayChoiceA, 3) \
-    X(FiveWayChoiceB, 5) \
+#define QUILLON_DATA_VIEW_CHOICES(X)                                                                                   \
+    X(FourWayChoiceD, 4)                                                                                               \
+    X(TwoWayChoiceD, 2)                                                                                                \
+    X(TwoWayChoiceE, 2)                                                                                                \
+    X(TwoWayChoiceF, 2)                                                                                                \
+    X(FiveWayChoiceA, 5)                                                                                               \
+    X(TwoWayChoiceG, 2)                                                                                                \
+    X(ThreeWayChoiceA, 3)                                                                                              \
+    X(FiveWayChoiceB, 5)                                                                                               \
     X(TwelveWayChoice, 12)
 
 QUILLON_DATA_VIEW_CHOICES(HMI_PARAM_EXTERN_ENUM_LEAF_FAMILY)

@@ -2,8 +2,7 @@
 
 #include "param/values/doubleleafiotacompanion.h"
 
-DoubleLeafIota::DoubleLeafIota(hmi::param::Param *parent, const QString &name, const double &initial,
-                               bool ownTraits)
+DoubleLeafIota::DoubleLeafIota(hmi::param::Param *parent, const QString &name, const double &initial, bool ownTraits)
     : TypedLeaf(parent, name, initial)
 {
     if (ownTraits) {

@@ -10,11 +10,10 @@
 class DoubleLeafIota : public hmi::param::TypedLeaf<double, DoubleLeafIota>
 {
 public:
-    static constexpr hmi::param::RealLeafConstants constants{
-        0.0, std::numeric_limits<double>::max(), 3, Unit::MillimetrePerMicrosecond, 1e-9};
+    static constexpr hmi::param::RealLeafConstants constants{0.0, std::numeric_limits<double>::max(), 3,
+                                                             Unit::MillimetrePerMicrosecond, 1e-9};
 
-    DoubleLeafIota(hmi::param::Param *parent, const QString &name, const double &initial = 0.0,
-                   bool ownTraits = false);
+    DoubleLeafIota(hmi::param::Param *parent, const QString &name, const double &initial = 0.0, bool ownTraits = false);
 
     // Chooses the unit of the companion: mm/µs (4), mm/s (5), in/µs (10),
     // in/s (11), per µs (21) or per s (22). Throws HException code 5 for any

@@ -2,8 +2,7 @@
 
 #include "param/values/doubleleafsigmacompanion.h"
 
-DoubleLeafSigma::DoubleLeafSigma(hmi::param::Param *parent, const QString &name, const double &initial,
-                                 bool ownTraits)
+DoubleLeafSigma::DoubleLeafSigma(hmi::param::Param *parent, const QString &name, const double &initial, bool ownTraits)
     : TypedLeaf(parent, name, initial)
 {
     if (ownTraits) {

@@ -2,8 +2,7 @@
 
 #include "param/values/doubleleafthetacompanion.h"
 
-DoubleLeafTheta::DoubleLeafTheta(hmi::param::Param *parent, const QString &name, const double &initial,
-                                 bool ownTraits)
+DoubleLeafTheta::DoubleLeafTheta(hmi::param::Param *parent, const QString &name, const double &initial, bool ownTraits)
     : TypedLeaf(parent, name, initial)
 {
     if (ownTraits) {

@@ -9,7 +9,8 @@
 class DoubleLeafTheta : public hmi::param::TypedLeaf<double, DoubleLeafTheta>
 {
 public:
-    static constexpr hmi::param::RealLeafConstants constants{0.0, std::numeric_limits<double>::max(), 0, Unit::Byte, 1e-9};
+    static constexpr hmi::param::RealLeafConstants constants{0.0, std::numeric_limits<double>::max(), 0, Unit::Byte,
+                                                             1e-9};
 
     DoubleLeafTheta(hmi::param::Param *parent, const QString &name, const double &initial = 0.0,
                     bool ownTraits = false);

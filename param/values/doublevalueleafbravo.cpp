@@ -5,8 +5,7 @@
 namespace hmi {
 namespace param {
 
-DoubleValueLeafBravo::DoubleValueLeafBravo(Param *parent, const QString &name, const double &initial,
-                                           bool ownTraits)
+DoubleValueLeafBravo::DoubleValueLeafBravo(Param *parent, const QString &name, const double &initial, bool ownTraits)
     : TypedLeaf(parent, name, initial)
 {
     if (ownTraits) {

@@ -16,8 +16,7 @@ public:
     static constexpr RealLeafConstants constants{std::numeric_limits<double>::lowest(),
                                                  std::numeric_limits<double>::max(), 10, Unit::Microsecond, 1e-9};
 
-    DoubleValueLeafBravo(Param *parent, const QString &name, const double &initial = 0.0,
-                         bool ownTraits = false);
+    DoubleValueLeafBravo(Param *parent, const QString &name, const double &initial = 0.0, bool ownTraits = false);
 
     // Chooses the unit of the companion: nanoseconds, microseconds or
     // seconds. Throws HException code 5 for any other code, and for

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "param/units/storedtimeunitconversion.h" // its conversion
-#include "param/values/computedleaf.h"             // base template of the companion
-#include "param/values/doublevalueleafbravo.h"     // the owner's class
-#include "param/values/leafcompanion.h"            // the companion template
+#include "param/values/computedleaf.h"            // base template of the companion
+#include "param/values/doublevalueleafbravo.h"    // the owner's class
+#include "param/values/leafcompanion.h"           // the companion template
 
 namespace hmi {
 namespace param {

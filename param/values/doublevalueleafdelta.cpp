@@ -5,8 +5,7 @@
 namespace hmi {
 namespace param {
 
-DoubleValueLeafDelta::DoubleValueLeafDelta(Param *parent, const QString &name, const double &initial,
-                                           bool ownTraits)
+DoubleValueLeafDelta::DoubleValueLeafDelta(Param *parent, const QString &name, const double &initial, bool ownTraits)
     : TypedLeaf(parent, name, initial)
 {
     if (ownTraits) {

@@ -15,8 +15,7 @@ public:
     static constexpr RealLeafConstants constants{std::numeric_limits<double>::lowest(),
                                                  std::numeric_limits<double>::max(), 2, Unit::Hertz, 1e-9};
 
-    DoubleValueLeafDelta(Param *parent, const QString &name, const double &initial = 0.0,
-                         bool ownTraits = false);
+    DoubleValueLeafDelta(Param *parent, const QString &name, const double &initial = 0.0, bool ownTraits = false);
 
     static const NamedValueList &allowedValues() { return emptyNamedValueList(); }
     using TypedLeaf::allowedValues;

@@ -31,8 +31,7 @@ QString valueName(int typeId, int count, qint32 value)
     return QStringLiteral("%1::%2(BAD)").arg(QLatin1String(QMetaType::typeName(typeId))).arg(value);
 }
 
-int refuse(Leaf &leaf, bool withinBounds, int typeId, int count, qint32 minimum, qint32 maximum,
-           QString *message)
+int refuse(Leaf &leaf, bool withinBounds, int typeId, int count, qint32 minimum, qint32 maximum, QString *message)
 {
     if (!typedleaf::wordsRefusal(leaf, message))
         return PreValidation::Invalid;

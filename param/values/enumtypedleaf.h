@@ -21,8 +21,7 @@ QString valueName(int typeId, int count, qint32 value);
 // unless a separate traits holder refuses and writes its own text, the
 // message becomes the refusal text (a value within the bounds) or the
 // out-of-range text with the names of the bounds.
-int refuse(Leaf &leaf, bool withinBounds, int typeId, int count, qint32 minimum, qint32 maximum,
-           QString *message);
+int refuse(Leaf &leaf, bool withinBounds, int typeId, int count, qint32 minimum, qint32 maximum, QString *message);
 // The value an entry's variant stands for: the stored value for a variant of
 // the enumeration, 0 for every other variant.
 qint32 indexOf(const QVariant &variant, int typeId);

@@ -9,19 +9,19 @@
 // holds two arrays and GroupNodeTypeL two ray-path work records for its
 // derived class.
 
-#include "param/core/typepath.h"            // the type name and type path
-#include "param/values/groupnode.h"         // base class
+#include "param/core/typepath.h"           // the type name and type path
+#include "param/values/groupnode.h"        // base class
 #include "param/values/raypathworkspace.h" // held by value
 
 #include <QVector>
 
-#define HMI_PARAM_GROUP_NODE_TYPE(Name)                                                            \
-    class Name : public GroupNode                                                                  \
-    {                                                                                              \
-        HMI_PARAM_TYPE(Name, GroupNode)                                                            \
-                                                                                                   \
-    public:                                                                                        \
-        using GroupNode::GroupNode;                                                                \
+#define HMI_PARAM_GROUP_NODE_TYPE(Name)                                                                                \
+    class Name : public GroupNode                                                                                      \
+    {                                                                                                                  \
+        HMI_PARAM_TYPE(Name, GroupNode)                                                                                \
+                                                                                                                       \
+    public:                                                                                                            \
+        using GroupNode::GroupNode;                                                                                    \
     };
 
 namespace hmi {

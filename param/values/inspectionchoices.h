@@ -8,15 +8,15 @@
 #include "param/enums/enumtypes.h"
 #include "param/enums/schemaenumtypes.h"
 
-#define QUILLON_INSPECTION_CHOICES(X) \
-    X(SeventeenWayChoiceA, 17) \
-    X(FourWayChoiceA, 4) \
-    X(TwoWayChoiceA, 2) \
-    X(FourWayChoiceB, 4) \
-    X(TwoWayChoiceB, 2) \
-    X(TwoWayChoiceC, 2) \
-    X(FourWayChoiceC, 4) \
-    X(SevenWayChoiceA, 7) \
+#define QUILLON_INSPECTION_CHOICES(X)                                                                                  \
+    X(SeventeenWayChoiceA, 17)                                                                                         \
+    X(FourWayChoiceA, 4)                                                                                               \
+    X(TwoWayChoiceA, 2)                                                                                                \
+    X(FourWayChoiceB, 4)                                                                                               \
+    X(TwoWayChoiceB, 2)                                                                                                \
+    X(TwoWayChoiceC, 2)                                                                                                \
+    X(FourWayChoiceC, 4)                                                                                               \
+    X(SevenWayChoiceA, 7)                                                                                              \
     X(ThirtyFourWayChoice, 34)
 
 QUILLON_INSPECTION_CHOICES(HMI_PARAM_EXTERN_ENUM_LEAF_FAMILY)

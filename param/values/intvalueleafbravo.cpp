@@ -8,8 +8,7 @@
 namespace hmi {
 namespace param {
 
-IntValueLeafBravo::IntValueLeafBravo(Param *parent, const QString &name, const unsigned int &initial,
-                                     bool ownTraits)
+IntValueLeafBravo::IntValueLeafBravo(Param *parent, const QString &name, const unsigned int &initial, bool ownTraits)
     : TypedLeaf(parent, name, initial)
 {
     if (ownTraits) {

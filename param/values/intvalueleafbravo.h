@@ -10,8 +10,7 @@ namespace param {
 class IntValueLeafBravo : public TypedLeaf<unsigned int, IntValueLeafBravo>
 {
 public:
-    IntValueLeafBravo(Param *parent, const QString &name, const unsigned int &initial = 0,
-                      bool ownTraits = false);
+    IntValueLeafBravo(Param *parent, const QString &name, const unsigned int &initial = 0, bool ownTraits = false);
 
     // Reads the leading unsigned number of the text; a text without one
     // (a negative number included) sets 0. Never refused.

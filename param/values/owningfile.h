@@ -27,7 +27,11 @@ public:
 };
 
 // What marking a node's file came to.
-enum class FileMarking { Marked, FileNotRegistered, NoFile };
+enum class FileMarking {
+    Marked,
+    FileNotRegistered,
+    NoFile
+};
 
 // The nearest enclosing file, the node itself first; null when none.
 ModifiableFile *findOwningFile(const Param *node);

@@ -9,15 +9,15 @@
 #include "param/enums/enumtypes.h"
 #include "param/enums/schemaenumtypes.h"
 
-#define QUILLON_PART_VIEW_CHOICES(X) \
-    X(TenWayChoice, 10) \
-    X(ThreeWayChoiceD, 3) \
-    X(TwoWayChoiceL, 2) \
-    X(ThreeWayChoiceE, 3) \
-    X(ThreeWayChoiceF, 3) \
-    X(TwoWayChoiceM, 2) \
-    X(ThreeWayChoiceG, 3) \
-    X(SeventeenWayChoiceB, 17) \
+#define QUILLON_PART_VIEW_CHOICES(X)                                                                                   \
+    X(TenWayChoice, 10)                                                                                                \
+    X(ThreeWayChoiceD, 3)                                                                                              \
+    X(TwoWayChoiceL, 2)                                                                                                \
+    X(ThreeWayChoiceE, 3)                                                                                              \
+    X(ThreeWayChoiceF, 3)                                                                                              \
+    X(TwoWayChoiceM, 2)                                                                                                \
+    X(ThreeWayChoiceG, 3)                                                                                              \
+    X(SeventeenWayChoiceB, 17)                                                                                         \
     X(ThreeWayChoiceH, 3)
 
 QUILLON_PART_VIEW_CHOICES(HMI_PARAM_EXTERN_ENUM_LEAF_FAMILY)

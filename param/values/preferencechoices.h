@@ -7,14 +7,14 @@
 #include "param/enums/enumleaf.h"
 #include "param/enums/enumtypes.h"
 
-#define QUILLON_PREFERENCE_CHOICES(X) \
-    X(ThreeWayChoiceK, 3) \
-    X(ThreeWayChoiceL, 3) \
-    X(FourWayChoiceJ, 4) \
-    X(ThirteenWayChoice, 13) \
-    X(TwoWayChoiceP, 2) \
-    X(ThreeWayChoiceM, 3) \
-    X(FourteenWayChoiceB, 14) \
+#define QUILLON_PREFERENCE_CHOICES(X)                                                                                  \
+    X(ThreeWayChoiceK, 3)                                                                                              \
+    X(ThreeWayChoiceL, 3)                                                                                              \
+    X(FourWayChoiceJ, 4)                                                                                               \
+    X(ThirteenWayChoice, 13)                                                                                           \
+    X(TwoWayChoiceP, 2)                                                                                                \
+    X(ThreeWayChoiceM, 3)                                                                                              \
+    X(FourteenWayChoiceB, 14)                                                                                          \
     X(TwoWayChoiceQ, 2)
 
 QUILLON_PREFERENCE_CHOICES(HMI_PARAM_EXTERN_ENUM_LEAF_FAMILY)

@@ -8,7 +8,8 @@
 class RealValueParamA : public hmi::param::TypedLeaf<double, RealValueParamA>
 {
 public:
-    static constexpr hmi::param::RealLeafConstants constants{0.0, std::numeric_limits<double>::max(), 0, Unit::Milliampere, 1e-9};
+    static constexpr hmi::param::RealLeafConstants constants{0.0, std::numeric_limits<double>::max(), 0,
+                                                             Unit::Milliampere, 1e-9};
 
     using TypedLeaf::TypedLeaf;
 

@@ -10,9 +10,9 @@
 class RealValueParamB : public hmi::param::TypedLeaf<double, RealValueParamB>
 {
 public:
-    static constexpr hmi::param::RealLeafConstants constants{std::numeric_limits<double>::lowest(),
-                                                             std::numeric_limits<double>::max(), 2, Unit::DecibelPerMicrosecond,
-                                                             RealValueParamA::constants.tolerance};
+    static constexpr hmi::param::RealLeafConstants constants{
+        std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), 2, Unit::DecibelPerMicrosecond,
+        RealValueParamA::constants.tolerance};
 
     using TypedLeaf::TypedLeaf;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "param/core/typedparamlist.h"        // base class
+#include "param/core/typedparamlist.h"         // base class
 #include "param/values/creatorregistrations.h" // the element factory
 
 namespace hmi {

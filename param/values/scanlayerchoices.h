@@ -8,15 +8,15 @@
 #include "param/enums/enumleaf.h"
 #include "param/enums/enumtypes.h"
 
-#define QUILLON_SCAN_LAYER_CHOICES(X) \
-    X(TwoWayChoiceH, 2) \
-    X(TwoWayChoiceI, 2) \
-    X(ThreeWayChoiceB, 3) \
-    X(SixWayChoiceA, 6) \
-    X(FiveWayChoiceC, 5) \
-    X(ThreeWayChoiceC, 3) \
-    X(TwoWayChoiceJ, 2) \
-    X(FourWayChoiceE, 4) \
+#define QUILLON_SCAN_LAYER_CHOICES(X)                                                                                  \
+    X(TwoWayChoiceH, 2)                                                                                                \
+    X(TwoWayChoiceI, 2)                                                                                                \
+    X(ThreeWayChoiceB, 3)                                                                                              \
+    X(SixWayChoiceA, 6)                                                                                                \
+    X(FiveWayChoiceC, 5)                                                                                               \
+    X(ThreeWayChoiceC, 3)                                                                                              \
+    X(TwoWayChoiceJ, 2)                                                                                                \
+    X(FourWayChoiceE, 4)                                                                                               \
     X(TwoWayChoiceK, 2)
 
 QUILLON_SCAN_LAYER_CHOICES(HMI_PARAM_EXTERN_ENUM_LEAF_FAMILY)

@@ -8,15 +8,15 @@
 #include "param/enums/enumleaf.h"
 #include "param/enums/enumtypes.h"
 
-#define QUILLON_SCAN_TFM_CHOICES(X) \
-    X(NineWayChoice, 9) \
-    X(SixWayChoiceB, 6) \
-    X(ThreeWayChoiceI, 3) \
-    X(FourWayChoiceF, 4) \
-    X(SeventeenWayChoiceC, 17) \
-    X(SixWayChoiceC, 6) \
-    X(TwoWayChoiceN, 2) \
-    X(FourWayChoiceG, 4) \
+#define QUILLON_SCAN_TFM_CHOICES(X)                                                                                    \
+    X(NineWayChoice, 9)                                                                                                \
+    X(SixWayChoiceB, 6)                                                                                                \
+    X(ThreeWayChoiceI, 3)                                                                                              \
+    X(FourWayChoiceF, 4)                                                                                               \
+    X(SeventeenWayChoiceC, 17)                                                                                         \
+    X(SixWayChoiceC, 6)                                                                                                \
+    X(TwoWayChoiceN, 2)                                                                                                \
+    X(FourWayChoiceG, 4)                                                                                               \
     X(SevenWayChoiceB, 7)
 
 QUILLON_SCAN_TFM_CHOICES(HMI_PARAM_EXTERN_ENUM_LEAF_FAMILY)

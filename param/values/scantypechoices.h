@@ -9,14 +9,14 @@
 #include "param/enums/enumtypes.h"
 #include "param/enums/schemaenumtypes.h"
 
-#define QUILLON_SCAN_TYPE_CHOICES(X) \
-    X(TwoWayChoiceO, 2) \
-    X(SevenWayChoiceC, 7) \
-    X(ElevenWayChoice, 11) \
-    X(FourWayChoiceH, 4) \
-    X(FourWayChoiceI, 4) \
-    X(SevenWayChoiceD, 7) \
-    X(ThreeWayChoiceJ, 3) \
+#define QUILLON_SCAN_TYPE_CHOICES(X)                                                                                   \
+    X(TwoWayChoiceO, 2)                                                                                                \
+    X(SevenWayChoiceC, 7)                                                                                              \
+    X(ElevenWayChoice, 11)                                                                                             \
+    X(FourWayChoiceH, 4)                                                                                               \
+    X(FourWayChoiceI, 4)                                                                                               \
+    X(SevenWayChoiceD, 7)                                                                                              \
+    X(ThreeWayChoiceJ, 3)                                                                                              \
     X(FourteenWayChoiceA, 14)
 
 QUILLON_SCAN_TYPE_CHOICES(HMI_PARAM_EXTERN_ENUM_LEAF_FAMILY)

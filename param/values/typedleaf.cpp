@@ -25,8 +25,7 @@ QString refusedMessage(const QString &label, const QString &display)
     return QCoreApplication::translate(kTypedLeafContext, "%1: the value %2 is not allowed.").arg(label, display);
 }
 
-QString outOfRangeMessage(const QString &label, const QString &display, const QString &minimum,
-                          const QString &maximum)
+QString outOfRangeMessage(const QString &label, const QString &display, const QString &minimum, const QString &maximum)
 {
     return QCoreApplication::translate(kTypedLeafContext, "%1: the value %2 is outside the range %3 to %4.")
         .arg(label, display, minimum, maximum);

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "param/core/leaf.h"              // base class
-#include "param/core/paramlocker.h"       // value and the setter hold the lock
-#include "param/core/paramsys.h"          // the setter takes stamps
-#include "param/units/namedvaluelist.h"    // allowedValues returns a list
-#include "param/units/valuetext.h"        // the texts of values and bounds
-#include "param/values/leafcommit.h"      // commit and reject
-#include "param/values/prevalidation.h"   // the pre-check answers
-#include "param/values/textlimits.h"      // the limit of texts
-#include "param/values/typedleaffwd.h"    // declares the template with its default
+#include "param/core/leaf.h"            // base class
+#include "param/core/paramlocker.h"     // value and the setter hold the lock
+#include "param/core/paramsys.h"        // the setter takes stamps
+#include "param/units/namedvaluelist.h" // allowedValues returns a list
+#include "param/units/valuetext.h"      // the texts of values and bounds
+#include "param/values/leafcommit.h"    // commit and reject
+#include "param/values/prevalidation.h" // the pre-check answers
+#include "param/values/textlimits.h"    // the limit of texts
+#include "param/values/typedleaffwd.h"  // declares the template with its default
 
 #include "support/fuzzycompare.h" // real values compare within a tolerance
 #include "support/unitname.h"     // the constants name their unit
@@ -28,8 +28,7 @@ namespace typedleaf {
 // Message for a value within the limits that accept refused all the same.
 QString refusedMessage(const QString &label, const QString &display);
 // Message for a value outside the limits.
-QString outOfRangeMessage(const QString &label, const QString &display, const QString &minimum,
-                          const QString &maximum);
+QString outOfRangeMessage(const QString &label, const QString &display, const QString &minimum, const QString &maximum);
 // Whether a value the leaf refuses is to be worded into *message: a message
 // was asked for, and the leaf's separate traits holder, where it has one, did
 // not refuse the value first in its own words.
@@ -69,9 +68,8 @@ struct RealLeafConstants
 template <typename T, typename LeafClass>
 class TypedLeaf : public Leaf
 {
-    static_assert(std::is_same<T, int>::value || std::is_same<T, unsigned int>::value
-                      || std::is_same<T, bool>::value || std::is_same<T, QString>::value
-                      || std::is_same<T, double>::value,
+    static_assert(std::is_same<T, int>::value || std::is_same<T, unsigned int>::value || std::is_same<T, bool>::value
+                      || std::is_same<T, QString>::value || std::is_same<T, double>::value,
                   "the value kinds of this template");
     static constexpr bool isText = std::is_same<T, QString>::value;
     static constexpr bool isReal = std::is_same<T, double>::value;
@@ -169,8 +167,8 @@ public:
             quint64 rounded = n * quint64(step);
             // Rounding up past the type's range would wrap around; take the
             // multiple below instead.
-            const quint64 limit = negative ? quint64(-qint64(std::numeric_limits<T>::lowest()))
-                                           : quint64(std::numeric_limits<T>::max());
+            const quint64 limit =
+                negative ? quint64(-qint64(std::numeric_limits<T>::lowest())) : quint64(std::numeric_limits<T>::max());
             if (rounded > limit)
                 rounded -= quint64(step);
             return negative ? T(-qint64(rounded)) : T(rounded);
@@ -315,8 +313,8 @@ public:
         // that stands for no limit below says nothing worth its digits.
         const T minimumBound = minimum();
         const T maximumBound = maximum();
-        *message = typedleaf::outOfRangeMessage(labelText(), displayText(), boundText(minimumBound),
-                                                boundText(maximumBound));
+        *message =
+            typedleaf::outOfRangeMessage(labelText(), displayText(), boundText(minimumBound), boundText(maximumBound));
         return PreValidation::Invalid;
     }
 

@@ -193,8 +193,8 @@ public:
             const Point upper = editLimits ? editMaximum() : maximum();
             const Point lower = editLimits ? editMinimum() : minimum();
             return QVariant::fromValue(makeTraits(typedpointleaf::toVariant(lower), typedpointleaf::toVariant(upper),
-                                                  typedpointleaf::toVariant(initial),
-                                                  typedpointleaf::toVariant(step), QVariant(places)));
+                                                  typedpointleaf::toVariant(initial), typedpointleaf::toVariant(step),
+                                                  QVariant(places)));
         }
     }
 
@@ -211,8 +211,7 @@ public:
             *message = typedleaf::refusedMessage(labelText(), displayText());
             return PreValidation::Invalid;
         }
-        *message = typedleaf::outOfRangeMessage(labelText(), displayText(), boundText(minimum()),
-                                                boundText(maximum()));
+        *message = typedleaf::outOfRangeMessage(labelText(), displayText(), boundText(minimum()), boundText(maximum()));
         return PreValidation::Invalid;
     }
 

@@ -14,8 +14,7 @@ namespace {
 static_assert(int(UserMessage::Critical) == int(QMessageBox::Critical)
                   && int(UserMessage::Question) == int(QMessageBox::Question),
               "icons must keep Qt's values");
-static_assert(int(UserMessage::Ok) == int(QMessageBox::Ok)
-                  && int(UserMessage::Yes) == int(QMessageBox::Yes)
+static_assert(int(UserMessage::Ok) == int(QMessageBox::Ok) && int(UserMessage::Yes) == int(QMessageBox::Yes)
                   && int(UserMessage::No) == int(QMessageBox::No)
                   && int(UserMessage::Cancel) == int(QMessageBox::Cancel),
               "buttons must keep Qt's values");
@@ -29,8 +28,7 @@ public:
         if (!dialog)
             return false;
         QObject::connect(dialog, SIGNAL(finished(int)), receiver, member,
-                         static_cast<Qt::ConnectionType>(Qt::QueuedConnection
-                                                         | Qt::UniqueConnection));
+                         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
         return true;
     }
 

@@ -41,8 +41,11 @@ struct EnumTypeRow
     int labelCount;
 };
 
-#define QUILLON_ENUM_TYPE_ROW(Name, count) \
-    enum_checks::EnumTypeRow { #Name, qMetaTypeId<Name>(), demangledTypeName(typeid(Name).name(), true), count }
+#define QUILLON_ENUM_TYPE_ROW(Name, count)                                                                             \
+    enum_checks::EnumTypeRow                                                                                           \
+    {                                                                                                                  \
+#Name, qMetaTypeId < Name>(), demangledTypeName(typeid(Name).name(), true), count                              \
+    }
 
 // Known to the meta-type system by both names, recorded with its labels, and
 // its last value survives a variant's trip through a data stream.
@@ -114,14 +117,14 @@ struct EnumLeafRow
     const NamedValueList &(*allValues)();
 };
 
-#define QUILLON_ENUM_LEAF_ROW(Name, count)                                                          \
-    enum_checks::EnumLeafRow{#Name,                                                                \
-                             count,                                                                \
-                             qMetaTypeId<Name>(),                                                  \
-                             &hmi::param::createParam<hmi::param::EnumLeaf<Name>>,                 \
-                             &hmi::param::EnumLeaf<Name>::typeName,                                \
-                             &hmi::param::EnumLeaf<Name>::typePath,                                \
-                             &hmi::param::TypedLeaf<Name>::typePath,                               \
+#define QUILLON_ENUM_LEAF_ROW(Name, count)                                                                             \
+    enum_checks::EnumLeafRow{#Name,                                                                                    \
+                             count,                                                                                    \
+                             qMetaTypeId<Name>(),                                                                      \
+                             &hmi::param::createParam<hmi::param::EnumLeaf<Name>>,                                     \
+                             &hmi::param::EnumLeaf<Name>::typeName,                                                    \
+                             &hmi::param::EnumLeaf<Name>::typePath,                                                    \
+                             &hmi::param::TypedLeaf<Name>::typePath,                                                   \
                              &hmi::param::EnumLeaf<Name>::allowedValues},
 
 // The same (name, value) pairs in the same order; values of one enumeration.

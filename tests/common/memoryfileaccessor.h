@@ -15,10 +15,7 @@ class MemoryFileAccessor : public FileAccessor
 {
 public:
     bool exists(const QString &path) const override { return files.contains(path); }
-    bool isReadableFile(const QString &path) const override
-    {
-        return files.contains(path) && readableCheckPasses;
-    }
+    bool isReadableFile(const QString &path) const override { return files.contains(path) && readableCheckPasses; }
     QString fileName() const override { return m_lastPath; }
     QByteArray readAll(const QString &path) override
     {

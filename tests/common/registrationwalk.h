@@ -32,8 +32,8 @@ bool isOfClass(const hmi::param::Param *node)
     return dynamic_cast<const T *>(node) != nullptr;
 }
 
-#define QUILLON_REGISTRATION_ROW(Class)                                                            \
-    registration_walk::RegistrationRow{#Class, hmi::param::creatorRegistration<Class>(), &Class::typeName, \
+#define QUILLON_REGISTRATION_ROW(Class)                                                                                \
+    registration_walk::RegistrationRow{#Class, hmi::param::creatorRegistration<Class>(), &Class::typeName,             \
                                        &registration_walk::isOfClass<Class>},
 
 // Each row's registration is named after its class's type name without the

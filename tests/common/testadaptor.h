@@ -25,8 +25,8 @@ struct HasUnitCode : std::false_type
 {
 };
 template <typename Kind>
-struct HasUnitCode<Kind, std::void_t<decltype(Kind::unitCode(
-                             std::declval<const hmi::param::DisplayAdaptor &>()))>> : std::true_type
+struct HasUnitCode<Kind, std::void_t<decltype(Kind::unitCode(std::declval<const hmi::param::DisplayAdaptor &>()))>>
+    : std::true_type
 {
 };
 

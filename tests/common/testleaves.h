@@ -82,7 +82,6 @@ public:
     QVariant variantValue() const override { return QVariant::fromValue(m_value); }
     bool setValueFromVariant(const QVariant &value) override { return setValue(value.value<T>()); }
 
-
 private:
     static bool equal(T a, T b)
     {

@@ -23,8 +23,8 @@ using TestApplication = QCoreApplication;
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QStandardPaths>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -62,9 +62,8 @@ class WarningListener : public testing::EmptyTestEventListener
     static void report(const char *what, const testing::TestInfo &info, const QStringList &left)
     {
         for (const QString &w : left) {
-            ADD_FAILURE_AT(info.file(), info.line())
-                << "Unexpected " << what << " in " << info.test_suite_name() << '.' << info.name()
-                << ": " << qPrintable(w);
+            ADD_FAILURE_AT(info.file(), info.line()) << "Unexpected " << what << " in " << info.test_suite_name() << '.'
+                                                     << info.name() << ": " << qPrintable(w);
         }
     }
 };
@@ -86,8 +85,8 @@ testing::AssertionResult tookLoggedError(const QString &text)
         return testing::AssertionFailure() << "no error logged, expected one with \"" << qPrintable(text) << '"';
     for (const QString &error : taken) {
         if (!error.contains(text)) {
-            return testing::AssertionFailure() << "expected only errors with \"" << qPrintable(text)
-                                               << "\", logged:\n" << qPrintable(taken.join(QLatin1Char('\n')));
+            return testing::AssertionFailure() << "expected only errors with \"" << qPrintable(text) << "\", logged:\n"
+                                               << qPrintable(taken.join(QLatin1Char('\n')));
         }
     }
     return testing::AssertionSuccess();
@@ -110,8 +109,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir runtimeDir;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.isValid()) {
-        QFile::setPermissions(runtimeDir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                     | QFileDevice::ExeOwner);
+        QFile::setPermissions(runtimeDir.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
     }
     qInstallMessageHandler(recordMessage);

@@ -4,6 +4,7 @@
 // validation, the configuration mode and the scans that use a probe.
 #include "config/analysisstateleaf.h"
 #include "config/configflags.h"
+#include "config/configmodenode.h"
 #include "config/configroot.h"
 #include "config/inspection/inspectionconfig.h"
 #include "config/part/partconfig.h"
@@ -12,7 +13,6 @@
 #include "config/probe/probelist.h"
 #include "config/productidleaf.h"
 #include "config/productprofilenode.h"
-#include "config/configmodenode.h"
 #include "config/referenceascanlist.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/scanconfig.h"
@@ -22,16 +22,15 @@
 
 #include "param/core/findconfigroot.h"
 #include "param/core/paramexception.h"
+#include "param/core/paramlocker.h"
 #include "param/core/xmlsnapshot.h"
 #include "param/devices/devicelist.h"
 #include "param/devices/devicerecord.h"
 #include "param/devices/devicestategroup.h"
 #include "param/devices/deviceworkerthread.h"
-#include "param/values/boolvalueleaf.h"
-#include "param/core/paramlocker.h"
 #include "param/enums/contactsurface.h"
 #include "param/enums/partgeometry.h"
-
+#include "param/values/boolvalueleaf.h"
 
 #include "common/configtreefixture.h"
 #include "common/loggederrors.h"
@@ -94,13 +93,13 @@ TEST_F(ConfigRootTest, aNewRootHasItsChildrenInOrderWithTheScansLast)
     QStringList keys;
     for (Param *child : config->children())
         keys << child->objectName();
-    EXPECT_EQ(keys, (QStringList{QStringLiteral("acquisitionData"), QStringLiteral("loaderFlag"),
-                                 QStringLiteral("productId"), QStringLiteral("productProfile"),
-                                 QStringLiteral("profileNotifier"), QStringLiteral("rootFrame"),
-                                 QStringLiteral("analysisState"), QStringLiteral("separateReceiver"),
-                                 QStringLiteral("part"), QStringLiteral("encoders"),
-                                 QStringLiteral("probes"), QStringLiteral("configMode"), QStringLiteral("inspection"),
-                                 QStringLiteral("referenceAScans"), QStringLiteral("scans")}));
+    EXPECT_EQ(
+        keys,
+        (QStringList{QStringLiteral("acquisitionData"), QStringLiteral("loaderFlag"), QStringLiteral("productId"),
+                     QStringLiteral("productProfile"), QStringLiteral("profileNotifier"), QStringLiteral("rootFrame"),
+                     QStringLiteral("analysisState"), QStringLiteral("separateReceiver"), QStringLiteral("part"),
+                     QStringLiteral("encoders"), QStringLiteral("probes"), QStringLiteral("configMode"),
+                     QStringLiteral("inspection"), QStringLiteral("referenceAScans"), QStringLiteral("scans")}));
     EXPECT_EQ(config->kind(), Param::ConfigRootKind);
     // The lists fill up to their minimum only; the scans get one scan.
     const struct
@@ -142,7 +141,8 @@ TEST_F(ConfigRootTest, anEmptyProductIdTakesTheApplicationsProduct)
     {
         QString given;
         QString expected;
-    } cases[] = {{QString(), currentProductId()}, {QStringLiteral("NoProfileAnywhere"), QStringLiteral("NoProfileAnywhere")}};
+    } cases[] = {{QString(), currentProductId()},
+                 {QStringLiteral("NoProfileAnywhere"), QStringLiteral("NoProfileAnywhere")}};
     for (const auto &c : cases) {
         ConfigRoot *config = makeRoot(c.given);
         ParamLocker locker;
@@ -203,7 +203,8 @@ TEST_F(ConfigRootTest, anInvalidConfigurationRefusesAnalysisAndKeepsValidationOf
         EXPECT_EQ(message, QStringLiteral("The configuration is not valid: The product Unprofiled has no profile."));
         config->acquisitionDataFlag()->setValue(true);
         EXPECT_FALSE(config->analysisState()->isValid(&message));
-        EXPECT_EQ(message, QStringLiteral("The recorded data cannot be analysed: The product Unprofiled has no profile."));
+        EXPECT_EQ(message,
+                  QStringLiteral("The recorded data cannot be analysed: The product Unprofiled has no profile."));
     }
     EXPECT_EQ(analysisState(config), 0);
     EXPECT_EQ(m_file->secondEditState(), Param::DoNotValidate);
@@ -246,9 +247,8 @@ TEST_F(ConfigRootTest, theConfigurationModeFollowsTheKindsOfTheProbesAndTheScans
         QString text;
     } steps[] = {
         {"a new configuration", [] {}, ConfigModeNode::PhasedArrayOnly, QStringLiteral("Phased array")},
-        {"a conventional probe beside the array",
-         [config] { config->probes()->append(ProbeVariantGamma::typeName()); }, ConfigModeNode::BothChannelKinds,
-         QStringLiteral("Phased array and conventional")},
+        {"a conventional probe beside the array", [config] { config->probes()->append(ProbeVariantGamma::typeName()); },
+         ConfigModeNode::BothChannelKinds, QStringLiteral("Phased array and conventional")},
         {"without the array probe", [config, arrayProbe] { config->probes()->remove(arrayProbe); },
          ConfigModeNode::BothChannelKinds, QStringLiteral("Phased array and conventional")},
         {"a conventional scan beside the sector scan",
@@ -325,7 +325,8 @@ TEST_F(ConfigRootTest, aScanFocusingOnTheCurvatureOfRecordedDataHoldsTheDiameter
     probe->wedgeList()->append(WedgeParams::typeName());
     probe->wedge()->contactSurface()->setValue(OuterAlongLengthContactSurface);
     ASSERT_TRUE(scan->scanParameters()->probePathFlag()->value());
-    ASSERT_TRUE(focalisation->setValueFromVariant(uint(4))) << "beams that follow the curvature take the fourth focalisation";
+    ASSERT_TRUE(focalisation->setValueFromVariant(uint(4)))
+        << "beams that follow the curvature take the fourth focalisation";
     EXPECT_TRUE(ConfigRoot::anyScanKindTest(*config));
     EXPECT_TRUE(diameter->isEditable()) << "a configuration without recorded data";
     config->acquisitionDataFlag()->setValue(true);

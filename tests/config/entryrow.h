@@ -85,12 +85,11 @@ EntryRow entry(const char *key, const char *label, int flags, unsigned version, 
                int unit = Unit::None)
 {
     hmi::param::Param *(*make)(hmi::param::Param *, const QString &) = nullptr;
-    if constexpr (std::is_constructible<C, hmi::param::Param *, const QString &>::value ||
-                  std::is_abstract<C>::value)
+    if constexpr (std::is_constructible<C, hmi::param::Param *, const QString &>::value || std::is_abstract<C>::value)
         make = &makeEntry<C>;
-    return EntryRow{key,     C::typeName(),  &C::typePath, &C::CatalogueParent::typePath,
-                    label,   flags,          version,      minimum,
-                    maximum, defaultValue,   step,         decimals,
+    return EntryRow{key,     C::typeName(), &C::typePath, &C::CatalogueParent::typePath,
+                    label,   flags,         version,      minimum,
+                    maximum, defaultValue,  step,         decimals,
                     unit,    make};
 }
 

@@ -74,14 +74,10 @@ TEST_F(FocalisationLeavesTest, eachScanTakesTheCodesOfItsKindPairAndCurvedFlag)
         std::set<int> accepted;
     };
     const Case cases[] = {
-        {0, false, false, 1, {1, 2, 3, 5}},
-        {0, true, false, 1, {1, 2, 3}},
-        {1, false, false, 2, {2, 5}},
-        {6, false, false, 2, {2, 5}},
-        {6, true, false, 2, {2}},
-        {0, false, true, 1, {1, 4, 5}},
-        {1, false, true, 2, {1, 4, 5}},
-        {2, false, true, 1, {1, 2, 3, 5}}, // the curved flag counts for kinds 0, 1 and 6 only
+        {0, false, false, 1, {1, 2, 3, 5}}, {0, true, false, 1, {1, 2, 3}},    {1, false, false, 2, {2, 5}},
+        {6, false, false, 2, {2, 5}},       {6, true, false, 2, {2}},          {0, false, true, 1, {1, 4, 5}},
+        {1, false, true, 2, {1, 4, 5}},     {2, false, true, 1, {1, 2, 3, 5}}, // the curved flag counts for kinds 0, 1
+                                                                               // and 6 only
     };
     for (const Case &c : cases) {
         scan.kind = c.kind;

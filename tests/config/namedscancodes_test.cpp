@@ -3,8 +3,8 @@
 // type back; the scan's actions carry their named command tags.
 
 #include "config/scan/scancommandnode.h"
-#include "config/scan/scankindparam.h"
 #include "config/scan/scancommandtag.h"
+#include "config/scan/scankindparam.h"
 #include "config/scantypes/scantypes.h"
 
 #include "param/core/paramlocker.h"

@@ -184,13 +184,42 @@ TEST_F(PreferencesTest, aFreshStartGivesEveryMemberItsDefaultInMemberOrder)
     Preferences *p = prefs();
     hmi::param::ParamLocker locker;
 
-    const QStringList keys = {
-        "unitSystem", "uiPalette", "language", "displayHelp", "dateFormat", "defaultPalette", "defaultDepthPalette",
-        "textPreference", "keepMeasBar", "autoSaveOnRec", "autoSaveMode", "autoHideMenus", "boolPreference1",
-        "reportType", "cursorsInfo", "annotationsInfo", "inspectionInfo", "probeInfo", "wedgeInfo", "scanInfo",
-        "encoderInfo", "dacInfo", "view3DInfo", "logo", "warningInfo", "choicePreference", "countPreference",
-        "pathSegmentCount", "analysisReplayFrameRate", "amplitudeRange", "remoteAccessEnabled", "boolPreference2",
-        "boolPreference3", "boolPreference4", "unitDependentValue", "brightness"};
+    const QStringList keys = {"unitSystem",
+                              "uiPalette",
+                              "language",
+                              "displayHelp",
+                              "dateFormat",
+                              "defaultPalette",
+                              "defaultDepthPalette",
+                              "textPreference",
+                              "keepMeasBar",
+                              "autoSaveOnRec",
+                              "autoSaveMode",
+                              "autoHideMenus",
+                              "boolPreference1",
+                              "reportType",
+                              "cursorsInfo",
+                              "annotationsInfo",
+                              "inspectionInfo",
+                              "probeInfo",
+                              "wedgeInfo",
+                              "scanInfo",
+                              "encoderInfo",
+                              "dacInfo",
+                              "view3DInfo",
+                              "logo",
+                              "warningInfo",
+                              "choicePreference",
+                              "countPreference",
+                              "pathSegmentCount",
+                              "analysisReplayFrameRate",
+                              "amplitudeRange",
+                              "remoteAccessEnabled",
+                              "boolPreference2",
+                              "boolPreference3",
+                              "boolPreference4",
+                              "unitDependentValue",
+                              "brightness"};
     QStringList children;
     for (Param *child : p->children())
         children << child->objectName();
@@ -323,7 +352,8 @@ TEST_F(PreferencesTest, themeColoursAndAmplitudeFactorFollowTheirValues)
         quint32 background;
         quint32 foreground;
     };
-    for (const Colours &c : {Colours{1, 0xFF000000u, 0xFFFFFFFFu}, Colours{2, 0u, 0u}, Colours{0, 0xFFFFFFFFu, 0xFF000000u}}) {
+    for (const Colours &c :
+         {Colours{1, 0xFF000000u, 0xFFFFFFFFu}, Colours{2, 0u, 0u}, Colours{0, 0xFFFFFFFFu, 0xFF000000u}}) {
         p->uiPalette()->setValue(TwoWayChoiceQ(c.value));
         EXPECT_EQ(p->uiPalette()->backgroundRgb(), c.background) << c.value;
         EXPECT_EQ(p->uiPalette()->foregroundRgb(), c.foreground) << c.value;
@@ -410,7 +440,7 @@ TEST_F(PreferencesTest, reportFlagsFollowTheReportType)
     Preferences *p = prefs();
     const std::vector<hmi::param::ReportInfoFlag *> cleared = {
         p->cursorsInfo(), p->annotationsInfo(), p->inspectionInfo(), p->probeInfo(), p->wedgeInfo(),
-        p->scanInfo(), p->encoderInfo(), p->dacInfo(), p->view3DInfo()};
+        p->scanInfo(),    p->encoderInfo(),     p->dacInfo(),        p->view3DInfo()};
     hmi::param::ReportInfoFlag *kept = p->warningInfo();
 
     p->reportType()->setValue(ThreeWayChoiceL(1));

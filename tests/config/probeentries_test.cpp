@@ -1,8 +1,8 @@
 // The probe's computed element flag base, and the tagged references with
 // their tag, flags and shared texts.
 
-#include "config/scan/kindtaggednode.h"
 #include "config/registeredtypes.h"
+#include "config/scan/kindtaggednode.h"
 
 #include "param/catalogue/taggedparamref.h"
 #include "param/core/paramlocker.h"
@@ -37,8 +37,8 @@ TEST_F(ProbeEntriesTest, taggedReferencesKeepTheirTagAndShareTheirTranslationCon
     KindTaggedNode::TaggedParamRefVariant scan(root(), QStringLiteral("scanItem"), &scans, 3);
     EXPECT_EQ(probe.tag(), 6);
     EXPECT_EQ(scan.tag(), 3);
-    for (const hmi::param::Param *reference : {static_cast<const hmi::param::Param *>(&probe),
-                                               static_cast<const hmi::param::Param *>(&scan)}) {
+    for (const hmi::param::Param *reference :
+         {static_cast<const hmi::param::Param *>(&probe), static_cast<const hmi::param::Param *>(&scan)}) {
         EXPECT_EQ(reference->extraFlags(), 0x01);
         EXPECT_FALSE(reference->displayName().isEmpty());
         EXPECT_FALSE(reference->translatedSecondText().isEmpty());

@@ -92,20 +92,18 @@ TEST_F(ScanConfigurationEntriesTest, extendedFmcScanTypeFileAndWeldMemberClasses
                             kToleranceFloor, 2, Unit::Percent),
         entry<FileHoldsScans>("holdsScans", nullptr, 0, 1, no, yes, no, yes),
         entry<FileHoldsFmcData>("holdsFmc", nullptr, 0, 1, no, yes, no, yes),
-        entry<FmcIndexOrigin>("indexOrigin", "Index origin", 0x09, 1, kLowest, kLargest, 0.0, 1.0, 2,
-                              Unit::Millimetre),
+        entry<FmcIndexOrigin>("indexOrigin", "Index origin", 0x09, 1, kLowest, kLargest, 0.0, 1.0, 2, Unit::Millimetre),
         entry<FmcScanOrigin>("scanOrigin", "Scan origin", 0x09, 1, kLowest, kLargest, 0.0, 1.0, 2, Unit::Millimetre),
-        entry<FmcTransmitAperture>("transmit", "Transmit aperture", 0x09, 1, kApertureFloor, kAperture, kAperture,
-                                   1.0, 2, Unit::Millimetre),
-        entry<FmcReceiveAperture>("receive", "Receive aperture", 0x09, 1, kApertureFloor, kAperture, kAperture,
-                                  1.0, 2, Unit::Millimetre),
+        entry<FmcTransmitAperture>("transmit", "Transmit aperture", 0x09, 1, kApertureFloor, kAperture, kAperture, 1.0,
+                                   2, Unit::Millimetre),
+        entry<FmcReceiveAperture>("receive", "Receive aperture", 0x09, 1, kApertureFloor, kAperture, kAperture, 1.0, 2,
+                                  Unit::Millimetre),
         entry<FmcFocusDepth>("focus", "Focus depth", 0x09, 1, kFocusFloor, kFocusLimit, 0.0, 1.0, 10),
         entry<FmcWaveMode>("waveMode", "Wave mode", 0, 1, choice<ThreeWayChoiceI>(0), choice<ThreeWayChoiceI>(2),
                            choice<ThreeWayChoiceI>(0), choice<ThreeWayChoiceI>(1)),
         entry<FmcElementRecords>("records", nullptr, 0, 1),
         entry<BeamTimeStep>("timeStep", "Time step", 0x19, 1, kLowest, 1000.0, 0.1, 1.0, 3, Unit::Microsecond),
-        entry<BeamFirstDelay>("firstDelay", "First delay", 0x01, 1, kLowest, kLargest, 0.0, 1.0, 3,
-                              Unit::Microsecond),
+        entry<BeamFirstDelay>("firstDelay", "First delay", 0x01, 1, kLowest, kLargest, 0.0, 1.0, 3, Unit::Microsecond),
         entry<BeamLastDelay>("lastDelay", "Last delay", 0x01, 1, kLowest, kLargest, 0.0, 1.0, 3, Unit::Microsecond),
         entry<BeamCoverage>("coverage", "Coverage", 0, 1, 0.0, kLargest, 0.0, 1.0, 2, Unit::Millimetre),
         entry<ScanDirection>("direction", "Direction", 0x19, 1, choice<TwoWayChoiceJ>(0), choice<TwoWayChoiceJ>(1),
@@ -113,8 +111,7 @@ TEST_F(ScanConfigurationEntriesTest, extendedFmcScanTypeFileAndWeldMemberClasses
         entry<ReverseBeamOrder>("reverse", "Reverse order", 0x15, 1, no, yes, no, yes),
         entry<BeamRefractedAngle>("refracted", nullptr, 0x09, 1, kLowest, kLargest, 0.0, 1.0, 2, Unit::DegreeSign),
         entry<BeamSkewAngle>("skew", nullptr, 0x09, 1, kLowest, kLargest, 0.0, 1.0, 2, Unit::DegreeSign),
-        entry<InspectionSkewAngle>("inspectionSkew", "Skew", 0x01, 1, -360.0, 360.0, 90.0, 45.0, 2,
-                                   Unit::DegreeSign),
+        entry<InspectionSkewAngle>("inspectionSkew", "Skew", 0x01, 1, -360.0, 360.0, 90.0, 45.0, 2, Unit::DegreeSign),
         entry<QuadGroupBase::WeldType>("weldtype", "Weld type", 0x11, 1, choice<SevenWayChoiceD>(0),
                                        choice<SevenWayChoiceD>(6), choice<SevenWayChoiceD>(0),
                                        choice<SevenWayChoiceD>(1)),
@@ -134,10 +131,11 @@ TEST_F(ScanConfigurationEntriesTest, clampedValuesStayWithinTheirClassBoundsAndF
     LengthLeaf second(root(), QStringLiteral("second"), 700.0);
     FitWindowEnd sum(root(), QStringLiteral("end"), &first, &second);
     FitWindowStart difference(root(), QStringLiteral("start"), &first, &second);
-    checkEntry(&sum, entry<FitWindowEnd>("end", nullptr, 0, 1, 0.0, kLengthLimit, kFirstStart, 1.0, 2,
-                                         Unit::Millimetre));
-    checkEntry(&difference, entry<FitWindowStart>("start", nullptr, 0, 1, 0.0, kLengthLimit, kSecondStart, 1.0, 2,
-                                                  Unit::Millimetre));
+    checkEntry(&sum,
+               entry<FitWindowEnd>("end", nullptr, 0, 1, 0.0, kLengthLimit, kFirstStart, 1.0, 2, Unit::Millimetre));
+    checkEntry(
+        &difference,
+        entry<FitWindowStart>("start", nullptr, 0, 1, 0.0, kLengthLimit, kSecondStart, 1.0, 2, Unit::Millimetre));
     EXPECT_EQ(sum.value(), kLengthLimit) << "the sum above the maximum is lowered to it";
     EXPECT_EQ(difference.value(), 0.0) << "a negative difference is raised to the minimum";
     second.setValue(100.0);

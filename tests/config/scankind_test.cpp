@@ -3,9 +3,9 @@
 // replacing the element when the kind changes, and refuses what does not
 // exist.
 
+#include "config/scan/scanconfig.h"
 #include "config/scan/scankindparam.h"
 #include "config/scan/scanusertypeparam.h"
-#include "config/scan/scanconfig.h"
 #include "config/scantypes/scantypes.h"
 
 #include "param/core/findconfigroot.h"
@@ -65,10 +65,17 @@ TEST_F(ScanKindTest, everyKindAnswersItsPredicates)
         element->kind = c.first;
         element->scanParameters()->scanKind()->invalidate();
         const ScanConfig *s = element->scanParameters();
-        const bool answers[] = {s->isBeamScan(),         s->isSecondaryTfmScan(),        s->isPlainScan(),
-                                s->isTofdScan(),        s->isTfmScan(),       s->isFmcScan(),
-                                s->isOmegaScan(),          s->isSecondaryTfmOrOmegaScan(),   s->isPlainOrTofdScan(),
-                                s->isBeamSecondaryTfmOrOmegaScan(), s->isNeitherPlainNorTofdScan()};
+        const bool answers[] = {s->isBeamScan(),
+                                s->isSecondaryTfmScan(),
+                                s->isPlainScan(),
+                                s->isTofdScan(),
+                                s->isTfmScan(),
+                                s->isFmcScan(),
+                                s->isOmegaScan(),
+                                s->isSecondaryTfmOrOmegaScan(),
+                                s->isPlainOrTofdScan(),
+                                s->isBeamSecondaryTfmOrOmegaScan(),
+                                s->isNeitherPlainNorTofdScan()};
         QString text;
         for (bool answer : answers)
             text.append(answer ? QLatin1Char('1') : QLatin1Char('0'));

@@ -4,11 +4,11 @@
 
 #include "config/scan/probeparamref.h"
 #include "config/scan/scancomputednode.h"
+#include "config/scan/scanconfig.h"
 #include "config/scan/scankindparam.h"
 #include "config/scan/scankindrules.h"
 #include "config/scan/scanusertypeparam.h"
 #include "config/scan/startpathparam.h"
-#include "config/scan/scanconfig.h"
 
 #include "param/catalogue/catalogueparents.h"
 #include "param/enums/thinenumleaves.h"

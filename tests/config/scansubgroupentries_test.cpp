@@ -6,10 +6,10 @@
 #include "config/scan/scanlist.h"
 #include "config/scantypes/scantypes.h"
 
-#include "param/catalogue/extendedscanentries.h"
 #include "config/scan/processingconfiggroup.h"
-#include "param/catalogue/scanstructures.h"
 #include "config/scan/scansubgroupgamma.h"
+#include "param/catalogue/extendedscanentries.h"
+#include "param/catalogue/scanstructures.h"
 #include "param/catalogue/scantypeentries.h"
 #include "param/core/paramlocker.h"
 #include "param/core/xmlsnapshot.h"
@@ -40,8 +40,8 @@ TEST_F(ScanSubgroupEntriesTest, subgroupMemberClassesAnswerTheirRows)
                             choice<ThreeWayChoiceR>(2), choice<ThreeWayChoiceR>(1)),
         entry<G::ApertureStart>("apertureStart", "First aperture", 0x09, 1, 0.0, kApertureLimit, kApertureStart,
                                 kApertureStep, 2, Unit::Millimetre),
-        entry<G::ApertureEnd>("apertureEnd", "Last aperture", 0x09, 1, 0.0, kApertureLimit, kApertureEnd,
-                              kApertureStep, 2, Unit::Millimetre),
+        entry<G::ApertureEnd>("apertureEnd", "Last aperture", 0x09, 1, 0.0, kApertureLimit, kApertureEnd, kApertureStep,
+                              2, Unit::Millimetre),
         entry<G::FocusOffset>("focusOffset", "Focus offset", 0x09, 1, -200.0, 200.0, kFocusOffset, 1.0, 1,
                               Unit::Percent),
         entry<G::StepStart>("stepStart", "First step", 0x09, 1, 0.0, kApertureLimit, kStepStart, kApertureStep, 2,
@@ -81,16 +81,15 @@ TEST_F(ScanSubgroupEntriesTest, processingGroupMemberClassesAnswerTheirRows)
         entry<P::ElementLimit>("limit", "Element limit", 0x01, 1, 0u, 3u, 2u, 1u),
         entry<P::ElementMode>("mode", "Element mode", 0x01, 1, choice<ThreeWayChoiceB>(0), choice<ThreeWayChoiceB>(2),
                               choice<ThreeWayChoiceB>(0), choice<ThreeWayChoiceB>(1)),
-        entry<P::ProcessingWindow>("window", "Window", 0x01, 1, choice<ThreeWayChoiceF>(0),
-                                   choice<ThreeWayChoiceF>(2), choice<ThreeWayChoiceF>(0),
-                                   choice<ThreeWayChoiceF>(1)),
+        entry<P::ProcessingWindow>("window", "Window", 0x01, 1, choice<ThreeWayChoiceF>(0), choice<ThreeWayChoiceF>(2),
+                                   choice<ThreeWayChoiceF>(0), choice<ThreeWayChoiceF>(1)),
         entry<P::ProcessingLogged>("logged", "Log", 0x17, 1, kNo, kYes, kNo, kYes),
     };
     checkMadeEntries(root(), rows);
     EXPECT_EQ(P::ProcessingWindow::typePath(),
-              hmi::param::EnumParam<ThreeWayChoiceF>::typePath() +
-                  QStringLiteral("[Parameter::WindowChoiceBase][Parameter::WindowChoice]"
-                                 "[ProcessingConfigGroup::ProcessingWindow]"))
+              hmi::param::EnumParam<ThreeWayChoiceF>::typePath()
+                  + QStringLiteral("[Parameter::WindowChoiceBase][Parameter::WindowChoice]"
+                                   "[ProcessingConfigGroup::ProcessingWindow]"))
         << "three levels below the enumeration leaf";
 }
 

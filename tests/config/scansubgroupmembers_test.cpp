@@ -12,8 +12,8 @@
 #include "config/probe/probeconfig.h"
 #include "config/registeredtypes.h"
 #include "config/scan/probeparamref.h"
-#include "config/scan/scankindparam.h"
 #include "config/scan/processingconfiggroup.h"
+#include "config/scan/scankindparam.h"
 #include "config/scan/scansubgroupgamma.h"
 #include "config/wedge/wedgeparams.h"
 #include "param/core/leaf.h"
@@ -54,10 +54,7 @@ protected:
         dgs = dynamic_cast<ProcessingConfigGroup *>(scan->child(QStringLiteral("dgsParams")));
     }
 
-    static Leaf *leaf(Param *group, const char *key)
-    {
-        return dynamic_cast<Leaf *>(group->child(QLatin1String(key)));
-    }
+    static Leaf *leaf(Param *group, const char *key) { return dynamic_cast<Leaf *>(group->child(QLatin1String(key))); }
 
     BeamScan *scan = nullptr;
     ScanSubgroupGamma *gamma = nullptr;
@@ -184,8 +181,7 @@ TEST_F(ScanSubgroupMembersTest, theDgsSwitchAndCurveModeGovernTheAvailabilityOfT
     ParamLocker locker;
     const std::vector<Param *> switched = {dgs->split(), dgs->subCurveCount(), dgs->elementMode(),
                                            dgs->referenceCorrection()};
-    const std::vector<Param *> free = {dgs->linear(), dgs->velocity(), dgs->commonElementValue(),
-                                       dgs->tolerances()};
+    const std::vector<Param *> free = {dgs->linear(), dgs->velocity(), dgs->commonElementValue(), dgs->tolerances()};
     for (const bool on : {false, true}) {
         dgs->mainFlag()->setValue(on);
         for (Param *member : switched)
@@ -340,10 +336,14 @@ TEST_F(ScanSubgroupMembersTest, theContactTypeStartsAndIsLimitedByTheScanKind)
         bool accepted[3];
     } cases[] = {
         {[&] { return scan; }, 0, 2, {true, true, true}},
-        {[&] { return appendScan<SettingsGroupBeta>(addConfiguration(QStringLiteral("two"))); }, 2, 2,
+        {[&] { return appendScan<SettingsGroupBeta>(addConfiguration(QStringLiteral("two"))); },
+         2,
+         2,
          {true, true, true}},
         {[&] { return appendScan<FmcScan>(addConfiguration(QStringLiteral("five"))); }, 5, 2, {true, false, true}},
-        {[&] { return appendScan<ScanTypeOmega>(addConfiguration(QStringLiteral("six"))); }, 6, 0,
+        {[&] { return appendScan<ScanTypeOmega>(addConfiguration(QStringLiteral("six"))); },
+         6,
+         0,
          {true, false, false}},
     };
     for (const auto &c : cases) {
@@ -396,7 +396,10 @@ TEST_F(ScanSubgroupMembersTest, theDgsSwitchFollowsThePrimarySelectorAndNeedsThe
         bool on;
         bool valid;
     } cases[] = {
-        {"C", 0.0, true, false}, {"C", 0.0, false, true}, {"C", 12.0, true, true}, {"A", 0.0, true, true},
+        {"C", 0.0, true, false},
+        {"C", 0.0, false, true},
+        {"C", 12.0, true, true},
+        {"A", 0.0, true, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.probe << ", near field " << c.nearField << ", on " << c.on);

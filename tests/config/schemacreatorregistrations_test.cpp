@@ -65,22 +65,21 @@ QString pathBelow(const QString &basePath)
     return basePath + QLatin1Char('[') + T::typeName() + QLatin1Char(']');
 }
 
-#define QUILLON_STRUCTURE_LIST_ROW(Class)                                                          \
-    {#Class,                                                                                       \
-     &makeRegisteredList<Class>,                                                                   \
-     creatorRegistration<Class>(),                                                                 \
-     &Class::typeName,                                                                             \
-     &registration_walk::isOfClass<Class>,                                                         \
-     &Class::typePath,                                                                             \
+#define QUILLON_STRUCTURE_LIST_ROW(Class)                                                                              \
+    {#Class,                                                                                                           \
+     &makeRegisteredList<Class>,                                                                                       \
+     creatorRegistration<Class>(),                                                                                     \
+     &Class::typeName,                                                                                                 \
+     &registration_walk::isOfClass<Class>,                                                                             \
+     &Class::typePath,                                                                                                 \
      pathBelow<Class>(Param::typePath())},
 
 const std::vector<ListRow> &listRows()
 {
     static const std::vector<ListRow> rows = {
         QUILLON_CREATABLE_STRUCTURES(QUILLON_STRUCTURE_LIST_ROW){
-            "CreatableClassF", &makeRegisteredList<CreatableClassF>,
-            creatorRegistration<CreatableClassF>(), &CreatableClassF::typeName,
-            &registration_walk::isOfClass<CreatableClassF>, &CreatableClassF::typePath,
+            "CreatableClassF", &makeRegisteredList<CreatableClassF>, creatorRegistration<CreatableClassF>(),
+            &CreatableClassF::typeName, &registration_walk::isOfClass<CreatableClassF>, &CreatableClassF::typePath,
             pathBelow<CreatableClassF>(SharedListParam<double>::typePath())},
         {"FilterSelectionElement", &makeRegisteredList<FilterSelectionElement>,
          creatorRegistration<FilterSelectionElement>(), &FilterSelectionElement::typeName,

@@ -87,14 +87,14 @@ TEST_F(FileListTest, aFileNodeHoldsItsPartsInOrderAndOnlyAListedOneKeepsAHistory
         names.append(child->objectName());
     // The names of the byte arrays, the texts and the date are document
     // property keys.
-    EXPECT_EQ(names, (QStringList{QStringLiteral("modified"), QStringLiteral("modifiedState"),
-                                  QStringLiteral("unsavedChanges"), QStringLiteral("recordingDate"),
-                                  QStringLiteral("recordingSystemText"), QStringLiteral("savedSystemText"),
-                                  QStringLiteral("loading"), QStringLiteral("misc"), QStringLiteral("excluded"),
-                                  QStringLiteral("auxiliaryLayout"), QStringLiteral("sessionLayout"),
-                                  QStringLiteral("auxiliaryState"), QStringLiteral("config"),
-                                  QStringLiteral("action"), QStringLiteral("acquisition"),
-                                  QStringLiteral("configurationChecks")}));
+    EXPECT_EQ(
+        names,
+        (QStringList{QStringLiteral("modified"), QStringLiteral("modifiedState"), QStringLiteral("unsavedChanges"),
+                     QStringLiteral("recordingDate"), QStringLiteral("recordingSystemText"),
+                     QStringLiteral("savedSystemText"), QStringLiteral("loading"), QStringLiteral("misc"),
+                     QStringLiteral("excluded"), QStringLiteral("auxiliaryLayout"), QStringLiteral("sessionLayout"),
+                     QStringLiteral("auxiliaryState"), QStringLiteral("config"), QStringLiteral("action"),
+                     QStringLiteral("acquisition"), QStringLiteral("configurationChecks")}));
     EXPECT_EQ(listed->excludedList()->secondEditState(), Param::DoNotValidate);
 
     FileNode scratch(nullptr, QStringLiteral("scratch"));

@@ -41,10 +41,7 @@ public:
     TestLocalDevice(const TestLocalDevice &) = delete;
     TestLocalDevice &operator=(const TestLocalDevice &) = delete;
 
-    static hmi::param::HardwareEntryList *profiles()
-    {
-        return hmi::param::ParamSys::localDevice()->hardwareEntries();
-    }
+    static hmi::param::HardwareEntryList *profiles() { return hmi::param::ParamSys::localDevice()->hardwareEntries(); }
 
     // A profile of 128 phased-array elements, enough for every scan the
     // tests make, of the hardware layer's version as the publication gives

@@ -31,7 +31,11 @@ using hmi::param::ParamLocker;
 using hmi::param::PreferencesNode;
 using hmi::param::XmlSnapshot;
 
-enum Shape { Normal, Deep, Wide };
+enum Shape {
+    Normal,
+    Deep,
+    Wide
+};
 
 // The document with a chain one level beyond the depth limit, or a row of
 // siblings one beyond the element limit, before the root's closing tag.

@@ -39,8 +39,7 @@ struct Creator
 QStringList builtInDeviceNames()
 {
     QStringList names;
-    const QStringList files =
-        QDir(hclDefinitionDirectory()).entryList({hclDefinitionFilter()}, QDir::Files);
+    const QStringList files = QDir(hclDefinitionDirectory()).entryList({hclDefinitionFilter()}, QDir::Files);
     for (const QString &file : files)
         names << hclObjectNamePrefix() + file.section(QLatin1Char('.'), 0, 0);
     return names;

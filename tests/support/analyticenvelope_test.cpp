@@ -16,7 +16,6 @@ namespace {
 
 using Signal = std::vector<std::complex<float>>;
 
-
 // Single-precision FFT rounding stays below 3e-7 of the peak for these
 // lengths; the burst's own leakage past zero frequency is far below that.
 const double kTolerance = 2e-6;
@@ -63,13 +62,11 @@ TEST_P(SineBurstEnvelope, isTheBurstsGaussianWithTheSignalAsRealPart)
     EXPECT_LT(largestError(analyticSignal(samples), expected), kTolerance);
 }
 
-INSTANTIATE_TEST_SUITE_P(EvenAndOddLengths, SineBurstEnvelope,
-                         testing::Values(200, 201, 1023, 1024, 4097));
+INSTANTIATE_TEST_SUITE_P(EvenAndOddLengths, SineBurstEnvelope, testing::Values(200, 201, 1023, 1024, 4097));
 
 TEST(AnalyticEnvelope, ofOneOrTwoSamplesIsTheSamplesThemselves)
 {
-    for (const std::vector<float> &samples : {std::vector<float>{0.75f},
-                                              std::vector<float>{1.5f, -0.5f}}) {
+    for (const std::vector<float> &samples : {std::vector<float>{0.75f}, std::vector<float>{1.5f, -0.5f}}) {
         const Signal z = analyticSignal(samples);
         ASSERT_EQ(z.size(), samples.size());
         for (std::size_t n = 0; n < z.size(); ++n)
@@ -177,8 +174,7 @@ TEST(SpectrumAmplitude, ofASineAtAnExactBinIsItsAmplitude)
         int bin;
         double amplitude;
     };
-    for (const Case &c : {Case{64, 5, 1.0}, Case{64, 31, 0.25}, Case{101, 50, 3.5},
-                          Case{1000, 123, 0.001}}) {
+    for (const Case &c : {Case{64, 5, 1.0}, Case{64, 31, 0.25}, Case{101, 50, 3.5}, Case{1000, 123, 0.001}}) {
         std::vector<double> samples(static_cast<std::size_t>(c.count));
         for (int n = 0; n < c.count; ++n)
             samples[std::size_t(n)] = c.amplitude * std::sin(2.0 * M_PI * c.bin * n / c.count + 0.3);

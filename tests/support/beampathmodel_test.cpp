@@ -14,9 +14,8 @@ namespace {
 // A plate 10 thick: the entry surface at y = 0, the back wall at y = -10.
 BeamPathModel plate()
 {
-    return BeamPathModel({new PlaneSurface(Vec3f(0, 0, 0), Vec3f(0, -1, 0)),
-                          new PlaneSurface(Vec3f(0, -10, 0), Vec3f(0, 1, 0))},
-                         10.0);
+    return BeamPathModel(
+        {new PlaneSurface(Vec3f(0, 0, 0), Vec3f(0, -1, 0)), new PlaneSurface(Vec3f(0, -10, 0), Vec3f(0, 1, 0))}, 10.0);
 }
 
 // A pipe of outer radius 50 and wall 10 along z, the probe on top of it.
@@ -24,9 +23,8 @@ BeamPathModel pipe()
 {
     const Vec3f centre(0, -50, 0);
     const Vec3f axisEnd(0, -50, 1000);
-    return BeamPathModel({new CylinderSurface(centre, axisEnd, 50.0f, true),
-                          new CylinderSurface(centre, axisEnd, 40.0f, false)},
-                         10.0);
+    return BeamPathModel(
+        {new CylinderSurface(centre, axisEnd, 50.0f, true), new CylinderSurface(centre, axisEnd, 40.0f, false)}, 10.0);
 }
 
 PathPolyline trace(BeamPathModel &model, const Vec3f &start, const Vec3f &end, float length, int budget)
@@ -64,20 +62,63 @@ TEST(BeamPathModel, beamsFollowTheWallsOfThePart)
         int budget;
         std::vector<Vec3f> path;
     } cases[] = {
-        {"straight mode goes the whole length", plate(), 2, Vec3f(0, 0, 0), Vec3f(3, -4, 0), 10, 30,
+        {"straight mode goes the whole length",
+         plate(),
+         2,
+         Vec3f(0, 0, 0),
+         Vec3f(3, -4, 0),
+         10,
+         30,
          {Vec3f(0, 0, 0), Vec3f(6, -8, 0)}},
-        {"no walls, end nearer than the length", BeamPathModel(), 0, Vec3f(0, 0, 0), Vec3f(3, -4, 0), 10, 30,
+        {"no walls, end nearer than the length",
+         BeamPathModel(),
+         0,
+         Vec3f(0, 0, 0),
+         Vec3f(3, -4, 0),
+         10,
+         30,
          {Vec3f(0, 0, 0), Vec3f(3, -4, 0)}},
-        {"no walls, length nearer than the end", BeamPathModel(), 0, Vec3f(0, 0, 0), Vec3f(6, -8, 0), 5, 30,
+        {"no walls, length nearer than the end",
+         BeamPathModel(),
+         0,
+         Vec3f(0, 0, 0),
+         Vec3f(6, -8, 0),
+         5,
+         30,
          {Vec3f(0, 0, 0), Vec3f(3, -4, 0)}},
-        {"zig-zag through a plate", plate(), 0, Vec3f(0, 0, 0), Vec3f(s, -s, 0), 50, 30,
+        {"zig-zag through a plate",
+         plate(),
+         0,
+         Vec3f(0, 0, 0),
+         Vec3f(s, -s, 0),
+         50,
+         30,
          {Vec3f(0, 0, 0), Vec3f(10, -10, 0), Vec3f(20, 0, 0), Vec3f(30, -10, 0),
-          Vec3f(30 + (50 - 3 * std::sqrt(200.0f)) / std::sqrt(2.0f), -10 + (50 - 3 * std::sqrt(200.0f)) / std::sqrt(2.0f), 0)}},
-        {"the budget ends the path at the second wall", plate(), 0, Vec3f(0, 0, 0), Vec3f(s, -s, 0), 50, 3,
+          Vec3f(30 + (50 - 3 * std::sqrt(200.0f)) / std::sqrt(2.0f),
+                -10 + (50 - 3 * std::sqrt(200.0f)) / std::sqrt(2.0f), 0)}},
+        {"the budget ends the path at the second wall",
+         plate(),
+         0,
+         Vec3f(0, 0, 0),
+         Vec3f(s, -s, 0),
+         50,
+         3,
          {Vec3f(0, 0, 0), Vec3f(10, -10, 0), Vec3f(20, 0, 0)}},
-        {"too short to reach the back wall", plate(), 0, Vec3f(0, 0, 0), Vec3f(s, -s, 0), 7, 30,
+        {"too short to reach the back wall",
+         plate(),
+         0,
+         Vec3f(0, 0, 0),
+         Vec3f(s, -s, 0),
+         7,
+         30,
          {Vec3f(0, 0, 0), Vec3f(7 / std::sqrt(2.0f), -7 / std::sqrt(2.0f), 0)}},
-        {"down the pipe wall and back", pipe(), 0, Vec3f(0, 0, 0), Vec3f(0, -1, 0), 15, 30,
+        {"down the pipe wall and back",
+         pipe(),
+         0,
+         Vec3f(0, 0, 0),
+         Vec3f(0, -1, 0),
+         15,
+         30,
          {Vec3f(0, 0, 0), Vec3f(0, -10, 0), Vec3f(0, -5, 0)}},
     };
     for (Case &c : cases) {

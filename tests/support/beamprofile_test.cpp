@@ -126,24 +126,25 @@ TEST(BeamProfile, aPositionIsPlacedOnItsBeamAndSampleOrClampedIntoTheProfile)
 TEST(BeamProfile, aDescendingProfileLocatesPositionsLikeAnAscendingOne)
 {
     const BeamProfile descending = makeProfileFromPoints(
-        origins({{Point3D(14.0, 0.0, 0.0), 0.0}, {Point3D(12.0, 0.0, 0.0), 0.0}, {Point3D(10.0, 0.0, 0.0), 0.0}}),
-        1.0, 0.0, 10.0);
-    expectPlacements(descending, {
-                                     {"first beam", 13.5, 5.0, false, false, 0, 50, 13.5, 5.0},
-                                     {"middle beam", 12.5, 2.0, false, false, 1, 20, 12.5, 2.0},
-                                     {"last beam", 9.5, 5.0, false, false, 2, 50, 9.5, 5.0},
-                                     {"beyond the first beam", 16.0, 5.0, false, false, -1, -1, 16.0, 5.0},
-                                     {"beyond the first, clamped", 16.0, 5.0, false, true, 0, 50, 15.0, 5.0},
-                                     {"beyond the last, clamped", 8.0, 5.0, false, true, 2, 50, 9.0, 5.0},
-                                 });
+        origins({{Point3D(14.0, 0.0, 0.0), 0.0}, {Point3D(12.0, 0.0, 0.0), 0.0}, {Point3D(10.0, 0.0, 0.0), 0.0}}), 1.0,
+        0.0, 10.0);
+    expectPlacements(descending,
+                     {
+                         {"first beam", 13.5, 5.0, false, false, 0, 50, 13.5, 5.0},
+                         {"middle beam", 12.5, 2.0, false, false, 1, 20, 12.5, 2.0},
+                         {"last beam", 9.5, 5.0, false, false, 2, 50, 9.5, 5.0},
+                         {"beyond the first beam", 16.0, 5.0, false, false, -1, -1, 16.0, 5.0},
+                         {"beyond the first, clamped", 16.0, 5.0, false, true, 0, 50, 15.0, 5.0},
+                         {"beyond the last, clamped", 8.0, 5.0, false, true, 2, 50, 9.0, 5.0},
+                     });
 }
 
 TEST(BeamProfile, theSegmentFoundDoesNotDependOnTheFirstEstimate)
 {
     // A fan of beams from one origin, as a sectorial scan has, and the same
     // fan with its beams in the opposite order.
-    const QVector<ProfileOrigin> fan = origins(
-        {{Point3D::Zero(), -0.4}, {Point3D::Zero(), -0.2}, {Point3D::Zero(), 0.0}, {Point3D::Zero(), 0.2}});
+    const QVector<ProfileOrigin> fan =
+        origins({{Point3D::Zero(), -0.4}, {Point3D::Zero(), -0.2}, {Point3D::Zero(), 0.0}, {Point3D::Zero(), 0.2}});
     QVector<ProfileOrigin> reversed = fan;
     std::reverse(reversed.begin(), reversed.end());
     const BeamProfile ascending = makeProfileFromPoints(fan, 1.0, 1.0, 10.0);
@@ -174,11 +175,12 @@ TEST(BeamProfile, degenerateSegmentsGiveSampleZeroAndKeepTheirBeam)
                      });
     // A single beam without width: only its own line is inside.
     const BeamProfile needle = makeProfileFromPoints(origins({{Point3D(3.0, 0.0, 0.0), 0.0}}), 0.0, 0.0, 10.0);
-    expectPlacements(needle, {
-                                 {"on the beam, free", 3.0, 4.0, false, false, -1, -1, 3.0, 4.0},
-                                 {"on the beam, clamped", 3.0, 4.0, false, true, 0, 40, 3.0, 4.0},
-                                 {"beside the beam, clamped", 5.0, 4.0, false, true, 0, 40, 3.0, 4.0},
-                             });
+    expectPlacements(needle,
+                     {
+                         {"on the beam, free", 3.0, 4.0, false, false, -1, -1, 3.0, 4.0},
+                         {"on the beam, clamped", 3.0, 4.0, false, true, 0, 40, 3.0, 4.0},
+                         {"beside the beam, clamped", 5.0, 4.0, false, true, 0, 40, 3.0, 4.0},
+                     });
     EXPECT_EQ(findProfileSegment(Point2D(3.0, 0.0), needle, 1), 0);
 }
 

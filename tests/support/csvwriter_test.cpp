@@ -84,12 +84,13 @@ TEST_F(CsvWriterTest, writesRowsOnlyWhenTheyEndAndSplitsListsAtEveryComma)
         w.addCell(QStringLiteral("last"));
         w.finishRow();
     });
-    EXPECT_EQ(bytes, QByteArray("x,y\n"
-                                "\n"
-                                "key,1,2,,3\n"
-                                "key,\n"
-                                "key,1,2,\\a,b\\\n"
-                                "last\n"));
+    EXPECT_EQ(bytes,
+              QByteArray("x,y\n"
+                         "\n"
+                         "key,1,2,,3\n"
+                         "key,\n"
+                         "key,1,2,\\a,b\\\n"
+                         "last\n"));
 }
 
 // Python's csv module, with the backslash as quote character and doubled
@@ -113,13 +114,14 @@ TEST_F(CsvWriterTest, rowsReadBackUnchangedByAnIndependentReader)
     });
 
     QProcess reader;
-    reader.start(python, {QStringLiteral("-c"),
-                          QStringLiteral("import csv, json, sys\n"
-                                         "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
-                                         "    rows = list(csv.reader(f, delimiter=',', quotechar='\\\\',"
-                                         " doublequote=True, strict=True))\n"
-                                         "print(json.dumps(rows))\n"),
-                          path()});
+    reader.start(python,
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import csv, json, sys\n"
+                                 "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                                 "    rows = list(csv.reader(f, delimiter=',', quotechar='\\\\',"
+                                 " doublequote=True, strict=True))\n"
+                                 "print(json.dumps(rows))\n"),
+                  path()});
     ASSERT_TRUE(reader.waitForFinished(30000));
     ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
     const QJsonArray readRows = QJsonDocument::fromJson(reader.readAllStandardOutput()).array();
@@ -147,16 +149,42 @@ TEST_F(CsvWriterTest, fixedCellsWriteTheBytesOfQStringNumber)
         int decimals;
     };
     std::vector<FixedCell> cells = {
-        {0.125, 2},      {-0.125, 2},   {2.5, 0},       {-682.5, 0},   {338.7578125, 6},
-        {0.0, 3},        {-0.0, 3},     {-1e-10, 3},    {nan, 3},      {-nan, 3},
-        {inf, 2},        {-inf, 2},     {1e300, 17},    {-1.7976931348623157e308, 0},
-        {5e-324, 17},    {0.1, 17},     {9007199254740993.0, 1},       {4503599627370495.5, 0},
-        {1.0 / 3.0, -1}, {1.0 / 3.0, 18}, {1.0 / 3.0, 0}, {99.9995, 3}, {-99.9995, 3},
+        {0.125, 2},
+        {-0.125, 2},
+        {2.5, 0},
+        {-682.5, 0},
+        {338.7578125, 6},
+        {0.0, 3},
+        {-0.0, 3},
+        {-1e-10, 3},
+        {nan, 3},
+        {-nan, 3},
+        {inf, 2},
+        {-inf, 2},
+        {1e300, 17},
+        {-1.7976931348623157e308, 0},
+        {5e-324, 17},
+        {0.1, 17},
+        {9007199254740993.0, 1},
+        {4503599627370495.5, 0},
+        {1.0 / 3.0, -1},
+        {1.0 / 3.0, 18},
+        {1.0 / 3.0, 0},
+        {99.9995, 3},
+        {-99.9995, 3},
         // Next to ties: the stored double lies just below or above them.
-        {2.675, 2},      {1.005, 2},    {-1.005, 2},    {0.0005, 3},   {1e14 + 0.5, 0},
-        {std::nextafter(0.125, 0.0), 2}, {std::nextafter(0.125, 1.0), 2},
-        {std::nextafter(-2.5, 0.0), 0},  {std::nextafter(-2.5, -3.0), 0},
-        {999999999999999.4, 0},          {99999999999999.95, 1},        {0.95, 1},
+        {2.675, 2},
+        {1.005, 2},
+        {-1.005, 2},
+        {0.0005, 3},
+        {1e14 + 0.5, 0},
+        {std::nextafter(0.125, 0.0), 2},
+        {std::nextafter(0.125, 1.0), 2},
+        {std::nextafter(-2.5, 0.0), 0},
+        {std::nextafter(-2.5, -3.0), 0},
+        {999999999999999.4, 0},
+        {99999999999999.95, 1},
+        {0.95, 1},
     };
     std::mt19937_64 generator(7);
     std::uniform_real_distribution<double> spread(-1000.0, 1000.0);
@@ -166,12 +194,10 @@ TEST_F(CsvWriterTest, fixedCellsWriteTheBytesOfQStringNumber)
         // doubles next to them and any finite bit pattern.
         double value = spread(generator);
         if (i % 4 == 3) {
-            const double tie = std::ldexp(double(std::int64_t(generator() % 2001) - 1000),
-                                          -int(generator() % 8));
+            const double tie = std::ldexp(double(std::int64_t(generator() % 2001) - 1000), -int(generator() % 8));
             value = std::nextafter(tie, generator() % 2 ? 1e9 : -1e9);
         } else if (i % 3 == 1) {
-            value = std::ldexp(double(std::int64_t(generator() % 2000001) - 1000000),
-                               -int(generator() % 24));
+            value = std::ldexp(double(std::int64_t(generator() % 2000001) - 1000000), -int(generator() % 24));
         } else if (i % 3 == 2) {
             const std::uint64_t bits = generator();
             std::memcpy(&value, &bits, sizeof value);
@@ -197,9 +223,8 @@ TEST_F(CsvWriterTest, fixedCellsWriteTheBytesOfQStringNumber)
     const QList<QByteArray> textRows = text.split('\n');
     ASSERT_EQ(fixedRows.size(), textRows.size());
     for (int i = 0; i < fixedRows.size() - 1; ++i) {
-        ASSERT_EQ(fixedRows[i], textRows[i])
-            << "value " << std::setprecision(17) << cells[std::size_t(i)].value << ", decimals "
-            << cells[std::size_t(i)].decimals;
+        ASSERT_EQ(fixedRows[i], textRows[i]) << "value " << std::setprecision(17) << cells[std::size_t(i)].value
+                                             << ", decimals " << cells[std::size_t(i)].decimals;
     }
     // Cells of a row are separated as text cells are.
     EXPECT_EQ(written([](CsvWriter &w) {

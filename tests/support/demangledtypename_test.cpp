@@ -6,12 +6,19 @@
 
 namespace hmi {
 namespace param {
-struct Leaf {};
-template<typename T> struct Holder {};
+struct Leaf
+{
+};
+template <typename T>
+struct Holder
+{
+};
 } // namespace param
 } // namespace hmi
 
-struct PlainClass {};
+struct PlainClass
+{
+};
 
 TEST(DemangledTypeName, removesQualifier)
 {
@@ -29,8 +36,7 @@ TEST(DemangledTypeName, keepQualifierGivesFullName)
 {
     EXPECT_EQ(demangledTypeName(typeid(hmi::param::Holder<hmi::param::Leaf>).name(), true),
               QStringLiteral("hmi::param::Holder<hmi::param::Leaf>"));
-    EXPECT_EQ(demangledTypeName(typeid(hmi::param::Leaf).name(), true),
-              QStringLiteral("hmi::param::Leaf"));
+    EXPECT_EQ(demangledTypeName(typeid(hmi::param::Leaf).name(), true), QStringLiteral("hmi::param::Leaf"));
 }
 
 TEST(DemangledTypeName, caseSensitive)

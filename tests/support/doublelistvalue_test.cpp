@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QByteArray>
 #include <QBuffer>
+#include <QByteArray>
 #include <QDataStream>
 
 #include <algorithm>

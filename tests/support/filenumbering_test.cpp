@@ -26,15 +26,13 @@ TEST(FileNumberingTest, nextNumberFollowsTheLastMatchingFileIgnoringCase)
     touch(dir, QStringLiteral("scan_12.utdata"));    // no four-digit number
     touch(dir, QStringLiteral("other_0500.utdata")); // other prefix
     EXPECT_EQ(nextFileNumber(dir.path(), QStringLiteral("scan_"), QStringLiteral("utdata")), 42);
-    EXPECT_EQ(nextFileNumber(dir.filePath(QStringLiteral("missing")), QStringLiteral("scan_"),
-                             QStringLiteral("utdata")),
-              1);
+    EXPECT_EQ(
+        nextFileNumber(dir.filePath(QStringLiteral("missing")), QStringLiteral("scan_"), QStringLiteral("utdata")), 1);
 }
 
 TEST(FileNumberingTest, preferredItemsMoveToTheFrontOnceEach)
 {
-    QStringList list{QStringLiteral("red"), QStringLiteral("green"), QStringLiteral("blue"),
-                     QStringLiteral("green")};
+    QStringList list{QStringLiteral("red"), QStringLiteral("green"), QStringLiteral("blue"), QStringLiteral("green")};
     moveItemsToFront(list, {QStringLiteral("green"), QStringLiteral("pink"), QStringLiteral("red")});
     EXPECT_EQ(list, (QStringList{"green", "red", "blue"}));
     moveItemsToFront(list, {});

@@ -33,7 +33,7 @@ int takeFailure(ThreadCall call)
 // The library's own definition, looked up on first use. No guarded static:
 // its guard could itself need a mutex call. The condition calls exist in an
 // old and a current version; the current one must be taken by its version.
-template<typename Function>
+template <typename Function>
 Function next(std::atomic<void *> &cache, const char *name, const char *version = nullptr)
 {
     void *symbol = cache.load(std::memory_order_acquire);

@@ -37,24 +37,19 @@ class FuzzyEqualRelative : public testing::TestWithParam<CompareCase>
 TEST_P(FuzzyEqual, comparesTheDifferenceWithTheAbsoluteTolerance)
 {
     const CompareCase c = GetParam();
-    EXPECT_EQ(fuzzyEqual(c.a, c.b, c.tolerance), c.equal)
-        << c.a << " " << c.b << " " << c.tolerance;
+    EXPECT_EQ(fuzzyEqual(c.a, c.b, c.tolerance), c.equal) << c.a << " " << c.b << " " << c.tolerance;
     EXPECT_EQ(fuzzyEqual(c.b, c.a, c.tolerance), c.equal) << "symmetry";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FuzzyEqual,
                          testing::Values(CompareCase{1.0, 1.0 + 1e-9, 1e-6, true},
-                                         CompareCase{1.0, 1.5, 0.5, true},  // at the boundary
-                                         CompareCase{1.0, 1.5, 0.4999, false},
-                                         CompareCase{-2.0, 2.0, 3.0, false},
+                                         CompareCase{1.0, 1.5, 0.5, true}, // at the boundary
+                                         CompareCase{1.0, 1.5, 0.4999, false}, CompareCase{-2.0, 2.0, 3.0, false},
                                          CompareCase{3.25, 3.25, 0.0, true},
                                          CompareCase{3.25, std::nextafter(3.25, 4.0), 0.0, false},
-                                         CompareCase{0.0, -0.0, 0.0, true},
-                                         CompareCase{1.0, kNaN, kInf, false},
-                                         CompareCase{kNaN, kNaN, 1.0, false},
-                                         CompareCase{kInf, kInf, 0.0, true},
-                                         CompareCase{kInf, -kInf, 1.0, false},
-                                         CompareCase{1e300, kInf, 1e300, false},
+                                         CompareCase{0.0, -0.0, 0.0, true}, CompareCase{1.0, kNaN, kInf, false},
+                                         CompareCase{kNaN, kNaN, 1.0, false}, CompareCase{kInf, kInf, 0.0, true},
+                                         CompareCase{kInf, -kInf, 1.0, false}, CompareCase{1e300, kInf, 1e300, false},
                                          CompareCase{1.0, 2.0, kInf, true}));
 
 TEST(IsNearZero, acceptsMagnitudesUpToTheToleranceOnBothSides)
@@ -72,8 +67,7 @@ TEST(IsNearZero, acceptsMagnitudesUpToTheToleranceOnBothSides)
 TEST_P(FuzzyEqualRelative, comparesTheDifferenceWithTheSmallerScaledMagnitude)
 {
     const CompareCase c = GetParam();
-    EXPECT_EQ(fuzzyEqualRelative(c.a, c.b, c.tolerance), c.equal)
-        << c.a << " " << c.b << " " << c.tolerance;
+    EXPECT_EQ(fuzzyEqualRelative(c.a, c.b, c.tolerance), c.equal) << c.a << " " << c.b << " " << c.tolerance;
     EXPECT_EQ(fuzzyEqualRelative(c.b, c.a, c.tolerance), c.equal) << "symmetry";
 }
 
@@ -82,7 +76,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, FuzzyEqualRelative,
                                          CompareCase{100.0, 101.5, 0.01, false},
                                          CompareCase{-100.0, -101.0, 0.01, true},
                                          CompareCase{-100.0, -101.0, -0.01, true}, // |k| counts
-                                         CompareCase{0.0, 1e-300, 0.5, false},
-                                         CompareCase{0.0, 0.0, 0.0, true},
-                                         CompareCase{5.0, 5.0, 0.0, true},
-                                         CompareCase{1.0, kNaN, 1.0, false}));
+                                         CompareCase{0.0, 1e-300, 0.5, false}, CompareCase{0.0, 0.0, 0.0, true},
+                                         CompareCase{5.0, 5.0, 0.0, true}, CompareCase{1.0, kNaN, 1.0, false}));

@@ -17,8 +17,8 @@ const QString kStackLine = QStringLiteral("(call stack not available)");
 
 TEST(HException, codesOneToFourKeepTheMessage)
 {
-    for (const HException::Code code : {HException::MissingObject, HException::TreeAccess,
-                                        HException::MissingElement, HException::FileFormat}) {
+    for (const HException::Code code :
+         {HException::MissingObject, HException::TreeAccess, HException::MissingElement, HException::FileFormat}) {
         const HException e(QStringLiteral("Something %1 failed"), code);
         EXPECT_EQ(e.message(), QStringLiteral("Something %1 failed"));
         EXPECT_EQ(e.code(), code);

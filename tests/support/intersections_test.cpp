@@ -14,8 +14,7 @@ void expectPoint(const Point2D &actual, const Point2D &expected, const char *nam
     EXPECT_NEAR(actual.y(), expected.y(), 1e-12) << name;
 }
 
-void expectPoints(const std::vector<Point2D> &actual, const std::vector<Point2D> &expected,
-                  const char *name)
+void expectPoints(const std::vector<Point2D> &actual, const std::vector<Point2D> &expected, const char *name)
 {
     ASSERT_EQ(actual.size(), expected.size()) << name;
     for (std::size_t i = 0; i < actual.size(); ++i)
@@ -65,19 +64,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CrossingCase{"diagonals of a square", {0, 0}, {2, 2}, {0, 2}, {2, 0}, true, true, {1, 1}},
         CrossingCase{"oblique", {1, 0}, {3, 4}, {0, 3}, {4, 1}, true, true, {2, 2}},
-        CrossingCase{"segments end on each other", {0, 0}, {1, 1}, {1, 1}, {2, 0}, true, true,
-                     {1, 1}},
-        CrossingCase{"one segment ends on the other", {0, 0}, {4, 0}, {2, 3}, {2, 0}, true, true,
-                     {2, 0}},
-        CrossingCase{"crossing beyond the first segment", {0, 0}, {1, 0}, {3, -1}, {3, 1}, true,
-                     false, {3, 0}},
-        CrossingCase{"crossing beyond the second segment", {0, 0}, {4, 0}, {2, 1}, {2, 3}, true,
-                     false, {2, 0}},
+        CrossingCase{"segments end on each other", {0, 0}, {1, 1}, {1, 1}, {2, 0}, true, true, {1, 1}},
+        CrossingCase{"one segment ends on the other", {0, 0}, {4, 0}, {2, 3}, {2, 0}, true, true, {2, 0}},
+        CrossingCase{"crossing beyond the first segment", {0, 0}, {1, 0}, {3, -1}, {3, 1}, true, false, {3, 0}},
+        CrossingCase{"crossing beyond the second segment", {0, 0}, {4, 0}, {2, 1}, {2, 3}, true, false, {2, 0}},
         CrossingCase{"parallel", {0, 0}, {1, 1}, {0, 1}, {1, 2}, false, false, kNone},
-        CrossingCase{"collinear and overlapping", {0, 0}, {2, 0}, {1, 0}, {3, 0}, false, false,
-                     kNone},
-        CrossingCase{"nearly parallel within the tolerance", {0, 0}, {1, 0}, {0, 1},
-                     {1, 1 + 1e-11}, false, false, kNone}));
+        CrossingCase{"collinear and overlapping", {0, 0}, {2, 0}, {1, 0}, {3, 0}, false, false, kNone},
+        CrossingCase{
+            "nearly parallel within the tolerance", {0, 0}, {1, 0}, {0, 1}, {1, 1 + 1e-11}, false, false, kNone}));
 
 TEST(LineCircleIntersections, givesAscendingLineParameters)
 {
@@ -85,8 +79,7 @@ TEST(LineCircleIntersections, givesAscendingLineParameters)
     const Point2D east(1, 0);
     EXPECT_EQ(lineCircleIntersections(origin, 2.0, {-5, 0}, east), (std::vector<double>{3, 7}));
     // Starting on the circle gives exactly 0 first, though rounding is off.
-    const std::vector<double> onCircle =
-        lineCircleIntersections({0.1, 0.2}, 0.3, {0.1 - 0.3, 0.2}, east);
+    const std::vector<double> onCircle = lineCircleIntersections({0.1, 0.2}, 0.3, {0.1 - 0.3, 0.2}, east);
     ASSERT_EQ(onCircle.size(), 2u);
     EXPECT_EQ(onCircle[0], 0.0);
     EXPECT_NEAR(onCircle[1], 0.6, 1e-15);
@@ -115,12 +108,9 @@ TEST(FirstLineCircleIntersection, takesTheFirstCrossingAtOrAfterTheStart)
 
 TEST(SegmentCircleIntersections, keepsTheCrossingsOnTheSegmentFromItsStart)
 {
-    expectPoints(segmentCircleIntersections({0, 0}, 5.0, {-10, 0}, {10, 0}), {{-5, 0}, {5, 0}},
-                 "through");
-    expectPoints(segmentCircleIntersections({0, 0}, 5.0, {10, 0}, {-10, 0}), {{5, 0}, {-5, 0}},
-                 "reversed");
-    expectPoints(segmentCircleIntersections({0, 0}, 5.0, {0, 0}, {3, 4}), {{3, 4}},
-                 "ends on the circle");
+    expectPoints(segmentCircleIntersections({0, 0}, 5.0, {-10, 0}, {10, 0}), {{-5, 0}, {5, 0}}, "through");
+    expectPoints(segmentCircleIntersections({0, 0}, 5.0, {10, 0}, {-10, 0}), {{5, 0}, {-5, 0}}, "reversed");
+    expectPoints(segmentCircleIntersections({0, 0}, 5.0, {0, 0}, {3, 4}), {{3, 4}}, "ends on the circle");
     expectPoints(segmentCircleIntersections({0, 0}, 5.0, {-1, 0}, {1, 0}), {}, "inside");
     expectPoints(segmentCircleIntersections({0, 0}, 5.0, {1, 0}, {1, 0}), {}, "zero length");
 }

@@ -9,10 +9,9 @@
 #include <QString>
 #include <QThread>
 
-
+#include <atomic>
 #include <functional>
 #include <thread>
-#include <atomic>
 #include <unistd.h>
 
 namespace {
@@ -57,7 +56,7 @@ using TextWriter = void (*)(const QString &);
 using PrintfWriter = void (*)(const char *, ...);
 
 const TextWriter kTextWriters[6] = {logTrace, logDebug, logInfo, logWarning, logError, logCritical};
-const PrintfWriter kPrintfWriters[6] = {logTracePrintf, logDebugPrintf,   logInfoPrintf,
+const PrintfWriter kPrintfWriters[6] = {logTracePrintf,   logDebugPrintf, logInfoPrintf,
                                         logWarningPrintf, logErrorPrintf, logCriticalPrintf};
 const char *const kPrefixes[6] = {"TRACE ", "DEBUG ", "INFO ", "WARN ", "ERROR ", "FATAL "};
 
@@ -100,8 +99,8 @@ TEST_F(Logging, setupWithoutStoredLevelGivesTwo)
         });
     });
     EXPECT_EQ(captured.out, textLine("INFO ", "worker", "i"));
-    EXPECT_EQ(captured.err, textLine("WARN ", "worker", "w") + textLine("ERROR ", "worker", "e")
-                                + textLine("FATAL ", "worker", "c"));
+    EXPECT_EQ(captured.err,
+              textLine("WARN ", "worker", "w") + textLine("ERROR ", "worker", "e") + textLine("FATAL ", "worker", "c"));
 }
 
 TEST_F(Logging, setupReadsStoredLevel)
@@ -164,8 +163,7 @@ TEST_F(Logging, printfWritersGateAtThree)
         QByteArray expectedOut, expectedErr;
         if (level <= 3) {
             for (int w = 0; w < 6; ++w) {
-                const QByteArray line =
-                    QByteArray(kPrefixes[w]) + "p" + QByteArray::number(w) + " x\n";
+                const QByteArray line = QByteArray(kPrefixes[w]) + "p" + QByteArray::number(w) + " x\n";
                 (w <= 2 ? expectedOut : expectedErr) += line;
             }
         }
@@ -212,9 +210,10 @@ TEST_F(Logging, errorObserverSeesEveryErrorWrittenOrNot)
     });
     setLogErrorObserver(nullptr);
     logError(QStringLiteral("after removal"));
-    const QList<QPair<int, QString>> expected{
-        {4, QStringLiteral("text")}, {5, QStringLiteral("text")},
-        {4, QStringLiteral("printf 7")}, {5, QStringLiteral("printf 7")}};
+    const QList<QPair<int, QString>> expected{{4, QStringLiteral("text")},
+                                              {5, QStringLiteral("text")},
+                                              {4, QStringLiteral("printf 7")},
+                                              {5, QStringLiteral("printf 7")}};
     EXPECT_EQ(g_observed, expected);
     EXPECT_TRUE(captured.out.isEmpty());
     EXPECT_TRUE(captured.err.isEmpty());
@@ -237,9 +236,8 @@ TEST_F(Logging, nonLatinMessageIsWrittenInLocalEncoding)
 {
     setLogLevel(0);
     const QString message = QStringLiteral("Fehler: \u00e9cho \u2013 42");
-    const CapturedOutput captured = captureOutput([&] {
-        runInThread(QStringLiteral("enc"), [&] { logDebug(message); });
-    });
+    const CapturedOutput captured =
+        captureOutput([&] { runInThread(QStringLiteral("enc"), [&] { logDebug(message); }); });
     EXPECT_EQ(captured.out, textLine("DEBUG ", "enc", message.toLocal8Bit()));
 }
 
@@ -311,8 +309,7 @@ TEST_F(Logging, unnamedThreadIsNamedByDecimalId)
         pointer1 = currentThreadLogName();
         pointer2 = currentThreadLogName();
         name = currentThreadLogName();
-        expected = QByteArray::number(
-            static_cast<qulonglong>(reinterpret_cast<quintptr>(QThread::currentThreadId())));
+        expected = QByteArray::number(static_cast<qulonglong>(reinterpret_cast<quintptr>(QThread::currentThreadId())));
     });
     EXPECT_EQ(name, expected);
     EXPECT_FALSE(name.isEmpty());
@@ -327,8 +324,7 @@ TEST_F(Logging, foreignThreadIsNamedByDecimalId)
     QByteArray name, expected;
     std::thread t([&] {
         name = currentThreadLogName();
-        expected = QByteArray::number(
-            static_cast<qulonglong>(reinterpret_cast<quintptr>(QThread::currentThreadId())));
+        expected = QByteArray::number(static_cast<qulonglong>(reinterpret_cast<quintptr>(QThread::currentThreadId())));
     });
     t.join();
     EXPECT_EQ(name, expected);

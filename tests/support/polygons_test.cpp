@@ -76,8 +76,7 @@ TEST(SplitClosedLoops, cutsTheSequenceWhereItReturnsToALoopStart)
     const Points again{{0, 0}, {3, 0}, {0, 0}};
     const Points third{{8, 8}, {9, 9}, {8, 8}};
     // Now the returns to (0, 0) are skipped; the open end is dropped.
-    const Points input = triangle + again
-        + Points{{0, 0}, {8, 8}, {9, 9}, {0, 1e-7}, {8, 8}, {5, 5}, {6, 6}};
+    const Points input = triangle + again + Points{{0, 0}, {8, 8}, {9, 9}, {0, 1e-7}, {8, 8}, {5, 5}, {6, 6}};
     const std::vector<Points> loops = splitClosedLoops(input);
     ASSERT_EQ(loops.size(), 3u);
     EXPECT_EQ(loops[0], triangle);

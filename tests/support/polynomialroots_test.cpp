@@ -111,15 +111,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SolveQuartic,
     testing::Values(
         QuarticCase{"(x-1)(x-2)(x-3)(x-4)", -10, 35, -50, 24, {{4, 0}, {3, 0}, {2, 0}, {1, 0}}},
-        QuarticCase{"x^4+1",
-                    0,
-                    0,
-                    0,
-                    1,
-                    {{M_SQRT1_2, M_SQRT1_2},
-                     {M_SQRT1_2, -M_SQRT1_2},
-                     {-M_SQRT1_2, M_SQRT1_2},
-                     {-M_SQRT1_2, -M_SQRT1_2}}},
+        QuarticCase{
+            "x^4+1",
+            0,
+            0,
+            0,
+            1,
+            {{M_SQRT1_2, M_SQRT1_2}, {M_SQRT1_2, -M_SQRT1_2}, {-M_SQRT1_2, M_SQRT1_2}, {-M_SQRT1_2, -M_SQRT1_2}}},
         QuarticCase{"(x^2-1)(x^2-4)", 0, -5, 0, 4, {{2, 0}, {1, 0}, {-1, 0}, {-2, 0}}},
         // R is 0 here, so the second formula of D and E applies.
         QuarticCase{"(x^2+1)(x-1)(x+1)", 0, 0, 0, -1, {{1, 0}, {-1, 0}, {0, 1}, {0, -1}}},

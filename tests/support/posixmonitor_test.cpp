@@ -48,7 +48,5 @@ TEST(PosixMonitor, refusedDestructionsWriteOneLineEachAndDoNotThrow)
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Cannot destroy the condition of monitor stubborn monitor: pthread_cond_destroy "
               "returned "
-                  + busy
-                  + "\nCannot destroy mutex stubborn monitor: pthread_mutex_destroy returned "
-                  + busy + "\n");
+                  + busy + "\nCannot destroy mutex stubborn monitor: pthread_mutex_destroy returned " + busy + "\n");
 }

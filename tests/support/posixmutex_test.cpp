@@ -57,8 +57,8 @@ TEST(PosixMutex, destroyingAHeldMutexWritesOneLineAndDoesNotThrow)
     testing::internal::CaptureStderr();
     EXPECT_NO_THROW(mutex.reset());
     const std::string written = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(written, "Cannot destroy mutex held mutex: pthread_mutex_destroy returned "
-                           + std::to_string(EBUSY) + "\n");
+    EXPECT_EQ(written,
+              "Cannot destroy mutex held mutex: pthread_mutex_destroy returned " + std::to_string(EBUSY) + "\n");
 }
 
 TEST(PosixMutex, cleanupRoutineUnlocksAndOnlyReportsAFailure)

@@ -105,8 +105,7 @@ TEST_P(PosixSemaphoreFailure, throwsWithTheCallAndErrno)
         FAIL() << "no exception";
     } catch (const HSystemException &e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("trigger semaphore")));
-        EXPECT_TRUE(e.message().contains(QString::fromLatin1(c.callName)))
-            << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QString::fromLatin1(c.callName))) << e.message().toStdString();
         EXPECT_TRUE(e.message().contains(QString::fromLocal8Bit(std::strerror(c.errorNumber))));
     }
 }
@@ -114,8 +113,7 @@ TEST_P(PosixSemaphoreFailure, throwsWithTheCallAndErrno)
 INSTANTIATE_TEST_SUITE_P(Calls, PosixSemaphoreFailure,
                          testing::Values(FailureCase{ThreadCall::SemPost, "sem_post", EOVERFLOW},
                                          FailureCase{ThreadCall::SemWait, "sem_wait", EINVAL},
-                                         FailureCase{ThreadCall::SemGetValue, "sem_getvalue",
-                                                     EINVAL}));
+                                         FailureCase{ThreadCall::SemGetValue, "sem_getvalue", EINVAL}));
 
 TEST(PosixSemaphore, refusedDestructionWritesOneLineAndDoesNotThrow)
 {
@@ -126,6 +124,6 @@ TEST(PosixSemaphore, refusedDestructionWritesOneLineAndDoesNotThrow)
         EXPECT_NO_THROW(semaphore.reset());
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "Cannot destroy semaphore trigger semaphore: sem_destroy failed with errno "
-                  + std::to_string(EINVAL) + "\n");
+              "Cannot destroy semaphore trigger semaphore: sem_destroy failed with errno " + std::to_string(EINVAL)
+                  + "\n");
 }

@@ -69,10 +69,8 @@ TEST(ParsedIntEquals, readsTheLeadingIntegerAsStrtolDoes)
         int n;
         bool equal;
     } cases[] = {
-        {"42", 42, true},       {"  +42", 42, true},  {"-7 mm", -7, true},
-        {"12abc", 12, true},    {"0x10", 0, true},    {"abc", 0, true},
-        {"", 0, true},          {"12", 13, false},    {"- 7", -7, false},
-        {"99999999999", -1, false},
+        {"42", 42, true}, {"  +42", 42, true}, {"-7 mm", -7, true}, {"12abc", 12, true}, {"0x10", 0, true},
+        {"abc", 0, true}, {"", 0, true},       {"12", 13, false},   {"- 7", -7, false},  {"99999999999", -1, false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(parsedIntEquals(c.n)(QString::fromLatin1(c.text)), c.equal) << c.text;

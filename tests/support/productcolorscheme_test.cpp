@@ -78,8 +78,7 @@ struct DerivedCase
     QSet<GroupRole> differing;
 };
 
-class DerivedPalette : public ProductColorSchemeTest,
-                       public testing::WithParamInterface<DerivedCase>
+class DerivedPalette : public ProductColorSchemeTest, public testing::WithParamInterface<DerivedCase>
 {
 };
 
@@ -92,8 +91,7 @@ struct DisabledCase
     QColor disabled;
 };
 
-class DisabledRole : public ProductColorSchemeTest,
-                     public testing::WithParamInterface<DisabledCase>
+class DisabledRole : public ProductColorSchemeTest, public testing::WithParamInterface<DisabledCase>
 {
 };
 
@@ -109,8 +107,7 @@ TEST_F(ProductColorSchemeTest, profileWithoutColourKeysGivesTheDefaults)
     const QColor surfaceA = colorOf(schemePaletteA, QPalette::Active, QPalette::Button);
     const QColor surface = colorOf(schemePaletteC, QPalette::Active, QPalette::Button);
     const QColor surfaceHighlight = colorOf(schemePaletteD, QPalette::Active, QPalette::Button);
-    for (const QColor &c : {accent, surfaceA, surface, activeFrameGradientStartColor(),
-                            activeFrameGradientEndColor()})
+    for (const QColor &c : {accent, surfaceA, surface, activeFrameGradientStartColor(), activeFrameGradientEndColor()})
         EXPECT_TRUE(c.isValid());
     EXPECT_EQ(accent, surfaceA);
     EXPECT_EQ(surface, surfaceHighlight);
@@ -177,23 +174,20 @@ TEST_F(ProductColorSchemeTest, schemePaletteHighlightDependsOnTheGroup)
 TEST_P(DerivedPalette, differsFromItsBaseOnlyInItsOwnRoles)
 {
     load("uiName=Quillon+\n");
-    EXPECT_EQ(differences(*GetParam().derived, *GetParam().base), GetParam().differing)
-        << GetParam().what;
+    EXPECT_EQ(differences(*GetParam().derived, *GetParam().base), GetParam().differing) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Palettes, DerivedPalette,
     testing::Values(
-        DerivedCase{"dark accent", &darkAccentPalette, &darkPalette,
-                    {{QPalette::Active, QPalette::WindowText}}},
-        DerivedCase{"white accent", &whiteAccentPalette, &whitePalette,
-                    {{QPalette::Active, QPalette::WindowText}}},
+        DerivedCase{"dark accent", &darkAccentPalette, &darkPalette, {{QPalette::Active, QPalette::WindowText}}},
+        DerivedCase{"white accent", &whiteAccentPalette, &whitePalette, {{QPalette::Active, QPalette::WindowText}}},
         DerivedCase{"charcoal raised", &charcoalRaisedPalette, &charcoalPalette,
                     inEveryGroup({QPalette::Light, QPalette::Dark})},
         DerivedCase{"light grey raised", &lightGreyRaisedPalette, &lightGreyPalette,
                     // The toolkit derives the placeholder text from Text.
-                    inEveryGroup({QPalette::Light, QPalette::Midlight, QPalette::Dark,
-                                  QPalette::Text, QPalette::PlaceholderText})},
+                    inEveryGroup({QPalette::Light, QPalette::Midlight, QPalette::Dark, QPalette::Text,
+                                  QPalette::PlaceholderText})},
         DerivedCase{"scheme A raised", &schemePaletteARaised, &schemePaletteA,
                     inEveryGroup({QPalette::Light, QPalette::Dark})},
         DerivedCase{"scheme B raised", &schemePaletteBRaised, &schemePaletteB,
@@ -203,25 +197,19 @@ TEST_P(DisabledRole, isGreyedOverTheColourOfTheOtherGroups)
 {
     load("uiName=Quillon+\n");
     const QPalette &palette = *GetParam().palette;
-    EXPECT_EQ(palette.color(QPalette::Active, GetParam().role), GetParam().enabled)
-        << GetParam().what;
-    EXPECT_EQ(palette.color(QPalette::Inactive, GetParam().role), GetParam().enabled)
-        << GetParam().what;
-    EXPECT_EQ(palette.color(QPalette::Disabled, GetParam().role), GetParam().disabled)
-        << GetParam().what;
+    EXPECT_EQ(palette.color(QPalette::Active, GetParam().role), GetParam().enabled) << GetParam().what;
+    EXPECT_EQ(palette.color(QPalette::Inactive, GetParam().role), GetParam().enabled) << GetParam().what;
+    EXPECT_EQ(palette.color(QPalette::Disabled, GetParam().role), GetParam().disabled) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Palettes, DisabledRole,
-    testing::Values(
-        DisabledCase{"dark", &darkPalette, QPalette::Text, Qt::white, kGrey120},
-        DisabledCase{"charcoal", &charcoalPalette, QPalette::ButtonText, Qt::white, kGrey120},
-        DisabledCase{"light grey", &lightGreyPalette, QPalette::WindowText, Qt::black, kGrey90},
-        DisabledCase{"white", &whitePalette, QPalette::Text, Qt::black, kGrey120},
-        DisabledCase{"black window", &blackWindowPalette, QPalette::WindowText, Qt::black,
-                     kGrey120},
-        DisabledCase{"red", &redPalette, QPalette::ButtonText, Qt::black, QColor(200, 0, 0)},
-        DisabledCase{"light red", &lightRedPalette, QPalette::BrightText, Qt::black,
-                     QColor(255, 60, 60)},
-        DisabledCase{"scheme B", &schemePaletteB, QPalette::BrightText, Qt::black, kGrey90},
-        DisabledCase{"scheme D", &schemePaletteD, QPalette::WindowText, Qt::black, kGrey120}));
+    testing::Values(DisabledCase{"dark", &darkPalette, QPalette::Text, Qt::white, kGrey120},
+                    DisabledCase{"charcoal", &charcoalPalette, QPalette::ButtonText, Qt::white, kGrey120},
+                    DisabledCase{"light grey", &lightGreyPalette, QPalette::WindowText, Qt::black, kGrey90},
+                    DisabledCase{"white", &whitePalette, QPalette::Text, Qt::black, kGrey120},
+                    DisabledCase{"black window", &blackWindowPalette, QPalette::WindowText, Qt::black, kGrey120},
+                    DisabledCase{"red", &redPalette, QPalette::ButtonText, Qt::black, QColor(200, 0, 0)},
+                    DisabledCase{"light red", &lightRedPalette, QPalette::BrightText, Qt::black, QColor(255, 60, 60)},
+                    DisabledCase{"scheme B", &schemePaletteB, QPalette::BrightText, Qt::black, kGrey90},
+                    DisabledCase{"scheme D", &schemePaletteD, QPalette::WindowText, Qt::black, kGrey120}));

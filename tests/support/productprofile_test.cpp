@@ -112,24 +112,20 @@ TEST_P(ProfileSyntax, storesKeysUnderTheirSection)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProfileSyntax,
     testing::Values(
-        ParseCase{"comment, header, key", "; remark\n[limits]\nmaxProbes=4\n",
-                  entries({{"limits/maxProbes", "4"}})},
+        ParseCase{"comment, header, key", "; remark\n[limits]\nmaxProbes=4\n", entries({{"limits/maxProbes", "4"}})},
         ParseCase{"key before any header", "uiName=Arko\n[limits]\n", entries({{"uiName", "Arko"}})},
         ParseCase{"general section resets", "[limits]\na=1\n[General]\nb=2\n",
                   entries({{"limits/a", "1"}, {"b", "2"}})},
-        ParseCase{"section name is case-sensitive", "[general]\nb=2\n",
-                  entries({{"general/b", "2"}})},
-        ParseCase{"text after the closer is ignored", "[limits] ; old\na=1\n",
-                  entries({{"limits/a", "1"}})},
+        ParseCase{"section name is case-sensitive", "[general]\nb=2\n", entries({{"general/b", "2"}})},
+        ParseCase{"text after the closer is ignored", "[limits] ; old\na=1\n", entries({{"limits/a", "1"}})},
         ParseCase{"value keeps further separators", "url=a=b==c\n", entries({{"url", "a=b==c"}})},
-        ParseCase{"blanks belong to key and value", " key = value \n",
-                  entries({{" key ", " value "}})},
+        ParseCase{"blanks belong to key and value", " key = value \n", entries({{" key ", " value "}})},
         ParseCase{"only a first-column semicolon comments", " ;x=1\n", entries({{" ;x", "1"}})},
-        ParseCase{"a repeated key keeps the later value", "[s]\nk=1\nk=2\n",
-                  entries({{"s/k", "2"}})},
-        ParseCase{"empty lines and CRLF line ends", "\r\na=1\r\n\r\nb=\r\n",
-                  entries({{"a", "1"}, {"b", ""}})},
-        ParseCase{"UTF-8 with byte-order mark", "\xEF\xBB\xBF" "unit=\xC2\xB5s\n",
+        ParseCase{"a repeated key keeps the later value", "[s]\nk=1\nk=2\n", entries({{"s/k", "2"}})},
+        ParseCase{"empty lines and CRLF line ends", "\r\na=1\r\n\r\nb=\r\n", entries({{"a", "1"}, {"b", ""}})},
+        ParseCase{"UTF-8 with byte-order mark",
+                  "\xEF\xBB\xBF"
+                  "unit=\xC2\xB5s\n",
                   entries({{"unit", "\xC2\xB5s"}})},
         ParseCase{"empty file", "", QVariantHash()}));
 
@@ -139,15 +135,12 @@ TEST_P(MalformedProfile, failsWithTheFileAndTheLine)
     const Thrown thrown = thrownBy([&] { loadProfileFile(file); });
     EXPECT_EQ(thrown.code, 5) << GetParam().what;
     EXPECT_TRUE(thrown.message.contains(file)) << thrown.message.toStdString();
-    EXPECT_TRUE(thrown.message.contains(QLatin1String(GetParam().offendingLine)))
-        << thrown.message.toStdString();
+    EXPECT_TRUE(thrown.message.contains(QLatin1String(GetParam().offendingLine))) << thrown.message.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MalformedProfile,
-                         testing::Values(BadCase{"header without closer", "a=1\n[limits\nb=2\n",
-                                                 "[limits"},
-                                         BadCase{"key line without separator", "[s]\nkeyonly\n",
-                                                 "keyonly"}));
+                         testing::Values(BadCase{"header without closer", "a=1\n[limits\nb=2\n", "[limits"},
+                                         BadCase{"key line without separator", "[s]\nkeyonly\n", "keyonly"}));
 
 TEST_F(ProductProfileTest, unreadableFileFailsNamingIt)
 {
@@ -160,11 +153,9 @@ TEST_F(ProductProfileTest, unreadableFileFailsNamingIt)
 TEST_F(ProductProfileTest, profileIsReadOnceAndThenServedFromTheCache)
 {
     writeProfile(QStringLiteral("tellio"), "uiName=Tellio\n");
-    EXPECT_EQ(productProfile(QStringLiteral("tellio")).value(QStringLiteral("uiName")),
-              QStringLiteral("Tellio"));
+    EXPECT_EQ(productProfile(QStringLiteral("tellio")).value(QStringLiteral("uiName")), QStringLiteral("Tellio"));
     writeProfile(QStringLiteral("tellio"), "uiName=Changed\n");
-    EXPECT_EQ(productProfile(QStringLiteral("tellio")).value(QStringLiteral("uiName")),
-              QStringLiteral("Tellio"));
+    EXPECT_EQ(productProfile(QStringLiteral("tellio")).value(QStringLiteral("uiName")), QStringLiteral("Tellio"));
 }
 
 TEST_F(ProductProfileTest, failedProfileIsNotCachedSoTheNextRequestReadsAgain)
@@ -175,16 +166,14 @@ TEST_F(ProductProfileTest, failedProfileIsNotCachedSoTheNextRequestReadsAgain)
     EXPECT_TRUE(thrown.message.contains(file)) << thrown.message.toStdString();
 
     writeProfile(QStringLiteral("arko3"), "[limits]\nmaxScans=8\n");
-    EXPECT_EQ(productProfile(QStringLiteral("arko3")).value(QStringLiteral("limits/maxScans")),
-              QStringLiteral("8"));
+    EXPECT_EQ(productProfile(QStringLiteral("arko3")).value(QStringLiteral("limits/maxScans")), QStringLiteral("8"));
 }
 
 TEST_F(ProductProfileTest, profileOfAnIdWithoutFileFailsNamingThePath)
 {
     const Thrown thrown = thrownBy([] { productProfile(QStringLiteral("nosuch")); });
     EXPECT_EQ(thrown.code, 5);
-    EXPECT_TRUE(thrown.message.contains(productProfilePath(QStringLiteral("nosuch"))))
-        << thrown.message.toStdString();
+    EXPECT_TRUE(thrown.message.contains(productProfilePath(QStringLiteral("nosuch")))) << thrown.message.toStdString();
 }
 
 TEST_F(ProductProfileTest, idsThatReachOutsideTheFolderNameNoProfile)
@@ -221,12 +210,10 @@ TEST_F(ProductProfileTest, knownIdsAreTheProfileFilesOfTheFolderOnly)
 
     QStringList ids = knownProductIds();
     ids.sort();
-    EXPECT_EQ(ids, (QStringList{QStringLiteral("arkoplus"), QStringLiteral("tellio"),
-                                QStringLiteral("tellio.v2")}));
+    EXPECT_EQ(ids, (QStringList{QStringLiteral("arkoplus"), QStringLiteral("tellio"), QStringLiteral("tellio.v2")}));
     // Every id found names its own file.
     for (const QString &id : ids)
-        EXPECT_EQ(productProfile(id).value(QStringLiteral("a")), QStringLiteral("1"))
-            << id.toStdString();
+        EXPECT_EQ(productProfile(id).value(QStringLiteral("a")), QStringLiteral("1")) << id.toStdString();
 }
 
 TEST_P(CurrentProductFlag, isFalseOnlyWhenAbsentEmptyZeroOrFalse)
@@ -238,12 +225,9 @@ TEST_P(CurrentProductFlag, isFalseOnlyWhenAbsentEmptyZeroOrFalse)
 INSTANTIATE_TEST_SUITE_P(
     Values, CurrentProductFlag,
     testing::Values(FlagCase{"", false}, FlagCase{"[General]\nadvanced=", false},
-                    FlagCase{"[General]\nadvanced=0", false},
-                    FlagCase{"[General]\nadvanced=false", false},
-                    FlagCase{"[General]\nadvanced=FaLsE", false},
-                    FlagCase{"[General]\nadvanced=1", true},
-                    FlagCase{"[General]\nadvanced=true", true},
-                    FlagCase{"[General]\nadvanced=no", true},
+                    FlagCase{"[General]\nadvanced=0", false}, FlagCase{"[General]\nadvanced=false", false},
+                    FlagCase{"[General]\nadvanced=FaLsE", false}, FlagCase{"[General]\nadvanced=1", true},
+                    FlagCase{"[General]\nadvanced=true", true}, FlagCase{"[General]\nadvanced=no", true},
                     FlagCase{"[General]\nadvanced= 0", true}));
 
 TEST_F(ProductProfileTest, currentProductTextIsTheValueOrEmpty)

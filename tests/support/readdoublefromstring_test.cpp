@@ -43,10 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReadDoubleFromString,
                                          ReadCase{"\t\n-2.25e2", true, -225.0}, ReadCase{"12abc", true, 12.0},
                                          ReadCase{"1,5", true, 1.0}, ReadCase{"1.5 2.5", true, 1.5},
                                          ReadCase{"", false, kUntouched}, ReadCase{"   ", false, kUntouched},
-                                         ReadCase{"abc", false, kUntouched},
-                                         ReadCase{"1e400", false, kUntouched},
-                                         ReadCase{"-1e400", false, kUntouched},
-                                         ReadCase{"nan", false, kUntouched},
+                                         ReadCase{"abc", false, kUntouched}, ReadCase{"1e400", false, kUntouched},
+                                         ReadCase{"-1e400", false, kUntouched}, ReadCase{"nan", false, kUntouched},
                                          ReadCase{"inf", false, kUntouched}));
 
 TEST(ReadDoubleFromStringSign, negativeZeroKeepsItsSign)

@@ -94,8 +94,8 @@ TEST(ReflectingSurfaces, rayParametersOfATubeAreSorted)
         // Leaves through the wall first (t = 10 sqrt 2), then crosses the
         // cap plane at t = 90 sqrt 2 outside the disc.
         {"oblique from inside", Vec3f(0, 0, 0), Vec3f(0, 0.70710678f, 0.70710678f), 2, -14.142136, 14.142136},
-        {"oblique through a cap and the wall", Vec3f(0, 0, 95), Vec3f(0, -0.70710678f, 0.70710678f), 2,
-         -14.142136, 7.0710678},
+        {"oblique through a cap and the wall", Vec3f(0, 0, 95), Vec3f(0, -0.70710678f, 0.70710678f), 2, -14.142136,
+         7.0710678},
     };
     for (const auto &c : cases) {
         const CylinderSurface::RayParameters p = surface.rayParameters(c.origin, c.direction);

@@ -8,7 +8,6 @@
 
 namespace {
 
-
 // A ray coming down onto the surface y = 0 at the incident angle from the
 // normal, refracted into media of the velocity ratio eta.
 struct SnellCase
@@ -53,9 +52,8 @@ TEST_P(SnellsLaw, transmitsAtTheAngleWhoseSineIsScaledByTheRatio)
 
 INSTANTIATE_TEST_SUITE_P(Cases, SnellsLaw,
                          testing::Values(SnellCase{0.0, 2.0}, SnellCase{30.0, 0.5},
-                                         SnellCase{30.0, 1.9},  // just below the critical angle
-                                         SnellCase{45.0, 0.4}, SnellCase{60.0, 1.1},
-                                         SnellCase{89.0, 0.7}));
+                                         SnellCase{30.0, 1.9}, // just below the critical angle
+                                         SnellCase{45.0, 0.4}, SnellCase{60.0, 1.1}, SnellCase{89.0, 0.7}));
 
 TEST(RefractDirection, fromSteelIntoWaterBendsTowardsTheNormal)
 {

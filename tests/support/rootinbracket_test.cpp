@@ -64,16 +64,12 @@ TEST_P(FindRootInBracket, convergesToTheRootInsideTheBracket)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FindRootInBracket,
-    testing::Values(RootCase{"cubic", [](double x) { return (x + 3.0) * (x - 1.0) * (x - 1.0); },
-                             -4.0, 4.0 / 3.0, -3.0},
-                    RootCase{"cosine", [](double x) { return std::cos(x) - x; }, 0.0, 1.0,
-                             0.7390851332151607},
-                    RootCase{"steep", [](double x) { return std::exp(20.0 * x) - 2.0; }, -1.0,
-                             1.0, std::log(2.0) / 20.0},
-                    RootCase{"linear", [](double x) { return 2.0 * x - 1.0; }, -10.0, 10.0,
-                             0.5},
-                    RootCase{"negative", [](double x) { return x * x - 2.0; }, -5.0, 0.0,
-                             -std::sqrt(2.0)}));
+    testing::Values(
+        RootCase{"cubic", [](double x) { return (x + 3.0) * (x - 1.0) * (x - 1.0); }, -4.0, 4.0 / 3.0, -3.0},
+        RootCase{"cosine", [](double x) { return std::cos(x) - x; }, 0.0, 1.0, 0.7390851332151607},
+        RootCase{"steep", [](double x) { return std::exp(20.0 * x) - 2.0; }, -1.0, 1.0, std::log(2.0) / 20.0},
+        RootCase{"linear", [](double x) { return 2.0 * x - 1.0; }, -10.0, 10.0, 0.5},
+        RootCase{"negative", [](double x) { return x * x - 2.0; }, -5.0, 0.0, -std::sqrt(2.0)}));
 
 TEST(FindRootInBracket, refusesEndsWithoutASignChangeAfterTwoEvaluations)
 {

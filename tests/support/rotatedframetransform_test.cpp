@@ -34,7 +34,7 @@ TEST(RotatedFrameTransform, agreesWithTheAngleAxisRotationForAnyAxis)
     const Point3F centre(0.3f, 4, -1);
     const float angle = 0.7f;
     const Eigen::Matrix4f m = rotatedFrameTransform(angle, axis, centre);
-    const Eigen::Affine3f expected = Eigen::Translation3f(centre) * Eigen::AngleAxisf(angle, axis)
-        * Eigen::Translation3f(-centre);
+    const Eigen::Affine3f expected =
+        Eigen::Translation3f(centre) * Eigen::AngleAxisf(angle, axis) * Eigen::Translation3f(-centre);
     EXPECT_TRUE(m.isApprox(expected.matrix(), 1e-5f));
 }

@@ -57,12 +57,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundingToStep,
                          testing::Values(StepCase{7.5, 0.0, 7.5, 7.5},    // no step
                                          StepCase{-7.5, 0.0, -7.5, -7.5}, // no step
                                          StepCase{7.5, 5.0, 10.0, 10.0},  // half away from zero
-                                         StepCase{-7.5, 5.0, -10.0, -5.0},
-                                         StepCase{7.1, 5.0, 5.0, 10.0},
-                                         StepCase{10.0, 5.0, 10.0, 10.0},
-                                         StepCase{0.0, 5.0, 0.0, 0.0},
-                                         StepCase{0.26, 0.25, 0.25, 0.5},
-                                         StepCase{7.5, -5.0, 10.0, 5.0}));
+                                         StepCase{-7.5, 5.0, -10.0, -5.0}, StepCase{7.1, 5.0, 5.0, 10.0},
+                                         StepCase{10.0, 5.0, 10.0, 10.0}, StepCase{0.0, 5.0, 0.0, 0.0},
+                                         StepCase{0.26, 0.25, 0.25, 0.5}, StepCase{7.5, -5.0, 10.0, 5.0}));
 
 TEST(RoundingToStep, passesNaNAndInfinityThrough)
 {
@@ -75,25 +72,18 @@ TEST(RoundingToStep, passesNaNAndInfinityThrough)
 TEST_P(RoundingToDecimals, roundsHalvesUpAsQtDoes)
 {
     const DecimalsCase c = GetParam();
-    EXPECT_DOUBLE_EQ(roundToDecimals(c.value, c.decimals), c.expected)
-        << c.value << " to " << c.decimals;
+    EXPECT_DOUBLE_EQ(roundToDecimals(c.value, c.decimals), c.expected) << c.value << " to " << c.decimals;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RoundingToDecimals,
-                         testing::Values(DecimalsCase{1.23456, 3, 1.235},
-                                         DecimalsCase{1.23446, 3, 1.234},
-                                         DecimalsCase{-1.23456, 3, -1.235},
-                                         DecimalsCase{0.5, 0, 1.0},
-                                         DecimalsCase{-0.5, 0, 0.0},
-                                         DecimalsCase{2.5, 0, 3.0},
-                                         DecimalsCase{-2.5, 0, -2.0},
-                                         DecimalsCase{-2.6, 0, -3.0},
-                                         DecimalsCase{-0.25, 1, -0.2},
-                                         DecimalsCase{0.0, 4, 0.0},
+                         testing::Values(DecimalsCase{1.23456, 3, 1.235}, DecimalsCase{1.23446, 3, 1.234},
+                                         DecimalsCase{-1.23456, 3, -1.235}, DecimalsCase{0.5, 0, 1.0},
+                                         DecimalsCase{-0.5, 0, 0.0}, DecimalsCase{2.5, 0, 3.0},
+                                         DecimalsCase{-2.5, 0, -2.0}, DecimalsCase{-2.6, 0, -3.0},
+                                         DecimalsCase{-0.25, 1, -0.2}, DecimalsCase{0.0, 4, 0.0},
                                          DecimalsCase{7.0, 0, 7.0},
                                          // Scaled beyond 32-bit integers.
-                                         DecimalsCase{123456789.126, 2, 123456789.13},
-                                         DecimalsCase{-5e9, 0, -5e9}));
+                                         DecimalsCase{123456789.126, 2, 123456789.13}, DecimalsCase{-5e9, 0, -5e9}));
 
 TEST(RoundingToDecimals, leavesValuesThatCannotBeScaledAlone)
 {

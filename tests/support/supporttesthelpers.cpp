@@ -19,7 +19,6 @@
 
 namespace {
 
-
 QByteArray readFd(int fd)
 {
     QByteArray bytes;

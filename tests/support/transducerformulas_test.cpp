@@ -12,8 +12,7 @@ TEST(NearFieldLength, usesTheLongerSideAndTheApertureFactor)
     EXPECT_DOUBLE_EQ(circularNearField(10.0, lambda), 100.0 / (4.0 * lambda));
     const double square = nearFieldLength({10.0, 10.0}, lambda, true);
     EXPECT_DOUBLE_EQ(square, rectangularNearFieldFactor(1.0) * 100.0 / (4.0 * lambda));
-    EXPECT_EQ(nearFieldLength({4.0, 10.0}, lambda, true),
-              nearFieldLength({10.0, 4.0}, lambda, true));
+    EXPECT_EQ(nearFieldLength({4.0, 10.0}, lambda, true), nearFieldLength({10.0, 4.0}, lambda, true));
     EXPECT_DOUBLE_EQ(nearFieldLength({4.0, 10.0}, lambda, true),
                      rectangularNearFieldFactor(0.4) * 100.0 / (4.0 * lambda));
 }

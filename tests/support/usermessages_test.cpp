@@ -70,14 +70,12 @@ TEST_F(UserMessagesBelowTheInterface, queuedRequestsGoToTheLogOnceEachWithoutAPr
     QObject receiver;
     const auto postTwice = [&] {
         std::thread worker([] {
-            postUserMessage(UserMessage::Warning, QStringLiteral("Disk full"), QString(),
-                            QStringLiteral("drive D"));
-            postUserMessage(UserMessage::Warning, QStringLiteral("Disk full"), QString(),
-                            QStringLiteral("drive D"));
+            postUserMessage(UserMessage::Warning, QStringLiteral("Disk full"), QString(), QStringLiteral("drive D"));
+            postUserMessage(UserMessage::Warning, QStringLiteral("Disk full"), QString(), QStringLiteral("drive D"));
         });
         worker.join();
-        postUserQuestion(QStringLiteral("Overwrite?"), QString(), QString(), UserMessage::No,
-                         &receiver, QStringLiteral("slotAnswer"));
+        postUserQuestion(QStringLiteral("Overwrite?"), QString(), QString(), UserMessage::No, &receiver,
+                         QStringLiteral("slotAnswer"));
         QCoreApplication::processEvents();
     };
 
@@ -121,8 +119,7 @@ TEST_F(UserMessagesBelowTheInterface, presentersAnswerIsReturnedAndAFailedRunAns
         setUserMessagePresenter(&presenter);
         EXPECT_EQ(showWarningMessage(QStringLiteral("Low battery")), c.messageResult);
         EXPECT_EQ(askYesNoQuestion(QStringLiteral("Continue?")), c.questionResult);
-        EXPECT_EQ(presenter.shown,
-                  (QStringList{QStringLiteral("Low battery"), QStringLiteral("Continue?")}));
+        EXPECT_EQ(presenter.shown, (QStringList{QStringLiteral("Low battery"), QStringLiteral("Continue?")}));
         setUserMessagePresenter(nullptr);
     }
 }

@@ -69,8 +69,7 @@ TEST(ValueMonitor, cancelledWaiterLeavesTheMutexUnlocked)
 TEST(ValueMonitor, throwingConditionLeavesTheMutexUnlocked)
 {
     ValueMonitor monitor("reader monitor");
-    EXPECT_THROW(monitor.waitUntil([](std::int64_t) -> bool { throw std::runtime_error("x"); }),
-                 std::runtime_error);
+    EXPECT_THROW(monitor.waitUntil([](std::int64_t) -> bool { throw std::runtime_error("x"); }), std::runtime_error);
     EXPECT_EQ(tryLockElsewhere(monitor.mutex().handle()), 0);
 }
 

@@ -15,15 +15,19 @@ namespace {
 const QString kNewer = QStringLiteral("The file has been made by a newer version of the software.");
 const QString kOlder = QStringLiteral("The file has been made by an older version of the software.");
 
-enum class Scope { None, Relaxed, Strict };
+enum class Scope {
+    None,
+    Relaxed,
+    Strict
+};
 
 struct Case
 {
     unsigned found;
     unsigned expected;
     Scope scope;
-    int code;          // passed to checkVersion
-    int expectedCode;  // 0: passes
+    int code;         // passed to checkVersion
+    int expectedCode; // 0: passes
 };
 
 // Runs checkVersion in the given scope; the exception when it throws.
@@ -73,8 +77,8 @@ TEST(CheckVersion, table)
         {5, 5, Scope::Strict, 9, 0},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << "found " << c.found << " expected " << c.expected
-                                        << " scope " << scopeName(c.scope) << " code " << c.code);
+        SCOPED_TRACE(testing::Message() << "found " << c.found << " expected " << c.expected << " scope "
+                                        << scopeName(c.scope) << " code " << c.code);
         const auto e = runCheck(c);
         if (c.expectedCode == 0) {
             EXPECT_FALSE(e.has_value());
@@ -84,9 +88,10 @@ TEST(CheckVersion, table)
         EXPECT_EQ(e->code(), c.expectedCode);
         EXPECT_EQ(e->detail(), c.found > c.expected ? kNewer : kOlder);
         EXPECT_TRUE(e->context().isNull());
-        EXPECT_EQ(e->message(), QStringLiteral("Wrong version of config/scan: found version %1, expecting %2.")
-                                    .arg(c.found)
-                                    .arg(c.expected));
+        EXPECT_EQ(e->message(),
+                  QStringLiteral("Wrong version of config/scan: found version %1, expecting %2.")
+                      .arg(c.found)
+                      .arg(c.expected));
     }
 }
 

@@ -40,18 +40,14 @@ QDomDocument parse(const QString &xml)
 // The curves of an element-form text, "<CurveFamily>...</CurveFamily>".
 DoubleListValueMap readElements(const QString &curves)
 {
-    const QDomDocument document =
-        parse(QStringLiteral("<CurveFamily>%1</CurveFamily>").arg(curves));
+    const QDomDocument document = parse(QStringLiteral("<CurveFamily>%1</CurveFamily>").arg(curves));
     return XmlValueSerializer().readMapFromNode(document.documentElement());
 }
 
 class CompressedForm : public testing::Test
 {
 protected:
-    QString write(const DoubleListValueMap &map) const
-    {
-        return serializer.writeBinaryMapToXml(map).nodeValue();
-    }
+    QString write(const DoubleListValueMap &map) const { return serializer.writeBinaryMapToXml(map).nodeValue(); }
 
     const XmlValueSerializer serializer{};
     const DoubleListValueMap oneCurve = family({curve(2.5, {{0, 1}, {10, 0.5}})});
@@ -144,9 +140,7 @@ TEST_F(CompressedForm, damagedReadsAsAnEmptyFamilyOrTheWholeOne)
 
 TEST_F(CompressedForm, aDecompressedStreamCutShortGivesNoPartialFamily)
 {
-    const auto encode = [](const QByteArray &stream) {
-        return QString::fromLatin1(qCompress(stream).toBase64());
-    };
+    const auto encode = [](const QByteArray &stream) { return QString::fromLatin1(qCompress(stream).toBase64()); };
     QByteArray stream;
     {
         QDataStream out(&stream, QIODevice::WriteOnly);
@@ -168,8 +162,7 @@ TEST_F(CompressedForm, aDecompressedStreamCutShortGivesNoPartialFamily)
     ASSERT_EQ(serializer.readBinaryMapFromXml(encode(valid)).size(), 1);
     QByteArray claimed = qCompress(valid);
     claimed[0] = char(0x7F);
-    EXPECT_TRUE(
-        serializer.readBinaryMapFromXml(QString::fromLatin1(claimed.toBase64())).isEmpty());
+    EXPECT_TRUE(serializer.readBinaryMapFromXml(QString::fromLatin1(claimed.toBase64())).isEmpty());
 }
 
 // qCompress's length field in front of a stream that inflates to another
@@ -194,8 +187,7 @@ TEST_F(CompressedForm, aStreamOfAnotherSizeThanItsLengthFieldReadsAsAnEmptyFamil
     };
     ASSERT_EQ(serializer.readBinaryMapFromXml(claiming(quint32(sound.size()))).size(), 1);
     const quint32 limit = 256u * 1024u * 1024u;
-    for (const quint32 claimed : {100u, quint32(sound.size() - 1), quint32(sound.size() + 1), limit,
-                                  limit + 1}) {
+    for (const quint32 claimed : {100u, quint32(sound.size() - 1), quint32(sound.size() + 1), limit, limit + 1}) {
         EXPECT_TRUE(serializer.readBinaryMapFromXml(claiming(claimed)).isEmpty()) << claimed;
     }
 }
@@ -203,8 +195,8 @@ TEST_F(CompressedForm, aStreamOfAnotherSizeThanItsLengthFieldReadsAsAnEmptyFamil
 TEST(ElementForm, writesOneCurveElementPerCurveWithPoints)
 {
     const XmlValueSerializer serializer{};
-    const DoubleListValueMap map = family({curve(0.0, {{0, 1}, {10, 0.5}}),
-                                           curve(1.0 / 3.0, {{1234567, 1e-7}}), curve(4.0, {})});
+    const DoubleListValueMap map =
+        family({curve(0.0, {{0, 1}, {10, 0.5}}), curve(1.0 / 3.0, {{1234567, 1e-7}}), curve(4.0, {})});
     const QDomElement container = serializer.writeMapAsElements(map).toElement();
     EXPECT_EQ(container.tagName(), QStringLiteral("CurveFamily"));
     EXPECT_EQ(container.tagName(), serializer.containerElementName());
@@ -224,8 +216,7 @@ TEST(ElementForm, writesOneCurveElementPerCurveWithPoints)
 TEST(ElementForm, roundTripsCurvesOfSixDigits)
 {
     const XmlValueSerializer serializer{};
-    const DoubleListValueMap map =
-        family({curve(0.0, {{0, 1}, {10, 0.5}}), curve(2.5, {{-3, 4.25}, {1e-5, 123456}})});
+    const DoubleListValueMap map = family({curve(0.0, {{0, 1}, {10, 0.5}}), curve(2.5, {{-3, 4.25}, {1e-5, 123456}})});
     QDomDocument document(QStringLiteral("curves"));
     document.appendChild(serializer.writeMapAsElements(map));
     EXPECT_EQ(serializer.readMapFromNode(parse(document.toString()).documentElement()), map);
@@ -233,29 +224,26 @@ TEST(ElementForm, roundTripsCurvesOfSixDigits)
 
 TEST(ElementForm, readsKeysAndPointsLeniently)
 {
-    const DoubleListValueMap read = readElements(QStringLiteral(
-        "<Curve key='ZERO_Key'><Points pointList='(5)'/></Curve>"
-        "<Curve key='1.5'><Points pointList='(1,2);(3,x)'/></Curve>"
-        "<Curve key='2'><Points pointList='1,2,3;4,5'/></Curve>"
-        "<Curve key='3'/>"));
-    EXPECT_EQ(read, family({curve(0.0, {{5, 5}}), curve(1.5, {}), curve(2.0, {{1, 3}, {4, 5}}),
-                            curve(3.0, {})}));
-    EXPECT_TRUE(readElements(QStringLiteral("<Curve key='1'><Points pointList=''/></Curve>"))
-                    .value(1.0)
-                    .isEmpty());
+    const DoubleListValueMap read =
+        readElements(QStringLiteral("<Curve key='ZERO_Key'><Points pointList='(5)'/></Curve>"
+                                    "<Curve key='1.5'><Points pointList='(1,2);(3,x)'/></Curve>"
+                                    "<Curve key='2'><Points pointList='1,2,3;4,5'/></Curve>"
+                                    "<Curve key='3'/>"));
+    EXPECT_EQ(read, family({curve(0.0, {{5, 5}}), curve(1.5, {}), curve(2.0, {{1, 3}, {4, 5}}), curve(3.0, {})}));
+    EXPECT_TRUE(readElements(QStringLiteral("<Curve key='1'><Points pointList=''/></Curve>")).value(1.0).isEmpty());
 }
 
 TEST(ElementForm, skipsCurvesWithoutAUsableKeyAndKeepsTheLaterOfOneKey)
 {
-    const DoubleListValueMap read = readElements(QStringLiteral(
-        "<Curve><Points pointList='(1,1)'/></Curve>"
-        "<Curve key='-2'><Points pointList='(1,1)'/></Curve>"
-        "<Curve key='abc'><Points pointList='(1,1)'/></Curve>"
-        "<Curve key='nan'><Points pointList='(1,1)'/></Curve>"
-        "<Other key='1'><Points pointList='(1,1)'/></Other>"
-        "text"
-        "<Curve key='4'><Points pointList='(1,1)'/></Curve>"
-        "<Curve key='4.0'><Points pointList='(2,2)'/></Curve>"));
+    const DoubleListValueMap read =
+        readElements(QStringLiteral("<Curve><Points pointList='(1,1)'/></Curve>"
+                                    "<Curve key='-2'><Points pointList='(1,1)'/></Curve>"
+                                    "<Curve key='abc'><Points pointList='(1,1)'/></Curve>"
+                                    "<Curve key='nan'><Points pointList='(1,1)'/></Curve>"
+                                    "<Other key='1'><Points pointList='(1,1)'/></Other>"
+                                    "text"
+                                    "<Curve key='4'><Points pointList='(1,1)'/></Curve>"
+                                    "<Curve key='4.0'><Points pointList='(2,2)'/></Curve>"));
     EXPECT_EQ(read, family({curve(4.0, {{2, 2}})}));
 }
 
@@ -263,13 +251,10 @@ TEST(ReadCurveFromLines, takesTheNonNegativePointsAfterTheHeader)
 {
     const XmlValueSerializer serializer{};
     const DoubleListValue read = serializer.readCurveFromLines(
-        QStringLiteral("x,y\r\n0,1\r\n2.5,0.5\r\n-1,3\r\n4,abc\r\n1,2,3\r\n6,7\r\n"),
-        QStringLiteral("12"));
+        QStringLiteral("x,y\r\n0,1\r\n2.5,0.5\r\n-1,3\r\n4,abc\r\n1,2,3\r\n6,7\r\n"), QStringLiteral("12"));
     EXPECT_EQ(read, curve(12.0, {{0, 1}, {2.5, 0.5}, {6, 7}}));
-    EXPECT_EQ(takeQtWarnings(),
-              QStringList{QStringLiteral("Curve line without two columns: 1,2,3")});
-    EXPECT_EQ(serializer.readCurveFromLines(QStringLiteral("x,y\n1,1\n"), QStringLiteral("-1")),
-              DoubleListValue());
+    EXPECT_EQ(takeQtWarnings(), QStringList{QStringLiteral("Curve line without two columns: 1,2,3")});
+    EXPECT_EQ(serializer.readCurveFromLines(QStringLiteral("x,y\n1,1\n"), QStringLiteral("-1")), DoubleListValue());
     EXPECT_EQ(serializer.readCurveFromLines(QStringLiteral("1,1\n2,2"), QStringLiteral("zero_key")),
               curve(0.0, {{2, 2}}));
 }
@@ -278,19 +263,16 @@ TEST(ReplaceValueInDocument, putsTheNewContentAloneIntoTheFirstContainer)
 {
     const XmlValueSerializer serializer{};
     const DoubleListValueMap map = family({curve(1.0, {{1, 2}})});
-    const QDomDocument document = parse(QStringLiteral(
-        "<config><a/><CurveFamily><Curve key='1'/></CurveFamily><CurveFamily/></config>"));
-    const QByteArray bytes =
-        serializer.replaceValueInDocument(serializer.writeBinaryMapToXml(map), document);
+    const QDomDocument document =
+        parse(QStringLiteral("<config><a/><CurveFamily><Curve key='1'/></CurveFamily><CurveFamily/></config>"));
+    const QByteArray bytes = serializer.replaceValueInDocument(serializer.writeBinaryMapToXml(map), document);
     EXPECT_TRUE(bytes.startsWith("<config>\n <a/>\n <CurveFamily>")) << bytes.constData();
     const QDomElement root = parse(QString::fromUtf8(bytes)).documentElement();
     const QDomElement container = root.firstChildElement(QStringLiteral("CurveFamily"));
     ASSERT_EQ(container.childNodes().size(), 1);
     EXPECT_EQ(serializer.readMapFromNode(container.firstChild()), map);
     EXPECT_EQ(container.nextSiblingElement().childNodes().size(), 0);
-    EXPECT_EQ(document.documentElement().firstChildElement(QStringLiteral("CurveFamily"))
-                  .firstChildElement()
-                  .tagName(),
+    EXPECT_EQ(document.documentElement().firstChildElement(QStringLiteral("CurveFamily")).firstChildElement().tagName(),
               QStringLiteral("Curve"))
         << "the caller's document is left as it is";
 }
@@ -299,11 +281,10 @@ TEST(ReplaceValueInDocument, createsTheContainerWhenTheRootHasNone)
 {
     const XmlValueSerializer serializer{};
     const DoubleListValueMap map = family({curve(3.0, {{3, 3}})});
-    const QByteArray bytes = serializer.replaceValueInDocument(serializer.writeMapAsElements(map),
-                                                               parse(QStringLiteral("<config/>")));
-    const QDomElement container = parse(QString::fromUtf8(bytes))
-                                      .documentElement()
-                                      .firstChildElement(QStringLiteral("CurveFamily"));
+    const QByteArray bytes =
+        serializer.replaceValueInDocument(serializer.writeMapAsElements(map), parse(QStringLiteral("<config/>")));
+    const QDomElement container =
+        parse(QString::fromUtf8(bytes)).documentElement().firstChildElement(QStringLiteral("CurveFamily"));
     EXPECT_EQ(serializer.readMapFromNode(container.firstChild()), map);
 }
 
@@ -312,8 +293,7 @@ TEST(ReplaceValueInDocument, withoutContentRemovesTheFirstContainerOfEachLevel)
     const XmlValueSerializer serializer{};
     const auto cleared = [&serializer](const char *xml) {
         const QDomDocument document = parse(QString::fromLatin1(xml));
-        return QString::fromUtf8(serializer.replaceValueInDocument(QDomNode(), document))
-            .simplified();
+        return QString::fromUtf8(serializer.replaceValueInDocument(QDomNode(), document)).simplified();
     };
     EXPECT_EQ(cleared("<r><CurveFamily/><CurveFamily/><s><CurveFamily/></s></r>"),
               QStringLiteral("<r> <CurveFamily/> <s> <CurveFamily/> </s> </r>"));

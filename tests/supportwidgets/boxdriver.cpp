@@ -84,8 +84,7 @@ void BoxDriver::poll()
         seen.text = box->text();
         seen.title = box->windowTitle();
         seen.defaultButton = box->defaultButton() ? int(box->standardButton(box->defaultButton())) : 0;
-        seen.inInterfaceThread = QThread::currentThread() == qApp->thread()
-                                 && box->thread() == qApp->thread();
+        seen.inInterfaceThread = QThread::currentThread() == qApp->thread() && box->thread() == qApp->thread();
         seen.otherDialogsVisible = otherVisibleDialogs(box);
         m_seen << seen;
         m_handler(box);

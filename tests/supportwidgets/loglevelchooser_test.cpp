@@ -82,8 +82,7 @@ TEST_P(LogLevelChooserTest, offersTheSevenLevelsFromTheCurrentOneAndSetsWhatTheU
     answerNextInputDialog(c, &offered);
     chooseLogLevel(nullptr);
 
-    EXPECT_EQ(offered.items,
-              (QStringList{"TRACE", "DEBUG", "INFO", "WARN", "ERROR", "FATAL", "SILENCE"}));
+    EXPECT_EQ(offered.items, (QStringList{"TRACE", "DEBUG", "INFO", "WARN", "ERROR", "FATAL", "SILENCE"}));
     EXPECT_EQ(offered.shown, logLevelNames().at(c.levelBefore));
     EXPECT_EQ(logLevel(), c.levelAfter);
     EXPECT_EQ(QSettings().contains(kChooserLevelKey), c.stored);
@@ -92,11 +91,10 @@ TEST_P(LogLevelChooserTest, offersTheSevenLevelsFromTheCurrentOneAndSetsWhatTheU
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, LogLevelChooserTest,
-    testing::Values(ChooserCase{"aLevelName", 2, QStringLiteral("ERROR"), true, 4, true},
-                    ChooserCase{"cancelled", 3, QString(), false, 3, false},
-                    ChooserCase{"anUnknownText", 2, QStringLiteral("everything please"), true,
-                                -1, true},
-                    ChooserCase{"anEmptyText", 5, QStringLiteral(""), true, 5, false}),
-    [](const testing::TestParamInfo<ChooserCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, LogLevelChooserTest,
+                         testing::Values(ChooserCase{"aLevelName", 2, QStringLiteral("ERROR"), true, 4, true},
+                                         ChooserCase{"cancelled", 3, QString(), false, 3, false},
+                                         ChooserCase{"anUnknownText", 2, QStringLiteral("everything please"), true, -1,
+                                                     true},
+                                         ChooserCase{"anEmptyText", 5, QStringLiteral(""), true, 5, false}),
+                         [](const testing::TestParamInfo<ChooserCase> &info) { return std::string(info.param.name); });

@@ -42,8 +42,7 @@ TEST_P(MessageBoxUnderLock, isShownAndLoggedOnlyWhenTheLockIsHeld)
     const QStringList logged = takeLoggedErrors();
     if (lockHeld) {
         ASSERT_EQ(logged.size(), 2);
-        EXPECT_TRUE(logged.first().contains(QLatin1String("parameter lock")))
-            << logged.first().toStdString();
+        EXPECT_TRUE(logged.first().contains(QLatin1String("parameter lock"))) << logged.first().toStdString();
     } else {
         EXPECT_EQ(logged, QStringList());
     }

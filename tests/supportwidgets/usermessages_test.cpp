@@ -144,14 +144,13 @@ TEST_F(QueuedUserMessages, questionReturnsAtOnceAndItsAnswerReachesTheReceiversS
     postFromWorker([&] {
         postUserQuestion(QStringLiteral("Overwrite?"), QString(), QString(), UserMessage::No, &first,
                          QStringLiteral("slotAnswer"));
-        postUserQuestion(QStringLiteral("Overwrite?"), QString(), QString(), UserMessage::Yes,
-                         &second, QStringLiteral("slotAnswer"));
+        postUserQuestion(QStringLiteral("Overwrite?"), QString(), QString(), UserMessage::Yes, &second,
+                         QStringLiteral("slotAnswer"));
     });
     EXPECT_TRUE(m_driver.seen().isEmpty());
     EXPECT_TRUE(first.answers.isEmpty());
 
-    ASSERT_TRUE(processEventsUntil(
-        [&] { return first.answers.size() == 1 && second.answers.size() == 1; }));
+    ASSERT_TRUE(processEventsUntil([&] { return first.answers.size() == 1 && second.answers.size() == 1; }));
     EXPECT_EQ(first.answers, QList<int>{UserMessage::Yes});
     EXPECT_EQ(second.answers, QList<int>{UserMessage::No});
     EXPECT_TRUE(first.answeredInInterfaceThread);
@@ -172,8 +171,7 @@ TEST_F(QueuedUserMessages, questionWhoseReceiverIsGoneIsDroppedAndCanBeAskedAgai
     EXPECT_EQ(m_driver.seenTexts(), QStringList{QStringLiteral("marker")});
 
     AnswerReceiver receiver;
-    postUserQuestion(text, QString(), QString(), UserMessage::No, &receiver,
-                     QStringLiteral("slotAnswer"));
+    postUserQuestion(text, QString(), QString(), UserMessage::No, &receiver, QStringLiteral("slotAnswer"));
     EXPECT_TRUE(processEventsUntil([&] { return receiver.answers.size() == 1; }));
 }
 
@@ -183,8 +181,8 @@ TEST_F(QueuedUserMessages, synchronousMessageIdenticalToTheBoxOnScreenAnswersCan
     m_driver.setHandler([&](QMessageBox *box) {
         // Not from the handler itself: Qt does not re-enter the driver's timer.
         QTimer::singleShot(0, box, [&, box] {
-            nestedAnswer = showUserMessage(UserMessage::Critical, QStringLiteral("Disk full"),
-                                           QStringLiteral("Saving"), QStringLiteral("details"));
+            nestedAnswer = showUserMessage(UserMessage::Critical, QStringLiteral("Disk full"), QStringLiteral("Saving"),
+                                           QStringLiteral("details"));
             BoxDriver::clickFirstButton(box);
         });
     });
@@ -200,8 +198,7 @@ TEST_F(QueuedUserMessages, synchronousMessageIdenticalToTheBoxOnScreenAnswersCan
 TEST_F(QueuedUserMessages, yesNoQuestionClosedWithTheWindowButtonAnswersNo)
 {
     m_driver.setHandler([](QMessageBox *box) { box->close(); });
-    EXPECT_EQ(askYesNoQuestion(QStringLiteral("Discard the changes?"), QString(), UserMessage::Yes),
-              UserMessage::No);
+    EXPECT_EQ(askYesNoQuestion(QStringLiteral("Discard the changes?"), QString(), UserMessage::Yes), UserMessage::No);
     ASSERT_EQ(m_driver.seen().size(), 1);
     EXPECT_FALSE(m_driver.seen().first().title.isEmpty());
 }

@@ -65,7 +65,8 @@ CivaSequence focalTwoLaws(double firstX, double secondX)
 
 TEST(CivaFocalLaws, eachLawFiresItsElementsTowardsItsPoint)
 {
-    const PlacedProbePair pair = makePlacedProbePair(focalContactProbe(), focalContactProbe(), kFocalPartVelocity, false);
+    const PlacedProbePair pair =
+        makePlacedProbePair(focalContactProbe(), focalContactProbe(), kFocalPartVelocity, false);
     const FocalLaws laws = focalTwoLaws(1.0, 2.0).focalLaws(pair);
     ASSERT_EQ(laws.size(), 2);
     const FocalLaw &first = laws.first();
@@ -128,7 +129,8 @@ TEST(CivaFocalLaws, theEntryPointAndTheOrderFollowTheMirror)
 
 TEST(CivaFocalLaws, aLawThatDoesNotFitTheProbesIsRefused)
 {
-    const PlacedProbePair pair = makePlacedProbePair(focalContactProbe(), focalContactProbe(), kFocalPartVelocity, false);
+    const PlacedProbePair pair =
+        makePlacedProbePair(focalContactProbe(), focalContactProbe(), kFocalPartVelocity, false);
     CivaSequence beyond;
     beyond.addLawLine(focalElementLine(0, 5, 0.5, true, true));
     beyond.addCompanionLine(focalPointLine(0, 0.0, 10.0));

@@ -14,8 +14,8 @@
 #include "param/core/paramlocker.h"
 #include "param/values/blobnode.h"
 
-#include "compute/laws/civalawtext.h"
 #include "common/paramtreefixture.h"
+#include "compute/laws/civalawtext.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -108,9 +108,9 @@ TEST(LawTextConversions, onlyAWholeNumberConverts)
         const char *text;
         bool isInt;
         bool isDouble;
-    } cases[] = {{"12", true, true},    {"  -7", true, true},   {"+3", true, true},  {"12 ", false, false},
-                 {"1.5", false, true},  {"2e3", false, true},   {"", false, false},  {"abc", false, false},
-                 {"4x", false, false},  {"99999999999", false, true}, {"1e999", false, false}};
+    } cases[] = {{"12", true, true},   {"  -7", true, true},         {"+3", true, true},     {"12 ", false, false},
+                 {"1.5", false, true}, {"2e3", false, true},         {"", false, false},     {"abc", false, false},
+                 {"4x", false, false}, {"99999999999", false, true}, {"1e999", false, false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         const QString text = QString::fromLatin1(c.text);
@@ -203,8 +203,8 @@ TEST_F(CivaLawFileTest, aDamagedPairIsRefusedSayingWhatIsWrong)
 
 TEST_F(CivaLawFileTest, theLineOfAFaultIsNamedWithItsFile)
 {
-    LawFilePair pair = pairOf(lawFileOf(QStringList(goodLaws()) << QStringLiteral("0;1;1;0;x;1;1;1;1")),
-                              pointFileOf(goodPoints()));
+    LawFilePair pair =
+        pairOf(lawFileOf(QStringList(goodLaws()) << QStringLiteral("0;1;1;0;x;1;1;1;1")), pointFileOf(goodPoints()));
     const QString message = refusal([&] { readCivaLawFile(pair); });
     ParamLocker locker;
     EXPECT_TRUE(message.startsWith(pair.lawSource().name() + QStringLiteral(", line 9:"))) << message.toStdString();
@@ -229,8 +229,7 @@ TEST_F(CivaLawFileTest, oneSequenceIsReadFromItsOwnLinesOnly)
     const QStringList badLaws{lawLine(0, 0, 1), lawLine(0, 2, 1)};
     const QString message = refusal([&] { readCivaLaw(pairOf(lawFileOf(badLaws), pointFileOf(goodPoints())), 0); });
     EXPECT_TRUE(message.contains(QLatin1String("out of order"))) << message.toStdString();
-    const QString headerOnly =
-        refusal([&] { readCivaLaw(pairOf(lawFileOf({}), pointFileOf(goodPoints())), 0); });
+    const QString headerOnly = refusal([&] { readCivaLaw(pairOf(lawFileOf({}), pointFileOf(goodPoints())), 0); });
     EXPECT_TRUE(headerOnly.contains(QLatin1String("no law after its header"))) << headerOnly.toStdString();
 }
 
@@ -333,12 +332,11 @@ TEST(CivaSequence, theQueriesSpanEveryLawOfTheSequence)
         int element;
         bool transmits;
         bool receives;
-    } lines[] = {{0, 2, true, false}, {0, 3, true, true}, {0, 4, true, false},
+    } lines[] = {{0, 2, true, false}, {0, 3, true, true},  {0, 4, true, false},
                  {1, 1, true, false}, {1, 5, false, true}, {1, 6, false, true}};
     for (const auto &line : lines)
-        sequence.addLawLine(parseLawRecordFields(lawLine(0, line.law, line.element, 1.0, 1.0, line.transmits,
-                                                         line.receives)
-                                                     .split(QLatin1Char(';'))));
+        sequence.addLawLine(parseLawRecordFields(
+            lawLine(0, line.law, line.element, 1.0, 1.0, line.transmits, line.receives).split(QLatin1Char(';'))));
     EXPECT_EQ(sequence.firstTransmitElement(), 0);
     EXPECT_EQ(sequence.lastTransmitElement(), 3);
     EXPECT_EQ(sequence.firstReceiveElement(), 2);
@@ -354,8 +352,8 @@ TEST(CivaSequence, theQueriesSpanEveryLawOfTheSequence)
 TEST(CivaSequence, theDelaysOfEachLawFillTablesOfTheProbesElements)
 {
     CivaSequence sequence;
-    for (const QString &line : {lawLine(0, 0, 1, 0.0012, 2.5), lawLine(0, 0, 3, -0.0019, 1.0, true, false),
-                                lawLine(0, 1, 2, 4.0, 4.0)})
+    for (const QString &line :
+         {lawLine(0, 0, 1, 0.0012, 2.5), lawLine(0, 0, 3, -0.0019, 1.0, true, false), lawLine(0, 1, 2, 4.0, 4.0)})
         sequence.addLawLine(parseLawRecordFields(line.split(QLatin1Char(';'))));
     sequence.addCompanionLine(parseCompanionRecordFields(pointLine(0, 0, 5.0).split(QLatin1Char(';'))));
     sequence.addCompanionLine(parseCompanionRecordFields(pointLine(0, 1, 1.0).split(QLatin1Char(';'))));
@@ -402,12 +400,9 @@ TEST(CivaHeaderTag, theVersionOfAThreeLineHeaderIsItsTag)
     {
         QByteArray header;
         const char *tag;
-    } cases[] = {{"Version 2.1\nb\nc", "2.1"},
-                 {QByteArray("Version 3\0x\nb\nc", 15), "3"},
-                 {"Version 2.1\nb", "unknown"},
-                 {"Release 2.1\nb\nc", "unknown"},
-                 {"Version 2 1\nb\nc", "unknown"},
-                 {"", "unknown"}};
+    } cases[] = {{"Version 2.1\nb\nc", "2.1"},     {QByteArray("Version 3\0x\nb\nc", 15), "3"},
+                 {"Version 2.1\nb", "unknown"},    {"Release 2.1\nb\nc", "unknown"},
+                 {"Version 2 1\nb\nc", "unknown"}, {"", "unknown"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.header.toStdString());
         EXPECT_EQ(civaHeaderTag(c.header), QLatin1String(c.tag));

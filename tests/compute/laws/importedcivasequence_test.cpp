@@ -6,13 +6,13 @@
 #include "compute/laws/lawfilepair.h"
 
 #include "config/part/partconfig.h"
-#include "config/probe/probeconfig.h"
-#include "config/scan/sequencelaw.h"
-#include "config/scan/importedsequencenode.h"
-#include "config/scan/sequencereadernode.h"
-#include "config/scan/scanconfig.h"
-#include "config/scantypes/scantypes.h"
 #include "config/probe/partgeometryboundlist.h"
+#include "config/probe/probeconfig.h"
+#include "config/scan/importedsequencenode.h"
+#include "config/scan/scanconfig.h"
+#include "config/scan/sequencelaw.h"
+#include "config/scan/sequencereadernode.h"
+#include "config/scantypes/scantypes.h"
 #include "config/wedge/wedgeparams.h"
 
 #include "param/core/leaf.h"
@@ -35,7 +35,13 @@ using SectionLeaf = hmi::param::ValueLeaf<hmi::param::IntKindA>;
 
 QString sequenceLawLine(int sequence, int law, int element, double delay, bool transmits = true)
 {
-    return QStringLiteral("0;%1;%2;0;%3;%4;%5;%6;1").arg(sequence).arg(law).arg(element).arg(delay).arg(transmits ? 1 : 0).arg(delay * 2);
+    return QStringLiteral("0;%1;%2;0;%3;%4;%5;%6;1")
+        .arg(sequence)
+        .arg(law)
+        .arg(element)
+        .arg(delay)
+        .arg(transmits ? 1 : 0)
+        .arg(delay * 2);
 }
 
 QString sequencePointLine(int sequence, int law, double x)
@@ -46,11 +52,13 @@ QString sequencePointLine(int sequence, int law, double x)
 // Sequence 0: one law on elements 1 and 2. Sequence 1: three laws stepping
 // along elements 3 to 7, each firing its first two elements and receiving on
 // all three, their points towards higher x.
-const QStringList kSequenceLaws{sequenceLawLine(0, 0, 1, 0.1),        sequenceLawLine(0, 0, 2, 0.2),
-                        sequenceLawLine(1, 0, 3, 0.5),        sequenceLawLine(1, 0, 4, 0.25), sequenceLawLine(1, 0, 5, 0.0, false),
-                        sequenceLawLine(1, 1, 4, 0.5),        sequenceLawLine(1, 1, 5, 0.25), sequenceLawLine(1, 1, 6, 0.0, false),
-                        sequenceLawLine(1, 2, 5, 0.5),        sequenceLawLine(1, 2, 6, 0.25), sequenceLawLine(1, 2, 7, 0.0, false)};
-const QStringList kSequencePoints{sequencePointLine(0, 0, 0.0), sequencePointLine(1, 0, -1.0), sequencePointLine(1, 1, 0.0), sequencePointLine(1, 2, 1.0)};
+const QStringList kSequenceLaws{
+    sequenceLawLine(0, 0, 1, 0.1),  sequenceLawLine(0, 0, 2, 0.2),        sequenceLawLine(1, 0, 3, 0.5),
+    sequenceLawLine(1, 0, 4, 0.25), sequenceLawLine(1, 0, 5, 0.0, false), sequenceLawLine(1, 1, 4, 0.5),
+    sequenceLawLine(1, 1, 5, 0.25), sequenceLawLine(1, 1, 6, 0.0, false), sequenceLawLine(1, 2, 5, 0.5),
+    sequenceLawLine(1, 2, 6, 0.25), sequenceLawLine(1, 2, 7, 0.0, false)};
+const QStringList kSequencePoints{sequencePointLine(0, 0, 0.0), sequencePointLine(1, 0, -1.0),
+                                  sequencePointLine(1, 1, 0.0), sequencePointLine(1, 2, 1.0)};
 
 class ImportedCivaSequenceTest : public ScanFixture
 {
@@ -185,8 +193,10 @@ TEST_F(ImportedCivaSequenceTest, aPairCutShortOrMismatchedIsRefusedNamingTheFile
         const char *message;
     } cases[] = {
         {"a law line cut short", cutLine, kSequencePoints, 1, 64, "customFocalLawsData", ", line 8: "},
-        {"a point missing", kSequenceLaws, kSequencePoints.mid(0, 3), 1, 64, "customFocalLawsDataSecond", "2 points for the 3 laws"},
-        {"one channel for two receiving elements", kSequenceLaws, kSequencePoints, 1, 2, "", "needs one instrument channel twice"},
+        {"a point missing", kSequenceLaws, kSequencePoints.mid(0, 3), 1, 64, "customFocalLawsDataSecond",
+         "2 points for the 3 laws"},
+        {"one channel for two receiving elements", kSequenceLaws, kSequencePoints, 1, 2, "",
+         "needs one instrument channel twice"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

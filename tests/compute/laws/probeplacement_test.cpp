@@ -88,7 +88,7 @@ TEST(ProbePlacement, eachNumberingStartsAtItsCornerAndRunsItsWay)
         ProbeDescription d = placementGridProbe(3, 2);
         d.numbering = c.kind;
         const ProbePlacement p = placementOf(d);
-        const auto at = [](const int (&cell)[2]) { return Point3D(0.5 + 1.5 * cell[0], 0.5 + 1.5 * cell[1], 0.0); };
+        const auto at = [](const int(&cell)[2]) { return Point3D(0.5 + 1.5 * cell[0], 0.5 + 1.5 * cell[1], 0.0); };
         expectPlacedNear(p.element(0).centre, at(c.first), "number 0");
         expectPlacedNear(p.element(1).centre, at(c.second), "number 1");
         expectPlacedNear(p.element(3).centre, at(c.fourth), "number 3");
@@ -106,9 +106,12 @@ TEST(ProbePlacement, aWedgeTiltsTheFaceAndGivesTheContactPoint)
         const char *what;
         int contact;
         Point3D axisPoint;
-    } cases[] = {{"flat", 0, Point3D(15.0, 4.0, 0.0)},       {"cylinder along x", 1, Point3D(0.0, 4.0, dA)},
-                 {"cylinder along y", 2, Point3D(15.0, 0.0, dB)}, {"concave along x", 3, Point3D(0.0, 4.0, -dA)},
-                 {"concave along y", 4, Point3D(15.0, 0.0, -dB)}, {"unknown", 9, zeroPoint3D}};
+    } cases[] = {{"flat", 0, Point3D(15.0, 4.0, 0.0)},
+                 {"cylinder along x", 1, Point3D(0.0, 4.0, dA)},
+                 {"cylinder along y", 2, Point3D(15.0, 0.0, dB)},
+                 {"concave along x", 3, Point3D(0.0, 4.0, -dA)},
+                 {"concave along y", 4, Point3D(15.0, 0.0, -dB)},
+                 {"unknown", 9, zeroPoint3D}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         ProbeDescription d = placementWedgeProbe(c.contact, r);
@@ -120,12 +123,14 @@ TEST(ProbePlacement, aWedgeTiltsTheFaceAndGivesTheContactPoint)
         // The first element's centre (2.5, 1.5, 0) on the face, turned by
         // 30° about y and raised to the second height.
         expectPlacedNear(p.element(0).centre,
-                   Point3D(2.5 * std::cos(kPlacementPi / 6), 1.5, -2.5 * std::sin(kPlacementPi / 6) - 10.0), "element on the face");
-        expectPlacedNear(p.workspace.probeAxis, Point3D(std::sin(kPlacementPi / 6), 0.0, std::cos(kPlacementPi / 6)), "axis tilted");
+                         Point3D(2.5 * std::cos(kPlacementPi / 6), 1.5, -2.5 * std::sin(kPlacementPi / 6) - 10.0),
+                         "element on the face");
+        expectPlacedNear(p.workspace.probeAxis, Point3D(std::sin(kPlacementPi / 6), 0.0, std::cos(kPlacementPi / 6)),
+                         "axis tilted");
         expectPlacedNear(p.workspace.centroid, Point3D(15.0, 4.0, -5.0), "centre of the wedge box");
         expectPlacedNear(p.workspace.wedgePoints[6], Point3D(0.0, 0.0, -10.0), "second height");
         expectPlacedNear(p.workspace.wedgePoints[7], Point3D(10.0 / std::tan(kPlacementPi / 6), 0.0, -20.0),
-                   "where the face meets the first height");
+                         "where the face meets the first height");
         EXPECT_FALSE(elementsOutsideBlock(p));
     }
 }
@@ -219,11 +224,11 @@ TEST(PlacedProbePair, theTransmittingProbeStandsInTheReceivingOnesFrame)
         const ProbePlacement alone = placementOf(receive);
         expectPlacedNear(pair.receive.placement.element(2).centre, alone.element(2).centre, "receiver not moved");
         expectPlacedNear(pair.receive.placement.workspace.centroid, Point3D(2.75, 0.5, -10.0),
-                   "the element centroid, not the wedge's centre");
+                         "the element centroid, not the wedge's centre");
         // 20 mm further along x, then a quarter turn back about z.
         const Point3D own = alone.element(0).centre;
         expectPlacedNear(pair.transmit.placement.element(0).centre, Point3D(own.y(), -(own.x() + 20.0), own.z()),
-                   "transmitter in the receiver's frame");
+                         "transmitter in the receiver's frame");
         EXPECT_EQ(pair.transmit.mirrored, 1);
         EXPECT_EQ(pair.receive.mirrored, 0);
         EXPECT_TRUE(pair.mirrored);

@@ -56,7 +56,8 @@ TEST(ArrivalTimesTest, theSearchFindsTheShortestContactPath)
     {
         QPointF element;
         double time;
-    } cases[] = {{{5.0, 0.0}, 0.8}, {{0.0, 0.0}, std::sqrt(20.0) / 5.0 + 0.4}, {{9.0, 0.0}, std::sqrt(13.0) / 5.0 + 0.4}};
+    } cases[] = {
+        {{5.0, 0.0}, 0.8}, {{0.0, 0.0}, std::sqrt(20.0) / 5.0 + 0.4}, {{9.0, 0.0}, std::sqrt(13.0) / 5.0 + 0.4}};
     for (const auto &c : cases)
         EXPECT_NEAR(minimumTravelTime(query, c.element, false, kArrivalRelativeTolerance, nlopt::LN_COBYLA), c.time,
                     1e-4)

@@ -34,19 +34,39 @@ TEST(ContactDelayModelsTest, theTimesOfOneElementFollowTheUnfoldedPaths)
         {"straight below the element", {1.0, 1.0}, {2.0, 0.0}, {2.0, 6.5}, 0.0, 6.5, 6.5},
         // Out to the wall at x = 2.5 (on the line to the image (4, 8)), up
         // to the point; back straight.
-        {"back wall on the way out", {1.0, 2.0, 4.0}, {0.0, 0.0}, {4.0, 2.0}, T,
-         std::sqrt(31.25) / 1.0 + std::sqrt(11.25) / 2.0, std::sqrt(20.0) / 4.0},
+        {"back wall on the way out",
+         {1.0, 2.0, 4.0},
+         {0.0, 0.0},
+         {4.0, 2.0},
+         T,
+         std::sqrt(31.25) / 1.0 + std::sqrt(11.25) / 2.0,
+         std::sqrt(20.0) / 4.0},
         {"back wall below the element", {1.0, 2.0, 4.0}, {4.0, 0.0}, {4.0, 2.0}, T, 5.0 + 3.0 / 2.0, 2.0 / 4.0},
         // Image (6, 8): 10 mm away, both ways at the first velocity.
         {"back wall both ways", {5.0, 3.0, 3.0, 2.0}, {0.0, 0.0}, {6.0, 2.0}, T, 2.0, 2.0},
         // Images (6, 8) and (6, 12).
-        {"back wall out, wall and surface back", {5.0, 1.0, 1.0, 1.0, 1.0}, {0.0, 0.0}, {6.0, 2.0}, T, 2.0,
+        {"back wall out, wall and surface back",
+         {5.0, 1.0, 1.0, 1.0, 1.0},
+         {0.0, 0.0},
+         {6.0, 2.0},
+         T,
+         2.0,
          std::sqrt(180.0) / 5.0},
-        {"wall and surface both ways", {4.0, 1.0, 1.0, 1.0, 1.0, 1.0}, {0.0, 0.0}, {6.0, 2.0}, T,
-         std::sqrt(180.0) / 4.0, std::sqrt(180.0) / 4.0},
+        {"wall and surface both ways",
+         {4.0, 1.0, 1.0, 1.0, 1.0, 1.0},
+         {0.0, 0.0},
+         {6.0, 2.0},
+         T,
+         std::sqrt(180.0) / 4.0,
+         std::sqrt(180.0) / 4.0},
         // Images (6, 18) and (6, 12).
-        {"three reflections out, two back", {2.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}, {0.0, 0.0}, {6.0, 2.0}, T,
-         std::sqrt(360.0) / 2.0, std::sqrt(180.0) / 2.0},
+        {"three reflections out, two back",
+         {2.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0},
+         {0.0, 0.0},
+         {6.0, 2.0},
+         T,
+         std::sqrt(360.0) / 2.0,
+         std::sqrt(180.0) / 2.0},
     };
     for (const ContactCase &c : cases) {
         SCOPED_TRACE(c.what);

@@ -57,7 +57,10 @@ TEST(DelayTablesTest, theColumnsFollowThePairsOfTheActiveElements)
         {"neighbours", tfm_test::allActive(), 1, true, {{60, 66, 66, 72, 86, 86, 100}, {100, 86, 86, 72, 66, 66, 60}}},
         // (0,0) (2,2): the outer elements are too far apart to pair.
         {"middle inactive", withoutMiddle, 1, true, {{60, 100}, {100, 60}}},
-        {"middle inactive, all pairs", withoutMiddle, 0, false,
+        {"middle inactive, all pairs",
+         withoutMiddle,
+         0,
+         false,
          {{60, 66, 80, 66, 72, 86, 80, 86, 100}, {100, 86, 80, 86, 72, 66, 80, 66, 60}}},
         // (0,0) (0,2) (2,0) (2,2)
         {"outer elements, any distance", withoutMiddle, 2, true, {{60, 80, 80, 100}, {100, 80, 80, 60}}},
@@ -119,8 +122,8 @@ TEST(DelayTablesTest, theFactoryMakesAModelPerLegCountAndPlace)
         {6, true, typeid(WedgeDelayModel6)},    {7, true, typeid(WedgeDelayModel7)},
     };
     for (const auto &c : cases) {
-        const auto model = makeDelayModel(c.wedge, PathLegs(std::vector<double>(std::size_t(c.legs), 5.9)), 20.0,
-                                          -1.0, 1.0, 100.0, &elements);
+        const auto model = makeDelayModel(c.wedge, PathLegs(std::vector<double>(std::size_t(c.legs), 5.9)), 20.0, -1.0,
+                                          1.0, 100.0, &elements);
         ASSERT_TRUE(model) << c.legs;
         EXPECT_EQ(typeid(*model), c.type) << c.legs;
         EXPECT_EQ(model->legCount(), c.legs);
@@ -146,21 +149,16 @@ TEST(DelayTablesTest, modelsAreEqualByClassParametersElementContentAndScale)
         bool equal;
     } cases[] = {
         {"the same", makeDelayModel(true, PathLegs({5.9, 3.2, 3.2}), 10.0, -5.0, 5.0, 100.0, &elements), true},
-        {"equal elements elsewhere", makeDelayModel(true, PathLegs({5.9, 3.2, 3.2}), 10.0, -5.0, 5.0, 100.0,
-                                                    &sameContent),
-         true},
+        {"equal elements elsewhere",
+         makeDelayModel(true, PathLegs({5.9, 3.2, 3.2}), 10.0, -5.0, 5.0, 100.0, &sameContent), true},
         {"moved element", makeDelayModel(true, PathLegs({5.9, 3.2, 3.2}), 10.0, -5.0, 5.0, 100.0, &moved), false},
         {"in contact", makeDelayModel(false, PathLegs({5.9, 3.2, 3.2}), 10.0, -5.0, 5.0, 100.0, &elements), false},
-        {"other thickness", makeDelayModel(true, PathLegs({5.9, 3.2, 3.2}), 11.0, -5.0, 5.0, 100.0, &elements),
-         false},
+        {"other thickness", makeDelayModel(true, PathLegs({5.9, 3.2, 3.2}), 11.0, -5.0, 5.0, 100.0, &elements), false},
         {"other face", makeDelayModel(true, PathLegs({5.9, 3.2, 3.2}), 10.0, -5.0, 6.0, 100.0, &elements), false},
-        {"other velocity", makeDelayModel(true, PathLegs({5.9, 3.2, 3.3}), 10.0, -5.0, 5.0, 100.0, &elements),
-         false},
-        {"other wedge", makeDelayModel(true, PathLegs({5.9, 3.2, 3.2}, 2.7), 10.0, -5.0, 5.0, 100.0, &elements),
-         false},
+        {"other velocity", makeDelayModel(true, PathLegs({5.9, 3.2, 3.3}), 10.0, -5.0, 5.0, 100.0, &elements), false},
+        {"other wedge", makeDelayModel(true, PathLegs({5.9, 3.2, 3.2}, 2.7), 10.0, -5.0, 5.0, 100.0, &elements), false},
         {"other scale", makeDelayModel(true, PathLegs({5.9, 3.2, 3.2}), 10.0, -5.0, 5.0, 50.0, &elements), false},
-        {"other legs", makeDelayModel(true, PathLegs({5.9, 3.2, 3.2, 3.2}), 10.0, -5.0, 5.0, 100.0, &elements),
-         false},
+        {"other legs", makeDelayModel(true, PathLegs({5.9, 3.2, 3.2, 3.2}), 10.0, -5.0, 5.0, 100.0, &elements), false},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(base->equals(c.other.get()), c.equal) << c.what;
@@ -200,8 +198,7 @@ TEST(DelayTablesTest, aCloneIsOfTheSameClassAndComputesTheSameTable)
 TEST(PairCoverageTest, thePairsWithoutANegativeEntryReachEveryPoint)
 {
     DelayTable table(2, 4);
-    table << 1, -1, 4, 7,
-             2, 3, 5, -2;
+    table << 1, -1, 4, 7, 2, 3, 5, -2;
     const TfmPairGroups groups = {{TfmPairRecord({}, {}, 0), TfmPairRecord({}, {}, 1)},
                                   {TfmPairRecord({}, {}, 2), TfmPairRecord({}, {}, 3)}};
     const PairCoverage coverage = pairCoverage(table, groups);

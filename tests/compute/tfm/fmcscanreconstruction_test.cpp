@@ -50,7 +50,6 @@ protected:
         EXPECT_TRUE(fmc->fillRecords(record, transmitting, receiving));
         return fmcCalculatorStep(record);
     }
-
 };
 
 TEST_F(FmcScanReconstructionTest, everyElementsWindowOpensAtTheEchoStraightBelowIt)

@@ -103,9 +103,9 @@ TEST(TfmComputationLibraryTest, aModelWithoutTablesIsRefused)
     models.push_back(std::make_unique<TablelessModel>());
     EXPECT_THROW(library().latestArrivals(TfmBox(0.0, 1.0, 0.0, 1.0, 0.5, 0.5), models, elements),
                  std::invalid_argument);
-    EXPECT_THROW(library().cornerPairCoverage(TfmBox(0.0, 1.0, 0.0, 1.0, 0.5, 0.5), models,
-                                              buildTransmitReceivePairs(elements)),
-                 std::invalid_argument);
+    EXPECT_THROW(
+        library().cornerPairCoverage(TfmBox(0.0, 1.0, 0.0, 1.0, 0.5, 0.5), models, buildTransmitReceivePairs(elements)),
+        std::invalid_argument);
 }
 
 } // namespace

@@ -48,10 +48,8 @@ TEST(WedgeCrossingTest, theCrossingObeysSnellsLawAndIsTheQuickestPath)
         double part;
         double wedge;
     } cases[] = {
-        {{-10.0, -8.0}, {7.0, 15.0}, 5.9, 2.33},
-        {{-10.0, -8.0}, {7.0, 15.0}, 3.24, 2.33},
-        {{12.0, -5.0}, {-3.0, 9.0}, 5.9, 2.33},
-        {{0.5, -20.0}, {40.0, 2.0}, 5.9, 2.7},
+        {{-10.0, -8.0}, {7.0, 15.0}, 5.9, 2.33}, {{-10.0, -8.0}, {7.0, 15.0}, 3.24, 2.33},
+        {{12.0, -5.0}, {-3.0, 9.0}, 5.9, 2.33},  {{0.5, -20.0}, {40.0, 2.0}, 5.9, 2.7},
         {{-3.0, -2.0}, {-2.0, 30.0}, 6.3, 1.48},
     };
     for (const auto &c : cases) {
@@ -89,8 +87,7 @@ TEST(WedgeCrossingTest, theStraightCasesAndTheFaceBoundsDecideWithoutTheQuartic)
         {"equal velocities: the straight line", {-4.0, -3.0}, {4.0, 3.0}, 2.0, 2.0, -10.0, 10.0, true, 0.0},
         {"equal velocities, line off the face", {-4.0, -3.0}, {4.0, 3.0}, 2.0, 2.0, 1.0, 10.0, false, 0.0},
         {"refraction off the face", kRefractingElement, kRefractedPoint, 2.0, 1.0, 0.3, 10.0, false, 0.0},
-        {"refraction at the face's end", kRefractingElement, kRefractedPoint, 2.0, 1.0, -1.0, 0.26, true,
-         kWedgeOffset},
+        {"refraction at the face's end", kRefractingElement, kRefractedPoint, 2.0, 1.0, -1.0, 0.26, true, kWedgeOffset},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -134,9 +131,8 @@ TEST(WedgeDelayModelsTest, aModelOfOneVelocityThroughoutTimesTheStraightLines)
     const TfmElementSet elements = tfm_test::fullSet({element});
     for (const auto &c : cases) {
         SCOPED_TRACE(c.legs);
-        const auto model =
-            makeDelayModel(true, PathLegs(std::vector<double>(std::size_t(c.legs), 3.0), 3.0), T, -50.0, 50.0, 1.0,
-                           &elements);
+        const auto model = makeDelayModel(true, PathLegs(std::vector<double>(std::size_t(c.legs), 3.0), 3.0), T, -50.0,
+                                          50.0, 1.0, &elements);
         const ElementTimes times = model->elementTravelTimes(point).at(0);
         EXPECT_NEAR(times.transmit, distance2d(element, c.transmitTarget) / 3.0, 1e-9);
         EXPECT_NEAR(times.receive, distance2d(element, c.receiveTarget) / 3.0, 1e-9);

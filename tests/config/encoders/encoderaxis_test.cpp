@@ -48,10 +48,9 @@ TEST_F(EncoderAxisTest, gridMapsPositionsToStepsInBothCellModes)
         double snapped;
     };
     const Case cases[] = {
-        {0, 0.0, 0, 0.0},   {0, 0.49, 0, 0.0},  {0, 0.5, 1, 1.0},    {0, -0.5, 0, 0.0},
-        {0, -0.51, -1, -1.0}, {0, 3.4, 3, 3.0}, {0, 10.0, 10, 10.0}, {0, 11.0, 11, 11.0},
-        {1, 0.5, 0, 0.5},   {1, 0.99, 0, 0.5},  {1, 1.0, 1, 1.5},    {1, 3.4, 3, 3.5},
-        {1, 9.5, 9, 9.5},   {1, 10.5, 10, 10.5},
+        {0, 0.0, 0, 0.0}, {0, 0.49, 0, 0.0},   {0, 0.5, 1, 1.0},    {0, -0.5, 0, 0.0},   {0, -0.51, -1, -1.0},
+        {0, 3.4, 3, 3.0}, {0, 10.0, 10, 10.0}, {0, 11.0, 11, 11.0}, {1, 0.5, 0, 0.5},    {1, 0.99, 0, 0.5},
+        {1, 1.0, 1, 1.5}, {1, 3.4, 3, 3.5},    {1, 9.5, 9, 9.5},    {1, 10.5, 10, 10.5},
     };
     for (const Grid &g : grids) {
         shapeAxis(scan(), 0.0, 1.0, 10.0, g.cellMode);
@@ -79,8 +78,13 @@ TEST_F(EncoderAxisTest, boundsHoldTheFirstAndLastPositionAndNotOneStepBeyond)
         double position;
         bool inside;
     };
-    const Case cases[] = {{0.0, true},   {10.0, true},  {-margin, true}, {10.0 + margin, false},
-                          {11.0, false}, {-1.0, false}, {std::numeric_limits<double>::quiet_NaN(), false}};
+    const Case cases[] = {{0.0, true},
+                          {10.0, true},
+                          {-margin, true},
+                          {10.0 + margin, false},
+                          {11.0, false},
+                          {-1.0, false},
+                          {std::numeric_limits<double>::quiet_NaN(), false}};
     for (const Case &c : cases)
         EXPECT_EQ(scan().contains(c.position), c.inside) << c.position;
 

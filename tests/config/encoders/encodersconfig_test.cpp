@@ -43,9 +43,8 @@ TEST_F(EncodersConfigTest, setupDecidesTheEncodedAxesAndTheMembersOffered)
         bool scanAxis;
         bool indexAxis;
     };
-    const Case cases[] = {{0, false, false, 0, false, false},
-                          {1, true, false, 1, true, false},
-                          {2, true, true, 2, true, true}};
+    const Case cases[] = {
+        {0, false, false, 0, false, false}, {1, true, false, 1, true, false}, {2, true, true, 2, true, true}};
     for (const Case &c : cases) {
         setSetup(c.setup);
         EXPECT_EQ(encoders->isEncoded(), c.encoded) << c.setup;
@@ -179,9 +178,8 @@ TEST_F(EncodersConfigTest, rotationOfTheEncodingAreaFollowsThePartsGeometry)
         double rotation;
         bool valid;
     };
-    const Case cases[] = {{0, 45.0, true},  {0, 180.0, true}, {0, 181.0, false}, {0, -180.0, true},
-                          {1, 0.0, true},   {1, 45.0, false}, {1, 90.0, true},   {1, 270.0, true},
-                          {1, -90.0, false}};
+    const Case cases[] = {{0, 45.0, true},  {0, 180.0, true}, {0, 181.0, false}, {0, -180.0, true}, {1, 0.0, true},
+                          {1, 45.0, false}, {1, 90.0, true},  {1, 270.0, true},  {1, -90.0, false}};
     for (const Case &c : cases) {
         ASSERT_TRUE(commit(encoders->rotation(), 0.0));
         ASSERT_TRUE(commit(configuration->part()->partGeometry(), ThreeWayChoiceE(c.geometry))) << c.geometry;
@@ -233,13 +231,15 @@ TEST_F(EncodersConfigTest, writtenSectionReadsBackIntoANewConfiguration)
     ConfigRoot *other = nullptr;
     {
         ParamLocker locker;
-        other = new ConfigRoot(new Param(root(), QStringLiteral("other")), QStringLiteral("config"), QStringLiteral("P1"));
+        other =
+            new ConfigRoot(new Param(root(), QStringLiteral("other")), QStringLiteral("config"), QStringLiteral("P1"));
     }
     hmi::param::XmlSnapshot loaded;
     loaded.setContent(written);
     loaded.restoreInto(other->encoders());
     EncodersConfig *fresh = other->encoders();
-    EXPECT_EQ(QString::fromUtf8(hmi::param::XmlSnapshot(fresh).bytes()).toStdString(), QString::fromUtf8(written).toStdString());
+    EXPECT_EQ(QString::fromUtf8(hmi::param::XmlSnapshot(fresh).bytes()).toStdString(),
+              QString::fromUtf8(written).toStdString());
     EXPECT_EQ(fresh->setupValue(), 2);
     EXPECT_DOUBLE_EQ(fresh->scanAxis()->startValue(), -5.0);
     EXPECT_DOUBLE_EQ(fresh->scanAxis()->resolutionValue(), 20.0);

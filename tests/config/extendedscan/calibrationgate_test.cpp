@@ -266,9 +266,15 @@ TEST_F(CalibrationGateTest, theOutlineNeedsEveryBeamToReachTheDepthsUnlessAnyBea
         GatePoints outline;
     };
     const Case cases[] = {
-        {"every beam reaches both depths", GateBeamPolicy::CommonRange, 3.0, 4.0,
+        {"every beam reaches both depths",
+         GateBeamPolicy::CommonRange,
+         3.0,
+         4.0,
          {{0, 3}, {10, 3}, {20, 3}, {20, 7}, {10, 7}, {0, 7}, {0, 3}}},
-        {"the beam that ends above gives its end", GateBeamPolicy::AnyBeam, 3.0, 8.0,
+        {"the beam that ends above gives its end",
+         GateBeamPolicy::AnyBeam,
+         3.0,
+         8.0,
          {{0, 3}, {10, 3}, {20, 3}, {20, 8}, {10, 11}, {0, 10}, {0, 3}}},
     };
     setDescendingBeams();

@@ -16,8 +16,8 @@
 #include "param/enums/thinenumleaves.h"
 #include "param/values/enumleaffamilies.h"
 
-#include "common/loggederrors.h"
 #include "common/configfilefixture.h"
+#include "common/loggederrors.h"
 #include "common/temporaryprofilefolder.h"
 #include "extendedscanelement.h"
 #include "fakescancontext.h"

@@ -63,13 +63,10 @@ TEST_F(GateFirstBeamTest, itMovesBackAtTheEndOfTheTransactionThatShrinksTheScan)
         unsigned moved;
     };
     const Case cases[] = {
-        {10, 8, 9, 7},   // at the top, one beam less
-        {10, 8, 12, 8},  // a growing scan leaves it
-        {10, 7, 9, 7},   // still two beams from it on
-        {10, 8, 2, 0},
-        {10, 8, 1, 0},
-        {10, 8, 0, 0},
-        {10, 0, 1, 0},
+        {10, 8, 9, 7},  // at the top, one beam less
+        {10, 8, 12, 8}, // a growing scan leaves it
+        {10, 7, 9, 7},  // still two beams from it on
+        {10, 8, 2, 0},  {10, 8, 1, 0}, {10, 8, 0, 0}, {10, 0, 1, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.beams << " beams, first " << c.first << ", then " << c.newBeams);

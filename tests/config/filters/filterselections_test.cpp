@@ -9,8 +9,8 @@
 #include "config/filters/filtergroup.h"
 #include "config/filters/filterselectionelement.h"
 #include "config/filters/scanconfigmemberbeta.h"
-#include "config/scan/kindtaggednode.h"
 #include "config/probe/probelist.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/scanelementupgrade.h"
 #include "config/scan/scanlist.h"
 #include "config/scantypes/scantypes.h"
@@ -229,7 +229,8 @@ TEST_F(FilterSelectionsTest, theEffectiveFilterFollowsTheProbeUnlessTheFileHolds
     EXPECT_EQ(effectiveOf(kFilterSelectionFirst), QStringLiteral("5MHz"));
     setFrequency(2.0e6);
     EXPECT_EQ(effectiveOf(kFilterSelectionFirst), QStringLiteral("2MHz"));
-    EXPECT_EQ(effectiveOf(kFilterSelectionSecond), QStringLiteral("5MHz")) << "a chosen filter is its own effective filter";
+    EXPECT_EQ(effectiveOf(kFilterSelectionSecond), QStringLiteral("5MHz"))
+        << "a chosen filter is its own effective filter";
     {
         ParamLocker locker;
         config->acquisitionDataFlag()->setValue(true);
@@ -262,8 +263,9 @@ TEST_F(FilterSelectionsTest, anAutomaticEntryWithoutGroupHasNoEffectiveFilter)
 {
     ParamLocker locker;
     auto *detached = new hmi::param::ParamList(root(), QStringLiteral("detached"), 0, hmi::param::ParamList::NoLimit);
-    auto *element = static_cast<FilterSelectionElement *>(hmi::param::creatorRegistration<FilterSelectionElement>()->create(
-        detached, QStringLiteral("orphan"), FilterSelectionElement::typeName()));
+    auto *element =
+        static_cast<FilterSelectionElement *>(hmi::param::creatorRegistration<FilterSelectionElement>()->create(
+            detached, QStringLiteral("orphan"), FilterSelectionElement::typeName()));
     element->setValue(filterchoice::automaticKeyword());
     try {
         element->effectiveFilter()->value();
@@ -363,8 +365,8 @@ TEST_F(FilterSelectionsTest, olderEntriesAreUpgradedBeforeTheyAreRead)
 
 TEST(FilterSelectionLegacyNames, theKeywordOfOlderVersionsStoodForAFilterPerFrequencyRange)
 {
-    const std::pair<double, const char *> rows[] = {
-        {0.0, "1MHz"}, {1.5e6, "1MHz"}, {1.6e6, "2.25MHz"}, {5.0e6, "5MHz"}, {5.0e7, "15MHz"}, {6.0e7, ""}};
+    const std::pair<double, const char *> rows[] = {{0.0, "1MHz"},   {1.5e6, "1MHz"},  {1.6e6, "2.25MHz"},
+                                                    {5.0e6, "5MHz"}, {5.0e7, "15MHz"}, {6.0e7, ""}};
     for (const auto &row : rows)
         EXPECT_EQ(FilterSelectionLeaf::legacyAutomaticName(row.first), QLatin1String(row.second)) << row.first;
 }

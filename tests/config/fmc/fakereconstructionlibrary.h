@@ -68,8 +68,8 @@ public:
             throw std::runtime_error("no model today");
         if (legs.legCount() < 2)
             return nullptr;
-        const FakeDelayModel::Made made{throughWedge, legs, thickness, interfaceMin, interfaceMax, sampleScale,
-                                        elements};
+        const FakeDelayModel::Made made{throughWedge, legs,        thickness, interfaceMin,
+                                        interfaceMax, sampleScale, elements};
         models.push_back(made);
         return std::make_unique<FakeDelayModel>(made);
     }

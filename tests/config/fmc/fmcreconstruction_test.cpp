@@ -29,9 +29,9 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <new>
 #include <stdexcept>
-#include <memory>
 
 namespace {
 
@@ -167,7 +167,8 @@ TEST_F(FmcReconstructionTest, theWindowFollowsTheRegionTheModesAndTheElements)
 TEST_F(FmcReconstructionTest, theAlignedCountRoundsTheSpanUpUnlessTheFileHoldsData)
 {
     ParamLocker locker;
-    auto *count = static_cast<FmcAlignedSampleCountLeaf *>(fmc->element()->child(QStringLiteral("amplitudesPerBeamPulser")));
+    auto *count =
+        static_cast<FmcAlignedSampleCountLeaf *>(fmc->element()->child(QStringLiteral("amplitudesPerBeamPulser")));
     EXPECT_EQ(count->elementTypeName(), FmcAlignedSampleCount::typeName());
     EXPECT_EQ(count->value(), 40);
     library.latest[0] = 51; // a span of 41
@@ -225,8 +226,8 @@ TEST_F(FmcReconstructionTest, theFactorsNormaliseByThePairCountAndTheSensitivity
 {
     ParamLocker locker;
     const float pairs = float(kElements * kElements);
-    const float expected = 1.0f / (pairs * FmcNormalisationFactors::amplitudeScale
-                                   * FmcNormalisationFactors::pairWayFactor * 1.0f);
+    const float expected =
+        1.0f / (pairs * FmcNormalisationFactors::amplitudeScale * FmcNormalisationFactors::pairWayFactor * 1.0f);
     // An FMC scan starts at the exponent 2.
     QVector<float> factors = fmc->normalisationFactors()->factors();
     ASSERT_EQ(factors.size(), 1);
@@ -382,7 +383,8 @@ TEST_F(FmcReconstructionTest, aRefusedTransactionLeavesTheReconstructionAsTheRes
         std::function<TfmBox()> box;
     };
     const Case cases[] = {
-        {"the window", [this] {
+        {"the window",
+         [this] {
              fmc->gateTable()->table();
              return library.latestBox;
          }},

@@ -9,9 +9,9 @@
 #include "config/fmc/fmcscanparams.h"
 #include "config/fmc/ownerboundintnode.h"
 #include "config/fmc/windowoutline.h"
-#include "config/part/partlengthleaves.h"
-#include "config/part/partdependentparam.h"
 #include "config/part/partconfig.h"
+#include "config/part/partdependentparam.h"
+#include "config/part/partlengthleaves.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probe/probeconfig.h"
 #include "config/registeredtypes.h"
@@ -54,8 +54,8 @@ protected:
     {
         ParamTreeTest::SetUp();
         ParamLocker locker;
-        scan.reset(dynamic_cast<FmcScan *>(
-            configurationTypes().create(root(), QStringLiteral("scan"), FmcScan::typeName())));
+        scan.reset(
+            dynamic_cast<FmcScan *>(configurationTypes().create(root(), QStringLiteral("scan"), FmcScan::typeName())));
         ASSERT_TRUE(scan);
         fmc = scan->scanParameters();
         tfm = fmc->tfm();
@@ -202,8 +202,7 @@ TEST_F(FmcScanParamsTest, theWindowStartsInsideTheRegionThatKeepsItsBoundsApart)
     const Case cases[] = {
         {"room on both sides", 2.0, 52.0, 10.0, 2.0, 52.0, 22.0},
         {"a window wider than the region", 10.0, 15.0, 10.0, 10.0, 15.0, 10.0},
-        {"minimum equal to maximum: the minimum moves back by the gap", 20.0, 20.0, 10.0, 20.0 - gap, 20.0,
-         20.0 - gap},
+        {"minimum equal to maximum: the minimum moves back by the gap", 20.0, 20.0, 10.0, 20.0 - gap, 20.0, 20.0 - gap},
         {"minimum above maximum", 30.0, 20.0, 0.5, 20.0 - gap, 20.0, 20.0 - gap + (gap - 0.5) / 2.0},
     };
     for (const Case &c : cases) {
@@ -347,9 +346,12 @@ TEST_F(FmcScanParamsTest, theFirstVersionsNormalisationNamesReadAsExponents)
         int expected;
     };
     const QString sixth = hmi::param::enumValueName<SevenWayChoiceB>(5);
-    const Case cases[] = {{1, QStringLiteral("lin"), 0},         {1, QStringLiteral("sqrtenergy"), 1},
-                          {1, QStringLiteral("energy"), 2},      {1, QStringLiteral("sqrtaverage"), 3},
-                          {1, QStringLiteral("cubic"), 4},       {1, sixth, 4},
+    const Case cases[] = {{1, QStringLiteral("lin"), 0},
+                          {1, QStringLiteral("sqrtenergy"), 1},
+                          {1, QStringLiteral("energy"), 2},
+                          {1, QStringLiteral("sqrtaverage"), 3},
+                          {1, QStringLiteral("cubic"), 4},
+                          {1, sixth, 4},
                           {2, sixth, 5}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.stored.toStdString());
@@ -694,7 +696,8 @@ TEST_F(FmcScanRecordTest, theWindowOutlineIsClosedCutAtTheRegionsEndsAndFollowsT
     };
     const double maxIndex = settings->roiMaxIndex()->value();
     const double maxDepth = settings->roiMaxDepth()->value();
-    for (const Case &c : {Case{maxIndex - 6.0, 2.0, maxDepth - 6.0, 3.0}, Case{maxIndex - 6.0, 50.0, maxDepth - 6.0, 50.0}}) {
+    for (const Case &c :
+         {Case{maxIndex - 6.0, 2.0, maxDepth - 6.0, 3.0}, Case{maxIndex - 6.0, 50.0, maxDepth - 6.0, 50.0}}) {
         SCOPED_TRACE(c.indexExtent);
         fmc->indexWindowExtent()->setValue(c.indexExtent);
         fmc->indexWindowStart()->setValue(c.indexStart);
@@ -703,8 +706,8 @@ TEST_F(FmcScanRecordTest, theWindowOutlineIsClosedCutAtTheRegionsEndsAndFollowsT
         const QVector<Point2D> points = fmc->windowOutline()->points();
         ASSERT_EQ(points.size(), 5);
         EXPECT_EQ(points.first(), points.last()) << "closed";
-        EXPECT_NEAR(points.at(1).x() - points.at(0).x(), std::min(c.indexStart + c.indexExtent, maxIndex) - c.indexStart,
-                    1e-4);
+        EXPECT_NEAR(points.at(1).x() - points.at(0).x(),
+                    std::min(c.indexStart + c.indexExtent, maxIndex) - c.indexStart, 1e-4);
         EXPECT_DOUBLE_EQ(points.at(0).y(), c.depthStart);
         EXPECT_DOUBLE_EQ(points.at(2).y(), std::min(c.depthStart + c.depthExtent, maxDepth));
         EXPECT_EQ(points.at(3).x(), points.at(0).x());

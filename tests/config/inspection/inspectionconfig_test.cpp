@@ -1,9 +1,9 @@
 #include "config/configflags.h"
 #include "config/encoders/encodersconfig.h"
 #include "config/inspection/acquisitionfigures.h"
-#include "config/inspection/encoderboundleaves.h"
 #include "config/inspection/datafilenameparam.h"
 #include "config/inspection/devicefeatureselections.h"
+#include "config/inspection/encoderboundleaves.h"
 #include "config/inspection/featureselectiontext.h"
 #include "config/inspection/focallawfilenameparam.h"
 #include "config/inspection/focallawsourceparam.h"
@@ -12,8 +12,8 @@
 #include "config/inspection/pulservoltageparam.h"
 #include "config/inspection/scansumparam.h"
 #include "config/probe/probeconfig.h"
-#include "config/registeredtypes.h"
 #include "config/probe/probelist.h"
+#include "config/registeredtypes.h"
 #include "config/scan/scanlist.h"
 
 #include "param/core/paramref.h"
@@ -83,18 +83,57 @@ protected:
 
 TEST_F(InspectionConfigTest, membersComeInTheirOrderWithTheirDefaults)
 {
-    const QStringList keys = {
-        "hardwareProfile", "secondaryProfile", "secondaryProfileFlag", "dataFilename", "incrementType", "focalLawsSource",
-        "customFocalLawsFilename", "customFocalLawsData", "customFocalLawsDataSecond", "startIndex",
-        "jobCustomerName", "site", "operatorName", "operatorQualification", "procedureRef", "couplantName",
-        "probeCount", "scanCount", "probePulseWidthPA", "probePulseWidthMono", "deviceFeaturesSelections", "voltagePA", "voltageMono", "encoderTrigger",
-        "encodedAxisReference", "annotationZoneLevel", "annotationMinDepth", "annotationMaxDepth",
-        "annotationAmplDetectionMode", "annotationMinAmpl", "annotationMaxAmpl", "annotationAmplAbsolute",
-        "annotationdbAtt", "annotationDbInverted", "lockSetup", "shortMenu", "maxFrameRate", "frameDataSize", "encodedFrameCount",
-        "acquisitionCycleTime", "effectiveFrameRate", "dataRate", "referenceSlotList", "encodingSpeedPhysicMax",
-        "encodedFileSize", "encoderFlagChoice", "gpioConfigPreset", "gpioOutput", "maxActiveElements",
-        "maxActiveElementsKindOneSix",
-        "featureSelectionText"};
+    const QStringList keys = {"hardwareProfile",
+                              "secondaryProfile",
+                              "secondaryProfileFlag",
+                              "dataFilename",
+                              "incrementType",
+                              "focalLawsSource",
+                              "customFocalLawsFilename",
+                              "customFocalLawsData",
+                              "customFocalLawsDataSecond",
+                              "startIndex",
+                              "jobCustomerName",
+                              "site",
+                              "operatorName",
+                              "operatorQualification",
+                              "procedureRef",
+                              "couplantName",
+                              "probeCount",
+                              "scanCount",
+                              "probePulseWidthPA",
+                              "probePulseWidthMono",
+                              "deviceFeaturesSelections",
+                              "voltagePA",
+                              "voltageMono",
+                              "encoderTrigger",
+                              "encodedAxisReference",
+                              "annotationZoneLevel",
+                              "annotationMinDepth",
+                              "annotationMaxDepth",
+                              "annotationAmplDetectionMode",
+                              "annotationMinAmpl",
+                              "annotationMaxAmpl",
+                              "annotationAmplAbsolute",
+                              "annotationdbAtt",
+                              "annotationDbInverted",
+                              "lockSetup",
+                              "shortMenu",
+                              "maxFrameRate",
+                              "frameDataSize",
+                              "encodedFrameCount",
+                              "acquisitionCycleTime",
+                              "effectiveFrameRate",
+                              "dataRate",
+                              "referenceSlotList",
+                              "encodingSpeedPhysicMax",
+                              "encodedFileSize",
+                              "encoderFlagChoice",
+                              "gpioConfigPreset",
+                              "gpioOutput",
+                              "maxActiveElements",
+                              "maxActiveElementsKindOneSix",
+                              "featureSelectionText"};
     ParamLocker locker;
     QStringList children;
     for (Param *child : m_section->children())
@@ -280,7 +319,9 @@ TEST_F(InspectionConfigTest, valuesBeyondTheirBoundsAreRefusedAndTheCommittedOne
         {"maximum amplitude below the committed minimum",
          [](InspectionConfig *s) { s->annotationMinAmpl()->setValue(40.0); },
          [](InspectionConfig *s) { s->annotationMaxAmpl()->setValue(30.0); },
-         [](InspectionConfig *s) { return s->annotationMaxAmpl()->value() == 100.0 && s->annotationMinAmpl()->value() == 40.0; },
+         [](InspectionConfig *s) {
+             return s->annotationMaxAmpl()->value() == 100.0 && s->annotationMinAmpl()->value() == 40.0;
+         },
          "Maximum amplitude"},
         {"maximum depth beyond its ceiling", nothing,
          [](InspectionConfig *s) { s->annotationMaxDepth()->setValue(20000.0); },
@@ -308,7 +349,8 @@ TEST_F(InspectionConfigTest, valuesBeyondTheirBoundsAreRefusedAndTheCommittedOne
 TEST_F(InspectionConfigTest, frameRatesMoveToTheFirstOfferedRateNotBelowThem)
 {
     hmi::param::AllowedRateLeaf *rate = m_section->maxFrameRate();
-    const std::pair<double, double> cases[] = {{12.0, 15.0}, {10.0, 10.0}, {25.0000000001, 25.0}, {26.0, 60.0}, {61.0, 0.0}};
+    const std::pair<double, double> cases[] = {
+        {12.0, 15.0}, {10.0, 10.0}, {25.0000000001, 25.0}, {26.0, 60.0}, {61.0, 0.0}};
     for (const auto &c : cases) {
         {
             ParamLocker locker;
@@ -414,7 +456,7 @@ TEST_F(AcquisitionFiguresTest, aSumOverTheScansFollowsTheScansAndTheirValues)
     ParamLocker locker;
     Param *scans = new Param(m_config, QStringLiteral("madeUpScans"));
     auto *sizes = new ScanSumParam<Parameter::InspectionFrameDataSize>(m_config, QStringLiteral("sizes"), scans,
-                                                                        QStringLiteral("dataBlockSize"));
+                                                                       QStringLiteral("dataBlockSize"));
     EXPECT_EQ(sizes->value(), 0.0);
     // The list takes a new stamp with each scan, as a scan list does.
     const auto touch = [scans] {

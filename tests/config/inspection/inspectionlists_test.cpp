@@ -96,8 +96,9 @@ TEST_F(InspectionListsTest, gpioOutputsFollowTheProfilesCountsAndThePreset)
     ConfigRoot *config = makeRoot(QStringLiteral("G1"));
     InspectionConfig *inspection = config->inspection();
     GpioOutputList *outputs = inspection->gpioOutput();
-    EXPECT_EQ(namesOf(outputs), (QStringList{"gpioOutput1", "gpioOutput2", "configurableOutputLine1",
-                                             "configurableOutputLine2", "configurableOutputLine3"}));
+    EXPECT_EQ(namesOf(outputs),
+              (QStringList{"gpioOutput1", "gpioOutput2", "configurableOutputLine1", "configurableOutputLine2",
+                           "configurableOutputLine3"}));
     ParamLocker locker;
     const auto item = [outputs](int index) { return outputs->childListOf().at(index)->item(); };
     // Start values from the table, 4 from index 4 on; outputs from index 3
@@ -176,7 +177,8 @@ TEST_F(InspectionListsTest, referenceSlotsFollowThePropertyMapAndNameWhatTheyDes
     Param *entry = nullptr;
     {
         ParamLocker locker;
-        auto *files = new hmi::param::ParamList(m_file, ReferenceSlot::fileListKey(), 0, hmi::param::ParamList::NoLimit);
+        auto *files =
+            new hmi::param::ParamList(m_file, ReferenceSlot::fileListKey(), 0, hmi::param::ParamList::NoLimit);
         entry = new Param(files, QStringLiteral("weld"));
         new StringLeaf(entry, ReferenceSlotText::textPath(), QStringLiteral("Weld A"));
     }

@@ -5,10 +5,6 @@
 #include "config/analysisstateleaf.h"
 #include "config/configflags.h"
 #include "config/configroot.h"
-#include "config/part/partconfig.h"
-#include "config/probe/probeconfig.h"
-#include "config/probe/probelist.h"
-#include "config/registeredtypes.h"
 #include "config/encoders/encoderaxisconfig.h"
 #include "config/encoders/encodersconfig.h"
 #include "config/inspection/elementlimitparam.h"
@@ -20,7 +16,11 @@
 #include "config/inspection/pulservoltageparam.h"
 #include "config/inspection/secondaryprofileflag.h"
 #include "config/inspection/secondaryprofileref.h"
+#include "config/part/partconfig.h"
+#include "config/probe/probeconfig.h"
+#include "config/probe/probelist.h"
 #include "config/productidleaf.h"
+#include "config/registeredtypes.h"
 #include "config/scan/scanlist.h"
 #include "config/scantypes/scantypes.h"
 #include "config/separatereceiverflag.h"
@@ -58,9 +58,13 @@ TEST_F(InspectionReferencesTest, aNewConfigurationDesignatesTheDefaultProfile)
         QByteArray products;
         QString expected;
     } cases[] = {
-        {"the default profile whatever the products", {{"a", "X", 0}, {"b", "Y", 1}, {"c", "X", 0}}, "X",
+        {"the default profile whatever the products",
+         {{"a", "X", 0}, {"b", "Y", 1}, {"c", "X", 0}},
+         "X",
          QStringLiteral("b")},
-        {"the first profile of the first product named", {{"a", "X", 0}, {"b", "Y", 0}, {"c", "Y", 0}}, "Z, Y",
+        {"the first profile of the first product named",
+         {{"a", "X", 0}, {"b", "Y", 0}, {"c", "Y", 0}},
+         "Z, Y",
          QStringLiteral("b")},
         {"products in the configuration's order", {{"a", "X", 0}, {"b", "Y", 0}}, "Y,X", QStringLiteral("b")},
         {"the first profile when no product matches", {{"a", "X", 0}, {"b", "Y", 0}}, "Q", QStringLiteral("a")},
@@ -201,8 +205,8 @@ TEST_F(InspectionReferencesTest, theFolderFlagRefusesAnAnalysisStateOfThreeWitho
         int state;
         const char *folder;
         bool valid;
-    } cases[] = {{0, 0, "", true}, {0, 3, "", false}, {0, 3, "/data", true}, {0, 2, "", true},
-                 {0, 1, "", true}, {3, 3, "", true}};
+    } cases[] = {{0, 0, "", true}, {0, 3, "", false}, {0, 3, "/data", true},
+                 {0, 2, "", true}, {0, 1, "", true},  {3, 3, "", true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 to %2").arg(c.committed).arg(c.state).toStdString());
         ParamLocker locker;
@@ -367,7 +371,7 @@ TEST_F(PulserVoltageTest, aVoltageSnapsToTheStepOfItsChannelGroup)
         bool phasedArray;
         double requested;
         double stored;
-    } cases[] = {{true, 76.0, 75.0},  {true, 77.0, 77.5},  {true, 76.25, 77.5}, {true, -76.0, -75.0},
+    } cases[] = {{true, 76.0, 75.0},  {true, 77.0, 77.5},    {true, 76.25, 77.5}, {true, -76.0, -75.0},
                  {false, 20.1, 20.0}, {false, 20.13, 20.25}, {false, 0.1, 0.0}};
     auto *file = static_cast<TestFileNode *>(m_file);
     for (const auto &c : cases) {

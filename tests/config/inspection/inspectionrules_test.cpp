@@ -1,8 +1,8 @@
 // The rules of the inspection settings that follow the scans: the focal-law
 // source with its law file and data, and reading law data from a file.
+#include "config/inspection/encoderboundleaves.h"
 #include "config/inspection/focallawfilenameparam.h"
 #include "config/inspection/focallawsourceparam.h"
-#include "config/inspection/encoderboundleaves.h"
 #include "config/inspection/lawdatafile.h"
 #include "config/probe/probelist.h"
 #include "config/registeredtypes.h"
@@ -141,9 +141,10 @@ double maxFrameRateOf(ConfigRoot *config)
 // mode moves the rate to the first new rate not below it.
 TEST_F(MaxFrameRateTest, theOfferedRatesFollowThePropertyMapAndTheMode)
 {
-    ASSERT_TRUE(m_profiles.write(QStringLiteral("R1"), "phasedArrayFrameRate1=20\nphasedArrayFrameRate2=30\n"
-                                                       "phasedArrayFrameRate3=40\nconventionalFrameRate1=5\n"
-                                                       "conventionalFrameRate2=8\nconventionalFrameRate3=12\n"));
+    ASSERT_TRUE(m_profiles.write(QStringLiteral("R1"),
+                                 "phasedArrayFrameRate1=20\nphasedArrayFrameRate2=30\n"
+                                 "phasedArrayFrameRate3=40\nconventionalFrameRate1=5\n"
+                                 "conventionalFrameRate2=8\nconventionalFrameRate3=12\n"));
     ConfigRoot *config = makeRoot(QStringLiteral("R1"));
     EXPECT_EQ(offeredRatesOf(config), (QVector<double>{20, 30, 40, hmi::param::AllowedRateLeaf::kTopRate}));
     EXPECT_EQ(maxFrameRateOf(config), 30.0);

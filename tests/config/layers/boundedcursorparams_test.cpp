@@ -83,8 +83,8 @@ TEST_F(BoundedCursorParamsTest, aBoundWithoutLimitIsShownInAWord)
     level->setValue(-5.0);
     QString message = QStringLiteral("");
     EXPECT_EQ(level->preValidate(&message), PreValidation::Invalid);
-    EXPECT_TRUE(message.endsWith(QStringLiteral("outside 0 to ") + hmi::param::typedleaf::unlimitedWord() +
-                                 QLatin1Char('.')))
+    EXPECT_TRUE(
+        message.endsWith(QStringLiteral("outside 0 to ") + hmi::param::typedleaf::unlimitedWord() + QLatin1Char('.')))
         << qPrintable(message);
 }
 
@@ -193,17 +193,18 @@ TEST_F(BoundedCursorParamsTest, theMembersGoInTheReverseOrderOfTheirMaking)
         ParamLocker locker;
         auto *peak = new BoundedCursorParams(layer, QStringLiteral("extra"));
         BoundedCursorSubgroup *bounds = peak->bounds();
-        for (Param *member : QList<Param *>{peak->level(), peak->markExtent(), peak->rangeRatio(), bounds,
-                                            bounds->beamEnd(), bounds->pathLimit(), bounds->pathLeft(),
-                                            bounds->levelMargin(), peak->beamIndex()}) {
+        for (Param *member :
+             QList<Param *>{peak->level(), peak->markExtent(), peak->rangeRatio(), bounds, bounds->beamEnd(),
+                            bounds->pathLimit(), bounds->pathLeft(), bounds->levelMargin(), peak->beamIndex()}) {
             const QString name = member->objectName();
             QObject::connect(member, &QObject::destroyed, [&order, name] { order.append(name); });
         }
         delete peak;
     }
-    EXPECT_EQ(order, (QStringList{QStringLiteral("w"), QStringLiteral("z"), QStringLiteral("y"), QStringLiteral("x"),
-                                  QStringLiteral("bounds"), QStringLiteral("rat"), QStringLiteral("reach"),
-                                  QStringLiteral("levelPercent"), QStringLiteral("beamIndex")}));
+    EXPECT_EQ(order,
+              (QStringList{QStringLiteral("w"), QStringLiteral("z"), QStringLiteral("y"), QStringLiteral("x"),
+                           QStringLiteral("bounds"), QStringLiteral("rat"), QStringLiteral("reach"),
+                           QStringLiteral("levelPercent"), QStringLiteral("beamIndex")}));
 }
 
 TEST_F(BoundedCursorParamsTest, theBoxPointRowsNestThePathsOfThePointClasses)

@@ -116,8 +116,8 @@ namespace {
 
 TEST_F(CopySettingsTest, aGateMeasuredInDepthKeepsItsSpanInDepthWhenMoved)
 {
-    LayerProperties *layer = addLayer(QStringLiteral("gate"), LayerProperties::gateKind, QStringLiteral("view1"), -1,
-                                      false);
+    LayerProperties *layer =
+        addLayer(QStringLiteral("gate"), LayerProperties::gateKind, QStringLiteral("view1"), -1, false);
     resizePoints(layer, 2);
     ParamLocker locker;
     view->options()

@@ -62,7 +62,8 @@ protected:
         static_cast<Parameter::EntryA029 *>(columnsView->viewTypeLeaf())->setValue(viewType);
     }
 
-    CursorMeasurements *addPoint(bool snapsToData, ThirtyFourWayChoice viewType, const QString &name = QStringLiteral("cursor"))
+    CursorMeasurements *addPoint(bool snapsToData, ThirtyFourWayChoice viewType,
+                                 const QString &name = QStringLiteral("cursor"))
     {
         {
             ParamLocker locker;

@@ -21,11 +21,11 @@
 #include "param/values/intvalueleaf.h"
 
 #include "config/configroot.h"
-#include "config/scan/scanconfig.h"
-#include "config/scan/kindtaggednode.h"
 #include "config/inspection/inspectionconfig.h"
 #include "config/probe/probeconfig.h"
 #include "config/probe/probelist.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/scan/scanconfig.h"
 #include "config/scan/scanlist.h"
 #include "config/views/dataviewparams.h"
 #include "config/views/viewlist.h"
@@ -148,8 +148,7 @@ protected:
 
     // A scan of kBeams beams, each from (0, 0) to kBeamEnd, at the angles
     // 0, 2, 4 ... radians; or of the beams that the solver gives.
-    KindTaggedNode *appendCountedScan(const QString &name, int samples, double range,
-                                      RayPathSolver *beams = nullptr)
+    KindTaggedNode *appendCountedScan(const QString &name, int samples, double range, RayPathSolver *beams = nullptr)
     {
         hmi::param::ParamLocker locker;
         ProbeList *probes = config->probes();

@@ -55,8 +55,8 @@ protected:
 
 TEST_F(LayerPropertiesTest, aNewLayerHoldsItsMembersInOrderWithTheirStartingValues)
 {
-    LayerProperties *layer = addLayer(QStringLiteral("gate"), LayerProperties::gateKind, QStringLiteral("view1"), 7,
-                                      false);
+    LayerProperties *layer =
+        addLayer(QStringLiteral("gate"), LayerProperties::gateKind, QStringLiteral("view1"), 7, false);
     ParamLocker locker;
     const struct
     {
@@ -105,7 +105,7 @@ TEST_F(LayerPropertiesTest, aNewLayerHoldsItsMembersInOrderWithTheirStartingValu
     EXPECT_EQ(layer->syncModeValue(), 0);
     EXPECT_EQ(layer->pointCount()->value(), 0u);
     for (hmi::param::BoolValueLeaf *off : {layer->levelFollowsPeak(), layer->blink(), layer->detectionHeld(),
-                                          layer->peakFound(), layer->focused(), layer->locked()})
+                                           layer->peakFound(), layer->focused(), layer->locked()})
         EXPECT_FALSE(off->value()) << qPrintable(off->objectName());
     EXPECT_FALSE(layer->heldPeak()->positionsComputed());
     EXPECT_FALSE(layer->currentPeak()->positionsComputed());
@@ -148,7 +148,8 @@ TEST_F(LayerPropertiesTest, aGateIsSynchronisedOnlyOnAnEarlierGateOfTheSameView)
     using TwoPoint = TwoPointCursorProperties;
     LayerProperties *box = addLayer(QStringLiteral("box"), 6);
     TwoPoint *first = addLayer<TwoPoint>(QStringLiteral("first"), LayerProperties::gateKind);
-    TwoPoint *elsewhere = addLayer<TwoPoint>(QStringLiteral("elsewhere"), LayerProperties::gateKind, QStringLiteral("view2"));
+    TwoPoint *elsewhere =
+        addLayer<TwoPoint>(QStringLiteral("elsewhere"), LayerProperties::gateKind, QStringLiteral("view2"));
     TwoPoint *second = addLayer<TwoPoint>(QStringLiteral("second"), LayerProperties::gateKind);
     TwoPoint *third = addLayer<TwoPoint>(QStringLiteral("third"), LayerProperties::gateKind);
     addLayer(QStringLiteral("plain"), LayerProperties::gateKind);
@@ -159,15 +160,13 @@ TEST_F(LayerPropertiesTest, aGateIsSynchronisedOnlyOnAnEarlierGateOfTheSameView)
         bool accepted;
         TwoPoint *partner;
     } cases[] = {
-        {first, false, nullptr},
-        {elsewhere, false, nullptr},
-        {second, true, first},
-        {third, true, second},
-        {fourth, true, nullptr}, // the gate before it holds no trigger
+        {first, false, nullptr}, {elsewhere, false, nullptr}, {second, true, first},
+        {third, true, second},   {fourth, true, nullptr}, // the gate before it holds no trigger
     };
     for (const auto &c : cases) {
         EXPECT_EQ(acceptsSynchronisation(c.gate), c.accepted) << qPrintable(c.gate->objectName());
-        EXPECT_EQ(LayerProperties::findPartnerLayer(c.gate), nullptr) << qPrintable(c.gate->objectName()) << " in mode 0";
+        EXPECT_EQ(LayerProperties::findPartnerLayer(c.gate), nullptr)
+            << qPrintable(c.gate->objectName()) << " in mode 0";
         if (!c.accepted)
             continue;
         setSyncMode(c.gate, 2);

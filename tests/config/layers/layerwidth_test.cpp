@@ -61,7 +61,11 @@ protected:
 };
 
 // What the width holds once the layer's points are placed and then moved.
-enum class Follows { GatePath, PartDistance, Nothing };
+enum class Follows {
+    GatePath,
+    PartDistance,
+    Nothing
+};
 
 struct FollowCase
 {
@@ -127,8 +131,8 @@ TEST_F(LayerWidthTest, theWidthFollowsThePointsOfTwoPointGatesAndSegmentsOnly)
 
 TEST_F(LayerWidthTest, aSegmentKeepsItsLastWidthWhenItGetsAThirdPoint)
 {
-    LayerProperties *layer = addLayer(QStringLiteral("segment"), LayerProperties::freehandKind,
-                                      QStringLiteral("view1"), -1, false);
+    LayerProperties *layer =
+        addLayer(QStringLiteral("segment"), LayerProperties::freehandKind, QStringLiteral("view1"), -1, false);
     resizePoints(layer, 2);
     ParamLocker locker;
     layer->point(0)->setCoordinates(1.0, 0.0, 2.0);
@@ -153,8 +157,7 @@ TEST_F(LayerWidthTest, aWidthAtOrBeyondItsMaximumTakesTheEndToThePathsLastSample
     const double last = kRange - kRange / kSamples;
     for (double extra : {0.0, 5.0}) {
         SCOPED_TRACE(extra);
-        LayerProperties *layer =
-            gate(LayerProperties::gateKind, 10.0, 25.0, QStringLiteral("gate%1").arg(int(extra)));
+        LayerProperties *layer = gate(LayerProperties::gateKind, 10.0, 25.0, QStringLiteral("gate%1").arg(int(extra)));
         ParamLocker locker;
         layer->width()->setValue(layer->width()->maximum() + extra);
         EXPECT_NEAR(path(layer, 1), last, 1e-9);

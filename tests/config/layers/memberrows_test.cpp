@@ -67,22 +67,14 @@ const std::vector<MemberRow> &gateRows()
 const std::vector<MemberRow> &boxRows()
 {
     static const std::vector<MemberRow> rows = {
-        {"extentA", "Parameter::EntryC002"},
-        {"extentB", "Parameter::EntryC003"},
-        {"extentC", "Parameter::EntryC004"},
-        {"area", "Parameter::EntryC001"},
-        {"boxPoint", "Parameter::EntryC008"},
-        {"peakAmplitude", "Parameter::EntryC007"},
-        {"peakAmplitudeDb", "Parameter::EntryC009"},
-        {"secondAmplitude", "Parameter::EntryC015"},
-        {"peakValueA", "Parameter::EntryC010"},
-        {"peakPoint", "Parameter::EntryC011"},
-        {"firstPeakPoint", "Parameter::EntryC012"},
-        {"secondPeakPoint", "Parameter::EntryC013"},
-        {"peakValueB", "Parameter::EntryC014"},
-        {"peakValueC", "Parameter::EntryC005"},
-        {"boxValue", "Parameter::EntryC006"},
-        {"peakPoint/levelPercent", "Parameter::EntryC018", "Level"},
+        {"extentA", "Parameter::EntryC002"},         {"extentB", "Parameter::EntryC003"},
+        {"extentC", "Parameter::EntryC004"},         {"area", "Parameter::EntryC001"},
+        {"boxPoint", "Parameter::EntryC008"},        {"peakAmplitude", "Parameter::EntryC007"},
+        {"peakAmplitudeDb", "Parameter::EntryC009"}, {"secondAmplitude", "Parameter::EntryC015"},
+        {"peakValueA", "Parameter::EntryC010"},      {"peakPoint", "Parameter::EntryC011"},
+        {"firstPeakPoint", "Parameter::EntryC012"},  {"secondPeakPoint", "Parameter::EntryC013"},
+        {"peakValueB", "Parameter::EntryC014"},      {"peakValueC", "Parameter::EntryC005"},
+        {"boxValue", "Parameter::EntryC006"},        {"peakPoint/levelPercent", "Parameter::EntryC018", "Level"},
     };
     return rows;
 }

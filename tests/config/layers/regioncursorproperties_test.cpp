@@ -30,12 +30,11 @@ protected:
     static std::vector<std::function<QString(const RegionCursorProperties &)>> columns()
     {
         using R = RegionCursorProperties;
-        return {&R::columnTextA, &R::columnTextB, &R::columnTextC, &R::columnTextD, &R::columnTextE,
-                &R::columnTextF, &R::columnTextG, &R::columnTextH, &R::columnTextJ, &R::columnTextI,
-                &R::columnTextK, &R::columnTextL, &R::columnTextM, &R::columnTextN, &R::columnTextO,
-                &R::columnTextP, &R::columnTextQ, &R::columnTextR, &R::columnTextS, &R::columnTextT,
-                &R::columnTextU, &R::columnTextV, &R::columnTextW, &R::columnTextX, &R::columnTextY,
-                &R::columnTextZ, &R::columnTextAA};
+        return {&R::columnTextA, &R::columnTextB, &R::columnTextC, &R::columnTextD, &R::columnTextE, &R::columnTextF,
+                &R::columnTextG, &R::columnTextH, &R::columnTextJ, &R::columnTextI, &R::columnTextK, &R::columnTextL,
+                &R::columnTextM, &R::columnTextN, &R::columnTextO, &R::columnTextP, &R::columnTextQ, &R::columnTextR,
+                &R::columnTextS, &R::columnTextT, &R::columnTextU, &R::columnTextV, &R::columnTextW, &R::columnTextX,
+                &R::columnTextY, &R::columnTextZ, &R::columnTextAA};
     }
 
     // The columns that show the placeholder.
@@ -94,11 +93,11 @@ TEST_F(RegionCursorPropertiesTest, aNewBoxLacksItsPeakReadingsAndReadsItsFirstTw
     // The members follow the layer's, in their order.
     const QList<Param *> members = box->children();
     const int first = members.indexOf(box->absoluteDetection()) + 1;
-    const Param *expected[] = {box->extentA(),       box->extentB(),       box->extentC(),         box->area(),
-                               box->boxPoint(),      box->peakAmplitude(), box->peakAmplitudeDb(), box->secondAmplitude(),
-                               box->peakValueA(),    box->peakPoint(),     box->firstPeakPoint(),  box->secondPeakPoint(),
-                               box->peakValueB(),    box->peakValueC(),    box->boxValue(),        box->rangeAStart(),
-                               box->rangeAEnd(),     box->rangeBStart(),   box->rangeBEnd(),       box->rangeCStart(),
+    const Param *expected[] = {box->extentA(),    box->extentB(),       box->extentC(),         box->area(),
+                               box->boxPoint(),   box->peakAmplitude(), box->peakAmplitudeDb(), box->secondAmplitude(),
+                               box->peakValueA(), box->peakPoint(),     box->firstPeakPoint(),  box->secondPeakPoint(),
+                               box->peakValueB(), box->peakValueC(),    box->boxValue(),        box->rangeAStart(),
+                               box->rangeAEnd(),  box->rangeBStart(),   box->rangeBEnd(),       box->rangeCStart(),
                                box->rangeCEnd()};
     ASSERT_EQ(members.size(), first + int(std::size(expected)));
     for (int i = 0; i < int(std::size(expected)); ++i)
@@ -236,11 +235,8 @@ TEST_F(RegionCursorPropertiesTest, theExtentsAndTheAreaFollowTheCorners)
         int first, second;
         double area;
     } cases[] = {
-        {0, 1, 7.0 * extentB},
-        {1, 0, 7.0 * extentB},
-        {0, 2, 7.0 * extentC},
-        {2, 0, 7.0 * extentC},
-        {1, 2, extentB * extentC},
+        {0, 1, 7.0 * extentB}, {1, 0, 7.0 * extentB},     {0, 2, 7.0 * extentC},
+        {2, 0, 7.0 * extentC}, {1, 2, extentB * extentC},
     };
     for (const auto &c : cases) {
         setDomains(c.first, c.second);

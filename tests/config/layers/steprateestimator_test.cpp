@@ -21,10 +21,10 @@ TEST(StepRateEstimatorTest, theRateFollowsTheLargestCountOfTheInterval)
         quint64 count;
         double rate;
     } steps[] = {
-        {false, 0, 0.0},            // ignored, even as the first count
-        {false, 5, k / (5 * 4.0)},  {false, 9, k / (9 * 4.0)}, {false, 7, k / (9 * 4.0)},
-        {true, 0, k / (9 * 4.0)},   // a zero after the tick starts nothing
-        {false, 3, k / (3 * 4.0)},  // the first count after the tick
+        {false, 0, 0.0}, // ignored, even as the first count
+        {false, 5, k / (5 * 4.0)}, {false, 9, k / (9 * 4.0)},
+        {false, 7, k / (9 * 4.0)}, {true, 0, k / (9 * 4.0)}, // a zero after the tick starts nothing
+        {false, 3, k / (3 * 4.0)},                           // the first count after the tick
         {false, 6, k / (6 * 4.0)},
     };
     for (const auto &s : steps) {

@@ -49,8 +49,7 @@ TEST_F(TwoPointCursorPropertiesTest, theMembersFollowTheLayersAndTheChoicesStart
         ASSERT_GE(count, 5);
         EXPECT_EQ(layer->childAt(count - 5)->objectName(), QStringLiteral("absoluteDetection"))
             << "the layer's members come first";
-        const Param *added[] = {layer->firstPoint(), layer->secondPoint(), layer->triggeredBy(),
-                                layer->secondChoice()};
+        const Param *added[] = {layer->firstPoint(), layer->secondPoint(), layer->triggeredBy(), layer->secondChoice()};
         const char *keys[] = {"firstPoint", "secondPoint", "triggeredBy", "secondChoice"};
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(layer->childAt(count - 4 + i), added[i]) << keys[i];
@@ -107,24 +106,21 @@ TEST_F(TwoPointCursorPropertiesTest, olderDocumentsAreUpgradedStepByStep)
         const char *secondChoice;
         QString mode; // empty: the old flag stays as it was stored
     } cases[] = {
-        {1, "1", "true", "4", modes.at(1)},
-        {1, "4", "false", "1", modes.at(0)},
-        {1, "0", "true", "0", modes.at(1)},
-        {2, "1", "true", "1", modes.at(1)},
-        {2, "1", "yes", "1", modes.at(0)},
-        {3, "1", "true", "1", QString()},
+        {1, "1", "true", "4", modes.at(1)}, {1, "4", "false", "1", modes.at(0)}, {1, "0", "true", "0", modes.at(1)},
+        {2, "1", "true", "1", modes.at(1)}, {2, "1", "yes", "1", modes.at(0)},   {3, "1", "true", "1", QString()},
     };
     int made = 0;
     for (const auto &c : cases) {
         QDomDocument document;
-        const QDomElement stored = storedLayer(document, c.version, QLatin1String(c.storedSecond),
-                                               QLatin1String(c.storedFlag));
+        const QDomElement stored =
+            storedLayer(document, c.version, QLatin1String(c.storedSecond), QLatin1String(c.storedFlag));
         const QDomElement upgraded = TwoPointCursorProperties::upgradedElement(stored);
         const std::string label = "version " + std::to_string(c.version) + ", " + c.storedSecond + ", " + c.storedFlag;
         EXPECT_EQ(upgraded.firstChildElement(QStringLiteral("secondChoice")).attribute(QStringLiteral("value")),
                   QLatin1String(c.secondChoice))
             << label;
-        const QDomElement mode = upgraded.firstChildElement(QLatin1String(TwoPointCursorProperties::synchronisationModeKey));
+        const QDomElement mode =
+            upgraded.firstChildElement(QLatin1String(TwoPointCursorProperties::synchronisationModeKey));
         EXPECT_EQ(mode.attribute(QStringLiteral("value")), c.mode) << label;
         EXPECT_EQ(upgraded.firstChildElement(QLatin1String(TwoPointCursorProperties::oldSynchronisationKey)).isNull(),
                   !c.mode.isEmpty())

@@ -4,11 +4,11 @@
 // upgrades of older versions.
 
 #include "config/part/materials.h"
+#include "config/part/partconfig.h"
 #include "config/part/partfileboundwriters.h"
 #include "config/part/partupgrade.h"
-#include "config/part/weldlist.h"
-#include "config/part/partconfig.h"
 #include "config/part/quadgroups.h"
+#include "config/part/weldlist.h"
 #include "config/scan/scanlist.h"
 #include "config/scantypes/scantypes.h"
 
@@ -26,11 +26,11 @@
 #include "support/planesurface.h"
 #include "support/unitname.h"
 
+#include "../entryrow.h"
 #include "common/configtreefixture.h"
 #include "common/loggederrors.h"
 #include "common/testfilenode.h"
 #include "common/testleaves.h"
-#include "../entryrow.h"
 
 #include <QDomDocument>
 
@@ -104,23 +104,22 @@ TEST_F(PartConfigTest, membersAnswerTheirRowsInTheOrderOfConstruction)
     const std::vector<EntryRow> rows = {
         entry<P::Material>("material", "Material", 0, 1, text, text, text, text, 9999),
         entry<P::SurfaceCondition>("surfaceCondition", "Surface condition", 0, 1, text, text, text, text, 9999),
-        entry<P::SurfaceTemperature>("surfaceTemperature", "Surface temperature", 0, 1, kLowest, kLargest, 0.0,
-                                     1.0, 1, Unit::DegreeCelsius),
+        entry<P::SurfaceTemperature>("surfaceTemperature", "Surface temperature", 0, 1, kLowest, kLargest, 0.0, 1.0, 1,
+                                     Unit::DegreeCelsius),
         entry<P::Component>("component", "Component", 0, 1, text, text, text, text, 9999),
         entry<P::PartSerialNumber>("partSerialNumber", "Serial number", 0, 1, text, text, text, text, 9999),
         entry<P::LocationRef>("locationRef", "Location", 0, 1, text, text, text, text, 9999),
         entry<P::LongWaveVelocity>("longWaveVelocity", "Longitudinal velocity", 16, 1, velocity.minimum,
                                    velocity.maximum, 5.92, velocity.step, 3, Unit::MillimetrePerMicrosecond),
-        entry<P::ShearWaveVelocity>("shearWaveVelocity", "Shear velocity", 16, 1, velocity.minimum,
-                                    velocity.maximum, 3.23, velocity.step, 3, Unit::MillimetrePerMicrosecond),
+        entry<P::ShearWaveVelocity>("shearWaveVelocity", "Shear velocity", 16, 1, velocity.minimum, velocity.maximum,
+                                    3.23, velocity.step, 3, Unit::MillimetrePerMicrosecond),
         entry<P::Haz>("haz", "Heat-affected zone", 16, 1, 0.0, 1000.0, 10.0, 0.1, 2, Unit::Millimetre),
         entry<P::CalBlockType>("calBlockType", "Block type", 0, 1, text, text, text, text, 9999),
         entry<P::CalBlockSerial>("calBlockSerial", "Block serial", 0, 1, text, text, text, text, 9999),
-        entry<P::SensibilityReference>("sensibilityReference", "Sensitivity reference", 0, 1, text, text, text,
-                                       text, 9999),
+        entry<P::SensibilityReference>("sensibilityReference", "Sensitivity reference", 0, 1, text, text, text, text,
+                                       9999),
         entry<P::RejectionCriteria>("rejectionCriteria", "Rejection criteria", 0, 1, text, text, text, text, 9999),
-        entry<P::ExtraLength>("extraLength", "Extra length", 21, 1, 0.0, 10.0, 0.0, 1.0, 4,
-                              Unit::DecibelPerMillimetre),
+        entry<P::ExtraLength>("extraLength", "Extra length", 21, 1, 0.0, 10.0, 0.0, 1.0, 4, Unit::DecibelPerMillimetre),
         entry<P::PartGeometry>("partGeometry", "Geometry", 0, 1, QVariant::fromValue(FlatPartGeometry),
                                QVariant::fromValue(SecondCurvedPartGeometry), QVariant::fromValue(FlatPartGeometry),
                                choice<ThreeWayChoiceE>(1)),
@@ -393,12 +392,8 @@ TEST_F(PartConfigTest, geometryAndVelocitiesOutOfRangeAreRefusedWithTheirMessage
         double value;
     };
     const Case cases[] = {
-        {"thickness", 0.0},
-        {"thickness", -1.0},
-        {"thickness", 1000.5},
-        {"longWaveVelocity", -1.0},
-        {"longWaveVelocity", 0.0},
-        {"shearWaveVelocity", 25.0},
+        {"thickness", 0.0},         {"thickness", -1.0},       {"thickness", 1000.5},
+        {"longWaveVelocity", -1.0}, {"longWaveVelocity", 0.0}, {"shearWaveVelocity", 25.0},
     };
     for (const Case &c : cases) {
         auto *leaf = member<hmi::param::Leaf>(c.key);
@@ -493,7 +488,8 @@ TEST_F(PartConfigTest, theInspectorsWritersMarkTheFileOnlyForARealChange)
     const auto writeThickness = [&](double v) { return setFileBoundDoubleOtherKindInPartUnit(*thickness, v); };
     const auto readThickness = [&] { return thickness->value(); };
     const Case cases[] = {
-        {"velocity within the tolerance", writeVelocity, readVelocity, partsection::kLongWaveVelocity + 1e-12, false, 0},
+        {"velocity within the tolerance", writeVelocity, readVelocity, partsection::kLongWaveVelocity + 1e-12, false,
+         0},
         {"a new velocity", writeVelocity, readVelocity, 6.0, true, 1},
         {"the same velocity again", writeVelocity, readVelocity, 6.0, false, 1},
         {"thickness within the tolerance", writeThickness, readThickness, partsection::kThickness, false, 1},
@@ -577,7 +573,8 @@ TEST_F(PartConfigTest, olderVersionsAreUpgradedOnACopy)
         {QStringLiteral("<part ver=\"3\"><radius value=\"12.5\"/></part>"),
          {{QStringLiteral("diameter"), QStringLiteral("25")}},
          "partGeometry"},
-        {QStringLiteral("<part ver=\"3\"><radius/></part>"), {{QStringLiteral("diameter"), QStringLiteral("0")}},
+        {QStringLiteral("<part ver=\"3\"><radius/></part>"),
+         {{QStringLiteral("diameter"), QStringLiteral("0")}},
          "radius"},
         {QStringLiteral("<part ver=\"4\"><radius value=\"12.5\"/></part>"),
          {{QStringLiteral("radius"), QStringLiteral("12.5")}},
@@ -621,8 +618,9 @@ TEST_F(PartConfigTest, olderWeldKindsGainTheirBottomBevels)
                            "</topLeftBevel><topRightBevel><width val=\"4\"/><angle val=\"45\"/></topRightBevel>"
                            "<rootGap val=\"3\"/></w></weld></part>")
                 .arg(cls, QLatin1String(c.olderType));
-        const QDomElement weld =
-            partupgrade::upgradedPartElement(partElement(stored)).firstChildElement(QStringLiteral("weld")).firstChildElement();
+        const QDomElement weld = partupgrade::upgradedPartElement(partElement(stored))
+                                     .firstChildElement(QStringLiteral("weld"))
+                                     .firstChildElement();
         EXPECT_EQ(weld.attribute(cls), c.newerType) << c.olderType;
         const char *const groups[] = {"bottomLeftBevel", "bottomRightBevel"};
         const char *const sides[] = {"left", "right"};
@@ -637,9 +635,11 @@ TEST_F(PartConfigTest, olderWeldKindsGainTheirBottomBevels)
             EXPECT_EQ(marker.attribute(QStringLiteral("val")), QLatin1String(sides[i]));
             EXPECT_EQ(marker.nextSiblingElement().tagName(), QStringLiteral("width"));
             EXPECT_EQ(group.firstChildElement(QStringLiteral("width")).attribute(QStringLiteral("val")),
-                      c.bevels[i].first) << c.olderType;
+                      c.bevels[i].first)
+                << c.olderType;
             EXPECT_EQ(group.firstChildElement(QStringLiteral("angle")).attribute(QStringLiteral("val")),
-                      c.bevels[i].second) << c.olderType;
+                      c.bevels[i].second)
+                << c.olderType;
         }
     }
 }
@@ -716,8 +716,8 @@ TEST_F(PartConfigTest, sectionReadsItsWeldAndTheOptionPreference)
     const auto axisEnd = [section] {
         ParamLocker locker;
         const BeamPathModel &model = section->surfaceModel()->model();
-        const auto *outer = model.surfaces().empty() ? nullptr
-                                                     : dynamic_cast<const CylinderSurface *>(model.surfaces().front());
+        const auto *outer =
+            model.surfaces().empty() ? nullptr : dynamic_cast<const CylinderSurface *>(model.surfaces().front());
         return outer ? outer->axisEnd() : Vec3f();
     };
     // The weld's own members, as a file or an editor sets them.

@@ -18,8 +18,8 @@
 #include "param/enums/enumvaluename.h"
 #include "param/values/boolvalueleaf.h"
 
-#include "common/loggederrors.h"
 #include "common/configtreefixture.h"
+#include "common/loggederrors.h"
 #include "common/testleaves.h"
 
 #include <QDomDocument>
@@ -217,8 +217,8 @@ TEST_F(PartDependentParamTest, theScanRegistersASettingsWatcherOnBothProbeRefere
             else
                 scan->registerWatcherWithProbeRefs(setting, path);
         }
-        for (hmi::param::ParamRef *reference :
-             {static_cast<hmi::param::ParamRef *>(scan->probeNameTx()), static_cast<hmi::param::ParamRef *>(scan->probeNameRx())})
+        for (hmi::param::ParamRef *reference : {static_cast<hmi::param::ParamRef *>(scan->probeNameTx()),
+                                                static_cast<hmi::param::ParamRef *>(scan->probeNameRx())})
             EXPECT_TRUE(probePathsOn(reference, setting->trigger()).contains(paths.first()));
         {
             ParamLocker locker;

@@ -5,12 +5,12 @@
 // and the part; the bounds, the direction's enabled rule and the bevel labels.
 
 #include "config/configroot.h"
+#include "config/part/partconfig.h"
+#include "config/part/quadgroups.h"
 #include "config/part/welddirectionleaf.h"
 #include "config/part/weldlist.h"
 #include "config/part/weldtypeleaf.h"
-#include "config/part/partconfig.h"
 #include "config/probe/probeconfig.h"
-#include "config/part/quadgroups.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
@@ -39,8 +39,6 @@ namespace {
 using hmi::param::Leaf;
 using hmi::param::Param;
 using hmi::param::ParamLocker;
-
-
 
 class QuadGroupsTest : public ConfigFileTest
 {
@@ -141,7 +139,7 @@ TEST_F(QuadGroupsTest, aPartWithAWeldOfEachKindKeepsEveryMembersValueThroughItsC
         int weldType;
         int members;
     } cases[] = {
-        {QuadGroupBase::typeName(), NoBevelWeldType, 2},    {QuadGroupAlpha::typeName(), AlphaWeldType, 11},
+        {QuadGroupBase::typeName(), NoBevelWeldType, 2},   {QuadGroupAlpha::typeName(), AlphaWeldType, 11},
         {QuadGroupAlphaX::typeName(), AlphaXWeldType, 11}, {QuadGroupAlphaY::typeName(), AlphaZWeldType, 11},
         {QuadGroupAlphaZ::typeName(), AlphaZWeldType, 11}, {QuadGroupBeta::typeName(), BetaXWeldType, 11},
         {QuadGroupBetaW::typeName(), BetaWWeldType, 11},   {QuadGroupBetaX::typeName(), BetaXWeldType, 11},
@@ -229,8 +227,8 @@ TEST_F(QuadGroupsTest, choosingAWeldTypeReplacesTheWeldAndKeepsTheMembersOfTheSa
         if (auto *alpha = dynamic_cast<QuadGroupAlpha *>(part()->firstWeld()))
             alpha->bevel(BevelSide::BottomRight)->angle()->setValue(40.0);
         const QString name = part()->firstWeld()->objectName();
-        EXPECT_TRUE(static_cast<QuadGroupBase *>(part()->firstWeld())->weldTypeLeaf()->setValue(
-            SevenWayChoiceD(step.code)));
+        EXPECT_TRUE(
+            static_cast<QuadGroupBase *>(part()->firstWeld())->weldTypeLeaf()->setValue(SevenWayChoiceD(step.code)));
         auto *made = dynamic_cast<QuadGroupBase *>(part()->firstWeld());
         ASSERT_TRUE(made);
         EXPECT_EQ(part()->weldList()->childCount(), 1);
@@ -259,7 +257,7 @@ TEST_F(QuadGroupsTest, theVariantsTieTheirBevelsAndTheDerivedLengthsFollow)
 {
     const double thickness = part()->thickness()->value();
     const double defaultHeight = double(std::tan(float(qDegreesToRadians(90.0 - weldconstants::kBevelAngle))))
-                                 * (weldconstants::kBevelWidth - weldconstants::kRootGap / 2);
+        * (weldconstants::kBevelWidth - weldconstants::kRootGap / 2);
     {
         auto *alpha = weldOf<QuadGroupAlpha>(QuadGroupAlpha::typeName());
         ParamLocker locker;
@@ -323,7 +321,8 @@ TEST_F(QuadGroupsTest, theVariantsTieTheirBevelsAndTheDerivedLengthsFollow)
         EXPECT_EQ(beta->bevel(BevelSide::TopRight)->offsetX()->value(), 1.0);
         EXPECT_EQ(beta->bevel(BevelSide::TopRight)->width()->value(), 8.0);
         beta->bevel(BevelSide::BottomLeft)->offset()->setValue(0.5);
-        EXPECT_EQ(beta->bevel(BevelSide::BottomRight)->offset()->value(), typeName == QuadGroupBetaW::typeName() ? 0.5 : 0.0)
+        EXPECT_EQ(beta->bevel(BevelSide::BottomRight)->offset()->value(),
+                  typeName == QuadGroupBetaW::typeName() ? 0.5 : 0.0)
             << "the bottom pair is tied in the kind symmetric at top and bottom";
     }
     hmi::param::ParamSys::rejectPendingChanges();
@@ -367,8 +366,8 @@ TEST_F(QuadGroupsTest, theDirectionIsEnabledOnlyForABevelledWeldOnACurvedPart)
         QString typeName;
         bool enabled;
     } cases[] = {
-        {0, QuadGroupBase::typeName(), false},  {0, QuadGroupAlpha::typeName(), false},
-        {1, QuadGroupBase::typeName(), false},  {1, QuadGroupAlpha::typeName(), true},
+        {0, QuadGroupBase::typeName(), false}, {0, QuadGroupAlpha::typeName(), false},
+        {1, QuadGroupBase::typeName(), false}, {1, QuadGroupAlpha::typeName(), true},
         {1, QuadGroupBetaW::typeName(), true},
     };
     for (const auto &c : cases) {
@@ -395,7 +394,8 @@ TEST_F(QuadGroupsTest, bevelLabelsNameTheirBevelsSide)
     const QString sideTwo = hmi::param::enumValueName(FourWayChoiceI(2));
     ParamLocker locker;
     QuadGroupAlpha::Slot *bottomLeft = alpha->bevel(BevelSide::BottomLeft);
-    EXPECT_TRUE(bottomLeft->height()->displayName().contains(sideTwo)) << bottomLeft->height()->displayName().toStdString();
+    EXPECT_TRUE(bottomLeft->height()->displayName().contains(sideTwo))
+        << bottomLeft->height()->displayName().toStdString();
     EXPECT_EQ(bottomLeft->height()->displayName(), beta->bevel(BevelSide::BottomLeft)->height()->displayName())
         << "the twins of the two families read alike";
     EXPECT_EQ(beta->bevel(BevelSide::BottomLeft)->index()->value(), FourWayChoiceI(2));

@@ -8,10 +8,10 @@
 #include "config/probe/elementgeometrynode.h"
 #include "config/probe/elementstatenode.h"
 #include "config/probe/partgeometryboundlist.h"
+#include "config/probe/probelist.h"
 #include "config/probe/probepulseleaves.h"
 #include "config/probe/proberecord.h"
 #include "config/probe/probevariantdelta.h"
-#include "config/probe/probelist.h"
 #include "config/wedge/wedgeparams.h"
 #include "config/wedge/wedgepositionparams.h"
 
@@ -85,9 +85,9 @@ TEST_F(ProbeComputedValuesTest, thePulseWidthFollowsTheFrequencyThePulseTypeAndT
     {
         QByteArray properties;
         QString type;
-        int pulseType;        // the default the profile names
-        double frequency;     // set after construction
-        double width;         // the default then
+        int pulseType;    // the default the profile names
+        double frequency; // set after construction
+        double width;     // the default then
         double maximum;
     };
     const Case cases[] = {
@@ -97,8 +97,8 @@ TEST_F(ProbeComputedValuesTest, thePulseWidthFollowsTheFrequencyThePulseTypeAndT
         {"conventionalPulseType=" + second.toLatin1() + "\n", ProbeVariantGamma::typeName(), 1, 2.0e6, 0.25, 1.0},
         {"conventionalPulseType=" + second.toLatin1() + "\nconventionalMaxPulseWidth=150\n",
          ProbeVariantGamma::typeName(), 1, 2.0e6, 0.15, 0.15},
-        {"phasedArrayPulseType=" + first.toLatin1() + "\nphasedArrayMaxPulseWidth=500\n",
-         ProbeVariantAlpha::typeName(), 0, 1.0e6, 0.0, 0.5},
+        {"phasedArrayPulseType=" + first.toLatin1() + "\nphasedArrayMaxPulseWidth=500\n", ProbeVariantAlpha::typeName(),
+         0, 1.0e6, 0.0, 0.5},
         {"phasedArrayPulseType=unknown\n", ProbeVariantAlpha::typeName(), 0, 4.0e6, 0.0, 0.5},
     };
     for (const Case &c : cases) {
@@ -245,10 +245,8 @@ TEST_F(ProbeComputedValuesTest, olderDocumentsOfConventionalProbesMoveTheOffsetI
         double side;
     };
     const Case cases[] = {
-        {9, ProbeVariantGamma::typeName(), 1.5, 2.0, 3.0},
-        {3, ProbeVariantGamma::typeName(), 1.5, 2.0, 3.0},
-        {2, ProbeVariantGamma::typeName(), 0.0, 0.0, 5.0},
-        {1, ProbeVariantDelta::typeName(), 0.0, 0.0, 5.0},
+        {9, ProbeVariantGamma::typeName(), 1.5, 2.0, 3.0}, {3, ProbeVariantGamma::typeName(), 1.5, 2.0, 3.0},
+        {2, ProbeVariantGamma::typeName(), 0.0, 0.0, 5.0}, {1, ProbeVariantDelta::typeName(), 0.0, 0.0, 5.0},
         {2, ProbeVariantAlpha::typeName(), 1.5, 2.0, 3.0},
     };
     for (const Case &c : cases) {

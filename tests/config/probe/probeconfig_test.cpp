@@ -6,8 +6,8 @@
 #include "config/configroot.h"
 #include "config/probe/elementgeometrynode.h"
 #include "config/probe/partgeometryboundlist.h"
-#include "config/probe/probevariantdelta.h"
 #include "config/probe/probelist.h"
+#include "config/probe/probevariantdelta.h"
 #include "config/registeredtypes.h"
 #include "config/separatereceiverflag.h"
 #include "config/structurenodes/refcountedpairnode.h"
@@ -22,10 +22,10 @@
 #include "support/hexception.h"
 #include "support/unitname.h"
 
-#include "common/loggederrors.h"
-#include "common/configtreefixture.h"
-#include "common/temporaryprofilefolder.h"
 #include "../entryrow.h"
+#include "common/configtreefixture.h"
+#include "common/loggederrors.h"
+#include "common/temporaryprofilefolder.h"
 
 #include <QDomDocument>
 
@@ -107,8 +107,7 @@ TEST_F(ProbeConfigTest, membersAnswerTheirRowsInTheOrderOfConstruction)
         entry<P::ExtendedAperture>("extendedAperture", "Extended aperture", 0, 1, no, yes, no, yes),
         entry<P::Model>("model", "Model", 0, 1, none, none, none, none, 9999),
         entry<P::Serial>("serial", "Serial number", 0, 1, none, none, none, none, 9999),
-        entry<P::CatalogueReference>("catalogueReference", "Catalogue reference", 0, 1, none, none, none, none,
-                                     9999),
+        entry<P::CatalogueReference>("catalogueReference", "Catalogue reference", 0, 1, none, none, none, none, 9999),
         entry<P::PulseType>("pulseType", "Pulse type", 0, 1, choice<TwoWayChoiceS>(0), choice<TwoWayChoiceS>(1),
                             choice<TwoWayChoiceS>(0), choice<TwoWayChoiceS>(1)),
         // Two periods of the default frequency are the longest pulse.
@@ -116,8 +115,8 @@ TEST_F(ProbeConfigTest, membersAnswerTheirRowsInTheOrderOfConstruction)
                              Unit::Microsecond),
         entry<P::ElementSizeDim1>("elementSizeDim1", "Element length", 0, 1, kElementStep, kLargest, kElementSize,
                                   kElementStep, 2, Unit::Millimetre),
-        entry<P::ElementSizeDim2>("elementSizeDim2", "Element width", 0, 1, kElementStep, kLargest,
-                                  kElementSecondSize, kElementStep, 2, Unit::Millimetre),
+        entry<P::ElementSizeDim2>("elementSizeDim2", "Element width", 0, 1, kElementStep, kLargest, kElementSecondSize,
+                                  kElementStep, 2, Unit::Millimetre),
         entry<P::ElementOffsetDim1>("elementOffsetDim1", "Offset (along)", 0, 1, 0.0, kLargest, kElementOffset,
                                     kElementStep, 2, Unit::Millimetre),
         entry<P::ElementOffsetDim2>("elementOffsetDim2", "Offset (across)", 0, 1, 0.0, kLargest, kElementOffset,
@@ -132,8 +131,8 @@ TEST_F(ProbeConfigTest, membersAnswerTheirRowsInTheOrderOfConstruction)
         entry<P::FirstElement>("firstElement", "First element", 0, 1, 0u, 64u, 0u, 1u),
         entry<P::Width>("width", "Width", 0, 1, 0.0, kLargest, 0.0, 1.0, 2, Unit::Millimetre),
         entry<P::Length>("length", "Length", 0, 1, 0.0, kLargest, 0.0, 1.0, 2, Unit::Millimetre),
-        entry<P::ElementLayout>("elementLayout", "Layout", 0, 1, choice<EightWayChoiceA>(0),
-                                choice<EightWayChoiceA>(7), choice<EightWayChoiceA>(0), choice<EightWayChoiceA>(1)),
+        entry<P::ElementLayout>("elementLayout", "Layout", 0, 1, choice<EightWayChoiceA>(0), choice<EightWayChoiceA>(7),
+                                choice<EightWayChoiceA>(0), choice<EightWayChoiceA>(1)),
         entry<P::NearField>("nearField", "Near field", 0, 1, 0.0, kLargest, 0.0, 1.0, 2, Unit::Millimetre),
         entry<P::HasIntegratedWedge>("hasIntegratedWedge", "Integrated wedge", 0, 1, no, yes, no, yes),
         entry<P::EzDgsReferenceBlock>("ezDGSReferenceBlock", "Reference block", 0x01, 1, choice<ThreeWayChoiceN>(0),
@@ -177,10 +176,8 @@ TEST_F(ProbeConfigTest, variantsStartWithTheirElementCounts)
         int kind;
     };
     const Case cases[] = {
-        {ProbeConfig::typeName(), 32, 1, false, 0},
-        {ProbeVariantAlpha::typeName(), 32, 1, false, 1},
-        {ProbeVariantBeta::typeName(), 32, 2, false, 2},
-        {ProbeVariantGamma::typeName(), 1, 1, true, 3},
+        {ProbeConfig::typeName(), 32, 1, false, 0},      {ProbeVariantAlpha::typeName(), 32, 1, false, 1},
+        {ProbeVariantBeta::typeName(), 32, 2, false, 2}, {ProbeVariantGamma::typeName(), 1, 1, true, 3},
         {ProbeVariantDelta::typeName(), 1, 1, true, 4},
     };
     for (const Case &c : cases) {
@@ -284,7 +281,7 @@ TEST_F(ProbeConfigTest, readOnlyAndKindRulesDecideWhatIsEditableAndEnabled)
     EXPECT_FALSE(member(phased, "mode")->isEnabled());
     EXPECT_FALSE(member(phased, "ezDGSReferenceBlock")->isEnabled());
     EXPECT_FALSE(member(phased, "ezDGSDeltaVk")->isEnabled());
-    const char *const locked[] = {"manufacturer", "model", "frequency", "elementSizeDim1", "elementOffsetDim2",
+    const char *const locked[] = {"manufacturer",       "model",   "frequency", "elementSizeDim1", "elementOffsetDim2",
                                   "hasIntegratedWedge", "userType"};
     for (const char *key : locked)
         EXPECT_TRUE(member(conventional, key)->isEditable()) << key;
@@ -647,7 +644,8 @@ TEST_F(ProbeConfigTest, theFrequencyShowsAsStoredAndResetsToItsKindsDefault)
 TEST_F(ProbeConfigTest, theUserTypeFollowsTheConfigurationsProfileFlag)
 {
     ParamLocker locker;
-    auto *configuration = new ConfigRoot(new Param(root(), QStringLiteral("file")), QStringLiteral("config"), QString());
+    auto *configuration =
+        new ConfigRoot(new Param(root(), QStringLiteral("file")), QStringLiteral("config"), QString());
     auto *probe = dynamic_cast<ProbeConfig *>(configuration->probes()->childAt(0));
     ASSERT_TRUE(probe);
     probe->userTypeMember()->value();

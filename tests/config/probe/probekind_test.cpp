@@ -70,10 +70,8 @@ TEST_F(ProbeKindTest, anotherKindReplacesTheProbeInPlaceKeepingItsNameMembersAnd
         bool conventional;
     };
     const Case cases[] = {
-        {ProbeVariantGamma::typeName(), 4, 1, 1, true},
-        {ProbeVariantDelta::typeName(), 3, 1, 1, true},
-        {ProbeVariantGamma::typeName(), 1, 32, 1, false},
-        {ProbeVariantAlpha::typeName(), 2, 32, 2, false},
+        {ProbeVariantGamma::typeName(), 4, 1, 1, true},   {ProbeVariantDelta::typeName(), 3, 1, 1, true},
+        {ProbeVariantGamma::typeName(), 1, 32, 1, false}, {ProbeVariantAlpha::typeName(), 2, 32, 2, false},
         {ProbeVariantBeta::typeName(), 3, 1, 1, true},
     };
     for (const Case &c : cases) {
@@ -154,12 +152,9 @@ TEST_F(ProbeKindTest, theUserTypeGivesTheProbeItsKindSecondElementAndMode)
         bool changes;
     };
     const Case cases[] = {
-        {ProbeVariantGamma::typeName(), 4, 4, true, 1, true},
-        {ProbeVariantGamma::typeName(), 2, 4, false, 1, true},
-        {ProbeVariantDelta::typeName(), 2, 4, false, 1, false},
-        {ProbeVariantDelta::typeName(), 3, 3, false, 0, true},
-        {ProbeVariantGamma::typeName(), 0, 1, false, 0, true},
-        {ProbeVariantAlpha::typeName(), 1, 2, false, 0, true},
+        {ProbeVariantGamma::typeName(), 4, 4, true, 1, true},   {ProbeVariantGamma::typeName(), 2, 4, false, 1, true},
+        {ProbeVariantDelta::typeName(), 2, 4, false, 1, false}, {ProbeVariantDelta::typeName(), 3, 3, false, 0, true},
+        {ProbeVariantGamma::typeName(), 0, 1, false, 0, true},  {ProbeVariantAlpha::typeName(), 1, 2, false, 0, true},
         {ProbeVariantAlpha::typeName(), 0, 1, false, 0, false},
     };
     for (const Case &c : cases) {

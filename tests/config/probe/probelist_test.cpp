@@ -3,8 +3,8 @@
 // through XML.
 
 #include "config/probe/partgeometryboundlist.h"
-#include "config/probe/probevariantdelta.h"
 #include "config/probe/probelist.h"
+#include "config/probe/probevariantdelta.h"
 #include "config/wedge/wedgeparams.h"
 
 #include "param/core/paramlocker.h"
@@ -94,12 +94,8 @@ TEST_F(ProbeListTest, moreProbesThanTheInstrumentTakesMakeTheListInvalid)
         const char *reason;
     };
     const Case cases[] = {
-        {4, 0, true, ""},
-        {5, 0, false, "at most 4 phased-array"},
-        {0, 5, false, "at most 4 conventional"},
-        {4, 2, true, ""},
-        {4, 3, false, "at most 6 probes"},
-        {5, 3, false, "at most 4 phased-array"},
+        {4, 0, true, ""}, {5, 0, false, "at most 4 phased-array"}, {0, 5, false, "at most 4 conventional"},
+        {4, 2, true, ""}, {4, 3, false, "at most 6 probes"},       {5, 3, false, "at most 4 phased-array"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.phasedArray) + " + " + std::to_string(c.conventional));

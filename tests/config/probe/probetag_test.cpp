@@ -1,8 +1,8 @@
 // Which probes a tagged reference may designate, by its tag.
 
+#include "config/probe/probelist.h"
 #include "config/probe/probetag.h"
 #include "config/probe/probevariantdelta.h"
-#include "config/probe/probelist.h"
 
 #include "param/core/paramlocker.h"
 
@@ -23,8 +23,8 @@ TEST_F(ProbeTagTest, aTagAcceptsEveryProbeAChannelKindOrAUserType)
     ParamLocker locker;
     ProbeList probes(root(), QStringLiteral("probes"));
     // User types 0, 1, 3 and 2, in this order.
-    const QString types[] = {ProbeVariantAlpha::typeName(), ProbeVariantBeta::typeName(),
-                             ProbeVariantGamma::typeName(), ProbeVariantDelta::typeName()};
+    const QString types[] = {ProbeVariantAlpha::typeName(), ProbeVariantBeta::typeName(), ProbeVariantGamma::typeName(),
+                             ProbeVariantDelta::typeName()};
     std::vector<ProbeConfig *> made;
     for (const QString &type : types)
         made.push_back(dynamic_cast<ProbeConfig *>(probes.append(type)));

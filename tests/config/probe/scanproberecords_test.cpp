@@ -4,14 +4,14 @@
 #include "config/probe/elementstatenode.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probe/proberecord.h"
-#include "config/scan/scanrecord.h"
-#include "config/scan/scanconfig.h"
 #include "config/scan/probeparamref.h"
+#include "config/scan/scanconfig.h"
+#include "config/scan/scanrecord.h"
 #include "config/scantypes/scantypes.h"
 #include "config/wedge/wedgeparams.h"
 
-#include "common/loggederrors.h"
 #include "../scanfixture.h"
+#include "common/loggederrors.h"
 
 #include <algorithm>
 #include <cstring>

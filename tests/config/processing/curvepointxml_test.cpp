@@ -41,10 +41,12 @@ TEST_F(CurvePointXmlTest, aWrittenListReadsBackWithSixDigitsAndIndexesFromThePos
 TEST_F(CurvePointXmlTest, theIndexWinsOverThePositionAndNamesOfOtherCaseAreSkipped)
 {
     QDomDocument document;
-    const QDomElement list = parsed(document, QStringLiteral(
-        "<CurvePoints><!-- note --><POINT><index>12</index><position>bad</position><value>3</value></POINT>"
-        "text<other/><point><Position>1</Position><position>20</position><value>4</value><VALUE>x</VALUE>"
-        "</point></CurvePoints>"));
+    const QDomElement list =
+        parsed(document,
+               QStringLiteral(
+                   "<CurvePoints><!-- note --><POINT><index>12</index><position>bad</position><value>3</value></POINT>"
+                   "text<other/><point><Position>1</Position><position>20</position><value>4</value><VALUE>x</VALUE>"
+                   "</point></CurvePoints>"));
     const CurvePointList points = readCurvePointList(*axis, list);
     ASSERT_EQ(points.size(), 2);
     EXPECT_EQ(points.at(0), (CurvePoint{12 * 100.0 / 101, 12, 3.0}));
@@ -74,10 +76,11 @@ TEST_F(CurvePointXmlTest, aDamagedPointIsAnErrorThatEmptiesItsList)
             EXPECT_EQ(error.code(), HException::Internal);
         }
         QDomDocument listDocument;
-        const QDomElement list = parsed(
-            listDocument, QStringLiteral("<curvepoints><point><position>1</position><value>1</value></point>\n"
-                                         "<point><position>2</position><value>2</value></point>\n%1</curvepoints>")
-                              .arg(QString::fromLatin1(text)));
+        const QDomElement list =
+            parsed(listDocument,
+                   QStringLiteral("<curvepoints><point><position>1</position><value>1</value></point>\n"
+                                  "<point><position>2</position><value>2</value></point>\n%1</curvepoints>")
+                       .arg(QString::fromLatin1(text)));
         EXPECT_TRUE(readCurvePointList(*axis, list).isEmpty());
         const QStringList errors = takeLoggedErrors();
         ASSERT_EQ(errors.size(), 2);

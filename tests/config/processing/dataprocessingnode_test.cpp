@@ -113,9 +113,9 @@ TEST_F(DataProcessingNodeTest, aNodeWithoutAScanIsRefusedAndLeavesNothing)
         EXPECT_TRUE(error.message().contains(QStringLiteral("orphan"))) << error.message().toStdString();
     }
     EXPECT_EQ(root()->childCount(), before);
-    EXPECT_THROW(DataProcessingNode(root(), QStringLiteral("loose"), nullptr, source,
-                                    QSharedPointer<CurveFactory>::create()),
-                 HException);
+    EXPECT_THROW(
+        DataProcessingNode(root(), QStringLiteral("loose"), nullptr, source, QSharedPointer<CurveFactory>::create()),
+        HException);
     EXPECT_EQ(root()->childCount(), before);
 }
 

@@ -109,7 +109,9 @@ TEST_F(GainCurveTest, removingPointsKeepsTheLeadInAligned)
         int removed;
         std::vector<IndexValue> left;
     } cases[] = {
-        {"the second of three: the lead-in takes the new second value", {{0, 5.0}, {30, 5.0}, {60, 9.0}}, 1,
+        {"the second of three: the lead-in takes the new second value",
+         {{0, 5.0}, {30, 5.0}, {60, 9.0}},
+         1,
          {{0, 9.0}, {60, 9.0}}},
         {"the last of three", {{0, 5.0}, {30, 5.0}, {60, 9.0}}, 2, {{0, 5.0}, {30, 5.0}}},
         {"the second of two: the lead-in goes with it", {{0, 5.0}, {30, 5.0}}, 1, {}},
@@ -163,12 +165,15 @@ TEST_F(GainCurveTest, theProfileRunsFromSampleZeroToTheEndIndex)
         int end;
         std::vector<IndexValue> profile;
     } cases[] = {
-        {"from index 0, held to the end", {{0, 10.0}, {50, 10.0}, {80, 30.0}}, 101,
+        {"from index 0, held to the end",
+         {{0, 10.0}, {50, 10.0}, {80, 30.0}},
+         101,
          {{0, 10.0}, {50, 10.0}, {80, 30.0}, {100, 30.0}}},
-        {"a point before sample 0: the lead-in takes the value at 0", {{-20, 0.0}, {20, 40.0}}, 101,
+        {"a point before sample 0: the lead-in takes the value at 0",
+         {{-20, 0.0}, {20, 40.0}},
+         101,
          {{0, 20.0}, {20, 40.0}, {100, 40.0}}},
-        {"an end inside the curve: the value there", {{0, 10.0}, {50, 30.0}, {80, 30.0}}, 26,
-         {{0, 10.0}, {25, 20.0}}},
+        {"an end inside the curve: the value there", {{0, 10.0}, {50, 30.0}, {80, 30.0}}, 26, {{0, 10.0}, {25, 20.0}}},
         {"every point before sample 0", {{-30, 5.0}, {-10, 7.0}}, 101, {{0, 7.0}, {100, 7.0}}},
     };
     for (const auto &c : cases) {
@@ -193,7 +198,10 @@ TEST_F(GainCurveTest, inSlopeModeTheLeadInKeepsItsOwnValue)
 
 TEST_F(GainCurveTest, nudgedPointsMoveWithinTheRoomTheirNeighboursLeave)
 {
-    enum Nudge { Value, Index };
+    enum Nudge {
+        Value,
+        Index
+    };
     const struct
     {
         const char *what;
@@ -232,7 +240,8 @@ TEST_F(GainCurveTest, reanchoringPutsTheLeadInOnPositionZeroAndAppliesTheRulesAg
         std::vector<IndexValue> placed;
         std::vector<IndexValue> anchored;
     } cases[] = {
-        {"a lead-in before position 0 moves onto it", {{-3, 5.0}, {40, 8.0}, {80, 8.0}},
+        {"a lead-in before position 0 moves onto it",
+         {{-3, 5.0}, {40, 8.0}, {80, 8.0}},
          {{0, 8.0}, {40, 8.0}, {80, 8.0}}},
         {"a curve starting later gets a lead-in", {{30, 4.0}, {60, 6.0}}, {{0, 4.0}, {30, 4.0}, {60, 6.0}}},
         {"the new lead-in takes the place of a point too close", {{10, 4.0}, {60, 6.0}}, {{0, 6.0}, {60, 6.0}}},

@@ -5,8 +5,8 @@
 // has no extent until its sampling rules exist), while the settings group is
 // the real one, following the scan configuration of a real beam scan.
 
-#include "processingscan.h"
 #include "config/scantypes/scanmembergroup.h"
+#include "processingscan.h"
 
 class GainCurveScan : public ProcessingScan
 {

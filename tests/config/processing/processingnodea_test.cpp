@@ -134,9 +134,14 @@ TEST_F(ProcessingNodeATest, theTableOfPackedPointsHoldsEachBeamsSamplePositions)
         int beam;
         int entry;
         std::uint32_t word;
-    } cases[] = {{0, 0, 0u | (120u << 21)},  {0, 1, 40u | (240u << 21)}, {0, 2, 80u | (360u << 21)},
-                 {0, 3, 0u},                  {3, 0, 0u},                 {3, 1, 80u | (120u << 21)},
-                 {3, 2, 160u | (240u << 21)}, {1, 0, 0u}};
+    } cases[] = {{0, 0, 0u | (120u << 21)},
+                 {0, 1, 40u | (240u << 21)},
+                 {0, 2, 80u | (360u << 21)},
+                 {0, 3, 0u},
+                 {3, 0, 0u},
+                 {3, 1, 80u | (120u << 21)},
+                 {3, 2, 160u | (240u << 21)},
+                 {1, 0, 0u}};
     for (const auto &c : cases)
         EXPECT_EQ(PackedPointTable::entryWord(buffer, c.beam, c.entry), c.word) << c.beam << ", " << c.entry;
     EXPECT_EQ(buffer[3 * PackedPointTable::kSlotSize + 4], 1) << "the zero entry before a list not at 0";

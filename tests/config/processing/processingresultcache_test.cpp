@@ -42,10 +42,7 @@ protected:
     }
 
     // A real curve of two points whose values tell the beam.
-    void addReal(int beam)
-    {
-        cache->createFromPoints(beam, {{0.0, 0, 10.0 * beam}, {50.0, 50, 10.0 * beam + 1}});
-    }
+    void addReal(int beam) { cache->createFromPoints(beam, {{0.0, 0, 10.0 * beam}, {50.0, 50, 10.0 * beam + 1}}); }
 
     double firstValue(int beam) const { return cache->value(beam)->curvePoints().first().value; }
 
@@ -53,8 +50,9 @@ protected:
     {
         QString pattern;
         for (int i = 0; i < 10; ++i)
-            pattern += !cache->contains(i) ? QLatin1Char('.') : cache->value(i)->isDerived() ? QLatin1Char('d')
-                                                                                               : QLatin1Char('R');
+            pattern += !cache->contains(i)     ? QLatin1Char('.')
+                : cache->value(i)->isDerived() ? QLatin1Char('d')
+                                               : QLatin1Char('R');
         return pattern;
     }
 
@@ -168,8 +166,7 @@ TEST_F(ProcessingResultCacheTest, damagedCurvesStopTheReadAndKeepWhatCameBefore)
         {"<curvepoints beam=\"-1\"><point><position>1</position><value>1</value></point></curvepoints>", false},
         {"<curvepoints beam=\"5\"></curvepoints>", false},
         {"<curvepoints beam=\"10\"><point><position>1</position><value>1</value></point></curvepoints>", true},
-        {"<curvepoints beam=\"4000000000\"><point><position>1</position><value>1</value></point></curvepoints>",
-         false},
+        {"<curvepoints beam=\"4000000000\"><point><position>1</position><value>1</value></point></curvepoints>", false},
         {"<other/>", true},
     };
     for (const auto &c : cases) {

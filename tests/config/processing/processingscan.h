@@ -4,8 +4,8 @@
 // sets, with the DAC group of a real scan: the processing nodes read the
 // members by their keys, as they read a real scan's.
 
-#include "config/scan/kindtaggednode.h"
 #include "config/processing/sampleaxis.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/scanconfig.h"
 #include "config/scantypes/scanconfigmemberalpha.h"
 

@@ -137,7 +137,8 @@ protected:
         ScanList *list = addConfiguration(configuration);
         {
             ParamLocker locker;
-            auto *probe = static_cast<ProbeConfig *>(list->parentParam()->child(QStringLiteral("probes"))->child(QStringLiteral("A")));
+            auto *probe = static_cast<ProbeConfig *>(
+                list->parentParam()->child(QStringLiteral("probes"))->child(QStringLiteral("A")));
             static_cast<Leaf *>(probe->child(QStringLiteral("nbElementsDim2")))->setValueFromVariant(1u);
             static_cast<Leaf *>(probe->child(QStringLiteral("nbElementsDim1")))->setValueFromVariant(elements);
             static_cast<Leaf *>(probe->child(QStringLiteral("elementPitchDim1")))->setValueFromVariant(0.6);
@@ -166,7 +167,8 @@ TEST_F(BeamGeometryTableTest, eachBeamCoversItsAxisFromTheStartToTheStopOfTheSou
     };
     for (const Case &c : cases) {
         solver.rays = c.rays;
-        ScanConfig *scan = scanIn<BeamScan>(QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('_')), 16);
+        ScanConfig *scan =
+            scanIn<BeamScan>(QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('_')), 16);
         {
             ParamLocker locker;
             ASSERT_TRUE(member(scan, "startPath")->setValueFromVariant(2.0)) << c.name;
@@ -245,7 +247,8 @@ TEST_F(BeamGeometryTableTest, anFmcScanWhoseProbeHasNoWedgeIsMadeAndItsTableSays
     ParamLocker locker;
     table->updateIfNeeded();
     EXPECT_TRUE(table->isDirty());
-    EXPECT_TRUE(table->errorText().contains(QLatin1String("The probe A has no wedge"))) << table->errorText().toStdString();
+    EXPECT_TRUE(table->errorText().contains(QLatin1String("The probe A has no wedge")))
+        << table->errorText().toStdString();
     EXPECT_TRUE(table->isValid());
 }
 
@@ -359,9 +362,7 @@ TEST_F(BeamGeometryTableTest, anFmcProfileFollowsTheReceivingWedgeAndItsPosition
         std::function<double(double)> expected;
     } cases[] = {
         {"wedge_geometry",
-         [](ProbeConfig *probe) {
-             return probe->wedge()->xOffset()->setValue(WedgeParams::initialXOffset + 4.0);
-         },
+         [](ProbeConfig *probe) { return probe->wedge()->xOffset()->setValue(WedgeParams::initialXOffset + 4.0); },
          [](double x) { return x + 4.0; }},
         {"replaced_wedge",
          [](ProbeConfig *probe) {

@@ -174,8 +174,8 @@ TEST_F(BeamRecordTableTest, theNearestRecordIsTheFirstOfEquallyNearOnes)
         int column;
         int index;
     };
-    const Case cases[] = {{2.0, 0, 0}, {4.0, 0, 1}, {4.1, 0, 2}, {-9.0, 0, 0}, {99.0, 0, 2},
-                          {6.0, 1, 1},  {8.0, 1, 1}, {9.5, 1, 2}};
+    const Case cases[] = {{2.0, 0, 0},  {4.0, 0, 1}, {4.1, 0, 2}, {-9.0, 0, 0},
+                          {99.0, 0, 2}, {6.0, 1, 1}, {8.0, 1, 1}, {9.5, 1, 2}};
     for (const Case &c : cases)
         EXPECT_EQ(scan->nearestRecordIndex(c.x, c.column), c.index) << c.x << " in column " << c.column;
 }

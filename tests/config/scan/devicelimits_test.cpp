@@ -3,13 +3,13 @@
 
 #include "config/configroot.h"
 #include "config/part/partconfig.h"
-#include "config/scan/inspectionboundscanvalue.h"
-#include "config/scan/scanwavemodeparam.h"
 #include "config/productidleaf.h"
-#include "config/scan/scanusertypeparam.h"
-#include "config/scan/scandependentcountparam.h"
+#include "config/scan/inspectionboundscanvalue.h"
 #include "config/scan/scanconfig.h"
+#include "config/scan/scandependentcountparam.h"
 #include "config/scan/scanlist.h"
+#include "config/scan/scanusertypeparam.h"
+#include "config/scan/scanwavemodeparam.h"
 #include "config/scantypes/scantypes.h"
 
 #include "param/core/leaf.h"
@@ -17,12 +17,10 @@
 #include "param/units/namedvaluelist.h"
 #include "param/values/enumtypedleaf.h"
 
-
 #include "common/configtreefixture.h"
 #include "common/loggederrors.h"
-#include "common/testleaves.h"
 #include "common/temporaryprofilefolder.h"
-
+#include "common/testleaves.h"
 
 #include <limits>
 
@@ -215,14 +213,14 @@ TEST_F(DeviceLimitsTest, theEffectiveRateIsTheListeningLimitOrTheScansRateLimit)
         double velocity;
         double rate;
     } cases[] = {
-        {"", 50.0, 5.0, 5000.0},                               // 50000 Hz of listening, above the limit
-        {"", 5000.0, 5.0, 500.0},                              // 2 ms round trips
-        {"listeningShareLimit=50\n", 5000.0, 5.0, 250.0},      // half of each period
-        {"rateLimitMultiElement=400\n", 5000.0, 5.0, 400.0},   // the instrument's limit first
-        {"rateLimitMultiElement=500\n", 5000.0, 5.0, 500.0},   // both equal
-        {"listeningShareLimit=0\n", 5000.0, 5.0, 0.0},         // no listening allowed
-        {"", 5000.0, 0.0, 0.0},                                // an endless round trip
-        {"", 0.0, 0.0, 5000.0},                                // no round trip at all: the limit
+        {"", 50.0, 5.0, 5000.0},                             // 50000 Hz of listening, above the limit
+        {"", 5000.0, 5.0, 500.0},                            // 2 ms round trips
+        {"listeningShareLimit=50\n", 5000.0, 5.0, 250.0},    // half of each period
+        {"rateLimitMultiElement=400\n", 5000.0, 5.0, 400.0}, // the instrument's limit first
+        {"rateLimitMultiElement=500\n", 5000.0, 5.0, 500.0}, // both equal
+        {"listeningShareLimit=0\n", 5000.0, 5.0, 0.0},       // no listening allowed
+        {"", 5000.0, 0.0, 0.0},                              // an endless round trip
+        {"", 0.0, 0.0, 5000.0},                              // no round trip at all: the limit
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.properties << " " << c.range << " " << c.velocity);

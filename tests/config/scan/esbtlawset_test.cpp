@@ -38,7 +38,7 @@ QByteArray file(int laws, const QByteArray &body, const char *version = "5.2")
 TEST(EsbtLawSet, aFileOfThreeLawsReadsIntoThem)
 {
     const QByteArray body = lawLine(2, 1, 3, 1, 7) + elementLine(1) + elementLine(2, 65535, 30) + lawLine(1, 4, 4)
-                            + elementLine(1) + lawLine(3) + elementLine(1) + elementLine(2) + elementLine(3);
+        + elementLine(1) + lawLine(3) + elementLine(1) + elementLine(2) + elementLine(3);
     const EsbtLawSet set = EsbtLawSet::read(file(3, body));
     ASSERT_EQ(set.lawCount(), 3);
     const EsbtLaw &first = set.law(0);
@@ -72,7 +72,8 @@ TEST(EsbtLawSet, damagedFilesAreRefusedSayingWhatIsWrong)
         {"no header", lawLine(1) + elementLine(1), "Line 2 is neither"},
         {"element out of order", file(1, lawLine(3) + elementLine(1) + elementLine(2) + elementLine(4)),
          "Line 5: Element 4 is out of order"},
-        {"element beyond the count", file(1, lawLine(1) + elementLine(1) + elementLine(2)), "Element 2 is out of order"},
+        {"element beyond the count", file(1, lawLine(1) + elementLine(1) + elementLine(2)),
+         "Element 2 is out of order"},
         {"missing element", file(1, lawLine(4) + elementLine(1) + elementLine(2) + elementLine(3)),
          "Law 1 announces 4 elements and holds 3"},
         {"blank line", file(1, lawLine(1) + "\n" + elementLine(1)), "Line 3 is neither"},
@@ -82,8 +83,7 @@ TEST(EsbtLawSet, damagedFilesAreRefusedSayingWhatIsWrong)
         {"integer too large", file(1, lawLine(1) + "1; 99999999999; 0; 0; 0; 0\n"), "not an integer"},
         {"first element 0", file(1, lawLine(1, 0, 1) + elementLine(1)), "outside the probe"},
         {"first element at the limit",
-         file(1, lawLine(3, 2147483647, 1) + elementLine(1) + elementLine(2) + elementLine(3)),
-         "outside the probe"},
+         file(1, lawLine(3, 2147483647, 1) + elementLine(1) + elementLine(2) + elementLine(3)), "outside the probe"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

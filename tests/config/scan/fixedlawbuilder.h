@@ -9,7 +9,13 @@
 class FixedLawBuilder : public LawRecordBuilder
 {
 public:
-    enum Build { None, FromBeamElements, Standard, FromCustomLaws, FromImportedLaws };
+    enum Build {
+        None,
+        FromBeamElements,
+        Standard,
+        FromCustomLaws,
+        FromImportedLaws
+    };
 
     void buildFromBeamElements(const BeamRecords &beams, const ProbePairRecord &, LawRecords &laws) override
     {

@@ -4,6 +4,8 @@
 // sequence invalid with a message saying why, and the import is refused;
 // without an imported sequence the node keeps what it holds.
 
+#include "config/probe/partgeometryboundlist.h"
+#include "config/probe/probeconfig.h"
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/focallawsource.h"
 #include "config/scan/importedsequencenode.h"
@@ -11,12 +13,10 @@
 #include "config/scan/readnodefromfile.h"
 #include "config/scan/recordvectorleaf.h"
 #include "config/scan/scancommandnode.h"
-#include "config/scan/sequencenumberparam.h"
-#include "config/scan/sequencelaw.h"
-#include "config/scan/sequencereadernode.h"
-#include "config/probe/partgeometryboundlist.h"
-#include "config/probe/probeconfig.h"
 #include "config/scan/scanconfig.h"
+#include "config/scan/sequencelaw.h"
+#include "config/scan/sequencenumberparam.h"
+#include "config/scan/sequencereadernode.h"
 #include "config/scantypes/scantypes.h"
 #include "config/wedge/wedgeparams.h"
 
@@ -352,7 +352,10 @@ TEST_F(ImportedSequenceTest, theSelectableSequencesOfACustomPairAreThoseItsReade
         int sequences;
         bool hasReader;
         int maximum;
-    } cases[] = {{"", 64, false, 0}, {"weld.law", 64, true, 63}, {"", 64, true, 0}, {"other.law", -1, true, 0},
+    } cases[] = {{"", 64, false, 0},
+                 {"weld.law", 64, true, 63},
+                 {"", 64, true, 0},
+                 {"other.law", -1, true, 0},
                  {"other.law", 1, true, 0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "\"" << c.name << "\" of " << c.sequences);
@@ -444,7 +447,9 @@ protected:
         ParamLocker locker;
         Param *listed = list->parentParam()->child(QStringLiteral("probes"));
         for (const char *probe : {"A", "B"})
-            static_cast<ProbeConfig *>(listed->child(QString::fromLatin1(probe)))->wedgeList()->append(WedgeParams::typeName());
+            static_cast<ProbeConfig *>(listed->child(QString::fromLatin1(probe)))
+                ->wedgeList()
+                ->append(WedgeParams::typeName());
         return list;
     }
     static RecordVectorLeaf *lawsOf(ScanConfig *scan)

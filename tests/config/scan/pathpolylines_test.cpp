@@ -2,10 +2,10 @@
 // over the stop path, traced through the part's walls, one polyline per beam
 // record.
 
-#include "config/part/partsurfacenodes.h"
 #include "config/fmc/fmcscanparams.h"
 #include "config/fmc/fmcscanvariants.h"
 #include "config/part/partconfig.h"
+#include "config/part/partsurfacenodes.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probe/probeconfig.h"
 #include "config/scan/beampathpolyline.h"
@@ -20,8 +20,8 @@
 #include "param/core/paramlocker.h"
 
 #include "support/beampathmodel.h"
-#include "support/hexception.h"
 #include "support/cylindersurface.h"
+#include "support/hexception.h"
 #include "support/planesurface.h"
 #include "support/scenecoordinates.h"
 
@@ -56,9 +56,8 @@ void expectScenePoint(const Vec3f &actual, const Vec3f &expected, const std::str
 // of 10 whose axis runs along z.
 BeamPathModel plateModel()
 {
-    return BeamPathModel({new PlaneSurface(Vec3f(0, 0, 0), Vec3f(0, -1, 0)),
-                          new PlaneSurface(Vec3f(0, -10, 0), Vec3f(0, 1, 0))},
-                         10.0);
+    return BeamPathModel(
+        {new PlaneSurface(Vec3f(0, 0, 0), Vec3f(0, -1, 0)), new PlaneSurface(Vec3f(0, -10, 0), Vec3f(0, 1, 0))}, 10.0);
 }
 
 BeamPathModel pipeModel()
@@ -94,21 +93,69 @@ TEST(ScanBeamPathPolyline, eachSideIsTracedFromItsStartOverTheStopPath)
         int points;
         std::vector<Vec3f> path;
     } cases[] = {
-        {"zig-zag through a plate", plateModel(), record, true, false, 50, 31,
+        {"zig-zag through a plate",
+         plateModel(),
+         record,
+         true,
+         false,
+         50,
+         31,
          {Vec3f(0, 0, 0), Vec3f(10, -10, 0), Vec3f(20, 0, 0), Vec3f(30, -10, 0), Vec3f(30 + tail, -10 + tail, 0)}},
-        {"the point budget ends the path", plateModel(), record, true, false, 50, 3,
+        {"the point budget ends the path",
+         plateModel(),
+         record,
+         true,
+         false,
+         50,
+         3,
          {Vec3f(0, 0, 0), Vec3f(10, -10, 0), Vec3f(20, 0, 0)}},
-        {"a flagged receive path ends towards its third point", plateModel(), thirdPoint, true, true, 15, 31,
+        {"a flagged receive path ends towards its third point",
+         plateModel(),
+         thirdPoint,
+         true,
+         true,
+         15,
+         31,
          {Vec3f(0, 0, 0), Vec3f(0, -10, 0), Vec3f(0, -5, 0)}},
-        {"the third point only for a flagged scan", plateModel(), thirdPoint, true, false, 50, 3,
+        {"the third point only for a flagged scan",
+         plateModel(),
+         thirdPoint,
+         true,
+         false,
+         50,
+         3,
          {Vec3f(0, 0, 0), Vec3f(10, -10, 0), Vec3f(20, 0, 0)}},
-        {"the transmit side takes its own points", plateModel(), thirdPoint, false, true, 15, 31,
+        {"the transmit side takes its own points",
+         plateModel(),
+         thirdPoint,
+         false,
+         true,
+         15,
+         31,
          {Vec3f(0, 0, 0), Vec3f(0, -10, 0), Vec3f(0, -5, 0)}},
-        {"down a pipe wall and back", pipeModel(), thirdPoint, true, true, 15, 31,
+        {"down a pipe wall and back",
+         pipeModel(),
+         thirdPoint,
+         true,
+         true,
+         15,
+         31,
          {Vec3f(0, 0, 0), Vec3f(0, -10, 0), Vec3f(0, -5, 0)}},
-        {"without walls the stop path is a straight line", BeamPathModel(), record, true, false, 5, 31,
+        {"without walls the stop path is a straight line",
+         BeamPathModel(),
+         record,
+         true,
+         false,
+         5,
+         31,
          {Vec3f(0, 0, 0), Vec3f(5 / std::sqrt(2.0f), -5 / std::sqrt(2.0f), 0)}},
-        {"a beam without a direction stays at its start", plateModel(), pointLike, true, false, 50, 31,
+        {"a beam without a direction stays at its start",
+         plateModel(),
+         pointLike,
+         true,
+         false,
+         50,
+         31,
          {Vec3f(0, 0, 0), Vec3f(0, 0, 0)}},
     };
     for (Case &c : cases) {

@@ -77,8 +77,8 @@ TEST_F(ProfileRecordsTest, otherScansDrawTheirProfileFromEveryRecord)
     {
         ParamLocker locker;
         // A choice takes its value as an unsigned number.
-        ASSERT_TRUE(static_cast<Leaf *>(tfm->element()->child(QStringLiteral("subSamplingSelector")))
-                        ->setValueFromVariant(0u));
+        ASSERT_TRUE(
+            static_cast<Leaf *>(tfm->element()->child(QStringLiteral("subSamplingSelector")))->setValueFromVariant(0u));
     }
     EXPECT_EQ(table->profileRecords().size(), 9);
 

@@ -3,9 +3,9 @@
 // deletes them in its fixed order.
 
 #include "config/scan/probeparamref.h"
+#include "config/scan/scanconfig.h"
 #include "config/scan/scankindparam.h"
 #include "config/scan/scanusertypeparam.h"
-#include "config/scan/scanconfig.h"
 #include "config/scantypes/scantypes.h"
 
 #include "param/core/paramlocker.h"
@@ -25,38 +25,157 @@ using hmi::param::Param;
 using hmi::param::ParamLocker;
 using hmi::param::XmlSnapshot;
 
-const char *const kMemberOrder[] = {
-    "scanListWatch", "scanKind", "intSettingA", "intSettingB", "computedIntA", "separateRxProbe", "probeNameTx",
-    "probeNameRx", "computedFlagA", "kindVariantFlag", "sequenceImportedFlag", "userType",
-    "acquisitionFreqSelect", "samplingRate", "waveMode", "soundVelocity", "choiceSettingB", "choiceSettingC",
-    "choiceSettingE", "filtersSelections", "gainRef", "gain", "computedValueD", "valueSettingA",
-    "computedTextA", "storedValueA", "choiceSettingD", "intSettingC", "flagSettingB", "valueSettingB",
-    "flagSettingC", "valueSettingC", "flagSettingD", "commandNodeA", "loadESBTFile", "sequenceBlob",
-    "esbtFilename", "iftActive", "startPath", "autoFitAScan", "fmcPropagationModes", "manualSampleCount",
-    "areDelaysImported", "sequenceNumber", "sequence", "importSequence", "clearSequence",
-    "firstActiveElementTx", "lastActiveElementTx", "firstActiveElementRx", "lastActiveElementRx",
-    "usableElementCountTx", "usableElementCountRx", "activatedElements", "rangePath", "stopPath",
-    "computedValueF", "storedValueB", "storedValueC", "computedChoiceA", "dependentCount",
-    "autoSubSamplingFactor", "subSamplingSelector", "effectiveSubSamplingFactor", "computedFlagB",
-    "roundTripStop", "roundTripRange", "valueLeafA",
-    "amplitudesPerBeamPulser", "computedIntH", "computedIntI", "samplesPerMm", "beamRecords",
-    "lawRecordTable", "beamQty", "dataBlockSize", "beamGeometryTable", "pathPolylinesRx", "pathPolylinesTx",
-    "storedValueD", "storedValueE", "computedValueR", "prfLimit", "prfControl",
-    "manualPrf", "prf", "repetitionPeriod", "subgroupA", "tcgGroup", "processingNodeA", "processingNodeB",
-    "dacParams", "processingNodeC", "processingNodeD", "dgsParams", "processingNodeE", "computedFlagC",
-    "convertDacToTcg", "convertTcgToDac",
-    "computedNodeC", "valueSettingD"};
+const char *const kMemberOrder[] = {"scanListWatch",
+                                    "scanKind",
+                                    "intSettingA",
+                                    "intSettingB",
+                                    "computedIntA",
+                                    "separateRxProbe",
+                                    "probeNameTx",
+                                    "probeNameRx",
+                                    "computedFlagA",
+                                    "kindVariantFlag",
+                                    "sequenceImportedFlag",
+                                    "userType",
+                                    "acquisitionFreqSelect",
+                                    "samplingRate",
+                                    "waveMode",
+                                    "soundVelocity",
+                                    "choiceSettingB",
+                                    "choiceSettingC",
+                                    "choiceSettingE",
+                                    "filtersSelections",
+                                    "gainRef",
+                                    "gain",
+                                    "computedValueD",
+                                    "valueSettingA",
+                                    "computedTextA",
+                                    "storedValueA",
+                                    "choiceSettingD",
+                                    "intSettingC",
+                                    "flagSettingB",
+                                    "valueSettingB",
+                                    "flagSettingC",
+                                    "valueSettingC",
+                                    "flagSettingD",
+                                    "commandNodeA",
+                                    "loadESBTFile",
+                                    "sequenceBlob",
+                                    "esbtFilename",
+                                    "iftActive",
+                                    "startPath",
+                                    "autoFitAScan",
+                                    "fmcPropagationModes",
+                                    "manualSampleCount",
+                                    "areDelaysImported",
+                                    "sequenceNumber",
+                                    "sequence",
+                                    "importSequence",
+                                    "clearSequence",
+                                    "firstActiveElementTx",
+                                    "lastActiveElementTx",
+                                    "firstActiveElementRx",
+                                    "lastActiveElementRx",
+                                    "usableElementCountTx",
+                                    "usableElementCountRx",
+                                    "activatedElements",
+                                    "rangePath",
+                                    "stopPath",
+                                    "computedValueF",
+                                    "storedValueB",
+                                    "storedValueC",
+                                    "computedChoiceA",
+                                    "dependentCount",
+                                    "autoSubSamplingFactor",
+                                    "subSamplingSelector",
+                                    "effectiveSubSamplingFactor",
+                                    "computedFlagB",
+                                    "roundTripStop",
+                                    "roundTripRange",
+                                    "valueLeafA",
+                                    "amplitudesPerBeamPulser",
+                                    "computedIntH",
+                                    "computedIntI",
+                                    "samplesPerMm",
+                                    "beamRecords",
+                                    "lawRecordTable",
+                                    "beamQty",
+                                    "dataBlockSize",
+                                    "beamGeometryTable",
+                                    "pathPolylinesRx",
+                                    "pathPolylinesTx",
+                                    "storedValueD",
+                                    "storedValueE",
+                                    "computedValueR",
+                                    "prfLimit",
+                                    "prfControl",
+                                    "manualPrf",
+                                    "prf",
+                                    "repetitionPeriod",
+                                    "subgroupA",
+                                    "tcgGroup",
+                                    "processingNodeA",
+                                    "processingNodeB",
+                                    "dacParams",
+                                    "processingNodeC",
+                                    "processingNodeD",
+                                    "dgsParams",
+                                    "processingNodeE",
+                                    "computedFlagC",
+                                    "convertDacToTcg",
+                                    "convertTcgToDac",
+                                    "computedNodeC",
+                                    "valueSettingD"};
 
-const char *const kDeletedFirst[] = {
-    "computedNodeC", "convertDacToTcg", "convertTcgToDac", "processingNodeE",
-    "dgsParams", "processingNodeD", "processingNodeC", "dacParams", "processingNodeB", "processingNodeA",
-    "tcgGroup", "subgroupA", "prf", "manualPrf", "prfControl", "prfLimit", "computedValueR", "sequence",
-    "pathPolylinesRx", "pathPolylinesTx", "beamGeometryTable", "beamRecords",
-    "lawRecordTable", "autoSubSamplingFactor", "rangePath", "lastActiveElementRx", "firstActiveElementRx",
-    "lastActiveElementTx", "firstActiveElementTx", "manualSampleCount", "valueSettingC", "flagSettingC",
-    "valueSettingB", "intSettingC", "choiceSettingD", "gainRef", "filtersSelections", "choiceSettingE",
-    "waveMode", "samplingRate", "acquisitionFreqSelect", "computedFlagA", "probeNameRx", "probeNameTx",
-    "computedIntA", "separateRxProbe", "intSettingB", "intSettingA", "amplitudesPerBeamPulser"};
+const char *const kDeletedFirst[] = {"computedNodeC",
+                                     "convertDacToTcg",
+                                     "convertTcgToDac",
+                                     "processingNodeE",
+                                     "dgsParams",
+                                     "processingNodeD",
+                                     "processingNodeC",
+                                     "dacParams",
+                                     "processingNodeB",
+                                     "processingNodeA",
+                                     "tcgGroup",
+                                     "subgroupA",
+                                     "prf",
+                                     "manualPrf",
+                                     "prfControl",
+                                     "prfLimit",
+                                     "computedValueR",
+                                     "sequence",
+                                     "pathPolylinesRx",
+                                     "pathPolylinesTx",
+                                     "beamGeometryTable",
+                                     "beamRecords",
+                                     "lawRecordTable",
+                                     "autoSubSamplingFactor",
+                                     "rangePath",
+                                     "lastActiveElementRx",
+                                     "firstActiveElementRx",
+                                     "lastActiveElementTx",
+                                     "firstActiveElementTx",
+                                     "manualSampleCount",
+                                     "valueSettingC",
+                                     "flagSettingC",
+                                     "valueSettingB",
+                                     "intSettingC",
+                                     "choiceSettingD",
+                                     "gainRef",
+                                     "filtersSelections",
+                                     "choiceSettingE",
+                                     "waveMode",
+                                     "samplingRate",
+                                     "acquisitionFreqSelect",
+                                     "computedFlagA",
+                                     "probeNameRx",
+                                     "probeNameTx",
+                                     "computedIntA",
+                                     "separateRxProbe",
+                                     "intSettingB",
+                                     "intSettingA",
+                                     "amplitudesPerBeamPulser"};
 
 // A scan element of the extended configuration's flag, kind 0.
 class ExtendedTestScan : public ScanKindNode
@@ -114,10 +233,17 @@ TEST_F(ScanConfigTest, aNewScanStartsWithTheFirstValuesOfItsMembers)
     // Over the structure's first values, the FMC scan type then sets the
     // acquisition mode's option and the start to 0.
     const Case cases[] = {
-        {"choiceSettingC", 1, 1},        {"choiceSettingD", 3, 0},       {"flagSettingB", false, false},
-        {"choiceSettingE", 3, 3},        {"prfControl", 0, 0},           {"intSettingB", 1, 1},
-        {"activatedElements", 1, 8},     {"subSamplingSelector", 8, 0}, {"flagSettingD", true, true},
-        {"separateRxProbe", false, false}, {"startPath", scanentries::kStart, 0.0},
+        {"choiceSettingC", 1, 1},
+        {"choiceSettingD", 3, 0},
+        {"flagSettingB", false, false},
+        {"choiceSettingE", 3, 3},
+        {"prfControl", 0, 0},
+        {"intSettingB", 1, 1},
+        {"activatedElements", 1, 8},
+        {"subSamplingSelector", 8, 0},
+        {"flagSettingD", true, true},
+        {"separateRxProbe", false, false},
+        {"startPath", scanentries::kStart, 0.0},
     };
     // The kind rules keep a plain scan out of a list with FMC scans.
     ScanConfig *plain = appendScan<SettingsGroupBeta>(addConfiguration(QStringLiteral("plain")))->scanParameters();
@@ -137,8 +263,8 @@ TEST_F(ScanConfigTest, aScanBuiltInAnOpenFileMarksItOnceForEveryMemberThatStarts
 {
     // The members whose construction gives them a first value of their own;
     // a plain scan, as an extended one has more such members.
-    const char *const starting[] = {"intSettingB", "subSamplingSelector", "activatedElements", "startPath",
-                                    "rangePath", "sequenceImportedFlag"};
+    const char *const starting[] = {"intSettingB", "subSamplingSelector", "activatedElements",
+                                    "startPath",   "rangePath",           "sequenceImportedFlag"};
     file->modifications = 0;
     ScanConfig *scan = appendScan<SettingsGroupBeta>()->scanParameters();
     ASSERT_FALSE(scan->isExtended());
@@ -165,7 +291,8 @@ TEST_F(ScanConfigTest, theFirstReadOfAComputedMemberComputesIt)
 {
     ScanConfig *scan = appendScan<TfmScan>()->scanParameters();
     ParamLocker locker;
-    auto *index = static_cast<hmi::param::GrandparentWatcher *>(scan->element()->child(QStringLiteral("scanListWatch")));
+    auto *index =
+        static_cast<hmi::param::GrandparentWatcher *>(scan->element()->child(QStringLiteral("scanListWatch")));
     ASSERT_TRUE(scan->userType()->isDirty());
     ASSERT_TRUE(index->isDirty());
     EXPECT_EQ(scan->userType()->value(), ElevenWayChoice(8)) << "the TFM kind";

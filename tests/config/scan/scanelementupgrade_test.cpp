@@ -3,18 +3,18 @@
 // a newer version is refused and leaves nothing behind.
 
 #include "config/scan/probeparamref.h"
-#include "config/scan/scanelementupgrade.h"
 #include "config/scan/scanconfig.h"
+#include "config/scan/scanelementupgrade.h"
 #include "config/scantypes/scantypes.h"
 #include "config/tfm/tfmconfig.h"
 
+#include "param/catalogue/catalogueparents.h"
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
 #include "param/core/standardnames.h"
 #include "param/enums/enumtypes.h"
 #include "param/enums/enumvaluename.h"
-#include "param/catalogue/catalogueparents.h"
-#include "param/core/paramsys.h"
 
 #include "support/versionmismatchexception.h"
 
@@ -145,32 +145,53 @@ TEST_F(ScanElementUpgradeTest, everyOlderVersionReadsIntoTodaysMembers)
     const QString mode1 = enumValueName<TwoWayChoiceX>(1);
     const QString choice3 = enumValueName<SixWayChoiceD>(3);
     const std::vector<UpgradeCase> cases = {
-        {"the inspection's member moves into the scan up to version 4", 4, {}, {{"waveMode", mode1}},
+        {"the inspection's member moves into the scan up to version 4",
+         4,
+         {},
+         {{"waveMode", mode1}},
          {{"waveMode", mode1}}},
         {"and no later", 5, {}, {{"waveMode", mode1}}, {{"waveMode", enumValueName<TwoWayChoiceX>(0)}}},
-        {"a single choice becomes a set of one up to version 6", 6, {{"computedIntA", choice3}}, {},
+        {"a single choice becomes a set of one up to version 6",
+         6,
+         {{"computedIntA", choice3}},
+         {},
          {{"intSettingB", "8"}}},
         {"a text that names no choice changes nothing", 6, {{"computedIntA", "nothing"}}, {}, {{"intSettingB", "1"}}},
         {"and no later", 7, {{"computedIntA", choice3}}, {}, {{"intSettingB", "1"}}},
-        {"the repetition frequency is manual up to version 7", 7, {{"prfValue", "42"}}, {},
+        {"the repetition frequency is manual up to version 7",
+         7,
+         {{"prfValue", "42"}},
+         {},
          {{"manualPrf", "42"}, {"prfControl", "1"}}},
         {"also when none was stored", 7, {}, {}, {{"prfControl", "1"}}},
         {"and no later", 8, {{"prfValue", "42"}}, {}, {{"prfControl", "0"}}},
-        {"the DGS member stored under the scan up to version 8 comes back to it", 8, {{"valueSettingD", "3.5"}}, {},
+        {"the DGS member stored under the scan up to version 8 comes back to it",
+         8,
+         {{"valueSettingD", "3.5"}},
+         {},
          {{"valueSettingD", "3.5"}}},
-        {"the element step became a choice at version 11", 10, {{"elementStep", "5"}}, {},
-         {{"choiceSettingE", "5"}}},
+        {"the element step became a choice at version 11", 10, {{"elementStep", "5"}}, {}, {{"choiceSettingE", "5"}}},
         {"and no later", 11, {{"elementStep", "5"}}, {}, {{"choiceSettingE", "3"}}},
-        {"up to version 16 the last elements of a flagged kind count from one", 15,
-         {{"kindVariantFlag", "true"}, {"lastActiveElementTx", "64"}, {"lastActiveElementRx", "32"}}, {},
+        {"up to version 16 the last elements of a flagged kind count from one",
+         15,
+         {{"kindVariantFlag", "true"}, {"lastActiveElementTx", "64"}, {"lastActiveElementRx", "32"}},
+         {},
          {{"kindVariantFlag", "true"}, {"lastActiveElementTx", "63"}}},
-        {"not those of an unflagged one", 15,
-         {{"kindVariantFlag", "false"}, {"lastActiveElementTx", "64"}, {"lastActiveElementRx", "32"}}, {},
+        {"not those of an unflagged one",
+         15,
+         {{"kindVariantFlag", "false"}, {"lastActiveElementTx", "64"}, {"lastActiveElementRx", "32"}},
+         {},
          {{"lastActiveElementTx", "64"}}},
-        {"before version 15 the flag reads false", 14, {{"lastActiveElementTx", "64"}}, {},
+        {"before version 15 the flag reads false",
+         14,
+         {{"lastActiveElementTx", "64"}},
+         {},
          {{"kindVariantFlag", "false"}, {"lastActiveElementTx", "64"}}},
-        {"and from version 17 on they count from zero", 17,
-         {{"kindVariantFlag", "true"}, {"lastActiveElementTx", "64"}}, {}, {{"lastActiveElementTx", "64"}}},
+        {"and from version 17 on they count from zero",
+         17,
+         {{"kindVariantFlag", "true"}, {"lastActiveElementTx", "64"}},
+         {},
+         {{"lastActiveElementTx", "64"}}},
     };
     for (const UpgradeCase &c : cases) {
         SCOPED_TRACE(c.what);
@@ -190,8 +211,11 @@ TEST_F(ScanElementUpgradeTest, theReceivingElementCountOfAFlaggedKindCountsFromO
 {
     // With a separate receiver the receiving side keeps its own value.
     OldDocument document(BeamScan::typeName(), 16,
-                         {{"separateRxProbe", "true"}, {"kindVariantFlag", "true"}, {"probeNameRx", "B"},
-                          {"lastActiveElementTx", "64"}, {"lastActiveElementRx", "32"}});
+                         {{"separateRxProbe", "true"},
+                          {"kindVariantFlag", "true"},
+                          {"probeNameRx", "B"},
+                          {"lastActiveElementTx", "64"},
+                          {"lastActiveElementRx", "32"}});
     KindTaggedNode *scan = read(document);
     EXPECT_EQ(textOf(scan, QStringLiteral("lastActiveElementTx")), QStringLiteral("63"));
     EXPECT_EQ(textOf(scan, QStringLiteral("lastActiveElementRx")), QStringLiteral("31"));
@@ -208,10 +232,10 @@ TEST_F(ScanElementUpgradeTest, theProbeValueOfVersionEightGoesToTheTransmittingP
 
 TEST_F(ScanElementUpgradeTest, theDgsElementsOfVersionEightMoveIntoTheirGroupUnderTodaysNames)
 {
-    const QStringList old{"filterEnabled",  "dgsSplit",       "rectify",      "dgsCurveCount",      "filterGain",
-                          "dgsVelocity",    "dgsAttenuation",  "filterRatio",  "dgsCut",             "dgsResponse",
-                          "filterShape",    "filterLowCut",    "dgsRegLevel",  "valueSettingD",      "dgsNbrSubDGS",
-                          "dgsUnits",       "dgsTolerance",    "geometric",    "dgsRefCorrect"};
+    const QStringList old{"filterEnabled", "dgsSplit",       "rectify",     "dgsCurveCount", "filterGain",
+                          "dgsVelocity",   "dgsAttenuation", "filterRatio", "dgsCut",        "dgsResponse",
+                          "filterShape",   "filterLowCut",   "dgsRegLevel", "valueSettingD", "dgsNbrSubDGS",
+                          "dgsUnits",      "dgsTolerance",   "geometric",   "dgsRefCorrect"};
     Members members;
     for (const QString &name : old)
         members.emplace_back(name, QStringLiteral("1"));
@@ -222,10 +246,10 @@ TEST_F(ScanElementUpgradeTest, theDgsElementsOfVersionEightMoveIntoTheirGroupUnd
     const QDomElement dgs = upgraded.firstChildElement(QStringLiteral("dgsParams"));
     ASSERT_FALSE(dgs.isNull());
     EXPECT_EQ(childNames(dgs),
-              (QStringList{"filterEnabled", "dgsSplit", "rectify", "dgsCurveCount", "filterGain",
-                           "filterVelocity", "filterAttenuation", "filterRatio", "filterThreshold",
-                           "filterResponse", "filterShape", "filterLowCut", "dgsRegLevel", "dgsNbrSubDGS",
-                           "dgsUnits", "dgsTolerance", "geometric", "dgsRefCorrect"}));
+              (QStringList{"filterEnabled", "dgsSplit", "rectify", "dgsCurveCount", "filterGain", "filterVelocity",
+                           "filterAttenuation", "filterRatio", "filterThreshold", "filterResponse", "filterShape",
+                           "filterLowCut", "dgsRegLevel", "dgsNbrSubDGS", "dgsUnits", "dgsTolerance", "geometric",
+                           "dgsRefCorrect"}));
     EXPECT_FALSE(upgraded.firstChildElement(QStringLiteral("valueSettingD")).isNull());
     EXPECT_TRUE(upgraded.firstChildElement(QStringLiteral("filterGain")).isNull());
 
@@ -272,9 +296,8 @@ TEST_F(ScanElementUpgradeTest, renamedAndDuplicatedElementsOfTheMiddleVersions)
 
 TEST_F(ScanElementUpgradeTest, aDataFileOfTheOldSeriesWithoutSubSamplingHasItsManualFrequencySet)
 {
-    const Members members{{"subSamplingSelector", enumValueName<NineWayChoice>(0)},
-                          {"prfControl", "1"},
-                          {"manualPrf", "250"}};
+    const Members members{
+        {"subSamplingSelector", enumValueName<NineWayChoice>(0)}, {"prfControl", "1"}, {"manualPrf", "250"}};
     struct Case
     {
         const char *what;
@@ -329,8 +352,8 @@ TEST_F(ScanElementUpgradeTest, versionOneNamedTheProbeReferencesOtherwise)
         Param *c = probes->createElement(QStringLiteral("C"), ProbeVariantAlpha::typeName());
         static_cast<Leaf *>(c->child(QStringLiteral("nbElementsDim1")))->setValueFromVariant(128u);
     }
-    OldDocument document(BeamScan::typeName(), 1, {{"separateRxProbe", "true"}, {"probeName", "C"},
-                                                   {"receiverName", "B"}});
+    OldDocument document(BeamScan::typeName(), 1,
+                         {{"separateRxProbe", "true"}, {"probeName", "C"}, {"receiverName", "B"}});
     const QString before = document.text();
     ScanConfig *scan = read(document)->scanParameters();
     ParamLocker locker;

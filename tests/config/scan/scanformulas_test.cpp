@@ -4,21 +4,21 @@
 
 #include "config/configroot.h"
 #include "config/fmc/fmcscanparams.h"
-#include "config/tfm/tfmconfig.h"
 #include "config/inspection/acquisitionfigures.h"
-#include "config/inspection/inspectionconfig.h"
 #include "config/inspection/encoderboundleaves.h"
+#include "config/inspection/inspectionconfig.h"
 #include "config/inspection/scansumparam.h"
 #include "config/part/partconfig.h"
 #include "config/processing/sampleaxis.h"
 #include "config/scan/inspectionboundscanvalue.h"
 #include "config/scan/prf.h"
+#include "config/scan/scanconfig.h"
+#include "config/scan/scandependentcountparam.h"
 #include "config/scan/scanformulas.h"
 #include "config/scan/scankindparam.h"
-#include "config/scan/scandependentcountparam.h"
-#include "config/scan/scanconfig.h"
 #include "config/scan/scanlist.h"
 #include "config/scantypes/scantypes.h"
+#include "config/tfm/tfmconfig.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
@@ -196,12 +196,9 @@ TEST_F(ScanFormulasTest, countsAndFactorsAtTheirEdges)
         unsigned count;
     } cases[] = {
         // n = 10 and n = 12 samples: 10 + 1 goes up to 12, 12 + 1 to 16.
-        {"ten samples", 1e6, 1, 1.0, 4.9, true, 12},
-        {"twelve samples", 1e6, 1, 1.0, 5.9, true, 16},
-        {"no rate", 0.0, 1, 5.92, 50.0, false, 0},
-        {"no velocity", 100e6, 1, 0.0, 50.0, false, 0},
-        {"no factor", 100e6, 0, 5.92, 50.0, false, 0},
-        {"a negative range", 100e6, 1, 5.92, -50.0, true, 4},
+        {"ten samples", 1e6, 1, 1.0, 4.9, true, 12},   {"twelve samples", 1e6, 1, 1.0, 5.9, true, 16},
+        {"no rate", 0.0, 1, 5.92, 50.0, false, 0},     {"no velocity", 100e6, 1, 0.0, 50.0, false, 0},
+        {"no factor", 100e6, 0, 5.92, 50.0, false, 0}, {"a negative range", 100e6, 1, 5.92, -50.0, true, 4},
     };
     for (const Case &c : cases) {
         unsigned count = 99;

@@ -4,10 +4,10 @@
 // gives the scan's editable members its element bounds and beam angles.
 
 #include "config/inspection/focallawsourceparam.h"
-#include "config/scan/kindtaggednode.h"
 #include "config/probe/probelist.h"
 #include "config/registeredtypes.h"
 #include "config/scan/importedsequencenode.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/readnodefromfile.h"
 #include "config/scan/scanlist.h"
 #include "config/scantypes/scantypes.h"

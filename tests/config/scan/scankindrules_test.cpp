@@ -5,21 +5,21 @@
 
 #include "config/configflags.h"
 #include "config/configroot.h"
-#include "config/scan/kindtaggednode.h"
+#include "config/part/partconfig.h"
+#include "config/probe/partgeometryboundlist.h"
+#include "config/probe/probeconfig.h"
 #include "config/probe/probelist.h"
 #include "config/registeredtypes.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/probedependentarrayparam.h"
 #include "config/scan/probeparamref.h"
-#include "config/scan/scanwavemodeparam.h"
-#include "config/wedge/wedgeparams.h"
-#include "config/part/partconfig.h"
-#include "config/probe/probeconfig.h"
-#include "config/probe/partgeometryboundlist.h"
-#include "config/scan/scankindrules.h"
-#include "config/scan/singleentrychoiceparam.h"
 #include "config/scan/scanconfig.h"
+#include "config/scan/scankindrules.h"
 #include "config/scan/scanlist.h"
+#include "config/scan/scanwavemodeparam.h"
+#include "config/scan/singleentrychoiceparam.h"
 #include "config/scantypes/scantypes.h"
+#include "config/wedge/wedgeparams.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
@@ -30,11 +30,11 @@
 
 #include "support/hexception.h"
 
-#include "common/loggederrors.h"
 #include "common/configtreefixture.h"
-#include "common/testleaves.h"
-#include "common/testfilenode.h"
+#include "common/loggederrors.h"
 #include "common/temporaryprofilefolder.h"
+#include "common/testfilenode.h"
+#include "common/testleaves.h"
 
 #include <QDomDocument>
 #include <QTextStream>
@@ -94,8 +94,8 @@ protected:
         auto *made = new ConfigRoot(m_file, id, id);
         // The configuration's first probe, which a new scan designates.
         Param *probe = made->probes()->childCount() > 0
-                           ? made->probes()->childAt(0)
-                           : made->probes()->createElement(QStringLiteral("A"), ProbeConfig::typeName());
+            ? made->probes()->childAt(0)
+            : made->probes()->createElement(QStringLiteral("A"), ProbeConfig::typeName());
         static_cast<Leaf *>(probe->child(QStringLiteral("pulseWidth")))->setValueFromVariant(pulseWidth);
         return made;
     }
@@ -196,7 +196,9 @@ TEST_F(ScanKindRulesTest, aTfmScansFourWayChoiceOfAValueItDoesNotTakeIsInvalidAn
             const bool refused = scan == tfm && (value == 1 || value == 3);
             EXPECT_EQ(choice->preValidate(&message) == hmi::param::PreValidation::Invalid, refused);
             // The reason names the values a TFM scan takes, and the one it has.
-            const auto named = [&message](int n) { return message.contains(hmi::param::enumValueName<FourWayChoiceF>(n)); };
+            const auto named = [&message](int n) {
+                return message.contains(hmi::param::enumValueName<FourWayChoiceF>(n));
+            };
             EXPECT_EQ(named(0) && named(2) && named(value), refused) << message.toStdString();
             choice->setValueFromVariant(QVariant(uint(0)));
         }
@@ -371,8 +373,8 @@ TEST_F(ScanKindRulesTest, theAcquisitionFrequencyTakesTheOfferedValueNearestTheP
         int expected;
     };
     const Case cases[] = {
-        {"acquisitionFrequencies=4\n", 1.0, 2},  // only value 2 offered
-        {"", 1.0, 5},                            // beyond both thresholds
+        {"acquisitionFrequencies=4\n", 1.0, 2}, // only value 2 offered
+        {"", 1.0, 5},                           // beyond both thresholds
         {"", SingleEntryChoiceParam::secondThreshold, 3},
         {"", SingleEntryChoiceParam::firstThreshold, 0},
         {"acquisitionFrequencies=31\n", 1.0, 0}, // 5 not offered: the first offered
@@ -470,7 +472,8 @@ TEST_F(ScanKindRulesTest, aSingleElementScansWaveStaysBelowItsWedgesCriticalAngl
             int mode;
             double cut;
             bool valid;
-        } cases[] = {{0, first - 1.0, true}, {0, first + 1.0, kind != 2}, {1, first + 1.0, true}, {0, first - 1.0, true}};
+        } cases[] = {
+            {0, first - 1.0, true}, {0, first + 1.0, kind != 2}, {1, first + 1.0, true}, {0, first - 1.0, true}};
         for (const auto &c : cases) {
             wedge->cutAngle()->setValueFromVariant(c.cut);
             ASSERT_DOUBLE_EQ(wedge->cutAngle()->value(), c.cut);
@@ -481,7 +484,8 @@ TEST_F(ScanKindRulesTest, aSingleElementScansWaveStaysBelowItsWedgesCriticalAngl
             EXPECT_EQ(message.contains(wedge->pathText()), !c.valid) << message.toStdString();
         }
     }
-    EXPECT_TRUE(tookLoggedError(QStringLiteral("type param::ComputedLeaf<ThreeWayChoiceP> computed: Option 2 not set")));
+    EXPECT_TRUE(
+        tookLoggedError(QStringLiteral("type param::ComputedLeaf<ThreeWayChoiceP> computed: Option 2 not set")));
 }
 
 TEST_F(ScanKindRulesTest, aScanBuiltBeforeItsFileHadProbesTakesTheFrequencyOfItsFirstProbe)
@@ -514,8 +518,10 @@ TEST_F(ScanKindRulesTest, theFmcGeometryTableTakesItsProbeWatchesOnce)
     ScanConfig *fmc = scanOfKind(5);
     ScanConfig *beam = scanOfKind(0);
     ASSERT_TRUE(fmc && beam);
-    auto *fmcTable = dynamic_cast<ProbeDependentArrayParam *>(fmc->element()->child(QStringLiteral("beamGeometryTable")));
-    auto *beamTable = dynamic_cast<ProbeDependentArrayParam *>(beam->element()->child(QStringLiteral("beamGeometryTable")));
+    auto *fmcTable =
+        dynamic_cast<ProbeDependentArrayParam *>(fmc->element()->child(QStringLiteral("beamGeometryTable")));
+    auto *beamTable =
+        dynamic_cast<ProbeDependentArrayParam *>(beam->element()->child(QStringLiteral("beamGeometryTable")));
     ASSERT_TRUE(fmcTable && beamTable);
     for (double start : {1.0, 2.0, 3.0}) {
         ASSERT_TRUE(set(fmc, "startPath", start));
@@ -527,7 +533,8 @@ TEST_F(ScanKindRulesTest, theFmcGeometryTableTakesItsProbeWatchesOnce)
     const int paths = ProbeDependentArrayParam::probePaths().size();
     EXPECT_EQ(registry.pathLists(fmc->probeNameTx(), fmcTable->trigger()).size(), paths) << "registered once";
     EXPECT_EQ(registry.pathLists(fmc->probeNameRx(), fmcTable->trigger()).size(), paths);
-    EXPECT_TRUE(fmcTable->trigger()->watchedParams().contains(fmc->element()->child(QStringLiteral("referenceAmplitudeDistance"))));
+    EXPECT_TRUE(fmcTable->trigger()->watchedParams().contains(
+        fmc->element()->child(QStringLiteral("referenceAmplitudeDistance"))));
     EXPECT_FALSE(beamTable->hasProbeWatches());
     EXPECT_TRUE(registry.pathLists(beam->probeNameTx(), beamTable->trigger()).isEmpty());
 }

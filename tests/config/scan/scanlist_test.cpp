@@ -5,9 +5,9 @@
 
 #include "config/registeredtypes.h"
 #include "config/scan/probeparamref.h"
-#include "config/scan/scanusertypeparam.h"
 #include "config/scan/scanconfig.h"
 #include "config/scan/scanlist.h"
+#include "config/scan/scanusertypeparam.h"
 #include "config/scantypes/scantypes.h"
 
 #include "param/core/paramexception.h"

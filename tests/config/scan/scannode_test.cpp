@@ -82,8 +82,8 @@ TEST_F(ScanNodeTest, theScanTellsWhichProbesItUsesByTheirPlaceInTheList)
         bool separate;
         int number;
         bool used;
-    } cases[] = {{false, 0, true}, {false, 1, false}, {true, 0, true}, {true, 1, true}, {true, 2, false},
-                 {true, -1, false}};
+    } cases[] = {{false, 0, true}, {false, 1, false}, {true, 0, true},
+                 {true, 1, true},  {true, 2, false},  {true, -1, false}};
     for (const auto &c : cases) {
         ParamLocker locker;
         scan->scanParameters()->separateRxProbe()->setValue(c.separate);

@@ -4,11 +4,11 @@
 // curves over its beams through its structure.
 
 #include "config/extendedscan/gatecurves.h"
-#include "config/scan/kindtaggednode.h"
 #include "config/processing/dataprocessingnode.h"
-#include "config/scantypes/scantypes.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scantypes/scanconfigmemberalpha.h"
 #include "config/scantypes/scanmembergroup.h"
+#include "config/scantypes/scantypes.h"
 
 #include "config/scan/processingconfiggroup.h"
 #include "param/core/paramlocker.h"
@@ -44,12 +44,9 @@ TEST_F(ScanOutputsTest, theOutputSendsTheCurvesOfTheFirstProcessingThatIsOnAndTe
         bool dgsSecond;
         const char *node;
     } cases[] = {
-        {false, false, false, false, false, nullptr},
-        {true, true, true, true, true, "processingNodeA"},
-        {false, true, true, true, true, "processingNodeC"},
-        {false, true, false, true, true, "processingNodeE"},
-        {false, false, true, true, true, "processingNodeE"},
-        {false, false, false, true, false, nullptr},
+        {false, false, false, false, false, nullptr},        {true, true, true, true, true, "processingNodeA"},
+        {false, true, true, true, true, "processingNodeC"},  {false, true, false, true, true, "processingNodeE"},
+        {false, false, true, true, true, "processingNodeE"}, {false, false, false, true, false, nullptr},
         {false, false, false, false, true, nullptr},
     };
     for (const auto &c : cases) {

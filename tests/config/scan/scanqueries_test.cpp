@@ -8,9 +8,9 @@
 #include "config/inspection/probepulsewidthparam.h"
 #include "config/part/partconfig.h"
 #include "config/probe/partgeometryboundlist.h"
-#include "config/productprofilenode.h"
-#include "config/probe/probevariantdelta.h"
 #include "config/probe/probelist.h"
+#include "config/probe/probevariantdelta.h"
+#include "config/productprofilenode.h"
 #include "config/registeredtypes.h"
 #include "config/scan/probepairrecord.h"
 #include "config/scan/probeparamref.h"
@@ -261,8 +261,8 @@ TEST_F(ScanQueriesTest, followingTheInterfaceNeedsAReceivingProbeOnAWedge)
         const QString receiver = QStringLiteral("R%1").arg(++index);
         {
             ParamLocker locker;
-            auto *probe = static_cast<ProbeConfig *>(
-                config->probes()->createElement(receiver, ProbeVariantBeta::typeName()));
+            auto *probe =
+                static_cast<ProbeConfig *>(config->probes()->createElement(receiver, ProbeVariantBeta::typeName()));
             if (c.wedgeType)
                 probe->wedgeList()->append(QString::fromLatin1(c.wedgeType));
         }
@@ -339,7 +339,8 @@ TEST_F(ScanQueriesTest, theScanAnswersItsQueriesAboutPartFileAndPreferences)
     ScanConfig *scan = element->scanParameters();
     ParamLocker locker;
     EXPECT_TRUE(scan->isChoiceSettingCOne());
-    ASSERT_TRUE(static_cast<hmi::param::Leaf *>(element->child(QStringLiteral("choiceSettingC")))->setValueFromVariant(0u));
+    ASSERT_TRUE(
+        static_cast<hmi::param::Leaf *>(element->child(QStringLiteral("choiceSettingC")))->setValueFromVariant(0u));
     EXPECT_FALSE(scan->isChoiceSettingCOne());
 
     const struct

@@ -1,7 +1,7 @@
 // A scan's stop path is the end of its range: the start plus the range.
 
-#include "config/scan/scanstoppath.h"
 #include "config/scan/scanconfig.h"
+#include "config/scan/scanstoppath.h"
 #include "config/scantypes/scantypes.h"
 
 #include "param/core/leaf.h"

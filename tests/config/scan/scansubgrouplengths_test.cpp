@@ -4,9 +4,9 @@
 // lengths and limit, and a length beyond its limit goes back to its default.
 
 #include "config/part/partconfig.h"
-#include "config/scan/scansubgroupgamma.h"
 #include "config/scan/scanconfig.h"
 #include "config/scan/scanlist.h"
+#include "config/scan/scansubgroupgamma.h"
 #include "config/scantypes/scantypes.h"
 
 #include "param/core/leaf.h"

@@ -3,6 +3,7 @@
 // pulse-time shares the probe's pulse and the scan's members, the path
 // polylines the beams and the range on their side.
 
+#include "config/part/partconfig.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probe/probeconfig.h"
 #include "config/scan/probeparamref.h"
@@ -10,7 +11,6 @@
 #include "config/scan/recordtablederivedlist.h"
 #include "config/scan/scanconfig.h"
 #include "config/scantypes/scantypes.h"
-#include "config/part/partconfig.h"
 #include "config/wedge/wedgeparams.h"
 
 #include "param/core/paramlocker.h"
@@ -63,8 +63,8 @@ TEST_F(ScanWiringTest, theBeamsFollowTheCurvatureWhileThePartAndBothWedgesAreCur
         int transmitterFace;
         int receiverFace;
         bool flagged;
-    } cases[] = {{0u, 0, 0, false}, {1u, 2, 2, true}, {1u, 2, 0, false}, {1u, 0, 2, false}, {2u, 4, 4, true},
-                 {0u, 4, 4, false}};
+    } cases[] = {{0u, 0, 0, false}, {1u, 2, 2, true}, {1u, 2, 0, false},
+                 {1u, 0, 2, false}, {2u, 4, 4, true}, {0u, 4, 4, false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.geometry << " " << c.transmitterFace << " " << c.receiverFace);
         ParamLocker locker;

@@ -6,9 +6,9 @@
 #include "config/extendedscan/focalisationleaves.h"
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/scanrecord.h"
-#include "config/scantypes/scantypes.h"
 #include "config/scantypes/beamselectionleaf.h"
 #include "config/scantypes/beamsweepvalue.h"
+#include "config/scantypes/scantypes.h"
 
 #include "param/catalogue/scansubgroupepsilon.h"
 #include "param/core/paramlocker.h"

@@ -84,8 +84,7 @@ TEST(BeamSweep, recordLookupsAnswerAtTheEndsOfTheTable)
         int below;
         int current;
     };
-    const Case cases[] = {{10.6, 2, 1, 2}, {11.5, 3, 2, 3}, {9.0, 0, -1, 0},
-                          {10.5, 2, 0, 1}, {10.5 + 1e-9, 2, 1, 1}};
+    const Case cases[] = {{10.6, 2, 1, 2}, {11.5, 3, 2, 3}, {9.0, 0, -1, 0}, {10.5, 2, 0, 1}, {10.5 + 1e-9, 2, 1, 1}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.x);
         EXPECT_EQ(sweep.firstRecordIndexAbove(c.x), c.above);

@@ -28,7 +28,8 @@ protected:
     // The flag byte and the eight zero bytes of an entry.
     bool tailIsFlagAndZeros(int beam, int index) const
     {
-        const std::uint8_t *e = buffer.data() + beam * PackedPointTable::kSlotSize + index * PackedPointTable::kEntrySize;
+        const std::uint8_t *e =
+            buffer.data() + beam * PackedPointTable::kSlotSize + index * PackedPointTable::kEntrySize;
         for (int i = 5; i < PackedPointTable::kEntrySize; ++i) {
             if (e[i] != 0)
                 return false;

@@ -8,16 +8,16 @@
 #include "config/part/partdependentparam.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probe/probeconfig.h"
+#include "config/probe/probelist.h"
 #include "config/registeredtypes.h"
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/scankindparam.h"
-#include "config/probe/probelist.h"
 #include "config/scan/scanlist.h"
-#include "config/scantypes/scantypes.h"
 #include "config/scantypes/beamsweepvalue.h"
 #include "config/scantypes/scanconfigmemberalpha.h"
 #include "config/scantypes/scanmembergroup.h"
+#include "config/scantypes/scantypes.h"
 #include "config/tfm/tfmconfig.h"
 #include "config/wedge/wedgeparams.h"
 
@@ -288,12 +288,13 @@ TEST_F(BeamScanRulesTest, theTableFollowsTheSweepAndTheReceivingWedgeAndTheGroup
     BeamScanParams *params = scan->scanParameters();
     auto *table = static_cast<BeamRecordTable *>(params->beamRecords());
     ParamLocker locker;
-    for (Param *source : {static_cast<Param *>(params->angularResolution()), static_cast<Param *>(params->focalisation())})
+    for (Param *source :
+         {static_cast<Param *>(params->angularResolution()), static_cast<Param *>(params->focalisation())})
         EXPECT_TRUE(params->focalDistance()->watchedParams().contains(source)) << qPrintable(source->objectName());
-    for (Param *input : {static_cast<Param *>(params->startAngle()), static_cast<Param *>(params->roundedStop()),
-                         static_cast<Param *>(params->angularResolution()),
-                         static_cast<Param *>(params->offsetLength()),
-                         static_cast<Param *>(params->depthResolution()), static_cast<Param *>(part->partGeometry())})
+    for (Param *input :
+         {static_cast<Param *>(params->startAngle()), static_cast<Param *>(params->roundedStop()),
+          static_cast<Param *>(params->angularResolution()), static_cast<Param *>(params->offsetLength()),
+          static_cast<Param *>(params->depthResolution()), static_cast<Param *>(part->partGeometry())})
         EXPECT_TRUE(table->trigger()->watchedParams().contains(input)) << qPrintable(input->objectName());
 
     table->updateIfNeeded();
@@ -308,11 +309,10 @@ TEST_F(BeamScanRulesTest, theTableFollowsTheSweepAndTheReceivingWedgeAndTheGroup
          {static_cast<PartDependentParam *>(group->partDependence()), dac->partDependent()}) {
         SCOPED_TRACE(dependent->path().toStdString());
         const QSet<Param *> watched = dependent->trigger()->watchedParams();
-        for (Param *source : {static_cast<Param *>(params->angularResolution()),
-                              static_cast<Param *>(params->depthResolution()),
-                              static_cast<Param *>(params->effectiveStart()),
-                              static_cast<Param *>(params->effectiveStop()),
-                              static_cast<Param *>(params->offsetLength())})
+        for (Param *source :
+             {static_cast<Param *>(params->angularResolution()), static_cast<Param *>(params->depthResolution()),
+              static_cast<Param *>(params->effectiveStart()), static_cast<Param *>(params->effectiveStop()),
+              static_cast<Param *>(params->offsetLength())})
             EXPECT_TRUE(watched.contains(source)) << qPrintable(source->objectName());
         EXPECT_TRUE(dependent->isPartWatched()) << "its watches were refreshed";
     }

@@ -2,9 +2,9 @@
 // defaults and units, which members the main flag makes available, when the
 // group is validated, and its XML form.
 
-#include "config/scantypes/scanconfigmemberalpha.h"
 #include "config/part/partdependentparam.h"
 #include "config/registeredtypes.h"
+#include "config/scantypes/scanconfigmemberalpha.h"
 #include "config/scantypes/scantypes.h"
 
 #include "param/catalogue/dactoleranceleaf.h"
@@ -76,13 +76,12 @@ TEST_F(DacGroupTest, aNewGroupHoldsThreeNumberedEntriesThatKnowTheirIndex)
     EXPECT_NE(DacToleranceLeaf::defaultFor(0), DacToleranceLeaf::defaultFor(1));
     EXPECT_NE(DacToleranceLeaf::defaultFor(1), DacToleranceLeaf::defaultFor(2));
     EXPECT_EQ(group->subCurveCount()->value(), 2);
-    EXPECT_EQ(group->tolerances()->elementFactory(),
-              hmi::param::creatorRegistration<SmallRegisteredNodeAlpha>())
+    EXPECT_EQ(group->tolerances()->elementFactory(), hmi::param::creatorRegistration<SmallRegisteredNodeAlpha>())
         << "the entries are made by their own registration";
-    EXPECT_NE(dynamic_cast<SmallRegisteredNodeAlpha *>(
-                  hmi::param::creatorRegistration<SmallRegisteredNodeAlpha>()->create(
-                      group->tolerances(), QStringLiteral("made"), SmallRegisteredNodeAlpha::typeName())),
-              nullptr);
+    EXPECT_NE(
+        dynamic_cast<SmallRegisteredNodeAlpha *>(hmi::param::creatorRegistration<SmallRegisteredNodeAlpha>()->create(
+            group->tolerances(), QStringLiteral("made"), SmallRegisteredNodeAlpha::typeName())),
+        nullptr);
 }
 
 TEST_F(DacGroupTest, theCountOfSubCurvesDecidesWhichTolerancesAreInUse)
@@ -92,8 +91,8 @@ TEST_F(DacGroupTest, theCountOfSubCurvesDecidesWhichTolerancesAreInUse)
         int count;
         bool inUse[3];
     };
-    const Case cases[] = {{2, {true, true, false}}, {3, {true, true, true}}, {0, {false, false, false}},
-                          {1, {true, false, false}}};
+    const Case cases[] = {
+        {2, {true, true, false}}, {3, {true, true, true}}, {0, {false, false, false}}, {1, {true, false, false}}};
     ParamLocker locker;
     for (const Case &c : cases) {
         group->subCurveCount()->setValue(c.count);
@@ -105,11 +104,16 @@ TEST_F(DacGroupTest, theCountOfSubCurvesDecidesWhichTolerancesAreInUse)
 TEST_F(DacGroupTest, theMainFlagMakesTheDependentMembersAndTheTolerancesAvailable)
 {
     ParamLocker locker;
-    const QList<Param *> gated = {group->split(),      group->linear(),  group->subCurveCount(),
-                                  group->units(),      group->referenceCorrection(), tolerance(0),
-                                  tolerance(1),        tolerance(2)};
-    const QList<Param *> free = {group->mainFlag(), group->autoRefresh(), group->referenceGain(),
-                                 group->tolerances(), group->partDependent()};
+    const QList<Param *> gated = {group->split(),
+                                  group->linear(),
+                                  group->subCurveCount(),
+                                  group->units(),
+                                  group->referenceCorrection(),
+                                  tolerance(0),
+                                  tolerance(1),
+                                  tolerance(2)};
+    const QList<Param *> free = {group->mainFlag(), group->autoRefresh(), group->referenceGain(), group->tolerances(),
+                                 group->partDependent()};
     for (bool on : {false, true, false}) {
         group->mainFlag()->setValue(on);
         for (Param *member : gated)

@@ -3,8 +3,8 @@
 // middle value, the envelope switch that the primary selector turns off,
 // validation by the part dependence, and the choices of older files.
 
-#include "config/scantypes/scantypes.h"
 #include "config/scantypes/scanmembergroup.h"
+#include "config/scantypes/scantypes.h"
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
@@ -57,8 +57,8 @@ TEST_F(ScanMemberGroupTest, everyMemberAnswersItsRowInTheOrderOfBuilding)
     using M = ScanMemberGroup;
     using namespace scanmembergroup;
     const std::vector<EntryRow> rows = {
-        entry<M::CurveMode>("curveMode", "Curve mode", 0x01, 2, choice<ThreeWayChoiceS>(0),
-                            choice<ThreeWayChoiceS>(2), choice<ThreeWayChoiceS>(0), choice<ThreeWayChoiceS>(1)),
+        entry<M::CurveMode>("curveMode", "Curve mode", 0x01, 2, choice<ThreeWayChoiceS>(0), choice<ThreeWayChoiceS>(2),
+                            choice<ThreeWayChoiceS>(0), choice<ThreeWayChoiceS>(1)),
         entry<M::AutoRefresh>("autoRefresh", nullptr, 0, 1, kNo, kYes, kNo, kYes),
         entry<Parameter::ScanThreeWayChoice>("gateMode", "Gate mode", 0x01, 2, choice<ThreeWayChoiceR>(0),
                                              choice<ThreeWayChoiceR>(2), choice<ThreeWayChoiceR>(2),
@@ -127,8 +127,8 @@ TEST_F(ScanMemberGroupTest, theGateModeRefusesItsMiddleValue)
 TEST_F(ScanMemberGroupTest, aPrimarySelectorOtherThanZeroTurnsTheEnvelopeOff)
 {
     ParamLocker locker;
-    auto *selector =
-        dynamic_cast<hmi::param::EnumLeaf<FourWayChoiceF> *>(ScanMemberGroup::primarySelectorOf(scan->scanParameters()));
+    auto *selector = dynamic_cast<hmi::param::EnumLeaf<FourWayChoiceF> *>(
+        ScanMemberGroup::primarySelectorOf(scan->scanParameters()));
     ASSERT_NE(selector, nullptr);
     struct Step
     {

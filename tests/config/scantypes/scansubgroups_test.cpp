@@ -28,7 +28,10 @@ namespace {
 using hmi::param::Param;
 using hmi::param::ParamLocker;
 
-enum class SubgroupMemberKind { Index, Length };
+enum class SubgroupMemberKind {
+    Index,
+    Length
+};
 
 struct SubgroupCase
 {
@@ -49,7 +52,9 @@ QList<SubgroupCase> subgroupCases()
          {{lead, K::Index}, {QStringLiteral("extraLength"), K::Length}}},
         {"epsilon",
          [](Param *p) { return new ScanSubgroupEpsilon(p, QStringLiteral("g")); },
-         {{lead, K::Length}, {QStringLiteral("secondLengthStep"), K::Length}, {QStringLiteral("thirdLengthStep"), K::Length}}},
+         {{lead, K::Length},
+          {QStringLiteral("secondLengthStep"), K::Length},
+          {QStringLiteral("thirdLengthStep"), K::Length}}},
     };
 }
 
@@ -102,16 +107,16 @@ TEST_F(ScanSubgroupsTest, aTfmScanHoldsItsSubgroupAndReadsItBack)
 {
     ParamLocker locker;
     auto *file = new TestFileNode(root(), QStringLiteral("file"));
-    std::unique_ptr<TfmScan> scan(dynamic_cast<TfmScan *>(
-        configurationTypes().create(file, QStringLiteral("scan"), TfmScan::typeName())));
+    std::unique_ptr<TfmScan> scan(
+        dynamic_cast<TfmScan *>(configurationTypes().create(file, QStringLiteral("scan"), TfmScan::typeName())));
     ASSERT_TRUE(scan);
     ScanSubgroupBeta *group = scan->scanParameters()->reconstructionSubgroup();
     EXPECT_EQ(group->parentParam(), scan.get());
     EXPECT_EQ(group->objectName().size(), 25);
     group->leadValue()->setValue(7);
     const hmi::param::XmlSnapshot written(scan.get());
-    std::unique_ptr<TfmScan> copy(dynamic_cast<TfmScan *>(
-        configurationTypes().create(file, QStringLiteral("copy"), TfmScan::typeName())));
+    std::unique_ptr<TfmScan> copy(
+        dynamic_cast<TfmScan *>(configurationTypes().create(file, QStringLiteral("copy"), TfmScan::typeName())));
     written.restoreInto(copy.get());
     EXPECT_EQ(copy->scanParameters()->reconstructionSubgroup()->leadValue()->value(), 7);
 }

@@ -9,8 +9,8 @@
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/scankindparam.h"
 #include "config/scan/scanlist.h"
-#include "config/scantypes/scantypes.h"
 #include "config/scantypes/scanmembergroup.h"
+#include "config/scantypes/scantypes.h"
 
 #include "param/catalogue/scansubgroupdelta.h"
 #include "param/catalogue/subgroupindexmember.h"
@@ -44,10 +44,10 @@ TEST_F(ScanTypeOmegaTest, aNewScanFixesItsFocusingSampleCountSelectorAndRateCont
     };
     // The structure's own starting values differ: focusing 2 for kind 6, the
     // primary selector 3 and the computed rate.
-    const Case cases[] = {{"focalisation", 5, true},   {"wedgeDelaySampleCount", 0, false},
-                          {"choiceSettingD", 0, false}, {"prfControl", 1, false},
+    const Case cases[] = {{"focalisation", 5, true},      {"wedgeDelaySampleCount", 0, false},
+                          {"choiceSettingD", 0, false},   {"prfControl", 1, false},
                           {"transformSettings", 0, true}, {"gain", -1, true},
-                          {"omegaSubgroup", -1, true},  {"focalDistance", -1, true}};
+                          {"omegaSubgroup", -1, true},    {"focalDistance", -1, true}};
     ParamLocker locker;
     EXPECT_EQ(scan->scanKind(), 6);
     EXPECT_EQ(int(params->scanKind()->value()), 6);

@@ -2,9 +2,9 @@
 // range; the registered structures are made by type name and survive a trip
 // through XML unchanged.
 
+#include "config/part/quadgroups.h"
 #include "config/probe/probelist.h"
 #include "config/processing/dataprocessingnode.h"
-#include "config/part/quadgroups.h"
 #include "config/registeredtypes.h"
 #include "config/scan/scankindparam.h"
 #include "config/scantypes/scantypes.h"
@@ -183,8 +183,8 @@ TEST_F(ScanTypesTest, theDataProcessingNodeIsWrittenWithItsVersion)
     EXPECT_EQ(node->version(), 5u);
     EXPECT_EQ(probe.version(), 9u);
     EXPECT_TRUE(XmlSnapshot(node).documentElement().hasAttribute(QStringLiteral("ver")));
-    std::unique_ptr<Param> weld(configurationTypes().create(root(), QStringLiteral("weld"),
-                                                            QuadGroupBetaY::typeName()));
+    std::unique_ptr<Param> weld(
+        configurationTypes().create(root(), QStringLiteral("weld"), QuadGroupBetaY::typeName()));
     EXPECT_EQ(weld->version(), 4u);
     EXPECT_TRUE(XmlSnapshot(weld.get()).documentElement().hasAttribute(QStringLiteral("ver")));
     EXPECT_TRUE(XmlSnapshot(&probe).documentElement().hasAttribute(QStringLiteral("ver")));

@@ -11,11 +11,11 @@
 #include "config/probe/probelist.h"
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/probeparamref.h"
-#include "config/scan/versionedchoiceleaf.h"
 #include "config/scan/scanlist.h"
-#include "config/scantypes/scantypes.h"
+#include "config/scan/versionedchoiceleaf.h"
 #include "config/scantypes/scanconfigmemberalpha.h"
 #include "config/scantypes/scanmembergroup.h"
+#include "config/scantypes/scantypes.h"
 #include "config/tfm/tfmconfig.h"
 
 #include "param/core/leaf.h"
@@ -207,8 +207,8 @@ TEST_F(ScanTypeSetUpTest, theSettingsOfAnFmcScanFollowItsImageRegionTheVelocitie
     FmcScanParams *params = scan->scanParameters();
     TfmConfig *tfm = params->tfm();
 
-    const QList<Param *> region = {tfm->roiMinIndex(),        tfm->roiMaxIndex(),        tfm->roiMinDepth(),
-                                   tfm->roiMaxDepth(),        tfm->roiDepthResolution(), tfm->roiIndexResolution(),
+    const QList<Param *> region = {tfm->roiMinIndex(),           tfm->roiMaxIndex(),        tfm->roiMinDepth(),
+                                   tfm->roiMaxDepth(),           tfm->roiDepthResolution(), tfm->roiIndexResolution(),
                                    tfm->activePropagationModes()};
     auto *group = static_cast<ScanMemberGroup *>(scan->child(QStringLiteral("tcgGroup")));
     auto *dac = static_cast<ScanConfigMemberAlpha *>(scan->child(QStringLiteral("dacParams")));
@@ -220,10 +220,9 @@ TEST_F(ScanTypeSetUpTest, theSettingsOfAnFmcScanFollowItsImageRegionTheVelocitie
 
     PartDependentParam *state = params->partDependentState();
     PartConfig *part = config->part();
-    for (Param *source : {static_cast<Param *>(tfm->roiDepthResolution()),
-                          static_cast<Param *>(tfm->roiIndexResolution()),
-                          part->child(QStringLiteral("longWaveVelocity")),
-                          part->child(QStringLiteral("shearWaveVelocity"))}) {
+    for (Param *source :
+         {static_cast<Param *>(tfm->roiDepthResolution()), static_cast<Param *>(tfm->roiIndexResolution()),
+          part->child(QStringLiteral("longWaveVelocity")), part->child(QStringLiteral("shearWaveVelocity"))}) {
         SCOPED_TRACE(source->objectName().toStdString());
         EXPECT_TRUE(state->trigger()->watchedParams().contains(source));
     }

@@ -36,7 +36,8 @@ protected:
     void setElementCount(int count)
     {
         ParamLocker locker;
-        ASSERT_TRUE(params->elementCount()->setValueFromVariant(count) || params->elementCount()->integerValue() == count);
+        ASSERT_TRUE(params->elementCount()->setValueFromVariant(count)
+                    || params->elementCount()->integerValue() == count);
         ASSERT_EQ(params->elementCount()->integerValue(), count);
     }
 
@@ -50,8 +51,8 @@ TEST_F(SecondaryTfmScanTest, itsMembersFollowTheExtendedOnesInOrderWithTheirStar
     EXPECT_EQ(scan->scanKind(), 1);
     EXPECT_TRUE(params->isExtended());
     const QList<Param *> &children = scan->children();
-    const char *const order[] = {"focalisation", "transformSettings", "secondaryFlagA", "secondaryFlagB",
-                                 "focalDistanceCopy", "secondaryValue", "secondarySubgroup", "secondaryTfm"};
+    const char *const order[] = {"focalisation",      "transformSettings", "secondaryFlagA",    "secondaryFlagB",
+                                 "focalDistanceCopy", "secondaryValue",    "secondarySubgroup", "secondaryTfm"};
     int previous = -1;
     for (const char *key : order) {
         const int at = children.indexOf(scan->findChild(QLatin1String(key)));

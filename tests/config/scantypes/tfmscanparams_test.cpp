@@ -11,9 +11,9 @@
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probe/probeconfig.h"
 #include "config/scan/probeparamref.h"
+#include "config/scan/scanlist.h"
 #include "config/scan/scanrecord.h"
 #include "config/scan/versionedchoiceleaf.h"
-#include "config/scan/scanlist.h"
 #include "config/scantypes/scantypes.h"
 #include "config/tfm/fmcacquisitiongroup.h"
 #include "config/tfm/tfmconfig.h"
@@ -157,9 +157,8 @@ protected:
     {
         ParamLocker locker;
         hmi::param::Leaf *target = leaf(parent, key);
-        target->setValueFromVariant(target->isEnumerated() && value.userType() == QMetaType::Int
-                                        ? QVariant(value.toUInt())
-                                        : value);
+        target->setValueFromVariant(
+            target->isEnumerated() && value.userType() == QMetaType::Int ? QVariant(value.toUInt()) : value);
     }
     double range() const
     {
@@ -183,10 +182,10 @@ TEST_F(TfmAutoFitTest, theRangeFollowsTheLongestPathOfTheModeWhileAutoFitIsOn)
         double thickness;
         double expected;
     } cases[] = {
-        {"LT", 10.0, 18.75},   // 12.5 + 2 x 12.5, halved
-        {"LLT", 10.0, 25.0},   // (1 + 1 + 2) x 12.5, halved
-        {"LLT", 18.0, 39.0},   // the diagonal of 7.5 and 18 is 19.5
-        {"LLLL", 18.0, 39.0},  // four longitudinal legs
+        {"LT", 10.0, 18.75},  // 12.5 + 2 x 12.5, halved
+        {"LLT", 10.0, 25.0},  // (1 + 1 + 2) x 12.5, halved
+        {"LLT", 18.0, 39.0},  // the diagonal of 7.5 and 18 is 19.5
+        {"LLLL", 18.0, 39.0}, // four longitudinal legs
         {"LL", 18.0, 19.5},
     };
     for (const auto &c : cases) {

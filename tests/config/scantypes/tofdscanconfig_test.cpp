@@ -8,16 +8,16 @@
 #include "config/configflags.h"
 #include "config/configroot.h"
 #include "config/part/partconfig.h"
+#include "config/part/partdependentparam.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probe/probeconfig.h"
 #include "config/probe/probelist.h"
-#include "config/part/partdependentparam.h"
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/processingconfiggroup.h"
-#include "config/scan/scansubgroupgamma.h"
-#include "config/scan/scanrecord.h"
 #include "config/scan/scanlist.h"
+#include "config/scan/scanrecord.h"
+#include "config/scan/scansubgroupgamma.h"
 #include "config/scantypes/scantypes.h"
 #include "config/wedge/wedgeparams.h"
 #include "config/wedge/wedgepositionparams.h"
@@ -65,8 +65,8 @@ protected:
         ProbeConfig *first = params->probeNameTx()->target();
         if (first->wedgeList()->childCount() == 0)
             first->wedgeList()->append(WedgeParams::typeName());
-        auto *second = static_cast<ProbeConfig *>(
-            config->probes()->createElement(QLatin1String(name), first->elementTypeName()));
+        auto *second =
+            static_cast<ProbeConfig *>(config->probes()->createElement(QLatin1String(name), first->elementTypeName()));
         second->kindMember()->setValue(FiveWayChoiceD(2));
         // A probe of another kind is built anew under the same name.
         second = static_cast<ProbeConfig *>(config->probes()->child(QLatin1String(name)));
@@ -130,12 +130,18 @@ TEST_F(TofdScanTest, aNewScanAcquiresInModeZeroAndOffersNeitherItsModesNorItsRan
         int value; // -1: not fixed
         bool offered;
     };
-    const Case cases[] = {{"choiceSettingC", 0, false},       {"separateRxProbe", 1, false},
-                          {"valueSettingB", -1, false},      {"valueSettingC", -1, false},
-                          {"choiceSettingB", 2, false},      {"choiceSettingD", -1, false},
-                          {"firstActiveElementTx", -1, false}, {"lastActiveElementRx", -1, false},
-                          {"beamQty", -1, false},            {"gain", -1, true},
-                          {"startPath", -1, true},           {"activateStraightening", -1, true}};
+    const Case cases[] = {{"choiceSettingC", 0, false},
+                          {"separateRxProbe", 1, false},
+                          {"valueSettingB", -1, false},
+                          {"valueSettingC", -1, false},
+                          {"choiceSettingB", 2, false},
+                          {"choiceSettingD", -1, false},
+                          {"firstActiveElementTx", -1, false},
+                          {"lastActiveElementRx", -1, false},
+                          {"beamQty", -1, false},
+                          {"gain", -1, true},
+                          {"startPath", -1, true},
+                          {"activateStraightening", -1, true}};
     ParamLocker locker;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.key);
@@ -147,8 +153,8 @@ TEST_F(TofdScanTest, aNewScanAcquiresInModeZeroAndOffersNeitherItsModesNorItsRan
     std::unique_ptr<SettingsGroupBeta> plain(
         dynamic_cast<SettingsGroupBeta *>(config->scans()->append(SettingsGroupBeta::typeName())));
     ASSERT_NE(plain, nullptr);
-    for (const char *key : {"firstActiveElementTx", "lastActiveElementTx", "firstActiveElementRx",
-                            "lastActiveElementRx", "beamQty"})
+    for (const char *key :
+         {"firstActiveElementTx", "lastActiveElementTx", "firstActiveElementRx", "lastActiveElementRx", "beamQty"})
         EXPECT_FALSE(plain->child(QLatin1String(key))->isEnabled()) << key;
     EXPECT_TRUE(plain->child(QStringLiteral("gain"))->isEnabled());
     for (const char *key : {"choiceSettingC", "separateRxProbe", "valueSettingB"})
@@ -183,8 +189,8 @@ TEST_F(TofdScanTest, aReceiverMovedAlongTheScanAxisSpacesTheProbesAndMovesTheMid
     ParamLocker locker;
     ProbeConfig *first = params->probeNameTx()->target();
     first->wedgeList()->append(WedgeParams::typeName());
-    auto *second = static_cast<ProbeConfig *>(
-        config->probes()->createElement(QStringLiteral("second"), first->elementTypeName()));
+    auto *second =
+        static_cast<ProbeConfig *>(config->probes()->createElement(QStringLiteral("second"), first->elementTypeName()));
     ASSERT_NE(second, nullptr);
     second->wedgeList()->append(WedgeParams::typeName());
     params->separateRxProbe()->setValue(true);
@@ -277,8 +283,7 @@ TEST_F(TofdScanTest, theBeamsMeetAtTheDepthOfTheEndOfTheFirstReceivingPathBelowT
         solver.prototype.receive.endPoint[1] = -100.0 - 5.0 * i;
         SettingsGroupAlpha *measured = scan.get();
         if (i == 1) {
-            deeper.reset(
-                dynamic_cast<SettingsGroupAlpha *>(config->scans()->append(SettingsGroupAlpha::typeName())));
+            deeper.reset(dynamic_cast<SettingsGroupAlpha *>(config->scans()->append(SettingsGroupAlpha::typeName())));
             ASSERT_NE(deeper, nullptr);
             measured = deeper.get();
         }
@@ -403,8 +408,8 @@ TEST_F(TofdScanTest, aDocumentWithoutStoredRemovalValuesGivesThemTheirStartingVa
     const double s = params->startTime()->value();
     const double e = params->stopTime()->value();
     hmi::param::XmlSnapshot written(scan.get());
-    for (const char *key : {"lwRemovalActive", "lWRemovalIndicators", "lwRemovalThreshold", "lwRemovalZoneStart",
-                            "lwRemovalZoneRange"}) {
+    for (const char *key :
+         {"lwRemovalActive", "lWRemovalIndicators", "lwRemovalThreshold", "lwRemovalZoneStart", "lwRemovalZoneRange"}) {
         QDomElement member = written.documentElement().firstChildElement(QLatin1String(key));
         ASSERT_FALSE(member.isNull()) << key;
         member.removeAttribute(QStringLiteral("value"));
@@ -430,8 +435,8 @@ TEST_F(TofdScanTest, probesWhoseWedgesRefractApartMakeTheScanInvalidWithTheReaso
     first->wedgeList()->append(WedgeParams::typeName());
     QString message;
     ASSERT_TRUE(params->checkProbes(&message)) << message.toStdString();
-    ProbeConfig *second = static_cast<ProbeConfig *>(
-        config->probes()->createElement(QStringLiteral("second"), first->elementTypeName()));
+    ProbeConfig *second =
+        static_cast<ProbeConfig *>(config->probes()->createElement(QStringLiteral("second"), first->elementTypeName()));
     ASSERT_NE(second, nullptr);
     second->wedgeList()->append(WedgeParams::typeName());
     const double angle = first->wedge()->refractedAngle()->value();
@@ -479,8 +484,8 @@ TEST_F(TofdScanTest, aPlainScanFollowsTheWedgesOfItsProbesThroughBothReferences)
     ParamLocker locker;
     ProbeConfig *first = params->probeNameTx()->target();
     first->wedgeList()->append(WedgeParams::typeName());
-    auto *second = static_cast<ProbeConfig *>(
-        config->probes()->createElement(QStringLiteral("second"), first->elementTypeName()));
+    auto *second =
+        static_cast<ProbeConfig *>(config->probes()->createElement(QStringLiteral("second"), first->elementTypeName()));
     ASSERT_NE(second, nullptr);
     second->wedgeList()->append(WedgeParams::typeName());
     std::unique_ptr<SettingsGroupBeta> plain(

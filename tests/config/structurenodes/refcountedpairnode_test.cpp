@@ -76,8 +76,8 @@ TEST_F(RefCountedPairNodeTest, onlyADifferingFamilyStoresAndNotifies)
     EXPECT_EQ(observer->calls, 1);
     const quint64 stamp = node->modificationStamp();
 
-    EXPECT_FALSE(node->setValue(family({curve(0.0, {{1.0, -2.0}, {5.0, -8.5}}),
-                                        curve(1.5, {{1.0, -12.0}, {4.0, -20.25}, {9.0, -31.0}})})))
+    EXPECT_FALSE(node->setValue(
+        family({curve(0.0, {{1.0, -2.0}, {5.0, -8.5}}), curve(1.5, {{1.0, -12.0}, {4.0, -20.25}, {9.0, -31.0}})})))
         << "an equal family built apart";
     EXPECT_EQ(node->modificationStamp(), stamp);
     EXPECT_EQ(observer->calls, 1);

@@ -119,8 +119,7 @@ TEST_F(RefusedTransactionTest, everyComputedMemberGivesWhatTheRestoredSettingsGi
          [this] {
              return QStringLiteral("%1 x %2").arg(fmc->depthPointCount()->value()).arg(fmc->indexPointCount()->value());
          }},
-        {"the normalisation factors", nullptr,
-         [this] { fmc->normalisationExponent()->setValue(SevenWayChoiceB(0)); },
+        {"the normalisation factors", nullptr, [this] { fmc->normalisationExponent()->setValue(SevenWayChoiceB(0)); },
          [this] {
              QStringList texts;
              for (const float factor : fmc->normalisationFactors()->factors())

@@ -32,9 +32,8 @@ TEST(TfmBoxTest, theGridCountCoversTheRangeFromItsStartToBeforeItsEnd)
         int count;
     };
     const Case cases[] = {
-        {0.0, 10.0, 0.5, 20},  {0.0, 10.2, 0.5, 21}, {0.1, 0.3, 0.1, 2},   {0.0, 10.0, 0.3, 34},
-        {5.0, 5.0, 0.5, 0},    {6.0, 5.0, 0.5, 0},   {nan, 5.0, 0.5, 0},   {0.0, nan, 0.5, 0},
-        {-3.0, 3.0, 1.0, 6},   {0.0, 1.0, 0.004999, 0},
+        {0.0, 10.0, 0.5, 20}, {0.0, 10.2, 0.5, 21}, {0.1, 0.3, 0.1, 2}, {0.0, 10.0, 0.3, 34}, {5.0, 5.0, 0.5, 0},
+        {6.0, 5.0, 0.5, 0},   {nan, 5.0, 0.5, 0},   {0.0, nan, 0.5, 0}, {-3.0, 3.0, 1.0, 6},  {0.0, 1.0, 0.004999, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " to " << c.to << " by " << c.step);
@@ -77,8 +76,7 @@ TEST(TfmBoxTest, thePointListsRunInTheirOrder)
     const TfmBox box(0.0, 3.0, 0.0, 4.0, 1.0, 1.0);
     const std::vector<Cell> corners{{0, 0}, {0, 2}, {3, 0}, {3, 2}};
     EXPECT_EQ(cellsOf(box.cornerPoints()), corners);
-    const std::vector<Cell> outline{{0, 0}, {3, 0}, {0, 1}, {3, 1}, {0, 2}, {3, 2},
-                                    {1, 0}, {1, 2}, {2, 0}, {2, 2}};
+    const std::vector<Cell> outline{{0, 0}, {3, 0}, {0, 1}, {3, 1}, {0, 2}, {3, 2}, {1, 0}, {1, 2}, {2, 0}, {2, 2}};
     EXPECT_EQ(cellsOf(box.outline()), outline);
     const std::vector<Cell> all{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 1}, {1, 1},
                                 {2, 1}, {3, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 2}};
@@ -121,7 +119,7 @@ TEST(TfmBoxTest, boxesAreEqualWithinTheToleranceInEveryValue)
     const double far = TfmBox::tolerance * 10.0;
     EXPECT_EQ(box, TfmBox(near, 10.0, 1.0, 5.0, 0.5, 0.25));
     const TfmBox differing[] = {
-        TfmBox(far, 10.0, 1.0, 5.0, 0.5, 0.25),     TfmBox(0.0, 10.0 + far, 1.0, 5.0, 0.5, 0.25),
+        TfmBox(far, 10.0, 1.0, 5.0, 0.5, 0.25),       TfmBox(0.0, 10.0 + far, 1.0, 5.0, 0.5, 0.25),
         TfmBox(0.0, 10.0, 1.0 + far, 5.0, 0.5, 0.25), TfmBox(0.0, 10.0, 1.0, 5.0 + far, 0.5, 0.25),
         TfmBox(0.0, 10.0, 1.0, 5.0, 0.5 + far, 0.25), TfmBox(0.0, 10.0, 1.0, 5.0, 0.5, 0.25 + far),
     };

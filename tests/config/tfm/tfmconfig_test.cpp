@@ -81,15 +81,15 @@ TEST_F(TfmConfigTest, theModeMembersStartAtTheFirstModeAndAtNone)
         EXPECT_EQ(static_cast<int>(tfm->propagationMode(index)->value()), None) << index;
         EXPECT_EQ(tfm->propagationMode(index)->objectName(), QStringLiteral("tfmPropagationMode%1").arg(index + 1));
     }
-    const QStringList order = {QStringLiteral("intermodeToggle"),       QStringLiteral("tfmPropagationMode1"),
-                               QStringLiteral("tfmPropagationMode2"),   QStringLiteral("tfmPropagationMode3"),
-                               QStringLiteral("tfmPropagationMode4"),   QStringLiteral("activePropagationModes"),
+    const QStringList order = {QStringLiteral("intermodeToggle"),      QStringLiteral("tfmPropagationMode1"),
+                               QStringLiteral("tfmPropagationMode2"),  QStringLiteral("tfmPropagationMode3"),
+                               QStringLiteral("tfmPropagationMode4"),  QStringLiteral("activePropagationModes"),
                                QStringLiteral("propagationModesText"), QStringLiteral("roiMinIndex"),
-                               QStringLiteral("roiMaxIndex"),           QStringLiteral("roiDepthResolution"),
-                               QStringLiteral("roiMinDepth"),           QStringLiteral("roiMaxDepth"),
-                               QStringLiteral("roiIndexResolution"),    QStringLiteral("roiFirstScanFrame"),
-                               QStringLiteral("roiLastScanFrame"),      QStringLiteral("roiFirstIndexFrame"),
-                               QStringLiteral("roiLastIndexFrame"),     QStringLiteral("roiBox")};
+                               QStringLiteral("roiMaxIndex"),          QStringLiteral("roiDepthResolution"),
+                               QStringLiteral("roiMinDepth"),          QStringLiteral("roiMaxDepth"),
+                               QStringLiteral("roiIndexResolution"),   QStringLiteral("roiFirstScanFrame"),
+                               QStringLiteral("roiLastScanFrame"),     QStringLiteral("roiFirstIndexFrame"),
+                               QStringLiteral("roiLastIndexFrame"),    QStringLiteral("roiBox")};
     ASSERT_EQ(tfm->childCount(), order.size());
     for (int index = 0; index < order.size(); ++index)
         EXPECT_EQ(tfm->childAt(index)->objectName(), order.at(index));
@@ -212,7 +212,7 @@ TEST_F(TfmConfigTest, olderModeNamesReadAsModesOrRefuseADataFile)
         int expected; // -1: refused
     };
     const Case cases[] = {
-        {2, "LLS", false, 0}, {2, "TLS", false, 0},   {2, "LLS", true, -1}, {2, "TandLT", false, 13},
+        {2, "LLS", false, 0},    {2, "TLS", false, 0}, {2, "LLS", true, -1}, {2, "TandLT", false, 13},
         {2, "TandLT", true, 13}, {3, "TTT", true, 11}, {1, "LTT", false, 7},
     };
     for (const Case &c : cases) {
@@ -246,8 +246,9 @@ TEST_F(TfmConfigTest, theGroupRoundTripsThroughXmlUnchanged)
     setModes(true, {2, 9, None, 14});
     tfm->roiMaxDepth()->setValue(42.5);
     const hmi::param::XmlSnapshot written(tfm);
-    EXPECT_EQ(written.documentElement().firstChildElement(QStringLiteral("tfmPropagationMode2")).attribute(
-                  QStringLiteral("ver")),
+    EXPECT_EQ(written.documentElement()
+                  .firstChildElement(QStringLiteral("tfmPropagationMode2"))
+                  .attribute(QStringLiteral("ver")),
               QStringLiteral("3"));
     std::unique_ptr<TfmConfig> copy(new TfmConfig(config, QStringLiteral("copy"), nullptr, 17));
     written.restoreInto(copy.get());
@@ -389,10 +390,8 @@ TEST_F(TfmRegionTest, theRegionStartsAtTheActiveElementsTheWavelengthAndThePart)
     ScanConfig *scan = tfm->owner();
     scan->element()->child(QStringLiteral("firstActiveElementRx"))->setValueFromVariant(2);
     scan->element()->child(QStringLiteral("lastActiveElementRx"))->setValueFromVariant(13);
-    EXPECT_NEAR(tfm->roiMinIndex()->defaultValue(), -9.75 + 0.2 + 2 * 0.5, 1e-9)
-        << "the first element's size, twice";
-    EXPECT_NEAR(tfm->roiMaxIndex()->defaultValue(), 9.75 - 0.2 - 18 * 0.5, 1e-9)
-        << "eighteen elements after the last";
+    EXPECT_NEAR(tfm->roiMinIndex()->defaultValue(), -9.75 + 0.2 + 2 * 0.5, 1e-9) << "the first element's size, twice";
+    EXPECT_NEAR(tfm->roiMaxIndex()->defaultValue(), 9.75 - 0.2 - 18 * 0.5, 1e-9) << "eighteen elements after the last";
 }
 
 TEST_F(TfmRegionTest, theDepthBoundsKeepTheGapAndTheStepInATfmScan)
@@ -403,8 +402,7 @@ TEST_F(TfmRegionTest, theDepthBoundsKeepTheGapAndTheStepInATfmScan)
         // A mode with a reflection: the depth ends at the thickness.
         tfm->propagationMode(0)->setValue(SeventeenWayChoiceC(4));
     }
-    EXPECT_FALSE(commitValue(tfm->roiMinDepth(), 24.5))
-        << "the end cannot move beyond the thickness to keep the gap";
+    EXPECT_FALSE(commitValue(tfm->roiMinDepth(), 24.5)) << "the end cannot move beyond the thickness to keep the gap";
     EXPECT_TRUE(commitValue(tfm->roiMinDepth(), 10.0));
     EXPECT_FALSE(commitValue(tfm->roiMinDepth(), 0.2)) << "shallower than one step";
     EXPECT_TRUE(commitValue(tfm->roiMaxDepth(), 20.0));

@@ -81,8 +81,8 @@ TEST(TfmSetupTest, aSetupDiffersWhenAnyOfItsPartsDoes)
         bool equal;
     } cases[] = {
         {"the same parts", baseSetup(), true},
-        {"another box", TfmSetup(kBox.shiftedAlongX(1.0), twoElements(), {0, 128}, numberedModels({1, 2}),
-                                 {{0, 1, 2}, {0, 3}}),
+        {"another box",
+         TfmSetup(kBox.shiftedAlongX(1.0), twoElements(), {0, 128}, numberedModels({1, 2}), {{0, 1, 2}, {0, 3}}),
          false},
         {"another pair distance", TfmSetup(kBox, twoElements(0), {0, 128}, numberedModels({1, 2}), {{0, 1, 2}, {0, 3}}),
          false},

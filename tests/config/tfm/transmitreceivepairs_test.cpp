@@ -62,8 +62,11 @@ TEST(TransmitReceivePairsTest, thePairsFollowTheDistanceAndTheActiveElements)
         {"distance 0: each element with itself", 3, allActive(), 0, {{{0, 0}}, {{1, 1}}, {{2, 2}}}},
         {"distance 1", 3, allActive(), 1, {{{0, 0}, {0, 1}}, {{1, 0}, {1, 1}, {1, 2}}, {{2, 1}, {2, 2}}}},
         {"the whole set", 2, allActive(), 2, {{{0, 0}, {0, 1}}, {{1, 0}, {1, 1}}}},
-        {"an inactive element forms no group and is in no pair but still counts in the distance", 3,
-         withoutSecond, 1, {{{0, 0}}, {{2, 2}}}},
+        {"an inactive element forms no group and is in no pair but still counts in the distance",
+         3,
+         withoutSecond,
+         1,
+         {{{0, 0}}, {{2, 2}}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -120,8 +120,7 @@ TEST_F(DataViewOptionsTest, theGroupBuildsItsFiftyFiveMembersInOrderEachServingI
         EXPECT_EQ(child->elementTypeName(), QLatin1String(kMembers[i].row)) << kMembers[i].key;
     }
     EXPECT_EQ(options->version(), 3u);
-    EXPECT_EQ(DataViewOptions::typePath(),
-              Parameter::EntryB008::typePath() + QStringLiteral("[DataViewOptions]"));
+    EXPECT_EQ(DataViewOptions::typePath(), Parameter::EntryB008::typePath() + QStringLiteral("[DataViewOptions]"));
 }
 
 TEST_F(DataViewOptionsTest, theThresholdsGoFirstAndTheOtherMembersInTheReverseOrderOfTheirMaking)
@@ -388,8 +387,8 @@ TEST_F(DataViewOptionsTest, aMissingMemberKeepsItsValueAndAnUnknownElementIsIgno
     ParamLocker locker;
     DataViewOptions *options = appendDataView(QStringLiteral("view"))->options();
     QDomDocument document;
-    options->readXml(olderGroup(document, 3, {{"noSuchMember", QStringLiteral("5")},
-                                              {keys::zoom, QStringLiteral("4")}}));
+    options->readXml(
+        olderGroup(document, 3, {{"noSuchMember", QStringLiteral("5")}, {keys::zoom, QStringLiteral("4")}}));
     EXPECT_DOUBLE_EQ(member(options, keys::zoom)->variantValue().toDouble(), 4.0);
     EXPECT_EQ(member(options, keys::nbSkips)->integerValue(), 3);
 }

@@ -9,9 +9,9 @@
 
 #include "param/core/paramsys.h"
 
+#include "../encoders/encodersfixture.h"
 #include "common/loggederrors.h"
 #include "common/testleaves.h"
-#include "../encoders/encodersfixture.h"
 
 namespace {
 
@@ -55,7 +55,8 @@ TEST_F(LayerMemberNodeTest, theAxisPositionsAndTheFrameAreTheirCatalogueRows)
 {
     ParamLocker locker;
     EXPECT_EQ(group->scanAxisPosition()->elementTypeName(), QStringLiteral("Parameter::EntryA028"));
-    EXPECT_EQ(Parameter::EntryA028::typePath(), hmi::param::Param::typePath() + QStringLiteral("[Parameter::EntryA028]"));
+    EXPECT_EQ(Parameter::EntryA028::typePath(),
+              hmi::param::Param::typePath() + QStringLiteral("[Parameter::EntryA028]"));
     EXPECT_EQ(group->positionFrame()->elementTypeName(), QStringLiteral("Parameter::EntryA027"));
     EXPECT_EQ(Parameter::EntryA027::typePath().count(QLatin1Char('[')), 3) << "after the root: two frame levels, row";
 }

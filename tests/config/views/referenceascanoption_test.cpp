@@ -5,8 +5,8 @@
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
 
-#include "common/testleaves.h"
 #include "../encoders/encodersfixture.h"
+#include "common/testleaves.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 // fail with a message, and so does an edit in a transaction, leaving the
 // structure as committed.
 
-#include "config/probe/probeconfig.h"
 #include "config/probe/partgeometryboundlist.h"
+#include "config/probe/probeconfig.h"
 #include "config/views/viewauxparams.h"
 #include "config/wedge/wedgeparams.h"
 

@@ -86,11 +86,13 @@ TEST(ValueTransform, equalityComparesKindFlagOffsetAndMapping)
         {"two identities", ValueTransform(), ValueTransform(), true},
         {"the same points", line, lineThrough(0.0, 0.0, 1.0, 2.0), true},
         {"other points", line, lineThrough(0.0, 0.0, 1.0, 3.0), false},
-        {"a mapping and none of the same kind", line, [] {
+        {"a mapping and none of the same kind", line,
+         [] {
              ValueTransform none;
              none.setKind(ValueTransform::Linear);
              return none;
-         }(), false},
+         }(),
+         false},
         {"another flag", line, flagged, false},
         {"an offset within the tolerance", line, nearlySameOffset, true},
         {"another kind", line, otherKind, false},

@@ -40,10 +40,12 @@ TEST_F(View3DOptionsTest, aNewGroupHoldsItsMembersInOrderWithTheirDefaults)
     makeSkipPreference(4);
     View3DOptions *options = append3DView(QStringLiteral("view"));
     ParamLocker locker;
-    const char *const keys[] = {"displayMode", "viewOrientation", "part",   "haz",      "wedge",     "element",
-                                "beam",        "dimension",       "beamDivergence", "scanArea", "wireOnly", "axis",
-                                "scanAxis",    "nbSkips",         "legend", "pcs",      "probeItem", "scanItem",
-                                "beamIndex",   "nearField",       "delay",  "streamDirection"};
+    const char *const keys[] = {"displayMode",    "viewOrientation", "part",      "haz",
+                                "wedge",          "element",         "beam",      "dimension",
+                                "beamDivergence", "scanArea",        "wireOnly",  "axis",
+                                "scanAxis",       "nbSkips",         "legend",    "pcs",
+                                "probeItem",      "scanItem",        "beamIndex", "nearField",
+                                "delay",          "streamDirection"};
     ASSERT_EQ(options->childCount(), int(std::size(keys)));
     for (int i = 0; i < options->childCount(); ++i) {
         Param *option = options->childAt(i);
@@ -172,8 +174,8 @@ TEST_F(View3DOptionsTest, theBeamSpreadDrawingsAreAvailableUnlessTheDivergenceIs
     Param *nearField = options->findChild(QStringLiteral("nearField"));
     EXPECT_FALSE(scanArea->isEnabled());
     EXPECT_FALSE(nearField->isEnabled());
-    member(options, "beamDivergence")->setValueText(
-        hmi::param::enumleaf::storedTexts(qMetaTypeId<FiveWayChoiceH>(), 5).value(2));
+    member(options, "beamDivergence")
+        ->setValueText(hmi::param::enumleaf::storedTexts(qMetaTypeId<FiveWayChoiceH>(), 5).value(2));
     EXPECT_TRUE(scanArea->isEnabled());
     EXPECT_TRUE(nearField->isEnabled());
     static_cast<View3DOptions::ScanArea *>(scanArea)->setOptionFlags(true, false);
@@ -196,9 +198,9 @@ TEST_F(View3DOptionsTest, theDisplayModeDecidesWhichSceneOptionsAreAvailable)
         bool haz;
         bool pcs;
     } cases[] = {
-        {0, false, true, true, false, false}, {1, false, true, true, false, false},
+        {0, false, true, true, false, false},  {1, false, true, true, false, false},
         {2, false, true, false, false, false}, {2, true, true, true, false, false},
-        {3, false, true, false, true, true},  {3, true, false, true, false, true},
+        {3, false, true, false, true, true},   {3, true, false, true, false, true},
         {4, true, true, true, false, false},
     };
     for (const auto &c : cases) {
@@ -238,11 +240,8 @@ TEST_F(View3DOptionsTest, aVersionOneDocumentHasItsDisplayModeRenamed)
     } cases[] = {
         // The old name of the second mode became the third's, and the
         // fifth's old name the second's: the tests go in that order.
-        {1, names.at(4), names.at(1)},
-        {1, names.at(1), names.at(2)},
-        {1, names.at(5), names.at(6)},
-        {1, names.at(0), names.at(0)},
-        {2, names.at(1), names.at(1)},
+        {1, names.at(4), names.at(1)}, {1, names.at(1), names.at(2)}, {1, names.at(5), names.at(6)},
+        {1, names.at(0), names.at(0)}, {2, names.at(1), names.at(1)},
     };
     for (const auto &c : cases) {
         ParamLocker locker;
@@ -255,7 +254,8 @@ TEST_F(View3DOptionsTest, aVersionOneDocumentHasItsDisplayModeRenamed)
         group.appendChild(mode);
         document.appendChild(group);
         options->readXml(group);
-        EXPECT_EQ(options->displayMode()->valueText(), c.read) << "version " << c.version << ", " << c.stored.toStdString();
+        EXPECT_EQ(options->displayMode()->valueText(), c.read)
+            << "version " << c.version << ", " << c.stored.toStdString();
     }
 }
 

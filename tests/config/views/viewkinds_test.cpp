@@ -91,7 +91,10 @@ protected:
         return name;
     }
 
-    DataViewParams *view(const char *name) { return static_cast<DataViewParams *>(views->typedChild(QLatin1String(name))); }
+    DataViewParams *view(const char *name)
+    {
+        return static_cast<DataViewParams *>(views->typedChild(QLatin1String(name)));
+    }
 };
 
 TEST_F(ViewDependencyTest, aViewDependsOnTheViewsItsCursorsLeadTo)
@@ -112,14 +115,15 @@ TEST_F(ViewDependencyTest, aViewDependsOnTheViewsItsCursorsLeadTo)
         const char *view, *other;
         bool depends, follows;
     } cases[] = {
-        {"a", "a", true, true},   {"a", "b", true, true},   {"b", "a", false, false}, {"a", "c", true, false},
-        {"b", "c", true, true},   {"c", "b", false, false}, {"a", "d", false, false}, {"d", "e", true, true},
-        {"a", "f", true, false},  {"d", "f", true, true},   {"f", "d", false, false},
+        {"a", "a", true, true},  {"a", "b", true, true},   {"b", "a", false, false}, {"a", "c", true, false},
+        {"b", "c", true, true},  {"c", "b", false, false}, {"a", "d", false, false}, {"d", "e", true, true},
+        {"a", "f", true, false}, {"d", "f", true, true},   {"f", "d", false, false},
     };
     ParamLocker locker;
     for (const auto &c : cases) {
         EXPECT_EQ(dependsOnView(view(c.view), view(c.other)), c.depends) << c.other << " on " << c.view;
-        EXPECT_EQ(followsViewChain(view(c.view), view(c.other)), c.follows) << c.other << " on " << c.view << ", walked";
+        EXPECT_EQ(followsViewChain(view(c.view), view(c.other)), c.follows)
+            << c.other << " on " << c.view << ", walked";
     }
     EXPECT_FALSE(dependsOnView(view("a"), nullptr));
     EXPECT_FALSE(followsViewChain(view("a"), nullptr));

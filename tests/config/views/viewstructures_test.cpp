@@ -55,7 +55,8 @@ TEST_F(ViewStructuresTest, theViewListMakesEachStructureByTypeNameAndEachReports
 TEST_F(ViewStructuresTest, theBaseStructureIsRegisteredUnderItsTypeName)
 {
     ParamLocker locker;
-    std::unique_ptr<Param> made(viewParamsRegistration()->create(nullptr, QStringLiteral("made"), ViewParams::typeName()));
+    std::unique_ptr<Param> made(
+        viewParamsRegistration()->create(nullptr, QStringLiteral("made"), ViewParams::typeName()));
     // A structure outside a list has no index.
     EXPECT_TRUE(tookLoggedError(QStringLiteral("cannot watch the list of the element")));
     ASSERT_NE(dynamic_cast<ViewParams *>(made.get()), nullptr);
@@ -112,9 +113,9 @@ TEST_F(ViewStructuresTest, theCursorsAndAxisValuesOfADataViewAreLabelled)
         const char *key;
         const char *label;
     } cases[] = {
-        {"masterCursor", "Master cursor"},         {"referenceCursor", "Reference cursor"},
-        {"amplitudeValue", "Amplitude"},           {"ultrasoundAxisValue", "Ultrasound position"},
-        {"scanAxisPosition", "Scan position"},     {"indexAxisReference", "Index reference"},
+        {"masterCursor", "Master cursor"},     {"referenceCursor", "Reference cursor"},
+        {"amplitudeValue", "Amplitude"},       {"ultrasoundAxisValue", "Ultrasound position"},
+        {"scanAxisPosition", "Scan position"}, {"indexAxisReference", "Index reference"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(view->findChild(QLatin1String(c.key))->displayName(), QLatin1String(c.label)) << c.key;

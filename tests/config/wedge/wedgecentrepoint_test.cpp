@@ -81,8 +81,8 @@ TEST_F(WedgeCentrePointTest, theCentreLiesMidFootprintOrMidWedgeAndFollowsTheInc
         {"an inclined wedge under a placing probe", true, 1, cut,
          [cut, rad](double pl, double pw, double, double, double b, double s, double h) {
              const double a = 0.5 * pl + b;
-             return Point3D(a * std::cos(cut * rad) + std::tan(cut * rad) * (a * std::sin(cut * rad) + h),
-                            0.5 * pw + s, 0.0);
+             return Point3D(a * std::cos(cut * rad) + std::tan(cut * rad) * (a * std::sin(cut * rad) + h), 0.5 * pw + s,
+                            0.0);
          }},
     };
     for (const auto &c : cases) {
@@ -107,9 +107,9 @@ TEST_F(WedgeCentrePointTest, theCentreLiesMidFootprintOrMidWedgeAndFollowsTheInc
         ASSERT_NEAR(wedge->cutAngle()->value(), c.cutAngle, 1e-9);
         Point3D point(-1.0, -1.0, -1.0);
         ASSERT_TRUE(wedge->probeCentrePoint(point));
-        const Point3D want = c.expected(pl, pw, wedge->length()->value(), wedge->width()->value(),
-                                        wedge->probeBackDistance()->value(), wedge->probeSideDistance()->value(),
-                                        wedge->backHeight()->value());
+        const Point3D want =
+            c.expected(pl, pw, wedge->length()->value(), wedge->width()->value(), wedge->probeBackDistance()->value(),
+                       wedge->probeSideDistance()->value(), wedge->backHeight()->value());
         EXPECT_NEAR(point.x(), want.x(), 1e-4);
         EXPECT_NEAR(point.y(), want.y(), 1e-4);
         EXPECT_EQ(point.z(), 0.0) << "on the part";

@@ -125,12 +125,38 @@ TEST(SnellAngles, transmittedAndCriticalAnglesFollowSnellsLaw)
 
 TEST_F(WedgeParamsTest, theWedgeBuildsItsMembersInOrder)
 {
-    const char *const keys[] = {"index", "type", "manufacturer", "model", "serial", "customizeWedge", "lwVelocity",
-                                "waveMode", "criticalAngleLw", "criticalAngleSw", "contactSurface", "cutAngle",
-                                "refractedAngle", "diameter", "curvRad", "width", "length", "contactDepth", "height",
-                                "backHeight", "roofAngle", "probeCenterDistance", "probeBackDistance",
-                                "probeSideDistance", "xOffset", "xOffsetAlongFace", "probeInset", "wedgeGeometry",
-                                "wFrame", "exitPt", "probeFrameInTheWedge", "probeOrigin"};
+    const char *const keys[] = {"index",
+                                "type",
+                                "manufacturer",
+                                "model",
+                                "serial",
+                                "customizeWedge",
+                                "lwVelocity",
+                                "waveMode",
+                                "criticalAngleLw",
+                                "criticalAngleSw",
+                                "contactSurface",
+                                "cutAngle",
+                                "refractedAngle",
+                                "diameter",
+                                "curvRad",
+                                "width",
+                                "length",
+                                "contactDepth",
+                                "height",
+                                "backHeight",
+                                "roofAngle",
+                                "probeCenterDistance",
+                                "probeBackDistance",
+                                "probeSideDistance",
+                                "xOffset",
+                                "xOffsetAlongFace",
+                                "probeInset",
+                                "wedgeGeometry",
+                                "wFrame",
+                                "exitPt",
+                                "probeFrameInTheWedge",
+                                "probeOrigin"};
     ParamLocker locker;
     ASSERT_GE(wedge->childCount(), 32);
     for (int index = 0; index < 32; ++index)
@@ -230,11 +256,8 @@ TEST_F(WedgeParamsTest, theContactFaceGivesItsSignedArcDepthAndTheOffsetAlongIt)
         int surface;
         double depth;
     };
-    const Case cases[] = {{0, 0.0},
-                          {1, -1.0102051443364388},
-                          {2, -4.1742430504416035},
-                          {3, 1.0102051443364388},
-                          {4, 4.1742430504416035}};
+    const Case cases[] = {
+        {0, 0.0}, {1, -1.0102051443364388}, {2, -4.1742430504416035}, {3, 1.0102051443364388}, {4, 4.1742430504416035}};
     for (const Case &c : cases) {
         wedge->contactSurface()->setValue(static_cast<FiveWayChoiceG>(c.surface));
         EXPECT_NEAR(wedge->arcDepth()->value(), c.depth, 1e-9) << "surface " << c.surface;
@@ -621,8 +644,8 @@ TEST_F(WedgeParamsTest, theProbesReadOnlyFlagFreezesTheMembersThatFollowIt)
     ParamLocker locker;
     geometry->setValue(1);
     wedge->contactSurface()->setValue(OuterAlongLengthContactSurface);
-    const QStringList frozen = {QStringLiteral("manufacturer"), QStringLiteral("model"),
-                                QStringLiteral("lwVelocity"), QStringLiteral("contactSurface")};
+    const QStringList frozen = {QStringLiteral("manufacturer"), QStringLiteral("model"), QStringLiteral("lwVelocity"),
+                                QStringLiteral("contactSurface")};
     for (const QString &key : frozen)
         EXPECT_TRUE(wedge->child(key)->isEditable()) << key.toStdString();
     // As the loader of the probe database sets it: the flag is locked to
@@ -654,8 +677,10 @@ TEST_F(WedgeParamsTest, kindsNameTheirWedgeClassesAndEnumerationTestsReadTheValu
     {
         int value;
         bool zero, oneOrTwo, oneOrThree, twoOrFour, threeOrFour;
-    } cases[] = {{0, true, false, false, false, false}, {1, false, true, true, false, false},
-                 {2, false, true, false, true, false},  {3, false, false, true, false, true},
+    } cases[] = {{0, true, false, false, false, false},
+                 {1, false, true, true, false, false},
+                 {2, false, true, false, true, false},
+                 {3, false, false, true, false, true},
                  {4, false, false, false, true, true}};
     for (const auto &c : cases) {
         wedge->contactSurface()->setValue(static_cast<FiveWayChoiceG>(c.value));
@@ -753,7 +778,11 @@ TEST_F(WedgeParamsTest, aTransactionThatLeavesTheWedgeInvalidIsRejectedWhole)
 // of each in stored units and one beyond its limits (NaN: it has none).
 struct HeldMember
 {
-    enum Quantity { Length, Velocity, Angle };
+    enum Quantity {
+        Length,
+        Velocity,
+        Angle
+    };
 
     QString key;
     hmi::param::Leaf *member;
@@ -769,9 +798,16 @@ HeldMember heldMember(Member *member, HeldMember::Quantity quantity, double valu
                       double outside = std::numeric_limits<double>::quiet_NaN())
 {
     auto *holder = member->unitHolder();
-    return {member->objectName(), member, holder, quantity, value, outside,
-            [member] { return member->minimum(); }, [member] { return member->maximum(); },
-            [holder] { return holder->minimum(); }, [holder] { return holder->maximum(); }};
+    return {member->objectName(),
+            member,
+            holder,
+            quantity,
+            value,
+            outside,
+            [member] { return member->minimum(); },
+            [member] { return member->maximum(); },
+            [holder] { return holder->minimum(); },
+            [holder] { return holder->maximum(); }};
 }
 
 std::vector<HeldMember> heldMembers(WedgeParams *wedge)
@@ -780,14 +816,10 @@ std::vector<HeldMember> heldMembers(WedgeParams *wedge)
     return {heldMember(wedge->lwVelocity(), Q::Velocity, 2.7, 25.0),
             // In a probe Snell's law brings the cut angle back within its
             // critical angle.
-            heldMember(wedge->cutAngle(), Q::Angle, 15.0),
-            heldMember(wedge->refractedAngle(), Q::Angle, 45.0, 95.0),
-            heldMember(wedge->diameter(), Q::Length, 120.0, -1.0),
-            heldMember(wedge->width(), Q::Length, 14.5, -1.0),
-            heldMember(wedge->length(), Q::Length, 30.0, -1.0),
-            heldMember(wedge->height(), Q::Length, 22.0, -1.0),
-            heldMember(wedge->backHeight(), Q::Length, 6.0, -1.0),
-            heldMember(wedge->roofAngle(), Q::Angle, 2.5),
+            heldMember(wedge->cutAngle(), Q::Angle, 15.0), heldMember(wedge->refractedAngle(), Q::Angle, 45.0, 95.0),
+            heldMember(wedge->diameter(), Q::Length, 120.0, -1.0), heldMember(wedge->width(), Q::Length, 14.5, -1.0),
+            heldMember(wedge->length(), Q::Length, 30.0, -1.0), heldMember(wedge->height(), Q::Length, 22.0, -1.0),
+            heldMember(wedge->backHeight(), Q::Length, 6.0, -1.0), heldMember(wedge->roofAngle(), Q::Angle, 2.5),
             heldMember(wedge->probeSideDistance(), Q::Length, -3.25),
             heldMember(wedge->xOffset(), Q::Length, 12.0, WedgeParams::xOffsetFreeMaximum + 1.0),
             heldMember(wedge->probeInset(), Q::Length, 1.5)};

@@ -114,13 +114,20 @@ TEST_F(WedgePositionTest, theGroupBuildsItsFourteenMembersInOrder)
     ParamLocker outer;
     ParamLocker locker;
     const QStringList keys = {
-        QStringLiteral("masterProbeName"),   QStringLiteral("slavePositionMode"),
-        QStringLiteral("probeCenterSpacing"), QStringLiteral("indexOffset"),
-        QStringLiteral("scanOffset"),        QString::fromLatin1(WedgePositionParams::xKey),
-        QString::fromLatin1(WedgePositionParams::yKey), QString::fromLatin1(WedgePositionParams::zKey),
-        QString::fromLatin1(WedgePositionParams::rotationXKey), QStringLiteral("rotationZ"),
-        QString::fromLatin1(WedgePositionParams::rotationYKey), QString::fromLatin1(WedgePositionParams::quarterTurnKey),
-        QString::fromLatin1(WedgePositionParams::translationKey), QString::fromLatin1(WedgePositionParams::rotationFrameKey),
+        QStringLiteral("masterProbeName"),
+        QStringLiteral("slavePositionMode"),
+        QStringLiteral("probeCenterSpacing"),
+        QStringLiteral("indexOffset"),
+        QStringLiteral("scanOffset"),
+        QString::fromLatin1(WedgePositionParams::xKey),
+        QString::fromLatin1(WedgePositionParams::yKey),
+        QString::fromLatin1(WedgePositionParams::zKey),
+        QString::fromLatin1(WedgePositionParams::rotationXKey),
+        QStringLiteral("rotationZ"),
+        QString::fromLatin1(WedgePositionParams::rotationYKey),
+        QString::fromLatin1(WedgePositionParams::quarterTurnKey),
+        QString::fromLatin1(WedgePositionParams::translationKey),
+        QString::fromLatin1(WedgePositionParams::rotationFrameKey),
     };
     const QList<int> lengths = {10, 10, 10, 9, 9, 21, 9, 6};
     ASSERT_EQ(master->childCount(), keys.size());
@@ -291,8 +298,8 @@ TEST_F(WedgePositionTest, theScansThatUseAProbeBoundItsIndexOffsetOnACurvedPart)
         {1, 0, 2, true, -halfAround, room},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::to_string(c.geometry) + " " + std::to_string(c.orientation) + " "
-                     + std::to_string(c.contact) + (c.usedProbe ? " used" : ""));
+        SCOPED_TRACE(std::to_string(c.geometry) + " " + std::to_string(c.orientation) + " " + std::to_string(c.contact)
+                     + (c.usedProbe ? " used" : ""));
         shape(c.geometry, c.orientation, c.contact);
         ParamLocker locker;
         WedgePositionParams *group = c.usedProbe ? master : slave;
@@ -385,9 +392,8 @@ TEST_F(WedgePositionTest, theRotationPredicatesNameTheQuarterAndHalfTurns)
         bool half;
     };
     const Case cases[] = {
-        {90.0, true, false, false, false},   {-270.0, true, false, false, false},
-        {270.0, false, true, false, false},  {-90.0, false, true, false, false},
-        {0.0, false, false, true, false},    {180.0, false, false, false, true},
+        {90.0, true, false, false, false},   {-270.0, true, false, false, false}, {270.0, false, true, false, false},
+        {-90.0, false, true, false, false},  {0.0, false, false, true, false},    {180.0, false, false, false, true},
         {-180.0, false, false, false, true}, {45.0, false, false, false, false},
     };
     ParamLocker locker;
@@ -434,11 +440,15 @@ TEST_F(WedgePositionTest, aCurvedPartAllowsQuarterTurnsOrAxialRotationsByTheWedg
         bool accepted;
     };
     const Case cases[] = {
-        {1, 2, 90.0, true},  {1, 2, 0.0, false}, {1, 1, 0.0, true},   {1, 1, 90.0, false},
+        {1, 2, 90.0, true},  {1, 2, 0.0, false},  {1, 1, 0.0, true},    {1, 1, 90.0, false},
         {0, 1, 270.0, true}, {0, 2, 180.0, true}, {0, 2, 270.0, false},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(QStringLiteral("orientation %1 contact %2 angle %3").arg(c.orientation).arg(c.contact).arg(c.angle).toStdString());
+        SCOPED_TRACE(QStringLiteral("orientation %1 contact %2 angle %3")
+                         .arg(c.orientation)
+                         .arg(c.contact)
+                         .arg(c.angle)
+                         .toStdString());
         shape(1, c.orientation, c.contact);
         ParamLocker locker;
         EXPECT_EQ(master->rotationZ()->accept(c.angle), c.accepted);
@@ -657,8 +667,8 @@ TEST_F(WedgePositionTest, theScanOffsetAroundTheCurvedPartIsBoundByHalfItsCircum
         int orientation;
         double maximum;
     };
-    for (const Case &c : {Case{1, 0, 100.0 * angles::kPi}, Case{1, 1, angles::kOffsetMaximum},
-                          Case{0, 0, angles::kOffsetMaximum}}) {
+    for (const Case &c :
+         {Case{1, 0, 100.0 * angles::kPi}, Case{1, 1, angles::kOffsetMaximum}, Case{0, 0, angles::kOffsetMaximum}}) {
         shape(c.geometry, c.orientation, 2);
         ParamLocker locker;
         EXPECT_DOUBLE_EQ(master->scanOffset()->maximum(), c.maximum);

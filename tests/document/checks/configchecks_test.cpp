@@ -7,10 +7,10 @@
 #include "document/checks/encodingspeedcheck.h"
 #include "document/checks/fileextrasection.h"
 #include "document/checks/fmcscancheck.h"
-#include "document/checks/scangeometrycheck.h"
 #include "document/checks/partvelocitycheck.h"
 #include "document/checks/probeelementrangecheck.h"
 #include "document/checks/pulservoltagecheck.h"
+#include "document/checks/scangeometrycheck.h"
 #include "document/checks/scanrangecheck.h"
 #include "document/checks/secondaryprofilecheck.h"
 
@@ -18,20 +18,20 @@
 #include "config/configroot.h"
 #include "config/encoders/encodersconfig.h"
 #include "config/inspection/acquisitionfigures.h"
-#include "config/productidleaf.h"
 #include "config/inspection/inspectionconfig.h"
 #include "config/inspection/pulservoltageparam.h"
 #include "config/part/partconfig.h"
 #include "config/preferences.h"
+#include "config/probe/partgeometryboundlist.h"
 #include "config/probe/probelist.h"
-#include "config/scan/kindtaggednode.h"
+#include "config/productidleaf.h"
 #include "config/registeredtypes.h"
-#include "config/scan/singleentrychoiceparam.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/scanconfig.h"
 #include "config/scan/scanlist.h"
+#include "config/scan/singleentrychoiceparam.h"
 #include "config/scantypes/scantypes.h"
 #include "config/wedge/wedgeparams.h"
-#include "config/probe/partgeometryboundlist.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
@@ -72,9 +72,9 @@ ScanConfig *firstScan(FileNode *file)
 // Another frequency than the one the scan takes by default.
 void otherFrequency(FileNode *file)
 {
-    auto *frequency = static_cast<SingleEntryChoiceParam *>(
-        static_cast<KindTaggedNode *>(file->configRoot()->scans()->childAt(0))
-            ->child(QStringLiteral("acquisitionFreqSelect")));
+    auto *frequency =
+        static_cast<SingleEntryChoiceParam *>(static_cast<KindTaggedNode *>(file->configRoot()->scans()->childAt(0))
+                                                  ->child(QStringLiteral("acquisitionFreqSelect")));
     const int other = (frequency->singleEntryValue() + 1) % SingleEntryChoiceParam::valueCount;
     frequency->setValue(SixWayChoiceA(other));
     ASSERT_EQ(int(frequency->value()), other);
@@ -110,90 +110,146 @@ TEST_F(ConfigChecksTest, eachCheckPassesAndFailsWithItsMessages)
     const auto geometry = checkOf(&FileExtraSection::scanGeometryCheck);
     const auto fmc = checkOf(&FileExtraSection::fmcScanCheck);
     const CheckCase cases[] = {
-        {"overlapping phased-array probes", [](FileNode *f) { twoProbesFrom(f, 0, 16); }, probeRange, false,
+        {"overlapping phased-array probes",
+         [](FileNode *f) { twoProbesFrom(f, 0, 16); },
+         probeRange,
+         false,
          {QStringLiteral("overlap")}},
-        {"a later probe reaching into the earlier one", [](FileNode *f) { twoProbesFrom(f, 16, 0); }, probeRange,
-         false, {QStringLiteral("overlap")}},
+        {"a later probe reaching into the earlier one",
+         [](FileNode *f) { twoProbesFrom(f, 16, 0); },
+         probeRange,
+         false,
+         {QStringLiteral("overlap")}},
         {"a probe inside the range of an earlier one",
          [](FileNode *f) {
              twoProbesFrom(f, 0, 10);
              setMember(probeAt(f, 0), "nbElementsDim1", 64u);
              setMember(probeAt(f, 1), "nbElementsDim1", 11u);
          },
-         probeRange, false, {QStringLiteral("overlap")}},
+         probeRange,
+         false,
+         {QStringLiteral("overlap")}},
         {"adjacent phased-array probes", [](FileNode *f) { twoProbesFrom(f, 0, 32); }, probeRange, true, {}},
         {"a conventional probe among phased-array elements",
          [](FileNode *f) {
              f->configRoot()->probes()->append(ProbeVariantGamma::typeName());
              setMember(probeAt(f, 0), "nbElementsDim1", 32u);
          },
-         probeRange, true, {}},
+         probeRange,
+         true,
+         {}},
         {"overlapping probes of recorded data",
          [](FileNode *f) {
              twoProbesFrom(f, 0, 16);
              f->configRoot()->acquisitionDataFlag()->setValue(true);
          },
-         probeRange, true, {}},
+         probeRange,
+         true,
+         {}},
         {"a locked probe on a part far from the nominal velocity",
-         [](FileNode *f) { lockFirstProbeWithLongVelocity(f, 4.0); }, velocity, false,
+         [](FileNode *f) { lockFirstProbeWithLongVelocity(f, 4.0); },
+         velocity,
+         false,
          {QStringLiteral("5.92"), QStringLiteral("longitudinal"), QStringLiteral("5.032"), QStringLiteral("6.808")}},
         {"a locked probe at the lower end of the band",
-         [](FileNode *f) { lockFirstProbeWithLongVelocity(f, 5.92 * 0.85); }, velocity, true, {}},
+         [](FileNode *f) { lockFirstProbeWithLongVelocity(f, 5.92 * 0.85); },
+         velocity,
+         true,
+         {}},
         {"a locked probe at the upper end of the band",
-         [](FileNode *f) { lockFirstProbeWithLongVelocity(f, 5.92 * 1.15); }, velocity, true, {}},
+         [](FileNode *f) { lockFirstProbeWithLongVelocity(f, 5.92 * 1.15); },
+         velocity,
+         true,
+         {}},
         {"a free probe on any part",
-         [](FileNode *f) { setMember(f->configRoot()->part(), "longWaveVelocity", 4.0); }, velocity, true, {}},
+         [](FileNode *f) { setMember(f->configRoot()->part(), "longWaveVelocity", 4.0); },
+         velocity,
+         true,
+         {}},
         {"a locked probe of recorded data",
          [](FileNode *f) {
              lockFirstProbeWithLongVelocity(f, 4.0);
              f->configRoot()->acquisitionDataFlag()->setValue(true);
          },
-         velocity, true, {}},
+         velocity,
+         true,
+         {}},
         {"the phased-array pulsers at the limit",
          [](FileNode *f) { f->configRoot()->inspection()->voltagePA()->setValue(PulserVoltageCheck::kVoltageLimit); },
-         voltage, false, {QStringLiteral("150 V")}},
+         voltage,
+         false,
+         {QStringLiteral("150 V")}},
         {"the phased-array pulsers below the limit",
-         [](FileNode *f) { f->configRoot()->inspection()->voltagePA()->setValue(140.0); }, voltage, true, {}},
+         [](FileNode *f) { f->configRoot()->inspection()->voltagePA()->setValue(140.0); },
+         voltage,
+         true,
+         {}},
         {"the conventional pulsers at the limit with a conventional probe",
          [](FileNode *f) {
              f->configRoot()->probes()->append(ProbeVariantGamma::typeName());
              f->configRoot()->inspection()->voltageMono()->setValue(PulserVoltageCheck::kVoltageLimit);
          },
-         voltage, false, {QStringLiteral("150 V")}},
+         voltage,
+         false,
+         {QStringLiteral("150 V")}},
         {"the conventional pulsers at the limit while no conventional probe is used",
-         [](FileNode *f) {
-             f->configRoot()->inspection()->voltageMono()->setValue(PulserVoltageCheck::kVoltageLimit);
-         },
-         voltage, true, {}},
-        {"a scan sampling at another than its default frequency", otherFrequency, frequency, false,
+         [](FileNode *f) { f->configRoot()->inspection()->voltageMono()->setValue(PulserVoltageCheck::kVoltageLimit); },
+         voltage,
+         true,
+         {}},
+        {"a scan sampling at another than its default frequency",
+         otherFrequency,
+         frequency,
+         false,
          {QStringLiteral("recommended")}},
         {"a scan of recorded data at another frequency",
          [](FileNode *f) {
              otherFrequency(f);
              f->configRoot()->acquisitionDataFlag()->setValue(true);
          },
-         frequency, true, {}},
+         frequency,
+         true,
+         {}},
         {"a scan using its kind variant over a shear-wave wedge",
          [](FileNode *f) {
              wedgeUnderFirstProbe(f, 1);
              firstScan(f)->kindVariantFlag()->setValue(true);
          },
-         geometry, false, {QStringLiteral("does not suit"), QStringLiteral("shear-wave wedge")}},
+         geometry,
+         false,
+         {QStringLiteral("does not suit"), QStringLiteral("shear-wave wedge")}},
         {"a scan using its kind variant over a longitudinal-wave wedge",
          [](FileNode *f) {
              wedgeUnderFirstProbe(f, 0);
              firstScan(f)->kindVariantFlag()->setValue(true);
          },
-         geometry, true, {}},
-        {"a scan without its kind variant over a shear-wave wedge", [](FileNode *f) { wedgeUnderFirstProbe(f, 1); },
-         geometry, true, {}},
+         geometry,
+         true,
+         {}},
+        {"a scan without its kind variant over a shear-wave wedge",
+         [](FileNode *f) { wedgeUnderFirstProbe(f, 1); },
+         geometry,
+         true,
+         {}},
         {"a full-matrix-capture scan",
-         [](FileNode *f) { ASSERT_TRUE(f->configRoot()->scans()->append(FmcScan::typeName())); }, fmc, true, {}},
-        {"any folder profile", [](FileNode *) {}, checkOf(&FileExtraSection::secondaryProfileCheck), true,
+         [](FileNode *f) { ASSERT_TRUE(f->configRoot()->scans()->append(FmcScan::typeName())); },
+         fmc,
+         true,
+         {}},
+        {"any folder profile",
+         [](FileNode *) {},
+         checkOf(&FileExtraSection::secondaryProfileCheck),
+         true,
          {QStringLiteral("folder profile 1.0")}},
-        {"the sampling limits in metric units", [](FileNode *) {}, checkOf(&FileExtraSection::scanRangeCheck), true,
+        {"the sampling limits in metric units",
+         [](FileNode *) {},
+         checkOf(&FileExtraSection::scanRangeCheck),
+         true,
          {QStringLiteral("Sampling: "), QStringLiteral("between 5 and 20 samples per mm")}},
-        {"the speed limit in metric units", [](FileNode *) {}, checkOf(&FileExtraSection::encodingSpeedCheck), true,
+        {"the speed limit in metric units",
+         [](FileNode *) {},
+         checkOf(&FileExtraSection::encodingSpeedCheck),
+         true,
          {QStringLiteral("500.00 mm/s")}},
     };
     for (const CheckCase &c : cases) {

@@ -72,8 +72,7 @@ TEST_F(FileExtraSectionTest, failingChecksAreReportedInOrderAndThePassingOnesAft
     EXPECT_FALSE(section->value());
     EXPECT_TRUE(section->partVelocityCheck()->isDirty()) << "the group stops at the first failing entry";
     EXPECT_TRUE(section->fmcScanCheck()->isDirty());
-    EXPECT_EQ(objectNames(section->entriesNotSet()),
-              (QStringList{"probeElementRangeCheck", "partVelocityCheck"}));
+    EXPECT_EQ(objectNames(section->entriesNotSet()), (QStringList{"probeElementRangeCheck", "partVelocityCheck"}));
     EXPECT_FALSE(section->fmcScanCheck()->isDirty()) << "the failing entries are looked for among all";
 }
 

@@ -59,15 +59,13 @@ TEST_F(ConvertedPropertiesTest, propertiesOfAnotherTypeReadAsTheTypeTheyStandFor
         std::function<void(FileNode *)> check;
     };
     const auto asText = [](const QString &key) {
-        return [key](FrameStore &store) {
-            store.setProperty(key, QString::fromUtf8(store.property(key).toByteArray()));
-        };
+        return
+            [key](FrameStore &store) { store.setProperty(key, QString::fromUtf8(store.property(key).toByteArray())); };
     };
     const QDateTime recorded(QDate(2024, 5, 6), QTime(7, 8, 9), Qt::UTC);
     const Case cases[] = {
         {"format version as text", "a.utcfg",
-         [](FrameStore &store) { store.setProperty(Keys::formatVersion(), QStringLiteral("11")); },
-         [](FileNode *) {}},
+         [](FrameStore &store) { store.setProperty(Keys::formatVersion(), QStringLiteral("11")); }, [](FileNode *) {}},
         // The edited file's second probe shows that the configuration was read.
         {"configuration as a string", "a.utcfg", asText(Keys::configuration()),
          [](FileNode *file) { EXPECT_EQ(file->configRoot()->probes()->childCount(), 2); }},
@@ -81,9 +79,7 @@ TEST_F(ConvertedPropertiesTest, propertiesOfAnotherTypeReadAsTheTypeTheyStandFor
          [](FrameStore &store) { store.setProperty(Keys::instrumentVersion(), QStringLiteral("2")); },
          [](FileNode *) {}},
         {"recording date as text", "b.utdata",
-         [recorded](FrameStore &store) {
-             store.setProperty(Keys::recordingDate(), recorded.toString(Qt::ISODate));
-         },
+         [recorded](FrameStore &store) { store.setProperty(Keys::recordingDate(), recorded.toString(Qt::ISODate)); },
          [recorded](FileNode *file) { EXPECT_EQ(file->recordingDateLeaf()->value(), recorded); }},
     };
     for (const Case &c : cases) {

@@ -103,7 +103,12 @@ TEST_F(LoadedInstrumentTest, aDataFileBringsItsInstrumentForItselfOnce)
         bool elementKept;
     };
     const Step steps[] = {
-        {"the same file again", [&] { ParamLocker locker; file->load(pathOf(QStringLiteral("run.utdata"))); }, true},
+        {"the same file again",
+         [&] {
+             ParamLocker locker;
+             file->load(pathOf(QStringLiteral("run.utdata")));
+         },
+         true},
         {"a configuration instead",
          [&] {
              ParamLocker locker;
@@ -111,8 +116,18 @@ TEST_F(LoadedInstrumentTest, aDataFileBringsItsInstrumentForItselfOnce)
              file->load(pathOf(QStringLiteral("setup.utcfg")));
          },
          false},
-        {"the data file once more", [&] { ParamLocker locker; file->load(pathOf(QStringLiteral("run.utdata"))); }, true},
-        {"the file removed", [&] { ParamLocker locker; fileList()->remove(file); }, false},
+        {"the data file once more",
+         [&] {
+             ParamLocker locker;
+             file->load(pathOf(QStringLiteral("run.utdata")));
+         },
+         true},
+        {"the file removed",
+         [&] {
+             ParamLocker locker;
+             fileList()->remove(file);
+         },
+         false},
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.what);

@@ -100,12 +100,11 @@ TEST_F(RefusedLoadTest, aRefusedFileLeavesTheListAndTheFilesAsTheyWere)
         {"recording date of the wrong type", "b.utdata", setProperty(Keys::recordingDate(), QStringLiteral("today")),
          false, false},
         {"unknown product", "a.utcfg",
-         setProperty(Keys::configuration(),
-                     QByteArray("<config><productId>NoSuchProduct</productId></config>")),
-         false, false},
+         setProperty(Keys::configuration(), QByteArray("<config><productId>NoSuchProduct</productId></config>")), false,
+         false},
         {"unknown product in the value attribute", "a.utcfg",
-         setProperty(Keys::configuration(), QByteArray("<config><productId value=\"NoSuchProduct\"/></config>")),
-         false, false},
+         setProperty(Keys::configuration(), QByteArray("<config><productId value=\"NoSuchProduct\"/></config>")), false,
+         false},
 
     };
     for (const RefusalCase &c : cases) {

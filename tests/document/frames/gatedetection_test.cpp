@@ -88,10 +88,16 @@ TEST(GateDetection, eachGateOfAChainSearchesAfterThePreviousDetection)
     const Case cases[] = {
         {"an empty chain", {}, 0.0, 0, 0},
         {"one gate is its own detection", {chainedGate(30, 45, 50, 0)}, 0.0, 0, 40},
-        {"the second window follows the detection", {chainedGate(30, 45, 50, 0), chainedGate(100, 120, 50, 5)}, 0.0,
-         0, 50},
-        {"after a miss it follows the window's end", {chainedGate(60, 70, 50, 0), chainedGate(0, 60, 50, 10)}, 0.0,
-         0, 110},
+        {"the second window follows the detection",
+         {chainedGate(30, 45, 50, 0), chainedGate(100, 120, 50, 5)},
+         0.0,
+         0,
+         50},
+        {"after a miss it follows the window's end",
+         {chainedGate(60, 70, 50, 0), chainedGate(0, 60, 50, 10)},
+         0.0,
+         0,
+         110},
         {"a miss at the end of the chain", {chainedGate(30, 45, 50, 0), chainedGate(0, 20, 50, 21)}, 0.0, 0, -1},
         {"a disabled gate detects 0", {chainedGate(30, 45, 50, 0), disabled, chainedGate(0, 20, 50, 35)}, 0.0, 0, 40},
         {"a disabled last gate detects 0", {chainedGate(30, 45, 50, 0), disabled}, 0.0, 0, 0},
@@ -100,12 +106,18 @@ TEST(GateDetection, eachGateOfAChainSearchesAfterThePreviousDetection)
         {"the gain hides what the threshold alone finds", {chainedGate(30, 45, 50, 0)}, -20.0, 0, -1},
         // The window runs backwards by nearly 2^32 samples: in 32 bits its
         // length is 1 and it would find the echo at 50.
-        {"a window that ends before it starts", {chainedGate(30, 45, 50, 0), chainedGate(kHighest, kLowest, 50, 10)},
-         0.0, 0, -1},
+        {"a window that ends before it starts",
+         {chainedGate(30, 45, 50, 0), chainedGate(kHighest, kLowest, 50, 10)},
+         0.0,
+         0,
+         -1},
         // The second window ends past 2^32 and finds nothing; in 32 bits the
         // third would start at 39 + 11 = 50 and find the echo there.
         {"a window after an end beyond 32 bits",
-         {chainedGate(30, 45, 50, 0), chainedGate(kLowest, kHighest, 50, 0), chainedGate(0, 5, 50, 11)}, 0.0, 0, -1},
+         {chainedGate(30, 45, 50, 0), chainedGate(kLowest, kHighest, 50, 0), chainedGate(0, 5, 50, 11)},
+         0.0,
+         0,
+         -1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

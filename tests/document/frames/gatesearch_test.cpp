@@ -73,7 +73,6 @@ qint32 runSearch(const SampleBlock &block, const SearchCase &c)
     return -2;
 }
 
-
 // Long enough for whole blocks of the peak search and a tail after them.
 std::vector<qint16> longSignal(std::vector<std::pair<int, qint16>> echoes, int count = 300, qint16 base = 1)
 {

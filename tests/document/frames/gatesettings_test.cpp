@@ -163,8 +163,7 @@ TEST_F(GateSettingsTest, theDelayIsTheWholePartOfTheOffsetInSamplesOfTheGivenSca
         KindTaggedNode *scanElement;
         qint32 delay;
     } cases[] = {
-        {0.3, scan, 1},     {-0.3, scan, -1}, {0.19, scan, 0}, {-4.0, finer, -10},
-        {39.9, scan, 199}, {10.0, flat, 0},
+        {0.3, scan, 1}, {-0.3, scan, -1}, {0.19, scan, 0}, {-4.0, finer, -10}, {39.9, scan, 199}, {10.0, flat, 0},
     };
     for (const auto &c : cases) {
         synchronise(gate, c.offset);
@@ -180,7 +179,8 @@ TEST_F(GateSettingsTest, aViewWatchesTheOtherTwoPointGatesOfItsChain)
     TwoPointCursorProperties *first = addGate(QStringLiteral("first"), LayerProperties::gateKind, 10, 20, 30.0);
     TwoPointCursorProperties *second = addGate(QStringLiteral("second"), LayerProperties::gateKind, 40, 50, 30.0);
     TwoPointCursorProperties *third = addGate(QStringLiteral("third"), LayerProperties::gateKind, 60, 70, 30.0);
-    LayerProperties *plainGate = addGate<LayerProperties>(QStringLiteral("plain"), LayerProperties::gateKind, 1, 2, 3.0);
+    LayerProperties *plainGate =
+        addGate<LayerProperties>(QStringLiteral("plain"), LayerProperties::gateKind, 1, 2, 3.0);
     const QList<GateSettings> list = {GateSettings(first), GateSettings(), GateSettings(second),
                                       GateSettings(plainGate), GateSettings(third)};
     const struct

@@ -11,11 +11,11 @@
 #include "document/live/livedatasource.h"
 
 #include "config/configroot.h"
-#include "config/scan/kindtaggednode.h"
 #include "config/layers/axispair.h"
 #include "config/layers/boundedcursorparams.h"
 #include "config/layers/twopointcursorproperties.h"
 #include "config/preferences.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/scanlist.h"
 #include "config/views/dataviewparams.h"
 #include "config/views/viewlist.h"
@@ -60,7 +60,8 @@ protected:
         ParamLocker locker;
         hmi::param::ParamList *list = file->liveDataSource()->cursors();
         list->takeSnapshot();
-        new TwoPointCursorProperties(list, name, -1, LayerProperties::gateKind, AxisPair(false), QStringLiteral("view1"));
+        new TwoPointCursorProperties(list, name, -1, LayerProperties::gateKind, AxisPair(false),
+                                     QStringLiteral("view1"));
         list->commitStructure();
     }
 

@@ -13,7 +13,6 @@ using namespace testframes;
 
 namespace {
 
-
 QByteArray littleEndian(const std::vector<qint16> &samples)
 {
     QByteArray bytes(int(samples.size() * 2), '\0');
@@ -21,7 +20,6 @@ QByteArray littleEndian(const std::vector<qint16> &samples)
         qToLittleEndian<qint16>(samples[i], bytes.data() + 2 * i);
     return bytes;
 }
-
 
 } // namespace
 

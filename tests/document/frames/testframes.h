@@ -116,7 +116,8 @@ public:
     {
         const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
         m_length = (std::size_t(bytes.size()) / page + 2) * page;
-        m_base = static_cast<char *>(mmap(nullptr, m_length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+        m_base =
+            static_cast<char *>(mmap(nullptr, m_length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
         char *guard = m_base + m_length - page;
         mprotect(guard, page, PROT_NONE);
         m_data = guard - bytes.size();

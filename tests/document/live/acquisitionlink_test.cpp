@@ -31,13 +31,13 @@
 #include "support/productprofile.h"
 
 #include <QCoreApplication>
-#include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSemaphore>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <functional>
 #include <memory>

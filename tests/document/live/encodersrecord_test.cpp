@@ -118,8 +118,8 @@ TEST(EncodersRecordUnits, halvesRoundAwayFromZeroAndTheRangeIsClamped)
         double units;
         int expected;
     };
-    const Case cases[] = {{-2.5, -3}, {2.5, 3}, {-2.4, -2}, {0.5, 1}, {-0.5, -1}, {1e12, 2147483647},
-                          {-1e12, -2147483647 - 1}};
+    const Case cases[] = {
+        {-2.5, -3}, {2.5, 3}, {-2.4, -2}, {0.5, 1}, {-0.5, -1}, {1e12, 2147483647}, {-1e12, -2147483647 - 1}};
     for (const Case &c : cases)
         EXPECT_EQ(EncodersRecord::toInstrumentUnits(c.units * unit), c.expected) << c.units;
     EXPECT_EQ(EncodersRecord::toInstrumentUnits(std::numeric_limits<double>::quiet_NaN()), 0);

@@ -261,8 +261,10 @@ TEST_F(LinkInstrumentTest, framesAreFetchedInTheProducersThreadUpToTheNewestAndR
         std::sort(released.begin(), released.end());
         return released;
     };
-    EXPECT_TRUE(waitUntil([&] { return sortedReleases() == QList<quint64>{1, 2, 3}; }))
-        << sortedReleases().size() << " released";
+    EXPECT_TRUE(waitUntil([&] {
+        return sortedReleases() == QList<quint64>{1, 2, 3};
+    })) << sortedReleases().size()
+        << " released";
 }
 
 TEST_F(LinkInstrumentTest, aLostFrameRestartsTheFetchOnce)
@@ -285,7 +287,8 @@ TEST_F(LinkInstrumentTest, aLostFrameRestartsTheFetchOnce)
 
 TEST_F(LinkInstrumentTest, aFailingFrameReadIsReportedToTheLinkNotThrownAtTheProducer)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         TestInstrument::FrameFailure failure;
         const char *reported;
@@ -344,12 +347,21 @@ TEST_F(LinkInstrumentTest, whileAcquiringOnlyTheFiredPartsArePushed)
         double indexPosition;
     };
     const Case cases[] = {
-        {"a latched scan position", [this] { encoders()->scanAxis()->positionLatched()->setValue(true); },
-         {QStringLiteral("start 1"), QStringLiteral("setPositions 12500 -")}, 12.5, 0.0},
-        {"a latched index position", [this] { encoders()->indexAxis()->positionLatched()->setValue(true); },
-         {QStringLiteral("start 1"), QStringLiteral("setPositions - -3000")}, 12.5, -3.0},
-        {"the last frame shown", [this] { AcquisitionMode::setMode(*file->configRoot(), AcquisitionMode::ShowingLast); },
-         {QStringLiteral("startWithOutputs 1")}, 12.5, -3.0},
+        {"a latched scan position",
+         [this] { encoders()->scanAxis()->positionLatched()->setValue(true); },
+         {QStringLiteral("start 1"), QStringLiteral("setPositions 12500 -")},
+         12.5,
+         0.0},
+        {"a latched index position",
+         [this] { encoders()->indexAxis()->positionLatched()->setValue(true); },
+         {QStringLiteral("start 1"), QStringLiteral("setPositions - -3000")},
+         12.5,
+         -3.0},
+        {"the last frame shown",
+         [this] { AcquisitionMode::setMode(*file->configRoot(), AcquisitionMode::ShowingLast); },
+         {QStringLiteral("startWithOutputs 1")},
+         12.5,
+         -3.0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

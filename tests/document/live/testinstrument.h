@@ -79,7 +79,11 @@ public:
 
     // How a frame read fails: not at all, with the hardware layer's own
     // error, or with an error of another kind.
-    enum FrameFailure { NoFailure, LayerError, ForeignError };
+    enum FrameFailure {
+        NoFailure,
+        LayerError,
+        ForeignError
+    };
 
     std::atomic<bool> attachFails{false};
     std::atomic<int> frameFailure{NoFailure};

@@ -11,7 +11,6 @@ using namespace testframes;
 
 namespace {
 
-
 // Beams of a ramp (sample i is i + 1) with echoes of 1000: (beam, position).
 QByteArray rampFrame(int beams, int samples, const std::vector<std::pair<int, int>> &echoes)
 {

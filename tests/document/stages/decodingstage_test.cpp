@@ -20,7 +20,6 @@ QByteArray echoFrame(int beams, int samples, const std::vector<std::tuple<int, i
     return beamFrame(data);
 }
 
-
 struct DecodingFixture
 {
     explicit DecodingFixture(qint32 cap = 64)
@@ -225,7 +224,7 @@ TEST(FrameDecoder, aSyncGateIsValidWhenOffOrOrderedAroundItsTarget)
         qint32 target;
         bool valid;
     };
-    const Case cases[] = {{false, 10, 5, 99, true}, {true, 10, 5, 0, false}, {true, 5, 10, 0, true},
+    const Case cases[] = {{false, 10, 5, 99, true}, {true, 10, 5, 0, false},  {true, 5, 10, 0, true},
                           {true, 5, 10, 7, true},   {true, 5, 10, 11, false}, {true, 5, 10, 4, false}};
     for (const Case &c : cases) {
         FrameDecoder decoder;
@@ -259,8 +258,8 @@ TEST(GateSettings, aSnapshotOfALayerReadsItsWindowAndLevel)
         qint16 threshold;
     };
     // 100 % is 32768 units; halves go up.
-    const Level levels[] = {{50.0, 16384},     {-2.5 * 100 / 32768, -2}, {2.5 * 100 / 32768, 3},
-                            {1000.0, 32767},   {-1000.0, -32768}};
+    const Level levels[] = {
+        {50.0, 16384}, {-2.5 * 100 / 32768, -2}, {2.5 * 100 / 32768, 3}, {1000.0, 32767}, {-1000.0, -32768}};
     for (const Level &level : levels) {
         reading.level = level.percent;
         const GateSettings snapshot(reading);

@@ -69,11 +69,8 @@ TEST(FrameChain, deliversOneBeamsProcessedAScanPerSelectedFrameInOrder)
         qint16 k;
         std::vector<qint16> samples;
     } expected[] = {
-        {3, {30, 30, 60, 60, 90, 90}},
-        {1, {10, 10, 20, 20, 30, 30}},
-        {0, {}},
-        {5, {50, 50, 100, 100, 100, 100}},
-        {2, {20, 20, 40, 40, 60, 60}},
+        {3, {30, 30, 60, 60, 90, 90}},     {1, {10, 10, 20, 20, 30, 30}}, {0, {}},
+        {5, {50, 50, 100, 100, 100, 100}}, {2, {20, 20, 40, 40, 60, 60}},
     };
     for (std::size_t i = 0; i < recorder.blocks.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "frame " << i);

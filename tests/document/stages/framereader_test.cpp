@@ -23,7 +23,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        store = std::make_unique<FrameStore>(m_dir.filePath(QStringLiteral("frames.utdata")), FrameStore::OpenTruncated);
+        store =
+            std::make_unique<FrameStore>(m_dir.filePath(QStringLiteral("frames.utdata")), FrameStore::OpenTruncated);
     }
 
     // Reads the selection into a recorder of frames.

@@ -25,9 +25,9 @@ struct Recorded
 {
     Recorded()
     {
-        stage.connectOutput(&recorder, stage.outputKind() == SampleStage::BlockListOutput
-                                           ? SLOT(slotBlockList(QList<SampleBlock>))
-                                           : SLOT(slotBlock(SampleBlock)));
+        stage.connectOutput(&recorder,
+                            stage.outputKind() == SampleStage::BlockListOutput ? SLOT(slotBlockList(QList<SampleBlock>))
+                                                                               : SLOT(slotBlock(SampleBlock)));
     }
     Stage stage;
     BlockRecorder recorder;
@@ -57,8 +57,7 @@ TEST(SoftwareGainStage, scalesSamplesInsideTheRangeAndLeavesCodes)
     const SampleBlock input = blockOf({3, -4, 3000, -2500, 0x7ff3, -30000});
     r.stage.slotBlock(input);
     ASSERT_EQ(r.recorder.blocks.size(), 1u);
-    EXPECT_EQ(samplesOf(r.recorder.blocks[0]),
-              (std::vector<qint16>{30, -40, 20000, -20000, 0x7ff3, -30000}));
+    EXPECT_EQ(samplesOf(r.recorder.blocks[0]), (std::vector<qint16>{30, -40, 20000, -20000, 0x7ff3, -30000}));
     EXPECT_EQ(samplesOf(input)[0], 3);
 
     // A range wider than 16 bits saturates at the ends of 16 bits.
@@ -173,9 +172,9 @@ TEST(HoldLatestStage, keepsTheLatestBlockAsACopyOfItsOwn)
 TEST(StageCreator, makesStagesOfItsClassWithTheParent)
 {
     QObject parent;
-    const std::unique_ptr<AbstractStageCreator> creators[] = {
-        std::make_unique<StageCreator<RectifyStage>>(), std::make_unique<StageCreator<AScanExtractStage>>(),
-        std::make_unique<StageCreator<BlockCollectorStage>>()};
+    const std::unique_ptr<AbstractStageCreator> creators[] = {std::make_unique<StageCreator<RectifyStage>>(),
+                                                              std::make_unique<StageCreator<AScanExtractStage>>(),
+                                                              std::make_unique<StageCreator<BlockCollectorStage>>()};
     for (const auto &creator : creators) {
         SampleStage *stage = creator->create(&parent);
         EXPECT_EQ(stage->parent(), &parent);

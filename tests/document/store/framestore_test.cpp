@@ -6,7 +6,6 @@
 #include "document/store/frameindexeditor.h"
 #include "document/store/framestore.h"
 
-
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
@@ -79,7 +78,11 @@ TEST_F(FrameStoreTest, smallContainerIsTheLayoutByteForByte)
 // Each mode on a missing file, an empty file and a small container.
 TEST_F(FrameStoreTest, openModesFollowTheirTable)
 {
-    enum FileState { Missing, Empty, Container };
+    enum FileState {
+        Missing,
+        Empty,
+        Container
+    };
     struct Row
     {
         int mode;
@@ -117,8 +120,8 @@ TEST_F(FrameStoreTest, openModesFollowTheirTable)
 
         FrameStore store;
         int code = 0;
-        const QString message = thrownMessage(
-            [&] { store.open(file, static_cast<FrameStore::OpenMode>(row.mode)); }, &code);
+        const QString message =
+            thrownMessage([&] { store.open(file, static_cast<FrameStore::OpenMode>(row.mode)); }, &code);
         if (row.detail) {
             EXPECT_EQ(code, 4);
             EXPECT_EQ(message, QStringLiteral("Error in file %1: %2").arg(file, QLatin1String(row.detail)));
@@ -268,26 +271,28 @@ TEST_F(FrameStoreTest, refusalsNameTheFileAndTheFailure)
     const QString file = path();
     const QString written = path(QStringLiteral("w.utdata"));
     const Row rows[] = {
-        {"read a frame of a closed store", [&] { closed.readFrame(3); },
-         file, QStringLiteral("Cannot read the frame 3: the file is not open.")},
-        {"write a frame to a closed store", [&] { closed.writeFrame(-4, frameBytes(1, 100)); },
-         file, QStringLiteral("Cannot write the frame -4: the file is not open.")},
-        {"read a property of a closed store", [&] { closed.property(QStringLiteral("doc")); },
-         file, QStringLiteral("Cannot read the property doc: the file is not open.")},
-        {"set a property of a closed store", [&] { closed.setProperty(QStringLiteral("doc"), 1); },
-         file, QStringLiteral("Cannot set the property doc: the file is not open.")},
-        {"write a frame to a read-only store", [&] { readOnly.writeFrame(3, frameBytes(1, 100)); },
-         file, QStringLiteral("Cannot write the frame 3: the file is open for reading only.")},
-        {"set a property of a read-only store", [&] { readOnly.setProperty(QStringLiteral("doc"), 1); },
-         file, QStringLiteral("Cannot set the property doc: the file is open for reading only.")},
-        {"open an open store", [&] { readOnly.openFile(FrameStore::OpenReadOnly); },
-         file, QStringLiteral("The file %1 is already open.").arg(file)},
-        {"write a frame of another size", [&] { writable.writeFrame(2, frameBytes(2, 99)); },
-         written, QStringLiteral("Cannot write the frame 2: it has 99 bytes, the records of this file 100.")},
-        {"write an empty frame", [&] { writable.writeFrame(2, QByteArray()); },
-         written, QStringLiteral("Cannot write the frame 2: a frame cannot be empty.")},
+        {"read a frame of a closed store", [&] { closed.readFrame(3); }, file,
+         QStringLiteral("Cannot read the frame 3: the file is not open.")},
+        {"write a frame to a closed store", [&] { closed.writeFrame(-4, frameBytes(1, 100)); }, file,
+         QStringLiteral("Cannot write the frame -4: the file is not open.")},
+        {"read a property of a closed store", [&] { closed.property(QStringLiteral("doc")); }, file,
+         QStringLiteral("Cannot read the property doc: the file is not open.")},
+        {"set a property of a closed store", [&] { closed.setProperty(QStringLiteral("doc"), 1); }, file,
+         QStringLiteral("Cannot set the property doc: the file is not open.")},
+        {"write a frame to a read-only store", [&] { readOnly.writeFrame(3, frameBytes(1, 100)); }, file,
+         QStringLiteral("Cannot write the frame 3: the file is open for reading only.")},
+        {"set a property of a read-only store", [&] { readOnly.setProperty(QStringLiteral("doc"), 1); }, file,
+         QStringLiteral("Cannot set the property doc: the file is open for reading only.")},
+        {"open an open store", [&] { readOnly.openFile(FrameStore::OpenReadOnly); }, file,
+         QStringLiteral("The file %1 is already open.").arg(file)},
+        {"write a frame of another size", [&] { writable.writeFrame(2, frameBytes(2, 99)); }, written,
+         QStringLiteral("Cannot write the frame 2: it has 99 bytes, the records of this file 100.")},
+        {"write an empty frame", [&] { writable.writeFrame(2, QByteArray()); }, written,
+         QStringLiteral("Cannot write the frame 2: a frame cannot be empty.")},
         {"set a property that would not read back",
-         [&] { writable.setProperty(QStringLiteral("list"), QVariantList{1, 2}); },
+         [&] {
+             writable.setProperty(QStringLiteral("list"), QVariantList{1, 2});
+         },
          written, QStringLiteral("Cannot set the property list: values of type QVariantList are not stored.")},
     };
     for (const Row &row : rows) {

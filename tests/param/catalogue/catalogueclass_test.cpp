@@ -29,15 +29,25 @@ using ContractChoiceParent = hmi::param::EnumParam<ThreeWayChoiceR>;
 using ContractCountParent = hmi::param::ValueLeaf<hmi::param::IntKindA>;
 using ContractLengthParent = hmi::param::ValueLeaf<hmi::param::RealKindO>;
 
-#define CONTRACT_TABLE(X) \
-    X(ContractChoice, ContractChoiceParent, QUILLON_LABEL("Choice") QUILLON_SECOND_LABEL("Choice of three") QUILLON_DESCRIPTION("One of three ways") QUILLON_FLAGS(EditableInModeOne | EditableInModeTwo | EditableInModeThree | EditorBinding | EditableWithAcquisitionData) QUILLON_DEFAULT(2) QUILLON_VERSION(3)) \
-    X(ContractFlag, hmi::param::BoolValueLeaf, QUILLON_LABEL("Flag") QUILLON_DEFAULT(true) QUILLON_FLAGS(EditableInModeOne | EditableInModeTwo | EditableWithAcquisitionData)) \
-    X(ContractCount, hmi::param::IntValueLeaf, QUILLON_LABEL("Count") QUILLON_GROUP_LABEL("Counts") QUILLON_DEFAULT(30) QUILLON_MINIMUM(1) QUILLON_MAXIMUM(100) QUILLON_FLAGS(EditableInModeOne | EditableInModeTwo | EditableWithAcquisitionData)) \
-    X(ContractBound, ContractCountParent, QUILLON_MAXIMUM(50) QUILLON_MINIMUM(-50) QUILLON_DEFAULT_IS_MAXIMUM) \
-    X(ContractNarrowBound, ContractBound, QUILLON_MAXIMUM(20)) \
-    X(ContractLength, ContractLengthParent, QUILLON_LABEL("Length") QUILLON_DEFAULT(2.5) QUILLON_MAXIMUM(500.0) QUILLON_ALTERNATIVE_MINIMUM(1.0) QUILLON_ALTERNATIVE_MAXIMUM(100.0) QUILLON_STEP(0.5) QUILLON_DECIMALS(3) QUILLON_UNIT(Unit::Percent) QUILLON_FLAGS(EditableInModeOne | NotEditableInModeZero)) \
-    X(ContractFineLength, ContractLength, QUILLON_LABEL("Fine length") QUILLON_DECIMALS(4)) \
-    X(ContractName, StringLeaf, QUILLON_LABEL("Name") QUILLON_DEFAULT("unnamed") QUILLON_DECIMALS(12)) \
+#define CONTRACT_TABLE(X)                                                                                              \
+    X(ContractChoice, ContractChoiceParent,                                                                            \
+      QUILLON_LABEL("Choice") QUILLON_SECOND_LABEL("Choice of three") QUILLON_DESCRIPTION("One of three ways")         \
+          QUILLON_FLAGS(EditableInModeOne | EditableInModeTwo | EditableInModeThree | EditorBinding                    \
+                        | EditableWithAcquisitionData) QUILLON_DEFAULT(2) QUILLON_VERSION(3))                          \
+    X(ContractFlag, hmi::param::BoolValueLeaf,                                                                         \
+      QUILLON_LABEL("Flag") QUILLON_DEFAULT(true)                                                                      \
+          QUILLON_FLAGS(EditableInModeOne | EditableInModeTwo | EditableWithAcquisitionData))                          \
+    X(ContractCount, hmi::param::IntValueLeaf,                                                                         \
+      QUILLON_LABEL("Count") QUILLON_GROUP_LABEL("Counts") QUILLON_DEFAULT(30) QUILLON_MINIMUM(1) QUILLON_MAXIMUM(100) \
+          QUILLON_FLAGS(EditableInModeOne | EditableInModeTwo | EditableWithAcquisitionData))                          \
+    X(ContractBound, ContractCountParent, QUILLON_MAXIMUM(50) QUILLON_MINIMUM(-50) QUILLON_DEFAULT_IS_MAXIMUM)         \
+    X(ContractNarrowBound, ContractBound, QUILLON_MAXIMUM(20))                                                         \
+    X(ContractLength, ContractLengthParent,                                                                            \
+      QUILLON_LABEL("Length") QUILLON_DEFAULT(2.5) QUILLON_MAXIMUM(500.0) QUILLON_ALTERNATIVE_MINIMUM(1.0)             \
+          QUILLON_ALTERNATIVE_MAXIMUM(100.0) QUILLON_STEP(0.5) QUILLON_DECIMALS(3) QUILLON_UNIT(Unit::Percent)         \
+              QUILLON_FLAGS(EditableInModeOne | NotEditableInModeZero))                                                \
+    X(ContractFineLength, ContractLength, QUILLON_LABEL("Fine length") QUILLON_DECIMALS(4))                            \
+    X(ContractName, StringLeaf, QUILLON_LABEL("Name") QUILLON_DEFAULT("unnamed") QUILLON_DECIMALS(12))                 \
     X(ContractGroup, hmi::param::Param, QUILLON_LABEL("Group") QUILLON_FLAGS(EditableWithoutValue) QUILLON_VERSION(7))
 
 CONTRACT_TABLE(QUILLON_CATALOGUE_CLASS)
@@ -74,8 +84,8 @@ struct ContractRow
 };
 
 template <typename C>
-ContractRow row(const char *label, const char *secondLabel, const char *description, const char *groupLabel,
-                int flags, unsigned version)
+ContractRow row(const char *label, const char *secondLabel, const char *description, const char *groupLabel, int flags,
+                unsigned version)
 {
     return ContractRow{[](Param *parent) -> Param * { return new C(parent, QStringLiteral("member")); },
                        QString::fromLatin1(typeid(C).name()),
@@ -87,7 +97,14 @@ ContractRow row(const char *label, const char *secondLabel, const char *descript
                        groupLabel,
                        flags,
                        version,
-                       {}, {}, {}, {}, {}, {}, 0, 0};
+                       {},
+                       {},
+                       {},
+                       {},
+                       {},
+                       {},
+                       0,
+                       0};
 }
 
 template <typename C>
@@ -126,8 +143,7 @@ const std::vector<ContractRow> &contractRows()
             leafRow<ContractCount>("Count", nullptr, 0x15, 1, 1u, 100u, 30u, 1u, 1u, 100u, 0, Unit::None),
             leafRow<ContractBound>(nullptr, nullptr, 0, 1, -50, 50, 50, 1, -50, 50, 0, Unit::None),
             leafRow<ContractNarrowBound>(nullptr, nullptr, 0, 1, -50, 20, 20, 1, -50, 20, 0, Unit::None),
-            leafRow<ContractLength>("Length", nullptr, 0x21, 1, 0.0, 500.0, 2.5, 0.5, 1.0, 100.0, 3,
-                                    Unit::Percent),
+            leafRow<ContractLength>("Length", nullptr, 0x21, 1, 0.0, 500.0, 2.5, 0.5, 1.0, 100.0, 3, Unit::Percent),
             leafRow<ContractFineLength>("Fine length", nullptr, 0x21, 1, 0.0, 500.0, 2.5, 0.5, 1.0, 100.0, 4,
                                         Unit::Percent),
             leafRow<ContractName>("Name", nullptr, 0, 1, QString(), QString(), QStringLiteral("unnamed"), QString(),
@@ -283,10 +299,8 @@ TEST_F(CatalogueClassTest, theVersionIsWrittenWithTheElementWhenItIsNotOne)
     Parameter::ContractFlag flagNode(root(), QStringLiteral("flag"));
     XmlSnapshot choiceXml(&choiceNode);
     XmlSnapshot flagXml(&flagNode);
-    EXPECT_TRUE(choiceXml.documentElement().hasAttribute(QStringLiteral("ver")))
-        << choiceXml.toString().toStdString();
-    EXPECT_FALSE(flagXml.documentElement().hasAttribute(QStringLiteral("ver")))
-        << flagXml.toString().toStdString();
+    EXPECT_TRUE(choiceXml.documentElement().hasAttribute(QStringLiteral("ver"))) << choiceXml.toString().toStdString();
+    EXPECT_FALSE(flagXml.documentElement().hasAttribute(QStringLiteral("ver"))) << flagXml.toString().toStdString();
 }
 
 // Operating modes 0 to 3 and the acquisition-data state against the flags.

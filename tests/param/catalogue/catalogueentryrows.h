@@ -22,21 +22,37 @@
 namespace catalogueentryrows {
 
 template <typename C, typename = void>
-struct HasIntegers : std::false_type {};
+struct HasIntegers : std::false_type
+{
+};
 template <typename C>
-struct HasIntegers<C, std::void_t<decltype(C::integerConstantCount)>> : std::true_type {};
+struct HasIntegers<C, std::void_t<decltype(C::integerConstantCount)>> : std::true_type
+{
+};
 template <typename C, typename = void>
-struct HasDoubles : std::false_type {};
+struct HasDoubles : std::false_type
+{
+};
 template <typename C>
-struct HasDoubles<C, std::void_t<decltype(C::doubleConstantCount)>> : std::true_type {};
+struct HasDoubles<C, std::void_t<decltype(C::doubleConstantCount)>> : std::true_type
+{
+};
 template <typename C, typename = void>
-struct HasTexts : std::false_type {};
+struct HasTexts : std::false_type
+{
+};
 template <typename C>
-struct HasTexts<C, std::void_t<decltype(C::fixedTextCount)>> : std::true_type {};
+struct HasTexts<C, std::void_t<decltype(C::fixedTextCount)>> : std::true_type
+{
+};
 template <typename C, typename = void>
-struct HasDescription : std::false_type {};
+struct HasDescription : std::false_type
+{
+};
 template <typename C>
-struct HasDescription<C, std::void_t<decltype(std::declval<const C &>().typeDescription())>> : std::true_type {};
+struct HasDescription<C, std::void_t<decltype(std::declval<const C &>().typeDescription())>> : std::true_type
+{
+};
 
 // A computed row is made with a computation that keeps the initial value.
 template <typename C>

@@ -173,17 +173,20 @@ TEST_F(CursorEntriesTest, aMirrorAnswersWhatItsOwnersMemberAnswers)
         bool flagsAndText; // whether the flags and the plain value are mirrored too
     };
     const Case cases[] = {
-        {"EntryD015, the fifth member",
-         5,
-         [](Param *owner) -> Param * { return new rowsCursor::Computed<Parameter::EntryD015>(owner, QStringLiteral("d15")); },
+        {"EntryD015, the fifth member", 5,
+         [](Param *owner) -> Param * {
+             return new rowsCursor::Computed<Parameter::EntryD015>(owner, QStringLiteral("d15"));
+         },
          true},
-        {"EntryD017, the seventeenth",
-         17,
-         [](Param *owner) -> Param * { return new rowsCursor::Computed<Parameter::EntryD017>(owner, QStringLiteral("d17")); },
+        {"EntryD017, the seventeenth", 17,
+         [](Param *owner) -> Param * {
+             return new rowsCursor::Computed<Parameter::EntryD017>(owner, QStringLiteral("d17"));
+         },
          false},
-        {"EntryD018, the fourth",
-         4,
-         [](Param *owner) -> Param * { return new rowsCursor::Computed<Parameter::EntryD018>(owner, QStringLiteral("d18")); },
+        {"EntryD018, the fourth", 4,
+         [](Param *owner) -> Param * {
+             return new rowsCursor::Computed<Parameter::EntryD018>(owner, QStringLiteral("d18"));
+         },
          true},
     };
     for (const Case &c : cases) {
@@ -193,7 +196,8 @@ TEST_F(CursorEntriesTest, aMirrorAnswersWhatItsOwnersMemberAnswers)
         MirroredMemberCursor *target = nullptr;
         for (int i = 1; i <= 20; ++i) {
             if (i == c.position)
-                target = new MirroredMemberCursor(&owner, QStringLiteral("target"), QStringLiteral("Scan position"), 23);
+                target =
+                    new MirroredMemberCursor(&owner, QStringLiteral("target"), QStringLiteral("Scan position"), 23);
             else
                 new MirroredMemberCursor(&owner, QStringLiteral("m%1").arg(i), QStringLiteral("Other"), 1);
         }
@@ -242,8 +246,8 @@ TEST_F(CursorEntriesTest, theIndexOffsetTakesTheSecondTextOfTheThirdReadingOfThe
     } readings[] = {{1, 2, "Depth"}, {1, 1, "Height"}, {2, 2, "Probe depth"}, {0, 2, "Data depth"}};
     QList<MirroredMemberCursor *> made;
     for (const auto &r : readings) {
-        auto *reading = new MirroredMemberCursor(&owner, QStringLiteral("r%1").arg(made.size()),
-                                                 QLatin1String(r.text), 0);
+        auto *reading =
+            new MirroredMemberCursor(&owner, QStringLiteral("r%1").arg(made.size()), QLatin1String(r.text), 0);
         owner.setCoordinateReading(r.axis, r.index, reading);
         made << reading;
     }

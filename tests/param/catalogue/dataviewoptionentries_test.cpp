@@ -22,8 +22,8 @@ using rowsDataViewOption::record;
 
 QString optionDataViewOption(int code, const char *valueType)
 {
-    return QStringLiteral("option ") + hmi::param::enumValueName<SixWayChoiceD>(code) + QLatin1Char(':') +
-           QLatin1String(valueType);
+    return QStringLiteral("option ") + hmi::param::enumValueName<SixWayChoiceD>(code) + QLatin1Char(':')
+        + QLatin1String(valueType);
 }
 
 template <typename E>
@@ -41,15 +41,50 @@ TEST_F(DataViewOptionEntriesTest, everyRowAnswersItsTypePathTextsConstantsAndLim
     // The options over the thin leaf classes name their kind.
     const int thin = hmi::param::ThinLeafValueKind;
     const std::vector<rowsDataViewOption::Record> rows = {
-        record<EntryB001>({"Parameter::EntryB001", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionDataViewOption(thin, "QString")}),
-        record<EntryB002>({"Parameter::EntryB002", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionDataViewOption(thin, "bool")}),
-        record<EntryB003>(
-            {"Parameter::EntryB003", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionDataViewOption(thin, "unsigned int")}),
-        record<EntryB004>({"Parameter::EntryB004", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionDataViewOption(0, "int")}),
-        record<EntryB005>(
-            {"Parameter::EntryB005", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionDataViewOption(thin, "unsigned int")}),
-        record<EntryB006>({"Parameter::EntryB006", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionDataViewOption(0, "double")}),
-        record<EntryB007>({"Parameter::EntryB007", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionDataViewOption(thin, "double")}),
+        record<EntryB001>({"Parameter::EntryB001",
+                           nullptr,
+                           0,
+                           {},
+                           {},
+                           {},
+                           {},
+                           {},
+                           {},
+                           -1,
+                           -1,
+                           optionDataViewOption(thin, "QString")}),
+        record<EntryB002>(
+            {"Parameter::EntryB002", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionDataViewOption(thin, "bool")}),
+        record<EntryB003>({"Parameter::EntryB003",
+                           nullptr,
+                           0,
+                           {},
+                           {},
+                           {},
+                           {},
+                           {},
+                           {},
+                           -1,
+                           -1,
+                           optionDataViewOption(thin, "unsigned int")}),
+        record<EntryB004>(
+            {"Parameter::EntryB004", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionDataViewOption(0, "int")}),
+        record<EntryB005>({"Parameter::EntryB005",
+                           nullptr,
+                           0,
+                           {},
+                           {},
+                           {},
+                           {},
+                           {},
+                           {},
+                           -1,
+                           -1,
+                           optionDataViewOption(thin, "unsigned int")}),
+        record<EntryB006>(
+            {"Parameter::EntryB006", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionDataViewOption(0, "double")}),
+        record<EntryB007>(
+            {"Parameter::EntryB007", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionDataViewOption(thin, "double")}),
         record<EntryB008>({"Parameter::EntryB008"}),
         record<EntryB029>({"Parameter::EntryB029"}),
         record<EntryB009>({"Parameter::EntryB009", "Depth of the focus", 0, {}, {1.0}}),
@@ -58,27 +93,34 @@ TEST_F(DataViewOptionEntriesTest, everyRowAnswersItsTypePathTextsConstantsAndLim
         record<IftCulling>({"Parameter::IftCulling", "Interface culling", 0, {}, {}, {}, false}),
         record<EntryB011>({"Parameter::EntryB011", "Vertical axis", 21}),
         record<EntryB012>({"Parameter::EntryB012", "Horizontal axis", 21}),
-        record<Orientation>({"Parameter::Orientation", "Orientation", 21, {}, {}, {}, choiceDataViewOption<FourWayChoiceD>(0)}),
+        record<Orientation>(
+            {"Parameter::Orientation", "Orientation", 21, {}, {}, {}, choiceDataViewOption<FourWayChoiceD>(0)}),
         record<PartOverlay>({"Parameter::PartOverlay", "Part overlay", 21}),
         record<EntryB013>({"Parameter::EntryB013", "Weld overlay", 21}),
-        record<AvgLineColor>({"Parameter::AvgLineColor", "Average line colour", 0, {}, {}, {},
-                              QColor::colorNames().value(10)}),
+        record<AvgLineColor>(
+            {"Parameter::AvgLineColor", "Average line colour", 0, {}, {}, {}, QColor::colorNames().value(10)}),
         record<CurLineColor>({"Parameter::CurLineColor", "Current line colour", 0, {}, {}, {}, QStringLiteral("None")}),
         record<MaxLineColor>({"Parameter::MaxLineColor", "Maximum line colour", 0, {}, {}, {}, QStringLiteral("None")}),
         record<MinLineColor>(
             {"Parameter::MinLineColor", "Minimum line colour", 0, {}, {}, {}, QColor::colorNames().value(2)}),
         record<EntryB014>({"Parameter::EntryB014", "Frame grid", 21}),
         record<CircularRuler>({"Parameter::CircularRuler", "Circular ruler", 21}),
-        record<EntryB015>({"Parameter::EntryB015", "Option flags", 21, {}, {}, {}, choiceDataViewOption<TwoWayChoiceD>(0)}),
+        record<EntryB015>(
+            {"Parameter::EntryB015", "Option flags", 21, {}, {}, {}, choiceDataViewOption<TwoWayChoiceD>(0)}),
         record<ScrollingMode>(
             {"Parameter::ScrollingMode", "Scrolling mode", 21, {}, {}, {}, choiceDataViewOption<TwoWayChoiceE>(0)}),
         record<DepthAmplitude>({"Parameter::DepthAmplitude", "Depth or amplitude", 23}),
         record<EntryB016>({"Parameter::EntryB016", "Thickness grid", 21}),
         record<NbSkips>({"Parameter::NbSkips", "Number of skips", 31, {}, {}, {}, 3u, 1u, 50u}),
         record<ReferenceAScan>({"Parameter::ReferenceAScan", "Reference A-scan", 21, {1}}),
-        record<EntryB017>({"Parameter::EntryB017", nullptr, 0, {}, {},
+        record<EntryB017>({"Parameter::EntryB017",
+                           nullptr,
+                           0,
+                           {},
+                           {},
                            {"Position of the view's origin", "Origin position", "Origin position"}}),
-        record<PalettePos>({"Parameter::PalettePos", "Palette position", 23, {}, {}, {}, choiceDataViewOption<TwoWayChoiceF>(0)}),
+        record<PalettePos>(
+            {"Parameter::PalettePos", "Palette position", 23, {}, {}, {}, choiceDataViewOption<TwoWayChoiceF>(0)}),
         record<EntryB018>({"Parameter::EntryB018", "Gain (low)", 29, {}, {}, {}, {}, {}, 100.0}),
         record<EntryB019>({"Parameter::EntryB019", nullptr, 0, {2}}),
         record<EntryB020>({"Parameter::EntryB020", "Line colour", 31, {1}}),

@@ -25,10 +25,12 @@ TEST_F(PreferenceLeavesTest, flagsThatStartTrueCarryAChangeAndOnlyOneTakesItsReg
 
 TEST_F(PreferenceLeavesTest, thinEnumerationClassesAddTheirLevelToTheEnumerationLeaf)
 {
-    EXPECT_EQ(LeafParam<TwoWayChoiceQ>::typePath(), EnumLeaf<TwoWayChoiceQ>::typePath() + QLatin1Char('[')
-                                                        + LeafParam<TwoWayChoiceQ>::typeName() + QLatin1Char(']'));
+    EXPECT_EQ(LeafParam<TwoWayChoiceQ>::typePath(),
+              EnumLeaf<TwoWayChoiceQ>::typePath() + QLatin1Char('[') + LeafParam<TwoWayChoiceQ>::typeName()
+                  + QLatin1Char(']'));
     EXPECT_EQ(UiPaletteChoice::typePath(),
-              LeafParam<TwoWayChoiceQ>::typePath() + QStringLiteral("[") + UiPaletteChoice::typeName() + QStringLiteral("]"));
+              LeafParam<TwoWayChoiceQ>::typePath() + QStringLiteral("[") + UiPaletteChoice::typeName()
+                  + QStringLiteral("]"));
 }
 
 } // namespace

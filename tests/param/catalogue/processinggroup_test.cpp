@@ -23,8 +23,10 @@ TEST_F(ProcessingGroupTest, elementsAreMadeByTypeNameAndHoldTheirListPosition)
     ParamFactory *factory = creatorRegistration<ProcessingGroup>();
     ASSERT_EQ(factory->name(), ProcessingGroup::typeName());
     ParamList list(root(), QStringLiteral("steps"), 0, ParamList::NoLimit);
-    auto *first = dynamic_cast<ProcessingGroup *>(factory->create(&list, QStringLiteral("a"), ProcessingGroup::typeName()));
-    auto *second = dynamic_cast<ProcessingGroup *>(factory->create(&list, QStringLiteral("b"), ProcessingGroup::typeName()));
+    auto *first =
+        dynamic_cast<ProcessingGroup *>(factory->create(&list, QStringLiteral("a"), ProcessingGroup::typeName()));
+    auto *second =
+        dynamic_cast<ProcessingGroup *>(factory->create(&list, QStringLiteral("b"), ProcessingGroup::typeName()));
     ASSERT_TRUE(first && second);
     EXPECT_EQ(first->elementIndex()->value(), 0u);
     EXPECT_EQ(second->elementIndex()->value(), 1u);

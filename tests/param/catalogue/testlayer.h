@@ -19,7 +19,10 @@ public:
 
     int layerId() const override { return m_id; }
     int layerKind() const override { return m_kind; }
-    int pointIndex(const hmi::param::Param *node) const override { return m_points->children().indexOf(const_cast<hmi::param::Param *>(node)); }
+    int pointIndex(const hmi::param::Param *node) const override
+    {
+        return m_points->children().indexOf(const_cast<hmi::param::Param *>(node));
+    }
 
     hmi::param::Param *addPoint()
     {

@@ -50,9 +50,9 @@ public:
 class ScanElements : public TypedParamList<ListedScan>
 {
 public:
-    using TypedParamList::TypedParamList;
     using ParamList::setMaximumCount;
     using ParamList::setMinimumCount;
+    using TypedParamList::TypedParamList;
 };
 
 class TypedParamListTest : public ParamTreeTest
@@ -90,8 +90,8 @@ TEST_F(TypedParamListTest, createsElementsOfItsElementClassUnderItsTypeName)
     EXPECT_EQ(element->elementTypeName(), ListedScan::typeName());
     EXPECT_THROW(list->elementFactory()->create(list, QStringLiteral("other"), ListedProbe::typeName()), HException)
         << "the factory knows the element class only";
-    EXPECT_EQ(ScanElements::typePath(), ParamList::typePath() + QLatin1Char('[')
-                                            + TypedParamList<ListedScan>::typeName() + QLatin1Char(']'));
+    EXPECT_EQ(ScanElements::typePath(),
+              ParamList::typePath() + QLatin1Char('[') + TypedParamList<ListedScan>::typeName() + QLatin1Char(']'));
 }
 
 TEST_F(TypedParamListTest, aMinimumCountIsFilledWithElementsOfTheClass)
@@ -123,7 +123,11 @@ TEST_F(TypedParamListTest, validationRefusesTheFirstChildOfAnotherClassOrAWrongC
         {"derived class", {0, 1}, 0, ParamList::NoLimit, true, ""},
         {"no upper bound", std::vector<int>(40, 0), 0, ParamList::NoLimit, true, ""},
         {"above the maximum", {0, 0}, 0, 1, false, "2 elements, expected 0 to 1"},
-        {"second and fourth foreign", {0, 2, 0, 2}, 0, ParamList::NoLimit, false,
+        {"second and fourth foreign",
+         {0, 2, 0, 2},
+         0,
+         ParamList::NoLimit,
+         false,
          "element 'e1' is a (anonymous namespace)::ListedProbe, expected a (anonymous namespace)::ListedScan"},
         {"foreign and a wrong count", {2, 0}, 0, 1, false, "element 'e0' is a (anonymous namespace)::ListedProbe"},
     };

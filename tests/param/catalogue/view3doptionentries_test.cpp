@@ -46,14 +46,19 @@ TEST_F(View3dOptionEntriesTest, everyRowAnswersItsTypePathTextsConstantsAndLimit
 {
     using namespace Parameter;
     const QVariant on(true);
-    const QString threshold = QStringLiteral("threshold ") + hmi::param::enumValueName<SixWayChoiceD>(3) +
-                              QStringLiteral(":double");
+    const QString threshold =
+        QStringLiteral("threshold ") + hmi::param::enumValueName<SixWayChoiceD>(3) + QStringLiteral(":double");
     const std::vector<rowsView3dOption::Record> rows = {
         record<::ComputedDoublePhiParam>({"ComputedDoublePhiParam"}),
         record<View3DLegend>({"Parameter::View3DLegend", "Legend", 21}),
         record<View3DScanItem>({"Parameter::View3DScanItem", "Scan", 23}),
-        record<View3DBeamDivergence>(
-            {"Parameter::View3DBeamDivergence", "Beam divergence", 23, {}, {}, {}, choiceView3dOption<FiveWayChoiceH>(0)}),
+        record<View3DBeamDivergence>({"Parameter::View3DBeamDivergence",
+                                      "Beam divergence",
+                                      23,
+                                      {},
+                                      {},
+                                      {},
+                                      choiceView3dOption<FiveWayChoiceH>(0)}),
         record<View3DElement>({"Parameter::View3DElement", "Elements", 21}),
         record<View3DNbSkips>({"Parameter::View3DNbSkips", "Number of skips", 29, {}, {}, {}, 1u, 1u, 50u}),
         record<View3DProbeItem>({"Parameter::View3DProbeItem", "Probe", 23}),
@@ -90,7 +95,8 @@ TEST_F(View3dOptionEntriesTest, everyRowAnswersItsTypePathTextsConstantsAndLimit
         record<EntryC025>({"Parameter::EntryC025", "Rate"}),
         record<EntryC027>({"Parameter::EntryC027", "Structure", 0, {0, 0}}),
         record<EntryC028>({"Parameter::EntryC028", "Layer type", 16, {0}}),
-        record<EntryC029>({"Parameter::EntryC029", "Synchronisation", 31, {}, {}, {}, choiceView3dOption<ThreeWayChoiceC>(0)}),
+        record<EntryC029>(
+            {"Parameter::EntryC029", "Synchronisation", 31, {}, {}, {}, choiceView3dOption<ThreeWayChoiceC>(0)}),
         record<EntryC030>({"Parameter::EntryC030", "Blink"}),
         record<EntryC031>({"Parameter::EntryC031"}),
         record<EntryC032>({"Parameter::EntryC032", "Synchronisation offset", 31}),
@@ -103,7 +109,8 @@ TEST_F(View3dOptionEntriesTest, everyRowAnswersItsTypePathTextsConstantsAndLimit
         record<EntryC039>({"Parameter::EntryC039", nullptr, 0, {}, {}, {"snapToData", "Snap to data"}}),
         record<EntryC040>({"Parameter::EntryC040", "Level follows peak", 23}),
         record<EntryC041>({"Parameter::EntryC041", "Width", 31}),
-        record<EntryC042>({"Parameter::EntryC042", "Colour", 31, {1}, {}, {}, choiceView3dOption<FourteenWayChoiceA>(3)}),
+        record<EntryC042>(
+            {"Parameter::EntryC042", "Colour", 31, {1}, {}, {}, choiceView3dOption<FourteenWayChoiceA>(3)}),
         record<EntryC043>({"Parameter::EntryC043", "Locked"}),
         record<EntryC044>({"Parameter::EntryC044", nullptr, 0, {0}, {}, {"layerId"}, -1}),
         record<EntryC045>({"Parameter::EntryC045", "Short text", 16, {0}, {}, {"shortText"}}),
@@ -133,8 +140,10 @@ protected:
         ParamTreeTest::SetUp();
         ParamLocker locker;
         options = new Param(root(), QStringLiteral("options"));
-        lowBase = new hmi::param::ValueLeaf<hmi::param::RealKindI>(options, QString::fromLatin1(hmi::param::thresholdmirror::kLowBaseKey), 1.0);
-        highBase = new hmi::param::ValueLeaf<hmi::param::RealKindN>(options, QString::fromLatin1(hmi::param::thresholdmirror::kHighBaseKey), 5.0);
+        lowBase = new hmi::param::ValueLeaf<hmi::param::RealKindI>(
+            options, QString::fromLatin1(hmi::param::thresholdmirror::kLowBaseKey), 1.0);
+        highBase = new hmi::param::ValueLeaf<hmi::param::RealKindN>(
+            options, QString::fromLatin1(hmi::param::thresholdmirror::kHighBaseKey), 5.0);
     }
 
     Param *options = nullptr;
@@ -146,7 +155,8 @@ TEST_F(ThresholdFixtureView3dOption, aThresholdFollowsOnlyItsOwnBase)
 {
     ParamLocker locker;
     auto *low = new DoubledView3dOption<Parameter::DepthThreshold>(options, QStringLiteral("lowDepthThreshold"), true);
-    auto *high = new DoubledView3dOption<Parameter::AmplitudeThreshold>(options, QStringLiteral("highAmplitudeThreshold"), false);
+    auto *high = new DoubledView3dOption<Parameter::AmplitudeThreshold>(
+        options, QStringLiteral("highAmplitudeThreshold"), false);
     EXPECT_TRUE(low->isLow());
     EXPECT_EQ(low->options(), options);
     EXPECT_DOUBLE_EQ(low->value(), 2.0);

@@ -21,21 +21,27 @@
 namespace {
 
 namespace rowsViewLayer = catalogueentryrows;
-using rowsViewLayer::record;
 using hmi::param::Param;
 using hmi::param::ParamLocker;
+using rowsViewLayer::record;
 using DoubleMember = hmi::param::ValueLeaf<hmi::param::RealKindS>;
 
 QString categoryViewLayer(const char *prefix, int code, const char *valueType)
 {
-    return QLatin1String(prefix) + hmi::param::enumValueName<SixWayChoiceD>(code) + QLatin1Char(':') +
-           QLatin1String(valueType);
+    return QLatin1String(prefix) + hmi::param::enumValueName<SixWayChoiceD>(code) + QLatin1Char(':')
+        + QLatin1String(valueType);
 }
 
 constexpr int kComputedViewLayer = 3;
 
-QString layerViewLayer(const char *valueType) { return categoryViewLayer("layer member ", kComputedViewLayer, valueType); }
-QString optionViewLayer(const char *enumeration) { return categoryViewLayer("option ", 0, enumeration); }
+QString layerViewLayer(const char *valueType)
+{
+    return categoryViewLayer("layer member ", kComputedViewLayer, valueType);
+}
+QString optionViewLayer(const char *enumeration)
+{
+    return categoryViewLayer("option ", 0, enumeration);
+}
 
 using ViewLayerEntriesTest = ParamTreeTest;
 
@@ -93,27 +99,128 @@ TEST_F(ViewLayerEntriesTest, everyRowAnswersItsTypePathTextsAndConstants)
         record<::CreatableClassR>({"CreatableClassR"}),
         record<EntryA039>({"Parameter::EntryA039"}),
         record<EntryA040>({"Parameter::EntryA040", nullptr, 0, {2}}),
-        record<ViewOptionLeaf<FourWayChoiceD>>(
-            {"param::ViewOptionLeaf<FourWayChoiceD>", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionViewLayer("FourWayChoiceD")}),
-        record<ViewOptionLeaf<TwoWayChoiceD>>(
-            {"param::ViewOptionLeaf<TwoWayChoiceD>", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionViewLayer("TwoWayChoiceD")}),
-        record<ViewOptionLeaf<TwoWayChoiceE>>(
-            {"param::ViewOptionLeaf<TwoWayChoiceE>", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionViewLayer("TwoWayChoiceE")}),
-        record<ViewOptionLeaf<TwoWayChoiceF>>(
-            {"param::ViewOptionLeaf<TwoWayChoiceF>", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionViewLayer("TwoWayChoiceF")}),
-        record<EntryA041>({"Parameter::EntryA041", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionViewLayer("FiveWayChoiceA")}),
-        record<ViewOptionLeaf<TwoWayChoiceG>>(
-            {"param::ViewOptionLeaf<TwoWayChoiceG>", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionViewLayer("TwoWayChoiceG")}),
-        record<ViewOptionLeaf<ThreeWayChoiceA>>({"param::ViewOptionLeaf<ThreeWayChoiceA>", nullptr, 0, {}, {}, {}, {}, {}, {},
-                                              -1, -1, optionViewLayer("ThreeWayChoiceA")}),
-        record<ViewOptionLeaf<TwoWayChoiceH>>(
-            {"param::ViewOptionLeaf<TwoWayChoiceH>", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionViewLayer("TwoWayChoiceH")}),
-        record<ViewOptionLeaf<EightWayChoiceC>>({"param::ViewOptionLeaf<EightWayChoiceC>", nullptr, 0, {}, {}, {}, {}, {}, {},
-                                              -1, -1, optionViewLayer("EightWayChoiceC")}),
-        record<ViewOptionLeaf<FourWayChoiceL>>(
-            {"param::ViewOptionLeaf<FourWayChoiceL>", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionViewLayer("FourWayChoiceL")}),
-        record<ViewOptionLeaf<FiveWayChoiceH>>(
-            {"param::ViewOptionLeaf<FiveWayChoiceH>", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionViewLayer("FiveWayChoiceH")}),
+        record<ViewOptionLeaf<FourWayChoiceD>>({"param::ViewOptionLeaf<FourWayChoiceD>",
+                                                nullptr,
+                                                0,
+                                                {},
+                                                {},
+                                                {},
+                                                {},
+                                                {},
+                                                {},
+                                                -1,
+                                                -1,
+                                                optionViewLayer("FourWayChoiceD")}),
+        record<ViewOptionLeaf<TwoWayChoiceD>>({"param::ViewOptionLeaf<TwoWayChoiceD>",
+                                               nullptr,
+                                               0,
+                                               {},
+                                               {},
+                                               {},
+                                               {},
+                                               {},
+                                               {},
+                                               -1,
+                                               -1,
+                                               optionViewLayer("TwoWayChoiceD")}),
+        record<ViewOptionLeaf<TwoWayChoiceE>>({"param::ViewOptionLeaf<TwoWayChoiceE>",
+                                               nullptr,
+                                               0,
+                                               {},
+                                               {},
+                                               {},
+                                               {},
+                                               {},
+                                               {},
+                                               -1,
+                                               -1,
+                                               optionViewLayer("TwoWayChoiceE")}),
+        record<ViewOptionLeaf<TwoWayChoiceF>>({"param::ViewOptionLeaf<TwoWayChoiceF>",
+                                               nullptr,
+                                               0,
+                                               {},
+                                               {},
+                                               {},
+                                               {},
+                                               {},
+                                               {},
+                                               -1,
+                                               -1,
+                                               optionViewLayer("TwoWayChoiceF")}),
+        record<EntryA041>(
+            {"Parameter::EntryA041", nullptr, 0, {}, {}, {}, {}, {}, {}, -1, -1, optionViewLayer("FiveWayChoiceA")}),
+        record<ViewOptionLeaf<TwoWayChoiceG>>({"param::ViewOptionLeaf<TwoWayChoiceG>",
+                                               nullptr,
+                                               0,
+                                               {},
+                                               {},
+                                               {},
+                                               {},
+                                               {},
+                                               {},
+                                               -1,
+                                               -1,
+                                               optionViewLayer("TwoWayChoiceG")}),
+        record<ViewOptionLeaf<ThreeWayChoiceA>>({"param::ViewOptionLeaf<ThreeWayChoiceA>",
+                                                 nullptr,
+                                                 0,
+                                                 {},
+                                                 {},
+                                                 {},
+                                                 {},
+                                                 {},
+                                                 {},
+                                                 -1,
+                                                 -1,
+                                                 optionViewLayer("ThreeWayChoiceA")}),
+        record<ViewOptionLeaf<TwoWayChoiceH>>({"param::ViewOptionLeaf<TwoWayChoiceH>",
+                                               nullptr,
+                                               0,
+                                               {},
+                                               {},
+                                               {},
+                                               {},
+                                               {},
+                                               {},
+                                               -1,
+                                               -1,
+                                               optionViewLayer("TwoWayChoiceH")}),
+        record<ViewOptionLeaf<EightWayChoiceC>>({"param::ViewOptionLeaf<EightWayChoiceC>",
+                                                 nullptr,
+                                                 0,
+                                                 {},
+                                                 {},
+                                                 {},
+                                                 {},
+                                                 {},
+                                                 {},
+                                                 -1,
+                                                 -1,
+                                                 optionViewLayer("EightWayChoiceC")}),
+        record<ViewOptionLeaf<FourWayChoiceL>>({"param::ViewOptionLeaf<FourWayChoiceL>",
+                                                nullptr,
+                                                0,
+                                                {},
+                                                {},
+                                                {},
+                                                {},
+                                                {},
+                                                {},
+                                                -1,
+                                                -1,
+                                                optionViewLayer("FourWayChoiceL")}),
+        record<ViewOptionLeaf<FiveWayChoiceH>>({"param::ViewOptionLeaf<FiveWayChoiceH>",
+                                                nullptr,
+                                                0,
+                                                {},
+                                                {},
+                                                {},
+                                                {},
+                                                {},
+                                                {},
+                                                -1,
+                                                -1,
+                                                optionViewLayer("FiveWayChoiceH")}),
     };
     EXPECT_EQ(rows.size(), 57u);
     rowsViewLayer::checkRecords(root(), rows);
@@ -145,8 +252,8 @@ TEST_F(ViewLayerEntriesTest, bothOptionFlagsNeedTheFirst)
         bool second;
         bool both;
     };
-    for (const Case &c : {Case{false, false, false}, Case{false, true, false}, Case{true, false, false},
-                          Case{true, true, true}}) {
+    for (const Case &c :
+         {Case{false, false, false}, Case{false, true, false}, Case{true, false, false}, Case{true, true, true}}) {
         ParamLocker locker;
         hmi::param::ViewOptionLeaf<TwoWayChoiceD> leaf(root(), QStringLiteral("option"));
         EXPECT_FALSE(leaf.firstOptionFlag()) << "clear until the group sets it";

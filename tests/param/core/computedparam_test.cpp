@@ -183,8 +183,7 @@ TEST_F(ComputedParamTest, isValidOfANodeThatCannotComputeGivesOneReason)
     };
     const QString generic = QStringLiteral("The value of /node cannot be computed.");
     const Case cases[] = {
-        {"stored error text", QString(), QStringLiteral("No probe"), false,
-         QStringLiteral("No probe")},
+        {"stored error text", QString(), QStringLiteral("No probe"), false, QStringLiteral("No probe")},
         {"stored error text, inputs not asked", QString(), QStringLiteral("No probe"), true,
          QStringLiteral("No probe")},
         {"the input's own reason", QString(), QString(), true, QStringLiteral("a is out of range")},

@@ -65,10 +65,7 @@ protected:
         features->remove(features->child(name));
     }
 
-    ParamRef *selection(const QString &name)
-    {
-        return static_cast<ParamRef *>(selections->child(name));
-    }
+    ParamRef *selection(const QString &name) { return static_cast<ParamRef *>(selections->child(name)); }
 
     // name=choice for every element, in order.
     QStringList choices()

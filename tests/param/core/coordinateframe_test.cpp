@@ -70,8 +70,7 @@ public:
         }
         m_matrix.setToIdentity();
         m_matrix.translate(float(tx->value()), float(ty->value()), float(tz->value()));
-        m_matrix.rotate(float(angle->value()), float(ax->value()), float(ay->value()),
-                        float(az->value()));
+        m_matrix.rotate(float(angle->value()), float(ax->value()), float(ay->value()), float(az->value()));
         m_matrix.scale(float(scale->value()));
         return true;
     }
@@ -91,10 +90,7 @@ class ContextFrame : public TestFrame
 {
 public:
     using TestFrame::TestFrame;
-    CoordinateFrame *parentFrame(void *context) const override
-    {
-        return static_cast<CoordinateFrame *>(context);
-    }
+    CoordinateFrame *parentFrame(void *context) const override { return static_cast<CoordinateFrame *>(context); }
 };
 
 void expectNear(const QVector3D &actual, const QVector3D &expected, const char *what)
@@ -156,8 +152,7 @@ TEST_F(CoordinateFrameTest, emptyAndWorldChainsMapPointsUnchangedInBothDirection
         }
         // The double forms reduce the point to single precision on the way in.
         const CoordinateFrame::DoublePoint fine = {0.1, 1.0 / 3.0, 1e-9};
-        const CoordinateFrame::DoublePoint reduced = {double(0.1f), double(1.0f / 3.0f),
-                                                      double(1e-9f)};
+        const CoordinateFrame::DoublePoint reduced = {double(0.1f), double(1.0f / 3.0f), double(1e-9f)};
         EXPECT_EQ(CoordinateFrame::mapPoint(chain, fine), reduced);
         EXPECT_EQ(CoordinateFrame::unmapPoint(chain, fine), reduced);
     }
@@ -208,20 +203,18 @@ TEST_P(FrameRoundTrip, pointsMappedThroughAChainAndBackReturnWhereTheyStarted)
         // The innermost frame applies first.
         expectNear(mapped, (outer->matrix() * inner->matrix()).map(p), c.name);
         expectNear(CoordinateFrame::unmapThroughChain(chain, mapped), p, c.name);
-        expectNear(CoordinateFrame::mapThroughInverseChain(chain, outer, mapped),
-                   inner->matrix().map(p), c.name);
+        expectNear(CoordinateFrame::mapThroughInverseChain(chain, outer, mapped), inner->matrix().map(p), c.name);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Frames, FrameRoundTrip,
-    testing::Values(FrameCase{"identity", {0, 0, 0}, 0, {0, 0, 1}, 1},
-                    FrameCase{"translation", {12.5f, -3, 40}, 0, {0, 0, 1}, 1},
-                    FrameCase{"rotation", {0, 0, 0}, 75, {0.3f, -1, 2}, 1},
-                    FrameCase{"scale", {0, 0, 0}, 0, {0, 0, 1}, 2.5},
-                    FrameCase{"translation, rotation and scale", {7, 8, -9}, -120, {1, 0, 1},
-                              0.4}),
-    [](const testing::TestParamInfo<FrameCase> &info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Frames, FrameRoundTrip,
+                         testing::Values(FrameCase{"identity", {0, 0, 0}, 0, {0, 0, 1}, 1},
+                                         FrameCase{"translation", {12.5f, -3, 40}, 0, {0, 0, 1}, 1},
+                                         FrameCase{"rotation", {0, 0, 0}, 75, {0.3f, -1, 2}, 1},
+                                         FrameCase{"scale", {0, 0, 0}, 0, {0, 0, 1}, 2.5},
+                                         FrameCase{
+                                             "translation, rotation and scale", {7, 8, -9}, -120, {1, 0, 1}, 0.4}),
+                         [](const testing::TestParamInfo<FrameCase> &info) { return std::to_string(info.index); });
 
 TEST_F(CoordinateFrameTest, generalMatrixDividesByWUnlessItIsOne)
 {
@@ -234,18 +227,17 @@ TEST_F(CoordinateFrameTest, generalMatrixDividesByWUnlessItIsOne)
     };
     const Case cases[] = {
         {"w = 1 from a general affine matrix",
-         QMatrix4x4(0, -1, 0, 1, 1, 0, 0, 2, 0, 0, 1, 3, 0, 0, 0, 1), {1, 0, 0}, {1, 3, 3}},
-        {"constant w = 2", QMatrix4x4(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 2), {2, 4, 6},
-         {1, 2, 3}},
-        {"w = z", QMatrix4x4(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0), {2, 4, 2},
-         {1, 2, 1}},
+         QMatrix4x4(0, -1, 0, 1, 1, 0, 0, 2, 0, 0, 1, 3, 0, 0, 0, 1),
+         {1, 0, 0},
+         {1, 3, 3}},
+        {"constant w = 2", QMatrix4x4(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 2), {2, 4, 6}, {1, 2, 3}},
+        {"w = z", QMatrix4x4(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0), {2, 4, 2}, {1, 2, 1}},
     };
     TestFrame *frame = makeFrame(QStringLiteral("frame"));
     ParamLocker locker;
     for (const Case &c : cases) {
         frame->setFixedMatrix(c.matrix);
-        EXPECT_EQ(CoordinateFrame::mapThroughChain(FrameChain(frame, nullptr), c.point), c.expected)
-            << c.what;
+        EXPECT_EQ(CoordinateFrame::mapThroughChain(FrameChain(frame, nullptr), c.point), c.expected) << c.what;
         EXPECT_EQ(CoordinateFrame::mapVector(frame, c.point), c.expected) << c.what;
     }
 }
@@ -265,8 +257,7 @@ TEST_F(CoordinateFrameTest, nonInvertibleMatrixUnmapsPointsUnchanged)
     }
     frame->setFixedMatrix(std::nullopt);
     frame->scale->setValue(0);
-    EXPECT_EQ(CoordinateFrame::unmapThroughChain(FrameChain(frame), {1, 2, 3}),
-              QVector3D(1, 2, 3))
+    EXPECT_EQ(CoordinateFrame::unmapThroughChain(FrameChain(frame), {1, 2, 3}), QVector3D(1, 2, 3))
         << "a zero scale factor";
 }
 
@@ -308,12 +299,9 @@ TEST_F(CoordinateFrameTest, parentFrameIsAskedWithTheChainsContext)
         outer->ty->setValue(2);
     }
     ParamLocker locker;
-    EXPECT_EQ(CoordinateFrame::mapThroughChain(FrameChain(inner, outer), {0, 0, 0}),
-              QVector3D(1, 2, 0));
-    EXPECT_EQ(CoordinateFrame::unmapThroughChain(FrameChain(inner, outer), {1, 2, 0}),
-              QVector3D(0, 0, 0));
-    EXPECT_EQ(CoordinateFrame::mapThroughChain(FrameChain(inner, nullptr), {0, 0, 0}),
-              QVector3D(1, 0, 0));
+    EXPECT_EQ(CoordinateFrame::mapThroughChain(FrameChain(inner, outer), {0, 0, 0}), QVector3D(1, 2, 0));
+    EXPECT_EQ(CoordinateFrame::unmapThroughChain(FrameChain(inner, outer), {1, 2, 0}), QVector3D(0, 0, 0));
+    EXPECT_EQ(CoordinateFrame::mapThroughChain(FrameChain(inner, nullptr), {0, 0, 0}), QVector3D(1, 0, 0));
 }
 
 class StampReceiver : public QObject
@@ -338,8 +326,7 @@ TEST_F(CoordinateFrameTest, chainObserversAndReceiversHearOfEveryFrame)
         CoordinateFrame::watchChain(FrameChain(inner), observer);
         CoordinateFrame::connectChain(FrameChain(inner), &receiver, SLOT(slotFrameChanged()));
     }
-    EXPECT_EQ(observer->watchedParams(),
-              (QSet<Param *>{inner, outer, ParamSys::worldFrame()}));
+    EXPECT_EQ(observer->watchedParams(), (QSet<Param *>{inner, outer, ParamSys::worldFrame()}));
     {
         ParamLocker locker;
         outer->tz->setValue(4);

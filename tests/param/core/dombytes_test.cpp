@@ -19,8 +19,7 @@ const int kIndents[] = {-1, 0, 1, 3};
 void expectQtBytes(const QDomDocument &document, const char *label)
 {
     for (int indent : kIndents)
-        EXPECT_EQ(domBytes(document, indent), document.toByteArray(indent))
-            << label << ", indent " << indent;
+        EXPECT_EQ(domBytes(document, indent), document.toByteArray(indent)) << label << ", indent " << indent;
 }
 
 QDomDocument parsed(const QString &text)
@@ -32,10 +31,8 @@ QDomDocument parsed(const QString &text)
 }
 
 // Texts that parsing cannot give: carriage returns kept, lone surrogates.
-const QString kAwkwardText = QStringLiteral("a\rb\r\nc\td]]>e]>f>\"'<&") + QChar(0xd800)
-                             + QStringLiteral("x") + QChar(0xdc00) + QChar(0xd83d)
-                             + QChar(0xde00) + QStringLiteral("\u00e9\u4e2d\u20ac\ufffe\uffff")
-                             + QChar(0xd800);
+const QString kAwkwardText = QStringLiteral("a\rb\r\nc\td]]>e]>f>\"'<&") + QChar(0xd800) + QStringLiteral("x")
+    + QChar(0xdc00) + QChar(0xd83d) + QChar(0xde00) + QStringLiteral("\u00e9\u4e2d\u20ac\ufffe\uffff") + QChar(0xd800);
 
 QDomDocument builtDocument()
 {
@@ -82,8 +79,7 @@ TEST(DomBytes, writesTheBytesOfQDomDocument)
              return parsed(QStringLiteral("<!DOCTYPE Q><a x=\"1\"><b><c y=\"&lt;&amp;&gt;&quot;'\"/>"
                                           "</b><d/></a>"));
          }},
-        {"text beside elements",
-         [] { return parsed(QStringLiteral("<a>t<b>u</b>v<c/><d>w<e/></d></a>")); }},
+        {"text beside elements", [] { return parsed(QStringLiteral("<a>t<b>u</b>v<c/><d>w<e/></d></a>")); }},
         {"non-ASCII names and values",
          [] {
              return parsed(QStringLiteral("<gr\u00f6\u00dfe \u00e4=\"\u00fc\u20ac\u4e2d\U0001F600\">"
@@ -101,14 +97,12 @@ TEST(DomBytes, writesTheBytesOfQDomDocument)
         {"comment and processing instruction",
          [] { return parsed(QStringLiteral("<a><!-- c --><?pi data?><b/></a>")); }},
         {"XML declaration",
-         [] { return parsed(QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a v=\"\u00e9\u4e2d\"/>")); }},
-        {"CDATA", [] { return parsed(QStringLiteral("<a><![CDATA[<x>]]></a>")); }},
-        {"system identifier",
-         [] { return parsed(QStringLiteral("<!DOCTYPE a SYSTEM \"a.dtd\"><a/>")); }},
-        {"internal entity",
          [] {
-             return parsed(QStringLiteral("<!DOCTYPE a [<!ENTITY e \"text\">]><a>&e;</a>"));
+             return parsed(QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a v=\"\u00e9\u4e2d\"/>"));
          }},
+        {"CDATA", [] { return parsed(QStringLiteral("<a><![CDATA[<x>]]></a>")); }},
+        {"system identifier", [] { return parsed(QStringLiteral("<!DOCTYPE a SYSTEM \"a.dtd\"><a/>")); }},
+        {"internal entity", [] { return parsed(QStringLiteral("<!DOCTYPE a [<!ENTITY e \"text\">]><a>&e;</a>")); }},
         {"namespaces",
          [] {
              QDomDocument document;

@@ -23,8 +23,15 @@ TEST_F(FindConfigRootTest, givesTheNearestConfigurationRootCountingTheNodeItself
     auto *outer = new ConfigNode(root(), QStringLiteral("outer"));
     auto *inner = new ConfigNode(new Param(outer, QStringLiteral("files")), QStringLiteral("inner"));
     Param *deep = new Param(new Param(inner, QStringLiteral("scan")), QStringLiteral("leaf"));
-    const struct { Param *start; Param *expected; } cases[] = {
-        { outer, outer }, { inner, inner }, { deep, inner }, { inner->parentParam(), outer },
+    const struct
+    {
+        Param *start;
+        Param *expected;
+    } cases[] = {
+        {outer, outer},
+        {inner, inner},
+        {deep, inner},
+        {inner->parentParam(), outer},
     };
     for (const auto &c : cases)
         EXPECT_EQ(findConfigRoot(c.start), c.expected) << c.start->path().toStdString();

@@ -38,8 +38,8 @@ TEST_F(MetaObjectTest, NodeClassesAreKnownByTheirQualifiedNames)
     EXPECT_STREQ(node.metaObject()->className(), "hmi::param::Param");
     EXPECT_STREQ(list.metaObject()->className(), "hmi::param::ParamList");
     EXPECT_STREQ(prefs.metaObject()->className(), "hmi::param::PreferencesNode");
-    for (QObject *object : {static_cast<QObject *>(&node), static_cast<QObject *>(&list),
-                            static_cast<QObject *>(&leaf), static_cast<QObject *>(&prefs)}) {
+    for (QObject *object : {static_cast<QObject *>(&node), static_cast<QObject *>(&list), static_cast<QObject *>(&leaf),
+                            static_cast<QObject *>(&prefs)}) {
         EXPECT_TRUE(object->inherits("hmi::param::Param")) << object->metaObject()->className();
         EXPECT_FALSE(object->inherits("QTimer"));
     }

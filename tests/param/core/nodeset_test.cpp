@@ -59,7 +59,8 @@ TEST_F(NodeSetTest, agreesWithAModelThroughGrowingAndShrinkingRuns)
         unsigned insertPercent;
         std::size_t pool;
     };
-    const Phase phases[] = {{40, 60, 30}, {3000, 80, 600}, {3000, 15, 600}, {600, 70, 40}, {400, 0, 40}, {2000, 75, 600}};
+    const Phase phases[] = {{40, 60, 30},  {3000, 80, 600}, {3000, 15, 600},
+                            {600, 70, 40}, {400, 0, 40},    {2000, 75, 600}};
     NodeSet set;
     std::vector<Param *> model;
     std::mt19937 random(23);

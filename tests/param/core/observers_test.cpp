@@ -80,8 +80,7 @@ TEST_F(ObserverTest, suspendedNodeLeavesTheTransactionUntilResumed)
         EXPECT_TRUE(leaf->isSuspended());
         EXPECT_FALSE(ParamSys::isPending(leaf));
         EXPECT_TRUE(leaf->isChanged()) << "the flag survives so that resume can re-queue";
-        EXPECT_EQ(observer->calls, callsBefore + 1)
-            << "suspending a subtree tells the observers of every node in it";
+        EXPECT_EQ(observer->calls, callsBefore + 1) << "suspending a subtree tells the observers of every node in it";
         EXPECT_TRUE(leaf->isValid());
         group->resume();
         EXPECT_TRUE(ParamSys::isPending(leaf));
@@ -92,8 +91,7 @@ TEST_F(ObserverTest, suspendedNodeLeavesTheTransactionUntilResumed)
         ParamLocker locker;
         const int callsBefore = observer->calls;
         leaf->suspend();
-        EXPECT_EQ(observer->calls, callsBefore + 1)
-            << "suspending tells the observers even without a change";
+        EXPECT_EQ(observer->calls, callsBefore + 1) << "suspending tells the observers even without a change";
         leaf->setValue(6);
         EXPECT_FALSE(ParamSys::isPending(leaf)) << "a suspended node is not marked";
         EXPECT_FALSE(leaf->isChanged());

@@ -57,8 +57,7 @@ TEST_F(ParamNodeTest, missingChildIsRememberedUntilAChildOfThatNameIsAttached)
     ParamLocker locker;
     EXPECT_THROW(a->child(QStringLiteral("late")), ParamException);
     x->setObjectName(QStringLiteral("late"));
-    EXPECT_THROW(a->child(QStringLiteral("late")), ParamException)
-        << "renaming does not clear a remembered failure";
+    EXPECT_THROW(a->child(QStringLiteral("late")), ParamException) << "renaming does not clear a remembered failure";
     EXPECT_EQ(ParamSys::findByPath(QStringLiteral("/a/late")), nullptr) << "paths look up through the cache";
     Param *late = new Param(nullptr, QStringLiteral("late"));
     late->setParentParam(a);
@@ -214,8 +213,7 @@ TEST_F(ParamNodeTest, pathLanguage)
         if (!c.expected)
             EXPECT_EQ(found, nullptr) << c.path;
         else
-            EXPECT_EQ(found ? found->path() : QStringLiteral("(null)"), QString::fromLatin1(c.expected))
-                << c.path;
+            EXPECT_EQ(found ? found->path() : QStringLiteral("(null)"), QString::fromLatin1(c.expected)) << c.path;
     }
     ParamLocker locker;
     QStringList withEmptyPart{QStringLiteral("a"), QString(), QStringLiteral("x")};
@@ -310,8 +308,9 @@ TEST_F(ParamNodeTest, destructionWarnsTheWholeSubtreeFirstAndDeletesLastChildFir
     top->beginDestruction();
     delete top;
     // A node's own destructor body runs before its children go.
-    EXPECT_EQ(log, (QStringList{"begin top", "begin first", "begin second", "begin leaf",
-                                "delete top", "delete second", "delete leaf", "delete first"}));
+    EXPECT_EQ(log,
+              (QStringList{"begin top", "begin first", "begin second", "begin leaf", "delete top", "delete second",
+                           "delete leaf", "delete first"}));
     EXPECT_EQ(b->children(), QList<Param *>{bx});
 }
 
@@ -390,9 +389,15 @@ TEST_F(ParamNodeTest, disabledParentDisablesItsSubtree)
 TEST_F(ParamNodeTest, checkPathPartsWarnsOnlyAboutMarkerText)
 {
     ParamLocker locker;
-    EXPECT_EQ(loggedText(2, [&] { a->checkPathParts({{QStringLiteral("files"), QStringLiteral("config")}}); }),
+    EXPECT_EQ(loggedText(2,
+                         [&] {
+                             a->checkPathParts({{QStringLiteral("files"), QStringLiteral("config")}});
+                         }),
               std::string());
-    EXPECT_NE(loggedText(2, [&] { a->checkPathParts({{QStringLiteral("files"), QStringLiteral("a | b")}}); })
+    EXPECT_NE(loggedText(2,
+                         [&] {
+                             a->checkPathParts({{QStringLiteral("files"), QStringLiteral("a | b")}});
+                         })
                   .find("a | b"),
               std::string::npos);
 }

@@ -73,8 +73,7 @@ TEST_F(ParamFactoryTest, unknownTypeIsCodeFiveNamingParentNameTypeAndFactory)
             factory.registerCreator(QStringLiteral("Other"), makePlain);
         for (const UnknownCase &c : cases) {
             try {
-                factory.create(c.withParent ? root() : nullptr,
-                               c.withName ? QStringLiteral("child") : QString(),
+                factory.create(c.withParent ? root() : nullptr, c.withName ? QStringLiteral("child") : QString(),
                                QStringLiteral("Missing"));
                 FAIL();
             } catch (const HException &e) {

@@ -374,9 +374,8 @@ TEST_F(ParamListTest, unknownTypeStopsTheReadAndKeepsWhatWasRead)
 {
     const QString first = list->children().at(0)->objectName();
     XmlSnapshot doc;
-    doc.setContent(QStringLiteral("<probes><%1><value value=\"5\"/></%1><bad class=\"Missing\"/></probes>")
-                       .arg(first)
-                       .toUtf8());
+    doc.setContent(
+        QStringLiteral("<probes><%1><value value=\"5\"/></%1><bad class=\"Missing\"/></probes>").arg(first).toUtf8());
     ParamLocker locker;
     try {
         doc.restoreInto(list);
@@ -449,8 +448,7 @@ TEST_F(ParamListTest, uniqueNameComparesNamesExactly)
 {
     ParamLocker locker;
     new ListElement(list, QStringLiteral("xSel"), QStringLiteral("Probe"));
-    for (const QString &base : {QStringLiteral("@"), QStringLiteral("~|"), QStringLiteral("#0"),
-                                QStringLiteral(".")}) {
+    for (const QString &base : {QStringLiteral("@"), QStringLiteral("~|"), QStringLiteral("#0"), QStringLiteral(".")}) {
         const QString name = uniqueChildName(list, base);
         EXPECT_EQ(list->findChild(name), nullptr) << qPrintable(name);
     }
@@ -510,13 +508,9 @@ TEST_F(ParamListTest, debugModeWritesRemovedCommittedMembers)
     const QString removedName = list->children().at(0)->objectName();
     list->remove(list->children().at(0));
     const QDomElement debug = XmlSnapshot(list, XmlDebug).documentElement();
-    EXPECT_FALSE(debug.firstChildElement(QStringLiteral("removedMembers"))
-                     .firstChildElement(removedName)
-                     .isNull());
-    EXPECT_TRUE(XmlSnapshot(list, XmlNormal)
-                    .documentElement()
-                    .firstChildElement(QStringLiteral("removedMembers"))
-                    .isNull());
+    EXPECT_FALSE(debug.firstChildElement(QStringLiteral("removedMembers")).firstChildElement(removedName).isNull());
+    EXPECT_TRUE(
+        XmlSnapshot(list, XmlNormal).documentElement().firstChildElement(QStringLiteral("removedMembers")).isNull());
     ParamSys::rejectPendingChanges();
 }
 

@@ -103,14 +103,12 @@ TEST_F(ParamXmlTest, defaultModePrunesEmptyBranchesButKeepsListElements)
 {
     const QDomElement e = write(XmlNormal);
     EXPECT_EQ(e.tagName(), QStringLiteral("cfg"));
-    EXPECT_EQ(e.firstChildElement(QStringLiteral("count")).attribute(QStringLiteral("value")),
-              QStringLiteral("3"));
+    EXPECT_EQ(e.firstChildElement(QStringLiteral("count")).attribute(QStringLiteral("value")), QStringLiteral("3"));
     EXPECT_TRUE(e.firstChildElement(QStringLiteral("empty")).isNull());
     const QDomElement listElement = e.firstChildElement(QStringLiteral("list"));
     EXPECT_FALSE(listElement.firstChildElement(QStringLiteral("e0")).isNull())
         << "an empty list element keeps the list's length";
-    EXPECT_EQ(e.firstChildElement(QStringLiteral("newer")).attribute(QStringLiteral("ver")),
-              QStringLiteral("2"));
+    EXPECT_EQ(e.firstChildElement(QStringLiteral("newer")).attribute(QStringLiteral("ver")), QStringLiteral("2"));
     EXPECT_FALSE(e.firstChildElement(QStringLiteral("part")).hasAttribute(QStringLiteral("ver")));
 }
 
@@ -146,8 +144,7 @@ TEST_P(ParamXmlModeTest, subtreeReadsBackWhatItWrote)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllModes, ParamXmlModeTest,
-                         testing::Values(XmlFromFile, XmlNormal, XmlIdentity, XmlObservation,
-                                         XmlDebug));
+                         testing::Values(XmlFromFile, XmlNormal, XmlIdentity, XmlObservation, XmlDebug));
 
 TEST_F(ParamXmlTest, disabledValueWritesNothingAndKeepsItsValueOnRead)
 {

@@ -68,15 +68,15 @@ protected:
 TEST_F(PathWatchTest, aPathTextIsSplitIntoItsNamesOnly)
 {
     ParamLocker locker;
-    Param::watchPaths(ref, watcher, { QStringLiteral("/array//centerFreq/") });
-    const QList<QStringList> expected{ { QStringLiteral("array"), QStringLiteral("centerFreq") } };
+    Param::watchPaths(ref, watcher, {QStringLiteral("/array//centerFreq/")});
+    const QList<QStringList> expected{{QStringLiteral("array"), QStringLiteral("centerFreq")}};
     EXPECT_EQ(PathWatchRegistry::instance().pathLists(ref, watcher), expected);
 }
 
 TEST_F(PathWatchTest, theWatcherIsToldOfChangesBelowTheDesignatedNodeOnly)
 {
     ParamLocker locker;
-    Param::watchPaths(ref, watcher, { QStringLiteral("centerFreq") });
+    Param::watchPaths(ref, watcher, {QStringLiteral("centerFreq")});
     EXPECT_TRUE(observes(watcher, ref));
     EXPECT_TRUE(observes(watcher, first));
     EXPECT_TRUE(observes(watcher, at(first, QStringLiteral("centerFreq"))));
@@ -90,7 +90,7 @@ TEST_F(PathWatchTest, theWatcherIsToldOfChangesBelowTheDesignatedNodeOnly)
 TEST_F(PathWatchTest, pointingTheReferenceElsewhereMovesTheWatches)
 {
     ParamLocker locker;
-    Param::watchPaths(ref, watcher, { QStringLiteral("gain") });
+    Param::watchPaths(ref, watcher, {QStringLiteral("gain")});
     ASSERT_TRUE(ref->setTargetName(QStringLiteral("second")));
     EXPECT_FALSE(observes(watcher, first));
     EXPECT_FALSE(observes(watcher, at(first, QStringLiteral("gain"))));
@@ -102,9 +102,9 @@ TEST_F(PathWatchTest, linksThatAnotherRegistrationNeedsSurvive)
 {
     ParamLocker locker;
     Param *gain = at(first, QStringLiteral("gain"));
-    Param::watchPaths(ref, watcher, { QStringLiteral("gain") });
-    Param::watchPaths(other, watcher, { QStringLiteral("gain") });
-    Param::watchPaths(ref, peer, { QStringLiteral("gain") });
+    Param::watchPaths(ref, watcher, {QStringLiteral("gain")});
+    Param::watchPaths(other, watcher, {QStringLiteral("gain")});
+    Param::watchPaths(ref, peer, {QStringLiteral("gain")});
 
     ref->setTargetName(QStringLiteral("second"));
     EXPECT_TRUE(observes(watcher, gain)) << "the other reference still designates the first probe";
@@ -124,7 +124,7 @@ TEST_F(PathWatchTest, aPathFollowsTheNodeItNamesAsAListBelowTheTargetChanges)
 {
     ParamLocker locker;
     auto *array = qobject_cast<ParamList *>(at(first, QStringLiteral("array")));
-    Param::watchPaths(ref, watcher, { QStringLiteral("array"), QStringLiteral("array/#0/gain") });
+    Param::watchPaths(ref, watcher, {QStringLiteral("array"), QStringLiteral("array/#0/gain")});
     EXPECT_TRUE(observes(ref, array)) << "the reference observes a list that a path finds";
 
     Param *element = array->createElement(QStringLiteral("e0"), QString());
@@ -140,16 +140,16 @@ TEST_F(PathWatchTest, aPathFollowsTheNodeItNamesAsAListBelowTheTargetChanges)
 TEST_F(PathWatchTest, removingPathListsTakesEveryCopyAndKeepsTheRest)
 {
     ParamLocker locker;
-    const QStringList gain{ QStringLiteral("gain") };
-    const QStringList freq{ QStringLiteral("centerFreq") };
-    Param::registerPathWatches(ref, watcher, { gain, freq, gain });
-    removePathWatches(ref, watcher, { gain });
-    EXPECT_EQ(PathWatchRegistry::instance().pathLists(ref, watcher), QList<QStringList>{ freq });
+    const QStringList gain{QStringLiteral("gain")};
+    const QStringList freq{QStringLiteral("centerFreq")};
+    Param::registerPathWatches(ref, watcher, {gain, freq, gain});
+    removePathWatches(ref, watcher, {gain});
+    EXPECT_EQ(PathWatchRegistry::instance().pathLists(ref, watcher), QList<QStringList>{freq});
     EXPECT_FALSE(observes(watcher, at(first, QStringLiteral("gain"))));
     EXPECT_TRUE(observes(watcher, at(first, QStringLiteral("centerFreq"))));
     EXPECT_TRUE(observes(watcher, first));
 
-    removePathWatches(ref, watcher, { freq });
+    removePathWatches(ref, watcher, {freq});
     EXPECT_TRUE(PathWatchRegistry::instance().pathLists(ref, watcher).isEmpty());
     EXPECT_FALSE(observes(watcher, first));
     EXPECT_TRUE(observes(watcher, ref)) << "only unregistering ends the observation of the reference";
@@ -159,7 +159,7 @@ TEST_F(PathWatchTest, aReferenceWithoutContainerRecordsNothing)
 {
     ParamLocker locker;
     ParamRef bare(root(), QStringLiteral("bare"));
-    Param::watchPaths(&bare, watcher, { QStringLiteral("gain") });
+    Param::watchPaths(&bare, watcher, {QStringLiteral("gain")});
     EXPECT_TRUE(observes(watcher, &bare));
     EXPECT_TRUE(PathWatchRegistry::instance().pathLists(&bare, watcher).isEmpty());
     unregisterPathWatch(&bare, watcher);
@@ -170,8 +170,8 @@ TEST_F(PathWatchTest, anUnresolvableReferenceDoesNotStopTheOthers)
 {
     ParamLocker locker;
     other->setTargetName(QStringLiteral("missing"));
-    Param::watchPaths(other, peer, { QStringLiteral("gain") });
-    Param::watchPaths(ref, watcher, { QStringLiteral("gain") });
+    Param::watchPaths(other, peer, {QStringLiteral("gain")});
+    Param::watchPaths(ref, watcher, {QStringLiteral("gain")});
     EXPECT_TRUE(observes(watcher, at(first, QStringLiteral("gain"))));
     EXPECT_EQ(PathWatchRegistry::instance().pathLists(other, peer).size(), 1) << "kept for later";
 
@@ -184,12 +184,12 @@ TEST_F(PathWatchTest, referencesAndWatchersThatDieLeaveNoDanglingRegistration)
     ParamLocker locker;
     auto *doomedRef = new ParamRef(root(), QStringLiteral("doomed"), probes, false, false);
     auto *doomedWatcher = new CountingObserver(root(), QStringLiteral("doomedWatcher"));
-    Param::watchPaths(doomedRef, watcher, { QStringLiteral("gain") });
-    Param::watchPaths(ref, doomedWatcher, { QStringLiteral("gain") });
+    Param::watchPaths(doomedRef, watcher, {QStringLiteral("gain")});
+    Param::watchPaths(ref, doomedWatcher, {QStringLiteral("gain")});
     delete doomedRef;
     delete doomedWatcher;
     // Every later resolution of the container walks what is left.
-    Param::watchPaths(ref, watcher, { QStringLiteral("centerFreq") });
+    Param::watchPaths(ref, watcher, {QStringLiteral("centerFreq")});
     ref->setTargetName(QStringLiteral("second"));
     EXPECT_TRUE(observes(watcher, at(second, QStringLiteral("centerFreq"))));
 }

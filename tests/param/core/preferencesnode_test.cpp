@@ -11,8 +11,8 @@
 #include "common/testleaves.h"
 
 #include <QCoreApplication>
-#include <QDomElement>
 #include <QDir>
+#include <QDomElement>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -151,8 +151,7 @@ struct MalformedCase
     int unitSystemAfter;
 };
 
-class MalformedPreferences : public PreferencesNodeTest,
-                             public testing::WithParamInterface<MalformedCase>
+class MalformedPreferences : public PreferencesNodeTest, public testing::WithParamInterface<MalformedCase>
 {
 };
 
@@ -177,13 +176,11 @@ TEST_P(MalformedPreferences, AreReportedOnceAndLoadingGoesOn)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, MalformedPreferences,
-    testing::Values(
-        MalformedCase{"NotXml", "unitSystem=1", 0},
-        MalformedCase{"Unterminated", "<prefs><unitSystem value=\"1\"/>", 0},
-        MalformedCase{"Empty", "", 0},
-        // The member read before the failing one keeps its value.
-        MalformedCase{"NewerVersion", "<prefs><unitSystem value=\"1\"/><extra ver=\"9\" value=\"2\"/></prefs>",
-                      1}),
+    testing::Values(MalformedCase{"NotXml", "unitSystem=1", 0},
+                    MalformedCase{"Unterminated", "<prefs><unitSystem value=\"1\"/>", 0}, MalformedCase{"Empty", "", 0},
+                    // The member read before the failing one keeps its value.
+                    MalformedCase{"NewerVersion",
+                                  "<prefs><unitSystem value=\"1\"/><extra ver=\"9\" value=\"2\"/></prefs>", 1}),
     [](const testing::TestParamInfo<MalformedCase> &info) { return info.param.what; });
 
 TEST_F(PreferencesNodeTest, FailedSaveKeepsThePreviousStoredValue)
@@ -241,13 +238,12 @@ TEST_P(PreferencesFile, WinsOverTheSettingsStore)
     EXPECT_TRUE(messages.first().text.contains(kFile)) << messages.first().text.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, PreferencesFile,
-    testing::Values(FileCase{"Sound", true, false, 1, UserMessage::NoIcon},
-                    // The check's verdict is reported, the content used all the same.
-                    FileCase{"FailingItsCheck", false, false, 1, UserMessage::Warning},
-                    FileCase{"Unreadable", true, true, 0, UserMessage::Critical}),
-    [](const testing::TestParamInfo<FileCase> &info) { return info.param.what; });
+INSTANTIATE_TEST_SUITE_P(Files, PreferencesFile,
+                         testing::Values(FileCase{"Sound", true, false, 1, UserMessage::NoIcon},
+                                         // The check's verdict is reported, the content used all the same.
+                                         FileCase{"FailingItsCheck", false, false, 1, UserMessage::Warning},
+                                         FileCase{"Unreadable", true, true, 0, UserMessage::Critical}),
+                         [](const testing::TestParamInfo<FileCase> &info) { return info.param.what; });
 
 TEST_F(PreferencesNodeTest, UnitSystemStoresOnlyChangesAndARejectionRestoresIt)
 {

@@ -15,7 +15,7 @@ struct Texts
 
 Texts lookup(const QString &key)
 {
-    return { registeredNameText(key), registeredSecondText(key), registeredThirdText(key) };
+    return {registeredNameText(key), registeredSecondText(key), registeredThirdText(key)};
 }
 
 } // namespace
@@ -36,7 +36,7 @@ TEST(StaticEntryTable, knownKeyGivesItsThreeTexts)
 
 TEST(StaticEntryTable, keysDifferingInCaseOrUnknownGiveEmptyTexts)
 {
-    const char *const keys[] = { "GateAStart", "gateastart", "GATEASTART", "gateAStart ", "noSuchKey" };
+    const char *const keys[] = {"GateAStart", "gateastart", "GATEASTART", "gateAStart ", "noSuchKey"};
     for (const char *key : keys) {
         const Texts texts = lookup(QString::fromLatin1(key));
         EXPECT_TRUE(texts.name.isEmpty()) << key;

@@ -51,22 +51,16 @@ const std::vector<ThinRow> &thinRows()
 {
     static const std::vector<ThinRow> rows = {
         QUILLON_ENUM_LEAF_INSTANCES(QUILLON_THIN_ENUM_ROW, QUILLON_PREFERENCES_ROW)
-        QUILLON_INSPECTION_CHOICES(QUILLON_THIN_ENUM_ROW)
-        QUILLON_DATA_VIEW_CHOICES(QUILLON_THIN_ENUM_ROW)
-        QUILLON_SCAN_LAYER_CHOICES(QUILLON_THIN_ENUM_ROW)
-        QUILLON_PART_VIEW_CHOICES(QUILLON_THIN_ENUM_ROW)
-        QUILLON_SCAN_TFM_CHOICES(QUILLON_THIN_ENUM_ROW)
-        QUILLON_SCAN_TYPE_CHOICES(QUILLON_THIN_ENUM_ROW)
-        QUILLON_PREFERENCE_CHOICES(QUILLON_THIN_ENUM_ROW)
-        QUILLON_THIN_KIND_ROW(FlagKind, BoolValueLeaf)
-        QUILLON_THIN_KIND_ROW(TextKind, StringLeaf)
-        QUILLON_THIN_KIND_ROW(UIntKindA, IntValueLeaf)
-        QUILLON_THIN_KIND_ROW(IntValueLeafBravo, IntValueLeafBravo)
-        QUILLON_THIN_KIND_ROW(Vector2DKind, ValueLeaf<Vector2DKind>)
-        QUILLON_THIN_KIND_ROW(RealKindP, ValueLeaf<RealKindP>)
-        QUILLON_THIN_KIND_ROW(DoubleValueLeafBravo, DoubleValueLeafBravo)
-        QUILLON_THIN_KIND_ROW(DoubleValueLeafDelta, DoubleValueLeafDelta)
-    };
+            QUILLON_INSPECTION_CHOICES(QUILLON_THIN_ENUM_ROW) QUILLON_DATA_VIEW_CHOICES(QUILLON_THIN_ENUM_ROW)
+                QUILLON_SCAN_LAYER_CHOICES(QUILLON_THIN_ENUM_ROW) QUILLON_PART_VIEW_CHOICES(QUILLON_THIN_ENUM_ROW)
+                    QUILLON_SCAN_TFM_CHOICES(QUILLON_THIN_ENUM_ROW) QUILLON_SCAN_TYPE_CHOICES(QUILLON_THIN_ENUM_ROW)
+                        QUILLON_PREFERENCE_CHOICES(QUILLON_THIN_ENUM_ROW) QUILLON_THIN_KIND_ROW(FlagKind, BoolValueLeaf)
+                            QUILLON_THIN_KIND_ROW(TextKind, StringLeaf) QUILLON_THIN_KIND_ROW(UIntKindA, IntValueLeaf)
+                                QUILLON_THIN_KIND_ROW(IntValueLeafBravo, IntValueLeafBravo)
+                                    QUILLON_THIN_KIND_ROW(Vector2DKind, ValueLeaf<Vector2DKind>)
+                                        QUILLON_THIN_KIND_ROW(RealKindP, ValueLeaf<RealKindP>)
+                                            QUILLON_THIN_KIND_ROW(DoubleValueLeafBravo, DoubleValueLeafBravo)
+                                                QUILLON_THIN_KIND_ROW(DoubleValueLeafDelta, DoubleValueLeafDelta)};
     return rows;
 }
 

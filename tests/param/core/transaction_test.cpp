@@ -154,8 +154,8 @@ TEST_F(TransactionTest, everyLeafOfALargeTransactionCommitsOrGoesBack)
         int leaves;
         int invalidAt; // -1: every leaf valid
     };
-    const Case cases[] = {{1, -1}, {1, 0}, {64, -1}, {65, -1}, {65, 64}, {300, -1},
-                          {300, 0}, {300, 150}, {300, 299}, {1000, 999}};
+    const Case cases[] = {{1, -1},   {1, 0},   {64, -1},   {65, -1},   {65, 64},
+                          {300, -1}, {300, 0}, {300, 150}, {300, 299}, {1000, 999}};
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.leaves << " leaves, invalid at " << c.invalidAt);
         Param *many = nullptr;
@@ -317,7 +317,12 @@ TEST_F(TransactionTest, unlockerOfAThreadWithoutTheLockChangesNothing)
 class ThrowingNode : public Param
 {
 public:
-    enum Stage { None, Validation, Commit, Reject };
+    enum Stage {
+        None,
+        Validation,
+        Commit,
+        Reject
+    };
     using Param::Param;
 
     void change()

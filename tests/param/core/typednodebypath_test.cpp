@@ -1,7 +1,7 @@
 #include "param/core/typednodebypath.h"
 
-#include "param/core/paramexception.h"
 #include "param/core/counterholder.h"
+#include "param/core/paramexception.h"
 #include "param/units/axisdisplay.h"
 #include "param/units/selectableunitdisplay.h"
 #include "param/values/doubleleafiota.h"
@@ -72,8 +72,7 @@ TEST_F(TypedNodeByPathTest, aNodeOfAnotherClassThrowsTheClassOwnException)
         FAIL();
     } catch (const ParamTypeException<RealLeaf> &e) {
         EXPECT_EQ(e.code(), HException::Internal);
-        EXPECT_TRUE(e.message().contains(QStringLiteral("/outer/group/sibling")))
-            << qPrintable(e.message());
+        EXPECT_TRUE(e.message().contains(QStringLiteral("/outer/group/sibling"))) << qPrintable(e.message());
     }
     EXPECT_THROW(typedNodeByPath<RealLeaf>(start, QStringLiteral("sibling")), ParamTypeExceptionBase)
         << "the base catches the failure of every class";
@@ -106,19 +105,19 @@ struct TypedLookupCase
 template <typename T>
 TypedLookupCase lookupCase(const char *name)
 {
-    return TypedLookupCase{
-        name, [name](Param *parent) -> Param * { return new T(parent, QLatin1String(name)); },
-        [name](Param *start) -> Param * { return typedNodeByPath<T>(start, QLatin1String(name)); },
-        [name](Param *start) {
-            try {
-                typedNodeByPath<T>(start, QLatin1String(name));
-                ADD_FAILURE() << "a node of another class was taken for a " << qPrintable(staticTypeName<T>());
-            } catch (const ParamTypeException<T> &e) {
-                EXPECT_EQ(e.code(), HException::Internal);
-                EXPECT_TRUE(e.message().contains(staticTypeName<T>())) << qPrintable(e.message());
-                EXPECT_TRUE(e.message().contains(QLatin1String(name))) << qPrintable(e.message());
-            }
-        }};
+    return TypedLookupCase{name, [name](Param *parent) -> Param * { return new T(parent, QLatin1String(name)); },
+                           [name](Param *start) -> Param * { return typedNodeByPath<T>(start, QLatin1String(name)); },
+                           [name](Param *start) {
+                               try {
+                                   typedNodeByPath<T>(start, QLatin1String(name));
+                                   ADD_FAILURE()
+                                       << "a node of another class was taken for a " << qPrintable(staticTypeName<T>());
+                               } catch (const ParamTypeException<T> &e) {
+                                   EXPECT_EQ(e.code(), HException::Internal);
+                                   EXPECT_TRUE(e.message().contains(staticTypeName<T>())) << qPrintable(e.message());
+                                   EXPECT_TRUE(e.message().contains(QLatin1String(name))) << qPrintable(e.message());
+                               }
+                           }};
 }
 
 TEST_F(TypedNodeByPathTest, theConversionsNeighboursAreFoundAsTheirClassOrNamedInTheError)

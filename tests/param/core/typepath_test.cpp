@@ -56,11 +56,11 @@ TEST_F(TypePathTest, pathsComposeFromTheRootInBaseToDerivedOrder)
     EXPECT_EQ(Probe::typeName(), QStringLiteral("param::typepathtest::Probe"));
     EXPECT_EQ(Probe::typePath(), root + QStringLiteral("[param::typepathtest::Probe]"));
     EXPECT_EQ(MatrixProbe::typePath(),
-              root + QStringLiteral("[param::typepathtest::Probe][param::typepathtest::PhasedArrayProbe]"
-                                    "[param::typepathtest::MatrixProbe]"));
+              root
+                  + QStringLiteral("[param::typepathtest::Probe][param::typepathtest::PhasedArrayProbe]"
+                                   "[param::typepathtest::MatrixProbe]"));
     EXPECT_EQ(Leaf::typePath(), root + QStringLiteral("[param::Leaf]"));
-    EXPECT_EQ(TypedParamList<Probe>::typeName(),
-              QStringLiteral("param::TypedParamList<param::typepathtest::Probe>"))
+    EXPECT_EQ(TypedParamList<Probe>::typeName(), QStringLiteral("param::TypedParamList<param::typepathtest::Probe>"))
         << "template arguments stay, without the prefix";
     EXPECT_TRUE(TypedParamList<Probe>::typePath().startsWith(ParamList::typePath()));
 }

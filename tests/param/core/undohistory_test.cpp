@@ -215,8 +215,7 @@ public slots:
 TEST_F(UndoHistoryTest, historyChangesAreSignalledAfterTheTransaction)
 {
     HistoryReceiver receiver;
-    EXPECT_TRUE(ParamSys::connectUndoHistory(section, &receiver,
-                                             SLOT(slotHistoryChanged(hmi::param::Param*))));
+    EXPECT_TRUE(ParamSys::connectUndoHistory(section, &receiver, SLOT(slotHistoryChanged(hmi::param::Param *))));
     gain->setValue(4);
     QCoreApplication::processEvents();
     EXPECT_EQ(receiver.calls, 1);

@@ -43,8 +43,7 @@ TEST_F(XmlSnapshotTest, modeAttributeIsWrittenUnlessTheModeIsTheDefault)
     EXPECT_TRUE(normal.toString().startsWith(QStringLiteral("<!DOCTYPE QuillonParameters>")));
     for (XmlMode mode : {XmlIdentity, XmlObservation, XmlDebug, XmlFromFile}) {
         const XmlSnapshot snapshot(probe, mode);
-        EXPECT_EQ(snapshot.documentElement().attribute(QStringLiteral("xmlMode")),
-                  XmlSnapshot::modeLabel(mode));
+        EXPECT_EQ(snapshot.documentElement().attribute(QStringLiteral("xmlMode")), XmlSnapshot::modeLabel(mode));
         XmlSnapshot reread;
         reread.setContent(snapshot.bytes());
         EXPECT_EQ(reread.mode(), mode);
@@ -138,7 +137,9 @@ TEST_F(XmlSnapshotTest, documentHelpers)
     EXPECT_FALSE(doc.toString().contains(QStringLiteral("DOCTYPE")))
         << "a document without element has no type declaration";
     doc.setContent(QByteArrayLiteral("<a><b x=\"1\" y=\"2\"><c y=\"3\"/></b><c z=\"1\"/><c y=\"4\"/></a>"));
-    EXPECT_EQ(doc.findElementWithAttribute(QStringLiteral("c"), QStringLiteral("y")).toElement().attribute(QStringLiteral("y")),
+    EXPECT_EQ(doc.findElementWithAttribute(QStringLiteral("c"), QStringLiteral("y"))
+                  .toElement()
+                  .attribute(QStringLiteral("y")),
               QStringLiteral("3"));
     EXPECT_TRUE(doc.findElementWithAttribute(QStringLiteral("c"), QStringLiteral("w")).isNull());
     QDomElement root = doc.documentElement();

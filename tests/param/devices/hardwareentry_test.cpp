@@ -63,10 +63,27 @@ TEST_F(HardwareEntryTest, newEntryHoldsItsMembersAtTheirInitialValues)
     QStringList names;
     for (const Param *child : entry->children())
         names << child->objectName();
-    EXPECT_EQ(names, QStringList({"file", "serialNum", "maxVoltage", "voltageStep", "rearmTime",
-                                  "minPulseInterval", "maxAcquisitionDelay", "maxAcquisitionTime", "boards",
-                                  "receivers", "pa", "ut", "features", "registerValues", "type",
-                                  "descriptiveName", "layerVersion", "module", "bufferSize", "firmwareVer"}));
+    EXPECT_EQ(names,
+              QStringList({"file",
+                           "serialNum",
+                           "maxVoltage",
+                           "voltageStep",
+                           "rearmTime",
+                           "minPulseInterval",
+                           "maxAcquisitionDelay",
+                           "maxAcquisitionTime",
+                           "boards",
+                           "receivers",
+                           "pa",
+                           "ut",
+                           "features",
+                           "registerValues",
+                           "type",
+                           "descriptiveName",
+                           "layerVersion",
+                           "module",
+                           "bufferSize",
+                           "firmwareVer"}));
     EXPECT_EQ(entry->version(), 4u);
     EXPECT_TRUE(entry->file().value().isEmpty());
     EXPECT_EQ(entry->maxAcquisitionTime().value(), 0.0);
@@ -163,8 +180,7 @@ const UpgradeRow kUpgradeRows[] = {
           <pa><maxVoltage value="0"/><voltageStep value="0"/><maxAmplitude value="50"/></pa>
           <ut><maxVoltage value="0"/><voltageStep value="0"/></ut>
         </hcl_Test>)"},
-    {"version 4 is read as it stands",
-     R"(<hcl_Test ver="4"><pa><maxAmplitude value="50"/></pa></hcl_Test>)",
+    {"version 4 is read as it stands", R"(<hcl_Test ver="4"><pa><maxAmplitude value="50"/></pa></hcl_Test>)",
      R"(<hcl_Test ver="4"><serialNum value="before"/>
           <pa><maxAmplitude value="50"/><digitizerCounts><startDelayCount value="7"/></digitizerCounts></pa>
         </hcl_Test>)"},
@@ -233,8 +249,7 @@ TEST_F(HardwareEntryTest, entryListUpgradesOldElementsAndRefusesFutureOnes)
     EXPECT_EQ(read->entryKind().value(), ThreeWayChoiceQ(1));
     EXPECT_EQ(read->groupB().maxAmplitude().value(), 100.0);
 
-    EXPECT_THROW(documentOf(QStringLiteral("<hw><hcl_A ver=\"5\"/></hw>")).restoreInto(list),
-                 VersionMismatchException);
+    EXPECT_THROW(documentOf(QStringLiteral("<hw><hcl_A ver=\"5\"/></hw>")).restoreInto(list), VersionMismatchException);
 }
 
 TEST_F(HardwareEntryTest, entryFindsTheHardwareObjectItIsNamedAfter)

@@ -27,10 +27,10 @@ TEST_F(HardwareEntryGroupTest, newGroupHoldsItsMembersInOrder)
     QStringList names;
     for (const Param *child : group->children())
         names << child->objectName();
-    EXPECT_EQ(names, QStringList({"apertureElements", "apertures", "pitchCatchMode", "maxGain", "minVoltage",
-                                  "maxVoltage", "voltageStep", "channelName", "nameForm", "pulseWidthLimit",
-                                  "curve", "features", "registerValues", "totalElementCount", "maxAmplitude",
-                                  "digitizerCounts", "module"}));
+    EXPECT_EQ(names,
+              QStringList({"apertureElements", "apertures", "pitchCatchMode", "maxGain", "minVoltage", "maxVoltage",
+                           "voltageStep", "channelName", "nameForm", "pulseWidthLimit", "curve", "features",
+                           "registerValues", "totalElementCount", "maxAmplitude", "digitizerCounts", "module"}));
     EXPECT_EQ(group->maxGain().value(), 100.0);
     EXPECT_EQ(group->voltageStep().value(), 5.0);
     EXPECT_EQ(group->channelName().value().length(), 22);

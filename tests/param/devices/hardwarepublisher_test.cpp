@@ -1,8 +1,8 @@
 #include "common/paramtreefixture.h"
 
 #include "common/loggedtext.h"
-#include "common/qtwarnings.h"
 #include "common/nesteddocuments.h"
+#include "common/qtwarnings.h"
 #include "common/testhclobject.h"
 
 #include "param/core/xmlsnapshot.h"

@@ -17,7 +17,6 @@ protected:
         range = new HardwareRange(root(), QStringLiteral("band"));
     }
 
-
     HardwareRange *range = nullptr;
 };
 

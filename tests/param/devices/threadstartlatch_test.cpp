@@ -44,8 +44,7 @@ TEST_P(ThreadStartLatchTest, starterWaitsForTheWorkersMarkAndGetsItsFailureText)
 {
     const QString failure = GetParam().failure;
     ThreadStartLatch latch;
-    std::future<QString> starter =
-        std::async(std::launch::async, [&] { return latch.waitUntilMarked(); });
+    std::future<QString> starter = std::async(std::launch::async, [&] { return latch.waitUntilMarked(); });
     EXPECT_EQ(starter.wait_for(30ms), std::future_status::timeout) << "returned before the mark";
 
     std::thread worker([&] {
@@ -60,8 +59,7 @@ TEST_P(ThreadStartLatchTest, starterWaitsForTheWorkersMarkAndGetsItsFailureText)
     EXPECT_EQ(tryLockLatchElsewhere(latch), 0) << "the mark kept the mutex";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Outcomes, ThreadStartLatchTest,
-    testing::Values(LatchOutcome{"started", QString()},
-                    LatchOutcome{"failed", QStringLiteral("Cannot open the device port")}),
-    [](const testing::TestParamInfo<LatchOutcome> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Outcomes, ThreadStartLatchTest,
+                         testing::Values(LatchOutcome{"started", QString()},
+                                         LatchOutcome{"failed", QStringLiteral("Cannot open the device port")}),
+                         [](const testing::TestParamInfo<LatchOutcome> &info) { return std::string(info.param.name); });

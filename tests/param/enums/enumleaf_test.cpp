@@ -4,9 +4,9 @@
 
 #include "param/core/xmlsnapshot.h"
 #include "param/enums/enumleaf.h"
+#include "param/enums/enumtyperegistry.h"
 #include "param/enums/enumtypes.h"
 #include "param/units/namedvaluelist.h"
-#include "param/enums/enumtyperegistry.h"
 
 #include "support/logging.h"
 
@@ -42,10 +42,7 @@ protected:
     }
 
     // Captures what the writers log at error level.
-    std::string loggedErrors(const std::function<void()> &action)
-    {
-        return loggedText(4, action);
-    }
+    std::string loggedErrors(const std::function<void()> &action) { return loggedText(4, action); }
 
     Param *scan = nullptr;
     EnumLeaf<SevenWayChoiceC> *kind = nullptr;

@@ -70,10 +70,8 @@ TEST_F(EnumLeafInstancesTest, sharedLabelsSetTheLaterValue)
         int value;
     };
     const Case cases[] = {
-        {QUILLON_ENUM_LEAF_ROW(SevenWayChoiceC, 7) 1, 6},
-        {QUILLON_ENUM_LEAF_ROW(ElevenWayChoice, 11) 8, 9},
-        {QUILLON_ENUM_LEAF_ROW(ThirtyFourWayChoice, 34) 2, 7},
-        {QUILLON_ENUM_LEAF_ROW(ThirtyFourWayChoice, 34) 4, 17},
+        {QUILLON_ENUM_LEAF_ROW(SevenWayChoiceC, 7) 1, 6},      {QUILLON_ENUM_LEAF_ROW(ElevenWayChoice, 11) 8, 9},
+        {QUILLON_ENUM_LEAF_ROW(ThirtyFourWayChoice, 34) 2, 7}, {QUILLON_ENUM_LEAF_ROW(ThirtyFourWayChoice, 34) 4, 17},
         {QUILLON_ENUM_LEAF_ROW(ThirtyFourWayChoice, 34) 9, 9},
     };
     for (const Case &c : cases)

@@ -13,9 +13,11 @@ namespace regtest {
 
 // Declared to the meta-type system under a short name, so its full name
 // "regtest::Shade" must be added as an alias.
-enum Shade : qint32 {};
+enum Shade : qint32 {
+};
 // Its id is asked for before its registration object exists.
-enum Late : qint32 {};
+enum Late : qint32 {
+};
 
 template <typename E>
 QDataStream &writeEnum(QDataStream &stream, const E &value)
@@ -32,10 +34,22 @@ QDataStream &readEnum(QDataStream &stream, E &value)
     return stream;
 }
 
-QDataStream &operator<<(QDataStream &stream, const Shade &value) { return writeEnum(stream, value); }
-QDataStream &operator>>(QDataStream &stream, Shade &value) { return readEnum(stream, value); }
-QDataStream &operator<<(QDataStream &stream, const Late &value) { return writeEnum(stream, value); }
-QDataStream &operator>>(QDataStream &stream, Late &value) { return readEnum(stream, value); }
+QDataStream &operator<<(QDataStream &stream, const Shade &value)
+{
+    return writeEnum(stream, value);
+}
+QDataStream &operator>>(QDataStream &stream, Shade &value)
+{
+    return readEnum(stream, value);
+}
+QDataStream &operator<<(QDataStream &stream, const Late &value)
+{
+    return writeEnum(stream, value);
+}
+QDataStream &operator>>(QDataStream &stream, Late &value)
+{
+    return readEnum(stream, value);
+}
 
 } // namespace regtest
 
@@ -48,7 +62,7 @@ namespace {
 using hmi::param::EnumTypeRegistration;
 using hmi::param::EnumTypeRegistry;
 
-const EnumTypeRegistration<regtest::Shade> shadeRegistration(QStringList{ "Light", "Dark" });
+const EnumTypeRegistration<regtest::Shade> shadeRegistration(QStringList{"Light", "Dark"});
 
 } // namespace
 
@@ -59,7 +73,7 @@ TEST(EnumTypeRegistration, declaredNameAndFullNameResolveToOneId)
     EXPECT_EQ(QMetaType::type("RegtestShade"), id);
     EXPECT_EQ(QMetaType::type("regtest::Shade"), id);
     ASSERT_TRUE(EnumTypeRegistry::isRegistered(id));
-    EXPECT_EQ(*EnumTypeRegistry::labels(id), (QStringList{ "Light", "Dark" }));
+    EXPECT_EQ(*EnumTypeRegistry::labels(id), (QStringList{"Light", "Dark"}));
 }
 
 TEST(EnumTypeRegistration, variantStreamsUnderTheDeclaredNameAndReadsBack)
@@ -81,13 +95,13 @@ TEST(EnumTypeRegistration, variantStreamsUnderTheDeclaredNameAndReadsBack)
 TEST(EnumTypeRegistration, reusesAnEarlierIdAndKeepsItsOwnCopyOfTheLabels)
 {
     const int earlier = qMetaTypeId<regtest::Late>();
-    QStringList labels{ "First", "Second", "Third" };
+    QStringList labels{"First", "Second", "Third"};
     static const EnumTypeRegistration<regtest::Late> registration(labels);
     labels[0] = QStringLiteral("Changed");
 
     EXPECT_EQ(qMetaTypeId<regtest::Late>(), earlier);
     ASSERT_TRUE(EnumTypeRegistry::isRegistered(earlier));
-    EXPECT_EQ(*EnumTypeRegistry::labels(earlier), (QStringList{ "First", "Second", "Third" }));
+    EXPECT_EQ(*EnumTypeRegistry::labels(earlier), (QStringList{"First", "Second", "Third"}));
 
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);

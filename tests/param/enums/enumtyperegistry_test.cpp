@@ -14,7 +14,7 @@ TEST(EnumTypeRegistry, secondRegistrationReplacesTheLabels)
     const int id = qMetaTypeId<TwoWayChoiceK>();
     const QStringList *original = EnumTypeRegistry::labels(id);
     ASSERT_NE(original, nullptr);
-    const QStringList replacement{ "Yes", "No", "Maybe" };
+    const QStringList replacement{"Yes", "No", "Maybe"};
 
     EnumTypeRegistry::registerType(id, &replacement);
     const QStringList *seen = EnumTypeRegistry::labels(id);

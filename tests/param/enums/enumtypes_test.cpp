@@ -30,54 +30,43 @@ struct EnumType
     int labelCount;
 };
 
-#define ENUM_TYPE(Name, count) \
-    EnumType { #Name, qMetaTypeId<Name>(), demangledTypeName(typeid(Name).name(), true), count }
+#define ENUM_TYPE(Name, count)                                                                                         \
+    EnumType                                                                                                           \
+    {                                                                                                                  \
+#Name, qMetaTypeId < Name>(), demangledTypeName(typeid(Name).name(), true), count                              \
+    }
 
 // The catalogue as the parameter core must register it, in its order.
 const std::vector<EnumType> &catalogue()
 {
     static const std::vector<EnumType> types = {
-        ENUM_TYPE(ThreeWayChoiceA, 3),     ENUM_TYPE(SeventeenWayChoiceC, 17),
-        ENUM_TYPE(ThreeWayChoiceI, 3),     ENUM_TYPE(SevenWayChoiceB, 7),
-        ENUM_TYPE(TwoWayChoiceO, 2),       ENUM_TYPE(SixWayChoiceC, 6),
-        ENUM_TYPE(RegisteredTypeO, 4),     ENUM_TYPE(SixWayChoiceA, 6),
-        ENUM_TYPE(NineWayChoice, 9),       ENUM_TYPE(SixWayChoiceD, 6),
-        ENUM_TYPE(TwoWayChoiceN, 2),       ENUM_TYPE(ThreeWayChoiceH, 3),
-        ENUM_TYPE(FourWayChoiceC, 4),      ENUM_TYPE(ThreeWayChoiceE, 3),
-        ENUM_TYPE(TwoWayChoiceL, 2),       ENUM_TYPE(FiveWayChoiceF, 5),
-        ENUM_TYPE(EightWayChoiceA, 8),     ENUM_TYPE(FiveWayChoiceD, 5),
-        ENUM_TYPE(FiveWayChoiceE, 5),      ENUM_TYPE(ThreeWayChoiceO, 3),
-        ENUM_TYPE(TwoWayChoiceS, 2),       ENUM_TYPE(TwoWayChoiceR, 2),
-        ENUM_TYPE(ThreeWayChoiceN, 3),     ENUM_TYPE(ThreeWayChoiceP, 3),
-        ENUM_TYPE(RegisteredTypeAB, 2),    ENUM_TYPE(FiveWayChoiceG, 5),
-        ENUM_TYPE(TenWayChoice, 10),       ENUM_TYPE(TwoWayChoiceU, 2),
-        ENUM_TYPE(FourWayChoiceK, 4),      ENUM_TYPE(TwoWayChoiceV, 2),
-        ENUM_TYPE(ThreeWayChoiceT, 3),     ENUM_TYPE(RegisteredTypeAH, 15),
-        ENUM_TYPE(SevenWayChoiceC, 7),     ENUM_TYPE(ElevenWayChoice, 11),
-        ENUM_TYPE(RegisteredTypeM, 17),    ENUM_TYPE(FourWayChoiceE, 4),
-        ENUM_TYPE(RegisteredTypeI, 8),     ENUM_TYPE(FourWayChoiceF, 4),
-        ENUM_TYPE(TwoWayChoiceI, 2),       ENUM_TYPE(ThreeWayChoiceB, 3),
-        ENUM_TYPE(SixWayChoiceB, 6),       ENUM_TYPE(SeventeenWayChoiceB, 17),
-        ENUM_TYPE(FourWayChoiceG, 4),      ENUM_TYPE(RegisteredTypeG, 5),
-        ENUM_TYPE(TwoWayChoiceX, 2),       ENUM_TYPE(TwoWayChoiceJ, 2),
-        ENUM_TYPE(FourteenWayChoiceB, 14), ENUM_TYPE(TwoWayChoiceQ, 2),
-        ENUM_TYPE(TwoWayChoiceY, 2),       ENUM_TYPE(ThreeWayChoiceK, 3),
-        ENUM_TYPE(ThreeWayChoiceL, 3),     ENUM_TYPE(TwoWayChoiceP, 2),
-        ENUM_TYPE(ThirteenWayChoice, 13),  ENUM_TYPE(FourWayChoiceJ, 4),
-        ENUM_TYPE(RegisteredTypeZ, 3),     ENUM_TYPE(ThreeWayChoiceM, 3),
-        ENUM_TYPE(RegisteredTypeAF, 3),    ENUM_TYPE(SeventeenWayChoiceA, 17),
-        ENUM_TYPE(FiveWayChoiceC, 5),      ENUM_TYPE(FourteenWayChoiceA, 14),
-        ENUM_TYPE(SevenWayChoiceD, 7),     ENUM_TYPE(ThreeWayChoiceJ, 3),
-        ENUM_TYPE(FourWayChoiceI, 4),      ENUM_TYPE(ThreeWayChoiceR, 3),
-        ENUM_TYPE(ThreeWayChoiceS, 3),     ENUM_TYPE(TwoWayChoiceT, 2),
-        ENUM_TYPE(RegisteredTypeF, 3),     ENUM_TYPE(TwoWayChoiceF, 2),
-        ENUM_TYPE(TwoWayChoiceH, 2),       ENUM_TYPE(FiveWayChoiceA, 5),
-        ENUM_TYPE(FourWayChoiceD, 4),      ENUM_TYPE(TwoWayChoiceE, 2),
-        ENUM_TYPE(TwoWayChoiceG, 2),       ENUM_TYPE(TwoWayChoiceD, 2),
-        ENUM_TYPE(TwelveWayChoice, 12),    ENUM_TYPE(FiveWayChoiceB, 5),
-        ENUM_TYPE(ThreeWayChoiceF, 3),     ENUM_TYPE(TwoWayChoiceM, 2),
-        ENUM_TYPE(RegisteredTypeV, 2),     ENUM_TYPE(TwoWayChoiceK, 2),
-        ENUM_TYPE(ThreeWayChoiceC, 3),
+        ENUM_TYPE(ThreeWayChoiceA, 3),      ENUM_TYPE(SeventeenWayChoiceC, 17), ENUM_TYPE(ThreeWayChoiceI, 3),
+        ENUM_TYPE(SevenWayChoiceB, 7),      ENUM_TYPE(TwoWayChoiceO, 2),        ENUM_TYPE(SixWayChoiceC, 6),
+        ENUM_TYPE(RegisteredTypeO, 4),      ENUM_TYPE(SixWayChoiceA, 6),        ENUM_TYPE(NineWayChoice, 9),
+        ENUM_TYPE(SixWayChoiceD, 6),        ENUM_TYPE(TwoWayChoiceN, 2),        ENUM_TYPE(ThreeWayChoiceH, 3),
+        ENUM_TYPE(FourWayChoiceC, 4),       ENUM_TYPE(ThreeWayChoiceE, 3),      ENUM_TYPE(TwoWayChoiceL, 2),
+        ENUM_TYPE(FiveWayChoiceF, 5),       ENUM_TYPE(EightWayChoiceA, 8),      ENUM_TYPE(FiveWayChoiceD, 5),
+        ENUM_TYPE(FiveWayChoiceE, 5),       ENUM_TYPE(ThreeWayChoiceO, 3),      ENUM_TYPE(TwoWayChoiceS, 2),
+        ENUM_TYPE(TwoWayChoiceR, 2),        ENUM_TYPE(ThreeWayChoiceN, 3),      ENUM_TYPE(ThreeWayChoiceP, 3),
+        ENUM_TYPE(RegisteredTypeAB, 2),     ENUM_TYPE(FiveWayChoiceG, 5),       ENUM_TYPE(TenWayChoice, 10),
+        ENUM_TYPE(TwoWayChoiceU, 2),        ENUM_TYPE(FourWayChoiceK, 4),       ENUM_TYPE(TwoWayChoiceV, 2),
+        ENUM_TYPE(ThreeWayChoiceT, 3),      ENUM_TYPE(RegisteredTypeAH, 15),    ENUM_TYPE(SevenWayChoiceC, 7),
+        ENUM_TYPE(ElevenWayChoice, 11),     ENUM_TYPE(RegisteredTypeM, 17),     ENUM_TYPE(FourWayChoiceE, 4),
+        ENUM_TYPE(RegisteredTypeI, 8),      ENUM_TYPE(FourWayChoiceF, 4),       ENUM_TYPE(TwoWayChoiceI, 2),
+        ENUM_TYPE(ThreeWayChoiceB, 3),      ENUM_TYPE(SixWayChoiceB, 6),        ENUM_TYPE(SeventeenWayChoiceB, 17),
+        ENUM_TYPE(FourWayChoiceG, 4),       ENUM_TYPE(RegisteredTypeG, 5),      ENUM_TYPE(TwoWayChoiceX, 2),
+        ENUM_TYPE(TwoWayChoiceJ, 2),        ENUM_TYPE(FourteenWayChoiceB, 14),  ENUM_TYPE(TwoWayChoiceQ, 2),
+        ENUM_TYPE(TwoWayChoiceY, 2),        ENUM_TYPE(ThreeWayChoiceK, 3),      ENUM_TYPE(ThreeWayChoiceL, 3),
+        ENUM_TYPE(TwoWayChoiceP, 2),        ENUM_TYPE(ThirteenWayChoice, 13),   ENUM_TYPE(FourWayChoiceJ, 4),
+        ENUM_TYPE(RegisteredTypeZ, 3),      ENUM_TYPE(ThreeWayChoiceM, 3),      ENUM_TYPE(RegisteredTypeAF, 3),
+        ENUM_TYPE(SeventeenWayChoiceA, 17), ENUM_TYPE(FiveWayChoiceC, 5),       ENUM_TYPE(FourteenWayChoiceA, 14),
+        ENUM_TYPE(SevenWayChoiceD, 7),      ENUM_TYPE(ThreeWayChoiceJ, 3),      ENUM_TYPE(FourWayChoiceI, 4),
+        ENUM_TYPE(ThreeWayChoiceR, 3),      ENUM_TYPE(ThreeWayChoiceS, 3),      ENUM_TYPE(TwoWayChoiceT, 2),
+        ENUM_TYPE(RegisteredTypeF, 3),      ENUM_TYPE(TwoWayChoiceF, 2),        ENUM_TYPE(TwoWayChoiceH, 2),
+        ENUM_TYPE(FiveWayChoiceA, 5),       ENUM_TYPE(FourWayChoiceD, 4),       ENUM_TYPE(TwoWayChoiceE, 2),
+        ENUM_TYPE(TwoWayChoiceG, 2),        ENUM_TYPE(TwoWayChoiceD, 2),        ENUM_TYPE(TwelveWayChoice, 12),
+        ENUM_TYPE(FiveWayChoiceB, 5),       ENUM_TYPE(ThreeWayChoiceF, 3),      ENUM_TYPE(TwoWayChoiceM, 2),
+        ENUM_TYPE(RegisteredTypeV, 2),      ENUM_TYPE(TwoWayChoiceK, 2),        ENUM_TYPE(ThreeWayChoiceC, 3),
     };
     return types;
 }
@@ -158,10 +147,9 @@ TEST(EnumTypes, labelsAreDistinctExceptTheTwoSharedOnes)
     for (const EnumType &type : allTypes()) {
         SCOPED_TRACE(type.name);
         const QStringList &labels = *EnumTypeRegistry::labels(type.typeId);
-        const bool sharesOne = type.typeId == qMetaTypeId<SevenWayChoiceC>()
-                               || type.typeId == qMetaTypeId<ElevenWayChoice>();
-        EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()).size(),
-                  sharesOne ? labels.size() - 1 : labels.size());
+        const bool sharesOne =
+            type.typeId == qMetaTypeId<SevenWayChoiceC>() || type.typeId == qMetaTypeId<ElevenWayChoice>();
+        EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()).size(), sharesOne ? labels.size() - 1 : labels.size());
         for (const QString &label : labels)
             EXPECT_FALSE(label.isEmpty());
     }
@@ -188,8 +176,8 @@ TEST(EnumTypes, valueStreamsAsOneQint32InTheStreamsByteOrder)
 
 TEST(EnumTypes, streamRoundTripKeepsValuesInAndOutOfRange)
 {
-    const qint32 numbers[] = { 0, 4, 5, 1000, -1, std::numeric_limits<qint32>::min(),
-                               std::numeric_limits<qint32>::max() };
+    const qint32 numbers[] = {
+        0, 4, 5, 1000, -1, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()};
     for (qint32 number : numbers) {
         QByteArray bytes;
         QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -219,7 +207,7 @@ TEST(EnumTypes, streamedVariantNamesTheTypeAndEndsWithTheValue)
         qint32 number;
         const char *tail;
     };
-    const Case cases[] = { { 3, "00000003" }, { -2, "fffffffe" }, { 0x7f000001, "7f000001" } };
+    const Case cases[] = {{3, "00000003"}, {-2, "fffffffe"}, {0x7f000001, "7f000001"}};
     for (const Case &c : cases) {
         const QByteArray bytes = streamed(QVariant::fromValue(static_cast<FiveWayChoiceA>(c.number)));
         EXPECT_EQ(bytes.right(4), QByteArray::fromHex(c.tail)) << c.number;

@@ -31,7 +31,7 @@ namespace {
 // FiveWayChoiceA has five labels.
 EnumValue fiveWay(qint32 number)
 {
-    return EnumValue{ number, qMetaTypeId<FiveWayChoiceA>() };
+    return EnumValue{number, qMetaTypeId<FiveWayChoiceA>()};
 }
 
 // Answers only for the enumeration labels' context, so the test sees which
@@ -39,8 +39,7 @@ EnumValue fiveWay(qint32 number)
 class MarkingTranslator : public QTranslator
 {
 public:
-    QString translate(const char *context, const char *sourceText, const char *,
-                      int) const override
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
     {
         if (qstrcmp(context, "EnumValue") != 0)
             return QString();
@@ -58,9 +57,12 @@ TEST(EnumValue, isValidExactlyWithinTheLabelRange)
         qint32 number;
         bool valid;
     };
-    const Case cases[] = { { -1, false }, { 0, true }, { 4, true }, { 5, false },
-                           { std::numeric_limits<qint32>::min(), false },
-                           { std::numeric_limits<qint32>::max(), false } };
+    const Case cases[] = {{-1, false},
+                          {0, true},
+                          {4, true},
+                          {5, false},
+                          {std::numeric_limits<qint32>::min(), false},
+                          {std::numeric_limits<qint32>::max(), false}};
     for (const Case &c : cases)
         EXPECT_EQ(fiveWay(c.number).isValid(), c.valid) << c.number;
 }
@@ -77,7 +79,7 @@ TEST(EnumValue, invalidValueHasTheSharedEmptyLabel)
     const QString &empty = fiveWay(5).label();
     EXPECT_TRUE(empty.isEmpty());
     EXPECT_EQ(&fiveWay(-1).label(), &empty);
-    const EnumValue unregistered{ 0, QMetaType::Int };
+    const EnumValue unregistered{0, QMetaType::Int};
     EXPECT_FALSE(unregistered.isValid());
     EXPECT_EQ(&unregistered.label(), &empty);
 }
@@ -98,9 +100,9 @@ TEST(EnumValue, translatedLabelTranslatesTheLabelInItsContext)
 
 TEST(EnumValue, fromVariantTakesTheNumberOfARegisteredEnumeration)
 {
-    const qint32 numbers[] = { 0, 3, 42, -7, std::numeric_limits<qint32>::min() };
+    const qint32 numbers[] = {0, 3, 42, -7, std::numeric_limits<qint32>::min()};
     for (qint32 number : numbers) {
-        EnumValue value{ 99, 99 };
+        EnumValue value{99, 99};
         value.fromVariant(QVariant::fromValue(static_cast<SeventeenWayChoiceC>(number)));
         EXPECT_EQ(value.value, number);
         EXPECT_EQ(value.typeId, qMetaTypeId<SeventeenWayChoiceC>());
@@ -116,13 +118,13 @@ TEST(EnumValue, fromVariantOfAnythingElseGivesZeroAndTheVariantsType)
         int typeId;
     };
     const Case cases[] = {
-        { "invalid", QVariant(), 0 },
-        { "int", QVariant(3), QMetaType::Int },
-        { "string", QVariant(QStringLiteral("Option 1")), QMetaType::QString },
-        { "user type", QVariant::fromValue(NotAnEnumeration{ 3 }), qMetaTypeId<NotAnEnumeration>() },
+        {"invalid", QVariant(), 0},
+        {"int", QVariant(3), QMetaType::Int},
+        {"string", QVariant(QStringLiteral("Option 1")), QMetaType::QString},
+        {"user type", QVariant::fromValue(NotAnEnumeration{3}), qMetaTypeId<NotAnEnumeration>()},
     };
     for (const Case &c : cases) {
-        EnumValue value{ 99, 99 };
+        EnumValue value{99, 99};
         value.fromVariant(c.variant);
         EXPECT_EQ(value.value, 0) << c.what;
         EXPECT_EQ(value.typeId, c.typeId) << c.what;

@@ -26,16 +26,16 @@ TEST(SchemaEnumTypes, everyTypeIsRegisteredUnderBothNamesWithItsLabels)
         int sharedPairs;
     };
     const std::vector<Row> rows = {
-        {QUILLON_ENUM_TYPE_ROW(FourWayChoiceH, 4), 0},   {QUILLON_ENUM_TYPE_ROW(ThreeWayChoiceG, 3), 0},
-        {QUILLON_ENUM_TYPE_ROW(TwoWayChoiceW, 2), 0},    {QUILLON_ENUM_TYPE_ROW(ThreeWayChoiceD, 3), 0},
-        {QUILLON_ENUM_TYPE_ROW(RegisteredTypeC, 13), 0}, {QUILLON_ENUM_TYPE_ROW(FourWayChoiceB, 4), 0},
-        {QUILLON_ENUM_TYPE_ROW(FourWayChoiceA, 4), 0},   {QUILLON_ENUM_TYPE_ROW(TwoWayChoiceB, 2), 0},
-        {QUILLON_ENUM_TYPE_ROW(RegisteredTypeA, 4), 0},  {QUILLON_ENUM_TYPE_ROW(RegisteredTypeB, 5), 0},
-        {QUILLON_ENUM_TYPE_ROW(RegisteredTypeD, 3), 0},  {QUILLON_ENUM_TYPE_ROW(TwoWayChoiceC, 2), 0},
-        {QUILLON_ENUM_TYPE_ROW(RegisteredTypeE, 4), 0},  {QUILLON_ENUM_TYPE_ROW(TwoWayChoiceA, 2), 0},
-        {QUILLON_ENUM_TYPE_ROW(SevenWayChoiceA, 7), 0},  {QUILLON_ENUM_TYPE_ROW(FourWayChoiceM, 5), 0},
-        {QUILLON_ENUM_TYPE_ROW(EightWayChoiceC, 8), 0},  {QUILLON_ENUM_TYPE_ROW(FiveWayChoiceH, 5), 0},
-        {QUILLON_ENUM_TYPE_ROW(FourWayChoiceL, 4), 0},   {QUILLON_ENUM_TYPE_ROW(ThreeWayChoiceU, 3), 0},
+        {QUILLON_ENUM_TYPE_ROW(FourWayChoiceH, 4), 0},       {QUILLON_ENUM_TYPE_ROW(ThreeWayChoiceG, 3), 0},
+        {QUILLON_ENUM_TYPE_ROW(TwoWayChoiceW, 2), 0},        {QUILLON_ENUM_TYPE_ROW(ThreeWayChoiceD, 3), 0},
+        {QUILLON_ENUM_TYPE_ROW(RegisteredTypeC, 13), 0},     {QUILLON_ENUM_TYPE_ROW(FourWayChoiceB, 4), 0},
+        {QUILLON_ENUM_TYPE_ROW(FourWayChoiceA, 4), 0},       {QUILLON_ENUM_TYPE_ROW(TwoWayChoiceB, 2), 0},
+        {QUILLON_ENUM_TYPE_ROW(RegisteredTypeA, 4), 0},      {QUILLON_ENUM_TYPE_ROW(RegisteredTypeB, 5), 0},
+        {QUILLON_ENUM_TYPE_ROW(RegisteredTypeD, 3), 0},      {QUILLON_ENUM_TYPE_ROW(TwoWayChoiceC, 2), 0},
+        {QUILLON_ENUM_TYPE_ROW(RegisteredTypeE, 4), 0},      {QUILLON_ENUM_TYPE_ROW(TwoWayChoiceA, 2), 0},
+        {QUILLON_ENUM_TYPE_ROW(SevenWayChoiceA, 7), 0},      {QUILLON_ENUM_TYPE_ROW(FourWayChoiceM, 5), 0},
+        {QUILLON_ENUM_TYPE_ROW(EightWayChoiceC, 8), 0},      {QUILLON_ENUM_TYPE_ROW(FiveWayChoiceH, 5), 0},
+        {QUILLON_ENUM_TYPE_ROW(FourWayChoiceL, 4), 0},       {QUILLON_ENUM_TYPE_ROW(ThreeWayChoiceU, 3), 0},
         {QUILLON_ENUM_TYPE_ROW(ThirtyFourWayChoice, 34), 2},
     };
     for (const Row &row : rows) {

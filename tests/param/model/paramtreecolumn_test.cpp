@@ -74,7 +74,8 @@ TEST_F(ParamTreeColumnTest, theEditorKindFollowsTheNodesShape)
     const hmi::param::NamedValueList twoChoices{{QStringLiteral("one"), 1}, {QStringLiteral("two"), 2}};
     const int otherFlags = int(EditableInModeOne | EditableInModeThree | EditableInModeTwo | EditorBinding
                                | EditableWithAcquisitionData | NotEditableInModeZero);
-    const struct {
+    const struct
+    {
         const char *what;
         int category;
         hmi::param::NamedValueList choices;

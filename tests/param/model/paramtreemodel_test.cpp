@@ -292,7 +292,8 @@ TEST_F(ParamTreeModelTest, indexFromPathResolvesOverTheModelsRows)
         new Param(b, QStringLiteral("pickSel"));
     }
     ParamTreeModel &m = makeModel();
-    const struct {
+    const struct
+    {
         QString path;
         bool resolved;
         QString expectedPath;

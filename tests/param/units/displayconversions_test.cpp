@@ -29,11 +29,20 @@ struct TwoUnitCase
 };
 
 template <typename Kind>
-TwoUnitCase row(const char *kind, int unitSystem, double stored, double shown, int code,
-                int decimals, double step)
+TwoUnitCase row(const char *kind, int unitSystem, double stored, double shown, int code, int decimals, double step)
 {
-    return {kind,       &Kind::toDisplay, &Kind::fromDisplay, &Kind::unitCode, &Kind::decimals,
-            &Kind::singleStep, unitSystem, stored, shown, code, decimals, step};
+    return {kind,
+            &Kind::toDisplay,
+            &Kind::fromDisplay,
+            &Kind::unitCode,
+            &Kind::decimals,
+            &Kind::singleStep,
+            unitSystem,
+            stored,
+            shown,
+            code,
+            decimals,
+            step};
 }
 
 void PrintTo(const TwoUnitCase &c, std::ostream *os)
@@ -58,20 +67,19 @@ TEST_P(TwoUnitDisplayTest, showsTheStoredValueInTheUnitOfTheUnitSystem)
     EXPECT_NEAR(c.fromDisplay(*adaptor, c.toDisplay(*adaptor, 0.123)), 0.123, 1e-12);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, TwoUnitDisplayTest,
-    testing::Values(row<LengthDisplay>("length", Metric, 25.4, 25.4, 2, 2, 0.1),
-                    row<LengthDisplay>("length", Imperial, 25.4, 1.0, 8, 3, 0.1),
-                    row<LengthDisplay>("length", 2, 25.4, 25.4, 2, 2, 0.1),
-                    row<Pair39Display>("area", Metric, 645.16, 645.16, 3, 2, 0.1),
-                    row<Pair39Display>("area", Imperial, 645.16, 1.0, 9, 3, 0.1),
-                    row<DecibelPerLengthDisplay>("attenuation", Metric, 1.0, 1.0, 15, 2, 0.1),
-                    row<DecibelPerLengthDisplay>("attenuation", Imperial, 1.0, 25.4, 16, 1, 1.0),
-                    row<DecibelPerLengthDisplay>("attenuation", 2, 1.0, 1.0, 15, 2, 0.1),
-                    row<PerLengthDisplayA>("per length A", Metric, 2.0, 2.0, 27, 2, 0.1),
-                    row<PerLengthDisplayA>("per length A", Imperial, 2.0, 50.8, 28, 2, 0.1),
-                    row<PerLengthDisplayB>("per length B", Metric, 2.0, 2.0, 52, 2, 0.1),
-                    row<PerLengthDisplayB>("per length B", Imperial, 2.0, 50.8, 53, 2, 0.1)));
+INSTANTIATE_TEST_SUITE_P(Kinds, TwoUnitDisplayTest,
+                         testing::Values(row<LengthDisplay>("length", Metric, 25.4, 25.4, 2, 2, 0.1),
+                                         row<LengthDisplay>("length", Imperial, 25.4, 1.0, 8, 3, 0.1),
+                                         row<LengthDisplay>("length", 2, 25.4, 25.4, 2, 2, 0.1),
+                                         row<Pair39Display>("area", Metric, 645.16, 645.16, 3, 2, 0.1),
+                                         row<Pair39Display>("area", Imperial, 645.16, 1.0, 9, 3, 0.1),
+                                         row<DecibelPerLengthDisplay>("attenuation", Metric, 1.0, 1.0, 15, 2, 0.1),
+                                         row<DecibelPerLengthDisplay>("attenuation", Imperial, 1.0, 25.4, 16, 1, 1.0),
+                                         row<DecibelPerLengthDisplay>("attenuation", 2, 1.0, 1.0, 15, 2, 0.1),
+                                         row<PerLengthDisplayA>("per length A", Metric, 2.0, 2.0, 27, 2, 0.1),
+                                         row<PerLengthDisplayA>("per length A", Imperial, 2.0, 50.8, 28, 2, 0.1),
+                                         row<PerLengthDisplayB>("per length B", Metric, 2.0, 2.0, 52, 2, 0.1),
+                                         row<PerLengthDisplayB>("per length B", Imperial, 2.0, 50.8, 53, 2, 0.1)));
 
 using IndexDisplayTest = DisplayTreeTest;
 
@@ -144,8 +152,7 @@ TEST_P(DataSizeDisplayTest, showsTheCountInTheUnitThatSuitsIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, DataSizeDisplayTest,
-                         testing::Values(ByteCase{1499, 30, 1499, 0},
-                                         ByteCase{1500, 31, 1500 / 1024.0, 2},
+                         testing::Values(ByteCase{1499, 30, 1499, 0}, ByteCase{1500, 31, 1500 / 1024.0, 2},
                                          ByteCase{1536000, 32, 1536000 / 1048576.0, 2},
                                          ByteCase{1572864000, 33, 1572864000 / 1073741824.0, 2}));
 
@@ -159,11 +166,8 @@ TEST_F(DataSizeDisplayTest, typedMultiplesAreRoundedToWholeBytesWithinTheCountRa
         double typed;
         double bytes;
     } cases[] = {
-        {1.5, 1536},
-        {0.0004, 0},
-        {0.00048828125, 1}, // half a byte goes up
-        {-2.0, 0},
-        {5.0e6, 4294967295.0}, // about 5 GB does not wrap round to a small count
+        {1.5, 1536}, {0.0004, 0},           {0.00048828125, 1}, // half a byte goes up
+        {-2.0, 0},   {5.0e6, 4294967295.0},                     // about 5 GB does not wrap round to a small count
     };
     for (const auto &c : cases)
         EXPECT_EQ(DataSizeDisplay::fromDisplay(*adaptor, c.typed), c.bytes) << c.typed << " kB";

@@ -14,20 +14,17 @@ TEST(NamedValueList, valueOfTakesTheFirstPairOfTheExactName)
     const QVariant fallback(QStringLiteral("fallback"));
     EXPECT_EQ(NamedValueList().valueOf(QStringLiteral("a"), &fallback), &fallback);
 
-    const NamedValueList list{
-        {QStringLiteral("a"), 1}, {QStringLiteral("b"), 2}, {QStringLiteral("a"), 3}};
+    const NamedValueList list{{QStringLiteral("a"), 1}, {QStringLiteral("b"), 2}, {QStringLiteral("a"), 3}};
     EXPECT_EQ(*list.valueOf(QStringLiteral("a"), &fallback), QVariant(1));
     EXPECT_EQ(*list.valueOf(QStringLiteral("b"), &fallback), QVariant(2));
-    EXPECT_EQ(list.valueOf(QStringLiteral("A"), &fallback), &fallback)
-        << "names are case-sensitive";
+    EXPECT_EQ(list.valueOf(QStringLiteral("A"), &fallback), &fallback) << "names are case-sensitive";
     EXPECT_EQ(list.valueOf(QStringLiteral("a"), nullptr), &list.at(0).second);
 }
 
 TEST(NamedValueList, indexOfValueComparesVariantsAndTakesTheFirstMatch)
 {
-    const NamedValueList list{{QStringLiteral("one"), 1.0},
-                              {QStringLiteral("two"), QStringLiteral("2")},
-                              {QStringLiteral("also one"), 1}};
+    const NamedValueList list{
+        {QStringLiteral("one"), 1.0}, {QStringLiteral("two"), QStringLiteral("2")}, {QStringLiteral("also one"), 1}};
     EXPECT_EQ(indexOfValueIn(list, QVariant(1)), 0) << "the integer 1 matches the double 1.0";
     EXPECT_EQ(indexOfValueIn(list, QVariant(2)), 1) << "and the text 2 matches the integer 2";
     EXPECT_EQ(indexOfValueIn(list, QVariant(7)), -1);
@@ -36,9 +33,7 @@ TEST(NamedValueList, indexOfValueComparesVariantsAndTakesTheFirstMatch)
 
 TEST(NamedValueList, userTypeValuesMatchByTheirStreamForm)
 {
-    const auto choice = [](int value) {
-        return QVariant::fromValue(static_cast<FourWayChoiceC>(value));
-    };
+    const auto choice = [](int value) { return QVariant::fromValue(static_cast<FourWayChoiceC>(value)); };
     const QVariant otherType = QVariant::fromValue(static_cast<ThreeWayChoiceB>(2));
     const NamedValueList list{{QStringLiteral("plain 2"), 2},
                               {QStringLiteral("other type"), otherType},

@@ -38,7 +38,7 @@ TEST(PointValueText, everyPointReadsBackExactly)
 TEST(PointValueText, anotherTextLeavesThePointUntouched)
 {
     const QString texts[] = {
-        QStringLiteral(""),       QStringLiteral("(1, 2)"),    QStringLiteral("(1, 2, 3, 4)"),
+        QStringLiteral(""),          QStringLiteral("(1, 2)"),  QStringLiteral("(1, 2, 3, 4)"),
         QStringLiteral("(1, x, 3)"), QStringLiteral("(1,, 3)"), QStringLiteral("(1; 2; 3)"),
     };
     for (const QString &text : texts) {

@@ -86,10 +86,9 @@ void expectShown(KindAdaptor<Kind> &adaptor, const ChoiceCase &c)
 TEST_F(SelectableUnitTest, timesFollowTheChosenUnit)
 {
     auto *adaptor = makeAdaptor<TimeDisplay>();
-    for (const ChoiceCase &c : {ChoiceCase{Metric, 0, 1.5, 1.5, 21, 0},
-                                ChoiceCase{Metric, 21, 1.5, 1.5, 21, 0},
-                                ChoiceCase{Metric, 20, 1.5, 1500.0, 20, 0},
-                                ChoiceCase{Imperial, 22, 1.5, 0.0000015, 22, 0}}) {
+    for (const ChoiceCase &c :
+         {ChoiceCase{Metric, 0, 1.5, 1.5, 21, 0}, ChoiceCase{Metric, 21, 1.5, 1.5, 21, 0},
+          ChoiceCase{Metric, 20, 1.5, 1500.0, 20, 0}, ChoiceCase{Imperial, 22, 1.5, 0.0000015, 22, 0}}) {
         SCOPED_TRACE(c.choice);
         setUnitSystem(c.unitSystem);
         expectShown(*adaptor, c);
@@ -101,15 +100,12 @@ TEST_F(SelectableUnitTest, velocitiesTakeTheirLengthFromTheUnitSystemUnlessTheUn
     auto *adaptor = makeAdaptor<VelocityDisplay>();
     adaptor->decimalsOfInner = 3;
     constexpr double kV = 5.9;
-    for (const ChoiceCase &c : {ChoiceCase{Metric, 0, kV, kV, 4, 3},
-                                ChoiceCase{Imperial, 0, kV, kV / 25.4, 10, 4},
-                                ChoiceCase{Imperial, 21, kV, kV / 25.4, 10, 4},
-                                ChoiceCase{Metric, 22, kV, kV * 1e6, 5, 1},
-                                ChoiceCase{Imperial, 22, kV, kV / 25.4 * 1e6, 11, 2},
-                                ChoiceCase{Imperial, 4, kV, kV, 4, 3},
-                                ChoiceCase{Metric, 11, kV, kV / 25.4 * 1e6, 11, 2}}) {
-        SCOPED_TRACE(testing::Message()
-                     << "unit system " << c.unitSystem << ", choice " << c.choice);
+    for (const ChoiceCase &c :
+         {ChoiceCase{Metric, 0, kV, kV, 4, 3}, ChoiceCase{Imperial, 0, kV, kV / 25.4, 10, 4},
+          ChoiceCase{Imperial, 21, kV, kV / 25.4, 10, 4}, ChoiceCase{Metric, 22, kV, kV * 1e6, 5, 1},
+          ChoiceCase{Imperial, 22, kV, kV / 25.4 * 1e6, 11, 2}, ChoiceCase{Imperial, 4, kV, kV, 4, 3},
+          ChoiceCase{Metric, 11, kV, kV / 25.4 * 1e6, 11, 2}}) {
+        SCOPED_TRACE(testing::Message() << "unit system " << c.unitSystem << ", choice " << c.choice);
         setUnitSystem(c.unitSystem);
         expectShown(*adaptor, c);
     }
@@ -173,8 +169,11 @@ TEST_F(SelectableUnitTest, levelStepsFollowTheShownUnit)
         int unitSystem;
         int choice;
         double step;
-    } cases[] = {{Metric, 13, 0.5}, {Metric, 26, 1.0}, {Metric, 0, 1.0},
-                 {Metric, 2, kLevelMillimetreStep}, {Imperial, 2, kLevelInchStep}};
+    } cases[] = {{Metric, 13, 0.5},
+                 {Metric, 26, 1.0},
+                 {Metric, 0, 1.0},
+                 {Metric, 2, kLevelMillimetreStep},
+                 {Imperial, 2, kLevelInchStep}};
     for (const auto &c : cases) {
         setUnitSystem(c.unitSystem);
         adaptor->storeUnitChoice(c.choice);

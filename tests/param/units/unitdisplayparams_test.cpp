@@ -56,8 +56,8 @@ protected:
     Display *show(Args &&...initial)
     {
         ParamLocker locker;
-        auto *source = new Source(group, QStringLiteral("source%1").arg(group->childCount()),
-                                  std::forward<Args>(initial)...);
+        auto *source =
+            new Source(group, QStringLiteral("source%1").arg(group->childCount()), std::forward<Args>(initial)...);
         return new Display(group, source->objectName() + QStringLiteral("Shown"), source);
     }
 };
@@ -193,8 +193,9 @@ TEST_F(UnitDisplayParamsTest, aRefusedDisplayedValueIsExplainedInDisplayUnits)
     shown->source()->setValue(-25.4);
     QString message = QStringLiteral("");
     EXPECT_EQ(shown->preValidate(&message), PreValidation::Invalid);
-    EXPECT_EQ(message, typedleaf::outOfRangeMessage(shown->labelText(), QStringLiteral("-1.000") + unitName(Unit::Inch, true),
-                                                     QStringLiteral("0"), QStringLiteral("1.7976931348623157e+308")));
+    EXPECT_EQ(message,
+              typedleaf::outOfRangeMessage(shown->labelText(), QStringLiteral("-1.000") + unitName(Unit::Inch, true),
+                                           QStringLiteral("0"), QStringLiteral("1.7976931348623157e+308")));
     QString none;
     EXPECT_EQ(shown->preValidate(&none), PreValidation::Invalid);
     EXPECT_TRUE(none.isNull());

@@ -21,7 +21,9 @@ class UnitTextLeaf : public Leaf
 {
 public:
     UnitTextLeaf(Param *parent, const QString &name, const QString &text, int unit)
-        : Leaf(parent, name), m_text(text), m_unit(unit)
+        : Leaf(parent, name)
+        , m_text(text)
+        , m_unit(unit)
     {
     }
     QString valueText() const override { return m_text; }
@@ -99,17 +101,12 @@ TEST_F(ValueTextTest, unitSymbolsFollowTheValueJoinedOrSpaced)
         const char *expected;
     } cases[] = {
         {"Option 2", 0, "Wahl 2"}, // no unit: the text itself, translated
-        {"Option 3", 0, "Option 3"},
-        {"50", 26, "50%"},
-        {"30", 40, "30°"},
-        {"20", 42, "20°C"},
-        {"1.5", 2, "1.5 mm"},
-        {"3", 21, "3 µs"},
-        {"100%2", 2, "100%2 mm"}, // a placeholder inside the value stays as it is
+        {"Option 3", 0, "Option 3"}, {"50", 26, "50%"}, {"30", 40, "30°"},        {"20", 42, "20°C"},
+        {"1.5", 2, "1.5 mm"},        {"3", 21, "3 µs"}, {"100%2", 2, "100%2 mm"}, // a placeholder inside the value
+                                                                                  // stays as it is
     };
     for (const auto &c : cases)
-        EXPECT_EQ(textWithUnit(QString::fromUtf8(c.text), c.unit), QString::fromUtf8(c.expected))
-            << c.text;
+        EXPECT_EQ(textWithUnit(QString::fromUtf8(c.text), c.unit), QString::fromUtf8(c.expected)) << c.text;
 }
 
 TEST_F(ValueTextTest, labelsAreLookedUpByValueAndTranslated)
@@ -148,8 +145,7 @@ TEST_F(ValueTextTest, setValueByLabelSetsTheNamedValueOrOffersTheTextItself)
     leaf->setValueByLabel(QStringLiteral("1"));
     EXPECT_EQ(leaf->offered.userType(), QMetaType::QString);
     EXPECT_EQ(leaf->offered.toString(), QStringLiteral("1"));
-    EXPECT_TRUE(QMetaObject::invokeMethod(leaf, "setValueByLabel",
-                                          Q_ARG(QString, QStringLiteral("No"))));
+    EXPECT_TRUE(QMetaObject::invokeMethod(leaf, "setValueByLabel", Q_ARG(QString, QStringLiteral("No"))));
 }
 
 TEST_F(ValueTextTest, leavesAreSetFromTexts)

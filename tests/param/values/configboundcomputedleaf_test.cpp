@@ -91,12 +91,12 @@ protected:
         config = new ConfigNode(root(), QStringLiteral("config"));
         probes = new Param(root(), QStringLiteral("probes"));
         profiles = new Param(root(), QStringLiteral("profiles"));
-        for (const QString &name : { QStringLiteral("p1"), QStringLiteral("p2") }) {
+        for (const QString &name : {QStringLiteral("p1"), QStringLiteral("p2")}) {
             Param *probe = new Param(probes, name);
             for (const QStringList &path : ConfigBoundComputedLeaf::probePaths())
                 new RealLeaf(makePath(probe, path.mid(0, path.size() - 1)), path.last());
         }
-        for (const QString &name : { QStringLiteral("h1"), QStringLiteral("h2") }) {
+        for (const QString &name : {QStringLiteral("h1"), QStringLiteral("h2")}) {
             Param *profile = new Param(profiles, name);
             QList<QStringList> all = ConfigBoundComputedLeafA::phasedArrayPaths();
             all += ConfigBoundComputedLeafA::conventionalPaths();
@@ -187,7 +187,7 @@ TEST_F(ConfigBoundComputedLeafTest, theProbeWatchFollowsTheReference)
 TEST_F(ConfigBoundComputedLeafTest, theFlagChoosesTheProfileSectionThatLeafAWatches)
 {
     ParamLocker locker;
-    for (const bool phasedArray : { true, false }) {
+    for (const bool phasedArray : {true, false}) {
         SCOPED_TRACE(phasedArray);
         const QString name = phasedArray ? QStringLiteral("pa") : QStringLiteral("conventional");
         auto *leaf = new LeafA(scanNode, name, scan.get(), phasedArray);
@@ -233,7 +233,7 @@ TEST_F(ConfigBoundComputedLeafTest, aDestroyedLeafLeavesNoWatchBehind)
     delete leaf;
     EXPECT_TRUE(PathWatchRegistry::instance().pathLists(scan->probe, gone).isEmpty());
     EXPECT_TRUE(PathWatchRegistry::instance().pathLists(profileRef, gone).isEmpty());
-    for (Param *node : { probeValue, pulse, static_cast<Param *>(scan->probe), static_cast<Param *>(profileRef) })
+    for (Param *node : {probeValue, pulse, static_cast<Param *>(scan->probe), static_cast<Param *>(profileRef)})
         EXPECT_TRUE(!node->observers() || node->observers()->isEmpty()) << node->path().toStdString();
     // A later resolution of both containers walks what is left.
     EXPECT_TRUE(scan->probe->setTargetName(QStringLiteral("p2")));
@@ -245,7 +245,7 @@ TEST_F(ConfigBoundComputedLeafTest, aLeafOutsideAConfigurationFailsWithTheRootLo
     ParamLocker locker;
     Param *outside = new Param(root(), QStringLiteral("outside"));
     Param *probeValue = probeLeaf(QStringLiteral("p1"));
-    for (const bool leafA : { true, false }) {
+    for (const bool leafA : {true, false}) {
         SCOPED_TRACE(leafA);
         try {
             if (leafA)

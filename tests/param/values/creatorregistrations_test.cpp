@@ -1,10 +1,10 @@
 #include "common/paramtreefixture.h"
 #include "common/registrationwalk.h"
 
-#include "param/catalogue/viewlayerentries.h"
 #include "param/catalogue/cursorentries.h"
 #include "param/catalogue/processinggroup.h"
 #include "param/catalogue/smallregisterednodealpha.h"
+#include "param/catalogue/viewlayerentries.h"
 
 #include "param/core/paramfactory.h"
 #include "param/core/paramlist.h"
@@ -49,7 +49,7 @@ ParamFactory *typedListRegistration()
     return list.elementFactory();
 }
 
-#define QUILLON_TYPED_LIST_ROW(Class)                                                              \
+#define QUILLON_TYPED_LIST_ROW(Class)                                                                                  \
     RegistrationRow{#Class, typedListRegistration<Class>(), &Class::typeName, &registration_walk::isOfClass<Class>},
 
 bool isPlainNode(const Param *node)

@@ -1,8 +1,8 @@
 #include "common/paramtreefixture.h"
 
 #include "param/enums/enumleaf.h"
-#include "param/enums/enumtypes.h"
 #include "param/enums/enumtyperegistry.h"
+#include "param/enums/enumtypes.h"
 #include "param/enums/scankind.h"
 #include "param/enums/schemaenumtypes.h"
 #include "param/units/namedvaluelist.h"
@@ -275,7 +275,8 @@ TEST_F(EnumTypedLeafTest, textsNameTheValueAndTheSavedValueAndAValueOutsideTheTy
         EXPECT_EQ(kind->plainValueText(), QStringLiteral("17"));
     }
     EXPECT_EQ(kind->savedValueText(), valueNameOf(typeId, 3)) << "rejected";
-    EXPECT_TRUE(kind->typeSignature().endsWith(QStringLiteral(":SevenWayChoiceC"))) << qPrintable(kind->typeSignature());
+    EXPECT_TRUE(kind->typeSignature().endsWith(QStringLiteral(":SevenWayChoiceC")))
+        << qPrintable(kind->typeSignature());
 }
 
 TEST_F(EnumTypedLeafTest, theValueClassAndTheLeafShareTypeNameAndTypePath)

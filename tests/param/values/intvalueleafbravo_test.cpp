@@ -20,9 +20,7 @@ TEST_F(IntValueLeafBravoTest, textSetsItsLeadingUnsignedNumberOrZero)
         unsigned int stored;
     };
     const Case cases[] = {
-        {"42", 42},         {"  7xyz", 7},        {"abc", 0},
-        {"-5", 0},          {"", 0},              {"4294967295", 4294967295u},
-        {"+12", 12},
+        {"42", 42}, {"  7xyz", 7}, {"abc", 0}, {"-5", 0}, {"", 0}, {"4294967295", 4294967295u}, {"+12", 12},
     };
     ParamLocker locker;
     IntValueLeafBravo leaf(root(), QStringLiteral("leaf"), 99);

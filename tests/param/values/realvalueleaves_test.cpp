@@ -75,8 +75,9 @@ TEST_P(RealLimitTest, aValueIsTakenWithinTheToleranceOfItsLimitsAndRefusedWithTh
             EXPECT_EQ(message, QString());
         } else {
             EXPECT_EQ(verdict, PreValidation::Invalid);
-            EXPECT_EQ(message, typedleaf::outOfRangeMessage(leaf->labelText(), leaf->displayText(),
-                                                             c.minimumText, c.maximumText));
+            EXPECT_EQ(
+                message,
+                typedleaf::outOfRangeMessage(leaf->labelText(), leaf->displayText(), c.minimumText, c.maximumText));
         }
     }
     const double committed = leaf->variantValue().toDouble();
@@ -93,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RealLimitCase{"bounded at its minimum", realLeaf<DoubleValueLeafCharlie>(), -200.0, true, {}, {}},
         RealLimitCase{"bounded at its maximum", realLeaf<DoubleValueLeafCharlie>(), 200.0, true, {}, {}},
-        RealLimitCase{"bounded within the tolerance above", realLeaf<DoubleValueLeafCharlie>(), 200.0000000005, true, {}, {}},
+        RealLimitCase{
+            "bounded within the tolerance above", realLeaf<DoubleValueLeafCharlie>(), 200.0000000005, true, {}, {}},
         RealLimitCase{"bounded beyond the tolerance above", realLeaf<DoubleValueLeafCharlie>(), 200.000000002, false,
                       QStringLiteral("-200"), QStringLiteral("200")},
         RealLimitCase{"bounded beyond the tolerance below", realLeaf<DoubleValueLeafCharlie>(), -200.000000002, false,
@@ -160,19 +162,20 @@ TEST_P(RealTextTest, theValueIsShownRoundedToTheDecimalsWithTheUnit)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, RealTextTest,
-    testing::Values(RealTextCase{"one decimal, a half up", realLeaf<DoubleValueLeafCharlie>(), 12.25, "12.3", Unit::Percent},
-                    RealTextCase{"one decimal, a half down", realLeaf<DoubleValueLeafCharlie>(), -12.25, "-12.3", Unit::Percent},
-                    RealTextCase{"one decimal, carried", realLeaf<DoubleValueLeafCharlie>(), 199.96, "200.0", Unit::Percent},
-                    RealTextCase{"two decimals, a half up", realLeaf<ValueLeaf<RealKindK>>(), 0.125, "0.13", Unit::DegreeSign},
-                    RealTextCase{"two decimals, a half down", realLeaf<ValueLeaf<RealKindK>>(), -0.125, "-0.13", Unit::DegreeSign},
-                    RealTextCase{"two decimals, below a half", realLeaf<ValueLeaf<RealKindK>>(), 0.1249, "0.12", Unit::DegreeSign},
-                    RealTextCase{"no decimals, a half up", realLeaf<DoubleLeafTheta>(), 2.5, "3", Unit::Byte},
-                    RealTextCase{"no decimals, a half down", realLeaf<DoubleLeafTheta>(), -2.5, "-3", Unit::Byte},
-                    // 3.75 is stored exactly and 0.1 is not: the step count
-                    // of the stored double rounds down.
-                    RealTextCase{"the stored double decides", realLeaf<ValueLeaf<RealKindP>>(), 3.75, "3.7", Unit::Percent},
-                    RealTextCase{"a length", realLeaf<DoubleValueLeafAlpha>(), 3.14159, "3.14", Unit::Millimetre},
-                    RealTextCase{"a frequency", realLeaf<DoubleValueLeafDelta>(), 25.0, "25.00", Unit::Hertz}));
+    testing::Values(
+        RealTextCase{"one decimal, a half up", realLeaf<DoubleValueLeafCharlie>(), 12.25, "12.3", Unit::Percent},
+        RealTextCase{"one decimal, a half down", realLeaf<DoubleValueLeafCharlie>(), -12.25, "-12.3", Unit::Percent},
+        RealTextCase{"one decimal, carried", realLeaf<DoubleValueLeafCharlie>(), 199.96, "200.0", Unit::Percent},
+        RealTextCase{"two decimals, a half up", realLeaf<ValueLeaf<RealKindK>>(), 0.125, "0.13", Unit::DegreeSign},
+        RealTextCase{"two decimals, a half down", realLeaf<ValueLeaf<RealKindK>>(), -0.125, "-0.13", Unit::DegreeSign},
+        RealTextCase{"two decimals, below a half", realLeaf<ValueLeaf<RealKindK>>(), 0.1249, "0.12", Unit::DegreeSign},
+        RealTextCase{"no decimals, a half up", realLeaf<DoubleLeafTheta>(), 2.5, "3", Unit::Byte},
+        RealTextCase{"no decimals, a half down", realLeaf<DoubleLeafTheta>(), -2.5, "-3", Unit::Byte},
+        // 3.75 is stored exactly and 0.1 is not: the step count
+        // of the stored double rounds down.
+        RealTextCase{"the stored double decides", realLeaf<ValueLeaf<RealKindP>>(), 3.75, "3.7", Unit::Percent},
+        RealTextCase{"a length", realLeaf<DoubleValueLeafAlpha>(), 3.14159, "3.14", Unit::Millimetre},
+        RealTextCase{"a frequency", realLeaf<DoubleValueLeafDelta>(), 25.0, "25.00", Unit::Hertz}));
 
 using RealValueLeavesTest = ParamTreeTest;
 

@@ -136,8 +136,8 @@ TEST_F(TypedLeafTest, outOfRangeMessagesShowBoundsAndReplaceOnlyLongKindBounds)
     for (const Case &c : cases) {
         QString message = QStringLiteral("old");
         EXPECT_EQ(c.leaf->preValidate(&message), PreValidation::Invalid) << qPrintable(c.leaf->objectName());
-        EXPECT_EQ(message, typedleaf::outOfRangeMessage(c.leaf->labelText(), c.leaf->displayText(),
-                                                         c.minimum, c.maximum));
+        EXPECT_EQ(message,
+                  typedleaf::outOfRangeMessage(c.leaf->labelText(), c.leaf->displayText(), c.minimum, c.maximum));
     }
 }
 
@@ -154,8 +154,9 @@ TEST_F(TypedLeafTest, aMaximumIsShownAsItsNumberEvenAtTheKindMaximum)
     auto &leaf = make<LowFloor>(QStringLiteral("floor"), 1);
     QString message = QStringLiteral("");
     EXPECT_EQ(leaf.preValidate(&message), PreValidation::Invalid);
-    EXPECT_EQ(message, typedleaf::outOfRangeMessage(QStringLiteral("floor"), QStringLiteral("1"),
-                                                     QStringLiteral("5"), QStringLiteral("2147483647")));
+    EXPECT_EQ(message,
+              typedleaf::outOfRangeMessage(QStringLiteral("floor"), QStringLiteral("1"), QStringLiteral("5"),
+                                           QStringLiteral("2147483647")));
 }
 
 TEST_F(TypedLeafTest, nullMessageGetsNoTextButTheValueIsStillRefused)
@@ -249,7 +250,8 @@ TEST_F(TypedLeafTest, traitsCarryLimitsDefaultStepAndDecimals)
     EXPECT_STREQ(traits.typeName(), "hmi::param::Leaf::Traits");
     EXPECT_EQ(traits.userType(), Leaf::traitsMetaTypeId());
     const Leaf::Traits record = traits.value<Leaf::Traits>();
-    const Leaf::Traits expected = Leaf::makeTraits(QVariant(0u), QVariant(10u), QVariant(0u), QVariant(1u), QVariant(0));
+    const Leaf::Traits expected =
+        Leaf::makeTraits(QVariant(0u), QVariant(10u), QVariant(0u), QVariant(1u), QVariant(0));
     EXPECT_EQ(record, expected);
     EXPECT_EQ(record.at(1).userType(), int(QMetaType::UInt));
     EXPECT_EQ(leaf.traits(true).value<Leaf::Traits>(), record);
@@ -302,7 +304,7 @@ TEST_F(TypedLeafTest, realLimitsHoldWithinTheToleranceAndNotBeyondIt)
         double value;
         bool accepted;
     };
-    const Case cases[] = {{0.0, true},  {-5e-7, true},  {-2e-6, false}, {10.0, true},
+    const Case cases[] = {{0.0, true},       {-5e-7, true},      {-2e-6, false}, {10.0, true},
                           {10 + 5e-7, true}, {10 + 2e-6, false}, {kNaN, false}};
     int index = 0;
     for (const Case &c : cases) {
@@ -348,8 +350,8 @@ TEST_F(TypedLeafTest, realBoundTextsAreReplacedOnlyWhenTheyEqualTheClassMinimum)
     for (const Case &c : cases) {
         QString message = QStringLiteral("");
         EXPECT_EQ(c.leaf->preValidate(&message), PreValidation::Invalid) << qPrintable(c.leaf->objectName());
-        EXPECT_EQ(message, typedleaf::outOfRangeMessage(c.leaf->labelText(), c.leaf->displayText(), c.minimum,
-                                                         c.maximum));
+        EXPECT_EQ(message,
+                  typedleaf::outOfRangeMessage(c.leaf->labelText(), c.leaf->displayText(), c.minimum, c.maximum));
     }
 }
 
@@ -362,9 +364,9 @@ TEST_F(TypedLeafTest, realRoundingIsHalfAwayFromZeroOnTheLastDecimal)
         const char *text;
     };
     const Case cases[] = {
-        {0, 2.5, "3"},      {0, -2.5, "-3"},    {0, -0.0, "0"},     {2, 0.125, "0.13"},  {2, -0.125, "-0.13"},
-        {2, 0.1249, "0.12"}, {1, 3.75, "3.7"},  {1, 12.25, "12.3"}, {-1, 14.0, "10"},    {-1, 15.0, "20"},
-        {-1, -15.0, "-20"}, {-2, 1234.0, "1200"},
+        {0, 2.5, "3"},        {0, -2.5, "-3"},     {0, -0.0, "0"},     {2, 0.125, "0.13"},
+        {2, -0.125, "-0.13"}, {2, 0.1249, "0.12"}, {1, 3.75, "3.7"},   {1, 12.25, "12.3"},
+        {-1, 14.0, "10"},     {-1, 15.0, "20"},    {-1, -15.0, "-20"}, {-2, 1234.0, "1200"},
     };
     int index = 0;
     for (const Case &c : cases) {
@@ -406,8 +408,8 @@ TEST_F(TypedLeafTest, isSameValueComparesRoundedValuesWhileEqualsVariantIsExact)
 TEST_F(TypedLeafTest, realTraitsCarryTheClassConstants)
 {
     const Leaf::Traits record = make<Unlimited>(QStringLiteral("real")).traits(true).value<Leaf::Traits>();
-    const Leaf::Traits expected = Leaf::makeTraits(QVariant(std::numeric_limits<double>::lowest()),
-                                                   QVariant(kHighest), QVariant(0.0), QVariant(1.0), QVariant(10));
+    const Leaf::Traits expected = Leaf::makeTraits(QVariant(std::numeric_limits<double>::lowest()), QVariant(kHighest),
+                                                   QVariant(0.0), QVariant(1.0), QVariant(10));
     EXPECT_EQ(record, expected);
     EXPECT_EQ(record.at(0).userType(), int(QMetaType::Double));
     EXPECT_EQ(record.at(4).userType(), int(QMetaType::Int));

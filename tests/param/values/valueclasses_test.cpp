@@ -94,7 +94,8 @@ const std::vector<ValueClassRow> &valueClasses()
     static const std::vector<ValueClassRow> rows = {
         row<StringLeaf>(QString(), QString(), QString(), QString(), 9999, Unit::None),
         row<BoolValueLeaf>(false, true, false, true, 0, Unit::None),
-        row<ValueLeaf<IntKindA>>(std::numeric_limits<int>::lowest(), std::numeric_limits<int>::max(), 0, 1, 0, Unit::None),
+        row<ValueLeaf<IntKindA>>(std::numeric_limits<int>::lowest(), std::numeric_limits<int>::max(), 0, 1, 0,
+                                 Unit::None),
         row<CursorLeaf>(std::numeric_limits<int>::lowest(), std::numeric_limits<int>::max(), 0, 1, 0, Unit::None),
         row<IntValueLeaf>(0u, std::numeric_limits<unsigned int>::max(), 0u, 1u, 0, Unit::None),
         row<IntValueLeafB, IntValueLeaf>(0u, std::numeric_limits<unsigned int>::max(), 0u, 1u, 0, Unit::None),
@@ -127,8 +128,9 @@ const std::vector<ValueClassRow> &valueClasses()
         realRow<ValueLeaf<RealKindU>>(kClassLowest, kClassLargest, 2, Unit::None),
         realRow<ValueLeaf<RealKindV>>(kClassLowest, kClassLargest, 2, Unit::None),
         row<ValueLeaf<Vector3DKind>>(QVariant(), QVariant(), QVariant(), QVariant(), 0, Unit::None),
-        row<ValueLeaf<Vector2DKind>>(QVector2D(float(kClassLowest), float(kClassLowest)), QVector2D(float(kClassLargest), float(kClassLargest)),
-                                     QVector2D(0, 0), QVector2D(0, 0), 0, Unit::None),
+        row<ValueLeaf<Vector2DKind>>(QVector2D(float(kClassLowest), float(kClassLowest)),
+                                     QVector2D(float(kClassLargest), float(kClassLargest)), QVector2D(0, 0),
+                                     QVector2D(0, 0), 0, Unit::None),
         row<DateTimeLeaf>(earliest, latest, QDateTime(), QDateTime(), 9999, Unit::None),
     };
     return rows;

@@ -305,8 +305,8 @@ TEST_P(ValueRefusalTest, refusedValuesLeaveTheCommittedValue)
         ASSERT_TRUE(leaf->setValueFromVariant(c.beyond));
         QString message = QStringLiteral("");
         EXPECT_EQ(leaf->preValidate(&message), PreValidation::Invalid);
-        EXPECT_EQ(message, typedleaf::outOfRangeMessage(leaf->labelText(), leaf->displayText(), c.minimumText,
-                                                         c.maximumText));
+        EXPECT_EQ(message,
+                  typedleaf::outOfRangeMessage(leaf->labelText(), leaf->displayText(), c.minimumText, c.maximumText));
     }
     EXPECT_EQ(leaf->variantValue(), c.committed);
     EXPECT_FALSE(leaf->setValueFromVariant(c.wrongType));
@@ -321,16 +321,16 @@ std::function<Leaf *(Param *)> makeLeaf()
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ValueRefusalTest,
-    testing::Values(
-        RefusalCase{"integer", makeLeaf<BoundedCount>(), QVariant(3), QVariant(20), typedleaf::unlimitedWord(),
-                    QStringLiteral("10"), QVariant(QStringLiteral("three"))},
-        RefusalCase{"unsigned", makeLeaf<BoundedIndex>(), QVariant(3u), QVariant(20u), QStringLiteral("0"),
-                    QStringLiteral("10"), QVariant::fromValue(QSize(3, 4))},
-        RefusalCase{"flag", makeLeaf<FalseOnly>(), QVariant(false), QVariant(true), QStringLiteral("false"),
-                    QStringLiteral("false"), QVariant::fromValue(QSize(3, 4))},
-        RefusalCase{"text", makeLeaf<StringLeaf>(), QVariant(QStringLiteral("probe")),
-                    QVariant(QString(10000, QLatin1Char('x'))), QString(), QString(), QVariant::fromValue(QSize(3, 4))},
-        RefusalCase{"real", makeLeaf<DoubleValueLeafCharlie>(), QVariant(1.5), QVariant(300.0), QStringLiteral("-200"),
-                    QStringLiteral("200"), QVariant(QStringLiteral("abc"))}));
+    testing::Values(RefusalCase{"integer", makeLeaf<BoundedCount>(), QVariant(3), QVariant(20),
+                                typedleaf::unlimitedWord(), QStringLiteral("10"), QVariant(QStringLiteral("three"))},
+                    RefusalCase{"unsigned", makeLeaf<BoundedIndex>(), QVariant(3u), QVariant(20u), QStringLiteral("0"),
+                                QStringLiteral("10"), QVariant::fromValue(QSize(3, 4))},
+                    RefusalCase{"flag", makeLeaf<FalseOnly>(), QVariant(false), QVariant(true), QStringLiteral("false"),
+                                QStringLiteral("false"), QVariant::fromValue(QSize(3, 4))},
+                    RefusalCase{"text", makeLeaf<StringLeaf>(), QVariant(QStringLiteral("probe")),
+                                QVariant(QString(10000, QLatin1Char('x'))), QString(), QString(),
+                                QVariant::fromValue(QSize(3, 4))},
+                    RefusalCase{"real", makeLeaf<DoubleValueLeafCharlie>(), QVariant(1.5), QVariant(300.0),
+                                QStringLiteral("-200"), QStringLiteral("200"), QVariant(QStringLiteral("abc"))}));
 
 } // namespace

@@ -64,8 +64,8 @@ TEST_F(VectorLeavesTest, pointsTravelInVariantsInSinglePrecision)
     space->setValue(kSpaceSample);
     const QVariant variant = space->variantValue();
     ASSERT_EQ(variant.userType(), QMetaType::QVector3D);
-    EXPECT_EQ(variant.value<QVector3D>(), QVector3D(float(kSpaceSample.x()), float(kSpaceSample.y()),
-                                                    float(kSpaceSample.z())));
+    EXPECT_EQ(variant.value<QVector3D>(),
+              QVector3D(float(kSpaceSample.x()), float(kSpaceSample.y()), float(kSpaceSample.z())));
     EXPECT_TRUE(space->equalsVariant(variant)) << "the same point in single precision";
     EXPECT_FALSE(space->equalsVariant(QVariant::fromValue(QVector3D(1, 2, 3))));
 
@@ -146,9 +146,9 @@ TEST_F(VectorLeavesTest, aPointInThePlaneIsTakenOnOrWithinItsLimitsInBothCoordin
     plane->setValue(Point2D(kPointLowest, 0.0));
     QString message = QStringLiteral("");
     EXPECT_EQ(plane->preValidate(&message), PreValidation::Invalid);
-    EXPECT_EQ(message, typedleaf::outOfRangeMessage(QStringLiteral("plane"), plane->displayText(),
-                                                     typedleaf::unlimitedWord(),
-                                                     valueText(Point2D(kPointLargest, kPointLargest))));
+    EXPECT_EQ(message,
+              typedleaf::outOfRangeMessage(QStringLiteral("plane"), plane->displayText(), typedleaf::unlimitedWord(),
+                                           valueText(Point2D(kPointLargest, kPointLargest))));
 }
 
 TEST_F(VectorLeavesTest, thePlaneHasTraitsInSinglePrecision)
