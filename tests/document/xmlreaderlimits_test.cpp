@@ -103,17 +103,7 @@ protected:
     // Saves a file of the name; the property of the key as it was saved.
     QByteArray savedProperty(const QString &name, const QString &key)
     {
-        FileNode *file = editedFile();
-        ParamLocker locker;
-        if (name.endsWith(QLatin1String("utdata"))) {
-            file->openExportStore(pathOf(name));
-            file->secondaryFrameStore()->writeFrame(0, QByteArray(16, 'f'));
-            file->writeExportStore();
-            file->secondaryFrameStore()->close();
-        } else {
-            file->writePropertiesTo(pathOf(name));
-        }
-        fileList()->remove(file);
+        writeValidFile(name);
         return FrameStore(pathOf(name), FrameStore::OpenReadOnly).property(key).toByteArray();
     }
 

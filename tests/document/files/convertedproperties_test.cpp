@@ -27,25 +27,7 @@ namespace {
 namespace Keys = DocumentPropertyKeys;
 using hmi::param::ParamLocker;
 
-class ConvertedPropertiesTest : public FileFixture
-{
-protected:
-    // A valid file of the name, saved by a file node that is gone again.
-    void writeValidFile(const QString &name)
-    {
-        FileNode *file = editedFile();
-        ParamLocker locker;
-        if (name.endsWith(QLatin1String("utdata"))) {
-            file->openExportStore(pathOf(name));
-            file->secondaryFrameStore()->writeFrame(0, QByteArray(16, 'f'));
-            file->writeExportStore();
-            file->secondaryFrameStore()->close();
-        } else {
-            file->writePropertiesTo(pathOf(name));
-        }
-        fileList()->remove(file);
-    }
-};
+using ConvertedPropertiesTest = FileFixture;
 
 TEST_F(ConvertedPropertiesTest, propertiesOfAnotherTypeReadAsTheTypeTheyStandFor)
 {

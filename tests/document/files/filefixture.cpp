@@ -1,5 +1,8 @@
 #include "filefixture.h"
 
+#include "document/filelist.h"
+#include "document/store/framestore.h"
+
 #include "config/configroot.h"
 #include "config/preferences.h"
 #include "config/probe/probelist.h"
@@ -44,6 +47,21 @@ FileNode *FileFixture::editedFile()
     file->setSessionLayout(QByteArray("layout\0bytes", 12));
     file->setSecondAuxiliary(QByteArray("second"));
     return file;
+}
+
+void FileFixture::writeValidFile(const QString &name)
+{
+    FileNode *file = editedFile();
+    hmi::param::ParamLocker locker;
+    if (name.endsWith(QLatin1String("utdata"), Qt::CaseInsensitive)) {
+        file->openExportStore(pathOf(name));
+        file->secondaryFrameStore()->writeFrame(0, QByteArray(16, 'f'));
+        file->writeExportStore();
+        file->secondaryFrameStore()->close();
+    } else {
+        file->writePropertiesTo(pathOf(name));
+    }
+    fileList()->remove(file);
 }
 
 QByteArray FileFixture::configurationXml(FileNode *file)

@@ -31,6 +31,9 @@ protected:
     // A file in the list with a configuration that differs from a new one:
     // a second probe and a session layout.
     FileNode *editedFile();
+    // A valid file of the name (a data file with one frame for ".utdata"),
+    // saved by an edited file node that is gone again.
+    void writeValidFile(const QString &name);
     // The configuration as its own XML document, nodes that follow the
     // file's kind (acquisition data) left out when asked.
     static QByteArray configurationXml(FileNode *file);

@@ -43,25 +43,7 @@ struct RefusalCase
     bool versionMismatch;
 };
 
-class RefusedLoadTest : public FileFixture
-{
-protected:
-    // A valid file of the name, saved by a file node that is gone again.
-    void writeValidFile(const QString &name)
-    {
-        FileNode *file = editedFile();
-        ParamLocker locker;
-        if (name.endsWith(QLatin1String("utdata"), Qt::CaseInsensitive)) {
-            file->openExportStore(pathOf(name));
-            file->secondaryFrameStore()->writeFrame(0, QByteArray(16, 'f'));
-            file->writeExportStore();
-            file->secondaryFrameStore()->close();
-        } else {
-            file->writePropertiesTo(pathOf(name));
-        }
-        fileList()->remove(file);
-    }
-};
+using RefusedLoadTest = FileFixture;
 
 TEST_F(RefusedLoadTest, aRefusedFileLeavesTheListAndTheFilesAsTheyWere)
 {
