@@ -100,6 +100,31 @@ void ProcessingConfigGroup::FilterLowCut::watchedParamChanged(hmi::param::Param 
     LengthLeaf::watchedParamChanged(source);
 }
 
+// Outside a group there is no diameter to follow: the fixed range holds.
+double ProcessingConfigGroup::FilterLowCut::minimum() const
+{
+    hmi::param::ParamLocker locker;
+    const auto *group = dynamic_cast<const ProcessingConfigGroup *>(parentParam());
+    if (!group)
+        return LengthLeaf::minimum();
+    if (!isEnabled())
+        return 0.0;
+    if (!isEditable())
+        return processingconfiggroup::kFrozenFloor;
+    return group->effectiveDiameter()->value() * processingconfiggroup::kDiameterLowerFactor;
+}
+
+double ProcessingConfigGroup::FilterLowCut::maximum() const
+{
+    hmi::param::ParamLocker locker;
+    const auto *group = dynamic_cast<const ProcessingConfigGroup *>(parentParam());
+    if (!group)
+        return processingconfiggroup::kCutLimit;
+    if (!isEnabled() || !isEditable())
+        return 0.0;
+    return group->effectiveDiameter()->value() * processingconfiggroup::kDiameterUpperFactor;
+}
+
 ProcessingConfigGroup::ProcessingConfigGroup(hmi::param::Param *parent, const QString &name)
     : Param(parent, name)
 {
@@ -130,6 +155,7 @@ ProcessingConfigGroup::ProcessingConfigGroup(hmi::param::Param *parent, const QS
     m_partDependence = add(new PartDependence(this, QStringLiteral("geometric"), true));
     m_referenceCorrection = add(new ProcessingLogged(this, QStringLiteral("dgsRefCorrect")));
     m_gainOffset->watch(m_curveMode);
+    m_gainOffset->watch(m_effectiveDiameter);
     m_effectiveDiameter->addDependency(m_velocity);
 }
 

@@ -18,8 +18,12 @@ using ProcessingElementsParent = hmi::param::TypedParamList<ProcessingGroup>;
 #define QUILLON_ENABLED_BY_GROUP_FLAG bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
 
 // The gain offset's reaction to the curve mode: none is no offset, and a
-// mode that leaves the offset out of its range takes it to the minimum.
-#define QUILLON_FOLLOWS_CURVE_MODE void watchedParamChanged(hmi::param::Param *source) override;
+// mode that leaves the offset out of its range takes it to the minimum. Its
+// range follows the effective diameter while it is enabled and editable.
+#define QUILLON_FOLLOWS_CURVE_MODE                                                                                     \
+    double minimum() const override;                                                                                   \
+    double maximum() const override;                                                                                   \
+    void watchedParamChanged(hmi::param::Param *source) override;
 
 class FirstProbeRef;
 class ScanConfig;
@@ -42,6 +46,11 @@ constexpr double kCommonValue = 1.0;
 // The velocity is in millimetres per microsecond, the probe's frequency in
 // hertz.
 constexpr double kMicrosecondsPerSecond = 1.0e6;
+// The range of a value that follows the effective diameter, as shares of
+// it, and the lowest value of one that cannot be edited.
+constexpr double kDiameterLowerFactor = 0.1;
+constexpr double kDiameterUpperFactor = 2.0;
+constexpr double kFrozenFloor = 0.0;
 } // namespace processingconfiggroup
 
 // The members of the processing group, one row each in the order in which
@@ -81,8 +90,7 @@ constexpr double kMicrosecondsPerSecond = 1.0e6;
     X(FilterLowCut, LengthLeaf,                                                                                        \
       QUILLON_LABEL("Low cut") QUILLON_SECOND_LABEL("Lowest length kept")                                              \
           QUILLON_DESCRIPTION("Shorter structures are filtered out") QUILLON_DECIMALS(1) QUILLON_DEFAULT(0.0)          \
-              QUILLON_FLAGS(EditableInModeOne) QUILLON_MAXIMUM(processingconfiggroup::kCutLimit)                       \
-                  QUILLON_FOLLOWS_CURVE_MODE)                                                                          \
+              QUILLON_FLAGS(EditableInModeOne) QUILLON_FOLLOWS_CURVE_MODE)                                             \
     X(CommonElementValue, LengthLeaf,                                                                                  \
       QUILLON_LABEL("Common value") QUILLON_SECOND_LABEL("Value of every element")                                     \
           QUILLON_DESCRIPTION("Applied by every element in the common mode") QUILLON_GROUP_LABEL("Elements")           \

@@ -13,8 +13,10 @@
 #include "config/wedge/wedgeparams.h"
 
 #include "param/catalogue/editflags.h"
+#include "param/catalogue/preferenceleaves.h"
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
 #include "param/core/pathwatchregistry.h"
 #include "param/core/trigger.h"
 #include "param/enums/scankind.h"
@@ -35,6 +37,17 @@ QUILLON_SCAN_SUBGROUP_GAMMA_ENTRIES(QUILLON_SCAN_SUBGROUP_GAMMA_DEFINITION)
 namespace {
 constexpr const char kIndexedContext[] = "ScanSubgroupGamma::SubgroupIndexedValue";
 constexpr const char kFocusModeContext[] = "ScanSubgroupGamma::FocusMode";
+const char kScanModeKey[] = "choiceSettingC";
+const char kPreferencesKey[] = "prefs";
+const char kAmplitudeRangeKey[] = "amplitudeRange";
+
+// The preferred amplitude range; null while the preferences lack it.
+hmi::param::AmplitudeRangeChoice *amplitudeRange()
+{
+    hmi::param::Param *prefs = hmi::param::ParamSys::root()->findChild(QLatin1String(kPreferencesKey));
+    return prefs ? dynamic_cast<hmi::param::AmplitudeRangeChoice *>(prefs->findChild(QLatin1String(kAmplitudeRangeKey)))
+                 : nullptr;
+}
 
 // The contact types, as the wedge types go.
 enum ContactType {
@@ -154,6 +167,38 @@ void ScanSubgroupGamma::PartDependentState::watchedParamChanged(hmi::param::Para
     PartDependentParam::watchedParamChanged(source);
 }
 
+double ScanSubgroupGamma::FocusOffset::minimum() const
+{
+    hmi::param::ParamLocker locker;
+    const auto *group = dynamic_cast<const ScanSubgroupGamma *>(parentParam());
+    const hmi::param::Leaf *mode = group ? group->scanModeSetting() : nullptr;
+    return mode && mode->integerValue() != 0 ? 0.0 : CatalogueParent::minimum();
+}
+
+double ScanSubgroupGamma::FocusOffset::displayFactor() const
+{
+    hmi::param::ParamLocker locker;
+    return ScanConfig::unitFactorOfPreferences();
+}
+
+void ScanSubgroupGamma::FocusOffset::watchedParamChanged(hmi::param::Param *)
+{
+    hmi::param::ParamLocker locker;
+    const double lower = minimum();
+    const double upper = maximum();
+    const double tolerance = constants.tolerance;
+    if ((value() < lower && !fuzzyEqual(value(), lower, tolerance))
+        || (value() > upper && !fuzzyEqual(value(), upper, tolerance)))
+        setValue(defaultValue());
+    notifyChanged();
+}
+
+hmi::param::Leaf *ScanSubgroupGamma::scanModeSetting() const
+{
+    ScanConfig *scan = owningScan();
+    return scan ? dynamic_cast<hmi::param::Leaf *>(scan->element()->child(QLatin1String(kScanModeKey))) : nullptr;
+}
+
 ScanConfig *ScanSubgroupGamma::owningScan() const
 {
     auto *element = dynamic_cast<KindTaggedNode *>(parentParam());
@@ -247,6 +292,12 @@ ScanSubgroupGamma::ScanSubgroupGamma(hmi::param::Param *parent, const QString &n
         for (SubgroupIndexedValue *length : {m_firstLength, m_secondLength})
             length->watch(m_focusMode);
         m_focusMode->watch(scan->scanKind());
+        for (FocusOffset *offset : {m_firstOffset, m_secondOffset}) {
+            if (hmi::param::Leaf *mode = scanModeSetting())
+                offset->watch(mode);
+            if (hmi::param::AmplitudeRangeChoice *range = amplitudeRange())
+                offset->watch(range);
+        }
         m_transmitter = scan->probeNameTx();
         hmi::param::Param::registerPathWatches(m_transmitter, m_focusMode, wedgePaths());
     }

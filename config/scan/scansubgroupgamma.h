@@ -45,6 +45,15 @@ constexpr double kSecondLengthShare = 0.5;
     bool isValid(QString *message = nullptr) override;                                                                 \
     void watchedParamChanged(hmi::param::Param *source) override;
 
+// A focus offset shown scaled by the preferred amplitude range: its
+// minimum is 0 while the scan's mode setting (the scan member that starts
+// at 1) is not 0, else the class's own. A change of either moves an offset
+// outside its range back to its default.
+#define QUILLON_PREFERENCE_SCALED                                                                                      \
+    double minimum() const override;                                                                                   \
+    double displayFactor() const;                                                                                      \
+    void watchedParamChanged(hmi::param::Param *source) override;
+
 // The members of the sub-group whose classes sort with it, one row each in
 // the order in which it builds them: X(Name, Parent, members). The two
 // indexed values and the members of other classes are built between them.
@@ -64,7 +73,8 @@ constexpr double kSecondLengthShare = 0.5;
                   QUILLON_STEP(scansubgroupgamma::kApertureStep))                                                      \
     X(FocusOffset, LinkableDoubleDeltaParam,                                                                           \
       QUILLON_LABELS("Focus offset") QUILLON_DESCRIPTION("Offset of the focus from its nominal depth")                 \
-          QUILLON_DEFAULT(scansubgroupgamma::kFocusOffset) QUILLON_FLAGS(EditableInModeOne | EditorBinding))           \
+          QUILLON_DEFAULT(scansubgroupgamma::kFocusOffset) QUILLON_FLAGS(EditableInModeOne | EditorBinding)            \
+              QUILLON_PREFERENCE_SCALED)                                                                               \
     X(StepStart, DoubleBravoParam,                                                                                     \
       QUILLON_LABEL("First step") QUILLON_DESCRIPTION("Position of the first step")                                    \
           QUILLON_DEFAULT(scansubgroupgamma::kStepStart) QUILLON_FLAGS(EditableInModeOne | EditorBinding)              \
@@ -156,6 +166,10 @@ public:
     // The paths of the transmitting probe that the type follows: its list
     // of wedges and the type of the first wedge.
     static const QList<QStringList> &wedgePaths();
+    // The scan member that the focus offsets follow: the mode setting that
+    // the scan builds with the value 1. Null while the sub-group lies in no
+    // scan.
+    hmi::param::Leaf *scanModeSetting() const;
 
     FocusMode *focusMode() const
     {

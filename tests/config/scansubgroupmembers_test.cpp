@@ -16,6 +16,7 @@
 #include "config/scan/scankindparam.h"
 #include "config/scan/scansubgroupgamma.h"
 #include "config/wedge/wedgeparams.h"
+#include "param/catalogue/preferenceleaves.h"
 #include "param/core/leaf.h"
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
@@ -55,6 +56,14 @@ protected:
     }
 
     static Leaf *leaf(Param *group, const char *key) { return dynamic_cast<Leaf *>(group->child(QLatin1String(key))); }
+
+    // A transmitter of 1 MHz with a near field of 9 mm: the effective
+    // diameter, and with it the range of the gain offset, is not 0.
+    void giveTransmitterAnElement()
+    {
+        leaf(probeA, "frequency")->setValueFromVariant(1.0e6);
+        leaf(probeA, "nearField")->setValueFromVariant(9.0);
+    }
 
     BeamScan *scan = nullptr;
     ScanSubgroupGamma *gamma = nullptr;
@@ -198,7 +207,9 @@ TEST_F(ScanSubgroupMembersTest, theDgsSwitchAndCurveModeGovernTheAvailabilityOfT
         dgs->curveMode()->setValue(ThreeWayChoiceF(mode));
         EXPECT_EQ(dgs->gainOffset()->isEnabled(), mode != 0) << mode;
     }
-    // Without a curve mode there is no offset.
+    // Without a curve mode there is no offset. With one, its range follows
+    // the transmitter's element (2 sqrt(5.92 x 9) mm across).
+    giveTransmitterAnElement();
     dgs->curveMode()->setValue(ThreeWayChoiceF(1));
     ASSERT_TRUE(dgs->gainOffset()->setValue(4.0));
     dgs->curveMode()->setValue(ThreeWayChoiceF(2));
@@ -452,6 +463,7 @@ TEST_F(ScanSubgroupMembersTest, aScanCarriesEveryMemberOfBothGroupsThroughXml)
     const size_t counts[] = {std::size(kGammaMembers), std::size(kDgsMembers)};
     {
         ParamLocker locker;
+        giveTransmitterAnElement(); // so that the edited gain offset lies in its range
         for (size_t g = 0; g < 2; ++g)
             for (size_t i = 0; i < counts[g]; ++i)
                 leaf(scan->child(QLatin1String(groups[g].first)), groups[g].second[i].key)
@@ -560,6 +572,102 @@ TEST_F(ScanSubgroupMembersTest, theEffectiveLengthIsTheLengthThatTheFocusModeUse
     gamma->secondLength()->setValue(9.0);
     EXPECT_DOUBLE_EQ(effective->variantValue().toDouble(), 9.0 * scansubgroupgamma::kSecondLengthShare)
         << "it follows its inputs";
+}
+
+TEST_F(ScanSubgroupMembersTest, theGainOffsetRangeFollowsTheEffectiveDiameterAndTheCurveMode)
+{
+    ParamLocker locker;
+    // A transmitter whose element is 12 mm across: 2 sqrt(4 x 1e6 / 1e6 x 9).
+    dgs->velocity()->setValue(4.0);
+    leaf(probeA, "frequency")->setValueFromVariant(1.0e6);
+    leaf(probeA, "nearField")->setValueFromVariant(9.0);
+    using namespace processingconfiggroup;
+    const double lower = 12.0 * kDiameterLowerFactor;
+    const double upper = 12.0 * kDiameterUpperFactor;
+    const struct
+    {
+        double offset; // the value before the curve mode changes
+        int mode;
+        double minimum;
+        double maximum;
+        double after;
+    } cases[] = {
+        {upper + 5.0, 0, 0.0, 0.0, 0.0},         // no curve mode: no offset, no range
+        {upper + 5.0, 1, lower, upper, lower},   // beyond the range: to the minimum
+        {upper / 2, 2, lower, upper, upper / 2}, // a valid offset stays
+        {0.0, 1, lower, upper, lower},           // below the range: to the minimum
+        {upper, 2, lower, upper, upper},         // at the limit: valid
+        {upper / 2, 0, 0.0, 0.0, 0.0},
+    };
+    FilterShapeParent *mode = dgs->curveMode();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "offset " << c.offset << ", mode " << c.mode);
+        // From another mode, so that setting the case's mode is a change.
+        mode->setValue(ThreeWayChoiceF(c.mode == 1 ? 2 : 1));
+        dgs->gainOffset()->setValue(c.offset);
+        mode->setValue(ThreeWayChoiceF(c.mode));
+        EXPECT_EQ(dgs->gainOffset()->isEnabled(), c.mode != 0);
+        EXPECT_DOUBLE_EQ(dgs->gainOffset()->minimum(), c.minimum);
+        EXPECT_DOUBLE_EQ(dgs->gainOffset()->maximum(), c.maximum);
+        EXPECT_DOUBLE_EQ(dgs->gainOffset()->value(), c.after);
+    }
+    // Another near field moves the range with the diameter (16 mm).
+    mode->setValue(ThreeWayChoiceF(1));
+    leaf(probeA, "nearField")->setValueFromVariant(16.0);
+    EXPECT_DOUBLE_EQ(dgs->gainOffset()->minimum(), 16.0 * kDiameterLowerFactor);
+    EXPECT_DOUBLE_EQ(dgs->gainOffset()->maximum(), 16.0 * kDiameterUpperFactor);
+}
+
+TEST_F(ScanSubgroupMembersTest, theFocusOffsetsFollowTheScanModeAndTheAmplitudeRange)
+{
+    BeamScan *made = nullptr;
+    hmi::param::AmplitudeRangeChoice *range = nullptr;
+    {
+        ParamLocker locker;
+        range = new hmi::param::AmplitudeRangeChoice(prefs, QStringLiteral("amplitudeRange"));
+    }
+    // A scan built with the range in place follows it.
+    made = appendScan<BeamScan>();
+    ParamLocker locker;
+    auto *group = static_cast<ScanSubgroupGamma *>(made->child(QStringLiteral("subgroupA")));
+    Leaf *scanMode = leaf(made, "choiceSettingC");
+    ASSERT_EQ(group->scanModeSetting(), scanMode);
+    ASSERT_EQ(scanMode->integerValue(), 1) << "the scan builds its mode setting with 1";
+    using scansubgroupgamma::kFocusOffset;
+    const double kFocusOffsetFloor = hmi::param::DoubleValueLeafCharlie::constants.minimum;
+    const struct
+    {
+        double offset; // the value before the change
+        int scanMode;  // -1: the amplitude range changes instead
+        double minimum;
+        double after;
+    } cases[] = {
+        {-5.0, 0, kFocusOffsetFloor, -5.0}, // mode 0 reaches below 0
+        {-5.0, 1, 0.0, kFocusOffset},       // another mode does not: back to the default
+        {kFocusOffsetFloor - 1.0, 0, kFocusOffsetFloor, kFocusOffset},
+        {50.0, 0, kFocusOffsetFloor, 50.0},
+        {50.0, 2, 0.0, 50.0},
+        {-1.0, -1, 0.0, kFocusOffset},  // the range re-checks the offset
+        {250.0, -1, 0.0, kFocusOffset}, // beyond the maximum
+        {7.0, -1, 0.0, 7.0},
+    };
+    int rangeChoice = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "offset " << c.offset << ", scan mode " << c.scanMode);
+        if (c.scanMode >= 0)
+            scanMode->setValueFromVariant(choice<FourWayChoiceG>(c.scanMode == 0 ? 3 : 0));
+        for (ScanSubgroupGamma::FocusOffset *offset : {group->firstOffset(), group->secondOffset()})
+            offset->setValue(c.offset);
+        if (c.scanMode >= 0)
+            scanMode->setValueFromVariant(choice<FourWayChoiceG>(c.scanMode));
+        else
+            range->setValue(ThreeWayChoiceM(rangeChoice = (rangeChoice + 1) % 3));
+        for (ScanSubgroupGamma::FocusOffset *offset : {group->firstOffset(), group->secondOffset()}) {
+            EXPECT_DOUBLE_EQ(offset->minimum(), c.minimum);
+            EXPECT_DOUBLE_EQ(offset->value(), c.after);
+            EXPECT_DOUBLE_EQ(offset->displayFactor(), range->selectedFactor());
+        }
+    }
 }
 
 } // namespace
