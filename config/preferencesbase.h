@@ -5,6 +5,9 @@
 
 class PreferencesBrightnessLeaf;
 
+#define QUILLON_PREFERENCES_MEMBER(Name, Parent, members)                                                              \
+    QUILLON_NESTED_CATALOGUE_CLASS(PreferencesBase, Name, Parent, members)
+
 // The general preferences, between the preferences node and Preferences:
 // the application-wide settings that belong to no open file. Its members
 // follow the unit-system preference of the base in a fixed order, which is
@@ -16,150 +19,45 @@ class PreferencesBase : public hmi::param::PreferencesNode
     Q_OBJECT
 
 public:
-#define QUILLON_PREFERENCES_MEMBER(Name, Parent, members)                                                              \
-    QUILLON_NESTED_CATALOGUE_CLASS(PreferencesBase, Name, Parent, members)
     QUILLON_PREFERENCES_ENTRIES(QUILLON_PREFERENCES_MEMBER)
-#undef QUILLON_PREFERENCES_MEMBER
 
     PreferencesBase(hmi::param::Param *parent, const QString &name);
     ~PreferencesBase() override;
 
-    UiPaletteLeaf *uiPalette() const
-    {
-        return m_ptrUiPalette;
-    }
-    LanguageLeaf *language() const
-    {
-        return m_ptrLanguage;
-    }
-    DisplayHelpLeaf *displayHelp() const
-    {
-        return m_ptrDisplayHelp;
-    }
-    DateFormatLeaf *dateFormat() const
-    {
-        return m_ptrDateFormat;
-    }
-    DefaultPaletteLeaf *defaultPalette() const
-    {
-        return m_ptrDefaultPalette;
-    }
-    DefaultDepthPaletteLeaf *defaultDepthPalette() const
-    {
-        return m_ptrDefaultDepthPalette;
-    }
-    TextPreferenceLeaf *textPreference() const
-    {
-        return m_ptrTextPreference;
-    }
-    hmi::param::TrueDefaultBoolLeafB *keepMeasBar() const
-    {
-        return m_ptrKeepMeasBar;
-    }
-    AutoSaveOnRecLeaf *autoSaveOnRec() const
-    {
-        return m_ptrAutoSaveOnRec;
-    }
-    AutoSaveModeLeaf *autoSaveMode() const
-    {
-        return m_ptrAutoSaveMode;
-    }
-    AutoHideMenusLeaf *autoHideMenus() const
-    {
-        return m_ptrAutoHideMenus;
-    }
-    BoolPreference1Leaf *boolPreference1() const
-    {
-        return m_ptrBoolPreference1;
-    }
-    ReportTypeLeaf *reportType() const
-    {
-        return m_ptrReportType;
-    }
-    CursorsInfoLeaf *cursorsInfo() const
-    {
-        return m_ptrCursorsInfo;
-    }
-    AnnotationsInfoLeaf *annotationsInfo() const
-    {
-        return m_ptrAnnotationsInfo;
-    }
-    InspectionInfoLeaf *inspectionInfo() const
-    {
-        return m_ptrInspectionInfo;
-    }
-    ProbeInfoLeaf *probeInfo() const
-    {
-        return m_ptrProbeInfo;
-    }
-    WedgeInfoLeaf *wedgeInfo() const
-    {
-        return m_ptrWedgeInfo;
-    }
-    ScanInfoLeaf *scanInfo() const
-    {
-        return m_ptrScanInfo;
-    }
-    EncoderInfoLeaf *encoderInfo() const
-    {
-        return m_ptrEncoderInfo;
-    }
-    DacInfoLeaf *dacInfo() const
-    {
-        return m_ptrDacInfo;
-    }
-    View3DInfoLeaf *view3DInfo() const
-    {
-        return m_ptrView3DInfo;
-    }
-    LogoLeaf *logo() const
-    {
-        return m_ptrLogo;
-    }
-    WarningInfoLeaf *warningInfo() const
-    {
-        return m_ptrWarningInfo;
-    }
-    ChoicePreferenceLeaf *choicePreference() const
-    {
-        return m_ptrChoicePreference;
-    }
-    CountPreferenceLeaf *countPreference() const
-    {
-        return m_ptrCountPreference;
-    }
-    PathSegmentCountLeaf *pathSegmentCount() const
-    {
-        return m_ptrPathSegmentCount;
-    }
-    AnalysisReplayFrameRateLeaf *analysisReplayFrameRate() const
-    {
-        return m_ptrAnalysisReplayFrameRate;
-    }
-    PreferenceChoiceLeaf *amplitudeRange() const
-    {
-        return m_ptrAmplitudeRange;
-    }
-    RemoteAccessEnabledLeaf *remoteAccessEnabled() const
-    {
-        return m_ptrRemoteAccessEnabled;
-    }
-    BoolPreference2Leaf *boolPreference2() const
-    {
-        return m_ptrBoolPreference2;
-    }
-    BoolPreference3Leaf *boolPreference3() const
-    {
-        return m_ptrBoolPreference3;
-    }
-    BoolPreference4Leaf *boolPreference4() const
-    {
-        return m_ptrBoolPreference4;
-    }
-    UnitDependentLeaf *unitDependentValue() const
-    {
-        return m_ptrUnitDependentValue;
-    }
+    UiPaletteLeaf *uiPalette() const { return m_ptrUiPalette; }
+    LanguageLeaf *language() const { return m_ptrLanguage; }
+    DisplayHelpLeaf *displayHelp() const { return m_ptrDisplayHelp; }
+    DateFormatLeaf *dateFormat() const { return m_ptrDateFormat; }
+    DefaultPaletteLeaf *defaultPalette() const { return m_ptrDefaultPalette; }
+    DefaultDepthPaletteLeaf *defaultDepthPalette() const { return m_ptrDefaultDepthPalette; }
+    TextPreferenceLeaf *textPreference() const { return m_ptrTextPreference; }
+    hmi::param::TrueDefaultBoolLeafB *keepMeasBar() const { return m_ptrKeepMeasBar; }
+    AutoSaveOnRecLeaf *autoSaveOnRec() const { return m_ptrAutoSaveOnRec; }
+    AutoSaveModeLeaf *autoSaveMode() const { return m_ptrAutoSaveMode; }
+    AutoHideMenusLeaf *autoHideMenus() const { return m_ptrAutoHideMenus; }
+    BoolPreference1Leaf *boolPreference1() const { return m_ptrBoolPreference1; }
+    ReportTypeLeaf *reportType() const { return m_ptrReportType; }
+    CursorsInfoLeaf *cursorsInfo() const { return m_ptrCursorsInfo; }
+    AnnotationsInfoLeaf *annotationsInfo() const { return m_ptrAnnotationsInfo; }
+    InspectionInfoLeaf *inspectionInfo() const { return m_ptrInspectionInfo; }
+    ProbeInfoLeaf *probeInfo() const { return m_ptrProbeInfo; }
+    WedgeInfoLeaf *wedgeInfo() const { return m_ptrWedgeInfo; }
+    ScanInfoLeaf *scanInfo() const { return m_ptrScanInfo; }
+    EncoderInfoLeaf *encoderInfo() const { return m_ptrEncoderInfo; }
+    DacInfoLeaf *dacInfo() const { return m_ptrDacInfo; }
+    View3DInfoLeaf *view3DInfo() const { return m_ptrView3DInfo; }
+    LogoLeaf *logo() const { return m_ptrLogo; }
+    WarningInfoLeaf *warningInfo() const { return m_ptrWarningInfo; }
+    ChoicePreferenceLeaf *choicePreference() const { return m_ptrChoicePreference; }
+    CountPreferenceLeaf *countPreference() const { return m_ptrCountPreference; }
+    PathSegmentCountLeaf *pathSegmentCount() const { return m_ptrPathSegmentCount; }
+    AnalysisReplayFrameRateLeaf *analysisReplayFrameRate() const { return m_ptrAnalysisReplayFrameRate; }
+    PreferenceChoiceLeaf *amplitudeRange() const { return m_ptrAmplitudeRange; }
+    RemoteAccessEnabledLeaf *remoteAccessEnabled() const { return m_ptrRemoteAccessEnabled; }
+    BoolPreference2Leaf *boolPreference2() const { return m_ptrBoolPreference2; }
+    BoolPreference3Leaf *boolPreference3() const { return m_ptrBoolPreference3; }
+    BoolPreference4Leaf *boolPreference4() const { return m_ptrBoolPreference4; }
+    UnitDependentLeaf *unitDependentValue() const { return m_ptrUnitDependentValue; }
     // The brightness of the display, which the local device holds.
     PreferencesBrightnessLeaf *brightness() const;
 
@@ -202,3 +100,5 @@ private:
     BoolPreference4Leaf *m_ptrBoolPreference4;
     UnitDependentLeaf *m_ptrUnitDependentValue;
 };
+
+#undef QUILLON_PREFERENCES_MEMBER

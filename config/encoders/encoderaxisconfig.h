@@ -7,6 +7,9 @@
 class EncodersConfig;
 class QDomElement;
 
+#define QUILLON_ENCODER_AXIS_MEMBER(Name, Parent, members)                                                             \
+    QUILLON_NESTED_CATALOGUE_CLASS(EncoderAxisConfig, Name, Parent, members)
+
 // One encoder axis of the encoders section: the scan axis (identity 0) or
 // the index axis (identity 1). It holds what the user sets for the axis and
 // derives the grid of acquisition positions from it: the first position,
@@ -19,10 +22,7 @@ class EncoderAxisConfig : public hmi::param::Param
     HMI_PARAM_TYPE(EncoderAxisConfig, hmi::param::Param)
 
 public:
-#define QUILLON_ENCODER_AXIS_MEMBER(Name, Parent, members)                                                             \
-    QUILLON_NESTED_CATALOGUE_CLASS(EncoderAxisConfig, Name, Parent, members)
     QUILLON_ENCODER_AXIS_ENTRIES(QUILLON_ENCODER_AXIS_MEMBER)
-#undef QUILLON_ENCODER_AXIS_MEMBER
 
     static constexpr unsigned currentVersion = 3;
     static constexpr int scanAxisIdentity = 0;
@@ -32,30 +32,15 @@ public:
     EncoderAxisConfig(EncodersConfig *parent, const QString &name, int identity);
     ~EncoderAxisConfig() override;
 
-    QString elementTypeName() const override
-    {
-        return typeName();
-    }
-    unsigned version() const override
-    {
-        return currentVersion;
-    }
+    QString elementTypeName() const override { return typeName(); }
+    unsigned version() const override { return currentVersion; }
     // Older elements are read from an upgraded copy.
     void readXml(const QDomElement &element) override;
     bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
 
-    int identity() const
-    {
-        return m_identity;
-    }
-    bool isIndexAxis() const
-    {
-        return m_identity == indexAxisIdentity;
-    }
-    EncodersConfig *section() const
-    {
-        return m_section;
-    }
+    int identity() const { return m_identity; }
+    bool isIndexAxis() const { return m_identity == indexAxisIdentity; }
+    EncodersConfig *section() const { return m_section; }
 
     // Whether the position lies in [lower bound, upper bound).
     bool contains(double position) const;
@@ -79,86 +64,26 @@ public:
     double lowerBoundValue() const;
     double upperBoundValue() const;
 
-    AxisId *axisId() const
-    {
-        return m_axisId;
-    }
-    Type *type() const
-    {
-        return m_type;
-    }
-    Resolution *resolution() const
-    {
-        return m_resolution;
-    }
-    AxisName *axisName() const
-    {
-        return m_axisName;
-    }
-    Start *start() const
-    {
-        return m_start;
-    }
-    CountLength *countLength() const
-    {
-        return m_countLength;
-    }
-    Step *step() const
-    {
-        return m_step;
-    }
-    Distance *distance() const
-    {
-        return m_distance;
-    }
-    CellMode *cellMode() const
-    {
-        return m_cellMode;
-    }
-    Invert *invert() const
-    {
-        return m_invert;
-    }
-    FirstPosition *firstPosition() const
-    {
-        return m_firstPosition;
-    }
-    PositionCount *positionCount() const
-    {
-        return m_positionCount;
-    }
-    Stop *stop() const
-    {
-        return m_stop;
-    }
-    PositionLatched *positionLatched() const
-    {
-        return m_positionLatched;
-    }
-    ResetPosition *resetPosition() const
-    {
-        return m_resetPosition;
-    }
-    LatchRequest *latchRequest() const
-    {
-        return m_latchRequest;
-    }
-    CountPeriod *countPeriod() const
-    {
-        return m_countPeriod;
-    }
-    EdgeMargin *edgeMargin() const
-    {
-        return m_edgeMargin;
-    }
-    LowerBound *lowerBound() const
-    {
-        return m_lowerBound;
-    }
-    UpperBound *upperBound() const
-    {
-        return m_upperBound;
-    }
+    AxisId *axisId() const { return m_axisId; }
+    Type *type() const { return m_type; }
+    Resolution *resolution() const { return m_resolution; }
+    AxisName *axisName() const { return m_axisName; }
+    Start *start() const { return m_start; }
+    CountLength *countLength() const { return m_countLength; }
+    Step *step() const { return m_step; }
+    Distance *distance() const { return m_distance; }
+    CellMode *cellMode() const { return m_cellMode; }
+    Invert *invert() const { return m_invert; }
+    FirstPosition *firstPosition() const { return m_firstPosition; }
+    PositionCount *positionCount() const { return m_positionCount; }
+    Stop *stop() const { return m_stop; }
+    PositionLatched *positionLatched() const { return m_positionLatched; }
+    ResetPosition *resetPosition() const { return m_resetPosition; }
+    LatchRequest *latchRequest() const { return m_latchRequest; }
+    CountPeriod *countPeriod() const { return m_countPeriod; }
+    EdgeMargin *edgeMargin() const { return m_edgeMargin; }
+    LowerBound *lowerBound() const { return m_lowerBound; }
+    UpperBound *upperBound() const { return m_upperBound; }
 
 private:
     const int m_identity;
@@ -184,3 +109,5 @@ private:
     LowerBound *m_lowerBound = nullptr;
     UpperBound *m_upperBound = nullptr;
 };
+
+#undef QUILLON_ENCODER_AXIS_MEMBER

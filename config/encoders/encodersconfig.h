@@ -7,6 +7,9 @@
 
 class QDomElement;
 
+#define QUILLON_ENCODERS_MEMBER(Name, Parent, members)                                                                 \
+    QUILLON_NESTED_CATALOGUE_CLASS(EncodersConfig, Name, Parent, members)
+
 // The encoders section of a configuration: how acquisition positions are
 // obtained. Its set-up chooses no encoder (positions by time, optionally a
 // timed recording), one encoded axis or two; it holds the scan and index
@@ -19,18 +22,12 @@ class EncodersConfig : public hmi::param::Param
     HMI_PARAM_TYPE(EncodersConfig, hmi::param::Param)
 
 public:
-#define QUILLON_ENCODERS_MEMBER(Name, Parent, members)                                                                 \
-    QUILLON_NESTED_CATALOGUE_CLASS(EncodersConfig, Name, Parent, members)
     QUILLON_ENCODERS_ENTRIES(QUILLON_ENCODERS_MEMBER)
-#undef QUILLON_ENCODERS_MEMBER
 
     EncodersConfig(hmi::param::Param *parent, const QString &name);
     ~EncodersConfig() override;
 
-    QString elementTypeName() const override
-    {
-        return typeName();
-    }
+    QString elementTypeName() const override { return typeName(); }
     bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
     // The set-up first: whether a member is enabled, and so whether its
     // stored value is read, follows it.
@@ -54,58 +51,19 @@ public:
     // int holds is refused.
     int positionCountValue() const;
 
-    Name *name() const
-    {
-        return m_name;
-    }
-    Setup *setup() const
-    {
-        return m_setup;
-    }
-    EncoderAxisConfig *scanAxis() const
-    {
-        return m_scanAxis;
-    }
-    EncoderAxisConfig *indexAxis() const
-    {
-        return m_indexAxis;
-    }
-    PositionCount *positionCount() const
-    {
-        return m_positionCount;
-    }
-    CircumferentialReset *circumferentialReset() const
-    {
-        return m_circumferentialReset;
-    }
-    EncodingAreaCenterLinePosition *centerLinePosition() const
-    {
-        return m_centerLinePosition;
-    }
-    EncodingAreaCenterLineOffset *centerLineOffset() const
-    {
-        return m_centerLineOffset;
-    }
-    EncodingAreaRotation *rotation() const
-    {
-        return m_rotation;
-    }
-    TimedRecording *timedRecording() const
-    {
-        return m_timedRecording;
-    }
-    RecordingDuration *recordingDuration() const
-    {
-        return m_recordingDuration;
-    }
-    PlacementFrame *placementFrame() const
-    {
-        return m_placementFrame;
-    }
-    AreaFrame *encodingAreaFrame() const
-    {
-        return m_areaFrame;
-    }
+    Name *name() const { return m_name; }
+    Setup *setup() const { return m_setup; }
+    EncoderAxisConfig *scanAxis() const { return m_scanAxis; }
+    EncoderAxisConfig *indexAxis() const { return m_indexAxis; }
+    PositionCount *positionCount() const { return m_positionCount; }
+    CircumferentialReset *circumferentialReset() const { return m_circumferentialReset; }
+    EncodingAreaCenterLinePosition *centerLinePosition() const { return m_centerLinePosition; }
+    EncodingAreaCenterLineOffset *centerLineOffset() const { return m_centerLineOffset; }
+    EncodingAreaRotation *rotation() const { return m_rotation; }
+    TimedRecording *timedRecording() const { return m_timedRecording; }
+    RecordingDuration *recordingDuration() const { return m_recordingDuration; }
+    PlacementFrame *placementFrame() const { return m_placementFrame; }
+    AreaFrame *encodingAreaFrame() const { return m_areaFrame; }
 
 private:
     Name *m_name = nullptr;
@@ -122,3 +80,5 @@ private:
     PlacementFrame *m_placementFrame = nullptr;
     AreaFrame *m_areaFrame = nullptr;
 };
+
+#undef QUILLON_ENCODERS_MEMBER

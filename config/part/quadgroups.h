@@ -9,6 +9,9 @@
 class WeldDirectionLeaf;
 class WeldTypeLeaf;
 
+#define QUILLON_QUAD_GROUP_MEMBER(Name, Parent, members)                                                               \
+    QUILLON_NESTED_CATALOGUE_CLASS(QuadGroupBase, Name, Parent, members)
+
 // The weld of a part section, the element of its weld list: the weld without
 // bevels, and the bevelled welds derived from it. A weld's class follows its
 // weld type: setting "weldtype" replaces the element by one of the class made
@@ -18,38 +21,23 @@ class QuadGroupBase : public hmi::param::Param
     HMI_PARAM_TYPE(QuadGroupBase, hmi::param::Param)
 
 public:
-#define QUILLON_QUAD_GROUP_MEMBER(Name, Parent, members)                                                               \
-    QUILLON_NESTED_CATALOGUE_CLASS(QuadGroupBase, Name, Parent, members)
     QUILLON_QUAD_GROUP_ENTRIES(QUILLON_QUAD_GROUP_MEMBER)
-#undef QUILLON_QUAD_GROUP_MEMBER
 
     // Under a weld list of a part section the direction follows the part's
     // geometry and feeds its surface model.
     QuadGroupBase(hmi::param::Param *parent, const QString &name);
     ~QuadGroupBase() override;
-    QString elementTypeName() const override
-    {
-        return typeName();
-    }
+    QString elementTypeName() const override { return typeName(); }
 
     // The weld type code of the class: 0 no bevels, 1 to 3 angled bevels,
     // 4 to 6 bevels of five dimensions.
-    virtual int weldType() const
-    {
-        return NoBevelWeldType;
-    }
+    virtual int weldType() const { return NoBevelWeldType; }
     // The type name of the class made for a weld type code; HException
     // Internal for a code outside 0 to 6.
     static const QString &weldClassTypeName(const int &code);
 
-    WeldTypeLeaf *weldTypeLeaf() const
-    {
-        return m_weldType;
-    }
-    WeldDirectionLeaf *direction() const
-    {
-        return m_direction;
-    }
+    WeldTypeLeaf *weldTypeLeaf() const { return m_weldType; }
+    WeldDirectionLeaf *direction() const { return m_direction; }
 
 protected:
     // Lets "weldtype" compute from the final class: each constructor calls it
@@ -61,6 +49,8 @@ private:
     WeldDirectionLeaf *m_direction;
 };
 
+#undef QUILLON_QUAD_GROUP_MEMBER
+
 // The four bevel groups of a bevelled weld, in the order of construction.
 enum class BevelSide : int {
     TopLeft = 0,
@@ -68,6 +58,12 @@ enum class BevelSide : int {
     BottomLeft = 2,
     BottomRight = 3
 };
+
+#define QUILLON_ALPHA_SLOT_MEMBER(Name, Parent, members)                                                               \
+    QUILLON_NESTED_CATALOGUE_CLASS(QuadGroupSlot, Name, Parent, members)
+
+#define QUILLON_ALPHA_GROUP_MEMBER(Name, Parent, members)                                                              \
+    QUILLON_NESTED_CATALOGUE_CLASS(QuadGroup, Name, Parent, members)
 
 // The weld whose bevels have a width and an angle: a root gap, four bevel
 // groups, the root faces and the top and bottom widths derived from them.
@@ -81,30 +77,15 @@ public:
         HMI_PARAM_TYPE(Slot, hmi::param::Param)
 
     public:
-#define QUILLON_ALPHA_SLOT_MEMBER(Name, Parent, members)                                                               \
-    QUILLON_NESTED_CATALOGUE_CLASS(QuadGroupSlot, Name, Parent, members)
         QUILLON_ALPHA_SLOT_ENTRIES(QUILLON_ALPHA_SLOT_MEMBER)
-#undef QUILLON_ALPHA_SLOT_MEMBER
 
         Slot(QuadGroupAlpha *weld, const QString &name, BevelSide side);
         ~Slot() override;
 
-        Index *index() const
-        {
-            return m_index;
-        }
-        Linked *width() const
-        {
-            return m_width;
-        }
-        Bounded *angle() const
-        {
-            return m_angle;
-        }
-        Derived *height() const
-        {
-            return m_height;
-        }
+        Index *index() const { return m_index; }
+        Linked *width() const { return m_width; }
+        Bounded *angle() const { return m_angle; }
+        Derived *height() const { return m_height; }
 
     private:
         Index *m_index;
@@ -113,39 +94,31 @@ public:
         Derived *m_height;
     };
 
-#define QUILLON_ALPHA_GROUP_MEMBER(Name, Parent, members)                                                              \
-    QUILLON_NESTED_CATALOGUE_CLASS(QuadGroup, Name, Parent, members)
     QUILLON_WELD_GROUP_ENTRIES(QUILLON_ALPHA_GROUP_MEMBER)
-#undef QUILLON_ALPHA_GROUP_MEMBER
 
     QuadGroupAlpha(hmi::param::Param *parent, const QString &name);
     ~QuadGroupAlpha() override;
-    QString elementTypeName() const override
-    {
-        return typeName();
-    }
-    unsigned version() const override
-    {
-        return 3;
-    }
-    int weldType() const override
-    {
-        return AlphaWeldType;
-    }
+    QString elementTypeName() const override { return typeName(); }
+    unsigned version() const override { return 3; }
+    int weldType() const override { return AlphaWeldType; }
 
-    Base *rootGap() const
-    {
-        return m_rootGap;
-    }
-    Slot *bevel(BevelSide side) const
-    {
-        return m_bevels[int(side)];
-    }
+    Base *rootGap() const { return m_rootGap; }
+    Slot *bevel(BevelSide side) const { return m_bevels[int(side)]; }
 
 private:
     Base *m_rootGap;
     Slot *m_bevels[4];
 };
+
+#undef QUILLON_ALPHA_GROUP_MEMBER
+
+#undef QUILLON_ALPHA_SLOT_MEMBER
+
+#define QUILLON_BETA_SLOT_MEMBER(Name, Parent, members)                                                                \
+    QUILLON_NESTED_CATALOGUE_CLASS(QuadGroupSlot, Name, Parent, members)
+
+#define QUILLON_BETA_GROUP_MEMBER(Name, Parent, members)                                                               \
+    QUILLON_NESTED_CATALOGUE_CLASS(QuadGroup, Name, Parent, members)
 
 // The weld whose bevels have five dimensions: a first and a second dimension
 // ("radius" and "offset"), a horizontal offset, the height they give and a
@@ -160,38 +133,17 @@ public:
         HMI_PARAM_TYPE(Slot, hmi::param::Param)
 
     public:
-#define QUILLON_BETA_SLOT_MEMBER(Name, Parent, members)                                                                \
-    QUILLON_NESTED_CATALOGUE_CLASS(QuadGroupSlot, Name, Parent, members)
         QUILLON_BETA_SLOT_ENTRIES(QUILLON_BETA_SLOT_MEMBER)
-#undef QUILLON_BETA_SLOT_MEMBER
 
         Slot(QuadGroupBeta *weld, const QString &name, BevelSide side);
         ~Slot() override;
 
-        Index *index() const
-        {
-            return m_index;
-        }
-        First *radius() const
-        {
-            return m_radius;
-        }
-        Second *offset() const
-        {
-            return m_offset;
-        }
-        Third *offsetX() const
-        {
-            return m_offsetX;
-        }
-        Derived *height() const
-        {
-            return m_height;
-        }
-        Linked *width() const
-        {
-            return m_width;
-        }
+        Index *index() const { return m_index; }
+        First *radius() const { return m_radius; }
+        Second *offset() const { return m_offset; }
+        Third *offsetX() const { return m_offsetX; }
+        Derived *height() const { return m_height; }
+        Linked *width() const { return m_width; }
 
     private:
         Index *m_index;
@@ -202,41 +154,27 @@ public:
         Linked *m_width;
     };
 
-#define QUILLON_BETA_GROUP_MEMBER(Name, Parent, members)                                                               \
-    QUILLON_NESTED_CATALOGUE_CLASS(QuadGroup, Name, Parent, members)
     QUILLON_WELD_GROUP_ENTRIES(QUILLON_BETA_GROUP_MEMBER)
-#undef QUILLON_BETA_GROUP_MEMBER
 
     QuadGroupBeta(hmi::param::Param *parent, const QString &name);
     ~QuadGroupBeta() override;
-    QString elementTypeName() const override
-    {
-        return typeName();
-    }
-    unsigned version() const override
-    {
-        return 5;
-    }
+    QString elementTypeName() const override { return typeName(); }
+    unsigned version() const override { return 5; }
     // No code creates this class; it has four independent bevels, as the
     // class of BetaXWeldType has.
-    int weldType() const override
-    {
-        return BetaXWeldType;
-    }
+    int weldType() const override { return BetaXWeldType; }
 
-    Base *rootGap() const
-    {
-        return m_rootGap;
-    }
-    Slot *bevel(BevelSide side) const
-    {
-        return m_bevels[int(side)];
-    }
+    Base *rootGap() const { return m_rootGap; }
+    Slot *bevel(BevelSide side) const { return m_bevels[int(side)]; }
 
 private:
     Base *m_rootGap;
     Slot *m_bevels[4];
 };
+
+#undef QUILLON_BETA_GROUP_MEMBER
+
+#undef QUILLON_BETA_SLOT_MEMBER
 
 // The variants tie bevels together: each watches its sources and, on any
 // watched change, copies them (its rule), then tells its observers.

@@ -19,6 +19,8 @@ class WedgeParams;
 class WedgePositionParams;
 struct ProbeRecord;
 
+#define QUILLON_PROBE_MEMBER(Name, Parent, members) QUILLON_NESTED_CATALOGUE_CLASS(ProbeConfig, Name, Parent, members)
+
 // One ultrasonic probe of a configuration: its identity, pulse settings,
 // element geometry, wedges and DGS settings. The registered probe variants
 // derive from it; a conventional probe is one built with the conventional
@@ -28,9 +30,7 @@ class ProbeConfig : public hmi::param::Param
     HMI_PARAM_TYPE(ProbeConfig, hmi::param::Param)
 
 public:
-#define QUILLON_PROBE_MEMBER(Name, Parent, members) QUILLON_NESTED_CATALOGUE_CLASS(ProbeConfig, Name, Parent, members)
     QUILLON_PROBE_ENTRIES(QUILLON_PROBE_MEMBER)
-#undef QUILLON_PROBE_MEMBER
 
     // The elements an instrument addresses, without and with the extended
     // aperture.
@@ -40,28 +40,13 @@ public:
     ProbeConfig(hmi::param::Param *parent, const QString &name, bool conventional = false);
     ~ProbeConfig() override;
 
-    QString elementTypeName() const override
-    {
-        return typeName();
-    }
-    unsigned version() const override
-    {
-        return 9;
-    }
-    virtual int probeKind() const
-    {
-        return PlainProbeKind;
-    }
-    virtual bool isConventional() const
-    {
-        return false;
-    }
+    QString elementTypeName() const override { return typeName(); }
+    unsigned version() const override { return 9; }
+    virtual int probeKind() const { return PlainProbeKind; }
+    virtual bool isConventional() const { return false; }
     // The test by which the probe list counts its probes: the conventional
     // probes are marked, so the list counts its phased-array probes.
-    virtual bool isMarked() const
-    {
-        return isConventional();
-    }
+    virtual bool isMarked() const { return isConventional(); }
 
     // The instrument's properties give the channels of each kind; the
     // defaults hold where the product's profile says nothing.
@@ -80,37 +65,19 @@ public:
 
     // The first wedge; throws HException code 4 naming the probe when it has none.
     WedgeParams *wedge() const;
-    PartGeometryBoundList *wedgeList() const
-    {
-        return m_wedges;
-    }
-    ElementGeometryNode *elementGeometry() const
-    {
-        return m_elementGeometry;
-    }
-    ElementStateNode *elementStates() const
-    {
-        return m_elementStates;
-    }
-    PartGeometryBoundList *wedgeSlot() const
-    {
-        return m_wedges;
-    }
+    PartGeometryBoundList *wedgeList() const { return m_wedges; }
+    ElementGeometryNode *elementGeometry() const { return m_elementGeometry; }
+    ElementStateNode *elementStates() const { return m_elementStates; }
+    PartGeometryBoundList *wedgeSlot() const { return m_wedges; }
     // The probe's own DGS diagram; while it is empty the general diagram
     // scaled to the probe serves.
-    RefCountedPairNode *dgsData() const
-    {
-        return m_dgsData;
-    }
+    RefCountedPairNode *dgsData() const { return m_dgsData; }
     // The chain of the wedge's frame in the context; without a wedge the
     // failure is logged and the chain is the identity.
     hmi::param::FrameChain wedgeFrameChain(void *context) const;
 
     // Where the probe stands on the part, under the key "wedgePos".
-    WedgePositionParams *wedgePosition() const
-    {
-        return m_wedgePosition;
-    }
+    WedgePositionParams *wedgePosition() const { return m_wedgePosition; }
     // The last element's position, seen from the centre of the part's
     // curvature under the wedge, brought onto the part's radius.
     Point3D projectedExitPoint() const;
@@ -127,10 +94,7 @@ public:
     virtual bool hasIntegratedWedgeGeometry() const;
     // Whether the wedge places the probe by the probe's own footprint and the
     // wedge's probe distances; the single-element probes do.
-    virtual bool usesWedgePlacement() const
-    {
-        return false;
-    }
+    virtual bool usesWedgePlacement() const { return false; }
 
     // Documents before the current version are brought up to it on a copy.
     void readXml(const QDomElement &element) override;
@@ -139,34 +103,16 @@ public:
     static const QString &upgradedAttribute();
     static const QString &upgradedAttributeValue();
 
-    bool conventionalFlag() const
-    {
-        return m_conventional;
-    }
+    bool conventionalFlag() const { return m_conventional; }
     bool isReadOnly() const;
     bool isDualElement() const;
     // The display name: the place in the list and the user type.
     QString computedLabel() const;
-    UserType *userTypeMember() const
-    {
-        return m_userType;
-    }
-    Type *kindMember() const
-    {
-        return m_type;
-    }
-    DualElement *dualElementMember() const
-    {
-        return m_dualElement;
-    }
-    Mode *modeMember() const
-    {
-        return m_mode;
-    }
-    ListUniqueIntLeaf *connectorMember() const
-    {
-        return m_connector;
-    }
+    UserType *userTypeMember() const { return m_userType; }
+    Type *kindMember() const { return m_type; }
+    DualElement *dualElementMember() const { return m_dualElement; }
+    Mode *modeMember() const { return m_mode; }
+    ListUniqueIntLeaf *connectorMember() const { return m_connector; }
     // The probe's place in its list; -1 outside one.
     int listIndex() const;
     // How many elements the instrument addresses for this probe.
@@ -199,6 +145,8 @@ private:
     PartGeometryBoundList *m_wedges = nullptr;
     RefCountedPairNode *m_dgsData = nullptr;
 };
+
+#undef QUILLON_PROBE_MEMBER
 
 // Whether the probe is of the two-row kind (BetaProbeKind).
 bool isKindTwoVirtual(const ProbeConfig &probe);

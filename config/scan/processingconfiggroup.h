@@ -116,6 +116,9 @@ constexpr double kFrozenFloor = 0.0;
           "Writes every processing step to the log") QUILLON_GROUP_LABEL("Diagnostics")                                \
           QUILLON_FLAGS(EditableInModeOne | EditableInModeThree | EditableInModeTwo | EditableWithAcquisitionData))
 
+#define QUILLON_PROCESSING_CONFIG_GROUP_MEMBER(Name, Parent, members)                                                  \
+    QUILLON_NESTED_CATALOGUE_CLASS(ProcessingConfigGroup, Name, Parent, members)
+
 // The processing of a scan's amplitudes against reflector-size curves: the
 // switch, the reference, the registration level, the sub-curves with their
 // list of tolerances and the gains. The switch (the first member) governs
@@ -126,10 +129,7 @@ class ProcessingConfigGroup : public hmi::param::Param
     HMI_PARAM_TYPE(ProcessingConfigGroup, hmi::param::Param)
 
 public:
-#define QUILLON_PROCESSING_CONFIG_GROUP_MEMBER(Name, Parent, members)                                                  \
-    QUILLON_NESTED_CATALOGUE_CLASS(ProcessingConfigGroup, Name, Parent, members)
     QUILLON_PROCESSING_CONFIG_GROUP_ENTRIES(QUILLON_PROCESSING_CONFIG_GROUP_MEMBER)
-#undef QUILLON_PROCESSING_CONFIG_GROUP_MEMBER
 
     // The element mode in which every tolerance takes the common value.
     static constexpr int CommonElementMode = Parameter::ProcessingElementValue::kCommonElementMode;
@@ -138,10 +138,7 @@ public:
 
     ProcessingConfigGroup(hmi::param::Param *parent, const QString &name);
     ~ProcessingConfigGroup() override;
-    QString elementTypeName() const override
-    {
-        return typeName();
-    }
+    QString elementTypeName() const override { return typeName(); }
     bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
 
     // The probe values the effective diameter reads: the transmitting
@@ -153,10 +150,7 @@ public:
     // unregisters when it goes. Called once by the scan after building it.
     void followScan(ScanConfig *scan);
     // The scan's primary selector; null until the group follows a scan.
-    hmi::param::Param *primarySelector() const
-    {
-        return m_primarySelector;
-    }
+    hmi::param::Param *primarySelector() const { return m_primarySelector; }
     // The near field of the receiving probe; null without one.
     hmi::param::Param *receiverNearField() const;
     // 2 x sqrt(velocity x K / frequency x near field) of the transmitting
@@ -165,74 +159,23 @@ public:
     // the product is not above 0.
     double transmitterDiameter() const;
 
-    FilterEnabled *mainFlag() const
-    {
-        return m_mainFlag;
-    }
-    FilterAutomatic *split() const
-    {
-        return m_split;
-    }
-    Rectify *linear() const
-    {
-        return m_linear;
-    }
-    FilterGain *referenceGain() const
-    {
-        return m_referenceGain;
-    }
-    FilterVelocity *velocity() const
-    {
-        return m_velocity;
-    }
-    FilterAttenuation *attenuation() const
-    {
-        return m_attenuation;
-    }
-    FilterRatio *ratio() const
-    {
-        return m_ratio;
-    }
-    FilterThreshold *reflectorSize() const
-    {
-        return m_reflectorSize;
-    }
-    FilterResponse *effectiveDiameter() const
-    {
-        return m_effectiveDiameter;
-    }
-    FilterShape *curveMode() const
-    {
-        return m_curveMode;
-    }
-    FilterLowCut *gainOffset() const
-    {
-        return m_gainOffset;
-    }
-    CommonElementValue *commonElementValue() const
-    {
-        return m_commonElementValue;
-    }
-    ElementLimit *subCurveCount() const
-    {
-        return m_subCurveCount;
-    }
-    ElementMode *elementMode() const
-    {
-        return m_elementMode;
-    }
-    ProcessingElements *tolerances() const
-    {
-        return m_tolerances;
-    }
-    PartDependence *partDependence() const
-    {
-        return m_partDependence;
-    }
-    ProcessingLogged *referenceCorrection() const
-    {
-        return m_referenceCorrection;
-    }
+    FilterEnabled *mainFlag() const { return m_mainFlag; }
+    FilterAutomatic *split() const { return m_split; }
+    Rectify *linear() const { return m_linear; }
+    FilterGain *referenceGain() const { return m_referenceGain; }
+    FilterVelocity *velocity() const { return m_velocity; }
+    FilterAttenuation *attenuation() const { return m_attenuation; }
+    FilterRatio *ratio() const { return m_ratio; }
+    FilterThreshold *reflectorSize() const { return m_reflectorSize; }
+    FilterResponse *effectiveDiameter() const { return m_effectiveDiameter; }
+    FilterShape *curveMode() const { return m_curveMode; }
+    FilterLowCut *gainOffset() const { return m_gainOffset; }
+    CommonElementValue *commonElementValue() const { return m_commonElementValue; }
+    ElementLimit *subCurveCount() const { return m_subCurveCount; }
+    ElementMode *elementMode() const { return m_elementMode; }
+    ProcessingElements *tolerances() const { return m_tolerances; }
+    PartDependence *partDependence() const { return m_partDependence; }
+    ProcessingLogged *referenceCorrection() const { return m_referenceCorrection; }
 
 private:
     FilterEnabled *m_mainFlag;
@@ -258,3 +201,5 @@ private:
     // Every member in the order of building; deleted in reverse.
     QList<hmi::param::Param *> m_members;
 };
+
+#undef QUILLON_PROCESSING_CONFIG_GROUP_MEMBER

@@ -31,6 +31,8 @@ class ParamRef;
 } // namespace param
 } // namespace hmi
 
+#define QUILLON_SCAN_MEMBER(Name, Parent, members) QUILLON_NESTED_CATALOGUE_CLASS(ScanConfig, Name, Parent, members)
+
 // The parameter structure of one scan, embedded in its scan element: a plain
 // object whose members are children of the element, built in a fixed order
 // and deleted in a fixed order. The scan types choose four of the member
@@ -38,9 +40,7 @@ class ParamRef;
 class ScanConfig
 {
 public:
-#define QUILLON_SCAN_MEMBER(Name, Parent, members) QUILLON_NESTED_CATALOGUE_CLASS(ScanConfig, Name, Parent, members)
     QUILLON_SCAN_ENTRIES(QUILLON_SCAN_MEMBER)
-#undef QUILLON_SCAN_MEMBER
 
     // Makes one member of the class its scan type chooses.
     class MemberFactory
@@ -69,16 +69,10 @@ public:
     ScanConfig &operator=(const ScanConfig &) = delete;
 
     // Whether the structure takes its probes' extra paths (a derived one may).
-    virtual bool hasExtraProbePaths() const
-    {
-        return false;
-    }
+    virtual bool hasExtraProbePaths() const { return false; }
     // Whether the structure focuses in the fourth way; only an extended
     // structure can.
-    virtual bool isFocalisationFour() const
-    {
-        return false;
-    }
+    virtual bool isFocalisationFour() const { return false; }
 
     // Fills the record the computations take from the scan's members; false,
     // with part of it written, while a member it reads or a probe reference
@@ -145,19 +139,10 @@ public:
         return member == m_intSettingA || member == m_computedIntA;
     }
 
-    bool isExtended() const
-    {
-        return m_isExtended;
-    }
-    KindTaggedNode *element() const
-    {
-        return m_element;
-    }
+    bool isExtended() const { return m_isExtended; }
+    KindTaggedNode *element() const { return m_element; }
     // Every member the structure built, in the order it built them.
-    const QList<hmi::param::Param *> &members() const
-    {
-        return m_members;
-    }
+    const QList<hmi::param::Param *> &members() const { return m_members; }
 
     // The kind predicates; each reads the kind, brought up to date first. An
     // undetermined kind answers every one false.
@@ -235,79 +220,28 @@ public:
     // width for an extended scan, the conventional probes' for a plain one.
     hmi::param::Param *inspectionLink() const;
 
-    ScanKindParam *scanKind() const
-    {
-        return m_scanKind;
-    }
-    ScanUserTypeParam *userType() const
-    {
-        return m_userType;
-    }
-    hmi::param::BoolValueLeaf *separateRxProbe() const
-    {
-        return m_separateRxProbe;
-    }
-    hmi::param::BoolValueLeaf *kindVariantFlag() const
-    {
-        return m_kindVariantFlag;
-    }
+    ScanKindParam *scanKind() const { return m_scanKind; }
+    ScanUserTypeParam *userType() const { return m_userType; }
+    hmi::param::BoolValueLeaf *separateRxProbe() const { return m_separateRxProbe; }
+    hmi::param::BoolValueLeaf *kindVariantFlag() const { return m_kindVariantFlag; }
     // Whether the scan's part-dependent settings follow the part geometry.
-    hmi::param::BoolValueLeaf *followsPart() const
-    {
-        return m_followsPart;
-    }
-    FirstProbeRef *probeNameTx() const
-    {
-        return m_probeNameTx;
-    }
-    SecondProbeRef *probeNameRx() const
-    {
-        return m_probeNameRx;
-    }
-    FileBoundBoolLeaf *sequenceImportedFlag() const
-    {
-        return m_sequenceImportedFlag;
-    }
-    hmi::param::FileBoundLeaf<FlagLeaf> *iftActive() const
-    {
-        return m_iftActive;
-    }
-    ScanStartValue *startPath() const
-    {
-        return m_startPath;
-    }
-    hmi::param::Param *rangePath() const
-    {
-        return m_rangePath;
-    }
-    hmi::param::Param *beamRecords() const
-    {
-        return m_beamRecords;
-    }
-    FocalLawCount *beamQty() const
-    {
-        return m_beamQty;
-    }
+    hmi::param::BoolValueLeaf *followsPart() const { return m_followsPart; }
+    FirstProbeRef *probeNameTx() const { return m_probeNameTx; }
+    SecondProbeRef *probeNameRx() const { return m_probeNameRx; }
+    FileBoundBoolLeaf *sequenceImportedFlag() const { return m_sequenceImportedFlag; }
+    hmi::param::FileBoundLeaf<FlagLeaf> *iftActive() const { return m_iftActive; }
+    ScanStartValue *startPath() const { return m_startPath; }
+    hmi::param::Param *rangePath() const { return m_rangePath; }
+    hmi::param::Param *beamRecords() const { return m_beamRecords; }
+    FocalLawCount *beamQty() const { return m_beamQty; }
     // Whether the probes' paths flag the scan (its computedFlagA).
-    ComputedFlagLeaf *probePathFlag() const
-    {
-        return m_probePathFlag;
-    }
+    ComputedFlagLeaf *probePathFlag() const { return m_probePathFlag; }
     // The earlier names of the start, the extent and the beam count.
-    ScanStartValue *scanStartValue() const
-    {
-        return m_startPath;
-    }
+    ScanStartValue *scanStartValue() const { return m_startPath; }
     ScanBoundDoubleParam *scanExtentValue() const;
-    FocalLawCount *focalLawCount() const
-    {
-        return m_beamQty;
-    }
+    FocalLawCount *focalLawCount() const { return m_beamQty; }
     // The share of each pulse period the scan listens (its computedNodeC).
-    InspectionBoundScanValue *listeningShare() const
-    {
-        return m_listeningShare;
-    }
+    InspectionBoundScanValue *listeningShare() const { return m_listeningShare; }
 
 private:
     void build(MemberFactory &factoryOne, MemberFactory &factoryTwo, MemberFactory &factoryThree,
@@ -351,3 +285,5 @@ private:
     hmi::param::Param *m_intSettingA = nullptr;
     hmi::param::Param *m_computedIntA = nullptr;
 };
+
+#undef QUILLON_SCAN_MEMBER

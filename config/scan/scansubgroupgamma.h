@@ -103,6 +103,9 @@ class DoubleLeafPhi;
 class FirstProbeRef;
 class ScanConfig;
 
+#define QUILLON_SCAN_SUBGROUP_GAMMA_MEMBER(Name, Parent, members)                                                      \
+    QUILLON_NESTED_CATALOGUE_CLASS(ScanSubgroupGamma, Name, Parent, members)
+
 // A sub-group of a scan's configuration: the focusing and the apertures of
 // the beams, with the two lengths that the focus mode names in their labels.
 class ScanSubgroupGamma : public hmi::param::Param
@@ -110,10 +113,7 @@ class ScanSubgroupGamma : public hmi::param::Param
     HMI_PARAM_TYPE(ScanSubgroupGamma, hmi::param::Param)
 
 public:
-#define QUILLON_SCAN_SUBGROUP_GAMMA_MEMBER(Name, Parent, members)                                                      \
-    QUILLON_NESTED_CATALOGUE_CLASS(ScanSubgroupGamma, Name, Parent, members)
     QUILLON_SCAN_SUBGROUP_GAMMA_ENTRIES(QUILLON_SCAN_SUBGROUP_GAMMA_MEMBER)
-#undef QUILLON_SCAN_SUBGROUP_GAMMA_MEMBER
 
     // The second and third members: one class, told apart by the member
     // index fixed when they are built (1 and 2).
@@ -155,10 +155,7 @@ public:
 
     ScanSubgroupGamma(hmi::param::Param *parent, const QString &name);
     ~ScanSubgroupGamma() override;
-    QString elementTypeName() const override
-    {
-        return typeName();
-    }
+    QString elementTypeName() const override { return typeName(); }
 
     // The scan structure of the scan element that holds the sub-group; null
     // while it lies in no scan.
@@ -171,72 +168,24 @@ public:
     // scan.
     hmi::param::Leaf *scanModeSetting() const;
 
-    FocusMode *focusMode() const
-    {
-        return m_focusMode;
-    }
-    SubgroupIndexedValue *firstLength() const
-    {
-        return m_firstLength;
-    }
-    SubgroupIndexedValue *secondLength() const
-    {
-        return m_secondLength;
-    }
+    FocusMode *focusMode() const { return m_focusMode; }
+    SubgroupIndexedValue *firstLength() const { return m_firstLength; }
+    SubgroupIndexedValue *secondLength() const { return m_secondLength; }
     // The length that the focus mode uses: the first length, the second one
     // scaled, or the part's thickness.
-    FocusDepthValue *effectiveLength() const
-    {
-        return m_effectiveLength;
-    }
-    ApertureStart *apertureStart() const
-    {
-        return m_apertureStart;
-    }
-    ApertureEnd *apertureEnd() const
-    {
-        return m_apertureEnd;
-    }
-    FocusOffset *firstOffset() const
-    {
-        return m_firstOffset;
-    }
-    StepStart *stepStart() const
-    {
-        return m_stepStart;
-    }
-    StepEnd *stepEnd() const
-    {
-        return m_stepEnd;
-    }
-    FocusOffset *secondOffset() const
-    {
-        return m_secondOffset;
-    }
-    SweepDirection *lengthSelection() const
-    {
-        return m_lengthSelection;
-    }
-    hmi::param::DoubleValueLeafAlpha *firstShownValue() const
-    {
-        return m_firstShownValue;
-    }
-    hmi::param::DoubleValueLeafAlpha *secondShownValue() const
-    {
-        return m_secondShownValue;
-    }
-    DoubleLeafIota *companionValue() const
-    {
-        return m_companionValue;
-    }
-    DoubleLeafPhi *plainValue() const
-    {
-        return m_plainValue;
-    }
-    PartDependentState *partDependentState() const
-    {
-        return m_partDependentState;
-    }
+    FocusDepthValue *effectiveLength() const { return m_effectiveLength; }
+    ApertureStart *apertureStart() const { return m_apertureStart; }
+    ApertureEnd *apertureEnd() const { return m_apertureEnd; }
+    FocusOffset *firstOffset() const { return m_firstOffset; }
+    StepStart *stepStart() const { return m_stepStart; }
+    StepEnd *stepEnd() const { return m_stepEnd; }
+    FocusOffset *secondOffset() const { return m_secondOffset; }
+    SweepDirection *lengthSelection() const { return m_lengthSelection; }
+    hmi::param::DoubleValueLeafAlpha *firstShownValue() const { return m_firstShownValue; }
+    hmi::param::DoubleValueLeafAlpha *secondShownValue() const { return m_secondShownValue; }
+    DoubleLeafIota *companionValue() const { return m_companionValue; }
+    DoubleLeafPhi *plainValue() const { return m_plainValue; }
+    PartDependentState *partDependentState() const { return m_partDependentState; }
 
 private:
     FocusMode *m_focusMode;
@@ -259,3 +208,5 @@ private:
     // Every member in the order of building; deleted in reverse.
     QList<hmi::param::Param *> m_members;
 };
+
+#undef QUILLON_SCAN_SUBGROUP_GAMMA_MEMBER

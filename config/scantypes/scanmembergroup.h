@@ -94,6 +94,9 @@ QUILLON_CATALOGUE_CLASS(
           QUILLON_DESCRIPTION("Change of the window along the scan") QUILLON_DEFAULT(scanmembergroup::kSlope)          \
               QUILLON_FLAGS(EditableInModeOne) QUILLON_MINIMUM(0.0))
 
+#define QUILLON_SCAN_MEMBER_GROUP_MEMBER(Name, Parent, members)                                                        \
+    QUILLON_NESTED_CATALOGUE_CLASS(ScanMemberGroup, Name, Parent, members)
+
 // A group of members of a scan's configuration: how its curve is drawn and
 // gated, what a trace shows and the window that is evaluated. The curve mode
 // follows the scan's kind, table flag and user type, the envelope switch
@@ -104,19 +107,13 @@ class ScanMemberGroup : public hmi::param::Param
     HMI_PARAM_TYPE(ScanMemberGroup, hmi::param::Param)
 
 public:
-#define QUILLON_SCAN_MEMBER_GROUP_MEMBER(Name, Parent, members)                                                        \
-    QUILLON_NESTED_CATALOGUE_CLASS(ScanMemberGroup, Name, Parent, members)
     QUILLON_SCAN_MEMBER_GROUP_ENTRIES(QUILLON_SCAN_MEMBER_GROUP_MEMBER)
-#undef QUILLON_SCAN_MEMBER_GROUP_MEMBER
 
     // Under a scan element, whose structure it reads.
     ScanMemberGroup(hmi::param::Param *parent, const QString &name);
     ~ScanMemberGroup() override;
 
-    QString elementTypeName() const override
-    {
-        return typeName();
-    }
+    QString elementTypeName() const override { return typeName(); }
     // Valid without looking at the members while the part dependence is 0.
     int preValidate(QString *message) override;
 
@@ -127,62 +124,20 @@ public:
     // The scan's primary selector, which the envelope switch follows.
     static hmi::param::Param *primarySelectorOf(ScanConfig *scan);
 
-    CurveMode *curveMode() const
-    {
-        return m_curveMode;
-    }
-    AutoRefresh *autoRefresh() const
-    {
-        return m_autoRefresh;
-    }
-    Parameter::ScanThreeWayChoice *gateMode() const
-    {
-        return m_gateMode;
-    }
-    ShowEnvelope *showEnvelope() const
-    {
-        return m_showEnvelope;
-    }
-    ReferenceGain *referenceGain() const
-    {
-        return m_referenceGain;
-    }
-    ShowPeaks *showPeaks() const
-    {
-        return m_showPeaks;
-    }
-    HoldPeaks *holdPeaks() const
-    {
-        return m_holdPeaks;
-    }
-    CurveLevel *curveLevel() const
-    {
-        return m_curveLevel;
-    }
-    Attenuation *attenuation() const
-    {
-        return m_attenuation;
-    }
-    PartDependence *partDependence() const
-    {
-        return m_partDependence;
-    }
-    WindowStart *windowStart() const
-    {
-        return m_windowStart;
-    }
-    WindowWidth *windowWidth() const
-    {
-        return m_windowWidth;
-    }
-    WindowOffset *windowOffset() const
-    {
-        return m_windowOffset;
-    }
-    WindowSlope *windowSlope() const
-    {
-        return m_windowSlope;
-    }
+    CurveMode *curveMode() const { return m_curveMode; }
+    AutoRefresh *autoRefresh() const { return m_autoRefresh; }
+    Parameter::ScanThreeWayChoice *gateMode() const { return m_gateMode; }
+    ShowEnvelope *showEnvelope() const { return m_showEnvelope; }
+    ReferenceGain *referenceGain() const { return m_referenceGain; }
+    ShowPeaks *showPeaks() const { return m_showPeaks; }
+    HoldPeaks *holdPeaks() const { return m_holdPeaks; }
+    CurveLevel *curveLevel() const { return m_curveLevel; }
+    Attenuation *attenuation() const { return m_attenuation; }
+    PartDependence *partDependence() const { return m_partDependence; }
+    WindowStart *windowStart() const { return m_windowStart; }
+    WindowWidth *windowWidth() const { return m_windowWidth; }
+    WindowOffset *windowOffset() const { return m_windowOffset; }
+    WindowSlope *windowSlope() const { return m_windowSlope; }
 
 private:
     CurveMode *m_curveMode;
@@ -202,3 +157,5 @@ private:
     // Every member in the order of building; deleted in reverse.
     QList<hmi::param::Param *> m_members;
 };
+
+#undef QUILLON_SCAN_MEMBER_GROUP_MEMBER

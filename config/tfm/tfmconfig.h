@@ -10,6 +10,8 @@ class RoiBoxNode;
 class ScanConfig;
 class TfmBox;
 
+#define QUILLON_TFM_MEMBER(Name, Parent, members) QUILLON_NESTED_CATALOGUE_CLASS(TfmConfig, Name, Parent, members)
+
 // The TFM settings of a scan: the propagation modes imaged and whether
 // several are combined, the region of interest, the grid resolutions, the
 // frame range and the box they make. The scan structure that owns the group gives it its name and
@@ -19,9 +21,7 @@ class TfmConfig : public hmi::param::Param
     HMI_PARAM_TYPE(TfmConfig, hmi::param::Param)
 
 public:
-#define QUILLON_TFM_MEMBER(Name, Parent, members) QUILLON_NESTED_CATALOGUE_CLASS(TfmConfig, Name, Parent, members)
     QUILLON_TFM_SETTINGS_ENTRIES(QUILLON_TFM_MEMBER)
-#undef QUILLON_TFM_MEMBER
 
     // The mode that stands for no mode.
     static constexpr int noMode = 16;
@@ -163,76 +163,25 @@ public:
     TfmConfig(hmi::param::Param *parent, const QString &name, ScanConfig *owner = nullptr, int attributeWord = 1);
     ~TfmConfig() override;
 
-    QString elementTypeName() const override
-    {
-        return typeName();
-    }
+    QString elementTypeName() const override { return typeName(); }
 
-    ScanConfig *owner() const
-    {
-        return m_owner;
-    }
-    IntermodeToggle *intermodeToggle() const
-    {
-        return m_intermode;
-    }
+    ScanConfig *owner() const { return m_owner; }
+    IntermodeToggle *intermodeToggle() const { return m_intermode; }
     // The four mode members, 0 to 3.
-    hmi::param::EnumLeaf<SeventeenWayChoiceC> *propagationMode(int index) const
-    {
-        return m_modes.at(index);
-    }
-    ActivePropagationModes *activePropagationModes() const
-    {
-        return m_active;
-    }
-    PropagationModesText *propagationModesText() const
-    {
-        return m_text;
-    }
-    RoiMinIndex *roiMinIndex() const
-    {
-        return m_roiMinIndex;
-    }
-    RoiMaxIndex *roiMaxIndex() const
-    {
-        return m_roiMaxIndex;
-    }
-    RoiMinDepth *roiMinDepth() const
-    {
-        return m_roiMinDepth;
-    }
-    RoiMaxDepth *roiMaxDepth() const
-    {
-        return m_roiMaxDepth;
-    }
-    DepthResolution *roiDepthResolution() const
-    {
-        return m_roiDepthResolution;
-    }
-    IndexResolution *roiIndexResolution() const
-    {
-        return m_roiIndexResolution;
-    }
-    FirstPoint *roiFirstScanFrame() const
-    {
-        return m_roiFirstScanFrame;
-    }
-    PointCount *roiLastScanFrame() const
-    {
-        return m_roiLastScanFrame;
-    }
-    LastPoint *roiFirstIndexFrame() const
-    {
-        return m_roiFirstIndexFrame;
-    }
-    FrameCount *roiLastIndexFrame() const
-    {
-        return m_roiLastIndexFrame;
-    }
-    RoiBoxNode *roiBox() const
-    {
-        return m_roiBox;
-    }
+    hmi::param::EnumLeaf<SeventeenWayChoiceC> *propagationMode(int index) const { return m_modes.at(index); }
+    ActivePropagationModes *activePropagationModes() const { return m_active; }
+    PropagationModesText *propagationModesText() const { return m_text; }
+    RoiMinIndex *roiMinIndex() const { return m_roiMinIndex; }
+    RoiMaxIndex *roiMaxIndex() const { return m_roiMaxIndex; }
+    RoiMinDepth *roiMinDepth() const { return m_roiMinDepth; }
+    RoiMaxDepth *roiMaxDepth() const { return m_roiMaxDepth; }
+    DepthResolution *roiDepthResolution() const { return m_roiDepthResolution; }
+    IndexResolution *roiIndexResolution() const { return m_roiIndexResolution; }
+    FirstPoint *roiFirstScanFrame() const { return m_roiFirstScanFrame; }
+    PointCount *roiLastScanFrame() const { return m_roiLastScanFrame; }
+    LastPoint *roiFirstIndexFrame() const { return m_roiFirstIndexFrame; }
+    FrameCount *roiLastIndexFrame() const { return m_roiLastIndexFrame; }
+    RoiBoxNode *roiBox() const { return m_roiBox; }
 
     // The box's columns and rows, the box brought up to date first. Throw
     // std::runtime_error for a range or step that cannot be counted.
@@ -259,3 +208,5 @@ private:
     FrameCount *m_roiLastIndexFrame = nullptr;
     RoiBoxNode *m_roiBox = nullptr;
 };
+
+#undef QUILLON_TFM_MEMBER

@@ -9,6 +9,17 @@
 
 #include <QPointer>
 
+#define QUILLON_DATA_VIEW_AXIS_VALUE(Name, Row)                                                                        \
+    class Name : public Parameter::Row                                                                                 \
+    {                                                                                                                  \
+        HMI_PARAM_TYPE(Name, Parameter::Row)                                                                           \
+                                                                                                                       \
+    public:                                                                                                            \
+        using Row::Row;                                                                                                \
+        ~Name() override;                                                                                              \
+        QString displayName() const override;                                                                          \
+    };
+
 // The structure of one 2D data view: the base's members, the view type, the
 // master and reference cursors (layers of the file's cursor list), five axis
 // values, the display options and the probe position shown. Beside its
@@ -61,21 +72,10 @@ public:
     };
 
     // The axis values of the view, each with a label of its own.
-#define QUILLON_DATA_VIEW_AXIS_VALUE(Name, Row)                                                                        \
-    class Name : public Parameter::Row                                                                                 \
-    {                                                                                                                  \
-        HMI_PARAM_TYPE(Name, Parameter::Row)                                                                           \
-                                                                                                                       \
-    public:                                                                                                            \
-        using Row::Row;                                                                                                \
-        ~Name() override;                                                                                              \
-        QString displayName() const override;                                                                          \
-    };
     QUILLON_DATA_VIEW_AXIS_VALUE(UltrasoundAxisValue, EntryA031)
     QUILLON_DATA_VIEW_AXIS_VALUE(ScanAxisPosition, EntryA033)
     QUILLON_DATA_VIEW_AXIS_VALUE(IndexAxisReference, EntryA034)
     QUILLON_DATA_VIEW_AXIS_VALUE(AmplitudeValue, EntryA035)
-#undef QUILLON_DATA_VIEW_AXIS_VALUE
 
     // The view types whose data are bound to a gate of the view's scan.
     static bool isGateBoundViewType(int viewType);
@@ -83,14 +83,8 @@ public:
     DataViewParams(hmi::param::Param *parent, const QString &name);
     ~DataViewParams() override;
 
-    QString elementTypeName() const override
-    {
-        return typeName();
-    }
-    int structureKind() const override
-    {
-        return DataViewKind;
-    }
+    QString elementTypeName() const override { return typeName(); }
+    int structureKind() const override { return DataViewKind; }
 
     // The structure that holds a member: HException code 3 when the member
     // has no parent, null when the parent is no 2D data view structure.
@@ -98,27 +92,12 @@ public:
 
     // The view type id (0 to 33), under the lock.
     int viewType() const;
-    hmi::param::Leaf *viewTypeLeaf() const
-    {
-        return m_viewType;
-    }
-    MasterCursor *masterCursor() const
-    {
-        return m_masterCursor;
-    }
-    ReferenceCursor *referenceCursor() const
-    {
-        return m_referenceCursor;
-    }
-    DataViewOptions *options() const
-    {
-        return m_options;
-    }
+    hmi::param::Leaf *viewTypeLeaf() const { return m_viewType; }
+    MasterCursor *masterCursor() const { return m_masterCursor; }
+    ReferenceCursor *referenceCursor() const { return m_referenceCursor; }
+    DataViewOptions *options() const { return m_options; }
     // The probe position that the view shows.
-    LayerMemberNode *dataPosition() const
-    {
-        return m_dataPosition;
-    }
+    LayerMemberNode *dataPosition() const { return m_dataPosition; }
 
     // The view-kind predicates, each reading the view type under the lock.
     bool isGateBoundViewKind() const;
@@ -134,24 +113,12 @@ public:
     bool acceptsOwnScanGateCursor(hmi::param::Param *layer) const;
 
     // Unsaved fields.
-    QObject *widget() const
-    {
-        return m_widget.data();
-    }
-    void setWidget(QObject *widget)
-    {
-        m_widget = widget;
-    }
-    KindTaggedNode *scan() const
-    {
-        return m_scan.data();
-    }
+    QObject *widget() const { return m_widget.data(); }
+    void setWidget(QObject *widget) { m_widget = widget; }
+    KindTaggedNode *scan() const { return m_scan.data(); }
     void setScan(KindTaggedNode *scan);
     // The frames of the view's file; the visible frame count follows it.
-    unsigned frameCount() const
-    {
-        return m_frameCount;
-    }
+    unsigned frameCount() const { return m_frameCount; }
     void setFrameCount(unsigned count);
 
 private:
@@ -164,3 +131,5 @@ private:
     QPointer<KindTaggedNode> m_scan;
     unsigned m_frameCount = 0;
 };
+
+#undef QUILLON_DATA_VIEW_AXIS_VALUE

@@ -5,6 +5,40 @@
 #include "param/catalogue/view3doptionentries.h" // the member rows
 #include "param/values/leafcompanion.h"          // the beam index's unit holder
 
+#define QUILLON_VIEW_3D_ITEM_REFERENCE(Name, Row)                                                                      \
+    class Name : public Parameter::Row                                                                                 \
+    {                                                                                                                  \
+        HMI_PARAM_TYPE(Name, Parameter::Row)                                                                           \
+                                                                                                                       \
+    public:                                                                                                            \
+        using ItemRow = Parameter::Row;                                                                                \
+        using Row::Row;                                                                                                \
+        ~Name() override;                                                                                              \
+        void watchedParamChanged(hmi::param::Param *source) override;                                                  \
+    };
+
+#define QUILLON_VIEW_3D_DIVERGENCE_OPTION(Name, Row)                                                                   \
+    class Name : public Parameter::Row                                                                                 \
+    {                                                                                                                  \
+        HMI_PARAM_TYPE(Name, Parameter::Row)                                                                           \
+                                                                                                                       \
+    public:                                                                                                            \
+        using Row::Row;                                                                                                \
+        ~Name() override;                                                                                              \
+        bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;                                 \
+    };
+
+#define QUILLON_VIEW_3D_MODE_OPTION(Name, Row)                                                                         \
+    class Name : public Parameter::Row                                                                                 \
+    {                                                                                                                  \
+        HMI_PARAM_TYPE(Name, Parameter::Row)                                                                           \
+                                                                                                                       \
+    public:                                                                                                            \
+        using Row::Row;                                                                                                \
+        ~Name() override;                                                                                              \
+        bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;                                 \
+    };
+
 // The options of the 3D part view: what the scene draws, how it is oriented,
 // the scan and probe it follows, the beam it highlights and the number of
 // skips it draws. The number of skips is mirrored into the preferences'
@@ -60,55 +94,21 @@ public:
 
     // The references of the options: one that no longer designates a valid
     // target returns to its default.
-#define QUILLON_VIEW_3D_ITEM_REFERENCE(Name, Row)                                                                      \
-    class Name : public Parameter::Row                                                                                 \
-    {                                                                                                                  \
-        HMI_PARAM_TYPE(Name, Parameter::Row)                                                                           \
-                                                                                                                       \
-    public:                                                                                                            \
-        using ItemRow = Parameter::Row;                                                                                \
-        using Row::Row;                                                                                                \
-        ~Name() override;                                                                                              \
-        void watchedParamChanged(hmi::param::Param *source) override;                                                  \
-    };
     QUILLON_VIEW_3D_ITEM_REFERENCE(ScanItem, View3DScanItem)
     QUILLON_VIEW_3D_ITEM_REFERENCE(ProbeItem, View3DProbeItem)
-#undef QUILLON_VIEW_3D_ITEM_REFERENCE
 
     // The beam-spread drawings: available while both their option flags are
     // set, unless the beam divergence is 0 with both of its flags set.
-#define QUILLON_VIEW_3D_DIVERGENCE_OPTION(Name, Row)                                                                   \
-    class Name : public Parameter::Row                                                                                 \
-    {                                                                                                                  \
-        HMI_PARAM_TYPE(Name, Parameter::Row)                                                                           \
-                                                                                                                       \
-    public:                                                                                                            \
-        using Row::Row;                                                                                                \
-        ~Name() override;                                                                                              \
-        bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;                                 \
-    };
     QUILLON_VIEW_3D_DIVERGENCE_OPTION(ScanArea, View3DScanArea)
     QUILLON_VIEW_3D_DIVERGENCE_OPTION(NearField, View3DNearField)
-#undef QUILLON_VIEW_3D_DIVERGENCE_OPTION
 
     // Options that the display mode makes available: the axes in the modes
     // below the first scene mode, and beyond only with the dimensions; the
     // heat-affected zone, while its first option flag is set, and the probe
     // separation only in the scene mode.
-#define QUILLON_VIEW_3D_MODE_OPTION(Name, Row)                                                                         \
-    class Name : public Parameter::Row                                                                                 \
-    {                                                                                                                  \
-        HMI_PARAM_TYPE(Name, Parameter::Row)                                                                           \
-                                                                                                                       \
-    public:                                                                                                            \
-        using Row::Row;                                                                                                \
-        ~Name() override;                                                                                              \
-        bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;                                 \
-    };
     QUILLON_VIEW_3D_MODE_OPTION(Axis, View3DAxis)
     QUILLON_VIEW_3D_MODE_OPTION(Haz, View3DHaz)
     QUILLON_VIEW_3D_MODE_OPTION(Pcs, View3DPcs)
-#undef QUILLON_VIEW_3D_MODE_OPTION
 
     // The display mode in which the scene shows the zone and the separation.
     static constexpr int sceneDisplayMode = 3;
@@ -122,14 +122,8 @@ public:
     View3DOptions(hmi::param::Param *parent, const QString &name);
     ~View3DOptions() override;
 
-    QString elementTypeName() const override
-    {
-        return typeName();
-    }
-    unsigned version() const override
-    {
-        return currentVersion;
-    }
+    QString elementTypeName() const override { return typeName(); }
+    unsigned version() const override { return currentVersion; }
     void readXml(const QDomElement &element) override;
 
     // The setter of the number of skips: stores the value in the leaf and
@@ -143,26 +137,11 @@ public:
     // The display-mode name of a version-1 document in today's names.
     static QString upgradedDisplayModeName(const QString &storedName);
 
-    Parameter::View3DDisplayMode *displayMode() const
-    {
-        return m_displayMode;
-    }
-    NbSkips *nbSkips() const
-    {
-        return m_nbSkips;
-    }
-    ScanItem *scanItem() const
-    {
-        return m_scanItem;
-    }
-    ProbeItem *probeItem() const
-    {
-        return m_probeItem;
-    }
-    BeamIndex *beamIndex() const
-    {
-        return m_beamIndex;
-    }
+    Parameter::View3DDisplayMode *displayMode() const { return m_displayMode; }
+    NbSkips *nbSkips() const { return m_nbSkips; }
+    ScanItem *scanItem() const { return m_scanItem; }
+    ProbeItem *probeItem() const { return m_probeItem; }
+    BeamIndex *beamIndex() const { return m_beamIndex; }
 
 private:
     Parameter::View3DDisplayMode *m_displayMode;
@@ -171,3 +150,9 @@ private:
     ProbeItem *m_probeItem;
     BeamIndex *m_beamIndex;
 };
+
+#undef QUILLON_VIEW_3D_MODE_OPTION
+
+#undef QUILLON_VIEW_3D_DIVERGENCE_OPTION
+
+#undef QUILLON_VIEW_3D_ITEM_REFERENCE
