@@ -2,10 +2,14 @@
 # subfolders (but those with a CMakeLists.txt of their own, which are libraries
 # of their own), the Qt headers most of its sources include precompiled.
 # Sources include each other by their path from the top of the tree.
-# PUBLIC_LIBS are those that the library's headers include.
+# PUBLIC_LIBS are those that the library's headers include; EXCLUDE names
+# sources of the folder that belong to an executable instead.
 function(quillon_library name)
-  cmake_parse_arguments(ARG "" "" "PUBLIC_LIBS;PRIVATE_LIBS;PCH" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "PUBLIC_LIBS;PRIVATE_LIBS;PCH;EXCLUDE" ${ARGN})
   _quillon_folder_files(sources ${CMAKE_CURRENT_SOURCE_DIR} cpp)
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+  endforeach()
   _quillon_folder_files(headers ${CMAKE_CURRENT_SOURCE_DIR} h)
   set_property(GLOBAL APPEND PROPERTY QUILLON_LIBRARIES ${name})
   if(NOT sources)

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+class FileNode;
+class QWidget;
+
+// What loading a file into the list of open files hands back to the window
+// that shows it.
+struct FileLoadOutcome
+{
+    // The new file node's id; empty when the file was refused or the user
+    // declined it (its message has been posted).
+    QString fileId;
+    // A data file whose configuration fails its check: it stays open without
+    // analysis, and the window tells the user why once it shows the file.
+    bool configurationInvalid = false;
+    QString invalidReason;
+};
+
+// Under the parameter lock: whether some open file, of any window, has the
+// absolute form of this path.
+bool isFileAlreadyOpen(const QString &path);
+
+// Under the parameter lock appends a file node to the list of open files and
+// loads the file into it; rejectAfter undoes the load at once. A failed load
+// is undone the same way and its exception passes on.
+FileNode *appendAndLoadFileNode(const QString &path, bool rejectAfter);
+
+// Posts why a path cannot be opened (missing, or already open) and answers
+// false; true when it may be opened.
+bool checkFileCanBeOpened(const QString &path);
+
+// Loads the file under a strict version check, asks before it accepts an
+// older format (questionParent is the asking window), puts a valid data file
+// into analysis and locks its file mode. Every refusal posts its message.
+FileLoadOutcome loadFileIntoModel(const QString &path, QWidget *questionParent);
+
+// The warning for a data file whose configuration fails its check.
+void postInvalidConfigurationMessage(const QString &reason);

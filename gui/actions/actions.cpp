@@ -1,0 +1,83 @@
+#include "gui/actions/actions.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QKeySequence>
+
+namespace hmi {
+namespace gui {
+
+namespace {
+
+const char flagsProperty[] = "actionFlags";
+
+} // namespace
+
+Actions::Actions(QObject *parent)
+    : QObject(parent)
+{
+}
+
+Actions::~Actions()
+{
+    // Each action leaves the table before it is deleted, so that a slot
+    // reached from its destruction finds no dangling entry.
+    while (!m_actions.isEmpty()) {
+        const auto first = m_actions.begin();
+        QAction *action = first.value();
+        m_actions.remove(first.key());
+        delete action;
+    }
+}
+
+bool Actions::createAction(const QString &name, const QString &iconPath, const QString &text,
+                           const QKeySequence &shortcut, const QString &statusTip, unsigned flags, bool enabled,
+                           bool checked, bool checkable)
+{
+    if (m_actions.contains(name))
+        return false;
+    auto *action = new QAction(iconPath.isEmpty() ? QIcon() : QIcon(iconPath), text, this);
+    action->setStatusTip(statusTip.isEmpty() ? QString(text).remove(QLatin1Char('&')) : statusTip);
+    action->setShortcut(shortcut);
+    action->setCheckable(checkable);
+    action->setChecked(checked);
+    action->setProperty(flagsProperty, flags);
+    action->setEnabled(enabled);
+    m_actions.insert(name, action);
+    return true;
+}
+
+void Actions::registerAction(const QString &name, QAction *action, unsigned flags)
+{
+    action->setProperty(flagsProperty, flags);
+    m_actions.insert(name, action);
+}
+
+QAction *Actions::action(const QString &name) const
+{
+    return m_actions.value(name);
+}
+
+void Actions::setActionEnabled(const QString &name, bool enabled)
+{
+    if (QAction *found = action(name))
+        found->setEnabled(enabled);
+}
+
+void Actions::setEnabledByFlags(unsigned mask, bool enabled)
+{
+    const QList<QAction *> snapshot = m_actions.values();
+    for (QAction *action : snapshot) {
+        const unsigned flags = flagsOf(action);
+        if ((flags & mask) == mask && (mask != 0 || flags == 0))
+            action->setEnabled(enabled);
+    }
+}
+
+unsigned Actions::flagsOf(const QAction *action)
+{
+    return action->property(flagsProperty).toUInt();
+}
+
+} // namespace gui
+} // namespace hmi

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QHash>
+#include <QObject> // base class
+
+class QAction;
+class QKeySequence;
+
+namespace hmi {
+namespace gui {
+
+// A registry of named actions. Menus, tool bars and the widgets of a window
+// reach an action only by its name here; each action carries a mask of
+// flag bits by which whole groups are enabled or disabled at once. The
+// registry owns every registered action and deletes them with itself.
+class Actions : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Actions(QObject *parent = nullptr);
+    ~Actions() override;
+
+    // Makes, sets up and registers an action. False, and nothing made, when
+    // the name is taken. An empty tip becomes the text without its '&'.
+    bool createAction(const QString &name, const QString &iconPath, const QString &text, const QKeySequence &shortcut,
+                      const QString &statusTip, unsigned flags, bool enabled, bool checked, bool checkable);
+    // Takes over an action made elsewhere; a name already registered then
+    // names the new action and the earlier one leaves the table alive.
+    void registerAction(const QString &name, QAction *action, unsigned flags);
+
+    // Null for a name that is not registered.
+    QAction *action(const QString &name) const;
+    void setActionEnabled(const QString &name, bool enabled);
+    // Every action whose flags hold all bits of the mask; mask 0 reaches
+    // exactly the actions without flags.
+    void setEnabledByFlags(unsigned mask, bool enabled);
+
+    // The flag mask an action carries (0 without one).
+    static unsigned flagsOf(const QAction *action);
+
+private:
+    QHash<QString, QAction *> m_actions;
+};
+
+} // namespace gui
+} // namespace hmi
