@@ -6,4 +6,6 @@ cd "$(dirname "$0")"
 ./scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 cd build
-ctest --output-on-failure --parallel "$(nproc)" "$@"
+# The tests labelled "window" show real windows on this X server; the others
+# stay offscreen.
+exec xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure --parallel "$(nproc)" "$@"

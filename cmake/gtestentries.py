@@ -99,8 +99,14 @@ def main():
         lines.append('add_test(%s %s %s --gtest_brief=1)'
                      % (cmake_quoted(name), cmake_quoted(args.executable),
                         cmake_quoted('--gtest_filter=' + ':'.join(patterns))))
-        lines.append('set_tests_properties(%s PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS %s)'
-                     % (cmake_quoted(name), cmake_quoted(layer)))
+        # A file whose suites are all window tests shows real windows: it runs
+        # on the X server that test.sh starts (xvfb-run), labelled "window".
+        if all(suite.endswith('WindowTest') for suite in by_file[path]):
+            platform, labels = 'xcb', layer + ';window'
+        else:
+            platform, labels = 'offscreen', layer
+        lines.append('set_tests_properties(%s PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=%s LABELS %s)'
+                     % (cmake_quoted(name), platform, cmake_quoted(labels)))
 
     text = '\n'.join(lines) + '\n'
     # Written only on change and replaced in one step: ctest may be reading it.
