@@ -1,11 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the application with an
-# optional file to open.
+# optional file to open. The program starts in the folder run.sh was called
+# from, so that a relative file path names the file the caller means.
 set -euo pipefail
-cd "$(dirname "$0")"
-./scripts/install-deps.sh
-./scripts/build.sh
-if [ -x build/app/quillon ]; then
-  exec build/app/quillon "$@"
-fi
-echo "Built everything. The application shell does not exist yet, so there is no window to start."
+root="$(cd "$(dirname "$0")" && pwd)"
+(cd "$root" && ./scripts/install-deps.sh && ./scripts/build.sh)
+exec "$root/build/app/quillon" "$@"
