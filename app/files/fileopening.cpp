@@ -66,7 +66,7 @@ void postLoadFailure(const QString &path, const HException &e)
 // asked about a file that opens, then the question, then the load itself.
 // Both loads accept older formats whatever scope the caller runs in. Null
 // when the user declines or a load fails (its message posted).
-FileNode *loadOlderFile(const QString &path, const VersionMismatchException &older, QWidget *questionParent)
+FileNode *loadOlderFile(const QString &path, const QString &versionLine, QWidget *questionParent)
 {
     const VersionCheckScope relaxed(false);
     try {
@@ -80,7 +80,7 @@ FileNode *loadOlderFile(const QString &path, const VersionMismatchException &old
                                     "This file was created using an earlier version of the software."),
         QCoreApplication::translate("QuillonMainWindow", "If you proceed, review your parameters carefully."));
     const int answer = askQuestion(question, QString(), UserMessage::Ok | UserMessage::Cancel, UserMessage::Ok,
-                                   versionLine(older), questionParent);
+                                   versionLine, questionParent);
     if (answer != UserMessage::Ok)
         return nullptr;
     try {
@@ -95,17 +95,22 @@ FileNode *loadOlderFile(const QString &path, const VersionMismatchException &old
 // or declined.
 FileNode *loadUnderVersionCheck(const QString &path, QWidget *questionParent)
 {
+    QString olderVersionLine;
     try {
         const VersionCheckScope strict(true);
         return appendAndLoadFileNode(path, false);
     } catch (const VersionMismatchException &e) {
-        if (!isNewerVersion(e))
-            return loadOlderFile(path, e, questionParent);
-        postLoadFailure(path, e);
+        if (isNewerVersion(e)) {
+            postLoadFailure(path, e);
+            return nullptr;
+        }
+        olderVersionLine = versionLine(e);
     } catch (const HException &e) {
         postLoadFailure(path, e);
+        return nullptr;
     }
-    return nullptr;
+    // Asked outside the handler: the question runs an event loop.
+    return loadOlderFile(path, olderVersionLine, questionParent);
 }
 
 // Removes the file from the list of open files; the caller holds the lock.

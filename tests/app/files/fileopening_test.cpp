@@ -376,9 +376,9 @@ TEST_F(FileOpeningTest, eachFileOpensOrIsRefusedWithItsMessage)
          {}},
         {"an older format declined",
          [this] {
-             writeFile(QStringLiteral("older.utcfg"));
-             setProperty(QStringLiteral("older.utcfg"), Keys::formatVersion(), qint64(Keys::kFormatVersion - 1));
-             return pathOf(QStringLiteral("older.utcfg"));
+             writeFile(QStringLiteral("declined.utdata"));
+             setProperty(QStringLiteral("declined.utdata"), Keys::formatVersion(), qint64(Keys::kFormatVersion - 1));
+             return pathOf(QStringLiteral("declined.utdata"));
          },
          UserMessage::Cancel,
          [](const QString &) { return QList<Posted>{}; },
@@ -447,7 +447,15 @@ TEST_F(FileOpeningTest, eachFileOpensOrIsRefusedWithItsMessage)
              return pathOf(QStringLiteral("narrow.utdata"));
          },
          0,
-         [](const QString &) { return QList<Posted>{}; },
+         [=](const QString &) {
+             return QList<Posted>{
+                 {UserMessage::Critical,
+                  loadTitle,
+                  QStringLiteral("This file contains acquisition data, but its configuration is invalid. Data "
+                                 "analysis features will not be available. \n\nReason: The instrument takes at "
+                                 "most 1 probes."),
+                  {}}};
+         },
          {},
          true,
          AcquisitionMode::Stopped,
@@ -489,11 +497,15 @@ TEST_F(FileOpeningTest, eachFileOpensOrIsRefusedWithItsMessage)
         const QStringList before = openPaths();
         const QString absolute = QFileInfo(path).absoluteFilePath();
         const bool wasOpen = before.contains(absolute);
+        const int instruments = TestLocalDevice::profiles()->childCount();
         QuestionAnswerer answerer(c.answer ? c.answer : int(UserMessage::Cancel));
 
         FileLoadOutcome outcome;
         if (checkFileCanBeOpened(path))
             outcome = loadFileIntoModel(path, nullptr);
+        // As the window warns once it shows the file.
+        if (outcome.configurationInvalid)
+            postInvalidConfigurationMessage(outcome.invalidReason);
 
         EXPECT_EQ(answerer.asked, c.questions);
         const QList<Posted> expected = c.messages(path);
@@ -504,6 +516,8 @@ TEST_F(FileOpeningTest, eachFileOpensOrIsRefusedWithItsMessage)
         if (wasOpen || !c.opened) {
             EXPECT_TRUE(outcome.fileId.isEmpty());
             EXPECT_EQ(after, before);
+            // A data file refused or declined leaves no recorded instrument.
+            EXPECT_EQ(TestLocalDevice::profiles()->childCount(), instruments);
         } else {
             EXPECT_EQ(after, before + QStringList{absolute});
             ParamLocker locker;
