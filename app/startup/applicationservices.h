@@ -3,10 +3,14 @@
 #include "hcl/hcllayer.h" // HclDeviceCreator
 
 // The services of the program between its application object and its first
-// main window, and their take-down after the event loop. Called in the
-// interface thread, after setApplicationIdentity, registerHelpResource and
-// setUpUserFilesFolder, and after the command line has decided that this
-// process starts.
+// main window, and their take-down after the event loop, in the interface
+// thread. The entry runs, in this order: the single-instance application
+// object, installWidgetMessagePresenter, setApplicationIdentity,
+// registerHelpResource and readCommandLine (both still in the start folder),
+// setUpUserFilesFolder; then either the hand-over (consolePrintf of
+// secondInstanceNotice, the command line's file to the running instance) or
+// initApplicationServices, the first main window for the command line's
+// file, logStartingExec, the event loop and shutDownApplicationServices.
 
 // Sets up the log, the product colour scheme, the fonts, the user palette
 // folder, menu icons and the translators, then the hardware layer (which

@@ -12,9 +12,12 @@
 
 namespace {
 
-// Every icon that the actions of a main window name.
-const char *const kActionIcons[] = {
+// Every icon that the actions, windows, sheets and docks name.
+const char *const kIcons[] = {
     ":/icons/menus/add.png",
+    ":/icons/menus/arrowdown.png",
+    ":/icons/menus/arrowup.png",
+    ":/icons/menus/backward.png",
     ":/icons/menus/cursors/addangular.png",
     ":/icons/menus/cursors/addangularbox.png",
     ":/icons/menus/cursors/addcartesian.png",
@@ -26,6 +29,7 @@ const char *const kActionIcons[] = {
     ":/icons/menus/cursors/addrectangularbox.png",
     ":/icons/menus/cursors/deletecursor.png",
     ":/icons/menus/cursors/link.png",
+    ":/icons/menus/cursors/linkarrow.png",
     ":/icons/menus/cursors/unlink.png",
     ":/icons/menus/duplicate.png",
     ":/icons/menus/edit.png",
@@ -41,16 +45,27 @@ const char *const kActionIcons[] = {
     ":/icons/menus/file/reportpng.png",
     ":/icons/menus/file/save.png",
     ":/icons/menus/file/saveas.png",
+    ":/icons/menus/forward.png",
+    ":/icons/menus/help_manual.png",
     ":/icons/menus/layouts/addhorizonsplitter.png",
     ":/icons/menus/layouts/addverticalsplitter.png",
     ":/icons/menus/layouts/deletearea.png",
     ":/icons/menus/measurements/addannotations.png",
+    ":/icons/menus/measurements/annotations.png",
     ":/icons/menus/measurements/annotationscolumn.png",
     ":/icons/menus/measurements/deleteannotations.png",
+    ":/icons/menus/play.png",
     ":/icons/menus/preference.png",
     ":/icons/menus/prefs/toggleblackwhite.png",
     ":/icons/menus/prefs/toggleunits.png",
     ":/icons/menus/remove.png",
+    ":/icons/menus/scans/A_scan.png",
+    ":/icons/menus/scans/B_scan.png",
+    ":/icons/menus/scans/D_scan.png",
+    ":/icons/menus/scans/end.png",
+    ":/icons/menus/scans/mergedtop.png",
+    ":/icons/menus/scans/top.png",
+    ":/icons/menus/stop.png",
     ":/icons/menus/views/bottomruler.png",
     ":/icons/menus/views/circularruler.png",
     ":/icons/menus/views/depthval.png",
@@ -80,13 +95,27 @@ const char *const kActionIcons[] = {
     ":/icons/menus/views/verticalgrid.png",
     ":/icons/menus/views/zoomin.png",
     ":/icons/menus/views/zoomout.png",
+    ":/icons/tabs/3dcubes.png",
+    ":/icons/tabs/code.png",
     ":/icons/tabs/device.png",
+    ":/icons/tabs/encode.png",
+    ":/icons/tabs/geometry.png",
+    ":/icons/tabs/inspection.png",
+    ":/icons/tabs/measure.png",
     ":/icons/tabs/part.png",
+    ":/icons/tabs/probe.png",
+    ":/icons/tabs/scan.png",
+    ":/icons/tabs/scans.png",
+    ":/icons/tabs/view.png",
+    ":/icons/tabs/wedge.png",
+    ":/icons/windows/closeItem.png",
+    ":/icons/windows/maximizeItem.png",
+    ":/icons/windows/unmaximizeItem.png",
 };
 
-TEST(ApplicationResourcesTest, everyActionIconIsInTheResourcesAndLoads)
+TEST(ApplicationResourcesTest, everyIconOfTheInterfaceIsInTheResourcesAndLoads)
 {
-    for (const char *path : kActionIcons) {
+    for (const char *path : kIcons) {
         SCOPED_TRACE(path);
         const QString file = QString::fromLatin1(path);
         ASSERT_TRUE(QFileInfo(file).isFile());
