@@ -10,6 +10,7 @@ PACKAGES=(
   zlib1g-dev libeigen3-dev libfftw3-dev libnlopt-cxx-dev
   libvtk9-dev libvtk9-qt-dev
   xvfb xauth python3 clang-format
+  adwaita-icon-theme fonts-dejavu-core
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "config/scan/manualprfparam.h"
 
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/scanconfig.h"
 
 #include "param/core/leaf.h"

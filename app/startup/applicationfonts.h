@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QList>
+
+// Adds every "*.ttf" file of the resource folder ":/fonts/" (files only, no
+// sub-folders) to the application's font database. Answers the font ids in
+// folder order; a font that does not load is logged as a warning naming it
+// and answers -1.
+QList<int> loadApplicationFonts();

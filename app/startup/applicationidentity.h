@@ -1,0 +1,28 @@
+#pragma once
+
+class QApplication;
+class QString;
+class QStringList;
+
+// The identity of the program: constant texts, each built on first use and
+// kept until exit.
+const QString &singleInstanceId();
+// With the application name it names the settings store.
+const QString &organisationName();
+const QString &organisationDomain();
+// The search paths of the resource prefix "productBranding", in search order.
+const QStringList &brandingResourceRoots();
+// The files of the window icon, below "productBranding:".
+const QStringList &windowIconFiles();
+const QString &applicationName();
+const QString &applicationVersion();
+// The maker's name, by which the target products are chosen.
+const QString &vendorName();
+// The name of the user files folder in the documents folder.
+const QString &userFilesFolderName();
+// Whether the default layout item shows the vendor's logo: this build always does.
+bool showsVendorLogo();
+
+// Gives the application its organisation name and domain, the branding search
+// paths, its name, its window icon and its version, in this order.
+void setApplicationIdentity(QApplication &application);

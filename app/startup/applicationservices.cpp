@@ -1,0 +1,107 @@
+#include "app/startup/applicationservices.h"
+
+#include "app/startup/applicationfonts.h"
+#include "app/startup/userfilesfolder.h"
+
+#include "compute/installcomputations.h"
+#include "config/applicationtranslators.h"
+#include "document/documentmodel.h"
+#include "document/paramsysinit.h"
+#include "document/startupstructuretypes.h"
+#include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
+#include "param/core/preferencesnode.h"
+#include "param/core/standardnames.h"
+#include "param/core/typednodebypath.h"
+#include "support/fileaccessor.h"
+#include "support/logging.h"
+#include "support/productcolorscheme.h"
+#include "support/usermessages.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSharedPointer>
+#include <QTranslator>
+
+namespace {
+
+// Layouts are dragged onto sheets: a short move must not start a drag.
+const int kStartDragDistance = 10;
+
+void createUserPaletteFolder()
+{
+    const QString folder = myFilesPath() + QStringLiteral("/db/palettes/");
+    if (QDir().mkpath(folder))
+        return;
+    postUserMessage(UserMessage::Critical,
+                    QCoreApplication::translate("Startup", "Error while creating palette directory:\n")
+                        + QCoreApplication::translate("Startup", "Could not create directory %1.").arg(folder),
+                    QCoreApplication::translate("Startup", "Error"));
+}
+
+void installTranslators()
+{
+    // Taken out first, so that a further start in the same process installs
+    // each of them once.
+    for (QTranslator *translator : applicationTranslators()) {
+        QCoreApplication::removeTranslator(translator);
+        QCoreApplication::installTranslator(translator);
+    }
+}
+
+HclDeviceCreator deviceCreatorOrNone(const HclDeviceCreator &createDevice)
+{
+    if (createDevice)
+        return createDevice;
+    return [](const QString &, const QString &text) {
+        logInfo(QCoreApplication::translate("Startup", "No device is made for the hardware definition %1.").arg(text));
+    };
+}
+
+void loadStoredPreferences()
+{
+    const QSharedPointer<FileAccessor> accessor(new FileAccessor);
+    hmi::param::ParamLocker locker;
+    hmi::param::typedChild<hmi::param::PreferencesNode>(hmi::param::ParamSys::rootNode(),
+                                                        hmi::param::StandardNames::prefs())
+        ->loadPreferences(accessor);
+}
+
+} // namespace
+
+void initApplicationServices(const HclDeviceCreator &createDevice)
+{
+    setupLogging();
+    logInfoPrintf("thread:\"%s\" - \n\n\nSTARTING INIT...", currentThreadLogName());
+    loadProductColorScheme();
+    loadApplicationFonts();
+    createUserPaletteFolder();
+    QCoreApplication::setAttribute(Qt::AA_DontShowIconsInMenus, false);
+    installTranslators();
+    logInfoPrintf("thread:\"%s\" - HCL INIT...", currentThreadLogName());
+    hclInit(deviceCreatorOrNone(createDevice));
+    logInfoPrintf("thread:\"%s\" - STEP 2 ParamSys init", currentThreadLogName());
+    paramSysInit();
+    registerStartupStructureTypes();
+    // Before the first file node: the scans reach the computations only
+    // through what is installed.
+    installComputations();
+    initDocumentModel();
+    QApplication::setStartDragDistance(kStartDragDistance);
+    logInfoPrintf("thread:\"%s\" - QuillonM5: Loading preferences ...", currentThreadLogName());
+    loadStoredPreferences();
+}
+
+void logStartingExec()
+{
+    logInfoPrintf("thread:\"%s\" - STARTING EXEC...", currentThreadLogName());
+}
+
+void shutDownApplicationServices()
+{
+    logInfoPrintf("thread:\"%s\" - DeInit() paramsys", currentThreadLogName());
+    removeAllFileNodes();
+    hclDeinit();
+    paramSysDeInit();
+    logInfoPrintf("thread:\"%s\" - Finished.", currentThreadLogName());
+}

@@ -1,0 +1,30 @@
+#include "app/startup/userfilesfolder.h"
+
+#include "app/startup/applicationidentity.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QVariant>
+
+QString userFilesFolder(const QString &documents)
+{
+    return documents + QDir::separator() + userFilesFolderName();
+}
+
+const char *myFilesPathProperty()
+{
+    return "MyFilesPath";
+}
+
+QString myFilesPath()
+{
+    const QCoreApplication *application = QCoreApplication::instance();
+    return application ? application->property(myFilesPathProperty()).toString() : QString();
+}
+
+void setUpUserFilesFolder(QCoreApplication &application)
+{
+    const QString folder = userFilesFolder();
+    QDir::setCurrent(folder);
+    application.setProperty(myFilesPathProperty(), folder);
+}

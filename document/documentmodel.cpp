@@ -1,0 +1,27 @@
+#include "document/documentmodel.h"
+
+#include "document/filelist.h"
+
+#include "config/registeredtypes.h"
+#include "param/core/paramlocker.h"
+
+void registerConfigurationTypes()
+{
+    configurationTypes();
+}
+
+void initDocumentModel()
+{
+    registerConfigurationTypes();
+    hmi::param::ParamLocker locker;
+    // An empty type name makes the list's own element type, a file node.
+    fileList()->append(QString());
+}
+
+void removeAllFileNodes()
+{
+    hmi::param::ParamLocker locker;
+    FileList *files = fileList();
+    while (files->count() > 0)
+        files->remove(nullptr);
+}
