@@ -56,7 +56,12 @@ InstancePeer::InstancePeer(const QString &id, QObject *parent)
         listen();
 }
 
-InstancePeer::~InstancePeer() = default;
+InstancePeer::~InstancePeer()
+{
+    // The socket goes while the lock is held: the next instance may take the
+    // lock at once and listen on the same path, whose file closing removes.
+    delete m_ptrServer;
+}
 
 bool InstancePeer::isRunning() const
 {
@@ -66,7 +71,8 @@ bool InstancePeer::isRunning() const
 void InstancePeer::takeLock()
 {
     // Only a lock whose process is gone is stale, whatever its age: a running
-    // instance never renews its lock.
+    // instance never renews its lock, and not every file system lets Qt's own
+    // file lock keep an old one safe.
     m_ptrLock->setStaleLockTime(0);
     if (m_ptrLock->tryLock(0)) {
         QFile::setPermissions(m_lockPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

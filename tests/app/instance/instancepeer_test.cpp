@@ -4,8 +4,10 @@
 
 #include "common/waituntil.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
@@ -173,6 +175,19 @@ TEST_F(InstancePeerTest, nextStartTakesOverFromAKilledInstance)
     EXPECT_EQ(texts(received), QStringList{QStringLiteral("after the crash")});
 }
 
+TEST_F(InstancePeerTest, lockOfALiveInstanceStaysItsOwnHoweverOld)
+{
+    QProcess *instance = startInstance(QStringLiteral("serve"));
+    ASSERT_TRUE(instance);
+    QFile lockFile(InstancePeer::lockFilePath(kId));
+    ASSERT_TRUE(lockFile.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(lockFile.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime));
+    lockFile.close();
+    InstancePeer further(kId);
+    EXPECT_TRUE(further.isRunning());
+    EXPECT_TRUE(further.sendMessage(QStringLiteral("still there"), 2000));
+}
+
 TEST_F(InstancePeerTest, sendFailsWithinTheTimeoutWhenTheInstanceDoesNotAnswer)
 {
     constexpr int timeoutMs = 1000;
@@ -220,6 +235,23 @@ TEST_F(InstancePeerTest, lockAndSocketAreClosedToOtherUsers)
     const mode_t socket = modeOf(InstancePeer::serverPath(kId));
     EXPECT_TRUE(S_ISSOCK(socket));
     EXPECT_EQ(socket & othersBits, mode_t(0));
+}
+
+TEST_F(InstancePeerTest, endingInstanceRemovesItsSocketBeforeItFreesTheLock)
+{
+    auto running = std::make_unique<InstancePeer>(kId);
+    auto *server = running->findChild<QLocalServer *>();
+    ASSERT_TRUE(server);
+    bool lockHeldWhileSocketWent = false;
+    QObject::connect(server, &QObject::destroyed, [&] {
+        QLockFile probe(InstancePeer::lockFilePath(kId));
+        lockHeldWhileSocketWent = !probe.tryLock(0);
+    });
+    running.reset();
+    EXPECT_TRUE(lockHeldWhileSocketWent);
+    EXPECT_FALSE(QFile::exists(InstancePeer::serverPath(kId)));
+    QLockFile next(InstancePeer::lockFilePath(kId));
+    EXPECT_TRUE(next.tryLock(0));
 }
 
 TEST_F(InstancePeerTest, badConnectionIsDroppedUnansweredAndEmitsNothing)
