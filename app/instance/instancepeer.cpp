@@ -58,8 +58,8 @@ InstancePeer::InstancePeer(const QString &id, QObject *parent)
 
 InstancePeer::~InstancePeer()
 {
-    // The socket goes while the lock is held: the next instance may take the
-    // lock at once and listen on the same path, whose file closing removes.
+    // The server goes while the lock is held: closing removes the socket file
+    // of its path, where the next instance listens once it has the lock.
     delete m_ptrServer;
 }
 
