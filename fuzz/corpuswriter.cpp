@@ -11,6 +11,7 @@
 #include "mixedtree.h"
 #include "snapshotroot.h"
 
+#include "app/instance/instancemessage.h"
 #include "compute/laws/lawfilepair.h"
 #include "config/configroot.h"
 #include "config/encoders/encodersconfig.h"
@@ -1381,6 +1382,30 @@ void writeCivaLawSeeds()
     writeSeed(QStringLiteral("civa_law"), QStringLiteral("element_beyond_probe.law"), civaPairSeed(farElement, points));
 }
 
+// Messages as a further start sends them, up to the largest, and what the
+// running instance refuses: a length over the limit, bytes that are not
+// UTF-8, a frame cut short, bytes behind a frame.
+void writeInstanceMessageSeeds()
+{
+    const QString target = QStringLiteral("instance_message");
+    const auto frame = [](const QString &text) { return *InstanceMessage::encode(text); };
+    writeSeed(target, QStringLiteral("data_file_path"),
+              frame(QStringLiteral("C:/Users/inspector/My Quillon+ Files/weld 7.utdata")));
+    writeSeed(target, QStringLiteral("empty"), frame(QString()));
+    writeSeed(target, QStringLiteral("session_non_ascii"), frame(QStringLiteral("Prüfstück/焊缝 €.utsession")));
+    const QByteArray largest = frame(QString(InstanceMessage::kMaxTextBytes, QLatin1Char('a')));
+    writeSeed(target, QStringLiteral("largest"), largest);
+    QByteArray overLimit = largest + 'a';
+    qToBigEndian(quint32(InstanceMessage::kMaxTextBytes + 1), overLimit.data());
+    writeSeed(target, QStringLiteral("over_limit"), overLimit);
+    // The Latin-1 form of an accented letter where its UTF-8 form belongs.
+    QByteArray notUtf8 = frame(QStringLiteral("scan_.utdata"));
+    notUtf8[InstanceMessage::kHeaderBytes + 4] = '\xE9';
+    writeSeed(target, QStringLiteral("not_utf8"), notUtf8);
+    writeSeed(target, QStringLiteral("cut_short"), frame(QStringLiteral("weld.utcfg")).chopped(3));
+    writeSeed(target, QStringLiteral("trailing_frame"), frame(QStringLiteral("a.utdata")) + frame(QStringLiteral("b")));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -1404,6 +1429,7 @@ int main(int argc, char **argv)
     writeFrameRecordSeeds();
     writeDocumentFileSeeds();
     writeCivaLawSeeds();
+    writeInstanceMessageSeeds();
     writeXmlShapeSeeds();
     return 0;
 }
