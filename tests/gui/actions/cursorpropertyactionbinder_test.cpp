@@ -181,6 +181,19 @@ TEST_F(CursorPropertyActionBinderTest, aChoiceActionShowsTheNamedValuesAndMovesT
     EXPECT_EQ(choiceEntryTexts(action.menu()), translated);
     EXPECT_EQ(markedEntry(action.menu()), 2);
 
+    // A value outside the choices, as a writer may store it until the
+    // transaction's validation refuses it, marks no entry.
+    {
+        ParamLocker locker;
+        colour->setValue(static_cast<ThreeWayChoiceN>(5));
+        binder->refreshAction();
+        EXPECT_EQ(choiceEntryTexts(action.menu()), translated);
+        EXPECT_EQ(markedEntry(action.menu()), -1);
+        hmi::param::ParamSys::rejectPendingChanges();
+    }
+    binder->refreshAction();
+    EXPECT_EQ(markedEntry(action.menu()), 2);
+
     EXPECT_EQ(takeUnexpectedQtWarnings(), QStringList());
     binder.reset();
     EXPECT_EQ(action.menu(), nullptr);
