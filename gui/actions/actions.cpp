@@ -11,6 +11,12 @@ namespace {
 
 const char flagsProperty[] = "actionFlags";
 
+// The mask travels as an int and is read back as an unsigned bit set.
+void setFlags(QAction *action, unsigned flags)
+{
+    action->setProperty(flagsProperty, static_cast<int>(flags));
+}
+
 } // namespace
 
 Actions::Actions(QObject *parent)
@@ -41,7 +47,7 @@ bool Actions::createAction(const QString &name, const QString &iconPath, const Q
     action->setShortcut(shortcut);
     action->setCheckable(checkable);
     action->setChecked(checked);
-    action->setProperty(flagsProperty, flags);
+    setFlags(action, flags);
     action->setEnabled(enabled);
     m_actions.insert(name, action);
     return true;
@@ -49,7 +55,9 @@ bool Actions::createAction(const QString &name, const QString &iconPath, const Q
 
 void Actions::registerAction(const QString &name, QAction *action, unsigned flags)
 {
-    action->setProperty(flagsProperty, flags);
+    if (!action)
+        return;
+    setFlags(action, flags);
     m_actions.insert(name, action);
 }
 
@@ -66,8 +74,10 @@ void Actions::setActionEnabled(const QString &name, bool enabled)
 
 void Actions::setEnabledByFlags(unsigned mask, bool enabled)
 {
-    const QList<QAction *> snapshot = m_actions.values();
+    const QList<QPointer<QAction>> snapshot = m_actions.values();
     for (QAction *action : snapshot) {
+        if (!action)
+            continue;
         const unsigned flags = flagsOf(action);
         if ((flags & mask) == mask && (mask != 0 || flags == 0))
             action->setEnabled(enabled);

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QObject> // base class
+#include <QPointer>
 
 class QAction;
 class QKeySequence;
@@ -40,7 +41,9 @@ public:
     static unsigned flagsOf(const QAction *action);
 
 private:
-    QHash<QString, QAction *> m_actions;
+    // Guarded: an action deleted elsewhere leaves a null entry, never a
+    // dangling one that the destructor would delete again.
+    QHash<QString, QPointer<QAction>> m_actions;
 };
 
 } // namespace gui

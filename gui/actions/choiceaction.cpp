@@ -31,7 +31,8 @@ void ChoiceAction::setChoices(int currentIndex, const QStringList &labels, const
     const QIcon marker = QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton);
     for (int i = 0; i < labels.size(); ++i) {
         QAction *entry = menu->addAction(labels.at(i));
-        entry->setData(values.at(i));
+        // A values list shorter than the labels leaves the rest without value.
+        entry->setData(values.value(i));
         if (i == currentIndex)
             entry->setIcon(marker);
     }
