@@ -23,8 +23,9 @@ struct FileLoadOutcome
 bool isFileAlreadyOpen(const QString &path);
 
 // Under the parameter lock appends a file node to the list of open files and
-// loads the file into it; rejectAfter undoes the load at once. A failed load
-// is undone the same way and its exception passes on.
+// loads the file into it; rejectAfter undoes the load at once (rejecting the
+// transaction's pending changes) and answers null. A failed load is undone the
+// same way and its exception passes on.
 FileNode *appendAndLoadFileNode(const QString &path, bool rejectAfter);
 
 // Posts why a path cannot be opened (missing, or already open) and answers

@@ -1,0 +1,537 @@
+// Opening a file into the list of open files: a missing or already open path
+// is refused with a message; a file is loaded under the strict version check,
+// a newer format refused, an older one opened only when the user agrees; a
+// data file goes into analysis when its configuration passes its check, and
+// the file mode of every opened file is locked.
+#include "app/files/fileopening.h"
+
+#include "document/filelist.h"
+#include "document/filenode.h"
+#include "document/files/documentpropertykeys.h"
+#include "document/live/acquisitionmode.h"
+#include "document/store/framestore.h"
+
+#include "config/analysisstateleaf.h"
+#include "config/configroot.h"
+#include "config/preferences.h"
+#include "config/probe/probeconfig.h"
+#include "config/probe/probelist.h"
+#include "config/productidleaf.h"
+
+#include "param/core/paramlocker.h"
+
+#include "support/hexception.h"
+#include "support/productprofile.h"
+#include "support/usermessagepresenter.h"
+#include "support/usermessages.h"
+#include "support/versioncheckscope.h"
+#include "support/versionmismatchexception.h"
+#include "support/widgets/widgetmessagepresenter.h"
+
+#include "common/paramtreefixture.h"
+#include "common/qtwarnings.h"
+#include "common/refusingnode.h"
+#include "common/temporaryprofilefolder.h"
+#include "document/testlocaldevice.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+namespace Keys = DocumentPropertyKeys;
+using hmi::param::Param;
+using hmi::param::ParamLocker;
+
+const char kWriterVersion[] = "7.3.1";
+// A product whose instrument takes one probe: a configuration of two fails
+// its check.
+const char kNarrowProduct[] = "Narrow";
+
+// One posted box as the test compares it.
+struct Posted
+{
+    int icon = UserMessage::Critical;
+    QString title;
+    QString text;
+    QString details;
+};
+
+bool operator==(const Posted &a, const Posted &b)
+{
+    return a.icon == b.icon && a.title == b.title && a.text == b.text && a.details == b.details;
+}
+
+std::ostream &operator<<(std::ostream &out, const Posted &p)
+{
+    return out << "{icon " << p.icon << ", title \"" << p.title.toStdString() << "\", text \"" << p.text.toStdString()
+               << "\", details \"" << p.details.toStdString() << "\"}";
+}
+
+// Messages that name a file's node name the node the load made, whose
+// number counts the nodes made before.
+QString withoutNodeNumber(QString text)
+{
+    static const QRegularExpression nodeName(QStringLiteral("/files/FileNode\\d+"));
+    return text.replace(nodeName, QStringLiteral("/files/FileNode"));
+}
+
+QList<Posted> takePosted()
+{
+    QList<Posted> posted;
+    for (const UserMessage &message : takePendingUserMessages()) {
+        posted << Posted{message.icon, message.title, withoutNodeNumber(message.text), message.details};
+        finishUserMessage(userMessageDigest(message));
+    }
+    return posted;
+}
+
+// Answers the question boxes that appear with one button, as the user would,
+// and keeps what they asked.
+class QuestionAnswerer : public QObject
+{
+public:
+    explicit QuestionAnswerer(int button)
+        : m_button(button)
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] { answer(); });
+        m_timer.start(5);
+    }
+
+    QList<Posted> asked;
+
+private:
+    void answer()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            if (!box || !box->isVisible() || m_answered.contains(box))
+                continue;
+            m_answered << box;
+            asked << Posted{int(box->icon()), box->windowTitle(), box->text(), box->detailedText()};
+            if (QAbstractButton *button = box->button(QMessageBox::StandardButton(m_button)))
+                button->click();
+            else
+                box->done(-1);
+        }
+    }
+
+    int m_button;
+    QTimer m_timer;
+    QList<QPointer<QMessageBox>> m_answered;
+};
+
+// The Qt warnings so far, without the offscreen platform's notices that
+// every box shown causes.
+QStringList unexpectedQtWarnings()
+{
+    QStringList unexpected = takeQtWarnings();
+    unexpected.removeAll(QStringLiteral("This plugin does not support raise()"));
+    unexpected.removeAll(QStringLiteral("This plugin does not support propagateSizeHints()"));
+    return unexpected;
+}
+
+// Gives the current folder back when it ends.
+class CurrentFolderScope
+{
+public:
+    explicit CurrentFolderScope(const QString &folder)
+        : m_saved(QDir::currentPath())
+    {
+        QDir::setCurrent(folder);
+    }
+    ~CurrentFolderScope() { QDir::setCurrent(m_saved); }
+    CurrentFolderScope(const CurrentFolderScope &) = delete;
+    CurrentFolderScope &operator=(const CurrentFolderScope &) = delete;
+
+private:
+    QString m_saved;
+};
+
+class FileOpeningTest : public ParamTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        ParamTreeTest::SetUp();
+        m_savedVersion = QCoreApplication::applicationVersion();
+        QCoreApplication::setApplicationVersion(QLatin1String(kWriterVersion));
+        m_savedPresenter = userMessagePresenter();
+        ASSERT_TRUE(installWidgetMessagePresenter());
+        ASSERT_TRUE(m_profiles.write(currentProductId()));
+        ASSERT_TRUE(m_profiles.write(QLatin1String(kNarrowProduct), "maxProbes=1\n"));
+        m_device.reset(new TestLocalDevice(root(), m_folder.path()));
+        createPreferences(root(), QStringLiteral("prefs"));
+        createFileList(root(), QStringLiteral("files"));
+    }
+
+    void TearDown() override
+    {
+        destroyFileList();
+        destroyPreferences();
+        m_device.reset();
+        setUserMessagePresenter(m_savedPresenter);
+        QCoreApplication::setApplicationVersion(m_savedVersion);
+        ParamTreeTest::TearDown();
+    }
+
+    QString pathOf(const QString &name) const { return m_folder.filePath(name); }
+
+    // Written by a file node of this program, gone again: a data file with
+    // one frame for ".utdata", a configuration file otherwise.
+    void writeFile(const QString &name, const QString &productId = QString(), int probes = 1)
+    {
+        ParamLocker locker;
+        auto *file = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
+        ConfigRoot *config = file->configRoot();
+        if (!productId.isEmpty())
+            config->productId()->setValue(productId);
+        while (config->probes()->childCount() < probes)
+            config->probes()->append(ProbeConfig::typeName());
+        if (name.endsWith(QLatin1String(".utdata"))) {
+            file->openExportStore(pathOf(name));
+            file->secondaryFrameStore()->writeFrame(0, QByteArray(16, 'f'));
+            file->writeExportStore();
+            file->secondaryFrameStore()->close();
+        } else {
+            file->writePropertiesTo(pathOf(name));
+        }
+        fileList()->remove(file);
+    }
+
+    void setProperty(const QString &name, const QString &key, const QVariant &value)
+    {
+        FrameStore store(pathOf(name), FrameStore::OpenReadWrite);
+        store.setProperty(key, value);
+        store.flush();
+    }
+
+    // Why the file's load fails under the strict check, as the loader says
+    // it: the message, and the version that it attaches.
+    static std::pair<QString, QString> loadFailure(const QString &path)
+    {
+        const VersionCheckScope strict(true);
+        try {
+            fileList()->openFile(path);
+        } catch (const VersionMismatchException &e) {
+            return {e.message(), e.context()};
+        } catch (const HException &e) {
+            return {withoutNodeNumber(e.message()), QString()};
+        }
+        ADD_FAILURE() << "opened " << path.toStdString();
+        return {};
+    }
+
+    static QStringList openPaths()
+    {
+        ParamLocker locker;
+        QStringList paths;
+        for (const FileNode *file : fileList()->childListOf())
+            paths << file->filePath();
+        return paths;
+    }
+
+    static void closeAll()
+    {
+        ParamLocker locker;
+        while (fileList()->childCount() > 0)
+            fileList()->remove(nullptr);
+    }
+
+    QTemporaryDir m_folder;
+    TemporaryProfileFolder m_profiles;
+    std::unique_ptr<TestLocalDevice> m_device;
+    QString m_savedVersion;
+    UserMessagePresenter *m_savedPresenter = nullptr;
+};
+
+TEST_F(FileOpeningTest, eachFileOpensOrIsRefusedWithItsMessage)
+{
+    const QString loadTitle = QStringLiteral("Error loading file");
+    const QString versionLine = QStringLiteral("File Version: %1").arg(QLatin1String(kWriterVersion));
+    // A question without a title shows the application's name.
+    const QString questionTitle = QGuiApplication::applicationDisplayName();
+    const QString olderQuestion = QStringLiteral("This file was created using an earlier version of the software.\n"
+                                                 "If you proceed, review your parameters carefully.");
+    // A node that fails the transaction of the opened file's analysis mode,
+    // as anything changed beside it in that transaction may.
+    RefusingNode *refuser = nullptr;
+    {
+        ParamLocker locker;
+        refuser = new RefusingNode(root(), QStringLiteral("refuser"));
+    }
+    const auto refuseAnalysisMode = [this, refuser]() {
+        // The mode is set and locked in one transaction, after the load's,
+        // whose end tells the list's observers.
+        auto loaded = std::make_shared<QMetaObject::Connection>();
+        *loaded = QObject::connect(fileList(), &Param::nodeChanged, refuser, [refuser, loaded] {
+            QObject::disconnect(*loaded);
+            FileNode *file = fileList()->childListOf().last();
+            QObject::connect(file->configRoot()->analysisState(), &Param::editStateChanged, refuser,
+                             [refuser] { refuser->markChanged(false); });
+        });
+    };
+
+    const struct
+    {
+        const char *name;
+        // Writes the file (and may open it before); answers the path to open.
+        std::function<QString()> prepare;
+        // The button that answers a question; 0 when none may appear.
+        int answer;
+        // The posted messages, from the path opened.
+        std::function<QList<Posted>(const QString &)> messages;
+        QList<Posted> questions;
+        // Whether the file is open afterwards, and in analysis.
+        bool opened;
+        int mode;
+        // The reason of a data file whose configuration fails its check.
+        QString invalidReason;
+    } cases[] = {
+        {"a missing file",
+         [this] { return pathOf(QStringLiteral("gone.utcfg")); },
+         0,
+         [](const QString &path) {
+             return QList<Posted>{{UserMessage::Critical, {}, QStringLiteral("File %1 not found.").arg(path), {}}};
+         },
+         {},
+         false,
+         AcquisitionMode::Stopped,
+         {}},
+        {"a configuration file",
+         [this] {
+             writeFile(QStringLiteral("a.utcfg"));
+             return pathOf(QStringLiteral("a.utcfg"));
+         },
+         0,
+         [](const QString &) { return QList<Posted>{}; },
+         {},
+         true,
+         AcquisitionMode::Stopped,
+         {}},
+        {"the same file twice",
+         [this] {
+             writeFile(QStringLiteral("twice.utcfg"));
+             EXPECT_FALSE(loadFileIntoModel(pathOf(QStringLiteral("twice.utcfg")), nullptr).fileId.isEmpty());
+             return pathOf(QStringLiteral("twice.utcfg"));
+         },
+         0,
+         [](const QString &path) {
+             return QList<Posted>{{UserMessage::Critical,
+                                   {},
+                                   QStringLiteral("File %1 or a file with the same name is already opened.").arg(path),
+                                   {}}};
+         },
+         {},
+         true,
+         AcquisitionMode::Stopped,
+         {}},
+        {"the same file through another spelling of its path",
+         [this] {
+             writeFile(QStringLiteral("x.utcfg"));
+             EXPECT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("dir")));
+             EXPECT_FALSE(loadFileIntoModel(pathOf(QStringLiteral("x.utcfg")), nullptr).fileId.isEmpty());
+             return QStringLiteral("dir/../x.utcfg");
+         },
+         0,
+         [](const QString &path) {
+             return QList<Posted>{{UserMessage::Critical,
+                                   {},
+                                   QStringLiteral("File %1 or a file with the same name is already opened.").arg(path),
+                                   {}}};
+         },
+         {},
+         true,
+         AcquisitionMode::Stopped,
+         {}},
+        {"a newer format",
+         [this] {
+             writeFile(QStringLiteral("newer.utcfg"));
+             setProperty(QStringLiteral("newer.utcfg"), Keys::formatVersion(), qint64(Keys::kFormatVersion + 1));
+             return pathOf(QStringLiteral("newer.utcfg"));
+         },
+         0,
+         [=](const QString &path) {
+             const auto failure = loadFailure(path);
+             EXPECT_EQ(failure.second, QLatin1String(kWriterVersion));
+             return QList<Posted>{{UserMessage::Critical, loadTitle,
+                                   QStringLiteral("Cannot load %1 because it was made by a future version of the "
+                                                  "software\n\n%2")
+                                       .arg(path, versionLine),
+                                   failure.first}};
+         },
+         {},
+         false,
+         AcquisitionMode::Stopped,
+         {}},
+        {"an older format declined",
+         [this] {
+             writeFile(QStringLiteral("declined.utdata"));
+             setProperty(QStringLiteral("declined.utdata"), Keys::formatVersion(), qint64(Keys::kFormatVersion - 1));
+             return pathOf(QStringLiteral("declined.utdata"));
+         },
+         UserMessage::Cancel,
+         [](const QString &) { return QList<Posted>{}; },
+         {{UserMessage::Question, questionTitle, olderQuestion, versionLine}},
+         false,
+         AcquisitionMode::Stopped,
+         {}},
+        {"an older format accepted",
+         [this] {
+             writeFile(QStringLiteral("older.utdata"));
+             setProperty(QStringLiteral("older.utdata"), Keys::formatVersion(), qint64(Keys::kFormatVersion - 1));
+             return pathOf(QStringLiteral("older.utdata"));
+         },
+         UserMessage::Ok,
+         [](const QString &) { return QList<Posted>{}; },
+         {{UserMessage::Question, questionTitle, olderQuestion, versionLine}},
+         true,
+         AcquisitionMode::Acquiring,
+         {}},
+        {"a damaged file",
+         [this] {
+             writeFile(QStringLiteral("damaged.utcfg"));
+             setProperty(QStringLiteral("damaged.utcfg"), Keys::configuration(), QByteArray("<config><part"));
+             return pathOf(QStringLiteral("damaged.utcfg"));
+         },
+         0,
+         [=](const QString &path) {
+             const QString failure = loadFailure(path).first;
+             EXPECT_TRUE(failure.contains(path)) << failure.toStdString();
+             return QList<Posted>{{UserMessage::Critical, loadTitle, failure, {}}};
+         },
+         {},
+         false,
+         AcquisitionMode::Stopped,
+         {}},
+        {"a path ending in the session suffix in capitals",
+         [this] {
+             writeFile(QStringLiteral("s.utcfg"));
+             QFile::rename(pathOf(QStringLiteral("s.utcfg")), pathOf(QStringLiteral("s.UTSESSION")));
+             return pathOf(QStringLiteral("s.UTSESSION"));
+         },
+         0,
+         [=](const QString &path) {
+             const QString failure = loadFailure(path).first;
+             EXPECT_TRUE(failure.contains(path)) << failure.toStdString();
+             return QList<Posted>{{UserMessage::Critical, loadTitle, failure, {}}};
+         },
+         {},
+         false,
+         AcquisitionMode::Stopped,
+         {}},
+        {"a data file",
+         [this] {
+             writeFile(QStringLiteral("b.utdata"));
+             return pathOf(QStringLiteral("b.utdata"));
+         },
+         0,
+         [](const QString &) { return QList<Posted>{}; },
+         {},
+         true,
+         AcquisitionMode::Acquiring,
+         {}},
+        {"a data file whose configuration fails its check",
+         [this] {
+             writeFile(QStringLiteral("narrow.utdata"), QLatin1String(kNarrowProduct), 2);
+             return pathOf(QStringLiteral("narrow.utdata"));
+         },
+         0,
+         [=](const QString &) {
+             return QList<Posted>{
+                 {UserMessage::Critical,
+                  loadTitle,
+                  QStringLiteral("This file contains acquisition data, but its configuration is invalid. Data "
+                                 "analysis features will not be available. \n\nReason: The instrument takes at "
+                                 "most 1 probes."),
+                  {}}};
+         },
+         {},
+         true,
+         AcquisitionMode::Stopped,
+         QStringLiteral("The instrument takes at most 1 probes.")},
+        {"a configuration file whose configuration fails its check",
+         [this] {
+             writeFile(QStringLiteral("narrow.utcfg"), QLatin1String(kNarrowProduct), 2);
+             return pathOf(QStringLiteral("narrow.utcfg"));
+         },
+         0,
+         [](const QString &) { return QList<Posted>{}; },
+         {},
+         true,
+         AcquisitionMode::Stopped,
+         {}},
+        {"a data file whose analysis mode the transaction refuses",
+         [this, refuseAnalysisMode] {
+             writeFile(QStringLiteral("refused.utdata"));
+             refuseAnalysisMode();
+             return pathOf(QStringLiteral("refused.utdata"));
+         },
+         0,
+         [=](const QString &) {
+             return QList<Posted>{
+                 {UserMessage::Critical,
+                  loadTitle,
+                  QStringLiteral("Error loading file, the configuration is invalid or corrupt.\nReason: "),
+                  {}}};
+         },
+         {},
+         false,
+         AcquisitionMode::Stopped,
+         {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const CurrentFolderScope inFolder(m_folder.path());
+        const QString path = c.prepare();
+        const QStringList before = openPaths();
+        const QString absolute = QFileInfo(path).absoluteFilePath();
+        const bool wasOpen = before.contains(absolute);
+        const int instruments = TestLocalDevice::profiles()->childCount();
+        QuestionAnswerer answerer(c.answer ? c.answer : int(UserMessage::Cancel));
+
+        FileLoadOutcome outcome;
+        if (checkFileCanBeOpened(path))
+            outcome = loadFileIntoModel(path, nullptr);
+        // As the window warns once it shows the file.
+        if (outcome.configurationInvalid)
+            postInvalidConfigurationMessage(outcome.invalidReason);
+
+        EXPECT_EQ(answerer.asked, c.questions);
+        const QList<Posted> expected = c.messages(path);
+        EXPECT_EQ(takePosted(), expected);
+        EXPECT_EQ(outcome.configurationInvalid, !c.invalidReason.isEmpty());
+        EXPECT_EQ(outcome.invalidReason, c.invalidReason);
+        const QStringList after = openPaths();
+        if (wasOpen || !c.opened) {
+            EXPECT_TRUE(outcome.fileId.isEmpty());
+            EXPECT_EQ(after, before);
+            // A data file refused or declined leaves no recorded instrument.
+            EXPECT_EQ(TestLocalDevice::profiles()->childCount(), instruments);
+        } else {
+            EXPECT_EQ(after, before + QStringList{absolute});
+            ParamLocker locker;
+            ASSERT_TRUE(fileList()->hasChild(outcome.fileId));
+            FileNode *file = fileList()->typedChild(outcome.fileId);
+            EXPECT_EQ(file->filePath(), absolute);
+            AnalysisStateLeaf *mode = file->configRoot()->analysisState();
+            EXPECT_EQ(qint32(mode->value()), c.mode);
+            EXPECT_EQ(mode->editState(), Param::LockedEdit);
+            EXPECT_TRUE(mode->isLockedByOtherTransaction());
+        }
+        closeAll();
+        EXPECT_EQ(unexpectedQtWarnings(), QStringList());
+    }
+}
+
+} // namespace
