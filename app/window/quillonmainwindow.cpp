@@ -1,5 +1,6 @@
 #include "app/window/quillonmainwindow.h"
 
+#include "app/files/fileopening.h"
 #include "app/window/mainwindowactiontable.h"
 #include "app/window/quillonmainwindowcontainer.h"
 
@@ -26,6 +27,7 @@
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QMenu>
@@ -47,6 +49,7 @@ using hmi::gui::ActionsQLN;
 constexpr int recentActionCount = 10;
 
 const char itemLayoutMimeType[] = "application/x-itemlayout";
+const char sessionSuffix[] = ".utsession";
 
 // The tool button of the action opens the action's menu at once on press.
 void addInstantPopupAction(QToolBar *toolBar, QAction *action)
@@ -84,7 +87,7 @@ QuillonMainWindow::QuillonMainWindow(QWidget *parent, const QString &objectName,
     createStatusBar();
     createMenus();
     setDockOptions(AnimatedDocks | AllowTabbedDocks | VerticalTabs);
-    Q_UNUSED(filePath)
+    handleMessageReceived(filePath);
     const QString myFilesPath = qApp->property("MyFilesPath").toString();
     if (!myFilesPath.isEmpty() && !QDir(myFilesPath).exists())
         QDir().mkpath(myFilesPath);
@@ -157,6 +160,7 @@ void QuillonMainWindow::createActions()
 
     // Commands run from the event loop, after the menu or button that
     // triggered them has finished.
+    connect(action("file_openFile"), &QAction::triggered, this, &QuillonMainWindow::slotOpenFile, Qt::QueuedConnection);
     connect(action("file_closeApp"), &QAction::triggered, &mainWindowContainer(), &QuillonMainWindowContainer::quit,
             Qt::QueuedConnection);
 
@@ -316,6 +320,60 @@ void QuillonMainWindow::createMenus()
     m_helpMenu->addAction(action("help_userManual"));
     m_helpMenu->addSeparator();
     m_helpMenu->addAction(action("help_about"));
+}
+
+void QuillonMainWindow::slotOpenFile()
+{
+    AppSettings &settings = AppSettings::instance();
+    const QString startFolder =
+        settings.value(QStringLiteral("lastdirectory"), qApp->property("MyFilesPath")).toString();
+    const QString filter = tr("Halvorne files (*.utcfg *.utdata)") + QStringLiteral(";;") + tr("Config files (*.utcfg)")
+        + QStringLiteral(";;") + tr("Data files (*.utdata)");
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open File"), startFolder, filter);
+    if (path.isEmpty())
+        return;
+    settings.setValue(QStringLiteral("lastdirectory"), QFileInfo(path).absolutePath());
+    // The file may have gone since it was chosen. Sessions wait for their
+    // loader.
+    if (!QFileInfo::exists(path) || path.endsWith(QLatin1String(sessionSuffix)))
+        return;
+    openFilePath(path);
+}
+
+void QuillonMainWindow::handleMessageReceived(const QString &path)
+{
+    if (QFileInfo::exists(path) && !path.endsWith(QLatin1String(sessionSuffix)))
+        openFilePath(path);
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+}
+
+bool QuillonMainWindow::openFilePath(const QString &path)
+{
+    if (!checkFileCanBeOpened(path))
+        return false;
+    QuillonMainWindow *receiver = this;
+    if (!m_currentFileId.isEmpty()) {
+        receiver = mainWindowContainer().createMainWindow(QString());
+        if (!receiver->loadFile(path)) {
+            mainWindowContainer().closeMainWindow(receiver, true);
+            return false;
+        }
+    } else if (!loadFile(path)) {
+        return false;
+    }
+    receiver->updateActionsAfterOpen();
+    return true;
+}
+
+bool QuillonMainWindow::loadFile(const QString &path)
+{
+    const FileLoadOutcome outcome = loadFileIntoModel(path, this);
+    if (outcome.fileId.isEmpty())
+        return false;
+    showFile(outcome.fileId);
+    if (outcome.configurationInvalid)
+        postInvalidConfigurationMessage(outcome.invalidReason);
+    return true;
 }
 
 void QuillonMainWindow::showFile(const QString &fileId)

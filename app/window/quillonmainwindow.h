@@ -29,6 +29,13 @@ public:
     // The id of the file shown (its node's name under "files"); empty for none.
     QString currentFileId() const { return m_currentFileId; }
 
+    // Opens the file in this window, or in a new one when this window shows a
+    // file already; a new window whose load fails goes again. False, with
+    // the reason posted, when the file is missing, already open or refused.
+    bool openFilePath(const QString &path);
+    // Loads the file into this window; false when it was refused (posted).
+    bool loadFile(const QString &path);
+
     // Makes the open file of that id the window's file: its id, its docks,
     // its actions and its title.
     void showFile(const QString &fileId);
@@ -52,6 +59,11 @@ signals:
     void signalFileAboutToBeClosed(const QString &fileId);
 
 public slots:
+    // File > Open: asks for a file in the last folder and opens it.
+    void slotOpenFile();
+    // A path handed over by a second instance (or to a new window): opened
+    // when it exists; the window comes to the front in any case.
+    void handleMessageReceived(const QString &path);
     // The application name and version, behind "<file name>[*] - " (or
     // "New File" for a file without path) while a file is shown.
     void slotRefreshWindowTitle();

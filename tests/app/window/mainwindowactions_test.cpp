@@ -7,6 +7,8 @@
 #include "gui/actions/choiceaction.h"
 #include "gui/actions/spinboxaction.h"
 
+#include "offscreenwarnings.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QIcon>
@@ -176,6 +178,12 @@ QStringList namesOf(const QList<QAction *> &actions, const ActionsQLN &registry)
 class MainWindowActionsTest : public testing::Test
 {
 protected:
+    void TearDown() override
+    {
+        window.reset();
+        expectOnlyOffscreenWindowWarnings();
+    }
+
     std::unique_ptr<QuillonMainWindow> window{
         new QuillonMainWindow(nullptr, QStringLiteral("MainWindow_0"), QString())};
     ActionsQLN &registry = window->actions();

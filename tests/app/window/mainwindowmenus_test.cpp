@@ -4,12 +4,16 @@
 #include "app/window/actionsqln.h"
 #include "app/window/quillonmainwindow.h"
 
+#include "offscreenwarnings.h"
+
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -63,7 +67,8 @@ struct ExpectedHolder
 
 TEST(MainWindowMenusTest, menusAndToolBarsHoldTheirEntriesInOrder)
 {
-    QuillonMainWindow window(nullptr, QStringLiteral("MainWindow_0"), QString());
+    std::unique_ptr<QuillonMainWindow> made(new QuillonMainWindow(nullptr, QStringLiteral("MainWindow_0"), QString()));
+    QuillonMainWindow &window = *made;
     const ExpectedHolder holders[] = {
         {"m_ptrFileToolBar",
          {"file_newFile", "file_openFile", "file_openRecentFile*", "file_saveFile", "-", "file_openReferenceAScan",
@@ -144,6 +149,8 @@ TEST(MainWindowMenusTest, menusAndToolBarsHoldTheirEntriesInOrder)
     EXPECT_EQ(window.findChild<QToolBar *>(QStringLiteral("m_ptrFileToolBar"))->windowTitle(), QStringLiteral("File"));
     EXPECT_EQ(window.findChild<QToolBar *>(QStringLiteral("m_ptrDisplayToolBar"))->windowTitle(),
               QStringLiteral("View"));
+    made.reset();
+    expectOnlyOffscreenWindowWarnings();
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include "document/files/filefixture.h"
 
+#include "offscreenwarnings.h"
+
 #include <QCoreApplication>
 
 #include <memory>
@@ -26,6 +28,7 @@ protected:
     void TearDown() override
     {
         window.reset();
+        expectOnlyOffscreenWindowWarnings();
         QCoreApplication::setApplicationName(m_savedName);
         QCoreApplication::setApplicationVersion(m_savedVersion);
         FileFixture::TearDown();
