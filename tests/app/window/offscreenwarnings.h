@@ -6,12 +6,13 @@
 
 #include <gtest/gtest.h>
 
-// A window brought to the front gets its platform window, of which the
-// offscreen platform warns that it cannot pass size hints on. Takes the Qt
-// warnings and fails on any other.
+// The offscreen platform warns of what it cannot do for a window brought to
+// the front or a menu that pops up (pass size hints on, raise it, grab the
+// keyboard). Takes the Qt warnings and fails on any other.
 inline void expectOnlyOffscreenWindowWarnings()
 {
     QStringList warnings = takeQtWarnings();
-    warnings.removeAll(QStringLiteral("This plugin does not support propagateSizeHints()"));
+    for (const char *unsupported : {"propagateSizeHints()", "raise()", "grabbing the keyboard"})
+        warnings.removeAll(QStringLiteral("This plugin does not support ") + QLatin1String(unsupported));
     EXPECT_EQ(warnings, QStringList());
 }

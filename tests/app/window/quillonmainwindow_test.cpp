@@ -31,7 +31,7 @@ namespace {
 
 using hmi::gui::ActionsQLN;
 
-class QuillonMainWindowTest : public WindowFixture
+class MainWindowFileStateTest : public WindowFixture
 {
 protected:
     // A new file whose scan list holds the scans of these types, in order.
@@ -54,7 +54,7 @@ protected:
     }
 };
 
-TEST_F(QuillonMainWindowTest, titleShowsTheFileNameOrNewFileWhileAFileIsShownAndFollowsTheFile)
+TEST_F(MainWindowFileStateTest, titleShowsTheFileNameOrNewFileWhileAFileIsShownAndFollowsTheFile)
 {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Quillon+ 4.5.7"));
     EXPECT_FALSE(fileActionsEnabled());
@@ -89,7 +89,7 @@ TEST_F(QuillonMainWindowTest, titleShowsTheFileNameOrNewFileWhileAFileIsShownAnd
     EXPECT_EQ(other.windowTitle(), QStringLiteral("New File[*] - Quillon+ 4.5.7"));
 }
 
-TEST_F(QuillonMainWindowTest, closingTheFileAnnouncesItBeforeItLeavesTheListOfOpenFiles)
+TEST_F(MainWindowFileStateTest, closingTheFileAnnouncesItBeforeItLeavesTheListOfOpenFiles)
 {
     const QString fileId = fileWithScans({});
     window->showFile(fileId);
@@ -106,7 +106,7 @@ TEST_F(QuillonMainWindowTest, closingTheFileAnnouncesItBeforeItLeavesTheListOfOp
     EXPECT_TRUE(presentWhenAnnounced);
 }
 
-TEST_F(QuillonMainWindowTest, statusBarShowsReadyAndTheParameterSystemsMessagesFromAnyThread)
+TEST_F(MainWindowFileStateTest, statusBarShowsReadyAndTheParameterSystemsMessagesFromAnyThread)
 {
     QStatusBar *bar = window->findChild<QStatusBar *>(QStringLiteral("status_bar"));
     ASSERT_NE(bar, nullptr);
@@ -116,7 +116,7 @@ TEST_F(QuillonMainWindowTest, statusBarShowsReadyAndTheParameterSystemsMessagesF
     EXPECT_TRUE(waitUntil([&] { return bar->currentMessage() == QLatin1String("Gain out of range"); }));
 }
 
-TEST_F(QuillonMainWindowTest, csvExportLeavesTheFileAndReportMenusOnlyForAFileWhoseOnlyScanIsACapture)
+TEST_F(MainWindowFileStateTest, csvExportLeavesTheFileAndReportMenusOnlyForAFileWhoseOnlyScanIsACapture)
 {
     struct Case
     {
@@ -146,7 +146,7 @@ TEST_F(QuillonMainWindowTest, csvExportLeavesTheFileAndReportMenusOnlyForAFileWh
     }
 }
 
-TEST_F(QuillonMainWindowTest, widgetsFindTheirWindowTheFileAndTheActionsThroughTheParentChain)
+TEST_F(MainWindowFileStateTest, widgetsFindTheirWindowTheFileAndTheActionsThroughTheParentChain)
 {
     window->showFile(fileWithScans({}));
     auto *inner = new QWidget(new QWidget(window.get()));
@@ -169,7 +169,7 @@ TEST_F(QuillonMainWindowTest, widgetsFindTheirWindowTheFileAndTheActionsThroughT
     window->closeFileAndSheets();
 }
 
-TEST_F(QuillonMainWindowTest, draggableImageCarriesAPngFileThatStaysUntilTheWindowGoes)
+TEST_F(MainWindowFileStateTest, draggableImageCarriesAPngFileThatStaysUntilTheWindowGoes)
 {
     const QString fileId = fileWithScans({});
     window->showFile(fileId);
