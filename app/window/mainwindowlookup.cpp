@@ -20,17 +20,16 @@ QString currentFileIdOfWidget(const QWidget *widget)
     return window ? window->currentFileId() : QString();
 }
 
-hmi::gui::ActionsQLN &actionsOfWidget(const QWidget *widget)
+hmi::gui::ActionsQLN *actionsOfWidget(const QWidget *widget)
 {
     QuillonMainWindow *window = findParentMainWindow(widget);
-    Q_ASSERT_X(window, "actionsOfWidget", "the widget lies in no main window");
-    return window->actions();
+    return window ? &window->actions() : nullptr;
 }
 
 QAction *findActionOfWidget(const QString &name, const QWidget *widget)
 {
-    QuillonMainWindow *window = findParentMainWindow(widget);
-    return window ? window->actions().action(name) : nullptr;
+    hmi::gui::ActionsQLN *actions = actionsOfWidget(widget);
+    return actions ? actions->action(name) : nullptr;
 }
 
 void setActionEnabledOfWidget(const QString &name, const QWidget *widget, bool enabled)

@@ -19,8 +19,8 @@ class ActionsQLN;
 QuillonMainWindow *findParentMainWindow(const QWidget *widget);
 // Empty when the widget has no main window.
 QString currentFileIdOfWidget(const QWidget *widget);
-// The registry of the widget's window; for widgets that lie inside one.
-hmi::gui::ActionsQLN &actionsOfWidget(const QWidget *widget);
+// The registry of the widget's window; null for a widget outside any.
+hmi::gui::ActionsQLN *actionsOfWidget(const QWidget *widget);
 // Null without a main window or for a name that is not registered.
 QAction *findActionOfWidget(const QString &name, const QWidget *widget);
 // Nothing happens when findActionOfWidget finds no action.

@@ -59,12 +59,12 @@ void addInstantPopupAction(QToolBar *toolBar, QAction *action)
         button->setPopupMode(QToolButton::InstantPopup);
 }
 
-QMenu *menuOf(QWidget *parent, QAction *holder, const QList<QAction *> &entries)
+// A menu of the window holding the entries becomes the holder's submenu.
+void setSubmenu(QWidget *parent, QAction *holder, const QList<QAction *> &entries)
 {
     auto *menu = new QMenu(parent);
     menu->addActions(entries);
     holder->setMenu(menu);
-    return menu;
 }
 
 // Under the lock: the open file of the id; null when there is none.
@@ -137,14 +137,14 @@ void QuillonMainWindow::createActions()
     action("file_openRecentFile")->setMenu(m_recentMenu);
     createRecentActions(m_recentSessionActions);
 
-    menuOf(this, action("view3d_options"),
-           {action("view3d_showAxis"), action("view3d_wireMode"), action("view3d_showDim"),
-            action("view3d_showElements"), action("view3d_showExitPoint"), action("view3d_showScanArea"),
-            action("view3d_showWedge"), action("view3d_showPart"), action("view3d_showScanAxis")});
-    menuOf(this, action("view_rulers"),
-           {action("view_rulertop"), action("view_rulerbottom"), action("view_rulerleft"), action("view_rulerright"),
-            action("view_rulercircular"), action("view_gridhorizontal"), action("view_gridvertical"),
-            action("view_griddots")});
+    setSubmenu(this, action("view3d_options"),
+               {action("view3d_showAxis"), action("view3d_wireMode"), action("view3d_showDim"),
+                action("view3d_showElements"), action("view3d_showExitPoint"), action("view3d_showScanArea"),
+                action("view3d_showWedge"), action("view3d_showPart"), action("view3d_showScanAxis")});
+    setSubmenu(this, action("view_rulers"),
+               {action("view_rulertop"), action("view_rulerbottom"), action("view_rulerleft"),
+                action("view_rulerright"), action("view_rulercircular"), action("view_gridhorizontal"),
+                action("view_gridvertical"), action("view_griddots")});
 
     // The 2D view container listens to the group's triggered(QAction*).
     auto *cursorGroup = new QActionGroup(this);
@@ -153,9 +153,9 @@ void QuillonMainWindow::createActions()
                              "cursor_hyperbolic", "cursor_angularbox", "cursor_rectbox", "cursor_delete", "cursor_link",
                              "cursor_unlink", "annotation_rectbox", "annotation_delete"})
         cursorGroup->addAction(action(name));
-    menuOf(this, action("cursor_all"),
-           {action("cursor_cartesian"), action("cursor_angular"), action("cursor_gate"), action("cursor_freehand"),
-            action("cursor_hyperbolic"), action("cursor_rectbox")});
+    setSubmenu(this, action("cursor_all"),
+               {action("cursor_cartesian"), action("cursor_angular"), action("cursor_gate"), action("cursor_freehand"),
+                action("cursor_hyperbolic"), action("cursor_rectbox")});
     action("cursorprop_triggeredby")->setEnabled(false);
 
     // Commands run from the event loop, after the menu or button that

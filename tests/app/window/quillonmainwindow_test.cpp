@@ -152,7 +152,7 @@ TEST_F(MainWindowFileStateTest, widgetsFindTheirWindowTheFileAndTheActionsThroug
     auto *inner = new QWidget(new QWidget(window.get()));
     EXPECT_EQ(findParentMainWindow(inner), window.get());
     EXPECT_EQ(currentFileIdOfWidget(inner), window->currentFileId());
-    EXPECT_EQ(&actionsOfWidget(inner), &window->actions());
+    EXPECT_EQ(actionsOfWidget(inner), &window->actions());
     EXPECT_EQ(findActionOfWidget(QStringLiteral("file_saveFile"), inner),
               window->actions().action(QStringLiteral("file_saveFile")));
     EXPECT_EQ(findActionOfWidget(QStringLiteral("no_suchAction"), inner), nullptr);
@@ -163,6 +163,7 @@ TEST_F(MainWindowFileStateTest, widgetsFindTheirWindowTheFileAndTheActionsThroug
     auto *inDialog = new QWidget(&dialog);
     EXPECT_EQ(findParentMainWindow(inDialog), nullptr);
     EXPECT_EQ(currentFileIdOfWidget(inDialog), QString());
+    EXPECT_EQ(actionsOfWidget(inDialog), nullptr);
     EXPECT_EQ(findActionOfWidget(QStringLiteral("file_saveFile"), inDialog), nullptr);
     setActionEnabledOfWidget(QStringLiteral("file_saveFile"), inDialog, true);
     EXPECT_FALSE(window->actions().action(QStringLiteral("file_saveFile"))->isEnabled());
@@ -193,6 +194,21 @@ TEST_F(MainWindowFileStateTest, draggableImageCarriesAPngFileThatStaysUntilTheWi
 
     data.reset();
     EXPECT_TRUE(QFile::exists(path));
+
+    // A temporary "folder" that is a file takes no file, and the data stay empty.
+    QFile notAFolder(pathOf(QStringLiteral("not-a-folder")));
+    ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+    const QByteArray savedTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", notAFolder.fileName().toLocal8Bit());
+    data.reset(window->createDraggableImage(image));
+    if (savedTemp.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", savedTemp);
+    EXPECT_TRUE(tookLoggedError("FAILURE TO CREATE TEMP IMAGE FILE"));
+    EXPECT_TRUE(data->formats().isEmpty());
+
     window->closeFileAndSheets();
     window.reset();
     EXPECT_FALSE(QFile::exists(path));
