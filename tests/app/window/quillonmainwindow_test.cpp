@@ -16,6 +16,7 @@
 #include "common/waituntil.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDataStream>
 #include <QDialog>
 #include <QFile>
@@ -87,6 +88,16 @@ TEST_F(MainWindowFileStateTest, titleShowsTheFileNameOrNewFileWhileAFileIsShownA
     QuillonMainWindow other(nullptr, QStringLiteral("MainWindow_1"), QString());
     other.showFile(fileWithScans({}));
     EXPECT_EQ(other.windowTitle(), QStringLiteral("New File[*] - Quillon+ 4.5.7"));
+}
+
+TEST_F(MainWindowFileStateTest, aNewWindowMakesTheUserFilesFolderWhenItIsMissing)
+{
+    const QString myFiles = pathOf(QStringLiteral("Documents/My Quillon+ Files"));
+    const QVariant saved = qApp->property("MyFilesPath");
+    qApp->setProperty("MyFilesPath", myFiles);
+    QuillonMainWindow made(nullptr, QStringLiteral("MainWindow_1"), QString());
+    qApp->setProperty("MyFilesPath", saved);
+    EXPECT_TRUE(QDir(myFiles).exists());
 }
 
 TEST_F(MainWindowFileStateTest, closingTheFileAnnouncesItBeforeItLeavesTheListOfOpenFiles)

@@ -4,6 +4,8 @@
 #include "app/window/quillonmainwindow.h"
 #include "app/window/quillonmainwindowcontainer.h"
 
+#include "gui/settings/appsettings.h"
+
 #include "offscreenwarnings.h"
 
 #include <QApplication>
@@ -11,6 +13,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -90,7 +93,14 @@ TEST_F(QuillonMainWindowContainerTest, theFirstRemainingWindowReceivesTheMessage
     EXPECT_EQ(receiversOfAMessage(), QList<QuillonMainWindow *>({first}));
 
     QPointer<QuillonMainWindow> closed(first);
+    AppSettings::instance().remove(QStringLiteral("geometry"));
+    AppSettings::instance().remove(QStringLiteral("state"));
     container.closeMainWindow(first, true);
+    // The closed window left its geometry and its tool-bar state behind.
+    EXPECT_FALSE(AppSettings::instance().value(QStringLiteral("geometry")).toByteArray().isEmpty());
+    QMainWindow restored;
+    restored.addToolBar(QStringLiteral("File"))->setObjectName(QStringLiteral("m_ptrFileToolBar"));
+    EXPECT_TRUE(restored.restoreState(AppSettings::instance().value(QStringLiteral("state")).toByteArray(), 0));
     EXPECT_EQ(container.mainWindows(), QList<QuillonMainWindow *>({second, third}));
     EXPECT_EQ(source.receiverCount(), 1);
     EXPECT_EQ(receiversOfAMessage(), QList<QuillonMainWindow *>({second}));
