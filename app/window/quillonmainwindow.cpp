@@ -1,0 +1,513 @@
+#include "app/window/quillonmainwindow.h"
+
+#include "app/files/fileopening.h"
+#include "app/window/mainwindowactiontable.h"
+#include "app/window/quillonmainwindowcontainer.h"
+
+#include "gui/actions/choiceaction.h"
+#include "gui/actions/spinboxaction.h"
+#include "gui/settings/appsettings.h"
+
+#include "document/filelist.h"
+#include "document/filenode.h"
+
+#include "config/analysisstateleaf.h"
+#include "config/configroot.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/scan/scanconfig.h"
+#include "config/scan/scanlist.h"
+
+#include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
+
+#include "support/logging.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTemporaryFile>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+#include <exception>
+
+namespace {
+
+using hmi::gui::ActionsQLN;
+
+// How many entries each recent list shows.
+constexpr int recentActionCount = 10;
+
+const char itemLayoutMimeType[] = "application/x-itemlayout";
+const char sessionSuffix[] = ".utsession";
+
+// The tool button of the action opens the action's menu at once on press.
+void addInstantPopupAction(QToolBar *toolBar, QAction *action)
+{
+    toolBar->addAction(action);
+    if (auto *button = qobject_cast<QToolButton *>(toolBar->widgetForAction(action)))
+        button->setPopupMode(QToolButton::InstantPopup);
+}
+
+// A menu of the window holding the entries becomes the holder's submenu.
+void setSubmenu(QWidget *parent, QAction *holder, const QList<QAction *> &entries)
+{
+    auto *menu = new QMenu(parent);
+    menu->addActions(entries);
+    holder->setMenu(menu);
+}
+
+// Under the lock: the open file of the id; null when there is none.
+FileNode *openFileNode(const QString &fileId)
+{
+    FileList *files = fileList();
+    if (!files || fileId.isEmpty() || !files->hasChild(fileId))
+        return nullptr;
+    return qobject_cast<FileNode *>(files->child(fileId));
+}
+
+} // namespace
+
+QuillonMainWindow::QuillonMainWindow(QWidget *parent, const QString &objectName, const QString &filePath)
+    : QMainWindow(parent)
+{
+    setObjectName(objectName);
+    createActions();
+    createToolBars();
+    createStatusBar();
+    createMenus();
+    setDockOptions(AnimatedDocks | AllowTabbedDocks | VerticalTabs);
+    handleMessageReceived(filePath);
+    const QString myFilesPath = qApp->property("MyFilesPath").toString();
+    if (!myFilesPath.isEmpty() && !QDir(myFilesPath).exists())
+        QDir().mkpath(myFilesPath);
+    slotRefreshWindowTitle();
+}
+
+QuillonMainWindow::~QuillonMainWindow()
+{
+    closeFileAndSheets();
+    mainWindowContainer().closeMainWindow(this, false);
+    while (!m_tempImageFiles.isEmpty())
+        QFile::remove(m_tempImageFiles.takeLast());
+}
+
+QAction *QuillonMainWindow::action(const char *name) const
+{
+    return m_actions.action(QLatin1String(name));
+}
+
+void QuillonMainWindow::createActions()
+{
+    for (const MainWindowActionRow &row : mainWindowActionRows()) {
+        const QString name = QLatin1String(row.name);
+        const QString text = translatedText(row.text);
+        const QIcon icon = *row.icon ? QIcon(QLatin1String(row.icon)) : QIcon();
+        switch (row.kind) {
+        case MainWindowActionRow::Plain:
+        case MainWindowActionRow::Checkable:
+            m_actions.createAction(name, QLatin1String(row.icon), text, keySequenceOf(row.key),
+                                   row.tip ? tr(row.tip) : QString(), row.flags, true, row.checked,
+                                   row.kind == MainWindowActionRow::Checkable);
+            break;
+        case MainWindowActionRow::Choice:
+            m_actions.registerAction(name, new hmi::gui::ChoiceAction(icon, text, nullptr), row.flags);
+            break;
+        case MainWindowActionRow::SpinBox:
+            m_actions.registerAction(name, new hmi::gui::SpinBoxAction(icon, text, nullptr), row.flags);
+            break;
+        }
+    }
+
+    createRecentActions(m_recentFileActions);
+    m_recentMenu = new QMenu(this);
+    m_recentMenu->addActions(m_recentFileActions);
+    m_recentMenu->addSeparator();
+    m_recentMenu->addAction(action("file_clearfilehistory"));
+    action("file_openRecentFile")->setMenu(m_recentMenu);
+    createRecentActions(m_recentSessionActions);
+
+    setSubmenu(this, action("view3d_options"),
+               {action("view3d_showAxis"), action("view3d_wireMode"), action("view3d_showDim"),
+                action("view3d_showElements"), action("view3d_showExitPoint"), action("view3d_showScanArea"),
+                action("view3d_showWedge"), action("view3d_showPart"), action("view3d_showScanAxis")});
+    setSubmenu(this, action("view_rulers"),
+               {action("view_rulertop"), action("view_rulerbottom"), action("view_rulerleft"),
+                action("view_rulerright"), action("view_rulercircular"), action("view_gridhorizontal"),
+                action("view_gridvertical"), action("view_griddots")});
+
+    // The 2D view container listens to the group's triggered(QAction*).
+    auto *cursorGroup = new QActionGroup(this);
+    cursorGroup->setObjectName(QStringLiteral("cursorActionGroup"));
+    for (const char *name : {"cursor_cartesian", "cursor_angular", "cursor_gate", "cursor_freehand",
+                             "cursor_hyperbolic", "cursor_angularbox", "cursor_rectbox", "cursor_delete", "cursor_link",
+                             "cursor_unlink", "annotation_rectbox", "annotation_delete"})
+        cursorGroup->addAction(action(name));
+    setSubmenu(this, action("cursor_all"),
+               {action("cursor_cartesian"), action("cursor_angular"), action("cursor_gate"), action("cursor_freehand"),
+                action("cursor_hyperbolic"), action("cursor_rectbox")});
+    action("cursorprop_triggeredby")->setEnabled(false);
+
+    // Commands run from the event loop, after the menu or button that
+    // triggered them has finished.
+    connect(action("file_openFile"), &QAction::triggered, this, &QuillonMainWindow::slotOpenFile, Qt::QueuedConnection);
+    connect(action("file_closeApp"), &QAction::triggered, &mainWindowContainer(), &QuillonMainWindowContainer::quit,
+            Qt::QueuedConnection);
+
+    m_actions.setEnabledByFlags(ActionsQLN::NeedsFile, false);
+    m_actions.setEnabledByFlags(ActionsQLN::NeedsView, false);
+    m_actions.setEnabledByFlags(ActionsQLN::NeedsCursor, false);
+}
+
+void QuillonMainWindow::createRecentActions(QList<QAction *> &actions)
+{
+    for (int i = 0; i < recentActionCount; ++i) {
+        auto *recent = new QAction(this);
+        recent->setVisible(false);
+        actions.append(recent);
+    }
+}
+
+void QuillonMainWindow::createToolBars()
+{
+    m_ptrFileToolBar = addToolBar(tr("File"));
+    m_ptrFileToolBar->setObjectName(QStringLiteral("m_ptrFileToolBar"));
+    m_ptrFileToolBar->addAction(action("file_newFile"));
+    m_ptrFileToolBar->addAction(action("file_openFile"));
+    addInstantPopupAction(m_ptrFileToolBar, action("file_openRecentFile"));
+    m_ptrFileToolBar->addAction(action("file_saveFile"));
+    m_ptrFileToolBar->addSeparator();
+    m_ptrFileToolBar->addAction(action("file_openReferenceAScan"));
+    m_ptrFileToolBar->addAction(action("file_loadLawFile"));
+    m_ptrFileToolBar->addAction(action("report_createreport"));
+    m_ptrFileToolBar->addSeparator();
+    m_ptrFileToolBar->addAction(action("pref_units"));
+    m_ptrFileToolBar->addAction(action("pref_background"));
+    m_ptrFileToolBar->addSeparator();
+    m_ptrFileToolBar->addAction(action("edit_palettes"));
+    m_ptrFileToolBar->addSeparator();
+    m_ptrFileToolBar->addAction(action("layout_splitHor"));
+    m_ptrFileToolBar->addAction(action("layout_splitVert"));
+    m_ptrFileToolBar->addAction(action("layout_deleteArea"));
+
+    m_ptrDisplayToolBar = addToolBar(tr("View"));
+    m_ptrDisplayToolBar->setObjectName(QStringLiteral("m_ptrDisplayToolBar"));
+    addInstantPopupAction(m_ptrDisplayToolBar, action("view3d_options"));
+    addInstantPopupAction(m_ptrDisplayToolBar, action("view_rulers"));
+    addInstantPopupAction(m_ptrDisplayToolBar, action("view_paletteposition"));
+    addInstantPopupAction(m_ptrDisplayToolBar, action("view_palette"));
+    m_ptrDisplayToolBar->addAction(action("sync_palettes"));
+    addInstantPopupAction(m_ptrDisplayToolBar, action("view_depthAmpl"));
+    m_ptrDisplayToolBar->addSeparator();
+    m_ptrDisplayToolBar->addAction(action("view_tag"));
+    m_ptrDisplayToolBar->addAction(action("view_overlay"));
+    m_ptrDisplayToolBar->addAction(action("view_fixedaspectratio"));
+    m_ptrDisplayToolBar->addSeparator();
+    m_ptrDisplayToolBar->addAction(action("view_zoomin"));
+    m_ptrDisplayToolBar->addAction(action("view_zoomout"));
+    addInstantPopupAction(m_ptrDisplayToolBar, action("view_rotate"));
+    m_ptrDisplayToolBar->addSeparator();
+    addInstantPopupAction(m_ptrDisplayToolBar, action("cursor_all"));
+    m_ptrDisplayToolBar->addAction(action("cursor_delete"));
+    m_ptrDisplayToolBar->addAction(action("cursor_link"));
+    m_ptrDisplayToolBar->addAction(action("cursor_unlink"));
+    m_ptrDisplayToolBar->addSeparator();
+    m_ptrDisplayToolBar->addAction(action("annotation_rectbox"));
+    m_ptrDisplayToolBar->addAction(action("annotation_delete"));
+}
+
+void QuillonMainWindow::createStatusBar()
+{
+    statusBar()->setObjectName(QStringLiteral("status_bar"));
+    statusBar()->showMessage(tr("Ready"));
+    // The parameter system's messages may come from any thread.
+    hmi::param::ParamSys::connectErrorSignal(statusBar(), SLOT(showMessage(QString, int)));
+}
+
+void QuillonMainWindow::createMenus()
+{
+    m_fileMenu = menuBar()->addMenu(tr("&File"));
+    m_fileMenu->setObjectName(QStringLiteral("m_fileMenu"));
+    m_fileMenu->addAction(action("file_newFile"));
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(action("file_openFile"));
+    m_fileMenu->addAction(action("file_openRecentFile"));
+    m_fileMenu->addAction(action("file_openReferenceAScan"));
+    m_fileMenu->addAction(action("file_loadLawFile"));
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(action("file_saveFile"));
+    m_fileMenu->addAction(action("file_saveAsFile"));
+    m_fileMenu->addAction(action("export_generate"));
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(action("file_selectProduct"));
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(action("file_closeFile"));
+    m_fileMenu->addAction(action("file_closeApp"));
+
+    m_editMenu = menuBar()->addMenu(tr("&Edit"));
+    m_editMenu->setObjectName(QStringLiteral("m_editMenu"));
+    m_editMenu->addAction(action("edit_palettes"));
+    m_editMenu->addSeparator();
+    QMenu *toolBars = m_editMenu->addMenu(tr("&Toolbars"));
+    toolBars->setObjectName(QStringLiteral("toolBarsMenu"));
+    toolBars->addAction(m_ptrFileToolBar->toggleViewAction());
+    toolBars->addAction(m_ptrDisplayToolBar->toggleViewAction());
+    m_editMenu->addSeparator();
+    m_editMenu->addAction(action("edit_annotpreference"));
+    m_editMenu->addAction(action("edit_preference"));
+
+    m_layoutMenu = menuBar()->addMenu(tr("&Layout"));
+    m_layoutMenu->setObjectName(QStringLiteral("m_layoutMenu"));
+    m_layoutMenu->addAction(action("layout_splitHor"));
+    m_layoutMenu->addAction(action("layout_splitVert"));
+    m_layoutMenu->addAction(action("layout_deleteArea"));
+    m_layoutMenu->addSeparator();
+    m_layoutMenu->addAction(action("layout_addTabSheet"));
+    m_layoutMenu->addAction(action("layout_copyTabSheet"));
+    m_layoutMenu->addAction(action("layout_renameTabSheet"));
+    m_layoutMenu->addAction(action("layout_clearTabSheet"));
+    m_layoutMenu->addAction(action("layout_removeTabSheet"));
+    m_layoutMenu->addSeparator();
+    m_layoutMenu->addAction(action("layout_saveSheet"));
+
+    m_viewMenu = menuBar()->addMenu(QCoreApplication::translate("Menu", "&View"));
+    m_viewMenu->setObjectName(QStringLiteral("m_viewMenu"));
+    m_viewMenu->addAction(action("cursor_all"));
+    m_viewMenu->addAction(action("annotation_rectbox"));
+    m_viewMenu->addSeparator();
+    m_viewMenu->addAction(action("view_exportToCSV"));
+    m_viewMenu->addAction(action("view_exportToPNG"));
+    m_viewMenu->addAction(action("view_saveReferenceAScan"));
+    m_viewMenu->addAction(action("view_saveEnvelopeToRefAScan"));
+    m_viewMenu->addSeparator();
+    QMenu *rulers = m_viewMenu->addMenu(QCoreApplication::translate("Menu", "&Rulers"));
+    rulers->setObjectName(QStringLiteral("rulersMenu"));
+    rulers->addActions({action("view_rulertop"), action("view_rulerbottom"), action("view_rulerleft"),
+                        action("view_rulerright"), action("view_rulercircular")});
+    QMenu *grids = m_viewMenu->addMenu(QCoreApplication::translate("Menu", "&Grids"));
+    grids->setObjectName(QStringLiteral("gridsMenu"));
+    grids->addActions({action("view_gridhorizontal"), action("view_gridvertical"), action("view_griddots")});
+    m_viewMenu->addAction(action("view_paletteposition"));
+    m_viewMenu->addAction(action("view_palette"));
+    m_viewMenu->addAction(action("sync_palettes"));
+    m_viewMenu->addAction(action("view_depthAmpl"));
+    m_viewMenu->addSeparator();
+    m_viewMenu->addAction(action("view_tag"));
+    m_viewMenu->addAction(action("view_overlay"));
+    m_viewMenu->addAction(action("view_fixedaspectratio"));
+    m_viewMenu->addSeparator();
+    m_viewMenu->addAction(action("view_rotate"));
+    m_viewMenu->addSeparator();
+    m_viewMenu->addAction(action("layout_deleteArea"));
+
+    m_reportMenu = menuBar()->addMenu(tr("&Report"));
+    m_reportMenu->setObjectName(QStringLiteral("m_reportMenu"));
+    m_reportMenu->addAction(action("report_createreport"));
+    m_reportMenu->addAction(action("export_generate"));
+
+    m_helpMenu = menuBar()->addMenu(tr("&Help"));
+    m_helpMenu->setObjectName(QStringLiteral("m_helpMenu"));
+    m_helpMenu->addAction(action("help_userManual"));
+    m_helpMenu->addSeparator();
+    m_helpMenu->addAction(action("help_about"));
+}
+
+void QuillonMainWindow::slotOpenFile()
+{
+    AppSettings &settings = AppSettings::instance();
+    const QString startFolder =
+        settings.value(QStringLiteral("lastdirectory"), qApp->property("MyFilesPath")).toString();
+    const QString filter = tr("Halvorne files (*.utcfg *.utdata)") + QStringLiteral(";;") + tr("Config files (*.utcfg)")
+        + QStringLiteral(";;") + tr("Data files (*.utdata)");
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open File"), startFolder, filter);
+    if (path.isEmpty())
+        return;
+    settings.setValue(QStringLiteral("lastdirectory"), QFileInfo(path).absolutePath());
+    // The file may have gone since it was chosen. Sessions wait for their
+    // loader.
+    if (!QFileInfo::exists(path) || path.endsWith(QLatin1String(sessionSuffix)))
+        return;
+    openFilePath(path);
+}
+
+void QuillonMainWindow::handleMessageReceived(const QString &path)
+{
+    if (QFileInfo::exists(path) && !path.endsWith(QLatin1String(sessionSuffix)))
+        openFilePath(path);
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+}
+
+bool QuillonMainWindow::openFilePath(const QString &path)
+{
+    if (!checkFileCanBeOpened(path))
+        return false;
+    QuillonMainWindow *receiver = this;
+    if (!m_currentFileId.isEmpty()) {
+        receiver = mainWindowContainer().createMainWindow(QString());
+        if (!receiver->loadFile(path)) {
+            mainWindowContainer().closeMainWindow(receiver, true);
+            return false;
+        }
+    } else if (!loadFile(path)) {
+        return false;
+    }
+    receiver->updateActionsAfterOpen();
+    return true;
+}
+
+bool QuillonMainWindow::loadFile(const QString &path)
+{
+    const FileLoadOutcome outcome = loadFileIntoModel(path, this);
+    if (outcome.fileId.isEmpty())
+        return false;
+    showFile(outcome.fileId);
+    if (outcome.configurationInvalid)
+        postInvalidConfigurationMessage(outcome.invalidReason);
+    return true;
+}
+
+void QuillonMainWindow::showFile(const QString &fileId)
+{
+    m_currentFileId = fileId;
+    createFileDocks(fileId);
+}
+
+void QuillonMainWindow::createFileDocks(const QString &fileId)
+{
+    m_actions.setEnabledByFlags(ActionsQLN::NeedsFile, true);
+    {
+        hmi::param::ParamLocker locker;
+        if (FileNode *file = openFileNode(fileId))
+            file->connectAffected(this, SLOT(slotRefreshWindowTitle()));
+    }
+    slotRefreshWindowTitle();
+}
+
+void QuillonMainWindow::closeFileAndSheets()
+{
+    setUpdatesEnabled(false);
+    if (!m_currentFileId.isEmpty()) {
+        try {
+            FileNode *file = nullptr;
+            {
+                hmi::param::ParamLocker locker;
+                file = openFileNode(m_currentFileId);
+                if (file)
+                    file->configRoot()->analysisState()->setEditState(hmi::param::Param::UnlockedEdit);
+            }
+            emit signalFileAboutToBeClosed(m_currentFileId);
+            hmi::param::ParamLocker locker;
+            // The list has the node prepare its removal as it takes it out.
+            if ((file = openFileNode(m_currentFileId)))
+                fileList()->remove(file);
+        } catch (const std::exception &failure) {
+            logError(QStringLiteral("exception while trying to closeFile ") + m_currentFileId
+                     + QStringLiteral(" exception: ") + QString::fromLocal8Bit(failure.what()));
+        }
+    }
+    m_actions.setEnabledByFlags(ActionsQLN::NeedsFile, false);
+    m_actions.setEnabledByFlags(ActionsQLN::NeedsView, false);
+    m_actions.setEnabledByFlags(ActionsQLN::NeedsCursor, false);
+    m_currentFileId.clear();
+    {
+        hmi::param::ParamLocker locker;
+        FileList *files = fileList();
+        if (!files || files->childCount() == 0)
+            m_currentSessionPath.clear();
+    }
+    slotRefreshWindowTitle();
+}
+
+void QuillonMainWindow::updateActionsAfterOpen()
+{
+    bool onlyFmcScan = false;
+    {
+        hmi::param::ParamLocker locker;
+        if (FileNode *file = openFileNode(m_currentFileId)) {
+            const QList<KindTaggedNode *> scans = file->configRoot()->scans()->childListOf();
+            onlyFmcScan = scans.size() == 1 && scans.first()->scanParameters()->isFmcScan();
+        }
+    }
+    if (onlyFmcScan) {
+        m_fileMenu->removeAction(action("export_generate"));
+        m_reportMenu->removeAction(action("export_generate"));
+    }
+}
+
+void QuillonMainWindow::slotRefreshWindowTitle()
+{
+    QString title = QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion();
+    if (!m_currentFileId.isEmpty()) {
+        QString fileName;
+        {
+            hmi::param::ParamLocker locker;
+            if (FileNode *file = openFileNode(m_currentFileId))
+                fileName = QFileInfo(file->filePath()).fileName();
+        }
+        if (fileName.isEmpty())
+            fileName = tr("New File");
+        title.prepend(QStringLiteral("%1[*] - ").arg(fileName));
+    }
+    setWindowTitle(title);
+}
+
+void QuillonMainWindow::onViewChanged(const QString &fileId, const QString &viewId)
+{
+    Q_UNUSED(fileId)
+    m_currentViewId = viewId;
+}
+
+void QuillonMainWindow::keyPressEvent(QKeyEvent *event)
+{
+    mainWindowContainer().eventFilter(this, event);
+}
+
+void QuillonMainWindow::closeEvent(QCloseEvent *event)
+{
+    closeFileAndSheets();
+    saveWindowSettings();
+    event->accept();
+    mainWindowContainer().closeMainWindow(this, true);
+}
+
+void QuillonMainWindow::saveWindowSettings()
+{
+    AppSettings::instance().setValue(QStringLiteral("geometry"), saveGeometry());
+    AppSettings::instance().setValue(QStringLiteral("state"), saveState(0));
+}
+
+QMimeData *QuillonMainWindow::createDraggableImage(const QImage &image)
+{
+    auto *data = new QMimeData;
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/tmpfileXXXXXX.png"));
+    file.setAutoRemove(false);
+    if (file.open()) {
+        QByteArray payload;
+        {
+            QDataStream stream(&payload, QIODevice::WriteOnly);
+            stream << m_currentFileId;
+        }
+        m_tempImageFiles.append(file.fileName());
+        image.save(&file, "PNG");
+        data->setUrls({QUrl::fromLocalFile(file.fileName())});
+        data->setHtml(QStringLiteral("<!--StartFragment--><IMG src=\"%1\" width=%2 height=%3><!--EndFragment-->")
+                          .arg(file.fileName())
+                          .arg(image.width())
+                          .arg(image.height()));
+        data->setData(QLatin1String(itemLayoutMimeType), payload);
+    } else {
+        logError(QStringLiteral("QuillonMainWindow::createDraggableImage: FAILURE TO CREATE TEMP IMAGE FILE"));
+    }
+    file.close();
+    return data;
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "app/window/actionsqln.h" // embedded member
+
+#include <QList>
+#include <QMainWindow> // base class
+#include <QStringList>
+
+class QImage;
+class QMenu;
+class QMimeData;
+class QToolBar;
+
+// The top-level window. It shows at most one open file (its current file);
+// it owns its registry of named actions, through which its menus, tool bars
+// and every widget inside it reach the commands, and its status bar. A file
+// opened while the window already shows one goes to a new window.
+class QuillonMainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // Builds the actions, tool bars, status bar and menus; the path is opened
+    // as a file handed over by a second instance would be.
+    QuillonMainWindow(QWidget *parent, const QString &objectName, const QString &filePath);
+    ~QuillonMainWindow() override;
+
+    hmi::gui::ActionsQLN &actions() { return m_actions; }
+    // The id of the file shown (its node's name under "files"); empty for none.
+    QString currentFileId() const { return m_currentFileId; }
+
+    // Opens the file in this window, or in a new one when this window shows a
+    // file already; a new window whose load fails goes again. False, with
+    // the reason posted, when the file is missing, already open or refused.
+    bool openFilePath(const QString &path);
+    // Loads the file into this window; false when it was refused (posted).
+    bool loadFile(const QString &path);
+
+    // Makes the open file of that id the window's file: its id, its docks,
+    // its actions and its title.
+    void showFile(const QString &fileId);
+    // Back to the state without a file, without asking: the file leaves the
+    // list of open files, the flagged actions are disabled and the title
+    // loses the file. Screen updates stay suspended for the caller to resume.
+    void closeFileAndSheets();
+    // After a file was opened: a file whose only scan is a full-matrix-capture
+    // scan offers no CSV export in the File and Report menus.
+    void updateActionsAfterOpen();
+    // New drag data for an image of a sheet or pane: a PNG file that stays
+    // until the window is destroyed, its URL, an HTML fragment showing it and
+    // the current file id as the item-layout payload. Empty when the file
+    // cannot be made (logged). The caller owns the data.
+    QMimeData *createDraggableImage(const QImage &image);
+    // The window's geometry under "geometry" and its tool-bar and dock state
+    // under "state" in the settings store.
+    void saveWindowSettings();
+
+signals:
+    void signalFileAboutToBeClosed(const QString &fileId);
+
+public slots:
+    // File > Open: asks for a file in the last folder and opens it.
+    void slotOpenFile();
+    // A path handed over by a second instance (or to a new window): opened
+    // when it exists; the window comes to the front in any case.
+    void handleMessageReceived(const QString &path);
+    // The application name and version, behind "<file name>[*] - " (or
+    // "New File" for a file without path) while a file is shown.
+    void slotRefreshWindowTitle();
+    void onViewChanged(const QString &fileId, const QString &viewId);
+
+protected:
+    // Every key press goes to the container's filter, which owns the
+    // developer's chord.
+    void keyPressEvent(QKeyEvent *event) override;
+    // Closes the file without asking, stores the window settings, and lets
+    // the container forget and delete the window.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createActions();
+    void createRecentActions(QList<QAction *> &actions);
+    void createToolBars();
+    void createStatusBar();
+    void createMenus();
+    void createFileDocks(const QString &fileId);
+    QAction *action(const char *name) const;
+
+    QMenu *m_fileMenu = nullptr;
+    QMenu *m_editMenu = nullptr;
+    QMenu *m_layoutMenu = nullptr;
+    QMenu *m_viewMenu = nullptr;
+    QMenu *m_reportMenu = nullptr;
+    QMenu *m_helpMenu = nullptr;
+    QToolBar *m_ptrFileToolBar = nullptr;
+    QToolBar *m_ptrDisplayToolBar = nullptr;
+    QList<QAction *> m_recentFileActions;
+    QMenu *m_recentMenu = nullptr;
+    QList<QAction *> m_recentSessionActions;
+    QString m_currentSessionPath;
+    QString m_currentFileId;
+    QString m_currentViewId;
+    hmi::gui::ActionsQLN m_actions;
+    QStringList m_tempImageFiles;
+};

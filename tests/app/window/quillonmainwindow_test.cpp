@@ -1,0 +1,228 @@
+// The main window around its file: the title in each state, the status bar,
+// the reset that closes the file, the CSV export of a capture-only file, the
+// lookups from a widget, and the drag data of an image.
+#include "windowfixture.h"
+
+#include "app/window/mainwindowlookup.h"
+
+#include "config/configroot.h"
+#include "config/scan/scanconfig.h"
+#include "config/scan/scanlist.h"
+#include "config/scantypes/scantypes.h"
+
+#include "param/core/paramsysnotifier.h"
+
+#include "common/loggederrors.h"
+#include "common/waituntil.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDataStream>
+#include <QDialog>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QUrl>
+
+#include <thread>
+
+namespace {
+
+using hmi::gui::ActionsQLN;
+
+class MainWindowFileStateTest : public WindowFixture
+{
+protected:
+    // A new file whose scan list holds the scans of these types, in order.
+    QString fileWithScans(const QStringList &scanTypes)
+    {
+        hmi::param::ParamLocker locker;
+        auto *file = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
+        ScanList *scans = file->configRoot()->scans();
+        while (scans->childCount() > 0)
+            scans->remove(scans->childAt(0));
+        for (const QString &type : scanTypes)
+            scans->append(type);
+        return file->objectName();
+    }
+
+    bool fileActionsEnabled() const
+    {
+        return window->actions().action(QStringLiteral("file_saveFile"))->isEnabled()
+            && window->actions().action(QStringLiteral("file_closeFile"))->isEnabled();
+    }
+};
+
+TEST_F(MainWindowFileStateTest, titleShowsTheFileNameOrNewFileWhileAFileIsShownAndFollowsTheFile)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Quillon+ 4.5.7"));
+    EXPECT_FALSE(fileActionsEnabled());
+
+    writeValidFile(QStringLiteral("valid.utcfg"));
+    const QString fileId = openedFileId(QStringLiteral("valid.utcfg"));
+    window->showFile(fileId);
+    EXPECT_EQ(window->currentFileId(), fileId);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("valid.utcfg[*] - Quillon+ 4.5.7"));
+    EXPECT_TRUE(fileActionsEnabled());
+    EXPECT_FALSE(window->actions().action(QStringLiteral("view_zoomin"))->isEnabled());
+
+    // The title follows the file's changes once their transaction has ended.
+    {
+        hmi::param::ParamLocker locker;
+        fileList()->typedChild(fileId)->setFilePath(pathOf(QStringLiteral("renamed.utcfg")));
+    }
+    EXPECT_TRUE(waitUntil([&] { return window->windowTitle().startsWith(QLatin1String("renamed.utcfg[*]")); }));
+
+    window->closeFileAndSheets();
+    window->setUpdatesEnabled(true);
+    EXPECT_EQ(window->currentFileId(), QString());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Quillon+ 4.5.7"));
+    EXPECT_FALSE(fileActionsEnabled());
+    {
+        hmi::param::ParamLocker locker;
+        EXPECT_EQ(fileList()->childCount(), 0);
+    }
+
+    QuillonMainWindow other(nullptr, QStringLiteral("MainWindow_1"), QString());
+    other.showFile(fileWithScans({}));
+    EXPECT_EQ(other.windowTitle(), QStringLiteral("New File[*] - Quillon+ 4.5.7"));
+}
+
+TEST_F(MainWindowFileStateTest, aNewWindowMakesTheUserFilesFolderWhenItIsMissing)
+{
+    const QString myFiles = pathOf(QStringLiteral("Documents/My Quillon+ Files"));
+    const QVariant saved = qApp->property("MyFilesPath");
+    qApp->setProperty("MyFilesPath", myFiles);
+    QuillonMainWindow made(nullptr, QStringLiteral("MainWindow_1"), QString());
+    qApp->setProperty("MyFilesPath", saved);
+    EXPECT_TRUE(QDir(myFiles).exists());
+}
+
+TEST_F(MainWindowFileStateTest, closingTheFileAnnouncesItBeforeItLeavesTheListOfOpenFiles)
+{
+    const QString fileId = fileWithScans({});
+    window->showFile(fileId);
+    bool presentWhenAnnounced = false;
+    QString announced;
+    QObject::connect(window.get(), &QuillonMainWindow::signalFileAboutToBeClosed, [&](const QString &id) {
+        announced = id;
+        hmi::param::ParamLocker locker;
+        presentWhenAnnounced = fileList()->hasChild(id);
+    });
+    window->closeFileAndSheets();
+    window->setUpdatesEnabled(true);
+    EXPECT_EQ(announced, fileId);
+    EXPECT_TRUE(presentWhenAnnounced);
+}
+
+TEST_F(MainWindowFileStateTest, statusBarShowsReadyAndTheParameterSystemsMessagesFromAnyThread)
+{
+    QStatusBar *bar = window->findChild<QStatusBar *>(QStringLiteral("status_bar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->currentMessage(), QStringLiteral("Ready"));
+    std::thread sender([] { emit hmi::param::ParamSysNotifier::instance()->validationFailed("Gain out of range", 0); });
+    sender.join();
+    EXPECT_TRUE(waitUntil([&] { return bar->currentMessage() == QLatin1String("Gain out of range"); }));
+}
+
+TEST_F(MainWindowFileStateTest, csvExportLeavesTheFileAndReportMenusOnlyForAFileWhoseOnlyScanIsACapture)
+{
+    struct Case
+    {
+        const char *what;
+        QStringList scanTypes;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"one capture scan", {FmcScan::typeName()}, false},
+        {"one beam scan", {BeamScan::typeName()}, true},
+        {"a capture and a beam scan", {FmcScan::typeName(), BeamScan::typeName()}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QuillonMainWindow shown(nullptr, QStringLiteral("MainWindow_1"), QString());
+        const QString fileId = fileWithScans(c.scanTypes);
+        {
+            hmi::param::ParamLocker locker;
+            ASSERT_EQ(fileList()->typedChild(fileId)->configRoot()->scans()->childCount(), c.scanTypes.size());
+        }
+        shown.showFile(fileId);
+        shown.updateActionsAfterOpen();
+        QAction *csv = shown.actions().action(QStringLiteral("export_generate"));
+        for (const char *menu : {"m_fileMenu", "m_reportMenu"})
+            EXPECT_EQ(shown.findChild<QMenu *>(QLatin1String(menu))->actions().contains(csv), c.offered) << menu;
+        shown.closeFileAndSheets();
+    }
+}
+
+TEST_F(MainWindowFileStateTest, widgetsFindTheirWindowTheFileAndTheActionsThroughTheParentChain)
+{
+    window->showFile(fileWithScans({}));
+    auto *inner = new QWidget(new QWidget(window.get()));
+    EXPECT_EQ(findParentMainWindow(inner), window.get());
+    EXPECT_EQ(currentFileIdOfWidget(inner), window->currentFileId());
+    EXPECT_EQ(actionsOfWidget(inner), &window->actions());
+    EXPECT_EQ(findActionOfWidget(QStringLiteral("file_saveFile"), inner),
+              window->actions().action(QStringLiteral("file_saveFile")));
+    EXPECT_EQ(findActionOfWidget(QStringLiteral("no_suchAction"), inner), nullptr);
+    setActionEnabledOfWidget(QStringLiteral("file_saveFile"), inner, false);
+    EXPECT_FALSE(window->actions().action(QStringLiteral("file_saveFile"))->isEnabled());
+
+    QDialog dialog;
+    auto *inDialog = new QWidget(&dialog);
+    EXPECT_EQ(findParentMainWindow(inDialog), nullptr);
+    EXPECT_EQ(currentFileIdOfWidget(inDialog), QString());
+    EXPECT_EQ(actionsOfWidget(inDialog), nullptr);
+    EXPECT_EQ(findActionOfWidget(QStringLiteral("file_saveFile"), inDialog), nullptr);
+    setActionEnabledOfWidget(QStringLiteral("file_saveFile"), inDialog, true);
+    EXPECT_FALSE(window->actions().action(QStringLiteral("file_saveFile"))->isEnabled());
+    window->closeFileAndSheets();
+}
+
+TEST_F(MainWindowFileStateTest, draggableImageCarriesAPngFileThatStaysUntilTheWindowGoes)
+{
+    const QString fileId = fileWithScans({});
+    window->showFile(fileId);
+    QImage image(24, 16, QImage::Format_ARGB32);
+    image.fill(Qt::darkCyan);
+    std::unique_ptr<QMimeData> data(window->createDraggableImage(image));
+
+    ASSERT_EQ(data->urls().size(), 1);
+    const QString path = data->urls().first().toLocalFile();
+    EXPECT_TRUE(path.startsWith(QDir::tempPath() + QStringLiteral("/tmpfile")));
+    EXPECT_TRUE(path.endsWith(QLatin1String(".png")));
+    QImage saved;
+    ASSERT_TRUE(saved.load(path, "PNG"));
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_ARGB32), image);
+    EXPECT_EQ(data->html(),
+              QStringLiteral("<!--StartFragment--><IMG src=\"%1\" width=24 height=16><!--EndFragment-->").arg(path));
+    QDataStream payload(data->data(QStringLiteral("application/x-itemlayout")));
+    QString payloadId;
+    payload >> payloadId;
+    EXPECT_EQ(payloadId, fileId);
+
+    data.reset();
+    EXPECT_TRUE(QFile::exists(path));
+
+    // A temporary "folder" that is a file takes no file, and the data stay empty.
+    QFile notAFolder(pathOf(QStringLiteral("not-a-folder")));
+    ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+    const QByteArray savedTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", notAFolder.fileName().toLocal8Bit());
+    data.reset(window->createDraggableImage(image));
+    if (savedTemp.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", savedTemp);
+    EXPECT_TRUE(tookLoggedError("FAILURE TO CREATE TEMP IMAGE FILE"));
+    EXPECT_TRUE(data->formats().isEmpty());
+
+    window->closeFileAndSheets();
+    window.reset();
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+} // namespace

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/window/quillonmainwindow.h"
+
+#include "document/files/filefixture.h"
+
+#include "offscreenwarnings.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+// A tree with the list of open files and a main window made directly (not
+// through the container), under a known application name and version.
+class WindowFixture : public FileFixture
+{
+protected:
+    void SetUp() override
+    {
+        FileFixture::SetUp();
+        m_savedName = QCoreApplication::applicationName();
+        m_savedVersion = QCoreApplication::applicationVersion();
+        QCoreApplication::setApplicationName(QStringLiteral("Quillon+"));
+        QCoreApplication::setApplicationVersion(QStringLiteral("4.5.7"));
+        window.reset(new QuillonMainWindow(nullptr, QStringLiteral("MainWindow_0"), QString()));
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        expectOnlyOffscreenWindowWarnings();
+        QCoreApplication::setApplicationName(m_savedName);
+        QCoreApplication::setApplicationVersion(m_savedVersion);
+        FileFixture::TearDown();
+    }
+
+    // Opens the file into the list of open files, as the model does.
+    QString openedFileId(const QString &name)
+    {
+        hmi::param::ParamLocker locker;
+        return fileList()->openFile(pathOf(name))->objectName();
+    }
+
+    std::unique_ptr<QuillonMainWindow> window;
+
+private:
+    QString m_savedName;
+    QString m_savedVersion;
+};
