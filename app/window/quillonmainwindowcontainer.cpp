@@ -54,16 +54,9 @@ void QuillonMainWindowContainer::setMessageSource(QObject *source)
     m_ptrMessageSource = source;
 }
 
-QObject *QuillonMainWindowContainer::messageSource() const
-{
-    return m_ptrMessageSource ? m_ptrMessageSource.data() : QCoreApplication::instance();
-}
-
 void QuillonMainWindowContainer::connectMessage(QuillonMainWindow *window, bool connect) const
 {
-    QObject *source = messageSource();
-    // Only the single-instance application has the signal; a plain one (a
-    // start with --force builds the same application, tests do not) has none.
+    QObject *source = m_ptrMessageSource.data();
     if (!source || source->metaObject()->indexOfSignal(messageSignal) < 0)
         return;
     if (connect) {

@@ -27,9 +27,9 @@ public:
     const QList<QuillonMainWindow *> &mainWindows() const { return m_mainWindows; }
 
     // The object whose messageReceived(QString) signal carries the message:
-    // the application unless another one is set.
+    // the single-instance application, which main hands in. Without one the
+    // windows receive no message.
     void setMessageSource(QObject *source);
-    QObject *messageSource() const;
 
     // Consumes exactly the key press Control+Shift+Alt+D (the developer's
     // chord), which the windows' key handlers hand in; every other event

@@ -3,7 +3,7 @@
 // stores the folder of the chosen file; a cancelled question stores nothing.
 #include "app/dialogs/getsavefilenameinlastdirectory.h"
 
-#include "gui/offscreenwarnings.h"
+#include "common/offscreenwarnings.h"
 #include "gui/settings/appsettings.h"
 
 #include <QApplication>

@@ -16,8 +16,8 @@
 
 #include "support/productprofile.h"
 
+#include "common/offscreenwarnings.h"
 #include "common/temporaryprofilefolder.h"
-#include "gui/offscreenwarnings.h"
 
 #include <QDir>
 #include <QFile>
@@ -211,8 +211,9 @@ TEST_F(SaveFilesDialogTest, eachWayOfEndingGivesItsCodeAndSaveListsTheSelectionI
         for (int saved : row.savedRows)
             expected << ids.at(saved);
         EXPECT_EQ(dialog.filesToSave(), expected) << how;
-        if (row.code == QDialogButtonBox::Save)
+        if (row.code == QDialogButtonBox::Save) {
             EXPECT_EQ(dialog.filesToSave(), reported) << "the order the list reports";
+        }
     }
     EXPECT_EQ(takeUnexpectedQtWarnings(), QStringList());
 }

@@ -3,7 +3,7 @@
 // back after OK.
 #include "app/dialogs/savelayoutdialog.h"
 
-#include "gui/offscreenwarnings.h"
+#include "common/offscreenwarnings.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -3,7 +3,7 @@
 
 #include "dialogdriver.h"
 
-#include "gui/offscreenwarnings.h"
+#include "common/offscreenwarnings.h"
 
 #include <QLabel>
 #include <QLayout>

@@ -7,7 +7,7 @@
 #include "gui/actions/choiceaction.h"
 #include "gui/actions/spinboxaction.h"
 
-#include "offscreenwarnings.h"
+#include "common/offscreenwarnings.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -181,7 +181,7 @@ protected:
     void TearDown() override
     {
         window.reset();
-        expectOnlyOffscreenWindowWarnings();
+        EXPECT_EQ(takeUnexpectedQtWarnings(), QStringList());
     }
 
     std::unique_ptr<QuillonMainWindow> window{

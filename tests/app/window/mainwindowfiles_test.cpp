@@ -184,8 +184,9 @@ TEST_F(MainWindowFilesTest, aHandedOverPathOpensWhenItIsAFileAndTheWindowComesFo
         window->handleMessageReceived(path);
         EXPECT_EQ(window->windowState(), Qt::WindowFullScreen | Qt::WindowActive);
         EXPECT_EQ(!window->currentFileId().isEmpty(), c.opened);
-        if (c.opened && !window->currentFileId().isEmpty())
+        if (c.opened && !window->currentFileId().isEmpty()) {
             EXPECT_EQ(fileNameShownBy(window.get()), QLatin1String(c.name));
+        }
         const QList<UserMessage> messages = takePendingUserMessages();
         EXPECT_EQ(messages.size(), c.refused ? 1 : 0);
         for (const UserMessage &message : messages)

@@ -4,7 +4,7 @@
 #include "app/window/actionsqln.h"
 #include "app/window/quillonmainwindow.h"
 
-#include "offscreenwarnings.h"
+#include "common/offscreenwarnings.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -150,7 +150,7 @@ TEST(MainWindowMenusTest, menusAndToolBarsHoldTheirEntriesInOrder)
     EXPECT_EQ(window.findChild<QToolBar *>(QStringLiteral("m_ptrDisplayToolBar"))->windowTitle(),
               QStringLiteral("View"));
     made.reset();
-    expectOnlyOffscreenWindowWarnings();
+    EXPECT_EQ(takeUnexpectedQtWarnings(), QStringList());
 }
 
 } // namespace

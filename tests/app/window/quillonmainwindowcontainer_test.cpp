@@ -6,7 +6,7 @@
 
 #include "gui/settings/appsettings.h"
 
-#include "offscreenwarnings.h"
+#include "common/offscreenwarnings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -57,7 +57,7 @@ protected:
             container.closeMainWindow(window, true);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         container.setMessageSource(nullptr);
-        expectOnlyOffscreenWindowWarnings();
+        EXPECT_EQ(takeUnexpectedQtWarnings(), QStringList());
     }
 
     // Every window minimised, then one message: the windows that came back

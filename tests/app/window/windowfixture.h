@@ -4,7 +4,7 @@
 
 #include "document/files/filefixture.h"
 
-#include "offscreenwarnings.h"
+#include "common/offscreenwarnings.h"
 
 #include <QCoreApplication>
 
@@ -28,7 +28,7 @@ protected:
     void TearDown() override
     {
         window.reset();
-        expectOnlyOffscreenWindowWarnings();
+        EXPECT_EQ(takeUnexpectedQtWarnings(), QStringList());
         QCoreApplication::setApplicationName(m_savedName);
         QCoreApplication::setApplicationVersion(m_savedVersion);
         FileFixture::TearDown();

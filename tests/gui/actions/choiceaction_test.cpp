@@ -2,7 +2,7 @@
 // marked; choosing an entry stores its value and triggers the action.
 #include "gui/actions/choiceaction.h"
 
-#include "gui/offscreenwarnings.h"
+#include "common/offscreenwarnings.h"
 
 #include <QMenu>
 #include <QPointer>

@@ -13,8 +13,8 @@
 #include "param/values/boolvalueleaf.h"
 #include "param/values/valueleaf.h"
 
+#include "common/offscreenwarnings.h"
 #include "common/paramtreefixture.h"
-#include "gui/offscreenwarnings.h"
 
 #include <QMainWindow>
 #include <QMenu>

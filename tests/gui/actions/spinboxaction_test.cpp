@@ -3,7 +3,7 @@
 // action's own updates do not.
 #include "gui/actions/spinboxaction.h"
 
-#include "gui/offscreenwarnings.h"
+#include "common/offscreenwarnings.h"
 
 #include <QMainWindow>
 #include <QSignalSpy>
