@@ -32,6 +32,7 @@
 #include "common/qtwarnings.h"
 #include "common/refusingnode.h"
 #include "common/temporaryprofilefolder.h"
+#include "document/files/filefixture.h"
 #include "document/testlocaldevice.h"
 
 #include <QAbstractButton>
@@ -198,15 +199,7 @@ protected:
             config->productId()->setValue(productId);
         while (config->probes()->childCount() < probes)
             config->probes()->append(ProbeConfig::typeName());
-        if (name.endsWith(QLatin1String(".utdata"))) {
-            file->openExportStore(pathOf(name));
-            file->secondaryFrameStore()->writeFrame(0, QByteArray(16, 'f'));
-            file->writeExportStore();
-            file->secondaryFrameStore()->close();
-        } else {
-            file->writePropertiesTo(pathOf(name));
-        }
-        fileList()->remove(file);
+        writeFileOf(file, pathOf(name));
     }
 
     void setProperty(const QString &name, const QString &key, const QVariant &value)

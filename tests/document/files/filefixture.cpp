@@ -51,15 +51,19 @@ FileNode *FileFixture::editedFile()
 
 void FileFixture::writeValidFile(const QString &name)
 {
-    FileNode *file = editedFile();
+    writeFileOf(editedFile(), pathOf(name));
+}
+
+void writeFileOf(FileNode *file, const QString &path)
+{
     hmi::param::ParamLocker locker;
-    if (name.endsWith(QLatin1String("utdata"), Qt::CaseInsensitive)) {
-        file->openExportStore(pathOf(name));
+    if (path.endsWith(QLatin1String("utdata"), Qt::CaseInsensitive)) {
+        file->openExportStore(path);
         file->secondaryFrameStore()->writeFrame(0, QByteArray(16, 'f'));
         file->writeExportStore();
         file->secondaryFrameStore()->close();
     } else {
-        file->writePropertiesTo(pathOf(name));
+        file->writePropertiesTo(path);
     }
     fileList()->remove(file);
 }

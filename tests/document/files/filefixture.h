@@ -45,3 +45,8 @@ protected:
 };
 
 QByteArray fileBytes(const QString &path);
+
+// Saves the file node, an element of the list of open files, as a valid file
+// at the path (a data file with one frame for ".utdata") and removes it from
+// the list.
+void writeFileOf(FileNode *file, const QString &path);
