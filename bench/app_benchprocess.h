@@ -22,6 +22,7 @@ public:
     // Throws when the program has ended: a program that is awaited must still
     // run.
     void checkRunning();
+    pid_t pid() const { return m_pid; }
     // Waits until the program ends with the exit code 0.
     void waitForSuccess(int timeoutMs);
 

@@ -71,7 +71,7 @@ double secondsToLoad(const QString &path)
 void BM_OpenDataFileToTitleBesideLoad(benchmark::State &state)
 {
     try {
-        ScreenWatch screen;
+        ScreenWatch &screen = app_bench::screenWatch();
         const UserFolders user;
         const QString path = benchDataFile();
         const QString title =

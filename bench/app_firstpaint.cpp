@@ -17,7 +17,7 @@ namespace {
 void BM_StartToFirstPaintBesideBareWindow(benchmark::State &state)
 {
     try {
-        ScreenWatch screen;
+        ScreenWatch &screen = app_bench::screenWatch();
         const UserFolders quillonUser;
         const UserFolders bareUser;
         const QString title = applicationName() + QLatin1Char(' ') + applicationVersion();

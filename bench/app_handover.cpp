@@ -21,7 +21,7 @@ namespace {
 void BM_HandOverToRunningInstanceBesideBareHandOver(benchmark::State &state)
 {
     try {
-        ScreenWatch screen;
+        ScreenWatch &screen = app_bench::screenWatch();
         const UserFolders user;
         const QProcessEnvironment environment = user.environment();
         BenchProcess running(app_bench::quillonProgram(), {}, environment);

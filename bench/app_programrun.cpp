@@ -31,6 +31,12 @@ QString bareHandOverProgram()
     return QStringLiteral(BARE_HANDOVER_PROGRAM);
 }
 
+ScreenWatch &screenWatch()
+{
+    static ScreenWatch watch;
+    return watch;
+}
+
 double secondsUntilShown(ScreenWatch &screen, const QString &program, const QStringList &arguments,
                          const QProcessEnvironment &environment, const QString &title, ScreenWatch::Shown shown)
 {

@@ -19,6 +19,11 @@ QString quillonProgram();
 QString bareWindowProgram();
 QString bareHandOverProgram();
 
+// The watch of the X server, one for the program: while it holds its
+// connection the server does not reset between benchmarks, when it would
+// refuse the next one.
+ScreenWatch &screenWatch();
+
 // The time a program takes to show its window titled title; then the window
 // is closed and the program must end with success.
 double secondsUntilShown(ScreenWatch &screen, const QString &program, const QStringList &arguments,

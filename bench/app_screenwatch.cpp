@@ -49,12 +49,14 @@ struct ScreenWatch::Data
     int screenHeight = 0;
     XImagePointer emptyScreen;
     Atom netWmName = 0;
+    Atom netWmPid = 0;
     Atom utf8String = 0;
     Atom wmProtocols = 0;
     Atom wmDeleteWindow = 0;
 
     QString titleOf(Window window) const;
-    bool findViewable(const QString &title, Window *found, XWindowAttributes *attributes) const;
+    long processOf(Window window) const;
+    bool findViewable(const QString &title, long pid, Window *found, XWindowAttributes *attributes) const;
     bool painted(const XWindowAttributes &attributes) const;
 };
 
@@ -75,6 +77,7 @@ ScreenWatch::ScreenWatch()
     if (!m_data->emptyScreen)
         throw std::runtime_error("The application benchmarks cannot read the screen of the X server");
     m_data->netWmName = XInternAtom(display, "_NET_WM_NAME", False);
+    m_data->netWmPid = XInternAtom(display, "_NET_WM_PID", False);
     m_data->utf8String = XInternAtom(display, "UTF8_STRING", False);
     m_data->wmProtocols = XInternAtom(display, "WM_PROTOCOLS", False);
     m_data->wmDeleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
@@ -102,7 +105,23 @@ QString ScreenWatch::Data::titleOf(Window window) const
     return QString::fromUtf8(reinterpret_cast<const char *>(bytes), int(items));
 }
 
-bool ScreenWatch::Data::findViewable(const QString &title, Window *found, XWindowAttributes *attributes) const
+long ScreenWatch::Data::processOf(Window window) const
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long remaining = 0;
+    unsigned char *bytes = nullptr;
+    const int status = XGetWindowProperty(display, window, netWmPid, 0, 1, False, XA_CARDINAL, &type, &format, &items,
+                                          &remaining, &bytes);
+    const std::unique_ptr<unsigned char, XFreeDeleter> owned(bytes);
+    if (status != Success || !bytes || format != 32 || items != 1)
+        return -1;
+    // Xlib hands 32-bit items out as longs.
+    return *reinterpret_cast<const long *>(bytes);
+}
+
+bool ScreenWatch::Data::findViewable(const QString &title, long pid, Window *found, XWindowAttributes *attributes) const
 {
     Window rootReturn = 0;
     Window parent = 0;
@@ -111,10 +130,11 @@ bool ScreenWatch::Data::findViewable(const QString &title, Window *found, XWindo
     if (!XQueryTree(display, root, &rootReturn, &parent, &children, &count))
         return false;
     const std::unique_ptr<Window, XFreeDeleter> owned(children);
-    // Without a window manager the top-level windows are the root's children.
+    // Without a window manager the top-level windows are the root's children;
+    // other programs on the same server may show windows of the same title.
     for (unsigned int i = 0; i < count; ++i) {
         if (XGetWindowAttributes(display, children[i], attributes) && attributes->map_state == IsViewable
-            && titleOf(children[i]) == title) {
+            && processOf(children[i]) == pid && titleOf(children[i]) == title) {
             *found = children[i];
             return true;
         }
@@ -147,7 +167,7 @@ unsigned long ScreenWatch::waitForWindow(const QString &title, Shown shown, Benc
         process.checkRunning();
         Window window = 0;
         XWindowAttributes attributes;
-        if (m_data->findViewable(title, &window, &attributes)
+        if (m_data->findViewable(title, long(process.pid()), &window, &attributes)
             && (shown == Shown::Mapped || m_data->painted(attributes))) {
             return window;
         }
