@@ -37,6 +37,9 @@ QProcessEnvironment UserFolders::environment() const
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QLatin1String(kRuntime)));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QLatin1String(kConfig)));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // The other folders of the user follow the home.
+    for (const char *name : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        environment.remove(QLatin1String(name));
     return environment;
 }
 

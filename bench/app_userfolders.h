@@ -5,7 +5,8 @@
 
 // The folders of a user of its own for the programs a benchmark starts: a
 // home, a private runtime folder (where the single-instance lock and socket
-// go) and a settings folder, below one temporary folder removed at the end.
+// go) and a settings folder, below one temporary folder removed at the end;
+// its data and cache folders are those below the home.
 // Kept across a benchmark's rounds, as a user's folders are across starts.
 class UserFolders
 {
