@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+// The folders of a user of its own for the programs a benchmark starts: a
+// home, a private runtime folder (where the single-instance lock and socket
+// go) and a settings folder, below one temporary folder removed at the end;
+// its data and cache folders are those below the home.
+// Kept across a benchmark's rounds, as a user's folders are across starts.
+class UserFolders
+{
+public:
+    UserFolders();
+
+    // The bench's environment with these folders, on the X server's platform.
+    QProcessEnvironment environment() const;
+    QString home() const;
+
+private:
+    QTemporaryDir m_root;
+};
