@@ -13,50 +13,17 @@
 
 #include "document/filelist.h"
 #include "document/filenode.h"
-#include "document/store/framestore.h"
 
 #include "param/core/paramlocker.h"
 
-#include "bench/benchsize.h"
-
 #include <benchmark/benchmark.h>
 
-#include <QByteArray>
 #include <QFileInfo>
 
-#include <algorithm>
 #include <chrono>
 #include <exception>
 
 namespace {
-
-const int kRecordBytes = 64 * 1024;
-const int kFrames = bench_size::pick(16384, 16); // 1 GiB of records
-
-// The data file, written once by the project's own writers with its
-// configuration.
-QString benchDataFile()
-{
-    static const QString path = [] {
-        const BenchFiles &files = BenchFiles::get();
-        hmi::param::ParamLocker locker;
-        FileNode *file = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
-        file->setFilePath(files.pathOf(QStringLiteral("bench.utcfg")));
-        file->save();
-        const QString dataPath = files.pathOf(QStringLiteral("bench.utdata"));
-        file->openExportStore(dataPath);
-        QByteArray frame(kRecordBytes, Qt::Uninitialized);
-        for (int key = 0; key < kFrames; ++key) {
-            std::fill(frame.begin(), frame.end(), char(key));
-            file->secondaryFrameStore()->writeFrame(key, frame);
-        }
-        file->writeExportStore();
-        file->secondaryFrameStore()->close();
-        fileList()->remove(file);
-        return dataPath;
-    }();
-    return path;
-}
 
 double secondsToLoad(const QString &path)
 {
@@ -73,7 +40,7 @@ void BM_OpenDataFileToTitleBesideLoad(benchmark::State &state)
     try {
         ScreenWatch &screen = app_bench::screenWatch();
         const UserFolders user;
-        const QString path = benchDataFile();
+        const QString path = BenchFiles::largeDataFile();
         const QString title =
             QStringLiteral("%1 - %2 %3").arg(QFileInfo(path).fileName(), applicationName(), applicationVersion());
         app_bench::timeRunsAgainstBaseline(

@@ -1,6 +1,8 @@
 #include "document_benchfiles.h"
 
 #include "document/filelist.h"
+#include "document/filenode.h"
+#include "document/store/framestore.h"
 
 #include "config/preferences.h"
 
@@ -18,10 +20,22 @@
 
 #include "support/productprofile.h"
 
+#include "bench/benchsize.h"
+
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
 #include <QScopedPointer>
 #include <QTemporaryDir>
+
+#include <algorithm>
+
+namespace {
+
+const int kLargeFileRecordBytes = 64 * 1024;
+const int kLargeFileFrames = bench_size::pick(16384, 16); // 1 GiB of records
+
+} // namespace
 
 struct BenchFiles::Data
 {
@@ -81,4 +95,33 @@ const BenchFiles &BenchFiles::get()
 QString BenchFiles::pathOf(const QString &name) const
 {
     return m_data->folder.filePath(name);
+}
+
+QString BenchFiles::largeConfigurationFile()
+{
+    largeDataFile();
+    return get().pathOf(QStringLiteral("bench.utcfg"));
+}
+
+QString BenchFiles::largeDataFile()
+{
+    static const QString path = [] {
+        const BenchFiles &files = get(); // the tree the file is written from
+        hmi::param::ParamLocker locker;
+        FileNode *file = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
+        file->setFilePath(files.pathOf(QStringLiteral("bench.utcfg")));
+        file->save();
+        const QString dataPath = files.pathOf(QStringLiteral("bench.utdata"));
+        file->openExportStore(dataPath);
+        QByteArray frame(kLargeFileRecordBytes, Qt::Uninitialized);
+        for (int key = 0; key < kLargeFileFrames; ++key) {
+            std::fill(frame.begin(), frame.end(), char(key));
+            file->secondaryFrameStore()->writeFrame(key, frame);
+        }
+        file->writeExportStore();
+        file->secondaryFrameStore()->close();
+        fileList()->remove(file);
+        return dataPath;
+    }();
+    return path;
 }

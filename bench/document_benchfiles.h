@@ -15,6 +15,12 @@ public:
     static const BenchFiles &get();
     QString pathOf(const QString &name) const;
 
+    // The configuration "bench.utcfg" and the data file "bench.utdata" of
+    // 1 GiB of records (a few at the smoke size) that it configures, both
+    // written at the first call of either by the project's own writers.
+    static QString largeConfigurationFile();
+    static QString largeDataFile();
+
     ~BenchFiles();
 
 private:
