@@ -345,7 +345,6 @@ void QuillonMainWindow::handleMessageReceived(const QString &path)
     if (QFileInfo::exists(path) && !path.endsWith(QLatin1String(sessionSuffix)))
         openFilePath(path);
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    raise();
 }
 
 bool QuillonMainWindow::openFilePath(const QString &path)

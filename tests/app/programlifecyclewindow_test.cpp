@@ -78,6 +78,8 @@ TEST_F(ProgramLifecycleWindowTest, closingItsWindowShutsTheProgramDownInOrder)
 
     ASSERT_TRUE(ProgramWindows::closeAllAndWait(*program));
     EXPECT_EQ(program->exitCode(), 0);
+    // No warning, of the program or of Qt, on the way.
+    EXPECT_EQ(program->standardError(), QByteArray());
     const QStringList steps{QStringLiteral("STARTING INIT..."),
                             QStringLiteral("HCL INIT..."),
                             QStringLiteral("STEP 2 ParamSys init"),

@@ -38,6 +38,13 @@ inline QStringList titles(const QList<XTopLevels::TopLevel> &windows)
     return found;
 }
 
+// The title of the process's window that stands above its others.
+inline QString frontTitle(const ProgramProcess &process)
+{
+    const QList<XTopLevels::TopLevel> windows = XTopLevels::mappedWindowsOf(process.pid());
+    return windows.isEmpty() ? QString() : windows.last().title;
+}
+
 // Waits until the process shows windows of exactly these titles (in any order).
 inline bool waitForTitles(const ProgramProcess &process, QStringList expected, int timeoutMs = 30000)
 {
