@@ -150,7 +150,7 @@ class IncludeCheck:
 def check_test_folders(root):
     """A folder of tests/ mirrors a source folder: tests/views/rulers/ tests
     views/rulers/ (tests/supportwidgets/ is support/widgets/'s, tests/common/
-    holds the shared helpers)."""
+    holds the shared helpers); a folder without sources holds the tests' data."""
     findings = []
     top = os.path.join(root, 'tests')
     joined = {name.replace('/', ''): name for name in LAYERS if '/' in name}
@@ -162,7 +162,9 @@ def check_test_folders(root):
             continue
         first, _, rest = relpath.partition('/')
         source = joined.get(first, first) + ('/' + rest if rest else '')
-        if not os.path.isdir(os.path.join(root, source)):
+        if not any(f.endswith(('.h', '.cpp')) for _, _, files in os.walk(dirpath) for f in files):
+            dirnames[:] = []
+        elif not os.path.isdir(os.path.join(root, source)):
             findings.append('tests/%s: mirrors no source folder %s/' % (relpath, source))
             dirnames[:] = []
     return findings

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "programuser.h"
+
+#include "document/files/filefixture.h"
+
+#include "config/configroot.h"
+#include "config/inspection/hardwareprofileref.h"
+#include "config/inspection/inspectionconfig.h"
+
+#include "param/core/paramlocker.h"
+
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+// Tests that start the real program on the X server of the test run, for a
+// user of their own, on files written by the project's own writers.
+class ProgramFileFixture : public FileFixture
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "starts the program on the X server of test.sh";
+        m_treeBuilt = true;
+        FileFixture::SetUp();
+        ASSERT_TRUE(user.isValid());
+    }
+
+    void TearDown() override
+    {
+        if (m_treeBuilt)
+            FileFixture::TearDown();
+    }
+
+    // A valid configuration that names no instrument: the program makes
+    // none, and a file made for one it lacks is refused.
+    void writeConfiguration(const QString &name)
+    {
+        FileNode *file = editedFile();
+        hmi::param::ParamLocker locker;
+        file->configRoot()->inspection()->hardwareProfile()->setTargetName(QString());
+        file->writePropertiesTo(pathOf(name));
+        fileList()->remove(file);
+    }
+
+    ProgramUser user;
+
+private:
+    bool m_treeBuilt = false;
+};
