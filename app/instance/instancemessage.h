@@ -15,9 +15,12 @@ namespace InstanceMessage {
 constexpr int kHeaderBytes = 4;
 constexpr int kMaxTextBytes = 64 * 1024;
 constexpr int kMaxFrameBytes = kHeaderBytes + kMaxTextBytes;
-// What the running instance answers once it has taken a message: the sender
-// knows then that it was delivered.
+// What the running instance answers once it has read a whole frame, and what
+// the sender sends back on it: the instance acts on the message only then, so
+// that a sender which gave up (and told its user so) sees nothing happen
+// later, when a stalled instance reads its frame after all.
 constexpr char kAcknowledgement = '\x06';
+constexpr char kConfirmation = '\x05';
 
 // What the bytes read so far from a connection hold.
 enum class FrameState {

@@ -35,18 +35,26 @@ void InstanceMessageReader::readAvailable()
         drop();
         return;
     }
-    const QString message = *InstanceMessage::decode(m_bytes);
-    stopReading();
+    m_message = *InstanceMessage::decode(m_bytes);
+    disconnect(m_ptrSocket, &QLocalSocket::readyRead, this, &InstanceMessageReader::readAvailable);
+    connect(m_ptrSocket, &QLocalSocket::readyRead, this, &InstanceMessageReader::readConfirmation);
     m_ptrSocket->write(&InstanceMessage::kAcknowledgement, 1);
-    // The answer leaves now, before whatever the message starts in this
-    // process (a file to load, a question to the user) holds the event loop.
     m_ptrSocket->flush();
+}
+
+void InstanceMessageReader::readConfirmation()
+{
+    if (m_ptrSocket->readAll() != QByteArray(1, InstanceMessage::kConfirmation)) {
+        drop();
+        return;
+    }
+    stopReading();
     m_ptrSocket->disconnectFromServer();
     if (m_ptrSocket->state() == QLocalSocket::UnconnectedState)
         m_ptrSocket->deleteLater();
     else
         connect(m_ptrSocket, &QLocalSocket::disconnected, m_ptrSocket, &QObject::deleteLater);
-    emit messageRead(message);
+    emit messageRead(m_message);
 }
 
 void InstanceMessageReader::drop()

@@ -134,7 +134,15 @@ bool InstancePeer::sendMessage(const QString &text, int timeoutMs)
             return false;
     }
     char answer = 0;
-    return socket.getChar(&answer) && answer == InstanceMessage::kAcknowledgement;
+    if (!socket.getChar(&answer) || answer != InstanceMessage::kAcknowledgement)
+        return false;
+    // The instance acts on the message once it reads this.
+    socket.write(&InstanceMessage::kConfirmation, 1);
+    while (socket.bytesToWrite() > 0) {
+        if (!socket.waitForBytesWritten(remainingMs(deadline)))
+            return false;
+    }
+    return true;
 }
 
 QString InstancePeer::lockFilePath(const QString &id)

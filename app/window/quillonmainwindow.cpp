@@ -342,9 +342,17 @@ void QuillonMainWindow::slotOpenFile()
 
 void QuillonMainWindow::handleMessageReceived(const QString &path)
 {
+    // Forward first, so that a file which opens in a new window stands in
+    // front of this one.
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    // The state of a window that is active already does not change, so the
+    // window is raised and activated as well.
+    if (isVisible()) {
+        raise();
+        activateWindow();
+    }
     if (QFileInfo::exists(path) && !path.endsWith(QLatin1String(sessionSuffix)))
         openFilePath(path);
-    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
 }
 
 bool QuillonMainWindow::openFilePath(const QString &path)

@@ -122,7 +122,7 @@ TEST_F(SingleInstanceWindowTest, aFurtherStartWithoutAFileOpensNothing)
 
 // The window that shows the file handed over stands in front of the
 // program's other windows; a message without a file raises the receiver.
-TEST_F(SingleInstanceWindowTest, DISABLED_aFurtherStartBringsTheWindowThatShowsItsFileToTheFront)
+TEST_F(SingleInstanceWindowTest, aFurtherStartBringsTheWindowThatShowsItsFileToTheFront)
 {
     ProgramProcess &running =
         startInstance({pathOf(QStringLiteral("first.utcfg"))}, ProgramWindows::title(QStringLiteral("first.utcfg")));
@@ -196,7 +196,7 @@ TEST_F(SingleInstanceWindowTest, aFurtherStartThatIsNotAnsweredSaysSoNamingTheFi
 
 // Once the instance runs again, a file that the further start reported as not
 // opened stays so.
-TEST_F(SingleInstanceWindowTest, DISABLED_aFileReportedNotOpenedIsNotOpenedWhenTheInstanceRunsAgain)
+TEST_F(SingleInstanceWindowTest, aFileReportedNotOpenedIsNotOpenedWhenTheInstanceRunsAgain)
 {
     ProgramProcess &stopped = startInstance({});
     ASSERT_EQ(::kill(pid_t(stopped.pid()), SIGSTOP), 0);

@@ -23,6 +23,18 @@ public:
         QFile dirs(configFolder() + QStringLiteral("/user-dirs.dirs"));
         if (dirs.open(QIODevice::WriteOnly))
             dirs.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(documentsFolder()) + "\"\n");
+        // Every text in the font the program bundles, DejaVu Sans, whatever
+        // the machine's default font, so that screenshots match between
+        // machines.
+        QDir().mkpath(configFolder() + QStringLiteral("/fontconfig"));
+        QFile fonts(configFolder() + QStringLiteral("/fontconfig/fonts.conf"));
+        if (fonts.open(QIODevice::WriteOnly)) {
+            fonts.write(
+                "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+                "  <match target=\"pattern\">\n"
+                "    <edit name=\"family\" mode=\"prepend\" binding=\"strong\"><string>DejaVu Sans</string></edit>\n"
+                "  </match>\n</fontconfig>\n");
+        }
     }
 
     bool isValid() const

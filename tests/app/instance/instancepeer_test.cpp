@@ -304,8 +304,50 @@ TEST_F(InstancePeerTest, silentConnectionDoesNotHoldUpAMessageBesideIt)
     sender.connectToServer(InstancePeer::serverPath(kId));
     sender.write(*InstanceMessage::encode(QStringLiteral("beside")));
     ASSERT_TRUE(waitUntil([&] { return sender.bytesAvailable() > 0; }));
-    EXPECT_LT(elapsed.elapsed(), InstanceMessageReader::kDeadlineMs);
     EXPECT_EQ(sender.readAll(), QByteArray(1, InstanceMessage::kAcknowledgement));
+    sender.write(&InstanceMessage::kConfirmation, 1);
+    EXPECT_TRUE(waitUntil([&] { return received.count() == 1; }));
+    EXPECT_LT(elapsed.elapsed(), InstanceMessageReader::kDeadlineMs);
     EXPECT_EQ(silent.state(), QLocalSocket::ConnectedState);
     EXPECT_EQ(texts(received), QStringList{QStringLiteral("beside")});
+}
+
+// A sender that gave up after its frame was read (and told its user the file
+// did not open) must not see the file open later: the message counts only
+// once the sender confirms the answer.
+TEST_F(InstancePeerTest, messageIsTakenOnlyWhenTheSenderConfirmsTheAnswer)
+{
+    struct ConfirmCase
+    {
+        const char *name;
+        QByteArray afterAnswer;
+        bool disconnects;
+        bool taken;
+    };
+    const ConfirmCase cases[] = {
+        {"confirmed", QByteArray(1, InstanceMessage::kConfirmation), false, true},
+        {"confirmed and gone at once", QByteArray(1, InstanceMessage::kConfirmation), true, true},
+        {"gone without confirming", QByteArray(), true, false},
+        {"silent after the answer", QByteArray(), false, false},
+        {"another byte", QByteArray(1, 'x'), false, false},
+        {"the confirmation and more", QByteArray(2, InstanceMessage::kConfirmation), false, false},
+    };
+    InstancePeer running(kId);
+    QSignalSpy received(&running, &InstancePeer::messageReceived);
+    for (const ConfirmCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        received.clear();
+        QLocalSocket client;
+        client.connectToServer(InstancePeer::serverPath(kId));
+        ASSERT_TRUE(waitUntil([&] { return client.state() == QLocalSocket::ConnectedState; }));
+        client.write(*InstanceMessage::encode(QString::fromLatin1(c.name)));
+        ASSERT_TRUE(waitUntil([&] { return client.bytesAvailable() > 0; }));
+        EXPECT_EQ(client.readAll(), QByteArray(1, InstanceMessage::kAcknowledgement));
+        client.write(c.afterAnswer);
+        client.flush();
+        if (c.disconnects)
+            client.disconnectFromServer();
+        EXPECT_TRUE(waitUntil([&] { return acceptedSockets(running) == 0; }));
+        EXPECT_EQ(texts(received), c.taken ? QStringList{QString::fromLatin1(c.name)} : QStringList());
+    }
 }
