@@ -22,6 +22,9 @@ function(quillon_library name)
   # Shared, so that every object with static registrations is loaded.
   add_library(${name} SHARED ${sources} ${headers})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+  # A library's calls of its own functions are bound at link time, as Qt's
+  # are: half the symbol look-ups that every start of the program pays.
+  target_link_options(${name} PRIVATE "LINKER:-Bsymbolic-functions")
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   if(ARG_PCH)
     target_precompile_headers(${name} PRIVATE ${ARG_PCH})
