@@ -13,12 +13,13 @@ class Leaf;
 } // namespace hmi
 
 // A computed signed length that shows the value of another node, its owner
-// (or the owner's member named by the key), and passes writes on to it. The
-// owner can be exchanged at any time; the leaf then follows the new one.
-// Built with removeWithOwner as an element of a list, it leaves the list as
-// soon as its owner is suspended, that is on its way out of the tree. Built
-// with unitDisplay it owns a unit-display child that shows the same value.
-// Construct, retarget and delete under the global lock.
+// (or the owner's member named by the key, looked up when the owner is set),
+// and passes writes on to it. The owner can be exchanged at any time; the
+// leaf then follows the new one. Built with removeWithOwner as an element of
+// a list, it leaves the list as soon as its owner is suspended, that is on
+// its way out of the tree. Built with unitDisplay it owns a unit-display
+// child that shows the same value. Construct, retarget and delete under the
+// global lock.
 class ComputedDoubleUpsilonSource
     : public hmi::param::LinkableComputedLeaf<hmi::param::ValueLeaf<hmi::param::RealKindS>>
 {

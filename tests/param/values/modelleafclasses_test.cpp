@@ -9,9 +9,12 @@
 #include "param/catalogue/cursorentries.h"
 #include "param/catalogue/viewentryparents.h"
 #include "param/catalogue/viewlayerentries.h"
+#include "param/core/preferencesnode.h"
+#include "param/units/unitsystemleaf.h"
 #include "param/values/computeddoubleechosubparam.h"
 #include "param/values/computeddoubleupsilonsource.h"
 #include "param/values/cursorleaf.h"
+#include "param/values/unitlinkedlength.h"
 
 #include <QSignalSpy>
 
@@ -161,6 +164,41 @@ TEST_F(ModelLeafClassesTest, aRejectRestoresTheCommittedValueWithANewStamp)
         EXPECT_EQ(leaf->variantValue().toDouble(), 7.0);
         EXPECT_GT(leaf->modificationStamp(), changedStamp);
         EXPECT_FALSE(leaf->isChanged());
+    }
+}
+
+// A unit-display child shows its owner's millimetres in the user's units
+// and converts what is written to it back; what is stored never follows
+// the units.
+TEST_F(ModelLeafClassesTest, aUnitDisplayChildShowsTheOwnersValueInDisplayUnitsAndConvertsWritesBack)
+{
+    struct Case
+    {
+        const char *system;
+        int choice;
+        double shown;   // of a stored 50.8 mm
+        double written; // to the child
+        double stored;  // by the owner afterwards
+        Unit::Code unit;
+    };
+    const Case cases[] = {
+        {"metric", 0, 50.8, 10.0, 10.0, Unit::Millimetre},
+        {"imperial", 1, 2.0, 1.0, 25.4, Unit::Inch},
+    };
+    ParamLocker locker;
+    auto *prefs = new PreferencesNode(root(), QStringLiteral("prefs"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.system);
+        prefs->unitSystem()->setValue(TwoWayChoiceY(c.choice));
+        auto *owner = new UnitLinkedLength(root(), QString::fromLatin1(c.system));
+        ASSERT_TRUE(owner->setValue(50.8));
+        UnitLinkedLength::Companion *child = owner->companion();
+        ASSERT_NE(child, nullptr);
+        EXPECT_DOUBLE_EQ(child->value(), c.shown);
+        EXPECT_EQ(child->unitCode(), int(c.unit));
+        EXPECT_TRUE(child->setValue(c.written));
+        EXPECT_DOUBLE_EQ(owner->value(), c.stored);
+        EXPECT_DOUBLE_EQ(child->value(), c.written);
     }
 }
 
