@@ -1,0 +1,3 @@
+#include "param/values/computeddoubleechosubparam.h"
+
+ComputedDoubleEchoSubParam::~ComputedDoubleEchoSubParam() = default;
