@@ -15,6 +15,7 @@
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <QtMath>
 
 #include <cmath>
 #include <utility>
@@ -245,6 +246,29 @@ TEST_F(CursorCoordinatesTest, aWrittenLayerGivesItsPointsBackInPlace)
     EXPECT_EQ(read->point(1)->record().beamIndex, 3);
     EXPECT_EQ(read->point(1)->record().sampleIndex, 120);
     EXPECT_TRUE(read->locked()->value());
+}
+
+// A free point keeps a beam index below 0 that it is given; no beam of the
+// list gives it an angle then, and the place is taken along the first beam.
+TEST_F(CursorCoordinatesTest, aFreePointGivenABeamBeforeTheFirstTakesNoBeamsAngle)
+{
+    LayerProperties *layer = addLayer(QStringLiteral("free"), kPlainKind, QStringLiteral("view1"), -1, false);
+    resizePoints(layer, 1);
+    CursorMeasurements *point = layer->point(0);
+    ParamLocker locker;
+    ASSERT_FALSE(LayerProperties::snapToDataOf(point));
+    ASSERT_FALSE(LayerProperties::needsDirectProjection(layer));
+    const struct
+    {
+        int beam;
+        double angle;
+    } cases[] = {{2, qRadiansToDegrees(4.0)}, {-3, 0.0}, {1, qRadiansToDegrees(2.0)}, {-1000000, 0.0}};
+    for (const auto &c : cases) {
+        point->setIndexes(kSamples / 2, c.beam);
+        EXPECT_EQ(point->record().beamIndex, c.beam);
+        EXPECT_EQ(point->record().angle, c.angle) << c.beam;
+        EXPECT_DOUBLE_EQ(point->record().z, kBeamEnd[1] / 2) << c.beam;
+    }
 }
 
 TEST_F(CursorCoordinatesTest, theNumbersOfAPointAreWrittenWithSixSignificantDigits)
