@@ -7,6 +7,7 @@
 // limit while their data inflate far beyond it.
 //   fuzz_corpus_writer <corpus folder>
 #include "fuzzenvironment.h"
+#include "layerxmlinput.h"
 #include "leafkinds.h"
 #include "mixedtree.h"
 #include "snapshotroot.h"
@@ -19,6 +20,10 @@
 #include "config/extendedscan/extendedscanconfig.h"
 #include "config/inspection/hardwareprofileref.h"
 #include "config/inspection/inspectionconfig.h"
+#include "config/layers/cursormeasurements.h"
+#include "config/layers/cursorreadings.h"
+#include "config/layers/layerflagparamb.h"
+#include "config/layers/layerproperties.h"
 #include "config/preferences.h"
 #include "config/probe/elementstatenode.h"
 #include "config/probe/partgeometryboundlist.h"
@@ -941,6 +946,61 @@ void writePreferencesSeeds()
     destroyPreferences();
 }
 
+// A layer of each kind the layer target makes, with its points placed by
+// their coordinates and positions; the gate also in every mode. Each seed is padded to the
+// kind it is written for, and to a committed read. Then the gate's points
+// with numbers that are none, on a locked layer.
+void writeLayerXmlSeeds()
+{
+    const QString target = QStringLiteral("layer_xml");
+    struct Layer
+    {
+        int kind;
+        int points;
+        bool followsSource;
+    };
+    const Layer made[] = {{1, 2, true}, {4, 2, false}, {5, 2, false}, {6, 4, false}, {7, 4, true}, {15, 2, false}};
+    const WriterPreferences preferences;
+    ParamLocker locker;
+    std::unique_ptr<Param> tree(layerxmlinput::makeLayerFileTree(ParamSys::rootNode()));
+    ParamList *layers = layerxmlinput::layerListOf(tree.get());
+    int id = 10;
+    QByteArray gate;
+    for (const Layer &m : made) {
+        LayerProperties *layer = layerxmlinput::appendLayer(layers, m.kind, ++id);
+        layer->pointCount()->resize(m.points);
+        layer->followSource()->setValue(m.followsSource);
+        for (int i = 0; i < m.points; ++i) {
+            layer->point(i)->setCoordinates(0.5 + i, 0.25 * i, 2.0 + 3.0 * i);
+            layer->point(i)->amplitude()->setValue(10.0 * (i + 1));
+            layer->point(i)->setPosition(1.5 * i, 2.0 + i);
+        }
+        QByteArray bytes = XmlSnapshot(layer, XmlNormal).bytes();
+        while (layerxmlinput::layerKindOf(bytes.size()) != m.kind || layerxmlinput::rejectsRead(bytes.size()))
+            bytes.append('\n');
+        writeSeed(target, QStringLiteral("kind%1_Normal.xml").arg(m.kind), bytes);
+        if (m.kind == LayerProperties::gateKind) {
+            writeModes(target, QStringLiteral("gate"), layer);
+            gate = bytes;
+        }
+        layers->takeSnapshot();
+        layers->remove(layer);
+        layers->commitStructure();
+    }
+    QDomDocument document;
+    document.setContent(gate);
+    QDomElement layer = document.documentElement();
+    setSeedValue(layer, "locked", QStringLiteral("true"));
+    const char *const numbers[][2] = {{"x", "nan"}, {"z", "inf"}, {"amplitude", "-inf"}, {"scanPosition", "1e999"}};
+    QDomElement points = layer.firstChildElement(QStringLiteral("points"));
+    int row = 0;
+    for (QDomElement point = points.firstChildElement(); !point.isNull(); point = point.nextSiblingElement(), ++row) {
+        point.setAttribute(QLatin1String(numbers[row % 4][0]), QLatin1String(numbers[row % 4][1]));
+        point.setAttribute(QLatin1String(numbers[(row + 2) % 4][0]), QLatin1String(numbers[(row + 2) % 4][1]));
+    }
+    writeSeed(target, QStringLiteral("points_not_finite_numbers.xml"), document.toByteArray());
+}
+
 // The shapes of document that the XML limits are about: a chain nested far
 // deeper than a reader may take, which overflowed the stack while the DOM was
 // built and freed, and a row of siblings wide but within the element limit.
@@ -1001,6 +1061,7 @@ void writeXmlShapeSeeds()
     writeShapeSeeds(QStringLiteral("preferences"), QStringLiteral("prefs_Normal.xml"));
     writeShapeSeeds(QStringLiteral("curve_xml"), QStringLiteral("elements.xml"));
     writeShapeSeeds(QStringLiteral("file_settings"), QStringLiteral("configuration.xml"));
+    writeShapeSeeds(QStringLiteral("layer_xml"), QStringLiteral("kind5_Normal.xml"));
 }
 
 // No writer makes profiles; these are the forms the profile folder holds.
@@ -1430,6 +1491,7 @@ int main(int argc, char **argv)
     writeDocumentFileSeeds();
     writeCivaLawSeeds();
     writeInstanceMessageSeeds();
+    writeLayerXmlSeeds();
     writeXmlShapeSeeds();
     return 0;
 }

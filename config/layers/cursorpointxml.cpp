@@ -16,32 +16,38 @@
 #include "support/logging.h"
 
 #include <QDomElement>
+#include <QStringList>
 
 #include <cmath>
+#include <optional>
 
 using hmi::param::ParamLocker;
 
 namespace cursorpointxml {
 
 const char *const kCoordinateNames[] = {"x", "y", "z"};
+// How much of a refused attribute's text the error line shows.
+constexpr int kShownTextLength = 32;
 
 QString numberText(double value)
 {
     return QString::number(value, 'g', 6);
 }
 
-// The attribute's number; false, logging the point and the text, for one
-// that is no finite number.
-bool readNumber(const CursorMeasurements &point, const QDomElement &element, const QString &name, double *value)
+// The number of an attribute; none when the attribute is missing, and none,
+// with the attribute added to the refused ones, when it holds no finite
+// number: a NaN would pass every clamp into the point's record.
+std::optional<double> readNumber(const QDomElement &element, const QString &name, QStringList *refused)
 {
+    if (!element.hasAttribute(name))
+        return std::nullopt;
     bool ok = false;
     const QString text = element.attribute(name);
-    *value = text.toDouble(&ok);
-    if (ok && std::isfinite(*value))
-        return true;
-    logWarning(
-        QStringLiteral("The point %1 ignores its attribute %2: \"%3\" is not a number").arg(point.path(), name, text));
-    return false;
+    const double value = text.toDouble(&ok);
+    if (ok && std::isfinite(value))
+        return value;
+    refused->append(QStringLiteral("%1=\"%2\"").arg(name, text.left(kShownTextLength)));
+    return std::nullopt;
 }
 
 // Lifts the lock of a layer for the scope of a read and sets it again at
@@ -108,34 +114,30 @@ void CursorMeasurements::readXml(const QDomElement &element)
     LayerProperties *layer = cursorpointxml::layerOf(*this);
     if (!layer)
         return;
+    QStringList refused;
+    std::optional<double> coordinates[3];
+    for (int index = 0; index < 3; ++index)
+        coordinates[index] =
+            cursorpointxml::readNumber(element, QLatin1String(cursorpointxml::kCoordinateNames[index]), &refused);
+    const std::optional<double> amplitude = cursorpointxml::readNumber(element, m_amplitude->objectName(), &refused);
+    const std::optional<double> scanPosition =
+        cursorpointxml::readNumber(element, m_scanPosition->objectName(), &refused);
+    const std::optional<double> indexPosition =
+        cursorpointxml::readNumber(element, m_indexPosition->objectName(), &refused);
+    if (!refused.isEmpty())
+        logError(QStringLiteral("The point %1 ignores the attributes that hold no finite number: %2")
+                     .arg(path(), refused.join(QStringLiteral(", "))));
+
     const cursorpointxml::LayerLockLift lift(layer->locked());
-    bool hasCoordinates = true;
-    double coordinates[3] = {0.0, 0.0, 0.0};
-    for (int index = 0; index < 3; ++index) {
-        const QString name = QLatin1String(cursorpointxml::kCoordinateNames[index]);
-        hasCoordinates = hasCoordinates && element.hasAttribute(name)
-            && cursorpointxml::readNumber(*this, element, name, &coordinates[index]);
-    }
-    if (hasCoordinates) {
+    if (coordinates[0] && coordinates[1] && coordinates[2]) {
         try {
-            setCoordinates(coordinates[0], coordinates[1], coordinates[2]);
+            setCoordinates(*coordinates[0], *coordinates[1], *coordinates[2]);
         } catch (const HException &e) {
             logError(QStringLiteral("The point %1 cannot take its coordinates: %2").arg(path(), e.message()));
         }
     }
-    double amplitude = 0.0;
-    if (element.hasAttribute(m_amplitude->objectName())
-        && cursorpointxml::readNumber(*this, element, m_amplitude->objectName(), &amplitude))
-        m_amplitude->setValue(amplitude);
-    const QString scanName = m_scanPosition->objectName();
-    const QString indexName = m_indexPosition->objectName();
-    if (element.hasAttribute(scanName) || element.hasAttribute(indexName)) {
-        double scanPosition = 0.0;
-        double indexPosition = 0.0;
-        if (element.hasAttribute(scanName) && !cursorpointxml::readNumber(*this, element, scanName, &scanPosition))
-            return;
-        if (element.hasAttribute(indexName) && !cursorpointxml::readNumber(*this, element, indexName, &indexPosition))
-            return;
-        setPosition(indexPosition, scanPosition);
-    }
+    if (amplitude)
+        m_amplitude->setValue(*amplitude);
+    if (scanPosition || indexPosition)
+        setPosition(indexPosition.value_or(0.0), scanPosition.value_or(0.0));
 }

@@ -177,7 +177,8 @@ void CursorMeasurements::updateDerived()
         const QVector<SourceScan::Beam> beams = scan.beams();
         if (beams.isEmpty())
             throw cursorpositioning::noBeams(scan);
-        if (m_record.beamIndex < beams.size())
+        // A free point may hold a beam index below 0: no beam gives it an angle.
+        if (m_record.beamIndex >= 0 && m_record.beamIndex < beams.size())
             m_record.angle = qRadiansToDegrees(beams.at(m_record.beamIndex).angle);
         const int count = scan.sampleCount();
         m_record.path = count > 0

@@ -418,19 +418,3 @@ bool LayerProperties::AbsoluteDetection::isEnabled(const Param *askingChild) con
     }
     return EntryC038::isEnabled(askingChild);
 }
-
-// Copying a gate's settings.
-
-void LayerProperties::copySettingsFrom(const LayerProperties &other)
-{
-    ParamLocker locker;
-    m_width->setValue(other.width()->value());
-    CursorMeasurements *start = point(0);
-    CursorMeasurements *otherStart = other.point(0);
-    if (start && otherStart) {
-        start->ultrasoundPosition()->setValue(otherStart->ultrasoundPosition()->value());
-        start->amplitude()->setValue(otherStart->amplitude()->value());
-    }
-    m_syncMode->setValue(other.syncMode()->value());
-    m_syncOffset->setValue(other.syncOffset()->value());
-}

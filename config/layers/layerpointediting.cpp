@@ -10,9 +10,12 @@
 #include "config/layers/layerproperties.h"
 #include "config/layers/sourcescan.h"
 #include "config/layers/tripleparam.h"
+#include "config/scan/scanconfig.h"
 
 #include "param/core/paramlocker.h"
 #include "param/values/boolvalueleaf.h"
+#include "param/values/doublevalueleafbravo.h"
+#include "param/values/realvalueclasses.h"
 
 #include "support/hexception.h"
 #include "support/logging.h"
@@ -240,4 +243,45 @@ void LayerProperties::constrainPoint(CursorMeasurements &point)
         }
     }
     m_axes.clampValues(point);
+}
+
+// Copying a gate's settings.
+
+namespace layerpointediting {
+
+// A setting that another transaction holds stays, and so does its file: the
+// file-bound setter would mark the file before its store refuses the value.
+template <typename Setting>
+void copyInterfaceGateSetting(Setting *target, const Setting &source)
+{
+    if (!target->isLockedByOtherTransaction())
+        target->setValue(source.value());
+}
+
+} // namespace layerpointediting
+
+void LayerProperties::copySettingsFrom(const LayerProperties &other)
+{
+    ParamLocker locker;
+    m_width->setValue(other.width()->value());
+    CursorMeasurements *start = point(0);
+    CursorMeasurements *otherStart = other.point(0);
+    if (start && otherStart) {
+        start->ultrasoundPosition()->setValue(otherStart->ultrasoundPosition()->value());
+        start->amplitude()->setValue(otherStart->amplitude()->value());
+    }
+    m_syncMode->setValue(other.syncMode()->value());
+    m_syncOffset->setValue(other.syncOffset()->value());
+    if (kindValue() != interfaceGateKind)
+        return;
+    try {
+        const ScanConfig &source = SourceScan(*sourceFileOf(&other)).config();
+        ScanConfig &target = SourceScan(*sourceFileOf(this)).config();
+        layerpointediting::copyInterfaceGateSetting(target.iftGateStart(), *source.iftGateStart());
+        layerpointediting::copyInterfaceGateSetting(target.iftGateRange(), *source.iftGateRange());
+        layerpointediting::copyInterfaceGateSetting(target.iftGateThreshold(), *source.iftGateThreshold());
+    } catch (const HException &e) {
+        logError(QStringLiteral("The layer %1 does not take the interface gate of %2: %3")
+                     .arg(path(), other.path(), e.message()));
+    }
 }

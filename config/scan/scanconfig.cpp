@@ -68,6 +68,7 @@
 #include "param/core/pathwatchregistry.h"
 #include "param/enums/scankind.h"
 #include "param/values/blobnode.h"
+#include "param/values/doublevalueleafbravo.h"
 #include "param/values/doublevalueleafdelta.h"
 #include "param/values/fileboundleaf.h"
 #include "param/values/grandparentwatcher.h"
@@ -492,6 +493,10 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     m_listeningShare = add<InspectionBoundScanValue>("computedNodeC", this, m_rangePath, soundVelocity, prf);
     auto *valueSettingD = add<hmi::param::FileBoundLeaf<DoubleLeafPhi>>("valueSettingD");
     scanMemberDependOn(valueSettingD, {gain, dgsParams, dacParams, tcgGroup, m_scanKind});
+    // Last, so that the members before them keep their places.
+    m_iftGateStart = add<InterfaceGateTime>("iftGateStart", iftGateStartDefault);
+    m_iftGateRange = add<InterfaceGateTime>("iftGateRange", iftGateRangeDefault);
+    m_iftGateThreshold = add<InterfaceGateLevel>("iftGateThreshold", iftGateThresholdDefault);
 
     // The rule of the law records reads the imported sequence too.
     if (auto *records = dynamic_cast<hmi::param::ComputedParam *>(lawRecordTable))

@@ -26,6 +26,8 @@ class SecondProbeRef;
 
 namespace hmi {
 namespace param {
+class DoubleValueLeafBravo;
+class DoubleValueLeafCharlie;
 class Leaf;
 class ParamRef;
 } // namespace param
@@ -41,6 +43,14 @@ class ScanConfig
 {
 public:
     QUILLON_SCAN_ENTRIES(QUILLON_SCAN_MEMBER)
+
+    // The interface gate's times in microseconds and its threshold in percent
+    // of the full amplitude, as a new scan and a file without them have them.
+    using InterfaceGateTime = hmi::param::FileBoundLeaf<hmi::param::DoubleValueLeafBravo>;
+    using InterfaceGateLevel = hmi::param::FileBoundLeaf<hmi::param::DoubleValueLeafCharlie>;
+    static constexpr double iftGateStartDefault = 0.0;
+    static constexpr double iftGateRangeDefault = 10.0;
+    static constexpr double iftGateThresholdDefault = 20.0;
 
     // Makes one member of the class its scan type chooses.
     class MemberFactory
@@ -230,6 +240,11 @@ public:
     SecondProbeRef *probeNameRx() const { return m_probeNameRx; }
     FileBoundBoolLeaf *sequenceImportedFlag() const { return m_sequenceImportedFlag; }
     hmi::param::FileBoundLeaf<FlagLeaf> *iftActive() const { return m_iftActive; }
+    // Where the interface gate opens, how long it stays open and the level
+    // at which an echo in it triggers.
+    InterfaceGateTime *iftGateStart() const { return m_iftGateStart; }
+    InterfaceGateTime *iftGateRange() const { return m_iftGateRange; }
+    InterfaceGateLevel *iftGateThreshold() const { return m_iftGateThreshold; }
     ScanStartValue *startPath() const { return m_startPath; }
     hmi::param::Param *rangePath() const { return m_rangePath; }
     hmi::param::Param *beamRecords() const { return m_beamRecords; }
@@ -274,6 +289,9 @@ private:
     SecondProbeRef *m_probeNameRx = nullptr;
     FileBoundBoolLeaf *m_sequenceImportedFlag = nullptr;
     hmi::param::FileBoundLeaf<FlagLeaf> *m_iftActive = nullptr;
+    InterfaceGateTime *m_iftGateStart = nullptr;
+    InterfaceGateTime *m_iftGateRange = nullptr;
+    InterfaceGateLevel *m_iftGateThreshold = nullptr;
     ScanStartValue *m_startPath = nullptr;
     hmi::param::Param *m_rangePath = nullptr;
     hmi::param::Param *m_beamRecords = nullptr;

@@ -3,7 +3,11 @@
 #include "config/layers/tripleparam.h"
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
+#include "param/values/doublevalueleafbravo.h"
+#include "param/values/realvalueclasses.h"
 #include "param/values/realvalueleaves.h"
+
+#include "common/loggederrors.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +136,110 @@ TEST_F(CopySettingsTest, aGateMeasuredInDepthKeepsItsSpanInDepthWhenMoved)
     // Moving the start moves the whole gate.
     layer->point(0)->setCoordinates(1.0, 0.0, 6.0);
     EXPECT_DOUBLE_EQ(layer->point(1)->dataCoordinates()->thirdValue(), 11.0);
+}
+
+} // namespace
+
+namespace {
+
+// Two interface gates, each on a scan of its own.
+class InterfaceGateCopyTest : public CopySettingsTest
+{
+protected:
+    void SetUp() override
+    {
+        CopySettingsTest::SetUp();
+        otherScan = appendCountedScan(QStringLiteral("scan2"), kSamples, kRange);
+        DataViewParams *otherView = appendDataView(QStringLiteral("view2"));
+        ParamLocker locker;
+        otherView->setScan(otherScan);
+    }
+
+    static ScanConfig &configOf(KindTaggedNode *element) { return SourceScan(*element).config(); }
+
+    KindTaggedNode *otherScan = nullptr;
+};
+
+TEST_F(InterfaceGateCopyTest, anInterfaceGateTakesTheGateSettingsOfTheOtherScanInOrderLeavingHeldAndEqualOnes)
+{
+    using Setting = hmi::param::Leaf;
+    ScanConfig &target = configOf(scan);
+    ScanConfig &source = configOf(otherScan);
+    Setting *const targets[] = {target.iftGateStart(), target.iftGateRange(), target.iftGateThreshold()};
+    Setting *const sources[] = {source.iftGateStart(), source.iftGateRange(), source.iftGateThreshold()};
+    const double given[] = {1.5, 8.0, 35.0};
+    {
+        ParamLocker locker;
+        for (int i = 0; i < 3; ++i)
+            sources[i]->setValueFromVariant(given[i]);
+    }
+    // The fixture's file is open in no file list: each edit of a setting
+    // bound to it logs that instead of marking it.
+    takeLoggedErrors();
+    LayerProperties *from =
+        addLayer(QStringLiteral("from"), LayerProperties::interfaceGateKind, QStringLiteral("view2"));
+    LayerProperties *to = addLayer(QStringLiteral("to"), LayerProperties::interfaceGateKind);
+    LayerProperties *plainGate = addLayer(QStringLiteral("gate"), LayerProperties::gateKind);
+
+    enum class Target {
+        Copied,
+        Held,
+        Equal
+    };
+    struct Case
+    {
+        const char *what;
+        Target range;
+    };
+    const Case cases[] = {{"all three copied", Target::Copied},
+                          {"the range held by another transaction", Target::Held},
+                          {"the range equal within its tolerance", Target::Equal}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            ParamLocker locker;
+            targets[0]->setValueFromVariant(ScanConfig::iftGateStartDefault);
+            targets[1]->setValueFromVariant(c.range == Target::Equal ? given[1] + 1e-12 : 3.0);
+            targets[2]->setValueFromVariant(ScanConfig::iftGateThresholdDefault);
+            if (c.range == Target::Held) {
+                targets[1]->setEditState(hmi::param::Param::LockedEdit);
+                targets[1]->claimForCurrentTransaction();
+            }
+        }
+        takeLoggedErrors();
+        double rangeBefore = 0.0;
+        quint64 rangeStamp = 0;
+        {
+            ParamLocker locker;
+            rangeBefore = targets[1]->variantValue().toDouble();
+            rangeStamp = targets[1]->modificationStamp();
+            plainGate->copySettingsFrom(*from);
+        }
+        EXPECT_DOUBLE_EQ(targets[0]->variantValue().toDouble(), ScanConfig::iftGateStartDefault)
+            << "a gate of kind 5 leaves the interface gate alone";
+        {
+            ParamLocker locker;
+            to->copySettingsFrom(*from);
+        }
+        const QStringList marks = takeLoggedErrors();
+        EXPECT_EQ(marks.size(), c.range == Target::Copied ? 3 : 2)
+            << "a setting left alone marks no file: " << qPrintable(marks.join(QLatin1Char('\n')));
+        ParamLocker locker;
+        EXPECT_DOUBLE_EQ(targets[0]->variantValue().toDouble(), given[0]);
+        EXPECT_DOUBLE_EQ(targets[2]->variantValue().toDouble(), given[2]);
+        if (c.range == Target::Copied) {
+            EXPECT_DOUBLE_EQ(targets[1]->variantValue().toDouble(), given[1]);
+            EXPECT_LT(targets[0]->modificationStamp(), targets[1]->modificationStamp()) << "the start first";
+            EXPECT_LT(targets[1]->modificationStamp(), targets[2]->modificationStamp()) << "the threshold last";
+        } else {
+            EXPECT_EQ(targets[1]->variantValue().toDouble(), rangeBefore);
+            EXPECT_EQ(targets[1]->modificationStamp(), rangeStamp);
+            EXPECT_LT(targets[0]->modificationStamp(), targets[2]->modificationStamp());
+        }
+        targets[1]->setEditState(hmi::param::Param::InheritEdit);
+    }
+    for (int i = 0; i < 3; ++i)
+        EXPECT_DOUBLE_EQ(sources[i]->variantValue().toDouble(), given[i]) << "the other scan keeps its settings";
 }
 
 } // namespace

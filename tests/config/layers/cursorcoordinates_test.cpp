@@ -12,9 +12,13 @@
 #include "param/enums/viewtype.h"
 
 #include "common/loggederrors.h"
-#include "common/loggedtext.h"
 
+#include <QDomDocument>
 #include <QDomElement>
+#include <QtMath>
+
+#include <cmath>
+#include <utility>
 
 namespace cursorcoordinatestest {
 
@@ -244,21 +248,101 @@ TEST_F(CursorCoordinatesTest, aWrittenLayerGivesItsPointsBackInPlace)
     EXPECT_TRUE(read->locked()->value());
 }
 
-TEST_F(CursorCoordinatesTest, anAttributeThatIsNoNumberIsIgnoredWithAWarning)
+// A free point keeps a beam index below 0 that it is given; no beam of the
+// list gives it an angle then, and the place is taken along the first beam.
+TEST_F(CursorCoordinatesTest, aFreePointGivenABeamBeforeTheFirstTakesNoBeamsAngle)
+{
+    LayerProperties *layer = addLayer(QStringLiteral("free"), kPlainKind, QStringLiteral("view1"), -1, false);
+    resizePoints(layer, 1);
+    CursorMeasurements *point = layer->point(0);
+    ParamLocker locker;
+    ASSERT_FALSE(LayerProperties::snapToDataOf(point));
+    ASSERT_FALSE(LayerProperties::needsDirectProjection(layer));
+    const struct
+    {
+        int beam;
+        double angle;
+    } cases[] = {{2, qRadiansToDegrees(4.0)}, {-3, 0.0}, {1, qRadiansToDegrees(2.0)}, {-1000000, 0.0}};
+    for (const auto &c : cases) {
+        point->setIndexes(kSamples / 2, c.beam);
+        EXPECT_EQ(point->record().beamIndex, c.beam);
+        EXPECT_EQ(point->record().angle, c.angle) << c.beam;
+        EXPECT_DOUBLE_EQ(point->record().z, kBeamEnd[1] / 2) << c.beam;
+    }
+}
+
+TEST_F(CursorCoordinatesTest, theNumbersOfAPointAreWrittenWithSixSignificantDigits)
 {
     CursorMeasurements *point = addPoint(false, kOtherView);
+    const struct
+    {
+        double y;
+        const char *written;
+    } cases[] = {{2.41234567, "2.41235"}, {1234567.0, "1.23457e+06"}, {0.000123456789, "0.000123457"}, {-7.0, "-7"}};
     ParamLocker locker;
-    point->setCoordinates(2.4, 0.0, 5.0);
-    const CursorPointRecord placed = point->record();
-    for (const char *text : {"abc", "nan", "1e999", ""}) {
+    hmi::param::XmlSnapshot snapshot(point, hmi::param::XmlNormal);
+    for (const auto &c : cases) {
+        point->setCoordinates(2.4, c.y, 5.0);
+        EXPECT_EQ(point->writeXml(snapshot).attribute(QStringLiteral("y")), QLatin1String(c.written)) << c.y;
+    }
+}
+
+// An attribute that holds no finite number is read as absent; one error line
+// names the point and every such attribute.
+TEST_F(CursorCoordinatesTest, anAttributeThatHoldsNoFiniteNumberIsAbsentWithOneError)
+{
+    CursorMeasurements *point = addPoint(false, kOtherView);
+    LayerProperties *layer = LayerProperties::enclosing(point);
+    struct Case
+    {
+        const char *x;
+        const char *amplitude;
+        const char *scanPosition;
+        const char *indexPosition;
+        bool placed;
+        bool amplitudeTaken;
+    };
+    const Case cases[] = {
+        {"nan", "3", nullptr, nullptr, false, true},   {"abc", "inf", nullptr, nullptr, false, false},
+        {"1e999", "-inf", "nan", "inf", false, false}, {"", nullptr, nullptr, nullptr, false, false},
+        {"4.2", "nan", "NaN", "3", true, false},       {"4.2", "3", "inf", "-INF", true, true},
+    };
+    ParamLocker locker;
+    layer->followSource()->setValue(false);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << " " << (c.amplitude ? c.amplitude : "-") << " "
+                                        << (c.scanPosition ? c.scanPosition : "-") << " "
+                                        << (c.indexPosition ? c.indexPosition : "-"));
+        point->setCoordinates(2.4, 0.0, 5.0);
+        point->amplitude()->setValue(1.0);
+        point->setPosition(1.0, 1.0);
+        const CursorPointRecord before = point->record();
         QDomDocument document;
         QDomElement element = document.createElement(point->objectName());
-        element.setAttribute(QStringLiteral("x"), QString::fromLatin1(text));
+        element.setAttribute(QStringLiteral("x"), QString::fromLatin1(c.x));
         element.setAttribute(QStringLiteral("y"), QStringLiteral("0"));
         element.setAttribute(QStringLiteral("z"), QStringLiteral("9"));
-        const std::string logged = loggedText(3, [&] { point->readXml(element); });
-        EXPECT_NE(logged.find("is not a number"), std::string::npos) << text;
-        EXPECT_EQ(point->record(), placed) << text;
+        const std::pair<const char *, const char *> optional[] = {
+            {"amplitude", c.amplitude}, {"scanPosition", c.scanPosition}, {"indexPosition", c.indexPosition}};
+        for (const auto &attribute : optional) {
+            if (attribute.second)
+                element.setAttribute(QLatin1String(attribute.first), QLatin1String(attribute.second));
+        }
+        point->readXml(element);
+        const QStringList errors = takeLoggedErrors();
+        ASSERT_EQ(errors.size(), 1) << qPrintable(errors.join(QLatin1Char('\n')));
+        EXPECT_TRUE(errors.first().contains(point->path()));
+        const CursorPointRecord after = point->record();
+        EXPECT_TRUE(std::isfinite(after.x) && std::isfinite(after.z) && std::isfinite(after.amplitude)
+                    && std::isfinite(after.indexPosition) && std::isfinite(after.scanPosition));
+        EXPECT_EQ(after.sampleIndex != before.sampleIndex, c.placed) << "the coordinates need all three";
+        EXPECT_DOUBLE_EQ(after.amplitude, c.amplitudeTaken ? 3.0 : before.amplitude);
+        // A position read as absent stands as 0 beside the other one.
+        const bool onePosition = (c.indexPosition && QByteArray(c.indexPosition) == "3");
+        if (!c.placed && !c.amplitudeTaken && !onePosition)
+            EXPECT_EQ(after, before) << "nothing taken";
+        point->setPosition(onePosition ? 3.0 : before.indexPosition, onePosition ? 0.0 : before.scanPosition);
+        EXPECT_EQ(point->record(), after) << "the positions";
     }
 }
 

@@ -313,6 +313,28 @@ TEST_F(LayerPropertiesTest, theMovedSwitchChangesOnlyWhenTheValueDoes)
     EXPECT_GT(layer->movedLeaf()->modificationStamp(), before);
 }
 
+TEST_F(LayerPropertiesTest, theMovedSwitchHeldByAnotherTransactionStaysSilently)
+{
+    LayerProperties *layer = addLayer(QStringLiteral("layer"), 1);
+    resizePoints(layer, 1);
+    CursorMeasurements *point = nullptr;
+    {
+        ParamLocker locker;
+        point = layer->point(0);
+        layer->movedLeaf()->setEditState(hmi::param::Param::LockedEdit);
+        layer->movedLeaf()->claimForCurrentTransaction();
+    }
+    ParamLocker locker;
+    ASSERT_TRUE(layer->movedLeaf()->isLockedByOtherTransaction());
+    const bool moved = LayerProperties::linkFlag(point);
+    const quint64 before = layer->movedLeaf()->modificationStamp();
+    LayerProperties::setLinkFlag(point, !moved);
+    EXPECT_EQ(LayerProperties::linkFlag(point), moved);
+    EXPECT_EQ(layer->movedLeaf()->modificationStamp(), before);
+    EXPECT_TRUE(takeLoggedErrors().isEmpty());
+    layer->movedLeaf()->setEditState(hmi::param::Param::InheritEdit);
+}
+
 TEST_F(LayerPropertiesTest, twoLayersShareAFileWhenTheirScansHaveOneName)
 {
     DataViewParams *sameScanView = appendDataView(QStringLiteral("view3"));

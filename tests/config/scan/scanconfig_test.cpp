@@ -14,6 +14,7 @@
 
 #include "../scanfixture.h"
 
+#include <QDomDocument>
 #include <QVariant>
 
 #include <memory>
@@ -125,7 +126,10 @@ const char *const kMemberOrder[] = {"scanListWatch",
                                     "convertDacToTcg",
                                     "convertTcgToDac",
                                     "computedNodeC",
-                                    "valueSettingD"};
+                                    "valueSettingD",
+                                    "iftGateStart",
+                                    "iftGateRange",
+                                    "iftGateThreshold"};
 
 const char *const kDeletedFirst[] = {"computedNodeC",
                                      "convertDacToTcg",
@@ -328,6 +332,52 @@ TEST_F(ScanConfigTest, aScanIsWrittenToXmlAndReadBackUnchanged)
     EXPECT_EQ(valueOf(read, "gain").toDouble(), 31.0);
     EXPECT_EQ(numberOf(read, "waveMode"), 1);
     EXPECT_EQ(read->userType()->value(), ElevenWayChoice(1)) << "kind 0 with a separate receiver";
+}
+
+TEST_F(ScanConfigTest, theInterfaceGateSettingsKeepTheirValuesThroughXmlAndFallBackToTheirDefaults)
+{
+    struct Case
+    {
+        const char *member;
+        double initial;
+        double edited;
+    };
+    const Case cases[] = {
+        {"iftGateStart", ScanConfig::iftGateStartDefault, 1.25},
+        {"iftGateRange", ScanConfig::iftGateRangeDefault, 7.5},
+        {"iftGateThreshold", ScanConfig::iftGateThresholdDefault, 45.5},
+    };
+    ScanConfig *scan = appendScan<BeamScan>()->scanParameters();
+    ParamLocker locker;
+    EXPECT_DOUBLE_EQ(scan->iftGateStart()->value(), ScanConfig::iftGateStartDefault);
+    EXPECT_DOUBLE_EQ(scan->iftGateRange()->value(), ScanConfig::iftGateRangeDefault);
+    EXPECT_DOUBLE_EQ(scan->iftGateThreshold()->value(), ScanConfig::iftGateThresholdDefault);
+    file->modifications = 0;
+    for (const Case &c : cases)
+        static_cast<Leaf *>(scan->element()->child(QLatin1String(c.member)))->setValueFromVariant(c.edited);
+    EXPECT_EQ(file->modifications, int(std::size(cases))) << "each edit marks the file";
+
+    const XmlSnapshot written(scan->element());
+    BeamScan *copy = appendScan<BeamScan>();
+    written.restoreInto(copy);
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(valueOf(copy->scanParameters(), c.member).toDouble(), c.edited) << c.member;
+
+    // A scan written before the interface gate had these settings.
+    QDomDocument older;
+    ASSERT_TRUE(older.setContent(written.bytes()));
+    for (const Case &c : cases) {
+        const QDomNodeList found = older.elementsByTagName(QLatin1String(c.member));
+        ASSERT_EQ(found.size(), 1) << c.member;
+        found.at(0).parentNode().removeChild(found.at(0));
+    }
+    XmlSnapshot olderSnapshot;
+    olderSnapshot.setContent(older.toByteArray());
+    BeamScan *fromOlder = appendScan<BeamScan>();
+    olderSnapshot.restoreInto(fromOlder);
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(valueOf(fromOlder->scanParameters(), c.member).toDouble(), c.initial) << c.member;
+    EXPECT_DOUBLE_EQ(fromOlder->scanParameters()->startPath()->value(), scan->startPath()->value());
 }
 
 TEST_F(ScanConfigTest, followingTheInterfaceHoldsTheStartAtZeroAndEditsMarkTheFile)
