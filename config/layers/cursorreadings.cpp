@@ -631,6 +631,19 @@ StepReading::StepReading(CursorMeasurements *point, const QString &name, bool in
 {
     ParamLocker locker;
     addDependency(indexAxis ? static_cast<Param *>(point->indexPosition()) : point->scanPosition());
+    if (!cursorreadings::inLayer(*point))
+        return;
+    // A step counts on the axis as it is set up: a new set-up, origin or
+    // step length makes another number of the same position.
+    try {
+        EncodersConfig &encoders = *cursorreadings::configOf(*point).encoders();
+        EncoderAxisConfig &axis = encoders.axis(indexAxis);
+        for (Param *setting : std::initializer_list<Param *>{encoders.setup(), axis.start(), axis.firstPosition(),
+                                                             axis.step(), axis.positionCount()})
+            addDependency(setting);
+    } catch (const HException &) {
+        // Without encoders the number follows the position alone.
+    }
 }
 
 StepReading::~StepReading() = default;
@@ -718,10 +731,11 @@ ScanStepReading::~ScanStepReading() = default;
 
 namespace cursorreadings {
 
-// The probe frame of the point's source scan: the first frame of its chain.
+// The probe frame of the point's source scan: the first frame of the chain
+// of its receiving probe.
 hmi::param::CoordinateFrame *probeFrameOf(const CursorMeasurements &point)
 {
-    hmi::param::CoordinateFrame *frame = LayerProperties::fileNodeOf(&point)->frameChain().first;
+    hmi::param::CoordinateFrame *frame = LayerProperties::fileNodeOf(&point)->coordinateFrame(nullptr).first;
     if (!frame)
         throw HException(QStringLiteral("The scan of %1 has no probe frame").arg(point.path()),
                          HException::MissingObject);
