@@ -47,13 +47,15 @@ KindTaggedNode *sourceScanOf(const CursorMeasurements &point)
     }
 }
 
-// Whether the point is one of its layer's points.
+// Whether the point is one of its layer's points; a point whose layer
+// cannot be found counts as one, so that its amplitude keeps the range of
+// the preferences.
 bool inItemList(const CursorMeasurements &point)
 {
     try {
         return LayerProperties::indexInLayer(&point) >= 0;
     } catch (const HException &) {
-        return false;
+        return true;
     }
 }
 

@@ -118,6 +118,14 @@ TEST_F(CursorMeasurementsTest, theAmplitudeIsKeptWithinTheRangeOfThePreferences)
         EXPECT_DOUBLE_EQ(point->record().amplitude, c.kept) << c.written;
         EXPECT_DOUBLE_EQ(point->amplitude()->value(), c.kept) << c.written;
     }
+    // A point outside every layer keeps the range of the preferences; one
+    // that is none of its layer's points is free.
+    auto *loose = new CursorMeasurements(root(), QStringLiteral("loose"));
+    EXPECT_DOUBLE_EQ(loose->amplitude()->maximum(), 100.0);
+    EXPECT_DOUBLE_EQ(loose->amplitude()->minimum(), -100.0);
+    EXPECT_DOUBLE_EQ(layer->heldPeak()->amplitude()->maximum(), AmplitudeReading::freeMaximum);
+    delete loose;
+
     hmi::param::Leaf *rectification = SourceScan(*scan).rectificationSetting();
     rectification->setValueFromVariant(2);
     point->amplitude()->setValue(-40.0);
@@ -298,6 +306,19 @@ TEST_F(CursorMeasurementsTest, theUnsetValueIsNeverWritten)
     EXPECT_TRUE(tookLoggedError("partX"));
     EXPECT_FALSE(point->partCoordinates()->setFirstUnlessUnset(std::numeric_limits<double>::quiet_NaN()));
     EXPECT_TRUE(tookLoggedError("partX"));
+}
+
+TEST_F(CursorMeasurementsTest, unlinkingAPointTakesOnlyItsIndexStepOutOfTheStepChains)
+{
+    ParamLocker locker;
+    LayerProperties *other = addLayer(QStringLiteral("other"), LayerProperties::gateKind);
+    resizePoints(other, 1);
+    CursorMeasurements *leader = other->point(0);
+    LinkableLeaf::link(*point->indexStep(), *leader->indexStep());
+    LinkableLeaf::link(*point->scanStep(), *leader->scanStep());
+    unlinkCursorChains(point);
+    EXPECT_FALSE(point->indexStep()->isChainedTo(*leader->indexStep()));
+    EXPECT_TRUE(point->scanStep()->isChainedTo(*leader->scanStep()));
 }
 
 } // namespace

@@ -218,7 +218,14 @@ TEST_F(CursorReadingsTest, theBeamAngleIsLimitedByTheTypeOfTheScan)
 TEST_F(CursorReadingsTest, theLimitsFallBackWhenTheSourceCannotBeRead)
 {
     ParamLocker locker;
+    const int step = point->scanStep()->integerValue();
     layer->source()->setValueText(QStringLiteral("nowhere"));
+    // A step that cannot be computed keeps its value, one error line a read.
+    encoders().scanAxis()->step()->setValue(kStep);
+    for (int read = 0; read < 2; ++read) {
+        EXPECT_EQ(point->scanStep()->integerValue(), step);
+        EXPECT_TRUE(tookLoggedError(QStringLiteral("Cannot compute the step of ") + point->path()));
+    }
     const struct
     {
         const Leaf *reading;
