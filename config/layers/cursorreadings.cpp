@@ -172,13 +172,13 @@ double positionLimit(const Param &reading, const CursorMeasurements &point, bool
 bool isOfferedForEditing(const CursorMeasurements &point)
 {
     ParamLocker locker;
-    const int kind = LayerProperties::layerKindOf(&point);
-    const bool gate = kind == LayerProperties::gateKind || kind == LayerProperties::interfaceGateKind;
-    if (gate && LayerProperties::indexInLayer(&point) == 1)
-        return false;
-    if (!point.record().onData)
+    if (!cursorreadings::inLayer(point) || !point.record().onData)
         return false;
     const LayerProperties *layer = LayerProperties::enclosing(&point);
+    const int kind = layer->kindValue();
+    const bool gate = kind == LayerProperties::gateKind || kind == LayerProperties::interfaceGateKind;
+    if (gate && layer->pointIndex(&point) == 1)
+        return false;
     return layer->syncModeValue() == 0 && !layer->levelFollowsPeak()->value();
 }
 
@@ -683,8 +683,10 @@ bool StepReading::recompute()
         return true;
     } catch (const HException &e) {
         logError(QStringLiteral("Cannot compute the step of %1: %2").arg(point()->path(), e.message()));
-        return false;
+    } catch (const std::exception &e) {
+        logError(QStringLiteral("Cannot compute the step of %1: %2").arg(point()->path(), QString::fromUtf8(e.what())));
     }
+    return false;
 }
 
 bool StepReading::setValue(const int &value)
@@ -827,8 +829,11 @@ bool ProbeOffsetReading::recompute()
         return true;
     } catch (const HException &e) {
         logError(QStringLiteral("Cannot compute the probe offset of %1: %2").arg(point()->path(), e.message()));
-        return false;
+    } catch (const std::exception &e) {
+        logError(QStringLiteral("Cannot compute the probe offset of %1: %2")
+                     .arg(point()->path(), QString::fromUtf8(e.what())));
     }
+    return false;
 }
 
 bool ProbeOffsetReading::setValue(const double &value)

@@ -128,12 +128,13 @@ class IndexPositionReading : public PointReading<ComputedDoubleLeafUpsilon>
     HMI_PARAM_TYPE(IndexPositionReading, ComputedDoubleLeafUpsilon)
 
 public:
-    IndexPositionReading(CursorMeasurements *point, const QString &name);
-    ~IndexPositionReading() override;
     // The encoded index axis's positions, one step at a time; 0 and 1 unencoded.
     double minimum() const override;
     double maximum() const override;
     double singleStep() const override;
+
+    IndexPositionReading(CursorMeasurements *point, const QString &name);
+    ~IndexPositionReading() override;
 
 protected:
     bool recompute() override;
@@ -144,13 +145,14 @@ class ScanPositionReading : public PointReading<LinkedLeaf<ComputedDoubleLeafUps
     HMI_PARAM_TYPE(ScanPositionReading, ComputedDoubleLeafUpsilon)
 
 public:
-    ScanPositionReading(CursorMeasurements *point, const QString &name);
-    ~ScanPositionReading() override;
     // The encoded scan axis's positions, one step at a time; unencoded, the
     // frames of the inspection one by one.
     double minimum() const override;
     double maximum() const override;
     double singleStep() const override;
+
+    ScanPositionReading(CursorMeasurements *point, const QString &name);
+    ~ScanPositionReading() override;
 
 protected:
     bool recompute() override;
@@ -182,11 +184,11 @@ class UltrasoundPositionReading : public PointReading<LinkedLeaf<ComputedDoubleL
 public:
     // Half a sample: positions go to the nearest sample.
     static constexpr double roundingOffset = 0.5;
+    // A gate's two points are its start and its end.
+    QString labelText() const override;
 
     UltrasoundPositionReading(CursorMeasurements *point, const QString &name);
     ~UltrasoundPositionReading() override;
-    // A gate's two points are its start and its end.
-    QString labelText() const override;
     // Moves the point to the sample nearest to the position, on its beam,
     // inside the layer's edit scope: at or before the axis start the first
     // sample, at or beyond its end the sample count. False, moving nothing,
@@ -214,14 +216,14 @@ public:
     static constexpr double otherMaximum = 90.0;
     static constexpr double fallbackMinimum = -180.0;
     static constexpr double fallbackMaximum = 180.0;
-
-    BeamAngleReading(CursorMeasurements *point, const QString &name);
-    ~BeamAngleReading() override;
     // By the scan's type: a sweep's angles, a plain scan's quadrant.
     double minimum() const override;
     double maximum() const override;
     // A sweep's angular resolution, at least a degree; else a degree.
     double singleStep() const override;
+
+    BeamAngleReading(CursorMeasurements *point, const QString &name);
+    ~BeamAngleReading() override;
 
 protected:
     bool recompute() override;
