@@ -356,6 +356,17 @@ TEST_F(CursorReadingsTest, theProbeOffsetsFollowThePositionThroughTheProbeFrame)
     EXPECT_NEAR(limitsOf(*point->probeScanOffset()).lower, seen(0.0, scanLimits.lower).y(), 1e-3);
     EXPECT_NEAR(limitsOf(*point->probeScanOffset()).upper, seen(0.0, scanLimits.upper).y(), 1e-3);
 
+    // The frame of a wedge is drawn back by its offset and half its width:
+    // the offsets follow a new placement of the wedge.
+    WedgeParams *wedge = static_cast<ProbeConfig *>(config->probes()->childAt(0))->wedge();
+    wedge->xOffset()->setValue(5.0);
+    wedge->width()->setValue(8.0);
+    point->setPosition(3.0, 4.0);
+    EXPECT_NEAR(point->probeIndexOffset()->value(), 3.0 - 5.0, 1e-4);
+    EXPECT_NEAR(point->probeScanOffset()->value(), 4.0 - WedgeParams::halving * 8.0, 1e-4);
+    wedge->xOffset()->setValue(7.0);
+    EXPECT_NEAR(point->probeIndexOffset()->value(), 3.0 - 7.0, 1e-4);
+
     // Writing an offset moves the point to the position seen there.
     EXPECT_TRUE(point->probeScanOffset()->setValue(12.0));
     EXPECT_NEAR(point->probeScanOffset()->value(), 12.0, 1e-4);
