@@ -47,6 +47,8 @@ CursorMeasurements::CursorMeasurements(Param *parent, const QString &name)
     m_amplitude = new AmplitudeReading(this, QStringLiteral("amplitude"));
     m_indexPosition = new IndexPositionReading(this, QStringLiteral("indexPosition"));
     m_scanPosition = new ScanPositionReading(this, QStringLiteral("scanPosition"));
+    m_indexStep = new IndexStepReading(this, QStringLiteral("indexStep"));
+    m_scanStep = new ScanStepReading(this, QStringLiteral("scanStep"));
     m_dataCoordinates = makeCoordinateTriple(this, DataTriple);
     m_ultrasoundPosition = new UltrasoundPositionReading(this, QStringLiteral("ultrasoundPosition"));
     m_beamAngle = new BeamAngleReading(this, QStringLiteral("beamAngle"));
@@ -54,6 +56,8 @@ CursorMeasurements::CursorMeasurements(Param *parent, const QString &name)
     m_cursorFrame = new CursorFrame(this, QStringLiteral("cursorFrame"));
     m_partCoordinates = makeCoordinateTriple(this, PartTriple);
     m_probeCoordinates = makeCoordinateTriple(this, ProbeTriple);
+    m_probeIndexOffset = new ProbeIndexOffsetReading(this, QStringLiteral("probeIndexOffset"));
+    m_probeScanOffset = new ProbeScanOffsetReading(this, QStringLiteral("probeScanOffset"));
     m_depth = new DepthReading(this, QStringLiteral("depth"));
     m_legText = new LegReading(this, QStringLiteral("legText"));
     m_dataIndex = new DataIndexReading(this, QStringLiteral("dataIndex"));
@@ -142,6 +146,10 @@ const Param *CursorMeasurements::memberAt(int position) const
         return m_indexPosition;
     case ScanPositionMember:
         return m_scanPosition;
+    case IndexStepMember:
+        return m_indexStep;
+    case ScanStepMember:
+        return m_scanStep;
     case DataCoordinatesMember:
         return m_dataCoordinates;
     case UltrasoundPositionMember:
@@ -156,6 +164,10 @@ const Param *CursorMeasurements::memberAt(int position) const
         return m_partCoordinates;
     case ProbeCoordinatesMember:
         return m_probeCoordinates;
+    case ProbeIndexOffsetMember:
+        return m_probeIndexOffset;
+    case ProbeScanOffsetMember:
+        return m_probeScanOffset;
     case DepthMember:
         return m_depth;
     case LegTextMember:
@@ -165,7 +177,6 @@ const Param *CursorMeasurements::memberAt(int position) const
     case ReferenceCoordinatesMember:
         return m_referenceCoordinates;
     default:
-        // The step numbers and the probe offsets are not built.
         return nullptr;
     }
 }

@@ -11,10 +11,14 @@ class CursorFrame;
 class DataIndexReading;
 class DepthReading;
 class IndexPositionReading;
+class IndexStepReading;
 class LegReading;
 class OnDataReading;
+class ProbeIndexOffsetReading;
+class ProbeScanOffsetReading;
 class SampleIndexReading;
 class ScanPositionReading;
+class ScanStepReading;
 class TripleParam;
 class UltrasoundPositionReading;
 
@@ -117,6 +121,8 @@ public:
     AmplitudeReading *amplitude() const { return m_amplitude; }
     IndexPositionReading *indexPosition() const { return m_indexPosition; }
     ScanPositionReading *scanPosition() const { return m_scanPosition; }
+    IndexStepReading *indexStep() const { return m_indexStep; }
+    ScanStepReading *scanStep() const { return m_scanStep; }
     TripleParam *dataCoordinates() const { return m_dataCoordinates; }
     UltrasoundPositionReading *ultrasoundPosition() const { return m_ultrasoundPosition; }
     BeamAngleReading *beamAngle() const { return m_beamAngle; }
@@ -124,6 +130,8 @@ public:
     CursorFrame *cursorFrame() const { return m_cursorFrame; }
     TripleParam *partCoordinates() const { return m_partCoordinates; }
     TripleParam *probeCoordinates() const { return m_probeCoordinates; }
+    ProbeIndexOffsetReading *probeIndexOffset() const { return m_probeIndexOffset; }
+    ProbeScanOffsetReading *probeScanOffset() const { return m_probeScanOffset; }
     DepthReading *depth() const { return m_depth; }
     LegReading *legText() const { return m_legText; }
     DataIndexReading *dataIndex() const { return m_dataIndex; }
@@ -151,6 +159,8 @@ private:
     AmplitudeReading *m_amplitude;
     IndexPositionReading *m_indexPosition;
     ScanPositionReading *m_scanPosition;
+    IndexStepReading *m_indexStep;
+    ScanStepReading *m_scanStep;
     TripleParam *m_dataCoordinates;
     UltrasoundPositionReading *m_ultrasoundPosition;
     BeamAngleReading *m_beamAngle;
@@ -158,6 +168,8 @@ private:
     CursorFrame *m_cursorFrame;
     TripleParam *m_partCoordinates;
     TripleParam *m_probeCoordinates;
+    ProbeIndexOffsetReading *m_probeIndexOffset;
+    ProbeScanOffsetReading *m_probeScanOffset;
     DepthReading *m_depth;
     LegReading *m_legText;
     DataIndexReading *m_dataIndex;

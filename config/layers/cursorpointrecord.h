@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <limits>
+
 // The place of a cursor point, held in all its descriptions at once: the
 // data indexes (beam and sample, -1 when not set), the positions on the
 // view's index and scan axes, three data coordinates, and what the indexes
@@ -9,6 +11,10 @@
 // whether both indexes are set. A plain value, copied field by field.
 struct CursorPointRecord
 {
+    // The double that stands for "no value": a write of it to a reading is
+    // dropped, and a path at it places the point on no beam.
+    static constexpr double unsetValue = std::numeric_limits<double>::lowest();
+
     qint32 beamIndex = -1;
     qint32 sampleIndex = -1;
     double amplitude = 0.0;

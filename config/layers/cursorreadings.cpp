@@ -2,21 +2,31 @@
 
 #include "config/layers/layereditscope.h"
 
+#include "config/configroot.h"
+#include "config/encoders/encodersconfig.h"
+#include "config/inspection/encoderboundleaves.h"
+#include "config/inspection/inspectionconfig.h"
 #include "config/layers/layerproperties.h"
 #include "config/layers/sourcescan.h"
 #include "config/scan/kindtaggednode.h"
+#include "config/scantypes/beamscanparams.h"
+#include "config/scantypes/beamsweepvalue.h"
 
 #include "param/catalogue/preferenceleaves.h"
+#include "param/core/findconfigroot.h"
 #include "param/core/paramsys.h"
 #include "param/core/standardnames.h"
+#include "param/enums/scankind.h"
 
 #include "support/hexception.h"
 #include "support/logging.h"
 
 #include "support/fuzzycompare.h"
 
+#include <QCoreApplication>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 
 #include <limits>
@@ -37,13 +47,15 @@ KindTaggedNode *sourceScanOf(const CursorMeasurements &point)
     }
 }
 
-// Whether the point is one of its layer's points.
+// Whether the point is one of its layer's points; a point whose layer
+// cannot be found counts as one, so that its amplitude keeps the range of
+// the preferences.
 bool inItemList(const CursorMeasurements &point)
 {
     try {
         return LayerProperties::indexInLayer(&point) >= 0;
     } catch (const HException &) {
-        return false;
+        return true;
     }
 }
 
@@ -58,7 +70,137 @@ bool inLayer(const CursorMeasurements &point)
     return false;
 }
 
+const char *const kContext = "CursorReadings";
+
+// The configuration of the point's source scan; throws what the lookups
+// throw.
+ConfigRoot &configOf(const CursorMeasurements &point)
+{
+    KindTaggedNode *scan = LayerProperties::fileNodeOf(&point);
+    auto *config = dynamic_cast<ConfigRoot *>(hmi::param::findConfigRoot(static_cast<Param *>(scan)));
+    if (!config || !config->encoders() || !config->inspection())
+        throw HException(QStringLiteral("The scan %1 lies in no configuration with encoders").arg(scan->path()),
+                         HException::MissingObject);
+    return *config;
+}
+
+void logLimitFailure(const Param &reading, const HException &e)
+{
+    logError(QStringLiteral("Cannot compute the limits of %1: %2").arg(reading.path(), e.message()));
+}
+
+// The integer nearest to the value within the int range.
+int clampedToInt(double value)
+{
+    if (value <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    if (value >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    return int(value);
+}
+
+// The position of the point on the encoder axis.
+double positionOn(const CursorMeasurements &point, bool indexAxis)
+{
+    return indexAxis ? point.record().indexPosition : point.record().scanPosition;
+}
+
+bool axisEncoded(const EncodersConfig &encoders, bool indexAxis)
+{
+    return indexAxis ? encoders.isTwoAxisSetup() : encoders.isEncoded();
+}
+
+// The step number of the position; 0 with an error line when the axis's step
+// length or the quotient makes none.
+int stepNumberOf(const Param &reading, const CursorMeasurements &point, bool indexAxis)
+{
+    const EncodersConfig &encoders = *configOf(point).encoders();
+    const double position = positionOn(point, indexAxis);
+    if (!axisEncoded(encoders, indexAxis)) {
+        if (std::isfinite(position))
+            return clampedToInt(std::trunc(position));
+        logError(QStringLiteral("%1 has no step at the position %2").arg(reading.path()).arg(position));
+        return 0;
+    }
+    const EncoderAxisConfig &axis = encoders.axisConst(indexAxis);
+    // The scan axis counts from its origin, the index axis from its start.
+    const double reference = indexAxis ? axis.startValue() : axis.firstPositionValue();
+    const double length = axis.stepValue();
+    const float steps = float((position - reference) / length);
+    if (!(length > 0.0) || !std::isfinite(steps)) {
+        logError(QStringLiteral("%1 has no step at the position %2 with a step length of %3")
+                     .arg(reading.path())
+                     .arg(position)
+                     .arg(length));
+        return 0;
+    }
+    return clampedToInt(std::round(double(steps)));
+}
+
+// The limits of a position reading on its encoder axis.
+enum class Limit {
+    Minimum,
+    Maximum,
+    Step
+};
+
+double positionLimit(const Param &reading, const CursorMeasurements &point, bool indexAxis, Limit limit)
+{
+    ParamLocker locker;
+    try {
+        ConfigRoot &config = configOf(point);
+        const EncodersConfig &encoders = *config.encoders();
+        if (axisEncoded(encoders, indexAxis)) {
+            const EncoderAxisConfig &axis = encoders.axisConst(indexAxis);
+            return limit == Limit::Minimum ? axis.startValue()
+                : limit == Limit::Maximum  ? axis.upperBoundValue()
+                                           : axis.stepValue();
+        }
+        if (limit == Limit::Step)
+            return 1.0;
+        if (limit == Limit::Minimum || indexAxis)
+            return 0.0;
+        return config.inspection()->encodedFrameCount()->integerValue() - 1;
+    } catch (const HException &e) {
+        logLimitFailure(reading, e);
+        return limit == Limit::Step ? 1.0 : 0.0;
+    }
+}
+
 } // namespace cursorreadings
+
+bool isOfferedForEditing(const CursorMeasurements &point)
+{
+    ParamLocker locker;
+    if (!cursorreadings::inLayer(point) || !point.record().onData)
+        return false;
+    const LayerProperties *layer = LayerProperties::enclosing(&point);
+    const int kind = layer->kindValue();
+    const bool gate = kind == LayerProperties::gateKind || kind == LayerProperties::interfaceGateKind;
+    if (gate && layer->pointIndex(&point) == 1)
+        return false;
+    return layer->syncModeValue() == 0 && !layer->levelFollowsPeak()->value();
+}
+
+QString pointLabel(const CursorMeasurements &point, const QString &text)
+{
+    ParamLocker locker;
+    try {
+        if (LayerProperties::layerKindOf(&point) != LayerProperties::freehandKind)
+            return text;
+        switch (LayerProperties::indexInLayer(&point)) {
+        case 0:
+            return QCoreApplication::translate(cursorreadings::kContext, "%1 (first point)").arg(text);
+        case 1:
+            return QCoreApplication::translate(cursorreadings::kContext, "%1 (second point)").arg(text);
+        default:
+            return text;
+        }
+    } catch (const HException &) {
+        // A point outside every layer has no place to name.
+        return text;
+    }
+}
 
 // The beam index.
 
@@ -195,6 +337,21 @@ IndexPositionReading::IndexPositionReading(CursorMeasurements *point, const QStr
 
 IndexPositionReading::~IndexPositionReading() = default;
 
+double IndexPositionReading::minimum() const
+{
+    return cursorreadings::positionLimit(*this, *point(), true, cursorreadings::Limit::Minimum);
+}
+
+double IndexPositionReading::maximum() const
+{
+    return cursorreadings::positionLimit(*this, *point(), true, cursorreadings::Limit::Maximum);
+}
+
+double IndexPositionReading::singleStep() const
+{
+    return cursorreadings::positionLimit(*this, *point(), true, cursorreadings::Limit::Step);
+}
+
 bool IndexPositionReading::recompute()
 {
     setComputedValue(point()->record().indexPosition);
@@ -207,6 +364,21 @@ ScanPositionReading::ScanPositionReading(CursorMeasurements *point, const QStrin
 }
 
 ScanPositionReading::~ScanPositionReading() = default;
+
+double ScanPositionReading::minimum() const
+{
+    return cursorreadings::positionLimit(*this, *point(), false, cursorreadings::Limit::Minimum);
+}
+
+double ScanPositionReading::maximum() const
+{
+    return cursorreadings::positionLimit(*this, *point(), false, cursorreadings::Limit::Maximum);
+}
+
+double ScanPositionReading::singleStep() const
+{
+    return cursorreadings::positionLimit(*this, *point(), false, cursorreadings::Limit::Step);
+}
 
 bool ScanPositionReading::recompute()
 {
@@ -245,6 +417,27 @@ UltrasoundPositionReading::UltrasoundPositionReading(CursorMeasurements *point, 
 }
 
 UltrasoundPositionReading::~UltrasoundPositionReading() = default;
+
+QString UltrasoundPositionReading::labelText() const
+{
+    ParamLocker locker;
+    try {
+        const int kind = LayerProperties::layerKindOf(point());
+        if (kind == LayerProperties::gateKind || kind == LayerProperties::interfaceGateKind) {
+            switch (LayerProperties::indexInLayer(point())) {
+            case 0:
+                return QCoreApplication::translate(cursorreadings::kContext, "Gate start");
+            case 1:
+                return QCoreApplication::translate(cursorreadings::kContext, "Gate end");
+            default:
+                break;
+            }
+        }
+    } catch (const HException &) {
+        // Outside every layer the reading has its ordinary label.
+    }
+    return PointReading::labelText();
+}
 
 bool UltrasoundPositionReading::recompute()
 {
@@ -295,6 +488,69 @@ BeamAngleReading::BeamAngleReading(CursorMeasurements *point, const QString &nam
 }
 
 BeamAngleReading::~BeamAngleReading() = default;
+
+namespace cursorreadings {
+
+// The sweep of a scan of type 0; std::bad_cast for a structure of another
+// kind.
+BeamScanParams &sweepOf(KindTaggedNode &scan)
+{
+    return dynamic_cast<BeamScanParams &>(*scan.scanParameters());
+}
+
+} // namespace cursorreadings
+
+double BeamAngleReading::minimum() const
+{
+    ParamLocker locker;
+    try {
+        KindTaggedNode *scan = LayerProperties::fileNodeOf(point());
+        switch (scan->scanKind()) {
+        case BeamScanKind:
+            return cursorreadings::sweepOf(*scan).effectiveStart()->value() - startAngleMargin;
+        case SecondaryTfmScanKind:
+            // Its stored angle limit is not a member of the scan yet.
+            return fallbackMinimum;
+        default:
+            return scan->scanKind() <= ScanTypeOmegaKind ? 0.0 : otherMinimum;
+        }
+    } catch (const HException &) {
+    } catch (const std::bad_cast &) {
+    }
+    return fallbackMinimum;
+}
+
+double BeamAngleReading::maximum() const
+{
+    ParamLocker locker;
+    try {
+        KindTaggedNode *scan = LayerProperties::fileNodeOf(point());
+        switch (scan->scanKind()) {
+        case BeamScanKind:
+            return cursorreadings::sweepOf(*scan).effectiveStop()->value();
+        case SecondaryTfmScanKind:
+            return fallbackMaximum;
+        default:
+            return scan->scanKind() <= ScanTypeOmegaKind ? plainMaximum : otherMaximum;
+        }
+    } catch (const HException &) {
+    } catch (const std::bad_cast &) {
+    }
+    return fallbackMaximum;
+}
+
+double BeamAngleReading::singleStep() const
+{
+    ParamLocker locker;
+    try {
+        KindTaggedNode *scan = LayerProperties::fileNodeOf(point());
+        if (scan->scanKind() == BeamScanKind)
+            return std::max(1.0, cursorreadings::sweepOf(*scan).angularResolution()->value());
+    } catch (const HException &) {
+    } catch (const std::bad_cast &) {
+    }
+    return 1.0;
+}
 
 bool BeamAngleReading::recompute()
 {
@@ -358,10 +614,260 @@ bool DataIndexReading::recompute()
         return true;
     try {
         const SourceScan scan(*LayerProperties::fileNodeOf(point()));
-        setComputedValue(record.beamIndex * scan.sampleCount() + record.sampleIndex);
+        // Beams by samples may pass the int range: such an index is none.
+        const qint64 index = qint64(record.beamIndex) * scan.sampleCount() + record.sampleIndex;
+        const bool fits = index >= std::numeric_limits<qint32>::min() && index <= std::numeric_limits<qint32>::max();
+        setComputedValue(fits ? int(index) : -1);
     } catch (const HException &e) {
         logError(QStringLiteral("Cannot compute the data index of %1: %2").arg(point()->path(), e.message()));
         return false;
     }
     return true;
 }
+
+// The step numbers.
+
+StepReading::StepReading(CursorMeasurements *point, const QString &name, bool indexAxis)
+    : PointReading(point, name, true)
+    , m_indexAxis(indexAxis)
+{
+    ParamLocker locker;
+    addDependency(indexAxis ? static_cast<Param *>(point->indexPosition()) : point->scanPosition());
+    if (!cursorreadings::inLayer(*point))
+        return;
+    // A step counts on the axis as it is set up: a new set-up, origin or
+    // step length makes another number of the same position.
+    try {
+        EncodersConfig &encoders = *cursorreadings::configOf(*point).encoders();
+        EncoderAxisConfig &axis = encoders.axis(indexAxis);
+        for (Param *setting : std::initializer_list<Param *>{encoders.setup(), axis.start(), axis.firstPosition(),
+                                                             axis.step(), axis.positionCount()})
+            addDependency(setting);
+    } catch (const HException &) {
+        // Without encoders the number follows the position alone.
+    }
+}
+
+StepReading::~StepReading() = default;
+
+int StepReading::maximum() const
+{
+    ParamLocker locker;
+    try {
+        ConfigRoot &config = cursorreadings::configOf(*point());
+        const EncodersConfig &encoders = *config.encoders();
+        if (m_indexAxis || encoders.isEncoded())
+            return encoders.axisConst(m_indexAxis).positionCountValue() - 1;
+        return config.inspection()->encodedFrameCount()->integerValue() - 1;
+    } catch (const HException &e) {
+        cursorreadings::logLimitFailure(*this, e);
+        return 0;
+    }
+}
+
+QString StepReading::labelText() const
+{
+    return pointLabel(*point(), PointReading::labelText());
+}
+
+bool StepReading::isEditable() const
+{
+    return PointReading::isEditable() && isOfferedForEditing(*point());
+}
+
+bool StepReading::recompute()
+{
+    ParamLocker locker;
+    try {
+        setComputedValue(cursorreadings::stepNumberOf(*this, *point(), m_indexAxis));
+        return true;
+    } catch (const HException &e) {
+        logError(QStringLiteral("Cannot compute the step of %1: %2").arg(point()->path(), e.message()));
+    } catch (const std::exception &e) {
+        logError(QStringLiteral("Cannot compute the step of %1: %2").arg(point()->path(), QString::fromUtf8(e.what())));
+    }
+    return false;
+}
+
+bool StepReading::setValue(const int &value)
+{
+    ParamLocker locker;
+    CursorMeasurements *at = point();
+    if (!LayerProperties::isPointEditable(at))
+        return false;
+    if (isLockedByOtherTransaction() || value == this->value())
+        return false;
+    try {
+        const EncodersConfig &encoders = *cursorreadings::configOf(*at).encoders();
+        const EncoderAxisConfig &axis = encoders.axisConst(m_indexAxis);
+        const double position = cursorreadings::axisEncoded(encoders, m_indexAxis)
+            ? axis.firstPositionValue() + axis.stepValue() * value
+            : double(value);
+        LayerEditScope scope(*LayerProperties::enclosing(at), LayerProperties::indexInLayer(at));
+        invalidate();
+        const CursorPointRecord &record = at->record();
+        if (m_indexAxis)
+            at->setPosition(position, record.scanPosition);
+        else
+            at->setPosition(record.indexPosition, position);
+    } catch (const HException &e) {
+        logError(QStringLiteral("Cannot move %1 to the step %2: %3").arg(at->path()).arg(value).arg(e.message()));
+        return false;
+    }
+    return true;
+}
+
+IndexStepReading::IndexStepReading(CursorMeasurements *point, const QString &name)
+    : StepReading(point, name, true)
+{
+}
+
+IndexStepReading::~IndexStepReading() = default;
+
+ScanStepReading::ScanStepReading(CursorMeasurements *point, const QString &name)
+    : StepReading(point, name, false)
+{
+}
+
+ScanStepReading::~ScanStepReading() = default;
+
+// The probe offsets.
+
+namespace cursorreadings {
+
+// The probe frame of the point's source scan: the first frame of the chain
+// of its receiving probe.
+hmi::param::CoordinateFrame *probeFrameOf(const CursorMeasurements &point)
+{
+    hmi::param::CoordinateFrame *frame = LayerProperties::fileNodeOf(&point)->coordinateFrame(nullptr).first;
+    if (!frame)
+        throw HException(QStringLiteral("The scan of %1 has no probe frame").arg(point.path()),
+                         HException::MissingObject);
+    return frame;
+}
+
+} // namespace cursorreadings
+
+ProbeOffsetReading::ProbeOffsetReading(CursorMeasurements *point, const QString &name, bool indexAxis)
+    : PointReading(point, name, true)
+    , m_indexAxis(indexAxis)
+{
+    ParamLocker locker;
+    // Both positions: a turned probe frame mixes them.
+    addDependency(point->indexPosition());
+    addDependency(point->scanPosition());
+    try {
+        addDependency(cursorreadings::probeFrameOf(*point));
+    } catch (const HException &) {
+        // Outside a layer with a source scan the offset follows the position only.
+    }
+}
+
+ProbeOffsetReading::~ProbeOffsetReading() = default;
+
+hmi::param::Leaf *ProbeOffsetReading::positionReading() const
+{
+    if (m_indexAxis)
+        return point()->indexPosition();
+    return point()->scanPosition();
+}
+
+double ProbeOffsetReading::throughProbe(const hmi::param::CoordinateFrame::DoublePoint &position) const
+{
+    const hmi::param::CoordinateFrame::DoublePoint seen =
+        hmi::param::CoordinateFrame::mapPointDouble(cursorreadings::probeFrameOf(*point()), position);
+    return m_indexAxis ? seen.x() : seen.y();
+}
+
+double ProbeOffsetReading::limitThroughProbe(double position) const
+{
+    try {
+        return throughProbe(Point3D(m_indexAxis ? position : 0.0, m_indexAxis ? 0.0 : position, 0.0));
+    } catch (const HException &e) {
+        cursorreadings::logLimitFailure(*this, e);
+        return 0.0;
+    }
+}
+
+double ProbeOffsetReading::minimum() const
+{
+    ParamLocker locker;
+    return limitThroughProbe(m_indexAxis ? point()->indexPosition()->minimum() : point()->scanPosition()->minimum());
+}
+
+double ProbeOffsetReading::maximum() const
+{
+    ParamLocker locker;
+    return limitThroughProbe(m_indexAxis ? point()->indexPosition()->maximum() : point()->scanPosition()->maximum());
+}
+
+bool ProbeOffsetReading::isValid(QString *message)
+{
+    ParamLocker locker;
+    if (!point()->validate(message) || !positionReading()->validate(message))
+        return false;
+    return ComputedDoubleLeafUpsilon::isValid(message);
+}
+
+QString ProbeOffsetReading::labelText() const
+{
+    return pointLabel(*point(), PointReading::labelText());
+}
+
+bool ProbeOffsetReading::isEditable() const
+{
+    return PointReading::isEditable() && isOfferedForEditing(*point());
+}
+
+bool ProbeOffsetReading::recompute()
+{
+    ParamLocker locker;
+    try {
+        // The cursor frame carries the origin to the view position.
+        setComputedValue(
+            throughProbe(hmi::param::CoordinateFrame::mapPointDouble(point()->cursorFrame(), zeroPoint3D)));
+        return true;
+    } catch (const HException &e) {
+        logError(QStringLiteral("Cannot compute the probe offset of %1: %2").arg(point()->path(), e.message()));
+    } catch (const std::exception &e) {
+        logError(QStringLiteral("Cannot compute the probe offset of %1: %2")
+                     .arg(point()->path(), QString::fromUtf8(e.what())));
+    }
+    return false;
+}
+
+bool ProbeOffsetReading::setValue(const double &value)
+{
+    ParamLocker locker;
+    CursorMeasurements *at = point();
+    try {
+        hmi::param::CoordinateFrame *probe = cursorreadings::probeFrameOf(*at);
+        probe->updateIfNeeded();
+        const QVector3D offset(float(m_indexAxis ? value : 0.0), float(m_indexAxis ? 0.0 : value), 0.0f);
+        const QVector3D position = probe->matrix().inverted().map(offset);
+        const CursorPointRecord &record = at->record();
+        if (m_indexAxis)
+            at->setPosition(double(position.x()), record.scanPosition);
+        else
+            at->setPosition(record.indexPosition, double(position.y()));
+    } catch (const HException &e) {
+        logError(
+            QStringLiteral("Cannot move %1 to the probe offset %2: %3").arg(at->path()).arg(value).arg(e.message()));
+        return false;
+    }
+    return true;
+}
+
+ProbeIndexOffsetReading::ProbeIndexOffsetReading(CursorMeasurements *point, const QString &name)
+    : ProbeOffsetReading(point, name, true)
+{
+}
+
+ProbeIndexOffsetReading::~ProbeIndexOffsetReading() = default;
+
+ProbeScanOffsetReading::ProbeScanOffsetReading(CursorMeasurements *point, const QString &name)
+    : ProbeOffsetReading(point, name, false)
+{
+}
+
+ProbeScanOffsetReading::~ProbeScanOffsetReading() = default;

@@ -13,6 +13,14 @@
 
 #include <utility>
 
+// Whether a reading of the point is offered for editing: not on the second
+// point of a gate or an interface gate, nor off the data, nor on a layer
+// that is synchronised or whose level follows the peak. Under the lock.
+bool isOfferedForEditing(const CursorMeasurements &point);
+// The label of a reading: on the first two points of a freehand layer the
+// text with the point's suffix, on any other point the text alone.
+QString pointLabel(const CursorMeasurements &point, const QString &text);
+
 // The angle family of the readings.
 using ComputedDoubleLeafPsi = hmi::param::LinkableComputedLeaf<hmi::param::ValueLeaf<hmi::param::RealKindK>>;
 
@@ -30,6 +38,16 @@ public:
     }
 
     CursorMeasurements *point() const { return m_point; }
+
+    // Writes the value through the reading's setter unless it is the unset
+    // value (CursorPointRecord::unsetValue); a NaN is written. The setter's
+    // result; false for the unset value.
+    bool setUnlessUnset(double value)
+    {
+        if (value == CursorPointRecord::unsetValue)
+            return false;
+        return this->setVariant(value);
+    }
 
     bool isValid(QString *message = nullptr) override
     {
@@ -110,6 +128,11 @@ class IndexPositionReading : public PointReading<ComputedDoubleLeafUpsilon>
     HMI_PARAM_TYPE(IndexPositionReading, ComputedDoubleLeafUpsilon)
 
 public:
+    // The encoded index axis's positions, one step at a time; 0 and 1 unencoded.
+    double minimum() const override;
+    double maximum() const override;
+    double singleStep() const override;
+
     IndexPositionReading(CursorMeasurements *point, const QString &name);
     ~IndexPositionReading() override;
 
@@ -122,6 +145,12 @@ class ScanPositionReading : public PointReading<LinkedLeaf<ComputedDoubleLeafUps
     HMI_PARAM_TYPE(ScanPositionReading, ComputedDoubleLeafUpsilon)
 
 public:
+    // The encoded scan axis's positions, one step at a time; unencoded, the
+    // frames of the inspection one by one.
+    double minimum() const override;
+    double maximum() const override;
+    double singleStep() const override;
+
     ScanPositionReading(CursorMeasurements *point, const QString &name);
     ~ScanPositionReading() override;
 
@@ -155,6 +184,8 @@ class UltrasoundPositionReading : public PointReading<LinkedLeaf<ComputedDoubleL
 public:
     // Half a sample: positions go to the nearest sample.
     static constexpr double roundingOffset = 0.5;
+    // A gate's two points are its start and its end.
+    QString labelText() const override;
 
     UltrasoundPositionReading(CursorMeasurements *point, const QString &name);
     ~UltrasoundPositionReading() override;
@@ -176,6 +207,21 @@ class BeamAngleReading : public PointReading<ComputedDoubleLeafPsi>
     HMI_PARAM_TYPE(BeamAngleReading, ComputedDoubleLeafPsi)
 
 public:
+    // The limits where the scan's type gives none of its own: plain scans
+    // from straight down to the side, other types and failed lookups both
+    // ways; the margin below a sweep's first angle.
+    static constexpr double startAngleMargin = 1.0;
+    static constexpr double plainMaximum = 90.0;
+    static constexpr double otherMinimum = -90.0;
+    static constexpr double otherMaximum = 90.0;
+    static constexpr double fallbackMinimum = -180.0;
+    static constexpr double fallbackMaximum = 180.0;
+    // By the scan's type: a sweep's angles, a plain scan's quadrant.
+    double minimum() const override;
+    double maximum() const override;
+    // A sweep's angular resolution, at least a degree; else a degree.
+    double singleStep() const override;
+
     BeamAngleReading(CursorMeasurements *point, const QString &name);
     ~BeamAngleReading() override;
 
@@ -222,4 +268,101 @@ public:
 
 protected:
     bool recompute() override;
+};
+
+// The step number of the point on an encoder axis: on an encoded axis the
+// number of steps from the axis's start, to the nearest step with halves away
+// from zero; otherwise the position truncated, counting frames or indexes.
+// A step length that is not positive gives 0 with an error line.
+class StepReading : public PointReading<LinkedLeaf<CursorParam>>
+{
+public:
+    StepReading(CursorMeasurements *point, const QString &name, bool indexAxis);
+    ~StepReading() override;
+    int minimum() const override { return 0; }
+    // The axis's last step; unencoded the scan axis counts the frames. 0 with
+    // an error line when the encoders cannot be read.
+    int maximum() const override;
+    QString labelText() const override;
+    bool isEditable() const override;
+    // Moves the point to the step's position on the axis (the axis origin
+    // plus the steps), inside the layer's edit scope. False, moving nothing,
+    // for a point of a locked layer, an equal step, a reading another
+    // transaction holds, or encoders that cannot be read (logged).
+    bool setValue(const int &value) override;
+
+protected:
+    bool recompute() override;
+
+private:
+    bool m_indexAxis;
+};
+
+class IndexStepReading : public StepReading
+{
+    HMI_PARAM_TYPE(IndexStepReading, CursorParam)
+
+public:
+    IndexStepReading(CursorMeasurements *point, const QString &name);
+    ~IndexStepReading() override;
+};
+
+class ScanStepReading : public StepReading
+{
+    HMI_PARAM_TYPE(ScanStepReading, CursorParam)
+
+public:
+    ScanStepReading(CursorMeasurements *point, const QString &name);
+    ~ScanStepReading() override;
+};
+
+// The point's view position seen through the probe frame of the layer's
+// source scan: its index (x) or scan (y) coordinate there. Its limits are
+// those of the position reading carried through the same frame.
+class ProbeOffsetReading : public PointReading<ComputedDoubleLeafUpsilon>
+{
+public:
+    ProbeOffsetReading(CursorMeasurements *point, const QString &name, bool indexAxis);
+    ~ProbeOffsetReading() override;
+    double minimum() const override;
+    double maximum() const override;
+    bool isValid(QString *message = nullptr) override;
+    QString labelText() const override;
+    bool isEditable() const override;
+    // Moves the point to the view position that the probe frame carries to
+    // the offset, bounded by the position's limits. False, with an error
+    // line, when the probe frame cannot be read.
+    bool setValue(const double &value) override;
+
+protected:
+    bool recompute() override;
+
+private:
+    // The position reading whose coordinate the offset shows.
+    hmi::param::Leaf *positionReading() const;
+    // The offset's coordinate of the view position through the probe frame.
+    double throughProbe(const hmi::param::CoordinateFrame::DoublePoint &position) const;
+    // The same for a limit of the position, the other coordinate 0; 0 with
+    // an error line without a probe frame.
+    double limitThroughProbe(double position) const;
+
+    bool m_indexAxis;
+};
+
+class ProbeIndexOffsetReading : public ProbeOffsetReading
+{
+    HMI_PARAM_TYPE(ProbeIndexOffsetReading, ComputedDoubleLeafUpsilon)
+
+public:
+    ProbeIndexOffsetReading(CursorMeasurements *point, const QString &name);
+    ~ProbeIndexOffsetReading() override;
+};
+
+class ProbeScanOffsetReading : public ProbeOffsetReading
+{
+    HMI_PARAM_TYPE(ProbeScanOffsetReading, ComputedDoubleLeafUpsilon)
+
+public:
+    ProbeScanOffsetReading(CursorMeasurements *point, const QString &name);
+    ~ProbeScanOffsetReading() override;
 };

@@ -150,6 +150,7 @@ void unlinkCursorChains(CursorMeasurements *point)
     point->beamIndex()->leaveChain();
     point->amplitude()->leaveChain();
     point->scanPosition()->leaveChain();
+    point->indexStep()->leaveChain();
     if (point->dataCoordinates()->isTripleEnabled()) {
         for (int index = 0; index < 3; ++index)
             dynamic_cast<LinkableLeaf &>(*point->dataCoordinates()->reading(index)).leaveChain();

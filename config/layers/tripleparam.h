@@ -3,9 +3,12 @@
 #include "param/core/param.h" // base class
 #include "param/core/typepath.h"
 
+#include <QList>
 #include <QPointer> // the readings go with the point, maybe before the triple
 
 class CursorMeasurements;
+class LinkableLeaf;
+struct CrossReference;
 
 // Makes the three readings of a coordinate triple of a cursor point.
 class CoordinateReadingFactory
@@ -34,6 +37,21 @@ public:
     hmi::param::Param *third() const { return m_readings[2]; }
     // The reading at the index (0 to 2); null for any other index.
     hmi::param::Param *reading(int index) const;
+    // The readings as linkable readings; std::bad_cast for a reading of
+    // another class.
+    LinkableLeaf &firstChild() const { return linkableAt(0); }
+    LinkableLeaf &secondChild() const { return linkableAt(1); }
+    LinkableLeaf &thirdChild() const { return linkableAt(2); }
+
+    // Appends the cross references of the three readings' links, first to
+    // third, each coded by its coordinate index; nothing for a disabled
+    // triple. std::bad_cast, with nothing appended, when a reading is not
+    // linkable. The caller holds the lock.
+    void applyToChildren(QList<CrossReference> &list) const;
+    // Writes the value to the first reading unless it is the unset value
+    // (CursorPointRecord::unsetValue); a NaN is written. The result is the
+    // reading's setter's; false for the unset value.
+    bool setFirstUnlessUnset(double value) const;
 
     // The readings' values, brought up to date; the caller holds the lock.
     double firstValue() const { return valueOf(0); }
@@ -42,6 +60,8 @@ public:
     double valueOf(int index) const;
 
 private:
+    LinkableLeaf &linkableAt(int index) const;
+
     bool m_enabled;
     QPointer<hmi::param::Param> m_readings[3];
 };

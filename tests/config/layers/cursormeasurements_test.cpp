@@ -9,7 +9,10 @@
 
 #include "config/layers/boundedcursorparams.h"
 #include "config/layers/coordinatereadings.h"
+#include "config/layers/linkableleaf.h"
 #include "config/layers/tripleparam.h"
+
+#include "param/catalogue/crossreference.h"
 
 #include "param/catalogue/cursorentries.h"
 #include "param/catalogue/preferenceleaves.h"
@@ -17,7 +20,12 @@
 
 #include "support/hexception.h"
 
+#include "common/loggederrors.h"
+
 #include <QtMath>
+
+#include <limits>
+#include <typeinfo>
 
 namespace {
 
@@ -110,6 +118,14 @@ TEST_F(CursorMeasurementsTest, theAmplitudeIsKeptWithinTheRangeOfThePreferences)
         EXPECT_DOUBLE_EQ(point->record().amplitude, c.kept) << c.written;
         EXPECT_DOUBLE_EQ(point->amplitude()->value(), c.kept) << c.written;
     }
+    // A point outside every layer keeps the range of the preferences; one
+    // that is none of its layer's points is free.
+    auto *loose = new CursorMeasurements(root(), QStringLiteral("loose"));
+    EXPECT_DOUBLE_EQ(loose->amplitude()->maximum(), 100.0);
+    EXPECT_DOUBLE_EQ(loose->amplitude()->minimum(), -100.0);
+    EXPECT_DOUBLE_EQ(layer->heldPeak()->amplitude()->maximum(), AmplitudeReading::freeMaximum);
+    delete loose;
+
     hmi::param::Leaf *rectification = SourceScan(*scan).rectificationSetting();
     rectification->setValueFromVariant(2);
     point->amplitude()->setValue(-40.0);
@@ -127,6 +143,21 @@ TEST_F(CursorMeasurementsTest, anUnplacedPointIsRefusedNamingItsLayer)
     EXPECT_TRUE(point->validate(nullptr)) << "a point that snaps to the data is placed when it is made";
 }
 
+TEST_F(CursorMeasurementsTest, aNewPointIsOffTheData)
+{
+    ParamLocker locker;
+    LayerProperties *free =
+        addLayer(QStringLiteral("free"), LayerProperties::gateKind, QStringLiteral("view1"), -1, false);
+    resizePoints(free, 1);
+    CursorMeasurements *fresh = free->point(0);
+    EXPECT_EQ(fresh->record(), CursorPointRecord());
+    EXPECT_EQ(fresh->committedRecord(), fresh->record());
+    EXPECT_EQ(fresh->beamIndex()->integerValue(), -1);
+    EXPECT_EQ(fresh->sampleIndex()->integerValue(), -1);
+    EXPECT_FALSE(fresh->onData()->value());
+    EXPECT_EQ(fresh->dataIndex()->integerValue(), -1);
+}
+
 TEST_F(CursorMeasurementsTest, aRejectedTransactionPutsThePointBack)
 {
     {
@@ -137,7 +168,9 @@ TEST_F(CursorMeasurementsTest, aRejectedTransactionPutsThePointBack)
     {
         ParamLocker locker;
         point->setIndexes(120, 3);
+        point->amplitude()->setValue(25.0);
         EXPECT_EQ(point->record().sampleIndex, 120);
+        EXPECT_EQ(point->record().amplitude, 25.0);
         // A length below 0 fails the transaction.
         auto *stray = new hmi::param::ValueLeaf<hmi::param::RealKindO>(root(), QStringLiteral("stray"));
         stray->setValue(-1.0);
@@ -160,8 +193,8 @@ TEST_F(CursorMeasurementsTest, theCatalogueReachesTheMembersByTheirPlaces)
         {CursorMeasurements::AmplitudeMember, "amplitude"},
         {CursorMeasurements::IndexPositionMember, "indexPosition"},
         {CursorMeasurements::ScanPositionMember, "scanPosition"},
-        {CursorMeasurements::IndexStepMember, nullptr},
-        {CursorMeasurements::ScanStepMember, nullptr},
+        {CursorMeasurements::IndexStepMember, "indexStep"},
+        {CursorMeasurements::ScanStepMember, "scanStep"},
         {CursorMeasurements::DataCoordinatesMember, "dataCoordinates"},
         {CursorMeasurements::UltrasoundPositionMember, "ultrasoundPosition"},
         {CursorMeasurements::BeamAngleMember, "beamAngle"},
@@ -169,8 +202,8 @@ TEST_F(CursorMeasurementsTest, theCatalogueReachesTheMembersByTheirPlaces)
         {CursorMeasurements::CursorFrameMember, "cursorFrame"},
         {CursorMeasurements::PartCoordinatesMember, "partCoordinates"},
         {CursorMeasurements::ProbeCoordinatesMember, "probeCoordinates"},
-        {CursorMeasurements::ProbeIndexOffsetMember, nullptr},
-        {CursorMeasurements::ProbeScanOffsetMember, nullptr},
+        {CursorMeasurements::ProbeIndexOffsetMember, "probeIndexOffset"},
+        {CursorMeasurements::ProbeScanOffsetMember, "probeScanOffset"},
         {CursorMeasurements::DepthMember, "depth"},
         {CursorMeasurements::LegTextMember, "legText"},
         {CursorMeasurements::DataIndexMember, "dataIndex"},
@@ -178,6 +211,8 @@ TEST_F(CursorMeasurementsTest, theCatalogueReachesTheMembersByTheirPlaces)
         {0, nullptr},
         {CursorMeasurements::MemberCount + 1, nullptr},
     };
+    // The members are the point's children in the order of their places.
+    int previousChild = -1;
     for (const auto &m : members) {
         const Param *member = point->memberAt(m.position);
         if (!m.key) {
@@ -187,6 +222,9 @@ TEST_F(CursorMeasurementsTest, theCatalogueReachesTheMembersByTheirPlaces)
         ASSERT_NE(member, nullptr) << m.position;
         EXPECT_EQ(member->objectName(), QLatin1String(m.key)) << m.position;
         EXPECT_EQ(member->parentParam(), point);
+        const int child = point->children().indexOf(const_cast<Param *>(member));
+        EXPECT_GT(child, previousChild) << m.key;
+        previousChild = child;
     }
     const char *const readings[4][3] = {{"dataX", "dataY", "dataZ"},
                                         {"partX", "partY", "partZ"},
@@ -217,6 +255,70 @@ TEST_F(CursorMeasurementsTest, thePartCoordinatesFollowTheDataThroughTheLayersFr
     }
     point->setIndexes(20, 2);
     EXPECT_DOUBLE_EQ(point->partCoordinates()->thirdValue(), 0.1 * kBeamEnd[1]) << "the readings follow the point";
+}
+
+TEST_F(CursorMeasurementsTest, onlyTheDataTripleCarriesTheLinksOfItsReadings)
+{
+    ParamLocker locker;
+    LayerProperties *other = addLayer(QStringLiteral("other"), LayerProperties::gateKind);
+    resizePoints(other, 1);
+    CursorMeasurements *leader = other->point(0);
+    LinkableLeaf::link(point->dataCoordinates()->thirdChild(), leader->dataCoordinates()->thirdChild());
+    // What the follower makes of the leader's value is not shown here.
+    static_cast<void>(tookLoggedError(QStringLiteral("not set")));
+    EXPECT_EQ(point->dataCoordinates()->firstChild().node(), point->dataCoordinates()->first());
+
+    QList<CrossReference> references;
+    point->dataCoordinates()->applyToChildren(references);
+    ASSERT_EQ(references.size(), 1) << "only the linked coordinate refers to another layer";
+    EXPECT_EQ(references[0].ownerLayerId, layer->layerId());
+    EXPECT_EQ(references[0].ownerIndex, 1);
+    EXPECT_EQ(references[0].referencedLayerId, other->layerId());
+    EXPECT_EQ(references[0].referencedIndex, 0);
+    EXPECT_EQ(references[0].code, 2) << "coded by the coordinate";
+
+    // The part coordinates are no linkable readings: their triple is
+    // disabled and appends nothing, but asking for them as such fails.
+    references.clear();
+    point->partCoordinates()->applyToChildren(references);
+    EXPECT_TRUE(references.isEmpty());
+    EXPECT_THROW(point->partCoordinates()->firstChild(), std::bad_cast);
+    EXPECT_THROW(point->probeCoordinates()->thirdChild(), std::bad_cast);
+}
+
+TEST_F(CursorMeasurementsTest, theUnsetValueIsNeverWritten)
+{
+    ParamLocker locker;
+    new hmi::param::AmplitudeRangeChoice(root()->findChild(hmi::param::StandardNames::prefs()),
+                                         QStringLiteral("amplitudeRange"));
+    ASSERT_TRUE(point->amplitude()->setValue(20.0));
+    const qint64 stamp = point->amplitude()->modificationStamp();
+    EXPECT_FALSE(point->amplitude()->setUnlessUnset(CursorPointRecord::unsetValue));
+    EXPECT_EQ(point->record().amplitude, 20.0);
+    EXPECT_EQ(point->amplitude()->modificationStamp(), stamp);
+    EXPECT_TRUE(point->amplitude()->setUnlessUnset(30.0));
+    EXPECT_EQ(point->record().amplitude, 30.0);
+
+    // The part coordinates refuse every write with an error line: a write
+    // that is dropped logs nothing, one that is forwarded, a NaN too, logs.
+    EXPECT_FALSE(point->partCoordinates()->setFirstUnlessUnset(CursorPointRecord::unsetValue));
+    EXPECT_FALSE(point->partCoordinates()->setFirstUnlessUnset(5.0));
+    EXPECT_TRUE(tookLoggedError("partX"));
+    EXPECT_FALSE(point->partCoordinates()->setFirstUnlessUnset(std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_TRUE(tookLoggedError("partX"));
+}
+
+TEST_F(CursorMeasurementsTest, unlinkingAPointTakesOnlyItsIndexStepOutOfTheStepChains)
+{
+    ParamLocker locker;
+    LayerProperties *other = addLayer(QStringLiteral("other"), LayerProperties::gateKind);
+    resizePoints(other, 1);
+    CursorMeasurements *leader = other->point(0);
+    LinkableLeaf::link(*point->indexStep(), *leader->indexStep());
+    LinkableLeaf::link(*point->scanStep(), *leader->scanStep());
+    unlinkCursorChains(point);
+    EXPECT_FALSE(point->indexStep()->isChainedTo(*leader->indexStep()));
+    EXPECT_TRUE(point->scanStep()->isChainedTo(*leader->scanStep()));
 }
 
 } // namespace

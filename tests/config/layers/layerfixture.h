@@ -21,6 +21,8 @@
 #include "param/values/intvalueleaf.h"
 
 #include "config/configroot.h"
+#include "config/encoders/encodersconfig.h"
+#include "config/encoders/encodersleaves.h"
 #include "config/inspection/inspectionconfig.h"
 #include "config/probe/probeconfig.h"
 #include "config/probe/probelist.h"
@@ -109,6 +111,11 @@ protected:
     static constexpr double kRange = 40.0;
     // Where every beam of the scan enters and ends (x, z).
     static constexpr double kBeamEnd[2] = {10.0, 20.0};
+    // Both encoder axes run over [kAxisStart, kAxisStart + kAxisLength] in
+    // steps of kAxisStep: the view positions of points lie within them.
+    static constexpr double kAxisStart = -1000.0;
+    static constexpr double kAxisLength = 2000.0;
+    static constexpr double kAxisStep = 1.0;
 
     // A file with its configuration and, beside it, its views node: the
     // layer list, a second layer list and the view list. The reference
@@ -121,6 +128,7 @@ protected:
         file = new hmi::param::Param(root(), QStringLiteral("file"));
         config = new ConfigRoot(file, QStringLiteral("config"), QStringLiteral("P1"));
         config->inspection()->encodedAxisReference()->setValueFromVariant(1);
+        shapeEncoders(EncoderSetupLeaf::twoAxes, kAxisStart, kAxisStep);
         collection = new hmi::param::Param(file, QStringLiteral("views"));
         layers = new hmi::param::ParamList(collection, QStringLiteral("layers"), 0, hmi::param::ParamList::NoLimit);
         layers->setSecondEditState(hmi::param::Param::DoNotValidate);
@@ -138,6 +146,20 @@ protected:
             delete file;
         }
         ParamTreeTest::TearDown();
+    }
+
+    // The encoders' set-up with both axes from the start in steps of the
+    // length, over kAxisLength.
+    void shapeEncoders(int setup, double start, double step)
+    {
+        hmi::param::ParamLocker locker;
+        EncodersConfig *encoders = config->encoders();
+        encoders->setup()->setValue(FourWayChoiceK(setup));
+        for (EncoderAxisConfig *axis : {encoders->scanAxis(), encoders->indexAxis()}) {
+            axis->start()->setValue(start);
+            axis->step()->setValue(step);
+            axis->distance()->setValue(kAxisLength);
+        }
     }
 
     DataViewParams *appendDataView(const QString &name)
