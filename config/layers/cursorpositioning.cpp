@@ -2,6 +2,7 @@
 // what the indexes give.
 
 #include "config/layers/cursormeasurements.h"
+#include "config/layers/cursorpointrecord.h"
 
 #include "config/layers/cursorreadings.h"
 #include "config/layers/layereditscope.h"
@@ -19,15 +20,13 @@
 
 #include <QtMath>
 
-#include <limits>
-
 using hmi::param::ParamLocker;
 
 namespace cursorpositioning {
 
 // The ultrasound position of a point whose place is not derived from the
 // beams.
-constexpr double kPathSentinel = std::numeric_limits<double>::lowest();
+constexpr double kPathSentinel = CursorPointRecord::unsetValue;
 // The scan kinds with a single beam and with an axis of their own.
 constexpr int kSingleBeamKind = TofdScanKind;
 // The scan kinds whose bound points keep their indexes when the scan changes.
