@@ -54,6 +54,7 @@ public:
     int minimum() const override { return 0; }
     // 1 when the scan cannot be read.
     int maximum() const override;
+    bool setValue(const int &value) override;
 
 protected:
     bool recompute() override;
@@ -70,6 +71,7 @@ public:
     ~SampleIndexReading() override;
     int minimum() const override { return 0; }
     int maximum() const override;
+    bool setValue(const int &value) override;
 
 protected:
     bool recompute() override;
@@ -112,6 +114,7 @@ class IndexPositionReading : public PointReading<ComputedDoubleLeafUpsilon>
 public:
     IndexPositionReading(CursorMeasurements *point, const QString &name);
     ~IndexPositionReading() override;
+    bool setValue(const double &value) override;
 
 protected:
     bool recompute() override;
@@ -124,6 +127,7 @@ class ScanPositionReading : public PointReading<LinkedLeaf<ComputedDoubleLeafUps
 public:
     ScanPositionReading(CursorMeasurements *point, const QString &name);
     ~ScanPositionReading() override;
+    bool setValue(const double &value) override;
 
 protected:
     bool recompute() override;
@@ -137,6 +141,7 @@ class DataCoordinateReading : public PointReading<LinkedLeaf<ComputedDoubleLeafU
 public:
     DataCoordinateReading(CursorMeasurements *point, const QString &name, int index);
     ~DataCoordinateReading() override;
+    bool setValue(const double &value) override;
 
     int index() const { return m_index; }
 
@@ -178,6 +183,7 @@ class BeamAngleReading : public PointReading<ComputedDoubleLeafPsi>
 public:
     BeamAngleReading(CursorMeasurements *point, const QString &name);
     ~BeamAngleReading() override;
+    bool setValue(const double &value) override;
 
 protected:
     bool recompute() override;
