@@ -9,9 +9,11 @@
 #include "config/layers/layerproperties.h"
 #include "config/layers/sourcescan.h"
 
+#include "config/fmc/fmcscanparams.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scantypes/beamscanparams.h"
 #include "config/scantypes/beamsweepvalue.h"
+#include "config/tfm/tfmconfig.h"
 
 #include "param/core/paramlocker.h"
 #include "param/enums/scankind.h"
@@ -109,6 +111,26 @@ bool slideAlongBeam(CursorMeasurements &point, int beam, double z)
     return true;
 }
 
+// The own ultrasound axis of a scan of kind 5: the depth of its TFM region,
+// sampled at the region's depth resolution.
+struct FmcAxis
+{
+    double start;
+    double end;
+    double step;
+};
+
+FmcAxis fmcAxisOf(const SourceScan &scan)
+{
+    const auto *fmc = dynamic_cast<const FmcScanParams *>(&scan.config());
+    if (!fmc)
+        throw HException(QStringLiteral("the scan %1 of kind 5 has no TFM region").arg(scan.element().path()),
+                         HException::MissingObject);
+    const TfmConfig *tfm = fmc->tfm();
+    return {tfm->roiMinDepth()->variantValue().toDouble(), tfm->roiMaxDepth()->variantValue().toDouble(),
+            tfm->roiDepthResolution()->variantValue().toDouble()};
+}
+
 } // namespace cursorreadingsetters
 
 bool BeamIndexReading::setValue(const int &value)
@@ -188,12 +210,23 @@ bool UltrasoundPositionReading::setValue(const double &value)
     return cursorreadingsetters::writeReading(
         *this, value, cursorreadingsetters::sameDouble(*this), [&](CursorMeasurements &point) {
             const int count = scan.sampleCount();
-            const double range = scan.rangeValue();
             int sample = 0;
-            if (atOrBelow(start + range, value))
-                sample = count;
-            else if (!atOrBelow(value, start))
-                sample = cursorreadingsetters::roundedSample((value - start) * double(unsigned(count)) / range);
+            if (scan.scanKind() == FmcScanKind) {
+                const cursorreadingsetters::FmcAxis axis = cursorreadingsetters::fmcAxisOf(scan);
+                if (atOrBelow(axis.end, value)) {
+                    point.setIndexes(count, point.record().beamIndex);
+                    return true;
+                }
+                // A step read from a file may be none: the first sample then.
+                if (!atOrBelow(value, axis.start) && axis.step > 0.0)
+                    sample = cursorreadingsetters::roundedSample((value - axis.start) / axis.step);
+            } else {
+                const double range = scan.rangeValue();
+                if (atOrBelow(start + range, value))
+                    sample = count;
+                else if (!atOrBelow(value, start))
+                    sample = cursorreadingsetters::roundedSample((value - start) * double(unsigned(count)) / range);
+            }
             point.setIndexes(sample, point.record().beamIndex);
             return true;
         });

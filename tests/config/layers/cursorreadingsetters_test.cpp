@@ -6,10 +6,14 @@
 
 #include "layerfixture.h"
 
+#include "../fmc/fmcscanfixture.h"
+
 #include "config/layers/cursorreadingsetters.h"
 #include "config/layers/layereditscope.h"
 #include "config/layers/tripleparam.h"
 #include "config/scan/scankindparam.h"
+#include "config/tfm/roilengthleaves.h"
+#include "config/tfm/tfmconfig.h"
 #include "config/views/dataviewoptionkeys.h"
 
 #include "param/core/paramsys.h"
@@ -499,6 +503,88 @@ TEST_F(CursorReadingSettersTest, aScanWithoutAngleLimitsPutsTheAngleAndTheBeamBa
     EXPECT_EQ(point->record().beamIndex, 0);
     EXPECT_EQ(point->record().sampleIndex, 50);
     EXPECT_DOUBLE_EQ(point->beamAngle()->value(), 0.0);
+}
+
+// A cursor on an FMC scan, whose ultrasound axis is the depth of its TFM
+// region.
+class FmcCursorTest : public FmcScanFixture
+{
+protected:
+    void SetUp() override
+    {
+        FmcScanFixture::SetUp();
+        ParamLocker locker;
+        auto *collection = new hmi::param::Param(file, QStringLiteral("views"));
+        layers = new hmi::param::ParamList(collection, QStringLiteral("layers"), 0, hmi::param::ParamList::NoLimit);
+        layers->setSecondEditState(hmi::param::Param::DoNotValidate);
+        auto *views = new ViewList(collection, QStringLiteral("views"));
+        auto *shown =
+            static_cast<DataViewParams *>(views->createElement(QStringLiteral("view1"), DataViewParams::typeName()));
+        shown->setScan(fmc->element());
+    }
+
+    // A point of a layer that does not snap, on the beam at the sample.
+    CursorMeasurements *addPoint(int sample, int beam)
+    {
+        ParamLocker locker;
+        layers->takeSnapshot();
+        auto *layer = new LayerProperties(layers, QStringLiteral("layer%1").arg(layers->childCount()), -1, kPlainKind,
+                                          AxisPair(false), QStringLiteral("view1"));
+        layers->commitStructure();
+        layer->followSource()->setValue(false);
+        layer->pointCount()->resize(1);
+        layer->point(0)->setIndexes(sample, beam);
+        return layer->point(0);
+    }
+
+    hmi::param::ParamList *layers = nullptr;
+};
+
+TEST_F(FmcCursorTest, anUltrasoundPositionCountsTheStepsOfTheRegionsDepth)
+{
+    double start = 0.0;
+    double end = 0.0;
+    double step = 0.0;
+    int count = 0;
+    {
+        ParamLocker locker;
+        TfmConfig *tfm = fmc->tfm();
+        start = tfm->roiMinDepth()->value();
+        end = tfm->roiMaxDepth()->value();
+        step = tfm->roiDepthResolution()->value();
+        count = SourceScan(*fmc->element()).sampleCount();
+        ASSERT_EQ(SourceScan(*fmc->element()).scanKind(), FmcScanKind);
+    }
+    ASSERT_GT(step, 0.0);
+    const double h = UltrasoundPositionReading::roundingOffset;
+    const struct
+    {
+        const char *what;
+        double value;
+        int sample;
+    } cases[] = {
+        {"short of the rounding offset", start + (4 + h - 0.01) * step, 4},
+        {"past the rounding offset", start + (4 + h + 0.01) * step, 5},
+        {"at the end: the sample count", end, count},
+    };
+    for (const auto &c : cases) {
+        CursorMeasurements *point = addPoint(10, 1);
+        ParamLocker locker;
+        EXPECT_TRUE(point->ultrasoundPosition()->setValue(c.value)) << c.what;
+        EXPECT_EQ(point->record().sampleIndex, c.sample) << c.what;
+        EXPECT_EQ(point->record().beamIndex, 1) << c.what;
+    }
+    // A step read from a file that is none: no division by it.
+    {
+        ParamLocker locker;
+        fmc->tfm()->roiDepthResolution()->setValue(0.0);
+        ASSERT_EQ(fmc->tfm()->roiDepthResolution()->value(), 0.0);
+    }
+    CursorMeasurements *point = addPoint(10, 1);
+    ParamLocker locker;
+    ASSERT_EQ(point->record().sampleIndex, 10);
+    EXPECT_TRUE(point->ultrasoundPosition()->setValue(start + 4 * step));
+    EXPECT_EQ(point->record().sampleIndex, 0);
 }
 
 } // namespace cursorreadingsetterstest
