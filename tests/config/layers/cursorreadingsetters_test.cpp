@@ -12,6 +12,10 @@
 #include "config/layers/layereditscope.h"
 #include "config/layers/tripleparam.h"
 #include "config/scan/scankindparam.h"
+#include "config/scantypes/beamscanparams.h"
+#include "config/scantypes/beamscansetting.h"
+#include "config/scantypes/beamsweepvalue.h"
+#include "config/scantypes/scantypes.h"
 #include "config/tfm/roilengthleaves.h"
 #include "config/tfm/tfmconfig.h"
 #include "config/views/dataviewoptionkeys.h"
@@ -505,9 +509,9 @@ TEST_F(CursorReadingSettersTest, aScanWithoutAngleLimitsPutsTheAngleAndTheBeamBa
     EXPECT_DOUBLE_EQ(point->beamAngle()->value(), 0.0);
 }
 
-// A cursor on an FMC scan, whose ultrasound axis is the depth of its TFM
-// region.
-class FmcCursorTest : public FmcScanFixture
+// Cursors on the scans of a configuration with probes: an FMC scan, whose
+// ultrasound axis is the depth of its TFM region, and beam scans.
+class ConfiguredScanCursorTest : public FmcScanFixture
 {
 protected:
     void SetUp() override
@@ -517,19 +521,20 @@ protected:
         auto *collection = new hmi::param::Param(file, QStringLiteral("views"));
         layers = new hmi::param::ParamList(collection, QStringLiteral("layers"), 0, hmi::param::ParamList::NoLimit);
         layers->setSecondEditState(hmi::param::Param::DoNotValidate);
-        auto *views = new ViewList(collection, QStringLiteral("views"));
+        views = new ViewList(collection, QStringLiteral("views"));
         auto *shown =
             static_cast<DataViewParams *>(views->createElement(QStringLiteral("view1"), DataViewParams::typeName()));
         shown->setScan(fmc->element());
     }
 
-    // A point of a layer that does not snap, on the beam at the sample.
-    CursorMeasurements *addPoint(int sample, int beam)
+    // A point of a layer that does not snap, on the beam at the sample, of
+    // the scan that the view shows.
+    CursorMeasurements *addPoint(int sample, int beam, const QString &viewKey = QStringLiteral("view1"))
     {
         ParamLocker locker;
         layers->takeSnapshot();
         auto *layer = new LayerProperties(layers, QStringLiteral("layer%1").arg(layers->childCount()), -1, kPlainKind,
-                                          AxisPair(false), QStringLiteral("view1"));
+                                          AxisPair(false), viewKey);
         layers->commitStructure();
         layer->followSource()->setValue(false);
         layer->pointCount()->resize(1);
@@ -538,9 +543,10 @@ protected:
     }
 
     hmi::param::ParamList *layers = nullptr;
+    ViewList *views = nullptr;
 };
 
-TEST_F(FmcCursorTest, anUltrasoundPositionCountsTheStepsOfTheRegionsDepth)
+TEST_F(ConfiguredScanCursorTest, anUltrasoundPositionCountsTheStepsOfTheRegionsDepth)
 {
     double start = 0.0;
     double end = 0.0;
@@ -585,6 +591,56 @@ TEST_F(FmcCursorTest, anUltrasoundPositionCountsTheStepsOfTheRegionsDepth)
     ASSERT_EQ(point->record().sampleIndex, 10);
     EXPECT_TRUE(point->ultrasoundPosition()->setValue(start + 4 * step));
     EXPECT_EQ(point->record().sampleIndex, 0);
+}
+
+TEST_F(ConfiguredScanCursorTest, anAngleChoosesTheBeamOfABeamScan)
+{
+    // Receiving angles 0.2, 0.4 and 0.6 radians, and one far beyond them, so
+    // that the sweep reaches past the angles of the first three beams.
+    FixedBeamsSolver solver;
+    solver.positions = {0.1, 0.2, 0.3, 20.0};
+    const ScopedRayPathSolver installed(&solver);
+    BeamScanParams *sweep = appendScan<BeamScan>()->scanParameters();
+    {
+        ParamLocker locker;
+        sweep->startAngle()->setValue(0.0);
+        auto *shown = static_cast<DataViewParams *>(
+            views->createElement(QStringLiteral("sweepView"), DataViewParams::typeName()));
+        shown->setScan(sweep->element());
+    }
+    const double resolution = BeamScanParams::initialAngularResolution;
+    const struct
+    {
+        const char *what;
+        bool stepping;
+        // Degrees from the angle of beam 1.
+        double step;
+        bool result;
+        int beam;
+    } cases[] = {
+        {"a step below the resolution changes nothing", true, 0.4 * resolution, false, 1},
+        {"a step up takes the first beam above", true, 7.0, true, 2},
+        {"a step down below every beam takes beam 0", true, -13.0, true, 0},
+        {"without stepping the nearest beam", false, 7.0, true, 2},
+    };
+    for (const auto &c : cases) {
+        {
+            ParamLocker locker;
+            sweep->kindVariantFlag()->setValue(c.stepping);
+        }
+        CursorMeasurements *point = addPoint(10, 1, QStringLiteral("sweepView"));
+        ParamLocker locker;
+        ASSERT_DOUBLE_EQ(sweep->angularResolution()->value(), resolution);
+        const CursorPointRecord before = point->record();
+        const double angle = before.angle + c.step;
+        ASSERT_GE(angle, sweep->effectiveStart()->value()) << c.what;
+        ASSERT_LE(angle, sweep->effectiveStop()->value()) << c.what;
+        EXPECT_EQ(point->beamAngle()->setValue(angle), c.result) << c.what;
+        EXPECT_EQ(point->record().beamIndex, c.beam) << c.what;
+        if (!c.result) {
+            EXPECT_EQ(point->record(), before) << c.what;
+        }
+    }
 }
 
 } // namespace cursorreadingsetterstest
