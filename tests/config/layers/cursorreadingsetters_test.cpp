@@ -427,6 +427,31 @@ TEST_F(CursorReadingSettersTest, aBeamWithoutDepthExtentTakesThePointToItsStart)
     }
 }
 
+TEST_F(CursorReadingSettersTest, aSlideOnAScanWithoutBeamsThrowsAndClosesTheEdit)
+{
+    FixedBeamsSolver none;
+    none.setBeamCount(0);
+    KindTaggedNode *empty = appendCountedScan(QStringLiteral("empty"), kSamples, kRange, &none);
+    DataViewParams *shown = appendDataView(QStringLiteral("emptyView"));
+    {
+        ParamLocker locker;
+        shown->setScan(empty);
+    }
+    measureAlongThirdCoordinate(shown);
+    LayerProperties *layer = addLayer(QStringLiteral("cursor"), kPlainKind, QStringLiteral("emptyView"));
+    resizePoints(layer, 1);
+    // The new point cannot be placed on the data either.
+    EXPECT_TRUE(tookLoggedError("has no beams"));
+    ParamLocker locker;
+    try {
+        layer->point(0)->beamIndex()->setValue(0);
+        ADD_FAILURE() << "the slide found beams";
+    } catch (const HException &e) {
+        EXPECT_EQ(e.code(), HException::TreeAccess) << e.message().toStdString();
+    }
+    EXPECT_EQ(layer->editDepth(), 0u);
+}
+
 TEST_F(CursorReadingSettersTest, aDepthOnABeamViewSlidesThePointAlongItsBeam)
 {
     DataViewParams *shown = addSlantedScan(QStringLiteral("slanted"));
