@@ -445,38 +445,6 @@ bool UltrasoundPositionReading::recompute()
     return false;
 }
 
-bool UltrasoundPositionReading::setValue(const double &value)
-{
-    ParamLocker locker;
-    CursorMeasurements *at = point();
-    if (!LayerProperties::isPointEditable(at))
-        return false;
-    const SourceScan scan(*LayerProperties::fileNodeOf(at));
-    const double start = scan.startValue();
-    const double current = this->value();
-    const auto atOrBelow = [this](double a, double b) { return a < b || fuzzyEqual(a, b, constants.tolerance); };
-    if (atOrBelow(current, start) && value < current)
-        return false;
-    // A write that changes nothing leaves the layer as it was: no scope.
-    if (isLockedByOtherTransaction() || fuzzyEqual(value, current, constants.tolerance))
-        return false;
-    LayerEditScope scope(*LayerProperties::enclosing(at), LayerProperties::indexInLayer(at));
-    invalidate();
-    const int count = scan.sampleCount();
-    const double range = scan.rangeValue();
-    int sample = 0;
-    if (atOrBelow(value, start)) {
-        sample = 0;
-    } else if (atOrBelow(start + range, value)) {
-        sample = count;
-    } else {
-        const double q = (value - start) * double(unsigned(count)) / range;
-        sample = int(q < 0.0 ? -std::floor(-q + roundingOffset) : std::floor(q + roundingOffset));
-    }
-    at->setIndexes(sample, at->record().beamIndex);
-    return true;
-}
-
 // The beam angle.
 
 BeamAngleReading::BeamAngleReading(CursorMeasurements *point, const QString &name)

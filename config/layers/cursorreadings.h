@@ -72,6 +72,7 @@ public:
     int minimum() const override { return 0; }
     // 1 when the scan cannot be read.
     int maximum() const override;
+    bool setValue(const int &value) override;
 
 protected:
     bool recompute() override;
@@ -88,6 +89,7 @@ public:
     ~SampleIndexReading() override;
     int minimum() const override { return 0; }
     int maximum() const override;
+    bool setValue(const int &value) override;
 
 protected:
     bool recompute() override;
@@ -135,6 +137,7 @@ public:
 
     IndexPositionReading(CursorMeasurements *point, const QString &name);
     ~IndexPositionReading() override;
+    bool setValue(const double &value) override;
 
 protected:
     bool recompute() override;
@@ -153,6 +156,7 @@ public:
 
     ScanPositionReading(CursorMeasurements *point, const QString &name);
     ~ScanPositionReading() override;
+    bool setValue(const double &value) override;
 
 protected:
     bool recompute() override;
@@ -166,6 +170,7 @@ class DataCoordinateReading : public PointReading<LinkedLeaf<ComputedDoubleLeafU
 public:
     DataCoordinateReading(CursorMeasurements *point, const QString &name, int index);
     ~DataCoordinateReading() override;
+    bool setValue(const double &value) override;
 
     int index() const { return m_index; }
 
@@ -224,6 +229,7 @@ public:
 
     BeamAngleReading(CursorMeasurements *point, const QString &name);
     ~BeamAngleReading() override;
+    bool setValue(const double &value) override;
 
 protected:
     bool recompute() override;

@@ -145,8 +145,6 @@ TEST_F(LinkableLeafTest, beamsLinkedToAnAngularCursorAreProjectedDirectly)
         ParamLocker locker;
         if (c.linked) {
             LinkableLeaf::link(*follower->point(0)->beamIndex(), *leader->point(0)->beamIndex());
-            // The beam reading takes no written value.
-            EXPECT_TRUE(tookLoggedError(QStringLiteral("computed: 0 not set")));
         }
         EXPECT_EQ(LayerProperties::needsDirectProjection(follower), c.direct);
         EXPECT_FALSE(LayerProperties::needsDirectProjection(leader)) << "the angular cursor follows no angular cursor";
@@ -177,8 +175,6 @@ TEST_F(LinkableLeafTest, theThirdCoordinateIsUsedWhenLinkedOrAskedForByTheView)
         return dynamic_cast<LinkableLeaf &>(*layer->point(0)->dataCoordinates()->third());
     };
     LinkableLeaf::link(third(box), third(gate));
-    // The coordinate reading takes no written value.
-    EXPECT_TRUE(tookLoggedError(QStringLiteral("computed: 0 not set")));
     EXPECT_TRUE(LayerProperties::usesThirdCoordinate(gate));
     EXPECT_TRUE(LayerProperties::usesThirdCoordinate(box));
 }
