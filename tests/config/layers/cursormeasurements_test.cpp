@@ -264,8 +264,6 @@ TEST_F(CursorMeasurementsTest, onlyTheDataTripleCarriesTheLinksOfItsReadings)
     resizePoints(other, 1);
     CursorMeasurements *leader = other->point(0);
     LinkableLeaf::link(point->dataCoordinates()->thirdChild(), leader->dataCoordinates()->thirdChild());
-    // What the follower makes of the leader's value is not shown here.
-    static_cast<void>(tookLoggedError(QStringLiteral("not set")));
     EXPECT_EQ(point->dataCoordinates()->firstChild().node(), point->dataCoordinates()->first());
 
     QList<CrossReference> references;
