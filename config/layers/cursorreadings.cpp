@@ -562,6 +562,12 @@ bool CursorFrame::compute()
     return true;
 }
 
+ConfigRoot *CursorFrame::configRoot() const
+{
+    ParamLocker locker;
+    return ConfigRoot::find(LayerProperties::fileNodeOf(m_point));
+}
+
 // The data index.
 
 DataIndexReading::DataIndexReading(CursorMeasurements *point, const QString &name)

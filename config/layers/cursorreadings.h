@@ -13,6 +13,8 @@
 
 #include <utility>
 
+class ConfigRoot;
+
 // Whether a reading of the point is offered for editing: not on the second
 // point of a gate or an interface gate, nor off the data, nor on a layer
 // that is synchronised or whose level follows the peak. Under the lock.
@@ -258,6 +260,10 @@ public:
     CursorFrame(CursorMeasurements *point, const QString &name);
     ~CursorFrame() override;
     bool compute() override;
+    // The configuration root of the file that holds the layer's source scan,
+    // which need not be the file of the layer itself. Throws HException when
+    // the layer's source names no scan or the scan lies in no configuration.
+    virtual ConfigRoot *configRoot() const;
 
 private:
     CursorMeasurements *m_point;

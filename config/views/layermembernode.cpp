@@ -6,15 +6,24 @@
 
 #include "param/catalogue/viewlayerentries.h" // the frame's class
 #include "param/core/paramlocker.h"
+#include "param/values/computedleaf.h"
+#include "param/values/leafcompanion.h"
 #include "param/values/realvalueleaves.h"
+#include "param/values/unitsystemconversion.h"
 #include "support/hexception.h"
 #include "support/logging.h"
 
 #include <QCoreApplication>
 
+#include <exception>
+
 using hmi::param::Param;
 using hmi::param::ParamLocker;
 using PositionLeaf = hmi::param::ValueLeaf<hmi::param::RealKindS>;
+// Shows the stored millimetres in mm or in by the unit system and passes
+// edits back converted, as the model's other lengths do.
+using PositionDisplay =
+    hmi::param::LeafCompanion<hmi::param::ComputedLeaf<PositionLeaf>, hmi::param::LengthUnitConversion>;
 
 const char *const LayerMemberNode::PositionHolder::valueSuffix = "Value";
 
@@ -22,7 +31,9 @@ LayerMemberNode::PositionHolder::PositionHolder(LayerMemberNode *group, const QS
     : Param(group, name)
 {
     ParamLocker locker;
-    m_value = new PositionLeaf(this, name + QLatin1String(valueSuffix), 0.0);
+    auto *leaf = new PositionLeaf(this, name + QLatin1String(valueSuffix), 0.0);
+    leaf->setTraits(new PositionDisplay(leaf));
+    m_value = leaf;
 }
 
 LayerMemberNode::PositionHolder::~PositionHolder() = default;
@@ -30,6 +41,11 @@ LayerMemberNode::PositionHolder::~PositionHolder() = default;
 hmi::param::Leaf *LayerMemberNode::PositionHolder::valueLeaf() const
 {
     return m_value;
+}
+
+hmi::param::Leaf *LayerMemberNode::PositionHolder::displayLeaf() const
+{
+    return m_value->traits();
 }
 
 double LayerMemberNode::PositionHolder::value() const
@@ -81,9 +97,17 @@ bool LayerMemberNode::rawPositionInRange(const PositionHolder &holder, bool inde
         }
         return axis->contains(holder.value());
     } catch (const HException &error) {
-        logError(path() + QStringLiteral(": cannot tell whether the position is on the axis: ") + error.message());
-        return false;
+        logRangeFailure(error.message());
+    } catch (const std::exception &error) {
+        // A query the views ask while painting: no failure may leave it.
+        logRangeFailure(QString::fromLocal8Bit(error.what()));
     }
+    return false;
+}
+
+void LayerMemberNode::logRangeFailure(const QString &message) const
+{
+    logError(path() + QStringLiteral(": cannot tell whether the position is on the axis: ") + message);
 }
 
 void PairNode::setValues(LayerMemberNode &group, double scanValue, double indexValue)

@@ -19,8 +19,10 @@ class LayerMemberNode : public hmi::param::Param
     HMI_PARAM_TYPE(LayerMemberNode, hmi::param::Param)
 
 public:
-    // A raw position: a node holding the double leaf that keeps the value,
-    // named after the holder with a suffix.
+    // A raw position: a node holding the double leaf that keeps the value in
+    // millimetres, named after the holder with a suffix. That leaf's display
+    // child shows it in the user's units (mm or in) and converts edits back;
+    // it needs the unit-system preference in the tree.
     class PositionHolder : public hmi::param::Param
     {
         HMI_PARAM_TYPE(PositionHolder, hmi::param::Param)
@@ -32,6 +34,8 @@ public:
         ~PositionHolder() override;
 
         hmi::param::Leaf *valueLeaf() const;
+        // The value leaf's display child.
+        hmi::param::Leaf *displayLeaf() const;
         // Under the lock.
         double value() const;
         bool setValue(double value);
@@ -51,12 +55,13 @@ public:
 
     // Whether the raw position lies within the bounds of the file's encoder
     // axis; false, with a logged error naming the group, when there is no
-    // such axis.
+    // such axis or reading it fails in any way: nothing is thrown.
     bool scanPositionInRange() const;
     bool indexPositionInRange() const;
 
 private:
     bool rawPositionInRange(const PositionHolder &holder, bool indexAxis) const;
+    void logRangeFailure(const QString &message) const;
 
     PositionHolder *m_rawScan;
     PositionHolder *m_rawIndex;

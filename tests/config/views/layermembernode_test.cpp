@@ -1,6 +1,6 @@
-// The probe position group: its members, the raw positions set together,
-// the axis positions on the grid of the file's encoder axes and the frame
-// at them, and the range queries.
+// The probe position group: its members, the raw positions set together and
+// shown in the user's units, the axis positions on the grid of the file's
+// encoder axes and the frame at them, and the range queries.
 
 #include "config/views/layermembernode.h"
 
@@ -8,6 +8,8 @@
 #include "param/catalogue/viewlayerentries.h"
 
 #include "param/core/paramsys.h"
+#include "param/units/unitsystemleaf.h"
+#include "support/unitname.h"
 
 #include "../encoders/encodersfixture.h"
 #include "common/loggederrors.h"
@@ -73,6 +75,49 @@ TEST_F(LayerMemberNodeTest, bothRawPositionsAreSetInOneTransaction)
     EXPECT_EQ(group->rawIndexPosition()->value(), 3.0);
     ASSERT_EQ(transactions.size(), 2);
     EXPECT_EQ(transactions.at(0), transactions.at(1));
+}
+
+// The raw positions are millimetres; their display children show them in the
+// user's units and convert what is written to them back, and a change of the
+// unit system reaches them.
+TEST_F(LayerMemberNodeTest, theRawPositionsAreShownAndTakenInTheUnitsOfThePreference)
+{
+    struct Case
+    {
+        const char *system;
+        int choice;
+        double scanShown;  // of a stored 50.8 mm
+        double indexShown; // of a stored -12.7 mm
+        double written;    // to the scan position's display child
+        double stored;     // scan position afterwards, mm
+        Unit::Code unit;
+    };
+    const Case cases[] = {
+        {"metric", 0, 50.8, -12.7, 10.0, 10.0, Unit::Millimetre},
+        {"imperial", 1, 2.0, -0.5, -1.5, -38.1, Unit::Inch},
+        {"metric again", 0, 50.8, -12.7, 7.5, 7.5, Unit::Millimetre},
+    };
+    ParamLocker locker;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.system);
+        PairNode::setValues(*group, 50.8, -12.7);
+        group->positionFrame()->updateIfNeeded();
+        prefs->unitSystem()->setValue(TwoWayChoiceY(c.choice));
+        hmi::param::Leaf *scanShown = group->rawScanPosition()->displayLeaf();
+        hmi::param::Leaf *indexShown = group->rawIndexPosition()->displayLeaf();
+        ASSERT_NE(scanShown, group->rawScanPosition()->valueLeaf()) << "a child of its own shows the value";
+        EXPECT_EQ(scanShown->parentParam(), group->rawScanPosition()->valueLeaf());
+        EXPECT_DOUBLE_EQ(scanShown->variantValue().toDouble(), c.scanShown);
+        EXPECT_DOUBLE_EQ(indexShown->variantValue().toDouble(), c.indexShown);
+        EXPECT_EQ(scanShown->unitCode(), int(c.unit));
+        EXPECT_EQ(indexShown->unitCode(), int(c.unit));
+        EXPECT_DOUBLE_EQ(group->rawScanPosition()->value(), 50.8) << "what is stored never follows the units";
+
+        EXPECT_TRUE(scanShown->setValueFromVariant(c.written));
+        EXPECT_DOUBLE_EQ(group->rawScanPosition()->value(), c.stored);
+        EXPECT_DOUBLE_EQ(scanShown->variantValue().toDouble(), c.written);
+        EXPECT_TRUE(group->positionFrame()->isDirty()) << "an edit in display units moves the frame";
+    }
 }
 
 TEST_F(LayerMemberNodeTest, aTransactionThatFailsValidationKeepsTheCommittedPositions)

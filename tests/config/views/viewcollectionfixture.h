@@ -3,7 +3,9 @@
 // A file's view collection in a configuration root: a scan list and a probe
 // list beside the collection, which holds a layer list, a second layer list
 // and the view list, as the document model lays them out; layers that name
-// their source view; the preferences' default number of skips.
+// their source view; the preferences' default number of skips. The tree
+// holds the preferences, as the program's does: view positions show lengths
+// in its unit system.
 
 #include "config/probe/probelist.h"
 #include "config/registeredtypes.h"
@@ -22,7 +24,7 @@
 #include "param/values/intvalueleaf.h"
 #include "param/values/valueleaf.h"
 
-#include "common/paramtreefixture.h"
+#include "common/configtreefixture.h"
 #include "common/testconfigroot.h"
 
 #include "../scan/fixedbeamssolver.h"
@@ -55,12 +57,12 @@ inline QString childrenText(const QDomElement &element)
     return text;
 }
 
-class ViewCollectionTest : public ParamTreeTest
+class ViewCollectionTest : public ConfigTreeTest
 {
 protected:
     void SetUp() override
     {
-        ParamTreeTest::SetUp();
+        ConfigTreeTest::SetUp();
         hmi::param::ParamLocker locker;
         config = new TestConfigRoot(root(), QStringLiteral("config"));
         scans = new ScanList(config, QStringLiteral("scans"));
@@ -106,7 +108,6 @@ protected:
     hmi::param::Leaf *makeSkipPreference(unsigned skips)
     {
         hmi::param::ParamLocker locker;
-        auto *prefs = new hmi::param::Param(root(), QStringLiteral("prefs"));
         return new hmi::param::IntValueLeaf(prefs, QString::fromLatin1(View3DOptions::skipCountPreferenceKey), skips);
     }
 
