@@ -5,6 +5,7 @@
 #include "config/layers/cursorpointrecord.h"
 
 #include "config/layers/cursorreadings.h"
+#include "config/layers/cursorreadingsetters.h"
 #include "config/layers/layereditscope.h"
 #include "config/layers/layerproperties.h"
 #include "config/layers/sourcescan.h"
@@ -179,10 +180,17 @@ void CursorMeasurements::updateDerived()
         // A free point may hold a beam index below 0: no beam gives it an angle.
         if (m_record.beamIndex >= 0 && m_record.beamIndex < beams.size())
             m_record.angle = qRadiansToDegrees(beams.at(m_record.beamIndex).angle);
-        const int count = scan.sampleCount();
-        m_record.path = count > 0
-            ? m_record.sampleIndex * scan.rangeValue() / double(unsigned(count)) + scan.startValue()
-            : scan.startValue();
+        // A kind-5 structure without a TFM region has only the scan's range.
+        const std::optional<cursorreadingsetters::FmcAxis> axis =
+            scan.scanKind() == FmcScanKind ? cursorreadingsetters::fmcAxisOf(scan) : std::nullopt;
+        if (axis) {
+            m_record.path = axis->start + m_record.sampleIndex * axis->step;
+        } else {
+            const int count = scan.sampleCount();
+            m_record.path = count > 0
+                ? m_record.sampleIndex * scan.rangeValue() / double(unsigned(count)) + scan.startValue()
+                : scan.startValue();
+        }
     } catch (const HException &e) {
         cursorpositioning::logPlacementError(*this, e);
     }
@@ -196,7 +204,8 @@ void CursorMeasurements::rederiveFromScan()
         const int kind = SourceScan(*element).scanKind();
         if (cursorpositioning::isBoundToBeams(*this)) {
             if (kind == BeamScanKind) {
-                setIndexes(m_record.sampleIndex, element->nearestRecordIndex(qDegreesToRadians(m_record.angle), 1));
+                setIndexes(m_record.sampleIndex,
+                           element->nearestRecordIndex(m_record.angle, cursorreadingsetters::receivingColumn));
                 return;
             }
             for (int keeping : cursorpositioning::kKeepsIndexKinds) {

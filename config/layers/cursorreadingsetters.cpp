@@ -23,8 +23,6 @@
 #include "support/hexception.h"
 #include "support/logging.h"
 
-#include <QtMath>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -111,27 +109,17 @@ bool slideAlongBeam(CursorMeasurements &point, int beam, double z)
     return true;
 }
 
-// The own ultrasound axis of a scan of kind 5: the depth of its TFM region,
-// sampled at the region's depth resolution.
-struct FmcAxis
-{
-    double start;
-    double end;
-    double step;
-};
+} // namespace cursorreadingsetters
 
-FmcAxis fmcAxisOf(const SourceScan &scan)
+std::optional<cursorreadingsetters::FmcAxis> cursorreadingsetters::fmcAxisOf(const SourceScan &scan)
 {
     const auto *fmc = dynamic_cast<const FmcScanParams *>(&scan.config());
     if (!fmc)
-        throw HException(QStringLiteral("the scan %1 of kind 5 has no TFM region").arg(scan.element().path()),
-                         HException::MissingObject);
+        return std::nullopt;
     const TfmConfig *tfm = fmc->tfm();
-    return {tfm->roiMinDepth()->variantValue().toDouble(), tfm->roiMaxDepth()->variantValue().toDouble(),
-            tfm->roiDepthResolution()->variantValue().toDouble()};
+    return FmcAxis{tfm->roiMinDepth()->variantValue().toDouble(), tfm->roiMaxDepth()->variantValue().toDouble(),
+                   tfm->roiDepthResolution()->variantValue().toDouble()};
 }
-
-} // namespace cursorreadingsetters
 
 bool BeamIndexReading::setValue(const int &value)
 {
@@ -212,7 +200,12 @@ bool UltrasoundPositionReading::setValue(const double &value)
             const int count = scan.sampleCount();
             int sample = 0;
             if (scan.scanKind() == FmcScanKind) {
-                const cursorreadingsetters::FmcAxis axis = cursorreadingsetters::fmcAxisOf(scan);
+                const std::optional<cursorreadingsetters::FmcAxis> region = cursorreadingsetters::fmcAxisOf(scan);
+                if (!region)
+                    throw HException(
+                        QStringLiteral("the scan %1 of kind 5 has no TFM region").arg(scan.element().path()),
+                        HException::MissingObject);
+                const cursorreadingsetters::FmcAxis axis = *region;
                 if (atOrBelow(axis.end, value)) {
                     point.setIndexes(count, point.record().beamIndex);
                     return true;
@@ -249,7 +242,6 @@ bool BeamAngleReading::setValue(const double &value)
         const double first = sweep->effectiveStart()->value();
         const double last = sweep->effectiveStop()->value();
         const double angle = atOrBelow(value, first) ? first : atOrBelow(last, value) ? last : value;
-        const double radians = qDegreesToRadians(angle);
         const double step = angle - at->record().angle;
         KindTaggedNode &element = scan.element();
         int beam = 0;
@@ -257,10 +249,10 @@ bool BeamAngleReading::setValue(const double &value)
             if (std::abs(step) < sweep->angularResolution()->value())
                 return false;
             beam = step > cursorreadingsetters::directionThreshold
-                ? element.firstRecordIndexAbove(radians, cursorreadingsetters::receivingColumn)
-                : element.lastRecordIndexBelow(radians, cursorreadingsetters::receivingColumn);
+                ? element.firstRecordIndexAbove(angle, cursorreadingsetters::receivingColumn)
+                : element.lastRecordIndexBelow(angle, cursorreadingsetters::receivingColumn);
         } else {
-            beam = element.nearestRecordIndex(radians, cursorreadingsetters::receivingColumn);
+            beam = element.nearestRecordIndex(angle, cursorreadingsetters::receivingColumn);
         }
         if (isLockedByOtherTransaction() || fuzzyEqual(angle, this->value(), constants.tolerance))
             return false;

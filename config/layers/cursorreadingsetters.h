@@ -1,6 +1,11 @@
 #pragma once
 
-// The fixed constants of the reading setters (cursorreadingsetters.cpp).
+#include <optional>
+
+class SourceScan;
+
+// The fixed constants of the reading setters (cursorreadingsetters.cpp) and
+// the ultrasound axis of a scan of kind 5, which the point's place shares.
 // Writing a reading of a cursor point moves the point through one of its
 // position operations and answers whether it went on to move it: false,
 // changing nothing, for a point of a locked layer, a value that is no finite
@@ -19,7 +24,19 @@ constexpr double lowerFractionBound = 0.0;
 // An angle step above this takes the next beam up, any other step the next
 // beam down, while the scan steps through its beams.
 constexpr double directionThreshold = 0.0;
-// The angles of the law table on the receiving side.
+// The angles of the law table on the receiving side, in degrees.
 constexpr int receivingColumn = 1;
+
+// The own ultrasound axis of a scan of kind 5: the depth of its TFM region,
+// sampled at the region's depth resolution.
+struct FmcAxis
+{
+    double start;
+    double end;
+    double step;
+};
+
+// None when the scan's structure has no TFM region.
+std::optional<FmcAxis> fmcAxisOf(const SourceScan &scan);
 
 } // namespace cursorreadingsetters

@@ -12,6 +12,8 @@
 
 #include "support/hexception.h"
 
+#include <QtMath>
+
 #include <cmath>
 
 namespace sourcescan {
@@ -134,8 +136,10 @@ QVector<SourceScan::Beam> SourceScan::beams() const
     table->updateIfNeeded();
     beams.reserve(table->records().size());
     for (const BeamRecord &record : table->records()) {
+        // The table holds the receiving side's angle in degrees.
         const BeamRecordHalf &side = record.column(1);
-        beams.append({side.startPoint[0], side.startPoint[2], side.endPoint[0], side.endPoint[2], side.position()});
+        beams.append({side.startPoint[0], side.startPoint[2], side.endPoint[0], side.endPoint[2],
+                      qDegreesToRadians(side.position())});
     }
     return beams;
 }

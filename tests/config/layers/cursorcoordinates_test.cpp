@@ -15,7 +15,6 @@
 
 #include <QDomDocument>
 #include <QDomElement>
-#include <QtMath>
 
 #include <cmath>
 #include <utility>
@@ -262,7 +261,7 @@ TEST_F(CursorCoordinatesTest, aFreePointGivenABeamBeforeTheFirstTakesNoBeamsAngl
     {
         int beam;
         double angle;
-    } cases[] = {{2, qRadiansToDegrees(4.0)}, {-3, 0.0}, {1, qRadiansToDegrees(2.0)}, {-1000000, 0.0}};
+    } cases[] = {{2, 4.0}, {-3, 0.0}, {1, 2.0}, {-1000000, 0.0}};
     for (const auto &c : cases) {
         point->setIndexes(kSamples / 2, c.beam);
         EXPECT_EQ(point->record().beamIndex, c.beam);

@@ -22,8 +22,6 @@
 
 #include "common/loggederrors.h"
 
-#include <QtMath>
-
 #include <limits>
 #include <typeinfo>
 
@@ -74,7 +72,7 @@ TEST_F(CursorMeasurementsTest, aPointIsPlacedOnTheBeamsOfItsScanByItsIndexes)
         EXPECT_EQ(point->sampleIndex()->integerValue(), c.placedSample);
         EXPECT_EQ(point->beamIndex()->integerValue(), c.placedBeam);
         EXPECT_DOUBLE_EQ(point->ultrasoundPosition()->value(), start + c.placedSample * kRange / kSamples);
-        EXPECT_DOUBLE_EQ(point->beamAngle()->value(), qRadiansToDegrees(2.0 * c.placedBeam));
+        EXPECT_DOUBLE_EQ(point->beamAngle()->value(), 2.0 * c.placedBeam);
         EXPECT_DOUBLE_EQ(point->dataCoordinates()->firstValue(), record.x);
         EXPECT_DOUBLE_EQ(point->dataCoordinates()->thirdValue(), record.z);
         EXPECT_TRUE(point->onData()->value());

@@ -8,6 +8,7 @@
 
 #include "../fmc/fmcscanfixture.h"
 
+#include "config/extendedscan/focalisationleaves.h"
 #include "config/layers/cursorreadingsetters.h"
 #include "config/layers/layereditscope.h"
 #include "config/layers/tripleparam.h"
@@ -552,14 +553,15 @@ protected:
         shown->setScan(fmc->element());
     }
 
-    // A point of a layer that does not snap, on the beam at the sample, of
-    // the scan that the view shows.
-    CursorMeasurements *addPoint(int sample, int beam, const QString &viewKey = QStringLiteral("view1"))
+    // A point of a layer that does not snap unless asked, on the beam at the
+    // sample, of the scan that the view shows.
+    CursorMeasurements *addPoint(int sample, int beam, const QString &viewKey = QStringLiteral("view1"),
+                                 bool snaps = false)
     {
         ParamLocker locker;
         layers->takeSnapshot();
         auto *layer = new LayerProperties(layers, QStringLiteral("layer%1").arg(layers->childCount()), -1, kPlainKind,
-                                          AxisPair(false), viewKey);
+                                          AxisPair(snaps), viewKey);
         layers->commitStructure();
         layer->followSource()->setValue(false);
         layer->pointCount()->resize(1);
@@ -567,9 +569,93 @@ protected:
         return layer->point(0);
     }
 
+    // A beam scan whose beams the solver gives, from 0 to kSweepStop degrees,
+    // shown by the view "sweepView".
+    BeamScanParams *addSweep()
+    {
+        BeamScanParams *sweep = appendScan<BeamScan>()->scanParameters();
+        ParamLocker locker;
+        sweep->startAngle()->setValue(0.0);
+        sweep->stopAngleUser()->setValue(kSweepStop);
+        auto *shown = static_cast<DataViewParams *>(
+            views->createElement(QStringLiteral("sweepView"), DataViewParams::typeName()));
+        shown->setScan(sweep->element());
+        return sweep;
+    }
+
+    static constexpr double kSweepStop = 60.0;
     hmi::param::ParamList *layers = nullptr;
     ViewList *views = nullptr;
 };
+
+TEST_F(ConfiguredScanCursorTest, aPointOfAnFmcScanIsAtTheStepsOfTheRegionsDepth)
+{
+    double start = 0.0;
+    double step = 0.0;
+    {
+        ParamLocker locker;
+        TfmConfig *tfm = fmc->tfm();
+        start = tfm->roiMinDepth()->value();
+        step = tfm->roiDepthResolution()->value();
+        ASSERT_EQ(SourceScan(*fmc->element()).scanKind(), FmcScanKind);
+    }
+    ASSERT_GT(step, 0.0);
+    for (int sample : {0, 1, 7, 30}) {
+        CursorMeasurements *point = addPoint(sample, 1);
+        ParamLocker locker;
+        ASSERT_EQ(point->record().sampleIndex, sample);
+        EXPECT_DOUBLE_EQ(point->record().path, start + sample * step) << sample;
+        EXPECT_DOUBLE_EQ(point->ultrasoundPosition()->value(), start + sample * step) << sample;
+    }
+}
+
+// The receiving side's angles of the beam records are degrees, as the ray
+// paths and the imported sequences write them: the point's angle, the angle
+// setter, the re-placing of a point after a scan change and the sweep's
+// limits all read them so.
+TEST_F(ConfiguredScanCursorTest, everyReaderTakesTheBeamAnglesInDegrees)
+{
+    // Receiving angles 10, 20, 30 and 40 degrees.
+    FixedBeamsSolver solver;
+    solver.positions = {5.0, 10.0, 15.0, 20.0};
+    const ScopedRayPathSolver installed(&solver);
+    BeamScanParams *sweep = addSweep();
+    const int last = solver.positions.size() - 1;
+    for (int beam = 0; beam <= last; ++beam) {
+        CursorMeasurements *point = addPoint(10, beam, QStringLiteral("sweepView"));
+        ParamLocker locker;
+        EXPECT_DOUBLE_EQ(point->record().angle, 2.0 * solver.positions.at(beam)) << beam;
+        EXPECT_DOUBLE_EQ(point->beamAngle()->value(), 2.0 * solver.positions.at(beam)) << beam;
+        if (beam == 0) {
+            EXPECT_DOUBLE_EQ(point->record().angle, sweep->effectiveStart()->value());
+        }
+        if (beam == last) {
+            EXPECT_DOUBLE_EQ(point->record().angle, sweep->effectiveStop()->value());
+        }
+    }
+    const struct
+    {
+        double angle;
+        int beam;
+    } nearest[] = {{31.0, 2}, {12.0, 0}, {38.0, 3}, {24.0, 1}};
+    for (const auto &c : nearest) {
+        CursorMeasurements *point = addPoint(10, c.beam == 1 ? 2 : 1, QStringLiteral("sweepView"));
+        ParamLocker locker;
+        sweep->kindVariantFlag()->setValue(false);
+        EXPECT_TRUE(point->beamAngle()->setValue(c.angle)) << c.angle;
+        EXPECT_EQ(point->record().beamIndex, c.beam) << c.angle;
+    }
+    // New beams at 15, 20, 25 and 30 degrees: a point bound to the beams
+    // keeps its angle of 30 degrees and so moves to the last beam.
+    CursorMeasurements *bound = addPoint(10, 2, QStringLiteral("sweepView"), true);
+    solver.positions = {7.5, 10.0, 12.5, 15.0};
+    ParamLocker locker;
+    ASSERT_DOUBLE_EQ(bound->record().angle, 30.0);
+    ASSERT_TRUE(sweep->focalisation()->setValue(SixWayChoiceB(2)));
+    EXPECT_EQ(bound->record().beamIndex, 3);
+    EXPECT_DOUBLE_EQ(bound->record().angle, 30.0);
+    EXPECT_EQ(bound->record().sampleIndex, 10);
+}
 
 TEST_F(ConfiguredScanCursorTest, anUltrasoundPositionCountsTheStepsOfTheRegionsDepth)
 {
@@ -620,19 +706,11 @@ TEST_F(ConfiguredScanCursorTest, anUltrasoundPositionCountsTheStepsOfTheRegionsD
 
 TEST_F(ConfiguredScanCursorTest, anAngleChoosesTheBeamOfABeamScan)
 {
-    // Receiving angles 0.2, 0.4 and 0.6 radians, and one far beyond them, so
-    // that the sweep reaches past the angles of the first three beams.
+    // Receiving angles 10, 20, 30 and 40 degrees.
     FixedBeamsSolver solver;
-    solver.positions = {0.1, 0.2, 0.3, 20.0};
+    solver.positions = {5.0, 10.0, 15.0, 20.0};
     const ScopedRayPathSolver installed(&solver);
-    BeamScanParams *sweep = appendScan<BeamScan>()->scanParameters();
-    {
-        ParamLocker locker;
-        sweep->startAngle()->setValue(0.0);
-        auto *shown = static_cast<DataViewParams *>(
-            views->createElement(QStringLiteral("sweepView"), DataViewParams::typeName()));
-        shown->setScan(sweep->element());
-    }
+    BeamScanParams *sweep = addSweep();
     const double resolution = BeamScanParams::initialAngularResolution;
     const struct
     {
@@ -645,7 +723,8 @@ TEST_F(ConfiguredScanCursorTest, anAngleChoosesTheBeamOfABeamScan)
     } cases[] = {
         {"a step below the resolution changes nothing", true, 0.4 * resolution, false, 1},
         {"a step up takes the first beam above", true, 7.0, true, 2},
-        {"a step down below every beam takes beam 0", true, -13.0, true, 0},
+        {"a step down takes the last beam below", true, -9.0, true, 0},
+        {"a step down below every beam takes beam 0", true, -10.0, true, 0},
         {"without stepping the nearest beam", false, 7.0, true, 2},
     };
     for (const auto &c : cases) {

@@ -169,7 +169,7 @@ protected:
     }
 
     // A scan of kBeams beams, each from (0, 0) to kBeamEnd, at the angles
-    // 0, 2, 4 ... radians; or of the beams that the solver gives.
+    // 0, 2, 4 ... degrees; or of the beams that the solver gives.
     KindTaggedNode *appendCountedScan(const QString &name, int samples, double range, RayPathSolver *beams = nullptr)
     {
         hmi::param::ParamLocker locker;
