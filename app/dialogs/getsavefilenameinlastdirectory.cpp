@@ -1,8 +1,9 @@
 #include "app/dialogs/getsavefilenameinlastdirectory.h"
 
+#include "app/startup/userfilesfolder.h"
+
 #include "gui/settings/appsettings.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,7 +13,7 @@
 QString getSaveFileNameInLastDirectory(QWidget *parent, const QString &proposedName, const QString &caption,
                                        const QString &filter, const QString &settingsKey)
 {
-    QString startFolder = qApp->property("MyFilesPath").toString();
+    QString startFolder = myFilesPath();
     if (!settingsKey.isEmpty())
         startFolder = AppSettings::instance().value(settingsKey, startFolder).toString();
     const QString proposedPath = startFolder + QDir::separator() + proposedName;

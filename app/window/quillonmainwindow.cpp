@@ -1,6 +1,7 @@
 #include "app/window/quillonmainwindow.h"
 
 #include "app/files/fileopening.h"
+#include "app/startup/userfilesfolder.h"
 #include "app/window/mainwindowactiontable.h"
 #include "app/window/quillonmainwindowcontainer.h"
 
@@ -88,9 +89,9 @@ QuillonMainWindow::QuillonMainWindow(QWidget *parent, const QString &objectName,
     createMenus();
     setDockOptions(AnimatedDocks | AllowTabbedDocks | VerticalTabs);
     handleMessageReceived(filePath);
-    const QString myFilesPath = qApp->property("MyFilesPath").toString();
-    if (!myFilesPath.isEmpty() && !QDir(myFilesPath).exists())
-        QDir().mkpath(myFilesPath);
+    const QString myFiles = myFilesPath();
+    if (!myFiles.isEmpty() && !QDir(myFiles).exists())
+        QDir().mkpath(myFiles);
     slotRefreshWindowTitle();
 }
 
@@ -325,8 +326,7 @@ void QuillonMainWindow::createMenus()
 void QuillonMainWindow::slotOpenFile()
 {
     AppSettings &settings = AppSettings::instance();
-    const QString startFolder =
-        settings.value(QStringLiteral("lastdirectory"), qApp->property("MyFilesPath")).toString();
+    const QString startFolder = settings.value(QStringLiteral("lastdirectory"), myFilesPath()).toString();
     const QString filter = tr("Halvorne files (*.utcfg *.utdata)") + QStringLiteral(";;") + tr("Config files (*.utcfg)")
         + QStringLiteral(";;") + tr("Data files (*.utdata)");
     const QString path = QFileDialog::getOpenFileName(this, tr("Open File"), startFolder, filter);
