@@ -26,7 +26,7 @@ protected:
         geometry.width = 14;
         geometry.height = 11;
         geometry.gridXPositions = {0, 4, 9};
-        geometry.gridYPositions = {2, 7};
+        geometry.gridYPositions = {0, 3, 7};
         geometry.gridOptions = &options;
         geometry.canvas = &canvas;
         canvas.setFillColor(gridGround);
@@ -111,11 +111,13 @@ TEST_F(ViewGridTest, aCallersPainterDrawsTheGridAndKeepsItsPen)
     EXPECT_EQ(painter.pen().color().rgb(), QColor::fromRgb(gridColor()).rgb());
     EXPECT_TRUE(painter.pen().isCosmetic());
     painter.end();
-    for (int x = 0; x < geometry.width; ++x) {
-        EXPECT_EQ(target.pixel(x, 2), QColor::fromRgb(gridColor()).rgb()) << x;
-        EXPECT_EQ(target.pixel(x, 3), gridGround) << x;
+    for (int y = 0; y < geometry.height; ++y) {
+        for (int x = 0; x < geometry.width; ++x) {
+            const QRgb expected = geometry.gridYPositions.contains(y) ? QColor::fromRgb(gridColor()).rgb() : gridGround;
+            EXPECT_EQ(target.pixel(x, y), expected) << x << ',' << y;
+        }
     }
-    EXPECT_EQ(snapshot().pixel(0, 2), gridGround);
+    EXPECT_EQ(snapshot().pixel(0, 3), gridGround);
 }
 
 TEST_F(ViewGridTest, withNothingToDrawTheCanvasLockIsNotTaken)
