@@ -215,6 +215,9 @@ QImage DrawingCanvas::mirroredTextImage(const QString &text) const
         checkCanvas(painter.begin(&boxImage), "mirroredTextImage", "a painter opens on the text box");
         painter.setPen(m_pen);
         painter.setFont(m_font);
+        // From the corner, not centred: a centred line starts half a pixel
+        // off whenever the box leaves an odd margin, and the copy then sits
+        // a pixel away from where the plain text would stand.
         painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text, &drawn);
     }
     return boxImage.copy(drawn & box).mirrored(true, false);

@@ -85,8 +85,9 @@ public:
     // target: the whole image when w and h are both wholeImage, else the
     // region (0, 0, w, h) unscaled.
     void paintOnto(int x, int y, int w, int h, QPainter *target);
-    // The text in the pen and font, cut out of a transparent box of
-    // mirroredTextBox pixels square, mirrored left-right.
+    // The text in the pen and font, laid out from the top-left corner of a
+    // transparent box of mirroredTextBox pixels square, cut out of it and
+    // mirrored left-right.
     QImage mirroredTextImage(const QString &text) const;
 
     // Plain blocking lock of the canvas, for work on the raw images.
