@@ -9,8 +9,8 @@ namespace param {
 
 class NamedValueList;
 
-// The names of the palettes the program knows, which the palette loader of
-// the layout framework registers at start-up; kept in name order.
+// The names of the palettes the program knows, kept in name order; the
+// palette table of the view framework registers every palette it holds.
 void registerPaletteName(const QString &name);
 void unregisterPaletteName(const QString &name);
 QStringList registeredPaletteNames();
