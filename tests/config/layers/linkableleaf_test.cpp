@@ -8,6 +8,7 @@
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
 
+#include "param/core/paramsuspender.h"
 #include "param/enums/enumvaluename.h"
 
 #include <gtest/gtest.h>
@@ -182,6 +183,24 @@ TEST_F(LinkableLeafTest, theThirdCoordinateIsUsedWhenLinkedOrAskedForByTheView)
     LinkableLeaf::link(third(box), third(gate));
     EXPECT_TRUE(LayerProperties::usesThirdCoordinate(gate));
     EXPECT_TRUE(LayerProperties::usesThirdCoordinate(box));
+}
+
+TEST_F(LinkableLeafTest, aChangeInASuspendedLayerReachesNoLinkedCursor)
+{
+    LayerProperties *a = cursor(QStringLiteral("a"));
+    LayerProperties *b = cursor(QStringLiteral("b"));
+    ParamLocker locker;
+    LinkableLeaf::link(path(b), path(a));
+    const double linked = pathValue(b);
+    {
+        // As while a layout is being loaded into the layer.
+        hmi::param::ParamSuspender suspended(a);
+        path(a).setValue(linked + 5.0);
+    }
+    EXPECT_DOUBLE_EQ(pathValue(a), linked + 5.0);
+    EXPECT_DOUBLE_EQ(pathValue(b), linked);
+    path(a).setValue(linked + 10.0);
+    EXPECT_DOUBLE_EQ(pathValue(b), linked + 10.0) << "resumed, the chain follows again";
 }
 
 TEST_F(LinkableLeafTest, aRefusedLinkNamesTheFollowersAxisKind)
