@@ -3,9 +3,9 @@
 #include "param/enums/enumtypes.h" // the type's declaration in the catalogue
 
 // The kind of a display axis: which coordinate of a cursor point a view puts
-// along one side. Layouts store the numbers of the links between cursor
-// points, and the linkable readings of a point answer theirs. The last
-// value has no display axis: it names the sample index of a point.
+// along one side. Layouts name the kind of each link between cursor points
+// by its value name, and each linkable reading of a point answers its own
+// kind. The last value has no display axis: the sample index of a point.
 enum TenWayChoice : qint32 {
     XAxisKind = 0,
     YAxisKind = 1,
