@@ -71,6 +71,7 @@ class BeamIndexReading : public PointReading<LinkedLeaf<CursorParam>>
 public:
     BeamIndexReading(CursorMeasurements *point, const QString &name);
     ~BeamIndexReading() override;
+    TenWayChoice axisKind() const override { return FocalLawAxisKind; }
     int minimum() const override { return 0; }
     // 1 when the scan cannot be read.
     int maximum() const override;
@@ -89,6 +90,7 @@ class SampleIndexReading : public PointReading<LinkedLeaf<CursorParam>>
 public:
     SampleIndexReading(CursorMeasurements *point, const QString &name);
     ~SampleIndexReading() override;
+    TenWayChoice axisKind() const override { return SampleIndexAxisKind; }
     int minimum() const override { return 0; }
     int maximum() const override;
     bool setValue(const int &value) override;
@@ -111,6 +113,7 @@ public:
 
     AmplitudeReading(CursorMeasurements *point, const QString &name);
     ~AmplitudeReading() override;
+    TenWayChoice axisKind() const override { return AmplitudeAxisKind; }
     double minimum() const override;
     double maximum() const override;
     // Bounded into the limits; false, changing nothing, for an equal value,
@@ -158,6 +161,7 @@ public:
 
     ScanPositionReading(CursorMeasurements *point, const QString &name);
     ~ScanPositionReading() override;
+    TenWayChoice axisKind() const override { return SecondYAxisKind; }
     bool setValue(const double &value) override;
 
 protected:
@@ -172,6 +176,8 @@ class DataCoordinateReading : public PointReading<LinkedLeaf<ComputedDoubleLeafU
 public:
     DataCoordinateReading(CursorMeasurements *point, const QString &name, int index);
     ~DataCoordinateReading() override;
+    // x, y and z by the index.
+    TenWayChoice axisKind() const override { return static_cast<TenWayChoice>(XAxisKind + m_index); }
     bool setValue(const double &value) override;
 
     int index() const { return m_index; }
@@ -196,6 +202,7 @@ public:
 
     UltrasoundPositionReading(CursorMeasurements *point, const QString &name);
     ~UltrasoundPositionReading() override;
+    TenWayChoice axisKind() const override { return MetalPathAxisKind; }
     // Moves the point to the sample nearest to the position, on its beam,
     // inside the layer's edit scope: at or before the axis start the first
     // sample, at or beyond its end the sample count. False, moving nothing,
@@ -317,6 +324,7 @@ class IndexStepReading : public StepReading
 public:
     IndexStepReading(CursorMeasurements *point, const QString &name);
     ~IndexStepReading() override;
+    TenWayChoice axisKind() const override { return SecondXAxisKind; }
 };
 
 class ScanStepReading : public StepReading
@@ -326,6 +334,7 @@ class ScanStepReading : public StepReading
 public:
     ScanStepReading(CursorMeasurements *point, const QString &name);
     ~ScanStepReading() override;
+    TenWayChoice axisKind() const override { return PlainAxisKind; }
 };
 
 // The point's view position seen through the probe frame of the layer's

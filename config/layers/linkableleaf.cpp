@@ -6,12 +6,14 @@
 #include "config/layers/tripleparam.h"
 
 #include "param/core/paramlocker.h"
+#include "param/enums/enumvaluename.h"
 #include "param/values/parentorthrow.h"
 
 #include "support/hexception.h"
 #include "support/logging.h"
 
 #include <exception>
+#include <typeinfo>
 
 using hmi::param::Param;
 using hmi::param::ParamLocker;
@@ -36,7 +38,7 @@ bool sameFileOrLogged(const LinkableLeaf &follower, const LinkableLeaf &leader)
                  .arg(LayerProperties::indexInLayer(leaderPoint))
                  .arg(LayerProperties::layerIdOf(followerPoint))
                  .arg(LayerProperties::indexInLayer(followerPoint))
-                 .arg(follower.node()->objectName()));
+                 .arg(hmi::param::enumValueName<TenWayChoice>(follower.axisKind())));
     return false;
 }
 
@@ -111,6 +113,10 @@ void LinkableLeaf::link(LinkableLeaf &follower, LinkableLeaf &leader)
         return;
     if (follower.isChainedTo(leader))
         return;
+    // Before the chains are joined: a chain of two value classes could not
+    // pass a change along.
+    if (!follower.takesValuesOf(leader))
+        throw std::bad_cast();
     LinkableLeaf *tail = &leader;
     while (LinkableLeaf *next = tail->nextInChain())
         tail = next;

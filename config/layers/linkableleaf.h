@@ -1,6 +1,7 @@
 #pragma once
 
-#include "param/core/param.h" // the chain guards nodes
+#include "config/layers/axiskindid.h" // the kind a leaf measures along
+#include "param/core/param.h"         // the chain guards nodes
 
 #include <QPointer> // the neighbours are guarded
 
@@ -30,6 +31,12 @@ public:
 
     // A leaf that answers true is linked without the same-file check.
     virtual bool allowsCrossFileLink() const;
+    // The axis along which the leaf measures its point; a refused link
+    // names the follower's.
+    virtual TenWayChoice axisKind() const = 0;
+    // Whether the other leaf's value can be handed to this one: chains hold
+    // leaves of one value class only.
+    virtual bool takesValuesOf(const LinkableLeaf &other) const = 0;
 
     // Whether the other leaf is found along the chain, in either direction.
     bool isChainedTo(const LinkableLeaf &other) const;
@@ -39,10 +46,12 @@ public:
     // Links the follower behind the leader: the follower's whole chain comes
     // after the leader's whole chain, and the follower takes the leader's
     // value through its setter, leaving its layer's moved flag as it was.
-    // Refused with one error line when the two lie in layers whose source
-    // scans differ in name (unless the follower allows cross-file links);
-    // nothing happens when they are chained already. HException code 3 for
-    // a leaf without parent. Both must be of one class (std::bad_cast).
+    // Refused with one error line, naming both points and the follower's
+    // axis kind, when the two lie in layers whose source scans differ in
+    // name (unless the follower allows cross-file links); nothing happens
+    // when they are chained already. HException code 3 for a leaf without
+    // parent. Leaves of two value classes raise std::bad_cast, the chains
+    // left as they were.
     static void link(LinkableLeaf &follower, LinkableLeaf &leader);
 
 protected:
@@ -82,6 +91,11 @@ public:
         if (this->isSuspended() || (source && source->isSuspended()))
             return;
         pushToNeighboursLogged();
+    }
+
+    bool takesValuesOf(const LinkableLeaf &other) const override
+    {
+        return dynamic_cast<const LinkedLeaf *>(&other) != nullptr;
     }
 
 protected:

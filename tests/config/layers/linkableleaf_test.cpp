@@ -3,11 +3,17 @@
 #include "common/loggederrors.h"
 
 #include "config/layers/linkableleaf.h"
+#include "config/layers/linkedparamvalues.h"
 #include "config/layers/tripleparam.h"
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
 
+#include "param/core/paramsuspender.h"
+#include "param/enums/enumvaluename.h"
+
 #include <gtest/gtest.h>
+
+#include <typeinfo>
 
 using hmi::param::ParamLocker;
 
@@ -177,6 +183,138 @@ TEST_F(LinkableLeafTest, theThirdCoordinateIsUsedWhenLinkedOrAskedForByTheView)
     LinkableLeaf::link(third(box), third(gate));
     EXPECT_TRUE(LayerProperties::usesThirdCoordinate(gate));
     EXPECT_TRUE(LayerProperties::usesThirdCoordinate(box));
+}
+
+TEST_F(LinkableLeafTest, aChangeInASuspendedLayerReachesNoLinkedCursor)
+{
+    LayerProperties *a = cursor(QStringLiteral("a"));
+    LayerProperties *b = cursor(QStringLiteral("b"));
+    ParamLocker locker;
+    LinkableLeaf::link(path(b), path(a));
+    const double linked = pathValue(b);
+    {
+        // As while a layout is being loaded into the layer.
+        hmi::param::ParamSuspender suspended(a);
+        path(a).setValue(linked + 5.0);
+    }
+    EXPECT_DOUBLE_EQ(pathValue(a), linked + 5.0);
+    EXPECT_DOUBLE_EQ(pathValue(b), linked);
+    path(a).setValue(linked + 10.0);
+    EXPECT_DOUBLE_EQ(pathValue(b), linked + 10.0) << "resumed, the chain follows again";
+}
+
+TEST_F(LinkableLeafTest, aRefusedLinkNamesTheFollowersAxisKind)
+{
+    struct Case
+    {
+        const char *member;
+        LinkableLeaf &(*leaf)(CursorMeasurements &);
+        TenWayChoice kind;
+    };
+    const Case cases[] = {
+        {"beam", [](CursorMeasurements &p) -> LinkableLeaf & { return *p.beamIndex(); }, FocalLawAxisKind},
+        {"sample", [](CursorMeasurements &p) -> LinkableLeaf & { return *p.sampleIndex(); }, SampleIndexAxisKind},
+        {"amplitude", [](CursorMeasurements &p) -> LinkableLeaf & { return *p.amplitude(); }, AmplitudeAxisKind},
+        {"scan position", [](CursorMeasurements &p) -> LinkableLeaf & { return *p.scanPosition(); }, SecondYAxisKind},
+        {"index step", [](CursorMeasurements &p) -> LinkableLeaf & { return *p.indexStep(); }, SecondXAxisKind},
+        {"scan step", [](CursorMeasurements &p) -> LinkableLeaf & { return *p.scanStep(); }, PlainAxisKind},
+        {"x", [](CursorMeasurements &p) -> LinkableLeaf & { return p.dataCoordinates()->firstChild(); }, XAxisKind},
+        {"y", [](CursorMeasurements &p) -> LinkableLeaf & { return p.dataCoordinates()->secondChild(); }, YAxisKind},
+        {"z", [](CursorMeasurements &p) -> LinkableLeaf & { return p.dataCoordinates()->thirdChild(); }, ZAxisKind},
+        {"path", [](CursorMeasurements &p) -> LinkableLeaf & { return *p.ultrasoundPosition(); }, MetalPathAxisKind},
+    };
+    KindTaggedNode *other = appendCountedScan(QStringLiteral("scan2"), kSamples, kRange);
+    appendDataView(QStringLiteral("view2"))->setScan(other);
+    LayerProperties *leader = cursor(QStringLiteral("leader"), 1, QStringLiteral("view2"));
+    LayerProperties *follower = cursor(QStringLiteral("follower"));
+    ParamLocker locker;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.member);
+        LinkableLeaf &followerLeaf = c.leaf(*follower->point(0));
+        EXPECT_EQ(followerLeaf.axisKind(), c.kind);
+        LinkableLeaf::link(followerLeaf, c.leaf(*leader->point(0)));
+        // The line names the leader's point, then the follower's, then the kind.
+        EXPECT_TRUE(tookLoggedError(QStringLiteral("Cursor %1 (point 0) cannot lead cursor %2 (point 0) along %3:")
+                                        .arg(leader->layerId())
+                                        .arg(follower->layerId())
+                                        .arg(hmi::param::enumValueName<TenWayChoice>(c.kind))));
+        EXPECT_FALSE(followerLeaf.isChainedTo(c.leaf(*leader->point(0))));
+    }
+}
+
+TEST_F(LinkableLeafTest, leavesOfTwoValueClassesAreNotJoined)
+{
+    LayerProperties *a = cursor(QStringLiteral("a"));
+    LayerProperties *b = cursor(QStringLiteral("b"));
+    ParamLocker locker;
+    LinkableLeaf::link(*b->point(0)->beamIndex(), *a->point(0)->beamIndex());
+    const int beamBefore = b->point(0)->beamIndex()->value();
+    EXPECT_THROW(LinkableLeaf::link(*b->point(0)->beamIndex(), *a->point(0)->amplitude()), std::bad_cast);
+    EXPECT_THROW(LinkableLeaf::link(*b->point(0)->scanPosition(), *a->point(0)->ultrasoundPosition()), std::bad_cast);
+    EXPECT_EQ(a->point(0)->beamIndex()->previousInChain(), nullptr);
+    EXPECT_EQ(b->point(0)->beamIndex()->nextInChain(), nullptr) << "the chain ends where it ended";
+    EXPECT_EQ(a->point(0)->amplitude()->nextInChain(), nullptr);
+    EXPECT_EQ(a->point(0)->amplitude()->previousInChain(), nullptr);
+    EXPECT_EQ(b->point(0)->scanPosition()->nextInChain(), nullptr);
+    EXPECT_EQ(a->point(0)->ultrasoundPosition()->previousInChain(), nullptr);
+    EXPECT_EQ(b->point(0)->beamIndex()->value(), beamBefore);
+}
+
+// Each operation joins the readings of its class and copies the leader's
+// value, leaving the follower's layer unmoved.
+TEST_F(LinkableLeafTest, eachLinkOperationJoinsItsReadingsAndCopiesTheLeadersValue)
+{
+    struct Case
+    {
+        const char *name;
+        // Gives the leader's reading a value of its own, then links.
+        void (*link)(CursorMeasurements &follower, CursorMeasurements &leader);
+        hmi::param::Leaf *(*reading)(CursorMeasurements &);
+    };
+    const Case cases[] = {
+        {"int",
+         [](CursorMeasurements &f, CursorMeasurements &l) {
+             l.beamIndex()->setValue(2);
+             linkIntParamValues(*f.beamIndex(), *l.beamIndex());
+         },
+         [](CursorMeasurements &p) -> hmi::param::Leaf * { return p.beamIndex(); }},
+        {"Bravo",
+         [](CursorMeasurements &f, CursorMeasurements &l) {
+             l.ultrasoundPosition()->setValue(l.ultrasoundPosition()->value() + 4.0);
+             linkBravoParamValues(*f.ultrasoundPosition(), *l.ultrasoundPosition());
+         },
+         [](CursorMeasurements &p) -> hmi::param::Leaf * { return p.ultrasoundPosition(); }},
+        {"double",
+         [](CursorMeasurements &f, CursorMeasurements &l) {
+             l.scanPosition()->setValue(25.0);
+             linkDoubleParamValues(*f.scanPosition(), *l.scanPosition());
+         },
+         [](CursorMeasurements &p) -> hmi::param::Leaf * { return p.scanPosition(); }},
+        {"computed double",
+         [](CursorMeasurements &f, CursorMeasurements &l) {
+             l.amplitude()->setValue(37.0);
+             linkComputedDoubleParamValues(*f.amplitude(), *l.amplitude());
+         },
+         [](CursorMeasurements &p) -> hmi::param::Leaf * { return p.amplitude(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        LayerProperties *leader = cursor(QStringLiteral("leader"));
+        LayerProperties *follower = cursor(QStringLiteral("follower"));
+        ParamLocker locker;
+        CursorMeasurements &l = *leader->point(0);
+        CursorMeasurements &f = *follower->point(0);
+        c.link(f, l);
+        EXPECT_EQ(c.reading(f)->variantValue(), c.reading(l)->variantValue());
+        EXPECT_NE(c.reading(f)->variantValue(), QVariant(0)) << "the leader's own value came over";
+        EXPECT_TRUE(
+            dynamic_cast<LinkableLeaf &>(*c.reading(f)).isChainedTo(dynamic_cast<LinkableLeaf &>(*c.reading(l))));
+        EXPECT_FALSE(follower->movedLeaf()->value());
+        layers->takeSnapshot();
+        delete leader;
+        delete follower;
+        layers->commitStructure();
+    }
 }
 
 } // namespace
