@@ -17,6 +17,7 @@
 #include "support/logging.h"
 #include "support/productcolorscheme.h"
 #include "support/usermessages.h"
+#include "views/framework/viewappearance.h"
 
 #include <QApplication>
 #include <QDir>
@@ -90,6 +91,7 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     QApplication::setStartDragDistance(kStartDragDistance);
     logInfoPrintf("thread:\"%s\" - QuillonM5: Loading preferences ...", currentThreadLogName());
     loadStoredPreferences();
+    viewAppearance().load(QString::fromLatin1(viewAppearanceResource));
 }
 
 void logStartingExec()

@@ -2,6 +2,7 @@
 
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/gridoptions.h"
+#include "views/framework/viewappearance.h"
 #include "views/framework/viewgeometry.h"
 
 #include <QColor>
@@ -13,9 +14,6 @@
 #include <mutex>
 
 namespace {
-
-// The appearance settings' built-in grid colour.
-constexpr QRgb builtInGridColor = 0xFF00FF;
 
 QList<int> mirroredPositions(const QList<int> &positions, bool mirror, int extent)
 {
@@ -54,7 +52,7 @@ QVector<QLine> gridSegments(const GridOptions &options, const ViewGeometry &geom
 
 QRgb gridColor()
 {
-    return builtInGridColor;
+    return viewAppearance().gridColor;
 }
 
 void drawViewGrid(const GridOptions *options, DrawingCanvas *canvas, const ViewGeometry *geometry, QPainter *painter)

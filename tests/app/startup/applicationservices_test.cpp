@@ -17,6 +17,7 @@
 #include "param/devices/hardwareentrylist.h"
 #include "support/logging.h"
 #include "support/usermessages.h"
+#include "views/framework/viewappearance.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -101,6 +103,7 @@ TEST_F(ApplicationServicesTest, aCycleLogsItsStepsInOrderAndLeavesNoTreeBehind)
     QPointer<QObject> files;
     QPointer<QObject> firstFile;
     QPointer<QObject> preferences;
+    viewAppearance() = ViewAppearance();
     testing::internal::CaptureStdout();
     initApplicationServices();
     {
@@ -117,6 +120,14 @@ TEST_F(ApplicationServicesTest, aCycleLogsItsStepsInOrderAndLeavesNoTreeBehind)
     logStartingExec();
     shutDownApplicationServices();
     const std::string text = testing::internal::GetCapturedStdout();
+    QFile appearance(QString::fromLatin1(viewAppearanceResource));
+    ASSERT_TRUE(appearance.open(QIODevice::ReadOnly));
+    const QRegularExpressionMatch grid =
+        QRegularExpression(QStringLiteral("^gridColor=(\\d+)$"), QRegularExpression::MultilineOption)
+            .match(QString::fromLatin1(appearance.readAll()));
+    ASSERT_TRUE(grid.hasMatch());
+    EXPECT_EQ(viewAppearance().gridColor, grid.captured(1).toUInt());
+    EXPECT_NE(viewAppearance().gridColor, ViewAppearance::unloadedColor);
 
     const std::vector<std::string> lines{logLine("\n\n\nSTARTING INIT..."),
                                          logLine("HCL INIT..."),
