@@ -72,6 +72,22 @@ PixelScale *pixelScaleOf(const ViewGeometry &geometry)
     return geometry.scale ? &geometry.scale->pixelScale : nullptr;
 }
 
+// The sample result of a pair conversion: samples over the float scale,
+// rounded in double.
+bool sampleResult(const PixelScale &scale, qint64 samples, int *result)
+{
+    return truncated(double(float(samples) / scale.samplesPerPixel) + roundingAddend, result);
+}
+
+// The line result: lines over the float scale, rounded in double, and moved
+// to the middle of the line's pixels.
+bool lineResult(const PixelScale &scale, qint64 lines, int *result)
+{
+    return truncated(roundingAddend + double(float(lines) / scale.linesPerPixel)
+                         + double(scale.pixelsPerLine) * roundingAddend,
+                     result);
+}
+
 int markLengthOf(int frameExtent)
 {
     return int(markLengthShare * double(frameExtent));
@@ -191,17 +207,13 @@ void DataMapping::valueToPixel(QPoint *pixel, const ViewGeometry &geometry, int 
         return;
     int s = 0;
     int l = 0;
-    const double line = mappingconstants::roundingAddend
-        + double(float(qint64(q) - scale->lineOrigin) / scale->linesPerPixel)
-        + double(scale->pixelsPerLine) * mappingconstants::roundingAddend;
-    if (!datamapping::truncated(double(float(qint64(r) - scale->sampleOrigin) / scale->samplesPerPixel)
-                                    + mappingconstants::roundingAddend,
-                                &s)
-        || !datamapping::truncated(line, &l) || !datamapping::fitsInt(qint64(l) + firstFrameIndex)) {
+    // The frame offset is added in pixels, after the scaling.
+    if (!datamapping::sampleResult(*scale, qint64(r) - scale->sampleOrigin, &s)
+        || !datamapping::lineResult(*scale, qint64(q) - scale->lineOrigin, &l)
+        || !datamapping::fitsInt(qint64(l) + firstFrameIndex)) {
         *pixel = mappingconstants::noPixel;
         return;
     }
-    // The frame offset is added in pixels, after the scaling.
     l += firstFrameIndex;
     *pixel = mode <= 1 ? QPoint(s, l) : QPoint(l, s);
 }
@@ -214,36 +226,17 @@ void DataMapping::valueToPixelMirrored(QPoint *pixel, const ViewGeometry &geomet
         return;
     int s = 0;
     int l = 0;
-    const double line = mappingconstants::roundingAddend
-        + double(float(qint64(q) - scale->lineOrigin - firstFrameIndex) / scale->linesPerPixel)
-        + double(scale->pixelsPerLine) * mappingconstants::roundingAddend;
-    if (!datamapping::truncated(double(float(qint64(r) - scale->sampleOrigin) / scale->samplesPerPixel)
-                                    + mappingconstants::roundingAddend,
-                                &s)
-        || !datamapping::truncated(line, &l)) {
+    // Here the frame offset is removed before the scaling.
+    if (!datamapping::sampleResult(*scale, qint64(r) - scale->sampleOrigin, &s)
+        || !datamapping::lineResult(*scale, qint64(q) - scale->lineOrigin - firstFrameIndex, &l)) {
         *pixel = mappingconstants::noPixel;
         return;
     }
     const qint64 w = geometry.width;
     const qint64 h = geometry.height;
-    qint64 x = s;
-    qint64 y = l;
-    switch (mode) {
-    case 0:
-        x = l;
-        y = s;
-        break;
-    case 1:
-        x = w - l;
-        y = h - s;
-        break;
-    case 2:
-        x = w - s;
-        y = h - l;
-        break;
-    default:
-        break;
-    }
+    const qint64 mirrored[4][2] = {{l, s}, {w - l, h - s}, {w - s, h - l}, {s, l}};
+    const qint64 x = mirrored[mode][0];
+    const qint64 y = mirrored[mode][1];
     *pixel = datamapping::fitsInt(x) && datamapping::fitsInt(y) ? QPoint(int(x), int(y)) : mappingconstants::noPixel;
 }
 
@@ -254,8 +247,9 @@ void DataMapping::valueToPixelByMode(QPoint *pixel, const ViewGeometry &geometry
         return;
     int s = 0;
     int l = 0;
-    const float sample = float(qint64(r) - geometry.startIndex + scale->sampleOrigin) / scale->samplesPerPixel;
-    if (!datamapping::truncated(double(sample) + mappingconstants::roundingAddend, &s)
+    // Both results rounded by the addend alone, the samples counted from the
+    // geometry's start index.
+    if (!datamapping::sampleResult(*scale, qint64(r) - geometry.startIndex + scale->sampleOrigin, &s)
         || !datamapping::truncated(double(float(qint64(q) - scale->lineOrigin) / scale->linesPerPixel)
                                        + mappingconstants::roundingAddend,
                                    &l)) {
@@ -272,32 +266,22 @@ void DataMapping::indexToPixel(QPoint *pixel, const ViewGeometry &geometry, int 
     const qint64 intervals = qint64(geometry.lastIndex) - geometry.firstIndex - 1;
     if (intervals <= 0)
         return;
+    const quint32 mode = datamapping::modeOf(geometry);
+    if (mode > 3)
+        return;
+    // Along the width in modes 0 and 1, the height in 2 and 3; from the far
+    // end in modes 1 and 3.
     const float f = float(qint64(k) - geometry.firstIndex) / float(intervals);
+    const int extent = mode <= 1 ? geometry.width : geometry.height;
+    const bool fromFarEnd = mode == 1 || mode == 3;
+    const double place = fromFarEnd ? (mappingconstants::fullFraction - double(f)) * extent : double(f * float(extent));
     int coordinate = 0;
-    switch (datamapping::modeOf(geometry)) {
-    case 0:
-        if (datamapping::truncated(double(f * float(geometry.width)) + mappingconstants::roundingAddend, &coordinate))
-            pixel->setX(coordinate);
-        break;
-    case 1:
-        if (datamapping::truncated((mappingconstants::fullFraction - double(f)) * geometry.width
-                                       + mappingconstants::roundingAddend,
-                                   &coordinate))
-            pixel->setX(coordinate);
-        break;
-    case 2:
-        if (datamapping::truncated(double(f * float(geometry.height)) + mappingconstants::roundingAddend, &coordinate))
-            pixel->setY(coordinate);
-        break;
-    case 3:
-        if (datamapping::truncated((mappingconstants::fullFraction - double(f)) * geometry.height
-                                       + mappingconstants::roundingAddend,
-                                   &coordinate))
-            pixel->setY(coordinate);
-        break;
-    default:
-        break;
-    }
+    if (!datamapping::truncated(place + mappingconstants::roundingAddend, &coordinate))
+        return;
+    if (mode <= 1)
+        pixel->setX(coordinate);
+    else
+        pixel->setY(coordinate);
 }
 
 void DataMapping::beamSampleToPixel(QPoint *pixel, const ViewGeometry &geometry, int k, int i) const

@@ -14,6 +14,7 @@
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/raypathsolver.h"
 #include "config/scan/scanlist.h"
+#include "config/scantypes/scantypes.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
@@ -163,6 +164,23 @@ TEST_F(BeamSampleToPixelTest, aMappingThatTheOpenFilesDoNotMatchLogsAnErrorAndHa
         EXPECT_EQ(pixelOf(1, 10), none) << c.name;
         EXPECT_TRUE(tookLoggedError(QString::fromLatin1(c.error))) << c.name;
     }
+}
+
+TEST_F(BeamSampleToPixelTest, aProfileThatCannotBeComputedLogsItsReasonAndHasNoPixel)
+{
+    // A full-matrix-capture scan draws its profile through the wedge of its
+    // probe, which the probe of a new file does not have.
+    {
+        ParamLocker locker;
+        hmi::param::Param *fmc = file->configRoot()->scans()->append(FmcScan::typeName());
+        ASSERT_NE(fmc, nullptr);
+        scene.mapping.scanKey = fmc->objectName();
+    }
+    EXPECT_EQ(pixelOf(0, 0), none);
+    const QStringList errors = takeLoggedErrors();
+    ASSERT_EQ(errors.size(), 1) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(errors.first().contains(QLatin1String("beam profile cannot be computed")));
+    EXPECT_TRUE(errors.first().contains(QLatin1String("has no wedge"))) << errors.first().toStdString();
 }
 
 } // namespace beamsampletopixeltest
