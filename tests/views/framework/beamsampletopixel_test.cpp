@@ -124,7 +124,11 @@ TEST_F(BeamSampleToPixelTest, aSampleLiesAlongItsBeamFromTheStartToTheEndOfTheSa
         const double g = double(c.sample) / 400.0;
         const int x = int((start.x() + g * (end.x() - start.x())) / 0.25 - (-12) + h);
         const int y = int((start.z() + g * (end.z() - start.z())) / 0.125 - 30 + h);
-        EXPECT_EQ(pixelOf(c.beam, c.sample), QPoint(x, y)) << c.beam << " " << c.sample;
+        // The place in the part is the same in every layout mode.
+        for (int mode : {0, 1, 2, 3, 4, 5}) {
+            scene.geometry.layoutMode = mode;
+            EXPECT_EQ(pixelOf(c.beam, c.sample), QPoint(x, y)) << c.beam << " " << c.sample << " mode " << mode;
+        }
     }
 }
 

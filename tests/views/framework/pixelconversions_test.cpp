@@ -147,15 +147,39 @@ TEST(PixelConversionsTest, theRoundingEdgesFallWhereSinglePrecisionPutsThem)
     EXPECT_EQ(convert(plain, largeSample, 0).x(), 16777215);
 }
 
-TEST(PixelConversionsTest, aScaleThatWasNeverSetUpGivesNoPixelAndNoScaleWritesNothing)
+TEST(PixelConversionsTest, aPairBeyondTheIntRangeIsNoPixelAndWithoutAScaleNothingIsWritten)
 {
-    // A fresh record divides by zero scales: no pixel of the int range.
-    const ScaleCase unset = {"never set up", 100, 100, 0, 0, 0.0f, 0.0f, 0.0f, 0, 0, 3, 4};
-    for (auto conversion : {plain, mirrored, byMode}) {
-        for (int mode : {0, 1, 2, 3})
-            EXPECT_EQ(convert(conversion, unset, mode), none) << mode;
+    const int maximum = std::numeric_limits<int>::max();
+    const unsigned everyMode = 0xF;
+    const unsigned mirroringModes = 1u << 1 | 1u << 2;
+    const struct
+    {
+        ScaleCase scale;
+        // The modes (bits 0 to 3) in which valueToPixel,
+        // valueToPixelMirrored and valueToPixelByMode have no pixel.
+        unsigned beyond[3];
+    } cases[] = {
+        // A fresh record divides by zero scales.
+        {{"never set up", 100, 100, 0, 0, 0.0f, 0.0f, 0.0f, 0, 0, 3, 4}, {everyMode, everyMode, everyMode}},
+        // valueToPixel adds the frame offset after the scaling; the mirrored
+        // conversion removes it before and then subtracts from the size.
+        {{"a frame offset at the last int", 100, 100, 0, 0, 1.0f, 1.0f, 1.0f, maximum, 0, 3, 4},
+         {everyMode, mirroringModes, 0}},
+        {{"a size at the last int", maximum, maximum, 0, 0, 1.0f, 1.0f, 1.0f, 0, 0, -30, -40}, {0, mirroringModes, 0}},
+    };
+    const auto conversions = {plain, mirrored, byMode};
+    for (const auto &c : cases) {
+        int which = 0;
+        for (auto conversion : conversions) {
+            for (int mode : {0, 1, 2, 3}) {
+                const bool beyond = c.beyond[which] & (1u << mode);
+                EXPECT_EQ(convert(conversion, c.scale, mode) == none, beyond)
+                    << c.scale.name << ", conversion " << which << ", mode " << mode;
+            }
+            ++which;
+        }
     }
-    for (auto conversion : {plain, mirrored, byMode}) {
+    for (auto conversion : conversions) {
         for (int mode : allModes) {
             MappingScene scene;
             scaleUp(scene, scaleCases[0], mode);
