@@ -411,7 +411,7 @@ void DataMapping::setCellZoom(const ViewGeometry &geometry) const
         scale->visibleCells = int(float(quint32(frameExtent)) / float(cell));
         scale->linesPerPixel = mappingconstants::unitLine / float(cell);
     } else {
-        scale->pixelsPerLine = mappingconstants::fixedCellPixels;
+        scale->pixelsPerLine = float(mappingconstants::fixedCellPixels);
         scale->linesPerPixel = mappingconstants::fixedCellLinesPerPixel;
         scale->visibleCells = qint32(quint32(frameExtent) / quint32(mappingconstants::fixedCellPixels));
     }

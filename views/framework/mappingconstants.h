@@ -23,10 +23,10 @@ constexpr double cellMarginShare = 0.5;
 // Cells from the first to the last value inclusive, rounded to the nearest
 // whole count.
 constexpr double cellCountAddend = 1.5;
-// Cells narrower than this many pixels are drawn at the fixed cell width
+// Cells no wider than this many pixels are drawn at the fixed cell width
 // below instead of being stretched to the extent.
 constexpr double smallestCellPixels = 3.0;
-constexpr float fixedCellPixels = 3.0f;
+constexpr int fixedCellPixels = 3;
 // The float nearest to one third: lines per pixel at the fixed cell width.
 constexpr float fixedCellLinesPerPixel = 0.33333334f;
 // One line: the last pixel of an extent stands one pixel before its end.
