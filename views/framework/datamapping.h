@@ -1,0 +1,146 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+class QPoint;
+struct FrameLineBuffer;
+struct ViewGeometry;
+
+// What a data view knows about the data it shows: the counts of beams,
+// samples and frames, the sample-axis values, the scan and index axes with
+// the current position, the beam angles and the keys of the file, scan and
+// view. With the view geometry and the view type's pixel-scale record it
+// converts data indexes to pixel pairs (x along the width, y along the
+// height) and sets the standard pixel scale up. Callers hold the view lock;
+// the conversions allocate nothing. An input that has no pixel of the int
+// range gives the no-pixel pair; a set-up leaves a scale whose divisor is
+// not positive as it was.
+struct DataMapping
+{
+    // Axis selectors of the accessors: any value other than the scan axis
+    // selects the index axis.
+    enum Axis {
+        ScanAxis = 0,
+        IndexAxis = 1
+    };
+
+    // One angle per beam in radians.
+    QVector<float> beamAngles;
+    // One value per beam as the scan's beam records give it; the first and
+    // last are the beam range shown.
+    QVector<float> beamAngleValues;
+    float sampleStart = 0.0f;
+    float sampleEnd = 0.0f;
+    double indexAxisDivisor = 0.0;
+    quint32 beamCount = 0;
+    // Samples per beam, or the line count of the views that pack lines.
+    quint32 sampleCount = 0;
+    quint32 indexAxisCount = 0;
+    quint32 positionCount = 0;
+    quint32 frameCount = 0;
+    // Non-zero for rectified samples (levels from 0), 0 for signed ones.
+    qint32 rectified = 0;
+    qint32 levelFullScale = 0;
+    qint32 globalDisplayOption = 0;
+    qint32 scanDisplayOption = 0;
+    // Encoded axes of the file: 0, 1 or 2.
+    quint32 encodedAxisCount = 0;
+    // With encodedAxisCount selects the axis that cellCount counts.
+    qint16 axisFlag = 0;
+    // Removed from frame indexes before they are scaled.
+    qint32 firstFrameIndex = 0;
+    double scanAxisStart = 0.0;
+    double indexAxisStart = 0.0;
+    double scanAxisEnd = 0.0;
+    double indexAxisEnd = 0.0;
+    double scanAxisStep = 0.0;
+    double indexAxisStep = 0.0;
+    double indexAxisPosition = 0.0;
+    double scanAxisPosition = 0.0;
+    double thirdPosition = 0.0;
+    // The scan element's kind value; 0 selects the angle forms of the
+    // beam ranges.
+    qint32 sourceKind = 0;
+    QString fileKey;
+    QString scanKey;
+    QString viewKey;
+
+    // The values of a view's display reset, with the view's keys.
+    void resetToDefaults(const QString &file, const QString &scan, const QString &view);
+
+    double axisStart(int axis) const;
+    double axisEnd(int axis) const;
+    double axisStep(int axis) const;
+    double axisPosition(int axis) const;
+    // frameCount for the scan axis, indexAxisCount for the index axis.
+    quint32 extent(int axis) const;
+    // Cells of the index axis when both axes are encoded and axisFlag is
+    // 0, otherwise of the scan axis; 0 when the step gives no count.
+    int cellCount() const;
+
+    // Frame (or line) q and sample r to a pixel: the sample result s and
+    // the frame result l, the frame offset added in pixels, (s, l) in modes
+    // 0 and 1, (l, s) in modes 2 and 3; nothing written in other modes.
+    void valueToPixel(QPoint *pixel, const ViewGeometry &geometry, int q, int r) const;
+    // As valueToPixel with the frame offset removed before scaling, and
+    // mirrored by mode: (l, s), (W - l, H - s), (W - s, H - l), (s, l).
+    void valueToPixelMirrored(QPoint *pixel, const ViewGeometry &geometry, int q, int r) const;
+    // The sample counted from the geometry's start index: (l, s) in modes 0
+    // and 1, (s, l) in every other mode.
+    static void valueToPixelByMode(QPoint *pixel, const ViewGeometry &geometry, int q, int r);
+    // Beam or line k of the geometry's frame-direction range to x (modes 0
+    // and 1) or y (modes 2 and 3), mirrored in modes 1 and 3; the other
+    // coordinate is -1. The no-pixel pair in other modes and for a range
+    // of fewer than three indexes.
+    static void indexToPixel(QPoint *pixel, const ViewGeometry &geometry, int k);
+    // Sample i of beam k to the pixel of its place in the part, from the
+    // scan's beam profile. Takes the parameter lock; logs an error line
+    // and gives the no-pixel pair when the file, the scan or a profile of
+    // beamCount beams is missing. A beam outside beamCount gives the
+    // no-pixel pair without an error.
+    void beamSampleToPixel(QPoint *pixel, const ViewGeometry &geometry, int k, int i) const;
+
+    // Sample and line scales of the standard form from its extents and the
+    // geometry's size.
+    static void setScales(const ViewGeometry &geometry);
+    // The sample scale from x values over the sample-direction extent, and
+    // the frame-direction marks.
+    static void setLineScale(const ViewGeometry &geometry, float x);
+    // One line per frame, one sample-direction value per sample.
+    void setFrameScales(const ViewGeometry &geometry) const;
+    // One line per frame, the geometry's line count along the sample
+    // direction, the cell count of cellCount.
+    void setCellScales(const ViewGeometry &geometry) const;
+    // Whole pixels per cell: stretched to the extent while cells are wider
+    // than the smallest cell, else the fixed cell width.
+    void setCellZoom(const ViewGeometry &geometry) const;
+
+    // Stores one frame's count samples as the line of the current scan
+    // position's cell, a line of the geometry's line count: clears the
+    // buffer first when the index-axis cell changed, and hands out the
+    // buffer and its used length. A position outside the scan axis, a cell
+    // beyond the frame count or samples that do not fit the buffer store
+    // nothing and hand out no buffer.
+    void storeFrameLine(const ViewGeometry &geometry, const qint16 *samples, int count, const qint16 **outBuffer,
+                        int *outLength) const;
+    // As storeFrameLine with lines of sampleCount values.
+    void storeFrameSamples(const ViewGeometry &geometry, const qint16 *samples, int count, const qint16 **outBuffer,
+                           int *outLength) const;
+
+private:
+    void storeFrame(const ViewGeometry &geometry, qint64 lineLength, const qint16 *samples, int count,
+                    const qint16 **outBuffer, int *outLength) const;
+};
+
+// Whether p lies on the axis from start to end, a cell margin beyond either
+// end.
+bool isWithinAxis(double p, double start, double end, double step);
+// The cell of p counted from the cell margin before start; -1 when the
+// step gives no cell.
+int cellIndexOf(double p, double start, double step);
+
+// Sets where the frame stored last went.
+void setFrameBufferLine(FrameLineBuffer *record, int firstLine, int offset, int lastIndex);
+// No buffer handed out, and no frame stored.
+void clearFrameBufferOutput(const qint16 **outBuffer, int *outLength, FrameLineBuffer *record);
