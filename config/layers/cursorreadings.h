@@ -223,7 +223,8 @@ public:
     static constexpr double otherMaximum = 90.0;
     static constexpr double fallbackMinimum = -180.0;
     static constexpr double fallbackMaximum = 180.0;
-    // By the scan's type: a sweep's angles, a plain scan's quadrant.
+    // By the scan's type: a sweep's angles, the one angle of a secondary TFM
+    // scan both ways, a plain scan's quadrant.
     double minimum() const override;
     double maximum() const override;
     // A sweep's angular resolution, at least a degree; else a degree.
