@@ -37,9 +37,14 @@ constexpr int kSingleBeamKind = TofdScanKind;
 // The scan kinds whose bound points keep their indexes when the scan changes.
 constexpr int kKeepsIndexKinds[] = {SecondaryTfmScanKind, TfmScanKind, FmcScanKind, ScanTypeOmegaKind};
 
+void logPlacementError(const CursorMeasurements &point, const QString &reason)
+{
+    logError(QStringLiteral("Cannot place %1: %2").arg(point.path(), reason));
+}
+
 void logPlacementError(const CursorMeasurements &point, const HException &e)
 {
-    logError(QStringLiteral("Cannot place %1: %2").arg(point.path(), e.message()));
+    logPlacementError(point, e.message());
 }
 
 // The place of a sample along the beam, as a fraction of its length.
@@ -227,8 +232,6 @@ void CursorMeasurements::rederiveFromScan()
     } catch (const HException &e) {
         cursorpositioning::logPlacementError(*this, e);
     } catch (const std::bad_cast &) {
-        cursorpositioning::logPlacementError(
-            *this,
-            HException(QStringLiteral("the scan of kind 0 holds no sweep of beam angles"), HException::TreeAccess));
+        cursorpositioning::logPlacementError(*this, QStringLiteral("the scan of kind 0 holds no sweep of beam angles"));
     }
 }
