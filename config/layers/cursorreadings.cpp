@@ -22,6 +22,7 @@
 
 #include "support/hexception.h"
 #include "support/logging.h"
+#include "support/unitname.h"
 
 #include "support/fuzzycompare.h"
 
@@ -283,6 +284,11 @@ bool AmplitudeReading::rectifiedScan() const
     } catch (const HException &) {
         return false;
     }
+}
+
+int AmplitudeReading::unitCode() const
+{
+    return Unit::Percent;
 }
 
 double AmplitudeReading::maximum() const

@@ -113,6 +113,8 @@ public:
     ~AmplitudeReading() override;
     double minimum() const override;
     double maximum() const override;
+    // In percent of the full scale, whatever unit its leaf class carries.
+    int unitCode() const override;
     // Bounded into the limits; false, changing nothing, for an equal value,
     // a reading another transaction holds or a point of a locked layer.
     bool setValue(const double &value) override;
