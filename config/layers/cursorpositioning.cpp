@@ -10,6 +10,8 @@
 #include "config/layers/layerproperties.h"
 #include "config/layers/sourcescan.h"
 #include "config/scan/kindtaggednode.h"
+#include "config/scantypes/beamscanparams.h"
+#include "config/scantypes/beamsweepvalue.h"
 #include "config/views/dataviewparams.h"
 
 #include "param/core/paramlocker.h"
@@ -20,6 +22,8 @@
 #include "support/logging.h"
 
 #include <QtMath>
+
+#include <typeinfo>
 
 using hmi::param::ParamLocker;
 
@@ -33,9 +37,14 @@ constexpr int kSingleBeamKind = TofdScanKind;
 // The scan kinds whose bound points keep their indexes when the scan changes.
 constexpr int kKeepsIndexKinds[] = {SecondaryTfmScanKind, TfmScanKind, FmcScanKind, ScanTypeOmegaKind};
 
+void logPlacementError(const CursorMeasurements &point, const QString &reason)
+{
+    logError(QStringLiteral("Cannot place %1: %2").arg(point.path(), reason));
+}
+
 void logPlacementError(const CursorMeasurements &point, const HException &e)
 {
-    logError(QStringLiteral("Cannot place %1: %2").arg(point.path(), e.message()));
+    logPlacementError(point, e.message());
 }
 
 // The place of a sample along the beam, as a fraction of its length.
@@ -204,8 +213,12 @@ void CursorMeasurements::rederiveFromScan()
         const int kind = SourceScan(*element).scanKind();
         if (cursorpositioning::isBoundToBeams(*this)) {
             if (kind == BeamScanKind) {
+                // The angle is kept, within the sweep that the scan now has.
+                const auto &sweep = dynamic_cast<const BeamScanParams &>(*element->scanParameters());
+                const double angle =
+                    qMax(qMin(m_record.angle, sweep.effectiveStop()->value()), sweep.effectiveStart()->value());
                 setIndexes(m_record.sampleIndex,
-                           element->nearestRecordIndex(m_record.angle, cursorreadingsetters::receivingColumn));
+                           element->nearestRecordIndex(angle, cursorreadingsetters::receivingColumn));
                 return;
             }
             for (int keeping : cursorpositioning::kKeepsIndexKinds) {
@@ -218,5 +231,7 @@ void CursorMeasurements::rederiveFromScan()
         setCoordinates(m_record.x, m_record.y, m_record.z);
     } catch (const HException &e) {
         cursorpositioning::logPlacementError(*this, e);
+    } catch (const std::bad_cast &) {
+        cursorpositioning::logPlacementError(*this, QStringLiteral("the scan of kind 0 holds no sweep of beam angles"));
     }
 }

@@ -11,6 +11,8 @@
 #include "config/scan/kindtaggednode.h"
 #include "config/scantypes/beamscanparams.h"
 #include "config/scantypes/beamsweepvalue.h"
+#include "config/scantypes/secondarytfmscanparams.h"
+#include "config/scantypes/secondarytfmvalueleaf.h"
 
 #include "param/catalogue/preferenceleaves.h"
 #include "param/core/findconfigroot.h"
@@ -20,6 +22,7 @@
 
 #include "support/hexception.h"
 #include "support/logging.h"
+#include "support/unitname.h"
 
 #include "support/fuzzycompare.h"
 
@@ -283,6 +286,11 @@ bool AmplitudeReading::rectifiedScan() const
     }
 }
 
+int AmplitudeReading::unitCode() const
+{
+    return Unit::Percent;
+}
+
 double AmplitudeReading::maximum() const
 {
     ParamLocker locker;
@@ -466,6 +474,13 @@ BeamScanParams &sweepOf(KindTaggedNode &scan)
     return dynamic_cast<BeamScanParams &>(*scan.scanParameters());
 }
 
+// The one angle of a scan of type 1, which bounds its beam angle both ways;
+// std::bad_cast for a structure of another kind.
+double secondaryAngleOf(KindTaggedNode &scan)
+{
+    return dynamic_cast<SecondaryTfmScanParams &>(*scan.scanParameters()).secondaryValue()->value();
+}
+
 } // namespace cursorreadings
 
 double BeamAngleReading::minimum() const
@@ -477,8 +492,7 @@ double BeamAngleReading::minimum() const
         case BeamScanKind:
             return cursorreadings::sweepOf(*scan).effectiveStart()->value() - startAngleMargin;
         case SecondaryTfmScanKind:
-            // Its stored angle limit is not a member of the scan yet.
-            return fallbackMinimum;
+            return cursorreadings::secondaryAngleOf(*scan);
         default:
             return scan->scanKind() <= ScanTypeOmegaKind ? 0.0 : otherMinimum;
         }
@@ -497,7 +511,7 @@ double BeamAngleReading::maximum() const
         case BeamScanKind:
             return cursorreadings::sweepOf(*scan).effectiveStop()->value();
         case SecondaryTfmScanKind:
-            return fallbackMaximum;
+            return cursorreadings::secondaryAngleOf(*scan);
         default:
             return scan->scanKind() <= ScanTypeOmegaKind ? plainMaximum : otherMaximum;
         }

@@ -116,6 +116,8 @@ public:
     TenWayChoice axisKind() const override { return AmplitudeAxisKind; }
     double minimum() const override;
     double maximum() const override;
+    // In percent of the full scale, whatever unit its leaf class carries.
+    int unitCode() const override;
     // Bounded into the limits; false, changing nothing, for an equal value,
     // a reading another transaction holds or a point of a locked layer.
     bool setValue(const double &value) override;
@@ -230,7 +232,8 @@ public:
     static constexpr double otherMaximum = 90.0;
     static constexpr double fallbackMinimum = -180.0;
     static constexpr double fallbackMaximum = 180.0;
-    // By the scan's type: a sweep's angles, a plain scan's quadrant.
+    // By the scan's type: a sweep's angles, the one angle of a secondary TFM
+    // scan both ways, a plain scan's quadrant.
     double minimum() const override;
     double maximum() const override;
     // A sweep's angular resolution, at least a degree; else a degree.

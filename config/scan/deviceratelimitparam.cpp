@@ -7,7 +7,7 @@
 #include "param/core/paramlocker.h"
 
 DeviceRateLimitParam::DeviceRateLimitParam(hmi::param::Param *parent, const QString &name, ScanConfig *scan)
-    : ComputedLeaf(parent, name)
+    : ComputedDoubleLeafEcho(parent, name)
     , m_scan(scan)
 {
     if (hmi::param::Param *properties = scan->deviceProperties())

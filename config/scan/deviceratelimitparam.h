@@ -1,7 +1,6 @@
 #pragma once
 
-#include "param/values/computedleaf.h" // base template
-#include "param/values/doublevalueleafdelta.h"
+#include "param/values/computeddoubleleafecho.h" // base class
 
 class ScanConfig;
 
@@ -9,9 +8,9 @@ class ScanConfig;
 // rate limit for single-element or multi-element scans. The time one pulse
 // takes would bound it further, once the instrument's timing records give
 // that time.
-class DeviceRateLimitParam : public hmi::param::ComputedLeaf<hmi::param::DoubleValueLeafDelta>
+class DeviceRateLimitParam : public ComputedDoubleLeafEcho
 {
-    HMI_PARAM_TYPE(DeviceRateLimitParam, hmi::param::ComputedLeaf<hmi::param::DoubleValueLeafDelta>)
+    HMI_PARAM_TYPE(DeviceRateLimitParam, ComputedDoubleLeafEcho)
 
 public:
     static constexpr double kDefaultRateLimit = 5000.0;

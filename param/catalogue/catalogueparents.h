@@ -7,6 +7,7 @@
 #include "param/catalogue/catalogueclass.h" // the thin classes
 #include "param/core/typepath.h"
 #include "param/values/boolvalueleaf.h"
+#include "param/values/computeddoubleleafecho.h"
 #include "param/values/computedleaf.h"
 #include "param/values/cursorleaf.h"
 #include "param/values/datetimeleaf.h"
@@ -69,11 +70,13 @@ using ComputedDoubleLeafTheta = hmi::param::LinkableComputedLeaf<DoubleLeafTheta
 using ComputedDoubleThetaParam = ComputedDoubleLeafTheta::Companion;
 using ComputedDoubleLeafIota = hmi::param::LinkableComputedLeaf<DoubleLeafIota>;
 using ComputedDoubleIotaParam = ComputedDoubleLeafIota::Companion;
-using ComputedDoubleLeafEcho = hmi::param::LinkableComputedLeaf<hmi::param::DoubleValueLeafDelta>;
 // A length whose companion shows it in mm or in by the unit system.
 using ComputedDoubleLeafAlpha =
     hmi::param::LinkableComputedLeaf<hmi::param::ValueLeaf<hmi::param::RealKindO>, hmi::param::LengthUnitConversion>;
-using ComputedDoubleLeafUpsilon = hmi::param::LinkableComputedLeaf<hmi::param::ValueLeaf<hmi::param::RealKindS>>;
+// A signed length whose companion shows it in mm or in by the unit system,
+// in mm where the tree keeps no preferences.
+using ComputedDoubleLeafUpsilon = hmi::param::LinkableComputedLeaf<hmi::param::ValueLeaf<hmi::param::RealKindS>,
+                                                                   hmi::param::KeptLengthUnitConversion>;
 // The signed computed int of the TFM settings, the scan structures and the cursors.
 QUILLON_THIN_PARAM(CursorParam, hmi::param::LinkableComputedLeaf<CursorLeaf>)
 using CursorParamCompanion = hmi::param::LinkableComputedLeaf<CursorLeaf>::Companion;

@@ -2,6 +2,7 @@
 
 #include "param/values/linkablecomputedleaf.h" // base class
 #include "param/values/realvalueleaves.h"      // the signed length it computes
+#include "param/values/unitsystemconversion.h" // the unit-display child's conversion
 
 #include <QPointer> // the owner is held by a guarded pointer
 #include <QString>
@@ -18,13 +19,14 @@ class Leaf;
 // leaf then follows the new one. Built with removeWithOwner as an element of
 // a list, it leaves the list as soon as its owner is suspended, that is on
 // its way out of the tree. Built with unitDisplay it owns a unit-display
-// child that shows the same value. Construct, retarget and delete under the
+// child that shows the value in the user's units (mm or in) and converts
+// what is written to it back. Construct, retarget and delete under the
 // global lock.
 class ComputedDoubleUpsilonSource
-    : public hmi::param::LinkableComputedLeaf<hmi::param::ValueLeaf<hmi::param::RealKindS>>
+    : public hmi::param::LinkableComputedLeaf<hmi::param::ValueLeaf<hmi::param::RealKindS>,
+                                              hmi::param::KeptLengthUnitConversion>
 {
-    HMI_PARAM_TYPE(ComputedDoubleUpsilonSource,
-                   hmi::param::LinkableComputedLeaf<hmi::param::ValueLeaf<hmi::param::RealKindS>>)
+    HMI_PARAM_TYPE(ComputedDoubleUpsilonSource, hmi::param::ComputedLeaf<hmi::param::ValueLeaf<hmi::param::RealKindS>>)
 
 public:
     ComputedDoubleUpsilonSource(hmi::param::Param *parent, const QString &name, hmi::param::Param *owner,

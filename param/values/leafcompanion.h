@@ -3,7 +3,8 @@
 #include "param/core/paramlist.h"   // a companion bound to a source may leave its list with it
 #include "param/core/paramlocker.h" // the owner is read and written under the lock
 #include "param/core/typepath.h"
-#include "param/units/unitsystem.h" // companions that follow the unit system watch it
+#include "param/units/unitsystem.h"            // companions that follow the unit system watch it
+#include "param/values/unitsystemconversion.h" // or watch it where the tree keeps it
 
 #include <QPointer> // the owner is held by a guarded pointer
 #include <QString>
@@ -34,6 +35,26 @@ template <typename Conversion>
 struct FollowsUnitSystem<Conversion, std::enable_if_t<Conversion::followsUnitSystem>> : std::true_type
 {
 };
+// The same for a conversion that follows the preference only where the tree
+// keeps one (a static constexpr bool followsKeptUnitSystem that is true).
+template <typename Conversion, typename = void>
+struct FollowsKeptUnitSystem : std::false_type
+{
+};
+template <typename Conversion>
+struct FollowsKeptUnitSystem<Conversion, std::enable_if_t<Conversion::followsKeptUnitSystem>> : std::true_type
+{
+};
+
+// Makes the companion watch what its conversion follows.
+template <typename Conversion>
+void watchWhatConversionFollows(Param *companion)
+{
+    if constexpr (FollowsUnitSystem<Conversion>::value)
+        watchUnitSystem(companion);
+    if constexpr (FollowsKeptUnitSystem<Conversion>::value)
+        watchUnitSystemWhereKept(companion);
+}
 
 } // namespace leafcompanion
 
@@ -86,8 +107,7 @@ public:
     {
         ParamLocker locker;
         this->watch(owner);
-        if constexpr (leafcompanion::FollowsUnitSystem<Conversion>::value)
-            watchUnitSystem(this);
+        leafcompanion::watchWhatConversionFollows<Conversion>(this);
     }
 
     // An element of the list that shows the source; removeWithSource: it
@@ -99,8 +119,7 @@ public:
     {
         ParamLocker locker;
         this->watch(source);
-        if constexpr (leafcompanion::FollowsUnitSystem<Conversion>::value)
-            watchUnitSystem(this);
+        leafcompanion::watchWhatConversionFollows<Conversion>(this);
     }
 
     // Null only while the owner is being destroyed.

@@ -31,8 +31,42 @@ struct UnitSystemConversion
     }
 };
 
+// Whether the tree keeps the unit-system preference: its root holds the
+// preferences. A configuration read on its own has none.
+bool keepsUnitSystem();
+// The preference shows imperial units; false where the tree keeps none.
+bool showsImperialWhereKept();
+// Makes the node watch the preference where the tree keeps one.
+void watchUnitSystemWhereKept(Param *node);
+
+// As UnitSystemConversion, but in a tree without the preference the metric
+// unit is shown and nothing is watched; companions with it watch the
+// preference where there is one.
+template <const TwoUnitTable &Table>
+struct KeptUnitSystemConversion
+{
+    static constexpr bool followsKeptUnitSystem = true;
+
+    template <typename Value>
+    static Value toDisplay(int, const Value &stored)
+    {
+        return showsImperialWhereKept() ? stored * Table.toImperial : stored;
+    }
+    template <typename Value>
+    static Value fromDisplay(int, const Value &shown)
+    {
+        return showsImperialWhereKept() ? shown * Table.fromImperial : shown;
+    }
+    template <typename Owner>
+    static int unitCode(int, const Owner &)
+    {
+        return showsImperialWhereKept() ? Table.imperialCode : Table.metricCode;
+    }
+};
+
 // Lengths in mm or in.
 using LengthUnitConversion = UnitSystemConversion<kLengthUnits>;
+using KeptLengthUnitConversion = KeptUnitSystemConversion<kLengthUnits>;
 // Quantities per length (dB/mm or dB/in): the length factor's reciprocal.
 using PerLengthUnitConversion = UnitSystemConversion<kDecibelPerLengthUnits>;
 

@@ -5,6 +5,8 @@
 
 #include "layerfixture.h"
 
+#include "support/unitname.h"
+
 #include "../entryrow.h"
 
 #include "config/layers/boundedcursorparams.h"
@@ -128,6 +130,7 @@ TEST_F(CursorMeasurementsTest, theAmplitudeIsKeptWithinTheRangeOfThePreferences)
     rectification->setValueFromVariant(2);
     point->amplitude()->setValue(-40.0);
     EXPECT_DOUBLE_EQ(point->amplitude()->value(), 0.0) << "a rectified signal has no negative amplitude";
+    EXPECT_EQ(point->amplitude()->unitCode(), int(Unit::Percent)) << "in percent of the full scale";
 }
 
 TEST_F(CursorMeasurementsTest, anUnplacedPointIsRefusedNamingItsLayer)

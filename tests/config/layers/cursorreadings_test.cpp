@@ -10,6 +10,8 @@
 #include "config/inspection/encoderboundleaves.h"
 #include "config/scantypes/beamsweepvalue.h"
 #include "config/scantypes/scantypes.h"
+#include "config/scantypes/secondarytfmscanparams.h"
+#include "config/scantypes/secondarytfmvalueleaf.h"
 
 #include "param/core/coordinateframe.h"
 
@@ -143,9 +145,17 @@ TEST_F(CursorReadingsTest, theDataIndexCountsTheSamplesOfAllBeamsBefore)
         {1 << 30, 10, 2, -1},
         {1 << 29, 10, 3, 3 * (1 << 29) + 10},
     };
+    int samples = kSamples;
     for (const auto &c : cases) {
         ParamLocker locker;
         scan->child(QStringLiteral("amplitudesPerBeamPulser"))->setValueFromVariant(c.samples);
+        // The counted scan's structure has no sweep of angles that would keep
+        // the bound points on their angle: after a change they wait to be
+        // placed anew.
+        const bool changed = c.samples != samples;
+        samples = c.samples;
+        EXPECT_EQ(tookLoggedError(QStringLiteral("holds no sweep of beam angles")), changed) << c.samples;
+        while (tookLoggedError(QStringLiteral("holds no sweep of beam angles"))) {}
         point->setIndexes(c.sample, c.beam);
         EXPECT_EQ(point->dataIndex()->integerValue(), c.index) << c.samples << " " << c.beam;
     }
@@ -191,8 +201,16 @@ TEST_F(CursorReadingsTest, theBeamAngleIsLimitedByTheTypeOfTheScan)
 {
     CursorMeasurements *onSweep = pointOnScanOfType(BeamScan::typeName());
     CursorMeasurements *onPlain = pointOnScanOfType(SettingsGroupBeta::typeName());
+    CursorMeasurements *onSecondary = pointOnScanOfType(SecondaryTfmScan::typeName());
+    CursorMeasurements *onTfm = pointOnScanOfType(TfmScan::typeName());
+    CursorMeasurements *onOmega = pointOnScanOfType(ScanTypeOmega::typeName());
     ParamLocker locker;
     auto &sweep = static_cast<BeamScanParams &>(*LayerProperties::fileNodeOf(onSweep)->scanParameters());
+    // A secondary TFM scan stores one angle, which bounds its beam angle both ways.
+    constexpr double kSecondaryAngle = 12.5;
+    auto &secondary =
+        static_cast<SecondaryTfmScanParams &>(*LayerProperties::fileNodeOf(onSecondary)->scanParameters());
+    ASSERT_TRUE(secondary.secondaryValue()->setValue(kSecondaryAngle));
     const struct
     {
         const char *what;
@@ -203,7 +221,10 @@ TEST_F(CursorReadingsTest, theBeamAngleIsLimitedByTheTypeOfTheScan)
          onSweep,
          {sweep.effectiveStart()->value() - BeamAngleReading::startAngleMargin, sweep.effectiveStop()->value(),
           std::max(1.0, sweep.angularResolution()->value())}},
+        {"secondary", onSecondary, {kSecondaryAngle, kSecondaryAngle, 1.0}},
         {"plain", onPlain, {0.0, BeamAngleReading::plainMaximum, 1.0}},
+        {"tfm", onTfm, {0.0, BeamAngleReading::plainMaximum, 1.0}},
+        {"omega", onOmega, {0.0, BeamAngleReading::plainMaximum, 1.0}},
         // A scan of type 0 whose structure holds no sweep.
         {"counted", point, {BeamAngleReading::fallbackMinimum, BeamAngleReading::fallbackMaximum, 1.0}},
     };
@@ -213,6 +234,9 @@ TEST_F(CursorReadingsTest, theBeamAngleIsLimitedByTheTypeOfTheScan)
         EXPECT_DOUBLE_EQ(limits.upper, c.limits.upper) << c.what;
         EXPECT_DOUBLE_EQ(limits.step, c.limits.step) << c.what;
     }
+    // The fixed beams are no focal laws of a TFM scan: its points could not be placed.
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("has no beams")));
+    while (tookLoggedError(QStringLiteral("has no beams"))) {}
 }
 
 TEST_F(CursorReadingsTest, theLimitsFallBackWhenTheSourceCannotBeRead)

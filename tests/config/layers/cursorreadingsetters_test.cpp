@@ -453,6 +453,45 @@ TEST_F(CursorReadingSettersTest, aSlideOnAScanWithoutBeamsThrowsAndClosesTheEdit
     EXPECT_EQ(layer->editDepth(), 0u);
 }
 
+// A point left on a beam that the scan its view now shows does not have:
+// neither a new beam nor a new depth slides it, a line is logged and the
+// point stays where it was.
+TEST_F(CursorReadingSettersTest, aSlideFromABeamBeyondTheScansBeamsIsLoggedAndRefused)
+{
+    struct Case
+    {
+        const char *what;
+        bool newBeam; // otherwise a new depth on a view that projects onto the beams
+        LayerProperties *layer;
+    };
+    Case cases[] = {{"a new beam", true, nullptr}, {"a new depth", false, nullptr}};
+    for (Case &c : cases) {
+        DataViewParams *shown = addSlantedScan(QStringLiteral("scan%1").arg(layers->childCount()));
+        if (c.newBeam) {
+            measureAlongThirdCoordinate(shown);
+        } else {
+            ParamLocker locker;
+            static_cast<Parameter::EntryA029 *>(shown->viewTypeLeaf())->setValue(SierraViewType);
+        }
+        c.layer = addPlacedLayer(shown, kPlainKind, 1, true, 50, kSlantedBeams - 1);
+    }
+    // The views then show a scan of two beams.
+    FixedBeamsSolver two;
+    two.setBeamCount(2);
+    KindTaggedNode *fewer = appendCountedScan(QStringLiteral("fewer"), kSamples, kRange, &two);
+    for (const Case &c : cases) {
+        ParamLocker locker;
+        CursorMeasurements *point = c.layer->point(0);
+        ASSERT_EQ(point->record().beamIndex, kSlantedBeams - 1) << c.what;
+        c.layer->sourceView()->setScan(fewer);
+        const CursorPointRecord before = point->record();
+        EXPECT_FALSE(c.newBeam ? point->beamIndex()->setValue(0) : setter("dataZ").write(*point, 1.0)) << c.what;
+        EXPECT_TRUE(tookLoggedError(QStringLiteral("Cannot slide ") + point->path())) << c.what;
+        EXPECT_EQ(point->record(), before) << c.what << ": " << placeOf(point->record());
+        EXPECT_EQ(c.layer->editDepth(), 0u) << c.what;
+    }
+}
+
 TEST_F(CursorReadingSettersTest, aDepthOnABeamViewSlidesThePointAlongItsBeam)
 {
     DataViewParams *shown = addSlantedScan(QStringLiteral("slanted"));
@@ -655,6 +694,44 @@ TEST_F(ConfiguredScanCursorTest, everyReaderTakesTheBeamAnglesInDegrees)
     EXPECT_EQ(bound->record().beamIndex, 3);
     EXPECT_DOUBLE_EQ(bound->record().angle, 30.0);
     EXPECT_EQ(bound->record().sampleIndex, 10);
+}
+
+// After a change of a beam scan a point bound to the beams keeps its angle
+// as far as the scan's new sweep reaches: an angle beyond it takes the beam
+// nearest the sweep's end, not the beam nearest the old angle.
+TEST_F(ConfiguredScanCursorTest, aBoundPointKeepsItsAngleWithinTheSweepOfTheChangedScan)
+{
+    // Receiving angles 10, 20, 30 and 40 degrees.
+    FixedBeamsSolver solver;
+    solver.positions = {5.0, 10.0, 15.0, 20.0};
+    const ScopedRayPathSolver installed(&solver);
+    BeamScanParams *sweep = addSweep();
+    // The sweep then stops at 24 degrees, nearest to the beam at 20.
+    constexpr double kNewStop = 24.0;
+    const struct
+    {
+        const char *what;
+        int beam;
+        int after;
+        double angle;
+    } cases[] = {
+        {"an angle within the new sweep", 1, 1, 20.0},
+        {"an angle beyond it", 3, 1, 20.0},
+    };
+    for (const auto &c : cases) {
+        {
+            ParamLocker locker;
+            sweep->stopAngleUser()->setValue(kSweepStop);
+        }
+        CursorMeasurements *bound = addPoint(10, c.beam, QStringLiteral("sweepView"), true);
+        ParamLocker locker;
+        ASSERT_DOUBLE_EQ(bound->record().angle, 2.0 * solver.positions.at(c.beam)) << c.what;
+        ASSERT_TRUE(sweep->stopAngleUser()->setValue(kNewStop)) << c.what;
+        ASSERT_DOUBLE_EQ(sweep->effectiveStop()->value(), kNewStop) << c.what;
+        EXPECT_EQ(bound->record().beamIndex, c.after) << c.what;
+        EXPECT_DOUBLE_EQ(bound->record().angle, c.angle) << c.what;
+        EXPECT_EQ(bound->record().sampleIndex, 10) << c.what;
+    }
 }
 
 TEST_F(ConfiguredScanCursorTest, anUltrasoundPositionCountsTheStepsOfTheRegionsDepth)

@@ -169,7 +169,8 @@ TEST_F(ModelLeafClassesTest, aRejectRestoresTheCommittedValueWithANewStamp)
 
 // A unit-display child shows its owner's millimetres in the user's units
 // and converts what is written to it back; what is stored never follows
-// the units.
+// the units. The children of a length and of a computed signed length, a
+// proxy of another length, alike; a change of the unit system tells them.
 TEST_F(ModelLeafClassesTest, aUnitDisplayChildShowsTheOwnersValueInDisplayUnitsAndConvertsWritesBack)
 {
     struct Case
@@ -185,20 +186,55 @@ TEST_F(ModelLeafClassesTest, aUnitDisplayChildShowsTheOwnersValueInDisplayUnitsA
         {"metric", 0, 50.8, 10.0, 10.0, Unit::Millimetre},
         {"imperial", 1, 2.0, 1.0, 25.4, Unit::Inch},
     };
+    struct Owner
+    {
+        const char *name;
+        // The owner and its unit-display child, showing 50.8 mm.
+        std::function<std::pair<Leaf *, Leaf *>(Param *)> make;
+    };
+    const Owner owners[] = {
+        {"length",
+         [](Param *parent) {
+             auto *owner = new UnitLinkedLength(parent, QStringLiteral("length"));
+             owner->setValue(50.8);
+             return std::pair<Leaf *, Leaf *>(owner, owner->companion());
+         }},
+        {"computed signed length",
+         [](Param *parent) {
+             auto *shown = new ValueLeaf<RealKindS>(parent, QStringLiteral("shown"), 50.8);
+             auto *proxy =
+                 new ComputedDoubleUpsilonSource(parent, QStringLiteral("proxy"), shown, QString(), false, false, true);
+             return std::pair<Leaf *, Leaf *>(proxy, proxy->companion());
+         }},
+    };
     ParamLocker locker;
     auto *prefs = new PreferencesNode(root(), QStringLiteral("prefs"));
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.system);
-        prefs->unitSystem()->setValue(TwoWayChoiceY(c.choice));
-        auto *owner = new UnitLinkedLength(root(), QString::fromLatin1(c.system));
-        ASSERT_TRUE(owner->setValue(50.8));
-        UnitLinkedLength::Companion *child = owner->companion();
-        ASSERT_NE(child, nullptr);
-        EXPECT_DOUBLE_EQ(child->value(), c.shown);
-        EXPECT_EQ(child->unitCode(), int(c.unit));
-        EXPECT_TRUE(child->setValue(c.written));
-        EXPECT_DOUBLE_EQ(owner->value(), c.stored);
-        EXPECT_DOUBLE_EQ(child->value(), c.written);
+    for (const Owner &o : owners) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(o.name) + ", " + c.system);
+            prefs->unitSystem()->setValue(TwoWayChoiceY(c.choice));
+            auto *group = new Param(root(), QStringLiteral("group"));
+            const std::pair<Leaf *, Leaf *> made = o.make(group);
+            Leaf *owner = made.first;
+            Leaf *child = made.second;
+            ASSERT_NE(child, nullptr);
+            ASSERT_NE(child, owner);
+            EXPECT_DOUBLE_EQ(child->variantValue().toDouble(), c.shown);
+            EXPECT_EQ(child->unitCode(), int(c.unit));
+            EXPECT_TRUE(child->setVariant(QVariant(c.written)));
+            EXPECT_DOUBLE_EQ(owner->variantValue().toDouble(), c.stored);
+            EXPECT_DOUBLE_EQ(child->variantValue().toDouble(), c.written);
+
+            // The other system: the child is told and shows the same length anew.
+            CountingObserver observer(nullptr, QStringLiteral("observer"));
+            observer.watch(child);
+            prefs->unitSystem()->setValue(TwoWayChoiceY(1 - c.choice));
+            EXPECT_GE(observer.calls, 1);
+            const double other = c.choice == 0 ? c.stored / 25.4 : c.stored;
+            EXPECT_DOUBLE_EQ(child->variantValue().toDouble(), other);
+            EXPECT_DOUBLE_EQ(owner->variantValue().toDouble(), c.stored);
+            delete group;
+        }
     }
 }
 
@@ -228,12 +264,17 @@ TEST_F(ModelLeafClassesTest, theTypePathOfAMemberClassExtendsItsParentClasssPath
         {ComputedDoubleBravoSubParam::typePath(), ComputedDoubleLeafBravo::typePath(), "[ComputedDoubleBravoSubParam]"},
         {ComputedLeafDeltaSubParam::typePath(), ComputedLeafDelta::typePath(), "[ComputedLeafDeltaSubParam]"},
         {ComputedDoubleEchoSubParam::typePath(), ComputedDoubleLeafEcho::typePath(), "[ComputedDoubleEchoSubParam]"},
+        {ComputedDoubleLeafEcho::typePath(), DoubleValueLeafDelta::typePath(), "[ComputedDoubleLeafEcho]"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.levels);
         EXPECT_EQ(c.path, c.parentPath + QLatin1String(c.levels));
         EXPECT_TRUE(c.path.startsWith(Param::typePath()));
     }
+    // The computed frequencies stand beside the cursors' computed doubles,
+    // not below them: neither path extends the other.
+    EXPECT_FALSE(ComputedLeafDelta::typePath().startsWith(ComputedDoubleLeafEcho::typePath()));
+    EXPECT_FALSE(ComputedDoubleLeafEcho::typePath().startsWith(ComputedLeafDelta::typePath()));
 }
 
 } // namespace

@@ -1,0 +1,3 @@
+#include "param/values/computeddoubleleafecho.h"
+
+ComputedDoubleLeafEcho::~ComputedDoubleLeafEcho() = default;
