@@ -5,6 +5,7 @@
 #include "layout/records/layoutdocnode.h"    // held by value
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QVector>
 
@@ -16,7 +17,9 @@
 // and the layout's path, name and description. Copies are plain values:
 // every document of a copy is its own, so that an edit of one copy (also
 // through a read-only path, QDomDocument being a shared handle) never shows
-// in another.
+// in another. Registered as the metatype "LayoutContext" when the library
+// is loaded, as the layout document is as "HLayoutDoc", so that both pass
+// queued signals.
 struct LayoutContext
 {
     enum Kind : int {
@@ -46,3 +49,6 @@ struct LayoutContext
     QString layoutName;
     QString layoutDescription;
 };
+
+Q_DECLARE_METATYPE(LayoutContext)
+Q_DECLARE_METATYPE(HLayoutDoc)

@@ -5,12 +5,28 @@
 // sheet groups, documents and file records only.
 #include "layout/records/layoutcontext.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QMetaType>
+#include <QObject>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+class ContextReceiver : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void takeContext(const LayoutContext &context) { contexts.push_back(context); }
+    void takeDocument(const HLayoutDoc &document) { documents.push_back(document); }
+
+public:
+    std::vector<LayoutContext> contexts;
+    std::vector<HLayoutDoc> documents;
+};
 
 QDomDocument documentOf(const QString &typeName, const QString &element, const QString &value)
 {
@@ -185,6 +201,27 @@ TEST(LayoutContextTest, copiesKeepTheValuesAndShareNoDomNodeWithTheirSource)
     }
 }
 
+TEST(LayoutContextTest, contextsAndDocumentsPassQueuedCallsAsCopiesOfTheirOwn)
+{
+    EXPECT_NE(QMetaType::type("LayoutContext"), int(QMetaType::UnknownType)) << "registered when the library is loaded";
+    EXPECT_NE(QMetaType::type("HLayoutDoc"), int(QMetaType::UnknownType)) << "registered when the library is loaded";
+    const LayoutContext source = filledContext();
+    ContextReceiver receiver;
+    ASSERT_TRUE(
+        QMetaObject::invokeMethod(&receiver, "takeContext", Qt::QueuedConnection, Q_ARG(LayoutContext, source)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(&receiver, "takeDocument", Qt::QueuedConnection,
+                                          Q_ARG(HLayoutDoc, source.sheets[0][0])));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(receiver.contexts.size(), 1u);
+    ASSERT_EQ(receiver.documents.size(), 1u);
+    expectSameValues(receiver.contexts[0], source, "queued");
+    editDocuments(receiver.contexts[0]);
+    LayoutContext holder;
+    holder.sheets = {{receiver.documents[0]}};
+    editDocuments(holder);
+    expectUnedited(source, "queued");
+}
+
 TEST(LayoutContextTest, clearLeavesAnEmptyKindZeroContext)
 {
     LayoutContext context = filledContext();
@@ -240,3 +277,5 @@ TEST(LayoutContextTest, aSingleViewIsOneDocumentOfOneFileOutsideMultiFileLayouts
 }
 
 } // namespace
+
+#include "layoutcontext_test.moc"
