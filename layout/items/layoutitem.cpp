@@ -57,6 +57,9 @@ QString LayoutItem::cursorId() const
 
 QPixmap LayoutItem::renderToPixmap()
 {
+    // A pane collapsed to nothing has no picture, rather than a painter warning.
+    if (size().isEmpty())
+        return QPixmap();
     QPixmap picture(size());
     render(&picture, QPoint(), QRegion(), DrawWindowBackground | DrawChildren);
     return picture;

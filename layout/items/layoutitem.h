@@ -16,7 +16,8 @@ struct StLayoutContext;
 // loop), tells the title of its pane and renders itself into a picture.
 // Items are made by type name (LayoutItemFactory) and, unless they are
 // containers themselves, hosted by the container that their container type
-// names.
+// names. Without preferences (a tree that has none) an item stays on the
+// light theme.
 class LayoutItem : public QFrame
 {
     Q_OBJECT
@@ -31,7 +32,8 @@ public:
     virtual QString id() const;
     virtual QString fileId() const;
     virtual QString cursorId() const;
-    // The widget with its background and children, at its size.
+    // The widget with its background and children, at its size; a null
+    // picture for a widget of no size.
     virtual QPixmap renderToPixmap();
     // Takes over the pane's record when a layout is loaded: the base clears
     // the cursor id and takes the record's subtype code. The request and the

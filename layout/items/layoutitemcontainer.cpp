@@ -107,7 +107,8 @@ QString LayoutItemContainer::cursorId() const
 QPixmap LayoutItemContainer::renderToPixmap()
 {
     QPixmap picture = LayoutItem::renderToPixmap();
-    if (LayoutItem *item = hostedItem()) {
+    LayoutItem *item = hostedItem();
+    if (item && !picture.isNull()) {
         QPainter painter(&picture);
         painter.drawPixmap(item->geometry(), item->renderToPixmap());
     }

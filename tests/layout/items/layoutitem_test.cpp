@@ -1,8 +1,9 @@
 // A layout item on its own: a new item's identity and theme, what it takes
 // from and writes into a pane's record, and the title of its pane: the
 // explicit title, the name of the view it shows, or the placeholder for a
-// file or view that is not there.
+// file or view that is not there; an item of no size has no picture.
 #include "layout/items/layoutitem.h"
+#include "layout/items/layoutitemcontainer.h"
 #include "layout/records/layoutdocitem.h"
 #include "layout/records/stlayoutcontext.h"
 
@@ -18,6 +19,7 @@
 #include "itemfixture.h"
 
 #include <QDomDocument>
+#include <QPixmap>
 
 namespace {
 
@@ -90,6 +92,20 @@ TEST_F(LayoutItemTest, takesItsSubtypeFromThePanesRecordAndWritesItsTypeBack)
     EXPECT_EQ(written.subtype, 12);
     EXPECT_TRUE(written.noSource);
     EXPECT_TRUE(written.content.isNull());
+}
+
+TEST_F(LayoutItemTest, anItemOfNoSizeHasANullPicture)
+{
+    QWidget pane;
+    LayoutItem item(&pane);
+    item.resize(0, 0);
+    EXPECT_TRUE(item.renderToPixmap().isNull()) << "and no painter warning";
+    LayoutItemContainer container(&pane);
+    container.resize(40, 30);
+    auto *hosted = new LayoutItem;
+    container.setHostedWidget(hosted);
+    hosted->resize(0, 0);
+    EXPECT_EQ(container.renderToPixmap().size(), QSize(40, 30)) << "around a hosted item of no size";
 }
 
 TEST_F(LayoutItemTest, displayTitleIsTheExplicitTitleTheViewNameOrThePlaceholder)
