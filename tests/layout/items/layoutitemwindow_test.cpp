@@ -2,7 +2,8 @@
 // as its event filter announces the item and reaches the widget, the item
 // shows the focused palette of the theme until the inner widget loses the
 // focus, and a change of the "uiPalette" preference repaints every item in
-// the unfocused palette of the new theme, also the one that had the focus.
+// the unfocused palette of the new theme, also the one that had the focus,
+// which shows the focused palette of the new theme when clicked again.
 // The palettes are checked on the pixels of the grabbed widgets.
 #include "layout/items/layoutitem.h"
 
@@ -70,8 +71,7 @@ TEST_F(LayoutItemWindowTest, aThemeChangeRepaintsEveryItemUnfocused)
     TestItem other;
     showActive(focused, QSize(200, 120));
     showActive(other, QSize(200, 120));
-    focused.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&focused));
+    QApplication::setActiveWindow(&focused);
     QTest::mouseClick(&inner, Qt::LeftButton);
     ASSERT_EQ(backgroundOf(focused, QStringLiteral("focusedLight")), windowColorOf(ItemTheme::Light, true));
 
@@ -90,7 +90,13 @@ TEST_F(LayoutItemWindowTest, aThemeChangeRepaintsEveryItemUnfocused)
         QTest::qWait(20);
         EXPECT_EQ(backgroundOf(focused, QStringLiteral("focused-") + QLatin1String(s.name)), expected) << s.name;
         EXPECT_EQ(backgroundOf(other, QStringLiteral("other-") + QLatin1String(s.name)), expected) << s.name;
+        // Focused again, in the new theme.
+        QTest::mouseClick(&inner, Qt::LeftButton);
+        EXPECT_EQ(backgroundOf(focused, QStringLiteral("refocused-") + QLatin1String(s.name)),
+                  windowColorOf(s.shown, true))
+            << s.name;
     }
+    EXPECT_NE(windowColorOf(ItemTheme::Dark, true), windowColorOf(ItemTheme::Dark, false));
     EXPECT_NE(windowColorOf(ItemTheme::Dark, false), windowColorOf(ItemTheme::Light, false));
 }
 

@@ -44,14 +44,16 @@ protected:
             ItemFixture::TearDown();
     }
 
-    // Shown at the size and made the active window.
+    // Shown at the size and made the application's active window. The X
+    // server's input focus is left alone: the windows of tests that run
+    // beside this one take it at any time, which would move the focus here.
     static void showActive(QWidget &window, const QSize &size)
     {
         window.resize(size);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QApplication::setActiveWindow(&window);
+        ASSERT_EQ(QApplication::activeWindow(), &window);
     }
 
     // The widget's picture, kept under the test's name and the suffix.
