@@ -1,0 +1,31 @@
+#include "layout/items/itempalette.h"
+
+#include "param/catalogue/preferenceleaves.h"
+#include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
+#include "param/core/standardnames.h"
+
+#include "support/productcolorscheme.h"
+
+#include <QPalette>
+
+hmi::param::Param *uiPalettePreference()
+{
+    hmi::param::Param *root = hmi::param::ParamSys::rootNode();
+    hmi::param::Param *preferences = root ? root->findChild(hmi::param::StandardNames::prefs()) : nullptr;
+    return preferences ? preferences->findChild(QStringLiteral("uiPalette")) : nullptr;
+}
+
+ItemTheme currentItemTheme()
+{
+    hmi::param::ParamLocker locker;
+    const auto *preference = dynamic_cast<const hmi::param::UiPaletteChoice *>(uiPalettePreference());
+    return preference && int(preference->value()) == 1 ? ItemTheme::Dark : ItemTheme::Light;
+}
+
+const QPalette &itemPalette(ItemTheme theme, bool focused)
+{
+    if (theme == ItemTheme::Dark)
+        return focused ? schemePaletteB : darkPalette;
+    return focused ? schemePaletteC : whitePalette;
+}

@@ -1,0 +1,8 @@
+#include "layout/records/hlayoutdoc.h"
+
+void HLayoutDoc::clear()
+{
+    name.clear();
+    splitDescription.clear();
+    items.clear();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "layout/records/hlayoutdoc.h"       // held by value
+#include "layout/records/layoutcursorlink.h" // held by value
+#include "layout/records/layoutdocnode.h"    // held by value
+
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QVector>
+
+#include <vector>
+
+// What a layout file, a session file or a file's stored session layout is
+// read into, and what a sheet is turned into: sheet groups of layout
+// documents, the files they refer to, the links between their cursor points,
+// and the layout's path, name and description. Copies are plain values:
+// every document of a copy is its own, so that an edit of one copy (also
+// through a read-only path, QDomDocument being a shared handle) never shows
+// in another. Registered as the metatype "LayoutContext" when the library
+// is loaded, as the layout document is as "HLayoutDoc", so that both pass
+// queued signals.
+struct LayoutContext
+{
+    enum Kind : int {
+        // One scan of one file.
+        SingleScan = 0,
+        // Several scans of one file.
+        SingleFile = 1,
+        // Several files, named by the file table.
+        MultiFile = 2
+    };
+
+    using SheetGroup = std::vector<HLayoutDoc>;
+
+    // Kind 0 and nothing else.
+    void clear();
+    // Not of several files, and one sheet group of one document for one file
+    // record; the leaves of the document are not counted.
+    bool isSingleView() const;
+
+    int kind = SingleScan;
+    // Contexts of a file, a session or a sheet hold one group with one
+    // document per tab sheet, in tab order.
+    std::vector<SheetGroup> sheets;
+    QVector<LayoutDocNode> files;
+    QList<LayoutCursorLink> cursorLinks;
+    QString path;
+    QString layoutName;
+    QString layoutDescription;
+};
+
+Q_DECLARE_METATYPE(LayoutContext)
+Q_DECLARE_METATYPE(HLayoutDoc)
