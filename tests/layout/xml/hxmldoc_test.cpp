@@ -121,6 +121,11 @@ TEST_F(HXmlDocTest, everyRefusalIsCodeFourNamingTheFileAndWhatFailed)
         {"a malformed text",
          [](HXmlDoc &d) { d.setContentFromText(QStringLiteral("<layout>\n<sheet></layout>")); },
          {QStringLiteral("XML error at line 2, column 16: tag mismatch")}},
+        {"a malformed text with more markup than the depth limit, refused by the depth pass",
+         [](HXmlDoc &d) {
+             d.setContentFromBytes(wideDocument("layout", HXmlDoc::kMaxDepth).replace("</layout>", "</other>"));
+         },
+         {QStringLiteral("XML error at line 1, column ")}},
         {"a file nested 100 000 levels deep",
          [&](HXmlDoc &d) { d.load(deep); },
          {QStringLiteral("The XML document of ") + deep, QStringLiteral("deeper than 128 levels (line 129,")}},
