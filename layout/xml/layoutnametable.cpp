@@ -9,7 +9,7 @@
 
 namespace {
 
-// The normalised labels of E's values, each code in ownNames taking the name
+// The labels of E's values in value order, each code in ownNames taking the name
 // given there instead of its label.
 template <typename E>
 QStringList namesOf(const QHash<int, QString> &ownNames = QHash<int, QString>())
