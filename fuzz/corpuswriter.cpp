@@ -44,6 +44,7 @@
 #include "document/files/documentpropertykeys.h"
 #include "document/frames/grouprecordwriter.h"
 #include "document/store/framestore.h"
+#include "layout/xml/hxmldoc.h"
 #include "param/core/leaf.h"
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
@@ -1001,6 +1002,43 @@ void writeLayerXmlSeeds()
     writeSeed(target, QStringLiteral("points_not_finite_numbers.xml"), document.toByteArray());
 }
 
+// The XML document of layout, session and palette files, in its two forms:
+// a layer's parameters as embedded bytes, a configuration as a saved file,
+// and a document of every kind of node it keeps, with the characters that
+// its writer escapes.
+void writeXmlDocSeeds()
+{
+    const QString target = QStringLiteral("xml_doc");
+    const QDir corpus(g_corpus);
+    HXmlDoc layer;
+    layer.load(corpus.filePath(QStringLiteral("layer_xml/gate_Normal.xml")));
+    writeSeed(target, QStringLiteral("layer_bytes.xml"), layer.toXmlBytes());
+    HXmlDoc configuration;
+    configuration.load(corpus.filePath(QStringLiteral("snapshot/root_Debug_list.xml")));
+    configuration.save(corpus.filePath(QStringLiteral("xml_doc/configuration_file.xml")));
+
+    HXmlDoc kinds(QStringLiteral("layout"));
+    kinds.appendChild(
+        kinds.createProcessingInstruction(QStringLiteral("xml-stylesheet"), QStringLiteral("href=\"a.xsl\"")));
+    kinds.appendChild(kinds.createComment(QStringLiteral(" before the root ")));
+    QDomElement root = kinds.createElement(QStringLiteral("layout"));
+    root.setAttribute(QStringLiteral("name"), QStringLiteral("\"quoted\" <&> \t tab \n line \r return"));
+    root.setAttribute(QStringLiteral("description"), QString::fromUtf8("\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80"));
+    QDomElement mixed = kinds.createElement(QStringLiteral("note"));
+    mixed.appendChild(kinds.createTextNode(QStringLiteral("a < b & c ]]> d")));
+    mixed.appendChild(kinds.createElement(QStringLiteral("break")));
+    mixed.appendChild(kinds.createTextNode(QString::fromUtf8(" after \xf0\x9f\x98\x80")));
+    root.appendChild(mixed);
+    root.appendChild(kinds.createCDATASection(QStringLiteral("<raw & kept>")));
+    root.appendChild(kinds.createProcessingInstruction(QStringLiteral("target"), QStringLiteral("data")));
+    QDomElement options = kinds.createElement(QStringLiteral("options"));
+    options.appendChild(kinds.createComment(QStringLiteral(" inside ")));
+    options.appendChild(kinds.createElement(QStringLiteral("measurements")));
+    root.appendChild(options);
+    kinds.appendChild(root);
+    writeSeed(target, QStringLiteral("node_kinds.xml"), kinds.toXmlBytes());
+}
+
 // The shapes of document that the XML limits are about: a chain nested far
 // deeper than a reader may take, which overflowed the stack while the DOM was
 // built and freed, and a row of siblings wide but within the element limit.
@@ -1062,6 +1100,7 @@ void writeXmlShapeSeeds()
     writeShapeSeeds(QStringLiteral("curve_xml"), QStringLiteral("elements.xml"));
     writeShapeSeeds(QStringLiteral("file_settings"), QStringLiteral("configuration.xml"));
     writeShapeSeeds(QStringLiteral("layer_xml"), QStringLiteral("kind5_Normal.xml"));
+    writeShapeSeeds(QStringLiteral("xml_doc"), QStringLiteral("layer_bytes.xml"));
 }
 
 // No writer makes profiles; these are the forms the profile folder holds.
@@ -1492,6 +1531,7 @@ int main(int argc, char **argv)
     writeCivaLawSeeds();
     writeInstanceMessageSeeds();
     writeLayerXmlSeeds();
+    writeXmlDocSeeds();
     writeXmlShapeSeeds();
     return 0;
 }
