@@ -5,7 +5,8 @@
 // without shrinking; every release announces the window; what a drag
 // leaves is in the options, the first frame and the zoom that shows the
 // window. A transaction that does not validate leaves the options as they
-// were and the bar shows them. A view of no frames shows no window and
+// were and the bar shows them. The bar of the active frame fills its
+// window with the highlight colour. A view of no frames shows no window and
 // takes no drag.
 #include "gui/editors/scanzoombar.h"
 
@@ -174,7 +175,7 @@ TEST_F(ScanZoomBarWindowTest, theWindowOfTheOptionsIsDrawnAtThePixelsItsFramesMa
     show(bar);
     for (const auto &c : cases) {
         setWindow(c.frames, c.zoom, c.first);
-        const std::string name = std::to_string(c.frames) + " frames from " + std::to_string(c.first);
+        const std::string name = std::to_string(c.frames) + "-frames-from-" + std::to_string(c.first);
         EXPECT_EQ(bar.count(), int(c.frames)) << name;
         EXPECT_EQ(bar.first(), int(c.first)) << name;
         EXPECT_EQ(bar.last(), c.last) << name;
@@ -202,6 +203,12 @@ TEST_F(ScanZoomBarWindowTest, theWindowOfTheOptionsIsDrawnAtThePixelsItsFramesMa
             EXPECT_NE(at(image, right + 1), kWindowColour) << name << " after the window";
         }
     }
+
+    // The bar of the active frame fills its window with the highlight.
+    bar.setHighlighted(true);
+    const QImage highlighted = pictureOf(bar, "highlighted");
+    EXPECT_EQ(at(highlighted, 100), bar.palette().color(QPalette::Highlight));
+    EXPECT_EQ(at(highlighted, 0), kGripColour);
 }
 
 TEST_F(ScanZoomBarWindowTest, aDragMovesWhatItGrabsAndLeavesItsWindowInTheOptions)
