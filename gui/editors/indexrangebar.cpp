@@ -27,6 +27,7 @@ IndexRangeBar::IndexRangeBar(QWidget *parent)
     : QFrame(parent)
     , m_windowRect(QPoint(10, 0), QPoint(39, kBarHeight - 1))
 {
+    setObjectName(QStringLiteral("indexRangeBar"));
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setFixedHeight(kBarHeight);
     setMouseTracking(true);
