@@ -111,9 +111,12 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    // A shown bar of the test's width bound to the view.
+    // A shown bar of the test's width bound to the view. It stands away from
+    // the corner and the middle, where the windows of other tests open and
+    // their pointer moves could reach it.
     static void show(ScanZoomBar &bar, const QString &viewKey = QStringLiteral("view1"))
     {
+        bar.move(1100, 1000);
         bar.resize(kContentsWidth + 2 * kFrame, bar.height());
         bar.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
