@@ -2,6 +2,7 @@
 // the orders its expansions give, and the nodes its rows name in a file
 // whose configuration the program's own classes built.
 #include "gui/menudefinition/applicationmenudefinition.h"
+#include "gui/menudefinition/ensureparamlistentry.h"
 #include "gui/menudefinition/menudefinition.h"
 #include "gui/menudefinition/menurowflags.h"
 
@@ -251,6 +252,8 @@ const QStringList kUnresolvedRows = {
     // No scan kind has a single beam angle or an image sensitivity.
     "inspectionWizard_lscan: %SCAN%/angle/@",
     "inspectionWizard_measures: %SCAN%/imageSensitivity/@",
+    // No code makes the wizard's scan-type choice in the file's "misc" list.
+    "inspectionWizard_scanType: %FILE%/misc/scanTypeSelect/@",
     // The inspection section has no annotation options group.
     "measures: %FILE%/config/inspection/annotationOptions/active/@",
     "measures: %FILE%/config/inspection/annotationOptions/tableSize/@",
@@ -285,15 +288,28 @@ const QStringList kUnresolvedRows = {
 };
 
 // Whether the row is left out of the check: action triggers are registered
-// by the windows, group headers name the entries that the editors make, and
-// the wedge positions of probes the file does not have name no node.
+// by the windows, and the wedge positions of probes the file does not have
+// name no node.
 bool isLeftOut(const QString &row, int probeCount)
 {
     static const QRegularExpression probeIndex(QStringLiteral("/config/probes/#(\\d+)/"));
     const QRegularExpressionMatch probe = probeIndex.match(row);
     return row.startsWith(QLatin1String("%FILE%/action/")) || row.startsWith(QLatin1String("files/#0/action/"))
-        || row.startsWith(QLatin1String("%FILE%/misc/"))
         || (probe.hasMatch() && probe.captured(1).toInt() >= probeCount);
+}
+
+// The group names of every header row of the definition.
+QStringList groupNames()
+{
+    QStringList names;
+    for (const QString &section : applicationMenuDefinition().sectionNames()) {
+        for (const MenuRow &row : applicationMenuDefinition().sectionRows(section)) {
+            if (row.text.startsWith(QLatin1Char('(')) && row.text.endsWith(QLatin1Char(')')))
+                names << row.text.mid(1, row.text.size() - 2);
+        }
+    }
+    names.removeDuplicates();
+    return names;
 }
 
 TEST_F(ShippedMenuFileTest, everyRowOfAConfigurationMemberOrPreferenceNamesANodeOfTheFile)
@@ -306,6 +322,11 @@ TEST_F(ShippedMenuFileTest, everyRowOfAConfigurationMemberOrPreferenceNamesANode
         probeCount = file->configRoot()->probes()->childCount();
     }
     ASSERT_EQ(probeCount, 2);
+    // The entries of the header rows, as the editors make them.
+    const QStringList groups = groupNames();
+    EXPECT_EQ(groups.size(), 65);
+    for (const QString &group : groups)
+        hmi::gui::ensureParamListEntry(file->objectName(), group, group, true);
     // Each row of each section, as written with its placeholders, and
     // whether some expansion of it named a node. The bevels of the two weld
     // families and the scan kinds have members of their own: the file is
@@ -365,7 +386,14 @@ TEST_F(ShippedMenuFileTest, everyRowOfAConfigurationMemberOrPreferenceNamesANode
                 unresolved << entry.first + QStringLiteral(": ") + row;
         }
     }
-    EXPECT_GT(checked, 450);
+    EXPECT_GT(checked, 500);
+    // Header rows clear the lockable and hideable bits of their entries.
+    ParamLocker locker;
+    for (const QString &group : groups) {
+        Param *entry = file->misc()->findChild(group);
+        ASSERT_NE(entry, nullptr) << qPrintable(group);
+        EXPECT_EQ(entry->tag(), quint32(Param::MenuGroupEntryTag)) << qPrintable(group);
+    }
     EXPECT_TRUE(unresolved == kUnresolvedRows) << "unresolved:\n" << qPrintable(unresolved.join(QLatin1Char('\n')));
 }
 
