@@ -1,5 +1,5 @@
 // The menu definition of the parameter editors, as start-up reads it: the
-// input is parsed, the first sections are expanded with fixed replacements
+// input is parsed, its sections are expanded with fixed replacements
 // and their flags written into a small tree. Parse and expansion errors are
 // the expected ends; anything else that escapes is a fault.
 #include "fuzzenvironment.h"
@@ -22,8 +22,9 @@ using hmi::param::Param;
 
 namespace {
 
-// Expansions are bounded one by one; this bounds their number per input.
-const int kMaxExpandedSections = 32;
+// Expansions are bounded one by one; this bounds the rows that one input
+// walks in all, an expansion that fails counting as one of the largest.
+const int kRowBudget = MenuDefinition::maxExpandedRows;
 
 // "menu/file" with a configuration of a few nodes and a group entry, which
 // rows starting with "%FILE%" or "%SCAN%" reach.
@@ -53,14 +54,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     } catch (const HException &) {
     } catch (const std::runtime_error &) {
     }
-    const QStringList sections = definition.sectionNames();
-    for (int i = 0; i < sections.size() && i < kMaxExpandedSections; ++i) {
+    int budget = kRowBudget;
+    for (const QString &section : definition.sectionNames()) {
+        if (budget <= 0)
+            break;
         try {
             const QVector<hmi::gui::MenuRow> rows =
-                definition.expandSection(sections.at(i), QStringLiteral("menu/file"), QStringLiteral("%SCAN%"),
+                definition.expandSection(section, QStringLiteral("menu/file"), QStringLiteral("%SCAN%"),
                                          QStringLiteral("menu/file/config/scans/#0"));
             hmi::gui::applyMenuRowFlags(rows);
+            budget -= rows.size() + 1;
         } catch (const std::runtime_error &) {
+            budget -= MenuDefinition::maxExpandedRows;
         }
     }
     return 0;
