@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace hmi {
@@ -81,17 +82,28 @@ QString includeChain(const std::vector<ExpansionFrame> &stack, const QString &in
     return names.join(QStringLiteral(" -> "));
 }
 
-void substitute(QString &text, const QString &fileReplacement, const QString &placeholder, const QString &replacement)
+// The row text with its placeholders replaced and "/@" at its end, made in
+// one buffer: every row of every editor goes through here.
+QString substituted(const QString &row, const QString &fileReplacement, const QString &placeholder,
+                    const QString &replacement)
 {
-    if (text.contains(kFilePlaceholder, Qt::CaseInsensitive)) {
+    QString text;
+    text.reserve(row.size() + fileReplacement.size() + replacement.size() + kNodeItself.size());
+    text.append(row);
+    static const QString filePlaceholder = kFilePlaceholder;
+    // The search in capitals first: the rows are written so.
+    const bool namesFile = text.contains(filePlaceholder)
+        || (text.contains(QLatin1Char('%')) && text.contains(filePlaceholder, Qt::CaseInsensitive));
+    if (namesFile) {
         if (fileReplacement.isEmpty())
             fail(text + tr(": the menu row names the file, but no file was given."));
-        text.replace(kFilePlaceholder, fileReplacement);
+        text.replace(filePlaceholder, fileReplacement);
     }
     if (!placeholder.isEmpty())
         text.replace(placeholder, replacement);
     if (!text.endsWith(kNodeItself))
         text += kNodeItself;
+    return text;
 }
 
 } // namespace
@@ -151,6 +163,7 @@ QVector<MenuRow> MenuDefinition::expandSection(const QString &name, const QStrin
     std::vector<ExpansionFrame> stack{{name, &top.value(), 0, false}};
     QSet<QString> expanding{name};
     QVector<MenuRow> result;
+    result.reserve(top.value().size());
     int walkedRows = 0;
     qint64 characters = 0;
     while (!stack.empty()) {
@@ -187,13 +200,13 @@ QVector<MenuRow> MenuDefinition::expandSection(const QString &name, const QStrin
         } else {
             frame.groupOpen = false;
         }
-        substitute(expanded.text, fileReplacement, placeholder, replacement);
+        expanded.text = substituted(expanded.text, fileReplacement, placeholder, replacement);
         characters += expanded.text.size();
         if (characters > maxExpandedCharacters) {
             fail(
                 tr("The expansion of menu section \"%1\" exceeds %2 characters.").arg(name).arg(maxExpandedCharacters));
         }
-        result.append(expanded);
+        result.append(std::move(expanded));
     }
     return result;
 }

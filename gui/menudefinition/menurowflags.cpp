@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace hmi {
 namespace gui {
 
@@ -14,20 +16,20 @@ namespace {
 
 using hmi::param::Param;
 
-// The parts of the row's path; empty when it cannot name a node: no part,
-// or a pattern part that is no valid expression (the path search would
-// complain of it on every use).
-QStringList pathParts(const MenuRow &row)
+// Whether the path can name a node below the root: it has a part, and each
+// pattern part is a valid expression (the path search would complain of a
+// bad one on every use).
+bool isSearchable(QStringView path)
 {
-    QString text = row.text;
-    if (text.startsWith(QLatin1Char('>')))
-        text.remove(0, 1);
-    const QStringList parts = text.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (const QString &part : parts) {
-        if (part.startsWith(QLatin1Char('~')) && !QRegularExpression(part.mid(1)).isValid())
-            return {};
+    if (std::all_of(path.begin(), path.end(), [](QChar c) { return c == QLatin1Char('/'); }))
+        return false;
+    if (!path.contains(QLatin1Char('~')))
+        return true;
+    for (const QStringView &part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (part.startsWith(QLatin1Char('~')) && !QRegularExpression(part.mid(1).toString()).isValid())
+            return false;
     }
-    return parts;
+    return true;
 }
 
 } // namespace
@@ -39,10 +41,12 @@ void applyMenuRowFlags(const QVector<MenuRow> &rows)
     if (!root)
         return;
     for (const MenuRow &row : rows) {
-        QStringList parts = pathParts(row);
-        if (parts.isEmpty())
+        QStringView path(row.text);
+        if (path.startsWith(QLatin1Char('>')))
+            path = path.mid(1);
+        if (!isSearchable(path))
             continue;
-        Param *node = root->findByParts(parts);
+        Param *node = root->findByPath(path);
         if (!node)
             continue;
         quint32 tag = node->tag() & ~quint32(Param::LockableTag | Param::HideableTag);
