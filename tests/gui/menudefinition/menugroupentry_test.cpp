@@ -125,6 +125,22 @@ TEST_F(MenuGroupEntryTest, filesShareTheStoredStateButAChangeLeavesTheOtherFiles
     EXPECT_EQ(entry(third)->tag(), quint32(Param::MenuGroupEntryTag | Param::LockableTag | Param::HideableTag));
 }
 
+TEST_F(MenuGroupEntryTest, aChangeRefusedBecauseAnotherTransactionHoldsTheEntryWritesNothing)
+{
+    const QString file = openFile();
+    ensureParamListEntry(file, kGroup, QStringLiteral("Gain"), true);
+    MenuGroupEntry *made = entry(file);
+    ASSERT_NE(made, nullptr);
+    {
+        ParamLocker locker;
+        made->setEditState(Param::LockedEdit);
+        made->claimForCurrentTransaction();
+    }
+    EXPECT_FALSE(made->setValue(false));
+    EXPECT_TRUE(made->value());
+    EXPECT_EQ(stored(), QVariant(true));
+}
+
 TEST_F(MenuGroupEntryTest, anIdOfNoOpenFileOrANameNoNodeCanHaveMakesNoEntryAndStillGivesTheName)
 {
     const QString file = openFile();
