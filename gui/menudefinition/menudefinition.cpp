@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QSet>
 #include <QStringList>
+#include <QStringMatcher>
 
 #include <stdexcept>
 #include <utility>
@@ -82,25 +83,35 @@ QString includeChain(const std::vector<ExpansionFrame> &stack, const QString &in
     return names.join(QStringLiteral(" -> "));
 }
 
+// Replaces every occurrence of the matcher's pattern: the matcher's table is
+// built once for all rows, where QString::replace builds one per call.
+void replaceAll(QString &text, const QStringMatcher &matcher, const QString &by)
+{
+    const int length = matcher.pattern().size();
+    for (int at = matcher.indexIn(text); at >= 0; at = matcher.indexIn(text, at + by.size()))
+        text.replace(at, length, by);
+}
+
 // The row text with its placeholders replaced and "/@" at its end, made in
-// one buffer: every row of every editor goes through here.
-QString substituted(const QString &row, const QString &fileReplacement, const QString &placeholder,
+// one buffer: every row of every editor goes through here. The placeholder
+// matcher is null when there is none.
+QString substituted(const QString &row, const QString &fileReplacement, const QStringMatcher *placeholder,
                     const QString &replacement)
 {
+    static const QStringMatcher filePlaceholder{QString(kFilePlaceholder)};
     QString text;
     text.reserve(row.size() + fileReplacement.size() + replacement.size() + kNodeItself.size());
     text.append(row);
-    static const QString filePlaceholder = kFilePlaceholder;
-    // The search in capitals first: the rows are written so.
-    const bool namesFile = text.contains(filePlaceholder)
-        || (text.contains(QLatin1Char('%')) && text.contains(filePlaceholder, Qt::CaseInsensitive));
-    if (namesFile) {
-        if (fileReplacement.isEmpty())
+    // Without a file a row that names one in any letter case fails; with
+    // one, only the capitals are replaced.
+    if (fileReplacement.isEmpty()) {
+        if (text.contains(kFilePlaceholder, Qt::CaseInsensitive))
             fail(text + tr(": the menu row names the file, but no file was given."));
-        text.replace(filePlaceholder, fileReplacement);
+    } else {
+        replaceAll(text, filePlaceholder, fileReplacement);
     }
-    if (!placeholder.isEmpty())
-        text.replace(placeholder, replacement);
+    if (placeholder)
+        replaceAll(text, *placeholder, replacement);
     if (!text.endsWith(kNodeItself))
         text += kNodeItself;
     return text;
@@ -162,6 +173,8 @@ QVector<MenuRow> MenuDefinition::expandSection(const QString &name, const QStrin
     // a cycle.
     std::vector<ExpansionFrame> stack{{name, &top.value(), 0, false}};
     QSet<QString> expanding{name};
+    const QStringMatcher matcher(placeholder);
+    const QStringMatcher *placeholderMatcher = placeholder.isEmpty() ? nullptr : &matcher;
     QVector<MenuRow> result;
     result.reserve(top.value().size());
     int walkedRows = 0;
@@ -200,7 +213,7 @@ QVector<MenuRow> MenuDefinition::expandSection(const QString &name, const QStrin
         } else {
             frame.groupOpen = false;
         }
-        expanded.text = substituted(expanded.text, fileReplacement, placeholder, replacement);
+        expanded.text = substituted(expanded.text, fileReplacement, placeholderMatcher, replacement);
         characters += expanded.text.size();
         if (characters > maxExpandedCharacters) {
             fail(
