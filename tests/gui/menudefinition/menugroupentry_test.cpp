@@ -117,6 +117,9 @@ TEST_F(MenuGroupEntryTest, filesShareTheStoredStateButAChangeLeavesTheOtherFiles
     ensureParamListEntry(third, kGroup, QStringLiteral("Gain"), true);
     ASSERT_NE(entry(third), nullptr);
     EXPECT_FALSE(entry(third)->value()) << "a file opened later starts collapsed";
+    // An editor's write of the value is a change like any other.
+    EXPECT_TRUE(entry(third)->setValueFromVariant(true));
+    EXPECT_EQ(stored(), QVariant(true));
 
     // The flags of the group's header row leave the entry a group entry.
     hmi::gui::applyMenuRowFlags(
