@@ -8,6 +8,7 @@
 #include "document/documentmodel.h"
 #include "document/paramsysinit.h"
 #include "document/startupstructuretypes.h"
+#include "gui/menudefinition/applicationmenudefinition.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "param/core/preferencesnode.h"
@@ -88,6 +89,7 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     // through what is installed.
     installComputations();
     initDocumentModel();
+    hmi::gui::loadMenuDefinition(QStringLiteral(":/menudefinition.txt"));
     QApplication::setStartDragDistance(kStartDragDistance);
     logInfoPrintf("thread:\"%s\" - QuillonM5: Loading preferences ...", currentThreadLogName());
     loadStoredPreferences();

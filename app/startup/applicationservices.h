@@ -17,7 +17,8 @@
 // makes its devices with createDevice; an empty creator makes none and logs
 // each definition it leaves out), the parameter tree with "dev", "files" and
 // "prefs", the view structure and configuration types, the computations and
-// the first file node, the drag distance, and last loads the stored
+// the first file node, the menu definition of the parameter editors
+// (":/menudefinition.txt"), the drag distance, and last loads the stored
 // preferences. The palette folder's failure is posted, not thrown; other
 // failures pass out.
 void initApplicationServices(const HclDeviceCreator &createDevice = HclDeviceCreator());

@@ -5,6 +5,8 @@
 
 #include "config/applicationtranslators.h"
 #include "document/filelist.h"
+#include "gui/menudefinition/applicationmenudefinition.h"
+#include "gui/menudefinition/menudefinition.h"
 #include "hcl/hclpaths.h"
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
@@ -104,8 +106,10 @@ TEST_F(ApplicationServicesTest, aCycleLogsItsStepsInOrderAndLeavesNoTreeBehind)
     QPointer<QObject> firstFile;
     QPointer<QObject> preferences;
     viewAppearance() = ViewAppearance();
+    hmi::gui::applicationMenuDefinition().parse(QByteArray(), QString());
     testing::internal::CaptureStdout();
     initApplicationServices();
+    EXPECT_TRUE(hmi::gui::hasMenuSection(QStringLiteral("inspection"))) << "the shipped menu definition is read";
     {
         ParamLocker locker;
         files = fileList();

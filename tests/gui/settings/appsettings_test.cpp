@@ -2,6 +2,7 @@
 // default-constructed QSettings, and written to disk.
 #include "gui/settings/appsettings.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 
