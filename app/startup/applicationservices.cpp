@@ -9,6 +9,8 @@
 #include "document/paramsysinit.h"
 #include "document/startupstructuretypes.h"
 #include "gui/menudefinition/applicationmenudefinition.h"
+#include "layout/items/layoutcontainerfactory.h"
+#include "layout/items/layoutitemfactory.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "param/core/preferencesnode.h"
@@ -89,6 +91,8 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     // through what is installed.
     installComputations();
     initDocumentModel();
+    LayoutItemFactory::init();
+    LayoutContainerFactory::init();
     hmi::gui::loadMenuDefinition(QStringLiteral(":/menudefinition.txt"));
     QApplication::setStartDragDistance(kStartDragDistance);
     logInfoPrintf("thread:\"%s\" - QuillonM5: Loading preferences ...", currentThreadLogName());
@@ -107,5 +111,7 @@ void shutDownApplicationServices()
     removeAllFileNodes();
     hclDeinit();
     paramSysDeInit();
+    LayoutContainerFactory::release();
+    LayoutItemFactory::release();
     logInfoPrintf("thread:\"%s\" - Finished.", currentThreadLogName());
 }

@@ -8,6 +8,8 @@
 #include "gui/menudefinition/applicationmenudefinition.h"
 #include "gui/menudefinition/menudefinition.h"
 #include "hcl/hclpaths.h"
+#include "layout/items/layoutitem.h"
+#include "layout/items/layoutitemfactory.h"
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
@@ -17,6 +19,7 @@
 #include "param/devices/devicelist.h"
 #include "param/devices/devicerecord.h"
 #include "param/devices/hardwareentrylist.h"
+#include "support/hexception.h"
 #include "support/logging.h"
 #include "support/usermessages.h"
 #include "views/framework/viewappearance.h"
@@ -110,6 +113,8 @@ TEST_F(ApplicationServicesTest, aCycleLogsItsStepsInOrderAndLeavesNoTreeBehind)
     testing::internal::CaptureStdout();
     initApplicationServices();
     EXPECT_TRUE(hmi::gui::hasMenuSection(QStringLiteral("inspection"))) << "the shipped menu definition is read";
+    EXPECT_NO_THROW(LayoutItemFactory::registerCreator<LayoutItem>(QStringLiteral("StartupTestItem")))
+        << "the layout registries are open";
     {
         ParamLocker locker;
         files = fileList();
@@ -124,6 +129,12 @@ TEST_F(ApplicationServicesTest, aCycleLogsItsStepsInOrderAndLeavesNoTreeBehind)
     logStartingExec();
     shutDownApplicationServices();
     const std::string text = testing::internal::GetCapturedStdout();
+    try {
+        LayoutItemFactory::registerCreator<LayoutItem>(QStringLiteral("StartupTestItem"));
+        ADD_FAILURE() << "the layout registries are released at shut-down";
+    } catch (const HException &e) {
+        EXPECT_EQ(e.code(), HException::Internal);
+    }
     QFile appearance(QString::fromLatin1(viewAppearanceResource));
     ASSERT_TRUE(appearance.open(QIODevice::ReadOnly));
     const QRegularExpressionMatch grid =
