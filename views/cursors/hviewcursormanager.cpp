@@ -110,6 +110,8 @@ HViewCursorManager::HViewCursorManager(HView *view, bool axisOption, const Axis 
     , m_nudgeFactor(nudgeStart)
     , m_state(new CursorInteractionState(AxisPair(horizontal, vertical, axisOption, false, false)))
 {
+    // The view's frame takes the change signal by a queued connection.
+    qRegisterMetaType<HViewCursor *>();
 }
 
 HViewCursorManager::~HViewCursorManager()
