@@ -105,7 +105,6 @@ HView::HView(int viewTypeId, const QString &fileKey, const QString &scanKey, Vie
         destroyChangeFlags();
         throw;
     }
-    m_dragStart = QPoint(-1, -1);
     m_pixelSize = QPoint(0, 0);
     resetDisplayState();
     ParamLocker locker;
@@ -232,8 +231,6 @@ void HView::resetDisplayState()
     m_geometry.zoomMode = false;
     m_geometry.overwriteLastLine = false;
     m_dataMapping.resetToDefaults(m_fileKey, m_scanKey, m_viewKey);
-    m_cachedFileValue = 0.0;
-    m_cachedFileValue2 = 0.0;
 }
 
 void HView::shutdown()

@@ -8,13 +8,16 @@
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <atomic>
 #include <memory>
 
 class DataViewParams;
 class QElapsedTimer;
+class QPainter;
 class FileNode;
 class HViewStageDescriptor;
 class RenderState;
@@ -48,6 +51,7 @@ public:
     using ChangeCallback = void (*)(void *context, int reserved, int code);
     enum ChangeCode : int {
         changed = 0,
+        analysisModeEntered = 8,
         repaintNeeded = 9
     };
 
@@ -120,10 +124,80 @@ public:
     // layout mode 3 mirrors y.
     virtual bool isHorizontallyMirrored() const;
     virtual bool isVerticallyMirrored() const;
+    // Mirrors the pixel as the picture is mirrored; the vertical flag.
+    bool mirrorPixel(int &x, int &y) const;
+    // The unit code in which the axis shows its values on this view.
+    int axisUnit(const Axis &axis) const;
+    // The axes shown horizontally and vertically by the layout mode; a
+    // second y axis of a file without encoded axes shows as a plain axis.
+    Axis horizontalAxisFallback() const;
+    Axis verticalAxisFallback() const;
+
+    // The widget that shows the view, not owned; resizes without a widget
+    // of their own use it.
+    void attachWidget(QWidget *widget) { m_ptrWidget = widget; }
+    QWidget *widget() const { return m_ptrWidget.data(); }
+    // Paints the canvas, the cursors (the selected one last) and the
+    // overlays onto the widget's painter; nothing in file mode 0.
+    virtual void paint(QPainter *painter);
+    // Applies a drawing-area size: makes or resizes the canvas, clears it in
+    // the theme's drawing colour and mirrors it by the layout mode. In file
+    // mode 0, or while the widget takes no updates, the size waits for
+    // reapplyResize.
+    virtual void resize(int width, int height, QWidget *widget);
+    void reapplyResize();
+    QSize pixelSize() const { return QSize(m_pixelSize.x(), m_pixelSize.y()); }
+    bool isLayoutPending() const { return m_layoutPending; }
+
+    // The file's mode (0 to 3) as its configuration holds it, read under the
+    // parameter lock; a new mode takes effect at once.
+    void readFileMode();
+    int fileMode() const { return m_fileMode; }
+    // The view type's update, unless updates are suppressed.
+    void update();
+    bool updatesSuppressed() const { return m_updatesSuppressed; }
+    void setUpdatesSuppressed(bool suppressed) { m_updatesSuppressed = suppressed; }
+
+    // How the line buffer of the scrolling displays is sized from the data
+    // mapping's counts: the words of one line and the entries of the buffer.
+    enum class LineBufferSizing {
+        byBeams,
+        byBeamsFullWords,
+        byFrames,
+        byIndexCells,
+        byIndexCellsRowWords,
+        paletteByFrames,
+        beamByIndex,
+        beamByFrame,
+        beamWordsOnly
+    };
+    // The most entries a line buffer may have: a file that asks for more is
+    // refused rather than allocated.
+    static constexpr qint64 maxLineBufferEntries = qint64(1) << 28;
+    // False, with an error line naming the file and an empty buffer, for
+    // counts beyond the limit.
+    bool sizeLineBuffer(LineBufferSizing sizing);
+    int lineBufferWords() const { return m_previousLineBufferSize; }
 
 signals:
     // True when the data-source layer no longer resolves its own view.
     void signalDataSourceLost(bool lost);
+
+protected:
+    // Stores a new file mode and acts on it: mode 1 tells the frame (change
+    // code 8), mode 2 asks for an update; a mode outside 0 to 3 is logged
+    // and stored all the same.
+    void setFileMode(int mode);
+    // Hooks of the view types around painting, resizing and sizing.
+    virtual void beforePaint() {}
+    virtual void paintOverlay(QPainter *) {}
+    virtual void afterResize() {}
+    virtual void afterLayout() {}
+
+protected slots:
+    // The view type's own update and overlay-mode reaction.
+    virtual void updateView() {}
+    virtual void overlayModeChanged() {}
 
 protected slots:
     // The data-source layer changed: a layer that no longer resolves its
@@ -150,9 +224,7 @@ private:
     std::atomic<bool> m_renderInProgress{false};
     bool m_updatesSuppressed = false;
     bool m_ownsDataSource = false;
-    bool m_zoomModeCapable = false;
     bool m_layoutPending = false;
-    bool m_laidOut = false;
     const int m_viewTypeId;
     int m_fileMode = 0;
     // Parentless change-flag nodes, owned: the first a flag set, the others
@@ -164,23 +236,20 @@ private:
     Axis m_firstAxis;
     Axis m_secondAxis;
     HViewCursorManager m_cursorManager;
-    int m_interactionMode = 0;
     const QString m_scanKey;
     const QString m_fileKey;
     QString m_viewKey;
     ViewGeometry m_geometry;
     QPoint m_pixelSize{-1, -1};
     DataMapping m_dataMapping;
-    double m_cachedFileValue = 0.0;
-    double m_cachedFileValue2 = 0.0;
     bool m_hasAcquisitionData = false;
-    QPoint m_dragStart{-1, -1};
-    int m_postConstructFlag = 0;
     void *m_changeCallbackContext = nullptr;
     ChangeCallback m_changeCallback = nullptr;
     bool m_shutDown = false;
+    QPointer<QWidget> m_ptrWidget;
     std::unique_ptr<ViewContentDescriptor> m_contentDescriptor;
     QMutex m_mutex{QMutex::Recursive};
+    int m_previousLineBufferSize = 0;
     const StageList m_stages;
     int m_lockDepth = 0;
     std::unique_ptr<RenderState> m_renderState;

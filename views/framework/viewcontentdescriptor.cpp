@@ -16,3 +16,22 @@ void ViewContentDescriptor::limitTo(bool b)
 {
     m_value = m_value && b;
 }
+
+ThrottledContentDescriptor::ThrottledContentDescriptor(int intervalMs)
+    : ViewContentDescriptor(true)
+    , m_intervalMs(intervalMs)
+{
+    m_clock.start();
+}
+
+bool ThrottledContentDescriptor::value() const
+{
+    if (m_clock.elapsed() <= m_intervalMs)
+        return true;
+    m_clock.restart();
+    return false;
+}
+
+void ThrottledContentDescriptor::limitTo(bool)
+{
+}
