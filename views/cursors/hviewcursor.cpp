@@ -1,11 +1,13 @@
 #include "views/cursors/hviewcursor.h"
 
+#include "views/framework/axis.h"
 #include "views/framework/hview.h"
 #include "views/framework/viewappearance.h"
 
 #include "document/filenode.h"
 #include "document/live/livedatasource.h"
 
+#include "config/layers/axispair.h"
 #include "config/layers/layerproperties.h"
 #include "config/layers/regioncursorproperties.h"
 #include "config/layers/twopointcursorproperties.h"
@@ -27,6 +29,12 @@ const char *const cursorIdPrefix = "_cursor";
 const char *const annotationIdPrefix = "_annotation";
 // The period in which found points are committed.
 constexpr int flushIntervalMs = 250;
+// Axis kinds the cursor reads by number.
+enum AxisKindId : int {
+    xAxis = 0,
+    zAxis = 2,
+    amplitudeAxis = 5
+};
 
 } // namespace
 
@@ -136,4 +144,30 @@ void HViewCursor::setLastPointActive(bool active)
 void HViewCursor::toggleBlink()
 {
     m_blinkPhase = !m_blinkPhase;
+}
+
+AxisPair HViewCursor::cursorAxes() const
+{
+    try {
+        ParamLocker locker;
+        if (const LayerProperties *found = layer())
+            return found->axes();
+        throw HException(QStringLiteral("the layer %1 is gone").arg(m_id), HException::MissingObject);
+    } catch (const std::exception &error) {
+        logError(QStringLiteral("Cursor %1 of file %2 reads no axes: %3")
+                     .arg(m_id, m_ptrView->fileKey(), QString::fromLocal8Bit(error.what())));
+    }
+    return AxisPair(Axis(xAxis), Axis(zAxis), false, false, false);
+}
+
+void HViewCursor::stepAlongValueAxis(bool forward)
+{
+    const AxisPair axes = cursorAxes();
+    const bool amplitudeFirst = axes.first() && axes.first()->kind() == amplitudeAxis;
+    step(forward ? 1 : -1, amplitudeFirst ? 1 : 2);
+}
+
+void HViewCursor::stepAlongFirstAxis(bool forward)
+{
+    step(forward ? 1 : -1, 1);
 }

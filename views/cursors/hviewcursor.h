@@ -73,6 +73,15 @@ public:
     // the parameter lock.
     LayerProperties *layer() const;
 
+    // A copy of the layer's axes, read under the parameter lock; the axes x
+    // and z without options, with an error line, when the layer cannot be
+    // read.
+    AxisPair cursorAxes() const;
+    // One keyboard step forward or back along the value axis: side 1 when
+    // the layer's first axis is the amplitude axis, else side 2.
+    void stepAlongValueAxis(bool forward);
+    void stepAlongFirstAxis(bool forward);
+
     // Hit areas of the last geometry update; the caller holds mutex().
     const QList<CursorHitArea> &hitAreas() const { return m_hitAreas; }
     QMutex &mutex() { return m_mutex; }

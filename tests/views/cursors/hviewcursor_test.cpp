@@ -9,6 +9,8 @@
 
 #include "param/core/paramlist.h"
 
+#include "common/loggederrors.h"
+
 namespace {
 
 class HViewCursorTest : public CursorTest
@@ -82,6 +84,54 @@ TEST_F(HViewCursorTest, theTimersRunAsTheirRolesSay)
     EXPECT_FALSE(cursor->blinkPhase());
     cursor->setLastPointActive(true);
     EXPECT_FALSE(cursor->isLastPointActive()) << "a one-point cursor has no last point to move";
+}
+
+TEST_F(HViewCursorTest, keyboardStepsFollowTheAxesOfTheLayer)
+{
+    struct Case
+    {
+        const char *what;
+        int firstKind;
+        bool forward;
+        QString valueStep;
+        QString firstStep;
+    };
+    const Case cases[] = {
+        {"amplitude first, forward", 5, true, QStringLiteral("step 1 1"), QStringLiteral("step 1 1")},
+        {"x first, back", 0, false, QStringLiteral("step -1 2"), QStringLiteral("step -1 1")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        manager().deleteAllCursors();
+        manager().setCursorsAxes(AxisPair(Axis(c.firstKind), Axis(1), false, false, false));
+        addCursors({selectableKind});
+        HViewCursor *cursor = manager().cursorAt(0);
+        EXPECT_EQ(cursor->cursorAxes().first()->kind(), c.firstKind);
+        cursor->stepAlongValueAxis(c.forward);
+        cursor->stepAlongFirstAxis(c.forward);
+        EXPECT_EQ(journal,
+                  (QStringList{c.valueStep + QLatin1Char(' ') + cursor->id(),
+                               c.firstStep + QLatin1Char(' ') + cursor->id()}));
+    }
+}
+
+TEST_F(HViewCursorTest, aCursorWithoutItsLayerReadsTheAxesXAndZ)
+{
+    // Not snapping to data: the file's scan has no beams to snap to.
+    manager().setCursorsAxes(AxisPair(Axis(5), Axis(1), false, true, true));
+    addCursors({selectableKind});
+    HViewCursor *cursor = manager().cursorAt(0);
+    {
+        hmi::param::ParamLocker locker;
+        hmi::param::ParamList *list = file->liveDataSource()->cursors();
+        list->remove(list->child(cursor->id()));
+    }
+    const AxisPair axes = cursor->cursorAxes();
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("reads no axes")));
+    ASSERT_NE(axes.first(), nullptr);
+    EXPECT_EQ(axes.first()->kind(), 0);
+    EXPECT_EQ(axes.second()->kind(), 2);
+    EXPECT_FALSE(axes.option1() || axes.option2() || axes.option3());
 }
 
 } // namespace

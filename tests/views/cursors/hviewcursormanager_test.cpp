@@ -244,4 +244,55 @@ TEST_F(HViewCursorManagerTest, registrationRunsTheCursorsStepsAndSignalsTheNewCu
     EXPECT_EQ(manager().cursorsAxes().second()->kind(), 2);
 }
 
+TEST_F(HViewCursorManagerTest, deletionKeepsLockedAndFixedCursorsAndTheFixedKindNeedsRecordedData)
+{
+    for (int kind : {HViewCursorManager::fixedCursorKind, HViewCursorManager::hoverCursorKind}) {
+        registerKind(kind, true, false);
+        EXPECT_TRUE(manager().addCursor(kind, -1).isEmpty()) << "a configuration without recorded data";
+        HViewCursorManager::registerKind(kind, nullptr);
+    }
+    EXPECT_EQ(manager().count(), 0);
+
+    addCursors({selectableKind});
+    manager().registerCursor(new TestCursor(view.get(), -1, manager().cursorsAxes(),
+                                            HViewCursorManager::fixedCursorKind, true, false, &journal));
+    HViewCursor *locked = manager().cursorAt(0);
+    HViewCursor *fixed = manager().cursorAt(1);
+    {
+        hmi::param::ParamLocker locker;
+        locked->layer()->locked()->setValue(true);
+    }
+    manager().deleteCursor(locked);
+    manager().deleteCursor(fixed);
+    EXPECT_EQ(manager().count(), 2);
+    EXPECT_EQ(layerCount(), 2);
+    {
+        hmi::param::ParamLocker locker;
+        locked->layer()->locked()->setValue(false);
+    }
+    manager().deleteCursor(locked);
+    EXPECT_EQ(manager().count(), 1);
+    EXPECT_EQ(manager().cursorAt(0), fixed);
+}
+
+TEST_F(HViewCursorManagerTest, heldArrowKeysMoveTheSelectedCursorFasterUntilTheyAreReleased)
+{
+    addCursors({selectableKind});
+    const QString id = manager().cursorAt(0)->id();
+    QList<int> steps;
+    for (int i = 0; i < 30; ++i) {
+        journal.clear();
+        manager().nudgeSelectedCursor(10, 2);
+        ASSERT_EQ(journal.size(), 1);
+        steps << journal.first().section(QLatin1Char(' '), 1, 1).toInt();
+    }
+    EXPECT_GT(steps.first(), 10);
+    EXPECT_GT(steps.at(5), steps.first()) << "accelerating";
+    EXPECT_EQ(steps.last(), steps.at(steps.size() - 2)) << "up to a bound";
+    manager().resetSelection();
+    journal.clear();
+    manager().nudgeSelectedCursor(10, 2);
+    EXPECT_EQ(journal, QStringList{QStringLiteral("step %1 2 ").arg(steps.first()) + id}) << "slow again";
+}
+
 } // namespace

@@ -4,7 +4,9 @@
 // the release of a view by a thread that holds the parameter lock.
 #include "testview.h"
 
+#include "views/framework/gridoptions.h"
 #include "views/framework/hviewlock.h"
+#include "views/framework/paletteregistry.h"
 #include "views/framework/renderstate.h"
 
 #include "document/live/livedatasource.h"
@@ -132,8 +134,22 @@ TEST_F(HViewTest, constructionBindsTheViewToItsFileAndScanAndDestructionUnbindsI
     EXPECT_FALSE(view->contentDescriptor()->value()) << "narrowed by the unencoded file";
     EXPECT_EQ(view->renderMode(), TestView::firstKind);
     EXPECT_EQ(view->lastStageKind(), TestView::lastKind);
-    EXPECT_EQ(view->geometry().width, 0);
-    EXPECT_NE(view->geometry().gridOptions, nullptr);
+    // The display state as the reset leaves it.
+    const ViewGeometry &geometry = view->geometry();
+    EXPECT_EQ(QSize(geometry.width, geometry.height), QSize(0, 0));
+    EXPECT_EQ(view->pixelSize(), QSize(0, 0));
+    EXPECT_EQ(geometry.endIndex, 1);
+    EXPECT_EQ(geometry.lastIndex, 1);
+    EXPECT_EQ(geometry.valueHigh, ViewGeometry::fullScaleLevel);
+    EXPECT_EQ(geometry.lineCount, 1);
+    EXPECT_EQ(geometry.canvas, nullptr);
+    EXPECT_EQ(geometry.palette.paletteName, PaletteRegistry::defaultPaletteName());
+    ASSERT_NE(geometry.gridOptions, nullptr);
+    EXPECT_FALSE(geometry.gridOptions->any());
+    EXPECT_FALSE(geometry.zoomMode);
+    EXPECT_EQ(view->dataMapping().fileKey, fileKey);
+    EXPECT_EQ(view->dataMapping().scanKey, scanKey);
+    EXPECT_EQ(view->dataMapping().viewKey, view->viewKey());
     view.reset();
     EXPECT_TRUE(viewKeys().isEmpty());
     EXPECT_TRUE(layerNames().isEmpty()) << "the own layer goes with the view";
