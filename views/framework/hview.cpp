@@ -231,6 +231,8 @@ void HView::resetDisplayState()
     m_geometry.zoomMode = false;
     m_geometry.overwriteLastLine = false;
     m_dataMapping.resetToDefaults(m_fileKey, m_scanKey, m_viewKey);
+    m_cachedFileValue = 0.0;
+    m_cachedFileValue2 = 0.0;
 }
 
 void HView::shutdown()
@@ -281,7 +283,8 @@ void HView::release(HView *view)
 {
     if (!view)
         return;
-    if (!hmi::param::ParamSys::isLockedByCurrentThread()) {
+    // Without an event loop nothing could run the deletion later.
+    if (!hmi::param::ParamSys::isLockedByCurrentThread() || !QCoreApplication::instance()) {
         delete view;
         return;
     }

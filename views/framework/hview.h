@@ -158,6 +158,22 @@ public:
     bool updatesSuppressed() const { return m_updatesSuppressed; }
     void setUpdatesSuppressed(bool suppressed) { m_updatesSuppressed = suppressed; }
 
+    // Caches the part's thickness and outer radius, under the parameter
+    // lock, and lowers the change flag that watches them.
+    void cacheFileValues();
+    double cachedThickness() const { return m_cachedFileValue; }
+    double cachedOuterRadius() const { return m_cachedFileValue2; }
+    // Raises the change flag of the re-layout, under the parameter lock.
+    void raiseLayoutFlag();
+    // The change-flag nodes in their order, owned by the view.
+    hmi::param::Param *changeFlag(int index) const { return m_changeFlags[index]; }
+    enum ChangeFlag : int {
+        renderRequestFlag = 0,
+        partValuesFlag = 1,
+        layoutFlag = 7,
+        changeFlagCount = 8
+    };
+
     // How the line buffer of the scrolling displays is sized from the data
     // mapping's counts: the words of one line and the entries of the buffer.
     enum class LineBufferSizing {
@@ -205,10 +221,6 @@ protected slots:
     void checkDataSource();
 
 private:
-    enum {
-        changeFlagCount = 8
-    };
-
     void bindToFile(const QString &dataSourceName);
     QString resolveDataSource(const QString &name);
     QString createDataSourceLayer();
@@ -242,6 +254,8 @@ private:
     ViewGeometry m_geometry;
     QPoint m_pixelSize{-1, -1};
     DataMapping m_dataMapping;
+    double m_cachedFileValue = 0.0;
+    double m_cachedFileValue2 = 0.0;
     bool m_hasAcquisitionData = false;
     void *m_changeCallbackContext = nullptr;
     ChangeCallback m_changeCallback = nullptr;

@@ -10,11 +10,13 @@
 
 #include "config/analysisstateleaf.h"
 #include "config/configroot.h"
+#include "config/part/partconfig.h"
 #include "config/preferencesbase.h"
 
 #include "param/catalogue/preferenceleaves.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
+#include "param/values/boolleaf.h"
 
 #include "support/logging.h"
 
@@ -290,4 +292,21 @@ Axis HView::verticalAxisFallback() const
     if (regular && shown.kind() == secondYAxis && m_dataMapping.encodedAxisCount == 0)
         return Axis(plainAxis);
     return shown;
+}
+
+void HView::cacheFileValues()
+{
+    ParamLocker locker;
+    static_cast<hmi::param::BoolLeaf *>(m_changeFlags[partValuesFlag])->setValue(false);
+    PartConfig *part = fileNode()->configRoot()->part();
+    m_cachedFileValue = part->thickness()->variantValue().toDouble();
+    // The radius follows the diameter: it computes again when stale.
+    part->radius()->updateIfNeeded();
+    m_cachedFileValue2 = part->radius()->variantValue().toDouble();
+}
+
+void HView::raiseLayoutFlag()
+{
+    ParamLocker locker;
+    static_cast<hmi::param::BoolLeaf *>(m_changeFlags[layoutFlag])->setValue(true);
 }

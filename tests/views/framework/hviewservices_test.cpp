@@ -8,10 +8,12 @@
 
 #include "config/analysisstateleaf.h"
 #include "config/configroot.h"
+#include "config/part/partconfig.h"
 #include "config/preferencesbase.h"
 #include "config/scan/scanlist.h"
 
 #include "param/catalogue/preferenceleaves.h"
+#include "param/values/boolleaf.h"
 
 #include "support/productprofile.h"
 
@@ -364,6 +366,27 @@ TEST_F(HViewServicesTest, aLineBufferBeyondTheLimitIsRefusedWithAnEmptyBuffer)
         EXPECT_EQ(view->lineBufferWords(), 0);
         EXPECT_TRUE(journal.isEmpty()) << "nothing to lay out";
     }
+}
+
+TEST_F(HViewServicesTest, thePartValuesAreCachedAndTheirChangeFlagLowered)
+{
+    auto flag = [this](int index) {
+        ParamLocker locker;
+        return static_cast<hmi::param::BoolLeaf *>(view->changeFlag(index))->value();
+    };
+    {
+        ParamLocker locker;
+        static_cast<hmi::param::BoolLeaf *>(view->changeFlag(HView::partValuesFlag))->setValue(true);
+        file->configRoot()->part()->thickness()->setValueFromVariant(12.5);
+    }
+    ASSERT_TRUE(flag(HView::partValuesFlag));
+    view->cacheFileValues();
+    EXPECT_DOUBLE_EQ(view->cachedThickness(), 12.5);
+    EXPECT_DOUBLE_EQ(view->cachedOuterRadius(), 50.0) << "half the default diameter";
+    EXPECT_FALSE(flag(HView::partValuesFlag));
+    EXPECT_FALSE(flag(HView::layoutFlag));
+    view->raiseLayoutFlag();
+    EXPECT_TRUE(flag(HView::layoutFlag));
 }
 
 TEST(ThrottledContentDescriptorTest, letsContentThroughOncePerInterval)
