@@ -17,6 +17,7 @@
 
 class DataViewParams;
 class QElapsedTimer;
+class QMouseEvent;
 class QPainter;
 class FileNode;
 class HViewStageDescriptor;
@@ -149,6 +150,26 @@ public:
     QSize pixelSize() const { return QSize(m_pixelSize.x(), m_pixelSize.y()); }
     bool isLayoutPending() const { return m_layoutPending; }
 
+    // Mouse input from the widget: a press on a cursor lets the cursor hold
+    // the mouse, a left or middle press elsewhere starts a drag of the view
+    // from its position, a right press neither; moves reach the cursors
+    // unless the view is dragged or the file mode is 0; a double click
+    // places the selected cursor.
+    enum InteractionMode : int {
+        idle = 0,
+        viewDrag = 1,
+        cursorHold = 2
+    };
+    virtual void mousePressed(QWidget *widget, QMouseEvent *event);
+    virtual void mouseMoved(QWidget *widget, QMouseEvent *event);
+    virtual void mouseReleased(QWidget *widget, QMouseEvent *event);
+    virtual void mouseDoubleClicked(QWidget *widget, QMouseEvent *event);
+    // An arrow key: pans the view in zoom mode, else moves the selected
+    // cursor by an accelerating step along the direction's side.
+    virtual void stepMove(int step, int direction);
+    int interactionMode() const { return m_interactionMode; }
+    QPoint dragStart() const { return m_dragStart; }
+
     // The file's mode (0 to 3) as its configuration holds it, read under the
     // parameter lock; a new mode takes effect at once.
     void readFileMode();
@@ -209,6 +230,9 @@ protected:
     virtual void paintOverlay(QPainter *) {}
     virtual void afterResize() {}
     virtual void afterLayout() {}
+    // Panning in zoom mode by a number of pixels.
+    virtual void panHorizontal(double) {}
+    virtual void panVertical(double) {}
 
 protected slots:
     // The view type's own update and overlay-mode reaction.
@@ -254,6 +278,8 @@ private:
     ViewGeometry m_geometry;
     QPoint m_pixelSize{-1, -1};
     DataMapping m_dataMapping;
+    int m_interactionMode = idle;
+    QPoint m_dragStart{-1, -1};
     double m_cachedFileValue = 0.0;
     double m_cachedFileValue2 = 0.0;
     bool m_hasAcquisitionData = false;

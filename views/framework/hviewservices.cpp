@@ -20,6 +20,7 @@
 
 #include "support/logging.h"
 
+#include <QMouseEvent>
 #include <QWidget>
 
 using hmi::param::ParamLocker;
@@ -67,6 +68,10 @@ enum UnitCode : int {
     inches = 8,
     samples = 44
 };
+
+// Pixels the view pans by per arrow-key step in zoom mode.
+constexpr double panPixelsPerStep = 5.0;
+constexpr int horizontalDirection = 1;
 
 } // namespace
 
@@ -309,4 +314,47 @@ void HView::raiseLayoutFlag()
 {
     ParamLocker locker;
     static_cast<hmi::param::BoolLeaf *>(m_changeFlags[layoutFlag])->setValue(true);
+}
+
+void HView::mousePressed(QWidget *widget, QMouseEvent *event)
+{
+    if (m_cursorManager.mousePress(widget, event)) {
+        m_interactionMode = cursorHold;
+    } else if (event->button() == Qt::RightButton) {
+        m_interactionMode = idle;
+    } else {
+        m_interactionMode = viewDrag;
+        m_dragStart = event->pos();
+    }
+}
+
+void HView::mouseMoved(QWidget *widget, QMouseEvent *event)
+{
+    if (m_fileMode != noDisplay && m_interactionMode != viewDrag)
+        m_cursorManager.mouseMove(widget, event);
+}
+
+void HView::mouseReleased(QWidget *widget, QMouseEvent *event)
+{
+    m_dragStart = QPoint(-1, -1);
+    m_cursorManager.mouseRelease(widget, event);
+    m_interactionMode = idle;
+}
+
+void HView::mouseDoubleClicked(QWidget *widget, QMouseEvent *event)
+{
+    m_cursorManager.placeSelectedAt(widget, event);
+}
+
+void HView::stepMove(int step, int direction)
+{
+    if (!m_geometry.zoomMode) {
+        m_cursorManager.nudgeSelectedCursor(step, direction);
+        return;
+    }
+    const double pixels = step * panPixelsPerStep;
+    if (direction == horizontalDirection)
+        panHorizontal(pixels);
+    else
+        panVertical(pixels);
 }

@@ -21,6 +21,7 @@
 #include "common/temporaryprofilefolder.h"
 
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QThread>
 #include <QWidget>
@@ -55,6 +56,8 @@ protected:
     void afterResize() override { m_ptrJournal->append(QStringLiteral("afterResize")); }
     void afterLayout() override { m_ptrJournal->append(QStringLiteral("afterLayout")); }
     void updateView() override { m_ptrJournal->append(QStringLiteral("update")); }
+    void panHorizontal(double pixels) override { m_ptrJournal->append(QStringLiteral("pan x %1").arg(pixels)); }
+    void panVertical(double pixels) override { m_ptrJournal->append(QStringLiteral("pan y %1").arg(pixels)); }
 
 private:
     QStringList *m_ptrJournal;
@@ -387,6 +390,66 @@ TEST_F(HViewServicesTest, thePartValuesAreCachedAndTheirChangeFlagLowered)
     EXPECT_FALSE(flag(HView::layoutFlag));
     view->raiseLayoutFlag();
     EXPECT_TRUE(flag(HView::layoutFlag));
+}
+
+TEST_F(HViewServicesTest, theMouseHoldsACursorDragsTheViewOrDoesNothingByWhereAndHowItIsPressed)
+{
+    ASSERT_FALSE(view->cursorManager().addCursor(cursorKind, -1).isEmpty());
+    auto *cursor = static_cast<TestCursor *>(view->cursorManager().cursorAt(0));
+    cursor->setHitAreas({{3, QPolygon(QRect(25, 35, 11, 11)), 0}});
+    const QString id = QLatin1Char(' ') + cursor->id();
+    struct Case
+    {
+        const char *what;
+        int fileMode;
+        Qt::MouseButton button;
+        QPoint press;
+        int mode;
+        QPoint dragStart;
+        bool movesCursor;
+    };
+    const QPoint none(-1, -1);
+    const Case cases[] = {
+        {"right beside the cursor", 1, Qt::RightButton, QPoint(5, 5), HView::idle, none, false},
+        {"left beside the cursor", 1, Qt::LeftButton, QPoint(5, 6), HView::viewDrag, QPoint(5, 6), false},
+        {"left on the cursor", 1, Qt::LeftButton, QPoint(30, 40), HView::cursorHold, none, true},
+        {"left on the cursor in file mode 0", 0, Qt::LeftButton, QPoint(30, 40), HView::cursorHold, none, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        view->setFileMode(c.fileMode);
+        QMouseEvent press(QEvent::MouseButtonPress, c.press, c.button, c.button, Qt::NoModifier);
+        view->mousePressed(&widget, &press);
+        EXPECT_EQ(view->interactionMode(), c.mode);
+        EXPECT_EQ(view->dragStart(), c.dragStart);
+        journal.clear();
+        QMouseEvent move(QEvent::MouseMove, QPoint(32, 42), Qt::NoButton, c.button, Qt::NoModifier);
+        view->mouseMoved(&widget, &move);
+        EXPECT_EQ(journal.contains(QStringLiteral("to 32 42") + id), c.movesCursor);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPoint(32, 42), c.button, Qt::NoButton, Qt::NoModifier);
+        view->mouseReleased(&widget, &release);
+        EXPECT_EQ(view->interactionMode(), HView::idle);
+        EXPECT_EQ(view->dragStart(), none);
+    }
+    journal.clear();
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPoint(7, 8), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    view->mouseDoubleClicked(&widget, &twice);
+    EXPECT_EQ(journal, QStringList{QStringLiteral("place 7 8") + id});
+}
+
+TEST_F(HViewServicesTest, arrowKeysMoveTheSelectedCursorOrPanTheZoomedView)
+{
+    ASSERT_FALSE(view->cursorManager().addCursor(cursorKind, -1).isEmpty());
+    const QString id = QLatin1Char(' ') + view->cursorManager().cursorAt(0)->id();
+    journal.clear();
+    view->stepMove(-1, 2);
+    ASSERT_EQ(journal.size(), 1);
+    EXPECT_TRUE(journal.first().startsWith(QStringLiteral("step -1 2"))) << qPrintable(journal.first());
+    view->geometry().zoomMode = true;
+    journal.clear();
+    view->stepMove(2, 1);
+    view->stepMove(-1, 2);
+    EXPECT_EQ(journal, (QStringList{QStringLiteral("pan x 10"), QStringLiteral("pan y -5")}));
 }
 
 TEST(ThrottledContentDescriptorTest, letsContentThroughOncePerInterval)
