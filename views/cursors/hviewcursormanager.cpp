@@ -161,7 +161,15 @@ QString HViewCursorManager::addCursor(int kind, int layerId)
     if ((kind == fixedCursorKind || kind == hoverCursorKind)
         && (hasCursorOfKind(kind) || !m_ptrView->hasAcquisitionData()))
         return QString();
-    HViewCursor *cursor = creator(m_ptrView, kind >= firstFreshIdKind ? -1 : layerId, m_state->axes);
+    HViewCursor *cursor = nullptr;
+    try {
+        cursor = creator(m_ptrView, kind >= firstFreshIdKind ? -1 : layerId, m_state->axes);
+    } catch (const HException &error) {
+        logError(QStringLiteral("View %1 of file %2 cannot add a cursor of kind %3: %4")
+                     .arg(m_ptrView->viewKey(), m_ptrView->fileKey())
+                     .arg(kind)
+                     .arg(error.message()));
+    }
     return cursor ? registerCursor(cursor) : QString();
 }
 

@@ -56,9 +56,10 @@ public:
     // cursor becomes the selected one. Empty for a null cursor and for one
     // beyond maxCursors, which is deleted at once; both logged as errors.
     QString registerCursor(HViewCursor *cursor);
-    // Makes and registers a cursor of the kind; the kinds 11 and up always
+    // Makes and registers a cursor of the kind; the kinds 12 and up always
     // take a fresh layer id. Empty, with an error line, for a kind without a
-    // creator, and when the creator or the registration refuses.
+    // creator, a creator that throws, and a refused registration; empty
+    // without one when the creator refuses or the kind's rule does.
     QString addCursor(int kind, int layerId);
 
     QString selectedCursorId() const;

@@ -7,6 +7,8 @@
 
 #include "document/live/livedatasource.h"
 
+#include "config/views/dataviewparams.h"
+
 #include "param/core/paramlist.h"
 
 #include "common/loggederrors.h"
@@ -64,11 +66,21 @@ TEST_F(HViewCursorManagerTest, aViewHoldsAtMost61CursorsInAnArrayWithoutHoles)
     EXPECT_FALSE(manager().addCursor(selectableKind, -1).isEmpty()) << "room again";
 }
 
-TEST_F(HViewCursorManagerTest, aKindWithoutACreatorIsRefusedWithAnEmptyId)
+TEST_F(HViewCursorManagerTest, aKindWithoutACreatorOrALayerIsRefusedWithAnEmptyId)
 {
     constexpr int unregisteredKind = 9;
     EXPECT_TRUE(manager().addCursor(unregisteredKind, -1).isEmpty());
     EXPECT_TRUE(tookLoggedError(QStringLiteral("no cursor class makes it")));
+    EXPECT_EQ(manager().count(), 0);
+    EXPECT_EQ(layerCount(), 0);
+
+    // A cursor whose layer cannot be made: the view's structure shows no scan.
+    {
+        hmi::param::ParamLocker locker;
+        view->viewParams()->setScan(nullptr);
+    }
+    EXPECT_TRUE(manager().addCursor(selectableKind, -1).isEmpty());
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("cannot add a cursor of kind 1")));
     EXPECT_EQ(manager().count(), 0);
     EXPECT_EQ(layerCount(), 0);
 }
