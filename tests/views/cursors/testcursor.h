@@ -1,0 +1,118 @@
+#pragma once
+
+#include "views/cursors/hviewcursor.h"
+#include "views/cursors/hviewcursormanager.h"
+
+#include "config/configroot.h"
+#include "config/layers/axispair.h"
+#include "config/layers/layeraxis.h"
+#include "config/scan/scanlist.h"
+
+#include "../framework/testview.h"
+
+#include <QStringList>
+
+#include <memory>
+
+// A cursor kind of the tests' own: one point, the hit areas the test gives
+// it, and a journal of the calls that the manager makes, each as
+// "<call> <id>".
+class TestCursor : public HViewCursor
+{
+public:
+    TestCursor(HView *view, int layerId, const AxisPair &axes, int kind, bool selectable, bool annotation,
+               QStringList *journal)
+        : HViewCursor(layerId, view, axes, kind, 1, annotation, LayerClass::plain, selectable)
+        , m_ptrJournal(journal)
+    {
+    }
+
+    void setHitAreas(const QList<CursorHitArea> &areas) { m_hitAreas = areas; }
+    const AxisPair *receivedAxes() const { return m_axes.get(); }
+
+    void attach(HViewCursorManager &) override { note("attach"); }
+    void draw(QPainter *) override { note("draw"); }
+    void deselect() override { note("deselect"); }
+    void refresh() override { note("refresh"); }
+    void onViewEvent(const QList<SampleBlock> &, int renderMode, int lastStageKind) override
+    {
+        note(QStringLiteral("event %1 %2").arg(renderMode).arg(lastStageKind));
+    }
+    void setCursorsAxes(const AxisPair &axes) override
+    {
+        m_axes.reset(new AxisPair(axes));
+        note("axes");
+    }
+    void step(int steps, int side) override { note(QStringLiteral("step %1 %2").arg(steps).arg(side)); }
+    void wheelStep(bool, int, int) override { note("wheel"); }
+    void beginDrag(int x, int y, int part) override { note(QStringLiteral("drag %1 %2 %3").arg(x).arg(y).arg(part)); }
+    void dragTo(int &, int x, int y, int) override { note(QStringLiteral("to %1 %2").arg(x).arg(y)); }
+    void prepare() override { note("prepare"); }
+    void placeAt(int x, int y) override { note(QStringLiteral("place %1 %2").arg(x).arg(y)); }
+    void onAxesChanged() override { note("axesChanged"); }
+    void onDisplayChanged() override { note("displayChanged"); }
+
+private:
+    void note(const QString &call)
+    {
+        if (m_ptrJournal)
+            m_ptrJournal->append(call + QLatin1Char(' ') + id());
+    }
+
+    QStringList *m_ptrJournal;
+    std::unique_ptr<AxisPair> m_axes;
+};
+
+// A view on the first scan of a new open file, and the cursor kinds of the
+// tests: a selectable and an unselectable one, each writing to the journal.
+class CursorTest : public OpenFileTest
+{
+protected:
+    static constexpr int selectableKind = 1;
+    static constexpr int unselectableKind = 2;
+    static constexpr int annotationKind = 6;
+
+    void SetUp() override
+    {
+        OpenFileTest::SetUp();
+        registerKind(selectableKind, true, false);
+        registerKind(unselectableKind, false, false);
+        registerKind(annotationKind, true, true);
+        QString scanKey;
+        {
+            hmi::param::ParamLocker locker;
+            scanKey = file->configRoot()->scans()->childAt(0)->objectName();
+        }
+        view.reset(new TestView(fileKey, scanKey));
+    }
+
+    void TearDown() override
+    {
+        view.reset();
+        for (int kind : {selectableKind, unselectableKind, annotationKind})
+            HViewCursorManager::registerKind(kind, nullptr);
+        OpenFileTest::TearDown();
+    }
+
+    void registerKind(int kind, bool selectable, bool annotation)
+    {
+        QStringList *journal = &this->journal;
+        HViewCursorManager::registerKind(
+            kind, [kind, selectable, annotation, journal](HView *on, int layerId, const AxisPair &axes) {
+                return new TestCursor(on, layerId, axes, kind, selectable, annotation, journal);
+            });
+    }
+
+    HViewCursorManager &manager() { return view->cursorManager(); }
+    TestCursor *cursorAt(int index) { return static_cast<TestCursor *>(manager().cursorAt(index)); }
+    // Adds cursors of the kinds, in order, and forgets the journal.
+    void addCursors(std::initializer_list<int> kinds)
+    {
+        for (int kind : kinds)
+            ASSERT_FALSE(manager().addCursor(kind, -1).isEmpty());
+        journal.clear();
+    }
+
+    QStringList journal;
+    std::unique_ptr<TestView> view;
+};

@@ -1,0 +1,296 @@
+#pragma once
+
+#include "views/cursors/hviewcursormanager.h" // embedded
+#include "views/framework/axis.h"             // embedded
+#include "views/framework/datamapping.h"      // embedded
+#include "views/framework/viewgeometry.h"     // embedded
+
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <atomic>
+#include <memory>
+
+class DataViewParams;
+class QElapsedTimer;
+class QMouseEvent;
+class QPainter;
+class FileNode;
+class HViewStageDescriptor;
+class RenderState;
+class ViewContentDescriptor;
+
+namespace hmi {
+namespace param {
+class BoolLeaf;
+class Param;
+} // namespace param
+} // namespace hmi
+
+// The base of every 2-D data view: a view of one scan of one open file,
+// named by the file key, the scan key and the key of its own view structure,
+// which construction appends to the file's list of views and destruction
+// removes again. It reads its data through a layer of the file (its data
+// source): one it was given, or one it makes and removes again. It owns its
+// geometry, data mapping, axes and cursors; its state is shared with a
+// render thread under the view lock (HViewLock), which comes before the
+// parameter lock. The view types derive from it; construction and
+// destruction run on the GUI thread. A view that cannot bind to its file
+// and scan is not made: the constructor throws HException.
+class HView : public QObject
+{
+    Q_OBJECT
+    friend class HViewLock;
+
+public:
+    using StageList = QList<const HViewStageDescriptor *>;
+    // Called as callback(context, 0, code) after changes.
+    using ChangeCallback = void (*)(void *context, int reserved, int code);
+    enum ChangeCode : int {
+        changed = 0,
+        analysisModeEntered = 8,
+        repaintNeeded = 9
+    };
+
+    // The descriptor becomes the view's; an empty data-source name makes the
+    // view create its own layer. The stage list must not be empty.
+    HView(int viewTypeId, const QString &fileKey, const QString &scanKey, ViewContentDescriptor *descriptor,
+          bool cursorOption, const Axis &firstAxis, const Axis &secondAxis, const QString &dataSourceName,
+          const StageList &stages);
+    ~HView() override;
+
+    // Stops the view; every view type's destructor calls it first, and
+    // later calls do nothing. A view is never shut down under the parameter
+    // lock, which its render thread may be waiting for: a shutdown by a
+    // thread that holds it is logged as an error.
+    void shutdown();
+    // How an owner deletes a view: at once, or, while the calling thread
+    // holds the parameter lock, with an error line and from the event loop
+    // of the view's thread once that thread no longer holds the lock. The
+    // caller does not touch the view afterwards.
+    static void release(HView *view);
+    bool isShutDown() const { return m_shutDown; }
+
+    void setChangeCallback(ChangeCallback callback, void *context);
+    void notifyChanged();
+    void notifyRepaint();
+
+    int viewTypeId() const { return m_viewTypeId; }
+    const QString &fileKey() const { return m_fileKey; }
+    const QString &scanKey() const { return m_scanKey; }
+    const QString &viewKey() const { return m_viewKey; }
+    bool hasAcquisitionData() const { return m_hasAcquisitionData; }
+    bool ownsDataSource() const { return m_ownsDataSource; }
+    bool cursorOption() const { return m_cursorOption; }
+    const StageList &stages() const { return m_stages; }
+
+    int layoutMode() const { return m_geometry.layoutMode; }
+    bool isHorizontalLayout() const { return m_geometry.layoutMode < 2; }
+    int displayOptionA() const { return m_geometry.displayOptionA; }
+    bool isDefaultScale() const { return m_geometry.displayOptionB == 0; }
+    int screenAxisMode() const { return m_geometry.screenAxisMode; }
+    bool zoomMode() const { return m_geometry.zoomMode; }
+    int renderMode() const;
+    int lastStageKind() const;
+
+    ViewGeometry &geometry() { return m_geometry; }
+    DataMapping &dataMapping() { return m_dataMapping; }
+    RenderState *renderState() const { return m_renderState.get(); }
+    ViewContentDescriptor *contentDescriptor() const { return m_contentDescriptor.get(); }
+    HViewCursorManager &cursorManager() { return m_cursorManager; }
+    const Axis &firstAxis() const { return m_firstAxis; }
+    const Axis &secondAxis() const { return m_secondAxis; }
+    // Depth of the view lock.
+    int lockDepth() const { return m_lockDepth; }
+
+    // Set by the render thread while it renders for the view; shutdown waits
+    // until it is clear.
+    bool renderInProgress() const { return m_renderInProgress.load(); }
+    void setRenderInProgress(bool on) { m_renderInProgress.store(on); }
+
+    // The file's node and the view structure; the caller holds the parameter
+    // lock. Both throw the parameter tree's missing-child exception.
+    FileNode *fileNode() const;
+    DataViewParams *viewParams() const;
+    // The layer that the data-source reference designates, and its name;
+    // the caller of dataSourceNode holds the parameter lock.
+    hmi::param::Param *dataSourceNode() const;
+    QString dataSourcePath() const;
+
+    // Mirror flags of the picture; by default layout mode 1 mirrors x and
+    // layout mode 3 mirrors y.
+    virtual bool isHorizontallyMirrored() const;
+    virtual bool isVerticallyMirrored() const;
+    // Mirrors the pixel as the picture is mirrored; the vertical flag.
+    bool mirrorPixel(int &x, int &y) const;
+    // The unit code in which the axis shows its values on this view.
+    int axisUnit(const Axis &axis) const;
+    // The axes shown horizontally and vertically by the layout mode; a
+    // second y axis of a file without encoded axes shows as a plain axis.
+    Axis horizontalAxisFallback() const;
+    Axis verticalAxisFallback() const;
+
+    // The widget that shows the view, not owned; resizes without a widget
+    // of their own use it.
+    void attachWidget(QWidget *widget) { m_ptrWidget = widget; }
+    QWidget *widget() const { return m_ptrWidget.data(); }
+    // Paints the canvas, the cursors (the selected one last) and the
+    // overlays onto the widget's painter; nothing in file mode 0.
+    virtual void paint(QPainter *painter);
+    // Applies a drawing-area size: makes or resizes the canvas, clears it in
+    // the theme's drawing colour and mirrors it by the layout mode. In file
+    // mode 0, or while the widget takes no updates, the size waits for
+    // reapplyResize.
+    virtual void resize(int width, int height, QWidget *widget);
+    void reapplyResize();
+    QSize pixelSize() const { return QSize(m_pixelSize.x(), m_pixelSize.y()); }
+    bool isLayoutPending() const { return m_layoutPending; }
+
+    // Mouse input from the widget: a press on a cursor lets the cursor hold
+    // the mouse, a left or middle press elsewhere starts a drag of the view
+    // from its position, a right press neither; moves reach the cursors
+    // unless the view is dragged or the file mode is 0; a double click
+    // places the selected cursor.
+    enum InteractionMode : int {
+        idle = 0,
+        viewDrag = 1,
+        cursorHold = 2
+    };
+    virtual void mousePressed(QWidget *widget, QMouseEvent *event);
+    virtual void mouseMoved(QWidget *widget, QMouseEvent *event);
+    virtual void mouseReleased(QWidget *widget, QMouseEvent *event);
+    virtual void mouseDoubleClicked(QWidget *widget, QMouseEvent *event);
+    // An arrow key: pans the view in zoom mode, else moves the selected
+    // cursor by an accelerating step along the direction's side.
+    virtual void stepMove(int step, int direction);
+    int interactionMode() const { return m_interactionMode; }
+    QPoint dragStart() const { return m_dragStart; }
+
+    // The file's mode (0 to 3) as its configuration holds it, read under the
+    // parameter lock; a new mode takes effect at once.
+    void readFileMode();
+    int fileMode() const { return m_fileMode; }
+    // The view type's update, unless updates are suppressed.
+    void update();
+    bool updatesSuppressed() const { return m_updatesSuppressed; }
+    void setUpdatesSuppressed(bool suppressed) { m_updatesSuppressed = suppressed; }
+
+    // Caches the part's thickness and outer radius, under the parameter
+    // lock, and lowers the change flag that watches them.
+    void cacheFileValues();
+    double cachedThickness() const { return m_cachedFileValue; }
+    double cachedOuterRadius() const { return m_cachedFileValue2; }
+    // Raises the change flag of the re-layout, under the parameter lock.
+    void raiseLayoutFlag();
+    // The change-flag nodes in their order, owned by the view.
+    hmi::param::Param *changeFlag(int index) const { return m_changeFlags[index]; }
+    enum ChangeFlag : int {
+        renderRequestFlag = 0,
+        partValuesFlag = 1,
+        layoutFlag = 7,
+        changeFlagCount = 8
+    };
+
+    // How the line buffer of the scrolling displays is sized from the data
+    // mapping's counts: the words of one line and the entries of the buffer.
+    enum class LineBufferSizing {
+        byBeams,
+        byBeamsFullWords,
+        byFrames,
+        byIndexCells,
+        byIndexCellsRowWords,
+        paletteByFrames,
+        beamByIndex,
+        beamByFrame,
+        beamWordsOnly
+    };
+    // The most entries a line buffer may have: a file that asks for more is
+    // refused rather than allocated.
+    static constexpr qint64 maxLineBufferEntries = qint64(1) << 28;
+    // False, with an error line naming the file and an empty buffer, for
+    // counts beyond the limit.
+    bool sizeLineBuffer(LineBufferSizing sizing);
+    int lineBufferWords() const { return m_previousLineBufferSize; }
+
+signals:
+    // True when the data-source layer no longer resolves its own view.
+    void signalDataSourceLost(bool lost);
+
+protected:
+    // Stores a new file mode and acts on it: mode 1 tells the frame (change
+    // code 8), mode 2 asks for an update; a mode outside 0 to 3 is logged
+    // and stored all the same.
+    void setFileMode(int mode);
+    // Hooks of the view types around painting, resizing and sizing.
+    virtual void beforePaint() {}
+    virtual void paintOverlay(QPainter *) {}
+    virtual void afterResize() {}
+    virtual void afterLayout() {}
+    // Panning in zoom mode by a number of pixels.
+    virtual void panHorizontal(double) {}
+    virtual void panVertical(double) {}
+
+protected slots:
+    // The view type's own update and overlay-mode reaction.
+    virtual void updateView() {}
+    virtual void overlayModeChanged() {}
+
+protected slots:
+    // The data-source layer changed: a layer that no longer resolves its
+    // source makes the view raise signalDataSourceLost and go silent.
+    void checkDataSource();
+
+private:
+    void bindToFile(const QString &dataSourceName);
+    QString resolveDataSource(const QString &name);
+    QString createDataSourceLayer();
+    void resetDisplayState();
+    static void releaseWhenUnlocked(HView *view);
+    void destroyChangeFlags();
+    void removeOwnLayer();
+    void removeViewStructure();
+    // Waits while a render runs, with a warning after the time limit counted
+    // from the clock's start.
+    void waitForRender(const QElapsedTimer &clock, const char *stage);
+
+    std::atomic<bool> m_renderInProgress{false};
+    bool m_updatesSuppressed = false;
+    bool m_ownsDataSource = false;
+    bool m_layoutPending = false;
+    const int m_viewTypeId;
+    int m_fileMode = 0;
+    // Parentless change-flag nodes, owned: the first a flag set, the others
+    // plain flags; the observers of their parameters raise them.
+    hmi::param::Param *m_changeFlags[changeFlagCount] = {};
+    const bool m_cursorOption;
+    // Cursors are QObject children of the view: the manager is built with
+    // the axes and deletes them first.
+    Axis m_firstAxis;
+    Axis m_secondAxis;
+    HViewCursorManager m_cursorManager;
+    const QString m_scanKey;
+    const QString m_fileKey;
+    QString m_viewKey;
+    ViewGeometry m_geometry;
+    QPoint m_pixelSize{-1, -1};
+    DataMapping m_dataMapping;
+    int m_interactionMode = idle;
+    QPoint m_dragStart{-1, -1};
+    double m_cachedFileValue = 0.0;
+    double m_cachedFileValue2 = 0.0;
+    bool m_hasAcquisitionData = false;
+    void *m_changeCallbackContext = nullptr;
+    ChangeCallback m_changeCallback = nullptr;
+    bool m_shutDown = false;
+    QPointer<QWidget> m_ptrWidget;
+    std::unique_ptr<ViewContentDescriptor> m_contentDescriptor;
+    QMutex m_mutex{QMutex::Recursive};
+    int m_previousLineBufferSize = 0;
+    const StageList m_stages;
+    int m_lockDepth = 0;
+    std::unique_ptr<RenderState> m_renderState;
+};

@@ -1,0 +1,360 @@
+// The services of the base view through which its widget, its cursors and
+// the view types drive it: painting, resizing, the file mode, the line
+// buffer, mirroring and the axes shown.
+#include "views/framework/hview.h"
+
+#include "views/framework/drawingcanvas.h"
+#include "views/framework/hviewlock.h"
+
+#include "document/filenode.h"
+
+#include "config/analysisstateleaf.h"
+#include "config/configroot.h"
+#include "config/part/partconfig.h"
+#include "config/preferencesbase.h"
+
+#include "param/catalogue/preferenceleaves.h"
+#include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
+#include "param/values/boolleaf.h"
+
+#include "support/logging.h"
+
+#include <QMouseEvent>
+#include <QWidget>
+
+using hmi::param::ParamLocker;
+
+namespace {
+
+// View types that paint the picture themselves rather than from the canvas.
+bool paintsOwnPicture(int viewTypeId)
+{
+    return viewTypeId == 0 || viewTypeId == 8 || viewTypeId == 32;
+}
+
+// The preferences' drawing colour of the theme; 0 without preferences.
+QRgb themeForeground()
+{
+    ParamLocker locker;
+    hmi::param::Param *root = hmi::param::ParamSys::rootNode();
+    const auto *preferences = root && root->hasChild(QStringLiteral("prefs"))
+        ? dynamic_cast<const PreferencesBase *>(root->child(QStringLiteral("prefs")))
+        : nullptr;
+    return preferences ? preferences->uiPalette()->foregroundRgb() : 0;
+}
+
+enum FileMode : int {
+    noDisplay = 0,
+    analysis = 1,
+    frameHandOver = 2,
+    lastFileMode = 3
+};
+
+enum AxisKindId : int {
+    xAxis = 0,
+    yAxis = 1,
+    zAxis = 2,
+    secondYAxis = 6,
+    secondXAxis = 7,
+    plainAxis = 8,
+    metalPathAxis = 4
+};
+
+// Unit codes of the unit-name service.
+enum UnitCode : int {
+    millimetres = 2,
+    microseconds = 21,
+    inches = 8,
+    samples = 44
+};
+
+// Pixels the view pans by per arrow-key step in zoom mode.
+constexpr double panPixelsPerStep = 5.0;
+constexpr int horizontalDirection = 1;
+
+} // namespace
+
+void HView::paint(QPainter *painter)
+{
+    if (m_fileMode == noDisplay)
+        return;
+    HViewLock lock(this);
+    beforePaint();
+    if (!m_geometry.canvas)
+        return;
+    if (!paintsOwnPicture(m_viewTypeId))
+        m_geometry.canvas->paintOnto(0, 0, m_geometry.width, m_geometry.height, painter);
+    m_cursorManager.drawCursors(painter);
+    if (m_geometry.overlayEnabled)
+        paintOverlay(painter);
+}
+
+void HView::resize(int width, int height, QWidget *widget)
+{
+    HViewLock lock(this);
+    if (!widget)
+        widget = m_ptrWidget.data();
+    m_pixelSize = QPoint(width, height);
+    if (width <= 1 || height <= 1)
+        return;
+    if (m_fileMode == noDisplay || (widget && !widget->updatesEnabled())) {
+        m_layoutPending = true;
+        return;
+    }
+    m_geometry.width = width;
+    m_geometry.height = height;
+    if (m_geometry.canvas)
+        m_geometry.canvas->resize(widget ? static_cast<QObject *>(widget) : this, width, height);
+    else if (widget)
+        m_geometry.canvas = new DrawingCanvas(widget, width, height);
+    if (DrawingCanvas *canvas = m_geometry.canvas) {
+        canvas->setFillColor(themeForeground());
+        canvas->clear();
+        switch (m_geometry.layoutMode) {
+        case 0:
+        case 2:
+            canvas->setMirror(false, false);
+            break;
+        case 1:
+            canvas->setMirror(true, false);
+            break;
+        case 3:
+            canvas->setMirror(false, true);
+            break;
+        default:
+            break;
+        }
+    }
+    afterResize();
+    m_cursorManager.unselectAllCursors();
+    const int source = m_dataMapping.sourceKind;
+    if ((source == 0 || source == 1 || source == 5 || source == 6) && (m_viewTypeId == 0 || m_viewTypeId == 8))
+        overlayModeChanged();
+    if (m_hasAcquisitionData || m_fileMode == frameHandOver)
+        update();
+    m_layoutPending = false;
+}
+
+void HView::reapplyResize()
+{
+    if (m_layoutPending || m_pixelSize != QPoint(m_geometry.width, m_geometry.height))
+        resize(m_pixelSize.x(), m_pixelSize.y(), nullptr);
+}
+
+void HView::update()
+{
+    if (!m_updatesSuppressed)
+        updateView();
+}
+
+void HView::readFileMode()
+{
+    int mode = noDisplay;
+    {
+        ParamLocker locker;
+        mode = fileNode()->configRoot()->analysisState()->integerValue();
+    }
+    setFileMode(mode);
+}
+
+void HView::setFileMode(int mode)
+{
+    if (mode == m_fileMode)
+        return;
+    m_fileMode = mode;
+    switch (mode) {
+    case analysis:
+        if (m_changeCallback)
+            m_changeCallback(m_changeCallbackContext, 0, analysisModeEntered);
+        break;
+    case frameHandOver:
+        update();
+        break;
+    case noDisplay:
+    case lastFileMode:
+        break;
+    default:
+        logErrorPrintf("[%s] %s: view %s of file %s has the unknown file mode %d\n", currentThreadLogName(),
+                       "HView::readFileMode", qPrintable(m_viewKey), qPrintable(m_fileKey), mode);
+        break;
+    }
+}
+
+bool HView::sizeLineBuffer(LineBufferSizing sizing)
+{
+    // Words of one line and entries of the buffer, as products of the
+    // mapping's counts taken in 64 bits: the counts come from the file.
+    const qint64 samples = m_dataMapping.sampleCount;
+    const qint64 beams = m_dataMapping.beamCount;
+    const qint64 frames = m_dataMapping.frameCount;
+    const qint64 cells = m_dataMapping.indexAxisCount;
+    struct Row
+    {
+        qint64 words;
+        qint64 entries; // -1 leaves the buffer as it is
+        bool paletteFill;
+        bool callsAfterLayout;
+    };
+    Row row{};
+    switch (sizing) {
+    case LineBufferSizing::byBeams:
+        row = {2 * samples, samples * beams, false, true};
+        break;
+    case LineBufferSizing::byBeamsFullWords:
+        row = {2 * samples * beams, samples * beams, false, true};
+        break;
+    case LineBufferSizing::byFrames:
+        row = {2 * samples * frames, samples * frames, false, true};
+        break;
+    case LineBufferSizing::byIndexCells:
+        row = {2 * samples * cells, samples * cells, false, true};
+        break;
+    case LineBufferSizing::byIndexCellsRowWords:
+        row = {2 * samples, samples * cells, false, true};
+        break;
+    case LineBufferSizing::paletteByFrames:
+        row = {2 * samples, samples * frames, true, true};
+        break;
+    case LineBufferSizing::beamByIndex:
+        row = {2 * beams * cells, beams * cells, false, false};
+        break;
+    case LineBufferSizing::beamByFrame:
+        row = {2 * beams * frames, beams * frames, false, false};
+        break;
+    case LineBufferSizing::beamWordsOnly:
+        row = {2 * beams, -1, false, false};
+        break;
+    }
+    ViewPaletteState &palette = m_geometry.palette;
+    if (row.words > 2 * maxLineBufferEntries || row.entries > maxLineBufferEntries) {
+        logError(QStringLiteral("View %1 of file %2 shows no data: a line buffer of %3 entries and %4 words is "
+                                "beyond the limit of %5 entries")
+                     .arg(m_viewKey, m_fileKey)
+                     .arg(row.entries)
+                     .arg(row.words)
+                     .arg(maxLineBufferEntries));
+        m_previousLineBufferSize = 0;
+        palette.buffer.clear();
+        palette.bufferCount = 0;
+        return false;
+    }
+    m_previousLineBufferSize = int(row.words);
+    if (row.entries >= 0) {
+        const QRgb fill = row.paletteFill ? themeForeground() : 0;
+        palette.buffer.fill(fill, int(row.entries));
+        palette.bufferCount = int(row.entries);
+        palette.fillValue = qint32(fill);
+    }
+    if (row.callsAfterLayout)
+        afterLayout();
+    return true;
+}
+
+bool HView::mirrorPixel(int &x, int &y) const
+{
+    if (isHorizontallyMirrored())
+        x = m_geometry.width - x;
+    const bool vertical = isVerticallyMirrored();
+    if (vertical)
+        y = m_geometry.height - y;
+    return vertical;
+}
+
+int HView::axisUnit(const Axis &axis) const
+{
+    const int lengthUnit = m_dataMapping.globalDisplayOption == 1 ? inches : millimetres;
+    switch (axis.kind()) {
+    case secondYAxis:
+        return m_dataMapping.encodedAxisCount == 0 ? samples : lengthUnit;
+    case metalPathAxis:
+        return m_dataMapping.scanDisplayOption == 2 || m_dataMapping.scanDisplayOption == 3 ? microseconds : lengthUnit;
+    case xAxis:
+    case yAxis:
+    case zAxis:
+    case secondXAxis:
+        return lengthUnit;
+    default:
+        return axis.unit();
+    }
+}
+
+Axis HView::horizontalAxisFallback() const
+{
+    const int mode = m_geometry.layoutMode;
+    const bool regular = mode >= 0 && mode <= 3;
+    const Axis &shown = regular && mode >= 2 ? m_secondAxis : m_firstAxis;
+    if (regular && shown.kind() == secondYAxis && m_dataMapping.encodedAxisCount == 0)
+        return Axis(plainAxis);
+    return shown;
+}
+
+Axis HView::verticalAxisFallback() const
+{
+    const int mode = m_geometry.layoutMode;
+    const bool regular = mode >= 0 && mode <= 3;
+    const Axis &shown = regular && mode >= 2 ? m_firstAxis : m_secondAxis;
+    if (regular && shown.kind() == secondYAxis && m_dataMapping.encodedAxisCount == 0)
+        return Axis(plainAxis);
+    return shown;
+}
+
+void HView::cacheFileValues()
+{
+    ParamLocker locker;
+    static_cast<hmi::param::BoolLeaf *>(m_changeFlags[partValuesFlag])->setValue(false);
+    PartConfig *part = fileNode()->configRoot()->part();
+    m_cachedFileValue = part->thickness()->variantValue().toDouble();
+    // The radius follows the diameter: it computes again when stale.
+    part->radius()->updateIfNeeded();
+    m_cachedFileValue2 = part->radius()->variantValue().toDouble();
+}
+
+void HView::raiseLayoutFlag()
+{
+    ParamLocker locker;
+    static_cast<hmi::param::BoolLeaf *>(m_changeFlags[layoutFlag])->setValue(true);
+}
+
+void HView::mousePressed(QWidget *widget, QMouseEvent *event)
+{
+    if (m_cursorManager.mousePress(widget, event)) {
+        m_interactionMode = cursorHold;
+    } else if (event->button() == Qt::RightButton) {
+        m_interactionMode = idle;
+    } else {
+        m_interactionMode = viewDrag;
+        m_dragStart = event->pos();
+    }
+}
+
+void HView::mouseMoved(QWidget *widget, QMouseEvent *event)
+{
+    if (m_fileMode != noDisplay && m_interactionMode != viewDrag)
+        m_cursorManager.mouseMove(widget, event);
+}
+
+void HView::mouseReleased(QWidget *widget, QMouseEvent *event)
+{
+    m_dragStart = QPoint(-1, -1);
+    m_cursorManager.mouseRelease(widget, event);
+    m_interactionMode = idle;
+}
+
+void HView::mouseDoubleClicked(QWidget *widget, QMouseEvent *event)
+{
+    m_cursorManager.placeSelectedAt(widget, event);
+}
+
+void HView::stepMove(int step, int direction)
+{
+    if (!m_geometry.zoomMode) {
+        m_cursorManager.nudgeSelectedCursor(step, direction);
+        return;
+    }
+    const double pixels = step * panPixelsPerStep;
+    if (direction == horizontalDirection)
+        panHorizontal(pixels);
+    else
+        panVertical(pixels);
+}
