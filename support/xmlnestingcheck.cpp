@@ -17,7 +17,8 @@ QString documentPhrase(const QString &source)
 
 } // namespace
 
-XmlNestingCheck::XmlNestingCheck(const QByteArray &bytes)
+XmlNestingCheck::XmlNestingCheck(const QByteArray &bytes, int maxDepth)
+    : m_maxDepth(maxDepth)
 {
     QXmlStreamReader reader(bytes);
     int depth = 0;
@@ -30,7 +31,7 @@ XmlNestingCheck::XmlNestingCheck(const QByteArray &bytes)
         }
         if (token != QXmlStreamReader::StartElement)
             continue;
-        if (++depth > kMaxDepth)
+        if (++depth > m_maxDepth)
             m_verdict = TooDeep;
         else if (++elements > kMaxElements)
             m_verdict = TooManyElements;
@@ -42,7 +43,7 @@ XmlNestingCheck::XmlNestingCheck(const QByteArray &bytes)
     }
     // Every element opens with a '<', so a text with fewer cannot nest deeper
     // than the limit whatever a more lenient parser makes of it.
-    if (reader.hasError() && bytes.count('<') > kMaxDepth) {
+    if (reader.hasError() && bytes.count('<') > m_maxDepth) {
         m_verdict = NotWellFormed;
         m_line = reader.lineNumber();
         m_column = reader.columnNumber();
@@ -56,7 +57,7 @@ QString XmlNestingCheck::limitMessage(const QString &source) const
     case TooDeep:
         return QCoreApplication::translate(kContext, "%1 nests elements deeper than %2 levels (line %3, column %4).")
             .arg(documentPhrase(source))
-            .arg(kMaxDepth)
+            .arg(m_maxDepth)
             .arg(m_line)
             .arg(m_column);
     case TooManyElements:

@@ -30,7 +30,8 @@ public:
         NotWellFormed
     };
 
-    explicit XmlNestingCheck(const QByteArray &bytes);
+    // A reader whose format nests less gives a lower depth limit of its own.
+    explicit XmlNestingCheck(const QByteArray &bytes, int maxDepth = kMaxDepth);
 
     Verdict verdict() const { return m_verdict; }
     // Where the verdict was reached.
@@ -45,6 +46,7 @@ public:
     QString limitMessage(const QString &source) const;
 
 private:
+    int m_maxDepth;
     Verdict m_verdict = Acceptable;
     qint64 m_line = 0;
     qint64 m_column = 0;

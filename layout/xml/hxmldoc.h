@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDomDocument> // base class
+#include <QString>
+
+class QByteArray;
+
+// The DOM document through which layout files, session files and palette
+// files are read and written. It remembers the file it came from and turns
+// every failure to open, parse or write into HException code 4 whose message
+// names the file. Every input is outside input: a file larger than
+// kMaxFileBytes, or a document nested deeper than kMaxDepth, is refused
+// before a DOM is built. Copies share one DOM tree, as QDomDocument's do.
+class HXmlDoc : public QDomDocument
+{
+public:
+    // A sheet holds at most 24 areas, so its split tree nests far less; the
+    // readers of the tree recurse once per level.
+    static constexpr int kMaxDepth = 128;
+    // A session of 16 sheets of 24 views is about 1 MB.
+    static constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
+    // Spaces per level of the file form and of the embedded form.
+    static constexpr int kFileIndent = 4;
+    static constexpr int kBytesIndent = 1;
+
+    HXmlDoc();
+    // A document that starts with a document type declaration of the name.
+    explicit HXmlDoc(const QString &typeName);
+
+    // Parse the text or bytes into the document; the file name becomes empty.
+    // A refusal (line, column and the parser's message) leaves the file name
+    // as it was.
+    void setContentFromText(const QString &text);
+    void setContentFromBytes(const QByteArray &bytes);
+    // Replaces the content by the file's; the file name becomes the path.
+    void load(const QString &path);
+    // Replaces the file in one step, in the file form: a write that fails
+    // midway leaves the old file as it was. The file name becomes the path.
+    void save(const QString &path);
+
+    // The embedded form, kept inside a data file or the settings store.
+    QByteArray toXmlBytes() const;
+
+    QDomDocument &document() { return *this; }
+    const QDomDocument &document() const { return *this; }
+    // The path last loaded or saved; empty after parsing a text.
+    const QString &fileName() const { return m_fileName; }
+
+private:
+    QString m_fileName;
+};
