@@ -1,0 +1,38 @@
+// The file operations of the layout context, read and written as layout XML.
+#include "layout/records/layoutcontext.h"
+
+#include "layout/xml/layoutxmldoc.h"
+#include "layout/xml/layoutxmlwriter.h"
+
+#include <QByteArray>
+
+void LayoutContext::loadFromFile(const QString &path)
+{
+    clear();
+    LayoutXmlDoc document;
+    document.loadContextFromFile(*this, path);
+    this->path = path;
+}
+
+LayoutContext &LayoutContext::loadFromXmlText(const QByteArray &text)
+{
+    clear();
+    if (!text.isEmpty()) {
+        LayoutXmlDoc document;
+        document.loadContextFromText(*this, text);
+    }
+    return *this;
+}
+
+void LayoutContext::saveToFile(const QString &path)
+{
+    LayoutXmlDoc document;
+    document.saveContextToFile(*this, path);
+    this->path = path;
+}
+
+QByteArray LayoutContext::toXmlText() const
+{
+    LayoutXmlDoc document;
+    return writeLayoutText(document, *this);
+}
