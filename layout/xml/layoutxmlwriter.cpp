@@ -52,7 +52,7 @@ public:
                    int extent);
 
 private:
-    const LayoutDocItem &itemOf(const HLayoutDoc &layout, const LayoutDocSplit &leaf) const;
+    const LayoutDocItem *itemOf(const HLayoutDoc &layout, const LayoutDocSplit &leaf) const;
     void writeItem(QDomElement &element, const LayoutDocItem &item);
     void writeLayers(QDomElement &element, const std::vector<LayoutDocLayer> &layers, const char *tag);
     int fileIndexOf(const QString &fileKey) const;
@@ -76,27 +76,26 @@ void Writer::writeNode(QDomElement &parent, const HLayoutDoc &layout, const Layo
                                  .arg(node.orientation));
     }
     const bool stacked = parentOrientation == LayoutDocSplit::Stacked;
-    QDomElement element;
-    if (node.isLeaf()) {
-        element = m_document.createElement(QLatin1String(kItem));
-        writeItem(element, itemOf(layout, node));
-    } else {
-        element = m_document.createElement(QLatin1String(stacked ? kRow : kColumn));
-        for (const LayoutDocSplitChild &child : node.children)
-            writeNode(element, layout, child, node.orientation, child.extent);
-    }
+    const LayoutDocItem *item = node.isLeaf() ? itemOf(layout, node) : nullptr;
+    // A pane without an item, as an empty sheet has, is an empty split
+    // element: read back, it is such a pane again.
+    QDomElement element = m_document.createElement(QLatin1String(item ? kItem : stacked ? kRow : kColumn));
+    if (item)
+        writeItem(element, *item);
+    for (const LayoutDocSplitChild &child : node.children)
+        writeNode(element, layout, child, node.orientation, child.extent);
     element.setAttribute(QLatin1String(stacked ? kRowExtent : kColumnExtent), extentText(extent));
     parent.appendChild(element);
 }
 
-const LayoutDocItem &Writer::itemOf(const HLayoutDoc &layout, const LayoutDocSplit &leaf) const
+const LayoutDocItem *Writer::itemOf(const HLayoutDoc &layout, const LayoutDocSplit &leaf) const
 {
     // The last record of the leaf, as the layout tree shows it.
     for (auto item = layout.items.rbegin(); item != layout.items.rend(); ++item) {
         if (item->nodeId == leaf.id)
-            return *item;
+            return &*item;
     }
-    throw writeError(writerText("A pane of sheet \"%1\" has no item.").arg(layout.name));
+    return nullptr;
 }
 
 int Writer::fileIndexOf(const QString &fileKey) const

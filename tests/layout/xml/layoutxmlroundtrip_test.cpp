@@ -55,6 +55,21 @@ TEST(LayoutXmlRoundTripTest, contextsOfEveryKindReadBackAsTheyWereWrittenButForT
     }
 }
 
+TEST(LayoutXmlRoundTripTest, panesWithoutItemsReadBackAsSuch)
+{
+    LayoutContext written = sampleContext(LayoutContext::MultiFile);
+    // An empty sheet, and a pane whose item is gone.
+    written.sheets[0][1].items.clear();
+    written.sheets[0][0].items.erase(written.sheets[0][0].items.begin() + 2);
+    const LayoutContext expected = normalised(written);
+    LayoutContext read;
+    read.loadFromXmlText(written.toXmlText());
+    EXPECT_EQ(contextDifference(expected, read), QString());
+    ASSERT_EQ(read.sheets[0].size(), 2u);
+    EXPECT_TRUE(read.sheets[0][1].items.empty());
+    EXPECT_TRUE(read.sheets[0][1].splitDescription.isLeaf());
+}
+
 TEST(LayoutXmlRoundTripTest, everyCodeOfTheThreeNameTablesReadsBackAsItself)
 {
     LayoutContext context;
