@@ -49,6 +49,7 @@ struct LayoutContext
     // The embedded form; an empty text gives an empty context.
     LayoutContext &loadFromXmlText(const QByteArray &text);
     void saveToFile(const QString &path);
+    // The embedded form; empty for an empty context.
     QByteArray toXmlText() const;
 
     int kind = SingleScan;

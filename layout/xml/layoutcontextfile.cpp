@@ -33,6 +33,11 @@ void LayoutContext::saveToFile(const QString &path)
 
 QByteArray LayoutContext::toXmlText() const
 {
+    // As an empty text is read as an empty context: a layout without sheets
+    // and files is no layout the reader takes.
+    if (kind == SingleScan && sheets.empty() && files.isEmpty() && cursorLinks.isEmpty() && path.isEmpty()
+        && layoutName.isEmpty() && layoutDescription.isEmpty())
+        return QByteArray();
     LayoutXmlDoc document;
     return writeLayoutText(document, *this);
 }

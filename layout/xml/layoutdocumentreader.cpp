@@ -54,7 +54,9 @@ void readLink(LayoutXmlDoc &document, const QDomElement &element, LayoutContext 
     link.ownerIndex = number(kFirstIndex);
     link.referencedLayerId = document.remapLayoutId(number(kSecondCursorId));
     link.referencedIndex = number(kSecondIndex);
-    if (link.ownerLayerId == -1 || link.ownerIndex == -1 || link.referencedLayerId == -1 || link.referencedIndex == -1)
+    // No point has a negative index: what the writer would refuse is refused
+    // here too.
+    if (link.ownerLayerId < 0 || link.ownerIndex < 0 || link.referencedLayerId < 0 || link.referencedIndex < 0)
         throw HException(documentReaderText("A cursor link of the layout at line %1 names no cursor point.")
                              .arg(element.lineNumber()),
                          HException::FileFormat);

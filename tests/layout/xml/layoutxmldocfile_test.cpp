@@ -109,6 +109,10 @@ TEST(LayoutXmlDocFileTest, anEmptyTextIsAnEmptySingleScanLayout)
     EXPECT_TRUE(context.files.isEmpty());
     EXPECT_TRUE(context.cursorLinks.isEmpty());
     EXPECT_TRUE(context.path.isEmpty());
+    // And back: an empty context is an empty text.
+    EXPECT_TRUE(context.toXmlText().isEmpty());
+    context.kind = LayoutContext::SingleFile;
+    EXPECT_FALSE(context.toXmlText().isEmpty());
 }
 
 } // namespace

@@ -119,6 +119,11 @@ TEST(LayoutXmlReaderTest, damagedDocumentsAreRefusedWithWhatAndWhere)
                     {QStringLiteral("<Link firstCursorId=\"1\" firstIndex=\"-1\" secondCursorId=\"2\" "
                                     "secondIndex=\"0\" axisKind=\"x\"/>")}),
          "cursor link of the layout at line 8 names no cursor point"},
+        {"a link of index -2",
+         layoutText({kViewElement}, {},
+                    {QStringLiteral("<Link firstCursorId=\"1\" firstIndex=\"0\" secondCursorId=\"2\" "
+                                    "secondIndex=\"-2\" axisKind=\"x\"/>")}),
+         "cursor link of the layout at line 8 names no cursor point"},
         {"a split pane of one pane too many", wideSplit(kMaxLayoutSplitChildren + 1),
          "split pane at line 4 holds more than 128 panes"},
         {"a split pane of 100 000 panes", wideSplit(100000), "holds more than 128 panes"},
