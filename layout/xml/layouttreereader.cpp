@@ -237,6 +237,10 @@ void TreeReader::readLayers(const QDomElement &element, LayoutDocItem &item)
         }
         (cursor ? item.cursors : item.secondLayers).push_back(std::move(layer));
     }
+    // Nor does an item whose cursors were all skipped keep one: saved, it
+    // would not read back.
+    if (item.cursors.empty())
+        item.secondLayers.clear();
 }
 
 } // namespace

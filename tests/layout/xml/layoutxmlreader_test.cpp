@@ -204,6 +204,14 @@ TEST(LayoutXmlReaderTest, partlyUnderstoodDocumentsAreReadWithALineInTheLog)
              {cursorItem(QStringLiteral("<Cursor id=\"4\" type=\"Laser\"/><Cursor id=\"5\" type=\"option2\"/>"))}),
          "Layout cursor at line 4: unknown type \"Laser\"; the cursor is skipped.",
          [](const LayoutContext &c) { EXPECT_EQ(c.sheets[0][0].items.at(0).cursors.size(), 1u); }},
+        {"an item whose cursors are all of unknown types keeps no second layer",
+         layoutText({cursorItem(QStringLiteral("<Cursor id=\"4\" type=\"Laser\"/><Annotation id=\"5\" "
+                                               "type=\"option2\"/>"))}),
+         "unknown type \"Laser\"",
+         [](const LayoutContext &c) {
+             EXPECT_TRUE(c.sheets[0][0].items.at(0).cursors.empty());
+             EXPECT_TRUE(c.sheets[0][0].items.at(0).secondLayers.empty());
+         }},
         {"links of an unknown and of a bad axis kind are dropped, those around them stay in order",
          layoutText({kViewElement}, {},
                     {link.arg(hmi::param::enumValueName<TenWayChoice>(3)), link.arg(QStringLiteral("Sideways")),
