@@ -33,6 +33,10 @@ LayoutXmlDoc::LayoutXmlDoc() = default;
 void LayoutXmlDoc::loadContextFromText(LayoutContext &context, const QByteArray &text)
 {
     try {
+        // Stored inside a file that came from elsewhere: bounded as a file is.
+        if (text.size() > kMaxFileBytes)
+            throw HException(layoutXmlDocText("it holds more than %1 bytes.").arg(kMaxFileBytes),
+                             HException::FileFormat);
         setContentFromBytes(text);
         // Assigned only once read whole: a failure leaves the caller's
         // context as it was.

@@ -51,6 +51,11 @@ TEST(LayoutXmlDocFileTest, aFailedLoadLeavesTheContextAsItWasAndNamesTheFileAndT
         {"a malformed file",
          [&](LayoutXmlDoc &d, LayoutContext &c) { d.loadContextFromFile(c, broken); },
          {QStringLiteral("Cannot read the layout ") + broken, QStringLiteral("line 1")}},
+        {"a text larger than a file may be",
+         [](LayoutXmlDoc &d, LayoutContext &c) {
+             d.loadContextFromText(c, QByteArray(int(HXmlDoc::kMaxFileBytes) + 1, ' '));
+         },
+         {QStringLiteral("Cannot read the session layout: it holds more than 67108864 bytes.")}},
         {"a text that is not a layout",
          [](LayoutXmlDoc &d, LayoutContext &c) { d.loadContextFromText(c, "<QuillonLayout><Sheet"); },
          {QStringLiteral("Cannot read the session layout: "), QStringLiteral("line 1")}},
