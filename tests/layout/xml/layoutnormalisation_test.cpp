@@ -19,7 +19,7 @@ namespace {
 const QString kViewItem = QStringLiteral("HViewFrame");
 const QString kSummaryItem = QStringLiteral("LayoutItemSummary");
 
-struct Spec
+struct PaneItem
 {
     QString type;
     int subtype = -1;
@@ -34,32 +34,32 @@ struct Spec
 
 // One sheet of a stack of panes, one per item; the item's name is its
 // content's document type.
-HLayoutDoc sheetOf(const std::vector<Spec> &specs)
+HLayoutDoc sheetOf(const std::vector<PaneItem> &panes)
 {
     HLayoutDoc sheet;
-    sheet.splitDescription.orientation = specs.size() > 1 ? LayoutDocSplit::Stacked : LayoutDocSplit::Leaf;
-    for (const Spec &spec : specs) {
+    sheet.splitDescription.orientation = panes.size() > 1 ? LayoutDocSplit::Stacked : LayoutDocSplit::Leaf;
+    for (const PaneItem &pane : panes) {
         LayoutDocSplit leaf;
-        if (specs.size() > 1)
+        if (panes.size() > 1)
             sheet.splitDescription.children.emplace_back(leaf, 1);
         else
             leaf = sheet.splitDescription;
         LayoutDocItem item;
         item.nodeId = leaf.id;
-        item.itemType = spec.type;
-        item.subtype = spec.subtype;
-        item.scanId = spec.scan;
-        item.fileIndex = spec.fileIndex;
-        item.noSource = spec.source == -1;
-        item.sourceCursorId = spec.source;
-        item.secondSourceCursorId = spec.secondSource;
-        for (const int id : spec.cursors) {
+        item.itemType = pane.type;
+        item.subtype = pane.subtype;
+        item.scanId = pane.scan;
+        item.fileIndex = pane.fileIndex;
+        item.noSource = pane.source == -1;
+        item.sourceCursorId = pane.source;
+        item.secondSourceCursorId = pane.secondSource;
+        for (const int id : pane.cursors) {
             LayoutDocLayer cursor;
             cursor.kind = 1;
             cursor.id = id;
             item.cursors.push_back(cursor);
         }
-        item.fileKey = spec.name;
+        item.fileKey = pane.name;
         sheet.items.push_back(item);
     }
     return sheet;
@@ -108,7 +108,7 @@ TEST(LayoutNormalisationTest, contextsAreRefusedOrGivenTheirKindScansAndOrder)
     };
     const int single = LayoutContext::SingleScan;
     const int multi = LayoutContext::MultiFile;
-    const Spec view{kViewItem, 1, 0};
+    const PaneItem view{kViewItem, 1, 0};
     const Row rows[] = {
         {"a file index beyond the file table", contextOf(multi, 1, {{sheetOf({{kViewItem, 1, 0, 1}})}}),
          "names a file that its file table does not hold", nullptr},
