@@ -35,6 +35,12 @@ struct LayoutContext
 
     using SheetGroup = std::vector<HLayoutDoc>;
 
+    LayoutContext() = default;
+    // Loaded as loadFromFile and loadFromXmlText load; a failure leaves the
+    // constructor.
+    explicit LayoutContext(const QString &path);
+    explicit LayoutContext(const QByteArray &text);
+
     // Kind 0 and nothing else.
     void clear();
     // Not of several files, and one sheet group of one document for one file

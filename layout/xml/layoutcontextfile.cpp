@@ -6,6 +6,16 @@
 
 #include <QByteArray>
 
+LayoutContext::LayoutContext(const QString &path)
+{
+    loadFromFile(path);
+}
+
+LayoutContext::LayoutContext(const QByteArray &text)
+{
+    loadFromXmlText(text);
+}
+
 void LayoutContext::loadFromFile(const QString &path)
 {
     clear();

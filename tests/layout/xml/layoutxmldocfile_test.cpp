@@ -95,9 +95,10 @@ TEST(LayoutXmlDocFileTest, theContextLoadsAFileIntoAClearedContextUnderTheFilesP
     EXPECT_TRUE(context.files[0].fileKey.isEmpty());
 
     // The text keeps the path it holds.
-    LayoutContext fromText;
-    fromText.loadFromXmlText(written.toXmlText());
+    const LayoutContext fromText(written.toXmlText());
     EXPECT_EQ(fromText.path, QStringLiteral("/elsewhere/other.xml"));
+    const LayoutContext constructed(path);
+    EXPECT_EQ(contextDifference(context, constructed), QString());
 
     // A failed load through the context leaves it cleared.
     EXPECT_THROW(context.loadFromFile(dir.filePath(QStringLiteral("gone.xml"))), HException);
