@@ -11,6 +11,8 @@
 
 #include <vector>
 
+class QByteArray;
+
 // What a layout file, a session file or a file's stored session layout is
 // read into, and what a sheet is turned into: sheet groups of layout
 // documents, the files they refer to, the links between their cursor points,
@@ -33,11 +35,28 @@ struct LayoutContext
 
     using SheetGroup = std::vector<HLayoutDoc>;
 
+    LayoutContext() = default;
+    // Loaded as loadFromFile and loadFromXmlText load; a failure leaves the
+    // constructor.
+    explicit LayoutContext(const QString &path);
+    explicit LayoutContext(const QByteArray &text);
+
     // Kind 0 and nothing else.
     void clear();
     // Not of several files, and one sheet group of one document for one file
     // record; the leaves of the document are not counted.
     bool isSingleView() const;
+
+    // Through layout XML (layout/xml/): a failed load leaves the context
+    // cleared, a failed save leaves the path as it was; every failure is
+    // HException code 4 naming the file or the session layout.
+    // Clears, then loads the file; the path becomes the path given.
+    void loadFromFile(const QString &path);
+    // The embedded form; an empty text gives an empty context.
+    LayoutContext &loadFromXmlText(const QByteArray &text);
+    void saveToFile(const QString &path);
+    // The embedded form; empty for an empty context.
+    QByteArray toXmlText() const;
 
     int kind = SingleScan;
     // Contexts of a file, a session or a sheet hold one group with one

@@ -1,0 +1,17 @@
+#pragma once
+
+class LayoutXmlDoc;
+class QByteArray;
+struct LayoutContext;
+
+// Replaces the document by the layout XML of the context; the context is only
+// read. Everything the reader would refuse or read back as something else is
+// refused here with HException code 4, before any file is written: a
+// negative extent, a split node that is neither stacked nor side by side, an
+// item's file id that no file of a multi-file context holds, a subtype or
+// layer kind without a name, a cursor id of 0 or less, a link with a negative
+// number. A pane without an item is written as an empty pane.
+void writeLayoutDoc(LayoutXmlDoc &document, const LayoutContext &context);
+
+// The embedded form of the context: writeLayoutDoc, then the document's bytes.
+QByteArray writeLayoutText(LayoutXmlDoc &document, const LayoutContext &context);
