@@ -12,6 +12,10 @@
 
 #include "../cursors/testcursor.h"
 
+#include "document/live/livedatasource.h"
+
+#include "param/core/paramlist.h"
+
 #include "common/loggedtext.h"
 #include "common/screenshots.h"
 #include "common/waituntil.h"
@@ -187,6 +191,12 @@ protected:
         frame.reset();
     }
 
+    // The cursor layers of the file, besides the view's own data layer.
+    int layerCount()
+    {
+        hmi::param::ParamLocker locker;
+        return file->liveDataSource()->cursors()->childCount() - 1;
+    }
     void renderingDone() { view->renderState()->renderBusy = false; }
     bool journalHas(const QString &entry) const { return journal.contains(entry); }
     // Settles what the window has still to paint, then forgets it.
@@ -258,6 +268,7 @@ TEST_F(HViewWidgetWindowTest, keysReachTheViewAndItsCursorsAndTheRestIsLeftToThe
         }
         EXPECT_EQ(calls, c.calls);
         EXPECT_EQ(leftToFrame.keys.contains(c.key), c.leftToFrame);
+        EXPECT_EQ(layerCount(), manager().count()) << "a deleted cursor's layer leaves the file";
     }
     // The step reached the selected cursor, not only the view.
     EXPECT_TRUE(journal.contains(QStringLiteral("step 1 1 ") + manager().selectedCursorId()))
@@ -344,6 +355,9 @@ TEST_F(HViewWidgetWindowTest, mouseEventsReachTheViewAndOnlyADragRepaints)
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(20, 15));
     EXPECT_TRUE(journal.isEmpty());
     EXPECT_EQ(leftToFrame.mousePresses, 1) << "without a view the press is the frame's";
+    QTest::keyClick(widget, Qt::Key_Left);
+    EXPECT_TRUE(journal.isEmpty());
+    EXPECT_EQ(leftToFrame.keys, QList<int>{Qt::Key_Left}) << "and so are the keys";
 }
 
 TEST_F(HViewWidgetWindowTest, focusByClickOrByTheFrameRepaintsTheFrameAndOtherFocusDoesNot)
