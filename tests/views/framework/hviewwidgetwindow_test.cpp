@@ -388,7 +388,6 @@ TEST_F(HViewWidgetWindowTest, losingTheFocusRepaintsTheFrameUnlessTheFramesParen
     elsewhere.setGeometry(0, 0, 10, 10);
     elsewhere.lower();
     elsewhere.show();
-    ASSERT_EQ(QApplication::activeWindow(), &window);
     struct Case
     {
         QWidget *takesFocus;
@@ -397,6 +396,9 @@ TEST_F(HViewWidgetWindowTest, losingTheFocusRepaintsTheFrameUnlessTheFramesParen
     const Case cases[] = {{&elsewhere, true}, {&window, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.takesFocus->metaObject()->className());
+        // The windows of tests running beside this one may have taken the
+        // X focus meanwhile.
+        QApplication::setActiveWindow(&window);
         widget->setFocus(Qt::MouseFocusReason);
         ASSERT_TRUE(widget->hasFocus());
         frame->repaints = 0;
