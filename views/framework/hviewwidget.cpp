@@ -1,0 +1,218 @@
+#include "views/framework/hviewwidget.h"
+
+#include "views/cursors/hviewcursormanager.h"
+#include "views/framework/hview.h"
+#include "views/framework/hviewlock.h"
+#include "views/framework/renderstate.h"
+#include "views/framework/viewframeinterface.h"
+
+#include "support/logging.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScopedValueRollback>
+
+namespace {
+
+// The arguments of HView::stepMove.
+enum StepDirection : int {
+    horizontalStep = 1,
+    verticalStep = 2
+};
+enum Step : int {
+    backward = -1,
+    forward = 1
+};
+
+bool isArrowKey(int key)
+{
+    return key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
+}
+
+} // namespace
+
+HViewWidget::HViewWidget(QWidget *parent)
+    : QWidget(parent)
+    , m_ptrFrame(dynamic_cast<ViewFrameInterface *>(parent))
+{
+    setObjectName(QStringLiteral("viewWidget"));
+    // Moves reach the view's cursors without a pressed button, for hovering.
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    // The view paints every pixel.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setContentsMargins(0, 0, 0, 0);
+}
+
+HViewWidget::~HViewWidget() = default;
+
+void HViewWidget::setBusy()
+{
+    if (m_ptrFrame)
+        m_ptrFrame->markBusy();
+}
+
+bool HViewWidget::isBusy() const
+{
+    return !m_ptrFrame || m_ptrFrame->isMarkedBusy();
+}
+
+int HViewWidget::frameNumber() const
+{
+    return m_ptrFrame ? m_ptrFrame->frameNumber() : noFrameNumber;
+}
+
+void HViewWidget::keyPressEvent(QKeyEvent *event)
+{
+    // A nested event loop of a key's action may deliver the next press.
+    if (m_inKeyPress)
+        return;
+    QScopedValueRollback<bool> inKeyPress(m_inKeyPress, true);
+    event->ignore();
+    if (m_ptrView && !applyViewKey(event))
+        applyCursorKey(event);
+    update();
+}
+
+bool HViewWidget::applyViewKey(QKeyEvent *event)
+{
+    const bool keypad = event->modifiers() & Qt::KeypadModifier;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        // The keypad's arrows (8 and 2 without NumLock) are zoom keys.
+        if (keypad)
+            return false;
+        m_ptrView->stepMove(event->key() == Qt::Key_Up ? backward : forward, verticalStep);
+        break;
+    case Qt::Key_Right:
+        m_ptrView->stepMove(forward, horizontalStep);
+        break;
+    case Qt::Key_Left:
+        m_ptrView->stepMove(backward, horizontalStep);
+        break;
+    default:
+        return false;
+    }
+    event->accept();
+    return true;
+}
+
+void HViewWidget::applyCursorKey(QKeyEvent *event)
+{
+    HViewCursorManager &cursors = m_ptrView->cursorManager();
+    switch (event->key()) {
+    case Qt::Key_Delete:
+        // Accepted also when no cursor is selected.
+        cursors.deleteCursor(cursors.selectedCursor());
+        event->accept();
+        break;
+    case Qt::Key_C:
+    case Qt::Key_PageDown:
+    case Qt::Key_F12:
+        if (cursors.count() > 0) {
+            cursors.selectNextCursor();
+            event->accept();
+        }
+        break;
+    case Qt::Key_PageUp:
+        if (cursors.count() > 0) {
+            cursors.selectPreviousCursor();
+            event->accept();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void HViewWidget::keyReleaseEvent(QKeyEvent *event)
+{
+    // A held arrow key keeps its acceleration until it is let go for real.
+    if (m_ptrView && isArrowKey(event->key()) && !event->isAutoRepeat())
+        m_ptrView->cursorManager().resetSelection();
+    event->ignore();
+}
+
+void HViewWidget::mousePressEvent(QMouseEvent *event)
+{
+    if (!m_ptrView) {
+        event->ignore();
+        return;
+    }
+    m_ptrView->mousePressed(this, event);
+}
+
+void HViewWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_ptrView)
+        m_ptrView->mouseMoved(this, event);
+    // Hovering repaints nothing; a drag does.
+    if (event->buttons() != Qt::NoButton)
+        update();
+    event->accept();
+}
+
+void HViewWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_ptrView)
+        m_ptrView->mouseReleased(this, event);
+    event->accept();
+}
+
+void HViewWidget::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (m_ptrView)
+        m_ptrView->mouseDoubleClicked(this, event);
+}
+
+void HViewWidget::focusInEvent(QFocusEvent *event)
+{
+    if (!m_ptrFrame)
+        return;
+    if (event->reason() == Qt::MouseFocusReason || event->reason() == ViewFrameInterface::relayFocusReason) {
+        m_ptrFrame->repaintFrame();
+        update();
+    } else {
+        event->ignore();
+    }
+}
+
+void HViewWidget::focusOutEvent(QFocusEvent *)
+{
+    if (!m_ptrFrame)
+        return;
+    // The focus went to the frame's own parent, which hands it back.
+    QWidget *frameParent = parentWidget()->parentWidget();
+    if (frameParent && QApplication::focusWidget() == frameParent)
+        return;
+    m_ptrFrame->repaintFrame();
+}
+
+void HViewWidget::paintEvent(QPaintEvent *event)
+{
+    event->accept();
+    if (!m_ptrView)
+        return;
+    HViewLock lock(m_ptrView.data());
+    if (m_ptrView->renderState()->renderBusy || !updatesEnabled()) {
+        logWarning(QStringLiteral("View %1 of file %2 is not painted: it renders or takes no updates")
+                       .arg(m_ptrView->viewKey(), m_ptrView->fileKey()));
+        return;
+    }
+    QPainter painter(this);
+    m_ptrView->paint(&painter);
+}
+
+void HViewWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_ptrView)
+        return;
+    HViewLock lock(m_ptrView.data());
+    m_ptrView->resize(event->size().width(), event->size().height(), this);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget> // base class
+
+class HView;
+class ViewFrameInterface;
+
+// The widget that shows one 2-D view inside its frame and turns keys, mouse,
+// focus, paint and resize events into operations of the view. It holds no
+// picture: painting asks the view to paint onto it, and a resize hands the
+// view its new size under the view lock. The frame is the widget's parent,
+// when the parent implements ViewFrameInterface; the frame sets the view and
+// clears it before it deletes the view, and every handler checks it. GUI
+// thread only.
+class HViewWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int noFrameNumber = -1;
+
+    explicit HViewWidget(QWidget *parent = nullptr);
+    ~HViewWidget() override;
+
+    void setView(HView *view) { m_ptrView = view; }
+    HView *view() const { return m_ptrView.data(); }
+    ViewFrameInterface *frame() const { return m_ptrFrame; }
+
+    // The frame's busy mark: set once the view shuts down. A widget without a
+    // frame counts as busy.
+    void setBusy();
+    bool isBusy() const;
+    // The hosting frame's number; noFrameNumber without a frame.
+    int frameNumber() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // The keys that the view takes; false when the key is not one of them.
+    bool applyViewKey(QKeyEvent *event);
+    // The keys that act on the view's cursors.
+    void applyCursorKey(QKeyEvent *event);
+
+    // The view is a QObject of its own: a view deleted without the frame
+    // clearing it first is not reached.
+    QPointer<HView> m_ptrView;
+    bool m_inKeyPress = false;
+    ViewFrameInterface *const m_ptrFrame;
+};
