@@ -252,7 +252,7 @@ TEST_F(ConfigTreeModelTest, aDestroyedRootUnbindsTheModel)
     EXPECT_TRUE(model->flags(index).testFlag(Qt::ItemIsEditable)) << "no file state applies any more";
 }
 
-TEST_F(ConfigTreeModelTest, anInactiveNodeIsHiddenAndTheInvalidIndexAnswersNothing)
+TEST_F(ConfigTreeModelTest, inactiveAndUndescribedNodesAndTheInvalidIndex)
 {
     model->setConfigRoot(config());
     Param *plain = nullptr;
@@ -260,14 +260,19 @@ TEST_F(ConfigTreeModelTest, anInactiveNodeIsHiddenAndTheInvalidIndexAnswersNothi
         ParamLocker locker;
         plain = new Param(file, QStringLiteral("plain"));
         plain->setActive(false);
+        plain->setTag(Param::HideableTag);
     }
     const QModelIndex plainIndex = indexOf(plain);
-    EXPECT_EQ(model->data(plainIndex, hmi::param::HiddenRole), QVariant(true)) << "inactive, whatever its tag";
+    EXPECT_EQ(model->data(plainIndex, hmi::param::HiddenRole), QVariant(true)) << "inactive, in the full menu";
     EXPECT_FALSE(model->data(plainIndex, hmi::param::AllowedValuesRole).isValid()) << "no value leaf";
     for (int role : {int(hmi::param::HiddenRole), int(hmi::param::DescriptionRole), int(hmi::param::NodeRole),
                      int(Qt::DisplayRole)})
         EXPECT_FALSE(model->data(QModelIndex(), role).isValid()) << role;
     EXPECT_EQ(model->flags(QModelIndex()), Qt::NoItemFlags);
+    // A node without a description has no help text rather than an empty one.
+    const QModelIndex undescribed = indexOf(config()->inspection()->hardwareProfile());
+    EXPECT_FALSE(model->data(undescribed, hmi::param::DescriptionRole).isValid());
+    EXPECT_TRUE(model->data(plainIndex, hmi::param::DescriptionRole).isValid());
 }
 
 // While the file is stopped the choices a leaf accepts now are offered;

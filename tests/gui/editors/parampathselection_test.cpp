@@ -181,6 +181,15 @@ TEST_F(ParamPathSelectionTest, aRowComesBackInItsPlace)
     ASSERT_EQ(insertions.count(), 1);
     EXPECT_EQ(insertions.first().at(1).toInt(), 1);
 
+    {
+        // A model that repaints every row, as a file-bound model does when the
+        // file's state changes, hides it too.
+        ParamLocker locker;
+        leaves.at(1)->setActive(false);
+    }
+    source->refreshAll();
+    EXPECT_EQ(shown(), (QStringList{"alpha", "late", "gamma"}));
+    setActive(leaves.at(1), true);
     setActive(leaves.at(1), false);
     EXPECT_EQ(shown(), (QStringList{"alpha", "late", "gamma"}));
     EXPECT_EQ(nameOf(rows->index(2, 0)), QStringLiteral("gamma")) << "the rows after it move up";
