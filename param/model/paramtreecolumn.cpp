@@ -80,6 +80,7 @@ QVariant ParamTreeColumn::data(Param *node, int role) const
             return message;
         return node->property(kDescriptionProperty);
     }
+    case HiddenRole:
     case InactiveRole:
         return !node->isActive();
     case ValidRole:

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QList>    // base class
-#include <QPair>    // element type
-#include <QString>  // element type
-#include <QVariant> // element type
+#include <QList>     // base class
+#include <QMetaType> // the list travels in variants
+#include <QPair>     // element type
+#include <QString>   // element type
+#include <QVariant>  // element type
 
 namespace hmi {
 namespace param {
@@ -38,3 +39,5 @@ int indexOfValueIn(const NamedValueList &list, const QVariant &value);
 
 } // namespace param
 } // namespace hmi
+
+Q_DECLARE_METATYPE(hmi::param::NamedValueList)

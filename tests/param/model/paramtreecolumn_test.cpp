@@ -150,14 +150,34 @@ TEST_F(ParamTreeColumnTest, anInvalidNodeShowsItsMessageAsToolTip)
 TEST_F(ParamTreeColumnTest, statesAndTagAreAnsweredAsBooleans)
 {
     EXPECT_FALSE(answer(number, hmi::param::InactiveRole).toBool());
+    EXPECT_FALSE(answer(number, hmi::param::HiddenRole).toBool());
     EXPECT_TRUE(answer(number, hmi::param::EditableRole).toBool());
     EXPECT_FALSE(answer(number, hmi::param::TagFlagRole).toBool());
     number->setActive(false);
     number->setTag(Param::MenuGroupEntryTag);
     EXPECT_TRUE(answer(number, hmi::param::InactiveRole).toBool());
+    EXPECT_TRUE(answer(number, hmi::param::HiddenRole).toBool()) << "an inactive node is left out of path lists";
     EXPECT_TRUE(answer(number, hmi::param::TagFlagRole).toBool());
-    for (int role : {1, 31, 44, 46, 1000})
+    // 46 is the annotation columns' own; 47 the file-bound model's.
+    for (int role : {1, 31, 46, 47, 1000})
         EXPECT_FALSE(answer(number, role).isValid()) << role;
+}
+
+// The editors and the path lists read these answers by number.
+TEST_F(ParamTreeColumnTest, theEditorsFindEachAnswerAtItsFixedRoleNumber)
+{
+    shaped->setRange(0, 1);
+    shaped->setActive(false);
+    shaped->setTag(Param::MenuGroupEntryTag);
+    const struct
+    {
+        int role;
+        QVariant expected;
+    } cases[] = {
+        {33, true}, {34, false}, {41, QStringLiteral("edit limits")}, {43, QStringLiteral("/group/shaped")}, {45, true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(answer(shaped, c.role), c.expected) << c.role;
 }
 
 TEST_F(ParamTreeColumnTest, theValueColumnEditsValuesAndTaggedNodes)
