@@ -51,6 +51,10 @@ constexpr int levelShift = 3;
 // Added to a non-negative level so that level 0 falls on the origin colour.
 constexpr int positiveLevelBias = 32760;
 
+// Rows of the bands in which the image colour step walks the pixels column by
+// column.
+constexpr int imageBandRows = 16;
+
 // The spread strip draws its fan lines this many pixels apart, and no fan is
 // narrower.
 constexpr float fanLineSpacing = 1.0f;

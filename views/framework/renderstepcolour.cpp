@@ -65,21 +65,34 @@ void colourSamplesToImageStep(const DataMapping &, ViewGeometry *geometry, const
     DrawingCanvas *canvas = geometry->canvas;
     std::lock_guard<DrawingCanvas> locker(*canvas);
     const QImage *image = canvas->image();
-    const qint64 pixelCount = std::min<qint64>(qint64(image->width()) * image->height(), geometry->sampleTable.size());
+    const int width = image->width();
+    const int height = image->height();
+    const qint64 tableSize = geometry->sampleTable.size();
     quint32 *pixels = canvas->pixels();
     const qint32 *table = geometry->sampleTable.constData();
-    const QRgb *colours = geometry->palette.colorTable.constData();
-    const bool fullTable = geometry->palette.colorTable.size() >= colourTableSize;
-    const QRgb noDataRgb = tableColour(geometry->palette, noDataColour);
-    for (qint64 p = 0; p < pixelCount; ++p) {
-        const qint32 s = table[p];
-        if (s == noData)
-            continue;
-        if (s < 0 || s >= count)
-            pixels[p] = noDataRgb;
-        else
-            pixels[p] =
-                fullTable ? colours[levelIndex(input[s])] : tableColour(geometry->palette, levelIndex(input[s]));
+    const ViewPaletteState &palette = geometry->palette;
+    const QRgb *colours = palette.colorTable.size() >= colourTableSize ? palette.colorTable.constData() : nullptr;
+    const QRgb noDataRgb = tableColour(palette, noDataColour);
+    // The pixels of a column usually show neighbouring samples of one line,
+    // and the lines of neighbouring columns lie far apart: walking bands of
+    // rows column by column reads each line's samples in runs instead of
+    // one sample per line and row.
+    for (int top = 0; top < height; top += imageBandRows) {
+        const int bottom = std::min(height, top + imageBandRows);
+        for (int x = 0; x < width; ++x) {
+            for (int y = top; y < bottom; ++y) {
+                const qint64 p = qint64(y) * width + x;
+                if (p >= tableSize)
+                    continue;
+                const qint32 s = table[p];
+                if (s == noData)
+                    continue;
+                if (s < 0 || s >= count)
+                    pixels[p] = noDataRgb;
+                else
+                    pixels[p] = colours ? colours[levelIndex(input[s])] : tableColour(palette, levelIndex(input[s]));
+            }
+        }
     }
     *output = pixels;
 }
