@@ -11,12 +11,18 @@ void resizeBuffer(ViewPaletteState *state, int count, QRgb fill)
     state->buffer = QVector<QRgb>();
 }
 
-void bufferWrite(ViewPaletteState *state, qint64 i, QRgb colour)
+QRgb *writableBuffer(ViewPaletteState *state)
 {
     if (state->buffer.isEmpty() && state->bufferCount > 0)
         state->buffer = QVector<QRgb>(state->bufferCount, QRgb(state->fillValue));
+    return state->buffer.data();
+}
+
+void bufferWrite(ViewPaletteState *state, qint64 i, QRgb colour)
+{
+    QRgb *entries = writableBuffer(state);
     if (i >= 0 && i < state->buffer.size())
-        state->buffer[int(i)] = colour;
+        entries[i] = colour;
 }
 
 QRgb bufferRead(const ViewPaletteState &state, qint64 i)

@@ -17,6 +17,8 @@ void resizeBuffer(ViewPaletteState *state, int count, QRgb fill);
 // Re-creates an empty buffer with bufferCount entries of fillValue, then
 // writes entry i.
 void bufferWrite(ViewPaletteState *state, qint64 i, QRgb colour);
+// The buffer re-created as for a write and detached, for writes of its size.
+QRgb *writableBuffer(ViewPaletteState *state);
 // Entry i, or fillValue when the buffer is empty or i lies outside it.
 QRgb bufferRead(const ViewPaletteState &state, qint64 i);
 QRgb tableColour(const ViewPaletteState &state, int index);

@@ -102,8 +102,17 @@ void colourSamplesToLineStep(const DataMapping &, ViewGeometry *geometry, const 
 {
     if (passNull(input, output, outputCount))
         return;
-    for (int i = 0; i < count; ++i)
-        bufferWrite(&geometry->palette, i, sampleColour(*geometry, input, count, i, true));
+    ViewPaletteState &palette = geometry->palette;
+    // Only the samples that the buffer holds are coloured.
+    QRgb *line = writableBuffer(&palette);
+    const int n = std::min(count, palette.buffer.size());
+    const int threshold = std::abs(int(geometry->amplitudeThreshold));
+    const QRgb *colours = palette.colorTable.size() >= colourTableSize ? palette.colorTable.constData() : nullptr;
+    for (int i = 0; i < n; ++i) {
+        const int v = input[i];
+        const int index = std::abs(v) < threshold ? belowThresholdColour : levelIndex(v);
+        line[i] = colours ? colours[index] : tableColour(palette, index);
+    }
     passThrough(input, count, output, outputCount);
 }
 

@@ -109,14 +109,22 @@ void placeStrip(const DataMapping &mapping, ViewGeometry *geometry, const ImageS
     if (!cell.placed)
         return;
     const QRgb noDataRgb = tableColour(geometry->palette, noDataColour);
-    const int across = alongRows ? image->width() : image->height();
-    for (int i = 0; i < across; ++i) {
-        const QRgb colour = valid ? stripColour(*geometry, record.lineOffset, i) : noDataRgb;
-        if (alongRows)
-            fillClipped(image, i, cell.pixel, 1, cell.span, colour);
-        else
-            fillClipped(image, cell.pixel, i, cell.span, 1, colour);
+    if (!alongRows) {
+        for (int i = 0; i < image->height(); ++i)
+            fillClipped(image, cell.pixel, i, cell.span, 1,
+                        valid ? stripColour(*geometry, record.lineOffset, i) : noDataRgb);
+        return;
     }
+    // The first row of the strip is coloured, the others are copies of it.
+    const int first = std::max(cell.pixel, 0);
+    const int end = int(std::min<qint64>(qint64(cell.pixel) + cell.span, image->height()));
+    if (first >= end)
+        return;
+    auto *row = reinterpret_cast<QRgb *>(image->scanLine(first));
+    for (int i = 0; i < image->width(); ++i)
+        row[i] = valid ? stripColour(*geometry, record.lineOffset, i) : noDataRgb;
+    for (int y = first + 1; y < end; ++y)
+        std::memcpy(image->scanLine(y), row, size_t(image->width()) * sizeof(QRgb));
 }
 
 int truncatedCount(double value)

@@ -93,6 +93,8 @@ TEST_F(ColourStepTest, lineStepsColourTheLineBufferWithTheThresholdAndWriteOnlyI
          6,
          {entry(levelIndex(50)), entry(levelIndex(-150)), entry(levelIndex(100)), entry(8192), entry(4095),
           entry(4095)}},
+        // No samples: nothing written.
+        {0, 0, 2, {0xFF111111, 0xFF111111}},
         // More samples than the buffer holds: the writes beyond it are skipped.
         {0, 6, 3, {entry(levelIndex(50)), entry(levelIndex(-150)), entry(levelIndex(100))}},
     };
