@@ -29,4 +29,6 @@ struct ImageStepRecord
     int visibleCount = 0;
     // Scan-axis cell of the previous positioned scroll.
     int scanIndex = 0;
+    // Samples of one beam in the blocks of the block steps.
+    int samplesPerBeam = 0;
 };

@@ -9,6 +9,8 @@
 #include "views/framework/stepoutput.h"
 #include "views/framework/viewgeometry.h"
 
+#include "document/frames/sampleblock.h"
+
 #include <QImage>
 
 #include <algorithm>
@@ -167,4 +169,34 @@ void fillLineStep(const DataMapping &, ViewGeometry *geometry, const qint16 *inp
         bufferWrite(&geometry->palette, i, colour);
     if (!passNull(input, output, outputCount))
         passThrough(input, count, output, outputCount);
+}
+
+void blocksToImageStep(const DataMapping &, ViewGeometry *geometry, const QList<SampleBlock> *input, int,
+                       const void **output, int *outputCount, const ImageStepRecord &record)
+{
+    if (passNull(input, output, outputCount) || !geometry->canvas)
+        return;
+    const qint64 perBeam = record.samplesPerBeam;
+    if (perBeam <= 0)
+        return;
+    DrawingCanvas *canvas = geometry->canvas;
+    std::lock_guard<DrawingCanvas> locker(*canvas);
+    const QImage *image = canvas->image();
+    const qint64 pixelCount = std::min<qint64>(qint64(image->width()) * image->height(), geometry->sampleTable.size());
+    quint32 *pixels = canvas->pixels();
+    const ViewPaletteState &palette = geometry->palette;
+    const int threshold = std::abs(int(geometry->amplitudeThreshold));
+    for (qint64 p = 0; p < pixelCount; ++p) {
+        const qint64 offset = geometry->sampleTable.at(int(p));
+        const qint64 beam = offset / perBeam;
+        const qint64 sample = offset % perBeam;
+        const bool present = offset >= 0 && beam < input->size() && sample < input->at(int(beam)).count();
+        if (!present) {
+            pixels[p] = tableColour(palette, noDataColour);
+            continue;
+        }
+        const int v = input->at(int(beam)).sample(quint32(sample));
+        pixels[p] = tableColour(palette, std::abs(v) < threshold ? belowThresholdColour : levelIndex(v));
+    }
+    *output = pixels;
 }

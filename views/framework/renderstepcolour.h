@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QList>
 
+class SampleBlock;
 struct DataMapping;
 struct ImageStepRecord;
 struct ViewGeometry;
@@ -38,3 +39,11 @@ void colourRangeToLineThresholdStep(const DataMapping &mapping, ViewGeometry *ge
 // The count first entries of the line buffer take the threshold colour.
 void fillLineStep(const DataMapping &mapping, ViewGeometry *geometry, const qint16 *input, int count,
                   const void **output, int *outputCount);
+
+// Under the canvas lock, every pixel shows sample F mod n of block F / n, F
+// being its sample table entry and n the record's samples per beam; a pixel
+// whose beam, block or sample is missing shows no data, a sample below the
+// threshold the threshold colour. Nothing is drawn while n is 0. The output
+// is the image's pixels.
+void blocksToImageStep(const DataMapping &mapping, ViewGeometry *geometry, const QList<SampleBlock> *input, int count,
+                       const void **output, int *outputCount, const ImageStepRecord &record);

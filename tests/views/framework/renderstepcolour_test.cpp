@@ -7,6 +7,8 @@
 #include "views/framework/linebuffer.h"
 #include "views/framework/renderstepcolour.h"
 
+#include "document/frames/sampleblock.h"
+
 #include "renderstepscene.h"
 
 #include <cmath>
@@ -205,3 +207,62 @@ TEST_F(ColourStepTest, clearingTheCanvasPassesOnlyARealInputThrough)
 }
 
 } // namespace renderstepcolourtest
+
+namespace renderstepblockstest {
+
+using namespace imageconstants;
+
+using BlocksStepTest = RenderStepTest;
+
+TEST_F(BlocksStepTest, everyPixelShowsItsSampleOfItsBlockAndNoDataWhereTheBlockOrSampleIsMissing)
+{
+    // Beams of 4 samples: beam 0 full, beam 1 no block, beam 2 two samples.
+    QList<SampleBlock> blocks;
+    blocks.append(SampleBlock::owning(4, 0, 0, 0));
+    blocks.append(SampleBlock());
+    blocks.append(SampleBlock::owning(2, 0, 0, 0));
+    qint16 *beam0 = blocks[0].mutableSamples();
+    beam0[0] = 100;
+    beam0[1] = 10;
+    beam0[2] = -32752;
+    beam0[3] = 32754;
+    blocks[2].mutableSamples()[1] = 8;
+    record.samplesPerBeam = 4;
+    scene.geometry.amplitudeThreshold = -20;
+    scene.geometry.sampleTable = {0, 1, 2, 3, 4, 9, 10, 8, 12, -1, noData, 3};
+    const QRgb expected[] = {entry(levelIndex(100)),
+                             entry(8192),
+                             entry(0),
+                             entry(8191),
+                             entry(8190),
+                             entry(8192),
+                             entry(8190),
+                             entry(8192),
+                             entry(8190),
+                             entry(8190),
+                             entry(8190),
+                             entry(8191)};
+    blocksToImageStep(scene.mapping, &scene.geometry, &blocks, 3, &output, &outputCount, record);
+    EXPECT_NE(output, nullptr);
+    EXPECT_EQ(outputCount, -1);
+    QImage image = shown();
+    for (int p = 0; p < 12; ++p)
+        EXPECT_EQ(image.pixel(p % 4, p / 4), expected[p]) << p;
+    // Sample 1 of beam 2 lies inside its block.
+    scene.geometry.sampleTable[0] = 9;
+    scene.geometry.amplitudeThreshold = 0;
+    blocksToImageStep(scene.mapping, &scene.geometry, &blocks, 3, &output, &outputCount, record);
+    EXPECT_EQ(shown().pixel(0, 0), entry(levelIndex(8)));
+
+    canvas->clear();
+    record.samplesPerBeam = 0;
+    output = &owner;
+    blocksToImageStep(scene.mapping, &scene.geometry, &blocks, 3, &output, &outputCount, record);
+    EXPECT_EQ(shown().pixel(0, 0), ground);
+    EXPECT_EQ(output, &owner);
+    blocksToImageStep(scene.mapping, &scene.geometry, nullptr, 3, &output, &outputCount, record);
+    EXPECT_EQ(output, nullptr);
+    EXPECT_EQ(outputCount, 0);
+}
+
+} // namespace renderstepblockstest
