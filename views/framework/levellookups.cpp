@@ -9,7 +9,6 @@
 #include "config/scan/scanconfig.h"
 
 #include <QPoint>
-#include <QtMath>
 
 #include <cmath>
 
