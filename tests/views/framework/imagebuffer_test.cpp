@@ -81,8 +81,9 @@ TEST_F(AmplitudeToLevelTest, theLevelTableSpansTheExtentOfTheModeFromTheLowToThe
             EXPECT_EQ(g.levelTable[levelTableIndex(level)], expected(level)) << c.mode << " " << level;
         EXPECT_EQ(g.levelTable[levelTableIndex(c.top)], acrossHeight ? 0 : int(extent)) << c.mode;
         EXPECT_EQ(g.levelTable[levelTableIndex(low)], acrossHeight ? int(extent) : 0) << c.mode;
-        if (c.mode == 2 && !c.rectified)
-            EXPECT_EQ(g.levelTable[0], 50);
+        if (c.mode == 2 && !c.rectified) {
+            EXPECT_EQ(g.levelTable[0], 50) << "level 0 in the middle of an even signed range";
+        }
     }
 }
 
