@@ -3,6 +3,8 @@
 #include "views/framework/scalerecord.h"
 #include "views/framework/viewgeometry.h"
 
+#include "document/frames/sampleblock.h"
+
 #include <QImage>
 
 #include <algorithm>
@@ -71,7 +73,7 @@ int cellSpan(int n, int t, const QVector<qint32> &table, int k)
     return width > 0 ? int(std::min<qint64>(width, std::numeric_limits<int>::max())) : 1;
 }
 
-bool rowLinesPresent(const ViewGeometry &geometry, bool flag, const QList<const quint64 *> &items, int a, int b, int nb,
+bool rowLinesPresent(const ViewGeometry &geometry, bool flag, const QList<SampleBlock> &items, int a, int b, int nb,
                      int na)
 {
     const int k = flag ? b : a;
@@ -100,10 +102,7 @@ bool rowLinesPresent(const ViewGeometry &geometry, bool flag, const QList<const 
     }
     if (first < 0 || first >= items.size() || last < 0 || last >= items.size())
         return false;
-    const auto present = [&items](qint64 index) {
-        const quint64 *record = items.at(int(index));
-        return record && *record != 0;
-    };
+    const auto present = [&items](qint64 index) { return !items.at(int(index)).isNull(); };
     if (!present(last))
         return false;
     for (qint64 index = first + 1; index < last; ++index) {

@@ -4,6 +4,7 @@
 #include <QVector>
 
 class QImage;
+class SampleBlock;
 struct ViewGeometry;
 
 // Painting one image row or column from the view's line of colours, and the
@@ -27,10 +28,9 @@ int cellSpan(int n, int t, const QVector<qint32> &table, int k);
 
 // Whether every data line shown in image row (or column) k is present: k and
 // its count are b and nb when the flag is set, else a and na; the row table
-// gives the last line of each row. An item is present when it is not null and
-// its first 64-bit word is not 0. False when k or a table entry falls outside
-// its range.
-bool rowLinesPresent(const ViewGeometry &geometry, bool flag, const QList<const quint64 *> &items, int a, int b, int nb,
+// gives the last line of each row. A line is present when its block is not
+// null. False when k or a table entry falls outside its range.
+bool rowLinesPresent(const ViewGeometry &geometry, bool flag, const QList<SampleBlock> &items, int a, int b, int nb,
                      int na);
 
 // Clears the flag of line i and tells whether every line that shares its

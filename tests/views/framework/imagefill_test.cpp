@@ -6,6 +6,8 @@
 
 #include "views/framework/drawingcanvas.h"
 
+#include "document/frames/sampleblock.h"
+
 #include "mappingscene.h"
 
 #include <QImage>
@@ -103,12 +105,11 @@ TEST(CoverageTest, rowLinesArePresentWhenEveryLineAfterTheFirstUpToTheLastIsPres
 {
     MappingScene scene;
     scene.geometry.rowTable = {2, 4, 7};
-    const quint64 present = 1;
-    const quint64 absent = 0;
     // Lines 0 to 8; line 3 and line 8 are missing.
-    QList<const quint64 *> items;
+    const SampleBlock present = SampleBlock::owning(1, 0, 0, 0);
+    QList<SampleBlock> items;
     for (int i = 0; i < 9; ++i)
-        items.append(i == 3 ? &absent : i == 8 ? nullptr : &present);
+        items.append(i == 3 || i == 8 ? SampleBlock() : present);
     const struct
     {
         bool flag;
@@ -128,8 +129,8 @@ TEST(CoverageTest, rowLinesArePresentWhenEveryLineAfterTheFirstUpToTheLastIsPres
         EXPECT_EQ(rowLinesPresent(scene.geometry, c.flag, items, c.a, c.b, c.nb, c.na), c.expected)
             << c.flag << " " << c.a << " " << c.na;
     // With all lines present, a single row and the last row are present.
-    items[3] = &present;
-    items[8] = &present;
+    items[3] = present;
+    items[8] = present;
     EXPECT_TRUE(rowLinesPresent(scene.geometry, false, items, 0, 0, 0, 1));
     EXPECT_TRUE(rowLinesPresent(scene.geometry, false, items, 3, 0, 0, 4));
     // A row table entry beyond the lines.
