@@ -1,0 +1,136 @@
+#pragma once
+
+#include "views/cursors/cursorhitarea.h"
+
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QPoint>
+#include <QRgb>
+#include <QString>
+#include <QTimer>
+
+class AxisPair;
+class HView;
+class HViewCursorManager;
+class LayerProperties;
+class QPainter;
+class SampleBlock;
+
+namespace hmi {
+namespace param {
+class ParamList;
+}
+} // namespace hmi
+
+// The base of every cursor and annotation of a 2-D view. Its persistent
+// state is its layer, which the constructor creates under the cursor's id in
+// the cursor list (or, for an annotation, the annotation list) of the view's
+// file and the destructor removes; the object keeps only what drawing, hit
+// testing and input need, and finds its layer by id whenever it needs it.
+// The view is its QObject parent; its manager (HViewCursorManager)
+// registers, draws and hit-tests it. Everything runs on the GUI thread; the
+// mutex guards the drawing state against the view's rendering.
+class HViewCursor : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The class of the layer structure a cursor class keeps its state in.
+    enum class LayerClass {
+        plain,
+        twoPoint,
+        region
+    };
+
+    // A layer id of -1 gives the layer a fresh id. Throws what the layer's
+    // construction throws (the view's structure shows no scan, for one), after
+    // the list's structure change is closed.
+    HViewCursor(int layerId, HView *view, const AxisPair &axes, const int &kind, int pointCount, bool isAnnotation,
+                LayerClass layerClass, bool selectable);
+    ~HViewCursor() override;
+
+    int kind() const { return m_kind; }
+    HView *view() const { return m_ptrView; }
+    const QString &id() const { return m_id; }
+    int pointCount() const { return m_pointCount; }
+    bool isAnnotation() const { return m_isAnnotation; }
+    bool isSelectable() const { return m_selectable; }
+    bool isSelected() const { return m_selected; }
+    void setSelected(bool selected) { m_selected = selected; }
+    bool isLastPointActive() const { return m_lastPointActive; }
+    bool isVisible() const { return m_visible; }
+    void setVisible(bool visible);
+    bool blinkPhase() const { return m_blinkPhase; }
+    QTimer *blinkTimer() const { return m_ptrBlinkTimer; }
+    const QTimer &flushTimer() const { return m_flushTimer; }
+
+    // The list that holds the cursor's layer; the caller holds the parameter
+    // lock. Throws the parameter tree's exception when the view's file is
+    // gone.
+    hmi::param::ParamList *layerList() const;
+    // The cursor's layer, found by id; null when it is gone. The caller holds
+    // the parameter lock.
+    LayerProperties *layer() const;
+
+    // Hit areas of the last geometry update; the caller holds mutex().
+    const QList<CursorHitArea> &hitAreas() const { return m_hitAreas; }
+    QMutex &mutex() { return m_mutex; }
+
+    // Registration by the manager runs attach, prepare, onDisplayChanged and
+    // onAxesChanged, in this order.
+    virtual void attach(HViewCursorManager &manager) = 0;
+    virtual void draw(QPainter *painter) = 0;
+    // The manager deselects every cursor this way.
+    virtual void deselect() = 0;
+    // Recompute after a change; nothing here.
+    virtual void refresh();
+    // After every rendering of the view: the rendered sample blocks, the
+    // view's render mode and its last stage kind.
+    virtual void onViewEvent(const QList<SampleBlock> &blocks, int renderMode, int lastStageKind) = 0;
+    // Moves act on the last point instead of the first; only a cursor of at
+    // least two points takes it.
+    virtual void setLastPointActive(bool active);
+    virtual void setCursorsAxes(const AxisPair &axes) = 0;
+    // A keyboard move by steps along side 1 or 2.
+    virtual void step(int steps, int side) = 0;
+    virtual void wheelStep(bool forward, int delta, int orientation) = 0;
+    virtual void beginDrag(int x, int y, int part) = 0;
+    // The cursor may change the handle while it is dragged.
+    virtual void dragTo(int &handle, int x, int y, int part) = 0;
+    // Recompute the pixel geometry and the hit areas.
+    virtual void prepare() = 0;
+    virtual void placeAt(int x, int y) = 0;
+
+public slots:
+    virtual void onAxesChanged() = 0;
+    virtual void onDisplayChanged() = 0;
+    // Inverts the blink phase, nothing else.
+    void toggleBlink();
+
+protected:
+    QList<CursorHitArea> m_hitAreas;
+    QPoint m_pixelPos[3];
+    QRgb m_color = 0;
+    qint32 m_targetPixelSize = 0;
+    double m_dragOffsetX = 0.0;
+    double m_dragOffsetY = 0.0;
+
+private:
+    hmi::param::ParamList *listOf(bool isAnnotation) const;
+    void createLayer(int layerId, const AxisPair &axes, LayerClass layerClass);
+
+    const int m_kind;
+    HView *const m_ptrView;
+    const int m_pointCount;
+    QString m_id;
+    const bool m_isAnnotation;
+    bool m_selected = false;
+    bool m_lastPointActive = false;
+    QTimer *m_ptrBlinkTimer = nullptr;
+    bool m_blinkPhase = false;
+    QMutex m_mutex{QMutex::Recursive};
+    QTimer m_flushTimer;
+    bool m_visible = true;
+    const bool m_selectable;
+};

@@ -1,0 +1,561 @@
+#include "views/cursors/hviewcursormanager.h"
+
+#include "views/cursors/cursorinteractionstate.h"
+#include "views/cursors/hviewcursor.h"
+#include "views/framework/axis.h"
+#include "views/framework/hview.h"
+
+#include "config/layers/layerproperties.h"
+
+#include "param/core/paramlocker.h"
+#include "param/values/boolvalueleaf.h"
+
+#include "support/hexception.h"
+#include "support/logging.h"
+
+#include <QCoreApplication>
+#include <QMap>
+#include <QMouseEvent>
+#include <QMutexLocker>
+#include <QWidget>
+
+#include <optional>
+
+using hmi::param::ParamLocker;
+
+namespace {
+
+// Keyboard moves grow by this factor per step, up to the bound.
+constexpr double nudgeStart = 1.0;
+constexpr double nudgeGrowth = 1.2;
+constexpr double nudgeBound = 10.0;
+// The kinds from which on a cursor always takes a fresh layer id.
+constexpr int firstFreshIdKind = 12;
+// The selection text of a manager without cursors.
+const char *const noCursorText = "no cursor";
+
+// Handle codes of hit areas (the priorities), as the pointer shows them.
+enum HandleCode : int {
+    noHandle = 0,
+    selectOnly = 1,
+    body = 2,
+    topEdge = 3,
+    rightEdge = 4,
+    bottomEdge = 5,
+    leftEdge = 6,
+    topLeftCorner = 7,
+    topRightCorner = 8,
+    bottomRightCorner = 9,
+    bottomLeftCorner = 10,
+    singlePoint = 11
+};
+
+// Layout mode 1 shows the picture mirrored left to right: the hover codes
+// of the left and right handles trade places.
+constexpr int mirroredLayoutMode = 1;
+int mirroredHandle(int code)
+{
+    switch (code) {
+    case rightEdge:
+        return leftEdge;
+    case leftEdge:
+        return rightEdge;
+    case topLeftCorner:
+        return topRightCorner;
+    case topRightCorner:
+        return topLeftCorner;
+    case bottomRightCorner:
+        return bottomLeftCorner;
+    case bottomLeftCorner:
+        return bottomRightCorner;
+    default:
+        return code;
+    }
+}
+
+QMap<int, HViewCursorManager::Creator> &creators()
+{
+    static QMap<int, HViewCursorManager::Creator> table;
+    return table;
+}
+
+// One memory of the last global mouse position for every view: false on the
+// first call, then whether the position moved.
+bool mouseMovedSinceLastEvent(const QPoint &globalPosition)
+{
+    static std::optional<QPoint> last;
+    const bool moved = last.has_value() && *last != globalPosition;
+    last = globalPosition;
+    return moved;
+}
+
+} // namespace
+
+void HViewCursorManager::registerKind(int kind, Creator creator)
+{
+    if (creator)
+        creators().insert(kind, std::move(creator));
+    else
+        creators().remove(kind);
+}
+
+bool HViewCursorManager::hasKind(int kind)
+{
+    return creators().contains(kind);
+}
+
+HViewCursorManager::HViewCursorManager(HView *view, bool axisOption, const Axis &horizontal, const Axis &vertical)
+    : QObject(view)
+    , m_ptrView(view)
+    , m_nudgeFactor(nudgeStart)
+    , m_state(new CursorInteractionState(AxisPair(horizontal, vertical, axisOption, false, false)))
+{
+}
+
+HViewCursorManager::~HViewCursorManager()
+{
+    deleteAllCursors();
+}
+
+HViewCursor *HViewCursorManager::cursorAt(int index) const
+{
+    return index >= 0 && index < m_count ? m_cursors[index] : nullptr;
+}
+
+QString HViewCursorManager::registerCursor(HViewCursor *cursor)
+{
+    if (!cursor) {
+        logErrorPrintf("[%s] %s: no cursor to register\n", currentThreadLogName(),
+                       "HViewCursorManager::registerCursor");
+        return QString();
+    }
+    if (m_count >= maxCursors) {
+        logErrorPrintf("[%s] %s: view %s already holds %d cursors\n", currentThreadLogName(),
+                       "HViewCursorManager::registerCursor", qPrintable(m_ptrView->viewKey()), maxCursors);
+        delete cursor;
+        return QString();
+    }
+    cursor->attach(*this);
+    cursor->prepare();
+    cursor->onDisplayChanged();
+    cursor->onAxesChanged();
+    m_cursors[m_count] = cursor;
+    ++m_count;
+    if (cursor->isSelectable())
+        selectCursorAt(m_count - 1);
+    emit signalCursorsChanged(cursor);
+    return cursor->id();
+}
+
+QString HViewCursorManager::addCursor(int kind, int layerId)
+{
+    const Creator creator = creators().value(kind);
+    if (!creator) {
+        logError(QStringLiteral("View %1 of file %2 cannot add a cursor of kind %3: no cursor class makes it")
+                     .arg(m_ptrView->viewKey(), m_ptrView->fileKey())
+                     .arg(kind));
+        return QString();
+    }
+    if ((kind == fixedCursorKind || kind == hoverCursorKind)
+        && (hasCursorOfKind(kind) || !m_ptrView->hasAcquisitionData()))
+        return QString();
+    HViewCursor *cursor = creator(m_ptrView, kind >= firstFreshIdKind ? -1 : layerId, m_state->axes);
+    return cursor ? registerCursor(cursor) : QString();
+}
+
+QString HViewCursorManager::selectedCursorId() const
+{
+    return m_state->selected ? m_state->selected->id() : QString();
+}
+
+HViewCursor *HViewCursorManager::selectedCursor() const
+{
+    return m_state->selected;
+}
+
+HViewCursor *HViewCursorManager::draggedCursor() const
+{
+    return m_state->dragged;
+}
+
+int HViewCursorManager::indexOfCursor(const QString &id) const
+{
+    for (int i = 0; i < maxCursors; ++i) {
+        if (m_cursors[i] && m_cursors[i]->id() == id)
+            return i;
+    }
+    return -1;
+}
+
+void HViewCursorManager::selectCursorAt(int index)
+{
+    if (m_count == 0) {
+        emit signalCursorSelected(QLatin1String(noCursorText));
+        return;
+    }
+    if (index < 0)
+        index = m_count - 1;
+    else if (index == m_count)
+        index = 0;
+    if (HViewCursor *previous = m_state->selected) {
+        previous->setLastPointActive(false);
+        previous->setSelected(false);
+    }
+    if (index >= m_count) {
+        selectSelectable(0, true);
+        return;
+    }
+    HViewCursor *cursor = m_cursors[index];
+    m_state->selected = cursor;
+    cursor->setSelected(true);
+    emit signalCursorSelected(cursor->id());
+    m_ptrView->notifyRepaint();
+}
+
+void HViewCursorManager::selectSelectable(int start, bool forward)
+{
+    const int step = forward ? 1 : -1;
+    int index = start;
+    for (int tries = 0; tries < maxCursors; ++tries, index += step) {
+        if (index >= m_count)
+            index = 0;
+        else if (index < 0)
+            index = m_count - 1;
+        if (m_cursors[index] && m_cursors[index]->isSelectable()) {
+            selectCursorAt(index);
+            return;
+        }
+    }
+}
+
+void HViewCursorManager::selectNextCursor()
+{
+    selectSelectable(indexOfCursor(selectedCursorId()) + 1, true);
+}
+
+void HViewCursorManager::selectPreviousCursor()
+{
+    selectSelectable(indexOfCursor(selectedCursorId()) - 1, false);
+}
+
+void HViewCursorManager::selectCursorOfKind(int kind)
+{
+    for (int i = 0; i < qMin(m_count, maxCursors); ++i) {
+        if (m_cursors[i]->kind() == kind && m_cursors[i]->isSelectable()) {
+            selectCursorAt(i);
+            return;
+        }
+    }
+    selectSelectable(0, true);
+}
+
+void HViewCursorManager::unselectAllCursors()
+{
+    m_nudgeFactor = nudgeStart;
+    for (int i = 0; i < m_count; ++i) {
+        m_cursors[i]->deselect();
+        m_cursors[i]->refresh();
+    }
+}
+
+void HViewCursorManager::toggleSelectedCursorFlag()
+{
+    if (HViewCursor *cursor = m_state->selected)
+        cursor->setLastPointActive(!cursor->isLastPointActive());
+}
+
+void HViewCursorManager::deleteCursor(HViewCursor *cursor)
+{
+    if (!cursor)
+        return;
+    {
+        ParamLocker locker;
+        try {
+            if (LayerProperties *layer = cursor->layer()) {
+                if (layer->locked()->value())
+                    return;
+                if (layer->kindValue() == fixedCursorKind) {
+                    logInfo(QStringLiteral("Cursor %1 of file %2 is the view's fixed cursor and stays")
+                                .arg(cursor->id(), m_ptrView->fileKey()));
+                    return;
+                }
+            }
+        } catch (const HException &error) {
+            logWarning(QStringLiteral("Deleting cursor %1: %2").arg(cursor->id(), error.message()));
+            logWarning(QStringLiteral("The layer of cursor %1 in file %2 could not be read")
+                           .arg(cursor->id(), m_ptrView->fileKey()));
+            logWarning(QStringLiteral("Cursor %1 is deleted all the same").arg(cursor->id()));
+        }
+    }
+    int index = 0;
+    while (index < m_count && m_cursors[index] != cursor)
+        ++index;
+    if (index == m_count)
+        return;
+    --m_count;
+    if (m_state->dragged == cursor)
+        m_state->dragged = nullptr;
+    if (m_state->selected == cursor)
+        m_state->selected = nullptr;
+    for (int i = index; i < m_count; ++i)
+        m_cursors[i] = m_cursors[i + 1];
+    m_cursors[m_count] = nullptr;
+    selectCursorOfKind(cursor->kind());
+    QCoreApplication::sendPostedEvents(cursor, 0);
+    delete cursor;
+    emit signalCursorsChanged(nullptr);
+}
+
+void HViewCursorManager::deleteCursorsOfKind(int kind)
+{
+    for (int i = m_count - 1; i >= 0; --i) {
+        if (i < m_count && m_cursors[i]->kind() == kind)
+            deleteCursor(m_cursors[i]);
+    }
+}
+
+void HViewCursorManager::deleteCursorById(const QString &id)
+{
+    const int index = indexOfCursor(id);
+    if (index >= 0)
+        deleteCursor(m_cursors[index]);
+}
+
+void HViewCursorManager::deleteAllCursors()
+{
+    while (m_count > 0) {
+        --m_count;
+        HViewCursor *cursor = m_cursors[m_count];
+        m_cursors[m_count] = nullptr;
+        if (m_state->selected == cursor)
+            m_state->selected = nullptr;
+        if (m_state->dragged == cursor)
+            m_state->dragged = nullptr;
+        delete cursor;
+    }
+}
+
+bool HViewCursorManager::hasCursorOfKind(int kind) const
+{
+    return cursorOfKind(kind) != nullptr;
+}
+
+HViewCursor *HViewCursorManager::cursorOfKind(int kind) const
+{
+    for (int i = m_count - 1; i >= 0; --i) {
+        if (m_cursors[i]->kind() == kind)
+            return m_cursors[i];
+    }
+    return nullptr;
+}
+
+HViewCursorManager::Hit HViewCursorManager::hitAt(const QPoint &position) const
+{
+    ParamLocker locker;
+    Hit best;
+    for (int i = 0; i < m_count; ++i) {
+        HViewCursor *cursor = m_cursors[i];
+        const bool selected = cursor == m_state->selected;
+        QMutexLocker cursorLock(&cursor->mutex());
+        for (const CursorHitArea &area : cursor->hitAreas()) {
+            if (!area.polygon.containsPoint(position, Qt::OddEvenFill))
+                continue;
+            if (area.priority > best.priority || (area.priority == best.priority && selected)) {
+                best.index = i;
+                best.priority = area.priority;
+                best.part = area.part;
+            }
+        }
+    }
+    return best;
+}
+
+QString HViewCursorManager::cursorIdAt(const QPoint &position) const
+{
+    const Hit hit = hitAt(position);
+    return hit.index >= 0 ? m_cursors[hit.index]->id() : QString();
+}
+
+const AxisPair &HViewCursorManager::cursorsAxes() const
+{
+    return m_state->axes;
+}
+
+void HViewCursorManager::setCursorsAxes(const AxisPair &axes)
+{
+    m_state->axes = axes;
+    for (int i = 0; i < m_count; ++i) {
+        m_cursors[i]->setCursorsAxes(m_state->axes);
+        m_cursors[i]->refresh();
+    }
+}
+
+void HViewCursorManager::drawCursors(QPainter *painter)
+{
+    HViewCursor *selected = m_state->selected;
+    for (int i = 0; i < m_count; ++i) {
+        if (m_cursors[i] != selected && m_cursors[i]->isVisible())
+            m_cursors[i]->draw(painter);
+    }
+    if (selected && selected->isVisible())
+        selected->draw(painter);
+}
+
+void HViewCursorManager::dispatchToCursors(const QList<SampleBlock> &blocks, int renderMode, int lastStageKind)
+{
+    for (int i = 0; i < m_count; ++i)
+        m_cursors[i]->onViewEvent(blocks, renderMode, lastStageKind);
+}
+
+bool HViewCursorManager::mousePress(QWidget *widget, QMouseEvent *event)
+{
+    Q_UNUSED(widget)
+    const Hit hit = hitAt(event->pos());
+    m_state->activePriority = hit.priority;
+    m_state->activePart = hit.index >= 0 ? hit.part : 0;
+    m_state->dragged = nullptr;
+    if (hit.priority != noHandle) {
+        selectCursorAt(hit.index);
+        if (hit.priority > selectOnly && event->button() == Qt::LeftButton && m_state->selected) {
+            m_state->dragged = m_state->selected;
+            m_state->dragged->beginDrag(event->pos().x(), event->pos().y(), hit.part);
+        }
+    }
+    updateHoverCursor(event->pos(), true, hit.priority);
+    return m_state->dragged != nullptr;
+}
+
+int HViewCursorManager::hoverPriorityAt(const QPoint &position) const
+{
+    ParamLocker locker;
+    int best = noHandle;
+    for (int i = 0; i < m_count; ++i) {
+        HViewCursor *cursor = m_cursors[i];
+        const LayerProperties *layer = cursor->layer();
+        if (layer && layer->locked()->value())
+            continue;
+        QMutexLocker cursorLock(&cursor->mutex());
+        for (const CursorHitArea &area : cursor->hitAreas()) {
+            if (area.priority > best && area.polygon.containsPoint(position, Qt::OddEvenFill))
+                best = m_ptrView->layoutMode() == mirroredLayoutMode ? mirroredHandle(area.priority) : area.priority;
+        }
+    }
+    return best;
+}
+
+void HViewCursorManager::updatePointerShape(QWidget *widget, int code) const
+{
+    if (!widget || code > singlePoint)
+        return;
+    // The two diagonals trade places when exactly one side is mirrored.
+    const bool sameMirrors = m_ptrView->isHorizontallyMirrored() == m_ptrView->isVerticallyMirrored();
+    const Qt::CursorShape forward = sameMirrors ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor;
+    const Qt::CursorShape backward = sameMirrors ? Qt::SizeBDiagCursor : Qt::SizeFDiagCursor;
+    switch (code) {
+    case noHandle:
+    case selectOnly:
+        widget->unsetCursor();
+        break;
+    case body:
+    case singlePoint:
+        widget->setCursor(Qt::SizeAllCursor);
+        break;
+    case topEdge:
+    case bottomEdge:
+        widget->setCursor(Qt::SizeVerCursor);
+        break;
+    case rightEdge:
+    case leftEdge:
+        widget->setCursor(Qt::SizeHorCursor);
+        break;
+    case topLeftCorner:
+    case bottomRightCorner:
+        widget->setCursor(forward);
+        break;
+    default:
+        widget->setCursor(backward);
+        break;
+    }
+}
+
+void HViewCursorManager::updateHoverCursor(const QPoint &position, bool allowed, int code)
+{
+    HViewCursor *hover = cursorOfKind(hoverCursorKind);
+    if (!hover)
+        return;
+    hover->setVisible((code == noHandle || code == body) && allowed && !m_state->dragged);
+    if (hover->isVisible()) {
+        int handle = body;
+        hover->dragTo(handle, position.x(), position.y(), 0);
+    }
+}
+
+void HViewCursorManager::mouseMove(QWidget *widget, QMouseEvent *event)
+{
+    const bool moved = mouseMovedSinceLastEvent(event->globalPos());
+    if (HViewCursor *dragged = m_state->dragged) {
+        dragged->dragTo(m_state->activePriority, event->pos().x(), event->pos().y(), m_state->activePart);
+        return;
+    }
+    const int code = hoverPriorityAt(event->pos());
+    updatePointerShape(widget, code);
+    updateHoverCursor(event->pos(), moved, code);
+}
+
+void HViewCursorManager::mouseRelease(QWidget *widget, QMouseEvent *event)
+{
+    m_state->dragged = nullptr;
+    const int code = hoverPriorityAt(event->pos());
+    updatePointerShape(widget, code);
+    updateHoverCursor(event->pos(), true, code);
+}
+
+void HViewCursorManager::placeSelectedAt(QWidget *widget, QMouseEvent *event)
+{
+    Q_UNUSED(widget)
+    // Freehand cursors, gates and the interface gate are not placed by a click.
+    static const int unplaced[] = {4, 5, 15};
+    HViewCursor *cursor = m_state->selected;
+    if (event->button() != Qt::LeftButton || !cursor
+        || std::find(std::begin(unplaced), std::end(unplaced), cursor->kind()) != std::end(unplaced))
+        return;
+    cursor->placeAt(event->pos().x(), event->pos().y());
+}
+
+void HViewCursorManager::hideHoverCursor()
+{
+    if (HViewCursor *hover = cursorOfKind(hoverCursorKind))
+        hover->setVisible(false);
+}
+
+void HViewCursorManager::nudgeSelectedCursor(int steps, int side)
+{
+    HViewCursor *cursor = m_state->selected;
+    if (!cursor)
+        return;
+    accelerateNudge();
+    cursor->step(int(m_nudgeFactor * steps), side);
+}
+
+void HViewCursorManager::resetSelection()
+{
+    m_state->dragged = nullptr;
+    m_nudgeFactor = nudgeStart;
+}
+
+void HViewCursorManager::accelerateNudge()
+{
+    if (m_nudgeFactor < nudgeBound)
+        m_nudgeFactor *= nudgeGrowth;
+}
+
+void HViewCursorManager::resetNudgeAcceleration()
+{
+    m_nudgeFactor = nudgeStart;
+}
+
+void HViewCursorManager::forwardToSelectedCursor(bool forward, int delta, int orientation)
+{
+    if (HViewCursor *cursor = m_state->selected)
+        cursor->wheelStep(forward, delta, orientation);
+}

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class Axis;
+class AxisPair;
+class HView;
+class HViewCursor;
+class QMouseEvent;
+class QPainter;
+class QPoint;
+class QWidget;
+class SampleBlock;
+struct CursorInteractionState;
+
+// The cursors of one view, at most maxCursors, in registration order: the
+// order in which they are drawn (the selected one last), hit-tested and
+// cycled through. The array has no holes: a deletion moves the later
+// cursors down. Cursor kinds are made through a process-wide table from kind
+// to creator that the cursor classes fill; the manager owns the cursors it
+// registers and deletes them, last first, with itself. GUI thread only.
+class HViewCursorManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int maxCursors = 61;
+    // The kinds with rules of their own: at most one per view, and only on a
+    // view of a file with acquisition data.
+    enum SingleKind : int {
+        fixedCursorKind = 11,
+        hoverCursorKind = 16
+    };
+    // Makes a cursor of its kind for the view, with a layer of the id (-1 a
+    // fresh one) and the view's shared axes; null when it refuses, after
+    // saying why.
+    using Creator = std::function<HViewCursor *(HView *view, int layerId, const AxisPair &axes)>;
+
+    // Installs the creator of a kind, replacing one there was; a null
+    // creator removes it.
+    static void registerKind(int kind, Creator creator);
+    static bool hasKind(int kind);
+
+    HViewCursorManager(HView *view, bool axisOption, const Axis &horizontal, const Axis &vertical);
+    ~HViewCursorManager() override;
+
+    int count() const { return m_count; }
+    HViewCursor *cursorAt(int index) const;
+
+    // Runs the cursor's registration steps and appends it; a new selectable
+    // cursor becomes the selected one. Empty for a null cursor and for one
+    // beyond maxCursors, which is deleted at once; both logged as errors.
+    QString registerCursor(HViewCursor *cursor);
+    // Makes and registers a cursor of the kind; the kinds 11 and up always
+    // take a fresh layer id. Empty, with an error line, for a kind without a
+    // creator, and when the creator or the registration refuses.
+    QString addCursor(int kind, int layerId);
+
+    QString selectedCursorId() const;
+    HViewCursor *selectedCursor() const;
+    HViewCursor *draggedCursor() const;
+    int indexOfCursor(const QString &id) const;
+    // -1 selects the last cursor, count() the first.
+    void selectCursorAt(int index);
+    void selectSelectable(int start, bool forward);
+    void selectNextCursor();
+    void selectPreviousCursor();
+    void selectCursorOfKind(int kind);
+    void unselectAllCursors();
+    void toggleSelectedCursorFlag();
+
+    // Keeps the cursor when its layer is locked or of the fixed kind.
+    void deleteCursor(HViewCursor *cursor);
+    void deleteCursorsOfKind(int kind);
+    void deleteCursorById(const QString &id);
+    // Deletes every cursor, last first, without checks or signals.
+    void deleteAllCursors();
+
+    bool hasCursorOfKind(int kind) const;
+    HViewCursor *cursorOfKind(int kind) const;
+    // The id of the cursor whose hit area wins at the position; empty when
+    // none does.
+    QString cursorIdAt(const QPoint &position) const;
+    const AxisPair &cursorsAxes() const;
+    void setCursorsAxes(const AxisPair &axes);
+
+    void drawCursors(QPainter *painter);
+    void dispatchToCursors(const QList<SampleBlock> &blocks, int renderMode, int lastStageKind);
+
+    // True when the press started a drag.
+    bool mousePress(QWidget *widget, QMouseEvent *event);
+    void mouseMove(QWidget *widget, QMouseEvent *event);
+    void mouseRelease(QWidget *widget, QMouseEvent *event);
+    void placeSelectedAt(QWidget *widget, QMouseEvent *event);
+    void hideHoverCursor();
+
+    void nudgeSelectedCursor(int steps, int side);
+    void resetSelection();
+    void accelerateNudge();
+    void resetNudgeAcceleration();
+    double nudgeFactor() const { return m_nudgeFactor; }
+    void forwardToSelectedCursor(bool forward, int delta, int orientation);
+
+signals:
+    // After a registration (the new cursor) and a deletion (null).
+    void signalCursorsChanged(HViewCursor *cursor);
+    void signalCursorSelected(const QString &id);
+
+private:
+    struct Hit
+    {
+        int index = -1;
+        int priority = 0;
+        int part = 0;
+    };
+    Hit hitAt(const QPoint &position) const;
+    int hoverPriorityAt(const QPoint &position) const;
+    void updatePointerShape(QWidget *widget, int code) const;
+    void updateHoverCursor(const QPoint &position, bool allowed, int code);
+
+    HView *const m_ptrView;
+    std::array<HViewCursor *, maxCursors> m_cursors{};
+    double m_nudgeFactor;
+    std::unique_ptr<CursorInteractionState> m_state;
+    int m_count = 0;
+};

@@ -1,0 +1,432 @@
+#include "views/framework/hview.h"
+
+#include "views/framework/drawingcanvas.h"
+#include "views/framework/gridoptions.h"
+#include "views/framework/hviewlock.h"
+#include "views/framework/hviewstagedescriptor.h"
+#include "views/framework/paletteregistry.h"
+#include "views/framework/renderstate.h"
+#include "views/framework/viewcontentdescriptor.h"
+
+#include "document/filelist.h"
+#include "document/filenode.h"
+#include "document/live/livedatasource.h"
+
+#include "config/configroot.h"
+#include "config/encoders/encoderaxisconfig.h"
+#include "config/encoders/encodersconfig.h"
+#include "config/layers/cursormeasurements.h"
+#include "config/layers/cursorreadings.h"
+#include "config/layers/layerproperties.h"
+#include "config/preferencesbase.h"
+#include "config/scan/scanlist.h"
+#include "config/views/dataviewoptionkeys.h"
+#include "config/views/dataviewoptions.h"
+#include "config/views/dataviewparams.h"
+#include "config/views/layermembernode.h"
+#include "config/views/viewlist.h"
+
+#include "param/catalogue/viewlayerentries.h"
+#include "param/core/paramlist.h"
+#include "param/core/paramlocker.h"
+#include "param/core/paramref.h"
+#include "param/core/paramsys.h"
+#include "param/values/boolleaf.h"
+#include "param/values/flagsetleaf.h"
+
+#include "support/hexception.h"
+#include "support/logging.h"
+#include "support/stacktrace.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
+
+using hmi::param::ParamLocker;
+
+namespace {
+
+// The change-flag nodes, in the order the view makes them; the first is a
+// flag set, the others plain flags.
+const char *const changeFlagNames[] = {"renderRequestChanged", "partValuesSet",   "dataMappingInput",
+                                       "displaySettings",      "scanAxisSetting", "overlayCurveInputs",
+                                       "paletteSettings",      "layoutSetting"};
+
+// The layer kind of a view's own data layer.
+constexpr int dataLayerKind = 0;
+// How long shutdown waits for a rendering, and the depth of the trace then.
+constexpr qint64 renderWaitLimitMs = 30000;
+constexpr int renderWaitTraceDepth = 10;
+const char *const renderWaitTraceSeparator = "\n    | ";
+
+QString exceptionText(const std::exception &error)
+{
+    if (const auto *own = dynamic_cast<const HException *>(&error))
+        return own->message();
+    return QString::fromLocal8Bit(error.what());
+}
+
+} // namespace
+
+HView::HView(int viewTypeId, const QString &fileKey, const QString &scanKey, ViewContentDescriptor *descriptor,
+             bool cursorOption, const Axis &firstAxis, const Axis &secondAxis, const QString &dataSourceName,
+             const StageList &stages)
+    : m_viewTypeId(viewTypeId)
+    , m_cursorOption(cursorOption)
+    , m_firstAxis(firstAxis)
+    , m_secondAxis(secondAxis)
+    , m_cursorManager(this, cursorOption, firstAxis, secondAxis)
+    , m_scanKey(scanKey)
+    , m_fileKey(fileKey)
+    , m_contentDescriptor(descriptor)
+    , m_stages(stages)
+{
+    if (m_stages.isEmpty() || !m_contentDescriptor) {
+        const QString message =
+            QStringLiteral("View of type %1 on file %2 not made: it has no %3")
+                .arg(m_viewTypeId)
+                .arg(m_fileKey,
+                     m_stages.isEmpty() ? QStringLiteral("render stages") : QStringLiteral("content descriptor"));
+        logCritical(message);
+        throw HException(message, HException::Internal);
+    }
+    {
+        ParamLocker locker;
+        m_changeFlags[0] = new hmi::param::FlagSetLeaf(nullptr, QLatin1String(changeFlagNames[0]));
+        for (int i = 1; i < changeFlagCount; ++i)
+            m_changeFlags[i] = new hmi::param::BoolLeaf(nullptr, QLatin1String(changeFlagNames[i]), false);
+    }
+    m_renderState.reset(new RenderState(m_stages.first()->stageKind(), m_stages.last()->stageKind()));
+    try {
+        bindToFile(dataSourceName);
+    } catch (...) {
+        destroyChangeFlags();
+        throw;
+    }
+    m_dragStart = QPoint(-1, -1);
+    m_pixelSize = QPoint(0, 0);
+    resetDisplayState();
+    ParamLocker locker;
+    m_hasAcquisitionData = fileNode()->hasAcquisitionData();
+}
+
+HView::~HView()
+{
+    shutdown();
+    delete m_geometry.canvas;
+    m_geometry.canvas = nullptr;
+    delete m_geometry.gridOptions;
+    m_geometry.gridOptions = nullptr;
+    destroyChangeFlags();
+    m_cursorManager.deleteAllCursors();
+    if (m_ownsDataSource)
+        removeOwnLayer();
+    removeViewStructure();
+}
+
+void HView::bindToFile(const QString &dataSourceName)
+{
+    ParamLocker locker;
+    ViewList *views = nullptr;
+    DataViewParams *params = nullptr;
+    try {
+        FileNode *file = fileNode();
+        views = file->liveDataSource()->views();
+        params = dynamic_cast<DataViewParams *>(views->append(DataViewParams::typeName()));
+        if (!params)
+            throw HException(QStringLiteral("the list of views made no 2-D view structure"), HException::Internal);
+        static_cast<Parameter::EntryA029 *>(params->viewTypeLeaf())->setValue(ThirtyFourWayChoice(m_viewTypeId));
+        params->viewTypeLeaf()->setEditState(hmi::param::Param::LockedEdit);
+        params->setWidget(this);
+        params->setScanKey(m_scanKey);
+        ConfigRoot *config = file->configRoot();
+        auto *scan = dynamic_cast<KindTaggedNode *>(config->scans()->child(m_scanKey));
+        if (!scan)
+            throw HException(QStringLiteral("%1 is no scan").arg(m_scanKey), HException::MissingObject);
+        params->setScan(scan);
+        m_contentDescriptor->limitTo(config->encoders()->isEncoded());
+        m_viewKey = params->objectName();
+        params->masterCursor()->setTargetName(resolveDataSource(dataSourceName));
+        params->masterCursor()->connectAffected(this, SLOT(checkDataSource()));
+        const auto *preferences =
+            dynamic_cast<PreferencesBase *>(hmi::param::ParamSys::rootNode()->child(QStringLiteral("prefs")));
+        if (preferences)
+            params->options()
+                ->child(QLatin1String(dataviewoptionkeys::palette))
+                ->setValueFromVariant(preferences->defaultPalette()->variantValue());
+        PairNode::setValues(*params->dataPosition(), config->encoders()->scanAxis()->startValue(),
+                            config->encoders()->indexAxis()->startValue());
+    } catch (const std::exception &error) {
+        const QString message = QStringLiteral("View of type %1 on file %2, scan %3 not made: %4")
+                                    .arg(m_viewTypeId)
+                                    .arg(m_fileKey, m_scanKey, exceptionText(error));
+        logCritical(message);
+        if (params) {
+            try {
+                views->remove(params);
+            } catch (const std::exception &removal) {
+                logError(QStringLiteral("The structure of a view not made stays in file %1: %2")
+                             .arg(m_fileKey, exceptionText(removal)));
+            }
+        }
+        m_viewKey.clear();
+        throw HException(message, HException::MissingObject);
+    }
+}
+
+QString HView::resolveDataSource(const QString &name)
+{
+    ParamLocker locker;
+    try {
+        if (!name.isEmpty()) {
+            m_ownsDataSource = false;
+            return fileNode()->liveDataSource()->cursors()->child(name)->objectName();
+        }
+        return createDataSourceLayer();
+    } catch (const std::exception &error) {
+        logError(QStringLiteral("View %1 of file %2 has no data source: %3")
+                     .arg(m_viewKey, m_fileKey, exceptionText(error)));
+    } catch (...) {
+        logError(QStringLiteral("View %1 of file %2 has no data source: unknown failure").arg(m_viewKey, m_fileKey));
+    }
+    return QString();
+}
+
+QString HView::createDataSourceLayer()
+{
+    hmi::param::ParamList *layers = fileNode()->liveDataSource()->cursors();
+    QString name;
+    for (int n = 1; name.isEmpty() || layers->hasChild(name); ++n)
+        name = QStringLiteral("%1_source%2").arg(m_viewKey).arg(n);
+    layers->takeSnapshot();
+    LayerProperties *layer = nullptr;
+    try {
+        layer = new LayerProperties(layers, name, -1, dataLayerKind, m_cursorManager.cursorsAxes(), m_viewKey);
+    } catch (...) {
+        layers->commitStructure();
+        throw;
+    }
+    layers->commitStructure();
+    if (!hmi::param::ParamSys::commitOrRejectPending())
+        throw HException(QStringLiteral("the new layer %1 was refused").arg(name), HException::Internal);
+    m_ownsDataSource = true;
+    layer->pointCount()->resize(1);
+    CursorMeasurements *point = layer->point(0);
+    point->beamIndex()->setValue(0);
+    point->sampleIndex()->setValue(0);
+    if (!hmi::param::ParamSys::commitOrRejectPending())
+        logError(QStringLiteral("The point of layer %1 of file %2 was refused").arg(name, m_fileKey));
+    return layer->objectName();
+}
+
+void HView::resetDisplayState()
+{
+    HViewLock lock(this);
+    m_geometry.width = 0;
+    m_geometry.height = 0;
+    m_geometry.palette.paletteName = PaletteRegistry::defaultPaletteName();
+    // Runs once, on a fresh view: there is no previous grid record.
+    m_geometry.gridOptions = new GridOptions;
+    m_geometry.zoomMode = false;
+    m_geometry.overwriteLastLine = false;
+    m_dataMapping.resetToDefaults(m_fileKey, m_scanKey, m_viewKey);
+    m_cachedFileValue = 0.0;
+    m_cachedFileValue2 = 0.0;
+}
+
+void HView::shutdown()
+{
+    if (m_shutDown)
+        return;
+    m_shutDown = true;
+    if (hmi::param::ParamSys::isLockedByCurrentThread())
+        logError(QStringLiteral("View %1 of file %2 is shut down under the parameter lock, which its rendering may "
+                                "wait for; views are released through HView::release")
+                     .arg(m_viewKey, m_fileKey));
+    m_renderState->redrawTimer.stop();
+    {
+        ParamLocker locker;
+        try {
+            if (DataViewParams *params = viewParams())
+                params->masterCursor()->disconnect(this);
+        } catch (const std::exception &error) {
+            logWarning(QStringLiteral("View %1 of file %2 shuts down without its structure: %3")
+                           .arg(m_viewKey, m_fileKey, exceptionText(error)));
+        }
+    }
+    disconnect();
+    QElapsedTimer clock;
+    clock.start();
+    waitForRender(clock, "before the view lock");
+    HViewLock lock(this);
+    waitForRender(clock, "under the view lock");
+}
+
+void HView::waitForRender(const QElapsedTimer &clock, const char *stage)
+{
+    if (!m_renderInProgress.load())
+        return;
+    logWarning(QStringLiteral("View %1 waits for its rendering to end (%2)").arg(m_viewKey, QLatin1String(stage)));
+    while (m_renderInProgress.load()) {
+        if (clock.elapsed() > renderWaitLimitMs) {
+            logWarning(QStringLiteral("View %1 stops waiting for its rendering (%2): %3")
+                           .arg(m_viewKey, QLatin1String(stage),
+                                stackTrace(renderWaitTraceDepth).join(QLatin1String(renderWaitTraceSeparator))));
+            return;
+        }
+        QThread::yieldCurrentThread();
+    }
+}
+
+void HView::release(HView *view)
+{
+    if (!view)
+        return;
+    if (!hmi::param::ParamSys::isLockedByCurrentThread()) {
+        delete view;
+        return;
+    }
+    logError(QStringLiteral("View %1 of file %2 released under the parameter lock: it is shut down and deleted once "
+                            "the lock is free")
+                 .arg(view->m_viewKey, view->m_fileKey));
+    releaseWhenUnlocked(view);
+}
+
+void HView::releaseWhenUnlocked(HView *view)
+{
+    // The application object runs the deletion, so that the view is not
+    // deleted while it receives the call itself.
+    QPointer<HView> guarded(view);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [guarded] {
+            if (!guarded)
+                return;
+            if (hmi::param::ParamSys::isLockedByCurrentThread())
+                releaseWhenUnlocked(guarded.data());
+            else
+                delete guarded.data();
+        },
+        Qt::QueuedConnection);
+}
+
+void HView::destroyChangeFlags()
+{
+    ParamLocker locker;
+    for (hmi::param::Param *&flag : m_changeFlags) {
+        delete flag;
+        flag = nullptr;
+    }
+}
+
+void HView::removeOwnLayer()
+{
+    ParamLocker locker;
+    try {
+        hmi::param::ParamList *layers = fileNode()->liveDataSource()->cursors();
+        layers->remove(layers->child(dataSourcePath()));
+    } catch (const HException &error) {
+        logError(QStringLiteral("The data-source layer of view %1 stays in file %2: %3")
+                     .arg(m_viewKey, m_fileKey, error.message()));
+    } catch (...) {
+        logError(QStringLiteral("The data-source layer of view %1 stays in file %2").arg(m_viewKey, m_fileKey));
+    }
+}
+
+void HView::removeViewStructure()
+{
+    ParamLocker locker;
+    try {
+        ViewList *views = fileNode()->liveDataSource()->views();
+        views->remove(views->child(m_viewKey));
+    } catch (const HException &error) {
+        logError(
+            QStringLiteral("The structure of view %1 stays in file %2: %3").arg(m_viewKey, m_fileKey, error.message()));
+    } catch (...) {
+        logError(QStringLiteral("The structure of view %1 stays in file %2").arg(m_viewKey, m_fileKey));
+    }
+}
+
+void HView::setChangeCallback(ChangeCallback callback, void *context)
+{
+    m_changeCallback = callback;
+    m_changeCallbackContext = context;
+}
+
+void HView::notifyChanged()
+{
+    if (m_changeCallback)
+        m_changeCallback(m_changeCallbackContext, 0, changed);
+}
+
+void HView::notifyRepaint()
+{
+    if (m_changeCallback)
+        m_changeCallback(m_changeCallbackContext, 0, repaintNeeded);
+}
+
+int HView::renderMode() const
+{
+    return m_renderState->renderMode;
+}
+
+int HView::lastStageKind() const
+{
+    return m_renderState->lastStageKind;
+}
+
+FileNode *HView::fileNode() const
+{
+    ParamLocker locker;
+    return fileList()->typedChild(m_fileKey);
+}
+
+DataViewParams *HView::viewParams() const
+{
+    ParamLocker locker;
+    return dynamic_cast<DataViewParams *>(fileNode()->liveDataSource()->views()->child(m_viewKey));
+}
+
+hmi::param::Param *HView::dataSourceNode() const
+{
+    DataViewParams *params = viewParams();
+    return params ? params->masterCursor()->target() : nullptr;
+}
+
+QString HView::dataSourcePath() const
+{
+    ParamLocker locker;
+    DataViewParams *params = viewParams();
+    return params ? params->masterCursor()->targetName() : QString();
+}
+
+bool HView::isHorizontallyMirrored() const
+{
+    // By layout mode 0 to 3; the special layouts are not mirrored.
+    static const bool byLayoutMode[] = {false, true, false, false};
+    const int mode = m_geometry.layoutMode;
+    return mode >= 0 && mode < 4 && byLayoutMode[mode];
+}
+
+bool HView::isVerticallyMirrored() const
+{
+    return m_geometry.layoutMode == 3;
+}
+
+void HView::checkDataSource()
+{
+    ParamLocker locker;
+    try {
+        auto *layer = dynamic_cast<LayerProperties *>(dataSourceNode());
+        if (!layer)
+            throw HException(QStringLiteral("no data-source layer"), HException::MissingObject);
+        layer->source()->target();
+    } catch (const std::exception &error) {
+        logWarning(QStringLiteral("View %1 of file %2 lost its data source: %3")
+                       .arg(m_viewKey, m_fileKey, exceptionText(error)));
+        emit signalDataSourceLost(true);
+        blockSignals(true);
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "document/stages/stagecreator.h" // base class
+
+// A stage of a view's processing chain: makes the stage, as every stage
+// creator does, and names the stage's kind. The kind of the chain's first
+// stage is the view's render mode, that of its last the last stage kind.
+class HViewStageDescriptor : public AbstractStageCreator
+{
+public:
+    virtual int stageKind() const = 0;
+};
+
+// The descriptor of a stage class with its kind.
+template <typename Stage, int Kind>
+class HViewStage : public HViewStageDescriptor
+{
+public:
+    SampleStage *create(QObject *parent) const override { return new Stage(parent); }
+    int stageKind() const override { return Kind; }
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QTimer>
+
+// What a view's renderings share between the view and its render thread:
+// the render mode and last stage kind of the view's chain, the overlay mode,
+// the render-busy flag (set while the widget must paint nothing) and the
+// single-shot timer that coalesces the redraws of some view types. Owned by
+// the view, read and written under the view lock.
+class RenderState
+{
+public:
+    // The render mode is the stage kind of the chain's first stage.
+    RenderState(int renderMode, int lastStageKind);
+
+    RenderState(const RenderState &) = delete;
+    RenderState &operator=(const RenderState &) = delete;
+
+    int renderMode = 0;
+    int lastStageKind = 0;
+    // 0 to 4.
+    int overlayMode = 0;
+    bool renderBusy = true;
+    QTimer redrawTimer;
+};
