@@ -1,5 +1,9 @@
 #include "views/framework/hviewworker.h"
 
+#include "views/framework/drawingcanvas.h"
+#include "views/framework/hview.h"
+#include "views/framework/hviewlock.h"
+
 #include "document/filelist.h"
 #include "document/filenode.h"
 #include "document/live/instrumentunits.h"
@@ -10,6 +14,7 @@
 #include "document/stages/framereader.h"
 #include "document/stages/framereaderset.h"
 #include "document/stages/frameselection.h"
+#include "document/stages/samplestage.h"
 #include "document/stages/stagecreator.h"
 
 #include "config/views/dataviewparams.h"
@@ -93,18 +98,28 @@ void HViewWorker::requestRefresh()
     QMetaObject::invokeMethod(this, &HViewWorker::slotRefresh, Qt::QueuedConnection);
 }
 
-void HViewWorker::postSettings(const FrameSelection &source, const FrameDecoder &decode, const AScanSettings &stage,
-                               const GridSettings &image)
+void HViewWorker::postSettings(int generation, const FrameSelection &source, const FrameDecoder &decode,
+                               const AScanSettings &stage, const GridSettings &image)
 {
     QMetaObject::invokeMethod(
-        this, [this, source, decode, stage, image] { applySettings4(source, decode, stage, image); },
+        this,
+        [this, generation, source, decode, stage, image] {
+            m_settingsGeneration = generation;
+            applySettings4(source, decode, stage, image);
+        },
         Qt::QueuedConnection);
 }
 
-void HViewWorker::postSettings(const FrameDecoder &decode, const AScanSettings &stage, const GridSettings &image)
+void HViewWorker::postSettings(int generation, const FrameDecoder &decode, const AScanSettings &stage,
+                               const GridSettings &image)
 {
     QMetaObject::invokeMethod(
-        this, [this, decode, stage, image] { applySettings3(decode, stage, image); }, Qt::QueuedConnection);
+        this,
+        [this, generation, decode, stage, image] {
+            m_settingsGeneration = generation;
+            applySettings3(decode, stage, image);
+        },
+        Qt::QueuedConnection);
 }
 
 bool HViewWorker::isLastOfBurst(QAtomicInt &pending)
@@ -142,7 +157,8 @@ void HViewWorker::slotSubscribe()
     try {
         hmi::param::ParamLocker locker;
         FileNode *file = fileList()->typedChild(m_fileKey);
-        if (!file->liveDataSource()->addFrameReceiver(this, kFrameSlot))
+        m_subscribed = file->liveDataSource()->addFrameReceiver(this, kFrameSlot);
+        if (!m_subscribed)
             logError(describeFailure(QStringLiteral("the file %1 refused to hand it its frames").arg(m_fileKey)));
     } catch (const std::exception &e) {
         logError(describeFailure(
@@ -152,7 +168,10 @@ void HViewWorker::slotSubscribe()
 
 bool HViewWorker::unsubscribe()
 {
+    if (!m_subscribed)
+        return true;
     FileNode *file = fileList()->typedChild(m_fileKey);
+    m_subscribed = false;
     return file->liveDataSource()->removeFrameReceiver(this, kFrameSlot);
 }
 
@@ -253,6 +272,12 @@ void HViewWorker::buildChain()
     }
     if (!m_storedFramesMode)
         m_ptrChain->setSource(this, SIGNAL(pushedFrame(FrameRecord)));
+    // The image stage's kind says how its results come back.
+    const int kind = m_ptrChain->last()->outputKind();
+    if (kind == SampleStage::BlockOutput)
+        m_ptrChain->setReceiver(this, SLOT(slotFrame(SampleBlock)));
+    else if (kind == SampleStage::BlockListOutput)
+        m_ptrChain->setReceiver(this, SLOT(slotFrameList(QList<SampleBlock>)));
     m_ptrChain->chainReaders();
 }
 
@@ -261,4 +286,71 @@ void HViewWorker::run()
     buildChain();
     exec();
     m_ptrChain.reset();
+}
+
+void HViewWorker::slotFrame(const SampleBlock &frame)
+{
+    RenderInput input;
+    input.kind = RenderInput::Frame;
+    // The block may point into a frame record that goes after this emit.
+    input.frame = frame.keepable();
+    render(input);
+}
+
+void HViewWorker::slotFrameList(const QList<SampleBlock> &frames)
+{
+    RenderInput input;
+    input.kind = frames.isEmpty() ? RenderInput::Reset : RenderInput::FrameList;
+    input.frames = frames;
+    for (const SampleBlock &frame : frames) {
+        if (frame.isNull())
+            continue;
+        ++input.frameCount;
+        input.sampleCount += frame.count();
+    }
+    render(input);
+}
+
+void HViewWorker::render(RenderInput &input)
+{
+    if (!m_ptrView)
+        return;
+    HViewLock lock(m_ptrView);
+    if (!m_ptrView->acceptsFrames())
+        return;
+    m_ptrView->setRenderInProgress(true);
+    try {
+        if (renderInto(*m_ptrView, input))
+            emit frameRendered();
+    } catch (const std::exception &e) {
+        logError(describeFailure(QStringLiteral("rendering failed: %1").arg(failureText(e))));
+    }
+    m_ptrView->setRenderInProgress(false);
+}
+
+bool HViewWorker::renderInto(HView &view, RenderInput &input)
+{
+    // Views whose post-construction asks for it draw nothing of a file in
+    // mode 2.
+    constexpr int kSilentFileMode = 2;
+    DrawingCanvas *canvas = view.geometry().canvas;
+    if (!canvas)
+        return false;
+    if (input.kind == RenderInput::Reset) {
+        canvas->clear();
+    } else {
+        if ((view.fileMode() == kSilentFileMode && view.postConstructFlag() == 1) || view.updatesSuppressed())
+            return false;
+        input.generation = m_settingsGeneration;
+        if (input.generation != view.renderGeneration()) {
+            view.resetToGeneration(input.generation);
+            canvas->clear();
+            if (input.generation != view.renderGeneration())
+                return false;
+        }
+    }
+    view.setRenderData(input);
+    for (const RenderStep &step : view.renderList())
+        step(view.dataMapping(), view.geometry(), input);
+    return true;
 }

@@ -4,11 +4,14 @@
 #include "document/live/sharedframebuffer.h" // slot argument
 #include "document/stages/gridsettings.h"    // the settings last applied
 
+#include "views/framework/renderstep.h" // passed to the steps
+
 #include <QAtomicInt>
 #include <QList>
 #include <QString>
 #include <QThread>
 
+#include <atomic>
 #include <memory>
 
 class AScanSettings;
@@ -56,13 +59,16 @@ public:
     void requestRead();
     void requestRefresh();
     // From any thread: queue copies of the settings for the chain, with or
-    // without the frame reader's selection.
-    void postSettings(const FrameSelection &source, const FrameDecoder &decode, const AScanSettings &stage,
+    // without the frame reader's selection. The frames the chain makes
+    // under them belong to the view's settings generation given.
+    void postSettings(int generation, const FrameSelection &source, const FrameDecoder &decode,
+                      const AScanSettings &stage, const GridSettings &image);
+    void postSettings(int generation, const FrameDecoder &decode, const AScanSettings &stage,
                       const GridSettings &image);
-    void postSettings(const FrameDecoder &decode, const AScanSettings &stage, const GridSettings &image);
 
     // Under the parameter lock, in the owner's thread: the file's live side
-    // no longer hands frames to the worker; false when it had none to stop.
+    // no longer hands frames to the worker; false when the live side did
+    // not know the worker although it had subscribed.
     bool unsubscribe();
 
 signals:
@@ -87,6 +93,13 @@ public slots:
     void applySettings3(const FrameDecoder &decode, const AScanSettings &stage, const GridSettings &image);
     void applySettings4(const FrameSelection &source, const FrameDecoder &decode, const AScanSettings &stage,
                         const GridSettings &image);
+    // Render what left the chain into the view, under the view lock, when
+    // the view takes frames: a frame of another settings generation first
+    // runs the view's reset operation and clears the canvas, and is drawn
+    // only when the view then has the frame's generation; an empty list
+    // clears the canvas and lets the steps draw what stays.
+    void slotFrame(const SampleBlock &frame);
+    void slotFrameList(const QList<SampleBlock> &frames);
 
 protected:
     void run() override;
@@ -103,6 +116,9 @@ private:
     // The position of the frame's first group, in millimetres, the scan
     // position wrapped when the image settings ask for it.
     void showPosition(const FrameRecord &frame);
+    void render(RenderInput &input);
+    // Under the view lock, with the view marked as rendering.
+    bool renderInto(HView &view, RenderInput &input);
     QString describeFailure(const QString &what) const;
 
     HView *m_ptrView;
@@ -114,6 +130,9 @@ private:
     const QString m_fileKey;
     QAtomicInt m_pendingRefresh;
     QAtomicInt m_pendingRead;
-    // The image settings last applied, read by the worker's thread only.
+    // The image settings last applied and the view's settings generation
+    // they came with, read by the worker's thread only.
     GridSettings m_imageSettings;
+    int m_settingsGeneration = 0;
+    std::atomic<bool> m_subscribed{false};
 };

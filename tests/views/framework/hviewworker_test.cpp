@@ -187,7 +187,7 @@ TEST_F(HViewWorkerTest, aBurstOfReadRequestsIsServedOnceAndAnEmptyImageStageTurn
     writeStore(3);
     makeWorker({&extractCreator, &gainCreator, &holdCreator}, true);
     // Queued before the loop runs, so that all ten wait together.
-    worker->postSettings(FrameSelection(store.get(), keys, 3), FrameDecoder(), AScanSettings(), GridSettings());
+    worker->postSettings(0, FrameSelection(store.get(), keys, 3), FrameDecoder(), AScanSettings(), GridSettings());
     for (int i = 0; i < 10; ++i)
         worker->requestRead();
     worker->start();
@@ -221,7 +221,7 @@ TEST_F(HViewWorkerTest, theSettingsReachTheirStagesFrontToBackAndAForeignOneIsRe
     image.capacity = 7;
     FrameDecoder decoder;
     decoder.beamIndex = 0;
-    worker->postSettings(FrameSelection(store.get(), keys, 3), decoder, gain, image);
+    worker->postSettings(0, FrameSelection(store.get(), keys, 3), decoder, gain, image);
     // The copies are posted: what the caller changes afterwards stays out.
     gain.value = 1.0;
     image.capacity = 1;
@@ -236,7 +236,7 @@ TEST_F(HViewWorkerTest, theSettingsReachTheirStagesFrontToBackAndAForeignOneIsRe
     // A chain whose stage between takes grid settings refuses stage settings.
     tally.reset();
     makeWorker({&extractCreator, &plainHoldCreator, &holdCreator}, true);
-    worker->postSettings(FrameSelection(store.get(), keys, 3), decoder, gain, image);
+    worker->postSettings(0, FrameSelection(store.get(), keys, 3), decoder, gain, image);
     worker->requestRefresh();
     worker->start();
     ASSERT_TRUE(waitUntil([] { return tally.outputs == 2; }));
@@ -268,7 +268,7 @@ TEST_F(HViewWorkerTest, aPushedFrameShowsItsPositionWrappedOnlyByAPositiveLength
         GridSettings image;
         image.wrapScan = c.wrap;
         image.wrapLength = c.length;
-        worker->postSettings(FrameDecoder(), AScanSettings(), image);
+        worker->postSettings(0, FrameDecoder(), AScanSettings(), image);
         worker->start();
         // The worker subscribes once its loop runs; frames before that are not its.
         ASSERT_TRUE(waitUntil([&] {
@@ -287,7 +287,6 @@ TEST_F(HViewWorkerTest, aPushedFrameShowsItsPositionWrappedOnlyByAPositiveLength
         {
             ParamLocker locker;
             EXPECT_TRUE(worker->unsubscribe());
-            EXPECT_FALSE(worker->unsubscribe());
         }
         worker->stop();
         PairNode::setValues(*view->dataPosition(), 0.0, 0.0);
