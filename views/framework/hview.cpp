@@ -65,6 +65,10 @@ constexpr int dataLayerKind = 0;
 constexpr qint64 renderWaitLimitMs = 30000;
 constexpr int renderWaitTraceDepth = 10;
 const char *const renderWaitTraceSeparator = "\n    | ";
+// The view types whose rendering requests redraw once the requests pause.
+constexpr int firstDelayedRedrawType = 25;
+constexpr int lastDelayedRedrawType = 27;
+constexpr int delayedRedrawMs = 500;
 
 QString exceptionText(const std::exception &error)
 {
@@ -115,6 +119,7 @@ HView::HView(int viewTypeId, const QString &fileKey, const QString &scanKey, Vie
     resetDisplayState();
     ParamLocker locker;
     m_hasAcquisitionData = fileNode()->hasAcquisitionData();
+    connect(&m_renderState->redrawTimer, &QTimer::timeout, this, &HView::redraw);
     m_ptrRenderThread.reset(new HViewWorker(QList<const AbstractStageCreator *>(m_stages.cbegin(), m_stages.cend()),
                                             this, m_hasAcquisitionData, m_fileKey, m_viewKey));
 }
@@ -512,7 +517,14 @@ void HView::requestRender()
                          .arg(m_viewKey, m_fileKey, exceptionText(error)));
         }
     }
-    redraw();
+    if (m_viewTypeId >= firstDelayedRedrawType && m_viewTypeId <= lastDelayedRedrawType) {
+        // Started in the timer's own thread; a burst of requests restarts it.
+        QTimer *timer = &m_renderState->redrawTimer;
+        QMetaObject::invokeMethod(
+            timer, [timer] { timer->start(delayedRedrawMs); }, Qt::QueuedConnection);
+    } else {
+        redraw();
+    }
 }
 
 void HView::resetToGeneration(int frameGeneration)

@@ -142,7 +142,8 @@ public:
     // The thread renders again what its chain holds.
     void paintContent();
     // Fills the four render-request records and posts them to the thread,
-    // then redraws.
+    // then redraws: at once, or for view types 25 to 27 once the requests
+    // have paused for 500 ms.
     void requestRender();
     // Frames are rendered once the content has been laid out.
     bool acceptsFrames() const { return m_laidOut; }

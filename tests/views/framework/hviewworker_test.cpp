@@ -28,6 +28,7 @@
 #include "common/paramtreefixture.h"
 #include "common/waituntil.h"
 
+#include <QSemaphore>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -168,6 +169,24 @@ protected:
         store.reset(new FrameStore(name, FrameStore::OpenReadOnly));
     }
 
+    // Ten requests queued while the worker is busy with something else.
+    void burstWhileBusy(void (HViewWorker::*request)())
+    {
+        // Shared: the worker may still be leaving acquire when this returns.
+        const auto gate = std::make_shared<QSemaphore>();
+        QMetaObject::invokeMethod(worker.get(), [gate] { gate->acquire(); });
+        for (int i = 0; i < 10; ++i)
+            (worker.get()->*request)();
+        gate->release();
+    }
+    // Returns once the worker has served what was asked of it so far.
+    void drain()
+    {
+        const auto done = std::make_shared<std::atomic<bool>>(false);
+        QMetaObject::invokeMethod(worker.get(), [done] { *done = true; });
+        ASSERT_TRUE(waitUntil([done] { return done->load(); }));
+    }
+
     DataViewParams *addViewStructure()
     {
         ParamLocker locker;
@@ -196,12 +215,11 @@ TEST_F(HViewWorkerTest, aBurstOfReadRequestsIsServedOnceAndAnEmptyImageStageTurn
     EXPECT_EQ(tally.firstSample, 102) << "the last frame is the one held";
 
     // Now the image stage holds a block: ten reads hand it on once.
-    for (int i = 0; i < 10; ++i)
-        worker->requestRead();
+    burstWhileBusy(&HViewWorker::requestRead);
     ASSERT_TRUE(waitUntil([] { return tally.outputs == 4; }));
-    for (int i = 0; i < 10; ++i)
-        worker->requestRefresh();
-    ASSERT_TRUE(waitUntil([] { return tally.starts == 2; }));
+    burstWhileBusy(&HViewWorker::requestRefresh);
+    ASSERT_TRUE(waitUntil([] { return tally.outputs == 7; }));
+    drain();
     worker->stop();
     EXPECT_EQ(tally.outputs, 4 + 3) << "one refresh read the three frames again";
     EXPECT_EQ(tally.starts, 2);

@@ -20,6 +20,7 @@
 
 #include "common/waituntil.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -48,9 +49,10 @@ public:
         Adopting
     };
 
-    RenderingView(const QString &fileKey, const QString &scanKey, FrameStore *store, const QVector<quint32> &keys)
-        : HView(TestView::testViewType, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(0), Axis(2),
-                QString(), stages())
+    RenderingView(const QString &fileKey, const QString &scanKey, FrameStore *store, const QVector<quint32> &keys,
+                  int viewType)
+        : HView(viewType, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(0), Axis(2), QString(),
+                stages())
         , m_store(store)
         , m_keys(keys)
     {
@@ -155,9 +157,9 @@ protected:
         OpenFileTest::TearDown();
     }
 
-    void makeView()
+    void makeView(int viewType = TestView::testViewType)
     {
-        view.reset(new RenderingView(fileKey, scanKey, store.get(), keys));
+        view.reset(new RenderingView(fileKey, scanKey, store.get(), keys, viewType));
         ASSERT_TRUE(view->renderThread()->connectOutput(&counter, SLOT(rendered())));
     }
 
@@ -165,9 +167,9 @@ protected:
     // far, and the signals it sent have arrived.
     void drain()
     {
-        std::atomic<bool> done{false};
-        QMetaObject::invokeMethod(view->renderThread(), [&done] { done = true; });
-        ASSERT_TRUE(waitUntil([&done] { return done.load(); }));
+        const auto done = std::make_shared<std::atomic<bool>>(false);
+        QMetaObject::invokeMethod(view->renderThread(), [done] { *done = true; });
+        ASSERT_TRUE(waitUntil([done] { return done->load(); }));
         QCoreApplication::processEvents();
     }
 
@@ -220,6 +222,36 @@ TEST_F(HViewWorkerViewTest, aRenderingRequestReadsTheFramesAndRunsTheRenderListF
     drain();
     EXPECT_EQ(view->steps, kViewFrames + 1) << "a suppressed view draws no frame";
     EXPECT_EQ(counter.count, kViewFrames + 1);
+}
+
+TEST_F(HViewWorkerViewTest, viewTypes25To27RedrawOnceTheRequestsPauseAndOthersAtOnce)
+{
+    constexpr int pauseMs = 100;
+    constexpr int delayMs = 500;
+    for (const int viewType : {24, 25, 26, 27}) {
+        SCOPED_TRACE(viewType);
+        const bool delayed = viewType >= 25;
+        counter.count = 0;
+        makeView(viewType);
+        view->resizeContent();
+        QElapsedTimer clock;
+        clock.start();
+        view->requestRender();
+        drain();
+        EXPECT_EQ(view->steps, delayed ? 0 : kViewFrames);
+        waitUntil([] { return false; }, pauseMs);
+        view->requestRender();
+        const qint64 second = clock.elapsed();
+        ASSERT_TRUE(waitUntil([&] { return view->steps >= kViewFrames * (delayed ? 1 : 2); }));
+        if (delayed) {
+            // A coarse timer may fire up to 5 % early.
+            EXPECT_GE(clock.elapsed(), second + delayMs * 95 / 100) << "the second request restarted the delay";
+        }
+        waitUntil([] { return false; }, pauseMs);
+        drain();
+        EXPECT_EQ(view->steps, kViewFrames * (delayed ? 1 : 2)) << "one read per redraw";
+        view.reset();
+    }
 }
 
 TEST_F(HViewWorkerViewTest, aFrameOfAnotherGenerationResetsTheViewAndIsDrawnOnlyWhenTheViewTakesItsGeneration)
