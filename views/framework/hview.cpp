@@ -467,7 +467,8 @@ void HView::resizeContent()
 {
     {
         HViewLock lock(this);
-        if (m_geometry.width == 0 || m_geometry.height == 0)
+        // A stopped thread is not started again.
+        if (m_shutDown || m_geometry.width == 0 || m_geometry.height == 0)
             return;
         // Frames made under the settings of the former layout are not drawn
         // into this one.

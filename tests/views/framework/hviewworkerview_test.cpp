@@ -222,6 +222,11 @@ TEST_F(HViewWorkerViewTest, aRenderingRequestReadsTheFramesAndRunsTheRenderListF
     drain();
     EXPECT_EQ(view->steps, kViewFrames + 1) << "a suppressed view draws no frame";
     EXPECT_EQ(counter.count, kViewFrames + 1);
+
+    view->shutdown();
+    EXPECT_FALSE(view->renderThread()->isRunning());
+    view->resizeContent();
+    EXPECT_FALSE(view->renderThread()->isRunning()) << "a view shut down renders no more";
 }
 
 TEST_F(HViewWorkerViewTest, viewTypes25To27RedrawOnceTheRequestsPauseAndOthersAtOnce)
