@@ -322,9 +322,10 @@ TEST_F(HViewWorkerTest, aPushedFrameForAViewWithoutItsStructureIsLoggedAndStillR
     worker->stop();
     EXPECT_TRUE(tookLoggedError(QStringLiteral("showing the position of frame 1 failed")));
     EXPECT_EQ(tally.firstSample, 7);
+}
 
-    // An empty frame or one without a group carries no position and no data.
-    tally.reset();
+TEST_F(HViewWorkerTest, anEmptyFrameOrOneWithoutAGroupCarriesNoPositionAndNoData)
+{
     makeWorker({&extractCreator, &holdCreator}, false);
     worker->start();
     HViewWorker *running = worker.get();
