@@ -4,6 +4,7 @@
 #include "views/framework/gridoptions.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewstagedescriptor.h"
+#include "views/framework/hviewworker.h"
 #include "views/framework/paletteregistry.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/viewcontentdescriptor.h"
@@ -11,6 +12,10 @@
 #include "document/filelist.h"
 #include "document/filenode.h"
 #include "document/live/livedatasource.h"
+#include "document/stages/ascansettings.h"
+#include "document/stages/framedecoder.h"
+#include "document/stages/frameselection.h"
+#include "document/stages/gridsettings.h"
 
 #include "config/configroot.h"
 #include "config/encoders/encoderaxisconfig.h"
@@ -60,6 +65,10 @@ constexpr int dataLayerKind = 0;
 constexpr qint64 renderWaitLimitMs = 30000;
 constexpr int renderWaitTraceDepth = 10;
 const char *const renderWaitTraceSeparator = "\n    | ";
+// The view types whose rendering requests redraw once the requests pause.
+constexpr int firstDelayedRedrawType = 25;
+constexpr int lastDelayedRedrawType = 27;
+constexpr int delayedRedrawMs = 500;
 
 QString exceptionText(const std::exception &error)
 {
@@ -109,6 +118,9 @@ HView::HView(int viewTypeId, const QString &fileKey, const QString &scanKey, Vie
     resetDisplayState();
     ParamLocker locker;
     m_hasAcquisitionData = fileNode()->hasAcquisitionData();
+    connect(&m_renderState->redrawTimer, &QTimer::timeout, this, &HView::redraw);
+    m_ptrRenderThread.reset(new HViewWorker(QList<const AbstractStageCreator *>(m_stages.cbegin(), m_stages.cend()),
+                                            this, m_hasAcquisitionData, m_fileKey, m_viewKey));
 }
 
 HView::~HView()
@@ -255,6 +267,7 @@ void HView::shutdown()
                            .arg(m_viewKey, m_fileKey, exceptionText(error)));
         }
     }
+    stopRenderThread();
     disconnect();
     QElapsedTimer clock;
     clock.start();
@@ -429,4 +442,110 @@ void HView::checkDataSource()
         emit signalDataSourceLost(true);
         blockSignals(true);
     }
+}
+
+// Rendering on the render thread.
+
+void HView::stopRenderThread()
+{
+    // Stopped first, so that no subscription is still on its way.
+    m_ptrRenderThread->stop();
+    if (!m_hasAcquisitionData) {
+        ParamLocker locker;
+        try {
+            if (!m_ptrRenderThread->unsubscribe())
+                logError(QStringLiteral("The render thread of view %1 took no frames of file %2 to stop")
+                             .arg(m_viewKey, m_fileKey));
+        } catch (const std::exception &error) {
+            logError(QStringLiteral("The render thread of view %1 stays subscribed to file %2: %3")
+                         .arg(m_viewKey, m_fileKey, exceptionText(error)));
+        }
+    }
+}
+
+void HView::resizeContent()
+{
+    {
+        HViewLock lock(this);
+        // A stopped thread is not started again.
+        if (m_shutDown || m_geometry.width == 0 || m_geometry.height == 0)
+            return;
+        // Frames made under the settings of the former layout are not drawn
+        // into this one.
+        ++m_renderGeneration;
+        m_laidOut = true;
+        notifyChanged();
+    }
+    // Outside the view lock, which the thread takes to render.
+    m_ptrRenderThread->start(QThread::InheritPriority);
+}
+
+void HView::paintContent()
+{
+    if (m_updatesSuppressed || !m_hasAcquisitionData)
+        return;
+    m_ptrRenderThread->requestRead();
+}
+
+void HView::redraw()
+{
+    HViewLock lock(this);
+    if (m_hasAcquisitionData)
+        m_ptrRenderThread->requestRefresh();
+}
+
+void HView::requestRender()
+{
+    {
+        HViewLock lock(this);
+        ParamLocker locker;
+        try {
+            FrameSelection selection;
+            FrameDecoder decoder;
+            AScanSettings requestA;
+            GridSettings requestB;
+            if (m_hasAcquisitionData)
+                fillFrameSelection(selection);
+            fillFrameDecoder(decoder);
+            fillReaderRequestA(requestA);
+            fillReaderRequestB(requestB);
+            if (m_hasAcquisitionData)
+                m_ptrRenderThread->postSettings(m_renderGeneration, selection, decoder, requestA, requestB);
+            else
+                m_ptrRenderThread->postSettings(m_renderGeneration, decoder, requestA, requestB);
+        } catch (const std::exception &error) {
+            logError(QStringLiteral("View %1 of file %2 could not ask for a rendering: %3")
+                         .arg(m_viewKey, m_fileKey, exceptionText(error)));
+        }
+    }
+    if (m_viewTypeId >= firstDelayedRedrawType && m_viewTypeId <= lastDelayedRedrawType) {
+        // Started in the timer's own thread; a burst of requests restarts it.
+        QTimer *timer = &m_renderState->redrawTimer;
+        QMetaObject::invokeMethod(
+            timer, [timer] { timer->start(delayedRedrawMs); }, Qt::QueuedConnection);
+    } else {
+        redraw();
+    }
+}
+
+void HView::resetToGeneration(int frameGeneration)
+{
+    if (m_resetOperation)
+        (this->*m_resetOperation)(frameGeneration);
+}
+
+void HView::fillFrameSelection(FrameSelection &)
+{
+}
+
+void HView::fillFrameDecoder(FrameDecoder &)
+{
+}
+
+void HView::fillReaderRequestA(AScanSettings &)
+{
+}
+
+void HView::fillReaderRequestB(GridSettings &)
+{
 }

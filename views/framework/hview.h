@@ -3,6 +3,7 @@
 #include "views/cursors/hviewcursormanager.h" // embedded
 #include "views/framework/axis.h"             // embedded
 #include "views/framework/datamapping.h"      // embedded
+#include "views/framework/renderstep.h"       // the render list, embedded
 #include "views/framework/viewgeometry.h"     // embedded
 
 #include <QList>
@@ -15,7 +16,12 @@
 #include <atomic>
 #include <memory>
 
+class AScanSettings;
 class DataViewParams;
+class FrameDecoder;
+class FrameSelection;
+class GridSettings;
+class HViewWorker;
 class QElapsedTimer;
 class QMouseEvent;
 class QPainter;
@@ -216,6 +222,53 @@ public:
     bool sizeLineBuffer(LineBufferSizing sizing);
     int lineBufferWords() const { return m_previousLineBufferSize; }
 
+    // Rendering on the render thread. The view asks by queued requests
+    // only; the thread renders under the view lock. A data file's view
+    // has the thread read its frames, a configuration file's view has the
+    // file push them.
+    // What a view type stores to bring itself to the settings generation
+    // of a frame that is not its own; it may adopt that generation.
+    using ResetOperation = void (HView::*)(int frameGeneration);
+    HViewWorker *renderThread() const { return m_ptrRenderThread.get(); }
+    // Under the view lock: with a drawing area of both sizes above 0, lays
+    // the content out anew (a new settings generation), lets frames in and
+    // tells the change callback; then starts the render thread.
+    void resizeContent();
+    // The thread renders again what its chain holds.
+    void paintContent();
+    // Fills the four render-request records and posts them to the thread,
+    // then redraws: at once, or for view types 25 to 27 once the requests
+    // have paused for 500 ms.
+    void requestRender();
+    // Frames are rendered once the content has been laid out.
+    bool acceptsFrames() const { return m_laidOut; }
+    bool updatesSuppressed() const { return m_updatesSuppressed; }
+    void setUpdatesSuppressed(bool suppressed) { m_updatesSuppressed = suppressed; }
+    int fileMode() const { return m_fileMode; }
+    int postConstructFlag() const { return m_postConstructFlag; }
+    // Under the view lock.
+    int renderGeneration() const { return m_renderGeneration; }
+    void setRenderGeneration(int generation) { m_renderGeneration = generation; }
+    void setResetOperation(ResetOperation operation) { m_resetOperation = operation; }
+    // Runs the stored reset operation; nothing without one.
+    void resetToGeneration(int frameGeneration);
+    RenderList &renderList() { return m_renderList; }
+    // What the last rendering drew.
+    const RenderInput &renderData() const { return m_renderData; }
+    void setRenderData(const RenderInput &data) { m_renderData = data; }
+
+public slots:
+    // The thread reads and renders the view's frames again.
+    void redraw();
+
+protected:
+    // Fill the render-request records; the view types override them, the
+    // frame selection only for a data file.
+    virtual void fillFrameSelection(FrameSelection &selection);
+    virtual void fillFrameDecoder(FrameDecoder &decoder);
+    virtual void fillReaderRequestA(AScanSettings &request);
+    virtual void fillReaderRequestB(GridSettings &request);
+
 signals:
     // True when the data-source layer no longer resolves its own view.
     void signalDataSourceLost(bool lost);
@@ -256,6 +309,8 @@ private:
     // Waits while a render runs, with a warning after the time limit counted
     // from the clock's start.
     void waitForRender(const QElapsedTimer &clock, const char *stage);
+    // Unsubscribes it from a configuration file's frames, then stops it.
+    void stopRenderThread();
 
     std::atomic<bool> m_renderInProgress{false};
     bool m_updatesSuppressed = false;
@@ -293,4 +348,10 @@ private:
     const StageList m_stages;
     int m_lockDepth = 0;
     std::unique_ptr<RenderState> m_renderState;
+    // Render thread state, under the view lock.
+    int m_renderGeneration = 0;
+    ResetOperation m_resetOperation = nullptr;
+    RenderList m_renderList;
+    RenderInput m_renderData;
+    std::unique_ptr<HViewWorker> m_ptrRenderThread;
 };

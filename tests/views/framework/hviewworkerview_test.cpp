@@ -1,0 +1,340 @@
+// The render thread working for a view of a data file: the view's requests
+// reach it, it renders under the view lock through the view's render list,
+// frames of another settings generation reset the view, a view that takes
+// no frames is left alone, and an empty frame list clears the picture.
+#include "testview.h"
+
+#include "views/framework/drawingcanvas.h"
+#include "views/framework/hviewlock.h"
+#include "views/framework/hviewworker.h"
+
+#include "document/frames/grouprecordwriter.h"
+#include "document/stages/ascanextractstage.h"
+#include "document/stages/frameselection.h"
+#include "document/stages/holdlateststage.h"
+#include "document/store/framestore.h"
+
+#include "config/configflags.h"
+#include "config/configroot.h"
+#include "config/scan/scanlist.h"
+
+#include "common/waituntil.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using hmi::param::ParamLocker;
+
+constexpr int kViewSide = 8;
+constexpr QRgb kViewFill = 0xff102030;
+constexpr QRgb kViewInk = 0xffa0b0c0;
+constexpr quint32 kViewSamples = 4;
+constexpr int kViewFrames = 3;
+
+// The view type of these tests: one beam's A-scan held by the image stage,
+// and a render list whose one step counts and inks the top row.
+class RenderingView : public HView
+{
+public:
+    enum class Reset {
+        None,
+        Counting,
+        Adopting
+    };
+
+    RenderingView(const QString &fileKey, const QString &scanKey, FrameStore *store, const QVector<quint32> &keys,
+                  int viewType)
+        : HView(viewType, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(0), Axis(2), QString(),
+                stages())
+        , m_store(store)
+        , m_keys(keys)
+    {
+        geometry().width = kViewSide;
+        geometry().height = kViewSide;
+        geometry().canvas = new DrawingCanvas(this, kViewSide, kViewSide);
+        geometry().canvas->setFillColor(kViewFill);
+        renderList().append([this](DataMapping &, ViewGeometry &geometry, const RenderInput &input) {
+            lastKind = input.kind;
+            if (input.kind != RenderInput::Reset) {
+                geometry.canvas->setPen(kViewInk, 1, false);
+                geometry.canvas->drawLine(0, 0, kViewSide - 1, 0);
+            }
+            ++steps;
+        });
+    }
+    ~RenderingView() override { shutdown(); }
+
+    static const StageList &stages()
+    {
+        static const HViewStage<AScanExtractStage, 1> decoder;
+        static const HViewStage<HoldLatestStage, 2> image;
+        static const StageList list{&decoder, &image};
+        return list;
+    }
+
+    void setReset(Reset reset)
+    {
+        static const ResetOperation operations[] = {nullptr, static_cast<ResetOperation>(&RenderingView::countReset),
+                                                    static_cast<ResetOperation>(&RenderingView::adoptGeneration)};
+        setResetOperation(operations[int(reset)]);
+    }
+
+    QRgb topLeft()
+    {
+        HViewLock lock(this);
+        std::lock_guard<DrawingCanvas> canvasLock(*geometry().canvas);
+        return geometry().canvas->image()->pixel(0, 0);
+    }
+
+    std::atomic<int> steps{0};
+    std::atomic<int> resets{0};
+    std::atomic<int> lastKind{-1};
+
+protected:
+    void fillFrameSelection(FrameSelection &selection) override { selection = FrameSelection(m_store, m_keys, 3); }
+
+private:
+    void countReset(int) { ++resets; }
+    void adoptGeneration(int generation)
+    {
+        ++resets;
+        setRenderGeneration(generation);
+    }
+
+    FrameStore *m_store;
+    QVector<quint32> m_keys;
+};
+
+// Counts the render thread's signal in the test's thread.
+class RenderedCounter : public QObject
+{
+    Q_OBJECT
+
+public:
+    std::atomic<int> count{0};
+
+public slots:
+    void rendered() { ++count; }
+};
+
+class HViewWorkerViewTest : public OpenFileTest
+{
+protected:
+    void SetUp() override
+    {
+        OpenFileTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        const QString name = folder.filePath(QStringLiteral("frames.utdata"));
+        {
+            FrameStore writer(name, FrameStore::OpenTruncated);
+            for (int k = 0; k < kViewFrames; ++k) {
+                std::vector<qint16> samples(kViewSamples, qint16(100 + k));
+                GroupRecordWriter::Group group;
+                group.beamCount = 1;
+                group.samplesPerBeam = kViewSamples;
+                QByteArray frame;
+                GroupRecordWriter::append(frame, group, samples.data());
+                writer.writeFrame(k, frame);
+                keys.append(quint32(k));
+            }
+            writer.flush();
+        }
+        store.reset(new FrameStore(name, FrameStore::OpenReadOnly));
+        ParamLocker locker;
+        scanKey = file->configRoot()->scans()->childAt(0)->objectName();
+        file->configRoot()->acquisitionDataFlag()->setValue(true);
+    }
+    void TearDown() override
+    {
+        view.reset();
+        OpenFileTest::TearDown();
+    }
+
+    void makeView(int viewType = TestView::testViewType)
+    {
+        view.reset(new RenderingView(fileKey, scanKey, store.get(), keys, viewType));
+        ASSERT_TRUE(view->renderThread()->connectOutput(&counter, SLOT(rendered())));
+    }
+
+    // Returns once the render thread has served what was asked of it so
+    // far, and the signals it sent have arrived.
+    void drain()
+    {
+        const auto done = std::make_shared<std::atomic<bool>>(false);
+        QMetaObject::invokeMethod(view->renderThread(), [done] { *done = true; });
+        ASSERT_TRUE(waitUntil([done] { return done->load(); }));
+        QCoreApplication::processEvents();
+    }
+
+    // Lays the view out, asks for a rendering and waits until the frames
+    // are drawn.
+    void renderAll()
+    {
+        view->resizeContent();
+        view->requestRender();
+        drain();
+        ASSERT_EQ(view->steps, kViewFrames);
+        ASSERT_EQ(counter.count, kViewFrames);
+    }
+
+    QTemporaryDir folder;
+    QVector<quint32> keys;
+    std::unique_ptr<FrameStore> store;
+    QString scanKey;
+    RenderedCounter counter;
+    std::unique_ptr<RenderingView> view;
+};
+
+TEST_F(HViewWorkerViewTest, aRenderingRequestReadsTheFramesAndRunsTheRenderListForEach)
+{
+    makeView();
+    EXPECT_TRUE(view->renderThread()->isStoredFramesMode());
+    view->geometry().width = 0;
+    view->resizeContent();
+    EXPECT_FALSE(view->renderThread()->isRunning()) << "no drawing area, no thread";
+    EXPECT_FALSE(view->acceptsFrames());
+    view->geometry().width = kViewSide;
+    renderAll();
+    {
+        HViewLock lock(view.get());
+        EXPECT_EQ(view->renderData().kind, RenderInput::Frame);
+        EXPECT_EQ(view->renderData().frame.sample(0), 100 + kViewFrames - 1);
+        EXPECT_TRUE(view->renderData().frame.ownsSamples()) << "kept beyond the frame record";
+        EXPECT_FALSE(view->renderInProgress());
+    }
+    EXPECT_EQ(view->topLeft(), kViewInk);
+
+    // A paint renders again what the image stage holds: the last frame.
+    view->paintContent();
+    drain();
+    EXPECT_EQ(view->steps, kViewFrames + 1);
+    EXPECT_EQ(counter.count, kViewFrames + 1);
+    view->setUpdatesSuppressed(true);
+    view->paintContent();
+    view->redraw();
+    drain();
+    EXPECT_EQ(view->steps, kViewFrames + 1) << "a suppressed view draws no frame";
+    EXPECT_EQ(counter.count, kViewFrames + 1);
+
+    view->shutdown();
+    EXPECT_FALSE(view->renderThread()->isRunning());
+    view->resizeContent();
+    EXPECT_FALSE(view->renderThread()->isRunning()) << "a view shut down renders no more";
+}
+
+TEST_F(HViewWorkerViewTest, viewTypes25To27RedrawOnceTheRequestsPauseAndOthersAtOnce)
+{
+    constexpr int pauseMs = 100;
+    constexpr int delayMs = 500;
+    for (const int viewType : {24, 25, 26, 27}) {
+        SCOPED_TRACE(viewType);
+        const bool delayed = viewType >= 25;
+        counter.count = 0;
+        makeView(viewType);
+        view->resizeContent();
+        QElapsedTimer clock;
+        clock.start();
+        view->requestRender();
+        drain();
+        EXPECT_EQ(view->steps, delayed ? 0 : kViewFrames);
+        waitUntil([] { return false; }, pauseMs);
+        view->requestRender();
+        const qint64 second = clock.elapsed();
+        ASSERT_TRUE(waitUntil([&] { return view->steps >= kViewFrames * (delayed ? 1 : 2); }));
+        if (delayed) {
+            // A coarse timer may fire up to 5 % early.
+            EXPECT_GE(clock.elapsed(), second + delayMs * 95 / 100) << "the second request restarted the delay";
+        }
+        waitUntil([] { return false; }, pauseMs);
+        drain();
+        EXPECT_EQ(view->steps, kViewFrames * (delayed ? 1 : 2)) << "one read per redraw";
+        view.reset();
+    }
+}
+
+TEST_F(HViewWorkerViewTest, aFrameOfAnotherGenerationResetsTheViewAndIsDrawnOnlyWhenTheViewTakesItsGeneration)
+{
+    struct Case
+    {
+        RenderingView::Reset reset;
+        int resets;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {RenderingView::Reset::None, 0, false},
+        {RenderingView::Reset::Counting, 1, false},
+        {RenderingView::Reset::Adopting, 1, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.reset));
+        counter.count = 0;
+        makeView();
+        view->setReset(c.reset);
+        renderAll();
+        // A new layout: what the image stage holds is of the former one.
+        view->resizeContent();
+        view->paintContent();
+        view->redraw();
+        drain();
+        EXPECT_EQ(view->resets, c.resets * (c.drawn ? 1 : 4)) << "the paint and the three frames read again";
+        EXPECT_EQ(view->steps, kViewFrames + (c.drawn ? 4 : 0));
+        EXPECT_EQ(view->topLeft(), c.drawn ? kViewInk : kViewFill) << "the canvas is cleared before the frame is drawn";
+        view.reset();
+    }
+}
+
+TEST_F(HViewWorkerViewTest, aViewThatTakesNoFramesIsLeftUntouched)
+{
+    makeView();
+    constexpr QRgb drawnBefore = 0xff405060;
+    {
+        HViewLock lock(view.get());
+        view->geometry().canvas->setPen(drawnBefore, 1, false);
+        view->geometry().canvas->drawLine(0, 0, kViewSide - 1, 0);
+    }
+    // Running, but never laid out.
+    view->renderThread()->start();
+    view->setResetOperation(nullptr);
+    view->requestRender();
+    drain();
+    HViewWorker *worker = view->renderThread();
+    QMetaObject::invokeMethod(worker, [worker] { worker->slotFrameList({}); });
+    view->paintContent();
+    drain();
+    EXPECT_EQ(view->steps, 0);
+    EXPECT_EQ(counter.count, 0);
+    EXPECT_EQ(view->topLeft(), drawnBefore) << "neither cleared nor drawn";
+    {
+        HViewLock lock(view.get());
+        EXPECT_EQ(view->renderData().kind, RenderInput::Reset) << "nothing stored";
+    }
+}
+
+TEST_F(HViewWorkerViewTest, anEmptyFrameListClearsTheCanvasAndStillSignals)
+{
+    makeView();
+    renderAll();
+    ASSERT_EQ(view->topLeft(), kViewInk);
+    HViewWorker *worker = view->renderThread();
+    QMetaObject::invokeMethod(worker, [worker] { worker->slotFrameList({}); });
+    drain();
+    EXPECT_EQ(counter.count, kViewFrames + 1);
+    EXPECT_EQ(view->lastKind, RenderInput::Reset);
+    EXPECT_EQ(view->steps, kViewFrames + 1) << "the steps draw what stays";
+    EXPECT_EQ(view->topLeft(), kViewFill);
+    {
+        HViewLock lock(view.get());
+        EXPECT_EQ(view->renderData().kind, RenderInput::Reset);
+    }
+}
+
+} // namespace
+
+#include "hviewworkerview_test.moc"
