@@ -242,10 +242,6 @@ public:
     void requestRender();
     // Frames are rendered once the content has been laid out.
     bool acceptsFrames() const { return m_laidOut; }
-    bool updatesSuppressed() const { return m_updatesSuppressed; }
-    void setUpdatesSuppressed(bool suppressed) { m_updatesSuppressed = suppressed; }
-    int fileMode() const { return m_fileMode; }
-    int postConstructFlag() const { return m_postConstructFlag; }
     // Under the view lock.
     int renderGeneration() const { return m_renderGeneration; }
     void setRenderGeneration(int generation) { m_renderGeneration = generation; }
@@ -316,6 +312,8 @@ private:
     bool m_updatesSuppressed = false;
     bool m_ownsDataSource = false;
     bool m_layoutPending = false;
+    // Set by the first content resize.
+    bool m_laidOut = false;
     const int m_viewTypeId;
     int m_fileMode = 0;
     // Parentless change-flag nodes, owned: the first a flag set, the others
