@@ -41,6 +41,8 @@ XmlNestingCheck::XmlNestingCheck(const QByteArray &bytes, int maxDepth)
             return;
         }
     }
+    if (reader.hasError())
+        m_streamError = {reader.lineNumber(), reader.columnNumber(), reader.errorString()};
     // Every element opens with a '<', so a text with fewer cannot nest deeper
     // than the limit whatever a more lenient parser makes of it.
     if (reader.hasError() && bytes.count('<') > m_maxDepth) {

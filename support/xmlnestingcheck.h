@@ -40,6 +40,18 @@ public:
     // The reader's error, for NotWellFormed.
     const QString &errorText() const { return m_errorText; }
 
+    // Where and why the stream reader stopped, whatever the verdict; an empty
+    // text when it read to the end. A reader that keeps only what it can
+    // write back refuses such a text, which a more lenient DOM parser may
+    // take (control characters, NUL).
+    struct StreamError
+    {
+        qint64 line = 0;
+        qint64 column = 0;
+        QString text;
+    };
+    const StreamError &streamError() const { return m_streamError; }
+
     // The refusal of a document too deep or too large, naming its source
     // (a file, a settings key, a store property; empty when the caller names
     // it itself); an empty text for the other verdicts.
@@ -51,4 +63,5 @@ private:
     qint64 m_line = 0;
     qint64 m_column = 0;
     QString m_errorText;
+    StreamError m_streamError;
 };

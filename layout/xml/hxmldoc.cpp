@@ -37,7 +37,10 @@ HException parseError(const QString &path, int line, int column, const QString &
 }
 
 // The DOM parser recurses once per level and overflows the stack on deep
-// nesting: a stream reader that builds nothing measures the depth first.
+// nesting: a stream reader that builds nothing measures the depth first. It
+// is also the stricter parser: what the DOM takes and the stream reader does
+// not (control characters, NUL) would be written into a file that no reader
+// opens again, so it is refused.
 template <typename Source>
 void parseInto(QDomDocument &document, const Source &source, const QByteArray &bytes, const QString &path)
 {
@@ -56,6 +59,11 @@ void parseInto(QDomDocument &document, const Source &source, const QByteArray &b
     int column = 0;
     if (!document.setContent(source, &message, &line, &column))
         throw parseError(path, line, column, message);
+    const XmlNestingCheck::StreamError &error = check.streamError();
+    if (!error.text.isEmpty()) {
+        document.clear();
+        throw parseError(path, int(error.line), int(error.column), error.text);
+    }
 }
 
 HException tooLargeError(const QString &path)

@@ -126,6 +126,9 @@ TEST_F(HXmlDocTest, everyRefusalIsCodeFourNamingTheFileAndWhatFailed)
              d.setContentFromBytes(wideDocument("layout", HXmlDoc::kMaxDepth).replace("</layout>", "</other>"));
          },
          {QStringLiteral("XML error at line 1, column ")}},
+        {"a NUL that the DOM parser would take",
+         [](HXmlDoc &d) { d.setContentFromBytes(QByteArray("<layout name=\"a\0b\"/>", 20)); },
+         {QStringLiteral("XML error at line 1, column ")}},
         {"a file nested 100 000 levels deep",
          [&](HXmlDoc &d) { d.load(deep); },
          {QStringLiteral("The XML document of ") + deep, QStringLiteral("deeper than 128 levels (line 129,")}},
