@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMutex>
+#include <QMutexLocker> // lockCursor returns one
 #include <QObject>
 #include <QPoint>
 #include <QRgb>
@@ -14,13 +15,14 @@ class AxisPair;
 class HView;
 class HViewCursorManager;
 class LayerProperties;
+class PointWatcher;
 class QPainter;
 class SampleBlock;
 
 namespace hmi {
 namespace param {
 class ParamList;
-}
+} // namespace param
 } // namespace hmi
 
 // The base of every cursor and annotation of a 2-D view. Its persistent
@@ -57,13 +59,34 @@ public:
     bool isAnnotation() const { return m_isAnnotation; }
     bool isSelectable() const { return m_selectable; }
     bool isSelected() const { return m_selected; }
-    void setSelected(bool selected) { m_selected = selected; }
+    // The manager selects; blinking follows at once.
+    void setSelected(bool selected);
     bool isLastPointActive() const { return m_lastPointActive; }
     bool isVisible() const { return m_visible; }
     void setVisible(bool visible);
     bool blinkPhase() const { return m_blinkPhase; }
     QTimer *blinkTimer() const { return m_ptrBlinkTimer; }
     const QTimer &flushTimer() const { return m_flushTimer; }
+    bool isSingleLine() const { return m_singleLine; }
+    QRgb color() const { return m_color; }
+    const QPoint &pixelPos(int index) const { return m_pixelPos[index]; }
+    int targetPixelSize() const { return m_targetPixelSize; }
+
+    // A scoped lock of the cursor's drawing state; a null cursor locks
+    // nothing.
+    static QMutexLocker lockCursor(HViewCursor *cursor) { return QMutexLocker(cursor ? &cursor->m_mutex : nullptr); }
+
+    // Names the layer after its kind: number 0 takes one above the largest
+    // default number among the layers of the kind in the cursor's list.
+    void assignDefaultNames(int kind, int number);
+    // Registration by the manager: attach, prepare, onDisplayChanged and
+    // onAxesChanged, in this order.
+    void initialiseOnRegister(HViewCursorManager &manager);
+    // Runs the blink timer while the cursor is selected and its layer
+    // blinks; stopping it resets the phase.
+    void updateBlinking();
+    // The pen colour from the blink phase, the layer's focus and its colour.
+    virtual void updateColor();
 
     // The list that holds the cursor's layer; the caller holds the parameter
     // lock. Throws the parameter tree's exception when the view's file is
@@ -86,8 +109,6 @@ public:
     const QList<CursorHitArea> &hitAreas() const { return m_hitAreas; }
     QMutex &mutex() { return m_mutex; }
 
-    // Registration by the manager runs attach, prepare, onDisplayChanged and
-    // onAxesChanged, in this order.
     virtual void attach(HViewCursorManager &manager) = 0;
     virtual void draw(QPainter *painter) = 0;
     // The manager deselects every cursor this way.
@@ -114,10 +135,20 @@ public:
 public slots:
     virtual void onAxesChanged() = 0;
     virtual void onDisplayChanged() = 0;
+    // A watched member of a point changed: lowers the watcher, refreshes and
+    // repaints the view's content.
+    virtual void onPointsChanged();
     // Inverts the blink phase, nothing else.
     void toggleBlink();
+    // Watches the members of every point of the layer, afresh.
+    void rewatchPoints();
 
 protected:
+    // The plain crosshair: both lines through the first point (only the one
+    // across the layout for a single-line cursor), and its target square.
+    void drawCrosshair(QPainter *painter);
+    void setSingleLine(bool singleLine) { m_singleLine = singleLine; }
+
     QList<CursorHitArea> m_hitAreas;
     QPoint m_pixelPos[3];
     QRgb m_color = 0;
@@ -136,6 +167,8 @@ private:
     const bool m_isAnnotation;
     bool m_selected = false;
     bool m_lastPointActive = false;
+    bool m_singleLine = false;
+    PointWatcher *m_ptrPointWatcher = nullptr;
     QTimer *m_ptrBlinkTimer = nullptr;
     bool m_blinkPhase = false;
     QMutex m_mutex{QMutex::Recursive};

@@ -137,10 +137,7 @@ QString HViewCursorManager::registerCursor(HViewCursor *cursor)
         delete cursor;
         return QString();
     }
-    cursor->attach(*this);
-    cursor->prepare();
-    cursor->onDisplayChanged();
-    cursor->onAxesChanged();
+    cursor->initialiseOnRegister(*this);
     m_cursors[m_count] = cursor;
     ++m_count;
     if (cursor->isSelectable())
