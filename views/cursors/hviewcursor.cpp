@@ -74,6 +74,7 @@ HViewCursor::HViewCursor(int layerId, HView *view, const AxisPair &axes, const i
         m_ptrPointWatcher->connectAffected(this, SLOT(onPointsChanged()));
     }
     connect(m_ptrBlinkTimer, &QTimer::timeout, this, &HViewCursor::toggleBlink);
+    connect(&m_flushTimer, &QTimer::timeout, this, &HViewCursor::commitPendingPoints);
     m_flushTimer.setSingleShot(false);
     m_flushTimer.setInterval(flushIntervalMs);
     m_flushTimer.start();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/cursors/cursorhitarea.h"
+#include "views/cursors/foundpointrecord.h" // the pending points are members
 
 #include <QList>
 #include <QMutex>
@@ -12,6 +13,8 @@
 #include <QTimer>
 
 class AxisPair;
+class CursorMeasurements;
+struct FoundPointReport;
 class HView;
 class HViewCursorManager;
 class LayerProperties;
@@ -105,6 +108,31 @@ public:
     void stepAlongValueAxis(bool forward);
     void stepAlongFirstAxis(bool forward);
 
+    // Found points. Each report goes at once into the layer's live point
+    // (currentPeak, or the second point of a two-point layer) or into the
+    // point given, and, unless a point was given, into the pending record
+    // that the next commit writes into the committed point (heldPeak, or
+    // the first point of a two-point layer). Within one commit period the
+    // first point keeps the report of largest magnitude, the newer on a
+    // tie. A file with recorded data, or a conventional-only configuration,
+    // commits at once.
+    void reportFoundPoint(const bool &isSecond, CursorMeasurements *point, const FoundPointReport &report);
+    void reportFoundIndexes(const bool &isSecond, const bool &found, CursorMeasurements *point, const int &index1,
+                            const int &index2, const int &stepX, const int &stepY, const double &amplitude,
+                            const double &secondValue);
+    void reportFoundCoordinates(const bool &isSecond, const bool &found, CursorMeasurements *point,
+                                const double &coord1, const double &coord2, const double &coord3, const int &stepX,
+                                const int &stepY, const double &amplitude, const double &secondValue);
+    // The pending first point's validity while one is pending, else the
+    // layer's committed found flag.
+    bool firstPointValid() const;
+    bool isStrongerThanPending(const double &amplitude) const;
+    bool isStrongerIfFound(const bool &flag, const double &amplitude) const;
+    const FoundPointRecord &pendingFirst() const { return m_pendingFirst; }
+    const FoundPointRecord &pendingSecond() const { return m_pendingSecond; }
+    bool isFirstPending() const { return m_firstPending; }
+    bool isSecondPending() const { return m_secondPending; }
+
     // Hit areas of the last geometry update; the caller holds mutex().
     const QList<CursorHitArea> &hitAreas() const { return m_hitAreas; }
     QMutex &mutex() { return m_mutex; }
@@ -142,6 +170,8 @@ public slots:
     void toggleBlink();
     // Watches the members of every point of the layer, afresh.
     void rewatchPoints();
+    // Writes the pending found points into the committed points.
+    void commitPendingPoints();
 
 protected:
     // The plain crosshair: both lines through the first point (only the one
@@ -158,6 +188,14 @@ protected:
 
 private:
     hmi::param::ParamList *listOf(bool isAnnotation) const;
+    // The point that a report writes: the one given, else the layer's live
+    // point; null, with an error line, for a second point of a layer with
+    // one unless quiet. The caller holds the parameter lock.
+    CursorMeasurements *liveTarget(bool isSecond, CursorMeasurements *point, bool quiet = false) const;
+    void storePending(bool isSecond, const FoundPointRecord &reported);
+    void writeFoundPoint(const bool &isSecond, const bool &found, CursorMeasurements *point, const int &stepX,
+                         const int &stepY, const double &amplitude, const double &secondValue);
+    void commitRecord(const FoundPointRecord &record, CursorMeasurements *committed);
     void createLayer(int layerId, const AxisPair &axes, LayerClass layerClass);
 
     const int m_kind;
@@ -171,6 +209,10 @@ private:
     PointWatcher *m_ptrPointWatcher = nullptr;
     QTimer *m_ptrBlinkTimer = nullptr;
     bool m_blinkPhase = false;
+    bool m_firstPending = false;
+    bool m_secondPending = false;
+    FoundPointRecord m_pendingFirst;
+    FoundPointRecord m_pendingSecond;
     QMutex m_mutex{QMutex::Recursive};
     QTimer m_flushTimer;
     bool m_visible = true;
