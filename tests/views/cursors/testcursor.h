@@ -29,7 +29,7 @@ public:
 
     void setHitAreas(const QList<CursorHitArea> &areas) { m_hitAreas = areas; }
     // The point's pixel as a cursor class's prepare would compute it.
-    void setPixel(const QPoint &pixel) { m_pixelPos[0] = pixel; }
+    void setPixel(const QPoint &pixel, int index = 0) { m_pixelPos[index] = pixel; }
     void setOneLine(bool singleLine) { setSingleLine(singleLine); }
     void drawPlain(QPainter *painter) { drawCrosshair(painter); }
     const AxisPair *receivedAxes() const { return m_axes.get(); }
