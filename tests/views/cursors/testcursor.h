@@ -3,6 +3,8 @@
 #include "views/cursors/hviewcursor.h"
 #include "views/cursors/hviewcursormanager.h"
 
+#include "document/frames/sampleblock.h"
+
 #include "config/configroot.h"
 #include "config/layers/axispair.h"
 #include "config/layers/layeraxis.h"
@@ -27,6 +29,9 @@ public:
     {
     }
 
+    // The blocks of the last rendering the cursor read.
+    QList<SampleBlock> receivedBlocks;
+
     void setHitAreas(const QList<CursorHitArea> &areas) { m_hitAreas = areas; }
     // The point's pixel as a cursor class's prepare would compute it.
     void setPixel(const QPoint &pixel, int index = 0) { m_pixelPos[index] = pixel; }
@@ -38,8 +43,9 @@ public:
     void draw(QPainter *) override { note("draw"); }
     void deselect() override { note("deselect"); }
     void refresh() override { note("refresh"); }
-    void onViewEvent(const QList<SampleBlock> &, int renderMode, int lastStageKind) override
+    void onViewEvent(const QList<SampleBlock> &blocks, int renderMode, int lastStageKind) override
     {
+        receivedBlocks = blocks;
         note(QStringLiteral("event %1 %2").arg(renderMode).arg(lastStageKind));
     }
     void setCursorsAxes(const AxisPair &axes) override
