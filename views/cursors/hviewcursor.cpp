@@ -112,6 +112,7 @@ void HViewCursor::createLayer(int layerId, const AxisPair &axes, LayerClass laye
 
 HViewCursor::~HViewCursor()
 {
+    removeDerivedNodes();
     try {
         ParamLocker locker;
         delete m_ptrPointWatcher;

@@ -8,6 +8,7 @@
 #include <QMutexLocker> // lockCursor returns one
 #include <QObject>
 #include <QPoint>
+#include <QPointer> // the derived nodes may go first
 #include <QRgb>
 #include <QString>
 #include <QTimer>
@@ -24,6 +25,7 @@ class SampleBlock;
 
 namespace hmi {
 namespace param {
+class Param;
 class ParamList;
 } // namespace param
 } // namespace hmi
@@ -133,6 +135,22 @@ public:
     bool isFirstPending() const { return m_firstPending; }
     bool isSecondPending() const { return m_secondPending; }
 
+    // Derived nodes: readings that the cursor publishes in its file's list of
+    // derived nodes (FileNode::excludedList), which saving leaves out. The
+    // rebuild removes the cursor's nodes, publishes its committed first
+    // point's readings, then the distances to every compatible cursor of
+    // the file (point cursors against point cursors, gates against gates
+    // on the same view). A node leaves the list when a reading it follows is
+    // destroyed.
+    void rebuildDerivedNodes();
+    void removeDerivedNodes();
+    void createPairMeasurements();
+    // The distances between the two points along the axis kind; a name
+    // that the list holds already is not made again. An axis kind outside
+    // 0 to 8 is logged as critical and makes nothing.
+    void createAxisDifference(const int &axisKind, CursorMeasurements *thisPoint, CursorMeasurements *otherPoint);
+    const QList<QPointer<hmi::param::Param>> &derivedNodes() const { return m_derivedNodes; }
+
     // Hit areas of the last geometry update; the caller holds mutex().
     const QList<CursorHitArea> &hitAreas() const { return m_hitAreas; }
     QMutex &mutex() { return m_mutex; }
@@ -196,6 +214,12 @@ private:
     void writeFoundPoint(const bool &isSecond, const bool &found, CursorMeasurements *point, const int &stepX,
                          const int &stepY, const double &amplitude, const double &secondValue);
     void commitRecord(const FoundPointRecord &record, CursorMeasurements *committed);
+    hmi::param::ParamList *derivedNodeList() const;
+    // The committed first point's readings; the caller holds the lock and
+    // brackets the list's structure change.
+    void createOwnReadings(hmi::param::ParamList &list);
+    // Makes the gate pair's nine distances unless the list holds them.
+    void createGateDifferences(LayerProperties &own, LayerProperties &other);
     void createLayer(int layerId, const AxisPair &axes, LayerClass layerClass);
 
     const int m_kind;
@@ -209,6 +233,7 @@ private:
     PointWatcher *m_ptrPointWatcher = nullptr;
     QTimer *m_ptrBlinkTimer = nullptr;
     bool m_blinkPhase = false;
+    QList<QPointer<hmi::param::Param>> m_derivedNodes;
     bool m_firstPending = false;
     bool m_secondPending = false;
     FoundPointRecord m_pendingFirst;

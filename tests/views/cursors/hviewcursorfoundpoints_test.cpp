@@ -14,17 +14,8 @@
 #include "config/layers/boundedcursorparams.h"
 #include "config/layers/cursorreadings.h"
 #include "config/layers/layerproperties.h"
-#include "config/probe/probeconfig.h"
-#include "config/probe/probelist.h"
-#include "config/scan/kindtaggednode.h"
-#include "config/scan/scanconfig.h"
-#include "config/scantypes/scantypes.h"
-
-#include "param/core/computedparam.h"
 
 #include "common/loggederrors.h"
-
-#include "../../config/scan/fixedbeamssolver.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -42,31 +33,9 @@ struct Reading
     double amplitude;
 };
 
-class HViewCursorFoundPointsTest : public CursorTest
+class HViewCursorFoundPointsTest : public BeamScanCursorTest
 {
 protected:
-    // The view shows a scan of four beams from (0, 0) to (0, 20), whose
-    // beams are computed for the file's probe as the scan is made.
-    void SetUp() override
-    {
-        CursorTest::SetUp();
-        QString scanKey;
-        {
-            ParamLocker locker;
-            ConfigRoot *config = file->configRoot();
-            config->probes()->createElement(QStringLiteral("probe"), ProbeConfig::typeName());
-            FixedBeamsSolver solver;
-            solver.setBeamCount(4);
-            solver.prototype.receive.endPoint[2] = 20.0;
-            const ScopedRayPathSolver installed(&solver);
-            auto *scan = static_cast<KindTaggedNode *>(
-                config->scans()->createElement(QStringLiteral("beams"), BeamScan::typeName()));
-            static_cast<hmi::param::ComputedParam *>(scan->scanParameters()->beamRecords())->updateIfNeeded();
-            scanKey = scan->objectName();
-        }
-        view.reset(new TestView(fileKey, scanKey));
-    }
-
     HViewCursor *addCursor()
     {
         addCursors({selectableKind});
