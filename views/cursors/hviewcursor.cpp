@@ -15,6 +15,7 @@
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
+#include "views/cursors/pointwatcher.h"
 
 #include "support/hexception.h"
 #include "support/logging.h"
@@ -51,14 +52,29 @@ HViewCursor::HViewCursor(int layerId, HView *view, const AxisPair &axes, const i
 {
     {
         ParamLocker locker;
+        m_ptrPointWatcher = new PointWatcher;
         hmi::param::ParamList *list = layerList();
         const QString stem = view->viewKey() + QLatin1String(isAnnotation ? annotationIdPrefix : cursorIdPrefix);
         for (int number = 1; m_id.isEmpty() || list->hasChild(m_id); ++number)
             m_id = stem + QString::number(number);
         m_ptrBlinkTimer = new QTimer(this);
-        createLayer(layerId, axes, layerClass);
+        try {
+            createLayer(layerId, axes, layerClass);
+            rewatchPoints();
+        } catch (...) {
+            // No destructor runs for a constructor that throws: the layer
+            // must not stay in the file, to be saved with it.
+            delete m_ptrPointWatcher;
+            if (list->hasChild(m_id)) {
+                list->remove(list->child(m_id));
+                hmi::param::ParamSys::commitOrRejectPending();
+            }
+            throw;
+        }
+        m_ptrPointWatcher->connectAffected(this, SLOT(onPointsChanged()));
     }
     connect(m_ptrBlinkTimer, &QTimer::timeout, this, &HViewCursor::toggleBlink);
+    connect(&m_flushTimer, &QTimer::timeout, this, &HViewCursor::commitPendingPoints);
     m_flushTimer.setSingleShot(false);
     m_flushTimer.setInterval(flushIntervalMs);
     m_flushTimer.start();
@@ -87,15 +103,20 @@ void HViewCursor::createLayer(int layerId, const AxisPair &axes, LayerClass laye
         throw;
     }
     list->commitStructure();
+    assignDefaultNames(m_kind, 0);
     made->pointCount()->resize(m_pointCount);
+    made->points()->connectSecondSignal(this, SLOT(rewatchPoints()));
     if (!hmi::param::ParamSys::commitOrRejectPending())
         logError(QStringLiteral("The points of cursor %1 of file %2 were refused").arg(m_id, m_ptrView->fileKey()));
 }
 
 HViewCursor::~HViewCursor()
 {
+    removeDerivedNodes();
     try {
         ParamLocker locker;
+        delete m_ptrPointWatcher;
+        m_ptrPointWatcher = nullptr;
         hmi::param::ParamList *list = layerList();
         {
             ParamLocker inner;

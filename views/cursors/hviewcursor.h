@@ -1,26 +1,33 @@
 #pragma once
 
 #include "views/cursors/cursorhitarea.h"
+#include "views/cursors/foundpointrecord.h" // the pending points are members
 
 #include <QList>
 #include <QMutex>
+#include <QMutexLocker> // lockCursor returns one
 #include <QObject>
 #include <QPoint>
+#include <QPointer> // the derived nodes may go first
 #include <QRgb>
 #include <QString>
 #include <QTimer>
 
 class AxisPair;
+class CursorMeasurements;
+struct FoundPointReport;
 class HView;
 class HViewCursorManager;
 class LayerProperties;
+class PointWatcher;
 class QPainter;
 class SampleBlock;
 
 namespace hmi {
 namespace param {
+class Param;
 class ParamList;
-}
+} // namespace param
 } // namespace hmi
 
 // The base of every cursor and annotation of a 2-D view. Its persistent
@@ -57,13 +64,34 @@ public:
     bool isAnnotation() const { return m_isAnnotation; }
     bool isSelectable() const { return m_selectable; }
     bool isSelected() const { return m_selected; }
-    void setSelected(bool selected) { m_selected = selected; }
+    // The manager selects; blinking follows at once.
+    void setSelected(bool selected);
     bool isLastPointActive() const { return m_lastPointActive; }
     bool isVisible() const { return m_visible; }
     void setVisible(bool visible);
     bool blinkPhase() const { return m_blinkPhase; }
     QTimer *blinkTimer() const { return m_ptrBlinkTimer; }
     const QTimer &flushTimer() const { return m_flushTimer; }
+    bool isSingleLine() const { return m_singleLine; }
+    QRgb color() const { return m_color; }
+    const QPoint &pixelPos(int index) const { return m_pixelPos[index]; }
+    int targetPixelSize() const { return m_targetPixelSize; }
+
+    // A scoped lock of the cursor's drawing state; a null cursor locks
+    // nothing.
+    static QMutexLocker lockCursor(HViewCursor *cursor) { return QMutexLocker(cursor ? &cursor->m_mutex : nullptr); }
+
+    // Names the layer after its kind: number 0 takes one above the largest
+    // default number among the layers of the kind in the cursor's list.
+    void assignDefaultNames(int kind, int number);
+    // Registration by the manager: attach, prepare, onDisplayChanged and
+    // onAxesChanged, in this order.
+    void initialiseOnRegister(HViewCursorManager &manager);
+    // Runs the blink timer while the cursor is selected and its layer
+    // blinks; stopping it resets the phase.
+    void updateBlinking();
+    // The pen colour from the blink phase, the layer's focus and its colour.
+    virtual void updateColor();
 
     // The list that holds the cursor's layer; the caller holds the parameter
     // lock. Throws the parameter tree's exception when the view's file is
@@ -82,12 +110,51 @@ public:
     void stepAlongValueAxis(bool forward);
     void stepAlongFirstAxis(bool forward);
 
+    // Found points. Each report goes at once into the layer's live point
+    // (currentPeak, or the second point of a two-point layer) or into the
+    // point given, and, unless a point was given, into the pending record
+    // that the next commit writes into the committed point (heldPeak, or
+    // the first point of a two-point layer). Within one commit period the
+    // first point keeps the report of largest magnitude, the newer on a
+    // tie. A file with recorded data, or a conventional-only configuration,
+    // commits at once.
+    void reportFoundPoint(const bool &isSecond, CursorMeasurements *point, const FoundPointReport &report);
+    void reportFoundIndexes(const bool &isSecond, const bool &found, CursorMeasurements *point, const int &index1,
+                            const int &index2, const int &stepX, const int &stepY, const double &amplitude,
+                            const double &secondValue);
+    void reportFoundCoordinates(const bool &isSecond, const bool &found, CursorMeasurements *point,
+                                const double &coord1, const double &coord2, const double &coord3, const int &stepX,
+                                const int &stepY, const double &amplitude, const double &secondValue);
+    // The pending first point's validity while one is pending, else the
+    // layer's committed found flag.
+    bool firstPointValid() const;
+    bool isStrongerThanPending(const double &amplitude) const;
+    bool isStrongerIfFound(const bool &flag, const double &amplitude) const;
+    const FoundPointRecord &pendingFirst() const { return m_pendingFirst; }
+    const FoundPointRecord &pendingSecond() const { return m_pendingSecond; }
+    bool isFirstPending() const { return m_firstPending; }
+    bool isSecondPending() const { return m_secondPending; }
+
+    // Derived nodes: readings that the cursor publishes in its file's list of
+    // derived nodes (FileNode::excludedList), which saving leaves out. The
+    // rebuild removes the cursor's nodes, publishes its committed first
+    // point's readings, then the distances to every compatible cursor of
+    // the file (point cursors against point cursors, gates against gates
+    // on the same view). A node leaves the list when a reading it follows is
+    // destroyed.
+    void rebuildDerivedNodes();
+    void removeDerivedNodes();
+    void createPairMeasurements();
+    // The distances between the two points along the axis kind; a name
+    // that the list holds already is not made again. An axis kind outside
+    // 0 to 8 is logged as critical and makes nothing.
+    void createAxisDifference(const int &axisKind, CursorMeasurements *thisPoint, CursorMeasurements *otherPoint);
+    const QList<QPointer<hmi::param::Param>> &derivedNodes() const { return m_derivedNodes; }
+
     // Hit areas of the last geometry update; the caller holds mutex().
     const QList<CursorHitArea> &hitAreas() const { return m_hitAreas; }
     QMutex &mutex() { return m_mutex; }
 
-    // Registration by the manager runs attach, prepare, onDisplayChanged and
-    // onAxesChanged, in this order.
     virtual void attach(HViewCursorManager &manager) = 0;
     virtual void draw(QPainter *painter) = 0;
     // The manager deselects every cursor this way.
@@ -114,10 +181,22 @@ public:
 public slots:
     virtual void onAxesChanged() = 0;
     virtual void onDisplayChanged() = 0;
+    // A watched member of a point changed: lowers the watcher, refreshes and
+    // repaints the view's content.
+    virtual void onPointsChanged();
     // Inverts the blink phase, nothing else.
     void toggleBlink();
+    // Watches the members of every point of the layer, afresh.
+    void rewatchPoints();
+    // Writes the pending found points into the committed points.
+    void commitPendingPoints();
 
 protected:
+    // The plain crosshair: both lines through the first point (only the one
+    // across the layout for a single-line cursor), and its target square.
+    void drawCrosshair(QPainter *painter);
+    void setSingleLine(bool singleLine) { m_singleLine = singleLine; }
+
     QList<CursorHitArea> m_hitAreas;
     QPoint m_pixelPos[3];
     QRgb m_color = 0;
@@ -127,6 +206,20 @@ protected:
 
 private:
     hmi::param::ParamList *listOf(bool isAnnotation) const;
+    // The point that a report writes: the one given, else the layer's live
+    // point; null, with an error line, for a second point of a layer with
+    // one unless quiet. The caller holds the parameter lock.
+    CursorMeasurements *liveTarget(bool isSecond, CursorMeasurements *point, bool quiet = false) const;
+    void storePending(bool isSecond, const FoundPointRecord &reported);
+    void writeFoundPoint(const bool &isSecond, const bool &found, CursorMeasurements *point, const int &stepX,
+                         const int &stepY, const double &amplitude, const double &secondValue);
+    void commitRecord(const FoundPointRecord &record, CursorMeasurements *committed);
+    hmi::param::ParamList *derivedNodeList() const;
+    // The committed first point's readings; the caller holds the lock and
+    // brackets the list's structure change.
+    void createOwnReadings(hmi::param::ParamList &list);
+    // Makes the gate pair's nine distances unless the list holds them.
+    void createGateDifferences(LayerProperties &own, LayerProperties &other);
     void createLayer(int layerId, const AxisPair &axes, LayerClass layerClass);
 
     const int m_kind;
@@ -136,8 +229,15 @@ private:
     const bool m_isAnnotation;
     bool m_selected = false;
     bool m_lastPointActive = false;
+    bool m_singleLine = false;
+    PointWatcher *m_ptrPointWatcher = nullptr;
     QTimer *m_ptrBlinkTimer = nullptr;
     bool m_blinkPhase = false;
+    QList<QPointer<hmi::param::Param>> m_derivedNodes;
+    bool m_firstPending = false;
+    bool m_secondPending = false;
+    FoundPointRecord m_pendingFirst;
+    FoundPointRecord m_pendingSecond;
     QMutex m_mutex{QMutex::Recursive};
     QTimer m_flushTimer;
     bool m_visible = true;

@@ -7,6 +7,8 @@
 
 #include "config/layers/layerproperties.h"
 
+#include "document/frames/sampleblock.h"
+
 #include "param/core/paramlocker.h"
 #include "param/values/boolvalueleaf.h"
 
@@ -16,6 +18,7 @@
 #include <QCoreApplication>
 #include <QMap>
 #include <QMouseEvent>
+#include <QMutex>
 #include <QMutexLocker>
 #include <QWidget>
 
@@ -104,11 +107,23 @@ bool HViewCursorManager::hasKind(int kind)
     return creators().contains(kind);
 }
 
+// The latest rendering posted for the cursors, and whether its delivery to
+// the GUI thread is queued; written by the posting thread under the mutex.
+struct PostedRendering
+{
+    QMutex mutex;
+    QList<SampleBlock> blocks;
+    int renderMode = 0;
+    int lastStageKind = 0;
+    bool queued = false;
+};
+
 HViewCursorManager::HViewCursorManager(HView *view, bool axisOption, const Axis &horizontal, const Axis &vertical)
     : QObject(view)
     , m_ptrView(view)
     , m_nudgeFactor(nudgeStart)
     , m_state(new CursorInteractionState(AxisPair(horizontal, vertical, axisOption, false, false)))
+    , m_posted(new PostedRendering)
 {
     // The view's frame takes the change signal by a queued connection.
     qRegisterMetaType<HViewCursor *>();
@@ -137,10 +152,7 @@ QString HViewCursorManager::registerCursor(HViewCursor *cursor)
         delete cursor;
         return QString();
     }
-    cursor->attach(*this);
-    cursor->prepare();
-    cursor->onDisplayChanged();
-    cursor->onAxesChanged();
+    cursor->initialiseOnRegister(*this);
     m_cursors[m_count] = cursor;
     ++m_count;
     if (cursor->isSelectable())
@@ -415,6 +427,38 @@ void HViewCursorManager::dispatchToCursors(const QList<SampleBlock> &blocks, int
 {
     for (int i = 0; i < m_count; ++i)
         m_cursors[i]->onViewEvent(blocks, renderMode, lastStageKind);
+}
+
+void HViewCursorManager::postRendering(const QList<SampleBlock> &blocks, int renderMode, int lastStageKind)
+{
+    // The blocks may point into frame records that the render thread reuses.
+    QList<SampleBlock> kept;
+    kept.reserve(blocks.size());
+    for (const SampleBlock &block : blocks)
+        kept.append(block.keepable());
+    QMutexLocker locker(&m_posted->mutex);
+    m_posted->blocks.swap(kept);
+    m_posted->renderMode = renderMode;
+    m_posted->lastStageKind = lastStageKind;
+    if (m_posted->queued)
+        return;
+    m_posted->queued = true;
+    QMetaObject::invokeMethod(this, "deliverRendering", Qt::QueuedConnection);
+}
+
+void HViewCursorManager::deliverRendering()
+{
+    QList<SampleBlock> blocks;
+    int renderMode = 0;
+    int lastStageKind = 0;
+    {
+        QMutexLocker locker(&m_posted->mutex);
+        blocks.swap(m_posted->blocks);
+        renderMode = m_posted->renderMode;
+        lastStageKind = m_posted->lastStageKind;
+        m_posted->queued = false;
+    }
+    dispatchToCursors(blocks, renderMode, lastStageKind);
 }
 
 bool HViewCursorManager::mousePress(QWidget *widget, QMouseEvent *event)

@@ -17,6 +17,7 @@ class QPoint;
 class QWidget;
 class SampleBlock;
 struct CursorInteractionState;
+struct PostedRendering;
 
 // The cursors of one view, at most maxCursors, in registration order: the
 // order in which they are drawn (the selected one last), hit-tested and
@@ -92,6 +93,11 @@ public:
 
     void drawCursors(QPainter *painter);
     void dispatchToCursors(const QList<SampleBlock> &blocks, int renderMode, int lastStageKind);
+    // From any thread, the render thread among them: the cursors read the
+    // rendering on the GUI thread, through one queued delivery. Renderings
+    // posted before it runs are coalesced into the latest, and the blocks
+    // travel as copies whose samples are their own.
+    void postRendering(const QList<SampleBlock> &blocks, int renderMode, int lastStageKind);
 
     // True when the press started a drag.
     bool mousePress(QWidget *widget, QMouseEvent *event);
@@ -106,6 +112,9 @@ public:
     void resetNudgeAcceleration();
     double nudgeFactor() const { return m_nudgeFactor; }
     void forwardToSelectedCursor(bool forward, int delta, int orientation);
+
+private slots:
+    void deliverRendering();
 
 signals:
     // After a registration (the new cursor) and a deletion (null).
@@ -128,5 +137,6 @@ private:
     std::array<HViewCursor *, maxCursors> m_cursors{};
     double m_nudgeFactor;
     std::unique_ptr<CursorInteractionState> m_state;
+    const std::unique_ptr<PostedRendering> m_posted;
     int m_count = 0;
 };

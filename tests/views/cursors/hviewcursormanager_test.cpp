@@ -13,8 +13,11 @@
 
 #include "common/loggederrors.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QSignalSpy>
+
+#include <thread>
 
 namespace {
 
@@ -232,6 +235,38 @@ TEST_F(HViewCursorManagerTest, renderingsAndAxesReachEveryCursorInOrder)
     }
     EXPECT_EQ(journal, expected);
     EXPECT_EQ(manager().cursorsAxes().first()->kind(), 5) << "and new cursors get them";
+}
+
+TEST_F(HViewCursorManagerTest, renderingsPostedFromTheRenderThreadReachTheCursorsOnceOnTheGuiThread)
+{
+    addCursors({selectableKind, selectableKind});
+    // The cursors' own queued work first.
+    QCoreApplication::processEvents();
+    journal.clear();
+    // Two renderings into one frame record before the GUI thread runs.
+    QByteArray record(2 * sizeof(qint16), '\0');
+    auto *samples = reinterpret_cast<qint16 *>(record.data());
+    std::thread renderThread([&] {
+        samples[0] = 11;
+        manager().postRendering({SampleBlock::pointingInto(record.constData(), 2, 0, 0)}, 1, 2);
+        samples[0] = 22;
+        manager().postRendering({SampleBlock::pointingInto(record.constData(), 2, 0, 0)}, 3, 4);
+        samples[0] = 33;
+    });
+    renderThread.join();
+    EXPECT_TRUE(journal.isEmpty()) << "nothing reaches the cursors on the render thread";
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(journal,
+              (QStringList{QStringLiteral("event 3 4 ") + cursorAt(0)->id(),
+                           QStringLiteral("event 3 4 ") + cursorAt(1)->id()}))
+        << "the latest rendering, once";
+    ASSERT_EQ(cursorAt(0)->receivedBlocks.size(), 1);
+    EXPECT_EQ(cursorAt(0)->receivedBlocks.at(0).sample(0), 22) << "the samples as they were when posted";
+
+    journal.clear();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(journal.isEmpty());
 }
 
 TEST_F(HViewCursorManagerTest, registrationRunsTheCursorsStepsAndSignalsTheNewCursor)

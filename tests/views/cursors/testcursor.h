@@ -3,11 +3,21 @@
 #include "views/cursors/hviewcursor.h"
 #include "views/cursors/hviewcursormanager.h"
 
+#include "document/frames/sampleblock.h"
+
 #include "config/configroot.h"
 #include "config/layers/axispair.h"
 #include "config/layers/layeraxis.h"
+#include "config/probe/probeconfig.h"
+#include "config/probe/probelist.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/scan/scanconfig.h"
 #include "config/scan/scanlist.h"
+#include "config/scantypes/scantypes.h"
 
+#include "param/core/computedparam.h"
+
+#include "../../config/scan/fixedbeamssolver.h"
 #include "../framework/testview.h"
 
 #include <QStringList>
@@ -21,21 +31,29 @@ class TestCursor : public HViewCursor
 {
 public:
     TestCursor(HView *view, int layerId, const AxisPair &axes, int kind, bool selectable, bool annotation,
-               QStringList *journal)
-        : HViewCursor(layerId, view, axes, kind, 1, annotation, LayerClass::plain, selectable)
+               QStringList *journal, LayerClass layerClass = LayerClass::plain)
+        : HViewCursor(layerId, view, axes, kind, 1, annotation, layerClass, selectable)
         , m_ptrJournal(journal)
     {
     }
 
+    // The blocks of the last rendering the cursor read.
+    QList<SampleBlock> receivedBlocks;
+
     void setHitAreas(const QList<CursorHitArea> &areas) { m_hitAreas = areas; }
+    // The point's pixel as a cursor class's prepare would compute it.
+    void setPixel(const QPoint &pixel, int index = 0) { m_pixelPos[index] = pixel; }
+    void setOneLine(bool singleLine) { setSingleLine(singleLine); }
+    void drawPlain(QPainter *painter) { drawCrosshair(painter); }
     const AxisPair *receivedAxes() const { return m_axes.get(); }
 
     void attach(HViewCursorManager &) override { note("attach"); }
     void draw(QPainter *) override { note("draw"); }
     void deselect() override { note("deselect"); }
     void refresh() override { note("refresh"); }
-    void onViewEvent(const QList<SampleBlock> &, int renderMode, int lastStageKind) override
+    void onViewEvent(const QList<SampleBlock> &blocks, int renderMode, int lastStageKind) override
     {
+        receivedBlocks = blocks;
         note(QStringLiteral("event %1 %2").arg(renderMode).arg(lastStageKind));
     }
     void setCursorsAxes(const AxisPair &axes) override
@@ -115,4 +133,31 @@ protected:
 
     QStringList journal;
     std::unique_ptr<TestView> view;
+};
+
+// The cursors' view on a scan of beams, so that points can be placed.
+class BeamScanCursorTest : public CursorTest
+{
+protected:
+    // The view shows a scan of four beams from (0, 0) to (0, 20), whose
+    // beams are computed for the file's probe as the scan is made.
+    void SetUp() override
+    {
+        CursorTest::SetUp();
+        QString scanKey;
+        {
+            hmi::param::ParamLocker locker;
+            ConfigRoot *config = file->configRoot();
+            config->probes()->createElement(QStringLiteral("probe"), ProbeConfig::typeName());
+            FixedBeamsSolver solver;
+            solver.setBeamCount(4);
+            solver.prototype.receive.endPoint[2] = 20.0;
+            const ScopedRayPathSolver installed(&solver);
+            auto *scan = static_cast<KindTaggedNode *>(
+                config->scans()->createElement(QStringLiteral("beams"), BeamScan::typeName()));
+            static_cast<hmi::param::ComputedParam *>(scan->scanParameters()->beamRecords())->updateIfNeeded();
+            scanKey = scan->objectName();
+        }
+        view.reset(new TestView(fileKey, scanKey));
+    }
 };

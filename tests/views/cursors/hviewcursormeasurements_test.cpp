@@ -1,0 +1,197 @@
+// The readings that cursors publish in their file's list of derived nodes:
+// their own readings and the distances between compatible cursors, on real
+// layers whose points lie on the beams of the view's scan.
+#include "testcursor.h"
+
+#include "document/filenode.h"
+
+#include "config/layers/absdifferencereading.h"
+#include "config/layers/coordinatereadings.h"
+#include "config/layers/cursormeasurements.h"
+#include "config/layers/cursorreadings.h"
+#include "config/layers/layerproperties.h"
+#include "config/layers/tripleparam.h"
+
+#include "param/core/paramlist.h"
+
+#include "common/loggederrors.h"
+
+#include <QSignalSpy>
+
+#include <cmath>
+
+namespace {
+
+using hmi::param::ParamLocker;
+
+class HViewCursorMeasurementsTest : public BeamScanCursorTest
+{
+protected:
+    static constexpr int gateKind = 5;
+
+    void SetUp() override
+    {
+        BeamScanCursorTest::SetUp();
+        QStringList *journal = &this->journal;
+        HViewCursorManager::registerKind(gateKind, [journal](HView *on, int layerId, const AxisPair &axes) {
+            return new TestCursor(on, layerId, axes, gateKind, true, false, journal, HViewCursor::LayerClass::twoPoint);
+        });
+    }
+
+    void TearDown() override
+    {
+        HViewCursorManager::registerKind(gateKind, nullptr);
+        BeamScanCursorTest::TearDown();
+    }
+
+    hmi::param::ParamList *derivedList() { return file->excludedList(); }
+
+    QStringList derivedNames()
+    {
+        ParamLocker locker;
+        QStringList names;
+        for (hmi::param::Param *node : derivedList()->children())
+            names << node->objectName();
+        return names;
+    }
+
+    double derivedValue(const QString &name)
+    {
+        ParamLocker locker;
+        return derivedList()->child(name)->variantValue().toDouble();
+    }
+
+    // Two point cursors on axes of the kinds, their points placed apart.
+    void addPlacedPair(int firstAxis, int secondAxis)
+    {
+        manager().setCursorsAxes(AxisPair(Axis(firstAxis), Axis(secondAxis), false, false, false));
+        addCursors({selectableKind, selectableKind});
+        ParamLocker locker;
+        manager().cursorAt(0)->layer()->point(0)->setCoordinates(2.4, 0.0, 5.0);
+        manager().cursorAt(1)->layer()->point(0)->setCoordinates(4.2, 0.0, 12.0);
+    }
+
+    // The distance between the two cursors' points along a reading.
+    double expectedDistance(hmi::param::Param *(*reading)(CursorMeasurements &))
+    {
+        ParamLocker locker;
+        const double a = reading(*manager().cursorAt(0)->layer()->point(0))->variantValue().toDouble();
+        const double b = reading(*manager().cursorAt(1)->layer()->point(0))->variantValue().toDouble();
+        return std::fabs(a - b);
+    }
+};
+
+hmi::param::Param *xOf(CursorMeasurements &point)
+{
+    return point.dataCoordinates()->first();
+}
+hmi::param::Param *zOf(CursorMeasurements &point)
+{
+    return point.dataCoordinates()->third();
+}
+hmi::param::Param *depthOf(CursorMeasurements &point)
+{
+    return point.depth();
+}
+hmi::param::Param *pathOf(CursorMeasurements &point)
+{
+    return point.ultrasoundPosition();
+}
+hmi::param::Param *lawOf(CursorMeasurements &point)
+{
+    return point.beamIndex();
+}
+
+TEST_F(HViewCursorMeasurementsTest, twoPointCursorsPublishTheirDistancesAlongTheirAxesWhicheverBuildsThem)
+{
+    struct Case
+    {
+        const char *what;
+        int firstAxis;
+        int secondAxis;
+        QStringList pairNodes;
+        QList<hmi::param::Param *(*)(CursorMeasurements &)> readings;
+    };
+    const Case cases[] = {
+        {"x and z", 0, 2, {"C1-C2_dx", "C1-C2_dz", "C1-C2_dd"}, {xOf, zOf, depthOf}},
+        {"focal law and path", 3, 4, {"C1-C2_dl", "C1-C2_dp"}, {lawOf, pathOf}},
+    };
+    for (const Case &c : cases) {
+        for (int builder : {0, 1}) {
+            SCOPED_TRACE(
+                QStringLiteral("%1, built by cursor %2").arg(QLatin1String(c.what)).arg(builder + 1).toStdString());
+            manager().deleteAllCursors();
+            addPlacedPair(c.firstAxis, c.secondAxis);
+            HViewCursor *cursor = manager().cursorAt(builder);
+            cursor->rebuildDerivedNodes();
+            cursor->rebuildDerivedNodes();
+            const QString own = builder == 0 ? QStringLiteral("C1") : QStringLiteral("C2");
+            const QStringList ownNodes{own + "_amplitude", own + "_z", own + "_depth", own + "_path", own + "_x"};
+            EXPECT_EQ(derivedNames(), ownNodes + c.pairNodes) << "one set after two rebuilds";
+            for (int i = 0; i < c.pairNodes.size(); ++i) {
+                const double expected = expectedDistance(c.readings.at(i));
+                EXPECT_DOUBLE_EQ(derivedValue(c.pairNodes.at(i)), expected) << qPrintable(c.pairNodes.at(i));
+            }
+            if (c.firstAxis == 0) {
+                EXPECT_GT(derivedValue(QStringLiteral("C1-C2_dx")), 0.0);
+                ParamLocker locker;
+                EXPECT_NE(dynamic_cast<AxisDifferenceReading *>(derivedList()->child("C1-C2_dd")), nullptr);
+            } else {
+                ParamLocker locker;
+                EXPECT_NE(dynamic_cast<FocalLawDifferenceReading *>(derivedList()->child("C1-C2_dl")), nullptr)
+                    << "the focal law is an integer node";
+            }
+        }
+    }
+}
+
+TEST_F(HViewCursorMeasurementsTest, deletingACursorTakesItsPairsNodesInOneStructureChange)
+{
+    addPlacedPair(0, 2);
+    HViewCursor *builder = manager().cursorAt(0);
+    builder->rebuildDerivedNodes();
+    ASSERT_EQ(derivedNames().size(), 8);
+    QSignalSpy changes(derivedList(), &hmi::param::Param::nodeChanged);
+    manager().deleteCursorById(manager().cursorAt(1)->id());
+    EXPECT_EQ(derivedNames(), (QStringList{"C1_amplitude", "C1_z", "C1_depth", "C1_path", "C1_x"}));
+    EXPECT_EQ(changes.count(), 1);
+
+    {
+        ParamLocker locker;
+        derivedList()->remove(derivedList()->child(QStringLiteral("C1_z")));
+    }
+    manager().deleteAllCursors();
+    EXPECT_TRUE(derivedNames().isEmpty()) << "a node removed elsewhere is skipped";
+}
+
+TEST_F(HViewCursorMeasurementsTest, twoGatesGiveNineNodesNamedAfterThePairOnce)
+{
+    addCursors({gateKind, gateKind});
+    {
+        ParamLocker locker;
+        manager().cursorAt(0)->layer()->shortText()->setValueText(QStringLiteral("G2"));
+        manager().cursorAt(1)->layer()->shortText()->setValueText(QStringLiteral("G1"));
+    }
+    manager().cursorAt(0)->createPairMeasurements();
+    manager().cursorAt(1)->createPairMeasurements();
+    const QStringList expected{"G1-G2_amplitude", "G1-G2_z1",     "G1-G2_depth1", "G1-G2_path1", "G1-G2_x1",
+                               "G1-G2_z2",        "G1-G2_depth2", "G1-G2_path2",  "G1-G2_x2"};
+    EXPECT_EQ(derivedNames(), expected);
+}
+
+TEST_F(HViewCursorMeasurementsTest, anAxisKindBeyondThePlainAxisIsCriticalAndMakesNothing)
+{
+    addPlacedPair(0, 2);
+    CursorMeasurements *p = nullptr;
+    CursorMeasurements *q = nullptr;
+    {
+        ParamLocker locker;
+        p = manager().cursorAt(0)->layer()->point(0);
+        q = manager().cursorAt(1)->layer()->point(0);
+    }
+    manager().cursorAt(0)->createAxisDifference(9, p, q);
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("axis kind 9, which does not exist")));
+    EXPECT_TRUE(derivedNames().isEmpty());
+}
+
+} // namespace
