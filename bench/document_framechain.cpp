@@ -1,10 +1,10 @@
 // One beam's A-scan per frame through a chain (reader, extraction, gain,
 // rectification, hold-latest) over 10 000 frames of a store in /tmp, beside
 // the store's reads of the same frames alone.
+#include "bench/benchframes.h"
 #include "bench/benchsize.h"
 #include "bench/support_interleaved.h"
 
-#include "document/frames/grouprecordwriter.h"
 #include "document/stages/ascanextractstage.h"
 #include "document/stages/framereader.h"
 #include "document/stages/framereaderset.h"
@@ -19,27 +19,12 @@
 #include <QTemporaryDir>
 
 #include <memory>
-#include <vector>
 
 namespace {
 
 const int kChainFrames = bench_size::pick(10000, 50);
 constexpr quint32 kChainBeams = 16;
 constexpr quint32 kChainSamples = 1024;
-
-QByteArray chainBenchFrame(int key)
-{
-    std::vector<qint16> samples(kChainBeams * kChainSamples);
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = qint16((int(i) * 37 + key) % 2001 - 1000);
-    GroupRecordWriter::Group group;
-    group.scanPosition = key;
-    group.beamCount = kChainBeams;
-    group.samplesPerBeam = kChainSamples;
-    QByteArray frame;
-    GroupRecordWriter::append(frame, group, samples.data());
-    return frame;
-}
 
 void BM_BeamAScanThroughAChainOfTenThousandFrames(benchmark::State &state)
 {
@@ -49,7 +34,7 @@ void BM_BeamAScanThroughAChainOfTenThousandFrames(benchmark::State &state)
     {
         FrameStore writer(fileName, FrameStore::OpenTruncated);
         for (int k = 0; k < kChainFrames; ++k) {
-            writer.writeFrame(k, chainBenchFrame(k));
+            writer.writeFrame(k, benchBeamFrame(k, kChainBeams, kChainSamples));
             keys.append(quint32(k));
         }
         writer.flush();

@@ -3,6 +3,7 @@
 // delivered to a view whose render list holds one step that only counts,
 // beside the same chain run bare on the calling thread. And the time one
 // rendering request costs the GUI thread (the records filled and posted).
+#include "bench/benchframes.h"
 #include "bench/benchsize.h"
 #include "bench/support_interleaved.h"
 
@@ -15,7 +16,6 @@
 
 #include "document/filelist.h"
 #include "document/filenode.h"
-#include "document/frames/grouprecordwriter.h"
 #include "document/stages/ascanextractstage.h"
 #include "document/stages/ascansettings.h"
 #include "document/stages/framedecoder.h"
@@ -44,7 +44,6 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -54,20 +53,6 @@ constexpr quint32 kRenderSamples = 1024;
 constexpr int kRenderBeam = 5;
 constexpr int kCanvasSide = 64;
 constexpr int kRequestsPerRound = 1000;
-
-QByteArray renderBenchFrame(int key)
-{
-    std::vector<qint16> samples(kRenderBeams * kRenderSamples);
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = qint16((int(i) * 37 + key) % 2001 - 1000);
-    GroupRecordWriter::Group group;
-    group.scanPosition = key;
-    group.beamCount = kRenderBeams;
-    group.samplesPerBeam = kRenderSamples;
-    QByteArray frame;
-    GroupRecordWriter::append(frame, group, samples.data());
-    return frame;
-}
 
 FrameDecoder benchDecoder()
 {
@@ -144,7 +129,7 @@ public:
         {
             FrameStore writer(fileName, FrameStore::OpenTruncated);
             for (int k = 0; k < kRenderFrames; ++k) {
-                writer.writeFrame(k, renderBenchFrame(k));
+                writer.writeFrame(k, benchBeamFrame(k, kRenderBeams, kRenderSamples));
                 keys.append(quint32(k));
             }
             writer.flush();
