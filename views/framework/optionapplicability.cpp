@@ -246,6 +246,21 @@ void applyViewTypeRules(OptionPlan &options, int type, const ScanInputs &scan)
     }
 }
 
+// The option of each display switch.
+const struct
+{
+    const char *key;
+    DisplaySwitch bit;
+} kSwitches[] = {
+    {keys::rulerFlagA, TopRulerSwitch},    {keys::rulerFlagB, BottomRulerSwitch},
+    {keys::rulerFlagC, LeftRulerSwitch},   {keys::rulerFlagD, RightRulerSwitch},
+    {keys::gridFlagA, VerticalGridSwitch}, {keys::gridFlagB, HorizontalGridSwitch},
+    {keys::gridFlagC, GridDotsSwitch},     {keys::circularRuler, CircularRulerSwitch},
+};
+
+constexpr int kRulerSwitches = TopRulerSwitch | BottomRulerSwitch | LeftRulerSwitch | RightRulerSwitch;
+constexpr int kGridSwitches = VerticalGridSwitch | HorizontalGridSwitch | GridDotsSwitch;
+
 bool optionFlag(const DataViewOptions &options, const char *key)
 {
     const auto *leaf = qobject_cast<const Leaf *>(options.findChild(QLatin1String(key)));
@@ -256,16 +271,6 @@ bool optionFlag(const DataViewOptions &options, const char *key)
 
 int displaySwitchesOf(const DataViewParams *viewParams)
 {
-    static const struct
-    {
-        const char *key;
-        DisplaySwitch bit;
-    } kSwitches[] = {
-        {keys::rulerFlagA, TopRulerSwitch},    {keys::rulerFlagB, BottomRulerSwitch},
-        {keys::rulerFlagC, LeftRulerSwitch},   {keys::rulerFlagD, RightRulerSwitch},
-        {keys::gridFlagA, VerticalGridSwitch}, {keys::gridFlagB, HorizontalGridSwitch},
-        {keys::gridFlagC, GridDotsSwitch},     {keys::circularRuler, CircularRulerSwitch},
-    };
     ParamLocker locker;
     const DataViewOptions *options = viewParams ? viewParams->options() : nullptr;
     if (!options)
@@ -276,6 +281,27 @@ int displaySwitchesOf(const DataViewParams *viewParams)
             bits |= entry.bit;
     }
     return bits;
+}
+
+bool gridSwitchesOffered(std::optional<int> viewType)
+{
+    return !viewType || !isOneOf(*viewType, {MikeViewType, PapaViewType, SierraViewType});
+}
+
+void writeDisplaySwitches(DataViewParams *viewParams, int switches, bool gridsOffered)
+{
+    ParamLocker locker;
+    if (!viewParams)
+        return;
+    OptionPlan options;
+    for (const auto &entry : kSwitches) {
+        options.set(entry.key, (switches & entry.bit) != 0);
+        if (entry.bit & kRulerSwitches)
+            options.show(entry.key);
+        else if (entry.bit & kGridSwitches)
+            options.show(entry.key, gridsOffered);
+    }
+    options.writeTo(viewParams->options());
 }
 
 std::optional<int> applyOptionApplicability(DataViewParams *viewParams, std::optional<int> viewType)

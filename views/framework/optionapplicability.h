@@ -29,6 +29,15 @@ enum DisplaySwitch {
 // null structure.
 int displaySwitchesOf(const DataViewParams *viewParams);
 
+// Whether a view of the type offers the three grid switches; a frame
+// without a view offers them.
+bool gridSwitchesOffered(std::optional<int> viewType);
+
+// Writes the switches into the options through their setters, under the
+// lock: the rulers marked shown, the grids shown exactly when offered.
+// Nothing for a null structure.
+void writeDisplaySwitches(DataViewParams *viewParams, int switches, bool gridsOffered);
+
 // Marks each option shown or hidden for the view type and the scan of the
 // view's scan key, resets the options that mean nothing there, and answers
 // the display switches, which the frame takes over as pending. Without a

@@ -111,6 +111,8 @@ struct Case
 };
 
 const char kReference[] = "none of the file's";
+constexpr int kAllSwitches = TopRulerSwitch | BottomRulerSwitch | LeftRulerSwitch | RightRulerSwitch
+    | VerticalGridSwitch | HorizontalGridSwitch | GridDotsSwitch | CircularRulerSwitch;
 
 TEST_F(OptionApplicabilityTest, eachViewTypeAndScanShowsItsOptionsAndResetsTheRestOnce)
 {
@@ -269,8 +271,6 @@ TEST_F(OptionApplicabilityTest, eachViewTypeAndScanShowsItsOptionsAndResetsTheRe
          {{keys::depthPath, false}},
          false},
     };
-    const int allSwitches = TopRulerSwitch | BottomRulerSwitch | LeftRulerSwitch | RightRulerSwitch | VerticalGridSwitch
-        | HorizontalGridSwitch | GridDotsSwitch | CircularRulerSwitch;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         setScan(c.scanKind, c.separateReceiver, c.pathMode);
@@ -295,7 +295,7 @@ TEST_F(OptionApplicabilityTest, eachViewTypeAndScanShowsItsOptionsAndResetsTheRe
         }
         option(keys::gridFlagA)->setValueFromVariant(true);
         option(keys::gridFlagB)->setValueFromVariant(true);
-        const int expectedSwitches = c.keepsCircularRuler ? allSwitches : allSwitches & ~CircularRulerSwitch;
+        const int expectedSwitches = c.keepsCircularRuler ? kAllSwitches : kAllSwitches & ~CircularRulerSwitch;
         EXPECT_EQ(applyOptionApplicability(view, c.viewType), std::optional<int>(expectedSwitches));
         {
             ParamLocker locker;
@@ -390,6 +390,59 @@ TEST_F(OptionApplicabilityTest, theEnvelopeAndTheReferenceAScanReachTheViewFromT
             EXPECT_TRUE(tookLoggedError(QString::fromLatin1(row.logged)));
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OptionApplicabilityTest, displaySwitchesAreWrittenBackWithTheirShownMarks)
+{
+    struct Row
+    {
+        std::optional<int> viewType;
+        int switches;
+        bool gridsOffered;
+    };
+    const Row rows[] = {
+        {std::nullopt, TopRulerSwitch | GridDotsSwitch, true},
+        {SceneViewType, LeftRulerSwitch | VerticalGridSwitch | CircularRulerSwitch, true},
+        {MikeViewType, BottomRulerSwitch | RightRulerSwitch | HorizontalGridSwitch, false},
+        {SierraViewType, 0, false},
+        {PapaViewType, TopRulerSwitch, false},
+        {BravoViewType, kAllSwitches, true},
+    };
+    const char *const rulers[] = {keys::rulerFlagA, keys::rulerFlagB, keys::rulerFlagC, keys::rulerFlagD};
+    const char *const grids[] = {keys::gridFlagA, keys::gridFlagB, keys::gridFlagC};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.switches);
+        EXPECT_EQ(gridSwitchesOffered(row.viewType), row.gridsOffered);
+        {
+            ParamLocker locker;
+            for (const char *key : rulers)
+                dynamic_cast<hmi::param::ShownOption &>(*option(key)).setShown(false);
+        }
+        writeDisplaySwitches(view, row.switches, row.gridsOffered);
+        EXPECT_EQ(displaySwitchesOf(view), row.switches);
+        ParamLocker locker;
+        for (const char *key : rulers)
+            EXPECT_TRUE(isShown(key)) << key;
+        for (const char *key : grids)
+            EXPECT_EQ(isShown(key), row.gridsOffered) << key;
+    }
+
+    testing_leaves::CountingObserver *observer = nullptr;
+    {
+        ParamLocker locker;
+        observer = new testing_leaves::CountingObserver(root(), QStringLiteral("observer"));
+        for (const char *key : rulers)
+            observer->watch(option(key));
+    }
+    writeDisplaySwitches(view, kAllSwitches, true);
+    EXPECT_EQ(observer->calls, 0) << "unchanged switches tell nobody";
+    writeDisplaySwitches(nullptr, kAllSwitches, true);
+    ParamLocker locker;
+    delete observer;
 }
 
 } // namespace
