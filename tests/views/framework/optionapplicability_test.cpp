@@ -326,7 +326,7 @@ TEST_F(OptionApplicabilityTest, eachViewTypeAndScanShowsItsOptionsAndResetsTheRe
     }
 }
 
-TEST_F(OptionApplicabilityTest, withoutAViewOnlyTheRareOptionsAreHiddenAndAMissingStructureIsLogged)
+TEST_F(OptionApplicabilityTest, withoutAViewOrAScanFewOptionsAreOfferedAndAMissingStructureIsLogged)
 {
     setScan(BeamScanKind, false, 1);
     {
@@ -349,6 +349,24 @@ TEST_F(OptionApplicabilityTest, withoutAViewOnlyTheRareOptionsAreHiddenAndAMissi
             EXPECT_TRUE(isShown(key));
         }
         EXPECT_EQ(option(keys::palette)->valueText(), QStringLiteral("Grey"));
+    }
+
+    // A scan key that names no scan of the file matches no scan kind and
+    // offers no depth path.
+    {
+        ParamLocker locker;
+        view->setScanKey(QStringLiteral("no such scan"));
+    }
+    EXPECT_EQ(applyOptionApplicability(view, SceneViewType), std::optional<int>(displaySwitchesOf(view)));
+    {
+        ParamLocker locker;
+        EXPECT_TRUE(isShown(keys::circularRuler));
+        EXPECT_FALSE(isShown(keys::aspectRatioModeToggle));
+    }
+    applyOptionApplicability(view, AlphaViewType);
+    {
+        ParamLocker locker;
+        EXPECT_FALSE(isShown(keys::depthPath));
     }
 
     EXPECT_EQ(applyOptionApplicability(nullptr, AlphaViewType), std::nullopt);
