@@ -77,8 +77,7 @@ DataViewOptions::DataViewOptions(Param *parent, const QString &name)
     grids->addDependency(gridFlagA);
     grids->addDependency(gridFlagC);
     withOptionFlags(new EntryB024(this, keyText(keys::envelopeMode)));
-    const QString noReference = QCoreApplication::translate(kReferenceAScanContext, keys::noColour);
-    withOptionFlags(new ReferenceAScanOption(this, keyText(keys::referenceAScan), noReference));
+    withOptionFlags(new ReferenceAScanOption(this, keyText(keys::referenceAScan), noReferenceText()));
     auto *depthPath = withOptionFlags(new DepthPath(this, keyText(keys::depthPath)));
     withOptionFlags(new PartOverlay(this, keyText(keys::partOverlay)))->watch(depthPath);
     withOptionFlags(new EntryB013(this, keyText(keys::weldsOverlay)))->setValue(false);
@@ -147,6 +146,11 @@ DataViewOptions::~DataViewOptions()
 DataViewParams *DataViewOptions::owningView() const
 {
     return dynamic_cast<DataViewParams *>(requireParent());
+}
+
+QString DataViewOptions::noReferenceText()
+{
+    return QCoreApplication::translate(kReferenceAScanContext, keys::noColour);
 }
 
 QString DataViewOptions::halvedThresholdChoiceName()

@@ -34,6 +34,8 @@ public:
     // The stored name of the shown-value choice under which version 1 kept
     // its threshold bases at half their value.
     static QString halvedThresholdChoiceName();
+    // The reference A-scan's text when no reference is shown.
+    static QString noReferenceText();
 
 private:
     // The eight displayed thresholds, in the order they are made; they go

@@ -26,15 +26,36 @@ extern const char *const kLayerCategoryPrefix;
 
 } // namespace catalogue
 
+// The shown flag of a view option, whatever the option's value type: editors
+// and menus offer only shown options. It is the option's first option flag.
+class ShownOption
+{
+public:
+    virtual ~ShownOption() = default;
+
+    virtual bool firstOptionFlag() const = 0;
+    // Stores the flag under the lock; a change marks the option changed and
+    // tells its observers, an equal flag tells nobody.
+    virtual void setShown(bool shown) = 0;
+};
+
 // The two option flags of a view option, after its value: the options groups
 // set both. The second counts only while the first is set.
 template <typename Parent>
-class OptionFlagsHolder : public Parent
+class OptionFlagsHolder : public Parent, public ShownOption
 {
 public:
     using Parent::Parent;
 
-    bool firstOptionFlag() const { return m_firstOptionFlag; }
+    bool firstOptionFlag() const override { return m_firstOptionFlag; }
+    void setShown(bool shown) override
+    {
+        ParamLocker locker;
+        if (shown == m_firstOptionFlag)
+            return;
+        m_firstOptionFlag = shown;
+        this->markChanged(false);
+    }
     bool bothOptionFlags() const { return m_firstOptionFlag && m_secondOptionFlag; }
     void setOptionFlags(bool first, bool second)
     {
