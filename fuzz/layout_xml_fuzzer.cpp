@@ -2,12 +2,16 @@
 // with HException and nothing else. A context that is read is given file ids
 // as binding to open files gives them, written back to text and read again:
 // the second read succeeds and gives the same context but for its ids, which
-// correspond one to one to the first's. The id counter starts at 0 for every
-// input, so that a reproducer behaves as it did in the run.
+// correspond one to one to the first's, unless the writer refuses it because
+// its split trees, made binary, nest deeper than any reader opens. The id
+// counter starts at 0 for every input, so that a reproducer behaves as it did
+// in the run.
 #include "fuzzenvironment.h"
 
 #include "config/layers/layerproperties.h"
 #include "layout/records/layoutcontext.h"
+#include "layout/xml/layoutxmldoc.h"
+#include "layout/xml/layoutxmlwriter.h"
 #include "support/hexception.h"
 
 #include <QHash>
@@ -184,6 +188,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     try {
         written = first.toXmlText();
     } catch (const HException &error) {
+        LayoutXmlDoc document;
+        writeLayoutDoc(document, first);
+        if (HXmlDoc::nestingDepth(document) > HXmlDoc::kMaxDepth)
+            return 0;
         finding(QStringLiteral("a read layout is not written: ") + error.message());
     }
     LayoutContext second;

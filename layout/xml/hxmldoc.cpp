@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace {
 
 const char *const kContext = "HXmlDoc";
@@ -64,6 +66,14 @@ void parseInto(QDomDocument &document, const Source &source, const QByteArray &b
         document.clear();
         throw parseError(path, int(error.line), int(error.column), error.text);
     }
+}
+
+QString tooDeepToWrite()
+{
+    return QCoreApplication::translate("HXmlDoc",
+                                       "the document nests elements deeper than %1 levels, which no reader "
+                                       "opens again.")
+        .arg(HXmlDoc::kMaxDepth);
 }
 
 HException tooLargeError(const QString &path)
@@ -128,8 +138,37 @@ void HXmlDoc::load(const QString &path)
     m_fileName = path;
 }
 
+int HXmlDoc::nestingDepth(const QDomNode &node)
+{
+    // Without recursion: the walk also measures what is too deep to recurse
+    // over. depth is that of current below the node.
+    int deepest = 0;
+    int depth = 1;
+    QDomElement current = node.firstChildElement();
+    while (!current.isNull()) {
+        deepest = std::max(deepest, depth);
+        const QDomElement child = current.firstChildElement();
+        if (!child.isNull()) {
+            current = child;
+            ++depth;
+            continue;
+        }
+        // The next sibling, else that of the nearest ancestor below the node.
+        QDomElement next = current.nextSiblingElement();
+        while (next.isNull() && depth > 1) {
+            current = current.parentNode().toElement();
+            --depth;
+            next = current.nextSiblingElement();
+        }
+        current = next;
+    }
+    return deepest + (node.isElement() ? 1 : 0);
+}
+
 void HXmlDoc::save(const QString &path)
 {
+    if (nestingDepth(*this) > kMaxDepth)
+        throw fileError(QT_TRANSLATE_NOOP("HXmlDoc", "Cannot save %1: %2"), path, tooDeepToWrite());
     // The bytes go to a temporary file beside the target, which replaces it
     // only once every byte is written: a full disk never truncates the user's
     // layout or session.
@@ -144,5 +183,7 @@ void HXmlDoc::save(const QString &path)
 
 QByteArray HXmlDoc::toXmlBytes() const
 {
+    if (nestingDepth(*this) > kMaxDepth)
+        throw HException(tooDeepToWrite(), HException::FileFormat);
     return hmi::param::domBytes(*this, kBytesIndent);
 }

@@ -36,10 +36,16 @@ public:
     void load(const QString &path);
     // Replaces the file in one step, in the file form: a write that fails
     // midway leaves the old file as it was. The file name becomes the path.
+    // Neither form is written of a document nested deeper than kMaxDepth,
+    // which no reader would open again (HException code 4).
     void save(const QString &path);
 
     // The embedded form, kept inside a data file or the settings store.
     QByteArray toXmlBytes() const;
+
+    // The number of element levels of the node's tree, the node's own
+    // included when it is an element.
+    static int nestingDepth(const QDomNode &node);
 
     QDomDocument &document() { return *this; }
     const QDomDocument &document() const { return *this; }

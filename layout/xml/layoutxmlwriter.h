@@ -10,7 +10,8 @@ struct LayoutContext;
 // negative extent, a split node that is neither stacked nor side by side, an
 // item's file id that no file of a multi-file context holds, a subtype or
 // layer kind without a name, a cursor id of 0 or less, a link with a negative
-// number. A pane without an item is written as an empty pane.
+// number. A pane without an item is written as an empty pane. The bytes of a
+// document nested deeper than the reader takes are refused by HXmlDoc.
 void writeLayoutDoc(LayoutXmlDoc &document, const LayoutContext &context);
 
 // The embedded form of the context: writeLayoutDoc, then the document's bytes.

@@ -4,7 +4,7 @@
 // it was; outside input nested too deep or too large is refused before a DOM
 // is built; a saved document loads back as the same tree, the file indented
 // by 4 spaces and the embedded bytes by 1; a save that fails midway leaves
-// the old file as it was.
+// the old file as it was; a document deeper than the limit is not written.
 #include "layout/xml/hxmldoc.h"
 
 #include "support/hexception.h"
@@ -174,6 +174,54 @@ TEST_F(HXmlDocTest, aDocumentAsDeepAsTheLimitIsRead)
     for (; !element.isNull(); element = element.firstChildElement())
         ++depth;
     EXPECT_EQ(depth, HXmlDoc::kMaxDepth);
+}
+
+// A document built, not read, that many elements deep.
+HXmlDoc builtNested(int depth)
+{
+    HXmlDoc document(QStringLiteral("layout"));
+    QDomNode parent = document;
+    for (int i = 0; i < depth; ++i)
+        parent = parent.appendChild(document.createElement(QStringLiteral("split")));
+    return document;
+}
+
+// What is written must be readable: a tree that gets deeper than the reader
+// takes while it is built (a split tree made binary) is refused in both
+// forms, and the file it would replace stays as it was.
+TEST_F(HXmlDocTest, aDocumentDeeperThanTheLimitIsNotWrittenAndOneAsDeepIsWrittenAndReadBack)
+{
+    const QString target = path("deep.utlayout");
+    const QByteArray old = smallDocument().toXmlBytes();
+    writeFile(target, old);
+    for (const int depth : {HXmlDoc::kMaxDepth, HXmlDoc::kMaxDepth + 1, 4 * HXmlDoc::kMaxDepth}) {
+        SCOPED_TRACE(depth);
+        HXmlDoc document = builtNested(depth);
+        EXPECT_EQ(HXmlDoc::nestingDepth(document), depth);
+        EXPECT_EQ(HXmlDoc::nestingDepth(document.documentElement()), depth);
+        if (depth <= HXmlDoc::kMaxDepth) {
+            HXmlDoc loaded;
+            loaded.setContentFromBytes(document.toXmlBytes());
+            EXPECT_EQ(HXmlDoc::nestingDepth(loaded), depth);
+            continue;
+        }
+        try {
+            (void)document.toXmlBytes();
+            ADD_FAILURE() << "the bytes were written";
+        } catch (const HException &e) {
+            EXPECT_EQ(e.code(), HException::FileFormat);
+            EXPECT_TRUE(e.message().contains(QString::number(HXmlDoc::kMaxDepth))) << qPrintable(e.message());
+        }
+        try {
+            document.save(target);
+            ADD_FAILURE() << "the file was saved";
+        } catch (const HException &e) {
+            EXPECT_EQ(e.code(), HException::FileFormat);
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Cannot save ") + target)) << qPrintable(e.message());
+        }
+        EXPECT_EQ(readFile(target), old);
+        EXPECT_TRUE(document.fileName().isEmpty());
+    }
 }
 
 TEST_F(HXmlDocTest, aSavedDocumentLoadsBackAsTheSameTreeIndentedByFourInTheFileAndOneInBytes)
