@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QWheelEvent>
 
 namespace {
 
@@ -26,6 +27,25 @@ enum Step : int {
     backward = -1,
     forward = 1
 };
+// The arguments of HView::stepZoom and HView::confirmKey.
+enum ZoomStep : int {
+    zoomOut = 0,
+    zoomIn = 1
+};
+enum ConfirmKey : int {
+    returnKey = 0,
+    enterKey = 1
+};
+
+bool isZoomInKey(int key)
+{
+    return key == Qt::Key_Equal || key == Qt::Key_Plus;
+}
+
+bool isZoomOutKey(int key)
+{
+    return key == Qt::Key_Minus || key == Qt::Key_Underscore;
+}
 
 bool isArrowKey(int key)
 {
@@ -73,21 +93,61 @@ void HViewWidget::keyPressEvent(QKeyEvent *event)
         return;
     QScopedValueRollback<bool> inKeyPress(m_inKeyPress, true);
     event->ignore();
-    if (m_ptrView && !applyViewKey(event))
+    if (m_ptrView && !applyControlZoomKey(event) && !applyViewKey(event)) {
+        m_ptrView->setZoomMode(false);
         applyCursorKey(event);
+    }
     update();
+}
+
+bool HViewWidget::applyControlZoomKey(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (!(event->modifiers() & Qt::ControlModifier) || !(isZoomInKey(key) || isZoomOutKey(key)))
+        return false;
+    const int step = isZoomInKey(key) ? zoomIn : zoomOut;
+    if (m_ptrView->zoomMode()) {
+        m_ptrView->stepZoom(step);
+    } else {
+        m_ptrView->setZoomMode(true);
+        m_ptrView->stepZoom(step);
+        m_ptrView->setZoomMode(false);
+    }
+    event->accept();
+    return true;
 }
 
 bool HViewWidget::applyViewKey(QKeyEvent *event)
 {
+    // The keypad's arrows (8 and 2 without NumLock) are zoom keys.
     const bool keypad = event->modifiers() & Qt::KeypadModifier;
-    switch (event->key()) {
+    const int key = event->key();
+    switch (key) {
     case Qt::Key_Up:
     case Qt::Key_Down:
-        // The keypad's arrows (8 and 2 without NumLock) are zoom keys.
         if (keypad)
-            return false;
-        m_ptrView->stepMove(event->key() == Qt::Key_Up ? backward : forward, verticalStep);
+            m_ptrView->stepZoom(key == Qt::Key_Down ? zoomIn : zoomOut);
+        else
+            m_ptrView->stepMove(key == Qt::Key_Up ? backward : forward, verticalStep);
+        break;
+    case Qt::Key_Equal:
+    case Qt::Key_Plus:
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore:
+        m_ptrView->stepZoom(isZoomInKey(key) ? zoomIn : zoomOut);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        m_ptrView->confirmKey(key == Qt::Key_Return ? returnKey : enterKey);
+        break;
+    case Qt::Key_Z:
+    case Qt::Key_F17:
+        if (event->isAutoRepeat()) {
+            m_ptrView->keyRepeatAction();
+            m_ptrView->setZoomMode(false);
+        } else {
+            m_ptrView->setZoomMode(!m_ptrView->zoomMode());
+        }
         break;
     case Qt::Key_Right:
         m_ptrView->stepMove(forward, horizontalStep);
@@ -144,6 +204,7 @@ void HViewWidget::mousePressEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
+    m_ptrView->setZoomMode(false);
     m_ptrView->mousePressed(this, event);
 }
 
@@ -159,8 +220,10 @@ void HViewWidget::mouseMoveEvent(QMouseEvent *event)
 
 void HViewWidget::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (m_ptrView)
+    if (m_ptrView) {
+        m_ptrView->setZoomMode(false);
         m_ptrView->mouseReleased(this, event);
+    }
     event->accept();
 }
 
@@ -168,6 +231,45 @@ void HViewWidget::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (m_ptrView)
         m_ptrView->mouseDoubleClicked(this, event);
+}
+
+void HViewWidget::wheelEvent(QWheelEvent *event)
+{
+    if (m_ptrView) {
+        m_ptrView->setZoomMode(false);
+        m_ptrView->wheelZoom(this, event);
+    }
+    event->accept();
+}
+
+void HViewWidget::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (m_ptrView)
+        m_ptrView->forwardedWidgetEvent(this, event);
+    event->accept();
+}
+
+void HViewWidget::enterEvent(QEvent *event)
+{
+    if (m_ptrView)
+        m_ptrView->forwardedEventA(event);
+}
+
+void HViewWidget::leaveEvent(QEvent *event)
+{
+    if (m_ptrView)
+        m_ptrView->forwardedEventB(event);
+}
+
+void HViewWidget::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    if (!m_ptrView)
+        return;
+    if (visible)
+        m_ptrView->shown();
+    else
+        m_ptrView->hidden();
 }
 
 void HViewWidget::focusInEvent(QFocusEvent *event)
@@ -191,6 +293,8 @@ void HViewWidget::focusOutEvent(QFocusEvent *)
     if (frameParent && QApplication::focusWidget() == frameParent)
         return;
     m_ptrFrame->repaintFrame();
+    if (m_ptrView)
+        m_ptrView->focusLost();
 }
 
 void HViewWidget::paintEvent(QPaintEvent *event)
@@ -213,6 +317,9 @@ void HViewWidget::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (!m_ptrView)
         return;
-    HViewLock lock(m_ptrView.data());
-    m_ptrView->resize(event->size().width(), event->size().height(), this);
+    HView *view = m_ptrView.data();
+    view->setInResizeEvent(true);
+    HViewLock lock(view);
+    view->resize(event->size().width(), event->size().height(), this);
+    view->setInResizeEvent(false);
 }

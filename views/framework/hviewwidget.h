@@ -34,6 +34,9 @@ public:
     // The hosting frame's number; noFrameNumber without a frame.
     int frameNumber() const;
 
+    // Tells the view that it is shown or hidden.
+    void setVisible(bool visible) override;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
@@ -41,12 +44,19 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    // Handed on to the view as they come.
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The zoom keys with Control: zoom mode is on for the step only.
+    bool applyControlZoomKey(QKeyEvent *event);
     // The keys that the view takes; false when the key is not one of them.
     bool applyViewKey(QKeyEvent *event);
     // The keys that act on the view's cursors.
