@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QGestureEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -59,6 +60,8 @@ HViewWidget::HViewWidget(QWidget *parent)
     , m_ptrFrame(dynamic_cast<ViewFrameInterface *>(parent))
 {
     setObjectName(QStringLiteral("viewWidget"));
+    grabGesture(Qt::PinchGesture);
+    grabGesture(Qt::PanGesture);
     // Moves reach the view's cursors without a pressed button, for hovering.
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -105,16 +108,57 @@ bool HViewWidget::applyControlZoomKey(QKeyEvent *event)
     const int key = event->key();
     if (!(event->modifiers() & Qt::ControlModifier) || !(isZoomInKey(key) || isZoomOutKey(key)))
         return false;
-    const int step = isZoomInKey(key) ? zoomIn : zoomOut;
-    if (m_ptrView->zoomMode()) {
-        m_ptrView->stepZoom(step);
-    } else {
-        m_ptrView->setZoomMode(true);
-        m_ptrView->stepZoom(step);
-        m_ptrView->setZoomMode(false);
-    }
+    zoomStepInZoomMode(isZoomInKey(key) ? zoomIn : zoomOut);
     event->accept();
     return true;
+}
+
+void HViewWidget::zoomStepInZoomMode(int step)
+{
+    if (m_ptrView->zoomMode()) {
+        m_ptrView->stepZoom(step);
+        return;
+    }
+    m_ptrView->setZoomMode(true);
+    m_ptrView->stepZoom(step);
+    m_ptrView->setZoomMode(false);
+}
+
+bool HViewWidget::event(QEvent *event)
+{
+    if (event->type() == QEvent::Gesture)
+        return gestureEvent(static_cast<QGestureEvent *>(event));
+    return QWidget::event(event);
+}
+
+bool HViewWidget::gestureEvent(QGestureEvent *event)
+{
+    if (auto *pinch = static_cast<QPinchGesture *>(event->gesture(Qt::PinchGesture)))
+        pinchTriggered(pinch);
+    if (auto *pan = static_cast<QPanGesture *>(event->gesture(Qt::PanGesture)))
+        panTriggered(pan);
+    return true;
+}
+
+void HViewWidget::pinchTriggered(QPinchGesture *gesture)
+{
+    const qreal factor = gesture->scaleFactor();
+    if (!m_ptrView || !(gesture->changeFlags() & QPinchGesture::ScaleFactorChanged) || factor == 1.0)
+        return;
+    zoomStepInZoomMode(factor > 1.0 ? zoomIn : zoomOut);
+    update();
+}
+
+void HViewWidget::panTriggered(QPanGesture *gesture)
+{
+    if (!m_ptrView)
+        return;
+    const QPoint steps = (gesture->delta() / stepPixels).toPoint();
+    if (steps.x() != 0)
+        m_ptrView->stepMove(steps.x(), horizontalStep);
+    if (steps.y() != 0)
+        m_ptrView->stepMove(steps.y(), verticalStep);
+    update();
 }
 
 bool HViewWidget::applyViewKey(QKeyEvent *event)

@@ -333,6 +333,17 @@ TEST_F(HViewServicesTest, paintingDrawsNothingInFileMode0ThenCanvasCursorsAndOve
               (QStringList{QStringLiteral("beforePaint"), QStringLiteral("draw ") + second,
                            QStringLiteral("draw ") + first, QStringLiteral("overlay")}));
     EXPECT_EQ(target.pixel(7, 5), opaqueBlack) << "the canvas copied";
+
+    // In zoom mode the zoom overlay comes last.
+    view->geometry().zoomMode = true;
+    journal.clear();
+    {
+        QPainter painter(&target);
+        view->paint(&painter);
+    }
+    ASSERT_FALSE(journal.isEmpty());
+    EXPECT_EQ(journal.last(), QStringLiteral("zoomOverlay"));
+    EXPECT_EQ(journal.count(QStringLiteral("overlay")), 1);
 }
 
 TEST_F(HViewServicesTest, theFileModeTakesEffectWhenItChangesAndAnUnknownModeIsLoggedAndKept)

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGestureEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -427,6 +428,42 @@ TEST_F(HViewWidgetWindowTest, aResizeMarksTheViewAsInItsResizeEventAndShutdownMa
     view->shutdown();
     EXPECT_TRUE(frame->busy);
     EXPECT_TRUE(view->isWidgetBusy());
+}
+
+TEST_F(HViewWidgetWindowTest, aPinchZoomsAndAPanStepsTheView)
+{
+    recordingView->setZoomModeCapable(true);
+    struct Case
+    {
+        const char *what;
+        bool pinch;
+        qreal scale;
+        bool scaleChanged;
+        QPointF offset;
+        bool zoomBefore;
+        QStringList calls;
+    };
+    const Case cases[] = {
+        {"spreading", true, 1.5, true, {}, false, {"setZoomMode 1", "stepZoom 1 zoom 1", "setZoomMode 0"}},
+        {"closing in zoom mode", true, 0.5, true, {}, true, {"stepZoom 0 zoom 1"}},
+        {"a pinch that only turns", true, 1.5, false, {}, false, {}},
+        {"a pan", false, 1.0, false, {12, -6}, false, {"stepMove 2 1", "stepMove -1 2"}},
+        {"a pan below a step", false, 1.0, false, {2, -2}, false, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        view->geometry().zoomMode = c.zoomBefore;
+        QPinchGesture pinch;
+        pinch.setScaleFactor(c.scale);
+        pinch.setChangeFlags(c.scaleChanged ? QPinchGesture::ScaleFactorChanged : QPinchGesture::RotationAngleChanged);
+        QPanGesture pan;
+        pan.setLastOffset(QPointF(0, 0));
+        pan.setOffset(c.offset);
+        QGestureEvent gesture(QList<QGesture *>{c.pinch ? static_cast<QGesture *>(&pinch) : &pan});
+        journal.clear();
+        QApplication::sendEvent(widget, &gesture);
+        EXPECT_EQ(journal.filter(QRegExp("^(stepZoom|setZoomMode|stepMove)")), c.calls);
+    }
 }
 
 TEST_F(HViewWidgetWindowTest, onlyReleasingAnArrowKeyForRealEndsTheAcceleration)
