@@ -7,6 +7,7 @@
 #include "views/framework/viewframeinterface.h"
 
 #include "support/logging.h"
+#include "support/productprofile.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -186,6 +187,9 @@ bool HViewWidget::applyViewKey(QKeyEvent *event)
         break;
     case Qt::Key_Z:
     case Qt::Key_F17:
+        // The handheld family keeps these keys for itself.
+        if (isProductOfFamily())
+            return false;
         if (event->isAutoRepeat()) {
             m_ptrView->keyRepeatAction();
             m_ptrView->setZoomMode(false);
