@@ -7,6 +7,7 @@
 #include "views/framework/hviewwidget.h"
 
 #include "views/framework/drawingcanvas.h"
+#include "views/framework/hviewworker.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/viewframeinterface.h"
 
@@ -414,6 +415,14 @@ TEST_F(HViewWidgetWindowTest, theWheelTheFocusAndShowingReachTheViewAndPressesAn
         ASSERT_TRUE(c.takesFocus->hasFocus());
         EXPECT_EQ(journal.contains(QStringLiteral("focusLost")), c.lost);
     }
+}
+
+TEST_F(HViewWidgetWindowTest, eachRenderingRepaintsTheAttachedWidget)
+{
+    renderingDone();
+    settle();
+    emit view->renderThread()->frameRendered();
+    EXPECT_TRUE(waitUntil([&] { return journalHas(QStringLiteral("paint")); }, 2000));
 }
 
 TEST_F(HViewWidgetWindowTest, aResizeMarksTheViewAsInItsResizeEventAndShutdownMarksTheWidgetBusy)
