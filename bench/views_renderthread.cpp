@@ -12,6 +12,7 @@
 #include "views/framework/hview.h"
 #include "views/framework/hviewstagedescriptor.h"
 #include "views/framework/hviewworker.h"
+#include "views/framework/renderstate.h"
 #include "views/framework/viewcontentdescriptor.h"
 
 #include "document/filelist.h"
@@ -83,13 +84,19 @@ public:
         geometry().width = kCanvasSide;
         geometry().height = kCanvasSide;
         geometry().canvas = new DrawingCanvas(this, kCanvasSide, kCanvasSide);
-        renderList().append([this](DataMapping &, ViewGeometry &, const RenderInput &input) {
+    }
+    ~CountingView() override { shutdown(); }
+
+protected:
+    void renderPass1(RenderState *state) override
+    {
+        state->renderList.append([this](DataMapping &, ViewGeometry &, const RenderInput &input) {
             samples += input.frame.sample(7);
             ++frames;
         });
     }
-    ~CountingView() override { shutdown(); }
 
+public:
     static const StageList &stages()
     {
         static const HViewStage<AScanExtractStage, 1> extract;

@@ -102,6 +102,7 @@ void DrawingCanvas::createImages(int width, int height)
 void DrawingCanvas::resize(QObject *owner, int width, int height)
 {
     CanvasTakenLock taken(m_mutex, "resize");
+    m_mirroredStale = true;
     m_ptrOwner = owner;
     createImages(width, height);
 }
@@ -109,6 +110,7 @@ void DrawingCanvas::resize(QObject *owner, int width, int height)
 void DrawingCanvas::clear()
 {
     CanvasTakenLock taken(m_mutex, "clear");
+    m_mirroredStale = true;
     // RGB32 words carry an opaque alpha byte, whatever the fill colour's.
     m_ptrImage->fill(opaqueCanvasColor(m_fillColor));
     m_ptrBackImage->fill(opaqueCanvasColor(m_fillColor));
@@ -139,6 +141,7 @@ void DrawingCanvas::setFont(const QFont &font)
 
 void DrawingCanvas::setMirror(bool horizontal, bool vertical)
 {
+    m_mirroredStale = true;
     m_horizontalMirror = horizontal;
     m_verticalMirror = vertical;
 }
@@ -146,6 +149,7 @@ void DrawingCanvas::setMirror(bool horizontal, bool vertical)
 void DrawingCanvas::drawLine(int x1, int y1, int x2, int y2)
 {
     CanvasTakenLock taken(m_mutex, "drawLine");
+    m_mirroredStale = true;
     QPainter painter;
     beginCanvasPainter(painter, m_ptrImage.get(), "drawLine");
     painter.setPen(m_pen);
@@ -155,6 +159,7 @@ void DrawingCanvas::drawLine(int x1, int y1, int x2, int y2)
 void DrawingCanvas::fillPolygons(const QList<QPolygon> &polygons, const QList<QColor> &colors)
 {
     CanvasTakenLock taken(m_mutex, "fillPolygons");
+    m_mirroredStale = true;
     const int filled = std::min(polygons.size(), colors.size());
     {
         QPainter painter;
@@ -175,6 +180,7 @@ void DrawingCanvas::fillPolygons(const QList<QPolygon> &polygons, const QList<QC
 void DrawingCanvas::drawText(int x, int y, const QString &text)
 {
     CanvasTakenLock taken(m_mutex, "drawText");
+    m_mirroredStale = true;
     QPainter painter;
     beginCanvasPainter(painter, m_ptrImage.get(), "drawText");
     painter.setPen(m_pen);
@@ -195,9 +201,13 @@ void DrawingCanvas::paintOnto(int x, int y, int w, int h, QPainter *target)
     CanvasTakenLock taken(m_mutex, "paintOnto");
     if (!target)
         return;
-    const QImage source = m_horizontalMirror || m_verticalMirror
-        ? m_ptrImage->mirrored(m_horizontalMirror, m_verticalMirror)
-        : *m_ptrImage;
+    const bool mirrored = m_horizontalMirror || m_verticalMirror;
+    // Mirrored once per change of the picture, not at every paint.
+    if (mirrored && m_mirroredStale) {
+        m_mirroredImage = m_ptrImage->mirrored(m_horizontalMirror, m_verticalMirror);
+        m_mirroredStale = false;
+    }
+    const QImage &source = mirrored ? m_mirroredImage : *m_ptrImage;
     if (w == wholeImage && h == wholeImage)
         target->drawImage(QPoint(x, y), source);
     else
@@ -226,6 +236,8 @@ QImage DrawingCanvas::mirroredTextImage(const QString &text) const
 void DrawingCanvas::lock()
 {
     m_mutex.lock();
+    // The holder may write the raw image.
+    m_mirroredStale = true;
     m_lockHolder = QThread::currentThreadId();
 }
 

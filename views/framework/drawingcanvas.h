@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QImage> // the mirrored copy, held by value
 #include <QList>
 #include <QMutex>
 #include <QPen>
@@ -10,7 +11,6 @@
 #include <memory>
 
 class QColor;
-class QImage;
 class QObject;
 class QPainter;
 class QPoint;
@@ -124,4 +124,8 @@ private:
     std::atomic<Qt::HANDLE> m_lockHolder{nullptr};
     bool m_horizontalMirror = false;
     bool m_verticalMirror = false;
+    // The drawing image as paintOnto shows it while a mirror flag is set;
+    // stale after every change of the image or the flags, under the lock.
+    QImage m_mirroredImage;
+    bool m_mirroredStale = true;
 };

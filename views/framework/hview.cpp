@@ -4,6 +4,7 @@
 #include "views/framework/gridoptions.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewstagedescriptor.h"
+#include "views/framework/hviewwidget.h"
 #include "views/framework/hviewworker.h"
 #include "views/framework/paletteregistry.h"
 #include "views/framework/renderstate.h"
@@ -12,11 +13,13 @@
 #include "document/filelist.h"
 #include "document/filenode.h"
 #include "document/live/livedatasource.h"
+#include "document/live/sharedframebuffer.h"
 #include "document/stages/ascansettings.h"
 #include "document/stages/framedecoder.h"
 #include "document/stages/frameselection.h"
 #include "document/stages/gridsettings.h"
 
+#include "config/analysisstateleaf.h"
 #include "config/configroot.h"
 #include "config/encoders/encoderaxisconfig.h"
 #include "config/encoders/encodersconfig.h"
@@ -48,6 +51,7 @@
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
+#include <QWheelEvent>
 
 using hmi::param::ParamLocker;
 
@@ -69,6 +73,8 @@ const char *const renderWaitTraceSeparator = "\n    | ";
 constexpr int firstDelayedRedrawType = 25;
 constexpr int lastDelayedRedrawType = 27;
 constexpr int delayedRedrawMs = 500;
+// The file mode in which a configuration file hands its frames to the views.
+constexpr int frameHandOverMode = 2;
 
 QString exceptionText(const std::exception &error)
 {
@@ -118,6 +124,7 @@ HView::HView(int viewTypeId, const QString &fileKey, const QString &scanKey, Vie
     resetDisplayState();
     ParamLocker locker;
     m_hasAcquisitionData = fileNode()->hasAcquisitionData();
+    m_renderState->redrawTimer.setSingleShot(true);
     connect(&m_renderState->redrawTimer, &QTimer::timeout, this, &HView::redraw);
     m_ptrRenderThread.reset(new HViewWorker(QList<const AbstractStageCreator *>(m_stages.cbegin(), m_stages.cend()),
                                             this, m_hasAcquisitionData, m_fileKey, m_viewKey));
@@ -252,6 +259,9 @@ void HView::shutdown()
     if (m_shutDown)
         return;
     m_shutDown = true;
+    // Painting and rendering stop for good.
+    if (HViewWidget *shown = widget())
+        shown->setBusy();
     if (hmi::param::ParamSys::isLockedByCurrentThread())
         logError(QStringLiteral("View %1 of file %2 is shut down under the parameter lock, which its rendering may "
                                 "wait for; views are released through HView::release")
@@ -371,13 +381,13 @@ void HView::setChangeCallback(ChangeCallback callback, void *context)
 void HView::notifyChanged()
 {
     if (m_changeCallback)
-        m_changeCallback(m_changeCallbackContext, 0, changed);
+        m_changeCallback(m_changeCallbackContext, 0, changed, 0);
 }
 
 void HView::notifyRepaint()
 {
     if (m_changeCallback)
-        m_changeCallback(m_changeCallbackContext, 0, repaintNeeded);
+        m_changeCallback(m_changeCallbackContext, 0, repaintNeeded, 0);
 }
 
 int HView::renderMode() const
@@ -463,6 +473,92 @@ void HView::stopRenderThread()
     }
 }
 
+RenderList &HView::renderList()
+{
+    return m_renderState->renderList;
+}
+
+const RenderInput &HView::renderData() const
+{
+    return m_renderState->renderData;
+}
+
+void HView::setRenderData(const RenderInput &data)
+{
+    m_renderState->renderData = data;
+}
+
+void HView::runPass(int pass, void (HView::*run)(RenderState *))
+{
+    if (!(m_defaultPasses & (1u << pass)))
+        (this->*run)(m_renderState.get());
+}
+
+void HView::renderPasses()
+{
+    // The passes build the list; steps of an earlier layout are not kept.
+    m_renderState->renderData = RenderInput();
+    m_renderState->renderList.clear();
+    runPass(0, &HView::renderPass0);
+    renderPass1(m_renderState.get());
+    runPass(2, &HView::renderPass2);
+    runPass(3, &HView::renderPass3);
+    runPass(4, &HView::renderPass4);
+    if (m_geometry.optionalPassB)
+        runPass(7, &HView::renderPass7);
+    runPass(5, &HView::renderPass5);
+    if (m_geometry.optionalPassA)
+        runPass(6, &HView::renderPass6);
+    runPass(8, &HView::renderPass8);
+}
+
+RenderState *HView::ensureRenderState()
+{
+    if (m_renderState->renderList.isEmpty())
+        renderPasses();
+    return m_renderState.get();
+}
+
+void HView::renderPass0(RenderState *)
+{
+    markDefaultPass(0);
+}
+
+void HView::renderPass2(RenderState *)
+{
+    markDefaultPass(2);
+}
+
+void HView::renderPass3(RenderState *)
+{
+    markDefaultPass(3);
+}
+
+void HView::renderPass4(RenderState *)
+{
+    markDefaultPass(4);
+}
+
+void HView::renderPass5(RenderState *)
+{
+    markDefaultPass(5);
+}
+
+void HView::renderPass6(RenderState *)
+{
+    markDefaultPass(6);
+}
+
+void HView::renderPass7(RenderState *)
+{
+    markDefaultPass(7);
+}
+
+void HView::renderPass8(RenderState *)
+{
+    markDefaultPass(8);
+}
+
 void HView::resizeContent()
 {
     {
@@ -473,6 +569,11 @@ void HView::resizeContent()
         // Frames made under the settings of the former layout are not drawn
         // into this one.
         ++m_renderGeneration;
+        resizeContentHook();
+        renderPasses();
+        afterContentResizeA();
+        afterContentResizeB();
+        update();
         m_laidOut = true;
         notifyChanged();
     }
@@ -480,26 +581,63 @@ void HView::resizeContent()
     m_ptrRenderThread->start(QThread::InheritPriority);
 }
 
+void HView::handOverLastFrame()
+{
+    ParamLocker locker;
+    FileNode *file = fileNode();
+    if (file->configRoot()->analysisState()->integerValue() != frameHandOverMode)
+        return;
+    const SharedFrameBuffer frame = file->liveDataSource()->lastFrame();
+    HViewWorker *worker = m_ptrRenderThread.get();
+    if (!QMetaObject::invokeMethod(
+            worker, [worker, frame] { worker->slotPosition(frame); }, Qt::QueuedConnection))
+        logError(QStringLiteral("View %1 could not hand the last frame of file %2 to its render thread")
+                     .arg(m_viewKey, m_fileKey));
+}
+
 void HView::paintContent()
 {
-    if (m_updatesSuppressed || !m_hasAcquisitionData)
+    if (m_updatesSuppressed || isWidgetBusy())
         return;
-    m_ptrRenderThread->requestRead();
+    if (m_hasAcquisitionData) {
+        m_ptrRenderThread->requestRead();
+        return;
+    }
+    try {
+        handOverLastFrame();
+    } catch (const std::exception &error) {
+        logError(
+            QStringLiteral("View %1 of file %2 could not paint: %3").arg(m_viewKey, m_fileKey, exceptionText(error)));
+    }
 }
 
 void HView::redraw()
 {
+    if (isWidgetBusy())
+        return;
     HViewLock lock(this);
-    if (m_hasAcquisitionData)
-        m_ptrRenderThread->requestRefresh();
+    try {
+        if (m_hasAcquisitionData) {
+            m_ptrRenderThread->requestRefresh();
+            afterRedraw();
+        } else {
+            handOverLastFrame();
+        }
+    } catch (const std::exception &error) {
+        logError(
+            QStringLiteral("View %1 of file %2 could not redraw: %3").arg(m_viewKey, m_fileKey, exceptionText(error)));
+    }
 }
 
 void HView::requestRender()
 {
+    if (isWidgetBusy())
+        return;
     {
         HViewLock lock(this);
         ParamLocker locker;
         try {
+            static_cast<hmi::param::FlagSetLeaf *>(m_changeFlags[renderRequestFlag])->setValue(false);
             FrameSelection selection;
             FrameDecoder decoder;
             AScanSettings requestA;
@@ -542,8 +680,9 @@ void HView::fillFrameDecoder(FrameDecoder &)
 {
 }
 
-void HView::fillReaderRequestA(AScanSettings &)
+void HView::fillReaderRequestA(AScanSettings &request)
 {
+    fillLevelRange(request);
 }
 
 void HView::fillReaderRequestB(GridSettings &)

@@ -27,6 +27,8 @@ class QMouseEvent;
 class QPainter;
 class FileNode;
 class HViewStageDescriptor;
+class HViewWidget;
+class QWheelEvent;
 class RenderState;
 class ViewContentDescriptor;
 
@@ -55,7 +57,8 @@ class HView : public QObject
 public:
     using StageList = QList<const HViewStageDescriptor *>;
     // Called as callback(context, 0, code) after changes.
-    using ChangeCallback = void (*)(void *context, int reserved, int code);
+    // The line-step setter passes a value through; other changes pass 0.
+    using ChangeCallback = void (*)(void *context, int reserved, int code, int value);
     enum ChangeCode : int {
         changed = 0,
         analysisModeEntered = 8,
@@ -97,6 +100,20 @@ public:
     int layoutMode() const { return m_geometry.layoutMode; }
     bool isHorizontalLayout() const { return m_geometry.layoutMode < 2; }
     int displayOptionA() const { return m_geometry.displayOptionA; }
+    // The display setters: a new value, or any value while updates are
+    // suppressed, is stored and the drawing-area size applied again.
+    void setDisplayOptionA(int option);
+    void setDisplayOptionB(int option);
+    void setAbsoluteScale(int option);
+    // Tells the change callback, with the value passed through, unless
+    // updates are suppressed.
+    void setLineStep(double step, int value);
+    // Under the view lock: the render state's overlay mode; the overlay is
+    // drawn while it is not 0.
+    void setOverlayMode(int mode);
+    // The optional render passes: a change builds the render list again.
+    void setOptionalPassA(bool on);
+    void setOptionalPassB(bool on);
     bool isDefaultScale() const { return m_geometry.displayOptionB == 0; }
     int screenAxisMode() const { return m_geometry.screenAxisMode; }
     bool zoomMode() const { return m_geometry.zoomMode; }
@@ -141,9 +158,24 @@ public:
     Axis verticalAxisFallback() const;
 
     // The widget that shows the view, not owned; resizes without a widget
-    // of their own use it.
-    void attachWidget(QWidget *widget) { m_ptrWidget = widget; }
-    QWidget *widget() const { return m_ptrWidget.data(); }
+    // of their own use it. The widget repaints after every rendering.
+    virtual void attachWidget(HViewWidget *widget);
+    HViewWidget *widget() const;
+    // The widget's busy mark; a view without a widget is not busy.
+    bool isWidgetBusy() const;
+    // While set, the widget paints nothing; the end of a busy period asks
+    // for an update unless the file is in mode 1 or 3.
+    void beginRenderBusy();
+    void endRenderBusy();
+    // Set by the widget while its resize event applies a new size.
+    bool inResizeEvent() const { return m_inResizeEvent; }
+    void setInResizeEvent(bool on) { m_inResizeEvent = on; }
+
+    // Run by the view factory right after construction, while updates are
+    // suppressed: the view type's hook, the refresh slots, then the mark of
+    // the view types that draw nothing of a file in mode 2.
+    void postConstruct();
+    int postConstructFlag() const { return m_postConstructFlag; }
     // Paints the canvas, the cursors (the selected one last) and the
     // overlays onto the widget's painter; nothing in file mode 0.
     virtual void paint(QPainter *painter);
@@ -170,6 +202,27 @@ public:
     virtual void mouseMoved(QWidget *widget, QMouseEvent *event);
     virtual void mouseReleased(QWidget *widget, QMouseEvent *event);
     virtual void mouseDoubleClicked(QWidget *widget, QMouseEvent *event);
+    // Zoom steps of the keys and the wheel: 1 zooms in, 0 out.
+    virtual void stepZoom(int step);
+    // In zoom mode a wheel turn at the centre of the drawing area goes to
+    // wheelZoom; otherwise the step goes to the selected cursor.
+    void zoomByWheel(bool zoomIn);
+    virtual void wheelZoom(QWidget *, QWheelEvent *) {}
+    // Keys and widget events of the view types: Return gives 0 and Enter 1;
+    // a held zoom key repeats.
+    virtual void confirmKey(int) {}
+    virtual void keyRepeatAction() {}
+    virtual void focusLost() {}
+    virtual void shown() {}
+    virtual void hidden() {}
+    virtual void forwardedWidgetEvent(QWidget *, QEvent *) {}
+    virtual void forwardedEventA(QEvent *) {}
+    virtual void forwardedEventB(QEvent *) {}
+    // Acts only on a view whose type supports the zoom mode: stores the
+    // mode and asks for a rendering.
+    virtual void setZoomMode(bool on);
+    void toggleZoomMode();
+    bool zoomModeCapable() const { return m_zoomModeCapable; }
     // An arrow key: pans the view in zoom mode, else moves the selected
     // cursor by an accelerating step along the direction's side.
     virtual void stepMove(int step, int direction);
@@ -184,6 +237,24 @@ public:
     void update();
     bool updatesSuppressed() const { return m_updatesSuppressed; }
     void setUpdatesSuppressed(bool suppressed) { m_updatesSuppressed = suppressed; }
+
+    // The level bounds of the samples by the mapping's rectification (signed
+    // samples -32752 to 32752, rectified ones from 0; other modes keep the
+    // record's) and the scan axis's position count; the base of
+    // fillReaderRequestA.
+    void fillLevelRange(AScanSettings &request) const;
+    // The beam's path through the part wall for the skip lines, by the angle
+    // of the data source's first point, and the number of skip lines; under
+    // the parameter lock.
+    void wallPathLength(double &length, int &count) const;
+    // The path of a beam at the angle (radians) through a wall of the
+    // thickness: straight for view types 10 and 13, slanted otherwise, and
+    // on a curved part of the outer radius up to the inner wall, or across
+    // the part when the beam misses it.
+    static double wallPath(int viewTypeId, bool curved, double thickness, double radius, double angle);
+    static constexpr int highestLevel = 0x7FF0;
+    static constexpr int signedRectification = 0;
+    static constexpr int lastRectifiedMode = 3;
 
     // Caches the part's thickness and outer radius, under the parameter
     // lock, and lowers the change flag that watches them.
@@ -230,11 +301,19 @@ public:
     // of a frame that is not its own; it may adopt that generation.
     using ResetOperation = void (HView::*)(int frameGeneration);
     HViewWorker *renderThread() const { return m_ptrRenderThread.get(); }
+    // Builds the render list anew: pass 0, 1, 2, 3, 4, then 7 with optional
+    // pass B, 5, then 6 with optional pass A, then 8. A pass left at its
+    // empty default is found out at its first call and not called again.
+    void renderPasses();
+    // The render state, after building the render list when it is empty.
+    RenderState *ensureRenderState();
     // Under the view lock: with a drawing area of both sizes above 0, lays
-    // the content out anew (a new settings generation), lets frames in and
-    // tells the change callback; then starts the render thread.
+    // the content out anew (a new settings generation), builds the render
+    // list, lets frames in and tells the change callback; then starts the
+    // render thread.
     void resizeContent();
-    // The thread renders again what its chain holds.
+    // A data file's thread renders again what its chain holds; a
+    // configuration file in mode 2 hands the thread its last frame.
     void paintContent();
     // Fills the four render-request records and posts them to the thread,
     // then redraws: at once, or for view types 25 to 27 once the requests
@@ -248,14 +327,17 @@ public:
     void setResetOperation(ResetOperation operation) { m_resetOperation = operation; }
     // Runs the stored reset operation; nothing without one.
     void resetToGeneration(int frameGeneration);
-    RenderList &renderList() { return m_renderList; }
+    RenderList &renderList();
     // What the last rendering drew.
-    const RenderInput &renderData() const { return m_renderData; }
-    void setRenderData(const RenderInput &data) { m_renderData = data; }
+    const RenderInput &renderData() const;
+    void setRenderData(const RenderInput &data);
 
 public slots:
-    // The thread reads and renders the view's frames again.
+    // The thread reads and renders the view's frames again, or takes the
+    // last frame of a configuration file in mode 2.
     void redraw();
+    // A new rendering; the view types may do more.
+    virtual void refresh() { requestRender(); }
 
 protected:
     // Fill the render-request records; the view types override them, the
@@ -277,6 +359,25 @@ protected:
     // Hooks of the view types around painting, resizing and sizing.
     virtual void beforePaint() {}
     virtual void paintOverlay(QPainter *) {}
+    virtual void paintZoomOverlay(QPainter *) {}
+    // Run by the content resize after the render passes.
+    virtual void afterContentResizeA() {}
+    virtual void afterContentResizeB() {}
+    // Run after each redraw of a data file's view.
+    virtual void afterRedraw() {}
+    virtual void postConstructHook() {}
+    // The render passes add the view type's steps to the render list.
+    virtual void renderPass0(RenderState *state);
+    virtual void renderPass1(RenderState *) {}
+    virtual void renderPass2(RenderState *state);
+    virtual void renderPass3(RenderState *state);
+    virtual void renderPass4(RenderState *state);
+    virtual void renderPass5(RenderState *state);
+    virtual void renderPass6(RenderState *state);
+    virtual void renderPass7(RenderState *state);
+    virtual void renderPass8(RenderState *state);
+    // The view types that support the zoom mode say so at construction.
+    void setZoomModeCapable(bool capable) { m_zoomModeCapable = capable; }
     virtual void afterResize() {}
     virtual void afterLayout() {}
     // Panning in zoom mode by a number of pixels.
@@ -287,6 +388,14 @@ protected slots:
     // The view type's own update and overlay-mode reaction.
     virtual void updateView() {}
     virtual void overlayModeChanged() {}
+    // The view type's refreshes after construction, in the order 1, 3,
+    // resizeContentHook, 4, 5, 9; the content resize runs the hook first.
+    virtual void postConstructSlot1() {}
+    virtual void resizeContentHook() {}
+    virtual void postConstructSlot3() {}
+    virtual void postConstructSlot4() {}
+    virtual void postConstructSlot5() {}
+    virtual void postConstructSlot9() {}
 
 protected slots:
     // The data-source layer changed: a layer that no longer resolves its
@@ -307,11 +416,23 @@ private:
     void waitForRender(const QElapsedTimer &clock, const char *stage);
     // Unsubscribes it from a configuration file's frames, then stops it.
     void stopRenderThread();
+    // A configuration file in mode 2 hands its last frame to the thread.
+    void handOverLastFrame();
+    // The passes 0 and 2 to 8 that were found at their empty default.
+    enum : int {
+        passCount = 9
+    };
+    void markDefaultPass(int pass) { m_defaultPasses |= 1u << pass; }
+    void runPass(int pass, void (HView::*run)(RenderState *));
 
     std::atomic<bool> m_renderInProgress{false};
     bool m_updatesSuppressed = false;
     bool m_ownsDataSource = false;
+    bool m_zoomModeCapable = false;
     bool m_layoutPending = false;
+    bool m_inResizeEvent = false;
+    int m_postConstructFlag = 0;
+    unsigned m_defaultPasses = 0;
     // Set by the first content resize.
     bool m_laidOut = false;
     const int m_viewTypeId;
@@ -339,7 +460,7 @@ private:
     void *m_changeCallbackContext = nullptr;
     ChangeCallback m_changeCallback = nullptr;
     bool m_shutDown = false;
-    QPointer<QWidget> m_ptrWidget;
+    QPointer<HViewWidget> m_ptrWidget;
     std::unique_ptr<ViewContentDescriptor> m_contentDescriptor;
     QMutex m_mutex{QMutex::Recursive};
     int m_previousLineBufferSize = 0;
@@ -349,7 +470,5 @@ private:
     // Render thread state, under the view lock.
     int m_renderGeneration = 0;
     ResetOperation m_resetOperation = nullptr;
-    RenderList m_renderList;
-    RenderInput m_renderData;
     std::unique_ptr<HViewWorker> m_ptrRenderThread;
 };

@@ -5,23 +5,40 @@
 
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/hviewlock.h"
+#include "views/framework/hviewwidget.h"
+#include "views/framework/hviewworker.h"
+#include "views/framework/renderstate.h"
 
 #include "document/filenode.h"
 
 #include "config/analysisstateleaf.h"
 #include "config/configroot.h"
+#include "config/layers/cursormeasurements.h"
+#include "config/layers/cursorreadings.h"
+#include "config/layers/layerproperties.h"
 #include "config/part/partconfig.h"
+#include "config/part/partgeometryleaves.h"
 #include "config/preferencesbase.h"
+#include "config/views/dataviewoptionkeys.h"
+#include "config/views/dataviewoptions.h"
+#include "config/views/dataviewparams.h"
 
 #include "param/catalogue/preferenceleaves.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "param/values/boolleaf.h"
 
+#include "document/stages/ascansettings.h"
+
+#include "support/hexception.h"
 #include "support/logging.h"
 
 #include <QMouseEvent>
+#include <QWheelEvent>
+#include <QtMath>
+
 #include <QWidget>
+#include <cmath>
 
 using hmi::param::ParamLocker;
 
@@ -69,6 +86,22 @@ enum UnitCode : int {
     samples = 44
 };
 
+// The view types whose post-construction marks them as drawing nothing of a
+// file in mode 2: bit n stands for type n.
+constexpr quint32 silentInHandOverTypes = (1u << 4) | (1u << 5) | (1u << 6) | (1u << 11) | (1u << 13) | (1u << 14)
+    | (1u << 15) | (1u << 17) | (1u << 19) | (1u << 21) | (1u << 22);
+constexpr int lastMaskedViewType = 22;
+// View types whose skip lines follow the wall straight down.
+bool crossesWallStraight(int viewTypeId)
+{
+    return viewTypeId == 10 || viewTypeId == 13;
+}
+// Angles at or below it count as straight through a curved wall.
+constexpr double straightAngleTolerance = 1e-6;
+
+// One notch of a mouse wheel.
+constexpr int wheelNotch = 120;
+
 // Pixels the view pans by per arrow-key step in zoom mode.
 constexpr double panPixelsPerStep = 5.0;
 constexpr int horizontalDirection = 1;
@@ -88,6 +121,8 @@ void HView::paint(QPainter *painter)
     m_cursorManager.drawCursors(painter);
     if (m_geometry.overlayEnabled)
         paintOverlay(painter);
+    if (m_geometry.zoomMode)
+        paintZoomOverlay(painter);
 }
 
 void HView::resize(int width, int height, QWidget *widget)
@@ -166,7 +201,7 @@ void HView::setFileMode(int mode)
     switch (mode) {
     case analysis:
         if (m_changeCallback)
-            m_changeCallback(m_changeCallbackContext, 0, analysisModeEntered);
+            m_changeCallback(m_changeCallbackContext, 0, analysisModeEntered, 0);
         break;
     case frameHandOver:
         update();
@@ -318,6 +353,7 @@ void HView::raiseLayoutFlag()
 
 void HView::mousePressed(QWidget *widget, QMouseEvent *event)
 {
+    setZoomMode(false);
     if (m_cursorManager.mousePress(widget, event)) {
         m_interactionMode = cursorHold;
     } else if (event->button() == Qt::RightButton) {
@@ -336,6 +372,7 @@ void HView::mouseMoved(QWidget *widget, QMouseEvent *event)
 
 void HView::mouseReleased(QWidget *widget, QMouseEvent *event)
 {
+    setZoomMode(false);
     m_dragStart = QPoint(-1, -1);
     m_cursorManager.mouseRelease(widget, event);
     m_interactionMode = idle;
@@ -357,4 +394,184 @@ void HView::stepMove(int step, int direction)
         panHorizontal(pixels);
     else
         panVertical(pixels);
+}
+
+void HView::attachWidget(HViewWidget *widget)
+{
+    m_ptrWidget = widget;
+    if (widget)
+        m_ptrRenderThread->connectOutput(widget, SLOT(update()));
+}
+
+HViewWidget *HView::widget() const
+{
+    return m_ptrWidget.data();
+}
+
+bool HView::isWidgetBusy() const
+{
+    return m_ptrWidget && m_ptrWidget->isBusy();
+}
+
+void HView::beginRenderBusy()
+{
+    m_renderState->renderBusy = true;
+}
+
+void HView::endRenderBusy()
+{
+    m_renderState->renderBusy = false;
+    if (m_fileMode != analysis && m_fileMode != lastFileMode && !m_updatesSuppressed)
+        update();
+}
+
+void HView::postConstruct()
+{
+    postConstructHook();
+    postConstructSlot1();
+    postConstructSlot3();
+    resizeContentHook();
+    postConstructSlot4();
+    postConstructSlot5();
+    postConstructSlot9();
+    if (m_viewTypeId >= 0 && m_viewTypeId <= lastMaskedViewType && (silentInHandOverTypes & (1u << m_viewTypeId)))
+        m_postConstructFlag = 1;
+}
+
+void HView::setDisplayOptionA(int option)
+{
+    if (!m_updatesSuppressed && option == m_geometry.displayOptionA)
+        return;
+    m_geometry.displayOptionA = option;
+    resize(m_pixelSize.x(), m_pixelSize.y(), nullptr);
+}
+
+void HView::setDisplayOptionB(int option)
+{
+    if (!m_updatesSuppressed && option == m_geometry.displayOptionB)
+        return;
+    m_geometry.displayOptionB = option;
+    resize(m_pixelSize.x(), m_pixelSize.y(), nullptr);
+}
+
+void HView::setAbsoluteScale(int option)
+{
+    const bool absolute = option == 1;
+    if (!m_updatesSuppressed && absolute == m_geometry.absoluteScale)
+        return;
+    m_geometry.absoluteScale = absolute;
+    resize(m_pixelSize.x(), m_pixelSize.y(), nullptr);
+}
+
+void HView::setLineStep(double step, int value)
+{
+    m_geometry.lineStep = step;
+    if (m_changeCallback && !m_updatesSuppressed)
+        m_changeCallback(m_changeCallbackContext, 0, changed, value);
+}
+
+void HView::setOverlayMode(int mode)
+{
+    HViewLock lock(this);
+    m_renderState->overlayMode = mode;
+    m_geometry.overlayActive = mode != 0;
+    overlayModeChanged();
+}
+
+void HView::setOptionalPassA(bool on)
+{
+    if (on == m_geometry.optionalPassA)
+        return;
+    m_geometry.optionalPassA = on;
+    renderPasses();
+    update();
+}
+
+void HView::setOptionalPassB(bool on)
+{
+    if (on == m_geometry.optionalPassB)
+        return;
+    m_geometry.optionalPassB = on;
+    renderPasses();
+    update();
+}
+
+void HView::setZoomMode(bool on)
+{
+    if (!m_zoomModeCapable)
+        return;
+    m_geometry.zoomMode = on;
+    refresh();
+}
+
+void HView::toggleZoomMode()
+{
+    setZoomMode(!m_geometry.zoomMode);
+}
+
+void HView::stepZoom(int step)
+{
+    zoomByWheel(step == 1);
+}
+
+void HView::zoomByWheel(bool zoomIn)
+{
+    const int delta = zoomIn ? wheelNotch : -wheelNotch;
+    if (!m_geometry.zoomMode) {
+        m_cursorManager.forwardToSelectedCursor(zoomIn, delta, Qt::Vertical);
+        return;
+    }
+    const QPointF centre(m_geometry.width / 2, m_geometry.height / 2);
+    QWheelEvent event(centre, centre, QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    wheelZoom(m_ptrWidget.data(), &event);
+}
+
+void HView::fillLevelRange(AScanSettings &request) const
+{
+    const int mode = m_dataMapping.rectified;
+    if (mode == signedRectification) {
+        request.maxSample = highestLevel;
+        request.minSample = -highestLevel;
+    } else if (mode > signedRectification && mode <= lastRectifiedMode) {
+        request.maxSample = highestLevel;
+        request.minSample = 0;
+    }
+    request.frameWindow = qint32(m_dataMapping.positionCount);
+}
+
+void HView::wallPathLength(double &length, int &count) const
+{
+    ParamLocker locker;
+    PartConfig *part = fileNode()->configRoot()->part();
+    const bool curved = isCurvedPartGeometry(*part->partGeometry());
+    const double thickness = part->thickness()->variantValue().toDouble();
+    part->radius()->updateIfNeeded();
+    const double radius = part->radius()->variantValue().toDouble();
+    DataViewParams *params = viewParams();
+    auto *layer = dynamic_cast<LayerProperties *>(params->masterCursor()->target());
+    if (!layer)
+        throw HException(QStringLiteral("view %1 of file %2 has no data-source layer").arg(m_viewKey, m_fileKey),
+                         HException::MissingObject);
+    BeamAngleReading *angleReading = layer->point(0)->beamAngle();
+    angleReading->updateIfNeeded();
+    const double angle = qDegreesToRadians(angleReading->variantValue().toDouble());
+    count = params->options()->child(QLatin1String(dataviewoptionkeys::nbSkips))->variantValue().toInt() + 1;
+    length = wallPath(m_viewTypeId, curved, thickness, radius, angle);
+}
+
+double HView::wallPath(int viewTypeId, bool curved, double thickness, double radius, double angle)
+{
+    if (crossesWallStraight(viewTypeId))
+        return thickness;
+    const double slanted = thickness / std::cos(angle);
+    // The path is the same for a beam tilted either way.
+    const double tilt = std::fabs(angle);
+    // A curved part without a radius has no inner wall to reach.
+    if (!curved || tilt <= straightAngleTolerance || radius <= 0.0)
+        return slanted;
+    const double inner = radius - thickness;
+    if (tilt > std::asin(inner / radius))
+        return 2.0 * radius * std::cos(tilt); // the beam misses the inner wall
+    return inner * std::sin(std::asin(radius * std::sin(tilt) / inner) - tilt) / std::sin(tilt);
 }

@@ -7,13 +7,16 @@
 #include "views/framework/viewframeinterface.h"
 
 #include "support/logging.h"
+#include "support/productprofile.h"
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QGestureEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QWheelEvent>
 
 namespace {
 
@@ -26,6 +29,25 @@ enum Step : int {
     backward = -1,
     forward = 1
 };
+// The arguments of HView::stepZoom and HView::confirmKey.
+enum ZoomStep : int {
+    zoomOut = 0,
+    zoomIn = 1
+};
+enum ConfirmKey : int {
+    returnKey = 0,
+    enterKey = 1
+};
+
+bool isZoomInKey(int key)
+{
+    return key == Qt::Key_Equal || key == Qt::Key_Plus;
+}
+
+bool isZoomOutKey(int key)
+{
+    return key == Qt::Key_Minus || key == Qt::Key_Underscore;
+}
 
 bool isArrowKey(int key)
 {
@@ -39,6 +61,8 @@ HViewWidget::HViewWidget(QWidget *parent)
     , m_ptrFrame(dynamic_cast<ViewFrameInterface *>(parent))
 {
     setObjectName(QStringLiteral("viewWidget"));
+    grabGesture(Qt::PinchGesture);
+    grabGesture(Qt::PanGesture);
     // Moves reach the view's cursors without a pressed button, for hovering.
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -73,21 +97,105 @@ void HViewWidget::keyPressEvent(QKeyEvent *event)
         return;
     QScopedValueRollback<bool> inKeyPress(m_inKeyPress, true);
     event->ignore();
-    if (m_ptrView && !applyViewKey(event))
+    if (m_ptrView && !applyControlZoomKey(event) && !applyViewKey(event)) {
+        m_ptrView->setZoomMode(false);
         applyCursorKey(event);
+    }
+    update();
+}
+
+bool HViewWidget::applyControlZoomKey(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (!(event->modifiers() & Qt::ControlModifier) || !(isZoomInKey(key) || isZoomOutKey(key)))
+        return false;
+    zoomStepInZoomMode(isZoomInKey(key) ? zoomIn : zoomOut);
+    event->accept();
+    return true;
+}
+
+void HViewWidget::zoomStepInZoomMode(int step)
+{
+    if (m_ptrView->zoomMode()) {
+        m_ptrView->stepZoom(step);
+        return;
+    }
+    m_ptrView->setZoomMode(true);
+    m_ptrView->stepZoom(step);
+    m_ptrView->setZoomMode(false);
+}
+
+bool HViewWidget::event(QEvent *event)
+{
+    if (event->type() == QEvent::Gesture)
+        return gestureEvent(static_cast<QGestureEvent *>(event));
+    return QWidget::event(event);
+}
+
+bool HViewWidget::gestureEvent(QGestureEvent *event)
+{
+    if (auto *pinch = static_cast<QPinchGesture *>(event->gesture(Qt::PinchGesture)))
+        pinchTriggered(pinch);
+    if (auto *pan = static_cast<QPanGesture *>(event->gesture(Qt::PanGesture)))
+        panTriggered(pan);
+    return true;
+}
+
+void HViewWidget::pinchTriggered(QPinchGesture *gesture)
+{
+    const qreal factor = gesture->scaleFactor();
+    if (!m_ptrView || !(gesture->changeFlags() & QPinchGesture::ScaleFactorChanged) || factor == 1.0)
+        return;
+    zoomStepInZoomMode(factor > 1.0 ? zoomIn : zoomOut);
+    update();
+}
+
+void HViewWidget::panTriggered(QPanGesture *gesture)
+{
+    if (!m_ptrView)
+        return;
+    const QPoint steps = (gesture->delta() / stepPixels).toPoint();
+    if (steps.x() != 0)
+        m_ptrView->stepMove(steps.x(), horizontalStep);
+    if (steps.y() != 0)
+        m_ptrView->stepMove(steps.y(), verticalStep);
     update();
 }
 
 bool HViewWidget::applyViewKey(QKeyEvent *event)
 {
+    // The keypad's arrows (8 and 2 without NumLock) are zoom keys.
     const bool keypad = event->modifiers() & Qt::KeypadModifier;
-    switch (event->key()) {
+    const int key = event->key();
+    switch (key) {
     case Qt::Key_Up:
     case Qt::Key_Down:
-        // The keypad's arrows (8 and 2 without NumLock) are zoom keys.
         if (keypad)
+            m_ptrView->stepZoom(key == Qt::Key_Down ? zoomIn : zoomOut);
+        else
+            m_ptrView->stepMove(key == Qt::Key_Up ? backward : forward, verticalStep);
+        break;
+    case Qt::Key_Equal:
+    case Qt::Key_Plus:
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore:
+        m_ptrView->stepZoom(isZoomInKey(key) ? zoomIn : zoomOut);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        m_ptrView->confirmKey(key == Qt::Key_Return ? returnKey : enterKey);
+        break;
+    case Qt::Key_Z:
+    case Qt::Key_F17:
+        // The handheld family keeps these keys for itself.
+        if (isProductOfFamily())
             return false;
-        m_ptrView->stepMove(event->key() == Qt::Key_Up ? backward : forward, verticalStep);
+        if (event->isAutoRepeat()) {
+            m_ptrView->keyRepeatAction();
+            m_ptrView->setZoomMode(false);
+        } else {
+            m_ptrView->setZoomMode(!m_ptrView->zoomMode());
+        }
         break;
     case Qt::Key_Right:
         m_ptrView->stepMove(forward, horizontalStep);
@@ -144,6 +252,7 @@ void HViewWidget::mousePressEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
+    m_ptrView->setZoomMode(false);
     m_ptrView->mousePressed(this, event);
 }
 
@@ -159,8 +268,10 @@ void HViewWidget::mouseMoveEvent(QMouseEvent *event)
 
 void HViewWidget::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (m_ptrView)
+    if (m_ptrView) {
+        m_ptrView->setZoomMode(false);
         m_ptrView->mouseReleased(this, event);
+    }
     event->accept();
 }
 
@@ -168,6 +279,45 @@ void HViewWidget::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (m_ptrView)
         m_ptrView->mouseDoubleClicked(this, event);
+}
+
+void HViewWidget::wheelEvent(QWheelEvent *event)
+{
+    if (m_ptrView) {
+        m_ptrView->setZoomMode(false);
+        m_ptrView->wheelZoom(this, event);
+    }
+    event->accept();
+}
+
+void HViewWidget::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (m_ptrView)
+        m_ptrView->forwardedWidgetEvent(this, event);
+    event->accept();
+}
+
+void HViewWidget::enterEvent(QEvent *event)
+{
+    if (m_ptrView)
+        m_ptrView->forwardedEventA(event);
+}
+
+void HViewWidget::leaveEvent(QEvent *event)
+{
+    if (m_ptrView)
+        m_ptrView->forwardedEventB(event);
+}
+
+void HViewWidget::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    if (!m_ptrView)
+        return;
+    if (visible)
+        m_ptrView->shown();
+    else
+        m_ptrView->hidden();
 }
 
 void HViewWidget::focusInEvent(QFocusEvent *event)
@@ -191,6 +341,8 @@ void HViewWidget::focusOutEvent(QFocusEvent *)
     if (frameParent && QApplication::focusWidget() == frameParent)
         return;
     m_ptrFrame->repaintFrame();
+    if (m_ptrView)
+        m_ptrView->focusLost();
 }
 
 void HViewWidget::paintEvent(QPaintEvent *event)
@@ -213,6 +365,9 @@ void HViewWidget::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (!m_ptrView)
         return;
-    HViewLock lock(m_ptrView.data());
-    m_ptrView->resize(event->size().width(), event->size().height(), this);
+    HView *view = m_ptrView.data();
+    view->setInResizeEvent(true);
+    HViewLock lock(view);
+    view->resize(event->size().width(), event->size().height(), this);
+    view->setInResizeEvent(false);
 }

@@ -330,13 +330,16 @@ void HViewWorker::render(RenderInput &input)
 
 bool HViewWorker::renderInto(HView &view, RenderInput &input)
 {
+    // Views whose post-construction asks for it draw nothing of a file in
+    // mode 2.
+    constexpr int silentFileMode = 2;
     DrawingCanvas *canvas = view.geometry().canvas;
     if (!canvas)
         return false;
     if (input.kind == RenderInput::Reset) {
         canvas->clear();
     } else {
-        if (view.updatesSuppressed())
+        if ((view.fileMode() == silentFileMode && view.postConstructFlag() == 1) || view.updatesSuppressed())
             return false;
         input.generation = m_settingsGeneration;
         if (input.generation != view.renderGeneration()) {

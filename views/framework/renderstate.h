@@ -1,9 +1,13 @@
 #pragma once
 
+#include "views/framework/renderstep.h" // the render list, embedded
+
 #include <QTimer>
 
 // What a view's renderings share between the view and its render thread:
-// the render mode and last stage kind of the view's chain, the overlay mode,
+// the render list that the view's render passes build, what the last
+// rendering drew, the render mode and last stage kind of the view's chain,
+// the overlay mode,
 // the render-busy flag (set while the widget must paint nothing) and the
 // single-shot timer that coalesces the redraws of some view types. Owned by
 // the view, read and written under the view lock.
@@ -16,6 +20,8 @@ public:
     RenderState(const RenderState &) = delete;
     RenderState &operator=(const RenderState &) = delete;
 
+    RenderList renderList;
+    RenderInput renderData;
     int renderMode = 0;
     int lastStageKind = 0;
     // 0 to 4.

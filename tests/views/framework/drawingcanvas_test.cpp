@@ -261,6 +261,61 @@ TEST_F(DrawingCanvasTest, paintOntoCopiesTheImageMirroredByItsFlagsInBothSizeFor
     canvas.paintOnto(0, 0, DrawingCanvas::wholeImage, DrawingCanvas::wholeImage, nullptr);
 }
 
+TEST_F(DrawingCanvasTest, theMirroredPictureFollowsEveryChangeOfTheImageAndOfTheFlags)
+{
+    const int width = 8;
+    const int height = 6;
+    DrawingCanvas &canvas = cleared(width, height);
+    canvas.setMirror(true, false);
+    canvas.setPen(0xFF00FF00, 1, false);
+    const auto rawWrite = [](DrawingCanvas &c) {
+        c.lock();
+        c.pixels()[1] = 0xFF112233;
+        c.unlock();
+    };
+    struct Case
+    {
+        const char *what;
+        std::function<void(DrawingCanvas &)> change;
+    };
+    const Case cases[] = {
+        {"a line", [](DrawingCanvas &c) { c.drawLine(0, 0, 3, 0); }},
+        {"clearing", [](DrawingCanvas &c) { c.clear(); }},
+        {"a raw write", rawWrite},
+        {"a new image",
+         [](DrawingCanvas &c) {
+             QImage image(width, height, QImage::Format_RGB32);
+             image.fill(0xFF445566);
+             image.setPixel(0, 0, 0xFF778899);
+             c.lock();
+             c.setImage(image);
+             c.unlock();
+         }},
+        {"a polygon", [](DrawingCanvas &c) { c.fillPolygons({QPolygon(QRect(0, 1, 3, 3))}, {QColor(Qt::red)}); }},
+        {"the vertical flag", [](DrawingCanvas &c) { c.setMirror(true, true); }},
+        {"a resize",
+         [](DrawingCanvas &c) {
+             c.resize(c.owner(), width, height);
+             c.clear();
+             c.drawLine(0, 5, 2, 5);
+         }},
+    };
+    const auto painted = [&] {
+        QImage target(width, height, QImage::Format_RGB32);
+        QPainter painter(&target);
+        canvas.paintOnto(0, 0, DrawingCanvas::wholeImage, DrawingCanvas::wholeImage, &painter);
+        return target;
+    };
+    painted();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change(canvas);
+        const QImage expected = snapshot(canvas).mirrored(canvas.horizontalMirror(), canvas.verticalMirror());
+        EXPECT_EQ(painted(), expected);
+        EXPECT_EQ(painted(), expected) << "painted twice";
+    }
+}
+
 TEST_F(DrawingCanvasTest, isInsideExcludesTheOnePixelBorder)
 {
     struct Case

@@ -147,6 +147,11 @@ TEST_F(HViewTest, constructionBindsTheViewToItsFileAndScanAndDestructionUnbindsI
     ASSERT_NE(geometry.gridOptions, nullptr);
     EXPECT_FALSE(geometry.gridOptions->any());
     EXPECT_FALSE(geometry.zoomMode);
+    EXPECT_FALSE(geometry.overwriteLastLine);
+    EXPECT_FALSE(view->zoomModeCapable());
+    EXPECT_EQ(view->postConstructFlag(), 0);
+    EXPECT_FALSE(view->inResizeEvent());
+    EXPECT_TRUE(view->renderList().isEmpty()) << "built by the first content resize";
     EXPECT_EQ(view->dataMapping().fileKey, fileKey);
     EXPECT_EQ(view->dataMapping().scanKey, scanKey);
     EXPECT_EQ(view->dataMapping().viewKey, view->viewKey());

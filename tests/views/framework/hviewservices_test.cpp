@@ -5,12 +5,21 @@
 #include "../cursors/testcursor.h"
 
 #include "views/framework/drawingcanvas.h"
+#include "views/framework/hviewwidget.h"
+#include "views/framework/hviewworker.h"
+#include "views/framework/renderstate.h"
+
+#include "document/stages/ascanextractstage.h"
+#include "document/stages/ascansettings.h"
+#include "document/stages/holdlateststage.h"
 
 #include "config/analysisstateleaf.h"
 #include "config/configroot.h"
 #include "config/part/partconfig.h"
 #include "config/preferencesbase.h"
 #include "config/scan/scanlist.h"
+#include "config/views/dataviewoptions.h"
+#include "config/views/dataviewparams.h"
 
 #include "param/catalogue/preferenceleaves.h"
 #include "param/values/boolleaf.h"
@@ -24,8 +33,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QThread>
+#include <QWheelEvent>
 #include <QWidget>
 
+#include <cmath>
 #include <memory>
 
 using hmi::param::ParamLocker;
@@ -40,17 +51,45 @@ class ServiceView : public HView
 {
 public:
     ServiceView(const QString &fileKey, const QString &scanKey, QStringList *journal, int firstKind = 0,
-                int secondKind = 2, int viewType = TestView::testViewType)
+                int secondKind = 2, int viewType = TestView::testViewType, const StageList &stages = TestView::stages())
         : HView(viewType, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(firstKind), Axis(secondKind),
-                QString(), TestView::stages())
+                QString(), stages)
         , m_ptrJournal(journal)
     {
     }
     ~ServiceView() override { shutdown(); }
 
     using HView::setFileMode;
+    using HView::setZoomModeCapable;
+
+    void refresh() override { m_ptrJournal->append(QStringLiteral("refresh")); }
+    void wheelZoom(QWidget *widget, QWheelEvent *event) override
+    {
+        m_ptrJournal->append(QStringLiteral("wheelZoom %1 %2 %3 %4")
+                                 .arg(event->position().x())
+                                 .arg(event->position().y())
+                                 .arg(event->angleDelta().y())
+                                 .arg(widget == this->widget()));
+    }
 
 protected:
+    // Passes 0, 3, 4 and 8 stay at their default.
+    void renderPass1(RenderState *state) override { addPass(state, 1); }
+    void renderPass2(RenderState *state) override { addPass(state, 2); }
+    void renderPass5(RenderState *state) override { addPass(state, 5); }
+    void renderPass6(RenderState *state) override { addPass(state, 6); }
+    void renderPass7(RenderState *state) override { addPass(state, 7); }
+    void resizeContentHook() override { m_ptrJournal->append(QStringLiteral("resizeContentHook")); }
+    void afterContentResizeA() override { m_ptrJournal->append(QStringLiteral("afterContentResizeA")); }
+    void afterContentResizeB() override { m_ptrJournal->append(QStringLiteral("afterContentResizeB")); }
+    void postConstructHook() override { m_ptrJournal->append(QStringLiteral("postConstructHook")); }
+    void postConstructSlot1() override { m_ptrJournal->append(QStringLiteral("slot 1")); }
+    void postConstructSlot3() override { m_ptrJournal->append(QStringLiteral("slot 3")); }
+    void postConstructSlot4() override { m_ptrJournal->append(QStringLiteral("slot 4")); }
+    void postConstructSlot5() override { m_ptrJournal->append(QStringLiteral("slot 5")); }
+    void postConstructSlot9() override { m_ptrJournal->append(QStringLiteral("slot 9")); }
+    void overlayModeChanged() override { m_ptrJournal->append(QStringLiteral("overlayModeChanged")); }
+    void paintZoomOverlay(QPainter *) override { m_ptrJournal->append(QStringLiteral("zoomOverlay")); }
     void beforePaint() override { m_ptrJournal->append(QStringLiteral("beforePaint")); }
     void paintOverlay(QPainter *) override { m_ptrJournal->append(QStringLiteral("overlay")); }
     void afterResize() override { m_ptrJournal->append(QStringLiteral("afterResize")); }
@@ -60,7 +99,22 @@ protected:
     void panVertical(double pixels) override { m_ptrJournal->append(QStringLiteral("pan y %1").arg(pixels)); }
 
 private:
+    void addPass(RenderState *state, int pass)
+    {
+        m_ptrJournal->append(QStringLiteral("pass %1").arg(pass));
+        state->renderList.append([](DataMapping &, ViewGeometry &, const RenderInput &) {});
+    }
+
     QStringList *m_ptrJournal;
+};
+
+// Notes what the change callback is told.
+struct CallbackRecorder
+{
+    static void call(void *context, int, int code, int value)
+    {
+        static_cast<QList<QPair<int, int>> *>(context)->append(qMakePair(code, value));
+    }
 };
 
 class HViewServicesTest : public OpenFileTest
@@ -91,9 +145,18 @@ protected:
         OpenFileTest::TearDown();
     }
 
-    std::unique_ptr<ServiceView> makeView(int firstKind = 0, int secondKind = 2)
+    std::unique_ptr<ServiceView> makeView(int firstKind = 0, int secondKind = 2, int viewType = TestView::testViewType)
     {
-        return std::make_unique<ServiceView>(fileKey, scanKey, &journal, firstKind, secondKind);
+        return std::make_unique<ServiceView>(fileKey, scanKey, &journal, firstKind, secondKind, viewType);
+    }
+
+    // A drawing area of 9 x 6 in file mode 1, shown by the widget.
+    void showView()
+    {
+        view->setFileMode(1);
+        view->attachWidget(&widget);
+        view->resize(9, 6, nullptr);
+        journal.clear();
     }
 
     void setTheme(int theme)
@@ -116,7 +179,7 @@ protected:
     TemporaryProfileFolder profiles;
     QString scanKey;
     QStringList journal;
-    QWidget widget;
+    HViewWidget widget;
     std::unique_ptr<ServiceView> view;
 };
 
@@ -270,13 +333,24 @@ TEST_F(HViewServicesTest, paintingDrawsNothingInFileMode0ThenCanvasCursorsAndOve
               (QStringList{QStringLiteral("beforePaint"), QStringLiteral("draw ") + second,
                            QStringLiteral("draw ") + first, QStringLiteral("overlay")}));
     EXPECT_EQ(target.pixel(7, 5), opaqueBlack) << "the canvas copied";
+
+    // In zoom mode the zoom overlay comes last.
+    view->geometry().zoomMode = true;
+    journal.clear();
+    {
+        QPainter painter(&target);
+        view->paint(&painter);
+    }
+    ASSERT_FALSE(journal.isEmpty());
+    EXPECT_EQ(journal.last(), QStringLiteral("zoomOverlay"));
+    EXPECT_EQ(journal.count(QStringLiteral("overlay")), 1);
 }
 
 TEST_F(HViewServicesTest, theFileModeTakesEffectWhenItChangesAndAnUnknownModeIsLoggedAndKept)
 {
     struct Recorder
     {
-        static void call(void *context, int, int code) { static_cast<QList<int> *>(context)->append(code); }
+        static void call(void *context, int, int code, int) { static_cast<QList<int> *>(context)->append(code); }
     };
     QList<int> codes;
     view->setChangeCallback(&Recorder::call, &codes);
@@ -450,6 +524,297 @@ TEST_F(HViewServicesTest, arrowKeysMoveTheSelectedCursorOrPanTheZoomedView)
     view->stepMove(2, 1);
     view->stepMove(-1, 2);
     EXPECT_EQ(journal, (QStringList{QStringLiteral("pan x 10"), QStringLiteral("pan y -5")}));
+}
+
+TEST_F(HViewServicesTest, theRenderPassesBuildTheListInTheirOrderWithTheOptionalPasses)
+{
+    struct Case
+    {
+        bool passA;
+        bool passB;
+        QStringList passes;
+    };
+    const Case cases[] = {
+        {false, false, {"pass 1", "pass 2", "pass 5"}},
+        {true, false, {"pass 1", "pass 2", "pass 5", "pass 6"}},
+        {false, true, {"pass 1", "pass 2", "pass 7", "pass 5"}},
+        {true, true, {"pass 1", "pass 2", "pass 7", "pass 5", "pass 6"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.passes.join(", ").toStdString());
+        view->geometry().optionalPassA = c.passA;
+        view->geometry().optionalPassB = c.passB;
+        journal.clear();
+        // Twice: the list is built anew, not added to.
+        view->renderPasses();
+        view->renderPasses();
+        EXPECT_EQ(journal, c.passes + c.passes);
+        EXPECT_EQ(view->renderList().size(), c.passes.size());
+    }
+    journal.clear();
+    EXPECT_EQ(view->ensureRenderState(), view->renderState());
+    EXPECT_TRUE(journal.isEmpty()) << "the list is there";
+    view->renderList().clear();
+    view->ensureRenderState();
+    EXPECT_EQ(view->renderList().size(), 5) << "an empty list is built";
+}
+
+TEST_F(HViewServicesTest, theContentResizeLaysOutOnlyADrawingAreaAndThenStartsTheThread)
+{
+    // A chain that takes the file's pushed frames, for the thread to run.
+    static const HViewStage<AScanExtractStage, 1> decoder;
+    static const HViewStage<HoldLatestStage, 2> image;
+    view = std::make_unique<ServiceView>(fileKey, scanKey, &journal, 0, 2, TestView::testViewType,
+                                         HView::StageList{&decoder, &image});
+    QList<QPair<int, int>> calls;
+    view->setChangeCallback(&CallbackRecorder::call, &calls);
+    for (const QSize size : {QSize(0, 6), QSize(9, 0)}) {
+        view->geometry().width = size.width();
+        view->geometry().height = size.height();
+        view->resizeContent();
+    }
+    EXPECT_TRUE(journal.isEmpty());
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_FALSE(view->acceptsFrames());
+    EXPECT_FALSE(view->renderThread()->isRunning());
+
+    view->geometry().width = 9;
+    view->geometry().height = 6;
+    view->resizeContent();
+    EXPECT_EQ(journal,
+              (QStringList{"resizeContentHook", "pass 1", "pass 2", "pass 5", "afterContentResizeA",
+                           "afterContentResizeB", "update"}));
+    EXPECT_EQ(calls, (QList<QPair<int, int>>{{HView::changed, 0}}));
+    EXPECT_TRUE(view->acceptsFrames());
+    EXPECT_TRUE(view->renderThread()->isRunning());
+}
+
+TEST_F(HViewServicesTest, theDisplaySettersApplyTheSizeAgainAndTheOptionalPassesRebuildTheList)
+{
+    showView();
+    const QStringList resized{"afterResize"};
+    struct Case
+    {
+        const char *what;
+        std::function<void(HView &)> set;
+        bool suppressed;
+        QStringList calls;
+    };
+    const Case cases[] = {
+        {"option A unchanged", [](HView &v) { v.setDisplayOptionA(0); }, false, {}},
+        {"option A changed", [](HView &v) { v.setDisplayOptionA(2); }, false, resized},
+        {"option A unchanged, suppressed", [](HView &v) { v.setDisplayOptionA(2); }, true, resized},
+        {"option B changed", [](HView &v) { v.setDisplayOptionB(1); }, false, resized},
+        {"option B unchanged", [](HView &v) { v.setDisplayOptionB(1); }, false, {}},
+        {"absolute scale", [](HView &v) { v.setAbsoluteScale(1); }, false, resized},
+        {"absolute scale unchanged", [](HView &v) { v.setAbsoluteScale(1); }, false, {}},
+        {"relative scale", [](HView &v) { v.setAbsoluteScale(3); }, false, resized},
+        {"pass A on",
+         [](HView &v) { v.setOptionalPassA(true); },
+         false,
+         {"pass 1", "pass 2", "pass 5", "pass 6", "update"}},
+        {"pass A unchanged", [](HView &v) { v.setOptionalPassA(true); }, false, {}},
+        {"pass B on, suppressed",
+         [](HView &v) { v.setOptionalPassB(true); },
+         true,
+         {"pass 1", "pass 2", "pass 7", "pass 5", "pass 6"}},
+        {"pass A off",
+         [](HView &v) { v.setOptionalPassA(false); },
+         false,
+         {"pass 1", "pass 2", "pass 7", "pass 5", "update"}},
+        {"overlay mode", [](HView &v) { v.setOverlayMode(2); }, false, {"overlayModeChanged"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        view->setUpdatesSuppressed(c.suppressed);
+        journal.clear();
+        c.set(*view);
+        EXPECT_EQ(journal, c.calls);
+    }
+    EXPECT_EQ(view->displayOptionA(), 2);
+    EXPECT_FALSE(view->isDefaultScale());
+    EXPECT_FALSE(view->geometry().absoluteScale);
+    EXPECT_EQ(view->renderState()->overlayMode, 2);
+    EXPECT_TRUE(view->geometry().overlayActive);
+    view->setOverlayMode(0);
+    EXPECT_FALSE(view->geometry().overlayActive);
+
+    QList<QPair<int, int>> calls;
+    view->setChangeCallback(&CallbackRecorder::call, &calls);
+    view->setLineStep(0.25, 42);
+    view->setUpdatesSuppressed(true);
+    view->setLineStep(0.5, 43);
+    EXPECT_EQ(calls, (QList<QPair<int, int>>{{HView::changed, 42}})) << "the value passed through, not suppressed";
+    EXPECT_EQ(view->geometry().lineStep, 0.5);
+}
+
+TEST_F(HViewServicesTest, zoomStepsZoomTheViewInZoomModeAndElseStepTheSelectedCursor)
+{
+    showView();
+    ASSERT_FALSE(view->cursorManager().addCursor(cursorKind, -1).isEmpty());
+    const QString wheel = QStringLiteral("wheel ") + view->cursorManager().cursorAt(0)->id();
+    struct Case
+    {
+        const char *what;
+        bool capable;
+        bool zoomBefore;
+        std::function<void(HView &)> act;
+        bool zoomAfter;
+        QStringList calls;
+    };
+    QWidget *shown = &widget;
+    const Case cases[] = {
+        {"zoom mode on an incapable view", false, false, [](HView &v) { v.setZoomMode(true); }, false, {}},
+        {"zoom mode on", true, false, [](HView &v) { v.setZoomMode(true); }, true, {"refresh"}},
+        {"toggled off", true, true, [](HView &v) { v.toggleZoomMode(); }, false, {"refresh"}},
+        {"wheel in outside zoom mode", true, false, [](HView &v) { v.zoomByWheel(true); }, false, {wheel}},
+        {"step out outside zoom mode", true, false, [](HView &v) { v.stepZoom(0); }, false, {wheel}},
+        {"wheel in in zoom mode", true, true, [](HView &v) { v.zoomByWheel(true); }, true, {"wheelZoom 4 3 120 1"}},
+        {"step out in zoom mode", true, true, [](HView &v) { v.stepZoom(0); }, true, {"wheelZoom 4 3 -120 1"}},
+        {"a press leaves zoom mode",
+         true,
+         true,
+         [shown](HView &v) {
+             QMouseEvent press(QEvent::MouseButtonPress, QPoint(1, 1), Qt::RightButton, Qt::RightButton,
+                               Qt::NoModifier);
+             v.mousePressed(shown, &press);
+         },
+         false,
+         {"refresh"}},
+        {"so does a release",
+         true,
+         true,
+         [shown](HView &v) {
+             QMouseEvent release(QEvent::MouseButtonRelease, QPoint(1, 1), Qt::RightButton, Qt::NoButton,
+                                 Qt::NoModifier);
+             v.mouseReleased(shown, &release);
+         },
+         false,
+         {"refresh"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        view->setZoomModeCapable(c.capable);
+        view->geometry().zoomMode = c.zoomBefore;
+        journal.clear();
+        c.act(*view);
+        EXPECT_EQ(view->zoomMode(), c.zoomAfter);
+        EXPECT_EQ(journal.filter(QRegExp("^(refresh|wheel)")), c.calls);
+    }
+}
+
+TEST_F(HViewServicesTest, postConstructionRunsTheHookAndSlotsInOrderAndMarksTheTypesSilentInFileMode2)
+{
+    journal.clear();
+    view->postConstruct();
+    EXPECT_EQ(
+        journal,
+        (QStringList{"postConstructHook", "slot 1", "slot 3", "resizeContentHook", "slot 4", "slot 5", "slot 9"}));
+    const QList<int> silent{4, 5, 6, 11, 13, 14, 15, 17, 19, 21, 22};
+    for (int type = 0; type <= 32; ++type) {
+        SCOPED_TRACE(type);
+        std::unique_ptr<ServiceView> typed = makeView(0, 2, type);
+        EXPECT_EQ(typed->postConstructFlag(), 0);
+        typed->postConstruct();
+        EXPECT_EQ(typed->postConstructFlag(), silent.contains(type) ? 1 : 0);
+    }
+}
+
+TEST_F(HViewServicesTest, theEndOfARenderBusyPeriodUpdatesUnlessTheFileIsInMode1Or3OrUpdatesAreSuppressed)
+{
+    struct Case
+    {
+        int fileMode;
+        bool suppressed;
+        bool updates;
+    };
+    const Case cases[] = {{0, false, true}, {1, false, false}, {2, false, true}, {3, false, false}, {2, true, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("mode %1, suppressed %2").arg(c.fileMode).arg(c.suppressed).toStdString());
+        view->setFileMode(c.fileMode);
+        view->setUpdatesSuppressed(c.suppressed);
+        view->beginRenderBusy();
+        EXPECT_TRUE(view->renderState()->renderBusy);
+        journal.clear();
+        view->endRenderBusy();
+        EXPECT_FALSE(view->renderState()->renderBusy);
+        EXPECT_EQ(journal.contains(QStringLiteral("update")), c.updates);
+    }
+}
+
+TEST_F(HViewServicesTest, theLevelRangeFollowsTheRectificationAndTheCountTheScanAxis)
+{
+    struct Case
+    {
+        int rectified;
+        int highest;
+        int lowest;
+    };
+    // The record's own bounds stay for modes beyond 3.
+    const Case cases[] = {{0, 32752, -32752}, {1, 32752, 0}, {2, 32752, 0}, {3, 32752, 0}, {4, 11, -11}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.rectified);
+        view->dataMapping().rectified = c.rectified;
+        view->dataMapping().positionCount = 7;
+        AScanSettings request;
+        request.maxSample = 11;
+        request.minSample = -11;
+        view->fillLevelRange(request);
+        EXPECT_EQ(request.maxSample, c.highest);
+        EXPECT_EQ(request.minSample, c.lowest);
+        EXPECT_EQ(request.frameWindow, 7);
+    }
+}
+
+TEST_F(HViewServicesTest, theWallPathFollowsTheAngleThePartAndTheViewType)
+{
+    constexpr double thickness = 10.0;
+    constexpr double radius = 100.0;
+    const double degree = M_PI / 180.0;
+    // From the outer wall, inwards at angle a to the radius: the inner
+    // wall of radius d lies where L^2 - 2RL cos a + R^2 - d^2 = 0.
+    const auto toInnerWall = [&](double a) {
+        const double d = radius - thickness;
+        return radius * std::cos(a) - std::sqrt(d * d - radius * radius * std::sin(a) * std::sin(a));
+    };
+    struct Case
+    {
+        const char *what;
+        int viewType;
+        bool curved;
+        double angle;
+        double length;
+    };
+    const Case cases[] = {
+        {"flat, straight", 9, false, 0.0, thickness},
+        {"flat, slanted", 9, false, 60 * degree, 2 * thickness},
+        {"curved, straight", 9, true, 0.0, thickness},
+        {"curved, within the tolerance", 9, true, 1e-7, thickness / std::cos(1e-7)},
+        {"curved, to the inner wall", 9, true, 30 * degree, toInnerWall(30 * degree)},
+        {"curved, tilted the other way", 9, true, -30 * degree, toInnerWall(30 * degree)},
+        {"curved, missing the inner wall", 9, true, 70 * degree, 2 * radius * std::cos(70 * degree)},
+        {"curved, missing it the other way", 9, true, -70 * degree, 2 * radius * std::cos(70 * degree)},
+        {"view type 10", 10, true, 30 * degree, thickness},
+        {"view type 13", 13, false, 60 * degree, thickness},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(HView::wallPath(c.viewType, c.curved, thickness, radius, c.angle), c.length, 1e-9);
+    }
+
+    // On the file: a flat part of its thickness, the data source's point at
+    // angle 0, and one skip line more than the view's option.
+    double thicknessOfFile = 0.0;
+    {
+        ParamLocker locker;
+        thicknessOfFile = file->configRoot()->part()->thickness()->variantValue().toDouble();
+        view->viewParams()->options()->child(QStringLiteral("nbSkips"))->setValueFromVariant(5);
+    }
+    double length = 0.0;
+    int count = 0;
+    view->wallPathLength(length, count);
+    EXPECT_DOUBLE_EQ(length, thicknessOfFile);
+    EXPECT_EQ(count, 6);
 }
 
 TEST(ThrottledContentDescriptorTest, letsContentThroughOncePerInterval)

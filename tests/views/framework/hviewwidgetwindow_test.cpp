@@ -7,6 +7,7 @@
 #include "views/framework/hviewwidget.h"
 
 #include "views/framework/drawingcanvas.h"
+#include "views/framework/hviewworker.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/viewframeinterface.h"
 
@@ -21,13 +22,16 @@
 #include "common/waituntil.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGestureEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <functional>
 
@@ -70,6 +74,34 @@ public:
     }
 
     using HView::setFileMode;
+    using HView::setZoomModeCapable;
+
+    void stepZoom(int step) override
+    {
+        note(QStringLiteral("stepZoom %1 zoom %2").arg(step).arg(zoomMode()));
+        HView::stepZoom(step);
+    }
+    void setZoomMode(bool on) override
+    {
+        note(QStringLiteral("setZoomMode %1").arg(on));
+        HView::setZoomMode(on);
+    }
+    void refresh() override {}
+    void confirmKey(int key) override { note(QStringLiteral("confirmKey %1").arg(key)); }
+    void keyRepeatAction() override { note(QStringLiteral("keyRepeatAction")); }
+    void wheelZoom(QWidget *widget, QWheelEvent *event) override
+    {
+        note(QStringLiteral("wheelZoom %1 own widget %2").arg(event->angleDelta().y()).arg(widget == this->widget()));
+    }
+    void focusLost() override { note(QStringLiteral("focusLost")); }
+    void shown() override { note(QStringLiteral("shown")); }
+    void hidden() override { note(QStringLiteral("hidden")); }
+    void forwardedWidgetEvent(QWidget *widget, QEvent *event) override
+    {
+        note(QStringLiteral("forwardedWidgetEvent %1 own widget %2").arg(event->type()).arg(widget == this->widget()));
+    }
+    void forwardedEventA(QEvent *event) override { note(QStringLiteral("forwardedEventA %1").arg(event->type())); }
+    void forwardedEventB(QEvent *event) override { note(QStringLiteral("forwardedEventB %1").arg(event->type())); }
 
     void stepMove(int step, int direction) override
     {
@@ -110,11 +142,14 @@ public:
                  .arg(height)
                  .arg(lockDepth())
                  .arg(widget == this->widget()));
+        if (duringResize)
+            duringResize();
         HView::resize(width, height, widget);
     }
 
     // Runs inside stepMove, for a nested event loop.
     std::function<void()> duringStep;
+    std::function<void()> duringResize;
 
 private:
     QString mouseNote(const QString &what, QWidget *widget, QMouseEvent *event) const
@@ -232,8 +267,8 @@ TEST_F(HViewWidgetWindowTest, keysReachTheViewAndItsCursorsAndTheRestIsLeftToThe
         {"up", Qt::Key_Up, Qt::NoModifier, 0, {QStringLiteral("stepMove -1 2")}, false},
         {"down", Qt::Key_Down, Qt::NoModifier, 0, {QStringLiteral("stepMove 1 2")}, false},
         {"up with Shift", Qt::Key_Up, Qt::ShiftModifier, 0, {QStringLiteral("stepMove -1 2")}, false},
-        {"keypad up", Qt::Key_Up, Qt::KeypadModifier, 0, {}, true},
-        {"keypad down", Qt::Key_Down, Qt::KeypadModifier, 0, {}, true},
+        {"keypad up", Qt::Key_Up, Qt::KeypadModifier, 0, {}, false},
+        {"keypad down", Qt::Key_Down, Qt::KeypadModifier, 0, {}, false},
         {"delete without cursors", Qt::Key_Delete, Qt::NoModifier, 0, {}, false},
         {"C without cursors", Qt::Key_C, Qt::NoModifier, 0, {}, true},
         {"page down without cursors", Qt::Key_PageDown, Qt::NoModifier, 0, {}, true},
@@ -273,6 +308,171 @@ TEST_F(HViewWidgetWindowTest, keysReachTheViewAndItsCursorsAndTheRestIsLeftToThe
     // The step reached the selected cursor, not only the view.
     EXPECT_TRUE(journal.contains(QStringLiteral("step 1 1 ") + manager().selectedCursorId()))
         << qPrintable(journal.join('\n'));
+}
+
+TEST_F(HViewWidgetWindowTest, zoomKeysStepTheZoomAndZToggleItAndAnUnhandledKeyLeavesIt)
+{
+    recordingView->setZoomModeCapable(true);
+    const QString off = QStringLiteral("setZoomMode 0");
+    const QString on = QStringLiteral("setZoomMode 1");
+    struct Case
+    {
+        const char *what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool autoRepeat;
+        bool zoomBefore;
+        QStringList calls;
+        bool zoomAfter;
+        bool leftToFrame;
+    };
+    const Case cases[] = {
+        {"=", Qt::Key_Equal, Qt::NoModifier, false, false, {"stepZoom 1 zoom 0"}, false, false},
+        {"+", Qt::Key_Plus, Qt::NoModifier, false, true, {"stepZoom 1 zoom 1"}, true, false},
+        {"-", Qt::Key_Minus, Qt::NoModifier, false, false, {"stepZoom 0 zoom 0"}, false, false},
+        {"_", Qt::Key_Underscore, Qt::NoModifier, false, false, {"stepZoom 0 zoom 0"}, false, false},
+        {"keypad down", Qt::Key_Down, Qt::KeypadModifier, false, false, {"stepZoom 1 zoom 0"}, false, false},
+        {"keypad up", Qt::Key_Up, Qt::KeypadModifier, false, true, {"stepZoom 0 zoom 1"}, true, false},
+        {"Control =", Qt::Key_Equal, Qt::ControlModifier, false, false, {on, "stepZoom 1 zoom 1", off}, false, false},
+        {"Control -", Qt::Key_Minus, Qt::ControlModifier, false, false, {on, "stepZoom 0 zoom 1", off}, false, false},
+        {"Control + in zoom mode", Qt::Key_Plus, Qt::ControlModifier, false, true, {"stepZoom 1 zoom 1"}, true, false},
+        {"Return", Qt::Key_Return, Qt::NoModifier, false, false, {"confirmKey 0"}, false, false},
+        {"Enter", Qt::Key_Enter, Qt::KeypadModifier, false, false, {"confirmKey 1"}, false, false},
+        {"Z on", Qt::Key_Z, Qt::NoModifier, false, false, {on}, true, false},
+        {"Z off", Qt::Key_Z, Qt::NoModifier, false, true, {off}, false, false},
+        {"F17", Qt::Key_F17, Qt::NoModifier, false, false, {on}, true, false},
+        {"Z held", Qt::Key_Z, Qt::NoModifier, true, true, {"keyRepeatAction", off}, false, false},
+        {"an unhandled key", Qt::Key_X, Qt::NoModifier, false, true, {off}, false, true},
+        {"Delete leaves it too", Qt::Key_Delete, Qt::NoModifier, false, true, {off}, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        view->geometry().zoomMode = c.zoomBefore;
+        journal.clear();
+        leftToFrame.keys.clear();
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, QString(), c.autoRepeat);
+        QApplication::sendEvent(widget, &press);
+        EXPECT_EQ(journal.filter(QRegExp("^(stepZoom|setZoomMode|confirmKey|keyRepeatAction)")), c.calls);
+        EXPECT_EQ(view->zoomMode(), c.zoomAfter);
+        EXPECT_EQ(press.isAccepted(), !c.leftToFrame);
+    }
+}
+
+TEST_F(HViewWidgetWindowTest, theWheelTheFocusAndShowingReachTheViewAndPressesAndWheelsLeaveZoomMode)
+{
+    recordingView->setZoomModeCapable(true);
+    const QStringList calls{"setZoomMode 0", "wheelZoom 120 own widget 1"};
+    view->geometry().zoomMode = true;
+    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+    EXPECT_TRUE(wheel.isAccepted());
+    EXPECT_EQ(journal.filter(QRegExp("^(setZoomMode|wheelZoom)")), calls);
+    EXPECT_FALSE(view->zoomMode());
+
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        SCOPED_TRACE(int(type));
+        view->geometry().zoomMode = true;
+        QMouseEvent mouse(type, QPoint(3, 3), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &mouse);
+        EXPECT_FALSE(view->zoomMode());
+    }
+
+    journal.clear();
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(4, 4));
+    QApplication::sendEvent(widget, &menu);
+    EXPECT_TRUE(menu.isAccepted());
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(widget, &enter);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(widget, &leave);
+    widget->setVisible(false);
+    widget->setVisible(true);
+    EXPECT_EQ(journal.filter(QRegExp("^(forwarded|shown|hidden)")),
+              (QStringList{QStringLiteral("forwardedWidgetEvent %1 own widget 1").arg(QEvent::ContextMenu),
+                           QStringLiteral("forwardedEventA %1").arg(QEvent::Enter),
+                           QStringLiteral("forwardedEventB %1").arg(QEvent::Leave), "hidden", "shown"}));
+
+    window.setFocusPolicy(Qt::StrongFocus);
+    QLineEdit elsewhere(&window);
+    elsewhere.setGeometry(0, 0, 10, 10);
+    elsewhere.lower();
+    elsewhere.show();
+    struct Case
+    {
+        QWidget *takesFocus;
+        bool lost;
+    };
+    const Case cases[] = {{&elsewhere, true}, {&window, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.takesFocus->metaObject()->className());
+        QApplication::setActiveWindow(&window);
+        widget->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(widget->hasFocus());
+        journal.clear();
+        c.takesFocus->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(c.takesFocus->hasFocus());
+        EXPECT_EQ(journal.contains(QStringLiteral("focusLost")), c.lost);
+    }
+}
+
+TEST_F(HViewWidgetWindowTest, eachRenderingRepaintsTheAttachedWidget)
+{
+    renderingDone();
+    settle();
+    emit view->renderThread()->frameRendered();
+    EXPECT_TRUE(waitUntil([&] { return journalHas(QStringLiteral("paint")); }, 2000));
+}
+
+TEST_F(HViewWidgetWindowTest, aResizeMarksTheViewAsInItsResizeEventAndShutdownMarksTheWidgetBusy)
+{
+    bool during = false;
+    recordingView->duringResize = [&] { during = view->inResizeEvent(); };
+    widget->resize(width - 2, height);
+    EXPECT_TRUE(during);
+    EXPECT_FALSE(view->inResizeEvent());
+
+    EXPECT_FALSE(view->isWidgetBusy());
+    view->shutdown();
+    EXPECT_TRUE(frame->busy);
+    EXPECT_TRUE(view->isWidgetBusy());
+}
+
+TEST_F(HViewWidgetWindowTest, aPinchZoomsAndAPanStepsTheView)
+{
+    recordingView->setZoomModeCapable(true);
+    struct Case
+    {
+        const char *what;
+        bool pinch;
+        qreal scale;
+        bool scaleChanged;
+        QPointF offset;
+        bool zoomBefore;
+        QStringList calls;
+    };
+    const Case cases[] = {
+        {"spreading", true, 1.5, true, {}, false, {"setZoomMode 1", "stepZoom 1 zoom 1", "setZoomMode 0"}},
+        {"closing in zoom mode", true, 0.5, true, {}, true, {"stepZoom 0 zoom 1"}},
+        {"a pinch that only turns", true, 1.5, false, {}, false, {}},
+        {"a pan", false, 1.0, false, {12, -6}, false, {"stepMove 2 1", "stepMove -1 2"}},
+        {"a pan below a step", false, 1.0, false, {2, -2}, false, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        view->geometry().zoomMode = c.zoomBefore;
+        QPinchGesture pinch;
+        pinch.setScaleFactor(c.scale);
+        pinch.setChangeFlags(c.scaleChanged ? QPinchGesture::ScaleFactorChanged : QPinchGesture::RotationAngleChanged);
+        QPanGesture pan;
+        pan.setLastOffset(QPointF(0, 0));
+        pan.setOffset(c.offset);
+        QGestureEvent gesture(QList<QGesture *>{c.pinch ? static_cast<QGesture *>(&pinch) : &pan});
+        journal.clear();
+        QApplication::sendEvent(widget, &gesture);
+        EXPECT_EQ(journal.filter(QRegExp("^(stepZoom|setZoomMode|stepMove)")), c.calls);
+    }
 }
 
 TEST_F(HViewWidgetWindowTest, onlyReleasingAnArrowKeyForRealEndsTheAcceleration)

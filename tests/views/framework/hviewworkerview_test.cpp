@@ -7,17 +7,25 @@
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewworker.h"
+#include "views/framework/renderstate.h"
 
 #include "document/frames/grouprecordwriter.h"
+#include "document/live/acquisitionlink.h"
+#include "document/live/livedatasource.h"
+#include "document/live/sharedframebuffer.h"
 #include "document/stages/ascanextractstage.h"
 #include "document/stages/frameselection.h"
 #include "document/stages/holdlateststage.h"
 #include "document/store/framestore.h"
 
+#include "config/analysisstateleaf.h"
 #include "config/configflags.h"
 #include "config/configroot.h"
 #include "config/scan/scanlist.h"
 
+#include "support/productprofile.h"
+
+#include "common/temporaryprofilefolder.h"
 #include "common/waituntil.h"
 
 #include <QElapsedTimer>
@@ -60,14 +68,6 @@ public:
         geometry().height = kViewSide;
         geometry().canvas = new DrawingCanvas(this, kViewSide, kViewSide);
         geometry().canvas->setFillColor(kViewFill);
-        renderList().append([this](DataMapping &, ViewGeometry &geometry, const RenderInput &input) {
-            lastKind = input.kind;
-            if (input.kind != RenderInput::Reset) {
-                geometry.canvas->setPen(kViewInk, 1, false);
-                geometry.canvas->drawLine(0, 0, kViewSide - 1, 0);
-            }
-            ++steps;
-        });
     }
     ~RenderingView() override { shutdown(); }
 
@@ -99,6 +99,17 @@ public:
 
 protected:
     void fillFrameSelection(FrameSelection &selection) override { selection = FrameSelection(m_store, m_keys, 3); }
+    void renderPass1(RenderState *state) override
+    {
+        state->renderList.append([this](DataMapping &, ViewGeometry &geometry, const RenderInput &input) {
+            lastKind = input.kind;
+            if (input.kind != RenderInput::Reset) {
+                geometry.canvas->setPen(kViewInk, 1, false);
+                geometry.canvas->drawLine(0, 0, kViewSide - 1, 0);
+            }
+            ++steps;
+        });
+    }
 
 private:
     void countReset(int) { ++resets; }
@@ -129,6 +140,8 @@ class HViewWorkerViewTest : public OpenFileTest
 protected:
     void SetUp() override
     {
+        // Only a file of a known product enters the modes above 0.
+        ASSERT_TRUE(profiles.write(currentProductId()));
         OpenFileTest::SetUp();
         ASSERT_TRUE(folder.isValid());
         const QString name = folder.filePath(QStringLiteral("frames.utdata"));
@@ -184,6 +197,7 @@ protected:
         ASSERT_EQ(counter.count, kViewFrames);
     }
 
+    TemporaryProfileFolder profiles;
     QTemporaryDir folder;
     QVector<quint32> keys;
     std::unique_ptr<FrameStore> store;
@@ -332,6 +346,62 @@ TEST_F(HViewWorkerViewTest, anEmptyFrameListClearsTheCanvasAndStillSignals)
     {
         HViewLock lock(view.get());
         EXPECT_EQ(view->renderData().kind, RenderInput::Reset);
+    }
+}
+
+TEST_F(HViewWorkerViewTest, aConfigurationFileHandsItsLastFrameOverOnlyInMode2AndNotToViewsSilentThere)
+{
+    {
+        ParamLocker locker;
+        file->configRoot()->acquisitionDataFlag()->setValue(false);
+    }
+    std::vector<qint16> samples(kViewSamples, qint16(77));
+    GroupRecordWriter::Group group;
+    group.beamCount = 1;
+    group.samplesPerBeam = kViewSamples;
+    QByteArray bytes;
+    GroupRecordWriter::append(bytes, group, samples.data());
+    // Before any view listens: only a hand-over brings it to one.
+    auto *link = dynamic_cast<AcquisitionLink *>(file->liveDataSource());
+    ASSERT_NE(link, nullptr);
+    link->distributeFrame(SharedFrameBuffer::create(1, bytes));
+    struct Case
+    {
+        int viewType;
+        int fileMode;
+        bool drawn;
+    };
+    // The file's own leaf refuses mode 3 here.
+    const Case cases[] = {{TestView::testViewType, 0, false},
+                          {TestView::testViewType, 1, false},
+                          {TestView::testViewType, 2, true},
+                          {4, 2, false},
+                          {22, 2, false},
+                          {23, 2, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("type %1, mode %2").arg(c.viewType).arg(c.fileMode).toStdString());
+        {
+            ParamLocker locker;
+            file->configRoot()->analysisState()->setValue(FourWayChoiceM(c.fileMode));
+        }
+        counter.count = 0;
+        view.reset(new RenderingView(fileKey, scanKey, nullptr, {}, c.viewType));
+        ASSERT_FALSE(view->renderThread()->isStoredFramesMode());
+        ASSERT_TRUE(view->renderThread()->connectOutput(&counter, SLOT(rendered())));
+        view->postConstruct();
+        view->readFileMode();
+        ASSERT_EQ(view->fileMode(), c.fileMode);
+        view->resizeContent();
+        // Its redraw hands over, and so does the paint.
+        view->requestRender();
+        view->paintContent();
+        drain();
+        EXPECT_EQ(view->steps, c.drawn ? 2 : 0);
+        if (c.drawn) {
+            HViewLock lock(view.get());
+            EXPECT_EQ(view->renderData().frame.sample(0), 77);
+        }
+        view.reset();
     }
 }
 
