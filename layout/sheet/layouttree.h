@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QSet>
 #include <QStack>
 
 // The split tree of one tab sheet: a root node of the application's node
@@ -276,6 +277,22 @@ public:
             document.items.push_back(std::move(record));
         }
         return document;
+    }
+
+    // A context of the sheet alone: one file record, whose scan count is the
+    // number of distinct scan ids of the items (-1 among them), and one
+    // sheet group of the sheet's document, with its cursor links collected.
+    LayoutContext toLayoutContext() const
+    {
+        LayoutContext context;
+        context.files.append(LayoutDocNode());
+        context.sheets.push_back({toLayoutDoc()});
+        QSet<int> scanIds;
+        for (const LayoutDocItem &item : context.sheets.front().front().items)
+            scanIds.insert(item.scanId);
+        context.files.first().scanCount = scanIds.size();
+        context.collectCursorLinks();
+        return context;
     }
 
     // The sheet at the root's size on white: each pane's picture at its

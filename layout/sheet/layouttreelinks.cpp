@@ -76,8 +76,10 @@ void makeLink(const LayoutCursorLink &link, const QString &fileKey)
     if (!file || !file->liveDataSource())
         throw HException(tr("The file %1 is not open.").arg(fileKey), HException::MissingObject);
     hmi::param::Param *cursors = file->liveDataSource()->cursors();
-    CursorMeasurements &leader = cursorPoint(cursors, link.ownerLayerId, link.ownerIndex, fileKey);
-    CursorMeasurements &follower = cursorPoint(cursors, link.referencedLayerId, link.referencedIndex, fileKey);
+    // The first cursor's point is the one that refers to the other: it
+    // follows.
+    CursorMeasurements &follower = cursorPoint(cursors, link.ownerLayerId, link.ownerIndex, fileKey);
+    CursorMeasurements &leader = cursorPoint(cursors, link.referencedLayerId, link.referencedIndex, fileKey);
     Axis(link.code).copyValue(leader, follower);
 }
 
