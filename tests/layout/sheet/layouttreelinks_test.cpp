@@ -272,11 +272,13 @@ TEST_F(LayoutTreeLinksTest, loadingMakesEachLinkOrWritesWhyNot)
         if (c.error) {
             EXPECT_TRUE(tookLoggedError(c.error));
         }
-        // The next link is made whatever became of the first.
-        EXPECT_TRUE(linkableOf(cursors.at(2), 1, YAxisKind).isChainedTo(linkableOf(cursors.at(3), 1, YAxisKind)));
+        // The next link is made whatever became of the first; the first
+        // cursor of a link follows the second.
+        EXPECT_EQ(linkableOf(cursors.at(2), 1, YAxisKind).previousInChain(), &linkableOf(cursors.at(3), 1, YAxisKind));
         if (leader != 9999) {
-            EXPECT_EQ(linkableOf(follower, 0, XAxisKind, followerFile).isChainedTo(linkableOf(leader, 0, XAxisKind)),
-                      c.follows);
+            LinkableLeaf &followed = linkableOf(leader, 0, XAxisKind);
+            EXPECT_EQ(linkableOf(follower, 0, XAxisKind, followerFile).previousInChain() == &followed, c.follows);
+            EXPECT_EQ(followed.previousInChain(), nullptr);
         }
     }
 }
