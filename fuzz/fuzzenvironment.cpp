@@ -47,7 +47,9 @@ bool setUpOnce()
     static int argc = 1;
     static char name[] = "fuzz";
     static char *argv[] = {name, nullptr};
-    new QCoreApplication(argc, argv);
+    // A target that shows widgets made its own application object first.
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
     hmi::param::ParamSys::createRoot();
     installComputations();
     return true;

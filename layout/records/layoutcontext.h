@@ -12,6 +12,7 @@
 #include <vector>
 
 class QByteArray;
+class ScanList;
 
 // What a layout file, a session file or a file's stored session layout is
 // read into, and what a sheet is turned into: sheet groups of layout
@@ -57,6 +58,23 @@ struct LayoutContext
     void saveToFile(const QString &path);
     // The embedded form; empty for an empty context.
     QByteArray toXmlText() const;
+
+    // Every file record takes the id of the open file at the same absolute
+    // path (the last of several), and every item with a file index the id
+    // of that record; records of files not open keep their ids.
+    void bindOpenFiles();
+    // Renumbers the items' scan ids onto the scans of a file whose scan list
+    // is given, kind class by kind class (scanmatchingclass.h), in order
+    // within a class; an id of no mapped scan becomes 0, and the file
+    // record takes the list's kinds. False, and no item changed, when the
+    // list holds a different number of scans, or of scans of some class.
+    bool reorderScanIds(int fileIndex, const ScanList &scans);
+    // Under the parameter lock appends the links that the points of the
+    // cursors of the first sheet group's items hold to points of other
+    // cursors, then normalises the context. A cursor of a file that is not
+    // open, or that the file does not hold, is logged and skipped; so is a
+    // failed normalisation, the links collected so far staying.
+    void collectCursorLinks();
 
     int kind = SingleScan;
     // Contexts of a file, a session or a sheet hold one group with one

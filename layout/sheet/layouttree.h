@@ -1,0 +1,391 @@
+#pragma once
+
+#include "layout/items/layoutitem.h"
+#include "layout/items/layoutitemfactory.h"
+#include "layout/records/hlayoutdoc.h"
+#include "layout/records/layoutcontext.h"
+#include "layout/records/stlayoutcontext.h"
+#include "layout/sheet/layouttreebase.h" // base class
+#include "layout/sheet/layouttreelinks.h"
+
+#include "config/layers/layerproperties.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QSet>
+#include <QStack>
+
+// The split tree of one tab sheet: a root node of the application's node
+// class (on ChildSheet) held as a member, and below it the panes and
+// splitter nodes. It builds the tree from a layout document, letting each
+// pane's item restore itself and linking the recorded cursor points again,
+// turns the tree back into a layout document, walks its leaves in a fixed
+// order, moves the focus from pane to pane and renders the whole sheet.
+template <class Node>
+class LayoutTree : public LayoutTreeBase
+{
+public:
+    // The leaves from left to right (first child before second, depth
+    // first): side by side left before right, stacked top before bottom.
+    class LeafIterator
+    {
+    public:
+        explicit LeafIterator(const LayoutTree &tree)
+            : m_ptrTree(&tree)
+        {
+            first();
+        }
+        // Advanced from the first leaf to the given one, or to the end.
+        LeafIterator(const LayoutTree &tree, const Node *leaf)
+            : LeafIterator(tree)
+        {
+            while (!atEnd() && m_ptrCurrent != leaf)
+                ++*this;
+        }
+        // Only between iterators of one tree; another tree's leaves this one.
+        LeafIterator &operator=(const LeafIterator &other)
+        {
+            if (other.m_ptrTree == m_ptrTree) {
+                m_ptrCurrent = other.m_ptrCurrent;
+                m_stack = other.m_stack;
+            }
+            return *this;
+        }
+        LeafIterator(const LeafIterator &other) = default;
+
+        void first()
+        {
+            m_stack.clear();
+            m_ptrCurrent = descend(const_cast<Node *>(&m_ptrTree->root()), m_stack);
+        }
+        bool atEnd() const { return !m_ptrCurrent; }
+        Node *current() const { return m_ptrCurrent; }
+        LeafIterator &operator++()
+        {
+            while (!m_stack.isEmpty() && m_ptrCurrent == m_stack.top()->secondChild())
+                m_ptrCurrent = m_stack.pop();
+            m_ptrCurrent = m_stack.isEmpty() ? nullptr : descend(asNode(m_stack.top()->secondChild()), m_stack);
+            return *this;
+        }
+        // The iterator as it was before.
+        LeafIterator operator++(int)
+        {
+            LeafIterator before(*this);
+            ++*this;
+            return before;
+        }
+        bool operator==(const LeafIterator &other) const { return m_ptrCurrent == other.m_ptrCurrent; }
+        bool operator!=(const LeafIterator &other) const { return !(*this == other); }
+
+    private:
+        const LayoutTree *m_ptrTree;
+        Node *m_ptrCurrent = nullptr;
+        QStack<Node *> m_stack;
+    };
+
+    // Every node in order: the first subtree, the splitter node, then its
+    // second subtree.
+    class NodeIterator
+    {
+    public:
+        explicit NodeIterator(const LayoutTree &tree)
+            : m_ptrTree(&tree)
+        {
+            first();
+        }
+        NodeIterator(const NodeIterator &other) = default;
+        NodeIterator &operator=(const NodeIterator &other)
+        {
+            if (other.m_ptrTree == m_ptrTree) {
+                m_ptrCurrent = other.m_ptrCurrent;
+                m_stack = other.m_stack;
+            }
+            return *this;
+        }
+
+        void first()
+        {
+            m_stack.clear();
+            m_ptrCurrent = descend(const_cast<Node *>(&m_ptrTree->root()), m_stack);
+        }
+        bool atEnd() const { return !m_ptrCurrent; }
+        Node *current() const { return m_ptrCurrent; }
+        NodeIterator &operator++()
+        {
+            if (m_ptrCurrent->isLeaf())
+                m_ptrCurrent = m_stack.isEmpty() ? nullptr : m_stack.pop();
+            else
+                m_ptrCurrent = descend(asNode(m_ptrCurrent->secondChild()), m_stack);
+            return *this;
+        }
+        NodeIterator operator++(int)
+        {
+            NodeIterator before(*this);
+            ++*this;
+            return before;
+        }
+        bool operator==(const NodeIterator &other) const { return m_ptrCurrent == other.m_ptrCurrent; }
+        bool operator!=(const NodeIterator &other) const { return !(*this == other); }
+
+    private:
+        const LayoutTree *m_ptrTree;
+        Node *m_ptrCurrent = nullptr;
+        QStack<Node *> m_stack;
+    };
+
+    explicit LayoutTree(QWidget *parent = nullptr)
+        : m_root(parent, ++LayerProperties::layerIdCounter())
+    {
+        connectNode(&m_root);
+    }
+
+    Node &root() { return m_root; }
+    const Node &root() const { return m_root; }
+
+    Node *findNodeByUuid(int id) const
+    {
+        for (NodeIterator it(*this); !it.atEnd(); ++it) {
+            if (it.current()->id() == id)
+                return it.current();
+        }
+        return nullptr;
+    }
+
+    Node *leafWithContent(const LayoutItem *item) const
+    {
+        for (LeafIterator it(*this); !it.atEnd(); ++it) {
+            if (it.current()->content() == item)
+                return it.current();
+        }
+        return nullptr;
+    }
+
+    // The leaf whose content has the focus, else the one showing the current
+    // item, else the first leaf, whose content becomes the current item.
+    Node *activeLeaf()
+    {
+        if (Node *leaf = focusedOrCurrentLeaf())
+            return leaf;
+        Node *leaf = LeafIterator(*this).current();
+        setCurrentItem(leaf->content(), unsigned(leaf->id()));
+        return leaf;
+    }
+
+    Node *focusLeaf(Node *leaf)
+    {
+        LeafIterator it(*this, leaf);
+        if (!leaf || it.atEnd())
+            return activeLeaf();
+        return focusOn(leaf);
+    }
+
+    // The next leaf in leaf order after the active one, wrapping to the first.
+    Node *focusNextLeaf()
+    {
+        Node *active = focusedOrCurrentLeaf();
+        LeafIterator it(*this);
+        if (active) {
+            it = LeafIterator(*this, active);
+            ++it;
+            if (it.atEnd())
+                it.first();
+        }
+        return focusOn(it.current());
+    }
+
+    // The leaf before the active one, wrapping to the last.
+    Node *focusPreviousLeaf()
+    {
+        Node *active = focusedOrCurrentLeaf();
+        Node *target = LeafIterator(*this).current();
+        if (active) {
+            Node *previous = nullptr;
+            for (LeafIterator it(*this); !it.atEnd(); ++it) {
+                if (it.current() == active && previous) {
+                    target = previous;
+                    break;
+                }
+                previous = it.current();
+                target = previous;
+            }
+        }
+        return focusOn(target);
+    }
+
+    // The node takes the description's id; a description with exactly two
+    // children splits it and builds both children in turn.
+    void buildFromDescription(Node &node, const LayoutDocSplit &description)
+    {
+        node.setId(description.id);
+        if (description.children.size() != 2)
+            return;
+        Qt::Orientation orientation;
+        if (description.orientation == LayoutDocSplit::Stacked)
+            orientation = Qt::Vertical;
+        else if (description.orientation == LayoutDocSplit::SideBySide)
+            orientation = Qt::Horizontal;
+        else
+            return; // no way to split it: the node stays one pane
+        node.split(orientation);
+        if (node.isLeaf())
+            return;
+        node.setSizes({description.children[0].extent, description.children[1].extent});
+        buildFromDescription(*asNode(node.firstChild()), description.children[0]);
+        buildFromDescription(*asNode(node.secondChild()), description.children[1]);
+    }
+
+    // Grows the start node's subtree from the document, fills its panes
+    // through the item factory, then links the context's cursor points. An
+    // unknown item type leaves the load with the factory's HException.
+    void loadLayoutDoc(Node &start, const LayoutContext &context, const HLayoutDoc &document,
+                       const StLayoutContext &request)
+    {
+        buildFromDescription(start, document.splitDescription);
+        for (const LayoutDocItem &record : document.items) {
+            Node *node = findNodeByUuid(record.nodeId);
+            if (!node) {
+                logLoadMismatch();
+                continue;
+            }
+            if (record.itemType == defaultItemType())
+                continue;
+            node->setContent(LayoutItemFactory::create(record.itemType));
+            if (LayoutItem *item = node->content())
+                item->applyLayoutElement(record, request, false);
+        }
+        linkLayoutCursors(context, document, request);
+    }
+
+    void resetAndLoadLayoutDoc(const LayoutContext &context, const HLayoutDoc &document, const StLayoutContext &request)
+    {
+        m_root.resetTree();
+        loadLayoutDoc(m_root, context, document, request);
+    }
+
+    // A document of the tree: its split description, and one record per
+    // leaf in leaf order, filled by the leaf's content.
+    HLayoutDoc toLayoutDoc() const
+    {
+        HLayoutDoc document;
+        describe(m_root, document.splitDescription);
+        for (LeafIterator it(*this); !it.atEnd(); ++it) {
+            LayoutDocItem record;
+            record.nodeId = it.current()->id();
+            if (LayoutItem *item = it.current()->content())
+                item->fillLayoutElement(record);
+            document.items.push_back(std::move(record));
+        }
+        return document;
+    }
+
+    // A context of the sheet alone: one file record, whose scan count is the
+    // number of distinct scan ids of the items (-1 among them), and one
+    // sheet group of the sheet's document, with its cursor links collected.
+    LayoutContext toLayoutContext() const
+    {
+        LayoutContext context;
+        context.files.append(LayoutDocNode());
+        context.sheets.push_back({toLayoutDoc()});
+        QSet<int> scanIds;
+        for (const LayoutDocItem &item : context.sheets.front().front().items)
+            scanIds.insert(item.scanId);
+        context.files.first().scanCount = scanIds.size();
+        context.collectCursorLinks();
+        return context;
+    }
+
+    // The sheet at the root's size on white: each pane's picture at its
+    // content's size, centred in the pane; splitter handles take no room.
+    QPixmap renderToPixmap() const
+    {
+        QPixmap picture(m_root.size());
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        paintNode(painter, m_root, QRect(QPoint(0, 0), m_root.size()));
+        return picture;
+    }
+
+    static QString defaultItemType() { return QStringLiteral("LayoutItemDefault"); }
+
+private:
+    static Node *asNode(ChildSheet *node) { return static_cast<Node *>(node); }
+
+    static Node *descend(Node *node, QStack<Node *> &stack)
+    {
+        while (node && !node->isLeaf()) {
+            stack.push(node);
+            node = asNode(node->firstChild());
+        }
+        return node;
+    }
+
+    static bool hasFocusWithin(const LayoutItem *item)
+    {
+        const QWidget *focused = QApplication::focusWidget();
+        return focused && (focused == item || item->isAncestorOf(focused));
+    }
+
+    Node *focusedOrCurrentLeaf() const
+    {
+        for (LeafIterator it(*this); !it.atEnd(); ++it) {
+            const LayoutItem *item = it.current()->content();
+            if (item && hasFocusWithin(item))
+                return it.current();
+        }
+        if (!currentItem())
+            return nullptr;
+        for (LeafIterator it(*this); !it.atEnd(); ++it) {
+            if (it.current()->content() && it.current()->content() == currentItem())
+                return it.current();
+        }
+        return nullptr;
+    }
+
+    Node *focusOn(Node *leaf)
+    {
+        leaf->setFocus(Qt::OtherFocusReason);
+        setCurrentItem(leaf->content(), unsigned(leaf->id()));
+        return leaf;
+    }
+
+    static void describe(const Node &node, LayoutDocSplit &description)
+    {
+        description.id = node.id();
+        description.clear();
+        if (node.isLeaf())
+            return;
+        description.orientation =
+            node.orientation() == Qt::Horizontal ? LayoutDocSplit::SideBySide : LayoutDocSplit::Stacked;
+        LayoutDocSplit first;
+        describe(*asNode(node.firstChild()), first);
+        LayoutDocSplit second;
+        describe(*asNode(node.secondChild()), second);
+        const QList<int> sizes = node.effectiveSizes();
+        description.children.emplace_back(first, sizes.value(0));
+        description.children.emplace_back(second, sizes.value(1));
+    }
+
+    static void paintNode(QPainter &painter, const Node &node, const QRect &area)
+    {
+        if (node.isLeaf()) {
+            LayoutItem *item = node.content();
+            if (!item)
+                return;
+            const QPixmap picture = item->renderToPixmap();
+            const QSize size = item->size();
+            painter.drawPixmap(QRect(area.left() + (area.width() - size.width()) / 2,
+                                     area.top() + (area.height() - size.height()) / 2, size.width(), size.height()),
+                               picture);
+            return;
+        }
+        const Node &first = *asNode(node.firstChild());
+        const Node &second = *asNode(node.secondChild());
+        paintNode(painter, first, QRect(area.topLeft(), first.size()));
+        const QPoint next = node.orientation() == Qt::Horizontal ? area.topLeft() + QPoint(first.width(), 0)
+                                                                 : area.topLeft() + QPoint(0, first.height());
+        paintNode(painter, second, QRect(next, second.size()));
+    }
+
+    Node m_root;
+};

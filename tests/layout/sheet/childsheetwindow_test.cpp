@@ -1,0 +1,225 @@
+#include "layout/items/layoutitem.h"
+#include "layout/sheet/childsheet.h"
+
+#include "config/layers/layerproperties.h"
+
+#include "../items/testlayoutitems.h"
+#include "../items/windowfixture.h"
+
+#include "common/loggederrors.h"
+
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+// A content that asks its pane to close it from inside its own press
+// handler, and goes on using itself after the request.
+class SelfClosingItem : public TestItem
+{
+    Q_OBJECT
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        emit signalCloseEvent(false);
+        setTitle(QStringLiteral("asked to close"));
+        event->accept();
+    }
+};
+
+class ChildSheetWindowTest : public WindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        if (IsSkipped())
+            return;
+        qRegisterMetaType<LayoutItem *>();
+        // Hosted as a sheet hosts its tree: a window of its own would
+        // shrink to its new splitter's handle when split.
+        window = std::make_unique<QWidget>();
+        auto *layout = new QVBoxLayout(window.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        root = new ChildSheet(window.get(), ++LayerProperties::layerIdCounter(), new TestItem);
+        layout->addWidget(root);
+        showActive(*window, QSize(801, 300));
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        WindowFixture::TearDown();
+    }
+
+    // The content's width is the length that a side-by-side split shares.
+    static void splitAtWidth(ChildSheet &pane, int width)
+    {
+        pane.content()->setGeometry(0, 0, width, 50);
+        pane.split(Qt::Horizontal);
+    }
+
+    std::unique_ptr<QWidget> window;
+    ChildSheet *root = nullptr;
+};
+
+TEST_F(ChildSheetWindowTest, aSplitSharesTheContentsLengthAndGivesTheFirstChildThePane)
+{
+    struct Case
+    {
+        int width;
+        QList<int> sizes;
+    };
+    const Case cases[] = {{801, {400, 400}}, {2, {1, 1}}, {1, {1, 1}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.width);
+        root->resetTree();
+        LayoutItem *old = new TestItem;
+        root->setContent(old);
+        const int oldId = root->id();
+        splitAtWidth(*root, c.width);
+        EXPECT_FALSE(root->isLeaf());
+        EXPECT_EQ(root->storedSizes(), c.sizes);
+        ASSERT_NE(root->firstChild(), nullptr);
+        ASSERT_NE(root->secondChild(), nullptr);
+        EXPECT_EQ(root->firstChild()->id(), oldId);
+        EXPECT_EQ(root->firstChild()->content(), old);
+        EXPECT_NE(root->secondChild()->content(), nullptr);
+        EXPECT_EQ(root->secondChild()->content()->itemType(), QStringLiteral("LayoutItem"));
+        EXPECT_GT(root->secondChild()->id(), oldId);
+        EXPECT_GT(root->id(), root->secondChild()->id());
+        EXPECT_EQ(root->content(), nullptr);
+        EXPECT_FALSE(root->acceptDrops());
+        EXPECT_EQ(root->count(), 2);
+    }
+}
+
+TEST_F(ChildSheetWindowTest, closingAPaneLetsItsSiblingTakeThePlaceOfTheParent)
+{
+    // Root: P | (Q over R); closing P moves the lower split up, in order.
+    LayoutItem *p = root->content();
+    splitAtWidth(*root, 800);
+    const int rootId = root->id();
+    ChildSheet *right = root->secondChild();
+    LayoutItem *q = right->content();
+    right->split(Qt::Vertical);
+    LayoutItem *r = right->secondChild()->content();
+    root->firstChild()->closeContent();
+    EXPECT_EQ(root->id(), rootId);
+    EXPECT_FALSE(root->isLeaf());
+    EXPECT_EQ(root->orientation(), Qt::Vertical);
+    EXPECT_EQ(root->firstChild()->content(), q);
+    EXPECT_EQ(root->secondChild()->content(), r);
+    EXPECT_EQ(root->count(), 2);
+    Q_UNUSED(p);
+
+    // Closing Q: its leaf sibling R fills the root, which becomes a leaf.
+    root->firstChild()->closeContent();
+    EXPECT_TRUE(root->isLeaf());
+    EXPECT_EQ(root->id(), rootId);
+    EXPECT_EQ(root->content(), r);
+    EXPECT_EQ(root->firstChild(), nullptr);
+    EXPECT_EQ(root->secondChild(), nullptr);
+    EXPECT_EQ(root->count(), 1);
+    EXPECT_TRUE(root->acceptDrops());
+
+    // The root pane itself gets a fresh default content and stays one pane.
+    root->closeContent();
+    EXPECT_TRUE(root->isLeaf());
+    ASSERT_NE(root->content(), nullptr);
+    EXPECT_NE(root->content(), r);
+    EXPECT_EQ(root->count(), 1);
+}
+
+TEST_F(ChildSheetWindowTest, swapsExchangeTwoContentsAndRefuseEmptyAndSplitPanes)
+{
+    LayoutItem *first = root->content();
+    splitAtWidth(*root, 800);
+    ChildSheet *left = root->firstChild();
+    ChildSheet *right = root->secondChild();
+    LayoutItem *second = right->content();
+    left->swapContent(right);
+    EXPECT_EQ(left->content(), second);
+    EXPECT_EQ(right->content(), first);
+
+    LayoutItem *taken = right->takeContent();
+    left->swapContent(right);
+    EXPECT_EQ(left->content(), second);
+    EXPECT_EQ(right->content(), nullptr);
+    right->setContent(taken);
+
+    left->swapContent(root);
+    EXPECT_TRUE(tookLoggedError("swapped"));
+    EXPECT_EQ(left->content(), second);
+
+    root->setContent(new TestItem);
+    EXPECT_TRUE(tookLoggedError("split pane"));
+    EXPECT_EQ(root->content(), nullptr);
+    EXPECT_EQ(root->count(), 2);
+}
+
+TEST_F(ChildSheetWindowTest, effectiveSizesAreTheStoredOnesWhileTheSplitterReportsZeros)
+{
+    // Split but not laid out yet: the splitter reports zeros.
+    splitAtWidth(*root, 800);
+    ASSERT_EQ(root->sizes(), QList<int>({0, 0}));
+    EXPECT_EQ(root->effectiveSizes(), QList<int>({400, 400}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return root->sizes() != QList<int>({0, 0}); }));
+    root->setSizes({100, 600});
+    EXPECT_EQ(root->effectiveSizes(), root->sizes());
+    EXPECT_EQ(root->storedSizes(), QList<int>({100, 600}));
+}
+
+TEST_F(ChildSheetWindowTest, aContentClosedFromItsOwnPressHandlerGoesAfterTheHandler)
+{
+    splitAtWidth(*root, 800);
+    auto *closing = new SelfClosingItem;
+    root->secondChild()->setContent(closing);
+    LayoutItem *kept = root->firstChild()->content();
+    QTest::qWait(20);
+    QTest::mouseClick(closing, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::qWait(0);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(root->isLeaf());
+    EXPECT_EQ(root->content(), kept);
+}
+
+TEST_F(ChildSheetWindowTest, aFocusTwoLevelsDownReachesTheRootOnceWithItemAndPaneId)
+{
+    splitAtWidth(*root, 800);
+    ChildSheet *right = root->secondChild();
+    right->split(Qt::Vertical);
+    ChildSheet *lower = right->secondChild();
+    QSignalSpy focus(root, &ChildSheet::signalContentGotFocus);
+    lower->content()->notifyFocusIn();
+    ASSERT_EQ(focus.count(), 1);
+    EXPECT_EQ(focus.at(0).at(0).value<LayoutItem *>(), lower->content());
+    EXPECT_EQ(focus.at(0).at(1).toUInt(), unsigned(lower->id()));
+}
+
+TEST_F(ChildSheetWindowTest, resetTreeLeavesOnePaneWithTheDefaultContentKeepingIdAndSizes)
+{
+    splitAtWidth(*root, 800);
+    root->secondChild()->split(Qt::Vertical);
+    const int id = root->id();
+    const QList<int> sizes = root->storedSizes();
+    QPointer<ChildSheet> right = root->secondChild();
+    root->resetTree();
+    EXPECT_TRUE(right.isNull());
+    EXPECT_TRUE(root->isLeaf());
+    EXPECT_EQ(root->count(), 1);
+    ASSERT_NE(root->content(), nullptr);
+    EXPECT_EQ(root->content()->itemType(), QStringLiteral("LayoutItem"));
+    EXPECT_EQ(root->id(), id);
+    EXPECT_EQ(root->storedSizes(), sizes);
+    EXPECT_TRUE(root->acceptDrops());
+}
+
+} // namespace
+
+#include "childsheetwindow_test.moc"
