@@ -4,6 +4,7 @@
 #include "views/cursors/hviewcursor.h"
 
 #include "views/framework/hview.h"
+#include "views/framework/hviewwidget.h"
 #include "views/framework/viewappearance.h"
 
 #include "config/layers/cursormeasurements.h"

@@ -170,7 +170,7 @@ TEST_F(HViewCursorServicesTest, onlyAChangedVisibilityUpdatesTheView)
     addCursors({selectableKind});
     struct Recorder
     {
-        static void call(void *context, int, int code) { static_cast<QList<int> *>(context)->append(code); }
+        static void call(void *context, int, int code, int) { static_cast<QList<int> *>(context)->append(code); }
     };
     QList<int> codes;
     view->setChangeCallback(&Recorder::call, &codes);
