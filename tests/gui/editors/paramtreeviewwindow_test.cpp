@@ -20,6 +20,7 @@
 
 #include "gui/menudefinition/menugroupentry.h"
 #include "gui/settings/appsettings.h"
+#include "param/catalogue/fmcscanentries.h"
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
@@ -43,6 +44,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -459,6 +461,82 @@ TEST_F(ParamTreeViewWindowTest, viewFindsRowsByValueTextSplitsItsWidthAndNamesAn
     const QRect all = picture.rect();
     EXPECT_TRUE(inked(QRect(0, all.height() / 2 - 4, all.width(), 8)));
     EXPECT_FALSE(inked(QRect(0, 0, all.width(), all.height() / 4)));
+}
+
+TEST_F(ParamTreeViewWindowTest, liveEditsApplyEachStepAndACancelWritesTheValueBeforeBack)
+{
+    // A leaf that asks to be applied while it is edited, in a subtree of
+    // its own.
+    Leaf *depth = nullptr;
+    {
+        ParamLocker locker;
+        auto *box = new Param(root(), QStringLiteral("liveEdits"));
+        depth = new Parameter::FmcFocusDepth(box, QStringLiteral("focusDepth"));
+        depth->setVariant(10.0);
+    }
+    view.reset(new ParamTreeView(nullptr, QStringLiteral("liveParameters")));
+    view->setRootNode(root()->findChild(QStringLiteral("liveEdits")), false);
+    view->setParamPaths({QStringLiteral("focusDepth")});
+    view->move(700, 100);
+    view->resize(400, 200);
+    view->show();
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    const QModelIndex cell = view->model()->index(0, 1);
+    const auto value = [&] {
+        ParamLocker locker;
+        return depth->variantValue().toDouble();
+    };
+
+    struct Case
+    {
+        const char *name;
+        Qt::Key closing;
+        double kept;
+    };
+    const Case cases[] = {{"escape", Qt::Key_Escape, 10.0}, {"return", Qt::Key_Return, 13.0}};
+    std::vector<int> closingAnnouncements;
+    int writeAnnouncements = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            ParamLocker locker;
+            depth->setVariant(10.0);
+        }
+        auto *spin = qobject_cast<QDoubleSpinBox *>(openEditor(cell));
+        ASSERT_TRUE(spin);
+        // What one write of the leaf makes the model announce.
+        int announcedByOneWrite = 0;
+        for (int step = 1; step <= 3; ++step) {
+            QSignalSpy announced(view->model(), &QAbstractItemModel::dataChanged);
+            QTest::keyClick(spin, Qt::Key_Up);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(value(), 10.0 + step * spin->singleStep());
+            announcedByOneWrite = announced.count();
+        }
+        ASSERT_GT(announcedByOneWrite, 0);
+        QSignalSpy announced(view->model(), &QAbstractItemModel::dataChanged);
+        QTest::keyClick(spin, c.closing);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(view->indexWidget(cell));
+        EXPECT_EQ(value(), c.kept);
+        closingAnnouncements.push_back(announced.count());
+        writeAnnouncements = announcedByOneWrite;
+    }
+
+    // Escape writes the value before back once more than Return writes.
+    ASSERT_EQ(closingAnnouncements.size(), 2u);
+    EXPECT_EQ(closingAnnouncements[0] - closingAnnouncements[1], writeAnnouncements);
+
+    // Digits being typed are not applied until the number is complete.
+    auto *spin = qobject_cast<QDoubleSpinBox *>(openEditor(cell));
+    ASSERT_TRUE(spin);
+    QTest::keyClicks(spin, QStringLiteral("42"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(value(), 13.0);
+    QTest::keyClick(spin, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(value(), 42.0);
 }
 
 } // namespace
