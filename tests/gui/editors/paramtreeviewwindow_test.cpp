@@ -14,6 +14,7 @@
 #include "config/configflags.h"
 #include "config/configroot.h"
 #include "config/inspection/inspectionconfig.h"
+#include "config/part/partconfig.h"
 #include "config/preferences.h"
 #include "document/filelist.h"
 #include "document/filenode.h"
@@ -102,14 +103,15 @@ protected:
         return file->objectName();
     }
 
-    QStringList sectionRows(const QString &section) const
+    QStringList sectionRows(const QString &section, const QString &placeholder = QString(),
+                            const QString &replacement = QString()) const
     {
         QString path;
         {
             ParamLocker locker;
             path = file->path();
         }
-        const QStringList rows = hmi::gui::menuSectionParamPaths(section, path, QString(), QString());
+        const QStringList rows = hmi::gui::menuSectionParamPaths(section, path, placeholder, replacement);
         // The group entries, as the editors' row builders make them.
         const QString groupPrefix = path + QStringLiteral("/misc/");
         for (const QString &row : rows) {
@@ -122,11 +124,12 @@ protected:
     }
 
     // A shown view of the section's rows, with the keyboard focus.
-    void show(const QString &section = QStringLiteral("inspection"))
+    void show(const QString &section = QStringLiteral("inspection"), const QString &placeholder = QString(),
+              const QString &replacement = QString())
     {
         view.reset(new ParamTreeView(nullptr, QStringLiteral("parameters")));
         view->setFileId(fileId());
-        view->setParamPaths(sectionRows(section));
+        view->setParamPaths(sectionRows(section, placeholder, replacement));
         view->expandAll();
         view->move(700, 100);
         view->resize(500, 900);
@@ -293,6 +296,33 @@ TEST_F(ParamTreeViewWindowTest, choiceListsStoreTheChosenEntry)
     EXPECT_EQ(hmi::param::indexOfValueIn(hmi::param::NamedValueList::fromPair({QString(), expected}), valueOf(cell)),
               0);
     EXPECT_EQ(shownText(cell), pickedText);
+}
+
+TEST_F(ParamTreeViewWindowTest, aTextWithOfferedChoicesTakesALabelsValueOrAnyOtherText)
+{
+    QString part;
+    {
+        ParamLocker locker;
+        part = file->configRoot()->part()->path();
+    }
+    show(QStringLiteral("part"), QStringLiteral("%PART%"), part);
+    const QModelIndex cell = valueCell(QStringLiteral("part/surfaceCondition"));
+    for (const QString &typed : {QStringLiteral("Ground"), QStringLiteral("Sandblasted")}) {
+        SCOPED_TRACE(qPrintable(typed));
+        auto *combo = qobject_cast<QComboBox *>(openEditor(cell));
+        ASSERT_TRUE(combo);
+        EXPECT_FALSE(combo->lineEdit()->isReadOnly());
+        // The offered texts in the order of their labels.
+        EXPECT_EQ(combo->itemText(0), QStringLiteral("As welded"));
+        EXPECT_EQ(combo->itemText(2), QStringLiteral("Machined"));
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo, typed);
+        QTest::keyClick(combo, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(view->indexWidget(cell));
+        EXPECT_EQ(valueOf(cell).toString(), typed);
+        EXPECT_EQ(shownText(cell), typed);
+    }
 }
 
 TEST_F(ParamTreeViewWindowTest, checkBoxesToggleInPlaceOnlyWhereEditable)
