@@ -30,6 +30,7 @@
 #include "param/units/namedvaluelist.h"
 
 #include "common/paramtreefixture.h"
+#include "common/screenshots.h"
 #include "common/temporaryprofilefolder.h"
 #include "common/waituntil.h"
 
@@ -567,6 +568,32 @@ TEST_F(ParamTreeViewWindowTest, liveEditsApplyEachStepAndACancelWritesTheValueBe
     QTest::keyClick(spin, Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(value(), 42.0);
+}
+
+TEST_F(ParamTreeViewWindowTest, theInspectionRowsAndAnEmptyViewLookAsTheirReferences)
+{
+    show();
+    // A folded group, a greyed row of a locked set-up beside check boxes,
+    // choices, numbers with units and texts.
+    view->collapse(valueCell(QStringLiteral("misc/inspection_gpio")).siblingAtColumn(0));
+    view->collapse(valueCell(QStringLiteral("misc/inspection_reportsettings")).siblingAtColumn(0));
+    setFileState(true, false, 0);
+    view->setCurrentIndex(QModelIndex());
+    view->resize(500, 700);
+    QTest::qWait(kAnimationMs);
+    const QImage rows = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    Screenshots::keep(rows, Screenshots::currentTestName() + QStringLiteral("-inspection"));
+    EXPECT_TRUE(Screenshots::matchesReference(rows, QStringLiteral(QUILLON_EDITOR_SCREENS_FOLDER "/inspection.png")));
+
+    ParamTreeView empty(nullptr, QStringLiteral("emptyParameters"));
+    empty.setFileId(fileId());
+    empty.setParamPaths({});
+    empty.resize(300, 120);
+    empty.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&empty));
+    const QImage nothing = empty.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    Screenshots::keep(nothing, Screenshots::currentTestName() + QStringLiteral("-empty"));
+    EXPECT_TRUE(Screenshots::matchesReference(nothing, QStringLiteral(QUILLON_EDITOR_SCREENS_FOLDER "/empty.png")));
 }
 
 } // namespace
