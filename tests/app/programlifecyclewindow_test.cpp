@@ -4,6 +4,7 @@
 #include "common/programprocess.h"
 #include "common/programuser.h"
 #include "common/programwindows.h"
+#include "common/realwindows.h"
 #include "common/screenshots.h"
 #include "common/xtoplevels.h"
 
@@ -27,7 +28,7 @@ class ProgramLifecycleWindowTest : public testing::Test
 protected:
     void SetUp() override
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        if (!RealWindows::available())
             GTEST_SKIP() << "starts the program on the X server of test.sh";
         ASSERT_TRUE(user.isValid());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "programuser.h"
+#include "realwindows.h"
 
 #include "document/files/filefixture.h"
 
@@ -21,7 +22,7 @@ class ProgramFileFixture : public FileFixture
 protected:
     void SetUp() override
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        if (!RealWindows::available())
             GTEST_SKIP() << "starts the program on the X server of test.sh";
         m_treeBuilt = true;
         FileFixture::SetUp();

@@ -14,6 +14,7 @@
 
 #include "support/productprofile.h"
 
+#include "common/realwindows.h"
 #include "common/temporaryprofilefolder.h"
 
 #include <QApplication>
@@ -26,8 +27,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -44,8 +43,7 @@ protected:
     static void SetUpTestSuite()
     {
         s_savedFont = new QFont(QApplication::font());
-        s_savedStyle = new QString(QApplication::style()->objectName());
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        RealWindows::FusionStyle::apply();
         const int font = QFontDatabase::addApplicationFont(QLatin1String(kFontFile));
         if (font >= 0)
             QApplication::setFont(QFont(QFontDatabase::applicationFontFamilies(font).value(0), 9));
@@ -54,15 +52,14 @@ protected:
     static void TearDownTestSuite()
     {
         QApplication::setFont(*s_savedFont);
-        QApplication::setStyle(QStyleFactory::create(*s_savedStyle));
+        RealWindows::FusionStyle::restore();
         delete s_savedFont;
-        delete s_savedStyle;
     }
 
     void SetUp() override
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "shows real windows: ctest runs it on the X server of test.sh";
+        if (!RealWindows::available())
+            GTEST_SKIP() << RealWindows::kSkipReason;
         ASSERT_TRUE(QFile::exists(QLatin1String(kFontFile)));
         ASSERT_EQ(QApplication::font().family(), QStringLiteral("DejaVu Sans"));
     }
@@ -125,11 +122,9 @@ protected:
     }
 
     static QFont *s_savedFont;
-    static QString *s_savedStyle;
 };
 
 QFont *SaveDialogsWindowTest::s_savedFont = nullptr;
-QString *SaveDialogsWindowTest::s_savedStyle = nullptr;
 
 TEST_F(SaveDialogsWindowTest, saveLayoutDialogShowsItsFormAndOk)
 {

@@ -30,6 +30,7 @@
 #include "param/units/namedvaluelist.h"
 
 #include "common/paramtreefixture.h"
+#include "common/realwindows.h"
 #include "common/screenshots.h"
 #include "common/temporaryprofilefolder.h"
 #include "common/waituntil.h"
@@ -42,7 +43,6 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QTest>
 
 #include <memory>
@@ -61,23 +61,13 @@ constexpr int kAnimationMs = 400;
 class ParamTreeViewWindowTest : public ParamTreeTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_savedStyle = new QString(QApplication::style()->objectName());
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    }
-
-    static void TearDownTestSuite()
-    {
-        QApplication::setStyle(QStyleFactory::create(*s_savedStyle));
-        delete s_savedStyle;
-        s_savedStyle = nullptr;
-    }
+    static void SetUpTestSuite() { RealWindows::FusionStyle::apply(); }
+    static void TearDownTestSuite() { RealWindows::FusionStyle::restore(); }
 
     void SetUp() override
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "shows real windows: ctest runs it on the X server of test.sh";
+        if (!RealWindows::available())
+            GTEST_SKIP() << RealWindows::kSkipReason;
         ParamTreeTest::SetUp();
         // Rows activate on a double click or the edit key, not on a single click.
         ASSERT_TRUE(profiles.write(currentProductId(), "advanced=0\n"));
@@ -90,7 +80,7 @@ protected:
 
     void TearDown() override
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        if (!RealWindows::available())
             return;
         view.reset();
         destroyFileList();
@@ -219,10 +209,7 @@ protected:
 
     FileNode *file = nullptr;
     std::unique_ptr<ParamTreeView> view;
-    static QString *s_savedStyle;
 };
-
-QString *ParamTreeViewWindowTest::s_savedStyle = nullptr;
 
 TEST_F(ParamTreeViewWindowTest, numberBoxesTakeTheLeafsLimitsAndStoreWhatIsTyped)
 {

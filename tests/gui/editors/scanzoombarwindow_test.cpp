@@ -25,13 +25,12 @@
 #include "param/core/xmlsnapshot.h"
 
 #include "common/paramtreefixture.h"
+#include "common/realwindows.h"
 #include "common/screenshots.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QSignalSpy>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTest>
 
 namespace {
@@ -48,23 +47,13 @@ constexpr int kRow = 8;
 class ScanZoomBarWindowTest : public ParamTreeTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_savedStyle = new QString(QApplication::style()->objectName());
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    }
-
-    static void TearDownTestSuite()
-    {
-        QApplication::setStyle(QStyleFactory::create(*s_savedStyle));
-        delete s_savedStyle;
-        s_savedStyle = nullptr;
-    }
+    static void SetUpTestSuite() { RealWindows::FusionStyle::apply(); }
+    static void TearDownTestSuite() { RealWindows::FusionStyle::restore(); }
 
     void SetUp() override
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "shows real windows: ctest runs it on the X server of test.sh";
+        if (!RealWindows::available())
+            GTEST_SKIP() << RealWindows::kSkipReason;
         ParamTreeTest::SetUp();
         createPreferences(root(), QStringLiteral("prefs"));
         createFileList(root(), QStringLiteral("files"));
@@ -76,7 +65,7 @@ protected:
 
     void TearDown() override
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        if (!RealWindows::available())
             return;
         destroyFileList();
         destroyPreferences();
@@ -151,7 +140,6 @@ protected:
 
     FileNode *file = nullptr;
     DataViewParams *view = nullptr;
-    static inline QString *s_savedStyle = nullptr;
 };
 
 const QColor kWindowColour(Qt::gray);

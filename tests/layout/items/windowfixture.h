@@ -2,13 +2,12 @@
 
 #include "itemfixture.h"
 
+#include "common/realwindows.h"
 #include "common/screenshots.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTest>
 #include <QWidget>
 
@@ -18,29 +17,19 @@
 class WindowFixture : public ItemFixture
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_savedStyle = new QString(QApplication::style()->objectName());
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    }
-
-    static void TearDownTestSuite()
-    {
-        QApplication::setStyle(QStyleFactory::create(*s_savedStyle));
-        delete s_savedStyle;
-        s_savedStyle = nullptr;
-    }
+    static void SetUpTestSuite() { RealWindows::FusionStyle::apply(); }
+    static void TearDownTestSuite() { RealWindows::FusionStyle::restore(); }
 
     void SetUp() override
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "shows real windows: ctest runs it on the X server of test.sh";
+        if (!RealWindows::available())
+            GTEST_SKIP() << RealWindows::kSkipReason;
         ItemFixture::SetUp();
     }
 
     void TearDown() override
     {
-        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        if (RealWindows::available())
             ItemFixture::TearDown();
     }
 
@@ -63,6 +52,4 @@ protected:
         Screenshots::keep(image, Screenshots::currentTestName() + QLatin1Char('-') + suffix);
         return image;
     }
-
-    static inline QString *s_savedStyle = nullptr;
 };

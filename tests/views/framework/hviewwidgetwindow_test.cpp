@@ -18,6 +18,7 @@
 #include "param/core/paramlist.h"
 
 #include "common/loggedtext.h"
+#include "common/realwindows.h"
 #include "common/screenshots.h"
 #include "common/waituntil.h"
 
@@ -192,8 +193,8 @@ protected:
 
     void SetUp() override
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "shows real windows: ctest runs it on the X server of test.sh";
+        if (!RealWindows::available())
+            GTEST_SKIP() << RealWindows::kSkipReason;
         CursorTest::SetUp();
         QString scanKey = view->scanKey();
         view.reset();
@@ -218,7 +219,7 @@ protected:
 
     void TearDown() override
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        if (!RealWindows::available())
             return;
         // As the frame does: the widget forgets the view before it goes.
         widget->setView(nullptr);
