@@ -101,12 +101,14 @@ def main():
                         cmake_quoted('--gtest_filter=' + ':'.join(patterns))))
         # A file whose suites are all window tests shows real windows: it runs
         # on the X server that test.sh starts (xvfb-run), labelled "window".
+        # Focus and the active window belong to the whole server, so these
+        # files take turns on it.
         if all(suite.endswith('WindowTest') for suite in by_file[path]):
-            platform, labels = 'xcb', layer + ';window'
+            platform, labels, lock = 'xcb', layer + ';window', ' RESOURCE_LOCK xserver'
         else:
-            platform, labels = 'offscreen', layer
-        lines.append('set_tests_properties(%s PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=%s LABELS %s)'
-                     % (cmake_quoted(name), platform, cmake_quoted(labels)))
+            platform, labels, lock = 'offscreen', layer, ''
+        lines.append('set_tests_properties(%s PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=%s LABELS %s%s)'
+                     % (cmake_quoted(name), platform, cmake_quoted(labels), lock))
 
     text = '\n'.join(lines) + '\n'
     # Written only on change and replaced in one step: ctest may be reading it.
