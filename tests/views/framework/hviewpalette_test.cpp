@@ -11,6 +11,9 @@
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
 #include "config/views/dataviewparams.h"
+#include "config/views/viewlist.h"
+
+#include "document/live/livedatasource.h"
 
 #include "param/values/boolleaf.h"
 
@@ -305,6 +308,27 @@ TEST_F(HViewPaletteTest, theOptionsApplyTheirPaletteAndRangeAndFallBackToTheDefa
     }
     // Rectified samples below half the scale keep the palette's first colour.
     EXPECT_TRUE(isNear(table().at(innerLevel), paletteRegistry().defaultPalette().colorPoints.first().second.rgb()));
+}
+
+TEST_F(HViewPaletteTest, optionsThatCannotBeReadLeaveTheTableAsItWas)
+{
+    view->applyPaletteOptions();
+    ASSERT_EQ(table().size(), imageconstants::colourTableSize);
+    view->geometry().palette.colorTable[0] = qRgb(1, 2, 3);
+    {
+        ParamLocker locker;
+        ViewList *views = file->liveDataSource()->views();
+        views->remove(views->child(view->viewKey()));
+    }
+    // The view's layers, left without their view, say so.
+    takeLoggedErrors();
+    view->applyPaletteOptions();
+    EXPECT_TRUE(tookLoggedError(
+        QStringLiteral("The palette of view %1 of file %2 was not applied").arg(view->viewKey(), fileKey)));
+    EXPECT_EQ(table().size(), imageconstants::colourTableSize);
+    EXPECT_EQ(table().at(0), qRgb(1, 2, 3));
+    view.reset();
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("stays in file")));
 }
 
 } // namespace hviewpalettetest
