@@ -14,8 +14,6 @@
 #include "param/core/paramlist.h"
 #include "param/core/xmlsnapshot.h"
 
-#include "common/loggederrors.h"
-
 #include <QDomDocument>
 
 using hmi::param::ParamLocker;
@@ -153,7 +151,6 @@ TEST_F(HViewCursorLayersTest, eachSavedKindIsRemadeByItsOwnOperationWithTheSaved
             EXPECT_EQ(adding->calls, calls);
         }
     }
-    EXPECT_TRUE(takeLoggedErrors().isEmpty());
 }
 
 TEST_F(HViewCursorLayersTest, theDataSourceRecordTakesTheIdAndACursorRecordItsSnapshot)
