@@ -22,6 +22,7 @@ class FrameDecoder;
 class FrameSelection;
 class GridSettings;
 class HViewWorker;
+class QDomDocument;
 class QElapsedTimer;
 class QMouseEvent;
 class QPainter;
@@ -350,6 +351,56 @@ protected:
 signals:
     // True when the data-source layer no longer resolves its own view.
     void signalDataSourceLost(bool lost);
+
+    // The palette and the colour table of the picture.
+public:
+    // Spreads the palette of the name over the range (in per cent of the
+    // full scale) and builds the colour table from it, under the view lock:
+    // the 8190 levels of the gradient, then the palette's colours of no data,
+    // of an uncovered position and of no detection, opaque black where the
+    // palette names none. For signed data without an absolute scale the
+    // position moves the gradient. A name that the palette table does not
+    // hold is logged and the default palette taken for this call. Without
+    // force, a call with the name, range (within the tolerance) and position
+    // of the last build changes nothing.
+    void setPalette(const QString &name, double rangeStart, double rangeEnd, double palettePosition, bool force);
+    double palettePosition() const { return m_palettePosition; }
+
+public slots:
+    // Lowers the palette change flag, applies the palette options of the
+    // view's structure with force and asks for a paint. A palette name that
+    // the table does not hold is logged and replaced by the default one in
+    // the options. A failure is logged and leaves the tables as they were.
+    virtual void applyPaletteOptions();
+
+    // The cursor layers of the view.
+public:
+    // The layer kinds that the view types' own add operations remake.
+    static constexpr int hyperbolicLayerKind = 9;
+    static constexpr int viewSpecificLayerKind = 10;
+    // Remakes one saved layer of the view: a cursor of the layer's kind with
+    // the saved id, whose layer then takes the snapshot (when not null). Kind
+    // 0 is the view's data-source layer: it takes the id and its name is
+    // returned. The id of the cursor made, empty for a kind without a cursor
+    // and for a refused one. Throws what restoring the snapshot throws.
+    QString createCursorFromRecord(qint32 layerKind, const QDomDocument &snapshot, qint32 layerId);
+    // Removes the cursor layer of the id: its points leave their link chains
+    // and the view's cursor of that id, if any, is deleted. Empty on success,
+    // else the message to show: the frame-extractor and fixed layers are not
+    // removed this way, and a failure names the layer and why.
+    virtual QString removeLayer(const QString &layerId);
+    // The add operations of the view types, each with the saved layer id
+    // (-1 a fresh one); the new cursor's id, empty when refused. The angular
+    // and freehand cursors come from the cursor manager; the base makes no
+    // angular-box, view-specific or hyperbolic cursor.
+    virtual QString addAngularBoxCursor(int layerId);
+    virtual QString addAngularCursor(int layerId);
+    virtual QString addViewSpecificCursor(int layerId);
+    virtual QString addFreehandCursor(int layerId);
+    virtual QString addHyperbolicCursor(int layerId);
+
+private:
+    double m_palettePosition = 0.0;
 
 protected:
     // Stores a new file mode and acts on it: mode 1 tells the frame (change

@@ -1,0 +1,143 @@
+// The cursor layers of a view: remaking them from saved records and removing
+// one on request.
+#include "views/framework/hview.h"
+
+#include "views/cursors/hviewcursor.h"
+
+#include "document/filenode.h"
+#include "document/live/livedatasource.h"
+
+#include "config/layers/cursormeasurements.h"
+#include "config/layers/layerproperties.h"
+#include "config/layers/linkableleaf.h"
+
+#include "param/core/paramlocker.h"
+#include "param/core/xmlsnapshot.h"
+
+#include "support/hexception.h"
+
+#include <QDomDocument>
+
+namespace hviewcursorlayers {
+
+// The layer kinds by what remakes them.
+enum LayerKind : int {
+    dataSourceKind = 0,
+    cartesianKind = 1,
+    secondPointKind = 2,
+    angularKind = 3,
+    freehandKind = 4,
+    gateKind = 5,
+    rectangleBoxKind = 6,
+    angularBoxKind = 7,
+    frameExtractorKind = HView::viewSpecificLayerKind
+};
+
+QString errorText(const std::exception &error)
+{
+    if (const auto *own = dynamic_cast<const HException *>(&error))
+        return own->message();
+    return QString::fromLocal8Bit(error.what());
+}
+
+} // namespace hviewcursorlayers
+
+QString HView::createCursorFromRecord(qint32 layerKind, const QDomDocument &snapshot, qint32 layerId)
+{
+    using namespace hviewcursorlayers;
+    QString id;
+    switch (layerKind) {
+    case dataSourceKind: {
+        hmi::param::ParamLocker locker;
+        auto *layer = dynamic_cast<LayerProperties *>(dataSourceNode());
+        if (!layer)
+            break;
+        layer->idLeaf()->setValueFromVariant(layerId);
+        id = layer->objectName();
+        break;
+    }
+    case cartesianKind:
+    case secondPointKind:
+    case gateKind:
+    case rectangleBoxKind:
+    case HViewCursorManager::fixedCursorKind:
+        id = m_cursorManager.addCursor(layerKind, layerId);
+        break;
+    case angularKind:
+        id = addAngularCursor(layerId);
+        break;
+    case freehandKind:
+        id = addFreehandCursor(layerId);
+        break;
+    case angularBoxKind:
+        id = addAngularBoxCursor(layerId);
+        break;
+    case hyperbolicLayerKind:
+        id = addHyperbolicCursor(layerId);
+        break;
+    case viewSpecificLayerKind:
+        id = addViewSpecificCursor(layerId);
+        break;
+    default:
+        break;
+    }
+    if (!snapshot.isNull() && !id.isEmpty()) {
+        hmi::param::ParamLocker locker;
+        hmi::param::XmlSnapshot(snapshot, 0).restoreInto(fileNode()->liveDataSource()->findCursor(id));
+    }
+    return id;
+}
+
+QString HView::removeLayer(const QString &layerId)
+{
+    using namespace hviewcursorlayers;
+    try {
+        {
+            hmi::param::ParamLocker locker;
+            auto *layer = dynamic_cast<LayerProperties *>(fileNode()->liveDataSource()->findCursor(layerId));
+            if (!layer)
+                throw HException(QStringLiteral("%1 is no layer of file %2").arg(layerId, m_fileKey),
+                                 HException::MissingObject);
+            const int kind = layer->kindValue();
+            if (kind == frameExtractorKind || kind == HViewCursorManager::fixedCursorKind)
+                return tr("This cursor belongs to the view and cannot be removed on its own.");
+            for (int index = 0; CursorMeasurements *point = layer->point(index); ++index)
+                unlinkCursorChains(point);
+        }
+        for (int index = m_cursorManager.count() - 1; index >= 0; --index) {
+            HViewCursor *cursor = m_cursorManager.cursorAt(index);
+            if (cursor->id() == layerId) {
+                m_cursorManager.deleteCursor(cursor);
+                break;
+            }
+        }
+        return QString();
+    } catch (const std::exception &error) {
+        return tr("The cursor %1 was not removed: %2").arg(layerId, errorText(error));
+    }
+}
+
+QString HView::addAngularBoxCursor(int)
+{
+    return QString();
+}
+
+QString HView::addAngularCursor(int layerId)
+{
+    return m_cursorManager.addCursor(hviewcursorlayers::angularKind, layerId);
+}
+
+QString HView::addViewSpecificCursor(int)
+{
+    return QString();
+}
+
+QString HView::addFreehandCursor(int layerId)
+{
+    return m_cursorManager.addCursor(hviewcursorlayers::freehandKind, layerId);
+}
+
+QString HView::addHyperbolicCursor(int)
+{
+    return QString();
+}
