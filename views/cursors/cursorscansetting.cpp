@@ -30,8 +30,8 @@ enum ScanSettingKind : int {
 template <typename Group>
 Group *scanGroup(KindTaggedNode *scan, const char *name)
 {
-    auto *group = scan->hasChild(QLatin1String(name)) ? dynamic_cast<Group *>(scan->child(QLatin1String(name)))
-                                                      : nullptr;
+    auto *group =
+        scan->hasChild(QLatin1String(name)) ? dynamic_cast<Group *>(scan->child(QLatin1String(name))) : nullptr;
     if (!group)
         throw HException(QStringLiteral("scan %1 has no %2").arg(scan->objectName(), QLatin1String(name)),
                          HException::MissingObject);

@@ -53,9 +53,8 @@ enum class DeleteTreatment {
     refuse,
     // Kept while the view culls its data at the interface gate.
     refuseWhileOption,
-    // The curve cursors lose their selected point instead.
-    removeTcgPoint,
-    removeDacPoint
+    // The TCG and DAC curves lose their selected point instead.
+    removeCurvePoint
 };
 // The view option under which the interface gate is kept: the culling that
 // the view does at the gate.
@@ -68,9 +67,8 @@ DeleteTreatment deleteTreatmentOf(int kind)
         // Logs in deleteCursor as well; refused here before it is reached.
         return DeleteTreatment::refuse;
     case 12:
-        return DeleteTreatment::removeTcgPoint;
     case 13:
-        return DeleteTreatment::removeDacPoint;
+        return DeleteTreatment::removeCurvePoint;
     case 14:
         // The DGS curve comes from the scan's settings, not from points.
         return DeleteTreatment::refuse;
@@ -429,7 +427,7 @@ void HViewCursorManager::deleteSelectedCursor()
                     .arg(cursor->id())
                     .arg(kind)
                     .arg(m_ptrView->viewKey(), m_ptrView->fileKey()));
-    } else if (treatment == DeleteTreatment::removeTcgPoint || treatment == DeleteTreatment::removeDacPoint) {
+    } else if (treatment == DeleteTreatment::removeCurvePoint) {
         cursor->removeSelectedPoint();
     } else {
         deleteCursor(cursor);

@@ -226,19 +226,23 @@ void HViewCursor::applyDrag(const CursorMoveFrame &frame, int handle, int x, int
     }
     default: {
         const bool twoCorners = shapeMode() >= 2;
-        if (handle == movehandle::lastAlongSecond || handle == movehandle::firstXLastY || handle == movehandle::lastCorner)
+        if (handle == movehandle::lastAlongSecond || handle == movehandle::firstXLastY
+            || handle == movehandle::lastCorner)
             moveAlongSecondAxis(own, last, b - v);
-        if (handle == movehandle::firstAlongSecond || handle == movehandle::firstCorner || handle == movehandle::lastXFirstY) {
+        if (handle == movehandle::firstAlongSecond || handle == movehandle::firstCorner
+            || handle == movehandle::lastXFirstY) {
             moveAlongSecondAxis(own, first, b - h);
             if (twoCorners)
                 sideAxis(cursorsAxes, 2).setValue(*last, v);
         }
-        if (handle == movehandle::firstAlongFirst || handle == movehandle::firstXLastY || handle == movehandle::firstCorner) {
+        if (handle == movehandle::firstAlongFirst || handle == movehandle::firstXLastY
+            || handle == movehandle::firstCorner) {
             moveAlongFirstAxis(own, first, a - g);
             if (twoCorners)
                 sideAxis(cursorsAxes, 1).setValue(*last, u);
         }
-        if (handle == movehandle::lastAlongFirst || handle == movehandle::lastXFirstY || handle == movehandle::lastCorner)
+        if (handle == movehandle::lastAlongFirst || handle == movehandle::lastXFirstY
+            || handle == movehandle::lastCorner)
             moveAlongFirstAxis(own, last, a - u);
         break;
     }

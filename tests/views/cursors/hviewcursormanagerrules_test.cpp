@@ -78,15 +78,13 @@ protected:
 
     QMouseEvent moveTo(const QPoint &position, const QPoint &global)
     {
-        return QMouseEvent(QEvent::MouseMove, position, position, global, Qt::NoButton, Qt::NoButton,
-                           Qt::NoModifier);
+        return QMouseEvent(QEvent::MouseMove, position, position, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     }
 };
 
 TEST_F(CursorManagerRulesTest, theScanSettingKindsAreMadeOnceAndOnlyWhileTheirSettingIsOn)
 {
-    for (int kind = HViewCursorManager::firstScanSettingKind; kind <= HViewCursorManager::lastScanSettingKind;
-         ++kind) {
+    for (int kind = HViewCursorManager::firstScanSettingKind; kind <= HViewCursorManager::lastScanSettingKind; ++kind) {
         SCOPED_TRACE(kind);
         registerKind(kind, true, false);
         QString id;
@@ -235,8 +233,8 @@ TEST_F(CursorManagerRulesTest, thePointerShowsWhatAHandleMovesAndTurnsWithTheMir
 TEST_F(CursorManagerRulesTest, theHoverCursorFollowsTheMovingMouseOverFreeSpaceAndTheBodiesOnly)
 {
     addCursors({unselectableKind});
-    auto *hover = new TestCursor(view.get(), -1, manager().cursorsAxes(), HViewCursorManager::hoverCursorKind,
-                                 false, false, &journal);
+    auto *hover = new TestCursor(view.get(), -1, manager().cursorsAxes(), HViewCursorManager::hoverCursorKind, false,
+                                 false, &journal);
     manager().registerCursor(hover);
     const QString to = QStringLiteral("to %1 %2 ") + hover->id();
     cursorAt(0)->setHitAreas({{11, hitSquare(40, 40, 3), 0}, {2, hitSquare(80, 40, 3), 0}});
@@ -275,8 +273,7 @@ TEST_F(CursorManagerRulesTest, theHoverCursorFollowsTheMovingMouseOverFreeSpaceA
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(40, 40), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     EXPECT_TRUE(manager().mousePress(&widget, &press));
     EXPECT_FALSE(hover->isVisible());
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(10, 10), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(10, 10), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     manager().mouseRelease(&widget, &release);
     EXPECT_TRUE(hover->isVisible());
     manager().hideHoverCursor();

@@ -13,7 +13,6 @@
 
 #include "common/loggederrors.h"
 
-
 #include <cmath>
 
 namespace {
@@ -140,8 +139,8 @@ TEST_F(HViewCursorMovesTest, everyHandleMovesThePointsItNamesToTheMouse)
         int part;
     };
     const Case cases[] = {
-        {2, {50, 40}, 0},  {3, {10, 60}, 0},   {4, {80, 10}, 0},   {5, {90, 20}, 0},
-        {6, {150, 5}, 0},  {7, {20, 70}, 0},   {8, {30, 10}, 0},   {9, {160, 30}, 0},
+        {2, {50, 40}, 0},   {3, {10, 60}, 0},   {4, {80, 10}, 0},   {5, {90, 20}, 0},
+        {6, {150, 5}, 0},   {7, {20, 70}, 0},   {8, {30, 10}, 0},   {9, {160, 30}, 0},
         {10, {170, 90}, 0}, {11, {100, 50}, 1}, {12, {120, 80}, 0},
     };
     struct Layer
@@ -320,8 +319,7 @@ TEST_F(HViewCursorMovesTest, aViewWithoutAPictureMovesNothingAndSaysSo)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         delete view->geometry().canvas;
-        view->geometry().canvas =
-            c.width || c.height ? new DrawingCanvas(view.get(), c.width, c.height) : nullptr;
+        view->geometry().canvas = c.width || c.height ? new DrawingCanvas(view.get(), c.width, c.height) : nullptr;
         const std::string text = loggedInfo([&] {
             int handle = 8;
             cursor->beginDrag(50, 50, 0);
