@@ -8,6 +8,7 @@
 
 #include "document/live/livedatasource.h"
 
+#include "config/configflags.h"
 #include "config/scan/processingconfiggroup.h"
 #include "config/scantypes/scanconfigmemberalpha.h"
 #include "config/scantypes/scanmembergroup.h"
@@ -108,6 +109,30 @@ TEST_F(CursorManagerRulesTest, theScanSettingKindsAreMadeOnceAndOnlyWhileTheirSe
         EXPECT_EQ(manager().count(), before + 1);
     }
     EXPECT_EQ(layerCount(), manager().count()) << "the refused ones left no layer";
+}
+
+TEST_F(CursorManagerRulesTest, theFixedAndHoverKindsAreMadeOnceAndOnlyOnRecordedData)
+{
+    for (int kind : {HViewCursorManager::fixedCursorKind, HViewCursorManager::hoverCursorKind})
+        registerKind(kind, kind == HViewCursorManager::fixedCursorKind, false);
+    for (bool recorded : {false, true}) {
+        SCOPED_TRACE(recorded);
+        view.reset();
+        {
+            hmi::param::ParamLocker locker;
+            file->configRoot()->acquisitionDataFlag()->setValue(recorded);
+        }
+        view.reset(new TestView(fileKey, scan()->objectName()));
+        for (int kind : {HViewCursorManager::fixedCursorKind, HViewCursorManager::hoverCursorKind}) {
+            SCOPED_TRACE(kind);
+            EXPECT_EQ(manager().addCursor(kind, -1).isEmpty(), !recorded);
+            EXPECT_TRUE(manager().addCursor(kind, -1).isEmpty()) << "never a second one";
+        }
+        EXPECT_EQ(manager().count(), recorded ? 2 : 0);
+        EXPECT_EQ(layerCount(), manager().count());
+    }
+    for (int kind : {HViewCursorManager::fixedCursorKind, HViewCursorManager::hoverCursorKind})
+        HViewCursorManager::registerKind(kind, nullptr);
 }
 
 TEST_F(CursorManagerRulesTest, theDeleteKeyTreatsEachKindByItsRule)
