@@ -23,7 +23,9 @@
 
 #include "common/loggederrors.h"
 
+#include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QWidget>
 
 namespace {
@@ -303,6 +305,58 @@ TEST_F(CursorManagerRulesTest, theHoverCursorFollowsTheMovingMouseOverFreeSpaceA
     EXPECT_TRUE(hover->isVisible());
     manager().hideHoverCursor();
     EXPECT_FALSE(hover->isVisible());
+}
+
+// A test cursor drawn as the plain crosshair in its layer's colour.
+class CrosshairCursor : public TestCursor
+{
+public:
+    using TestCursor::TestCursor;
+    void draw(QPainter *painter) override
+    {
+        updateColor();
+        drawPlain(painter);
+    }
+};
+
+TEST_F(CursorManagerRulesTest, theSelectedCursorIsDrawnOnTopWhereCrosshairsCross)
+{
+    constexpr QRgb green = 0x00FF00;
+    constexpr QRgb yellow = 0xFFF000;
+    const struct
+    {
+        QPoint pixel;
+        int colorIndex;
+    } crosshairs[] = {{{10, 10}, 8}, {{30, 30}, 9}};
+    QList<HViewCursor *> cursors;
+    for (const auto &crosshair : crosshairs) {
+        auto *cursor =
+            new CrosshairCursor(view.get(), -1, manager().cursorsAxes(), selectableKind, true, false, &journal);
+        cursor->setPixel(crosshair.pixel);
+        {
+            hmi::param::ParamLocker locker;
+            cursor->layer()->color()->setValueText(QString::number(crosshair.colorIndex));
+        }
+        manager().registerCursor(cursor);
+        cursors << cursor;
+    }
+    view->resize(40, 40, nullptr);
+    for (int selected : {0, 1}) {
+        SCOPED_TRACE(selected);
+        manager().selectCursorAt(selected);
+        QImage image(40, 40, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        {
+            QPainter painter(&image);
+            manager().drawCursors(&painter);
+        }
+        const QRgb expected = selected == 0 ? green : yellow;
+        // The vertical line of one crosses the horizontal line of the other.
+        EXPECT_EQ(image.pixel(10, 30) & RGB_MASK, expected);
+        EXPECT_EQ(image.pixel(30, 10) & RGB_MASK, expected);
+        EXPECT_EQ(image.pixel(10, 0) & RGB_MASK, green) << "away from the crossings each shows its own";
+        EXPECT_EQ(image.pixel(30, 39) & RGB_MASK, yellow);
+    }
 }
 
 TEST_F(CursorManagerRulesTest, theWheelAndThePointToggleGoToTheSelectedCursor)

@@ -11,6 +11,8 @@
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/layerproperties.h"
 
+#include "param/core/paramlist.h"
+
 #include "common/loggederrors.h"
 
 #include <cmath>
@@ -303,6 +305,21 @@ TEST_F(HViewCursorMovesTest, theShapeModeTheFreehandKindAndAPlacementChooseWhatM
     handle = 8;
     pair->dragTo(handle, 120, 40, 0);
     expectNear(valuesOf(pair), {{xAt(120), zAt(40)}, {30.0, 20.0}});
+}
+
+TEST_F(HViewCursorMovesTest, aCursorWhoseLayerIsGoneIsNeitherDraggedNorSteppedAndSaysWhy)
+{
+    MovingCursor *cursor = addMoving(2, 2, HViewCursor::LayerClass::twoPoint);
+    {
+        hmi::param::ParamLocker locker;
+        hmi::param::ParamList *list = cursor->layerList();
+        list->remove(list->child(cursor->id()));
+    }
+    int handle = 8;
+    cursor->dragTo(handle, 50, 50, 0);
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("was not dragged: its layer is gone")));
+    cursor->step(1, 2);
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("was not stepped: its layer is gone")));
 }
 
 TEST_F(HViewCursorMovesTest, aViewWithoutAPictureMovesNothingAndSaysSo)
