@@ -307,6 +307,33 @@ TEST_F(CursorManagerRulesTest, theHoverCursorFollowsTheMovingMouseOverFreeSpaceA
     EXPECT_FALSE(hover->isVisible());
 }
 
+TEST_F(CursorManagerRulesTest, aLeftDoubleClickPlacesTheSelectedCursorUnlessItsKindIsPlacedOtherwise)
+{
+    struct Case
+    {
+        int kind;
+        Qt::MouseButton button;
+        bool placed;
+    };
+    // Freehand cursors, gates and the interface gate are not placed by a click.
+    const Case cases[] = {{1, Qt::LeftButton, true},   {1, Qt::RightButton, false}, {4, Qt::LeftButton, false},
+                          {5, Qt::LeftButton, false},  {6, Qt::LeftButton, true},   {9, Qt::LeftButton, true},
+                          {15, Qt::LeftButton, false}, {16, Qt::LeftButton, true}};
+    QWidget widget;
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(12, 34), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    manager().placeSelectedAt(&widget, &twice);
+    EXPECT_TRUE(journal.isEmpty()) << "no cursor selected";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("kind %1, button %2").arg(c.kind).arg(c.button).toStdString());
+        manager().deleteAllCursors();
+        TestCursor *cursor = addSelected(c.kind);
+        journal.clear();
+        QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(12, 34), c.button, c.button, Qt::NoModifier);
+        manager().placeSelectedAt(&widget, &click);
+        EXPECT_EQ(journal, c.placed ? QStringList{QStringLiteral("place 12 34 ") + cursor->id()} : QStringList());
+    }
+}
+
 // A test cursor drawn as the plain crosshair in its layer's colour.
 class CrosshairCursor : public TestCursor
 {
