@@ -19,16 +19,16 @@
 namespace {
 
 enum ScanSettingKind : int {
-    tcgCurveKind = 12,
-    dacCurveKind = 13,
-    dgsCurveKind = 14,
-    interfaceGateKind = 15
+    tcgCursorKind = 12,
+    dacCursorKind = 13,
+    dgsCursorKind = 14,
+    interfaceGateCursorKind = 15
 };
 
 // The scan's member group of the name; the program's exception when the
 // scan has none of that type.
 template <typename Group>
-Group *scanGroup(KindTaggedNode *scan, const char *name)
+Group *scanSettingGroup(KindTaggedNode *scan, const char *name)
 {
     auto *group =
         scan->hasChild(QLatin1String(name)) ? dynamic_cast<Group *>(scan->child(QLatin1String(name))) : nullptr;
@@ -47,13 +47,13 @@ bool cursorScanSettingOn(const HView &view, int kind)
     if (!scan)
         throw HException(QStringLiteral("%1 is no scan").arg(view.scanKey()), HException::MissingObject);
     switch (kind) {
-    case tcgCurveKind:
-        return scanGroup<ScanMemberGroup>(scan, "tcgGroup")->showPeaks()->value();
-    case dacCurveKind:
-        return scanGroup<ScanConfigMemberAlpha>(scan, "dacParams")->mainFlag()->value();
-    case dgsCurveKind:
-        return scanGroup<ProcessingConfigGroup>(scan, "dgsParams")->mainFlag()->value();
-    case interfaceGateKind:
+    case tcgCursorKind:
+        return scanSettingGroup<ScanMemberGroup>(scan, "tcgGroup")->showPeaks()->value();
+    case dacCursorKind:
+        return scanSettingGroup<ScanConfigMemberAlpha>(scan, "dacParams")->mainFlag()->value();
+    case dgsCursorKind:
+        return scanSettingGroup<ProcessingConfigGroup>(scan, "dgsParams")->mainFlag()->value();
+    case interfaceGateCursorKind:
         return scan->scanParameters()->iftActive()->value();
     default:
         return false;

@@ -79,24 +79,6 @@ DeleteTreatment deleteTreatmentOf(int kind)
     }
 }
 
-// Handle codes of hit areas (the priorities), by what a drag of them moves
-// (cursormove.h): the edges move one point along one axis, the corners
-// one coordinate of each point or both of one.
-enum HandleCode : int {
-    noHandle = 0,
-    selectOnly = 1,
-    body = 2,
-    lastAlongSecond = 3,
-    firstAlongFirst = 4,
-    firstAlongSecond = 5,
-    lastAlongFirst = 6,
-    firstXLastY = 7,
-    firstCorner = 8,
-    lastXFirstY = 9,
-    lastCorner = 10,
-    singlePoint = 11
-};
-
 // Layout mode 1 shows the picture mirrored left to right: the handles of
 // the first and the last point along the first axis trade places. The
 // corners keep their diagonal; the mirror flags turn the pointer.
@@ -104,18 +86,18 @@ constexpr int mirroredLayoutMode = 1;
 int mirroredHandle(int code)
 {
     switch (code) {
-    case firstAlongFirst:
-        return lastAlongFirst;
-    case lastAlongFirst:
-        return firstAlongFirst;
-    case firstXLastY:
-        return lastXFirstY;
-    case lastXFirstY:
-        return firstXLastY;
-    case firstCorner:
-        return lastCorner;
-    case lastCorner:
-        return firstCorner;
+    case CursorHitArea::firstAlongFirst:
+        return CursorHitArea::lastAlongFirst;
+    case CursorHitArea::lastAlongFirst:
+        return CursorHitArea::firstAlongFirst;
+    case CursorHitArea::firstXLastY:
+        return CursorHitArea::lastXFirstY;
+    case CursorHitArea::lastXFirstY:
+        return CursorHitArea::firstXLastY;
+    case CursorHitArea::firstCorner:
+        return CursorHitArea::lastCorner;
+    case CursorHitArea::lastCorner:
+        return CursorHitArea::firstCorner;
     default:
         return code;
     }
@@ -588,9 +570,9 @@ bool HViewCursorManager::mousePress(QWidget *widget, QMouseEvent *event)
     m_state->activePriority = hit.priority;
     m_state->activePart = hit.index >= 0 ? hit.part : 0;
     m_state->dragged = nullptr;
-    if (hit.priority != noHandle) {
+    if (hit.priority != CursorHitArea::noHandle) {
         selectCursorAt(hit.index);
-        if (hit.priority > selectOnly && event->button() == Qt::LeftButton && m_state->selected) {
+        if (hit.priority > CursorHitArea::selectOnly && event->button() == Qt::LeftButton && m_state->selected) {
             m_state->dragged = m_state->selected;
             m_state->dragged->beginDrag(event->pos().x(), event->pos().y(), hit.part);
         }
@@ -602,7 +584,7 @@ bool HViewCursorManager::mousePress(QWidget *widget, QMouseEvent *event)
 int HViewCursorManager::hoverPriorityAt(const QPoint &position) const
 {
     ParamLocker locker;
-    int best = noHandle;
+    int best = CursorHitArea::noHandle;
     for (int i = 0; i < m_count; ++i) {
         HViewCursor *cursor = m_cursors[i];
         const LayerProperties *layer = cursor->layer();
@@ -619,7 +601,7 @@ int HViewCursorManager::hoverPriorityAt(const QPoint &position) const
 
 void HViewCursorManager::updatePointerShape(QWidget *widget, int code) const
 {
-    if (!widget || code > singlePoint)
+    if (!widget || code > CursorHitArea::onePoint)
         return;
     // The two diagonals trade places when exactly one side is mirrored.
     const bool sameMirrors = m_ptrView->isHorizontallyMirrored() == m_ptrView->isVerticallyMirrored();
@@ -629,24 +611,24 @@ void HViewCursorManager::updatePointerShape(QWidget *widget, int code) const
     // corners of both or neither of its coordinates lie on the forward
     // diagonal.
     switch (code) {
-    case noHandle:
-    case selectOnly:
+    case CursorHitArea::noHandle:
+    case CursorHitArea::selectOnly:
         widget->unsetCursor();
         break;
-    case body:
-    case singlePoint:
+    case CursorHitArea::wholeCursor:
+    case CursorHitArea::onePoint:
         widget->setCursor(Qt::SizeAllCursor);
         break;
-    case lastAlongSecond:
-    case firstAlongSecond:
+    case CursorHitArea::lastAlongSecond:
+    case CursorHitArea::firstAlongSecond:
         widget->setCursor(Qt::SizeVerCursor);
         break;
-    case firstAlongFirst:
-    case lastAlongFirst:
+    case CursorHitArea::firstAlongFirst:
+    case CursorHitArea::lastAlongFirst:
         widget->setCursor(Qt::SizeHorCursor);
         break;
-    case firstCorner:
-    case lastCorner:
+    case CursorHitArea::firstCorner:
+    case CursorHitArea::lastCorner:
         widget->setCursor(forward);
         break;
     default:
@@ -660,9 +642,10 @@ void HViewCursorManager::updateHoverCursor(const QPoint &position, bool allowed,
     HViewCursor *hover = cursorOfKind(hoverCursorKind);
     if (!hover)
         return;
-    hover->setVisible((code == noHandle || code == body) && allowed && !m_state->dragged);
+    hover->setVisible((code == CursorHitArea::noHandle || code == CursorHitArea::wholeCursor) && allowed
+                      && !m_state->dragged);
     if (hover->isVisible()) {
-        int handle = body;
+        int handle = CursorHitArea::wholeCursor;
         hover->dragTo(handle, position.x(), position.y(), 0);
     }
 }

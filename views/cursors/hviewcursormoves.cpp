@@ -21,34 +21,18 @@
 
 using hmi::param::ParamLocker;
 
-// Handle codes: the priorities of the hit areas that start drags.
-namespace movehandle {
-enum MoveHandle : int {
-    wholeCursor = 2,
-    lastAlongSecond = 3,
-    firstAlongFirst = 4,
-    firstAlongSecond = 5,
-    lastAlongFirst = 6,
-    firstXLastY = 7,
-    firstCorner = 8,
-    lastXFirstY = 9,
-    lastCorner = 10,
-    onePoint = 11
-};
-} // namespace movehandle
-
 namespace {
 
 // The view types that show their first point's offset removed.
-bool showsOffsets(int viewTypeId)
+bool viewShowsPointOffsets(int viewTypeId)
 {
     return viewTypeId >= 25 && viewTypeId <= 27;
 }
-constexpr int xAxisKind = 0;
+constexpr int moveXAxisKind = 0;
 
 // The display axis of a side of a pair; the program's exception for a pair
 // without one.
-const Axis &sideAxis(const AxisPair &axes, int side)
+const Axis &moveSideAxis(const AxisPair &axes, int side)
 {
     const auto *axis = dynamic_cast<const Axis *>(axes.axis(side));
     if (!axis)
@@ -57,7 +41,7 @@ const Axis &sideAxis(const AxisPair &axes, int side)
 }
 
 // The layer's first and last point; the program's exception without points.
-CursorMeasurements *endPoint(const LayerProperties &layer, bool last)
+CursorMeasurements *layerEndPoint(const LayerProperties &layer, bool last)
 {
     const int count = layer.points()->childCount();
     CursorMeasurements *point = count > 0 ? layer.point(last ? count - 1 : 0) : nullptr;
@@ -66,7 +50,7 @@ CursorMeasurements *endPoint(const LayerProperties &layer, bool last)
     return point;
 }
 
-QString moveErrorText(const std::exception &error)
+QString moveFailureText(const std::exception &error)
 {
     if (const auto *own = dynamic_cast<const HException *>(&error))
         return own->message();
@@ -79,7 +63,7 @@ QPair<double, double> HViewCursor::pointValues(CursorMeasurements *point) const
 {
     ParamLocker locker;
     const AxisPair &axes = m_ptrView->cursorManager().cursorsAxes();
-    return qMakePair(sideAxis(axes, 1).value(*point), sideAxis(axes, 2).value(*point));
+    return qMakePair(moveSideAxis(axes, 1).value(*point), moveSideAxis(axes, 2).value(*point));
 }
 
 int HViewCursor::shapeMode() const
@@ -95,13 +79,13 @@ void HViewCursor::moveAlongFirstAxis(LayerProperties *layer, CursorMeasurements 
 void HViewCursor::moveAlongSecondAxis(LayerProperties *layer, CursorMeasurements *point, double delta)
 {
     ParamLocker locker;
-    sideAxis(layer->axes(), 2).moveBy(*point, delta);
+    moveSideAxis(layer->axes(), 2).moveBy(*point, delta);
 }
 
 void HViewCursor::shiftAlongFirstAxis(LayerProperties *layer, CursorMeasurements *point, double delta)
 {
     ParamLocker locker;
-    sideAxis(layer->axes(), 1).moveBy(*point, delta);
+    moveSideAxis(layer->axes(), 1).moveBy(*point, delta);
 }
 
 void HViewCursor::removeSelectedPoint()
@@ -149,7 +133,7 @@ void HViewCursor::beginDragFrom(int x, int y, const QPoint &firstPointPixel)
 void HViewCursor::placeWithin(const CursorMoveFrame &frame, int x, int y)
 {
     if (shapeMode() == 1)
-        dragWithin(frame, movehandle::onePoint, x, y, 0);
+        dragWithin(frame, CursorHitArea::onePoint, x, y, 0);
 }
 
 void HViewCursor::dragWithin(const CursorMoveFrame &frame, int handle, int x, int y, int pointIndex)
@@ -162,7 +146,7 @@ void HViewCursor::dragWithin(const CursorMoveFrame &frame, int handle, int x, in
         applyDrag(frame, handle, x, y, pointIndex, width, height);
     } catch (const std::exception &error) {
         logError(QStringLiteral("Cursor %1 of view %2 was not dragged: %3")
-                     .arg(m_id, m_ptrView->viewKey(), moveErrorText(error)));
+                     .arg(m_id, m_ptrView->viewKey(), moveFailureText(error)));
     }
 }
 
@@ -178,14 +162,14 @@ void HViewCursor::applyDrag(const CursorMoveFrame &frame, int handle, int x, int
         if (!own)
             throw HException(QStringLiteral("its layer is gone"), HException::MissingObject);
         clearPairingState(own);
-        first = endPoint(*own, false);
-        last = endPoint(*own, true);
+        first = layerEndPoint(*own, false);
+        last = layerEndPoint(*own, true);
     }
     x = qBound(0, x, width);
     y = qBound(0, y, height);
     const QPair<double, double> firstValues = pointValues(first);
     const QPair<double, double> lastValues = pointValues(last);
-    if (handle == movehandle::wholeCursor) {
+    if (handle == CursorHitArea::wholeCursor) {
         x = qRound(x - m_dragOffsetX);
         y = qRound(y - m_dragOffsetY);
     }
@@ -193,12 +177,12 @@ void HViewCursor::applyDrag(const CursorMoveFrame &frame, int handle, int x, int
     double a = frame.side1.forward(double(x) / width);
     double b = frame.side2.forward(double(y) / height);
     const AxisPair &cursorsAxes = m_ptrView->cursorManager().cursorsAxes();
-    if (showsOffsets(m_ptrView->viewTypeId())) {
+    if (viewShowsPointOffsets(m_ptrView->viewTypeId())) {
         ParamLocker locker;
         const double offset = first->probeIndexOffset()->value();
-        if (sideAxis(cursorsAxes, 1).kind() == xAxisKind)
+        if (moveSideAxis(cursorsAxes, 1).kind() == moveXAxisKind)
             a -= offset;
-        else if (sideAxis(cursorsAxes, 2).kind() == xAxisKind)
+        else if (moveSideAxis(cursorsAxes, 2).kind() == moveXAxisKind)
             b -= offset;
     }
     const double g = firstValues.first;
@@ -206,7 +190,7 @@ void HViewCursor::applyDrag(const CursorMoveFrame &frame, int handle, int x, int
     const double u = lastValues.first;
     const double v = lastValues.second;
     switch (handle) {
-    case movehandle::wholeCursor:
+    case CursorHitArea::wholeCursor:
         moveAlongFirstAxis(own, first, a - g);
         moveAlongSecondAxis(own, first, b - h);
         if (m_kind == LayerProperties::freehandKind) {
@@ -214,35 +198,35 @@ void HViewCursor::applyDrag(const CursorMoveFrame &frame, int handle, int x, int
             moveAlongSecondAxis(own, last, b - h);
         }
         break;
-    case movehandle::onePoint: {
+    case CursorHitArea::onePoint: {
         ParamLocker locker;
         CursorMeasurements *point = own->point(pointIndex);
         if (!point)
             throw HException(QStringLiteral("layer %1 has no point %2").arg(own->objectName()).arg(pointIndex),
                              HException::MissingObject);
-        sideAxis(cursorsAxes, 1).setValue(*point, a);
-        sideAxis(cursorsAxes, 2).setValue(*point, b);
+        moveSideAxis(cursorsAxes, 1).setValue(*point, a);
+        moveSideAxis(cursorsAxes, 2).setValue(*point, b);
         break;
     }
     default: {
         const bool twoCorners = shapeMode() >= 2;
-        if (handle == movehandle::lastAlongSecond || handle == movehandle::firstXLastY
-            || handle == movehandle::lastCorner)
+        if (handle == CursorHitArea::lastAlongSecond || handle == CursorHitArea::firstXLastY
+            || handle == CursorHitArea::lastCorner)
             moveAlongSecondAxis(own, last, b - v);
-        if (handle == movehandle::firstAlongSecond || handle == movehandle::firstCorner
-            || handle == movehandle::lastXFirstY) {
+        if (handle == CursorHitArea::firstAlongSecond || handle == CursorHitArea::firstCorner
+            || handle == CursorHitArea::lastXFirstY) {
             moveAlongSecondAxis(own, first, b - h);
             if (twoCorners)
-                sideAxis(cursorsAxes, 2).setValue(*last, v);
+                moveSideAxis(cursorsAxes, 2).setValue(*last, v);
         }
-        if (handle == movehandle::firstAlongFirst || handle == movehandle::firstXLastY
-            || handle == movehandle::firstCorner) {
+        if (handle == CursorHitArea::firstAlongFirst || handle == CursorHitArea::firstXLastY
+            || handle == CursorHitArea::firstCorner) {
             moveAlongFirstAxis(own, first, a - g);
             if (twoCorners)
-                sideAxis(cursorsAxes, 1).setValue(*last, u);
+                moveSideAxis(cursorsAxes, 1).setValue(*last, u);
         }
-        if (handle == movehandle::lastAlongFirst || handle == movehandle::lastXFirstY
-            || handle == movehandle::lastCorner)
+        if (handle == CursorHitArea::lastAlongFirst || handle == CursorHitArea::lastXFirstY
+            || handle == CursorHitArea::lastCorner)
             moveAlongFirstAxis(own, last, a - u);
         break;
     }
@@ -259,7 +243,7 @@ void HViewCursor::stepWithin(const CursorMoveFrame &frame, int steps, int side)
         applyStep(frame, steps, side, width, height);
     } catch (const std::exception &error) {
         logError(QStringLiteral("Cursor %1 of view %2 was not stepped: %3")
-                     .arg(m_id, m_ptrView->viewKey(), moveErrorText(error)));
+                     .arg(m_id, m_ptrView->viewKey(), moveFailureText(error)));
     }
 }
 
@@ -271,9 +255,9 @@ void HViewCursor::applyStep(const CursorMoveFrame &frame, int steps, int side, i
         throw HException(QStringLiteral("its layer is gone"), HException::MissingObject);
     clearPairingState(own);
     const AxisPair &cursorsAxes = m_ptrView->cursorManager().cursorsAxes();
-    const Axis &layerAxis = sideAxis(own->axes(), side);
+    const Axis &layerAxis = moveSideAxis(own->axes(), side);
     double delta = steps;
-    if (sideAxis(cursorsAxes, side).kind() == layerAxis.kind()) {
+    if (moveSideAxis(cursorsAxes, side).kind() == layerAxis.kind()) {
         // A step is whole pixels of the side's range.
         const bool first = side == 1;
         const double span = first ? double(frame.high1) - frame.low1 : double(frame.high2) - frame.low2;
@@ -281,14 +265,14 @@ void HViewCursor::applyStep(const CursorMoveFrame &frame, int steps, int side, i
         if (first ? cursorsAxes.option2() : cursorsAxes.option3())
             delta = -delta;
     }
-    const double minimum = layerAxis.step(*endPoint(*own, false));
+    const double minimum = layerAxis.step(*layerEndPoint(*own, false));
     if (minimum > 0.0) {
         if (delta > 0.0 && delta < minimum)
             delta = minimum;
         else if (delta < 0.0)
             delta = qMin(-minimum, delta);
     }
-    CursorMeasurements *active = endPoint(*own, m_lastPointActive);
+    CursorMeasurements *active = layerEndPoint(*own, m_lastPointActive);
     if (side == 1)
         shiftAlongFirstAxis(own, active, delta);
     else
