@@ -13,6 +13,7 @@
 #include "config/layers/twopointcursorproperties.h"
 
 #include "param/core/paramlocker.h"
+#include "param/enums/enumleaf.h"
 
 #include "support/hexception.h"
 #include "support/logging.h"
@@ -117,7 +118,7 @@ void HViewCursor::clearPairingState(LayerProperties *layer) const
     if (pair->levelFollowsPeak()->value())
         pair->levelFollowsPeak()->setValue(false);
     if (pair->syncModeValue() != 0)
-        pair->syncMode()->setValueFromVariant(0);
+        pair->syncMode()->setValue(ThreeWayChoiceC(0));
 }
 
 void HViewCursor::beginDragFrom(int x, int y, const QPoint &firstPointPixel)

@@ -12,6 +12,7 @@
 #include "config/layers/layerproperties.h"
 
 #include "param/core/paramlist.h"
+#include "param/enums/enumleaf.h"
 
 #include "common/loggederrors.h"
 
@@ -305,6 +306,39 @@ TEST_F(HViewCursorMovesTest, theShapeModeTheFreehandKindAndAPlacementChooseWhatM
     handle = 8;
     pair->dragTo(handle, 120, 40, 0);
     expectNear(valuesOf(pair), {{xAt(120), zAt(40)}, {30.0, 20.0}});
+}
+
+TEST_F(HViewCursorMovesTest, aMovedTwoPointLayerLetsGoOfThePeakItFollowed)
+{
+    // Gates, whose synchronisation settings are enabled.
+    MovingCursor *pair = addMoving(LayerProperties::gateKind, 2, HViewCursor::LayerClass::twoPoint);
+    MovingCursor *plain = addMoving(LayerProperties::gateKind, 2, HViewCursor::LayerClass::plain);
+    const auto follow = [](HViewCursor *cursor) {
+        hmi::param::ParamLocker locker;
+        cursor->layer()->syncMode()->setValue(ThreeWayChoiceC(1));
+        cursor->layer()->levelFollowsPeak()->setValue(true);
+    };
+    const auto following = [](HViewCursor *cursor) {
+        hmi::param::ParamLocker locker;
+        return cursor->layer()->syncModeValue() == 1 && cursor->layer()->levelFollowsPeak()->value();
+    };
+    for (bool byDrag : {true, false}) {
+        SCOPED_TRACE(byDrag ? "a drag" : "a step");
+        for (MovingCursor *cursor : {pair, plain}) {
+            follow(cursor);
+            ASSERT_TRUE(following(cursor));
+            int handle = 8;
+            byDrag ? cursor->dragTo(handle, 40, 40, 0) : cursor->step(1, 1);
+        }
+        dropPlacementErrors();
+        EXPECT_FALSE(following(pair));
+        {
+            hmi::param::ParamLocker locker;
+            EXPECT_EQ(pair->layer()->syncModeValue(), 0);
+            EXPECT_FALSE(pair->layer()->levelFollowsPeak()->value());
+        }
+        EXPECT_TRUE(following(plain)) << "a layer of one found point has no pairing";
+    }
 }
 
 TEST_F(HViewCursorMovesTest, aCursorWhoseLayerIsGoneIsNeitherDraggedNorSteppedAndSaysWhy)
