@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QMutexLocker> // lockCursor returns one
 #include <QObject>
+#include <QPair>
 #include <QPoint>
 #include <QPointer> // the derived nodes may go first
 #include <QRgb>
@@ -15,6 +16,7 @@
 
 class AxisPair;
 class CursorMeasurements;
+struct CursorMoveFrame;
 struct FoundPointReport;
 class HView;
 class HViewCursorManager;
@@ -151,6 +153,19 @@ public:
     void createAxisDifference(const int &axisKind, CursorMeasurements *thisPoint, CursorMeasurements *otherPoint);
     const QList<QPointer<hmi::param::Param>> &derivedNodes() const { return m_derivedNodes; }
 
+    // Moving. The values of the point along the view's two cursor axes.
+    QPair<double, double> pointValues(CursorMeasurements *point) const;
+    // 1 for a single point, 2 for a shape whose first and last points are
+    // opposite corners, moved one coordinate at a time.
+    virtual int shapeMode() const;
+    // The base moves: along the layer's first or second axis by delta.
+    virtual void moveAlongFirstAxis(LayerProperties *layer, CursorMeasurements *point, double delta);
+    virtual void moveAlongSecondAxis(LayerProperties *layer, CursorMeasurements *point, double delta);
+    void shiftAlongFirstAxis(LayerProperties *layer, CursorMeasurements *point, double delta);
+    // The curve cursors remove their selected point; a cursor whose points
+    // are not chosen one by one has none to remove.
+    virtual void removeSelectedPoint();
+
     // Hit areas of the last geometry update; the caller holds mutex().
     const QList<CursorHitArea> &hitAreas() const { return m_hitAreas; }
     QMutex &mutex() { return m_mutex; }
@@ -195,6 +210,20 @@ protected:
     // The plain crosshair: both lines through the first point (only the one
     // across the layout for a single-line cursor), and its target square.
     void drawCrosshair(QPainter *painter);
+
+    // The base forms of the moves, over the view's ranges and transforms;
+    // each logs and changes nothing while the view has no canvas or one of
+    // no size, and logs what a move throws. A drag starts at the pixel of
+    // the first point and keeps the mouse's offset from it. A drag of a
+    // handle (a hit area's priority) moves the points to the mouse as the
+    // handle says: 2 the whole cursor, 3 to 10 the edges and corners of a
+    // shape, 11 the point of the index; a keyboard step moves the active
+    // point by whole pixels of side 1 or 2, at least by the axis's
+    // smallest step. A placement drags a single point.
+    void beginDragFrom(int x, int y, const QPoint &firstPointPixel);
+    void dragWithin(const CursorMoveFrame &frame, int handle, int x, int y, int pointIndex);
+    void stepWithin(const CursorMoveFrame &frame, int steps, int side);
+    void placeWithin(const CursorMoveFrame &frame, int x, int y);
     void setSingleLine(bool singleLine) { m_singleLine = singleLine; }
 
     QList<CursorHitArea> m_hitAreas;
@@ -221,6 +250,13 @@ private:
     // Makes the gate pair's nine distances unless the list holds them.
     void createGateDifferences(LayerProperties &own, LayerProperties &other);
     void createLayer(int layerId, const AxisPair &axes, LayerClass layerClass);
+    // The canvas size; false, with an info line naming the move, while the
+    // view has no canvas of a size.
+    bool canvasSize(const char *move, int &width, int &height) const;
+    // A two-point layer forgets its pairing with the peak while it is moved.
+    void clearPairingState(LayerProperties *layer) const;
+    void applyDrag(const CursorMoveFrame &frame, int handle, int x, int y, int pointIndex, int width, int height);
+    void applyStep(const CursorMoveFrame &frame, int steps, int side, int width, int height);
 
     const int m_kind;
     HView *const m_ptrView;

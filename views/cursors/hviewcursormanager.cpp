@@ -1,19 +1,25 @@
 #include "views/cursors/hviewcursormanager.h"
 
 #include "views/cursors/cursorinteractionstate.h"
+#include "views/cursors/cursorscansetting.h"
 #include "views/cursors/hviewcursor.h"
 #include "views/framework/axis.h"
 #include "views/framework/hview.h"
 
 #include "config/layers/layerproperties.h"
+#include "config/views/dataviewoptionkeys.h"
+#include "config/views/dataviewoptions.h"
+#include "config/views/dataviewparams.h"
 
 #include "document/frames/sampleblock.h"
 
+#include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/values/boolvalueleaf.h"
 
 #include "support/hexception.h"
 #include "support/logging.h"
+#include "support/usermessages.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -36,41 +42,62 @@ constexpr double nudgeBound = 10.0;
 constexpr int firstFreshIdKind = 12;
 // The selection text of a manager without cursors.
 const char *const noCursorText = "no cursor";
+// The title of the box that refuses to delete a cursor a view reads.
+const char *const undeletableTitle = "Cursor not deleted";
 
-// Handle codes of hit areas (the priorities), as the pointer shows them.
-enum HandleCode : int {
-    noHandle = 0,
-    selectOnly = 1,
-    body = 2,
-    topEdge = 3,
-    rightEdge = 4,
-    bottomEdge = 5,
-    leftEdge = 6,
-    topLeftCorner = 7,
-    topRightCorner = 8,
-    bottomRightCorner = 9,
-    bottomLeftCorner = 10,
-    singlePoint = 11
+// What the Delete key does with the selected cursor, by its layer's kind.
+enum class DeleteTreatment {
+    // Deleted as any cursor (deleteCursor and its rules).
+    remove,
+    // Kept, with an info line.
+    refuse,
+    // Kept while the view culls its data at the interface gate.
+    refuseWhileOption,
+    // The TCG and DAC curves lose their selected point instead.
+    removeCurvePoint
 };
+// The view option under which the interface gate is kept: the culling that
+// the view does at the gate.
+const char *const deleteRefusalOption = dataviewoptionkeys::iftCulling;
 
-// Layout mode 1 shows the picture mirrored left to right: the hover codes
-// of the left and right handles trade places.
+DeleteTreatment deleteTreatmentOf(int kind)
+{
+    switch (kind) {
+    case HViewCursorManager::fixedCursorKind:
+        // Logs in deleteCursor as well; refused here before it is reached.
+        return DeleteTreatment::refuse;
+    case 12:
+    case 13:
+        return DeleteTreatment::removeCurvePoint;
+    case 14:
+        // The DGS curve comes from the scan's settings, not from points.
+        return DeleteTreatment::refuse;
+    case 15:
+        return DeleteTreatment::refuseWhileOption;
+    default:
+        return DeleteTreatment::remove;
+    }
+}
+
+// Layout mode 1 shows the picture mirrored left to right: the handles of
+// the first and the last point along the first axis trade places. The
+// corners keep their diagonal; the mirror flags turn the pointer.
 constexpr int mirroredLayoutMode = 1;
 int mirroredHandle(int code)
 {
     switch (code) {
-    case rightEdge:
-        return leftEdge;
-    case leftEdge:
-        return rightEdge;
-    case topLeftCorner:
-        return topRightCorner;
-    case topRightCorner:
-        return topLeftCorner;
-    case bottomRightCorner:
-        return bottomLeftCorner;
-    case bottomLeftCorner:
-        return bottomRightCorner;
+    case CursorHitArea::firstAlongFirst:
+        return CursorHitArea::lastAlongFirst;
+    case CursorHitArea::lastAlongFirst:
+        return CursorHitArea::firstAlongFirst;
+    case CursorHitArea::firstXLastY:
+        return CursorHitArea::lastXFirstY;
+    case CursorHitArea::lastXFirstY:
+        return CursorHitArea::firstXLastY;
+    case CursorHitArea::firstCorner:
+        return CursorHitArea::lastCorner;
+    case CursorHitArea::lastCorner:
+        return CursorHitArea::firstCorner;
     default:
         return code;
     }
@@ -173,6 +200,27 @@ QString HViewCursorManager::addCursor(int kind, int layerId)
     if ((kind == fixedCursorKind || kind == hoverCursorKind)
         && (hasCursorOfKind(kind) || !m_ptrView->hasAcquisitionData()))
         return QString();
+    if (kind >= firstScanSettingKind && kind <= lastScanSettingKind) {
+        if (hasCursorOfKind(kind))
+            return QString();
+        bool on = false;
+        try {
+            on = cursorScanSettingOn(*m_ptrView, kind);
+        } catch (const HException &error) {
+            logError(QStringLiteral("View %1 of file %2 cannot read the scan setting of cursor kind %3: %4")
+                         .arg(m_ptrView->viewKey(), m_ptrView->fileKey())
+                         .arg(kind)
+                         .arg(error.message()));
+            return QString();
+        }
+        if (!on) {
+            logInfo(QStringLiteral("View %1 of file %2 adds no cursor of kind %3: scan %4 has its setting off")
+                        .arg(m_ptrView->viewKey(), m_ptrView->fileKey())
+                        .arg(kind)
+                        .arg(m_ptrView->scanKey()));
+            return QString();
+        }
+    }
     HViewCursor *cursor = nullptr;
     try {
         cursor = creator(m_ptrView, kind >= firstFreshIdKind ? -1 : layerId, m_state->axes);
@@ -296,6 +344,14 @@ void HViewCursorManager::deleteCursor(HViewCursor *cursor)
             if (LayerProperties *layer = cursor->layer()) {
                 if (layer->locked()->value())
                     return;
+                if (layer->referenced()->value()) {
+                    postUserMessage(UserMessage::Critical,
+                                    QStringLiteral("Cursor %1 is the data source of a view of file %2. Choose "
+                                                   "another cursor for that view before deleting this one.")
+                                        .arg(layer->shortText()->valueText(), m_ptrView->fileKey()),
+                                    QLatin1String(undeletableTitle));
+                    return;
+                }
                 if (layer->kindValue() == fixedCursorKind) {
                     logInfo(QStringLiteral("Cursor %1 of file %2 is the view's fixed cursor and stays")
                                 .arg(cursor->id(), m_ptrView->fileKey()));
@@ -326,6 +382,52 @@ void HViewCursorManager::deleteCursor(HViewCursor *cursor)
     QCoreApplication::sendPostedEvents(cursor, 0);
     delete cursor;
     emit signalCursorsChanged(nullptr);
+}
+
+void HViewCursorManager::deleteSelectedCursor()
+{
+    HViewCursor *cursor = m_state->selected;
+    if (!cursor)
+        return;
+    int kind = 0;
+    bool optionOn = false;
+    try {
+        ParamLocker locker;
+        const LayerProperties *layer = cursor->layer();
+        if (!layer)
+            throw HException(QStringLiteral("its layer is gone"), HException::MissingObject);
+        kind = layer->kindValue();
+        optionOn = refusalOptionOn();
+    } catch (const HException &error) {
+        logWarning(QStringLiteral("Cursor %1 of file %2 is not deleted: %3")
+                       .arg(cursor->id(), m_ptrView->fileKey(), error.message()));
+        return;
+    }
+    const DeleteTreatment treatment = deleteTreatmentOf(kind);
+    if (treatment == DeleteTreatment::refuse || (treatment == DeleteTreatment::refuseWhileOption && optionOn)) {
+        logInfo(QStringLiteral("Cursor %1 of kind %2 on view %3 of file %4 is not deleted by the user")
+                    .arg(cursor->id())
+                    .arg(kind)
+                    .arg(m_ptrView->viewKey(), m_ptrView->fileKey()));
+    } else if (treatment == DeleteTreatment::removeCurvePoint) {
+        cursor->removeSelectedPoint();
+    } else {
+        deleteCursor(cursor);
+    }
+}
+
+bool HViewCursorManager::refusalOptionOn() const
+{
+    DataViewParams *params = nullptr;
+    try {
+        params = m_ptrView->viewParams();
+    } catch (const HException &) {
+        // A view without its structure has no option set.
+        return false;
+    }
+    DataViewOptions *options = params ? params->options() : nullptr;
+    const QString key = QLatin1String(deleteRefusalOption);
+    return options && options->hasChild(key) && options->child(key)->variantValue().toBool();
 }
 
 void HViewCursorManager::deleteCursorsOfKind(int kind)
@@ -468,9 +570,9 @@ bool HViewCursorManager::mousePress(QWidget *widget, QMouseEvent *event)
     m_state->activePriority = hit.priority;
     m_state->activePart = hit.index >= 0 ? hit.part : 0;
     m_state->dragged = nullptr;
-    if (hit.priority != noHandle) {
+    if (hit.priority != CursorHitArea::noHandle) {
         selectCursorAt(hit.index);
-        if (hit.priority > selectOnly && event->button() == Qt::LeftButton && m_state->selected) {
+        if (hit.priority > CursorHitArea::selectOnly && event->button() == Qt::LeftButton && m_state->selected) {
             m_state->dragged = m_state->selected;
             m_state->dragged->beginDrag(event->pos().x(), event->pos().y(), hit.part);
         }
@@ -482,7 +584,7 @@ bool HViewCursorManager::mousePress(QWidget *widget, QMouseEvent *event)
 int HViewCursorManager::hoverPriorityAt(const QPoint &position) const
 {
     ParamLocker locker;
-    int best = noHandle;
+    int best = CursorHitArea::noHandle;
     for (int i = 0; i < m_count; ++i) {
         HViewCursor *cursor = m_cursors[i];
         const LayerProperties *layer = cursor->layer();
@@ -499,31 +601,34 @@ int HViewCursorManager::hoverPriorityAt(const QPoint &position) const
 
 void HViewCursorManager::updatePointerShape(QWidget *widget, int code) const
 {
-    if (!widget || code > singlePoint)
+    if (!widget || code > CursorHitArea::onePoint)
         return;
     // The two diagonals trade places when exactly one side is mirrored.
     const bool sameMirrors = m_ptrView->isHorizontallyMirrored() == m_ptrView->isVerticallyMirrored();
     const Qt::CursorShape forward = sameMirrors ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor;
     const Qt::CursorShape backward = sameMirrors ? Qt::SizeBDiagCursor : Qt::SizeFDiagCursor;
+    // The first point lies at the top left of an unmirrored picture: the
+    // corners of both or neither of its coordinates lie on the forward
+    // diagonal.
     switch (code) {
-    case noHandle:
-    case selectOnly:
+    case CursorHitArea::noHandle:
+    case CursorHitArea::selectOnly:
         widget->unsetCursor();
         break;
-    case body:
-    case singlePoint:
+    case CursorHitArea::wholeCursor:
+    case CursorHitArea::onePoint:
         widget->setCursor(Qt::SizeAllCursor);
         break;
-    case topEdge:
-    case bottomEdge:
+    case CursorHitArea::lastAlongSecond:
+    case CursorHitArea::firstAlongSecond:
         widget->setCursor(Qt::SizeVerCursor);
         break;
-    case rightEdge:
-    case leftEdge:
+    case CursorHitArea::firstAlongFirst:
+    case CursorHitArea::lastAlongFirst:
         widget->setCursor(Qt::SizeHorCursor);
         break;
-    case topLeftCorner:
-    case bottomRightCorner:
+    case CursorHitArea::firstCorner:
+    case CursorHitArea::lastCorner:
         widget->setCursor(forward);
         break;
     default:
@@ -537,9 +642,10 @@ void HViewCursorManager::updateHoverCursor(const QPoint &position, bool allowed,
     HViewCursor *hover = cursorOfKind(hoverCursorKind);
     if (!hover)
         return;
-    hover->setVisible((code == noHandle || code == body) && allowed && !m_state->dragged);
+    hover->setVisible((code == CursorHitArea::noHandle || code == CursorHitArea::wholeCursor) && allowed
+                      && !m_state->dragged);
     if (hover->isVisible()) {
-        int handle = body;
+        int handle = CursorHitArea::wholeCursor;
         hover->dragTo(handle, position.x(), position.y(), 0);
     }
 }

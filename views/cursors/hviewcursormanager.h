@@ -35,6 +35,8 @@ public:
     // view of a file with acquisition data.
     enum SingleKind : int {
         fixedCursorKind = 11,
+        firstScanSettingKind = 12,
+        lastScanSettingKind = 15,
         hoverCursorKind = 16
     };
     // Makes a cursor of its kind for the view, with a layer of the id (-1 a
@@ -60,7 +62,10 @@ public:
     // Makes and registers a cursor of the kind; the kinds 12 and up always
     // take a fresh layer id. Empty, with an error line, for a kind without a
     // creator, a creator that throws, and a refused registration; empty
-    // without one when the creator refuses or the kind's rule does.
+    // without one when the creator refuses or the kind's rule does. The
+    // kinds 11 to 16 are made at most once per view: 11 and 16 only on a
+    // file with recorded data, 12 to 15 only while the scan setting of
+    // their kind (cursorscansetting.h) is on, else with an info line.
     QString addCursor(int kind, int layerId);
 
     QString selectedCursorId() const;
@@ -76,8 +81,13 @@ public:
     void unselectAllCursors();
     void toggleSelectedCursorFlag();
 
-    // Keeps the cursor when its layer is locked or of the fixed kind.
+    // Keeps the cursor when its layer is locked, referenced by a view (with
+    // a critical message box) or of the fixed kind (with an info line).
     void deleteCursor(HViewCursor *cursor);
+    // The Delete key: the selected cursor by the rule of its layer's kind
+    // (deletion of a curve's selected point, refusals); nothing without a
+    // selection or when its layer cannot be read.
+    void deleteSelectedCursor();
     void deleteCursorsOfKind(int kind);
     void deleteCursorById(const QString &id);
     // Deletes every cursor, last first, without checks or signals.
@@ -129,6 +139,10 @@ private:
         int part = 0;
     };
     Hit hitAt(const QPoint &position) const;
+    // The view option under which deleteSelectedCursor keeps the interface
+    // gate; false when the view's structure is gone. The caller holds the
+    // parameter lock.
+    bool refusalOptionOn() const;
     int hoverPriorityAt(const QPoint &position) const;
     void updatePointerShape(QWidget *widget, int code) const;
     void updateHoverCursor(const QPoint &position, bool allowed, int code);

@@ -20,9 +20,28 @@
 #include "../../config/scan/fixedbeamssolver.h"
 #include "../framework/testview.h"
 
+#include "support/logging.h"
+
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
 #include <memory>
+
+// What the action writes to the log's information stream.
+inline std::string loggedInfo(const std::function<void()> &action)
+{
+    const int previous = logLevel();
+    setLogLevel(2);
+    testing::internal::CaptureStdout();
+    action();
+    const std::string text = testing::internal::GetCapturedStdout();
+    setLogLevel(previous);
+    return text;
+}
 
 // A cursor kind of the tests' own: one point, the hit areas the test gives
 // it, and a journal of the calls that the manager makes, each as
@@ -31,8 +50,8 @@ class TestCursor : public HViewCursor
 {
 public:
     TestCursor(HView *view, int layerId, const AxisPair &axes, int kind, bool selectable, bool annotation,
-               QStringList *journal, LayerClass layerClass = LayerClass::plain)
-        : HViewCursor(layerId, view, axes, kind, 1, annotation, layerClass, selectable)
+               QStringList *journal, LayerClass layerClass = LayerClass::plain, int pointCount = 1)
+        : HViewCursor(layerId, view, axes, kind, pointCount, annotation, layerClass, selectable)
         , m_ptrJournal(journal)
     {
     }
@@ -67,6 +86,7 @@ public:
     void dragTo(int &, int x, int y, int) override { note(QStringLiteral("to %1 %2").arg(x).arg(y)); }
     void prepare() override { note("prepare"); }
     void placeAt(int x, int y) override { note(QStringLiteral("place %1 %2").arg(x).arg(y)); }
+    void removeSelectedPoint() override { note("removePoint"); }
     void onAxesChanged() override { note("axesChanged"); }
     void onDisplayChanged() override { note("displayChanged"); }
 

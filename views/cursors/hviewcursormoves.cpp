@@ -1,0 +1,281 @@
+// Moving a cursor: the drag of a handle, the keyboard step and the
+// placement at a pixel, all through the points of the cursor's layer.
+#include "views/cursors/hviewcursor.h"
+
+#include "views/cursors/cursormoveframe.h"
+#include "views/framework/axis.h"
+#include "views/framework/drawingcanvas.h"
+#include "views/framework/hview.h"
+
+#include "config/layers/axispair.h"
+#include "config/layers/cursormeasurements.h"
+#include "config/layers/layerproperties.h"
+#include "config/layers/twopointcursorproperties.h"
+
+#include "param/core/paramlocker.h"
+#include "param/enums/enumleaf.h"
+
+#include "support/hexception.h"
+#include "support/logging.h"
+
+#include <QImage>
+
+using hmi::param::ParamLocker;
+
+namespace {
+
+// The view types that show their first point's offset removed.
+bool viewShowsPointOffsets(int viewTypeId)
+{
+    return viewTypeId >= 25 && viewTypeId <= 27;
+}
+constexpr int moveXAxisKind = 0;
+
+// The display axis of a side of a pair; the program's exception for a pair
+// without one.
+const Axis &moveSideAxis(const AxisPair &axes, int side)
+{
+    const auto *axis = dynamic_cast<const Axis *>(axes.axis(side));
+    if (!axis)
+        throw HException(QStringLiteral("the cursor has no axis of side %1").arg(side), HException::MissingObject);
+    return *axis;
+}
+
+// The layer's first and last point; the program's exception without points.
+CursorMeasurements *layerEndPoint(const LayerProperties &layer, bool last)
+{
+    const int count = layer.points()->childCount();
+    CursorMeasurements *point = count > 0 ? layer.point(last ? count - 1 : 0) : nullptr;
+    if (!point)
+        throw HException(QStringLiteral("layer %1 has no points").arg(layer.objectName()), HException::MissingObject);
+    return point;
+}
+
+QString moveFailureText(const std::exception &error)
+{
+    if (const auto *own = dynamic_cast<const HException *>(&error))
+        return own->message();
+    return QString::fromLocal8Bit(error.what());
+}
+
+} // namespace
+
+QPair<double, double> HViewCursor::pointValues(CursorMeasurements *point) const
+{
+    ParamLocker locker;
+    const AxisPair &axes = m_ptrView->cursorManager().cursorsAxes();
+    return qMakePair(moveSideAxis(axes, 1).value(*point), moveSideAxis(axes, 2).value(*point));
+}
+
+int HViewCursor::shapeMode() const
+{
+    return m_pointCount >= 2 ? 2 : 1;
+}
+
+void HViewCursor::moveAlongFirstAxis(LayerProperties *layer, CursorMeasurements *point, double delta)
+{
+    shiftAlongFirstAxis(layer, point, delta);
+}
+
+void HViewCursor::moveAlongSecondAxis(LayerProperties *layer, CursorMeasurements *point, double delta)
+{
+    ParamLocker locker;
+    moveSideAxis(layer->axes(), 2).moveBy(*point, delta);
+}
+
+void HViewCursor::shiftAlongFirstAxis(LayerProperties *layer, CursorMeasurements *point, double delta)
+{
+    ParamLocker locker;
+    moveSideAxis(layer->axes(), 1).moveBy(*point, delta);
+}
+
+void HViewCursor::removeSelectedPoint()
+{
+}
+
+bool HViewCursor::canvasSize(const char *move, int &width, int &height) const
+{
+    width = 0;
+    height = 0;
+    if (DrawingCanvas *canvas = m_ptrView->geometry().canvas) {
+        canvas->lock();
+        width = canvas->image()->width();
+        height = canvas->image()->height();
+        canvas->unlock();
+    }
+    if (width > 0 && height > 0)
+        return true;
+    logInfo(QStringLiteral("Cursor %1 of view %2 is not moved by the %3: the view has no picture yet")
+                .arg(m_id, m_ptrView->viewKey(), QLatin1String(move)));
+    return false;
+}
+
+void HViewCursor::clearPairingState(LayerProperties *layer) const
+{
+    auto *pair = dynamic_cast<TwoPointCursorProperties *>(layer);
+    if (!pair)
+        return;
+    if (pair->levelFollowsPeak()->value())
+        pair->levelFollowsPeak()->setValue(false);
+    if (pair->syncModeValue() != 0)
+        pair->syncMode()->setValue(ThreeWayChoiceC(0));
+}
+
+void HViewCursor::beginDragFrom(int x, int y, const QPoint &firstPointPixel)
+{
+    int width = 0;
+    int height = 0;
+    if (!canvasSize("drag", width, height))
+        return;
+    m_dragOffsetX = double(x) - firstPointPixel.x();
+    m_dragOffsetY = double(y) - firstPointPixel.y();
+}
+
+void HViewCursor::placeWithin(const CursorMoveFrame &frame, int x, int y)
+{
+    if (shapeMode() == 1)
+        dragWithin(frame, CursorHitArea::onePoint, x, y, 0);
+}
+
+void HViewCursor::dragWithin(const CursorMoveFrame &frame, int handle, int x, int y, int pointIndex)
+{
+    int width = 0;
+    int height = 0;
+    if (!canvasSize("drag", width, height))
+        return;
+    try {
+        applyDrag(frame, handle, x, y, pointIndex, width, height);
+    } catch (const std::exception &error) {
+        logError(QStringLiteral("Cursor %1 of view %2 was not dragged: %3")
+                     .arg(m_id, m_ptrView->viewKey(), moveFailureText(error)));
+    }
+}
+
+void HViewCursor::applyDrag(const CursorMoveFrame &frame, int handle, int x, int y, int pointIndex, int width,
+                            int height)
+{
+    LayerProperties *own = nullptr;
+    CursorMeasurements *first = nullptr;
+    CursorMeasurements *last = nullptr;
+    {
+        ParamLocker locker;
+        own = layer();
+        if (!own)
+            throw HException(QStringLiteral("its layer is gone"), HException::MissingObject);
+        clearPairingState(own);
+        first = layerEndPoint(*own, false);
+        last = layerEndPoint(*own, true);
+    }
+    x = qBound(0, x, width);
+    y = qBound(0, y, height);
+    const QPair<double, double> firstValues = pointValues(first);
+    const QPair<double, double> lastValues = pointValues(last);
+    if (handle == CursorHitArea::wholeCursor) {
+        x = qRound(x - m_dragOffsetX);
+        y = qRound(y - m_dragOffsetY);
+    }
+    m_ptrView->mirrorPixel(x, y);
+    double a = frame.side1.forward(double(x) / width);
+    double b = frame.side2.forward(double(y) / height);
+    const AxisPair &cursorsAxes = m_ptrView->cursorManager().cursorsAxes();
+    if (viewShowsPointOffsets(m_ptrView->viewTypeId())) {
+        ParamLocker locker;
+        const double offset = first->probeIndexOffset()->value();
+        if (moveSideAxis(cursorsAxes, 1).kind() == moveXAxisKind)
+            a -= offset;
+        else if (moveSideAxis(cursorsAxes, 2).kind() == moveXAxisKind)
+            b -= offset;
+    }
+    const double g = firstValues.first;
+    const double h = firstValues.second;
+    const double u = lastValues.first;
+    const double v = lastValues.second;
+    switch (handle) {
+    case CursorHitArea::wholeCursor:
+        moveAlongFirstAxis(own, first, a - g);
+        moveAlongSecondAxis(own, first, b - h);
+        if (m_kind == LayerProperties::freehandKind) {
+            moveAlongFirstAxis(own, last, a - g);
+            moveAlongSecondAxis(own, last, b - h);
+        }
+        break;
+    case CursorHitArea::onePoint: {
+        ParamLocker locker;
+        CursorMeasurements *point = own->point(pointIndex);
+        if (!point)
+            throw HException(QStringLiteral("layer %1 has no point %2").arg(own->objectName()).arg(pointIndex),
+                             HException::MissingObject);
+        moveSideAxis(cursorsAxes, 1).setValue(*point, a);
+        moveSideAxis(cursorsAxes, 2).setValue(*point, b);
+        break;
+    }
+    default: {
+        const bool twoCorners = shapeMode() >= 2;
+        if (handle == CursorHitArea::lastAlongSecond || handle == CursorHitArea::firstXLastY
+            || handle == CursorHitArea::lastCorner)
+            moveAlongSecondAxis(own, last, b - v);
+        if (handle == CursorHitArea::firstAlongSecond || handle == CursorHitArea::firstCorner
+            || handle == CursorHitArea::lastXFirstY) {
+            moveAlongSecondAxis(own, first, b - h);
+            if (twoCorners)
+                moveSideAxis(cursorsAxes, 2).setValue(*last, v);
+        }
+        if (handle == CursorHitArea::firstAlongFirst || handle == CursorHitArea::firstXLastY
+            || handle == CursorHitArea::firstCorner) {
+            moveAlongFirstAxis(own, first, a - g);
+            if (twoCorners)
+                moveSideAxis(cursorsAxes, 1).setValue(*last, u);
+        }
+        if (handle == CursorHitArea::lastAlongFirst || handle == CursorHitArea::lastXFirstY
+            || handle == CursorHitArea::lastCorner)
+            moveAlongFirstAxis(own, last, a - u);
+        break;
+    }
+    }
+}
+
+void HViewCursor::stepWithin(const CursorMoveFrame &frame, int steps, int side)
+{
+    int width = 0;
+    int height = 0;
+    if (!canvasSize("step", width, height))
+        return;
+    try {
+        applyStep(frame, steps, side, width, height);
+    } catch (const std::exception &error) {
+        logError(QStringLiteral("Cursor %1 of view %2 was not stepped: %3")
+                     .arg(m_id, m_ptrView->viewKey(), moveFailureText(error)));
+    }
+}
+
+void HViewCursor::applyStep(const CursorMoveFrame &frame, int steps, int side, int width, int height)
+{
+    ParamLocker locker;
+    LayerProperties *own = layer();
+    if (!own)
+        throw HException(QStringLiteral("its layer is gone"), HException::MissingObject);
+    clearPairingState(own);
+    const AxisPair &cursorsAxes = m_ptrView->cursorManager().cursorsAxes();
+    const Axis &layerAxis = moveSideAxis(own->axes(), side);
+    double delta = steps;
+    if (moveSideAxis(cursorsAxes, side).kind() == layerAxis.kind()) {
+        // A step is whole pixels of the side's range.
+        const bool first = side == 1;
+        const double span = first ? double(frame.high1) - frame.low1 : double(frame.high2) - frame.low2;
+        delta = steps * span / (first ? width : height);
+        if (first ? cursorsAxes.option2() : cursorsAxes.option3())
+            delta = -delta;
+    }
+    const double minimum = layerAxis.step(*layerEndPoint(*own, false));
+    if (minimum > 0.0) {
+        if (delta > 0.0 && delta < minimum)
+            delta = minimum;
+        else if (delta < 0.0)
+            delta = qMin(-minimum, delta);
+    }
+    CursorMeasurements *active = layerEndPoint(*own, m_lastPointActive);
+    if (side == 1)
+        shiftAlongFirstAxis(own, active, delta);
+    else
+        layerAxis.moveBy(*active, delta);
+}
