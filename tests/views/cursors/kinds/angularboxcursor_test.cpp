@@ -8,6 +8,7 @@
 #include "../testcursor.h"
 
 #include "views/framework/axis.h"
+#include "views/framework/viewappearance.h"
 
 #include "config/layers/axiskindid.h"
 #include "config/layers/cursormeasurements.h"
@@ -52,6 +53,7 @@ class AngularBoxCursorTest : public CursorTest
 protected:
     static constexpr int laws = 24;
     static constexpr double unitsPerPixel = 0.05;
+    static constexpr int pictureMargin = 20;
 
     void SetUp() override
     {
@@ -94,6 +96,9 @@ protected:
         mapping.sampleCount = quint32(SourceScan(*scan).sampleCount());
         view->geometry().unitsPerPixelX = unitsPerPixel;
         view->geometry().unitsPerPixelY = unitsPerPixel;
+        // The picture starts left of the beams, so that nothing drawn lies
+        // outside it.
+        view->geometry().horizontalOffset = -pictureMargin;
     }
 
     AngularBox *addBox()
@@ -227,6 +232,65 @@ TEST_F(AngularBoxCursorTest, placingAtAPixelAndTheWheelOnlyLog)
     EXPECT_TRUE(tookLoggedError(QStringLiteral("does not move by the wheel")));
     EXPECT_EQ(cornerOf(box, 0).law, before.law);
     EXPECT_EQ(cornerOf(box, 0).path, before.path);
+}
+
+TEST_F(AngularBoxCursorTest, theDrawnBoxFollowsItsArcsWithTheHandleOnlyWhileTheLastPointIsActive)
+{
+    const qint32 savedSize = viewAppearance().targetPixelSize;
+    viewAppearance().targetPixelSize = 4;
+    AngularBox *box = addBox();
+    setCorner(box, 1, 10);
+    setCorner(box, 3, 20);
+    box->updateColor();
+    const QColor boxColor = QColor::fromRgb(box->color());
+    const QColor background = boxColor == Qt::white ? Qt::black : Qt::white;
+    const struct
+    {
+        bool selected;
+        bool lastPointActive;
+    } cases[] = {{false, false}, {false, true}, {true, false}};
+    int unselectedPixels = 0;
+    for (const auto &c : cases) {
+        box->setSelected(c.selected);
+        box->setLastPointActive(c.lastPointActive);
+        box->prepare();
+        QRect covered;
+        for (const QPoint &pixel : box->firstArc() + box->secondArc())
+            covered |= QRect(pixel, QSize(1, 1));
+        QImage image(covered.adjusted(0, 0, 20, 20).bottomRight().x(), covered.adjusted(0, 0, 20, 20).bottomRight().y(),
+                     QImage::Format_RGB32);
+        image.fill(background);
+        {
+            QPainter painter(&image);
+            box->draw(&painter);
+        }
+        const QString label = QStringLiteral("selected %1, last point %2").arg(c.selected).arg(c.lastPointActive);
+        // Every law's pixel on both arcs lies on a drawn segment.
+        for (const QVector<QPoint> *arc : {&box->firstArc(), &box->secondArc()}) {
+            for (int i = 1; i < arc->size(); ++i)
+                EXPECT_EQ(image.pixelColor(arc->at(i)), boxColor) << label.toStdString() << " element " << i;
+        }
+        const QPoint handle = box->cornerPixels()[3];
+        const int t = 4;
+        int handleCorners = 0;
+        for (const QPoint &corner : {handle + QPoint(-t, -t), handle + QPoint(t - 1, -t), handle + QPoint(-t, t - 1),
+                                     handle + QPoint(t - 1, t - 1)})
+            handleCorners += image.pixelColor(corner) == boxColor ? 1 : 0;
+        if (c.lastPointActive)
+            EXPECT_EQ(handleCorners, 4) << label.toStdString();
+        else
+            EXPECT_LT(handleCorners, 4) << label.toStdString();
+        int drawn = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                drawn += image.pixelColor(x, y) == boxColor ? 1 : 0;
+        }
+        if (!c.selected && !c.lastPointActive)
+            unselectedPixels = drawn;
+        if (c.selected)
+            EXPECT_GT(drawn, unselectedPixels * 3 / 2) << "a selected box draws with twice the width";
+    }
+    viewAppearance().targetPixelSize = savedSize;
 }
 
 } // namespace
