@@ -22,7 +22,7 @@
 #include <QImage>
 #include <QPainter>
 
-namespace {
+namespace angularboxcursortest {
 
 using hmi::param::ParamLocker;
 
@@ -293,4 +293,4 @@ TEST_F(AngularBoxCursorTest, theDrawnBoxFollowsItsArcsWithTheHandleOnlyWhileTheL
     viewAppearance().targetPixelSize = savedSize;
 }
 
-} // namespace
+} // namespace angularboxcursortest
