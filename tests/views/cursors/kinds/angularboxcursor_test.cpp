@@ -61,12 +61,12 @@ protected:
         // The first scan has no beams: no view may show it while the probe
         // changes.
         view.reset();
-        view.reset(new TestView(fileKey, addScan()));
+        view.reset(new TestView(fileKey, addScan(QStringLiteral("laws"), laws)));
         mapPixels();
     }
 
-    // A scan of the laws, each beam a little further along x than the last.
-    QString addScan()
+    // A scan of the count of laws, each beam a little further along x than the last.
+    QString addScan(const QString &name, int lawCount)
     {
         ParamLocker locker;
         ConfigRoot *config = file->configRoot();
@@ -77,11 +77,11 @@ protected:
         if (probe->wedgeList()->childCount() == 0)
             probe->wedgeList()->append(WedgeParams::typeName());
         FixedBeamsSolver solver;
-        solver.setBeamCount(laws);
+        solver.setBeamCount(lawCount);
         solver.prototype.receive.endPoint[2] = 20.0;
         const ScopedRayPathSolver installed(&solver);
         auto *made =
-            static_cast<KindTaggedNode *>(config->scans()->createElement(QStringLiteral("laws"), BeamScan::typeName()));
+            static_cast<KindTaggedNode *>(config->scans()->createElement(name, BeamScan::typeName()));
         static_cast<hmi::param::ComputedParam *>(made->scanParameters()->beamRecords())->updateIfNeeded();
         scan = made;
         return made->objectName();
@@ -220,6 +220,22 @@ TEST_F(AngularBoxCursorTest, theArcsHoldOnePixelPerLawAfterTheRepeatedCornerAndB
         EXPECT_EQ(handle.priority, int(AngularBoxCursor::handlePriority));
         EXPECT_EQ(handle.polygon.boundingRect(), QRect(corners[3] - QPoint(t, t), corners[3] + QPoint(t, t)));
     }
+}
+
+TEST_F(AngularBoxCursorTest, aScanWithoutLawsLeavesTheBoxUnplacedWithoutGeometry)
+{
+    view.reset();
+    view.reset(new TestView(fileKey, addScan(QStringLiteral("empty"), 0)));
+    AngularBox *box = addBox();
+    // The points say that they cannot lie on a scan without beams.
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("has no beams")));
+    {
+        ParamLocker locker;
+        EXPECT_FALSE(box->layer()->movedLeaf()->value());
+    }
+    const QMutexLocker guard = HViewCursor::lockCursor(box);
+    EXPECT_TRUE(box->hitAreas().isEmpty());
+    EXPECT_TRUE(box->firstArc().isEmpty());
 }
 
 TEST_F(AngularBoxCursorTest, placingAtAPixelAndTheWheelOnlyLog)
