@@ -82,30 +82,32 @@ struct Corner
 class RectangleBoxCursorTest : public CursorTest
 {
 protected:
-    // The sectorial example: the first beam from x 10 to 14, the last from
-    // 40 to 52, all from depth 0 to 20.
+    // The view shows the sectorial example: the first beam from x 10 to 14,
+    // the last from 40 to 52, all from depth 0 to 20.
     void SetUp() override
     {
         CursorTest::SetUp();
         view.reset();
-        QString scanKey;
-        {
-            ParamLocker locker;
-            ConfigRoot *config = file->configRoot();
-            if (config->probes()->childCount() == 0)
-                config->probes()->createElement(QStringLiteral("probe"), ProbeConfig::typeName());
-            auto *probe = static_cast<ProbeConfig *>(config->probes()->childAt(0));
-            if (probe->wedgeList()->childCount() == 0)
-                probe->wedgeList()->append(WedgeParams::typeName());
-            SpreadBeamsSolver solver;
-            solver.beams = {{10, 0, 14, 20}, {20, 0, 27, 20}, {30, 0, 39, 20}, {40, 0, 52, 20}};
-            const ScopedRayPathSolver installed(&solver);
-            auto *scan = static_cast<KindTaggedNode *>(
-                config->scans()->createElement(QStringLiteral("sector"), BeamScan::typeName()));
-            static_cast<hmi::param::ComputedParam *>(scan->scanParameters()->beamRecords())->updateIfNeeded();
-            scanKey = scan->objectName();
-        }
-        view.reset(new TestView(fileKey, scanKey));
+        view.reset(new TestView(
+            fileKey,
+            addScan(QStringLiteral("sector"), {{10, 0, 14, 20}, {20, 0, 27, 20}, {30, 0, 39, 20}, {40, 0, 52, 20}})));
+    }
+
+    QString addScan(const QString &name, const QVector<SpreadBeamsSolver::Ends> &beams)
+    {
+        ParamLocker locker;
+        ConfigRoot *config = file->configRoot();
+        if (config->probes()->childCount() == 0)
+            config->probes()->createElement(QStringLiteral("probe"), ProbeConfig::typeName());
+        auto *probe = static_cast<ProbeConfig *>(config->probes()->childAt(0));
+        if (probe->wedgeList()->childCount() == 0)
+            probe->wedgeList()->append(WedgeParams::typeName());
+        SpreadBeamsSolver solver;
+        solver.beams = beams;
+        const ScopedRayPathSolver installed(&solver);
+        auto *scan = static_cast<KindTaggedNode *>(config->scans()->createElement(name, BeamScan::typeName()));
+        static_cast<hmi::param::ComputedParam *>(scan->scanParameters()->beamRecords())->updateIfNeeded();
+        return scan->objectName();
     }
 
     // A box on the view's cursor axes, locked before its registration when
@@ -190,6 +192,15 @@ TEST_F(RectangleBoxCursorTest, aNewBoxSpansTheFirstAndTheLastBeamAndStaysARectan
         }
         expectRectangle(box, "after moving along axis " + std::to_string(move.axisKind));
     }
+}
+
+TEST_F(RectangleBoxCursorTest, aBoxOnAScanWithoutBeamsStaysUnplaced)
+{
+    view.reset();
+    view.reset(new TestView(fileKey, addScan(QStringLiteral("empty"), {})));
+    RectangleBox *box = addBox();
+    ParamLocker locker;
+    EXPECT_FALSE(box->layer()->movedLeaf()->value());
 }
 
 TEST_F(RectangleBoxCursorTest, aBoxOnAxesThatAreNeitherXNorZStaysUnplacedAndTheWheelOnlyLogs)
