@@ -80,8 +80,7 @@ protected:
         solver.setBeamCount(lawCount);
         solver.prototype.receive.endPoint[2] = 20.0;
         const ScopedRayPathSolver installed(&solver);
-        auto *made =
-            static_cast<KindTaggedNode *>(config->scans()->createElement(name, BeamScan::typeName()));
+        auto *made = static_cast<KindTaggedNode *>(config->scans()->createElement(name, BeamScan::typeName()));
         static_cast<hmi::param::ComputedParam *>(made->scanParameters()->beamRecords())->updateIfNeeded();
         scan = made;
         return made->objectName();
