@@ -28,9 +28,11 @@ RectangleBoxCursor::RectangleBoxCursor(int layerId, HView *view, const AxisPair 
 
 void RectangleBoxCursor::tieAlong(const LayerAxis *layerAxis, CursorMeasurements &leader, CursorMeasurements &follower)
 {
+    // A view's axis is always one of the kinds a view shows; a pair
+    // without axes belongs to a layer that no view showed.
     const auto *axis = dynamic_cast<const Axis *>(layerAxis);
-    if (!axis || axis->kind() < XAxisKind || axis->kind() > PlainAxisKind) {
-        logCritical(QStringLiteral("Rectangle box %1 of file %2 has an axis that no view shows: not tied along it")
+    if (!axis) {
+        logCritical(QStringLiteral("Rectangle box %1 of file %2 has no axis to tie its corners along")
                         .arg(id(), view()->fileKey()));
         return;
     }

@@ -36,7 +36,7 @@ public slots:
     void onDisplayChanged() override;
 
 private:
-    // Ties the follower's coordinate along the axis to the leader's; an
-    // axis that no view shows is logged as critical and tied nowhere.
+    // Ties the follower's coordinate along the axis to the leader's; a
+    // missing axis is logged as critical and ties nothing.
     void tieAlong(const LayerAxis *axis, CursorMeasurements &leader, CursorMeasurements &follower);
 };

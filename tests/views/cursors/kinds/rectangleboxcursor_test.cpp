@@ -203,6 +203,21 @@ TEST_F(RectangleBoxCursorTest, aBoxOnAScanWithoutBeamsStaysUnplaced)
     EXPECT_FALSE(box->layer()->movedLeaf()->value());
 }
 
+TEST_F(RectangleBoxCursorTest, aBoxWithoutAxesIsLoggedAsCriticalAndTiedOnlyByAmplitude)
+{
+    auto *box = new RectangleBox(-1, view.get(), AxisPair());
+    ASSERT_FALSE(manager().registerCursor(box).isEmpty());
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("has no axis to tie its corners along")));
+    ParamLocker locker;
+    LayerProperties *layer = box->layer();
+    const auto x = [layer](int i) -> LinkableLeaf & {
+        return dynamic_cast<LinkableLeaf &>(*layer->point(i)->dataCoordinates()->reading(0));
+    };
+    EXPECT_FALSE(x(0).isChainedTo(x(1)));
+    EXPECT_TRUE(layer->point(0)->amplitude()->isChainedTo(*layer->point(3)->amplitude()));
+    EXPECT_FALSE(layer->movedLeaf()->value());
+}
+
 TEST_F(RectangleBoxCursorTest, aBoxOnAxesThatAreNeitherXNorZStaysUnplacedAndTheWheelOnlyLogs)
 {
     auto *box = new RectangleBox(-1, view.get(),
