@@ -4,9 +4,6 @@
 
 #include <QVector>
 
-class CursorMeasurements;
-class LayerProperties;
-
 // The angular box of a sectorial view: an annular sector over a range of
 // focal laws and a range of metal path. Its axes are always the focal-law
 // and the metal-path axis. Points 0 and 1 lie on the start law, 2 and 3 on
