@@ -6,6 +6,7 @@
 #include "views/cursors/kinds/angularboxcursor.h"
 
 #include "../testcursor.h"
+#include "spreadbeamssolver.h"
 
 #include "views/framework/axis.h"
 #include "views/framework/viewappearance.h"
@@ -21,6 +22,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QtMath>
+
+#include <cmath>
 
 namespace angularboxcursortest {
 
@@ -54,6 +58,7 @@ protected:
     static constexpr int laws = 24;
     static constexpr double unitsPerPixel = 0.05;
     static constexpr int pictureMargin = 20;
+    static constexpr double beamLength = 20.0;
 
     void SetUp() override
     {
@@ -65,7 +70,8 @@ protected:
         mapPixels();
     }
 
-    // A scan of the count of laws, each beam a little further along x than the last.
+    // A scan of the count of laws, a fan of beams from the origin, each
+    // two degrees further from the depth axis than the last.
     QString addScan(const QString &name, int lawCount)
     {
         ParamLocker locker;
@@ -76,9 +82,11 @@ protected:
         auto *probe = static_cast<ProbeConfig *>(config->probes()->childAt(0));
         if (probe->wedgeList()->childCount() == 0)
             probe->wedgeList()->append(WedgeParams::typeName());
-        FixedBeamsSolver solver;
-        solver.setBeamCount(lawCount);
-        solver.prototype.receive.endPoint[2] = 20.0;
+        SpreadBeamsSolver solver;
+        for (int law = 0; law < lawCount; ++law) {
+            const double angle = qDegreesToRadians(2.0 * law);
+            solver.beams.append({0.0, 0.0, beamLength * std::sin(angle), beamLength * std::cos(angle)});
+        }
         const ScopedRayPathSolver installed(&solver);
         auto *made = static_cast<KindTaggedNode *>(config->scans()->createElement(name, BeamScan::typeName()));
         static_cast<hmi::param::ComputedParam *>(made->scanParameters()->beamRecords())->updateIfNeeded();
@@ -218,6 +226,14 @@ TEST_F(AngularBoxCursorTest, theArcsHoldOnePixelPerLawAfterTheRepeatedCornerAndB
         const CursorHitArea &handle = box->hitAreas().at(1);
         EXPECT_EQ(handle.priority, int(AngularBoxCursor::handlePriority));
         EXPECT_EQ(handle.polygon.boundingRect(), QRect(corners[3] - QPoint(t, t), corners[3] + QPoint(t, t)));
+        // The manager finds the box inside its sector, between the arcs of
+        // the middle law, and not at the origin of the fan.
+        if (c.endLaw > c.startLaw) {
+            const int middle = box->firstArc().size() / 2;
+            const QPoint inside = (box->firstArc().at(middle) + box->secondArc().at(middle)) / 2;
+            EXPECT_EQ(manager().cursorIdAt(inside), box->id()) << c.startLaw << " to " << c.endLaw;
+            EXPECT_TRUE(manager().cursorIdAt(pixelOf(c.startLaw, 0)).isEmpty());
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "views/cursors/kinds/rectangleboxcursor.h"
 
 #include "../testcursor.h"
+#include "spreadbeamssolver.h"
 
 #include "views/framework/axis.h"
 
@@ -15,7 +16,6 @@
 #include "config/layers/linkableleaf.h"
 #include "config/layers/tripleparam.h"
 #include "config/probe/partgeometryboundlist.h"
-#include "config/scan/raypathsolver.h"
 #include "config/wedge/wedgeparams.h"
 
 #include "common/loggederrors.h"
@@ -38,38 +38,6 @@ public:
     void beginDrag(int, int, int) override {}
     void dragTo(int &, int, int, int) override {}
     void onAxesChanged() override {}
-};
-
-// Beams that enter and end where the test says, in the (x, z) plane.
-class SpreadBeamsSolver : public RayPathSolver
-{
-public:
-    struct Ends
-    {
-        double startX;
-        double startZ;
-        double endX;
-        double endZ;
-    };
-
-    RayPathStatus solve(const ScanRecord &, bool, bool, BeamRecords &records, bool) override
-    {
-        for (int i = 0; i < beams.size(); ++i) {
-            BeamRecord beam;
-            for (int column : {0, 1}) {
-                BeamRecordHalf &side = beam.column(column);
-                side.startPoint[0] = beams[i].startX;
-                side.startPoint[2] = beams[i].startZ;
-                side.endPoint[0] = beams[i].endX;
-                side.endPoint[2] = beams[i].endZ;
-                side.setPosition(i);
-            }
-            records.append(beam);
-        }
-        return RayPathStatus();
-    }
-
-    QVector<Ends> beams;
 };
 
 // A corner: its x and z.
