@@ -5,6 +5,7 @@
 // the structure's own header (layerproperties.h alone pulls in some eighty
 // headers of the parameter catalogue).
 
+class AnnotationCursorProperties;
 class AxisPair;
 class BoundedCursorParams;
 class BoundedCursorSubgroup;

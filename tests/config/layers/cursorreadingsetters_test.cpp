@@ -20,6 +20,7 @@
 #include "config/tfm/roilengthleaves.h"
 #include "config/tfm/tfmconfig.h"
 #include "config/views/dataviewoptionkeys.h"
+#include "config/views/dataviewoptions.h"
 
 #include "param/core/paramsys.h"
 #include "param/enums/scankind.h"
