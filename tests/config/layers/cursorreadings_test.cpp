@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -114,6 +115,40 @@ TEST_F(CursorReadingsTest, theStepNumbersCountStepsOnEncodedAxesAndTruncateOther
         ASSERT_DOUBLE_EQ(encoders().scanAxis()->firstPositionValue(), kStart);
         EXPECT_EQ(point->scanStep()->integerValue(), c.scanStep) << c.setup << " at " << position;
         EXPECT_EQ(point->indexStep()->integerValue(), c.indexStep) << c.setup << " at " << position;
+    }
+}
+
+TEST_F(CursorReadingsTest, eachReadingFollowsTheRecordFieldsItIsComputedFrom)
+{
+    // Each reading is read once before its input changes, so that a reading
+    // that kept its first value instead of watching its input fails here.
+    shapeEncoders(EncoderSetupLeaf::twoAxes, kStart, kStep);
+    ParamLocker locker;
+    point->setPosition(kStart, kStart);
+    point->setIndexes(0, 0);
+    const double lowestAmplitude = limitsOf(*point->amplitude()).lower;
+    const struct
+    {
+        const char *change;
+        const Leaf *reading;
+        std::function<void()> apply;
+        double expected;
+    } cases[] = {
+        {"index position", point->indexPosition(), [&] { point->setPosition(kStart + 6.0, kStart); }, kStart + 6.0},
+        {"scan position", point->scanPosition(), [&] { point->setPosition(kStart, kStart + 4.0); }, kStart + 4.0},
+        {"index step", point->indexStep(), [&] { point->setPosition(kStart + 3 * kStep, kStart); }, 3},
+        {"scan step", point->scanStep(), [&] { point->setPosition(kStart, kStart + 5 * kStep); }, 5},
+        {"beam", point->beamIndex(), [&] { point->setIndexes(7, 2); }, 2},
+        {"sample", point->sampleIndex(), [&] { point->setIndexes(9, 1); }, 9},
+        {"data index", point->dataIndex(), [&] { point->setIndexes(11, 3); }, 3 * kSamples + 11},
+        {"amplitude", point->amplitude(), [&] { point->setRecordAmplitude(40.0); }, 40.0},
+        {"amplitude below the minimum", point->amplitude(), [&] { point->setRecordAmplitude(lowestAmplitude - 5.0); },
+         lowestAmplitude},
+    };
+    for (const auto &c : cases) {
+        c.reading->valueText();
+        c.apply();
+        EXPECT_DOUBLE_EQ(c.reading->valueText().toDouble(), c.expected) << c.change;
     }
 }
 
@@ -423,6 +458,18 @@ TEST_F(CursorReadingsTest, writingAStepNumberMovesThePointToThatStep)
     encoders().setup()->setValue(FourWayChoiceK(EncoderSetupLeaf::noEncoder));
     EXPECT_TRUE(point->indexStep()->setValue(0));
     EXPECT_DOUBLE_EQ(point->record().indexPosition, 0.0);
+
+    // A point whose layer reaches no configuration with encoders stays put.
+    layer->source()->setValueText(QStringLiteral("nowhere"));
+    const CursorPointRecord before = point->record();
+    EXPECT_FALSE(point->scanStep()->setValue(7));
+    EXPECT_FALSE(point->indexStep()->setValue(6));
+    const QStringList lines = takeLoggedErrors().filter(QStringLiteral("Cannot move ") + point->path());
+    EXPECT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines.value(0).contains(QStringLiteral("to the step 7: The layer"))) << qPrintable(lines.value(0));
+    EXPECT_TRUE(lines.value(1).contains(QStringLiteral("to the step 6: The layer"))) << qPrintable(lines.value(1));
+    EXPECT_DOUBLE_EQ(point->record().scanPosition, before.scanPosition);
+    EXPECT_DOUBLE_EQ(point->record().indexPosition, before.indexPosition);
 }
 
 } // namespace
