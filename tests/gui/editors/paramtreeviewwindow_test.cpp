@@ -789,9 +789,15 @@ TEST_F(ParamTreeViewWindowTest, theInspectionRowsAndAnEmptyViewLookAsTheirRefere
 {
     show();
     // A folded group, a greyed row of a locked set-up beside check boxes,
-    // choices, numbers with units and texts.
+    // choices, numbers with units and texts, and an invalid row (an
+    // increment above its maximum, which a file that does not validate
+    // keeps) with its group.
     view->collapse(valueCell(QStringLiteral("misc/inspection_gpio")).siblingAtColumn(0));
     view->collapse(valueCell(QStringLiteral("misc/inspection_reportsettings")).siblingAtColumn(0));
+    {
+        ParamLocker locker;
+        ASSERT_TRUE(leafOf(valueCell(QStringLiteral("inspection/incrementType")))->setVariant(9u));
+    }
     setFileState(true, false, 0);
     view->setCurrentIndex(QModelIndex());
     view->resize(500, 700);
