@@ -7,7 +7,10 @@
 #include <QSet>
 #include <QStringList>
 #include <QStringMatcher>
+#include <QVarLengthArray>
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -104,16 +107,14 @@ public:
         // one, only the capitals are replaced.
         if (m_file.isEmpty() && row.contains(kFilePlaceholder, Qt::CaseInsensitive))
             fail(row + tr(": the menu row names the file, but no file was given."));
+        if (m_onePass)
+            return replacedInOnePass(row);
         QString text;
         text.reserve(row.size() + m_file.size() + m_replacement.size() + kNodeItself.size());
-        if (m_onePass) {
-            appendReplaced(text, row);
-        } else {
-            text.append(row);
-            if (!m_file.isEmpty())
-                replaceAll(text, filePlaceholderMatcher(), kFilePlaceholder.size(), m_file);
-            replaceAll(text, m_matcher, m_placeholder.size(), m_replacement);
-        }
+        text.append(row);
+        if (!m_file.isEmpty())
+            replaceAll(text, filePlaceholderMatcher(), kFilePlaceholder.size(), m_file);
+        replaceAll(text, m_matcher, m_placeholder.size(), m_replacement);
         if (!text.endsWith(kNodeItself))
             text += kNodeItself;
         return text;
@@ -146,33 +147,53 @@ private:
         return file.isEmpty() || (!file.contains(QLatin1Char('%')) && !placeholder.contains(file));
     }
 
-    // The row with both placeholders replaced, from left to right; the file
-    // placeholder first where both begin.
-    void appendReplaced(QString &text, const QString &row) const
+    // The row with both placeholders replaced, from left to right (the file
+    // placeholder first where both begin), and "/@" at its end: the matches
+    // found first, then the text written once into a string of its size.
+    QString replacedInOnePass(const QString &row) const
     {
-        const QStringView rest(row);
-        int from = 0;
-        for (int at = row.indexOf(QLatin1Char('%')); at >= 0;) {
-            const QStringView here = rest.mid(at);
-            const QString *by = nullptr;
-            int length = 0;
-            if (!m_file.isEmpty() && here.startsWith(kFilePlaceholder)) {
-                by = &m_file;
-                length = kFilePlaceholder.size();
-            } else if (!m_placeholder.isEmpty() && here.startsWith(m_placeholder)) {
-                by = &m_replacement;
-                length = m_placeholder.size();
+        static const char16_t filePlaceholder[] = u"%FILE%";
+        const int fileLength = int(std::size(filePlaceholder)) - 1;
+        const char16_t *chars = reinterpret_cast<const char16_t *>(row.utf16());
+        const int size = row.size();
+        // Where each match begins, and whether it is the file's.
+        QVarLengthArray<std::pair<int, bool>, 4> matches;
+        int length = size;
+        for (int at = row.indexOf(QLatin1Char('%')); at >= 0; at = row.indexOf(QLatin1Char('%'), at + 1)) {
+            if (!m_file.isEmpty() && startsAt(chars, size, at, filePlaceholder, fileLength)) {
+                matches.append({at, true});
+                length += m_file.size() - fileLength;
+                at += fileLength - 1;
+            } else if (!m_placeholder.isEmpty()
+                       && startsAt(chars, size, at, reinterpret_cast<const char16_t *>(m_placeholder.utf16()),
+                                   m_placeholder.size())) {
+                matches.append({at, false});
+                length += m_replacement.size() - m_placeholder.size();
+                at += m_placeholder.size() - 1;
             }
-            if (!by) {
-                at = row.indexOf(QLatin1Char('%'), at + 1);
-                continue;
-            }
-            text.append(rest.mid(from, at - from));
-            text.append(*by);
-            from = at + length;
-            at = row.indexOf(QLatin1Char('%'), from);
         }
-        text.append(rest.mid(from));
+        QString text(length + kNodeItself.size(), Qt::Uninitialized);
+        QChar *out = text.data();
+        int from = 0;
+        for (const auto &match : matches) {
+            out = std::copy(row.constData() + from, row.constData() + match.first, out);
+            const QString &by = match.second ? m_file : m_replacement;
+            out = std::copy(by.constData(), by.constData() + by.size(), out);
+            from = match.first + (match.second ? fileLength : m_placeholder.size());
+        }
+        std::copy(row.constData() + from, row.constData() + size, out);
+        if (QStringView(text.constData(), length).endsWith(kNodeItself)) {
+            text.truncate(length);
+        } else {
+            text[length] = QLatin1Char('/');
+            text[length + 1] = QLatin1Char('@');
+        }
+        return text;
+    }
+
+    static bool startsAt(const char16_t *chars, int size, int at, const char16_t *pattern, int length)
+    {
+        return size - at >= length && std::equal(pattern, pattern + length, chars + at);
     }
 
     const QString &m_file;
