@@ -18,6 +18,7 @@
 #include "param/core/paramsys.h"
 
 #include "bench/benchsize.h"
+#include "bench/gui_benchapplication.h"
 #include "bench/support_interleaved.h"
 #include "document_benchfiles.h"
 
@@ -49,6 +50,7 @@ struct MenuBenchSetup
 const MenuBenchSetup &menuBenchSetup()
 {
     static const MenuBenchSetup setup = [] {
+        gui_bench::ensureWidgetApplication();
         BenchFiles::get();
         hmi::gui::loadMenuDefinition(QStringLiteral(":/menudefinition.txt"));
         MenuBenchSetup made;

@@ -366,6 +366,11 @@ bool ParamItemDelegate::commitChoiceOrNumber(QWidget *editor, QAbstractItemModel
         return true;
     }
     if (auto *spin = qobject_cast<QDoubleSpinBox *>(editor)) {
+        // The delegate takes Return before the box sees it: a typed number
+        // the box has not taken yet (one below the minimum) is corrected
+        // here, else the value from before the typing would be stored.
+        if (!spin->hasAcceptableInput())
+            spin->interpretText();
         const Leaf::Traits traits = traitsOf(index);
         const QVariant &maximum = traits.at(TraitsMaximum);
         const QVariant &minimum = traits.at(TraitsMinimum);

@@ -7,7 +7,10 @@
 #include <QSet>
 #include <QStringList>
 #include <QStringMatcher>
+#include <QVarLengthArray>
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -83,39 +86,122 @@ QString includeChain(const std::vector<ExpansionFrame> &stack, const QString &in
     return names.join(QStringLiteral(" -> "));
 }
 
-// Replaces every occurrence of the matcher's pattern: the matcher's table is
-// built once for all rows, where QString::replace builds one per call.
-void replaceAll(QString &text, const QStringMatcher &matcher, const QString &by)
+// The replacements of one expansion, applied to each row: the file
+// placeholder everywhere, then the other placeholder, and "/@" at the end.
+// Every row of every editor goes through here.
+class Substitution
 {
-    const int length = matcher.pattern().size();
-    for (int at = matcher.indexIn(text); at >= 0; at = matcher.indexIn(text, at + by.size()))
-        text.replace(at, length, by);
-}
-
-// The row text with its placeholders replaced and "/@" at its end, made in
-// one buffer: every row of every editor goes through here. The placeholder
-// matcher is null when there is none.
-QString substituted(const QString &row, const QString &fileReplacement, const QStringMatcher *placeholder,
-                    const QString &replacement)
-{
-    static const QStringMatcher filePlaceholder{QString(kFilePlaceholder)};
-    QString text;
-    text.reserve(row.size() + fileReplacement.size() + replacement.size() + kNodeItself.size());
-    text.append(row);
-    // Without a file a row that names one in any letter case fails; with
-    // one, only the capitals are replaced.
-    if (fileReplacement.isEmpty()) {
-        if (text.contains(kFilePlaceholder, Qt::CaseInsensitive))
-            fail(text + tr(": the menu row names the file, but no file was given."));
-    } else {
-        replaceAll(text, filePlaceholder, fileReplacement);
+public:
+    Substitution(const QString &fileReplacement, const QString &placeholder, const QString &replacement)
+        : m_file(fileReplacement)
+        , m_placeholder(placeholder)
+        , m_replacement(replacement)
+        , m_matcher(placeholder)
+        , m_onePass(placeholder.isEmpty() || isOnePassSafe(fileReplacement, placeholder))
+    {
     }
-    if (placeholder)
-        replaceAll(text, *placeholder, replacement);
-    if (!text.endsWith(kNodeItself))
-        text += kNodeItself;
-    return text;
-}
+
+    QString operator()(const QString &row) const
+    {
+        // Without a file a row that names one in any letter case fails; with
+        // one, only the capitals are replaced.
+        if (m_file.isEmpty() && row.contains(kFilePlaceholder, Qt::CaseInsensitive))
+            fail(row + tr(": the menu row names the file, but no file was given."));
+        if (m_onePass)
+            return replacedInOnePass(row);
+        QString text;
+        text.reserve(row.size() + m_file.size() + m_replacement.size() + kNodeItself.size());
+        text.append(row);
+        if (!m_file.isEmpty())
+            replaceAll(text, filePlaceholderMatcher(), kFilePlaceholder.size(), m_file);
+        replaceAll(text, m_matcher, m_placeholder.size(), m_replacement);
+        if (!text.endsWith(kNodeItself))
+            text += kNodeItself;
+        return text;
+    }
+
+private:
+    static const QStringMatcher &filePlaceholderMatcher()
+    {
+        static const QStringMatcher matcher{QString(kFilePlaceholder)};
+        return matcher;
+    }
+
+    // Replaces every occurrence of the matcher's pattern: the matcher's table
+    // is built once for all rows, where QString::replace builds one per call.
+    static void replaceAll(QString &text, const QStringMatcher &matcher, int length, const QString &by)
+    {
+        for (int at = matcher.indexIn(text); at >= 0; at = matcher.indexIn(text, at + by.size()))
+            text.replace(at, length, by);
+    }
+
+    // Whether one pass over the row, stopping at each "%", gives what the two
+    // passes give: the placeholder is "%...%" without the file placeholder in
+    // it, so that a match can neither begin inside the file's replacement nor,
+    // unless it holds all of it, span one.
+    static bool isOnePassSafe(const QString &file, const QString &placeholder)
+    {
+        if (placeholder.size() < 2 || !placeholder.startsWith(QLatin1Char('%'))
+            || !placeholder.endsWith(QLatin1Char('%')) || placeholder.contains(kFilePlaceholder))
+            return false;
+        return file.isEmpty() || (!file.contains(QLatin1Char('%')) && !placeholder.contains(file));
+    }
+
+    // The row with both placeholders replaced, from left to right (the file
+    // placeholder first where both begin), and "/@" at its end: the matches
+    // found first, then the text written once into a string of its size.
+    QString replacedInOnePass(const QString &row) const
+    {
+        static const char16_t filePlaceholder[] = u"%FILE%";
+        const int fileLength = int(std::size(filePlaceholder)) - 1;
+        const char16_t *chars = reinterpret_cast<const char16_t *>(row.utf16());
+        const int size = row.size();
+        // Where each match begins, and whether it is the file's.
+        QVarLengthArray<std::pair<int, bool>, 4> matches;
+        int length = size;
+        for (int at = row.indexOf(QLatin1Char('%')); at >= 0; at = row.indexOf(QLatin1Char('%'), at + 1)) {
+            if (!m_file.isEmpty() && startsAt(chars, size, at, filePlaceholder, fileLength)) {
+                matches.append({at, true});
+                length += m_file.size() - fileLength;
+                at += fileLength - 1;
+            } else if (!m_placeholder.isEmpty()
+                       && startsAt(chars, size, at, reinterpret_cast<const char16_t *>(m_placeholder.utf16()),
+                                   m_placeholder.size())) {
+                matches.append({at, false});
+                length += m_replacement.size() - m_placeholder.size();
+                at += m_placeholder.size() - 1;
+            }
+        }
+        QString text(length + kNodeItself.size(), Qt::Uninitialized);
+        QChar *out = text.data();
+        int from = 0;
+        for (const auto &match : matches) {
+            out = std::copy(row.constData() + from, row.constData() + match.first, out);
+            const QString &by = match.second ? m_file : m_replacement;
+            out = std::copy(by.constData(), by.constData() + by.size(), out);
+            from = match.first + (match.second ? fileLength : m_placeholder.size());
+        }
+        std::copy(row.constData() + from, row.constData() + size, out);
+        if (QStringView(text.constData(), length).endsWith(kNodeItself)) {
+            text.truncate(length);
+        } else {
+            text[length] = QLatin1Char('/');
+            text[length + 1] = QLatin1Char('@');
+        }
+        return text;
+    }
+
+    static bool startsAt(const char16_t *chars, int size, int at, const char16_t *pattern, int length)
+    {
+        return size - at >= length && std::equal(pattern, pattern + length, chars + at);
+    }
+
+    const QString &m_file;
+    const QString &m_placeholder;
+    const QString &m_replacement;
+    const QStringMatcher m_matcher;
+    const bool m_onePass;
+};
 
 } // namespace
 
@@ -173,8 +259,7 @@ QVector<MenuRow> MenuDefinition::expandSection(const QString &name, const QStrin
     // a cycle.
     std::vector<ExpansionFrame> stack{{name, &top.value(), 0, false}};
     QSet<QString> expanding{name};
-    const QStringMatcher matcher(placeholder);
-    const QStringMatcher *placeholderMatcher = placeholder.isEmpty() ? nullptr : &matcher;
+    const Substitution substituted(fileReplacement, placeholder, replacement);
     QVector<MenuRow> result;
     result.reserve(top.value().size());
     int walkedRows = 0;
@@ -203,17 +288,17 @@ QVector<MenuRow> MenuDefinition::expandSection(const QString &name, const QStrin
             stack.push_back({included, &found.value(), 0, false});
             continue;
         }
-        MenuRow expanded = row;
+        MenuRow expanded;
         if (isEnclosedBy(row.text, QLatin1Char('('), QLatin1Char(')'))) {
-            expanded = MenuRow{kGroupEntryPrefix + enclosedText(row.text), false, false};
+            expanded.text = substituted(kGroupEntryPrefix + enclosedText(row.text));
             frame.groupOpen = true;
-        } else if (row.text.startsWith(QLatin1Char('>'))) {
-            if (!frame.groupOpen)
-                fail(tr("Menu group member without a group in section \"%1\": ").arg(frame.name) + row.text);
         } else {
-            frame.groupOpen = false;
+            if (!row.text.startsWith(QLatin1Char('>')))
+                frame.groupOpen = false;
+            else if (!frame.groupOpen)
+                fail(tr("Menu group member without a group in section \"%1\": ").arg(frame.name) + row.text);
+            expanded = MenuRow{substituted(row.text), row.lockable, row.hideable};
         }
-        expanded.text = substituted(expanded.text, fileReplacement, placeholderMatcher, replacement);
         characters += expanded.text.size();
         if (characters > maxExpandedCharacters) {
             fail(

@@ -22,3 +22,6 @@ struct MenuRow
 
 } // namespace gui
 } // namespace hmi
+
+// Moved in memory when a row list grows.
+Q_DECLARE_TYPEINFO(hmi::gui::MenuRow, Q_MOVABLE_TYPE);

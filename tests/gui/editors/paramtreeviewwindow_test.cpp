@@ -3,7 +3,9 @@
 // keys and clicks: each leaf gets the editor that suits it, with the limits
 // of its traits; what the editor takes is in the leaf, read back under the
 // lock; an edit the leaf, the transaction or the file's state refuses leaves
-// the configuration as it was; group rows fold and keep their state.
+// the configuration as it was; a live edit whose writes are slow waits for a
+// pause in the keys; invalid rows and their groups carry a warning; group
+// rows fold and keep their state.
 #include "gui/editors/paramitemdelegate.h"
 #include "gui/editors/parampathselection.h"
 #include "gui/editors/paramtreeview.h"
@@ -15,7 +17,9 @@
 #include "config/configroot.h"
 #include "config/inspection/inspectionconfig.h"
 #include "config/part/partconfig.h"
+#include "config/part/partlengthleaves.h"
 #include "config/preferences.h"
+#include "config/probe/probelist.h"
 #include "document/filelist.h"
 #include "document/filenode.h"
 
@@ -25,8 +29,10 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
+#include "param/core/paramsysnotifier.h"
 #include "param/core/xmlsnapshot.h"
 #include "param/model/paramtreerole.h"
+#include "param/model/paramtreevaluecolumn.h"
 #include "param/units/namedvaluelist.h"
 
 #include "common/paramtreefixture.h"
@@ -38,12 +44,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 #include <vector>
@@ -213,9 +222,14 @@ protected:
 
 TEST_F(ParamTreeViewWindowTest, numberBoxesTakeTheLeafsLimitsAndStoreWhatIsTyped)
 {
-    show();
+    QString part;
+    {
+        ParamLocker locker;
+        part = file->configRoot()->part()->path();
+    }
     struct Case
     {
+        const char *section;
         const char *path;
         const char *typed;
         double minimum, maximum, step;
@@ -224,13 +238,20 @@ TEST_F(ParamTreeViewWindowTest, numberBoxesTakeTheLeafsLimitsAndStoreWhatIsTyped
         double stored;
         const char *shown;
     };
-    // A typed number above the maximum stops at it.
+    // A typed number above the maximum stops at it, one below the minimum
+    // at the minimum.
     const Case cases[] = {
-        {"inspection/voltagePA", "250", 0.0, 1.7976931348623157e308, 1.0, 0, " V", 250.0, "250 V"},
-        {"inspection/incrementType", "39", 0.0, 3.0, 1.0, 0, "", 3.0, "3"},
+        {"inspection", "inspection/voltagePA", "250", 0.0, 1.7976931348623157e308, 1.0, 0, " V", 250.0, "250 V"},
+        {"inspection", "inspection/incrementType", "39", 0.0, 3.0, 1.0, 0, "", 3.0, "3"},
+        {"part", "part/thickness", "0.1", 0.5, 1000.0, 1.0, 2, " mm", 0.5, "0.50 mm"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path);
+        const QString section = QString::fromLatin1(c.section);
+        if (section == QLatin1String("part"))
+            show(section, QStringLiteral("%PART%"), part);
+        else
+            show(section);
         const QModelIndex cell = valueCell(QString::fromLatin1(c.path));
         auto *spin = qobject_cast<QDoubleSpinBox *>(openEditor(cell));
         ASSERT_TRUE(spin);
@@ -240,6 +261,7 @@ TEST_F(ParamTreeViewWindowTest, numberBoxesTakeTheLeafsLimitsAndStoreWhatIsTyped
         EXPECT_EQ(spin->singleStep(), c.step);
         EXPECT_EQ(spin->decimals(), c.decimals);
         EXPECT_EQ(spin->suffix(), QString::fromUtf8(c.suffix));
+        spin->selectAll();
         QTest::keyClicks(spin, QString::fromLatin1(c.typed));
         QTest::keyClick(spin, Qt::Key_Return);
         QCoreApplication::processEvents();
@@ -247,6 +269,7 @@ TEST_F(ParamTreeViewWindowTest, numberBoxesTakeTheLeafsLimitsAndStoreWhatIsTyped
         EXPECT_EQ(valueOf(cell).toDouble(), c.stored);
         EXPECT_EQ(shownText(cell), QString::fromUtf8(c.shown));
     }
+    show();
     // Typing on a row opens its editor with the typed key.
     const QModelIndex voltage = valueCell(QStringLiteral("inspection/startIndex"));
     view->setCurrentIndex(voltage);
@@ -284,6 +307,25 @@ TEST_F(ParamTreeViewWindowTest, choiceListsStoreTheChosenEntry)
     EXPECT_EQ(hmi::param::indexOfValueIn(hmi::param::NamedValueList::fromPair({QString(), expected}), valueOf(cell)),
               0);
     EXPECT_EQ(shownText(cell), pickedText);
+
+    // A value that none of the choices has shows the placeholder, and the
+    // list opens with the placeholder current.
+    const QModelIndex source = valueCell(QStringLiteral("inspection/focalLawsSource"));
+    {
+        ParamLocker locker;
+        ASSERT_TRUE(leafOf(source)->setVariant(7u));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownText(source), hmi::gui::ParamItemDelegate::unknownChoiceText());
+    auto *unknown = qobject_cast<QComboBox *>(openEditor(source));
+    ASSERT_TRUE(unknown);
+    ASSERT_TRUE(waitUntil([&] { return unknown->view()->isVisible(); }, 5000));
+    EXPECT_EQ(unknown->currentText(), hmi::gui::ParamItemDelegate::unknownChoiceText());
+    EXPECT_EQ(unknown->view()->currentIndex().row(), unknown->currentIndex());
+    EXPECT_EQ(unknown->view()->currentIndex().data().toString(), hmi::gui::ParamItemDelegate::unknownChoiceText());
+    QTest::keyClick(unknown->view(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(valueOf(source).toUInt(), 7u);
 }
 
 TEST_F(ParamTreeViewWindowTest, aTextWithOfferedChoicesTakesALabelsValueOrAnyOtherText)
@@ -389,6 +431,85 @@ TEST_F(ParamTreeViewWindowTest, rowsTheFilesStateForbidsOpenNoEditorAndLeaveTheT
     EXPECT_TRUE(openEditor(cell));
 }
 
+TEST_F(ParamTreeViewWindowTest, anEditThatTheLeafOrTheValidationRefusesLeavesTheTreeAsItWas)
+{
+    QString probe;
+    {
+        ParamLocker locker;
+        // The state of a file being analysed: its changes are validated.
+        file->setSecondEditState(Param::InheritValidation);
+        probe = file->configRoot()->probes()->childAt(0)->path();
+    }
+    struct Case
+    {
+        const char *name;
+        const char *section;
+        const char *path;
+        const char *typed;
+        // Whether another member of the configuration holds, in the edit's
+        // transaction, a value that does not validate.
+        bool refusedElsewhere;
+    };
+    // A phased-array probe takes no connector; a wall thicker than the
+    // stored maximum makes the whole transaction fail.
+    const Case cases[] = {
+        {"the leaf refuses", "probe", "/connector", "2", false},
+        {"the configuration refuses", "inspection", "inspection/site", "Weld bay 7", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString section = QString::fromLatin1(c.section);
+        if (section == QLatin1String("probe"))
+            show(section, QStringLiteral("%PROBE%"), probe);
+        else
+            show(section);
+        const QModelIndex cell = valueCell(QString::fromLatin1(c.path));
+        ConfigRoot *config = nullptr;
+        Leaf *leaf = leafOf(cell);
+        ASSERT_TRUE(leaf);
+        const QString before = configXml();
+        const QString shownBefore = shownText(cell);
+        QVariant value;
+        {
+            ParamLocker locker;
+            config = file->configRoot();
+            value = leaf->variantValue();
+        }
+        QSignalSpy leafSignals(leaf, &Param::nodeChanged);
+        QSignalSpy configSignals(config, &Param::affected);
+        QSignalSpy modelSignals(view->model(), &QAbstractItemModel::dataChanged);
+        QSignalSpy refusals(hmi::param::ParamSysNotifier::instance(), &hmi::param::ParamSysNotifier::validationFailed);
+        {
+            std::unique_ptr<ParamLocker> transaction;
+            if (c.refusedElsewhere) {
+                transaction.reset(new ParamLocker);
+                ASSERT_TRUE(config->part()->thickness()->setValue(PartThicknessLeaf::storedMaximum * 2));
+            }
+            QWidget *editor = openEditor(cell);
+            ASSERT_TRUE(editor);
+            if (auto *spin = qobject_cast<QDoubleSpinBox *>(editor))
+                spin->selectAll();
+            QTest::keyClicks(editor, QString::fromLatin1(c.typed));
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(view->indexWidget(cell));
+        }
+        QCoreApplication::processEvents();
+        EXPECT_GE(refusals.count(), 1);
+        EXPECT_EQ(configXml(), before);
+        {
+            // The restore takes a stamp of its own, as every rejected
+            // transaction gives the leaves it restores.
+            ParamLocker locker;
+            EXPECT_EQ(leaf->variantValue(), value);
+        }
+        EXPECT_EQ(leafSignals.count(), 0);
+        EXPECT_EQ(configSignals.count(), 0);
+        EXPECT_EQ(modelSignals.count(), 0);
+        EXPECT_EQ(shownText(cell), shownBefore);
+    }
+}
+
 TEST_F(ParamTreeViewWindowTest, groupRowsFoldOnActivationAndKeepTheirStateForLaterViews)
 {
     show();
@@ -459,6 +580,13 @@ TEST_F(ParamTreeViewWindowTest, viewFindsRowsByValueTextSplitsItsWidthAndNamesAn
     EXPECT_EQ(view->columnWidth(0), width / 2);
     EXPECT_EQ(view->columnWidth(1), width - width / 2);
     EXPECT_EQ(view->visualRect(first).height(), 28);
+    // One column takes the whole width.
+    view->parameterModel()->setColumns({new hmi::param::ParamTreeValueColumn});
+    ASSERT_EQ(view->model()->columnCount(), 1);
+    view->resize(view->width() + 40, view->height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->columnWidth(0), view->viewport()->width());
+    EXPECT_EQ(view->header()->length(), view->viewport()->width());
 
     ParamTreeView empty(nullptr, QStringLiteral("emptyParameters"));
     empty.setFileId(fileId());
@@ -479,6 +607,36 @@ TEST_F(ParamTreeViewWindowTest, viewFindsRowsByValueTextSplitsItsWidthAndNamesAn
     const QRect all = picture.rect();
     EXPECT_TRUE(inked(QRect(0, all.height() / 2 - 4, all.width(), 8)));
     EXPECT_FALSE(inked(QRect(0, 0, all.width(), all.height() / 4)));
+}
+
+TEST_F(ParamTreeViewWindowTest, anInvalidRowAndTheGroupOfItCarryTheWarningIcon)
+{
+    show();
+    {
+        // A file that does not validate keeps a value above the maximum.
+        ParamLocker locker;
+        ASSERT_TRUE(leafOf(valueCell(QStringLiteral("inspection/incrementType")))->setVariant(9u));
+    }
+    QCoreApplication::processEvents();
+    struct Case
+    {
+        const char *path;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"inspection/incrementType", true},
+        {"misc/inspection_autofilenaming", true},
+        {"inspection/startIndex", false},
+        {"misc/inspection_reportinfo", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path);
+        QStyleOptionViewItem option;
+        option.initFrom(view.get());
+        view->valueDelegate()->initStyleOption(&option, valueCell(QString::fromLatin1(c.path)));
+        EXPECT_EQ(option.features.testFlag(QStyleOptionViewItem::HasDecoration), c.warned);
+        EXPECT_EQ(!option.icon.isNull(), c.warned);
+    }
 }
 
 TEST_F(ParamTreeViewWindowTest, liveEditsApplyEachStepAndACancelWritesTheValueBeforeBack)
@@ -557,13 +715,89 @@ TEST_F(ParamTreeViewWindowTest, liveEditsApplyEachStepAndACancelWritesTheValueBe
     EXPECT_EQ(value(), 42.0);
 }
 
+TEST_F(ParamTreeViewWindowTest, aSlowLiveWriteWaitsForAPauseInTheKeys)
+{
+    // Longer than a write may take before the writes are coalesced.
+    constexpr int kWriteMs = 40;
+    constexpr int kKeyMs = 10;
+    constexpr int kKeys = 30;
+    // The coalescing timer's quiet time, less the coarse timer's slack.
+    constexpr qint64 kQuietMs = 95;
+    Leaf *depth = nullptr;
+    {
+        ParamLocker locker;
+        auto *box = new Param(root(), QStringLiteral("liveEdits"));
+        depth = new Parameter::FmcFocusDepth(box, QStringLiteral("focusDepth"));
+        depth->setVariant(10.0);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<qint64> writes;
+    // An observer that makes every write of the leaf slow.
+    QObject::connect(
+        depth, &Param::nodeChanged, depth,
+        [&] {
+            writes.push_back(clock.elapsed());
+            QThread::msleep(kWriteMs);
+        },
+        Qt::DirectConnection);
+    view.reset(new ParamTreeView(nullptr, QStringLiteral("liveParameters")));
+    view->setRootNode(root()->findChild(QStringLiteral("liveEdits")), false);
+    view->setParamPaths({QStringLiteral("focusDepth")});
+    view->move(700, 100);
+    view->resize(400, 200);
+    view->show();
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    const QModelIndex cell = view->model()->index(0, 1);
+    auto *spin = qobject_cast<QDoubleSpinBox *>(openEditor(cell));
+    ASSERT_TRUE(spin);
+    const double step = spin->singleStep();
+    std::vector<qint64> keys;
+    for (int key = 0; key < kKeys; ++key) {
+        keys.push_back(clock.elapsed());
+        QTest::keyClick(spin, Qt::Key_Up);
+        QTest::qWait(kKeyMs);
+    }
+    const qint64 lastKey = keys.back();
+    QTest::qWait(4 * kQuietMs);
+    const auto value = [&] {
+        ParamLocker locker;
+        return depth->variantValue().toDouble();
+    };
+    // The first step is written at once; the last once the keys pause.
+    ASSERT_GE(writes.size(), 2u);
+    EXPECT_LT(writes.front(), keys.at(1));
+    EXPECT_GE(writes.back() - lastKey, kQuietMs);
+    EXPECT_EQ(value(), 10.0 + kKeys * step);
+    // Every write after the first follows 100 ms without a key.
+    for (std::size_t w = 1; w < writes.size(); ++w) {
+        SCOPED_TRACE(w);
+        qint64 keyBefore = 0;
+        for (qint64 key : keys) {
+            if (key < writes[w])
+                keyBefore = key;
+        }
+        EXPECT_GE(writes[w] - keyBefore, kQuietMs);
+    }
+    QTest::keyClick(spin, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(value(), 10.0 + kKeys * step);
+}
+
 TEST_F(ParamTreeViewWindowTest, theInspectionRowsAndAnEmptyViewLookAsTheirReferences)
 {
     show();
     // A folded group, a greyed row of a locked set-up beside check boxes,
-    // choices, numbers with units and texts.
+    // choices, numbers with units and texts, and an invalid row (an
+    // increment above its maximum, which a file that does not validate
+    // keeps) with its group.
     view->collapse(valueCell(QStringLiteral("misc/inspection_gpio")).siblingAtColumn(0));
     view->collapse(valueCell(QStringLiteral("misc/inspection_reportsettings")).siblingAtColumn(0));
+    {
+        ParamLocker locker;
+        ASSERT_TRUE(leafOf(valueCell(QStringLiteral("inspection/incrementType")))->setVariant(9u));
+    }
     setFileState(true, false, 0);
     view->setCurrentIndex(QModelIndex());
     view->resize(500, 700);

@@ -86,4 +86,19 @@ TEST_F(MenuRowFlagsTest, theLastRowOfANodeDecidesItsFlagsAndThePathsKeepTheirOrd
                            QStringLiteral("group/first/@")}));
 }
 
+TEST_F(MenuRowFlagsTest, rowsOfOneListFindTheNodesThatEachRowFindsAlone)
+{
+    // Siblings after a missing parent, and a search that stops at "." before
+    // a sibling of the same parent.
+    const QVector<MenuRow> rows = {
+        {QStringLiteral("missing/first/@"), true, true}, {QStringLiteral("missing/second/@"), true, true},
+        {QStringLiteral("group/first/@"), true, false},  {QStringLiteral("group/./second/@"), false, true},
+        {QStringLiteral(">group/second/@"), true, true}, {QStringLiteral("group/first/.//@"), true, true}};
+    hmi::gui::applyMenuRowFlags(rows);
+    ParamLocker locker;
+    EXPECT_EQ(group->tag(), quint32(Param::HideableTag));
+    EXPECT_EQ(first->tag(), quint32(Param::LockableTag | Param::HideableTag));
+    EXPECT_EQ(second->tag(), quint32(Param::LockableTag | Param::HideableTag));
+}
+
 } // namespace
