@@ -6,7 +6,6 @@
 
 #include "support/logging.h"
 
-#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QPointer>
 
@@ -17,15 +16,16 @@ int newId()
     return ++LayerProperties::layerIdCounter();
 }
 
-// The widget may still have events posted to it (a queued close among
-// them): they are delivered while it has no parent, then it goes.
+// Deleted at once: its destructor drops what is still posted to it and to
+// its children (a queued close among them). Delivering those first would
+// polish a subtree about to go, and each delivery to one receiver leaves a
+// spent entry in the thread's event list that every later post or delete
+// walks until the event loop next runs.
 void discardWidget(QWidget *widget)
 {
     if (!widget)
         return;
     widget->setUpdatesEnabled(false);
-    widget->setParent(nullptr);
-    QCoreApplication::sendPostedEvents(widget, 0);
     delete widget;
 }
 
@@ -102,7 +102,9 @@ void ChildSheet::setContent(LayoutItem *item)
     addWidget(item);
     connectContent();
     refresh();
-    item->show();
+    // Any other content shows with the pane, and is polished then.
+    if (item->isHidden() && item->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        item->show();
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -113,7 +115,9 @@ ChildSheet *ChildSheet::createChild(ChildSheet *parent, int id, LayoutItem *cont
 
 LayoutItem *ChildSheet::defaultContent()
 {
-    return new LayoutItem(this);
+    // Without a parent: a child of this splitter would take a place and a
+    // handle in it until the caller moves it into its pane.
+    return new LayoutItem;
 }
 
 void ChildSheet::refresh()
