@@ -102,9 +102,7 @@ void ChildSheet::setContent(LayoutItem *item)
     addWidget(item);
     connectContent();
     refresh();
-    // Any other content shows with the pane, and is polished then.
-    if (item->isHidden() && item->testAttribute(Qt::WA_WState_ExplicitShowHide))
-        item->show();
+    item->show();
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -129,11 +127,13 @@ ChildSheet *ChildSheet::parentChildSheet() const
     return qobject_cast<ChildSheet *>(parentWidget());
 }
 
-void ChildSheet::split(Qt::Orientation orientation)
+void ChildSheet::split(Qt::Orientation orientation, LayoutItem *secondContent)
 {
     // Without content there is no length to share: the pane stays whole.
-    if (!m_isLeaf || !m_ptrContent)
+    if (!m_isLeaf || !m_ptrContent) {
+        delete secondContent;
         return;
+    }
     UpdatesOff updatesOff(this);
     emit signalUnmaximize(this);
     setOrientation(orientation);
@@ -143,7 +143,7 @@ void ChildSheet::split(Qt::Orientation orientation)
     m_isLeaf = false;
     setFirstChild(createChild(this, m_id, old));
     const int secondId = newId();
-    setSecondChild(createChild(this, secondId, defaultContent()));
+    setSecondChild(createChild(this, secondId, secondContent ? secondContent : defaultContent()));
     m_id = newId();
     const int half = length < 2 ? 1 : length >> 1;
     setSizes({half, half});

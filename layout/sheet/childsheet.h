@@ -46,9 +46,11 @@ public:
     ChildSheet *parentChildSheet() const;
 
     // A leaf becomes a splitter node: the first child keeps the node's id
-    // and content, the second gets a new id and a default content, the node
-    // a newer id than both; the content's length is shared in halves.
-    void split(Qt::Orientation orientation);
+    // and content, the second gets a new id and the given content (a
+    // default one when none is given), the node a newer id than both; the
+    // content's length is shared in halves. A pane that cannot split
+    // deletes the content given.
+    void split(Qt::Orientation orientation, LayoutItem *secondContent = nullptr);
     // Stored, and given to the splitter.
     void setSizes(const QList<int> &sizes);
     // The splitter's sizes; the stored ones while it reports two zeros (not
