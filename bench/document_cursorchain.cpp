@@ -117,8 +117,6 @@ void BM_DragStepOfALeaderOf16LinkedCursorsBesideSettingThemDirectly(benchmark::S
     hmi::param::ParamLocker locker;
     fileList()->remove(file);
 }
-BENCHMARK(BM_DragStepOfALeaderOf16LinkedCursorsBesideSettingThemDirectly)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragStepOfALeaderOf16LinkedCursorsBesideSettingThemDirectly)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -220,8 +220,7 @@ public:
     // children splits it and builds both children in turn. A split's second
     // child is given the made item of the pane its content ends in, when
     // there is one (taken from the made ones), else a default content.
-    void buildFromDescription(Node &node, const LayoutDocSplit &description,
-                              QHash<int, LayoutItem *> *made = nullptr)
+    void buildFromDescription(Node &node, const LayoutDocSplit &description, QHash<int, LayoutItem *> *made = nullptr)
     {
         node.setId(description.id);
         Qt::Orientation orientation;
@@ -248,8 +247,8 @@ public:
         // replacing a default content made for it.
         QSet<int> panes;
         collectPaneIds(document.splitDescription, panes);
-        QHash<int, LayoutItem *> made;          // by pane id, until installed
-        QHash<int, LayoutItem *> madeByRecord;  // by record index
+        QHash<int, LayoutItem *> made;         // by pane id, until installed
+        QHash<int, LayoutItem *> madeByRecord; // by record index
         QHash<int, int> recordOfPane;
         QSet<int> superseded;
         std::exception_ptr failure;

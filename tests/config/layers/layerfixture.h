@@ -180,8 +180,7 @@ protected:
     {
         FileParts other = makeFile(name);
         otherFiles.append(other.file);
-        KindTaggedNode *otherScan =
-            appendCountedScan(QStringLiteral("scan1"), kSamples, kRange, nullptr, other.config);
+        KindTaggedNode *otherScan = appendCountedScan(QStringLiteral("scan1"), kSamples, kRange, nullptr, other.config);
         hmi::param::ParamLocker locker;
         appendDataView(QStringLiteral("view1"), other.views)->setScan(otherScan);
         return other;

@@ -138,8 +138,8 @@ TEST_F(LinkableLeafTest, cursorsOfOneFileAreLinkedAndCursorsOfTwoFilesAreNot)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         LayerProperties *a = cursor(QStringLiteral("a"));
-        LayerProperties *b = cursor(QStringLiteral("b"), 1, QLatin1String(c.viewKey),
-                                    c.inOtherFile ? otherFile.layers : nullptr);
+        LayerProperties *b =
+            cursor(QStringLiteral("b"), 1, QLatin1String(c.viewKey), c.inOtherFile ? otherFile.layers : nullptr);
         {
             ParamLocker locker;
             path(a).setValue(pathValue(b) + 3.0);

@@ -182,7 +182,8 @@ TEST_F(AxisTest, everyKindReadsWritesMovesClampsAndLinksItsOwnReading)
         const QString suffix = QString::number(++made);
         CursorMeasurements &point = *cursorPoint(QStringLiteral("point") + suffix);
         CursorMeasurements &leader = *cursorPoint(QStringLiteral("leader") + suffix);
-        CursorMeasurements &foreign = *cursorPoint(QStringLiteral("foreign") + suffix, QStringLiteral("view1"), otherFile.layers);
+        CursorMeasurements &foreign =
+            *cursorPoint(QStringLiteral("foreign") + suffix, QStringLiteral("view1"), otherFile.layers);
         const Axis axis(c.kind);
 
         EXPECT_EQ(axis.kind(), c.kind);
