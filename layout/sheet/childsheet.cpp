@@ -85,6 +85,9 @@ void ChildSheet::setContent(LayoutItem *item)
 {
     if (!m_isLeaf) {
         logError(tr("A content cannot be set on a split pane: only a single pane shows one."));
+        // Such as one a layout's record of a split pane made: nothing else
+        // holds it.
+        delete item;
         return;
     }
     if (LayoutItem *old = content()) {

@@ -27,7 +27,8 @@ public:
     // The content of a leaf; null for a splitter node.
     virtual LayoutItem *content() const;
     // Replaces the pane's content (the old one is deleted); a null item
-    // leaves the pane empty. Refused with an error line on a splitter node.
+    // leaves the pane empty. Refused with an error line on a splitter node,
+    // which deletes the item.
     virtual void setContent(LayoutItem *item);
     // A child node of the node class, with its first content.
     virtual ChildSheet *createChild(ChildSheet *parent, int id, LayoutItem *content);

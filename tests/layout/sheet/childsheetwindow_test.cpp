@@ -174,10 +174,12 @@ TEST_F(ChildSheetWindowTest, swapsExchangeTwoContentsAndRefuseEmptyAndSplitPanes
     EXPECT_TRUE(tookLoggedError("swapped"));
     EXPECT_EQ(left->content(), second);
 
-    root->setContent(new TestItem);
+    QPointer<LayoutItem> refused = new TestItem;
+    root->setContent(refused);
     EXPECT_TRUE(tookLoggedError("split pane"));
     EXPECT_EQ(root->content(), nullptr);
     EXPECT_EQ(root->count(), 2);
+    EXPECT_TRUE(refused.isNull()) << "nothing else holds it";
 }
 
 TEST_F(ChildSheetWindowTest, effectiveSizesAreTheStoredOnesWhileTheSplitterReportsZeros)
