@@ -229,7 +229,7 @@ void ChildSheet::disconnectContent()
     disconnect(item, &LayoutItem::signalCloseEvent, this, &ChildSheet::closeContent);
 }
 
-void ChildSheet::resetTree()
+void ChildSheet::resetTree(LayoutItem *content)
 {
     setUpdatesEnabled(false);
     for (int index = 0; index < count(); ++index) {
@@ -245,7 +245,7 @@ void ChildSheet::resetTree()
     while (count() > 0)
         discardWidget(widget(0));
     setAcceptDrops(true);
-    setContent(defaultContent());
+    setContent(content ? content : defaultContent());
     setUpdatesEnabled(true);
 }
 

@@ -66,9 +66,9 @@ public:
     LayoutItem *takeContent();
     void connectContent();
     void disconnectContent();
-    // The node becomes one pane with the default content; it keeps its id
-    // and stored sizes.
-    void resetTree();
+    // The node becomes one pane with the given content, the default one
+    // when none is given; it keeps its id and stored sizes.
+    void resetTree(LayoutItem *content = nullptr);
 
     // The dynamic property that marks a widget being discarded by
     // resetTree.

@@ -242,71 +242,19 @@ public:
     void loadLayoutDoc(Node &start, const LayoutContext &context, const HLayoutDoc &document,
                        const StLayoutContext &request)
     {
-        // The items of the leading records that name panes are made first,
-        // so that each goes into its pane as the pane is made rather than
-        // replacing a default content made for it.
-        QSet<int> panes;
-        collectPaneIds(document.splitDescription, panes);
-        QHash<int, LayoutItem *> made;         // by pane id, until installed
-        QHash<int, LayoutItem *> madeByRecord; // by record index
-        QHash<int, int> recordOfPane;
-        QSet<int> superseded;
-        std::exception_ptr failure;
-        int failedRecord = -1;
-        for (int index = 0; index < int(document.items.size()); ++index) {
-            const LayoutDocItem &record = document.items[std::size_t(index)];
-            if (!panes.contains(record.nodeId))
-                break;
-            if (record.itemType == defaultItemType())
-                continue;
-            LayoutItem *item = nullptr;
-            try {
-                item = LayoutItemFactory::create(record.itemType);
-            } catch (...) {
-                failure = std::current_exception();
-                failedRecord = index;
-                break;
-            }
-            // Of two records of one pane the later fills it.
-            if (LayoutItem *earlier = made.take(record.nodeId)) {
-                superseded.insert(recordOfPane.value(record.nodeId));
-                delete earlier;
-            }
-            made.insert(record.nodeId, item);
-            madeByRecord.insert(index, item);
-            recordOfPane.insert(record.nodeId, index);
-        }
+        MadeItems made = makeLeadingItems(document);
         if (start.isLeaf()) {
-            if (LayoutItem *first = made.take(firstPaneId(document.splitDescription)))
+            if (LayoutItem *first = made.byPane.take(firstPaneId(document.splitDescription)))
                 start.setContent(first);
         }
-        buildFromDescription(start, document.splitDescription, &made);
-        // Those whose panes could not be made.
-        qDeleteAll(made);
-        for (int index = 0; index < int(document.items.size()); ++index) {
-            if (index == failedRecord)
-                std::rethrow_exception(failure);
-            const LayoutDocItem &record = document.items[std::size_t(index)];
-            Node *node = findNodeByUuid(record.nodeId);
-            if (!node) {
-                logLoadMismatch();
-                continue;
-            }
-            if (record.itemType == defaultItemType() || superseded.contains(index))
-                continue;
-            // Pointers compared only: one whose pane was not made is gone.
-            if (node->content() != madeByRecord.value(index) || !node->content())
-                node->setContent(LayoutItemFactory::create(record.itemType));
-            if (LayoutItem *item = node->content())
-                item->applyLayoutElement(record, request, false);
-        }
-        linkLayoutCursors(context, document, request);
+        fillFromDocument(start, context, document, request, made);
     }
 
     void resetAndLoadLayoutDoc(const LayoutContext &context, const HLayoutDoc &document, const StLayoutContext &request)
     {
-        m_root.resetTree();
-        loadLayoutDoc(m_root, context, document, request);
+        MadeItems made = makeLeadingItems(document);
+        m_root.resetTree(made.byPane.take(firstPaneId(document.splitDescription)));
+        fillFromDocument(m_root, context, document, request, made);
     }
 
     // A document of the tree: its split description, and one record per
@@ -356,6 +304,81 @@ public:
 
 private:
     static Node *asNode(ChildSheet *node) { return static_cast<Node *>(node); }
+
+    // The items of the leading records that name panes, made before the
+    // panes so that each goes into its pane as the pane is made rather than
+    // replacing a default content made for it.
+    struct MadeItems
+    {
+        QHash<int, LayoutItem *> byPane; // until installed
+        QHash<int, LayoutItem *> byRecord;
+        // Records whose pane a later record fills.
+        QSet<int> superseded;
+        // What the factory threw for the record.
+        std::exception_ptr failure;
+        int failedRecord = -1;
+    };
+
+    static MadeItems makeLeadingItems(const HLayoutDoc &document)
+    {
+        QSet<int> panes;
+        collectPaneIds(document.splitDescription, panes);
+        MadeItems made;
+        QHash<int, int> recordOfPane;
+        for (int index = 0; index < int(document.items.size()); ++index) {
+            const LayoutDocItem &record = document.items[std::size_t(index)];
+            if (!panes.contains(record.nodeId))
+                break;
+            if (record.itemType == defaultItemType())
+                continue;
+            LayoutItem *item = nullptr;
+            try {
+                item = LayoutItemFactory::create(record.itemType);
+            } catch (...) {
+                made.failure = std::current_exception();
+                made.failedRecord = index;
+                break;
+            }
+            // Of two records of one pane the later fills it.
+            if (LayoutItem *earlier = made.byPane.take(record.nodeId)) {
+                made.superseded.insert(recordOfPane.value(record.nodeId));
+                delete earlier;
+            }
+            made.byPane.insert(record.nodeId, item);
+            made.byRecord.insert(index, item);
+            recordOfPane.insert(record.nodeId, index);
+        }
+        return made;
+    }
+
+    // Builds the start node's subtree, fills each pane record by record and
+    // links the cursor points.
+    void fillFromDocument(Node &start, const LayoutContext &context, const HLayoutDoc &document,
+                          const StLayoutContext &request, MadeItems &made)
+    {
+        buildFromDescription(start, document.splitDescription, &made.byPane);
+        // Those whose panes could not be made.
+        qDeleteAll(made.byPane);
+        made.byPane.clear();
+        for (int index = 0; index < int(document.items.size()); ++index) {
+            if (index == made.failedRecord)
+                std::rethrow_exception(made.failure);
+            const LayoutDocItem &record = document.items[std::size_t(index)];
+            Node *node = findNodeByUuid(record.nodeId);
+            if (!node) {
+                logLoadMismatch();
+                continue;
+            }
+            if (record.itemType == defaultItemType() || made.superseded.contains(index))
+                continue;
+            // Pointers compared only: one whose pane was not made is gone.
+            if (node->content() != made.byRecord.value(index) || !node->content())
+                node->setContent(LayoutItemFactory::create(record.itemType));
+            if (LayoutItem *item = node->content())
+                item->applyLayoutElement(record, request, false);
+        }
+        linkLayoutCursors(context, document, request);
+    }
 
     // Whether the description splits its node, and how.
     static bool splitOrientation(const LayoutDocSplit &description, Qt::Orientation &orientation)

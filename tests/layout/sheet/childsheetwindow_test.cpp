@@ -234,9 +234,21 @@ TEST_F(ChildSheetWindowTest, resetTreeLeavesOnePaneWithTheDefaultContentKeepingI
     EXPECT_EQ(root->count(), 1);
     ASSERT_NE(root->content(), nullptr);
     EXPECT_EQ(root->content()->itemType(), QStringLiteral("LayoutItem"));
+    EXPECT_TRUE(root->content()->isVisible());
     EXPECT_EQ(root->id(), id);
     EXPECT_EQ(root->storedSizes(), sizes);
     EXPECT_TRUE(root->acceptDrops());
+
+    // Split again, and reset to a content of the caller's.
+    splitAtWidth(*root, 800);
+    const int splitId = root->id();
+    auto *given = new TestItem;
+    root->resetTree(given);
+    EXPECT_TRUE(root->isLeaf());
+    EXPECT_EQ(root->count(), 1);
+    EXPECT_EQ(root->content(), given);
+    EXPECT_TRUE(given->isVisible());
+    EXPECT_EQ(root->id(), splitId);
 }
 
 } // namespace
