@@ -7,6 +7,7 @@
 #include "config/layers/layerproperties.h"
 #include "config/layers/sourcescan.h"
 
+#include "config/configroot.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/scanconfig.h"
 #include "config/views/dataviewparams.h"
@@ -85,7 +86,9 @@ bool LayerProperties::sameFile(const LayerProperties *a, const LayerProperties *
 {
     ParamLocker locker;
     try {
-        return sourceFileOf(a)->objectName() == sourceFileOf(b)->objectName();
+        // Scan names repeat from file to file: the configurations that hold
+        // the scans tell the files apart.
+        return ConfigRoot::find(sourceFileOf(a)) == ConfigRoot::find(sourceFileOf(b));
     } catch (const HException &e) {
         // The sources need not resolve: the layers are named instead.
         logError(QStringLiteral("Cannot compare the scans of the layers %1 and %2: %3")

@@ -349,8 +349,9 @@ public:
     // with a stamp unless another transaction holds the leaf.
     static bool linkFlag(const hmi::param::Param *node);
     static void setLinkFlag(const hmi::param::Param *node, bool value);
-    // Whether the source scans of the two layers have equal names; false,
-    // with an error line, when either does not resolve.
+    // Whether the source scans of the two layers lie in one file's
+    // configuration; false, with an error line, when either does not
+    // resolve.
     static bool sameFile(const LayerProperties *a, const LayerProperties *b);
     // False for a point of a locked layer; true for any other node of a
     // layer. Throws as enclosing for a node outside every layer.

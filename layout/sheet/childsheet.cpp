@@ -6,7 +6,6 @@
 
 #include "support/logging.h"
 
-#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QPointer>
 
@@ -17,15 +16,16 @@ int newId()
     return ++LayerProperties::layerIdCounter();
 }
 
-// The widget may still have events posted to it (a queued close among
-// them): they are delivered while it has no parent, then it goes.
+// Deleted at once: its destructor drops what is still posted to it and to
+// its children (a queued close among them). Delivering those first would
+// polish a subtree about to go, and each delivery to one receiver leaves a
+// spent entry in the thread's event list that every later post or delete
+// walks until the event loop next runs.
 void discardWidget(QWidget *widget)
 {
     if (!widget)
         return;
     widget->setUpdatesEnabled(false);
-    widget->setParent(nullptr);
-    QCoreApplication::sendPostedEvents(widget, 0);
     delete widget;
 }
 
@@ -85,6 +85,9 @@ void ChildSheet::setContent(LayoutItem *item)
 {
     if (!m_isLeaf) {
         logError(tr("A content cannot be set on a split pane: only a single pane shows one."));
+        // Such as one a layout's record of a split pane made: nothing else
+        // holds it.
+        delete item;
         return;
     }
     if (LayoutItem *old = content()) {
@@ -113,7 +116,9 @@ ChildSheet *ChildSheet::createChild(ChildSheet *parent, int id, LayoutItem *cont
 
 LayoutItem *ChildSheet::defaultContent()
 {
-    return new LayoutItem(this);
+    // Without a parent: a child of this splitter would take a place and a
+    // handle in it until the caller moves it into its pane.
+    return new LayoutItem;
 }
 
 void ChildSheet::refresh()
@@ -125,11 +130,13 @@ ChildSheet *ChildSheet::parentChildSheet() const
     return qobject_cast<ChildSheet *>(parentWidget());
 }
 
-void ChildSheet::split(Qt::Orientation orientation)
+void ChildSheet::split(Qt::Orientation orientation, LayoutItem *secondContent)
 {
     // Without content there is no length to share: the pane stays whole.
-    if (!m_isLeaf || !m_ptrContent)
+    if (!m_isLeaf || !m_ptrContent) {
+        delete secondContent;
         return;
+    }
     UpdatesOff updatesOff(this);
     emit signalUnmaximize(this);
     setOrientation(orientation);
@@ -139,7 +146,7 @@ void ChildSheet::split(Qt::Orientation orientation)
     m_isLeaf = false;
     setFirstChild(createChild(this, m_id, old));
     const int secondId = newId();
-    setSecondChild(createChild(this, secondId, defaultContent()));
+    setSecondChild(createChild(this, secondId, secondContent ? secondContent : defaultContent()));
     m_id = newId();
     const int half = length < 2 ? 1 : length >> 1;
     setSizes({half, half});
@@ -222,7 +229,7 @@ void ChildSheet::disconnectContent()
     disconnect(item, &LayoutItem::signalCloseEvent, this, &ChildSheet::closeContent);
 }
 
-void ChildSheet::resetTree()
+void ChildSheet::resetTree(LayoutItem *content)
 {
     setUpdatesEnabled(false);
     for (int index = 0; index < count(); ++index) {
@@ -238,7 +245,7 @@ void ChildSheet::resetTree()
     while (count() > 0)
         discardWidget(widget(0));
     setAcceptDrops(true);
-    setContent(defaultContent());
+    setContent(content ? content : defaultContent());
     setUpdatesEnabled(true);
 }
 

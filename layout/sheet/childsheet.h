@@ -27,7 +27,8 @@ public:
     // The content of a leaf; null for a splitter node.
     virtual LayoutItem *content() const;
     // Replaces the pane's content (the old one is deleted); a null item
-    // leaves the pane empty. Refused with an error line on a splitter node.
+    // leaves the pane empty. Refused with an error line on a splitter node,
+    // which deletes the item.
     virtual void setContent(LayoutItem *item);
     // A child node of the node class, with its first content.
     virtual ChildSheet *createChild(ChildSheet *parent, int id, LayoutItem *content);
@@ -46,9 +47,11 @@ public:
     ChildSheet *parentChildSheet() const;
 
     // A leaf becomes a splitter node: the first child keeps the node's id
-    // and content, the second gets a new id and a default content, the node
-    // a newer id than both; the content's length is shared in halves.
-    void split(Qt::Orientation orientation);
+    // and content, the second gets a new id and the given content (a
+    // default one when none is given), the node a newer id than both; the
+    // content's length is shared in halves. A pane that cannot split
+    // deletes the content given.
+    void split(Qt::Orientation orientation, LayoutItem *secondContent = nullptr);
     // Stored, and given to the splitter.
     void setSizes(const QList<int> &sizes);
     // The splitter's sizes; the stored ones while it reports two zeros (not
@@ -63,9 +66,9 @@ public:
     LayoutItem *takeContent();
     void connectContent();
     void disconnectContent();
-    // The node becomes one pane with the default content; it keeps its id
-    // and stored sizes.
-    void resetTree();
+    // The node becomes one pane with the given content, the default one
+    // when none is given; it keeps its id and stored sizes.
+    void resetTree(LayoutItem *content = nullptr);
 
     // The dynamic property that marks a widget being discarded by
     // resetTree.

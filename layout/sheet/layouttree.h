@@ -11,10 +11,13 @@
 #include "config/layers/layerproperties.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPixmap>
 #include <QSet>
 #include <QStack>
+
+#include <exception>
 
 // The split tree of one tab sheet: a root node of the application's node
 // class (on ChildSheet) held as a member, and below it the panes and
@@ -214,53 +217,44 @@ public:
     }
 
     // The node takes the description's id; a description with exactly two
-    // children splits it and builds both children in turn.
-    void buildFromDescription(Node &node, const LayoutDocSplit &description)
+    // children splits it and builds both children in turn. A split's second
+    // child is given the made item of the pane its content ends in, when
+    // there is one (taken from the made ones), else a default content.
+    void buildFromDescription(Node &node, const LayoutDocSplit &description, QHash<int, LayoutItem *> *made = nullptr)
     {
         node.setId(description.id);
-        if (description.children.size() != 2)
-            return;
         Qt::Orientation orientation;
-        if (description.orientation == LayoutDocSplit::Stacked)
-            orientation = Qt::Vertical;
-        else if (description.orientation == LayoutDocSplit::SideBySide)
-            orientation = Qt::Horizontal;
-        else
+        if (!splitOrientation(description, orientation))
             return; // no way to split it: the node stays one pane
-        node.split(orientation);
+        const int secondPane = firstPaneId(description.children[1]);
+        node.split(orientation, made ? made->take(secondPane) : nullptr);
         if (node.isLeaf())
             return;
         node.setSizes({description.children[0].extent, description.children[1].extent});
-        buildFromDescription(*asNode(node.firstChild()), description.children[0]);
-        buildFromDescription(*asNode(node.secondChild()), description.children[1]);
+        buildFromDescription(*asNode(node.firstChild()), description.children[0], made);
+        buildFromDescription(*asNode(node.secondChild()), description.children[1], made);
     }
 
     // Grows the start node's subtree from the document, fills its panes
     // through the item factory, then links the context's cursor points. An
-    // unknown item type leaves the load with the factory's HException.
+    // unknown item type leaves the load with the factory's HException, the
+    // records before it loaded and every pane with a content.
     void loadLayoutDoc(Node &start, const LayoutContext &context, const HLayoutDoc &document,
                        const StLayoutContext &request)
     {
-        buildFromDescription(start, document.splitDescription);
-        for (const LayoutDocItem &record : document.items) {
-            Node *node = findNodeByUuid(record.nodeId);
-            if (!node) {
-                logLoadMismatch();
-                continue;
-            }
-            if (record.itemType == defaultItemType())
-                continue;
-            node->setContent(LayoutItemFactory::create(record.itemType));
-            if (LayoutItem *item = node->content())
-                item->applyLayoutElement(record, request, false);
+        MadeItems made = makeLeadingItems(document);
+        if (start.isLeaf()) {
+            if (LayoutItem *first = made.byPane.take(firstPaneId(document.splitDescription)))
+                start.setContent(first);
         }
-        linkLayoutCursors(context, document, request);
+        fillFromDocument(start, context, document, request, made);
     }
 
     void resetAndLoadLayoutDoc(const LayoutContext &context, const HLayoutDoc &document, const StLayoutContext &request)
     {
-        m_root.resetTree();
-        loadLayoutDoc(m_root, context, document, request);
+        MadeItems made = makeLeadingItems(document);
+        m_root.resetTree(made.byPane.take(firstPaneId(document.splitDescription)));
+        fillFromDocument(m_root, context, document, request, made);
     }
 
     // A document of the tree: its split description, and one record per
@@ -310,6 +304,117 @@ public:
 
 private:
     static Node *asNode(ChildSheet *node) { return static_cast<Node *>(node); }
+
+    // The items of the leading records that name panes, made before the
+    // panes so that each goes into its pane as the pane is made rather than
+    // replacing a default content made for it.
+    struct MadeItems
+    {
+        QHash<int, LayoutItem *> byPane; // until installed
+        QHash<int, LayoutItem *> byRecord;
+        // Records whose pane a later record fills.
+        QSet<int> superseded;
+        // What the factory threw for the record.
+        std::exception_ptr failure;
+        int failedRecord = -1;
+    };
+
+    static MadeItems makeLeadingItems(const HLayoutDoc &document)
+    {
+        QSet<int> panes;
+        collectPaneIds(document.splitDescription, panes);
+        MadeItems made;
+        QHash<int, int> recordOfPane;
+        for (int index = 0; index < int(document.items.size()); ++index) {
+            const LayoutDocItem &record = document.items[std::size_t(index)];
+            if (!panes.contains(record.nodeId))
+                break;
+            if (record.itemType == defaultItemType())
+                continue;
+            LayoutItem *item = nullptr;
+            try {
+                item = LayoutItemFactory::create(record.itemType);
+            } catch (...) {
+                made.failure = std::current_exception();
+                made.failedRecord = index;
+                break;
+            }
+            // Of two records of one pane the later fills it.
+            if (LayoutItem *earlier = made.byPane.take(record.nodeId)) {
+                made.superseded.insert(recordOfPane.value(record.nodeId));
+                delete earlier;
+            }
+            made.byPane.insert(record.nodeId, item);
+            made.byRecord.insert(index, item);
+            recordOfPane.insert(record.nodeId, index);
+        }
+        return made;
+    }
+
+    // Builds the start node's subtree, fills each pane record by record and
+    // links the cursor points.
+    void fillFromDocument(Node &start, const LayoutContext &context, const HLayoutDoc &document,
+                          const StLayoutContext &request, MadeItems &made)
+    {
+        buildFromDescription(start, document.splitDescription, &made.byPane);
+        // Those whose panes could not be made.
+        qDeleteAll(made.byPane);
+        made.byPane.clear();
+        for (int index = 0; index < int(document.items.size()); ++index) {
+            if (index == made.failedRecord)
+                std::rethrow_exception(made.failure);
+            const LayoutDocItem &record = document.items[std::size_t(index)];
+            Node *node = findNodeByUuid(record.nodeId);
+            if (!node) {
+                logLoadMismatch();
+                continue;
+            }
+            if (record.itemType == defaultItemType() || made.superseded.contains(index))
+                continue;
+            // Pointers compared only: one whose pane was not made is gone.
+            if (node->content() != made.byRecord.value(index) || !node->content())
+                node->setContent(LayoutItemFactory::create(record.itemType));
+            if (LayoutItem *item = node->content())
+                item->applyLayoutElement(record, request, false);
+        }
+        linkLayoutCursors(context, document, request);
+    }
+
+    // Whether the description splits its node, and how.
+    static bool splitOrientation(const LayoutDocSplit &description, Qt::Orientation &orientation)
+    {
+        if (description.children.size() != 2)
+            return false;
+        if (description.orientation == LayoutDocSplit::Stacked)
+            orientation = Qt::Vertical;
+        else if (description.orientation == LayoutDocSplit::SideBySide)
+            orientation = Qt::Horizontal;
+        else
+            return false;
+        return true;
+    }
+
+    // The pane that the content of the description's node ends in: a split
+    // keeps its content in its first child.
+    static int firstPaneId(const LayoutDocSplit &description)
+    {
+        const LayoutDocSplit *at = &description;
+        Qt::Orientation orientation;
+        while (splitOrientation(*at, orientation))
+            at = &at->children[0];
+        return at->id;
+    }
+
+    static void collectPaneIds(const LayoutDocSplit &description, QSet<int> &panes)
+    {
+        Qt::Orientation orientation;
+        if (!splitOrientation(description, orientation)) {
+            panes.insert(description.id);
+            return;
+        }
+        collectPaneIds(description.children[0], panes);
+        collectPaneIds(description.children[1], panes);
+    }
 
     static Node *descend(Node *node, QStack<Node *> &stack)
     {

@@ -125,15 +125,12 @@ protected:
         ParamTreeTest::SetUp();
         hmi::param::ParamLocker locker;
         new hmi::param::PreferencesNode(root(), QStringLiteral("prefs"));
-        file = new hmi::param::Param(root(), QStringLiteral("file"));
-        config = new ConfigRoot(file, QStringLiteral("config"), QStringLiteral("P1"));
-        config->inspection()->encodedAxisReference()->setValueFromVariant(1);
-        shapeEncoders(EncoderSetupLeaf::twoAxes, kAxisStart, kAxisStep);
-        collection = new hmi::param::Param(file, QStringLiteral("views"));
-        layers = new hmi::param::ParamList(collection, QStringLiteral("layers"), 0, hmi::param::ParamList::NoLimit);
-        layers->setSecondEditState(hmi::param::Param::DoNotValidate);
-        new hmi::param::ParamList(collection, QStringLiteral("moreLayers"), 0, hmi::param::ParamList::NoLimit);
-        views = new ViewList(collection, QStringLiteral("views"));
+        const FileParts first = makeFile(QStringLiteral("file"));
+        file = first.file;
+        config = first.config;
+        collection = first.collection;
+        layers = first.layers;
+        views = first.views;
         scan = appendCountedScan(QStringLiteral("scan1"), kSamples, kRange);
         view = appendDataView(QStringLiteral("view1"));
         view->setScan(scan);
@@ -144,16 +141,58 @@ protected:
         {
             hmi::param::ParamLocker locker;
             delete file;
+            qDeleteAll(otherFiles);
         }
         ParamTreeTest::TearDown();
     }
 
-    // The encoders' set-up with both axes from the start in steps of the
-    // length, over kAxisLength.
-    void shapeEncoders(int setup, double start, double step)
+    // What layers of a file live in and read.
+    struct FileParts
+    {
+        hmi::param::Param *file = nullptr;
+        ConfigRoot *config = nullptr;
+        hmi::param::Param *collection = nullptr;
+        hmi::param::ParamList *layers = nullptr;
+        ViewList *views = nullptr;
+    };
+
+    // A file of the fixture's shape, without scans or views.
+    FileParts makeFile(const QString &name)
     {
         hmi::param::ParamLocker locker;
-        EncodersConfig *encoders = config->encoders();
+        FileParts made;
+        made.file = new hmi::param::Param(root(), name);
+        made.config = new ConfigRoot(made.file, QStringLiteral("config"), QStringLiteral("P1"));
+        made.config->inspection()->encodedAxisReference()->setValueFromVariant(1);
+        shapeEncoders(made.config, EncoderSetupLeaf::twoAxes, kAxisStart, kAxisStep);
+        made.collection = new hmi::param::Param(made.file, QStringLiteral("views"));
+        made.layers =
+            new hmi::param::ParamList(made.collection, QStringLiteral("layers"), 0, hmi::param::ParamList::NoLimit);
+        made.layers->setSecondEditState(hmi::param::Param::DoNotValidate);
+        new hmi::param::ParamList(made.collection, QStringLiteral("moreLayers"), 0, hmi::param::ParamList::NoLimit);
+        made.views = new ViewList(made.collection, QStringLiteral("views"));
+        return made;
+    }
+
+    // A second file beside the first, with a scan and a data view of the
+    // first file's names: layers of the two read equally named scans.
+    FileParts addOtherFile(const QString &name)
+    {
+        FileParts other = makeFile(name);
+        otherFiles.append(other.file);
+        KindTaggedNode *otherScan = appendCountedScan(QStringLiteral("scan1"), kSamples, kRange, nullptr, other.config);
+        hmi::param::ParamLocker locker;
+        appendDataView(QStringLiteral("view1"), other.views)->setScan(otherScan);
+        return other;
+    }
+
+    // The encoders' set-up with both axes from the start in steps of the
+    // length, over kAxisLength.
+    void shapeEncoders(int setup, double start, double step) { shapeEncoders(config, setup, start, step); }
+    static void shapeEncoders(ConfigRoot *target, int setup, double start, double step)
+    {
+        hmi::param::ParamLocker locker;
+        EncodersConfig *encoders = target->encoders();
         encoders->setup()->setValue(FourWayChoiceK(setup));
         for (EncoderAxisConfig *axis : {encoders->scanAxis(), encoders->indexAxis()}) {
             axis->start()->setValue(start);
@@ -162,18 +201,23 @@ protected:
         }
     }
 
-    DataViewParams *appendDataView(const QString &name)
+    // In the first file's view list unless another is given.
+    DataViewParams *appendDataView(const QString &name, ViewList *list = nullptr)
     {
         hmi::param::ParamLocker locker;
-        return static_cast<DataViewParams *>(views->createElement(name, DataViewParams::typeName()));
+        return static_cast<DataViewParams *>((list ? list : views)->createElement(name, DataViewParams::typeName()));
     }
 
     // A scan of kBeams beams, each from (0, 0) to kBeamEnd, at the angles
-    // 0, 2, 4 ... degrees; or of the beams that the solver gives.
-    KindTaggedNode *appendCountedScan(const QString &name, int samples, double range, RayPathSolver *beams = nullptr)
+    // 0, 2, 4 ... degrees; or of the beams that the solver gives. In the
+    // first file's configuration unless another is given.
+    KindTaggedNode *appendCountedScan(const QString &name, int samples, double range, RayPathSolver *beams = nullptr,
+                                      ConfigRoot *target = nullptr)
     {
         hmi::param::ParamLocker locker;
-        ProbeList *probes = config->probes();
+        if (!target)
+            target = config;
+        ProbeList *probes = target->probes();
         if (probes->children().isEmpty())
             probes->createElement(QStringLiteral("probe"), ProbeConfig::typeName());
         // With its wedge: the probe coordinates of points read through it.
@@ -185,7 +229,7 @@ protected:
         solver.prototype.receive.endPoint[0] = kBeamEnd[0];
         solver.prototype.receive.endPoint[2] = kBeamEnd[1];
         const ScopedRayPathSolver installed(beams ? beams : &solver);
-        ScanList *scans = config->scans();
+        ScanList *scans = target->scans();
         scans->takeSnapshot();
         auto *made = new CountedScan(scans, name);
         scans->commitStructure();
@@ -195,22 +239,24 @@ protected:
         return made;
     }
 
-    // A layer of the class at the end of the list; an id of -1 takes the
-    // next id.
+    // A layer of the class at the end of the list, the first file's unless
+    // another is given; an id of -1 takes the next id.
     template <typename Layer = LayerProperties>
     Layer *addLayer(const QString &name, int kind, const QString &viewKey = QStringLiteral("view1"), int id = -1,
-                    bool snapsToData = true)
+                    bool snapsToData = true, hmi::param::ParamList *list = nullptr)
     {
         hmi::param::ParamLocker locker;
-        layers->takeSnapshot();
+        if (!list)
+            list = layers;
+        list->takeSnapshot();
         Layer *layer = nullptr;
         try {
-            layer = new Layer(layers, name, id, kind, AxisPair(snapsToData), viewKey);
+            layer = new Layer(list, name, id, kind, AxisPair(snapsToData), viewKey);
         } catch (...) {
-            layers->commitStructure();
+            list->commitStructure();
             throw;
         }
-        layers->commitStructure();
+        list->commitStructure();
         return layer;
     }
 
@@ -228,4 +274,5 @@ protected:
     ViewList *views = nullptr;
     KindTaggedNode *scan = nullptr;
     DataViewParams *view = nullptr;
+    QList<hmi::param::Param *> otherFiles;
 };

@@ -335,18 +335,34 @@ TEST_F(LayerPropertiesTest, theMovedSwitchHeldByAnotherTransactionStaysSilently)
     layer->movedLeaf()->setEditState(hmi::param::Param::InheritEdit);
 }
 
-TEST_F(LayerPropertiesTest, twoLayersShareAFileWhenTheirScansHaveOneName)
+TEST_F(LayerPropertiesTest, twoLayersShareAFileWhenTheirScansLieInOneConfiguration)
 {
     DataViewParams *sameScanView = appendDataView(QStringLiteral("view3"));
     {
         ParamLocker locker;
         sameScanView->setScan(scan);
     }
+    // Its scan and view are named as the first file's.
+    const FileParts otherFile = addOtherFile(QStringLiteral("otherFile"));
     LayerProperties *a = addLayer(QStringLiteral("a"), 1);
     LayerProperties *b = addLayer(QStringLiteral("b"), 1, QStringLiteral("view3"));
     LayerProperties *c = addLayer(QStringLiteral("c"), 1, QStringLiteral("view2"));
-    EXPECT_TRUE(LayerProperties::sameFile(a, b));
-    EXPECT_FALSE(LayerProperties::sameFile(a, c));
+    LayerProperties *d = addLayer(QStringLiteral("d"), 1, QStringLiteral("view1"), -1, true, otherFile.layers);
+    const struct
+    {
+        const char *name;
+        LayerProperties *other;
+        bool same;
+    } cases[] = {
+        {"one scan through two views", b, true},
+        {"two scans of one file", c, true},
+        {"equally named scans of two files", d, false},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(LayerProperties::sameFile(a, row.other), row.same);
+        EXPECT_EQ(LayerProperties::sameFile(row.other, a), row.same);
+    }
     EXPECT_TRUE(takeLoggedErrors().isEmpty());
     {
         ParamLocker locker;

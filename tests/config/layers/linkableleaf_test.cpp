@@ -24,12 +24,14 @@ namespace {
 class LinkableLeafTest : public LayerTest
 {
 protected:
-    LayerProperties *cursor(const QString &name, int kind = 1, const QString &viewKey = QStringLiteral("view1"))
+    // In the first file's layer list unless another is given.
+    LayerProperties *cursor(const QString &name, int kind = 1, const QString &viewKey = QStringLiteral("view1"),
+                            hmi::param::ParamList *list = nullptr)
     {
-        LayerProperties *layer = addLayer(name, kind, viewKey);
+        LayerProperties *layer = addLayer(name, kind, viewKey, -1, true, list);
         resizePoints(layer, 1);
         ParamLocker locker;
-        layer->point(0)->setIndexes(10 + 10 * layers->childCount(), 0);
+        layer->point(0)->setIndexes(10 + 10 * (list ? list : layers)->childCount(), 0);
         layer->movedLeaf()->setValue(false);
         return layer;
     }
@@ -116,18 +118,51 @@ TEST_F(LinkableLeafTest, destroyingOrUnlinkingAMiddleElementJoinsItsNeighbours)
     }
 }
 
-TEST_F(LinkableLeafTest, cursorsOfDifferentFilesAreNotLinked)
+TEST_F(LinkableLeafTest, cursorsOfOneFileAreLinkedAndCursorsOfTwoFilesAreNot)
 {
-    KindTaggedNode *other = appendCountedScan(QStringLiteral("scan2"), kSamples, kRange);
-    appendDataView(QStringLiteral("view2"))->setScan(other);
-    LayerProperties *a = cursor(QStringLiteral("a"));
-    LayerProperties *b = cursor(QStringLiteral("b"), 1, QStringLiteral("view2"));
-    ParamLocker locker;
-    const double before = pathValue(b);
-    LinkableLeaf::link(path(b), path(a));
-    EXPECT_EQ(takeLoggedErrors().size(), 1);
-    EXPECT_EQ(chainOf(b), (QList<LayerProperties *>{b}));
-    EXPECT_DOUBLE_EQ(pathValue(b), before);
+    // The other file's scan and view bear the names of this file's.
+    const FileParts otherFile = addOtherFile(QStringLiteral("otherFile"));
+    KindTaggedNode *otherScan = appendCountedScan(QStringLiteral("scan2"), kSamples, kRange);
+    appendDataView(QStringLiteral("view2"))->setScan(otherScan);
+    struct Case
+    {
+        const char *name;
+        const char *viewKey;
+        bool inOtherFile;
+        bool linked;
+    };
+    const Case cases[] = {
+        {"another scan of one file", "view2", false, true},
+        {"equally named scans of two files", "view1", true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        LayerProperties *a = cursor(QStringLiteral("a"));
+        LayerProperties *b =
+            cursor(QStringLiteral("b"), 1, QLatin1String(c.viewKey), c.inOtherFile ? otherFile.layers : nullptr);
+        {
+            ParamLocker locker;
+            path(a).setValue(pathValue(b) + 3.0);
+            const double before = pathValue(b);
+            LinkableLeaf::link(path(b), path(a));
+            if (c.linked) {
+                EXPECT_TRUE(takeLoggedErrors().isEmpty());
+                EXPECT_EQ(chainOf(b), (QList<LayerProperties *>{a, b}));
+                EXPECT_DOUBLE_EQ(pathValue(b), pathValue(a));
+            } else {
+                EXPECT_TRUE(tookLoggedError(QStringLiteral("they show different files")));
+                EXPECT_EQ(chainOf(b), (QList<LayerProperties *>{b}));
+                EXPECT_DOUBLE_EQ(pathValue(b), before);
+            }
+        }
+        ParamLocker locker;
+        for (LayerProperties *layer : {a, b}) {
+            auto *list = static_cast<hmi::param::ParamList *>(layer->parentParam());
+            list->takeSnapshot();
+            delete layer;
+            list->commitStructure();
+        }
+    }
 }
 
 TEST_F(LinkableLeafTest, beamsLinkedToAnAngularCursorAreProjectedDirectly)
@@ -223,9 +258,8 @@ TEST_F(LinkableLeafTest, aRefusedLinkNamesTheFollowersAxisKind)
         {"z", [](CursorMeasurements &p) -> LinkableLeaf & { return p.dataCoordinates()->thirdChild(); }, ZAxisKind},
         {"path", [](CursorMeasurements &p) -> LinkableLeaf & { return *p.ultrasoundPosition(); }, MetalPathAxisKind},
     };
-    KindTaggedNode *other = appendCountedScan(QStringLiteral("scan2"), kSamples, kRange);
-    appendDataView(QStringLiteral("view2"))->setScan(other);
-    LayerProperties *leader = cursor(QStringLiteral("leader"), 1, QStringLiteral("view2"));
+    const FileParts otherFile = addOtherFile(QStringLiteral("otherFile"));
+    LayerProperties *leader = cursor(QStringLiteral("leader"), 1, QStringLiteral("view1"), otherFile.layers);
     LayerProperties *follower = cursor(QStringLiteral("follower"));
     ParamLocker locker;
     for (const Case &c : cases) {

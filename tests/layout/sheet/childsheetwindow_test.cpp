@@ -74,29 +74,46 @@ TEST_F(ChildSheetWindowTest, aSplitSharesTheContentsLengthAndGivesTheFirstChildT
     {
         int width;
         QList<int> sizes;
+        // The second child's content is given, not a default one.
+        bool given;
     };
-    const Case cases[] = {{801, {400, 400}}, {2, {1, 1}}, {1, {1, 1}}};
+    const Case cases[] = {{801, {400, 400}, false}, {2, {1, 1}, true}, {1, {1, 1}, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.width);
         root->resetTree();
         LayoutItem *old = new TestItem;
         root->setContent(old);
         const int oldId = root->id();
-        splitAtWidth(*root, c.width);
+        LayoutItem *given = c.given ? new TestItem : nullptr;
+        root->content()->setGeometry(0, 0, c.width, 50);
+        root->split(Qt::Horizontal, given);
         EXPECT_FALSE(root->isLeaf());
         EXPECT_EQ(root->storedSizes(), c.sizes);
         ASSERT_NE(root->firstChild(), nullptr);
         ASSERT_NE(root->secondChild(), nullptr);
         EXPECT_EQ(root->firstChild()->id(), oldId);
         EXPECT_EQ(root->firstChild()->content(), old);
-        EXPECT_NE(root->secondChild()->content(), nullptr);
-        EXPECT_EQ(root->secondChild()->content()->itemType(), QStringLiteral("LayoutItem"));
+        ASSERT_NE(root->secondChild()->content(), nullptr);
+        if (given)
+            EXPECT_EQ(root->secondChild()->content(), given);
+        else
+            EXPECT_EQ(root->secondChild()->content()->itemType(), QStringLiteral("LayoutItem"));
+        EXPECT_TRUE(old->isVisible());
+        EXPECT_TRUE(root->secondChild()->content()->isVisible()) << "shown with the window";
         EXPECT_GT(root->secondChild()->id(), oldId);
         EXPECT_GT(root->id(), root->secondChild()->id());
         EXPECT_EQ(root->content(), nullptr);
         EXPECT_FALSE(root->acceptDrops());
         EXPECT_EQ(root->count(), 2);
     }
+
+    // A pane without content stays whole, and the content given goes.
+    root->resetTree();
+    delete root->takeContent();
+    QPointer<LayoutItem> refused = new TestItem;
+    root->split(Qt::Horizontal, refused);
+    EXPECT_TRUE(root->isLeaf());
+    EXPECT_TRUE(refused.isNull());
 }
 
 TEST_F(ChildSheetWindowTest, closingAPaneLetsItsSiblingTakeThePlaceOfTheParent)
@@ -157,10 +174,12 @@ TEST_F(ChildSheetWindowTest, swapsExchangeTwoContentsAndRefuseEmptyAndSplitPanes
     EXPECT_TRUE(tookLoggedError("swapped"));
     EXPECT_EQ(left->content(), second);
 
-    root->setContent(new TestItem);
+    QPointer<LayoutItem> refused = new TestItem;
+    root->setContent(refused);
     EXPECT_TRUE(tookLoggedError("split pane"));
     EXPECT_EQ(root->content(), nullptr);
     EXPECT_EQ(root->count(), 2);
+    EXPECT_TRUE(refused.isNull()) << "nothing else holds it";
 }
 
 TEST_F(ChildSheetWindowTest, effectiveSizesAreTheStoredOnesWhileTheSplitterReportsZeros)
@@ -215,9 +234,21 @@ TEST_F(ChildSheetWindowTest, resetTreeLeavesOnePaneWithTheDefaultContentKeepingI
     EXPECT_EQ(root->count(), 1);
     ASSERT_NE(root->content(), nullptr);
     EXPECT_EQ(root->content()->itemType(), QStringLiteral("LayoutItem"));
+    EXPECT_TRUE(root->content()->isVisible());
     EXPECT_EQ(root->id(), id);
     EXPECT_EQ(root->storedSizes(), sizes);
     EXPECT_TRUE(root->acceptDrops());
+
+    // Split again, and reset to a content of the caller's.
+    splitAtWidth(*root, 800);
+    const int splitId = root->id();
+    auto *given = new TestItem;
+    root->resetTree(given);
+    EXPECT_TRUE(root->isLeaf());
+    EXPECT_EQ(root->count(), 1);
+    EXPECT_EQ(root->content(), given);
+    EXPECT_TRUE(given->isVisible());
+    EXPECT_EQ(root->id(), splitId);
 }
 
 } // namespace

@@ -200,6 +200,9 @@ TEST_F(LayoutTreeLinksTest, loadingMakesEachLinkOrWritesWhyNot)
         // 4 of the second.
         int follower;
         int leader;
+        // The points the link names; each cursor has points 0 and 1.
+        int followerPoint;
+        int leaderPoint;
         int axisKind;
         // The file key of the request: 0 none, 1 the first file's.
         bool requestFile;
@@ -209,11 +212,13 @@ TEST_F(LayoutTreeLinksTest, loadingMakesEachLinkOrWritesWhyNot)
         bool follows;
     };
     const Case cases[] = {
-        {"made between cursors of one file", 1, 0, XAxisKind, false, false, nullptr, true},
-        {"an unknown cursor", 1, 9, XAxisKind, false, false, "Error creating links between cursors: ", false},
-        {"an unknown axis kind", 1, 0, 42, false, false, "Error creating links between cursors: ", false},
-        {"items of two files", 4, 0, XAxisKind, false, true, "configs are not the same", false},
-        {"the request's file first", 3, 2, XAxisKind, true, true, nullptr, true},
+        {"made between cursors of one file", 1, 0, 0, 0, XAxisKind, false, false, nullptr, true},
+        {"an unknown cursor", 1, 9, 0, 0, XAxisKind, false, false, "Error creating links between cursors: ", false},
+        {"an unknown point of the follower", 1, 0, 7, 0, XAxisKind, false, false, "has no point 7", false},
+        {"an unknown point of the leader", 1, 0, 0, -1, XAxisKind, false, false, "has no point -1", false},
+        {"an unknown axis kind", 1, 0, 0, 0, 42, false, false, "Error creating links between cursors: ", false},
+        {"items of two files", 4, 0, 0, 0, XAxisKind, false, true, "configs are not the same", false},
+        {"the request's file first", 3, 2, 0, 0, XAxisKind, true, true, nullptr, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -229,9 +234,9 @@ TEST_F(LayoutTreeLinksTest, loadingMakesEachLinkOrWritesWhyNot)
         // The link of the case, then one that is always made.
         LayoutCursorLink link;
         link.ownerLayerId = follower;
-        link.ownerIndex = 0;
+        link.ownerIndex = c.followerPoint;
         link.referencedLayerId = leader;
-        link.referencedIndex = 0;
+        link.referencedIndex = c.leaderPoint;
         link.code = c.axisKind;
         context.cursorLinks << link;
         LayoutCursorLink next;

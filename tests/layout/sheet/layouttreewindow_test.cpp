@@ -295,6 +295,22 @@ TEST_F(LayoutTreeWindowTest, loadingFollowsEachRecordOfTheDocument)
          {"LayoutItem", "ColourItem", "ColourItem"},
          {0, 1, 1},
          nullptr},
+        {"a record of no pane after the others",
+         [](HLayoutDoc &doc) { doc.items[2].nodeId = 4; },
+         "UUIDs don't match",
+         {"ColourItem", "ColourItem", "LayoutItem"},
+         {1, 1, 0},
+         nullptr},
+        {"of two records of one pane the later fills it",
+         [](HLayoutDoc &doc) {
+             // A pattern item names itself "LayoutItem".
+             doc.items[1].itemType = QStringLiteral("PatternItem");
+             doc.items.push_back(record(kQ, QStringLiteral("ColourItem"), 1));
+         },
+         nullptr,
+         {"ColourItem", "ColourItem", "ColourItem"},
+         {1, 1, 1},
+         nullptr},
         {"an unknown type ends the load",
          [](HLayoutDoc &doc) { doc.items[1].itemType = QStringLiteral("NoSuchItem"); },
          nullptr,

@@ -51,9 +51,11 @@ protected:
 
     // The first point of a new cursor on the view; the layer does not snap
     // its points onto the data, so that coordinates stay as they are set.
-    CursorMeasurements *cursorPoint(const QString &name, const QString &viewKey = QStringLiteral("view1"))
+    // In the first file's layer list unless another is given.
+    CursorMeasurements *cursorPoint(const QString &name, const QString &viewKey = QStringLiteral("view1"),
+                                    hmi::param::ParamList *list = nullptr)
     {
-        LayerProperties *layer = addLayer(name, 1, viewKey, -1, false);
+        LayerProperties *layer = addLayer(name, 1, viewKey, -1, false, list);
         resizePoints(layer, 1);
         ParamLocker locker;
         layer->point(0)->setIndexes(10, 0);
@@ -172,15 +174,16 @@ TEST_F(AxisTest, everyKindReadsWritesMovesClampsAndLinksItsOwnReading)
          [](CursorMeasurements &p) -> LinkableLeaf & { return *p.scanStep(); }, PlainAxisKind, 12.7, 12.0, 2.9, 14.0,
          10.0, 0.0, 10.0},
     };
-    KindTaggedNode *otherScan = appendCountedScan(QStringLiteral("scan2"), kSamples, kRange);
-    appendDataView(QStringLiteral("view2"))->setScan(otherScan);
+    // Its scan and view are named as the first file's.
+    const FileParts otherFile = addOtherFile(QStringLiteral("otherFile"));
     int made = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kind);
         const QString suffix = QString::number(++made);
         CursorMeasurements &point = *cursorPoint(QStringLiteral("point") + suffix);
         CursorMeasurements &leader = *cursorPoint(QStringLiteral("leader") + suffix);
-        CursorMeasurements &foreign = *cursorPoint(QStringLiteral("foreign") + suffix, QStringLiteral("view2"));
+        CursorMeasurements &foreign =
+            *cursorPoint(QStringLiteral("foreign") + suffix, QStringLiteral("view1"), otherFile.layers);
         const Axis axis(c.kind);
 
         EXPECT_EQ(axis.kind(), c.kind);
