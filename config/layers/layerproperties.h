@@ -272,6 +272,9 @@ public:
     // The axes through which the layer's points are read, written and
     // clamped; the caller holds the lock.
     const AxisPair &axes() const { return m_axes; }
+    // Its cursor takes new axes when its view's cursors do; the points keep
+    // their values.
+    void setAxes(const AxisPair &axes) { m_axes = axes; }
     // The stored span of the points and the state of the point edit scopes.
     double spanFirst() const { return m_spanFirst; }
     double spanSecond() const { return m_spanSecond; }

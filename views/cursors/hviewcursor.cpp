@@ -7,7 +7,10 @@
 #include "document/filenode.h"
 #include "document/live/livedatasource.h"
 
+#include "config/layers/annotationcursorproperties.h"
 #include "config/layers/axispair.h"
+#include "config/layers/layeraxis.h"
+#include "config/layers/layerflagparamb.h"
 #include "config/layers/layerproperties.h"
 #include "config/layers/regioncursorproperties.h"
 #include "config/layers/twopointcursorproperties.h"
@@ -34,7 +37,10 @@ constexpr int flushIntervalMs = 250;
 enum AxisKindId : int {
     xAxis = 0,
     zAxis = 2,
-    amplitudeAxis = 5
+    amplitudeAxis = 5,
+    secondYAxis = 6,
+    secondXAxis = 7,
+    plainAxis = 8
 };
 
 } // namespace
@@ -97,6 +103,9 @@ void HViewCursor::createLayer(int layerId, const AxisPair &axes, LayerClass laye
         case LayerClass::region:
             made = new RegionCursorProperties(list, m_id, layerId, m_kind, axes, viewKey);
             break;
+        case LayerClass::annotation:
+            made = new AnnotationCursorProperties(list, m_id, layerId, m_kind, axes, viewKey);
+            break;
         }
     } catch (...) {
         list->commitStructure();
@@ -106,6 +115,12 @@ void HViewCursor::createLayer(int layerId, const AxisPair &axes, LayerClass laye
     assignDefaultNames(m_kind, 0);
     made->pointCount()->resize(m_pointCount);
     made->points()->connectSecondSignal(this, SLOT(rewatchPoints()));
+    // A cursor placed along the scan or a plain axis positions itself there
+    // and does not follow the data position of its view.
+    const auto ownAxis = [](const LayerAxis *axis) {
+        return axis && (axis->kind() == secondYAxis || axis->kind() == secondXAxis || axis->kind() == plainAxis);
+    };
+    made->followSource()->setValue(!ownAxis(axes.first()) && !ownAxis(axes.second()));
     if (!hmi::param::ParamSys::commitOrRejectPending())
         logError(QStringLiteral("The points of cursor %1 of file %2 were refused").arg(m_id, m_ptrView->fileKey()));
 }
@@ -179,6 +194,24 @@ AxisPair HViewCursor::cursorAxes() const
                      .arg(m_id, m_ptrView->fileKey(), QString::fromLocal8Bit(error.what())));
     }
     return AxisPair(Axis(xAxis), Axis(zAxis), false, false, false);
+}
+
+void HViewCursor::setAxes(const AxisPair &axes)
+{
+    try {
+        ParamLocker locker;
+        LayerProperties *own = layer();
+        if (!own)
+            throw HException(QStringLiteral("the layer %1 is gone").arg(m_id), HException::MissingObject);
+        own->setAxes(axes);
+        onAxesChanged();
+    } catch (const HException &error) {
+        logError(
+            QStringLiteral("Cursor %1 of file %2 takes no axes: %3").arg(m_id, m_ptrView->fileKey(), error.message()));
+    } catch (const std::exception &error) {
+        logError(QStringLiteral("Cursor %1 of file %2 takes no axes: %3")
+                     .arg(m_id, m_ptrView->fileKey(), QString::fromLocal8Bit(error.what())));
+    }
 }
 
 void HViewCursor::stepAlongValueAxis(bool forward)

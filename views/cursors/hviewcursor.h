@@ -49,7 +49,8 @@ public:
     enum class LayerClass {
         plain,
         twoPoint,
-        region
+        region,
+        annotation
     };
 
     // A layer id of -1 gives the layer a fresh id. Throws what the layer's
@@ -103,6 +104,9 @@ public:
     // the parameter lock.
     LayerProperties *layer() const;
 
+    // Stores the axes in the layer and runs onAxesChanged; a layer that
+    // cannot be written is logged as an error and nothing runs.
+    void setAxes(const AxisPair &axes);
     // A copy of the layer's axes, read under the parameter lock; the axes x
     // and z without options, with an error line, when the layer cannot be
     // read.

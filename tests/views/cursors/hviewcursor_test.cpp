@@ -5,7 +5,14 @@
 
 #include "document/live/livedatasource.h"
 
+#include "views/framework/axis.h"
+
+#include "config/layers/annotationcursorproperties.h"
+#include "config/layers/axiskindid.h"
+#include "config/layers/layerflagparamb.h"
 #include "config/layers/layerproperties.h"
+#include "config/layers/regioncursorproperties.h"
+#include "config/layers/twopointcursorproperties.h"
 
 #include "param/core/paramlist.h"
 
@@ -54,6 +61,67 @@ TEST_F(HViewCursorTest, aCursorKeepsItsLayerUnderTheFirstFreeIdOfItsListForItsLi
     manager().deleteAllCursors();
     EXPECT_TRUE(cursorLayers().isEmpty());
     EXPECT_TRUE(annotationLayers().isEmpty());
+}
+
+TEST_F(HViewCursorTest, theLayerClassChoosesTheStructureAndTheListOfTheLayer)
+{
+    using LayerClass = HViewCursor::LayerClass;
+    const struct
+    {
+        LayerClass layerClass;
+        bool annotation;
+        int points;
+        QString typeName;
+    } cases[] = {
+        {LayerClass::plain, false, 1, LayerProperties::typeName()},
+        {LayerClass::twoPoint, false, 2, TwoPointCursorProperties::typeName()},
+        {LayerClass::region, false, 4, RegionCursorProperties::typeName()},
+        {LayerClass::annotation, true, 4, AnnotationCursorProperties::typeName()},
+    };
+    for (const auto &c : cases) {
+        TestCursor cursor(view.get(), -1, manager().cursorsAxes(), annotationKind, true, c.annotation, nullptr,
+                          c.layerClass, c.points);
+        // The box structures find no wedge on the probe of the test's file
+        // for their readings' frames: that much is logged.
+        for (const QString &error : takeLoggedErrors())
+            EXPECT_TRUE(error.contains(QLatin1String("no wedge"))
+                        || error.contains(QLatin1String("placed at the origin")))
+                << qPrintable(error);
+        hmi::param::ParamLocker locker;
+        LayerProperties *layer = cursor.layer();
+        ASSERT_NE(layer, nullptr) << c.typeName.toStdString();
+        EXPECT_EQ(layer->elementTypeName(), c.typeName);
+        EXPECT_EQ(layer->points()->childCount(), c.points) << c.typeName.toStdString();
+        const LiveDataSource *live = file->liveDataSource();
+        hmi::param::ParamList *list = c.annotation ? live->moreCursors() : live->cursors();
+        EXPECT_TRUE(list->hasChild(cursor.id()) && list->child(cursor.id()) == layer) << c.typeName.toStdString();
+    }
+    EXPECT_TRUE(cursorLayers().isEmpty());
+    EXPECT_TRUE(annotationLayers().isEmpty());
+}
+
+TEST_F(HViewCursorTest, aLayerFollowsTheDataPositionUnlessAnAxisIsTheScanASecondXOrAPlainAxis)
+{
+    const struct
+    {
+        int first;
+        int second;
+        bool follows;
+    } cases[] = {{XAxisKind, ZAxisKind, true},
+                 {FocalLawAxisKind, MetalPathAxisKind, true},
+                 {SecondYAxisKind, ZAxisKind, false},
+                 {XAxisKind, SecondXAxisKind, false},
+                 {PlainAxisKind, AmplitudeAxisKind, false},
+                 {YAxisKind, AmplitudeAxisKind, true}};
+    for (const auto &c : cases) {
+        TestCursor cursor(view.get(), -1, AxisPair(Axis(c.first), Axis(c.second), false, false, false), selectableKind,
+                          true, false, nullptr);
+        hmi::param::ParamLocker locker;
+        EXPECT_EQ(cursor.layer()->followSource()->value(), c.follows) << "axes " << c.first << " and " << c.second;
+    }
+    TestCursor withoutAxes(view.get(), -1, AxisPair(), selectableKind, true, false, nullptr);
+    hmi::param::ParamLocker locker;
+    EXPECT_TRUE(withoutAxes.layer()->followSource()->value());
 }
 
 TEST_F(HViewCursorTest, aCursorWhoseLayerIsGoneStillEnds)

@@ -29,15 +29,15 @@ using hmi::param::ParamLocker;
 namespace {
 
 // The box's own axes, whatever the view's cursors use.
-AxisPair angularAxes()
+AxisPair angularAxes(bool option2 = false, bool option3 = false)
 {
-    return AxisPair(Axis(FocalLawAxisKind), Axis(MetalPathAxisKind), true, false, false);
+    return AxisPair(Axis(FocalLawAxisKind), Axis(MetalPathAxisKind), true, option2, option3);
 }
 
 } // namespace
 
 AngularBoxCursor::AngularBoxCursor(int layerId, HView *view)
-    : BoxCursor(layerId, view, angularAxes(), kind)
+    : BoxCursor(layerId, view, angularAxes(), kind, false)
 {
 }
 
@@ -68,6 +68,11 @@ void AngularBoxCursor::attach(HViewCursorManager &)
                        .arg(QLatin1String(currentThreadLogName()), id(), view()->fileKey(),
                             QString::fromLocal8Bit(error.what())));
     }
+}
+
+void AngularBoxCursor::setCursorsAxes(const AxisPair &axes)
+{
+    setAxes(angularAxes(axes.option2(), axes.option3()));
 }
 
 QPoint AngularBoxCursor::pixelOf(int law, int sample) const

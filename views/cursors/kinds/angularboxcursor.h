@@ -39,6 +39,9 @@ public:
     // share their amplitude. A tie that fails is logged as a warning and
     // the box goes on with the ties made so far.
     void attach(HViewCursorManager &manager) override;
+    // The box keeps its own axes, taking the view's second and third
+    // options only.
+    void setCursorsAxes(const AxisPair &axes) override;
     // Under the parameter lock, for a placed box: the corners' pixels, the
     // arcs and the hit areas; the view repaints when they changed.
     void prepare() override;

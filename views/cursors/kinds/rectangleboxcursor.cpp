@@ -8,6 +8,7 @@
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/cursorreadings.h"
 #include "config/layers/layerproperties.h"
+#include "config/layers/linkableleaf.h"
 #include "config/layers/linkedparamvalues.h"
 #include "config/layers/sourcescan.h"
 #include "config/scan/kindtaggednode.h"
@@ -21,8 +22,8 @@
 
 using hmi::param::ParamLocker;
 
-RectangleBoxCursor::RectangleBoxCursor(int layerId, HView *view, const AxisPair &axes)
-    : BoxCursor(layerId, view, axes, kind)
+RectangleBoxCursor::RectangleBoxCursor(int layerId, HView *view, const AxisPair &axes, bool isAnnotation)
+    : BoxCursor(layerId, view, axes, kind, isAnnotation)
 {
 }
 
@@ -79,8 +80,24 @@ void RectangleBoxCursor::attach(HViewCursorManager &)
     }
 }
 
+void RectangleBoxCursor::setCursorsAxes(const AxisPair &axes)
+{
+    ParamLocker locker;
+    setAxes(axes);
+    // Every tie runs through point 1 or 2.
+    if (LayerProperties *own = layer()) {
+        for (int index : {1, 2}) {
+            if (CursorMeasurements *point = own->point(index))
+                unlinkCursorChains(point);
+        }
+    }
+    attach(view()->cursorManager());
+}
+
 void RectangleBoxCursor::placeAt(int, int)
 {
+    if (isAnnotation())
+        return;
     try {
         ParamLocker locker;
         LayerProperties *own = layer();

@@ -38,11 +38,12 @@ public:
     using AngularBoxCursor::AngularBoxCursor;
     void deselect() override {}
     void onViewEvent(const QList<SampleBlock> &, int, int) override {}
-    void setCursorsAxes(const AxisPair &) override {}
     void step(int, int) override {}
     void beginDrag(int, int, int) override {}
     void dragTo(int &, int, int, int) override {}
-    void onAxesChanged() override {}
+    void onAxesChanged() override { ++axesChanges; }
+
+    int axesChanges = 0;
 };
 
 // A corner: its law and its metal path.
@@ -251,6 +252,33 @@ TEST_F(AngularBoxCursorTest, aScanWithoutLawsLeavesTheBoxUnplacedWithoutGeometry
     const QMutexLocker guard = HViewCursor::lockCursor(box);
     EXPECT_TRUE(box->hitAreas().isEmpty());
     EXPECT_TRUE(box->firstArc().isEmpty());
+}
+
+TEST_F(AngularBoxCursorTest, theBoxKeepsItsOwnAxesAndTakesOnlyTheLastTwoOptionsOfTheView)
+{
+    AngularBox *box = addBox();
+    const Corner before = cornerOf(box, 3);
+    // The view's options, and the box's options after it takes them.
+    const struct
+    {
+        bool given[3];
+        bool stored[3];
+    } cases[] = {{{false, true, false}, {true, true, false}}, {{false, false, true}, {true, false, true}}};
+    for (const auto &c : cases) {
+        box->axesChanges = 0;
+        box->setCursorsAxes(AxisPair(Axis(XAxisKind), Axis(ZAxisKind), c.given[0], c.given[1], c.given[2]));
+        EXPECT_EQ(box->axesChanges, 1);
+        ParamLocker locker;
+        const AxisPair &axes = box->layer()->axes();
+        ASSERT_TRUE(axes.first() && axes.second());
+        EXPECT_EQ(axes.first()->kind(), FocalLawAxisKind);
+        EXPECT_EQ(axes.second()->kind(), MetalPathAxisKind);
+        EXPECT_EQ(axes.option1(), c.stored[0]);
+        EXPECT_EQ(axes.option2(), c.stored[1]);
+        EXPECT_EQ(axes.option3(), c.stored[2]);
+    }
+    EXPECT_EQ(cornerOf(box, 3).law, before.law);
+    EXPECT_DOUBLE_EQ(cornerOf(box, 3).path, before.path);
 }
 
 TEST_F(AngularBoxCursorTest, placingAtAPixelAndTheWheelOnlyLog)

@@ -9,6 +9,9 @@
 
 #include "views/framework/axis.h"
 
+#include "document/live/livedatasource.h"
+
+#include "config/layers/annotationcursorproperties.h"
 #include "config/layers/axiskindid.h"
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/cursorreadings.h"
@@ -33,12 +36,19 @@ public:
     void prepare() override {}
     void deselect() override {}
     void onViewEvent(const QList<SampleBlock> &, int, int) override {}
-    void setCursorsAxes(const AxisPair &) override {}
     void step(int, int) override {}
     void beginDrag(int, int, int) override {}
     void dragTo(int &, int, int, int) override {}
-    void onAxesChanged() override {}
+    void onAxesChanged() override { ++axesChanges; }
+
+    int axesChanges = 0;
 };
+
+// Which corners share a coordinate: the x ties and the z ties of a box
+// on the axes (x, z), and the other way round on (z, x).
+using TieTable = bool[4][4];
+const TieTable firstSharers = {{1, 1, 0, 0}, {1, 1, 0, 0}, {0, 0, 1, 1}, {0, 0, 1, 1}};
+const TieTable secondSharers = {{1, 0, 1, 0}, {0, 1, 0, 1}, {1, 0, 1, 0}, {0, 1, 0, 1}};
 
 // A corner: its x and z.
 struct Corner
@@ -56,10 +66,12 @@ protected:
     {
         CursorTest::SetUp();
         view.reset();
-        view.reset(new TestView(
-            fileKey,
-            addScan(QStringLiteral("sector"), {{10, 0, 14, 20}, {20, 0, 27, 20}, {30, 0, 39, 20}, {40, 0, 52, 20}})));
+        sectorKey =
+            addScan(QStringLiteral("sector"), {{10, 0, 14, 20}, {20, 0, 27, 20}, {30, 0, 39, 20}, {40, 0, 52, 20}});
+        view.reset(new TestView(fileKey, sectorKey));
     }
+
+    QString sectorKey;
 
     QString addScan(const QString &name, const QVector<SpreadBeamsSolver::Ends> &beams)
     {
@@ -80,9 +92,9 @@ protected:
 
     // A box on the view's cursor axes, locked before its registration when
     // asked.
-    RectangleBox *addBox(bool locked = false)
+    RectangleBox *addBox(bool locked = false, bool annotation = false)
     {
-        auto *box = new RectangleBox(-1, view.get(), manager().cursorsAxes());
+        auto *box = new RectangleBox(-1, view.get(), manager().cursorsAxes(), annotation);
         if (locked) {
             ParamLocker locker;
             box->layer()->locked()->setValue(true);
@@ -98,6 +110,29 @@ protected:
         return Corner{Axis(XAxisKind).value(point), Axis(ZAxisKind).value(point)};
     }
 
+    // The ties of x, z and the amplitude between every two corners.
+    static void expectTies(RectangleBox *box, const TieTable &sharesX, const TieTable &sharesZ, const std::string &when)
+    {
+        ParamLocker locker;
+        LayerProperties *layer = box->layer();
+        const auto x = [layer](int i) -> LinkableLeaf & {
+            return dynamic_cast<LinkableLeaf &>(*layer->point(i)->dataCoordinates()->reading(0));
+        };
+        const auto z = [layer](int i) -> LinkableLeaf & {
+            return dynamic_cast<LinkableLeaf &>(*layer->point(i)->dataCoordinates()->reading(2));
+        };
+        const auto amplitude = [layer](int i) -> LinkableLeaf & { return *layer->point(i)->amplitude(); };
+        for (int i = 0; i < 4; ++i) {
+            for (int j = 0; j < 4; ++j) {
+                if (i == j)
+                    continue;
+                EXPECT_EQ(x(i).isChainedTo(x(j)), sharesX[i][j]) << "x of " << i << " and " << j << ", " << when;
+                EXPECT_EQ(z(i).isChainedTo(z(j)), sharesZ[i][j]) << "z of " << i << " and " << j << ", " << when;
+                EXPECT_TRUE(amplitude(i).isChainedTo(amplitude(j))) << i << " and " << j << ", " << when;
+            }
+        }
+    }
+
     static void expectRectangle(RectangleBox *box, const std::string &when)
     {
         const Corner c[4] = {cornerOf(box, 0), cornerOf(box, 1), cornerOf(box, 2), cornerOf(box, 3)};
@@ -110,33 +145,52 @@ protected:
 
 TEST_F(RectangleBoxCursorTest, theCornersAreTiedAlongBothAxesAndByAmplitudeAlsoWhenTheBoxIsLocked)
 {
-    // Which corners share their x, their z and their amplitude.
-    const bool sharesX[4][4] = {{1, 1, 0, 0}, {1, 1, 0, 0}, {0, 0, 1, 1}, {0, 0, 1, 1}};
-    const bool sharesZ[4][4] = {{1, 0, 1, 0}, {0, 1, 0, 1}, {1, 0, 1, 0}, {0, 1, 0, 1}};
     for (bool locked : {false, true}) {
         RectangleBox *box = addBox(locked);
-        ParamLocker locker;
-        LayerProperties *layer = box->layer();
-        EXPECT_EQ(layer->locked()->value(), locked) << "the lock is as it was";
-        const auto x = [layer](int i) -> LinkableLeaf & {
-            return dynamic_cast<LinkableLeaf &>(*layer->point(i)->dataCoordinates()->reading(0));
-        };
-        const auto z = [layer](int i) -> LinkableLeaf & {
-            return dynamic_cast<LinkableLeaf &>(*layer->point(i)->dataCoordinates()->reading(2));
-        };
-        const auto amplitude = [layer](int i) -> LinkableLeaf & { return *layer->point(i)->amplitude(); };
-        for (int i = 0; i < 4; ++i) {
-            for (int j = 0; j < 4; ++j) {
-                if (i == j)
-                    continue;
-                EXPECT_EQ(x(i).isChainedTo(x(j)), sharesX[i][j])
-                    << "x of " << i << " and " << j << " locked " << locked;
-                EXPECT_EQ(z(i).isChainedTo(z(j)), sharesZ[i][j])
-                    << "z of " << i << " and " << j << " locked " << locked;
-                EXPECT_TRUE(amplitude(i).isChainedTo(amplitude(j))) << i << " and " << j << " locked " << locked;
-            }
+        {
+            ParamLocker locker;
+            EXPECT_EQ(box->layer()->locked()->value(), locked) << "the lock is as it was";
         }
+        expectTies(box, firstSharers, secondSharers, "locked " + std::to_string(locked));
     }
+}
+
+TEST_F(RectangleBoxCursorTest, newAxesAreStoredAndTheCornersAreTiedAfreshAlongThem)
+{
+    RectangleBox *box = addBox();
+    box->axesChanges = 0;
+    box->setCursorsAxes(AxisPair(Axis(ZAxisKind), Axis(XAxisKind), false, true, false));
+    EXPECT_EQ(box->axesChanges, 1);
+    {
+        ParamLocker locker;
+        const AxisPair &axes = box->layer()->axes();
+        ASSERT_TRUE(axes.first() && axes.second());
+        EXPECT_EQ(axes.first()->kind(), ZAxisKind);
+        EXPECT_EQ(axes.second()->kind(), XAxisKind);
+        EXPECT_TRUE(axes.option2());
+    }
+    // The x ties now join the corners that shared their z.
+    expectTies(box, secondSharers, firstSharers, "on the axes (z, x)");
+    // The two opposite corners keep their place, the others follow them.
+    const Corner placed[4] = {{10, 0}, {52, 0}, {10, 20}, {52, 20}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(cornerOf(box, i).x, placed[i].x, 1e-6) << "corner " << i;
+        EXPECT_NEAR(cornerOf(box, i).z, placed[i].z, 1e-6) << "corner " << i;
+    }
+}
+
+TEST_F(RectangleBoxCursorTest, axesForABoxWhoseLayerIsGoneAreLoggedAndChangeNothing)
+{
+    RectangleBox *box = addBox();
+    box->axesChanges = 0;
+    {
+        ParamLocker locker;
+        hmi::param::ParamList *list = file->liveDataSource()->cursors();
+        list->remove(list->child(box->id()));
+    }
+    box->setAxes(AxisPair(Axis(ZAxisKind), Axis(XAxisKind), false, false, false));
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("takes no axes")));
+    EXPECT_EQ(box->axesChanges, 0);
 }
 
 TEST_F(RectangleBoxCursorTest, aNewBoxSpansTheFirstAndTheLastBeamAndStaysARectangleWhenACornerCrosses)
@@ -162,6 +216,40 @@ TEST_F(RectangleBoxCursorTest, aNewBoxSpansTheFirstAndTheLastBeamAndStaysARectan
     }
 }
 
+TEST_F(RectangleBoxCursorTest, anAnnotationLivesInTheAnnotationListAndMeasuresAlongTheDomainsOfItsViewType)
+{
+    // The view type, and the annotation's two domains on it; the structure
+    // starts with 0 and 1.
+    const struct
+    {
+        int viewType;
+        int firstDomain;
+        int secondDomain;
+    } cases[] = {{2, 0, 2}, {7, 0, 2}, {10, 0, 2}, {24, 0, 2}, {0, 1, 2}, {8, 1, 2}, {3, 0, 1}, {9, 0, 1}};
+    for (const auto &c : cases) {
+        view.reset();
+        view.reset(new TestView(fileKey, sectorKey, QString(), c.viewType));
+        RectangleBox *annotation = addBox(false, true);
+        RectangleBox *extraction = addBox();
+        ParamLocker locker;
+        const LiveDataSource *live = file->liveDataSource();
+        auto *annotationLayer = dynamic_cast<AnnotationCursorProperties *>(annotation->layer());
+        ASSERT_NE(annotationLayer, nullptr) << "view type " << c.viewType;
+        EXPECT_TRUE(live->moreCursors()->hasChild(annotation->id())) << "view type " << c.viewType;
+        EXPECT_EQ(annotationLayer->firstDomain, c.firstDomain) << "view type " << c.viewType;
+        EXPECT_EQ(annotationLayer->secondDomain, c.secondDomain) << "view type " << c.viewType;
+        EXPECT_FALSE(annotationLayer->movedLeaf()->value()) << "an annotation is not fitted to the beams";
+
+        auto *extractionLayer = dynamic_cast<RegionCursorProperties *>(extraction->layer());
+        ASSERT_NE(extractionLayer, nullptr);
+        EXPECT_EQ(dynamic_cast<AnnotationCursorProperties *>(extractionLayer), nullptr);
+        EXPECT_TRUE(live->cursors()->hasChild(extraction->id()));
+        EXPECT_EQ(extractionLayer->firstDomain, 0) << "a cursor keeps its domains, view type " << c.viewType;
+        EXPECT_EQ(extractionLayer->secondDomain, 1) << "a cursor keeps its domains, view type " << c.viewType;
+        EXPECT_TRUE(extractionLayer->movedLeaf()->value());
+    }
+}
+
 TEST_F(RectangleBoxCursorTest, aBoxOnAScanWithoutBeamsStaysUnplaced)
 {
     view.reset();
@@ -173,7 +261,7 @@ TEST_F(RectangleBoxCursorTest, aBoxOnAScanWithoutBeamsStaysUnplaced)
 
 TEST_F(RectangleBoxCursorTest, aBoxWithoutAxesIsLoggedAsCriticalAndTiedOnlyByAmplitude)
 {
-    auto *box = new RectangleBox(-1, view.get(), AxisPair());
+    auto *box = new RectangleBox(-1, view.get(), AxisPair(), false);
     ASSERT_FALSE(manager().registerCursor(box).isEmpty());
     EXPECT_TRUE(tookLoggedError(QStringLiteral("has no axis to tie its corners along")));
     ParamLocker locker;
@@ -189,7 +277,7 @@ TEST_F(RectangleBoxCursorTest, aBoxWithoutAxesIsLoggedAsCriticalAndTiedOnlyByAmp
 TEST_F(RectangleBoxCursorTest, aBoxOnAxesThatAreNeitherXNorZStaysUnplacedAndTheWheelOnlyLogs)
 {
     auto *box = new RectangleBox(-1, view.get(),
-                                 AxisPair(Axis(FocalLawAxisKind), Axis(MetalPathAxisKind), false, false, false));
+                                 AxisPair(Axis(FocalLawAxisKind), Axis(MetalPathAxisKind), false, false, false), false);
     ASSERT_FALSE(manager().registerCursor(box).isEmpty());
     {
         ParamLocker locker;
