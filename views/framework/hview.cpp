@@ -488,6 +488,19 @@ void HView::setRenderData(const RenderInput &data)
     m_renderState->renderData = data;
 }
 
+void HView::applyRenderRequest(const RenderInput &request)
+{
+    renderRequest(request);
+    // The cursors' timers, layers and drawing live on the GUI thread: they
+    // read the rendering there, from copies taken now.
+    QList<SampleBlock> blocks;
+    if (request.kind == RenderInput::Frame)
+        blocks.append(request.frame);
+    else if (request.kind == RenderInput::FrameList)
+        blocks = request.frames;
+    m_cursorManager.postRendering(blocks, m_renderState->renderMode, m_renderState->lastStageKind);
+}
+
 void HView::runPass(int pass, void (HView::*run)(RenderState *))
 {
     if (!(m_defaultPasses & (1u << pass)))

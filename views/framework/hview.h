@@ -21,6 +21,7 @@ class DataViewParams;
 class FrameDecoder;
 class FrameSelection;
 class GridSettings;
+class HViewCursor;
 class HViewWorker;
 class QDomDocument;
 class QElapsedTimer;
@@ -115,6 +116,9 @@ public:
     // The optional render passes: a change builds the render list again.
     void setOptionalPassA(bool on);
     void setOptionalPassB(bool on);
+    // The view type's optional hooks, each only while its pass is on.
+    void callOptionalHookA();
+    void callOptionalHookB();
     bool isDefaultScale() const { return m_geometry.displayOptionB == 0; }
     int screenAxisMode() const { return m_geometry.screenAxisMode; }
     bool zoomMode() const { return m_geometry.zoomMode; }
@@ -126,6 +130,34 @@ public:
     RenderState *renderState() const { return m_renderState.get(); }
     ViewContentDescriptor *contentDescriptor() const { return m_contentDescriptor.get(); }
     HViewCursorManager &cursorManager() { return m_cursorManager; }
+    // The cursor kinds that the view adds by name.
+    enum CursorKind : int {
+        cartesianCursorKind = 1,
+        kind2CursorKind = 2,
+        angularCursorKind = 3,
+        freehandCursorKind = 4,
+        gateCursorKind = 5,
+        rectangleBoxCursorKind = 6,
+        frameExtractorCursorKind = 10
+    };
+    // Add a cursor of the kind with a layer of the id (-1 a fresh one)
+    // through the cursor manager; the id of the new cursor, empty when the
+    // manager refused.
+    QString addCartesianCursor(int layerId);
+    QString addKind2Cursor(int layerId);
+    QString addGateCursor(int layerId);
+    QString addRectangleBoxCursor(int layerId);
+    QString addFrameExtractorCursor(int layerId);
+    virtual QString addFreehandCursor(int layerId);
+    virtual QString addAngularCursor(int layerId);
+    // Refused, with an empty id, while the view has a cursor of kind 11 or
+    // its file holds no recorded data.
+    QString addSingleKind11Cursor(int layerId);
+    // Adds the hover cursor unless there is one or the file holds no
+    // recorded data.
+    void ensureKind16Cursor();
+    // Null deletes the selected cursor; locked and fixed cursors stay.
+    void deleteCursor(HViewCursor *cursor);
     const Axis &firstAxis() const { return m_firstAxis; }
     const Axis &secondAxis() const { return m_secondAxis; }
     // Depth of the view lock.
@@ -329,6 +361,10 @@ public:
     // Runs the stored reset operation; nothing without one.
     void resetToGeneration(int frameGeneration);
     RenderList &renderList();
+    // Run by the render thread, under the view lock, for each rendering
+    // before its render list: the view type's render request, then the
+    // rendering posted to the cursors, which read it on the GUI thread.
+    void applyRenderRequest(const RenderInput &request);
     // What the last rendering drew.
     const RenderInput &renderData() const;
     void setRenderData(const RenderInput &data);
@@ -344,6 +380,10 @@ protected:
     // Fill the render-request records; the view types override them, the
     // frame selection only for a data file.
     virtual void fillFrameSelection(FrameSelection &selection);
+    // Under the parameter lock: the file's frame store and, when it is
+    // open, the format version of its frame records; the keys stay as they
+    // are.
+    void fillFrameSource(FrameSelection &selection) const;
     virtual void fillFrameDecoder(FrameDecoder &decoder);
     virtual void fillReaderRequestA(AScanSettings &request);
     virtual void fillReaderRequestB(GridSettings &request);
@@ -416,6 +456,11 @@ protected:
     virtual void afterContentResizeB() {}
     // Run after each redraw of a data file's view.
     virtual void afterRedraw() {}
+    // The view type's share of a rendering, on the render thread under the
+    // view lock.
+    virtual void renderRequest(const RenderInput &) {}
+    virtual void optionalHookA() {}
+    virtual void optionalHookB() {}
     virtual void postConstructHook() {}
     // The render passes add the view type's steps to the render list.
     virtual void renderPass0(RenderState *state);

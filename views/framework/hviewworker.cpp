@@ -350,6 +350,7 @@ bool HViewWorker::renderInto(HView &view, RenderInput &input)
         }
     }
     view.setRenderData(input);
+    view.applyRenderRequest(input);
     for (const RenderStep &step : view.renderList())
         step(view.dataMapping(), view.geometry(), input);
     return true;

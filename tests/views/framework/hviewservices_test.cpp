@@ -9,11 +9,15 @@
 #include "views/framework/hviewworker.h"
 #include "views/framework/renderstate.h"
 
+#include "document/files/documentpropertykeys.h"
 #include "document/stages/ascanextractstage.h"
 #include "document/stages/ascansettings.h"
+#include "document/stages/frameselection.h"
 #include "document/stages/holdlateststage.h"
+#include "document/store/framestore.h"
 
 #include "config/analysisstateleaf.h"
+#include "config/configflags.h"
 #include "config/configroot.h"
 #include "config/part/partconfig.h"
 #include "config/preferencesbase.h"
@@ -32,6 +36,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QWheelEvent>
 #include <QWidget>
@@ -59,6 +64,7 @@ public:
     }
     ~ServiceView() override { shutdown(); }
 
+    using HView::fillFrameSource;
     using HView::setFileMode;
     using HView::setZoomModeCapable;
 
@@ -97,6 +103,8 @@ protected:
     void updateView() override { m_ptrJournal->append(QStringLiteral("update")); }
     void panHorizontal(double pixels) override { m_ptrJournal->append(QStringLiteral("pan x %1").arg(pixels)); }
     void panVertical(double pixels) override { m_ptrJournal->append(QStringLiteral("pan y %1").arg(pixels)); }
+    void optionalHookA() override { m_ptrJournal->append(QStringLiteral("hook A")); }
+    void optionalHookB() override { m_ptrJournal->append(QStringLiteral("hook B")); }
 
 private:
     void addPass(RenderState *state, int pass)
@@ -526,19 +534,20 @@ TEST_F(HViewServicesTest, arrowKeysMoveTheSelectedCursorOrPanTheZoomedView)
     EXPECT_EQ(journal, (QStringList{QStringLiteral("pan x 10"), QStringLiteral("pan y -5")}));
 }
 
-TEST_F(HViewServicesTest, theRenderPassesBuildTheListInTheirOrderWithTheOptionalPasses)
+TEST_F(HViewServicesTest, theRenderPassesBuildTheListInTheirOrderWithTheOptionalPassesAndHooks)
 {
     struct Case
     {
         bool passA;
         bool passB;
         QStringList passes;
+        QStringList hooks;
     };
     const Case cases[] = {
-        {false, false, {"pass 1", "pass 2", "pass 5"}},
-        {true, false, {"pass 1", "pass 2", "pass 5", "pass 6"}},
-        {false, true, {"pass 1", "pass 2", "pass 7", "pass 5"}},
-        {true, true, {"pass 1", "pass 2", "pass 7", "pass 5", "pass 6"}},
+        {false, false, {"pass 1", "pass 2", "pass 5"}, {}},
+        {true, false, {"pass 1", "pass 2", "pass 5", "pass 6"}, {"hook A"}},
+        {false, true, {"pass 1", "pass 2", "pass 7", "pass 5"}, {"hook B"}},
+        {true, true, {"pass 1", "pass 2", "pass 7", "pass 5", "pass 6"}, {"hook A", "hook B"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.passes.join(", ").toStdString());
@@ -550,6 +559,10 @@ TEST_F(HViewServicesTest, theRenderPassesBuildTheListInTheirOrderWithTheOptional
         view->renderPasses();
         EXPECT_EQ(journal, c.passes + c.passes);
         EXPECT_EQ(view->renderList().size(), c.passes.size());
+        journal.clear();
+        view->callOptionalHookA();
+        view->callOptionalHookB();
+        EXPECT_EQ(journal, c.hooks) << "each hook only while its pass is on";
     }
     journal.clear();
     EXPECT_EQ(view->ensureRenderState(), view->renderState());
@@ -557,6 +570,121 @@ TEST_F(HViewServicesTest, theRenderPassesBuildTheListInTheirOrderWithTheOptional
     view->renderList().clear();
     view->ensureRenderState();
     EXPECT_EQ(view->renderList().size(), 5) << "an empty list is built";
+}
+
+TEST_F(HViewServicesTest, theCursorOperationsAddTheirKindsThroughTheManagerUnderTheKindsRules)
+{
+    // Every kind but the gate's has a class here.
+    const QList<int> kinds{2, 3, 4, 6, 10, HViewCursorManager::fixedCursorKind, HViewCursorManager::hoverCursorKind};
+    for (const int kind : kinds) {
+        HViewCursorManager::registerKind(kind, [kind](HView *on, int layerId, const AxisPair &axes) {
+            return new TestCursor(on, layerId, axes, kind, true, false, nullptr);
+        });
+    }
+    struct Case
+    {
+        const char *what;
+        std::function<QString(HView &)> add;
+        // 0: refused.
+        int kind;
+        int kindWithoutData;
+        bool errorLine;
+    };
+    const Case cases[] = {
+        {"cartesian", [](HView &v) { return v.addCartesianCursor(-1); }, 1, 1, false},
+        {"kind 2", [](HView &v) { return v.addKind2Cursor(-1); }, 2, 2, false},
+        {"angular", [](HView &v) { return v.addAngularCursor(-1); }, 3, 3, false},
+        {"freehand", [](HView &v) { return v.addFreehandCursor(-1); }, 4, 4, false},
+        {"gate, without a class", [](HView &v) { return v.addGateCursor(-1); }, 0, 0, true},
+        {"rectangle box", [](HView &v) { return v.addRectangleBoxCursor(-1); }, 6, 6, false},
+        {"frame extractor", [](HView &v) { return v.addFrameExtractorCursor(-1); }, 10, 10, false},
+        {"kind 11", [](HView &v) { return v.addSingleKind11Cursor(-1); }, 11, 0, false},
+        {"a second kind 11", [](HView &v) { return v.addSingleKind11Cursor(-1); }, 0, 0, false},
+        {"hover",
+         [](HView &v) {
+             v.ensureKind16Cursor();
+             return v.cursorManager().count() ? v.cursorManager().cursorAt(v.cursorManager().count() - 1)->id()
+                                              : QString();
+         },
+         16, 0, false},
+    };
+    for (const bool recordedData : {false, true}) {
+        SCOPED_TRACE(recordedData ? "recorded data" : "no recorded data");
+        {
+            ParamLocker locker;
+            file->configRoot()->acquisitionDataFlag()->setValue(recordedData);
+        }
+        view = makeView();
+        ASSERT_EQ(view->hasAcquisitionData(), recordedData);
+        HViewCursorManager &manager = view->cursorManager();
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.what);
+            const int expected = recordedData ? c.kind : c.kindWithoutData;
+            const int before = manager.count();
+            const QString id = c.add(*view);
+            ASSERT_EQ(manager.count(), before + (expected ? 1 : 0));
+            if (expected) {
+                EXPECT_EQ(id, manager.cursorAt(before)->id());
+                EXPECT_EQ(manager.cursorAt(before)->kind(), expected);
+            } else if (c.errorLine) {
+                EXPECT_TRUE(id.isEmpty());
+                EXPECT_TRUE(tookLoggedError(QStringLiteral("no cursor class makes it")));
+            }
+        }
+        view->ensureKind16Cursor();
+        EXPECT_EQ(manager.count(), recordedData ? 8 : 6) << "one hover cursor at most";
+
+        // A null cursor stands for the selected one.
+        manager.selectCursorAt(1);
+        HViewCursor *first = manager.cursorAt(0);
+        HViewCursor *third = manager.cursorAt(2);
+        view->deleteCursor(nullptr);
+        ASSERT_EQ(manager.cursorAt(1), third);
+        view->deleteCursor(first);
+        EXPECT_EQ(manager.cursorAt(0), third);
+        EXPECT_EQ(manager.count(), recordedData ? 6 : 4);
+    }
+    for (const int kind : kinds)
+        HViewCursorManager::registerKind(kind, nullptr);
+}
+
+TEST_F(HViewServicesTest, theFrameSourceIsTheFilesStoreWithTheFormatVersionItsFileStates)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QVector<quint32> keys{4, 2};
+    struct Case
+    {
+        const char *what;
+        bool open;
+        QVariant version;
+        quint32 expected;
+    };
+    const Case cases[] = {
+        {"a store that is not open", false, QVariant(), 7},
+        {"a version the file does not state", true, QVariant(), 1},
+        {"a stated version", true, QVariant(qint64(11)), 11},
+    };
+    FrameStore *store = nullptr;
+    {
+        ParamLocker locker;
+        store = file->frameStore();
+    }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.open) {
+            store->open(folder.filePath(QStringLiteral("source.utdata")), FrameStore::OpenTruncated);
+            if (c.version.isValid())
+                store->setProperty(DocumentPropertyKeys::formatVersion(), c.version);
+        }
+        FrameSelection selection(nullptr, keys, 7);
+        view->fillFrameSource(selection);
+        EXPECT_EQ(selection.store, store);
+        EXPECT_EQ(selection.version, c.expected);
+        EXPECT_EQ(selection.keys, keys) << "the keys stay";
+        if (c.open)
+            store->close(false);
+    }
 }
 
 TEST_F(HViewServicesTest, theContentResizeLaysOutOnlyADrawingAreaAndThenStartsTheThread)

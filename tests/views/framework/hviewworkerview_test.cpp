@@ -1,8 +1,9 @@
 // The render thread working for a view of a data file: the view's requests
 // reach it, it renders under the view lock through the view's render list,
-// frames of another settings generation reset the view, a view that takes
-// no frames is left alone, and an empty frame list clears the picture.
-#include "testview.h"
+// its renderings reach the cursors on the GUI thread, frames of another
+// settings generation reset the view, a view that takes no frames is left
+// alone, and an empty frame list clears the picture.
+#include "../cursors/testcursor.h"
 
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/hviewlock.h"
@@ -31,8 +32,11 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <atomic>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -96,9 +100,19 @@ public:
     std::atomic<int> steps{0};
     std::atomic<int> resets{0};
     std::atomic<int> lastKind{-1};
+    // Render requests, and those that came before the render list under
+    // the view lock on the render thread.
+    std::atomic<int> requests{0};
+    std::atomic<int> requestsInOrder{0};
 
 protected:
     void fillFrameSelection(FrameSelection &selection) override { selection = FrameSelection(m_store, m_keys, 3); }
+    void renderRequest(const RenderInput &) override
+    {
+        if (steps == requests && lockDepth() > 0 && QThread::currentThread() == renderThread())
+            ++requestsInOrder;
+        ++requests;
+    }
     void renderPass1(RenderState *state) override
     {
         state->renderList.append([this](DataMapping &, ViewGeometry &geometry, const RenderInput &input) {
@@ -133,6 +147,23 @@ public:
 
 public slots:
     void rendered() { ++count; }
+};
+
+// A cursor that notes the thread on which each rendering reaches it.
+class RenderingCursor : public TestCursor
+{
+public:
+    using TestCursor::TestCursor;
+
+    void onViewEvent(const QList<SampleBlock> &blocks, int renderMode, int lastStageKind) override
+    {
+        TestCursor::onViewEvent(blocks, renderMode, lastStageKind);
+        threads.append(QThread::currentThread());
+        modes = qMakePair(renderMode, lastStageKind);
+    }
+
+    QList<QThread *> threads;
+    QPair<int, int> modes;
 };
 
 class HViewWorkerViewTest : public OpenFileTest
@@ -185,6 +216,18 @@ protected:
         ASSERT_TRUE(waitUntil([done] { return done->load(); }));
         QCoreApplication::processEvents();
     }
+
+    // Waits for the render thread's steps without running the events of
+    // this thread, so that what it posts here piles up.
+    void awaitStepsWithoutEvents(int count)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (view->steps < count && clock.elapsed() < kStepTimeoutMs)
+            QThread::msleep(1);
+        ASSERT_EQ(view->steps, count);
+    }
+    static constexpr int kStepTimeoutMs = 10000;
 
     // Lays the view out, asks for a rendering and waits until the frames
     // are drawn.
@@ -241,6 +284,67 @@ TEST_F(HViewWorkerViewTest, aRenderingRequestReadsTheFramesAndRunsTheRenderListF
     EXPECT_FALSE(view->renderThread()->isRunning());
     view->resizeContent();
     EXPECT_FALSE(view->renderThread()->isRunning()) << "a view shut down renders no more";
+}
+
+TEST_F(HViewWorkerViewTest, eachBatchOfRenderingsReachesTheCursorsOnceOnTheGuiThread)
+{
+    constexpr int kind = HView::cartesianCursorKind;
+    HViewCursorManager::registerKind(kind, [](HView *on, int layerId, const AxisPair &axes) {
+        return new RenderingCursor(on, layerId, axes, kind, true, false, nullptr);
+    });
+    makeView();
+    ASSERT_FALSE(view->addCartesianCursor(-1).isEmpty());
+    auto *cursor = static_cast<RenderingCursor *>(view->cursorManager().cursorAt(0));
+    // The cursor's own queued work.
+    QCoreApplication::processEvents();
+    QThread *guiThread = QThread::currentThread();
+    HViewWorker *worker = view->renderThread();
+
+    struct Batch
+    {
+        const char *what;
+        std::function<void()> render;
+        int steps;
+        // The first sample of the one block the cursor reads; -1 no block.
+        int sample;
+    };
+    const Batch batches[] = {
+        {"three frames read",
+         [&] {
+             view->resizeContent();
+             view->requestRender();
+         },
+         kViewFrames, 100 + kViewFrames - 1},
+        {"the last frame again", [&] { view->paintContent(); }, 1, 100 + kViewFrames - 1},
+        {"an empty frame list", [&] { QMetaObject::invokeMethod(worker, [worker] { worker->slotFrameList({}); }); }, 1,
+         -1},
+    };
+    int steps = 0;
+    for (const Batch &b : batches) {
+        SCOPED_TRACE(b.what);
+        const int deliveries = cursor->threads.size();
+        b.render();
+        steps += b.steps;
+        awaitStepsWithoutEvents(steps);
+        EXPECT_EQ(cursor->threads.size(), deliveries) << "nothing reaches the cursor on the render thread";
+        QCoreApplication::processEvents();
+        ASSERT_EQ(cursor->threads.size(), deliveries + 1) << "the batch, once";
+        EXPECT_EQ(cursor->threads.last(), guiThread);
+        EXPECT_EQ(cursor->modes, qMakePair(1, 2)) << "the render mode and last stage kind of the chain";
+        if (b.sample < 0) {
+            EXPECT_TRUE(cursor->receivedBlocks.isEmpty());
+        } else {
+            ASSERT_EQ(cursor->receivedBlocks.size(), 1);
+            EXPECT_EQ(cursor->receivedBlocks.first().sample(0), b.sample) << "the latest rendering";
+            EXPECT_TRUE(cursor->receivedBlocks.first().ownsSamples());
+        }
+    }
+    drain();
+    EXPECT_EQ(cursor->threads.size(), int(std::size(batches)));
+    EXPECT_EQ(view->requests, steps);
+    EXPECT_EQ(view->requestsInOrder, steps) << "the view type's request comes first, on the render thread";
+    view.reset();
+    HViewCursorManager::registerKind(kind, nullptr);
 }
 
 TEST_F(HViewWorkerViewTest, viewTypes25To27RedrawOnceTheRequestsPauseAndOthersAtOnce)
