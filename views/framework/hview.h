@@ -429,14 +429,11 @@ public:
     // else the message to show: the frame-extractor and fixed layers are not
     // removed this way, and a failure names the layer and why.
     virtual QString removeLayer(const QString &layerId);
-    // The add operations of the view types, each with the saved layer id
-    // (-1 a fresh one); the new cursor's id, empty when refused. The angular
-    // and freehand cursors come from the cursor manager; the base makes no
-    // angular-box, view-specific or hyperbolic cursor.
+    // The add operations that only view types fill, each with the saved
+    // layer id (-1 a fresh one); the new cursor's id, empty when refused. The
+    // base makes no angular-box, view-specific or hyperbolic cursor.
     virtual QString addAngularBoxCursor(int layerId);
-    virtual QString addAngularCursor(int layerId);
     virtual QString addViewSpecificCursor(int layerId);
-    virtual QString addFreehandCursor(int layerId);
     virtual QString addHyperbolicCursor(int layerId);
 
 private:

@@ -20,17 +20,10 @@
 
 namespace hviewcursorlayers {
 
-// The layer kinds by what remakes them.
+// The layer kinds that are no cursor kind of the view's own.
 enum LayerKind : int {
     dataSourceKind = 0,
-    cartesianKind = 1,
-    secondPointKind = 2,
-    angularKind = 3,
-    freehandKind = 4,
-    gateKind = 5,
-    rectangleBoxKind = 6,
-    angularBoxKind = 7,
-    frameExtractorKind = HView::viewSpecificLayerKind
+    angularBoxKind = 7
 };
 
 QString errorText(const std::exception &error)
@@ -56,17 +49,17 @@ QString HView::createCursorFromRecord(qint32 layerKind, const QDomDocument &snap
         id = layer->objectName();
         break;
     }
-    case cartesianKind:
-    case secondPointKind:
-    case gateKind:
-    case rectangleBoxKind:
+    case cartesianCursorKind:
+    case kind2CursorKind:
+    case gateCursorKind:
+    case rectangleBoxCursorKind:
     case HViewCursorManager::fixedCursorKind:
         id = m_cursorManager.addCursor(layerKind, layerId);
         break;
-    case angularKind:
+    case angularCursorKind:
         id = addAngularCursor(layerId);
         break;
-    case freehandKind:
+    case freehandCursorKind:
         id = addFreehandCursor(layerId);
         break;
     case angularBoxKind:
@@ -99,7 +92,7 @@ QString HView::removeLayer(const QString &layerId)
                 throw HException(QStringLiteral("%1 is no layer of file %2").arg(layerId, m_fileKey),
                                  HException::MissingObject);
             const int kind = layer->kindValue();
-            if (kind == frameExtractorKind || kind == HViewCursorManager::fixedCursorKind)
+            if (kind == viewSpecificLayerKind || kind == HViewCursorManager::fixedCursorKind)
                 return tr("This cursor belongs to the view and cannot be removed on its own.");
             for (int index = 0; CursorMeasurements *point = layer->point(index); ++index)
                 unlinkCursorChains(point);
@@ -122,19 +115,9 @@ QString HView::addAngularBoxCursor(int)
     return QString();
 }
 
-QString HView::addAngularCursor(int layerId)
-{
-    return m_cursorManager.addCursor(hviewcursorlayers::angularKind, layerId);
-}
-
 QString HView::addViewSpecificCursor(int)
 {
     return QString();
-}
-
-QString HView::addFreehandCursor(int layerId)
-{
-    return m_cursorManager.addCursor(hviewcursorlayers::freehandKind, layerId);
 }
 
 QString HView::addHyperbolicCursor(int)
