@@ -90,11 +90,9 @@ bool DomBytesWriter::writeNodes(QDomNode node, int depth, int floor, bool copied
 {
     // A copy is placed among elements: its root has no text beside it.
     while (!node.isNull()) {
-        const bool onFloor = depth == floor && copied;
         if (node.nodeType() == QDomNode::ElementNode) {
             const QDomElement element = node.toElement();
-            if (!writeStartTag(element, depth, !onFloor && element.previousSibling().isText(),
-                               !onFloor && element.nextSibling().isText(), copied))
+            if (!writeStartTag(element, depth, copied && depth == floor, copied))
                 return false;
             if (element.hasChildNodes()) {
                 node = element.firstChild();
@@ -109,7 +107,7 @@ bool DomBytesWriter::writeNodes(QDomNode node, int depth, int floor, bool copied
         while (depth > floor && node.nextSibling().isNull()) {
             node = node.parentNode();
             --depth;
-            writeEndTag(node.toElement(), depth, !(depth == floor && copied) && node.nextSibling().isText());
+            writeEndTag(node.toElement(), depth, copied && depth == floor);
         }
         if (copied && depth == floor)
             return true;
@@ -118,13 +116,13 @@ bool DomBytesWriter::writeNodes(QDomNode node, int depth, int floor, bool copied
     return true;
 }
 
-bool DomBytesWriter::writeStartTag(const QDomElement &element, int depth, bool textBefore, bool textAfter, bool copied)
+bool DomBytesWriter::writeStartTag(const QDomElement &element, int depth, bool amongElements, bool copied)
 {
     if (!element.namespaceURI().isNull())
         return false;
     settleSurrogate();
     reachDepth(depth + 1);
-    if (!textBefore)
+    if (amongElements || !element.previousSibling().isText())
         writeIndentation(depth);
     m_out += '<';
     writeName(element.tagName());
@@ -132,22 +130,25 @@ bool DomBytesWriter::writeStartTag(const QDomElement &element, int depth, bool t
     // the order QDomDocument writes them in; a copy's map is filled in the
     // order of its source's.
     const QDomNamedNodeMap attributes = element.attributes();
-    m_attributes.clear();
+    if (copied)
+        m_attributes.clear();
     for (int i = 0, count = attributes.length(); i < count; ++i) {
         const QDomAttr attribute = attributes.item(i).toAttr();
         if (!attribute.namespaceURI().isNull())
             return false;
-        m_attributes.append({attribute.name(), attribute.value()});
+        if (copied)
+            m_attributes.append({attribute.name(), attribute.value()});
+        else
+            writeAttribute(attribute.name(), attribute.value());
     }
     if (copied) {
         orderAsHash(m_attributes, m_ordered);
-        writeAttributes(m_ordered);
-    } else {
-        writeAttributes(m_attributes);
+        for (const Attribute &attribute : qAsConst(m_ordered))
+            writeAttribute(attribute.name, attribute.value);
     }
     if (!element.hasChildNodes()) {
         m_out += "/>";
-        writeLineEnd(textAfter);
+        writeLineEnd(element, amongElements);
         return true;
     }
     m_out += '>';
@@ -156,7 +157,7 @@ bool DomBytesWriter::writeStartTag(const QDomElement &element, int depth, bool t
     return true;
 }
 
-void DomBytesWriter::writeEndTag(const QDomElement &element, int depth, bool textAfter)
+void DomBytesWriter::writeEndTag(const QDomElement &element, int depth, bool amongElements)
 {
     settleSurrogate();
     if (!element.lastChild().isText())
@@ -164,23 +165,21 @@ void DomBytesWriter::writeEndTag(const QDomElement &element, int depth, bool tex
     m_out += "</";
     writeName(element.tagName());
     m_out += '>';
-    writeLineEnd(textAfter);
+    writeLineEnd(element, amongElements);
 }
 
-void DomBytesWriter::writeAttributes(const QVector<Attribute> &attributes)
+void DomBytesWriter::writeAttribute(const QString &name, const QString &value)
 {
-    for (const Attribute &attribute : attributes) {
-        m_out += ' ';
-        writeName(attribute.name);
-        m_out += "=\"";
-        writeEscaped(attribute.value, true, true, false, false);
-        m_out += '"';
-    }
+    m_out += ' ';
+    writeName(name);
+    m_out += "=\"";
+    writeEscaped(value, true, true, false, false);
+    m_out += '"';
 }
 
-void DomBytesWriter::writeLineEnd(bool textAfter)
+void DomBytesWriter::writeLineEnd(const QDomNode &node, bool amongElements)
 {
-    if (m_indent != -1 && !textAfter)
+    if (m_indent != -1 && (amongElements || !node.nextSibling().isText()))
         m_out += '\n';
 }
 
@@ -212,14 +211,16 @@ void DomBytesWriter::closeStreamedTag(bool children)
     m_out += '<';
     writeName(m_open.constLast());
     orderAsHash(m_attributes, m_ordered);
-    writeAttributes(m_ordered);
+    for (const Attribute &attribute : qAsConst(m_ordered))
+        writeAttribute(attribute.name, attribute.value);
     if (children) {
         m_out += '>';
         if (m_indent != -1)
             m_out += '\n';
     } else {
         m_out += "/>";
-        writeLineEnd(false);
+        if (m_indent != -1)
+            m_out += '\n';
     }
 }
 
@@ -232,7 +233,8 @@ void DomBytesWriter::endElement()
         m_out += "</";
         writeName(m_open.constLast());
         m_out += '>';
-        writeLineEnd(false);
+        if (m_indent != -1)
+            m_out += '\n';
     }
     m_open.removeLast();
 }

@@ -62,16 +62,18 @@ private:
     // The nodes from the node on, down its tree and on to its siblings,
     // until the walk climbs to the floor; of a copy, only the node's tree.
     bool writeNodes(QDomNode node, int depth, int floor, bool copied);
-    bool writeStartTag(const QDomElement &element, int depth, bool textBefore, bool textAfter, bool copied);
-    void writeEndTag(const QDomElement &element, int depth, bool textAfter);
+    // An element among elements (a copy's root) has no text beside it;
+    // another is asked.
+    bool writeStartTag(const QDomElement &element, int depth, bool amongElements, bool copied);
+    void writeEndTag(const QDomElement &element, int depth, bool amongElements);
     // The start tag of the element streamed last, once it is known whether
     // children follow.
     void closeStreamedTag(bool children);
-    void writeAttributes(const QVector<Attribute> &attributes);
+    void writeAttribute(const QString &name, const QString &value);
     // The attributes in the order of a fresh attribute map into which they
     // are set in the given order: QDomDocument keeps them in a QHash.
     static void orderAsHash(const QVector<Attribute> &set, QVector<Attribute> &ordered);
-    void writeLineEnd(bool textAfter);
+    void writeLineEnd(const QDomNode &node, bool amongElements);
     void writeIndentation(int depth);
     void writeName(const QString &name);
     void reachDepth(int depth);
