@@ -5,7 +5,7 @@
 // correspond one to one to the first's, unless the writer refuses it because
 // its split trees, made binary, nest deeper than any reader opens. The id
 // counter starts at 0 for every input, so that a reproducer behaves as it did
-// in the run.
+// in the run. The bytes written are those of the document the writer builds.
 #include "fuzzenvironment.h"
 
 #include "config/layers/layerproperties.h"
@@ -194,6 +194,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             return 0;
         finding(QStringLiteral("a read layout is not written: ") + error.message());
     }
+    // The bytes are streamed without building the document; they must be
+    // those the document gives. A context with nothing in it is no text.
+    LayoutXmlDoc document;
+    writeLayoutDoc(document, first);
+    if (!written.isEmpty() && document.toXmlBytes() != written)
+        finding(QStringLiteral("the written bytes are not those of the written document"));
     LayoutContext second;
     try {
         second.loadFromXmlText(written);

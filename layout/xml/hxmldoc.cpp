@@ -165,17 +165,29 @@ int HXmlDoc::nestingDepth(const QDomNode &node)
     return deepest + (node.isElement() ? 1 : 0);
 }
 
+void HXmlDoc::refuseTooDeepToWrite(int levels, const QString &path)
+{
+    if (levels <= kMaxDepth)
+        return;
+    if (path.isEmpty())
+        throw HException(tooDeepToWrite(), HException::FileFormat);
+    throw fileError(QT_TRANSLATE_NOOP("HXmlDoc", "Cannot save %1: %2"), path, tooDeepToWrite());
+}
+
 void HXmlDoc::save(const QString &path)
 {
-    if (nestingDepth(*this) > kMaxDepth)
-        throw fileError(QT_TRANSLATE_NOOP("HXmlDoc", "Cannot save %1: %2"), path, tooDeepToWrite());
+    refuseTooDeepToWrite(nestingDepth(*this), path);
+    saveBytes(path, hmi::param::domBytes(*this, kFileIndent));
+}
+
+void HXmlDoc::saveBytes(const QString &path, const QByteArray &bytes)
+{
     // The bytes go to a temporary file beside the target, which replaces it
     // only once every byte is written: a full disk never truncates the user's
     // layout or session.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw fileError(QT_TRANSLATE_NOOP("HXmlDoc", "Cannot save %1: %2"), path, file.errorString());
-    const QByteArray bytes = hmi::param::domBytes(*this, kFileIndent);
     if (file.write(bytes) != bytes.size() || !file.commit())
         throw fileError(QT_TRANSLATE_NOOP("HXmlDoc", "Cannot save %1: %2"), path, file.errorString());
     m_fileName = path;
@@ -183,7 +195,6 @@ void HXmlDoc::save(const QString &path)
 
 QByteArray HXmlDoc::toXmlBytes() const
 {
-    if (nestingDepth(*this) > kMaxDepth)
-        throw HException(tooDeepToWrite(), HException::FileFormat);
+    refuseTooDeepToWrite(nestingDepth(*this), QString());
     return hmi::param::domBytes(*this, kBytesIndent);
 }

@@ -40,8 +40,17 @@ public:
     // which no reader would open again (HException code 4).
     void save(const QString &path);
 
+    // Replaces the file by the bytes as save does, for a writer that streams
+    // the bytes of a document it does not build. The file name becomes the
+    // path.
+    void saveBytes(const QString &path, const QByteArray &bytes);
+
     // The embedded form, kept inside a data file or the settings store.
     QByteArray toXmlBytes() const;
+
+    // Throws code 4 when a document of so many element levels is not to be
+    // written: saved to the path, or, for an empty path, given as bytes.
+    static void refuseTooDeepToWrite(int levels, const QString &path);
 
     // The number of element levels of the node's tree, the node's own
     // included when it is an element.

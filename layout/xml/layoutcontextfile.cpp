@@ -1,6 +1,7 @@
 // The file operations of the layout context, read and written as layout XML.
 #include "layout/records/layoutcontext.h"
 
+#include "layout/xml/hxmldoc.h"
 #include "layout/xml/layoutxmldoc.h"
 #include "layout/xml/layoutxmlwriter.h"
 
@@ -48,6 +49,5 @@ QByteArray LayoutContext::toXmlText() const
     if (kind == SingleScan && sheets.empty() && files.isEmpty() && cursorLinks.isEmpty() && path.isEmpty()
         && layoutName.isEmpty() && layoutDescription.isEmpty())
         return QByteArray();
-    LayoutXmlDoc document;
-    return writeLayoutText(document, *this);
+    return writeLayoutBytes(*this, HXmlDoc::kBytesIndent);
 }

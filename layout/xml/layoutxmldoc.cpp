@@ -61,8 +61,7 @@ void LayoutXmlDoc::loadContextFromFile(LayoutContext &context, const QString &pa
 void LayoutXmlDoc::saveContextToFile(const LayoutContext &context, const QString &path)
 {
     try {
-        writeLayoutDoc(*this, context);
-        save(path);
+        saveBytes(path, writeLayoutBytes(context, kFileIndent, path));
     } catch (const HException &error) {
         throw wrappedError(layoutXmlDocText("Cannot save the layout %1: %2").arg(path, error.message()));
     }

@@ -6,6 +6,8 @@
 #include "layout/xml/layoutxmldoc.h"
 #include "layout/xml/layoutxmlformat.h"
 
+#include "param/core/dombytes.h"
+#include "param/core/dombyteswriter.h"
 #include "param/enums/enumtypes.h"
 #include "param/enums/enumvaluename.h"
 
@@ -13,6 +15,9 @@
 #include "support/logging.h"
 
 #include <QCoreApplication>
+#include <QStringList>
+
+#include <vector>
 
 using namespace LayoutXmlFormat;
 
@@ -39,30 +44,129 @@ QString extentText(int extent)
     return QString::number(uint(extent));
 }
 
+// Builds the document with QDomDocument: for writeLayoutDoc, and for the
+// bytes of a context whose contents hold nodes that only QDomDocument writes.
+class DomSink
+{
+public:
+    explicit DomSink(QDomDocument &document)
+        : m_document(document)
+    {
+    }
+
+    void writeDocumentType(const QString &name) { m_document = QDomDocument(name); }
+    void startElement(const QString &name) { m_open.push_back(m_document.createElement(name)); }
+    void addAttribute(const QString &name, const QString &value) { m_open.back().setAttribute(name, value); }
+    bool writeCopy(const QDomElement &element)
+    {
+        m_open.back().appendChild(m_document.importNode(element, true));
+        return true;
+    }
+    void endElement()
+    {
+        const QDomElement element = m_open.back();
+        m_open.pop_back();
+        if (m_open.empty())
+            m_document.appendChild(element);
+        else
+            m_open.back().appendChild(element);
+    }
+
+private:
+    QDomDocument &m_document;
+    std::vector<QDomElement> m_open;
+};
+
+// Writes the context into the sink: a DomSink, or a DomBytesWriter that
+// streams the same bytes without building the document. Attributes are set
+// in one order for both, on which the order they are written in depends.
+// The log lines wait for the end, so that a streamed write given up for a
+// content that needs the DOM logs nothing.
+template <typename Sink>
 class Writer
 {
 public:
-    Writer(QDomDocument &document, const LayoutContext &context)
-        : m_document(document)
+    Writer(Sink &sink, const LayoutContext &context)
+        : m_sink(sink)
         , m_context(context)
     {
     }
 
-    void writeNode(QDomElement &parent, const HLayoutDoc &layout, const LayoutDocSplit &node, int parentOrientation,
-                   int extent);
+    // False when the sink cannot write a content.
+    bool write();
+    void logLines() const
+    {
+        for (const QString &line : m_log)
+            logCritical(line);
+    }
 
 private:
+    bool writeNode(const HLayoutDoc &layout, const LayoutDocSplit &node, int parentOrientation, int extent);
     const LayoutDocItem *itemOf(const HLayoutDoc &layout, const LayoutDocSplit &leaf) const;
-    void writeItem(QDomElement &element, const LayoutDocItem &item);
-    void writeLayers(QDomElement &element, const std::vector<LayoutDocLayer> &layers, const char *tag);
+    void addItemAttributes(const LayoutDocItem &item);
+    bool writeItemChildren(const LayoutDocItem &item);
+    bool writeLayers(const std::vector<LayoutDocLayer> &layers, const QString &tag);
+    bool writeContent(const QDomDocument &content);
+    void writeLink(const LayoutCursorLink &link);
     int fileIndexOf(const QString &fileKey) const;
+    void attribute(const char *name, const QString &value) { m_sink.addAttribute(QLatin1String(name), value); }
+    void attribute(const char *name, int value) { attribute(name, QString::number(value)); }
 
-    QDomDocument &m_document;
+    Sink &m_sink;
     const LayoutContext &m_context;
+    QStringList m_log;
 };
 
-void Writer::writeNode(QDomElement &parent, const HLayoutDoc &layout, const LayoutDocSplit &node, int parentOrientation,
-                       int extent)
+template <typename Sink>
+bool Writer<Sink>::write()
+{
+    m_sink.writeDocumentType(QLatin1String(kRoot));
+    m_sink.startElement(QLatin1String(kRoot));
+    attribute(kVersion, kVersionNumber);
+    attribute(kLayoutName, m_context.layoutName);
+    attribute(kLayoutDescription, m_context.layoutDescription);
+    attribute(kLayoutPath, m_context.path);
+    if (m_context.kind == LayoutContext::MultiFile) {
+        m_sink.startElement(QLatin1String(kFileTable));
+        for (int index = 0; index < m_context.files.size(); ++index) {
+            m_sink.startElement(QLatin1String(kFile));
+            attribute(kFileNumber, index);
+            attribute(kFilePath, m_context.files.at(index).filePath);
+            m_sink.endElement();
+        }
+        m_sink.endElement();
+    }
+    for (const LayoutContext::SheetGroup &group : m_context.sheets) {
+        m_sink.startElement(QLatin1String(kSheetGroup));
+        for (const HLayoutDoc &layout : group) {
+            m_sink.startElement(QLatin1String(kSheet));
+            attribute(kSheetName, layout.name);
+            // Written as the only child of a parent across it: the reader
+            // tells the root's orientation from its children's extents.
+            const int orientation = layout.splitDescription.orientation;
+            if (orientation < LayoutDocSplit::Leaf || orientation > LayoutDocSplit::SideBySide)
+                throw writeError(writerText("Sheet \"%1\" has the orientation %2, "
+                                            "which is neither stacked nor side by side.")
+                                     .arg(layout.name)
+                                     .arg(orientation));
+            const int across =
+                orientation == LayoutDocSplit::SideBySide ? LayoutDocSplit::Stacked : LayoutDocSplit::SideBySide;
+            if (!writeNode(layout, layout.splitDescription, across, kRootExtent))
+                return false;
+            m_sink.endElement();
+        }
+        m_sink.endElement();
+    }
+    m_sink.startElement(QLatin1String(kCursorLinks));
+    for (const LayoutCursorLink &link : m_context.cursorLinks)
+        writeLink(link);
+    m_sink.endElement();
+    m_sink.endElement();
+    return true;
+}
+
+template <typename Sink>
+bool Writer<Sink>::writeNode(const HLayoutDoc &layout, const LayoutDocSplit &node, int parentOrientation, int extent)
 {
     if (!node.isLeaf()) {
         // The reader tells a node's orientation by the extents its children
@@ -79,16 +183,22 @@ void Writer::writeNode(QDomElement &parent, const HLayoutDoc &layout, const Layo
     const LayoutDocItem *item = node.isLeaf() ? itemOf(layout, node) : nullptr;
     // A pane without an item, as an empty sheet has, is an empty split
     // element: read back, it is such a pane again.
-    QDomElement element = m_document.createElement(QLatin1String(item ? kItem : stacked ? kRow : kColumn));
+    m_sink.startElement(QLatin1String(item ? kItem : stacked ? kRow : kColumn));
     if (item)
-        writeItem(element, *item);
-    for (const LayoutDocSplitChild &child : node.children)
-        writeNode(element, layout, child, node.orientation, child.extent);
-    element.setAttribute(QLatin1String(stacked ? kRowExtent : kColumnExtent), extentText(extent));
-    parent.appendChild(element);
+        addItemAttributes(*item);
+    attribute(stacked ? kRowExtent : kColumnExtent, extentText(extent));
+    if (item && !writeItemChildren(*item))
+        return false;
+    for (const LayoutDocSplitChild &child : node.children) {
+        if (!writeNode(layout, child, node.orientation, child.extent))
+            return false;
+    }
+    m_sink.endElement();
+    return true;
 }
 
-const LayoutDocItem *Writer::itemOf(const HLayoutDoc &layout, const LayoutDocSplit &leaf) const
+template <typename Sink>
+const LayoutDocItem *Writer<Sink>::itemOf(const HLayoutDoc &layout, const LayoutDocSplit &leaf) const
 {
     // The last record of the leaf, as the layout tree shows it.
     for (auto item = layout.items.rbegin(); item != layout.items.rend(); ++item) {
@@ -98,7 +208,8 @@ const LayoutDocItem *Writer::itemOf(const HLayoutDoc &layout, const LayoutDocSpl
     return nullptr;
 }
 
-int Writer::fileIndexOf(const QString &fileKey) const
+template <typename Sink>
+int Writer<Sink>::fileIndexOf(const QString &fileKey) const
 {
     if (fileKey.isEmpty())
         return -1;
@@ -111,46 +222,57 @@ int Writer::fileIndexOf(const QString &fileKey) const
                          .arg(fileKey));
 }
 
-void Writer::writeItem(QDomElement &element, const LayoutDocItem &item)
+template <typename Sink>
+void Writer<Sink>::addItemAttributes(const LayoutDocItem &item)
 {
-    element.setAttribute(QLatin1String(kItemType), item.itemType);
+    attribute(kItemType, item.itemType);
     if (item.subtype != -1) {
         const LayoutNameTable *table = itemSubtypeTable(item.itemType);
         if (!table) {
             // The reader gives such an item no subtype whatever it says.
-            logCritical(writerText("%1: an item of this type has no subtype; its subtype "
-                                   "is not saved.")
-                            .arg(item.itemType));
+            m_log << writerText("%1: an item of this type has no subtype; its subtype "
+                                "is not saved.")
+                         .arg(item.itemType);
         } else {
             const QString name = table->nameOf(item.subtype);
             if (name.isEmpty()) {
-                logCritical(writerText("%1: the subtype %2 has no name.").arg(item.itemType).arg(item.subtype));
+                m_log << writerText("%1: the subtype %2 has no name.").arg(item.itemType).arg(item.subtype);
                 throw writeError(writerText("An item of type %1 has the subtype %2, which "
                                             "has no name.")
                                      .arg(item.itemType)
                                      .arg(item.subtype));
             }
-            element.setAttribute(QLatin1String(kSubtype), name);
+            attribute(kSubtype, name);
         }
     }
     // A single-scan layout keeps the scan ids its items have, so that its
     // further sheets and items without views read back as they were.
     if (m_context.kind != LayoutContext::SingleScan || item.scanId != -1)
-        element.setAttribute(QLatin1String(kScanId), item.scanId);
+        attribute(kScanId, item.scanId);
     if (m_context.kind == LayoutContext::MultiFile)
-        element.setAttribute(QLatin1String(kFileIndex), fileIndexOf(item.fileKey));
+        attribute(kFileIndex, fileIndexOf(item.fileKey));
     if (!item.noSource)
-        element.setAttribute(QLatin1String(kSourceCursorId), item.sourceCursorId);
+        attribute(kSourceCursorId, item.sourceCursorId);
     if (item.secondSourceCursorId != -1)
-        element.setAttribute(QLatin1String(kSecondSourceCursorId), item.secondSourceCursorId);
-    const QDomElement content = item.content.documentElement();
-    if (!content.isNull())
-        element.appendChild(m_document.importNode(content, true));
-    writeLayers(element, item.cursors, kCursor);
-    writeLayers(element, item.secondLayers, kSecondLayer);
+        attribute(kSecondSourceCursorId, item.secondSourceCursorId);
 }
 
-void Writer::writeLayers(QDomElement &element, const std::vector<LayoutDocLayer> &layers, const char *tag)
+template <typename Sink>
+bool Writer<Sink>::writeItemChildren(const LayoutDocItem &item)
+{
+    return writeContent(item.content) && writeLayers(item.cursors, QLatin1String(kCursor))
+        && writeLayers(item.secondLayers, QLatin1String(kSecondLayer));
+}
+
+template <typename Sink>
+bool Writer<Sink>::writeContent(const QDomDocument &content)
+{
+    const QDomElement element = content.documentElement();
+    return element.isNull() || m_sink.writeCopy(element);
+}
+
+template <typename Sink>
+bool Writer<Sink>::writeLayers(const std::vector<LayoutDocLayer> &layers, const QString &tag)
 {
     for (const LayoutDocLayer &layer : layers) {
         const QString kindName = LayoutNameTable::layerKindNames().nameOf(layer.kind);
@@ -162,17 +284,18 @@ void Writer::writeLayers(QDomElement &element, const std::vector<LayoutDocLayer>
             throw writeError(writerText("A cursor of the layout has the id %1; ids are "
                                         "greater than 0.")
                                  .arg(layer.id));
-        QDomElement layerElement = m_document.createElement(QLatin1String(tag));
-        layerElement.setAttribute(QLatin1String(kLayerId), layer.id);
-        layerElement.setAttribute(QLatin1String(kLayerType), kindName);
-        const QDomElement content = layer.content.documentElement();
-        if (!content.isNull())
-            layerElement.appendChild(m_document.importNode(content, true));
-        element.appendChild(layerElement);
+        m_sink.startElement(tag);
+        attribute(kLayerId, layer.id);
+        attribute(kLayerType, kindName);
+        if (!writeContent(layer.content))
+            return false;
+        m_sink.endElement();
     }
+    return true;
 }
 
-QDomElement linkElement(QDomDocument &document, const LayoutCursorLink &link)
+template <typename Sink>
+void Writer<Sink>::writeLink(const LayoutCursorLink &link)
 {
     const int numbers[] = {link.ownerLayerId, link.ownerIndex, link.referencedLayerId, link.referencedIndex, link.code};
     for (const int number : numbers) {
@@ -181,68 +304,51 @@ QDomElement linkElement(QDomDocument &document, const LayoutCursorLink &link)
                                         "the negative number %1.")
                                  .arg(number));
     }
-    QDomElement element = document.createElement(QLatin1String(kLink));
-    element.setAttribute(QLatin1String(kFirstCursorId), link.ownerLayerId);
-    element.setAttribute(QLatin1String(kFirstIndex), link.ownerIndex);
-    element.setAttribute(QLatin1String(kSecondCursorId), link.referencedLayerId);
-    element.setAttribute(QLatin1String(kSecondIndex), link.referencedIndex);
+    m_sink.startElement(QLatin1String(kLink));
+    attribute(kFirstCursorId, link.ownerLayerId);
+    attribute(kFirstIndex, link.ownerIndex);
+    attribute(kSecondCursorId, link.referencedLayerId);
+    attribute(kSecondIndex, link.referencedIndex);
     // Kinds beyond the ten names are written as "TenWayChoice::n(BAD)",
     // which no reader takes.
-    element.setAttribute(QLatin1String(kAxisKind), hmi::param::enumValueName<TenWayChoice>(link.code));
-    return element;
+    attribute(kAxisKind, hmi::param::enumValueName<TenWayChoice>(link.code));
+    m_sink.endElement();
+}
+
+// The log lines of the write, also when it fails.
+template <typename Sink>
+bool writeAndLog(Writer<Sink> &writer)
+{
+    try {
+        const bool written = writer.write();
+        if (written)
+            writer.logLines();
+        return written;
+    } catch (const HException &) {
+        writer.logLines();
+        throw;
+    }
 }
 
 } // namespace
 
 void writeLayoutDoc(LayoutXmlDoc &document, const LayoutContext &context)
 {
-    QDomDocument &dom = document.document();
-    dom = QDomDocument(QLatin1String(kRoot));
-    QDomElement root = dom.createElement(QLatin1String(kRoot));
-    root.setAttribute(QLatin1String(kVersion), kVersionNumber);
-    root.setAttribute(QLatin1String(kLayoutName), context.layoutName);
-    root.setAttribute(QLatin1String(kLayoutDescription), context.layoutDescription);
-    root.setAttribute(QLatin1String(kLayoutPath), context.path);
-    if (context.kind == LayoutContext::MultiFile) {
-        QDomElement table = dom.createElement(QLatin1String(kFileTable));
-        for (int index = 0; index < context.files.size(); ++index) {
-            QDomElement file = dom.createElement(QLatin1String(kFile));
-            file.setAttribute(QLatin1String(kFileNumber), index);
-            file.setAttribute(QLatin1String(kFilePath), context.files.at(index).filePath);
-            table.appendChild(file);
-        }
-        root.appendChild(table);
-    }
-    Writer writer(dom, context);
-    for (const LayoutContext::SheetGroup &group : context.sheets) {
-        QDomElement groupElement = dom.createElement(QLatin1String(kSheetGroup));
-        for (const HLayoutDoc &layout : group) {
-            QDomElement sheet = dom.createElement(QLatin1String(kSheet));
-            sheet.setAttribute(QLatin1String(kSheetName), layout.name);
-            // Written as the only child of a parent across it: the reader
-            // tells the root's orientation from its children's extents.
-            const int orientation = layout.splitDescription.orientation;
-            if (orientation < LayoutDocSplit::Leaf || orientation > LayoutDocSplit::SideBySide)
-                throw writeError(writerText("Sheet \"%1\" has the orientation %2, "
-                                            "which is neither stacked nor side by side.")
-                                     .arg(layout.name)
-                                     .arg(orientation));
-            const int across =
-                orientation == LayoutDocSplit::SideBySide ? LayoutDocSplit::Stacked : LayoutDocSplit::SideBySide;
-            writer.writeNode(sheet, layout, layout.splitDescription, across, kRootExtent);
-            groupElement.appendChild(sheet);
-        }
-        root.appendChild(groupElement);
-    }
-    QDomElement links = dom.createElement(QLatin1String(kCursorLinks));
-    for (const LayoutCursorLink &link : context.cursorLinks)
-        links.appendChild(linkElement(dom, link));
-    root.appendChild(links);
-    dom.appendChild(root);
+    DomSink sink(document.document());
+    Writer<DomSink> writer(sink, context);
+    writeAndLog(writer);
 }
 
-QByteArray writeLayoutText(LayoutXmlDoc &document, const LayoutContext &context)
+QByteArray writeLayoutBytes(const LayoutContext &context, int indent, const QString &path)
 {
+    hmi::param::DomBytesWriter bytes(indent);
+    Writer<hmi::param::DomBytesWriter> writer(bytes, context);
+    if (writeAndLog(writer)) {
+        HXmlDoc::refuseTooDeepToWrite(bytes.deepest(), path);
+        return bytes.bytes();
+    }
+    LayoutXmlDoc document;
     writeLayoutDoc(document, context);
-    return document.toXmlBytes();
+    HXmlDoc::refuseTooDeepToWrite(HXmlDoc::nestingDepth(document), path);
+    return hmi::param::domBytes(document, indent);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class LayoutXmlDoc;
 class QByteArray;
 struct LayoutContext;
@@ -14,5 +16,10 @@ struct LayoutContext;
 // document nested deeper than the reader takes are refused by HXmlDoc.
 void writeLayoutDoc(LayoutXmlDoc &document, const LayoutContext &context);
 
-// The embedded form of the context: writeLayoutDoc, then the document's bytes.
-QByteArray writeLayoutText(LayoutXmlDoc &document, const LayoutContext &context);
+// The bytes HXmlDoc gives of the document writeLayoutDoc makes, indented by
+// the indent: streamed without building the document, except for a context
+// whose contents hold nodes that only QDomDocument writes. Refused as
+// writeLayoutDoc refuses, and a document nested deeper than HXmlDoc reads
+// as HXmlDoc refuses to save it to the path, or, for an empty path, to give
+// its bytes.
+QByteArray writeLayoutBytes(const LayoutContext &context, int indent, const QString &path = QString());

@@ -11,9 +11,11 @@
 #include "support/hexception.h"
 
 #include "common/loggederrors.h"
+#include "common/nesteddocuments.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDomElement>
 #include <QFile>
 #include <QHashFunctions>
 #include <QTemporaryDir>
@@ -235,6 +237,112 @@ TEST(LayoutXmlWriterTest, aSubtypeOfATypeWithoutSubtypesIsLoggedAndLeftOut)
                                  .firstChildElement();
     EXPECT_EQ(item.tagName(), QStringLiteral("Item"));
     EXPECT_FALSE(item.hasAttribute(QStringLiteral("subtype")));
+}
+
+// A content whose elements carry many attributes, which share buckets of
+// Qt's attribute hash, and text that needs escapes.
+QDomDocument crowdedContent(const QString &extra)
+{
+    QString attributes;
+    for (int i = 0; i < 24; ++i)
+        attributes += QStringLiteral(" s%1=\"%2\"").arg(i).arg(i * 3);
+    return elementDocument(QStringLiteral("options"),
+                           QStringLiteral("<options%1><grid%1>a &lt; b\t&#xd;c</grid>%2<pen width=\"2\"/></options>")
+                               .arg(attributes, extra));
+}
+
+TEST(LayoutXmlWriterTest, theBytesWrittenAreThoseOfTheDocumentTheWriterBuilds)
+{
+    struct Row
+    {
+        const char *what;
+        std::function<void(LayoutContext &)> change;
+    };
+    const Row rows[] = {
+        {"kind 0", [](LayoutContext &c) { c = sampleContext(LayoutContext::SingleScan); }},
+        {"kind 1", [](LayoutContext &c) { c = sampleContext(LayoutContext::SingleFile); }},
+        {"kind 2", [](LayoutContext &) {}},
+        {"contents with many attributes and text",
+         [](LayoutContext &c) {
+             c.sheets[0][0].items[1].content = crowdedContent(QString());
+             c.sheets[0][0].items[0].cursors[1].content = crowdedContent(QStringLiteral("<mark/>"));
+         }},
+        {"a content holding a comment, which only the DOM writes",
+         [](LayoutContext &c) { c.sheets[0][0].items[1].content = crowdedContent(QStringLiteral("<!-- kept -->")); }},
+    };
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("written.xml"));
+    for (const int seed : {0, -1}) {
+        qSetGlobalQHashSeed(seed);
+        for (const Row &row : rows) {
+            SCOPED_TRACE(row.what);
+            LayoutContext context = sampleContext(LayoutContext::MultiFile);
+            row.change(context);
+            // A subtype that is not saved is logged once however the bytes
+            // are written.
+            context.sheets[0][1].items[0].subtype = 4;
+            LayoutXmlDoc document;
+            writeLayoutDoc(document, context);
+            EXPECT_TRUE(tookLoggedError(QStringLiteral("LayoutItemDefault: an item of this type has no subtype")));
+            EXPECT_EQ(context.toXmlText(), document.toByteArray(HXmlDoc::kBytesIndent));
+            EXPECT_EQ(takeLoggedErrors().size(), 1);
+            context.saveToFile(path);
+            EXPECT_EQ(readWrittenFile(path), document.toByteArray(HXmlDoc::kFileIndent));
+            EXPECT_EQ(takeLoggedErrors().size(), 1);
+        }
+    }
+    qSetGlobalQHashSeed(-1);
+}
+
+TEST(LayoutXmlWriterTest, aLayoutNestedDeeperThanTheReaderTakesIsNotWritten)
+{
+    // The summary's item is the fourth level; its content nests below it.
+    constexpr int kItemLevel = 4;
+    struct Row
+    {
+        const char *what;
+        int contentLevels;
+        QByteArray extra;
+        bool written;
+    };
+    const Row rows[] = {
+        {"as deep as the reader takes", HXmlDoc::kMaxDepth - kItemLevel, QByteArray(), true},
+        {"one level deeper", HXmlDoc::kMaxDepth - kItemLevel + 1, QByteArray(), false},
+        {"one level deeper, written through the DOM", HXmlDoc::kMaxDepth - kItemLevel + 1, "<!-- c -->", false},
+        {"far deeper", 4 * HXmlDoc::kMaxDepth, QByteArray(), false},
+    };
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kept.xml"));
+    const QByteArray kept("<kept/>");
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(kept);
+        }
+        LayoutContext context = sampleContext(LayoutContext::MultiFile);
+        QDomDocument &content = context.sheets[0][1].items[0].content;
+        ASSERT_TRUE(content.setContent(nestedDocument("options", row.contentLevels, row.extra)));
+        if (row.written) {
+            LayoutContext back;
+            back.loadFromXmlText(context.toXmlText());
+            EXPECT_EQ(HXmlDoc::nestingDepth(back.sheets[0][1].items[0].content), row.contentLevels);
+            continue;
+        }
+        const std::function<void()> writes[] = {[&] { context.toXmlText(); }, [&] { context.saveToFile(path); }};
+        for (const auto &write : writes) {
+            try {
+                write();
+                ADD_FAILURE() << "written";
+            } catch (const HException &error) {
+                EXPECT_EQ(error.code(), HException::FileFormat);
+                EXPECT_TRUE(error.message().contains(QString::number(HXmlDoc::kMaxDepth)))
+                    << qPrintable(error.message());
+            }
+        }
+        EXPECT_EQ(readWrittenFile(path), kept);
+    }
 }
 
 } // namespace

@@ -2,11 +2,14 @@
 #include "common/testleaves.h"
 
 #include "param/core/dombytes.h"
+#include "param/core/dombyteswriter.h"
 #include "param/core/xmlsnapshot.h"
 
 #include <QDomElement>
+#include <QHashFunctions>
 
 #include <functional>
+#include <vector>
 
 using namespace hmi::param;
 using testing_leaves::IntLeaf;
@@ -114,6 +117,90 @@ TEST(DomBytes, writesTheBytesOfQDomDocument)
     };
     for (const Case &c : cases)
         expectQtBytes(c.make(), c.label);
+}
+
+// Builds through QDomDocument what a DomBytesWriter is given to stream.
+class DomBuilder
+{
+public:
+    void writeDocumentType(const QString &name) { document = QDomDocument(name); }
+    void startElement(const QString &name) { open.push_back(document.createElement(name)); }
+    void addAttribute(const QString &name, const QString &value) { open.back().setAttribute(name, value); }
+    bool writeCopy(const QDomElement &element)
+    {
+        open.back().appendChild(document.importNode(element, true));
+        return true;
+    }
+    void endElement()
+    {
+        const QDomElement element = open.back();
+        open.pop_back();
+        if (open.empty())
+            document.appendChild(element);
+        else
+            open.back().appendChild(element);
+    }
+
+    QDomDocument document;
+    std::vector<QDomElement> open;
+};
+
+// Many attributes share buckets of the attribute hash: the order they come
+// out in depends on the order they were set in and, for a copy, on the
+// order of its source.
+template <typename Sink>
+void streamedDocument(Sink &sink, const QDomDocument &source)
+{
+    sink.writeDocumentType(QStringLiteral("QuillonLayout"));
+    sink.startElement(QStringLiteral("layout"));
+    for (int i = 40; i > 0; --i)
+        sink.addAttribute(QStringLiteral("a%1").arg(i), QString::number(i));
+    sink.addAttribute(QStringLiteral("a7"), QStringLiteral("set twice"));
+    sink.startElement(QStringLiteral("empty"));
+    sink.endElement();
+    sink.startElement(QStringLiteral("item"));
+    sink.addAttribute(QStringLiteral("value"), kAwkwardText);
+    for (QDomElement e = source.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        sink.writeCopy(e);
+    sink.startElement(QStringLiteral("after"));
+    sink.endElement();
+    sink.endElement();
+    sink.startElement(QStringLiteral("only"));
+    sink.writeCopy(source.documentElement().firstChildElement(QStringLiteral("many")));
+    sink.endElement();
+    sink.endElement();
+}
+
+TEST(DomBytes, streamedElementsAndCopiesAreWrittenAsTheDocumentTheyWouldBuild)
+{
+    for (const int seed : {0, -1, -1}) {
+        qSetGlobalQHashSeed(seed);
+        const QDomDocument source = builtDocument();
+        for (int indent : kIndents) {
+            DomBuilder built;
+            streamedDocument(built, source);
+            DomBytesWriter streamed(indent);
+            streamedDocument(streamed, source);
+            EXPECT_EQ(streamed.bytes(), built.document.toByteArray(indent)) << "indent " << indent;
+            // Layout, item, the copy of "mixed" and what is inside it.
+            EXPECT_EQ(streamed.deepest(), 4);
+        }
+    }
+    qSetGlobalQHashSeed(-1);
+}
+
+TEST(DomBytes, aCopyHoldingWhatOnlyTheDocumentWritesIsNotStreamed)
+{
+    const char *const texts[] = {"<a><!-- c --></a>", "<a><b><?pi data?></b></a>", "<a><![CDATA[<x>]]></a>",
+                                 "<a xmlns=\"urn:x\"/>", "<a><b xmlns:y=\"urn:y\" y:c=\"1\"/></a>"};
+    for (const char *text : texts) {
+        SCOPED_TRACE(text);
+        QDomDocument source;
+        ASSERT_TRUE(source.setContent(QString::fromUtf8(text), true));
+        DomBytesWriter streamed(1);
+        streamed.startElement(QStringLiteral("layout"));
+        EXPECT_FALSE(streamed.writeCopy(source.documentElement()));
+    }
 }
 
 class DomBytesSnapshotTest : public ParamTreeTest
