@@ -75,24 +75,13 @@ protected:
     // two degrees further from the depth axis than the last.
     QString addScan(const QString &name, int lawCount)
     {
-        ParamLocker locker;
-        ConfigRoot *config = file->configRoot();
-        if (config->probes()->childCount() == 0)
-            config->probes()->createElement(QStringLiteral("probe"), ProbeConfig::typeName());
-        // With its wedge, through which the points' coordinates are read.
-        auto *probe = static_cast<ProbeConfig *>(config->probes()->childAt(0));
-        if (probe->wedgeList()->childCount() == 0)
-            probe->wedgeList()->append(WedgeParams::typeName());
-        SpreadBeamsSolver solver;
+        QVector<SpreadBeamsSolver::Ends> beams;
         for (int law = 0; law < lawCount; ++law) {
             const double angle = qDegreesToRadians(2.0 * law);
-            solver.beams.append({0.0, 0.0, beamLength * std::sin(angle), beamLength * std::cos(angle)});
+            beams.append({0.0, 0.0, beamLength * std::sin(angle), beamLength * std::cos(angle)});
         }
-        const ScopedRayPathSolver installed(&solver);
-        auto *made = static_cast<KindTaggedNode *>(config->scans()->createElement(name, BeamScan::typeName()));
-        static_cast<hmi::param::ComputedParam *>(made->scanParameters()->beamRecords())->updateIfNeeded();
-        scan = made;
-        return made->objectName();
+        scan = SpreadBeamsSolver::addScan(*file->configRoot(), name, beams);
+        return scan->objectName();
     }
 
     // The view's mapping of the scan's laws and samples to pixels.

@@ -75,19 +75,7 @@ protected:
 
     QString addScan(const QString &name, const QVector<SpreadBeamsSolver::Ends> &beams)
     {
-        ParamLocker locker;
-        ConfigRoot *config = file->configRoot();
-        if (config->probes()->childCount() == 0)
-            config->probes()->createElement(QStringLiteral("probe"), ProbeConfig::typeName());
-        auto *probe = static_cast<ProbeConfig *>(config->probes()->childAt(0));
-        if (probe->wedgeList()->childCount() == 0)
-            probe->wedgeList()->append(WedgeParams::typeName());
-        SpreadBeamsSolver solver;
-        solver.beams = beams;
-        const ScopedRayPathSolver installed(&solver);
-        auto *scan = static_cast<KindTaggedNode *>(config->scans()->createElement(name, BeamScan::typeName()));
-        static_cast<hmi::param::ComputedParam *>(scan->scanParameters()->beamRecords())->updateIfNeeded();
-        return scan->objectName();
+        return SpreadBeamsSolver::addScan(*file->configRoot(), name, beams)->objectName();
     }
 
     // A box on the view's cursor axes, locked before its registration when

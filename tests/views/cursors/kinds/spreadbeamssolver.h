@@ -1,7 +1,18 @@
 #pragma once
 
+#include "config/configroot.h"
+#include "config/probe/partgeometryboundlist.h"
+#include "config/probe/probeconfig.h"
+#include "config/probe/probelist.h"
 #include "config/scan/beamrecord.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/raypathsolver.h"
+#include "config/scan/scanlist.h"
+#include "config/scantypes/scantypes.h"
+#include "config/wedge/wedgeparams.h"
+
+#include "param/core/computedparam.h"
+#include "param/core/paramlocker.h"
 
 #include <QVector>
 
@@ -33,6 +44,25 @@ public:
             records.append(beam);
         }
         return RayPathStatus();
+    }
+
+    // A beam scan of these beams in the configuration, on its first probe,
+    // which gets a wedge (through which the points' coordinates are read)
+    // when it has none; the probe is made when there is none.
+    static KindTaggedNode *addScan(ConfigRoot &config, const QString &name, const QVector<Ends> &beams)
+    {
+        hmi::param::ParamLocker locker;
+        if (config.probes()->childCount() == 0)
+            config.probes()->createElement(QStringLiteral("probe"), ProbeConfig::typeName());
+        auto *probe = static_cast<ProbeConfig *>(config.probes()->childAt(0));
+        if (probe->wedgeList()->childCount() == 0)
+            probe->wedgeList()->append(WedgeParams::typeName());
+        SpreadBeamsSolver solver;
+        solver.beams = beams;
+        const ScopedRayPathSolver installed(&solver);
+        auto *scan = static_cast<KindTaggedNode *>(config.scans()->createElement(name, BeamScan::typeName()));
+        static_cast<hmi::param::ComputedParam *>(scan->scanParameters()->beamRecords())->updateIfNeeded();
+        return scan;
     }
 
     QVector<Ends> beams;
