@@ -128,6 +128,60 @@ struct DataMapping
     void storeFrameSamples(const ViewGeometry &geometry, const qint16 *samples, int count, const qint16 **outBuffer,
                            int *outLength) const;
 
+    // The value ranges of the view's sides and rulers, each written through
+    // (low, high); an operation that has no range for its input (a mode
+    // above 3, a divisor of 0, a missing profile) writes nothing.
+
+    // Sample-axis values of the geometry's sample range in a level view,
+    // counted from its first (and, unless excluded, leading) samples.
+    void indexRangeToValues(float *low, float *high, const ViewGeometry &geometry, bool excludeLeading) const;
+    // Sample-axis values of the geometry's sample range from the sample
+    // origin.
+    void blockRangeToValues(float *low, float *high, const ViewGeometry &geometry) const;
+    // The whole sample axis.
+    void fullRange(float *low, float *high) const;
+    // The scan-axis window that follows the current position, and the first
+    // line it shows (written to the pixel scale).
+    void axisRange(float *low, float *high, const ViewGeometry &geometry) const;
+    // The scan axis from half a step before its start to half a step past
+    // its end.
+    void scanAxisRange(float *low, float *high) const;
+    void valueRange(float *low, float *high) const;
+    // Index-axis values of the lines shown, from the pixel scale's line
+    // origin over its line extent.
+    void visibleIndexRange(float *low, float *high, const ViewGeometry &geometry) const;
+    // The visible index range of two encoded axes counting the index axis,
+    // the scan-axis range of one encoded axis counting the scan axis.
+    void encodedAxisRange(float *low, float *high, const ViewGeometry &geometry) const;
+    // Index-axis values of the geometry's frame-direction range.
+    void sampleRangeToTime(float *low, float *high, const ViewGeometry &geometry) const;
+    void lineIndexRange(float *low, float *high, const ViewGeometry &geometry) const;
+    // The extent of the beam fan in the part, from the scan's beam profile;
+    // clamps the geometry's frame-direction range into the profile. Takes
+    // the parameter lock; logs an error line when the file, the scan or a
+    // profile of beamCount beams is missing.
+    void beamGeometryRange(float *low, float *high, ViewGeometry *geometry) const;
+    // The third coordinates of points 0 and 1 of the view's data-source
+    // layer. Takes the parameter lock; raises the parameter system's
+    // exception when the view, its link or a point is missing.
+    void sourceItemRange(float *low, float *high) const;
+    // The geometry's levels on the display's amplitude scale.
+    void levelRange(float *low, float *high, const ViewGeometry &geometry) const;
+    // Beam numbers 1 to beamCount for numbered beams, else the first and
+    // last beam values.
+    void beamRange(float *low, float *high) const;
+    void beamRangeReversed(float *low, float *high) const;
+    // The pair the view type's range preset selects.
+    static void presetRange(float *low, float *high, const ViewGeometry &geometry);
+    // World extent of the picture: in float, and in double precision.
+    static void worldRangeX(float *low, float *high, const ViewGeometry &geometry);
+    static void worldRangeXPrecise(float *low, float *high, const ViewGeometry &geometry);
+    static void worldRangeY(float *low, float *high, const ViewGeometry &geometry);
+    // The float x range moved by the index-axis position in shown units.
+    void worldRangeXShifted(float *low, float *high, const ViewGeometry &geometry) const;
+    // The precise x range moved by the raw index-axis position.
+    void worldRangeXOffset(float *low, float *high, const ViewGeometry &geometry) const;
+
 private:
     void storeFrame(const ViewGeometry &geometry, qint64 lineLength, const qint16 *samples, int count,
                     const qint16 **outBuffer, int *outLength) const;

@@ -25,11 +25,6 @@ using namespace curveconstants;
 
 namespace renderstepcurve {
 
-quint8 aScanWidth()
-{
-    return quint8(viewAppearance().aScanLineWidth);
-}
-
 bool isCode(int v)
 {
     return std::abs(v) > largestAmplitude;
@@ -179,6 +174,11 @@ QList<QColor> colorsOf(const QList<QRgb> &words)
 
 using namespace renderstepcurve;
 
+quint8 aScanPenWidth()
+{
+    return quint8(viewAppearance().aScanLineWidth);
+}
+
 bool darkBackground(DrawingCanvas *canvas)
 {
     return canvas->colorRef() == darkFill;
@@ -196,7 +196,7 @@ void aScanPenStep(const DataMapping &, ViewGeometry *geometry, const qint16 *inp
                   int *outputCount)
 {
     if (geometry->canvas)
-        geometry->canvas->setPen(viewAppearance().aScanLineColor, aScanWidth(), false);
+        geometry->canvas->setPen(viewAppearance().aScanLineColor, aScanPenWidth(), false);
     passThrough(input, count, output, outputCount);
 }
 
@@ -206,7 +206,7 @@ void aScanContrastPenStep(const DataMapping &, ViewGeometry *geometry, const qin
     if (DrawingCanvas *canvas = geometry->canvas) {
         const ViewAppearance &appearance = viewAppearance();
         canvas->setPen(darkBackground(canvas) ? appearance.aScanLineColor : appearance.aScanLineHighContrastColor,
-                       aScanWidth(), false);
+                       aScanPenWidth(), false);
     }
     passThrough(input, count, output, outputCount);
 }
@@ -301,7 +301,7 @@ void regionMarkersStep(const DataMapping &, ViewGeometry *geometry, const CurveS
     const std::unique_ptr<OverlayAdapter> mapper = curveMapper(*geometry, &layout);
     const QPen kept = canvas->pen();
     const QRgb contrast = darkBackground(canvas) ? contrastDark : contrastLight;
-    const quint8 width = aScanWidth();
+    const quint8 width = aScanPenWidth();
 
     canvas->setPen(contrast, width, false);
     mapper->drawLine(canvas, fractionPosition(table, record.fractions[0]));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSize>
+#include <QtGlobal>
 
 class DrawingCanvas;
 struct CurveStepRecord;
@@ -16,6 +17,8 @@ struct ViewGeometry;
 // null input gives a null output and count 0. No step reads outside its
 // input or its tables. Steps run in the render pass under the view lock.
 
+// The A-scan pen's width of the appearance record, cut to 8 bits.
+quint8 aScanPenWidth();
 // The canvas fill colour is opaque black.
 bool darkBackground(DrawingCanvas *canvas);
 // The drawing image's size, read under the canvas lock; empty without a

@@ -6,7 +6,6 @@
 #include "views/framework/datamapping.h"
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/renderstepcurve.h"
-#include "views/framework/viewappearance.h"
 #include "views/framework/viewgeometry.h"
 
 #include "config/preferencesbase.h"
@@ -22,11 +21,6 @@
 using namespace curveconstants;
 
 namespace renderstepguides {
-
-quint8 aScanWidth()
-{
-    return quint8(viewAppearance().aScanLineWidth);
-}
 
 int boundedEntry(const QVector<qint32> &table, int index)
 {
@@ -57,10 +51,10 @@ void indexLinesStep(const DataMapping &, ViewGeometry *geometry, const CurveStep
     const int end = boundedEntry(geometry->sampleTable, geometry->endIndex);
     const int m = record.centreIndex;
     const int h = record.halfWidthIndex;
-    canvas->setPen(guideColour, aScanWidth(), false);
+    canvas->setPen(guideColour, aScanPenWidth(), false);
     for (const int row : {boundedEntry(levels, m - h), boundedEntry(levels, m + h)})
         canvas->drawLine(0, row, end, row);
-    canvas->setPen(guideColour, aScanWidth(), true);
+    canvas->setPen(guideColour, aScanPenWidth(), true);
     const int centre = boundedEntry(levels, m);
     canvas->drawLine(0, centre, end, centre);
 }
@@ -73,7 +67,7 @@ void indexLinesMarkedStep(const DataMapping &mapping, ViewGeometry *geometry, co
         return;
     const double marked = qBound(0.0, std::trunc(record.markedIndex), double(geometry->levelTable.size() - 1));
     const int row = geometry->levelTable.at(int(marked));
-    canvas->setPen(darkBackground(canvas) ? markedLineDark : markedLineLight, aScanWidth(), true);
+    canvas->setPen(darkBackground(canvas) ? markedLineDark : markedLineLight, aScanPenWidth(), true);
     canvas->drawLine(0, row, boundedEntry(geometry->sampleTable, geometry->endIndex), row);
 }
 
@@ -93,10 +87,10 @@ void rangeLinesStep(const DataMapping &, ViewGeometry *geometry, const CurveStep
         const int y = qRound(f * height);
         canvas->drawLine(0, y, end, y);
     };
-    canvas->setPen(guideColour, aScanWidth(), false);
+    canvas->setPen(guideColour, aScanPenWidth(), false);
     line(record.rangeValues[1]);
     line(record.rangeValues[2]);
-    canvas->setPen(guideColour, aScanWidth(), true);
+    canvas->setPen(guideColour, aScanPenWidth(), true);
     line(record.rangeValues[0]);
 }
 
@@ -122,7 +116,7 @@ void computedCurvesStep(const DataMapping &mapping, ViewGeometry *geometry, cons
             }
             const int y = qRound(p * height);
             if (j > 0 && previous[k] >= 0) {
-                canvas->setPen(guideColour, aScanWidth(), k == 0);
+                canvas->setPen(guideColour, aScanPenWidth(), k == 0);
                 canvas->drawLine(geometry->sampleTable.at(j - 1), previous[k], geometry->sampleTable.at(j), y);
             }
             previous[k] = y;

@@ -1,0 +1,138 @@
+// The extent of a beam fan in the part from the beam profile of a scan of
+// an open file: the profile's extent moved by the first and last beam
+// angles, the geometry's beam range clamped into the profile, and a mapping
+// that the open files do not match logging an error and writing nothing;
+// every path gives the parameter lock back.
+#include "views/framework/datamapping.h"
+#include "views/framework/datamappinglookups.h"
+
+#include "document/filelist.h"
+#include "document/filenode.h"
+
+#include "config/configroot.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/scan/profileextent.h"
+#include "config/scan/raypathsolver.h"
+#include "config/scan/scanlist.h"
+
+#include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
+
+#include "common/loggederrors.h"
+#include "config/scan/fixedbeamssolver.h"
+#include "document/openfilesfixture.h"
+
+#include "mappingscene.h"
+
+#include <cmath>
+
+namespace datamappingbeamrangetest {
+
+using hmi::param::ParamLocker;
+
+constexpr int kBeams = 4;
+constexpr float untouched = -12345.0f;
+
+// Beam i enters the part at x = 3i and runs straight down.
+class FanSolver : public RayPathSolver
+{
+public:
+    RayPathStatus solve(const ScanRecord &, bool, bool, BeamRecords &records, bool) override
+    {
+        for (int i = 0; i < kBeams; ++i) {
+            BeamRecord beam;
+            beam.receive.startPoint[0] = 3.0 * i;
+            beam.receive.endPoint[0] = 3.0 * i;
+            beam.receive.endPoint[2] = 1.0;
+            beam.transmit = beam.receive;
+            records.append(beam);
+        }
+        return RayPathStatus();
+    }
+};
+
+class BeamRangeTest : public OpenFilesTest
+{
+protected:
+    void SetUp() override
+    {
+        OpenFilesTest::SetUp();
+        ParamLocker locker;
+        FileNode *file = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
+        scan = static_cast<KindTaggedNode *>(file->configRoot()->scans()->childAt(0));
+        DataMapping &mapping = scene.mapping;
+        mapping.fileKey = file->objectName();
+        mapping.scanKey = scan->objectName();
+        mapping.beamCount = kBeams;
+        mapping.sampleStart = 8.0f;
+        mapping.beamAngles = {-0.5f, 0.1f, 0.2f, 0.4f};
+    }
+
+    void range(float *low, float *high)
+    {
+        *low = untouched;
+        *high = untouched;
+        scene.mapping.beamGeometryRange(low, high, &scene.geometry);
+        EXPECT_FALSE(hmi::param::ParamSys::isLockedByCurrentThread());
+    }
+
+    FanSolver solver;
+    ScopedRayPathSolver installed{&solver};
+    MappingScene scene;
+    KindTaggedNode *scan = nullptr;
+};
+
+TEST_F(BeamRangeTest, movesTheProfilesExtentByTheOuterBeamAnglesAndClampsTheBeamRange)
+{
+    BeamProfile profile;
+    {
+        ParamLocker locker;
+        profile = datamapping::profileOf(scene.mapping.fileKey, scene.mapping.scanKey);
+    }
+    ASSERT_EQ(profile.size(), kBeams);
+    const struct
+    {
+        int first, last;
+        int clampedFirst, clampedLast;
+    } cases[] = {{1, 2, 1, 2}, {-3, 9, 0, kBeams - 1}, {0, kBeams - 1, 0, kBeams - 1}};
+    for (const auto &c : cases) {
+        scene.geometry.firstIndex = c.first;
+        scene.geometry.lastIndex = c.last;
+        float low = 0.0f, high = 0.0f;
+        range(&low, &high);
+        EXPECT_FLOAT_EQ(low, float(std::sin(-0.5f) * 8.0f + profileMinExtent(profile)));
+        EXPECT_FLOAT_EQ(high, float(std::sin(0.4f) * 8.0f + profileMaxExtent(profile)));
+        EXPECT_EQ(scene.geometry.firstIndex, c.clampedFirst);
+        EXPECT_EQ(scene.geometry.lastIndex, c.clampedLast);
+    }
+    EXPECT_TRUE(takeLoggedErrors().isEmpty());
+}
+
+TEST_F(BeamRangeTest, aMappingTheOpenFilesDoNotMatchLogsAnErrorAndWritesNothing)
+{
+    const struct
+    {
+        const char *what;
+        QString fileKey;
+        quint32 beamCount;
+        const char *error;
+    } cases[] = {
+        {"a file that is not open", QStringLiteral("closed"), kBeams, "the file is not open"},
+        {"more beams than the profile", scene.mapping.fileKey, kBeams + 1, "holds 4 beams instead of 5"},
+    };
+    for (const auto &c : cases) {
+        scene.mapping.fileKey = c.fileKey;
+        scene.mapping.beamCount = c.beamCount;
+        scene.geometry.firstIndex = -3;
+        scene.geometry.lastIndex = 9;
+        float low = 0.0f, high = 0.0f;
+        range(&low, &high);
+        EXPECT_EQ(low, untouched) << c.what;
+        EXPECT_EQ(high, untouched) << c.what;
+        EXPECT_EQ(scene.geometry.firstIndex, -3) << c.what;
+        EXPECT_EQ(scene.geometry.lastIndex, 9) << c.what;
+        EXPECT_TRUE(tookLoggedError(QString::fromLatin1(c.error))) << c.what;
+    }
+}
+
+} // namespace datamappingbeamrangetest
