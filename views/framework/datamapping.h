@@ -5,6 +5,7 @@
 
 class QPoint;
 struct FrameLineBuffer;
+struct LayerPointPlace;
 struct ViewGeometry;
 
 // What a data view knows about the data it shows: the counts of beams,
@@ -181,6 +182,52 @@ struct DataMapping
     void worldRangeXShifted(float *low, float *high, const ViewGeometry &geometry) const;
     // The precise x range moved by the raw index-axis position.
     void worldRangeXOffset(float *low, float *high, const ViewGeometry &geometry) const;
+
+    // Position-to-pixel strategies of the view families: a layer point to
+    // the pixel pair (x, y) in layout modes 0 to 3, before mirroring. A mode
+    // above 3 writes nothing; a division by 0, a result beyond the int range
+    // or a beam outside the beam angles writes the no-pixel pair. The
+    // layer-range strategies take the parameter lock and read the range from
+    // points 0 and 3 of the view's data-source layer; a missing view, link
+    // or point raises the parameter system's exception after the lock is
+    // given back.
+
+    // The scaled line pixel of the point's line, the third coordinate over
+    // the layer's third coordinates.
+    void scanValueToPixel(const LayerPointPlace &point, const ViewGeometry &geometry, int *x, int *y) const;
+    // As scanValueToPixel with the first coordinates.
+    void geometryValueToPixel(const LayerPointPlace &point, const ViewGeometry &geometry, int *x, int *y) const;
+    // As scanValueToPixel with the line index itself as the line pixel.
+    void valueToPixelKilo(const LayerPointPlace &point, const ViewGeometry &geometry, int *x, int *y) const;
+    // As valueToPixelKilo with the first coordinates.
+    void valueToPixelLima(const LayerPointPlace &point, const ViewGeometry &geometry, int *x, int *y) const;
+    // The line index itself, the first coordinate rounded over the beam fan
+    // (beamGeometryRange, which clamps the geometry's beam range).
+    void valueToPixelJuliett(const LayerPointPlace &point, ViewGeometry *geometry, int *x, int *y) const;
+    // The scan position over the scan axis and the first coordinate over the
+    // beam fan, both rounded.
+    void leafPairValueToPixel(const LayerPointPlace &point, ViewGeometry *geometry, int *x, int *y) const;
+    // The line through the lines per pixel; the sample pixel, or, with the
+    // alternate scale, the third coordinate over the divisor the view reads
+    // from the point's file.
+    void leafIntValueToPixel(const LayerPointPlace &point, const ViewGeometry &geometry, int *x, int *y,
+                             bool alternateScale, double alternateDivisor) const;
+    // The sound path of the third coordinate along the point's beam angle
+    // (the first angle for numbered or single beams) as a sample pixel.
+    void leafValueToPixel(const LayerPointPlace &point, const ViewGeometry &geometry, int *x, int *y) const;
+    // The line index itself and the sample pixel; (sample, line) in every
+    // mode but 0 and 1.
+    void sourceValueToPixel(const LayerPointPlace &point, const ViewGeometry &geometry, int *x, int *y) const;
+    // Level views: the sample table entry of the point's sample along x
+    // (along y for beamValueToPixel), the level table entry of its
+    // amplitude across, clamped into the image; the caller's value stays
+    // for a level beyond the level table.
+    static void beamValueToPixelAlpha(const LayerPointPlace &point, const ViewGeometry &geometry, int *x, int *y,
+                                      bool excludeLeading);
+    static void beamValueToPixel(const LayerPointPlace &point, const ViewGeometry &geometry, int *x, int *y,
+                                 bool excludeLeading);
+    // World units of the first and third coordinates.
+    static void worldValueToPixel(const LayerPointPlace &point, const ViewGeometry &geometry, int *x, int *y);
 
 private:
     void storeFrame(const ViewGeometry &geometry, qint64 lineLength, const qint16 *samples, int count,

@@ -5,6 +5,8 @@
 // every path gives the parameter lock back.
 #include "views/framework/datamapping.h"
 #include "views/framework/datamappinglookups.h"
+#include "views/framework/layerpointplace.h"
+#include "views/framework/mappingconstants.h"
 
 #include "document/filelist.h"
 #include "document/filenode.h"
@@ -23,6 +25,8 @@
 #include "document/openfilesfixture.h"
 
 #include "mappingscene.h"
+
+#include <QPoint>
 
 #include <cmath>
 
@@ -133,6 +137,46 @@ TEST_F(BeamRangeTest, aMappingTheOpenFilesDoNotMatchLogsAnErrorAndWritesNothing)
         EXPECT_EQ(scene.geometry.lastIndex, 9) << c.what;
         EXPECT_TRUE(tookLoggedError(QString::fromLatin1(c.error))) << c.what;
     }
+}
+
+// The fan strategies place a point's first coordinate over the fan's
+// extent, rounded; the frame direction is the line index itself or the
+// scan position over the scan axis widened by half a step.
+TEST_F(BeamRangeTest, fanStrategiesPlaceTheFirstCoordinateOverTheFan)
+{
+    float lo = 0.0f, hi = 0.0f;
+    range(&lo, &hi);
+    const int W = 40, H = 30;
+    scene.geometry.width = W;
+    scene.geometry.height = H;
+    DataMapping &m = scene.mapping;
+    m.scanAxisStart = 10.0;
+    m.scanAxisEnd = 20.0;
+    m.scanAxisStep = 2.0;
+    LayerPointPlace point;
+    point.lineIndex = 6;
+    point.first = lo + 0.3 * (double(hi) - lo);
+    point.scanPosition = 14.0;
+    const double g1 = (point.first - lo) / (double(hi) - lo);
+    const double hs = 2.0 * mappingconstants::roundingAddend;
+    const double g2 = (14.0 - (10.0 - hs)) / (hs + 20.0 - (10.0 - hs));
+    for (int mode = 0; mode < 4; ++mode) {
+        scene.geometry.layoutMode = mode;
+        const bool across = mode <= 1;
+        QPoint pixel(-9, -9);
+        m.valueToPixelJuliett(point, &scene.geometry, &pixel.rx(), &pixel.ry());
+        EXPECT_EQ(pixel, across ? QPoint(6, qRound(g1 * H)) : QPoint(qRound(g1 * W), 6)) << mode;
+        m.leafPairValueToPixel(point, &scene.geometry, &pixel.rx(), &pixel.ry());
+        EXPECT_EQ(pixel, across ? QPoint(qRound(g2 * W), qRound(g1 * H)) : QPoint(qRound(g1 * W), qRound(g2 * H)))
+            << mode;
+    }
+    // Without a fan there is no pixel, and the error is logged.
+    m.beamCount = kBeams + 1;
+    QPoint pixel(-9, -9);
+    m.valueToPixelJuliett(point, &scene.geometry, &pixel.rx(), &pixel.ry());
+    EXPECT_EQ(pixel, mappingconstants::noPixel);
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("instead of 5")));
+    EXPECT_FALSE(hmi::param::ParamSys::isLockedByCurrentThread());
 }
 
 } // namespace datamappingbeamrangetest
