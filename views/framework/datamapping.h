@@ -201,6 +201,14 @@ struct DataMapping
     void valueToPixelKilo(const LayerPointPlace &point, const ViewGeometry &geometry, int *x, int *y) const;
     // As valueToPixelKilo with the first coordinates.
     void valueToPixelLima(const LayerPointPlace &point, const ViewGeometry &geometry, int *x, int *y) const;
+    // The scaled line pixel, the point's offset plus first coordinate over
+    // the scan-line range: the index axis from its start to its end widened
+    // by the outer boundaries of the beam profile. Takes the parameter lock;
+    // a missing file, scan or profile raises HException.
+    void scanGeometryValueToPixel(const LayerPointPlace &point, const ViewGeometry &geometry, int *x, int *y) const;
+    // As scanGeometryValueToPixel, the range widened by the beams' near and
+    // far points instead.
+    void valueToPixelTango(const LayerPointPlace &point, const ViewGeometry &geometry, int *x, int *y) const;
     // The line index itself, the first coordinate rounded over the beam fan
     // (beamGeometryRange, which clamps the geometry's beam range).
     void valueToPixelJuliett(const LayerPointPlace &point, ViewGeometry *geometry, int *x, int *y) const;

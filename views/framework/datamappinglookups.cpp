@@ -26,14 +26,15 @@ LayerProperties *dataSourceLayerOf(const QString &fileKey, const QString &viewKe
     auto *file = static_cast<FileNode *>(files->child(fileKey));
     auto *view = dynamic_cast<DataViewParams *>(file->liveDataSource()->views()->child(viewKey));
     if (!view)
-        throw HException(QCoreApplication::translate("DataMapping", "view %1 of file %2 is not a data view")
-                             .arg(viewKey, fileKey),
-                         HException::MissingObject);
+        throw HException(
+            QCoreApplication::translate("DataMapping", "view %1 of file %2 is not a data view").arg(viewKey, fileKey),
+            HException::MissingObject);
     auto *layer = dynamic_cast<LayerProperties *>(view->masterCursor()->target());
     if (!layer)
-        throw HException(QCoreApplication::translate("DataMapping", "the data source of view %1 of file %2 is not a layer")
-                             .arg(viewKey, fileKey),
-                         HException::MissingObject);
+        throw HException(
+            QCoreApplication::translate("DataMapping", "the data source of view %1 of file %2 is not a layer")
+                .arg(viewKey, fileKey),
+            HException::MissingObject);
     return layer;
 }
 

@@ -6,11 +6,21 @@
 #include "views/framework/scalerecord.h"
 #include "views/framework/viewgeometry.h"
 
+#include "config/configroot.h"
+#include "config/encoders/encoderaxisconfig.h"
+#include "config/encoders/encodersconfig.h"
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/layerproperties.h"
+#include "config/scan/profileextent.h"
+
+#include "document/filelist.h"
+#include "document/filenode.h"
 
 #include "param/core/paramlocker.h"
 
+#include "support/hexception.h"
+
+#include <algorithm>
 #include <cmath>
 
 using namespace mappingconstants;
@@ -126,8 +136,8 @@ namespace datamappingstrategies {
 
 // The layer-range strategies: line pixel across the frame direction, the
 // coordinate over the layer's range along the sample direction.
-void layerRangeToPixel(const DataMapping &mapping, const LayerPointPlace &point, const ViewGeometry &geometry,
-                       int *x, int *y, Coordinate c, bool scaledLine)
+void layerRangeToPixel(const DataMapping &mapping, const LayerPointPlace &point, const ViewGeometry &geometry, int *x,
+                       int *y, Coordinate c, bool scaledLine)
 {
     hmi::param::ParamLocker locker;
     double lo = 0.0;
@@ -145,15 +155,71 @@ void layerRangeToPixel(const DataMapping &mapping, const LayerPointPlace &point,
         writePair(x, y, g * geometry.width, line);
 }
 
+// The index axis of the file from its start to its end, widened by the
+// beam profile: by its outer boundaries, or by the near and far points of
+// its first and last beams. The caller holds the parameter lock.
+void scanLineRange(const DataMapping &mapping, bool nearAndFar, double *low, double *high)
+{
+    FileList *files = fileList();
+    if (!files)
+        throw HException(QStringLiteral("there is no list of open files"), HException::MissingObject);
+    // child() raises the parameter system's exception for a missing key.
+    const EncoderAxisConfig *axis =
+        static_cast<FileNode *>(files->child(mapping.fileKey))->configRoot()->encoders()->indexAxis();
+    const BeamProfile profile = datamapping::profileOf(mapping.fileKey, mapping.scanKey);
+    double lowExtent = 0.0;
+    double highExtent = 0.0;
+    if (!nearAndFar) {
+        lowExtent = profileMinExtent(profile);
+        highExtent = profileMaxExtent(profile);
+    } else if (!profile.isEmpty()) {
+        const ProfileSegment &a = profile.first();
+        const ProfileSegment &b = profile.last();
+        lowExtent = std::min({a.nearPoint.x(), a.farPoint.x(), b.nearPoint.x(), b.farPoint.x()});
+        highExtent = std::max({a.nearPoint.x(), a.farPoint.x(), b.nearPoint.x(), b.farPoint.x()});
+    }
+    *low = axis->startValue() + lowExtent;
+    *high = axis->stopValue() + highExtent;
+}
+
+void scanLineToPixel(const DataMapping &mapping, const LayerPointPlace &point, const ViewGeometry &geometry, int *x,
+                     int *y, bool nearAndFar)
+{
+    hmi::param::ParamLocker locker;
+    double lo = 0.0;
+    double hi = 0.0;
+    scanLineRange(mapping, nearAndFar, &lo, &hi);
+    const PixelScale *scale = pixelScaleOf(geometry);
+    const quint32 mode = quint32(geometry.layoutMode);
+    if (mode > 3 || !scale)
+        return;
+    const double line = linePixel(*scale, mapping.firstFrameIndex, point.lineIndex);
+    const double g = fractionOf(point.offset + point.first, lo, hi);
+    if (mode <= 1)
+        writePair(x, y, line, g * geometry.height);
+    else
+        writePair(x, y, g * geometry.width, line);
+}
+
 } // namespace datamappingstrategies
+
+void DataMapping::scanGeometryValueToPixel(const LayerPointPlace &point, const ViewGeometry &geometry, int *x,
+                                           int *y) const
+{
+    scanLineToPixel(*this, point, geometry, x, y, false);
+}
+
+void DataMapping::valueToPixelTango(const LayerPointPlace &point, const ViewGeometry &geometry, int *x, int *y) const
+{
+    scanLineToPixel(*this, point, geometry, x, y, true);
+}
 
 void DataMapping::scanValueToPixel(const LayerPointPlace &point, const ViewGeometry &geometry, int *x, int *y) const
 {
     layerRangeToPixel(*this, point, geometry, x, y, Coordinate::Third, true);
 }
 
-void DataMapping::geometryValueToPixel(const LayerPointPlace &point, const ViewGeometry &geometry, int *x,
-                                       int *y) const
+void DataMapping::geometryValueToPixel(const LayerPointPlace &point, const ViewGeometry &geometry, int *x, int *y) const
 {
     layerRangeToPixel(*this, point, geometry, x, y, Coordinate::First, true);
 }
@@ -260,8 +326,7 @@ void DataMapping::sourceValueToPixel(const LayerPointPlace &point, const ViewGeo
     if (!scale)
         return;
     hmi::param::ParamLocker locker;
-    const double across =
-        samplePixel(*scale, qint64(point.sampleOrZero()) + scale->sampleOrigin - geometry.startIndex);
+    const double across = samplePixel(*scale, qint64(point.sampleOrZero()) + scale->sampleOrigin - geometry.startIndex);
     if (quint32(geometry.layoutMode) <= 1)
         writePair(x, y, point.lineIndex, across);
     else

@@ -211,8 +211,8 @@ void aScanContrastPenStep(const DataMapping &, ViewGeometry *geometry, const qin
     passThrough(input, count, output, outputCount);
 }
 
-void sampleCurveStep(const DataMapping &, ViewGeometry *geometry, const qint16 *input, int count,
-                     const void **output, int *outputCount)
+void sampleCurveStep(const DataMapping &, ViewGeometry *geometry, const qint16 *input, int count, const void **output,
+                     int *outputCount)
 {
     if (passNull(input, output, outputCount))
         return;
@@ -225,8 +225,8 @@ void sampleCurveStep(const DataMapping &, ViewGeometry *geometry, const qint16 *
     segments.reserve(n - 1);
     const qint32 *columns = geometry->sampleTable.constData();
     for (int i = 1; i < n; ++i)
-        segments.append(QLine(columns[i - 1], levelRow(*geometry, input[i - 1]), columns[i],
-                              levelRow(*geometry, input[i])));
+        segments.append(
+            QLine(columns[i - 1], levelRow(*geometry, input[i - 1]), columns[i], levelRow(*geometry, input[i])));
     std::lock_guard<DrawingCanvas> locker(*canvas);
     QPainter painter(canvas->image());
     painter.setPen(canvas->pen());
@@ -268,8 +268,8 @@ void peakPositionCurveStep(const DataMapping &mapping, ViewGeometry *geometry, c
     painter.drawLines(segments);
 }
 
-void aScanStep(const DataMapping &mapping, ViewGeometry *geometry, const qint16 *input, int count,
-               const void **output, int *outputCount, const CurveStepRecord &record)
+void aScanStep(const DataMapping &mapping, ViewGeometry *geometry, const qint16 *input, int count, const void **output,
+               int *outputCount, const CurveStepRecord &record)
 {
     if (passNull(input, output, outputCount))
         return;

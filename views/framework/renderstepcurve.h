@@ -48,8 +48,8 @@ void peakPositionCurveStep(const DataMapping &mapping, ViewGeometry *geometry, c
 // (the column's maximum), or, when the samples outnumber the columns, one
 // overlapping segment per column from its minimum to its maximum. Codes are
 // left out, and break the smooth curve.
-void aScanStep(const DataMapping &mapping, ViewGeometry *geometry, const qint16 *input, int count,
-               const void **output, int *outputCount, const CurveStepRecord &record);
+void aScanStep(const DataMapping &mapping, ViewGeometry *geometry, const qint16 *input, int count, const void **output,
+               int *outputCount, const CurveStepRecord &record);
 // The contrast line, the record's bands (replacing the geometry's overlay
 // polygons) and the blue line, each at a fraction of the sample table; the
 // canvas pen is left as it was.

@@ -12,6 +12,8 @@
 #include "document/filenode.h"
 
 #include "config/configroot.h"
+#include "config/encoders/encoderaxisconfig.h"
+#include "config/encoders/encodersconfig.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/profileextent.h"
 #include "config/scan/raypathsolver.h"
@@ -28,6 +30,7 @@
 
 #include <QPoint>
 
+#include <algorithm>
 #include <cmath>
 
 namespace datamappingbeamrangetest {
@@ -177,6 +180,63 @@ TEST_F(BeamRangeTest, fanStrategiesPlaceTheFirstCoordinateOverTheFan)
     EXPECT_EQ(pixel, mappingconstants::noPixel);
     EXPECT_TRUE(tookLoggedError(QStringLiteral("instead of 5")));
     EXPECT_FALSE(hmi::param::ParamSys::isLockedByCurrentThread());
+}
+
+// The scan-line strategies place the point's offset plus first coordinate
+// over the index axis widened by the profile: by its outer boundaries, or
+// by the near and far points of its first and last beams.
+TEST_F(BeamRangeTest, scanLineStrategiesPlaceTheOffsetPointOverTheWidenedIndexAxis)
+{
+    double s0 = 0.0, e0 = 0.0;
+    BeamProfile profile;
+    {
+        ParamLocker locker;
+        EncoderAxisConfig *axis =
+            static_cast<FileNode *>(fileList()->child(scene.mapping.fileKey))->configRoot()->encoders()->indexAxis();
+        axis->start()->setValueFromVariant(-3.0);
+        s0 = axis->startValue();
+        e0 = axis->stopValue();
+        profile = datamapping::profileOf(scene.mapping.fileKey, scene.mapping.scanKey);
+    }
+    ASSERT_EQ(s0, -3.0);
+    const ProfileSegment &a = profile.first();
+    const ProfileSegment &b = profile.last();
+    const double nearFarLow = std::min({a.nearPoint.x(), a.farPoint.x(), b.nearPoint.x(), b.farPoint.x()});
+    const double nearFarHigh = std::max({a.nearPoint.x(), a.farPoint.x(), b.nearPoint.x(), b.farPoint.x()});
+    const int W = 40, H = 30;
+    scene.geometry.width = W;
+    scene.geometry.height = H;
+    scene.record.pixelScale.pixelsPerLine = 2.0f;
+    LayerPointPlace point;
+    point.lineIndex = 4;
+    point.first = 1.5;
+    point.offset = 0.75;
+    const int line =
+        int(double(float(4) * 2.0f) + 2.0 * mappingconstants::roundingAddend + mappingconstants::roundingAddend);
+    const struct
+    {
+        const char *what;
+        void (DataMapping::*strategy)(const LayerPointPlace &, const ViewGeometry &, int *, int *) const;
+        double lo, hi;
+    } cases[] = {
+        {"outer boundaries", &DataMapping::scanGeometryValueToPixel, s0 + profileMinExtent(profile),
+         e0 + profileMaxExtent(profile)},
+        {"near and far points", &DataMapping::valueToPixelTango, s0 + nearFarLow, e0 + nearFarHigh},
+    };
+    for (const auto &c : cases) {
+        const double g = (0.75 + 1.5 - c.lo) / (c.hi - c.lo);
+        for (int mode = 0; mode < 4; ++mode) {
+            scene.geometry.layoutMode = mode;
+            QPoint pixel(-9, -9);
+            (scene.mapping.*c.strategy)(point, scene.geometry, &pixel.rx(), &pixel.ry());
+            EXPECT_EQ(pixel, mode <= 1 ? QPoint(line, int(g * H)) : QPoint(int(g * W), line))
+                << c.what << " mode " << mode;
+        }
+    }
+    scene.mapping.scanKey = QStringLiteral("absent");
+    QPoint pixel;
+    EXPECT_ANY_THROW(scene.mapping.valueToPixelTango(point, scene.geometry, &pixel.rx(), &pixel.ry()));
+    EXPECT_FALSE(hmi::param::ParamSys::isLocked());
 }
 
 } // namespace datamappingbeamrangetest

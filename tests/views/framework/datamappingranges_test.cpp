@@ -60,8 +60,8 @@ TEST(DataMappingRangesTest, computesEachRangeFromTheMappingAndGeometry)
          span - C6, 0},
         {"axis window following the position", [](MappingScene &s) { scanWindow(s, 50.0); }, axisRange, true,
          50.0 - lead - C6, 50.0 - lead + span - C6, int(50.0 - lead)},
-        {"axis window at the data end", [](MappingScene &s) { scanWindow(s, 95.0); }, axisRange, true,
-         99.0 - span - C6, 99.0 - C6, int(99.0 - span)},
+        {"axis window at the data end", [](MappingScene &s) { scanWindow(s, 95.0); }, axisRange, true, 99.0 - span - C6,
+         99.0 - C6, int(99.0 - span)},
         {"axis window beyond the data end", [](MappingScene &s) { scanWindow(s, 400.0); }, axisRange, true,
          99.0 - span - C6, 99.0 - C6, int(99.0 - span)},
         {"axis window of data shorter than the window",
@@ -77,18 +77,37 @@ TEST(DataMappingRangesTest, computesEachRangeFromTheMappingAndGeometry)
              s.geometry.layoutMode = 2;
          },
          axisRange, true, 0.0 - C6, 15.0 - C6, 0},
-        {"axis window in mode 4", [](MappingScene &s) { scanWindow(s, 2.0); s.geometry.layoutMode = 4; }, axisRange,
-         false, 0, 0, -1},
-        {"axis window with a step of 0", [](MappingScene &s) { scanWindow(s, 2.0); s.mapping.scanAxisStep = 0.0; },
+        {"axis window in mode 4",
+         [](MappingScene &s) {
+             scanWindow(s, 2.0);
+             s.geometry.layoutMode = 4;
+         },
          axisRange, false, 0, 0, -1},
-        {"axis window without frames", [](MappingScene &s) { scanWindow(s, 2.0); s.mapping.frameCount = 0; },
+        {"axis window with a step of 0",
+         [](MappingScene &s) {
+             scanWindow(s, 2.0);
+             s.mapping.scanAxisStep = 0.0;
+         },
+         axisRange, false, 0, 0, -1},
+        {"axis window without frames",
+         [](MappingScene &s) {
+             scanWindow(s, 2.0);
+             s.mapping.frameCount = 0;
+         },
          axisRange, false, 0, 0, -1},
         {"axis window without a line scale",
-         [](MappingScene &s) { scanWindow(s, 2.0); s.record.pixelScale.pixelsPerLine = 0.0f; }, axisRange, false,
-         0, 0, -1},
-        {"scan axis", [](MappingScene &s) { scanWindow(s, 0.0); s.mapping.scanAxisStep = 3.0; },
-         [](MappingScene &s, float *l, float *h) { s.mapping.scanAxisRange(l, h); }, true, -3.0 * C6,
-         99.0 + 3.0 * C6, -1},
+         [](MappingScene &s) {
+             scanWindow(s, 2.0);
+             s.record.pixelScale.pixelsPerLine = 0.0f;
+         },
+         axisRange, false, 0, 0, -1},
+        {"scan axis",
+         [](MappingScene &s) {
+             scanWindow(s, 0.0);
+             s.mapping.scanAxisStep = 3.0;
+         },
+         [](MappingScene &s, float *l, float *h) { s.mapping.scanAxisRange(l, h); }, true, -3.0 * C6, 99.0 + 3.0 * C6,
+         -1},
         {"value range", [](MappingScene &s) { scanWindow(s, 0.0); },
          [](MappingScene &s, float *l, float *h) { s.mapping.valueRange(l, h); }, true, -C6, 99.0 + C6, -1},
         {"level view samples",
@@ -101,8 +120,8 @@ TEST(DataMappingRangesTest, computesEachRangeFromTheMappingAndGeometry)
              s.record.levelViewScale.firstSample = 2;
              s.record.levelViewScale.leadingSamples = 4;
          },
-         [](MappingScene &s, float *l, float *h) { s.mapping.indexRangeToValues(l, h, s.geometry, false); }, true,
-         10.0, 20.0, -1},
+         [](MappingScene &s, float *l, float *h) { s.mapping.indexRangeToValues(l, h, s.geometry, false); }, true, 10.0,
+         20.0, -1},
         {"level view samples without the leading ones",
          [](MappingScene &s) {
              s.mapping.sampleStart = 10.0f;
@@ -113,8 +132,8 @@ TEST(DataMappingRangesTest, computesEachRangeFromTheMappingAndGeometry)
              s.record.levelViewScale.firstSample = 2;
              s.record.levelViewScale.leadingSamples = 4;
          },
-         [](MappingScene &s, float *l, float *h) { s.mapping.indexRangeToValues(l, h, s.geometry, true); }, true,
-         12.0, 22.0, -1},
+         [](MappingScene &s, float *l, float *h) { s.mapping.indexRangeToValues(l, h, s.geometry, true); }, true, 12.0,
+         22.0, -1},
         {"block samples",
          [](MappingScene &s) {
              s.mapping.sampleStart = 1.0f;
@@ -152,8 +171,8 @@ TEST(DataMappingRangesTest, computesEachRangeFromTheMappingAndGeometry)
              s.record.pixelScale.lineOrigin = 1;
              s.record.pixelScale.lineExtent = 2;
          },
-         [](MappingScene &s, float *l, float *h) { s.mapping.encodedAxisRange(l, h, s.geometry); }, true,
-         1.0 / C6, 3.0 / C6, -1},
+         [](MappingScene &s, float *l, float *h) { s.mapping.encodedAxisRange(l, h, s.geometry); }, true, 1.0 / C6,
+         3.0 / C6, -1},
         {"one encoded axis counting the scan axis",
          [](MappingScene &s) {
              scanWindow(s, 0.0);
@@ -174,8 +193,8 @@ TEST(DataMappingRangesTest, computesEachRangeFromTheMappingAndGeometry)
              s.geometry.firstIndex = 3;
              s.geometry.lastIndex = 9;
          },
-         [](MappingScene &s, float *l, float *h) { s.mapping.sampleRangeToTime(l, h, s.geometry); }, true,
-         3 * 2.0 / C6, 9 * 2.0 / C6, -1},
+         [](MappingScene &s, float *l, float *h) { s.mapping.sampleRangeToTime(l, h, s.geometry); }, true, 3 * 2.0 / C6,
+         9 * 2.0 / C6, -1},
         {"lines to index values with a divisor of 0", [](MappingScene &s) { s.mapping.indexAxisDivisor = 0.0; },
          [](MappingScene &s, float *l, float *h) { s.mapping.sampleRangeToTime(l, h, s.geometry); }, false, 0, 0, -1},
         {"line indexes",
@@ -193,9 +212,15 @@ TEST(DataMappingRangesTest, computesEachRangeFromTheMappingAndGeometry)
          },
          [](MappingScene &s, float *l, float *h) { s.mapping.levelRange(l, h, s.geometry); }, true, -C7,
          8188.0 / 16377.0 * C7, -1},
-        {"beam angles", [](MappingScene &s) { s.mapping.beamAngleValues = {-30.0f, 0.0f, 45.0f}; },
+        {"beam angles",
+         [](MappingScene &s) {
+             s.mapping.beamAngleValues = {-30.0f, 0.0f, 45.0f};
+         },
          [](MappingScene &s, float *l, float *h) { s.mapping.beamRange(l, h); }, true, -30.0, 45.0, -1},
-        {"beam angles reversed", [](MappingScene &s) { s.mapping.beamAngleValues = {-30.0f, 0.0f, 45.0f}; },
+        {"beam angles reversed",
+         [](MappingScene &s) {
+             s.mapping.beamAngleValues = {-30.0f, 0.0f, 45.0f};
+         },
          [](MappingScene &s, float *l, float *h) { s.mapping.beamRangeReversed(l, h); }, true, 45.0, -30.0, -1},
         {"numbered beams",
          [](MappingScene &s) {
@@ -251,8 +276,7 @@ TEST(DataMappingRangesTest, computesEachRangeFromTheMappingAndGeometry)
          [](MappingScene &s, float *l, float *h) { s.mapping.worldRangeXShifted(l, h, s.geometry); }, true,
          -2.0 + 3.0 / (C6 * 2.0), 8.0 + 3.0 / (C6 * 2.0), -1},
         {"world x shifted with a divisor of 0", [](MappingScene &s) { s.mapping.indexAxisDivisor = 0.0; },
-         [](MappingScene &s, float *l, float *h) { s.mapping.worldRangeXShifted(l, h, s.geometry); }, false, 0, 0,
-         -1},
+         [](MappingScene &s, float *l, float *h) { s.mapping.worldRangeXShifted(l, h, s.geometry); }, false, 0, 0, -1},
         {"world x offset by the index position",
          [](MappingScene &s) {
              s.geometry.horizontalOffset = -4;
@@ -261,8 +285,8 @@ TEST(DataMappingRangesTest, computesEachRangeFromTheMappingAndGeometry)
              s.mapping.indexAxisPosition = 3.0;
              s.mapping.indexAxisDivisor = 2.0;
          },
-         [](MappingScene &s, float *l, float *h) { s.mapping.worldRangeXOffset(l, h, s.geometry); }, true, 1.0,
-         11.0, -1},
+         [](MappingScene &s, float *l, float *h) { s.mapping.worldRangeXOffset(l, h, s.geometry); }, true, 1.0, 11.0,
+         -1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

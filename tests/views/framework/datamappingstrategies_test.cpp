@@ -116,10 +116,9 @@ TEST_F(StrategyTest, samplePixelStrategiesLayTheLineAndSampleOutByMode)
                       scene.mapping.leafIntValueToPixel(point, scene.geometry, x, y, true, 16.0);
                   }),
                   laidOut(mode, lp, across));
-        EXPECT_EQ(pixelOf([&](int *x, int *y) {
-                      scene.mapping.leafIntValueToPixel(point, scene.geometry, x, y, true, 0.0);
-                  }),
-                  noPixel);
+        EXPECT_EQ(
+            pixelOf([&](int *x, int *y) { scene.mapping.leafIntValueToPixel(point, scene.geometry, x, y, true, 0.0); }),
+            noPixel);
 
         // The source strategy counts from the start index, lines as they are.
         scene.geometry.startIndex = 5;
@@ -131,23 +130,20 @@ TEST_F(StrategyTest, samplePixelStrategiesLayTheLineAndSampleOutByMode)
     // Modes 4 and above write nothing, but the source strategy lays them
     // out as mode 2.
     scene.geometry.layoutMode = 5;
-    EXPECT_EQ(pixelOf([&](int *x, int *y) {
-                  scene.mapping.leafIntValueToPixel(point, scene.geometry, x, y, false, 0.0);
-              }),
-              QPoint(unset, unset));
+    EXPECT_EQ(
+        pixelOf([&](int *x, int *y) { scene.mapping.leafIntValueToPixel(point, scene.geometry, x, y, false, 0.0); }),
+        QPoint(unset, unset));
     scene.geometry.layoutMode = 2;
     const QPoint modeTwo =
         pixelOf([&](int *x, int *y) { scene.mapping.sourceValueToPixel(point, scene.geometry, x, y); });
     scene.geometry.layoutMode = 5;
-    EXPECT_EQ(pixelOf([&](int *x, int *y) { scene.mapping.sourceValueToPixel(point, scene.geometry, x, y); }),
-              modeTwo);
+    EXPECT_EQ(pixelOf([&](int *x, int *y) { scene.mapping.sourceValueToPixel(point, scene.geometry, x, y); }), modeTwo);
     // No scale: the no-pixel pair.
     scene.geometry.layoutMode = 0;
     scene.record.pixelScale.samplesPerPixel = 0.0f;
-    EXPECT_EQ(pixelOf([&](int *x, int *y) {
-                  scene.mapping.leafIntValueToPixel(point, scene.geometry, x, y, false, 0.0);
-              }),
-              noPixel);
+    EXPECT_EQ(
+        pixelOf([&](int *x, int *y) { scene.mapping.leafIntValueToPixel(point, scene.geometry, x, y, false, 0.0); }),
+        noPixel);
 }
 
 TEST_F(StrategyTest, theSoundPathFollowsTheBeamAngle)
@@ -187,8 +183,7 @@ TEST_F(StrategyTest, theSoundPathFollowsTheBeamAngle)
                 const int lp = int(K + (double(7 - 1 - 2) / p.linesPerPixel + double(p.pixelsPerLine) * K));
                 want = laidOut(mode, lp, sp);
             }
-            EXPECT_EQ(pixelOf([&](int *x, int *y) { m.leafValueToPixel(point, scene.geometry, x, y); }), want)
-                << mode;
+            EXPECT_EQ(pixelOf([&](int *x, int *y) { m.leafValueToPixel(point, scene.geometry, x, y); }), want) << mode;
         }
     }
 }
@@ -230,9 +225,8 @@ TEST_F(StrategyTest, levelViewsClampTheirLookupsIntoTheImage)
         point.sampleIndex = c.sample;
         point.level = c.amplitude;
         scene.geometry.layoutMode = 0;
-        const QPoint alpha = pixelOf([&](int *x, int *y) {
-            DataMapping::beamValueToPixelAlpha(point, scene.geometry, x, y, c.exclude);
-        });
+        const QPoint alpha = pixelOf(
+            [&](int *x, int *y) { DataMapping::beamValueToPixelAlpha(point, scene.geometry, x, y, c.exclude); });
         EXPECT_EQ(alpha.x(), c.along < 0 ? W - 1 : c.along);
         EXPECT_EQ(alpha.y(), qBound(0, c.across, H - 1));
         scene.geometry.layoutMode = 2;
@@ -342,8 +336,7 @@ TEST_F(LayerStrategyTest, layerRangeStrategiesReadPointsZeroAndThree)
             const double g = c.firstCoordinate ? 0.25 : 0.75;
             const int along = int(g * (mode <= 1 ? H : W));
             const QPoint want = laidOut(mode, c.scaled ? scaledLine : 9, along);
-            EXPECT_EQ(pixelOf([&](int *x, int *y) { (scene.mapping.*c.strategy)(point, scene.geometry, x, y); }),
-                      want)
+            EXPECT_EQ(pixelOf([&](int *x, int *y) { (scene.mapping.*c.strategy)(point, scene.geometry, x, y); }), want)
                 << c.what << " mode " << mode;
         }
     }

@@ -40,9 +40,9 @@ TEST(OverlayAdapterTest, placesPointsSegmentsBandsAndEndsByOrientation)
         bool alongX;
         bool upperHalf;
         double f1, f2;
-        QPoint point;       // of index 1 at v = 9
-        QLine segment;      // indexes 0 to 2 at v = 9
-        QPolygon band;      // between 2 and 3
+        QPoint point;  // of index 1 at v = 9
+        QLine segment; // indexes 0 to 2 at v = 9
+        QPolygon band; // between 2 and 3
         int halfStart, halfEnd, extent;
         int x1, x2, y1, y2; // ends
     } cases[] = {
@@ -93,7 +93,7 @@ TEST(OverlayAdapterTest, looksValuesUpAndAddsNothingOutsideTheTables)
         };
         QVector<QPoint> points;
         adapter->addPoint(&points, 2, 3);
-        adapter->addPoint(&points, 3, 0);  // no such value
+        adapter->addPoint(&points, 3, 0); // no such value
         adapter->addPoint(&points, -1, 0);
         adapter->addPoint(&points, 0, 4); // no such index
         EXPECT_EQ(points, QVector<QPoint>({at(6, 42)}));

@@ -81,11 +81,15 @@ TEST_F(ScanCurveTest, drawsTheColumnAndMinMaxCurvesOfThePerColumnExtremes)
         {"one sample a column", {0, 1, 2, 3, 4, 5}, {2, 7, 3, 3, 9, 1}, false},
         {"shared columns, no more samples than columns", {0, 0, 2, 2, 4, 5}, {2, 7, 3, 5, 9, 1}, false},
         {"a code is left out", {0, 1, 2, 3, 4, 5}, {2, code, 3, 3, -code, 1}, false},
-        {"more samples than columns", {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 5},
-         {2, 7, 8, 9, 9, 1, 4, 4, 0, 6, 5, 8, 2}, true},
+        {"more samples than columns",
+         {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 5},
+         {2, 7, 8, 9, 9, 1, 4, 4, 0, 6, 5, 8, 2},
+         true},
         {"an oscillation", {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 5}, {0, 0, 9, 9, 0, 0, 9, 9, 0, 0, 9, 9, 9}, true},
-        {"a code among many samples", {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 5},
-         {2, 7, code, 9, 9, 1, 4, 4, 0, 6, 5, 8, 2}, true},
+        {"a code among many samples",
+         {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 5},
+         {2, 7, code, 9, 9, 1, 4, 4, 0, 6, 5, 8, 2},
+         true},
     };
     useCanvas(6, 10);
     for (const auto &c : cases) {
@@ -265,10 +269,10 @@ TEST_F(ScanCurveTest, regionMarkersDrawTheirLinesAndBandsAndKeepThePen)
         regionMarkersStep(scene.mapping, &scene.geometry, curves);
 
         const bool horizontal = c.mode < 2;
-        const QPolygon firstBand = horizontal ? QPolygon({{0, 0}, {9, 0}, {9, 5}, {0, 5}})
-                                              : QPolygon({{5, 0}, {10, 0}, {10, 9}, {5, 9}});
-        const QPolygon secondBand = horizontal ? QPolygon({{0, 4}, {10, 4}, {10, 6}, {0, 6}})
-                                               : QPolygon({{4, 0}, {6, 0}, {6, 10}, {4, 10}});
+        const QPolygon firstBand =
+            horizontal ? QPolygon({{0, 0}, {9, 0}, {9, 5}, {0, 5}}) : QPolygon({{5, 0}, {10, 0}, {10, 9}, {5, 9}});
+        const QPolygon secondBand =
+            horizontal ? QPolygon({{0, 4}, {10, 4}, {10, 6}, {0, 6}}) : QPolygon({{4, 0}, {6, 0}, {6, 10}, {4, 10}});
         EXPECT_EQ(scene.geometry.polygons, QList<QPolygon>({firstBand, secondBand}));
         EXPECT_EQ(scene.geometry.polygonColors, QList<QRgb>({firstBandColour, secondBandColour}));
         const QImage image = shown();

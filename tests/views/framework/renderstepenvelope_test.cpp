@@ -103,7 +103,7 @@ TEST_F(EnvelopeStepTest, drawsTheStoredCurvesWithTheirPensAndKeepsTheCanvasPen)
         canvas->setPen(lineColour, 5, true);
         const qint16 samples[] = {1, 2};
         (c.reference ? referenceCurveStep : envelopeDrawStep)(scene.mapping, &scene.geometry, samples, 2, &output,
-                                                               &outputCount, curves);
+                                                              &outputCount, curves);
         ASSERT_EQ(drawn.size(), c.curvesDrawn.size());
         for (int i = 0; i < drawn.size(); ++i) {
             EXPECT_EQ(drawn[i].curve, c.curvesDrawn[i]->constData());
@@ -133,9 +133,9 @@ TEST_F(EnvelopeStepTest, theEnvelopeCurveDrawsTheHeldPeaksWithTheEnvelopePen)
     QPen pen(QColor::fromRgb(opaque(envelopeColour)));
     pen.setWidth(3);
     EXPECT_EQ(shown(), expected([&](QPainter &p) {
-        p.setPen(pen);
-        p.drawLine(0, 2, 7, 8);
-    }));
+                  p.setPen(pen);
+                  p.drawLine(0, 2, 7, 8);
+              }));
     EXPECT_EQ(output, samples);
     EXPECT_EQ(outputCount, 1);
 }

@@ -6,8 +6,8 @@
 #include "views/framework/curveconstants.h"
 #include "views/framework/renderstepguides.h"
 
-#include "curvestepscene.h"
 #include "common/paramtreefixture.h"
+#include "curvestepscene.h"
 
 #include "config/preferences.h"
 #include "config/preferencesbase.h"
@@ -116,12 +116,12 @@ TEST_F(GuideStepTest, drawsRangeLinesUpToTheFullFraction)
     curves.rangeValues = {12.0, 13.4, 17.5};
     rangeLinesStep(scene.mapping, &scene.geometry, curves);
     EXPECT_EQ(shown(), expected([&](QPainter &p) {
-        p.setPen(guidePen(guideColour, false));
-        p.drawLine(0, qRound(0.34 * H), 9, qRound(0.34 * H));
-        p.drawLine(0, qRound(0.75 * H), 9, qRound(0.75 * H));
-        p.setPen(guidePen(guideColour, true));
-        p.drawLine(0, qRound(0.2 * H), 9, qRound(0.2 * H));
-    }));
+                  p.setPen(guidePen(guideColour, false));
+                  p.drawLine(0, qRound(0.34 * H), 9, qRound(0.34 * H));
+                  p.drawLine(0, qRound(0.75 * H), 9, qRound(0.75 * H));
+                  p.setPen(guidePen(guideColour, true));
+                  p.drawLine(0, qRound(0.2 * H), 9, qRound(0.2 * H));
+              }));
 }
 
 TEST_F(GuideStepTest, drawsTheWallDepthCurvesAlongTheBeams)
@@ -137,13 +137,13 @@ TEST_F(GuideStepTest, drawsTheWallDepthCurvesAlongTheBeams)
     curves.depthRange = {0.0, 10.0};
     computedCurvesStep(scene.mapping, &scene.geometry, curves);
     EXPECT_EQ(shown(), expected([&](QPainter &p) {
-        for (int j = 1; j < 4; ++j) {
-            p.setPen(guidePen(guideColour, true));
-            p.drawLine(scene.geometry.sampleTable[j - 1], 2, scene.geometry.sampleTable[j], 2);
-            p.setPen(guidePen(guideColour, false));
-            p.drawLine(scene.geometry.sampleTable[j - 1], 5, scene.geometry.sampleTable[j], 5);
-        }
-    }));
+                  for (int j = 1; j < 4; ++j) {
+                      p.setPen(guidePen(guideColour, true));
+                      p.drawLine(scene.geometry.sampleTable[j - 1], 2, scene.geometry.sampleTable[j], 2);
+                      p.setPen(guidePen(guideColour, false));
+                      p.drawLine(scene.geometry.sampleTable[j - 1], 5, scene.geometry.sampleTable[j], 5);
+                  }
+              }));
 }
 
 class LabelStepTest : public ParamTreeTest
@@ -172,7 +172,8 @@ TEST_F(LabelStepTest, colorsTheLabelByTheme)
         {
             hmi::param::ParamLocker locker;
             static_cast<PreferencesBase *>(root()->child(QStringLiteral("prefs")))
-                ->uiPalette()->setValue(TwoWayChoiceQ(theme));
+                ->uiPalette()
+                ->setValue(TwoWayChoiceQ(theme));
         }
         const QRgb background = theme == 0 ? 0xFFFFFFFF : 0xFF000000;
         const QRgb fill = theme == 0 ? 0xFF000000 : 0xFFFFFFFF;

@@ -27,8 +27,7 @@ protected:
         m.scanAxisStep = 1.0;
         m.scanAxisEnd = 4.0;
         curves.fullScale = 100.0;
-        scene.geometry.trendColors = {qint32(colours[0]), qint32(colours[1]), qint32(colours[2]),
-                                      qint32(colours[3])};
+        scene.geometry.trendColors = {qint32(colours[0]), qint32(colours[1]), qint32(colours[2]), qint32(colours[3])};
     }
 };
 
