@@ -286,13 +286,14 @@ protected:
         scene.mapping.firstFrameIndex = 1;
     }
 
-    // Points at (x, z) = (2 + 3i, 5 + 4i); the place each point took.
-    void placePoints(int count)
+    // Points at (x, z) = (2 + 3i, 5 + 4i), or all at the first place; the
+    // place each point took.
+    void placePoints(int count, bool apart = true)
     {
         ParamLocker locker;
         layer->pointCount()->resize(count);
         for (int i = 0; i < count; ++i)
-            layer->point(i)->setCoordinates(2.0 + 3 * i, 0.0, 5.0 + 4 * i);
+            layer->point(i)->setCoordinates(2.0 + (apart ? 3 * i : 0), 0.0, 5.0 + (apart ? 4 * i : 0));
         hmi::param::ParamSys::commitOrRejectPending();
         takeLoggedErrors();
         for (int i = 0; i < count; ++i)
@@ -347,6 +348,20 @@ TEST_F(LayerStrategyTest, layerRangeStrategiesReadPointsZeroAndThree)
     EXPECT_EQ(pixelOf([&](int *x, int *y) { scene.mapping.scanValueToPixel(point, scene.geometry, x, y); }).y(), 0);
     point.third = thirdHigh;
     EXPECT_EQ(pixelOf([&](int *x, int *y) { scene.mapping.scanValueToPixel(point, scene.geometry, x, y); }).y(), H);
+}
+
+TEST_F(LayerStrategyTest, anEmptyLayerRangeGivesNoPixel)
+{
+    placePoints(4, false);
+    ASSERT_EQ(places[0].z, places[3].z);
+    LayerPointPlace point;
+    point.third = places[0].z;
+    for (int mode = 0; mode < 4; ++mode) {
+        scene.geometry.layoutMode = mode;
+        EXPECT_EQ(pixelOf([&](int *x, int *y) { scene.mapping.scanValueToPixel(point, scene.geometry, x, y); }),
+                  noPixel)
+            << mode;
+    }
 }
 
 TEST_F(LayerStrategyTest, theSourceItemRangeIsTheThirdCoordinateOfPointsZeroAndOne)
