@@ -63,9 +63,7 @@ void BM_AScanMinMaxBesideColumnLoop(benchmark::State &state)
     const CurveStepRecord curves;
     const void *output = nullptr;
     int outputCount = 0;
-    const auto path = [&] {
-        aScanStep(mapping, &geometry, samples.constData(), count, &output, &outputCount, curves);
-    };
+    const auto path = [&] { aScanStep(mapping, &geometry, samples.constData(), count, &output, &outputCount, curves); };
     QImage plain(width, height, QImage::Format_RGB32);
     QVector<int> low(width);
     QVector<int> high(width);
@@ -109,8 +107,8 @@ void BM_AScanMinMaxBesideColumnLoop(benchmark::State &state)
         state.SkipWithError("the step and the joined column loop give different pixels");
         return;
     }
-    timeAgainstBaselines(state, path,
-                         {{"joined", [&] { columnLoop(true); }}, {"columns", [&] { columnLoop(false); }}}, 200);
+    timeAgainstBaselines(state, path, {{"joined", [&] { columnLoop(true); }}, {"columns", [&] { columnLoop(false); }}},
+                         200);
 }
 BENCHMARK(BM_AScanMinMaxBesideColumnLoop)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -29,7 +29,7 @@ void write(float *low, float *high, double lowValue, double highValue)
 }
 
 // The extent along the frame direction: W in modes 0 and 1, else H.
-int frameExtentOf(const ViewGeometry &geometry)
+int windowExtentOf(const ViewGeometry &geometry)
 {
     return quint32(geometry.layoutMode) <= 1 ? geometry.width : geometry.height;
 }
@@ -89,7 +89,7 @@ void DataMapping::axisRange(float *low, float *high, const ViewGeometry &geometr
     const double step = scanAxisStep;
     const double current = scanAxisPosition;
     const double cell = (end - start + step) / double(frameCount);
-    const double span = cell * double(float(frameExtentOf(geometry)) / scale->pixelsPerLine);
+    const double span = cell * double(float(windowExtentOf(geometry)) / scale->pixelsPerLine);
     const double lead = windowLeadShare * span;
     double windowStart = start;
     if (current - start > lead) {

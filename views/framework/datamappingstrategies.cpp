@@ -78,7 +78,7 @@ double fractionOf(double v, double lo, double hi)
     return hi == lo ? std::nan("") : (v - lo) / (hi - lo);
 }
 
-const PixelScale *pixelScaleOf(const ViewGeometry &geometry)
+const PixelScale *strategyScaleOf(const ViewGeometry &geometry)
 {
     return geometry.scale ? &geometry.scale->pixelScale : nullptr;
 }
@@ -143,7 +143,7 @@ void layerRangeToPixel(const DataMapping &mapping, const LayerPointPlace &point,
     double lo = 0.0;
     double hi = 0.0;
     layerRange(mapping.fileKey, mapping.viewKey, c, &lo, &hi);
-    const PixelScale *scale = pixelScaleOf(geometry);
+    const PixelScale *scale = strategyScaleOf(geometry);
     const quint32 mode = quint32(geometry.layoutMode);
     if (mode > 3 || !scale)
         return;
@@ -189,7 +189,7 @@ void scanLineToPixel(const DataMapping &mapping, const LayerPointPlace &point, c
     double lo = 0.0;
     double hi = 0.0;
     scanLineRange(mapping, nearAndFar, &lo, &hi);
-    const PixelScale *scale = pixelScaleOf(geometry);
+    const PixelScale *scale = strategyScaleOf(geometry);
     const quint32 mode = quint32(geometry.layoutMode);
     if (mode > 3 || !scale)
         return;
@@ -271,7 +271,7 @@ void DataMapping::leafPairValueToPixel(const LayerPointPlace &point, ViewGeometr
 void DataMapping::leafIntValueToPixel(const LayerPointPlace &point, const ViewGeometry &geometry, int *x, int *y,
                                       bool alternateScale, double alternateDivisor) const
 {
-    const PixelScale *scale = pixelScaleOf(geometry);
+    const PixelScale *scale = strategyScaleOf(geometry);
     const quint32 mode = quint32(geometry.layoutMode);
     if (mode > 3 || !scale)
         return;
@@ -292,7 +292,7 @@ void DataMapping::leafIntValueToPixel(const LayerPointPlace &point, const ViewGe
 
 void DataMapping::leafValueToPixel(const LayerPointPlace &point, const ViewGeometry &geometry, int *x, int *y) const
 {
-    const PixelScale *scale = pixelScaleOf(geometry);
+    const PixelScale *scale = strategyScaleOf(geometry);
     const quint32 mode = quint32(geometry.layoutMode);
     if (mode > 3 || !scale)
         return;
@@ -322,7 +322,7 @@ void DataMapping::leafValueToPixel(const LayerPointPlace &point, const ViewGeome
 
 void DataMapping::sourceValueToPixel(const LayerPointPlace &point, const ViewGeometry &geometry, int *x, int *y) const
 {
-    const PixelScale *scale = pixelScaleOf(geometry);
+    const PixelScale *scale = strategyScaleOf(geometry);
     if (!scale)
         return;
     hmi::param::ParamLocker locker;
