@@ -1,5 +1,6 @@
 #include "views/framework/datamapping.h"
 
+#include "views/framework/datamappinglookups.h"
 #include "views/framework/mappingconstants.h"
 #include "views/framework/scalerecord.h"
 #include "views/framework/viewgeometry.h"

@@ -5,6 +5,7 @@
 
 class QPoint;
 struct FrameLineBuffer;
+struct LayerPointPlace;
 struct ViewGeometry;
 
 // What a data view knows about the data it shows: the counts of beams,
@@ -127,6 +128,114 @@ struct DataMapping
     // As storeFrameLine with lines of sampleCount values.
     void storeFrameSamples(const ViewGeometry &geometry, const qint16 *samples, int count, const qint16 **outBuffer,
                            int *outLength) const;
+
+    // The value ranges of the view's sides and rulers, each written through
+    // (low, high); an operation that has no range for its input (a mode
+    // above 3, a divisor of 0, a missing profile) writes nothing.
+
+    // Sample-axis values of the geometry's sample range in a level view,
+    // counted from its first (and, unless excluded, leading) samples.
+    void indexRangeToValues(float *low, float *high, const ViewGeometry &geometry, bool excludeLeading) const;
+    // Sample-axis values of the geometry's sample range from the sample
+    // origin.
+    void blockRangeToValues(float *low, float *high, const ViewGeometry &geometry) const;
+    // The whole sample axis.
+    void fullRange(float *low, float *high) const;
+    // The scan-axis window that follows the current position, and the first
+    // line it shows (written to the pixel scale).
+    void axisRange(float *low, float *high, const ViewGeometry &geometry) const;
+    // The scan axis from half a step before its start to half a step past
+    // its end.
+    void scanAxisRange(float *low, float *high) const;
+    void valueRange(float *low, float *high) const;
+    // Index-axis values of the lines shown, from the pixel scale's line
+    // origin over its line extent.
+    void visibleIndexRange(float *low, float *high, const ViewGeometry &geometry) const;
+    // The visible index range of two encoded axes counting the index axis,
+    // the scan-axis range of one encoded axis counting the scan axis.
+    void encodedAxisRange(float *low, float *high, const ViewGeometry &geometry) const;
+    // Index-axis values of the geometry's frame-direction range.
+    void sampleRangeToTime(float *low, float *high, const ViewGeometry &geometry) const;
+    void lineIndexRange(float *low, float *high, const ViewGeometry &geometry) const;
+    // The extent of the beam fan in the part, from the scan's beam profile;
+    // clamps the geometry's frame-direction range into the profile. Takes
+    // the parameter lock; logs an error line when the file, the scan or a
+    // profile of beamCount beams is missing.
+    void beamGeometryRange(float *low, float *high, ViewGeometry *geometry) const;
+    // The third coordinates of points 0 and 1 of the view's data-source
+    // layer. Takes the parameter lock; raises the parameter system's
+    // exception when the view, its link or a point is missing.
+    void sourceItemRange(float *low, float *high) const;
+    // The geometry's levels on the display's amplitude scale.
+    void levelRange(float *low, float *high, const ViewGeometry &geometry) const;
+    // Beam numbers 1 to beamCount for numbered beams, else the first and
+    // last beam values.
+    void beamRange(float *low, float *high) const;
+    void beamRangeReversed(float *low, float *high) const;
+    // The pair the view type's range preset selects.
+    static void presetRange(float *low, float *high, const ViewGeometry &geometry);
+    // World extent of the picture: in float, and in double precision.
+    static void worldRangeX(float *low, float *high, const ViewGeometry &geometry);
+    static void worldRangeXPrecise(float *low, float *high, const ViewGeometry &geometry);
+    static void worldRangeY(float *low, float *high, const ViewGeometry &geometry);
+    // The float x range moved by the index-axis position in shown units.
+    void worldRangeXShifted(float *low, float *high, const ViewGeometry &geometry) const;
+    // The precise x range moved by the raw index-axis position.
+    void worldRangeXOffset(float *low, float *high, const ViewGeometry &geometry) const;
+
+    // Position-to-pixel strategies of the view families: a layer point to
+    // the pixel pair (x, y) in layout modes 0 to 3, before mirroring. A mode
+    // above 3 writes nothing; a division by 0, a result beyond the int range
+    // or a beam outside the beam angles writes the no-pixel pair. The
+    // layer-range strategies take the parameter lock and read the range from
+    // points 0 and 3 of the view's data-source layer; a missing view, link
+    // or point raises the parameter system's exception after the lock is
+    // given back.
+
+    // The scaled line pixel of the point's line, the third coordinate over
+    // the layer's third coordinates.
+    void scanValueToPixel(const LayerPointPlace &point, const ViewGeometry &geometry, int *x, int *y) const;
+    // As scanValueToPixel with the first coordinates.
+    void geometryValueToPixel(const LayerPointPlace &point, const ViewGeometry &geometry, int *x, int *y) const;
+    // As scanValueToPixel with the line index itself as the line pixel.
+    void valueToPixelKilo(const LayerPointPlace &point, const ViewGeometry &geometry, int *x, int *y) const;
+    // As valueToPixelKilo with the first coordinates.
+    void valueToPixelLima(const LayerPointPlace &point, const ViewGeometry &geometry, int *x, int *y) const;
+    // The scaled line pixel, the point's offset plus first coordinate over
+    // the scan-line range: the index axis from its start to its end widened
+    // by the outer boundaries of the beam profile. Takes the parameter lock;
+    // a missing file, scan or profile raises HException.
+    void scanGeometryValueToPixel(const LayerPointPlace &point, const ViewGeometry &geometry, int *x, int *y) const;
+    // As scanGeometryValueToPixel, the range widened by the beams' near and
+    // far points instead.
+    void valueToPixelTango(const LayerPointPlace &point, const ViewGeometry &geometry, int *x, int *y) const;
+    // The line index itself, the first coordinate rounded over the beam fan
+    // (beamGeometryRange, which clamps the geometry's beam range).
+    void valueToPixelJuliett(const LayerPointPlace &point, ViewGeometry *geometry, int *x, int *y) const;
+    // The scan position over the scan axis and the first coordinate over the
+    // beam fan, both rounded.
+    void leafPairValueToPixel(const LayerPointPlace &point, ViewGeometry *geometry, int *x, int *y) const;
+    // The line through the lines per pixel; the sample pixel, or, with the
+    // alternate scale, the third coordinate over the divisor the view reads
+    // from the point's file.
+    void leafIntValueToPixel(const LayerPointPlace &point, const ViewGeometry &geometry, int *x, int *y,
+                             bool alternateScale, double alternateDivisor) const;
+    // The sound path of the third coordinate along the point's beam angle
+    // (the first angle for numbered or single beams) as a sample pixel.
+    void leafValueToPixel(const LayerPointPlace &point, const ViewGeometry &geometry, int *x, int *y) const;
+    // The line index itself and the sample pixel; (sample, line) in every
+    // mode but 0 and 1.
+    void sourceValueToPixel(const LayerPointPlace &point, const ViewGeometry &geometry, int *x, int *y) const;
+    // Level views: the sample table entry of the point's sample along x
+    // (along y for beamValueToPixel), the level table entry of its
+    // amplitude across, clamped into the image; the caller's value stays
+    // for a level beyond the level table.
+    static void beamValueToPixelAlpha(const LayerPointPlace &point, const ViewGeometry &geometry, int *x, int *y,
+                                      bool excludeLeading);
+    static void beamValueToPixel(const LayerPointPlace &point, const ViewGeometry &geometry, int *x, int *y,
+                                 bool excludeLeading);
+    // World units of the first and third coordinates.
+    static void worldValueToPixel(const LayerPointPlace &point, const ViewGeometry &geometry, int *x, int *y);
 
 private:
     void storeFrame(const ViewGeometry &geometry, qint64 lineLength, const qint16 *samples, int count,

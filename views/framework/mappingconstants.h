@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/framework/imageconstants.h"
+
 #include <QPoint>
 
 // The fixed numbers of the data mapping's conversions and set-ups. The
@@ -42,5 +44,25 @@ constexpr double thirdPositionDefault = 0.0;
 
 // The answer of a conversion that has no pixel for its input.
 constexpr QPoint noPixel(-1, -1);
+
+// The scan-axis window keeps the current position this share of the window
+// behind its start, as the positioned scroll of the picture does, so that
+// the rulers show what the picture shows.
+constexpr double windowLeadShare = imageconstants::windowTrailShare;
+// How far before the data end the window's end must stay to keep following
+// the position. At equality both branches give the same window, so no
+// margin is needed.
+constexpr double windowEndMargin = 0.0;
+// A value stands at the centre of its cell: ranges reach half a step beyond
+// the first and last values. Index-axis values are shown over this share of
+// the index-axis divisor.
+constexpr double cellCentreShare = 0.5;
+// The amplitude scale of the display: the level range 0 to the full scale
+// shows as 0 to 100 percent.
+constexpr float amplitudeDisplayScale = 100.0f;
+// A level view's amplitude (percent) to its level: amplitude x levelsPerUnit
+// x unitsPerPercent, the inverse of the level range.
+constexpr double levelsPerUnit = 16377.0;
+constexpr double unitsPerPercent = 1.0 / double(amplitudeDisplayScale);
 
 } // namespace mappingconstants
