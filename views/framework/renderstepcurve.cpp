@@ -4,6 +4,7 @@
 #include "views/framework/alongyoverlayadapter.h"
 #include "views/framework/curveconstants.h"
 #include "views/framework/curvesteprecord.h"
+#include "views/framework/datamapping.h"
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/levellookups.h"
 #include "views/framework/stepoutput.h"
