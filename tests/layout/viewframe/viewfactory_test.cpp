@@ -357,7 +357,8 @@ TEST_F(ViewFactoryTest, sceneViewsTakeTheirDescriptorAndTitleFromTheScan)
         ASSERT_NE(frame->view(), nullptr);
         EXPECT_EQ(frame->view()->viewTypeId(), row.madeType);
         EXPECT_EQ(SceneTestView::throttled(), row.throttled);
-        EXPECT_TRUE(titleOf(*frame).endsWith(QLatin1String(" - ") + QLatin1String(row.title))) << titleOf(*frame).toStdString();
+        EXPECT_TRUE(titleOf(*frame).endsWith(QLatin1String(" - ") + QLatin1String(row.title)))
+            << titleOf(*frame).toStdString();
     }
 }
 
