@@ -42,6 +42,10 @@
 
 #include <memory>
 
+// The leak checker's switches, present only in a sanitizer build.
+extern "C" void __lsan_disable() __attribute__((weak));
+extern "C" void __lsan_enable() __attribute__((weak));
+
 namespace layoutitemframefuzzer {
 
 // The panes of an input that are loaded, one frame after the other.
@@ -120,6 +124,15 @@ void setUp()
     new QApplication(argc, argv);
     setUpFuzzEnvironment();
     setUpOpenFileEnvironment();
+    // The first widget loads the font configuration, whose parser drops two
+    // blocks for good; the leak checker of a sanitizer build passes over them.
+    if (__lsan_disable)
+        __lsan_disable();
+    {
+        HViewFrame first;
+    }
+    if (__lsan_enable)
+        __lsan_enable();
 }
 
 // An id of the record names one of the file's layers, or, one in seven and

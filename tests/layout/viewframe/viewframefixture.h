@@ -24,17 +24,19 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QList>
+#include <QWheelEvent>
 
 #include <memory>
 
-// The test view type, counting what the frame asks of it, and noting what
-// the frame's widget held when the view went.
+// The test view type, with the zoom mode, counting what the frame asks of
+// it, and noting what the frame's widget held when the view went.
 class RecordingView : public TestView
 {
 public:
     RecordingView(const QString &fileKey, const QString &scanKey, const QString &dataSource, int viewType)
         : TestView(fileKey, scanKey, dataSource, viewType)
     {
+        setZoomModeCapable(true);
     }
     ~RecordingView() override
     {
@@ -43,6 +45,7 @@ public:
     }
 
     void shown() override { ++shownCalls; }
+    void wheelZoom(QWidget *, QWheelEvent *event) override { zoomSteps += event->angleDelta().y() > 0 ? 1 : -1; }
 
     static bool &widgetHeldViewAtDeletion()
     {
@@ -56,6 +59,8 @@ public:
     }
 
     int shownCalls = 0;
+    // Zoom steps in, less those out, taken in the zoom mode.
+    int zoomSteps = 0;
     int updates = 0;
     bool suppressedInPostConstruct = false;
 
