@@ -1,7 +1,6 @@
 // What a frame builds around the view it made: the title and the saved
 // options, the option subscriptions, the hook-up with updates suppressed,
-// the saved layer settings restored record by record, and the selected
-// cursor handed to the item.
+// and the saved layer settings restored record by record.
 #include "viewframefixture.h"
 
 #include "views/framework/optionapplicability.h"
@@ -11,8 +10,6 @@
 
 #include "param/core/xmlsnapshot.h"
 #include "param/values/boolleaf.h"
-
-#include <QSignalSpy>
 
 using hmi::param::ParamLocker;
 namespace keys = dataviewoptionkeys;
@@ -195,19 +192,6 @@ TEST_F(FrameAssemblyTest, savedLayerSettingsAreRestoredRecordByRecordPastADamage
     EXPECT_EQ(frame->viewWidget()->view(), frame->view());
     EXPECT_TRUE(blinks(first));
     EXPECT_FALSE(blinks(second)) << "an id no layer has restores nothing, a record without settings neither";
-}
-
-TEST_F(FrameAssemblyTest, cursorListChangesOfTheViewReachTheItem)
-{
-    std::unique_ptr<HViewFrame> frame = loadedFrame();
-    QSignalSpy listChanged(frame.get(), &LayoutItem::signalCursorListChanged);
-    QSignalSpy focused(frame.get(), &LayoutItem::signalCursorGotFocus);
-    HViewCursorManager &cursors = frame->view()->cursorManager();
-    emit cursors.signalCursorsChanged(nullptr);
-    emit cursors.signalCursorSelected(QStringLiteral("cursor 4"));
-    EXPECT_EQ(listChanged.count(), 1);
-    ASSERT_EQ(focused.count(), 1);
-    EXPECT_EQ(frame->cursorId(), QStringLiteral("cursor 4"));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 // codes, the focus relay and the border.
 #include "viewframefixture.h"
 
+#include "views/cursors/testcursor.h"
+
 #include "layout/items/itempalette.h"
 #include "layout/viewframe/framenumbers.h"
 
@@ -264,8 +266,16 @@ TEST_F(ViewFrameTest, changeCodesPostTheirNotificationsAndRulerRequestsJoinThePo
 TEST_F(ViewFrameTest, focusHandsTheSelectedCursorIdToTheItem)
 {
     std::unique_ptr<HViewFrame> frame = loadedFrame();
+    HViewCursorManager &cursors = frame->view()->cursorManager();
+    QSignalSpy listChanged(frame.get(), &LayoutItem::signalCursorListChanged);
+    const QString selected =
+        cursors.registerCursor(new TestCursor(frame->view(), -1, cursors.cursorsAxes(), 2, true, false, nullptr));
+    ASSERT_FALSE(selected.isEmpty());
+    EXPECT_EQ(cursors.selectedCursorId(), selected);
+    EXPECT_EQ(listChanged.count(), 1);
+    EXPECT_EQ(frame->cursorId(), selected) << "the selection reached the item";
+
     QSignalSpy announced(frame.get(), &LayoutItem::signalCursorGotFocus);
-    const QString selected = frame->view()->cursorManager().selectedCursorId();
     frame->setCursorId(QStringLiteral("stale id"));
     announced.clear();
     frame->notifyFocusIn();
