@@ -77,6 +77,10 @@ struct Environment
     QString fileKey;
     QList<LayerProperties *> layers;
     QList<QDomDocument> layerSettings;
+    // The id counter after the set-up: every input starts from it, so that
+    // the ids the reader gives, and the layers they are aimed at, are the
+    // same whatever ran before.
+    int firstFreeId = 0;
 };
 
 // Layers of several kinds on a view structure of the file's first scan, and
@@ -100,6 +104,7 @@ Environment &environment()
             env->layers << layer;
             env->layerSettings << hmi::param::XmlSnapshot(layer).cloneNode(true).toDocument();
         }
+        env->firstFreeId = LayerProperties::layerIdCounter();
         for (int id = ViewTypeRegistry::firstId; id <= ViewTypeRegistry::lastId; ++id) {
             ViewTypeRegistry::registerCreator(
                 id, [](const ViewTypeRegistry::Request &request, std::unique_ptr<ViewContentDescriptor> descriptor) {
@@ -174,6 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     using namespace layoutitemframefuzzer;
     setUp();
     Environment &env = environment();
+    LayerProperties::layerIdCounter() = env.firstFreeId;
     LayoutContext context;
     try {
         context.loadFromXmlText(fuzzBytes(data, size));

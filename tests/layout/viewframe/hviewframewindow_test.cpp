@@ -1,6 +1,8 @@
 // A frame loaded from a pane's record in a real top-level window: a click
 // on the view hands the keyboard focus to the view's widget, and the zoom
-// keys typed into the window reach the view.
+// keys typed into it reach the view. Tests that run beside this one may
+// take the X server's input focus at any time, so the keys go to the widget
+// that has the window's focus, not through the X server.
 #include "viewframefixture.h"
 
 #include "common/realwindows.h"
@@ -49,7 +51,7 @@ TEST_F(ViewFrameWindowTest, theZoomKeysTypedIntoTheWindowReachTheFramesView)
 
     QTest::mouseClick(frame->viewWidget(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
     QCoreApplication::processEvents();
-    ASSERT_EQ(QApplication::focusWidget(), frame->viewWidget());
+    ASSERT_EQ(window.focusWidget(), frame->viewWidget());
     EXPECT_EQ(frame->cursorId(), view.cursorManager().selectedCursorId());
 
     const struct
@@ -64,7 +66,7 @@ TEST_F(ViewFrameWindowTest, theZoomKeysTypedIntoTheWindowReachTheFramesView)
     };
     for (const auto &k : keys) {
         SCOPED_TRACE(k.text);
-        QTest::keyClick(window.windowHandle(), k.key, Qt::NoModifier);
+        QTest::keyClick(window.focusWidget(), k.key, Qt::NoModifier);
         QCoreApplication::processEvents();
         EXPECT_EQ(view.zoomMode(), k.zoomMode);
         EXPECT_EQ(view.zoomSteps, k.zoomSteps);
