@@ -31,7 +31,8 @@ using namespace optionapplicability;
 
 namespace {
 
-const char kContainerType[] = "ViewFrameContainer";
+// The 2-D view container, which wraps every frame in a pane.
+const char kContainerType[] = "LayoutContainerViewData2D";
 const char kOptionsPendingName[] = "optsPending";
 
 // The view types whose picture is laid out anew when a display switch
