@@ -53,8 +53,6 @@ public:
     };
     // The highest change code of a view.
     static constexpr int lastRequestCode = 9;
-    // The notification that each change code of the view asks for.
-    static Notification notificationOfRequest(int code);
 
     // The rulers whose update is pending, one bit per side.
     enum RulerSide : int {
@@ -95,9 +93,6 @@ public:
     // Codes above lastRequestCode are logged and post nothing; ruler
     // updates asked for while one is posted join it.
     void requestChange(int code);
-    // The title that a view of the effective type gets; empty for a type
-    // the frame makes no view of.
-    static QString viewTypeTitle(int viewTypeId, int scanKind);
 
     void notifyFocusIn() override;
 
@@ -131,6 +126,11 @@ private:
         bool resolved = false;
     };
     static void changeCallback(void *context, int reserved, int code, int value);
+    // The notification that a change code 0 to lastRequestCode asks for.
+    static Notification notificationOfRequest(int code);
+    // The title that a view of the effective type gets; empty for a type
+    // the frame makes no view of.
+    static QString viewTypeTitle(int viewTypeId, int scanKind);
     Keys resolveKeys(const LayoutDocItem &element, const StLayoutContext &context) const;
     // Makes the view of the effective type and its title; no view, logged,
     // for a type without a case or without a registered creator.

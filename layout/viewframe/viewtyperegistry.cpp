@@ -25,11 +25,6 @@ bool ViewTypeRegistry::registerCreator(int viewTypeId, Creator creator)
     return true;
 }
 
-bool ViewTypeRegistry::hasCreator(int viewTypeId)
-{
-    return isKnownId(viewTypeId) && creators()[size_t(viewTypeId)];
-}
-
 ViewTypeRegistry::Creator ViewTypeRegistry::creator(int viewTypeId)
 {
     return isKnownId(viewTypeId) ? creators()[size_t(viewTypeId)] : Creator();

@@ -35,7 +35,6 @@ public:
     // Replaces the id's creator; an empty creator removes it. False, and
     // nothing changes, for an id outside firstId to lastId.
     static bool registerCreator(int viewTypeId, Creator creator);
-    static bool hasCreator(int viewTypeId);
     // The id's creator; an empty one when none is registered.
     static Creator creator(int viewTypeId);
 };
