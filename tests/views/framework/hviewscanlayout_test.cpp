@@ -5,11 +5,16 @@
 #include "testview.h"
 
 #include "document/live/livedatasource.h"
+#include "document/stages/ascanextractstage.h"
 #include "document/stages/framedecoder.h"
+#include "document/stages/holdlateststage.h"
 
+#include "config/configflags.h"
 #include "config/configroot.h"
 #include "config/encoders/encodersconfig.h"
 #include "config/fmc/fmcscanparams.h"
+#include "config/inspection/encoderboundleaves.h"
+#include "config/inspection/inspectionconfig.h"
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/layerproperties.h"
 #include "config/scan/kindtaggednode.h"
@@ -449,4 +454,119 @@ TEST_F(HViewScanLayoutTest, VectorBuildersScaleAnglesAndReadTheBeamRecords)
     ASSERT_FALSE(words.isEmpty());
     for (int i = 0; i < words.size(); ++i)
         EXPECT_EQ(words[i], float(reinterpret_cast<const double *>(&table->records()[i].transmit)[20]));
+}
+
+TEST_F(HViewScanLayoutTest, TheScanAxisFollowsTheEncodersAndTheFrames)
+{
+    struct Case
+    {
+        const char *what;
+        int setup;
+        bool data;
+    };
+    const Case cases[] = {{"unencoded configuration", 0, false},
+                          {"unencoded data", 0, true},
+                          {"encoded configuration", 1, false},
+                          {"encoded data", 1, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EncodersConfig *encoders = file->configRoot()->encoders();
+        {
+            ParamLocker locker;
+            encoders->setup()->setValue(FourWayChoiceK(c.setup));
+            file->configRoot()->acquisitionDataFlag()->setValue(c.data);
+        }
+        QStringList journal;
+        LineView view(fileKey, scanKey, 3, LineView::stagesOfKind<1>(), &journal);
+        view.setMappingHook(static_cast<HView::MappingOperation>(&LineView::noteHook));
+        {
+            ParamLocker locker;
+            view.viewParams()->setFrameCount(12);
+            setValue(view.viewParams()->options(), dataviewoptionkeys::frameStart, 3);
+        }
+        DataMapping &mapping = view.dataMapping();
+        mapping.encodedAxisCount = 9;
+        mapping.scanAxisStart = -1.0;
+        mapping.scanAxisEnd = -1.0;
+        mapping.frameCount = 0;
+        const DataMapping before = mapping;
+        view.refreshScanAxis();
+
+        // The encoder accessors take the lock themselves.
+        const EncoderAxisConfig *scanAxis = encoders->scanAxis();
+        const EncoderAxisConfig *index = encoders->indexAxis();
+        EXPECT_EQ(mapping.encodedAxisCount, quint32(encoders->encodedAxisCount()));
+        if (c.setup == 0 && !c.data) {
+            // Only the count of encoded axes is refreshed.
+            EXPECT_EQ(mapping.scanAxisStart, before.scanAxisStart);
+            EXPECT_EQ(mapping.frameCount, 0u);
+            EXPECT_TRUE(journal.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(journal, QStringList{QStringLiteral("hook")});
+        EXPECT_EQ(mapping.frameCount, 12u);
+        EXPECT_EQ(mapping.indexAxisCount, 1u);
+        if (c.setup == 0) {
+            EXPECT_EQ(mapping.firstFrameIndex, 3);
+            EXPECT_DOUBLE_EQ(mapping.scanAxisStep, HView::unencodedScanStep);
+            EXPECT_DOUBLE_EQ(mapping.scanAxisStart, 3 * HView::unencodedScanStep);
+            EXPECT_DOUBLE_EQ(mapping.scanAxisEnd, (3 + 12) * HView::unencodedScanStep);
+            EXPECT_EQ(mapping.positionCount,
+                      quint32(file->configRoot()->inspection()->encodedFrameCount()->integerValue()));
+        } else {
+            const double step = scanAxis->stepValue();
+            const double origin = scanAxis->startValue();
+            EXPECT_DOUBLE_EQ(mapping.scanAxisStep, step);
+            EXPECT_EQ(mapping.axisFlag, 1);
+            EXPECT_EQ(mapping.positionCount, quint32(scanAxis->positionCountValue()));
+            EXPECT_EQ(mapping.firstFrameIndex, c.data ? 3 : 0);
+            if (c.data) {
+                EXPECT_DOUBLE_EQ(mapping.scanAxisStart, 3 * step + origin);
+                EXPECT_DOUBLE_EQ(mapping.scanAxisEnd, 3 * step + origin + 11 * step);
+            } else {
+                EXPECT_DOUBLE_EQ(mapping.scanAxisStart, origin);
+                EXPECT_DOUBLE_EQ(mapping.scanAxisEnd, (scanAxis->positionCountValue() - 1) * step + origin);
+            }
+            EXPECT_DOUBLE_EQ(mapping.indexAxisStart, index->startValue());
+            EXPECT_DOUBLE_EQ(mapping.indexAxisStep, index->stepValue());
+            EXPECT_DOUBLE_EQ(mapping.indexAxisEnd, index->stopValue());
+            EXPECT_TRUE(view.isLayoutPending());
+        }
+        // The same frames again change nothing that needs the hook.
+        journal.clear();
+        view.refreshScanAxis();
+        EXPECT_TRUE(journal.isEmpty());
+    }
+    EXPECT_EQ(takeLoggedErrors(), QStringList());
+}
+
+TEST_F(HViewScanLayoutTest, ResetAndRelayoutActsOnlyOnceLaidOut)
+{
+    // A chain that takes the file's pushed frames, for the thread to run.
+    static const HViewStage<AScanExtractStage, 1> decoder;
+    static const HViewStage<HoldLatestStage, 2> image;
+    QStringList journal;
+    LineView view(fileKey, scanKey, 3, HView::StageList{&decoder, &image}, &journal);
+    view.raiseLayoutFlag();
+    view.geometry().palette.buffer.fill(1, 8);
+    view.resetAndRelayout();
+    auto flag = [&view]() {
+        ParamLocker locker;
+        return dynamic_cast<Leaf *>(view.changeFlag(HView::layoutFlag))->variantValue().toBool();
+    };
+    EXPECT_FALSE(flag());
+    EXPECT_TRUE(journal.isEmpty());
+    EXPECT_EQ(view.geometry().palette.buffer.size(), 8);
+
+    view.geometry().width = 30;
+    view.geometry().height = 20;
+    view.resizeContent();
+    ASSERT_TRUE(view.acceptsFrames());
+    journal.clear();
+    view.raiseLayoutFlag();
+    view.resetAndRelayout();
+    EXPECT_FALSE(flag());
+    EXPECT_EQ(journal, (QStringList{QStringLiteral("afterLayout"), QStringLiteral("refresh")}));
+    EXPECT_TRUE(view.geometry().palette.buffer.isEmpty());
+    EXPECT_EQ(view.geometry().palette.buffer.capacity(), 0);
 }
