@@ -442,7 +442,6 @@ public:
     virtual void rangeOfSide1(float &start, float &end);
     virtual void rangeOfSide2(float &start, float &end);
     bool scanFlag() const { return m_scanFlag; }
-    bool geometryFlag() const { return m_geometryFlag; }
 
 public slots:
     // Lowers the re-layout flag and, once laid out, applies the size again
@@ -466,7 +465,6 @@ private:
     static QRgb themeFillColour();
 
     bool m_scanFlag = false;
-    bool m_geometryFlag = false;
     bool m_hasMappingSizing = false;
     LineBufferSizing m_mappingSizing = LineBufferSizing::byBeams;
     MappingOperation m_mappingOperation = nullptr;

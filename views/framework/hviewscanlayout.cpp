@@ -107,8 +107,8 @@ int truncatedInt(double value)
 {
     if (!std::isfinite(value))
         return 0;
-    return int(std::trunc(std::clamp(value, double(std::numeric_limits<int>::min()),
-                                     double(std::numeric_limits<int>::max()))));
+    return int(std::trunc(
+        std::clamp(value, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max()))));
 }
 
 // The beam profile of the scan, brought up to date.
@@ -164,7 +164,6 @@ void copyElementTable(ScanConfig *scan, std::bitset<FrameDecoder::kSelectionBits
 }
 
 } // namespace hviewscanlayout
-
 
 void HView::fillScanLayout(FrameDecoder &decoder)
 {
@@ -226,7 +225,8 @@ void HView::fillScanLayout(FrameDecoder &decoder)
                                  .arg(m_scanKey, m_fileKey),
                              HException::Internal);
         decoder.fixedBeamCount = fmc->tfmComputedCountFirst();
-        decoder.expectedSampleCount = decoder.fixedBeamCount * hviewscanlayout::scanInt(scan, hviewscanlayout::kSamplesPerBeamKey);
+        decoder.expectedSampleCount =
+            decoder.fixedBeamCount * hviewscanlayout::scanInt(scan, hviewscanlayout::kSamplesPerBeamKey);
         decoder.fixedSamplesPerBeam = fmc->tfmComputedCountSecond();
     }
 
@@ -238,18 +238,20 @@ void HView::fillScanLayout(FrameDecoder &decoder)
         return;
     }
     DataViewParams *params = viewParams();
-    const auto *gateOption = params ? dynamic_cast<Leaf *>(params->options()->child(
-                                          QLatin1String(dataviewoptionkeys::viewGateIndication)))
-                                    : nullptr;
+    const auto *gateOption = params
+        ? dynamic_cast<Leaf *>(params->options()->child(QLatin1String(dataviewoptionkeys::viewGateIndication)))
+        : nullptr;
     decoder.alignOnSync = gateOption && gateOption->variantValue().toBool();
-    const double rate = hviewscanlayout::scanDouble(scan, hviewscanlayout::kRateKey) / double(hviewscanlayout::scanInt(scan, hviewscanlayout::kRateDivisorKey));
+    const double rate = hviewscanlayout::scanDouble(scan, hviewscanlayout::kRateKey)
+        / double(hviewscanlayout::scanInt(scan, hviewscanlayout::kRateDivisorKey));
     const double start = config->iftGateStart()->variantValue().toDouble();
     const double width = config->iftGateRange()->variantValue().toDouble();
     const double threshold = config->iftGateThreshold()->variantValue().toDouble();
     gate.enabled = true;
     gate.windowStart = hviewscanlayout::truncatedInt(start / scanunits::kMicrosecondsPerSecond * rate + sampleRounding);
-    gate.windowEnd = hviewscanlayout::truncatedInt(hviewscanlayout::truncatedInt(rate * (width / scanunits::kMicrosecondsPerSecond) + sampleRounding)
-                                  + double(gate.windowStart));
+    gate.windowEnd = hviewscanlayout::truncatedInt(
+        hviewscanlayout::truncatedInt(rate * (width / scanunits::kMicrosecondsPerSecond) + sampleRounding)
+        + double(gate.windowStart));
     gate.targetPosition = 0;
     // Halves go up as with qRound; a full-scale threshold stops at the top
     // of the 16-bit range.
@@ -281,7 +283,8 @@ void HView::applyLineRule(int viewType, Param *source)
     auto sourceLayer = [source, this]() {
         auto *layer = dynamic_cast<LayerProperties *>(source);
         if (!layer)
-            throw HException(hviewscanlayout::tr("view %1 has no data-source layer").arg(m_viewKey), HException::MissingObject);
+            throw HException(hviewscanlayout::tr("view %1 has no data-source layer").arg(m_viewKey),
+                             HException::MissingObject);
         return layer;
     };
     FileNode *file = fileNode();
@@ -289,12 +292,13 @@ void HView::applyLineRule(int viewType, Param *source)
     auto viewRange = [this]() {
         DataViewParams *params = viewParams();
         if (!params)
-            throw HException(hviewscanlayout::tr("view %1 has no view structure").arg(m_viewKey), HException::MissingObject);
+            throw HException(hviewscanlayout::tr("view %1 has no view structure").arg(m_viewKey),
+                             HException::MissingObject);
         Param *options = params->options();
-        m_geometry.rangeOrigin =
-            static_cast<Leaf *>(options->child(QLatin1String(dataviewoptionkeys::frameStart)))->variantValue().toDouble();
-        m_geometry.rangeExtent =
-            m_geometry.rangeOrigin
+        m_geometry.rangeOrigin = static_cast<Leaf *>(options->child(QLatin1String(dataviewoptionkeys::frameStart)))
+                                     ->variantValue()
+                                     .toDouble();
+        m_geometry.rangeExtent = m_geometry.rangeOrigin
             + static_cast<Leaf *>(options->child(QLatin1String(dataviewoptionkeys::visibleFrameCount)))
                   ->variantValue()
                   .toDouble();
@@ -317,15 +321,16 @@ void HView::applyLineRule(int viewType, Param *source)
     case 14:
     case 21: {
         LayerProperties *layer = sourceLayer();
-        setLineCountFromRange(hviewscanlayout::layerCoordinate(layer, 0, true), hviewscanlayout::layerCoordinate(layer, 2, true), m_geometry.lineStep);
+        setLineCountFromRange(hviewscanlayout::layerCoordinate(layer, 0, true),
+                              hviewscanlayout::layerCoordinate(layer, 2, true), m_geometry.lineStep);
         break;
     }
     case 10:
     case 13:
     case 22: {
         LayerProperties *layer = sourceLayer();
-        setLineCountFromRange(hviewscanlayout::layerCoordinate(layer, 0, false), hviewscanlayout::layerCoordinate(layer, 1, false),
-                              m_geometry.lineStep);
+        setLineCountFromRange(hviewscanlayout::layerCoordinate(layer, 0, false),
+                              hviewscanlayout::layerCoordinate(layer, 1, false), m_geometry.lineStep);
         break;
     }
     case 6:
@@ -404,10 +409,12 @@ void HView::relayout(bool byBeams, qint64 previousSize, bool copyLineCount)
     updateLineCount();
     if (copyLineCount)
         m_dataMapping.sampleCount = quint32(m_geometry.lineCount);
-    const qint64 entries = qint64(m_geometry.lineCount) * (byBeams ? m_dataMapping.beamCount : m_dataMapping.frameCount);
+    const qint64 entries =
+        qint64(m_geometry.lineCount) * (byBeams ? m_dataMapping.beamCount : m_dataMapping.frameCount);
     ViewPaletteState &palette = m_geometry.palette;
     if (entries > maxLineBufferEntries) {
-        logError(hviewscanlayout::tr("View %1 of file %2 shows no data: a value buffer of %3 entries is beyond the limit of %4")
+        logError(hviewscanlayout::tr(
+                     "View %1 of file %2 shows no data: a value buffer of %3 entries is beyond the limit of %4")
                      .arg(m_viewKey, m_fileKey)
                      .arg(entries)
                      .arg(maxLineBufferEntries));
@@ -514,7 +521,8 @@ QVector<float> HView::beamRecordValues(KindTaggedNode *scan)
     ParamLocker locker;
     auto *table = dynamic_cast<BeamRecordTable *>(scan->child(QLatin1String(hviewscanlayout::kBeamRecordsKey)));
     if (!table)
-        throw HException(hviewscanlayout::tr("the scan %1 has no beam records").arg(scan->objectName()), HException::MissingElement);
+        throw HException(hviewscanlayout::tr("the scan %1 has no beam records").arg(scan->objectName()),
+                         HException::MissingElement);
     table->updateIfNeeded();
     QVector<float> values;
     values.reserve(table->records().size());
@@ -543,5 +551,6 @@ void HView::callMappingHook()
     else if (m_mappingOperation)
         (this->*m_mappingOperation)();
     else
-        logError(hviewscanlayout::tr("View %1 of file %2 has no operation for a changed mapping").arg(m_viewKey, m_fileKey));
+        logError(
+            hviewscanlayout::tr("View %1 of file %2 has no operation for a changed mapping").arg(m_viewKey, m_fileKey));
 }

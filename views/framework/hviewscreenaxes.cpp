@@ -54,8 +54,8 @@ bool sizedBySamples(HView::LineBufferSizing sizing)
 bool sizedByBeams(HView::LineBufferSizing sizing)
 {
     using S = HView::LineBufferSizing;
-    return sizing == S::byBeams || sizing == S::byBeamsFullWords || sizing == S::beamByIndex
-        || sizing == S::beamByFrame || sizing == S::beamWordsOnly;
+    return sizing == S::byBeams || sizing == S::byBeamsFullWords || sizing == S::beamByIndex || sizing == S::beamByFrame
+        || sizing == S::beamWordsOnly;
 }
 
 // The screen's axis for a stored one: a second y axis without encoded axes
@@ -75,7 +75,6 @@ QVariant optionValue(DataViewParams *view, const char *key)
 }
 
 } // namespace hviewscreenaxes
-
 
 struct HView::ViewNodeOptions
 {

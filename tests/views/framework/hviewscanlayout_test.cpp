@@ -17,8 +17,8 @@
 #include "config/inspection/inspectionconfig.h"
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/layerproperties.h"
-#include "config/scan/kindtaggednode.h"
 #include "config/scan/beamrecordtable.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/probedependentarrayparam.h"
 #include "config/scan/profileextent.h"
 #include "config/scan/scanconfig.h"
@@ -51,8 +51,7 @@ class LineView : public HView
 public:
     LineView(const QString &fileKey, const QString &scanKey, int viewType, const StageList &stages,
              QStringList *journal = nullptr)
-        : HView(viewType, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(0), Axis(2), QString(),
-                stages)
+        : HView(viewType, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(0), Axis(2), QString(), stages)
         , m_ptrJournal(journal)
     {
     }
@@ -136,8 +135,8 @@ TEST_F(HViewScanLayoutTest, FillsTheDecoderByScanKindAndGate)
         int kind;
         bool gate;
     };
-    const Case cases[] = {{0, false}, {0, true}, {TfmScanKind, false}, {TfmScanKind, true}, {FmcScanKind, true},
-                          {FmcScanKind, false}};
+    const Case cases[] = {{0, false},          {0, true},           {TfmScanKind, false},
+                          {TfmScanKind, true}, {FmcScanKind, true}, {FmcScanKind, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " gate " << c.gate);
         setKind(c.kind);
@@ -198,8 +197,7 @@ TEST_F(HViewScanLayoutTest, FillsTheDecoderByScanKindAndGate)
             EXPECT_EQ(gate.windowStart, first);
             EXPECT_EQ(gate.windowEnd,
                       int(rate * (3.0 / scanunits::kMicrosecondsPerSecond) + HView::sampleRounding) + first);
-            EXPECT_EQ(gate.threshold,
-                      qRound(25.0 * HView::thresholdPercentScale * HView::thresholdFullScale));
+            EXPECT_EQ(gate.threshold, qRound(25.0 * HView::thresholdPercentScale * HView::thresholdFullScale));
             EXPECT_EQ(gate.detectionMode, GateSettings::CrossingDetection);
         } else {
             EXPECT_EQ(gate.windowStart, 0);
@@ -225,7 +223,7 @@ TEST_F(HViewScanLayoutTest, CountsLinesByRenderModeAndViewType)
         int width;
         int height;
         int lineCount;
-        int lastIndex; // -1: not written
+        int lastIndex;   // -1: not written
         int sampleCount; // -1: not written
     };
     const Case cases[] = {
@@ -245,8 +243,8 @@ TEST_F(HViewScanLayoutTest, CountsLinesByRenderModeAndViewType)
         {3, 7, 0, 50, 40, 77, -1, -1},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << "render mode " << c.renderMode << " view type " << c.viewType
-                                        << " layout " << c.layoutMode);
+        SCOPED_TRACE(testing::Message() << "render mode " << c.renderMode << " view type " << c.viewType << " layout "
+                                        << c.layoutMode);
         std::unique_ptr<LineView> view;
         if (c.renderMode == 1)
             view = std::make_unique<LineView>(fileKey, scanKey, c.viewType, LineView::stagesOfKind<1>());
@@ -287,14 +285,12 @@ TEST_F(HViewScanLayoutTest, TheRangeRuleBoundsTheLinesByStepsAndPixels)
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
-        {0.0, 1.5, 1.0, 640, 2, false},  // 1.5 steps are two lines
-        {0.0, 1.5, 1.0, 0, 1, true},     // no pixels: one line
-        {0.0, 1000.0, 1.0, 640, 640, true},
-        {0.0, 300.0, 1.0, 640, 300, false},
+        {0.0, 1.5, 1.0, 640, 2, false}, // 1.5 steps are two lines
+        {0.0, 1.5, 1.0, 0, 1, true},    // no pixels: one line
+        {0.0, 1000.0, 1.0, 640, 640, true},  {0.0, 300.0, 1.0, 640, 300, false},
         {0.0, 0.5, 1.0, 640, 1, false},  // fewer than two steps
         {0.0, 10.0, 0.0, 640, 1, false}, // no step
-        {0.0, 10.0, -1.0, 640, 1, false},
-        {nan, 10.0, 1.0, 640, 1, false},
+        {0.0, 10.0, -1.0, 640, 1, false},    {nan, 10.0, 1.0, 640, 1, false},
         {0.0, 1e300, 1e-300, 640, 1, false}, // no finite number of steps
     };
     TestView view(fileKey, scanKey);
@@ -441,8 +437,7 @@ TEST_F(HViewScanLayoutTest, VectorBuildersScaleAnglesAndReadTheBeamRecords)
     const QVector<float> scaled = HView::scaledValues(values);
     ASSERT_EQ(scaled.size(), values.size());
     for (int i = 0; i < values.size(); ++i)
-        EXPECT_FLOAT_EQ(scaled[i],
-                        float(double(values[i]) * HView::beamAngleNumerator / HView::beamAngleDenominator));
+        EXPECT_FLOAT_EQ(scaled[i], float(double(values[i]) * HView::beamAngleNumerator / HView::beamAngleDenominator));
     EXPECT_TRUE(HView::scaledValues({}).isEmpty());
 
     setKind(FmcScanKind);

@@ -3,12 +3,14 @@
 // and the rulers' linear transforms, on the scans of a real open file.
 #include "testview.h"
 
+#include "views/framework/drawingcanvas.h"
 #include "views/framework/hviewlock.h"
 
 #include "document/live/livedatasource.h"
 
 #include "config/configroot.h"
 #include "config/layers/sourcescan.h"
+#include "config/preferencesbase.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/scanconfig.h"
 #include "config/scan/scankindparam.h"
@@ -18,6 +20,7 @@
 #include "config/views/dataviewparams.h"
 #include "config/views/valuetransform.h"
 
+#include "param/catalogue/preferenceleaves.h"
 #include "param/core/leaf.h"
 #include "param/enums/scankind.h"
 
@@ -141,8 +144,8 @@ TEST_F(HViewScreenAxesTest, TheScreenShowsTheStoredAxesByLayoutAndScreenAxisMode
         {5, 0, 4, 6, 0, 4, 6},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << "layout " << c.layoutMode << " screen mode " << c.screenAxisMode
-                                        << " axes " << c.first << " " << c.second << " encoded " << c.encodedAxes);
+        SCOPED_TRACE(testing::Message() << "layout " << c.layoutMode << " screen mode " << c.screenAxisMode << " axes "
+                                        << c.first << " " << c.second << " encoded " << c.encodedAxes);
         AxesView view(fileKey, scanKey, c.first, c.second, &journal);
         view.geometry().layoutMode = c.layoutMode;
         view.geometry().screenAxisMode = c.screenAxisMode;
@@ -309,6 +312,25 @@ TEST_F(HViewScreenAxesTest, TheSetUpCallsTheHookOnlyWhenItsCountChanged)
     unset.setMappingHook(static_cast<HView::MappingOperation>(&AxesView::noteHook));
     unset.callMappingHook();
     EXPECT_EQ(journal, QStringList{QStringLiteral("hook")});
+}
+
+TEST_F(HViewScreenAxesTest, TheSetUpFillsTheCanvasInTheThemeColour)
+{
+    const QRgb fills[] = {0xFF000000, 0xFFFFFFFF};
+    for (int theme = 0; theme < 2; ++theme) {
+        SCOPED_TRACE(theme);
+        {
+            ParamLocker locker;
+            static_cast<PreferencesBase *>(root()->child(QStringLiteral("prefs")))
+                ->uiPalette()
+                ->setValue(TwoWayChoiceQ(theme));
+        }
+        AxesView view(fileKey, scanKey, 0, 2, &journal);
+        view.setMappingHook(HView::LineBufferSizing::byFrames);
+        view.geometry().canvas = new DrawingCanvas(&view, 4, 4);
+        view.setupDataMapping();
+        EXPECT_EQ(view.geometry().canvas->colorRef(), fills[theme]);
+    }
 }
 
 TEST_F(HViewScreenAxesTest, AFailedSetUpLeavesBothLocksFree)
