@@ -32,6 +32,7 @@
 #include "param/core/leaf.h"
 #include "param/core/paramsys.h"
 #include "param/enums/scankind.h"
+#include "support/hexception.h"
 
 #include "common/loggederrors.h"
 
@@ -79,6 +80,29 @@ private:
             m_ptrJournal->append(entry);
     }
     QStringList *m_ptrJournal;
+};
+
+// A scan element that tells a kind whose structure it does not hold: the
+// plain scan's.
+class MisfitScan : public ScanKindNode
+{
+    HMI_PARAM_TYPE(MisfitScan, ScanKindNode)
+
+public:
+    MisfitScan(Param *parent, const QString &name, int kind)
+        : ScanKindNode(parent, name)
+        , m_kind(kind)
+        , m_parameters(this)
+    {
+    }
+    ~MisfitScan() override = default;
+
+    int scanKind() const override { return m_kind; }
+    ScanConfig *scanParameters() override { return &m_parameters; }
+
+private:
+    int m_kind;
+    ScanConfig m_parameters;
 };
 
 class HViewScanLayoutTest : public OpenFileTest
@@ -564,4 +588,17 @@ TEST_F(HViewScanLayoutTest, ResetAndRelayoutActsOnlyOnceLaidOut)
     EXPECT_EQ(journal, (QStringList{QStringLiteral("afterLayout"), QStringLiteral("refresh")}));
     EXPECT_TRUE(view.geometry().palette.buffer.isEmpty());
     EXPECT_EQ(view.geometry().palette.buffer.capacity(), 0);
+}
+
+TEST_F(HViewScanLayoutTest, AScanOfAnotherStructureThanItsKindRaisesTheProgramsException)
+{
+    QString misfitKey;
+    {
+        ParamLocker locker;
+        misfitKey = (new MisfitScan(scans(), QStringLiteral("misfit"), FmcScanKind))->objectName();
+    }
+    TestView view(fileKey, misfitKey);
+    FrameDecoder decoder;
+    EXPECT_THROW(view.fillScanLayout(decoder), HException);
+    takeLoggedErrors();
 }
