@@ -385,7 +385,8 @@ public:
     // the beam and sample counts, the gain and the element layout of the
     // kind-4 and kind-5 scans. A failure before the pair count is logged as
     // critical and filling goes on; a kind-4 or kind-5 scan of another
-    // structure throws std::bad_cast.
+    // structure throws HException naming the scan and the file. Sample
+    // counts beyond the int range stop at its end.
     void fillScanLayout(FrameDecoder &decoder);
     // The line count of the views that pack lines side by side (render
     // modes 3 and 4), from the data-source box, the beam fan or the scan

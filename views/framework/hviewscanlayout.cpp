@@ -111,6 +111,13 @@ int truncatedInt(double value)
         std::clamp(value, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max()))));
 }
 
+// A product of counts from the file, kept inside the int range.
+int countProduct(qint64 a, qint64 b)
+{
+    const qint64 product = a * b;
+    return int(std::clamp<qint64>(product, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 // The beam profile of the scan, brought up to date.
 BeamProfile profileOf(KindTaggedNode *scan)
 {
@@ -184,7 +191,8 @@ void HView::fillScanLayout(FrameDecoder &decoder)
             beams = scan->beamCount();
         }
         decoder.beamCountCap = beams;
-        decoder.expectedSampleCount = beams * hviewscanlayout::scanInt(scan, hviewscanlayout::kSamplesPerBeamKey);
+        decoder.expectedSampleCount =
+            hviewscanlayout::countProduct(beams, hviewscanlayout::scanInt(scan, hviewscanlayout::kSamplesPerBeamKey));
         decoder.gainDb = hviewscanlayout::scanDouble(scan, hviewscanlayout::kGainKey);
         bool kindFour = false;
         {
@@ -208,7 +216,7 @@ void HView::fillScanLayout(FrameDecoder &decoder)
     ParamLocker locker;
     if (config->isTfmScan() && hviewscanlayout::scanBool(scan, hviewscanlayout::kPairsFlagKey)) {
         decoder.selectBeams = true;
-        decoder.expectedSampleCount *= scan->beamCount();
+        decoder.expectedSampleCount = hviewscanlayout::countProduct(decoder.expectedSampleCount, scan->beamCount());
         auto *tfm = dynamic_cast<TfmScanParams *>(config);
         if (!tfm)
             throw HException(hviewscanlayout::tr("Scan %1 of file %2 is of kind 4 without the structure of one")
@@ -225,8 +233,8 @@ void HView::fillScanLayout(FrameDecoder &decoder)
                                  .arg(m_scanKey, m_fileKey),
                              HException::Internal);
         decoder.fixedBeamCount = fmc->tfmComputedCountFirst();
-        decoder.expectedSampleCount =
-            decoder.fixedBeamCount * hviewscanlayout::scanInt(scan, hviewscanlayout::kSamplesPerBeamKey);
+        decoder.expectedSampleCount = hviewscanlayout::countProduct(
+            decoder.fixedBeamCount, hviewscanlayout::scanInt(scan, hviewscanlayout::kSamplesPerBeamKey));
         decoder.fixedSamplesPerBeam = fmc->tfmComputedCountSecond();
     }
 
