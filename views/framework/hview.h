@@ -403,7 +403,8 @@ public:
     // The scan and index axes of the mapping from the encoders and the
     // view's frames; the mapping hook runs when the frame count changed.
     void refreshScanAxis();
-    // Every element times the beam angle ratio.
+    // Degrees to radians: each element times beamAngleNumerator over
+    // beamAngleDenominator, in double precision.
     static QVector<float> scaledValues(const QVector<float> &values);
     // Word 20 of each beam record of the scan, brought up to date.
     static QVector<float> beamRecordValues(KindTaggedNode *scan);
@@ -420,14 +421,15 @@ public:
     // file without encoded axes as a plain axis.
     Axis horizontalScreenAxis() const;
     Axis verticalScreenAxis() const;
-    // Stores the layout mode and gives the cursors their axes again; with
-    // the substitution flag in screen-axis mode 1 the cursors get a metal
-    // path where the screen shows z. The view node must exist.
+    // Stores the layout mode; a new mode, force or suppressed updates give
+    // the cursors the axes of both sides again, and a new mode with updates
+    // on is told to the change callback as 0, then 5.
     void applyLayoutMode(quint32 mode, bool force);
     void setScreenAxisMode(int mode);
     // Reads the scan's counts, beam angles and levels into the mapping and
-    // the view node's options into the geometry, then paints. Both counts
-    // stay at least 1. A standard exception ends it with an error line.
+    // the view node's orientation, overlay and depth-amplitude options into
+    // the geometry, then paints. Both counts stay at least 1. A standard
+    // exception ends it with an error line and both locks free.
     void setupDataMapping();
     // The ruler transform of side 1 (side 1) or side 2: the linear map of
     // 0 to axisTransformSpan onto the side's range.
@@ -436,8 +438,8 @@ public:
     virtual bool secondSideIsPlain();
     virtual int firstSideUnit();
     virtual int secondSideUnit();
-    // The data axes and ranges of the two sides; by default the stored
-    // axes and the mapping's sample range and line range.
+    // The data axes and ranges of the two sides; by default the screen
+    // axes, the mapping's sample range and its scan-axis range.
     virtual Axis axisOfSide1();
     virtual Axis axisOfSide2();
     virtual void rangeOfSide1(float &start, float &end);
