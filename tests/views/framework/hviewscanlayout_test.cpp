@@ -25,6 +25,9 @@
 #include "config/scan/scankindparam.h"
 #include "config/scan/scanlist.h"
 #include "config/scan/scanunits.h"
+#include "config/scantypes/tfmscanparams.h"
+#include "config/tfm/fmcacquisitiongroup.h"
+#include "config/tfm/transmitreceivepairs.h"
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
 #include "config/views/dataviewparams.h"
@@ -139,7 +142,10 @@ protected:
         ParamLocker locker;
         Leaf *leaf = member(node, key);
         leaf->setValueFromVariant(leaf->isEnumerated() ? QVariant(value.toUInt()) : value);
-        ASSERT_EQ(leaf->variantValue().toDouble(), value.toDouble()) << key;
+        if (leaf->isEnumerated())
+            ASSERT_EQ(leaf->integerValue(), value.toInt()) << key;
+        else
+            ASSERT_EQ(leaf->variantValue().toDouble(), value.toDouble()) << key;
     }
     int intOf(const char *key) const
     {
@@ -154,16 +160,28 @@ protected:
 
 TEST_F(HViewScanLayoutTest, FillsTheDecoderByScanKindAndGate)
 {
+    // The sub-sampling choice 0 of a kind-4 scan sets its pairs flag.
+    constexpr int pairsOn = 0;
+    constexpr int pairsOff = 8;
     struct Case
     {
         int kind;
         bool gate;
+        int subSampling; // -1 leaves the scan's own
     };
-    const Case cases[] = {{0, false},          {0, true},           {TfmScanKind, false},
-                          {TfmScanKind, true}, {FmcScanKind, true}, {FmcScanKind, false}};
+    const Case cases[] = {{0, false, -1},
+                          {0, true, -1},
+                          {TfmScanKind, false, pairsOff},
+                          {TfmScanKind, true, pairsOn},
+                          {TfmScanKind, false, pairsOn},
+                          {FmcScanKind, true, -1},
+                          {FmcScanKind, false, -1}};
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " gate " << c.gate);
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " gate " << c.gate << " sub-sampling "
+                                        << c.subSampling);
         setKind(c.kind);
+        if (c.subSampling >= 0)
+            setValue(scan(), "subSamplingSelector", c.subSampling);
         setValue(scan(), "iftActive", c.gate);
         setValue(scan(), "iftGateStart", 2.0);
         setValue(scan(), "iftGateRange", 3.0);
@@ -186,14 +204,19 @@ TEST_F(HViewScanLayoutTest, FillsTheDecoderByScanKindAndGate)
         EXPECT_EQ(decoder.beamCountCap, beams);
         EXPECT_DOUBLE_EQ(decoder.gainDb, 12.5);
         EXPECT_EQ(decoder.multiplexed, c.kind == TfmScanKind);
-        const bool pairs = c.kind == TfmScanKind && member(element, "computedFlagB")->variantValue().toBool();
+        const bool pairs = c.kind == TfmScanKind && c.subSampling == pairsOn;
+        EXPECT_EQ(member(element, "computedFlagB")->variantValue().toBool(), pairs || c.kind == FmcScanKind);
         EXPECT_EQ(decoder.selectBeams, pairs);
         EXPECT_EQ(decoder.fixedLayout, c.kind == FmcScanKind);
         if (c.kind == TfmScanKind) {
             EXPECT_EQ(decoder.firstSelectionBit, intOf("firstActiveElementTx"));
             EXPECT_EQ(decoder.selectedBeamCount, intOf("usableElementCountTx"));
             EXPECT_EQ(decoder.expectedSampleCount, beams * perBeam * (pairs ? beams : 1));
-            if (!pairs) {
+            if (pairs) {
+                auto &tfm = dynamic_cast<TfmScanParams &>(*element->scanParameters());
+                const unsigned all = countTransmitReceivePairs(tfm.acquisitionSetup()->elementSet());
+                EXPECT_EQ(decoder.extraScansPerBeam, int(std::sqrt(double(all))));
+            } else {
                 EXPECT_EQ(decoder.extraScansPerBeam, decoder.selectedBeamCount);
             }
         } else {
