@@ -8,6 +8,7 @@
 // get their first settings back, so each input starts from the same tree.
 #include "fuzzenvironment.h"
 #include "openfileenvironment.h"
+#include "widgetfuzzenvironment.h"
 
 #include "layout/records/layoutcontext.h"
 #include "layout/records/layoutdocitem.h"
@@ -38,13 +39,7 @@
 
 #include "support/hexception.h"
 
-#include <QApplication>
-
 #include <memory>
-
-// The leak checker's switches, present only in a sanitizer build.
-extern "C" void __lsan_disable() __attribute__((weak));
-extern "C" void __lsan_enable() __attribute__((weak));
 
 namespace layoutitemframefuzzer {
 
@@ -118,26 +113,8 @@ Environment &environment()
 
 void setUp()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-    setUpFuzzEnvironment();
+    setUpWidgetFuzzEnvironment();
     setUpOpenFileEnvironment();
-    // The first widget loads the font configuration, whose parser drops two
-    // blocks for good; the leak checker of a sanitizer build passes over them.
-    if (__lsan_disable)
-        __lsan_disable();
-    {
-        HViewFrame first;
-    }
-    if (__lsan_enable)
-        __lsan_enable();
 }
 
 // An id of the record names one of the file's layers, or, one in seven and
