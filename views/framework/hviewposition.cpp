@@ -83,9 +83,9 @@ void HView::followDataSourcePosition()
                 ParamLocker locker;
                 const QList<CursorMeasurements *> points = dataSourcePoints();
                 if (points.isEmpty())
-                    throw HException(QStringLiteral("the data source of view %1 of file %2 has no point")
-                                         .arg(m_viewKey, m_fileKey),
-                                     HException::MissingObject);
+                    throw HException(
+                        QStringLiteral("the data source of view %1 of file %2 has no point").arg(m_viewKey, m_fileKey),
+                        HException::MissingObject);
                 place = points.first()->record();
             }
             setPosition(place.indexPosition, place.scanPosition, 0.0);

@@ -3,6 +3,7 @@
 // loop, once, and how a subscription fails.
 #include "testview.h"
 
+#include "config/analysisstateleaf.h"
 #include "config/configroot.h"
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/layerproperties.h"
@@ -11,6 +12,10 @@
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
 #include "config/views/dataviewparams.h"
+#include "config/views/view3dparams.h"
+#include "config/views/viewlist.h"
+
+#include "document/live/livedatasource.h"
 
 #include "param/core/nodeset.h"
 #include "param/core/paramexception.h"
@@ -55,6 +60,8 @@ public:
         ++paletteRuns;
         TestView::applyPaletteOptions();
     }
+
+    void forceFileMode(int mode) { setFileMode(mode); }
 
     QList<int> kinds;
     int paletteRuns = 0;
@@ -141,7 +148,9 @@ TEST_F(HViewObserversTest, EachFlagIsRaisedByItsParameterAndLoweredLaterByItsHan
         {"the upper palette bound", 6,
          [this] {
              ParamLocker locker;
-             view->viewParams()->options()->child(QLatin1String(dataviewoptionkeys::highThresholdBase))
+             view->viewParams()
+                 ->options()
+                 ->child(QLatin1String(dataviewoptionkeys::highThresholdBase))
                  ->setValueFromVariant(80.0);
          },
          [this] { return view->paletteRuns == 1; }},
@@ -175,7 +184,9 @@ TEST_F(HViewObserversTest, SubscribingAgainKeepsTheWatchedSetsAndOneConnection)
     view->paletteRuns = 0;
     {
         ParamLocker locker;
-        view->viewParams()->options()->child(QLatin1String(dataviewoptionkeys::lowThresholdBase))
+        view->viewParams()
+            ->options()
+            ->child(QLatin1String(dataviewoptionkeys::lowThresholdBase))
             ->setValueFromVariant(20.0);
     }
     QCoreApplication::processEvents();
@@ -216,6 +227,48 @@ TEST_F(HViewObserversTest, AnUnresolvedDataSourceRaisesAndFreesTheLock)
     // as the view goes.
     view.reset();
     takeLoggedErrors();
+}
+
+} // namespace hviewobserverstest
+
+namespace hviewobserverstest {
+
+TEST_F(HViewObserversTest, AViewStructureOfAnotherTypeLeavesTheFlagsUnwatched)
+{
+    view->kinds = {xKind};
+    view->subscribeParameters();
+    {
+        ParamLocker locker;
+        ViewList *views = file->liveDataSource()->views();
+        views->remove(views->child(view->viewKey()));
+        // Named as the view's own was, so that the view finds it by its key.
+        auto *other = new View3DParams(nullptr, view->viewKey());
+        other->setParentParam(views);
+        ASSERT_EQ(views->child(view->viewKey()), other);
+    }
+    takeLoggedErrors();
+    view->subscribeParameters();
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("its view structure is of another type")));
+    for (int flag = 0; flag < HView::changeFlagCount; ++flag)
+        EXPECT_TRUE(watched(flag).isEmpty()) << "flag " << flag;
+    view.reset();
+    takeLoggedErrors();
+}
+
+TEST_F(HViewObserversTest, TheFileModeIsReadAgainFromTheEventLoop)
+{
+    view->subscribeParameters();
+    view->subscribeParameters();
+    constexpr int storedMode = 0;
+    constexpr int otherMode = 3;
+    view->forceFileMode(otherMode);
+    {
+        ParamLocker locker;
+        file->configRoot()->analysisState()->notifyChanged();
+    }
+    EXPECT_EQ(view->fileMode(), otherMode);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->fileMode(), storedMode);
 }
 
 } // namespace hviewobserverstest

@@ -114,8 +114,13 @@ TEST_F(HViewPositionTest, AConfigurationFileClearsThePictureOnlyOnANewIndexStep)
         {"second x and second y", TestView::testViewType, 0, {secondXKind, secondYKind}, 0.2, 1.2, false},
         {"no dimensions", TestView::testViewType, 0, {}, 0.2, 1.2, false},
         {"scrolling type, derived scale", HView::indexScrollingViewType, 0, {}, 0.2, 1.2, true},
-        {"scrolling type, derived scale, both axes", HView::indexScrollingViewType, 0,
-         {secondXKind, secondYKind}, 0.2, 1.2, true},
+        {"scrolling type, derived scale, both axes",
+         HView::indexScrollingViewType,
+         0,
+         {secondXKind, secondYKind},
+         0.2,
+         1.2,
+         true},
         {"scrolling type, set scale", HView::indexScrollingViewType, 1, {secondXKind}, 0.2, 1.2, false},
     };
     for (const Case &c : cases) {
