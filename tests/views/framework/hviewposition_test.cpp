@@ -3,6 +3,8 @@
 // renderings and ruler ticks.
 #include "testview.h"
 
+#include "../cursors/testcursor.h"
+
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/gridoptions.h"
 
@@ -13,6 +15,7 @@
 #include "config/encoders/encodersconfig.h"
 #include "config/scan/scanlist.h"
 
+#include <QCoreApplication>
 #include <QImage>
 
 #include <memory>
@@ -199,6 +202,26 @@ TEST_F(HViewPositionTest, ARenderListReachesTheViewTypeAsOneRendering)
     EXPECT_EQ(first.sampleCount, 5);
     EXPECT_EQ(first.generation, 0);
     EXPECT_EQ(view->requests.last().kind, RenderInput::Reset);
+}
+
+using RenderListCursorTest = CursorTest;
+
+TEST_F(RenderListCursorTest, ARenderListReachesEveryCursorInOrderOnTheGuiThread)
+{
+    addCursors({selectableKind, unselectableKind, selectableKind});
+    // The refreshes that adding queued.
+    QCoreApplication::processEvents();
+    journal.clear();
+    view->applyRenderList({SampleBlock::owning(2, 5, 0, 0)});
+    EXPECT_TRUE(journal.isEmpty()) << "the cursors read it from the event loop";
+    QCoreApplication::processEvents();
+    QStringList expected;
+    for (int i = 0; i < manager().count(); ++i) {
+        expected << QStringLiteral("event %1 %2 ").arg(TestView::firstKind).arg(TestView::lastKind) + cursorAt(i)->id();
+        ASSERT_EQ(cursorAt(i)->receivedBlocks.size(), 1);
+        EXPECT_EQ(cursorAt(i)->receivedBlocks.first().count(), 2u);
+    }
+    EXPECT_EQ(journal, expected);
 }
 
 } // namespace hviewpositiontest
