@@ -4,6 +4,7 @@
 #include "testview.h"
 
 #include "config/analysisstateleaf.h"
+#include "config/configflags.h"
 #include "config/configroot.h"
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/layerproperties.h"
@@ -213,6 +214,28 @@ TEST_F(HViewObserversTest, AConfigurationFileFollowsNoSecondXCoordinateThroughTh
         EXPECT_EQ(watched(HView::renderRequestFlag).contains(xNode), c.watchesPoint) << c.kinds.size();
         EXPECT_EQ(watched(HView::renderRequestFlag).size(), c.watchesPoint ? 1 : 0) << c.kinds.size();
     }
+}
+
+TEST_F(HViewObserversTest, ADataFileFollowsEveryCoordinateThroughTheRenderingFlag)
+{
+    QString scanKey;
+    view.reset();
+    {
+        ParamLocker locker;
+        file->configRoot()->acquisitionDataFlag()->setValue(true);
+        scanKey = file->configRoot()->scans()->childAt(0)->objectName();
+    }
+    view.reset(new ObservedView(fileKey, scanKey));
+    ASSERT_TRUE(view->hasAcquisitionData());
+    view->kinds = {secondXKind};
+    view->subscribeParameters();
+    hmi::param::Param *secondXNode = nullptr;
+    {
+        ParamLocker locker;
+        secondXNode = Axis(secondXKind).watchNode(*firstPoint());
+    }
+    ASSERT_NE(secondXNode, nullptr);
+    EXPECT_EQ(watched(HView::renderRequestFlag), QList<hmi::param::Param *>{secondXNode});
 }
 
 TEST_F(HViewObserversTest, AnUnresolvedDataSourceRaisesAndFreesTheLock)

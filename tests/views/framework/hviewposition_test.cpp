@@ -10,10 +10,15 @@
 
 #include "document/frames/sampleblock.h"
 
+#include "config/configflags.h"
 #include "config/configroot.h"
 #include "config/encoders/encoderaxisconfig.h"
 #include "config/encoders/encodersconfig.h"
+#include "config/layers/cursormeasurements.h"
+#include "config/layers/layerproperties.h"
 #include "config/scan/scanlist.h"
+
+#include "common/loggederrors.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -144,6 +149,49 @@ TEST_F(HViewPositionTest, AConfigurationFileClearsThePictureOnlyOnANewIndexStep)
         EXPECT_EQ(view->dataMapping().thirdPosition, -1.5);
         EXPECT_EQ(codes, (QList<int>{HView::repaintNeeded, HView::changed}));
     }
+}
+
+TEST_F(HViewPositionTest, ADataFileKeepsItsPictureOnANewIndexStep)
+{
+    {
+        ParamLocker locker;
+        file->configRoot()->acquisitionDataFlag()->setValue(true);
+    }
+    std::unique_ptr<PositionedView> view = makeView(TestView::testViewType);
+    ASSERT_TRUE(view->hasAcquisitionData());
+    view->kinds = {secondXKind};
+    view->dataMapping().indexAxisPosition = 0.2;
+    view->setPosition(3.2, 0.0, 0.0);
+    EXPECT_EQ(pixelOf(view->geometry().canvas), drawn);
+    EXPECT_EQ(view->layouts, 0);
+    EXPECT_EQ(view->dataMapping().indexAxisPosition, 3.2);
+}
+
+TEST_F(HViewPositionTest, ADataFileFollowsTheFirstPointOfItsDataSource)
+{
+    {
+        ParamLocker locker;
+        file->configRoot()->acquisitionDataFlag()->setValue(true);
+    }
+    std::unique_ptr<PositionedView> view = makeView(TestView::testViewType);
+    CursorPointRecord place;
+    {
+        ParamLocker locker;
+        CursorMeasurements *point = static_cast<LayerProperties *>(view->dataSourceNode())->point(0);
+        point->setPosition(2.0, 3.0);
+        place = point->record();
+    }
+    takeLoggedErrors();
+    view->dataMapping().indexAxisPosition = -7.0;
+    view->dataMapping().scanAxisPosition = -8.0;
+    view->dataMapping().thirdPosition = 5.0;
+    ASSERT_NE(place.indexPosition, -7.0);
+    ASSERT_NE(place.scanPosition, -8.0);
+    view->followDataSourcePosition();
+    EXPECT_EQ(view->dataMapping().indexAxisPosition, place.indexPosition);
+    EXPECT_EQ(view->dataMapping().scanAxisPosition, place.scanPosition);
+    EXPECT_EQ(view->dataMapping().thirdPosition, 0.0);
+    EXPECT_EQ(codes, (QList<int>{HView::repaintNeeded, HView::changed, HView::repaintNeeded}));
 }
 
 TEST_F(HViewPositionTest, AConfigurationFileFollowsNoDataSourceButAsksForARepaint)
