@@ -59,8 +59,6 @@ void HView::subscribeParameters()
     ParamLocker locker;
     for (hmi::param::Param *flag : m_changeFlags)
         flag->unwatchAll();
-    for (const hviewobservers::FlagConnection &connection : hviewobservers::flagConnections)
-        m_changeFlags[connection.flag]->connectAffected(this, connection.slot);
     FileNode *file = fileNode();
     if (!file)
         throw hmi::param::ParamException(QStringLiteral("file %1 of view %2 is not open").arg(m_fileKey, m_viewKey));
@@ -72,6 +70,8 @@ void HView::subscribeParameters()
                         .arg(m_viewKey, m_fileKey));
         return;
     }
+    for (const hviewobservers::FlagConnection &connection : hviewobservers::flagConnections)
+        m_changeFlags[connection.flag]->connectAffected(this, connection.slot);
     const QList<CursorMeasurements *> points = dataSourcePoints();
     file->configRoot()->analysisState()->connectAffected(this, SLOT(fileModeNodeChanged()));
     watchPartValues();
