@@ -17,6 +17,9 @@
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/layerproperties.h"
 #include "config/scan/scanlist.h"
+#include "config/views/dataviewparams.h"
+
+#include "param/core/paramref.h"
 
 #include "common/loggederrors.h"
 
@@ -192,6 +195,27 @@ TEST_F(HViewPositionTest, ADataFileFollowsTheFirstPointOfItsDataSource)
     EXPECT_EQ(view->dataMapping().scanAxisPosition, place.scanPosition);
     EXPECT_EQ(view->dataMapping().thirdPosition, 0.0);
     EXPECT_EQ(codes, (QList<int>{HView::repaintNeeded, HView::changed, HView::repaintNeeded}));
+}
+
+TEST_F(HViewPositionTest, ADataSourceThatCannotBeReadEndsTheFollowingWithoutARepaint)
+{
+    {
+        ParamLocker locker;
+        file->configRoot()->acquisitionDataFlag()->setValue(true);
+    }
+    std::unique_ptr<PositionedView> view = makeView(TestView::testViewType);
+    {
+        ParamLocker locker;
+        view->viewParams()->masterCursor()->setTargetName(QStringLiteral("no such layer"));
+    }
+    takeLoggedErrors();
+    view->dataMapping().indexAxisPosition = 4.0;
+    view->followDataSourcePosition();
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("did not follow its data source")));
+    EXPECT_EQ(view->dataMapping().indexAxisPosition, 4.0);
+    EXPECT_TRUE(codes.isEmpty());
+    view.reset();
+    takeLoggedErrors();
 }
 
 TEST_F(HViewPositionTest, AConfigurationFileFollowsNoDataSourceButAsksForARepaint)
