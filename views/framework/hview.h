@@ -2,6 +2,7 @@
 
 #include "views/cursors/hviewcursormanager.h" // embedded
 #include "views/framework/axis.h"             // embedded
+#include "views/framework/datadimension.h"    // returned by value
 #include "views/framework/datamapping.h"      // embedded
 #include "views/framework/renderstep.h"       // the render list, embedded
 #include "views/framework/viewgeometry.h"     // embedded
@@ -17,6 +18,7 @@
 #include <memory>
 
 class AScanSettings;
+class CursorMeasurements;
 class DataViewParams;
 class FrameDecoder;
 class FrameSelection;
@@ -558,6 +560,54 @@ public:
 
 private:
     double m_palettePosition = 0.0;
+
+    // The parameter observers and the current position.
+public:
+    // Under the parameter lock: empties what the change flags watch, connects
+    // each flag that has a handler to it and the file mode to readFileMode,
+    // then watches for each flag what its handler reads. Subscribing again
+    // leaves one connection per flag; every handler runs later, from the
+    // event loop of the view's thread. Throws the parameter tree's exception
+    // for a missing file or view key and for a data source that does not
+    // resolve. A view structure of another type is logged as critical and
+    // leaves every flag unwatched.
+    void subscribeParameters();
+    // The data dimensions that the view shows, one per axis kind; the base
+    // shows none.
+    virtual QList<DataDimension> dataDimensions() const;
+    // Moves the current position. A configuration-only file's view whose
+    // data moves along the index axis clears its picture when the position
+    // reaches another step of that axis; then the change callback is told
+    // of a repaint and a change.
+    void setPosition(double indexPosition, double scanPosition, double thirdPosition);
+    // Hands the frames to the view type and to the cursors as one rendering.
+    void applyRenderList(const QList<SampleBlock> &frames);
+    // Under the view lock: the ticks of the horizontal (true) or vertical
+    // ruler become the grid positions; the view updates when it draws a
+    // grid.
+    void setRulerTicks(bool horizontal, const QList<int> &ticks);
+    // The view type whose data move along the index axis while its display
+    // option B is 0.
+    static constexpr int indexScrollingViewType = 27;
+
+public slots:
+    // A data file's view takes the position of the data source's first
+    // point; every view then tells the change callback of a repaint.
+    virtual void followDataSourcePosition();
+
+private slots:
+    // The flag handlers that are not slots themselves.
+    void renderRequestFlagRaised();
+    void partValuesFlagRaised();
+    void fileModeNodeChanged();
+
+private:
+    // The cursor points of the data-source layer; the caller holds the
+    // parameter lock.
+    QList<CursorMeasurements *> dataSourcePoints() const;
+    void watchPartValues();
+    void watchPaletteOptions(DataViewParams *params);
+    void watchDimensionsOfPoints(const QList<CursorMeasurements *> &points);
 
 protected:
     // Stores a new file mode and acts on it: mode 1 tells the frame (change
