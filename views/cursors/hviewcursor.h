@@ -187,15 +187,25 @@ public:
     // least two points takes it.
     virtual void setLastPointActive(bool active);
     virtual void setCursorsAxes(const AxisPair &axes) = 0;
-    // A keyboard move by steps along side 1 or 2.
-    virtual void step(int steps, int side) = 0;
+    // The moves over the view's ranges and axis transforms (the forms
+    // below). A keyboard move by steps along side 1 or 2.
+    virtual void step(int steps, int side);
     virtual void wheelStep(bool forward, int delta, int orientation) = 0;
-    virtual void beginDrag(int x, int y, int part) = 0;
+    // Keeps the mouse's offset from the first point's pixel; the part is
+    // not used.
+    virtual void beginDrag(int x, int y, int part);
     // The cursor may change the handle while it is dragged.
-    virtual void dragTo(int &handle, int x, int y, int part) = 0;
+    virtual void dragTo(int &handle, int x, int y, int part);
     // Recompute the pixel geometry and the hit areas.
     virtual void prepare() = 0;
-    virtual void placeAt(int x, int y) = 0;
+    virtual void placeAt(int x, int y);
+    // The value range of the data along side 1 (shown horizontally) and
+    // side 2; the view's own ranges unless a cursor class narrows them.
+    virtual void horizontalRange(float &low, float &high);
+    virtual void verticalRange(float &low, float &high);
+    // The pixel of a point of the layer; the caller holds the parameter
+    // lock. May throw what the view's conversion throws.
+    virtual void pointPixel(CursorMeasurements *point, int &x, int &y) = 0;
 
 public slots:
     virtual void onAxesChanged() = 0;
@@ -215,8 +225,9 @@ protected:
     // across the layout for a single-line cursor), and its target square.
     void drawCrosshair(QPainter *painter);
 
-    // The base forms of the moves, over the view's ranges and transforms;
-    // each logs and changes nothing while the view has no canvas or one of
+    // The moves over a frame of side ranges and transforms, which the base
+    // moves take from the cursor's ranges and the view's transforms; each
+    // logs and changes nothing while the view has no canvas or one of
     // no size, and logs what a move throws. A drag starts at the pixel of
     // the first point and keeps the mouse's offset from it. A drag of a
     // handle (a hit area's priority) moves the points to the mouse as the
@@ -261,6 +272,8 @@ private:
     void clearPairingState(LayerProperties *layer) const;
     void applyDrag(const CursorMoveFrame &frame, int handle, int x, int y, int pointIndex, int width, int height);
     void applyStep(const CursorMoveFrame &frame, int steps, int side, int width, int height);
+    // The cursor's side ranges with the view's transforms of both sides.
+    CursorMoveFrame viewMoveFrame();
 
     const int m_kind;
     HView *const m_ptrView;

@@ -121,6 +121,65 @@ void HViewCursor::clearPairingState(LayerProperties *layer) const
         pair->syncMode()->setValue(ThreeWayChoiceC(0));
 }
 
+void HViewCursor::horizontalRange(float &low, float &high)
+{
+    m_ptrView->rangeOfSide1(low, high);
+}
+
+void HViewCursor::verticalRange(float &low, float &high)
+{
+    m_ptrView->rangeOfSide2(low, high);
+}
+
+CursorMoveFrame HViewCursor::viewMoveFrame()
+{
+    CursorMoveFrame frame;
+    horizontalRange(frame.low1, frame.high1);
+    verticalRange(frame.low2, frame.high2);
+    m_ptrView->setupAxisTransform(frame.side1, 1);
+    m_ptrView->setupAxisTransform(frame.side2, 2);
+    return frame;
+}
+
+void HViewCursor::step(int steps, int side)
+{
+    stepWithin(viewMoveFrame(), steps, side);
+}
+
+void HViewCursor::beginDrag(int x, int y, int)
+{
+    int width = 0;
+    int height = 0;
+    if (!canvasSize("drag", width, height))
+        return;
+    QPoint firstPixel;
+    try {
+        ParamLocker locker;
+        const LayerProperties *own = layer();
+        if (!own)
+            throw HException(QStringLiteral("its layer is gone"), HException::MissingObject);
+        int px = 0;
+        int py = 0;
+        pointPixel(layerEndPoint(*own, false), px, py);
+        firstPixel = QPoint(px, py);
+    } catch (const std::exception &error) {
+        logError(QStringLiteral("Cursor %1 of view %2 was not picked up: %3")
+                     .arg(m_id, m_ptrView->viewKey(), moveFailureText(error)));
+        return;
+    }
+    beginDragFrom(x, y, firstPixel);
+}
+
+void HViewCursor::dragTo(int &handle, int x, int y, int part)
+{
+    dragWithin(viewMoveFrame(), handle, x, y, part);
+}
+
+void HViewCursor::placeAt(int x, int y)
+{
+    placeWithin(viewMoveFrame(), x, y);
+}
+
 void HViewCursor::beginDragFrom(int x, int y, const QPoint &firstPointPixel)
 {
     int width = 0;
