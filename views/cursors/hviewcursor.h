@@ -166,6 +166,10 @@ public:
     virtual void moveAlongFirstAxis(LayerProperties *layer, CursorMeasurements *point, double delta);
     virtual void moveAlongSecondAxis(LayerProperties *layer, CursorMeasurements *point, double delta);
     void shiftAlongFirstAxis(LayerProperties *layer, CursorMeasurements *point, double delta);
+    // After a drag or a step of a single-line cursor: the first 2-D view of
+    // the file whose master cursor is this cursor's layer runs its optional
+    // update hook.
+    void notifyLinkedPartner();
     // The curve cursors remove their selected point; a cursor whose points
     // are not chosen one by one has none to remove.
     virtual void removeSelectedPoint();

@@ -7,10 +7,15 @@
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/hview.h"
 
+#include "document/filenode.h"
+#include "document/live/livedatasource.h"
+
 #include "config/layers/axispair.h"
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/layerproperties.h"
 #include "config/layers/twopointcursorproperties.h"
+#include "config/views/dataviewparams.h"
+#include "config/views/viewlist.h"
 
 #include "param/core/paramlocker.h"
 #include "param/enums/enumleaf.h"
@@ -19,6 +24,7 @@
 #include "support/logging.h"
 
 #include <QImage>
+#include <QPointer>
 
 using hmi::param::ParamLocker;
 
@@ -208,6 +214,35 @@ void HViewCursor::dragWithin(const CursorMoveFrame &frame, int handle, int x, in
         logError(QStringLiteral("Cursor %1 of view %2 was not dragged: %3")
                      .arg(m_id, m_ptrView->viewKey(), moveFailureText(error)));
     }
+    notifyLinkedPartner();
+}
+
+void HViewCursor::notifyLinkedPartner()
+{
+    if (!m_singleLine)
+        return;
+    QPointer<HView> follower;
+    try {
+        ParamLocker locker;
+        const LayerProperties *own = layer();
+        if (!own)
+            return;
+        for (hmi::param::Param *child : m_ptrView->fileNode()->liveDataSource()->views()->children()) {
+            const auto *params = dynamic_cast<const DataViewParams *>(child);
+            if (params && params->structureKind() == ViewParams::DataViewKind
+                && params->masterCursor()->target() == own) {
+                follower = qobject_cast<HView *>(params->widget());
+                break;
+            }
+        }
+    } catch (const std::exception &error) {
+        logError(QStringLiteral("Cursor %1 of view %2 found no view that follows it: %3")
+                     .arg(m_id, m_ptrView->viewKey(), moveFailureText(error)));
+        return;
+    }
+    // Outside the lock: the follower's hook may take it on its own terms.
+    if (follower)
+        follower->callOptionalHookA();
 }
 
 void HViewCursor::applyDrag(const CursorMoveFrame &frame, int handle, int x, int y, int pointIndex, int width,
@@ -305,6 +340,7 @@ void HViewCursor::stepWithin(const CursorMoveFrame &frame, int steps, int side)
         logError(QStringLiteral("Cursor %1 of view %2 was not stepped: %3")
                      .arg(m_id, m_ptrView->viewKey(), moveFailureText(error)));
     }
+    notifyLinkedPartner();
 }
 
 void HViewCursor::applyStep(const CursorMoveFrame &frame, int steps, int side, int width, int height)

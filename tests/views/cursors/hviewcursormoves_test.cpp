@@ -64,6 +64,23 @@ public:
         y = m_pixelPos[0].y();
     }
     void setPixel(const QPoint &pixel) { m_pixelPos[0] = pixel; }
+    void setOneLine(bool singleLine) { setSingleLine(singleLine); }
+};
+
+// A view that follows a cursor of the file and counts its optional hook.
+class FollowerView : public TestView
+{
+public:
+    FollowerView(const QString &fileKey, const QString &scanKey, const QString &cursorId)
+        : TestView(fileKey, scanKey, cursorId)
+    {
+        geometry().optionalPassA = true;
+    }
+
+    int hooks = 0;
+
+protected:
+    void optionalHookA() override { ++hooks; }
 };
 
 class HViewCursorMovesTest : public CursorTest
@@ -420,6 +437,47 @@ TEST_F(HViewCursorMovesTest, aViewWithoutAPictureMovesNothingAndSaysSo)
         EXPECT_NE(text.find("no picture yet"), std::string::npos) << text;
         expectNear(valuesOf(cursor), {{10.0, 10.0}, {30.0, 20.0}});
     }
+}
+
+TEST_F(HViewCursorMovesTest, onlyASingleLineCursorTellsTheViewThatFollowsItAfterADragOrAStep)
+{
+    MovingCursor *followed = addMoving(2, 2, HViewCursor::LayerClass::twoPoint);
+    MovingCursor *other = addMoving(2, 2, HViewCursor::LayerClass::twoPoint);
+    FollowerView follower(fileKey, view->scanKey(), followed->id());
+    FollowerView elsewhere(fileKey, view->scanKey(), other->id());
+    struct Case
+    {
+        const char *what;
+        bool singleLine;
+        int handle; // 0: a key step
+        int hooks;
+    };
+    const Case cases[] = {
+        {"a drag of a single-line cursor", true, 8, 1},
+        {"a step of a single-line cursor", true, 0, 1},
+        {"a drag by a handle that moves nothing", true, 12, 1},
+        {"a drag of a crosshair", false, 8, 0},
+        {"a step of a crosshair", false, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        place(followed, {{10.0, 10.0}, {30.0, 20.0}});
+        follower.hooks = 0;
+        elsewhere.hooks = 0;
+        followed->setOneLine(c.singleLine);
+        int handle = c.handle;
+        handle ? followed->dragTo(handle, 60, 30, 0) : followed->step(2, 1);
+        dropPlacementErrors();
+        EXPECT_EQ(follower.hooks, c.hooks);
+        EXPECT_EQ(elsewhere.hooks, 0) << "the view follows another cursor";
+    }
+    // A view without a picture moves nothing and tells no one.
+    followed->setOneLine(true);
+    delete view->geometry().canvas;
+    view->geometry().canvas = nullptr;
+    follower.hooks = 0;
+    loggedInfo([&] { followed->step(2, 1); });
+    EXPECT_EQ(follower.hooks, 0);
 }
 
 } // namespace
