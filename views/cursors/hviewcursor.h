@@ -244,6 +244,10 @@ protected:
     void stepWithin(const CursorMoveFrame &frame, int steps, int side);
     void placeWithin(const CursorMoveFrame &frame, int x, int y);
     void setSingleLine(bool singleLine) { m_singleLine = singleLine; }
+    // The views that show their points' probe offsets removed take the
+    // first point's offset off the value along the cursor axis of kind x
+    // (side 1 first); other views keep both values.
+    void applyViewValueOffsets(CursorMeasurements *first, double &a, double &b) const;
 
     QList<CursorHitArea> m_hitAreas;
     QPoint m_pixelPos[3];

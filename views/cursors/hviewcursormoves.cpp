@@ -217,6 +217,19 @@ void HViewCursor::dragWithin(const CursorMoveFrame &frame, int handle, int x, in
     notifyLinkedPartner();
 }
 
+void HViewCursor::applyViewValueOffsets(CursorMeasurements *first, double &a, double &b) const
+{
+    if (!viewShowsPointOffsets(m_ptrView->viewTypeId()))
+        return;
+    ParamLocker locker;
+    const AxisPair &cursorsAxes = m_ptrView->cursorManager().cursorsAxes();
+    const double offset = first->probeIndexOffset()->value();
+    if (moveSideAxis(cursorsAxes, 1).kind() == moveXAxisKind)
+        a -= offset;
+    else if (moveSideAxis(cursorsAxes, 2).kind() == moveXAxisKind)
+        b -= offset;
+}
+
 void HViewCursor::notifyLinkedPartner()
 {
     if (!m_singleLine)
@@ -271,15 +284,8 @@ void HViewCursor::applyDrag(const CursorMoveFrame &frame, int handle, int x, int
     m_ptrView->mirrorPixel(x, y);
     double a = frame.side1.forward(double(x) / width);
     double b = frame.side2.forward(double(y) / height);
+    applyViewValueOffsets(first, a, b);
     const AxisPair &cursorsAxes = m_ptrView->cursorManager().cursorsAxes();
-    if (viewShowsPointOffsets(m_ptrView->viewTypeId())) {
-        ParamLocker locker;
-        const double offset = first->probeIndexOffset()->value();
-        if (moveSideAxis(cursorsAxes, 1).kind() == moveXAxisKind)
-            a -= offset;
-        else if (moveSideAxis(cursorsAxes, 2).kind() == moveXAxisKind)
-            b -= offset;
-    }
     const double g = firstValues.first;
     const double h = firstValues.second;
     const double u = lastValues.first;
