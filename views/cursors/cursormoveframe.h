@@ -14,17 +14,4 @@ struct CursorMoveFrame
     float high2 = 0.0f;
     ValueTransform side1;
     ValueTransform side2;
-
-    // Both sides linear over their ranges.
-    static CursorMoveFrame linear(float low1, float high1, float low2, float high2)
-    {
-        CursorMoveFrame frame;
-        frame.low1 = low1;
-        frame.high1 = high1;
-        frame.low2 = low2;
-        frame.high2 = high2;
-        frame.side1.setLinear(Point2D(0.0, low1), Point2D(1.0, high1));
-        frame.side2.setLinear(Point2D(0.0, low2), Point2D(1.0, high2));
-        return frame;
-    }
 };

@@ -166,6 +166,10 @@ public:
     virtual void moveAlongFirstAxis(LayerProperties *layer, CursorMeasurements *point, double delta);
     virtual void moveAlongSecondAxis(LayerProperties *layer, CursorMeasurements *point, double delta);
     void shiftAlongFirstAxis(LayerProperties *layer, CursorMeasurements *point, double delta);
+    // After a drag or a step of a single-line cursor: the first 2-D view of
+    // the file whose master cursor is this cursor's layer runs its optional
+    // update hook.
+    void notifyLinkedPartner();
     // The curve cursors remove their selected point; a cursor whose points
     // are not chosen one by one has none to remove.
     virtual void removeSelectedPoint();
@@ -187,15 +191,25 @@ public:
     // least two points takes it.
     virtual void setLastPointActive(bool active);
     virtual void setCursorsAxes(const AxisPair &axes) = 0;
-    // A keyboard move by steps along side 1 or 2.
-    virtual void step(int steps, int side) = 0;
+    // The moves over the view's ranges and axis transforms (the forms
+    // below). A keyboard move by steps along side 1 or 2.
+    virtual void step(int steps, int side);
     virtual void wheelStep(bool forward, int delta, int orientation) = 0;
-    virtual void beginDrag(int x, int y, int part) = 0;
+    // Keeps the mouse's offset from the first point's pixel; the part is
+    // not used.
+    virtual void beginDrag(int x, int y, int part);
     // The cursor may change the handle while it is dragged.
-    virtual void dragTo(int &handle, int x, int y, int part) = 0;
+    virtual void dragTo(int &handle, int x, int y, int part);
     // Recompute the pixel geometry and the hit areas.
     virtual void prepare() = 0;
-    virtual void placeAt(int x, int y) = 0;
+    virtual void placeAt(int x, int y);
+    // The value range of the data along side 1 (shown horizontally) and
+    // side 2; the view's own ranges unless a cursor class narrows them.
+    virtual void horizontalRange(float &low, float &high);
+    virtual void verticalRange(float &low, float &high);
+    // The pixel of a point of the layer; the caller holds the parameter
+    // lock. May throw what the view's conversion throws.
+    virtual void pointPixel(CursorMeasurements *point, int &x, int &y) = 0;
 
 public slots:
     virtual void onAxesChanged() = 0;
@@ -215,8 +229,9 @@ protected:
     // across the layout for a single-line cursor), and its target square.
     void drawCrosshair(QPainter *painter);
 
-    // The base forms of the moves, over the view's ranges and transforms;
-    // each logs and changes nothing while the view has no canvas or one of
+    // The moves over a frame of side ranges and transforms, which the base
+    // moves take from the cursor's ranges and the view's transforms; each
+    // logs and changes nothing while the view has no canvas or one of
     // no size, and logs what a move throws. A drag starts at the pixel of
     // the first point and keeps the mouse's offset from it. A drag of a
     // handle (a hit area's priority) moves the points to the mouse as the
@@ -229,6 +244,10 @@ protected:
     void stepWithin(const CursorMoveFrame &frame, int steps, int side);
     void placeWithin(const CursorMoveFrame &frame, int x, int y);
     void setSingleLine(bool singleLine) { m_singleLine = singleLine; }
+    // The views that show their points' probe offsets removed take the
+    // first point's offset off the value along the cursor axis of kind x
+    // (side 1 first); other views keep both values.
+    void applyViewValueOffsets(CursorMeasurements *first, double &a, double &b) const;
 
     QList<CursorHitArea> m_hitAreas;
     QPoint m_pixelPos[3];
@@ -261,6 +280,8 @@ private:
     void clearPairingState(LayerProperties *layer) const;
     void applyDrag(const CursorMoveFrame &frame, int handle, int x, int y, int pointIndex, int width, int height);
     void applyStep(const CursorMoveFrame &frame, int steps, int side, int width, int height);
+    // The cursor's side ranges with the view's transforms of both sides.
+    CursorMoveFrame viewMoveFrame();
 
     const int m_kind;
     HView *const m_ptrView;

@@ -7,10 +7,15 @@
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/hview.h"
 
+#include "document/filenode.h"
+#include "document/live/livedatasource.h"
+
 #include "config/layers/axispair.h"
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/layerproperties.h"
 #include "config/layers/twopointcursorproperties.h"
+#include "config/views/dataviewparams.h"
+#include "config/views/viewlist.h"
 
 #include "param/core/paramlocker.h"
 #include "param/enums/enumleaf.h"
@@ -19,6 +24,7 @@
 #include "support/logging.h"
 
 #include <QImage>
+#include <QPointer>
 
 using hmi::param::ParamLocker;
 
@@ -121,6 +127,65 @@ void HViewCursor::clearPairingState(LayerProperties *layer) const
         pair->syncMode()->setValue(ThreeWayChoiceC(0));
 }
 
+void HViewCursor::horizontalRange(float &low, float &high)
+{
+    m_ptrView->rangeOfSide1(low, high);
+}
+
+void HViewCursor::verticalRange(float &low, float &high)
+{
+    m_ptrView->rangeOfSide2(low, high);
+}
+
+CursorMoveFrame HViewCursor::viewMoveFrame()
+{
+    CursorMoveFrame frame;
+    horizontalRange(frame.low1, frame.high1);
+    verticalRange(frame.low2, frame.high2);
+    m_ptrView->setupAxisTransform(frame.side1, 1);
+    m_ptrView->setupAxisTransform(frame.side2, 2);
+    return frame;
+}
+
+void HViewCursor::step(int steps, int side)
+{
+    stepWithin(viewMoveFrame(), steps, side);
+}
+
+void HViewCursor::beginDrag(int x, int y, int)
+{
+    int width = 0;
+    int height = 0;
+    if (!canvasSize("drag", width, height))
+        return;
+    QPoint firstPixel;
+    try {
+        ParamLocker locker;
+        const LayerProperties *own = layer();
+        if (!own)
+            throw HException(QStringLiteral("its layer is gone"), HException::MissingObject);
+        int px = 0;
+        int py = 0;
+        pointPixel(layerEndPoint(*own, false), px, py);
+        firstPixel = QPoint(px, py);
+    } catch (const std::exception &error) {
+        logError(QStringLiteral("Cursor %1 of view %2 was not picked up: %3")
+                     .arg(m_id, m_ptrView->viewKey(), moveFailureText(error)));
+        return;
+    }
+    beginDragFrom(x, y, firstPixel);
+}
+
+void HViewCursor::dragTo(int &handle, int x, int y, int part)
+{
+    dragWithin(viewMoveFrame(), handle, x, y, part);
+}
+
+void HViewCursor::placeAt(int x, int y)
+{
+    placeWithin(viewMoveFrame(), x, y);
+}
+
 void HViewCursor::beginDragFrom(int x, int y, const QPoint &firstPointPixel)
 {
     int width = 0;
@@ -149,6 +214,48 @@ void HViewCursor::dragWithin(const CursorMoveFrame &frame, int handle, int x, in
         logError(QStringLiteral("Cursor %1 of view %2 was not dragged: %3")
                      .arg(m_id, m_ptrView->viewKey(), moveFailureText(error)));
     }
+    notifyLinkedPartner();
+}
+
+void HViewCursor::applyViewValueOffsets(CursorMeasurements *first, double &a, double &b) const
+{
+    if (!viewShowsPointOffsets(m_ptrView->viewTypeId()))
+        return;
+    ParamLocker locker;
+    const AxisPair &cursorsAxes = m_ptrView->cursorManager().cursorsAxes();
+    const double offset = first->probeIndexOffset()->value();
+    if (moveSideAxis(cursorsAxes, 1).kind() == moveXAxisKind)
+        a -= offset;
+    else if (moveSideAxis(cursorsAxes, 2).kind() == moveXAxisKind)
+        b -= offset;
+}
+
+void HViewCursor::notifyLinkedPartner()
+{
+    if (!m_singleLine)
+        return;
+    QPointer<HView> follower;
+    try {
+        ParamLocker locker;
+        const LayerProperties *own = layer();
+        if (!own)
+            return;
+        for (hmi::param::Param *child : m_ptrView->fileNode()->liveDataSource()->views()->children()) {
+            const auto *params = dynamic_cast<const DataViewParams *>(child);
+            if (params && params->structureKind() == ViewParams::DataViewKind
+                && params->masterCursor()->target() == own) {
+                follower = qobject_cast<HView *>(params->widget());
+                break;
+            }
+        }
+    } catch (const std::exception &error) {
+        logError(QStringLiteral("Cursor %1 of view %2 found no view that follows it: %3")
+                     .arg(m_id, m_ptrView->viewKey(), moveFailureText(error)));
+        return;
+    }
+    // Outside the lock: the follower's hook may take it on its own terms.
+    if (follower)
+        follower->callOptionalHookA();
 }
 
 void HViewCursor::applyDrag(const CursorMoveFrame &frame, int handle, int x, int y, int pointIndex, int width,
@@ -177,15 +284,8 @@ void HViewCursor::applyDrag(const CursorMoveFrame &frame, int handle, int x, int
     m_ptrView->mirrorPixel(x, y);
     double a = frame.side1.forward(double(x) / width);
     double b = frame.side2.forward(double(y) / height);
+    applyViewValueOffsets(first, a, b);
     const AxisPair &cursorsAxes = m_ptrView->cursorManager().cursorsAxes();
-    if (viewShowsPointOffsets(m_ptrView->viewTypeId())) {
-        ParamLocker locker;
-        const double offset = first->probeIndexOffset()->value();
-        if (moveSideAxis(cursorsAxes, 1).kind() == moveXAxisKind)
-            a -= offset;
-        else if (moveSideAxis(cursorsAxes, 2).kind() == moveXAxisKind)
-            b -= offset;
-    }
     const double g = firstValues.first;
     const double h = firstValues.second;
     const double u = lastValues.first;
@@ -246,6 +346,7 @@ void HViewCursor::stepWithin(const CursorMoveFrame &frame, int steps, int side)
         logError(QStringLiteral("Cursor %1 of view %2 was not stepped: %3")
                      .arg(m_id, m_ptrView->viewKey(), moveFailureText(error)));
     }
+    notifyLinkedPartner();
 }
 
 void HViewCursor::applyStep(const CursorMoveFrame &frame, int steps, int side, int width, int height)

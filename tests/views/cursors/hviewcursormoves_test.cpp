@@ -4,8 +4,8 @@
 // a picture.
 #include "testcursor.h"
 
-#include "views/cursors/cursormoveframe.h"
 #include "views/framework/axis.h"
+#include "views/framework/datamapping.h"
 #include "views/framework/drawingcanvas.h"
 
 #include "config/layers/cursormeasurements.h"
@@ -28,18 +28,19 @@ constexpr float xHigh = 80.0f;
 constexpr float zLow = 5.0f;
 constexpr float zHigh = 55.0f;
 
-// A cursor kind whose moves are the base's, over ranges the test gives.
+// A cursor kind whose moves are the base's, over the ranges of its view;
+// its first point's pixel is the one the test gives, and it may narrow the
+// range of side 1.
 class MovingCursor : public HViewCursor
 {
 public:
     MovingCursor(HView *view, const AxisPair &axes, int kind, int points, LayerClass layerClass)
         : HViewCursor(-1, view, axes, kind, points, false, layerClass, true)
-        , frame(CursorMoveFrame::linear(xLow, xHigh, zLow, zHigh))
     {
     }
 
-    CursorMoveFrame frame;
-    int shape = 0; // 0: the base's shape mode
+    int shape = 0;             // 0: the base's shape mode
+    float narrowedSpan = 0.0f; // 0: the view's range of side 1
 
     int shapeMode() const override { return shape ? shape : HViewCursor::shapeMode(); }
     void attach(HViewCursorManager &) override {}
@@ -47,15 +48,39 @@ public:
     void deselect() override {}
     void onViewEvent(const QList<SampleBlock> &, int, int) override {}
     void setCursorsAxes(const AxisPair &) override {}
-    void step(int steps, int side) override { stepWithin(frame, steps, side); }
     void wheelStep(bool, int, int) override {}
-    void beginDrag(int x, int y, int) override { beginDragFrom(x, y, pixelPos(0)); }
-    void dragTo(int &handle, int x, int y, int part) override { dragWithin(frame, handle, x, y, part); }
     void prepare() override {}
-    void placeAt(int x, int y) override { placeWithin(frame, x, y); }
     void onAxesChanged() override {}
     void onDisplayChanged() override {}
+    void horizontalRange(float &low, float &high) override
+    {
+        HViewCursor::horizontalRange(low, high);
+        if (narrowedSpan > 0.0f)
+            high = low + narrowedSpan;
+    }
+    void pointPixel(CursorMeasurements *, int &x, int &y) override
+    {
+        x = m_pixelPos[0].x();
+        y = m_pixelPos[0].y();
+    }
     void setPixel(const QPoint &pixel) { m_pixelPos[0] = pixel; }
+    void setOneLine(bool singleLine) { setSingleLine(singleLine); }
+};
+
+// A view that follows a cursor of the file and counts its optional hook.
+class FollowerView : public TestView
+{
+public:
+    FollowerView(const QString &fileKey, const QString &scanKey, const QString &cursorId)
+        : TestView(fileKey, scanKey, cursorId)
+    {
+        geometry().optionalPassA = true;
+    }
+
+    int hooks = 0;
+
+protected:
+    void optionalHookA() override { ++hooks; }
 };
 
 class HViewCursorMovesTest : public CursorTest
@@ -67,6 +92,12 @@ protected:
         view->geometry().width = canvasWidth;
         view->geometry().height = canvasHeight;
         view->geometry().canvas = new DrawingCanvas(view.get(), canvasWidth, canvasHeight);
+        // The view's ranges of side 1 and side 2.
+        DataMapping &mapping = view->dataMapping();
+        mapping.sampleStart = xLow;
+        mapping.sampleEnd = xHigh;
+        mapping.scanAxisStart = zLow;
+        mapping.scanAxisEnd = zHigh;
     }
 
     MovingCursor *addMoving(int kind, int points, HViewCursor::LayerClass layerClass)
@@ -278,6 +309,29 @@ TEST_F(HViewCursorMovesTest, aKeyStepMovesWholePixelsAndAtLeastTheAxisStepBothWa
     }
 }
 
+TEST_F(HViewCursorMovesTest, aStepTakesTheCursorsRangeWhileADragFollowsTheViewsTransform)
+{
+    MovingCursor *cursor = addMoving(2, 2, HViewCursor::LayerClass::twoPoint);
+    // The cursor narrows side 1 to 50 of the view's 100.
+    cursor->narrowedSpan = 50.0f;
+    place(cursor, {{10.0, 10.0}, {30.0, 20.0}});
+    cursor->step(4, 1);
+    expectNear(valuesOf(cursor), {{10.0 + 4 * 50.0 / canvasWidth, 10.0}, {30.0, 20.0}});
+    int handle = 8;
+    cursor->dragTo(handle, 150, 30, 0);
+    expectNear(valuesOf(cursor), {{xAt(150), zAt(30)}, {30.0, 20.0}});
+
+    // Mirrored side ranges turn the step around with them.
+    cursor->narrowedSpan = 0.0f;
+    view->dataMapping().sampleStart = xHigh;
+    view->dataMapping().sampleEnd = xLow;
+    place(cursor, {{10.0, 10.0}, {30.0, 20.0}});
+    cursor->step(4, 1);
+    expectNear(valuesOf(cursor), {{10.0 - 4 * (xHigh - xLow) / canvasWidth, 10.0}, {30.0, 20.0}});
+    cursor->dragTo(handle, 150, 30, 0);
+    expectNear(valuesOf(cursor), {{xHigh + (xLow - xHigh) * 150.0 / canvasWidth, zAt(30)}, {30.0, 20.0}});
+}
+
 TEST_F(HViewCursorMovesTest, theShapeModeTheFreehandKindAndAPlacementChooseWhatMoves)
 {
     // A freehand cursor's body moves both its points by the same deltas.
@@ -349,6 +403,8 @@ TEST_F(HViewCursorMovesTest, aCursorWhoseLayerIsGoneIsNeitherDraggedNorSteppedAn
         hmi::param::ParamList *list = cursor->layerList();
         list->remove(list->child(cursor->id()));
     }
+    cursor->beginDrag(50, 50, 0);
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("was not picked up: its layer is gone")));
     int handle = 8;
     cursor->dragTo(handle, 50, 50, 0);
     EXPECT_TRUE(tookLoggedError(QStringLiteral("was not dragged: its layer is gone")));
@@ -381,6 +437,47 @@ TEST_F(HViewCursorMovesTest, aViewWithoutAPictureMovesNothingAndSaysSo)
         EXPECT_NE(text.find("no picture yet"), std::string::npos) << text;
         expectNear(valuesOf(cursor), {{10.0, 10.0}, {30.0, 20.0}});
     }
+}
+
+TEST_F(HViewCursorMovesTest, onlyASingleLineCursorTellsTheViewThatFollowsItAfterADragOrAStep)
+{
+    MovingCursor *followed = addMoving(2, 2, HViewCursor::LayerClass::twoPoint);
+    MovingCursor *other = addMoving(2, 2, HViewCursor::LayerClass::twoPoint);
+    FollowerView follower(fileKey, view->scanKey(), followed->id());
+    FollowerView elsewhere(fileKey, view->scanKey(), other->id());
+    struct Case
+    {
+        const char *what;
+        bool singleLine;
+        int handle; // 0: a key step
+        int hooks;
+    };
+    const Case cases[] = {
+        {"a drag of a single-line cursor", true, 8, 1},
+        {"a step of a single-line cursor", true, 0, 1},
+        {"a drag by a handle that moves nothing", true, 12, 1},
+        {"a drag of a crosshair", false, 8, 0},
+        {"a step of a crosshair", false, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        place(followed, {{10.0, 10.0}, {30.0, 20.0}});
+        follower.hooks = 0;
+        elsewhere.hooks = 0;
+        followed->setOneLine(c.singleLine);
+        int handle = c.handle;
+        handle ? followed->dragTo(handle, 60, 30, 0) : followed->step(2, 1);
+        dropPlacementErrors();
+        EXPECT_EQ(follower.hooks, c.hooks);
+        EXPECT_EQ(elsewhere.hooks, 0) << "the view follows another cursor";
+    }
+    // A view without a picture moves nothing and tells no one.
+    followed->setOneLine(true);
+    delete view->geometry().canvas;
+    view->geometry().canvas = nullptr;
+    follower.hooks = 0;
+    loggedInfo([&] { followed->step(2, 1); });
+    EXPECT_EQ(follower.hooks, 0);
 }
 
 } // namespace

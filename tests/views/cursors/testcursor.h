@@ -85,6 +85,11 @@ public:
     void beginDrag(int x, int y, int part) override { note(QStringLiteral("drag %1 %2 %3").arg(x).arg(y).arg(part)); }
     void dragTo(int &, int x, int y, int) override { note(QStringLiteral("to %1 %2").arg(x).arg(y)); }
     void prepare() override { note("prepare"); }
+    void pointPixel(CursorMeasurements *, int &x, int &y) override
+    {
+        x = m_pixelPos[0].x();
+        y = m_pixelPos[0].y();
+    }
     void placeAt(int x, int y) override { note(QStringLiteral("place %1 %2").arg(x).arg(y)); }
     void removeSelectedPoint() override { note("removePoint"); }
     void onAxesChanged() override { note("axesChanged"); }

@@ -30,7 +30,7 @@ namespace angularboxcursortest {
 
 using hmi::param::ParamLocker;
 
-// The box with the moves and the readout that the base cursor gives every
+// The box with the pixels and the readout that the base cursor gives every
 // kind: no test here reaches them.
 class AngularBox : public AngularBoxCursor
 {
@@ -38,9 +38,7 @@ public:
     using AngularBoxCursor::AngularBoxCursor;
     void deselect() override {}
     void onViewEvent(const QList<SampleBlock> &, int, int) override {}
-    void step(int, int) override {}
-    void beginDrag(int, int, int) override {}
-    void dragTo(int &, int, int, int) override {}
+    void pointPixel(CursorMeasurements *, int &, int &) override {}
     void onAxesChanged() override { ++axesChanges; }
 
     int axesChanges = 0;

@@ -27,7 +27,8 @@ namespace rectangleboxcursortest {
 
 using hmi::param::ParamLocker;
 
-// The box with the drawing and the moves that no test here reaches.
+// The box with the drawing, the pixels and the readout that no test here
+// reaches.
 class RectangleBox : public RectangleBoxCursor
 {
 public:
@@ -36,9 +37,7 @@ public:
     void prepare() override {}
     void deselect() override {}
     void onViewEvent(const QList<SampleBlock> &, int, int) override {}
-    void step(int, int) override {}
-    void beginDrag(int, int, int) override {}
-    void dragTo(int &, int, int, int) override {}
+    void pointPixel(CursorMeasurements *, int &, int &) override {}
     void onAxesChanged() override { ++axesChanges; }
 
     int axesChanges = 0;

@@ -1,0 +1,109 @@
+#include "views/cursors/kinds/hovercursor.h"
+
+#include "views/framework/hview.h"
+#include "views/framework/viewappearance.h"
+
+#include "config/layers/axispair.h"
+#include "config/layers/cursormeasurements.h"
+#include "config/layers/layeraxis.h"
+#include "config/layers/layerproperties.h"
+#include "config/views/valuetransform.h"
+
+#include "param/core/paramlocker.h"
+#include "param/values/boolvalueleaf.h"
+
+#include "support/hexception.h"
+#include "support/logging.h"
+
+#include <QPainter>
+#include <QPen>
+
+using hmi::param::ParamLocker;
+
+namespace {
+
+QString hoverFailureText(const std::exception &error)
+{
+    if (const auto *own = dynamic_cast<const HException *>(&error))
+        return own->message();
+    return QString::fromLocal8Bit(error.what());
+}
+
+} // namespace
+
+HoverCursor::HoverCursor(HView *view, const AxisPair &axes)
+    : HViewCursor(-1, view, axes, kind, 1, false, LayerClass::plain, false)
+{
+    setVisible(false);
+}
+
+void HoverCursor::onDisplayChanged()
+{
+    try {
+        ParamLocker locker;
+        LayerProperties *own = layer();
+        if (!own || own->movedLeaf()->value())
+            return;
+        CursorMeasurements *point = own->point(0);
+        const LayerAxis *first = own->axes().first();
+        const LayerAxis *second = own->axes().second();
+        if (!point || !first || !second)
+            throw HException(QStringLiteral("its layer has no point on two axes"), HException::MissingObject);
+        ValueTransform side1;
+        ValueTransform side2;
+        view()->setupAxisTransform(side1, 1);
+        view()->setupAxisTransform(side2, 2);
+        double a = side1.forward(placementFraction * HView::axisTransformSpan);
+        double b = side2.forward(placementFraction * HView::axisTransformSpan);
+        applyViewValueOffsets(point, a, b);
+        first->setValue(*point, a);
+        second->setValue(*point, b);
+    } catch (const std::exception &error) {
+        logError(QStringLiteral("Hover cursor %1 of view %2 was not placed: %3")
+                     .arg(id(), view()->viewKey(), hoverFailureText(error)));
+    }
+}
+
+void HoverCursor::prepare()
+{
+    bool moved = false;
+    try {
+        ParamLocker locker;
+        const QMutexLocker guard = lockCursor(this);
+        const LayerProperties *own = layer();
+        if (!own || !own->movedLeaf()->value())
+            return;
+        CursorMeasurements *point = own->point(0);
+        if (!point)
+            return;
+        int x = 0;
+        int y = 0;
+        pointPixel(point, x, y);
+        moved = m_pixelPos[0] != QPoint(x, y);
+        m_pixelPos[0] = QPoint(x, y);
+    } catch (const std::exception &error) {
+        logError(QStringLiteral("Hover cursor %1 of view %2 has no pixel: %3")
+                     .arg(id(), view()->viewKey(), hoverFailureText(error)));
+        return;
+    }
+    // Drawing runs prepare: repainting an unchanged pixel would never end.
+    if (moved)
+        view()->notifyRepaint();
+}
+
+void HoverCursor::draw(QPainter *painter)
+{
+    painter->save();
+    prepare();
+    const ViewAppearance &appearance = viewAppearance();
+    {
+        const QMutexLocker guard = lockCursor(this);
+        painter->setPen(QPen(QColor::fromRgb(color()), appearance.cursorLineWidth, Qt::DashLine));
+        painter->setBrush(Qt::NoBrush);
+        const QPoint &point = m_pixelPos[0];
+        const QSize size = view()->pixelSize();
+        painter->drawLine(point.x(), 0, point.x(), size.height());
+        painter->drawLine(0, point.y(), size.width(), point.y());
+    }
+    painter->restore();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "views/cursors/hviewcursor.h" // base class
+
+// The dashed crosshair that follows the mouse over the free parts of a view
+// of recorded data, so that positions read without a placed cursor. The
+// manager alone shows, hides and moves it (by the whole-cursor drag); it
+// starts hidden, is never selected and has no hit areas. One point, on a
+// plain layer.
+class HoverCursor : public HViewCursor
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kind = 16;
+    // Where a new crosshair stands, as a fraction of both of the view's
+    // ranges.
+    static constexpr double placementFraction = 0.5;
+
+    HoverCursor(HView *view, const AxisPair &axes);
+
+    // The pixel of the point while the layer is placed; a new pixel asks
+    // the view to repaint.
+    void prepare() override;
+    // Both lines across the whole view, dashed, in the cursor's colour.
+    void draw(QPainter *painter) override;
+
+public slots:
+    // An unplaced layer is placed at the fraction of both ranges.
+    void onDisplayChanged() override;
+};
