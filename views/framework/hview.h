@@ -23,6 +23,7 @@ class FrameSelection;
 class GridSettings;
 class HViewCursor;
 class HViewWorker;
+class LayerProperties;
 class QDomDocument;
 class QElapsedTimer;
 class QMouseEvent;
@@ -391,6 +392,46 @@ protected:
 signals:
     // True when the data-source layer no longer resolves its own view.
     void signalDataSourceLost(bool lost);
+
+    // Linking the layers of two views of one file.
+public:
+    // A coordinate that a layer of this view follows: the leading layer's
+    // file, id and point, and the axis kind along which the point is
+    // followed; a skipped link is not followed.
+    struct CoordinateLink
+    {
+        bool skip = false;
+        int axisKind = 0;
+        QString fileKey;
+        int layerId = 0;
+        int pointIndex = 0;
+        bool operator==(const CoordinateLink &other) const;
+    };
+    // Links the first layer of the file, by key, to follow the second: two
+    // plain layers along the axes that the two views share (x, z and metal
+    // path standing in for each other) and the second x, or by focal law
+    // for a focal-law layer; a rectangle box follows a gate's depth and
+    // amplitude, in either order of the keys. Plain layers on one source
+    // link nothing, unless they are view-specific. The first layer's
+    // coordinate links record each axis followed. A failure, such as a key
+    // that names no layer, is logged and links nothing more.
+    virtual void linkLayers(HView *other, const QString &firstKey, const QString &secondKey);
+    // Under the parameter lock.
+    const QList<CoordinateLink> &coordinateLinks() const { return m_coordinateLinks; }
+    // The layer classes that decide what links.
+    enum LinkLayerClass : int {
+        plainLayerClass = 1,
+        twoPointLayerClass = 2,
+        regionLayerClass = 4,
+        annotationLayerClass = 8
+    };
+    static int layerClassOf(const hmi::param::Param *layer);
+
+private:
+    void linkPlainLayers(HView *other, LayerProperties *first, LayerProperties *second);
+    void addCoordinateLink(int axisKind, LayerProperties *leader);
+
+    QList<CoordinateLink> m_coordinateLinks;
 
     // The palette and the colour table of the picture.
 public:
