@@ -427,6 +427,14 @@ public:
     };
     static int layerClassOf(const hmi::param::Param *layer);
 
+    // Replaces the decoder's line list by the samples of the frame that fall
+    // inside the data-source box, line by line (LineSampleMap), from the
+    // scan's beam profile; the line count must be current. The range of the
+    // geometry becomes the box's extent across the lines. A box of no
+    // extent, or no data-source box, leaves the decoder as it was; a profile
+    // that does not match the scan's beams empties the list.
+    void buildLineSampleMap(FrameDecoder &decoder);
+
 private:
     void linkPlainLayers(HView *other, LayerProperties *first, LayerProperties *second);
     void addCoordinateLink(int axisKind, LayerProperties *leader);
