@@ -9,9 +9,10 @@
 #include "config/configroot.h"
 #include "config/encoders/encoderaxisconfig.h"
 #include "config/encoders/encodersconfig.h"
+#include "config/layers/axispair.h"
 #include "config/layers/cursormeasurements.h"
+#include "config/layers/layeraxis.h"
 #include "config/layers/layerproperties.h"
-#include "config/layers/tripleparam.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/probedependentarrayparam.h"
 #include "config/scan/scanlist.h"
@@ -31,21 +32,26 @@ const char kProfileKey[] = "beamGeometryTable";
 const char kSamplesPerBeamKey[] = "computedIntH";
 constexpr int fanViewType = 26;
 
-// The box of the layer's points 0, 1 and 2; false without three points.
+// The box of the layer's points 0, 1 and 2, each coordinate read through
+// the layer's own axes; false without those points or axes.
 bool boxOf(hmi::param::Param *node, LineSampleMap::Box &box)
 {
     ParamLocker locker;
     auto *layer = dynamic_cast<LayerProperties *>(node);
+    if (!layer || !layer->axes().first() || !layer->axes().second())
+        return false;
     CursorMeasurements *points[3] = {};
     for (int i = 0; i < 3; ++i) {
-        points[i] = layer ? layer->point(i) : nullptr;
+        points[i] = layer->point(i);
         if (!points[i])
             return false;
     }
-    box.x0 = points[0]->dataCoordinates()->firstValue();
-    box.y0 = points[0]->dataCoordinates()->secondValue();
-    box.y1 = points[1]->dataCoordinates()->secondValue();
-    box.x2 = points[2]->dataCoordinates()->firstValue();
+    const LayerAxis &first = *layer->axes().first();
+    const LayerAxis &second = *layer->axes().second();
+    box.x0 = first.value(*points[0]);
+    box.y0 = second.value(*points[0]);
+    box.y1 = second.value(*points[1]);
+    box.x2 = first.value(*points[2]);
     return true;
 }
 
