@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -17,49 +18,53 @@ constexpr double centreFraction = 0.5;
 struct Line
 {
     QVector<QPair<qint32, qint32>> samples;
+    bool seen = false;
     double lowest = 0.0;
     double highest = 0.0;
 
-    void add(qint32 sample, double coordinate)
+    // A run of samples from coordinate a to b; the first run sets both.
+    void extend(double a, double b)
     {
-        if (samples.isEmpty()) {
-            lowest = highest = coordinate;
-        } else {
-            lowest = std::min(lowest, coordinate);
-            highest = std::max(highest, coordinate);
-        }
-        samples.append(qMakePair(sample, qint32(0)));
+        const double low = std::min(a, b);
+        const double high = std::max(a, b);
+        lowest = seen ? std::min(lowest, low) : low;
+        highest = seen ? std::max(highest, high) : high;
+        seen = true;
     }
 };
 
-// The line of a coordinate, clamped onto the lines; a sample a rounding
-// outside the box lands on the nearer edge line.
-int lineOf(double coordinate, double origin, double extent, int lineCount)
+// The line of a coordinate, clamped onto the lines in signed arithmetic: a
+// sample a rounding outside the box lands on the nearer edge line.
+int lineOf(double coordinate, double origin, double linesPerUnit, int lineCount)
 {
-    const double line = std::trunc((coordinate - origin) * lineCount / extent);
+    const double line = (coordinate - origin) * linesPerUnit;
     if (!(line > 0.0))
         return 0;
-    return int(std::min(line, double(lineCount - 1)));
+    return line < lineCount - 1 ? int(line) : lineCount - 1;
 }
 
-// Empty lines between two that hold samples take the samples of the one
-// whose coordinates come nearer to their centre; the earlier on a tie.
-void fillGaps(QVector<Line> &lines, double origin, double extent)
+// For each line, the line whose samples it shows: itself when it holds
+// any; between two that do, the one whose coordinates come nearer to its
+// centre, the earlier on a tie; -1 outside them.
+QVector<int> sourcesOf(const std::vector<Line> &lines, double origin, double extent)
 {
-    const int count = lines.size();
+    const int count = int(lines.size());
     const double width = extent / count;
+    QVector<int> sources(count, -1);
     int previous = -1;
     for (int j = 0; j < count; ++j) {
         if (lines[j].samples.isEmpty())
             continue;
+        sources[j] = j;
         for (int gap = previous + 1; previous >= 0 && gap < j; ++gap) {
             const double centre = origin + gap * width + centreFraction * width;
             const double toPrevious = std::fabs(centre - lines[previous].highest);
             const double toNext = std::fabs(centre - lines[j].lowest);
-            lines[gap].samples = toNext < toPrevious ? lines[j].samples : lines[previous].samples;
+            sources[gap] = toNext < toPrevious ? j : previous;
         }
         previous = j;
     }
+    return sources;
 }
 
 } // namespace
@@ -103,10 +108,12 @@ QList<FrameSampleList> LineSampleMap::build(const BeamProfile &profile, int samp
     QList<FrameSampleList> result;
     if (lineCount <= 0)
         return result;
-    QVector<Line> lines(lineCount);
+    std::vector<Line> lines(lineCount);
+    QVector<int> sources(lineCount, -1);
     const bool alongX = direction == Direction::alongX;
     const double origin = alongX ? box.x0 : box.y0;
     const double extent = alongX ? box.x2 - box.x0 : box.y1 - box.y0;
+    const double linesPerUnit = lineCount / extent;
     if (direction != Direction::none && samplesPerBeam > 0) {
         const Point2D corner0(box.x0, box.y0);
         const Point2D corner1(box.x2, box.y1);
@@ -138,13 +145,36 @@ QList<FrameSampleList> LineSampleMap::build(const BeamProfile &profile, int samp
             const qint32 offset = qint32(i) * samplesPerBeam;
             double v = alongX ? start.x() + first * sx : start.y() + first * sy;
             const double step = alongX ? sx : sy;
-            for (int k = int(first); k < int(last); ++k, v += step)
-                lines[lineOf(v, origin, extent, lineCount)].add(offset + k, v);
+            // Along a beam the coordinate only grows or only shrinks: each
+            // run of samples on one line spans from its first to its last.
+            int runLine = -1;
+            double runFirst = 0.0;
+            double runLast = 0.0;
+            for (int k = int(first); k < int(last); ++k, v += step) {
+                const int line = lineOf(v, origin, linesPerUnit, lineCount);
+                if (line != runLine) {
+                    if (runLine >= 0)
+                        lines[runLine].extend(runFirst, runLast);
+                    runLine = line;
+                    runFirst = v;
+                }
+                runLast = v;
+                lines[line].samples.append(qMakePair(offset + k, qint32(0)));
+            }
+            if (runLine >= 0)
+                lines[runLine].extend(runFirst, runLast);
         }
-        fillGaps(lines, origin, extent);
+        sources = sourcesOf(lines, origin, extent);
+    }
+    // Gap lines share the list of their source.
+    QVector<FrameSampleList> filled(lineCount);
+    for (int j = 0; j < lineCount; ++j) {
+        if (sources[j] != j)
+            continue;
+        filled[j] = FrameSampleList(lines[j].samples);
     }
     result.reserve(lineCount);
-    for (const Line &line : lines)
-        result.append(FrameSampleList(line.samples));
+    for (const int source : sources)
+        result.append(source < 0 ? FrameSampleList() : filled[source]);
     return result;
 }
