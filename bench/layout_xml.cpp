@@ -1,5 +1,5 @@
 // Layout XML of a session of 16 sheets of 24 views, each view with a content
-// of 20 elements and 3 cursors with contents of 30 elements (about 1.1 MB of
+// of 20 elements and 3 cursors with contents of 30 elements (about 1.5 MB of
 // text): read into a layout context beside parsing the same text into a bare
 // QDomDocument, and written beside turning the parsed document into bytes.
 #include "bench/benchsize.h"
@@ -11,6 +11,8 @@
 
 #include <QDomDocument>
 #include <QDomElement>
+
+#include <malloc.h>
 
 namespace {
 
@@ -85,7 +87,10 @@ void BM_LayoutReadBesideDomParse(benchmark::State &state)
         document.setContent(text);
         benchmark::DoNotOptimize(document.documentElement());
     };
-    support_bench::timeAgainstBaseline(state, path, baseline, 1);
+    // What the last call left in the allocator's free lists is merged by the
+    // next large allocation, in whichever code comes next: it is handed back
+    // before each call, so that each pays for its own memory.
+    support_bench::timeAgainstBaseline(state, path, baseline, 1, [] { malloc_trim(0); });
     state.counters["text_bytes"] = text.size();
 }
 BENCHMARK(BM_LayoutReadBesideDomParse)->Iterations(1)->Unit(benchmark::kMillisecond);

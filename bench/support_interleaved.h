@@ -33,9 +33,14 @@ inline double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+inline void noSettling()
+{
+}
+
 // Registers with ->Iterations(1): one state iteration holds all the rounds.
-template <typename Path, typename Baseline>
-void timeAgainstBaseline(benchmark::State &state, Path path, Baseline baseline, int calls)
+// settle runs before every timed round of either code, outside the timing.
+template <typename Path, typename Baseline, typename Settle = void (*)()>
+void timeAgainstBaseline(benchmark::State &state, Path path, Baseline baseline, int calls, Settle settle = noSettling)
 {
     std::vector<double> pathTimes;
     std::vector<double> baselineTimes;
@@ -44,7 +49,9 @@ void timeAgainstBaseline(benchmark::State &state, Path path, Baseline baseline, 
         path();
         baseline();
         for (int round = 0; round < kRounds; ++round) {
+            settle();
             pathTimes.push_back(secondsPerCall(path, calls));
+            settle();
             baselineTimes.push_back(secondsPerCall(baseline, calls));
         }
     }

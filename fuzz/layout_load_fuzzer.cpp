@@ -7,6 +7,7 @@
 // are undone afterwards.
 #include "fuzzenvironment.h"
 #include "openfileenvironment.h"
+#include "widgetfuzzenvironment.h"
 
 #include "layout/items/layoutitem.h"
 #include "layout/items/layoutitemfactory.h"
@@ -30,8 +31,6 @@
 #include "param/core/paramlocker.h"
 
 #include "support/hexception.h"
-
-#include <QApplication>
 
 #include <memory>
 
@@ -83,16 +82,7 @@ Environment &environment()
 
 void setUp()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-    setUpFuzzEnvironment();
+    setUpWidgetFuzzEnvironment();
     setUpOpenFileEnvironment();
 }
 

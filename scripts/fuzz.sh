@@ -60,8 +60,7 @@ case "$name" in
 esac
 echo "Fuzzing $name for $seconds s; findings go to $run/crashes/"
 status=0
-QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
-  "$dir/fuzz/${name}_fuzzer" -rss_limit_mb=2560 -timeout=25 \
+QT_QPA_PLATFORM=offscreen "$dir/fuzz/${name}_fuzzer" -rss_limit_mb=2560 -timeout=25 \
   -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$run/crashes/" \
   "${options[@]}" "$@" "$run/corpus" 2>&1 | tee "$run/log" || status=$?
 echo "Findings of $name: $(find "$run/crashes" -type f | wc -l) in $run/crashes/"

@@ -11,6 +11,7 @@
 #include "gui/menudefinition/applicationmenudefinition.h"
 #include "layout/items/layoutcontainerfactory.h"
 #include "layout/items/layoutitemfactory.h"
+#include "layout/viewframe/hviewframe.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "param/core/preferencesnode.h"
@@ -92,6 +93,7 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     installComputations();
     initDocumentModel();
     LayoutItemFactory::init();
+    HViewFrame::registerItemType();
     LayoutContainerFactory::init();
     hmi::gui::loadMenuDefinition(QStringLiteral(":/menudefinition.txt"));
     QApplication::setStartDragDistance(kStartDragDistance);

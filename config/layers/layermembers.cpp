@@ -323,6 +323,10 @@ void LayerProperties::Width::follow(Param *source)
     // Reading the count brings it up to date: it tells of the next change.
     if (m_layer->pointCount()->value() != 2)
         return;
+    // While settings are read into the layer its points go one at a time,
+    // and the count still tells of both.
+    if (!m_layer->point(0) || !m_layer->point(1))
+        return;
     const int kind = m_layer->kindValue();
     if (kind == gateKind || kind == interfaceGateKind) {
         if (source == m_layer->pointCount()) {

@@ -50,6 +50,17 @@ int extentOf(const QDomNode &child, const char *name)
     return extent;
 }
 
+// A document of the type whose element is the subtree, moved out of the
+// parsed document rather than copied: the parsed document is read once and
+// then dropped, so nothing else sees the subtree go, and a session's
+// contents are most of its nodes.
+QDomDocument documentTaking(const QString &typeName, QDomElement subtree)
+{
+    QDomDocument document(typeName);
+    document.appendChild(subtree);
+    return document;
+}
+
 class TreeReader
 {
 public:
@@ -197,6 +208,7 @@ void TreeReader::readItem(const QDomElement &element, HLayoutDoc &layout, const 
 void TreeReader::readLayers(const QDomElement &element, LayoutDocItem &item)
 {
     int cursorCount = 0;
+    QDomElement content;
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         if (isElementNamed(child, kCursor)) {
             if (!child.hasAttribute(QLatin1String(kLayerId)) || !child.hasAttribute(QLatin1String(kLayerType)))
@@ -204,10 +216,12 @@ void TreeReader::readLayers(const QDomElement &element, LayoutDocItem &item)
                     treeReaderText("The cursor at line %1 lacks its id or its type.").arg(child.lineNumber()));
             ++cursorCount;
         } else if (isElementNamed(child, kContent)) {
-            item.content = QDomDocument(QLatin1String(kContent));
-            item.content.appendChild(item.content.importNode(child, true));
+            // The last one holds.
+            content = child;
         }
     }
+    if (!content.isNull())
+        item.content = documentTaking(QLatin1String(kContent), content);
     // The second list belongs to an item with cursors.
     if (cursorCount == 0)
         return;
@@ -231,10 +245,8 @@ void TreeReader::readLayers(const QDomElement &element, LayoutDocItem &item)
         layer.id = m_document.remapLayoutId(id);
         // The saved state is an element; text beside it carries nothing.
         const QDomElement state = child.firstChildElement();
-        if (!state.isNull()) {
-            layer.content = QDomDocument(child.tagName());
-            layer.content.appendChild(layer.content.importNode(state, true));
-        }
+        if (!state.isNull())
+            layer.content = documentTaking(child.tagName(), state);
         (cursor ? item.cursors : item.secondLayers).push_back(std::move(layer));
     }
     // Nor does an item whose cursors were all skipped keep one: saved, it

@@ -12,7 +12,9 @@ constexpr int kMaxLayoutSplitChildren = 128;
 // fresh context: its kind (multi-file with a file table, else single-scan
 // with one empty file record), its files and its sheets, every split node,
 // layout document and stored cursor id taking a fresh id (cursor ids through
-// the document's id map). Nothing else of the context is touched. A damaged
-// document is refused with HException code 4, the context left partly
-// filled; what can be skipped is skipped with a line in the log.
+// the document's id map). The contents of items and cursors are moved out
+// of the document into the context. Nothing else of the context is
+// touched. A damaged document is refused with HException code 4, the
+// context left partly filled; what can be skipped is skipped with a line in
+// the log.
 void readLayoutSheets(LayoutXmlDoc &document, const QDomElement &root, LayoutContext &context);

@@ -1,5 +1,6 @@
 #include "views/framework/hview.h"
 
+#include "views/framework/changeflagleaf.h"
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/gridoptions.h"
 #include "views/framework/hviewlock.h"
@@ -111,7 +112,7 @@ HView::HView(int viewTypeId, const QString &fileKey, const QString &scanKey, Vie
         ParamLocker locker;
         m_changeFlags[0] = new hmi::param::FlagSetLeaf(nullptr, QLatin1String(changeFlagNames[0]));
         for (int i = 1; i < changeFlagCount; ++i)
-            m_changeFlags[i] = new hmi::param::BoolLeaf(nullptr, QLatin1String(changeFlagNames[i]), false);
+            m_changeFlags[i] = new ChangeFlagLeaf(nullptr, QLatin1String(changeFlagNames[i]));
     }
     m_renderState.reset(new RenderState(m_stages.first()->stageKind(), m_stages.last()->stageKind()));
     try {

@@ -2,6 +2,7 @@
 
 #include "views/cursors/hviewcursormanager.h" // embedded
 #include "views/framework/axis.h"             // embedded
+#include "views/framework/datadimension.h"    // returned by value
 #include "views/framework/datamapping.h"      // embedded
 #include "views/framework/renderstep.h"       // the render list, embedded
 #include "views/framework/viewgeometry.h"     // embedded
@@ -17,12 +18,14 @@
 #include <memory>
 
 class AScanSettings;
+class CursorMeasurements;
 class DataViewParams;
 class FrameDecoder;
 class FrameSelection;
 class GridSettings;
 class HViewCursor;
 class HViewWorker;
+class KindTaggedNode;
 class LayerProperties;
 class QDomDocument;
 class QElapsedTimer;
@@ -33,6 +36,7 @@ class HViewStageDescriptor;
 class HViewWidget;
 class QWheelEvent;
 class RenderState;
+class ValueTransform;
 class ViewContentDescriptor;
 
 namespace hmi {
@@ -393,6 +397,124 @@ signals:
     // True when the data-source layer no longer resolves its own view.
     void signalDataSourceLost(bool lost);
 
+    // The scan layout, line counts and scan axis of the view, its screen
+    // axes and the set-up of its data mapping from the scan and view
+    // settings.
+public:
+    // What qRound adds before it truncates: the rounding of the gate
+    // window to samples.
+    static constexpr double sampleRounding = 0.5;
+    // The gate threshold is in percent of the full amplitude.
+    static constexpr double thresholdPercentScale = 1.0 / 100.0;
+    static constexpr double thresholdFullScale = 32768.0;
+    // Beam record angles are in degrees, the mapping's in radians.
+    static constexpr double beamAngleNumerator = 3.14159265358979323846;
+    static constexpr double beamAngleDenominator = 180.0;
+    // The step of a scan axis without encoders: one frame a position.
+    static constexpr double unencodedScanStep = 1.0;
+    // The value range of a ruler's linear transform runs from 0 to this.
+    static constexpr double axisTransformSpan = 1.0;
+    // The lowest level of signed samples; rectified ones start at 0.
+    static constexpr int signedLowestLevel = -16376;
+    static constexpr int mappingHighestLevel = 16376;
+    static constexpr int mappingFullScale = 16377;
+    // The change flags that the scan-axis refresh and the set-up lower.
+    enum : int {
+        dataMappingFlag = 2,
+        scanAxisFlag = 4
+    };
+
+    // Writes the decoder's layout from the scan: its sub-record, the gate,
+    // the beam and sample counts, the gain and the element layout of the
+    // kind-4 and kind-5 scans. A failure before the pair count is logged as
+    // critical and filling goes on; a kind-4 or kind-5 scan of another
+    // structure throws HException naming the scan and the file. Sample
+    // counts beyond the int range stop at its end.
+    void fillScanLayout(FrameDecoder &decoder);
+    // The line count of the views that pack lines side by side (render
+    // modes 3 and 4), from the data-source box, the beam fan or the scan
+    // axis by view type; 1 in the other render modes. A failure is logged.
+    void updateLineCount();
+    // The line count of a range of low to high in steps, at most the pixel
+    // extent across the lines; 1 for fewer than two steps or no step.
+    void setLineCountFromRange(double low, double high, double step);
+    // The re-layouts of the line views: the line count anew and the value
+    // buffer sized from it, by frames or by beams.
+    virtual void relayoutFramesPerLine();
+    virtual void relayoutBeamsPerLine();
+    virtual void relayoutFramesPerLineTwin();
+    // The scan and index axes of the mapping from the encoders and the
+    // view's frames; the mapping hook runs when the frame count changed.
+    void refreshScanAxis();
+    // Degrees to radians: each element times beamAngleNumerator over
+    // beamAngleDenominator, in double precision.
+    static QVector<float> scaledValues(const QVector<float> &values);
+    // Word 20 of each beam record of the scan, brought up to date.
+    static QVector<float> beamRecordValues(KindTaggedNode *scan);
+
+    // What runs after the mapping changed: a line-buffer sizing, or an
+    // operation of the view type. Unset it writes an error line.
+    using MappingOperation = void (HView::*)();
+    void setMappingHook(LineBufferSizing sizing);
+    void setMappingHook(MappingOperation operation);
+    void callMappingHook();
+
+    // The axes that the screen shows across and down: the stored axes by
+    // the layout mode, a metal path shown as z and a second y axis of a
+    // file without encoded axes as a plain axis.
+    Axis horizontalScreenAxis() const;
+    Axis verticalScreenAxis() const;
+    // Stores the layout mode; a new mode, force or suppressed updates give
+    // the cursors the axes of both sides again, and a new mode with updates
+    // on is told to the change callback as 0, then 5.
+    void applyLayoutMode(quint32 mode, bool force);
+    void setScreenAxisMode(int mode);
+    // Reads the scan's counts, beam angles and levels into the mapping and
+    // the view node's orientation, overlay and depth-amplitude options into
+    // the geometry, then paints. Both counts stay at least 1. A standard
+    // exception ends it with an error line and both locks free.
+    void setupDataMapping();
+    // The ruler transform of side 1 (side 1) or side 2: the linear map of
+    // 0 to axisTransformSpan onto the side's range.
+    void setupAxisTransform(ValueTransform &transform, int side);
+    virtual bool firstSideIsPlain();
+    virtual bool secondSideIsPlain();
+    virtual int firstSideUnit();
+    virtual int secondSideUnit();
+    // The data axes and ranges of the two sides; by default the screen
+    // axes, the mapping's sample range and its scan-axis range.
+    virtual Axis axisOfSide1();
+    virtual Axis axisOfSide2();
+    virtual void rangeOfSide1(float &start, float &end);
+    virtual void rangeOfSide2(float &start, float &end);
+    bool scanFlag() const { return m_scanFlag; }
+
+public slots:
+    // Lowers the re-layout flag and, once laid out, applies the size again
+    // and empties the value buffer before a refresh.
+    void resetAndRelayout();
+
+protected:
+    // Called first by applyLayoutMode.
+    virtual void layoutScreenAxes(int, bool) {}
+
+private:
+    void relayout(bool byBeams, qint64 previousSize, bool copyLineCount);
+    void applyLineRule(int viewType, hmi::param::Param *source);
+    // The view node's options that the set-up copies.
+    struct ViewNodeOptions;
+    // The set-up's reads under the parameter lock: the scan's counts,
+    // angles and levels, then the view node's options; false when the view
+    // node is missing.
+    bool readMappingSettings(bool &hookDue, ViewNodeOptions &options);
+    void applyViewNodeOptions(const ViewNodeOptions &options);
+    static QRgb themeFillColour();
+
+    bool m_scanFlag = false;
+    bool m_hasMappingSizing = false;
+    LineBufferSizing m_mappingSizing = LineBufferSizing::byBeams;
+    MappingOperation m_mappingOperation = nullptr;
+
     // Linking the layers of two views of one file.
 public:
     // A coordinate that a layer of this view follows: the leading layer's
@@ -487,6 +609,54 @@ public:
 
 private:
     double m_palettePosition = 0.0;
+
+    // The parameter observers and the current position.
+public:
+    // Under the parameter lock: empties what the change flags watch, connects
+    // each flag that has a handler to it and the file mode to readFileMode,
+    // then watches for each flag what its handler reads. Subscribing again
+    // leaves one connection per flag; every handler runs later, from the
+    // event loop of the view's thread. Throws the parameter tree's exception
+    // for a missing file or view key and for a data source that does not
+    // resolve. A view structure of another type is logged as critical and
+    // leaves every flag unwatched.
+    void subscribeParameters();
+    // The data dimensions that the view shows, one per axis kind; the base
+    // shows none.
+    virtual QList<DataDimension> dataDimensions() const;
+    // Moves the current position. A configuration-only file's view whose
+    // data moves along the index axis clears its picture when the position
+    // reaches another step of that axis; then the change callback is told
+    // of a repaint and a change.
+    void setPosition(double indexPosition, double scanPosition, double thirdPosition);
+    // Hands the frames to the view type and to the cursors as one rendering.
+    void applyRenderList(const QList<SampleBlock> &frames);
+    // Under the view lock: the ticks of the horizontal (true) or vertical
+    // ruler become the grid positions; the view updates when it draws a
+    // grid.
+    void setRulerTicks(bool horizontal, const QList<int> &ticks);
+    // The view type whose data move along the index axis while its display
+    // option B is 0.
+    static constexpr int indexScrollingViewType = 27;
+
+public slots:
+    // A data file's view takes the position of the data source's first
+    // point; every view then tells the change callback of a repaint.
+    virtual void followDataSourcePosition();
+
+private slots:
+    // The flag handlers that are not slots themselves.
+    void renderRequestFlagRaised();
+    void partValuesFlagRaised();
+    void fileModeNodeChanged();
+
+private:
+    // The cursor points of the data-source layer; the caller holds the
+    // parameter lock.
+    QList<CursorMeasurements *> dataSourcePoints() const;
+    void watchPartValues();
+    void watchPaletteOptions(DataViewParams *params);
+    void watchDimensionsOfPoints(const QList<CursorMeasurements *> &points);
 
 protected:
     // Stores a new file mode and acts on it: mode 1 tells the frame (change

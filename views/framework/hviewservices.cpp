@@ -50,17 +50,6 @@ bool paintsOwnPicture(int viewTypeId)
     return viewTypeId == 0 || viewTypeId == 8 || viewTypeId == 32;
 }
 
-// The preferences' drawing colour of the theme; 0 without preferences.
-QRgb themeForeground()
-{
-    ParamLocker locker;
-    hmi::param::Param *root = hmi::param::ParamSys::rootNode();
-    const auto *preferences = root && root->hasChild(QStringLiteral("prefs"))
-        ? dynamic_cast<const PreferencesBase *>(root->child(QStringLiteral("prefs")))
-        : nullptr;
-    return preferences ? preferences->uiPalette()->foregroundRgb() : 0;
-}
-
 enum FileMode : int {
     noDisplay = 0,
     analysis = 1,
@@ -144,7 +133,7 @@ void HView::resize(int width, int height, QWidget *widget)
     else if (widget)
         m_geometry.canvas = new DrawingCanvas(widget, width, height);
     if (DrawingCanvas *canvas = m_geometry.canvas) {
-        canvas->setFillColor(themeForeground());
+        canvas->setFillColor(themeFillColour());
         canvas->clear();
         switch (m_geometry.layoutMode) {
         case 0:
@@ -276,7 +265,7 @@ bool HView::sizeLineBuffer(LineBufferSizing sizing)
     }
     m_previousLineBufferSize = int(row.words);
     if (row.entries >= 0) {
-        const QRgb fill = row.paletteFill ? themeForeground() : 0;
+        const QRgb fill = row.paletteFill ? themeFillColour() : 0;
         palette.buffer.fill(fill, int(row.entries));
         palette.bufferCount = int(row.entries);
         palette.fillValue = qint32(fill);

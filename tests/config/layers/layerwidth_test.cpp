@@ -3,6 +3,7 @@
 #include "config/extendedscan/extendedscanconfig.h"
 #include "config/layers/tripleparam.h"
 #include "config/scan/scankindparam.h"
+#include "param/core/xmlsnapshot.h"
 #include "param/values/realvalueleaves.h"
 
 #include "common/testleaves.h"
@@ -315,6 +316,36 @@ TEST_F(ExtendedScanWidthTest, aGateOfAScanThatBecomesKindFiveIsLimitedByThePathE
     EXPECT_NEAR(stopPath(), 20.0, 1e-9);
     EXPECT_NEAR(layer->width()->value(), 10.0, 1e-9) << "the end before the gate's end limits the width";
     EXPECT_NEAR(layer->width()->value(), layer->width()->maximum(), 1e-9);
+}
+
+} // namespace
+
+namespace {
+
+// Settings read into a gate take its points out one at a time; while they
+// go, its count still tells of two points. The gate ends as the settings
+// say.
+TEST_F(LayerWidthTest, aGateTakesSettingsThatReadItsPointsAway)
+{
+    for (int kind : {LayerProperties::gateKind, LayerProperties::interfaceGateKind}) {
+        SCOPED_TRACE(kind);
+        LayerProperties *layer = addLayer(QStringLiteral("gate%1").arg(kind), kind);
+        QDomDocument pointless;
+        double savedWidth = 0.0;
+        {
+            ParamLocker locker;
+            pointless = hmi::param::XmlSnapshot(layer).cloneNode(true).toDocument();
+            savedWidth = layer->width()->value();
+        }
+        resizePoints(layer, 2);
+        setPath(layer, 0, 10.0);
+        setPath(layer, 1, 25.0);
+        ParamLocker locker;
+        ASSERT_NE(layer->width()->value(), savedWidth);
+        hmi::param::XmlSnapshot(pointless, 0).restoreInto(layer);
+        EXPECT_EQ(layer->points()->childCount(), 0);
+        EXPECT_DOUBLE_EQ(layer->width()->value(), savedWidth);
+    }
 }
 
 } // namespace

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "layout/items/layoutitem.h" // base class
+
+#include "views/cursors/hviewcursor.h"          // a slot argument
+#include "views/framework/viewframeinterface.h" // base class
+
+#include <QEvent>
+#include <QString>
+
+#include <memory>
+
+class DataViewParams;
+class HView;
+class HViewWidget;
+class QGridLayout;
+class ViewContentDescriptor;
+
+namespace hmi {
+namespace param {
+class BoolLeaf;
+class Param;
+} // namespace param
+} // namespace hmi
+
+// The layout item that hosts one 2-D data view in a pane: it takes a frame
+// number when it loads, makes the view that the pane's record asks for,
+// follows the view's options, shows the view through its widget and keeps
+// the eight display switches (rulers, grids, circular ruler) in step with
+// the view's options. The view asks for changes through a callback; the
+// frame answers them later, from the event loop. GUI thread only.
+class HViewFrame : public LayoutItem, public ViewFrameInterface
+{
+    Q_OBJECT
+
+public:
+    static QString typeName();
+    // Registers the frame with the layout item factory under typeName().
+    static void registerItemType();
+
+    // The frame's notifications to itself, posted by requestChange and
+    // handled by customEvent.
+    enum Notification : int {
+        updateAllRulers = QEvent::User + 666,
+        updateHorizontalRulers = QEvent::User + 667,
+        updateVerticalRulers = QEvent::User + 668,
+        updateRulersIfVisible = QEvent::User + 669,
+        viewShown = QEvent::User + 670,
+        hideViewWidget = QEvent::User + 671,
+        showViewWidget = QEvent::User + 672,
+        updateRulerMarkers = QEvent::User + 673,
+        reapplyDisplayOptions = QEvent::User + 674,
+    };
+    // The highest change code of a view.
+    static constexpr int lastRequestCode = 9;
+
+    // The rulers whose update is pending, one bit per side.
+    enum RulerSide : int {
+        topSide = 1 << 0,
+        bottomSide = 1 << 1,
+        leftSide = 1 << 2,
+        rightSide = 1 << 3,
+        allSides = topSide | bottomSide | leftSide | rightSide,
+    };
+
+    explicit HViewFrame(QWidget *parent = nullptr);
+    ~HViewFrame() override;
+
+    HView *view() const { return m_view; }
+    HViewWidget *viewWidget() const { return m_viewWidget; }
+    // The number shown in the view's title: frame number + 1, or 1 without
+    // a frame number.
+    virtual int itemNumber() const { return m_itemNumber; }
+    int displayOptions() const { return m_displayOptions; }
+    int pendingRulerSides() const { return m_pendingRulerSides; }
+    hmi::param::BoolLeaf *optionsPending() const { return m_optionsPending; }
+    // The view's structure in its file; null without a view, and, logged,
+    // when the file or the structure is gone.
+    DataViewParams *viewParams() const;
+
+    // Makes the view that the record asks for and everything the frame
+    // shows around it; the flag is not used. A file or scan that is not
+    // open, and a view type whose constructor throws, throw on: the frame
+    // then hosts no view.
+    void applyLayoutElement(const LayoutDocItem &element, const StLayoutContext &context, bool flag) override;
+
+    // The display switches go to the view, its options and the frame;
+    // logged and ignored before the frame is loaded.
+    void setDisplayOptions(int bits);
+    // False, and nothing changes, for a size below 2 by 2.
+    bool relayout(int width, int height);
+    // A change code of the view: posts the notification it asks for.
+    // Codes above lastRequestCode are logged and post nothing; ruler
+    // updates asked for while one is posted join it.
+    void requestChange(int code);
+
+    void notifyFocusIn() override;
+
+    // ViewFrameInterface
+    int frameNumber() const override { return m_frameNumber; }
+    void markBusy() override { m_busy = true; }
+    bool isMarkedBusy() const override { return m_busy; }
+    void repaintFrame() override { update(); }
+
+public slots:
+    void slotApplyPendingDisplayOptions();
+    void slotApplyRenderSwitch();
+    void slotUpdateReferenceAScan();
+    void slotCursorListChanged(HViewCursor *cursor);
+
+protected:
+    void customEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // The working values of one load.
+    struct Keys
+    {
+        QString fileKey;
+        QString scanKey;
+        QString dataSourceName;
+        QString secondReferenceName;
+        QString scanPath;
+        int scanKind = 0;
+        bool resolved = false;
+    };
+    static void changeCallback(void *context, int reserved, int code, int value);
+    // The notification that a change code 0 to lastRequestCode asks for.
+    static Notification notificationOfRequest(int code);
+    // The title that a view of the effective type gets; empty for a type
+    // the frame makes no view of.
+    static QString viewTypeTitle(int viewTypeId, int scanKind);
+    Keys resolveKeys(const LayoutDocItem &element, const StLayoutContext &context) const;
+    // Makes the view of the effective type and its title; no view, logged,
+    // for a type without a case or without a registered creator.
+    void createView(int viewTypeId, const Keys &keys, QString &typeTitle);
+    std::unique_ptr<ViewContentDescriptor> sceneDescriptor(const Keys &keys) const;
+    // The steps after the view was made.
+    void assemble(const LayoutDocItem &element, const Keys &keys, const QString &typeTitle);
+    void bindViewParams(const Keys &keys, const QString &title, const LayoutDocItem &element);
+    void hookUpView();
+    void restoreLayers(const LayoutDocItem &element);
+    // Under the lock, the layers of the view's file.
+    QList<hmi::param::Param *> fileLayersWithId(int id) const;
+    void handleRulerNotification();
+
+    HView *m_view = nullptr;
+    HViewWidget *m_viewWidget = nullptr;
+    int m_displayOptions = 0;
+    int m_pendingRulerSides = 0;
+    hmi::param::BoolLeaf *m_optionsPending = nullptr;
+    QGridLayout *m_gridLayout = nullptr;
+    int m_frameNumber = -1;
+    int m_itemNumber = 1;
+    bool m_busy = false;
+};

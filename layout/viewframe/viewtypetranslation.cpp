@@ -1,0 +1,78 @@
+#include "layout/viewframe/viewtypetranslation.h"
+
+#include "layout/records/stlayoutcontext.h"
+
+#include "param/enums/viewtype.h"
+
+#include <array>
+
+namespace viewtypetranslation {
+
+namespace {
+
+// Every type a file can show is shown as it was requested: no view type
+// yet stands in for another on any kind of file. The tables keep their
+// ranges so that a type that does is one entry to change.
+constexpr std::array<int, 28> kDataTable = {
+    SceneViewType,         AlphaViewType,   SecondFoxtrotViewType, BravoViewType,         CharlieViewType,
+    DeltaViewType,         EchoViewType,    FoxtrotViewType,       SceneRequestViewTypeA, TopViewType,
+    EndViewType,           IndiaViewType,   JuliettViewType,       KiloViewType,          LimaViewType,
+    SceneRequestViewTypeB, MikeViewType,    SecondCharlieViewType, NovemberViewType,      OscarViewType,
+    PapaViewType,          QuebecViewType,  RomeoViewType,         SceneRequestViewTypeC, SierraViewType,
+    TangoViewType,         UniformViewType, VictorViewType};
+constexpr std::array<int, 28> kUnencodedSetupTable = kDataTable;
+constexpr std::array<int, 26> kEncodedSetupTable = {
+    SceneViewType,         AlphaViewType,  SecondFoxtrotViewType, BravoViewType,         CharlieViewType,
+    DeltaViewType,         EchoViewType,   FoxtrotViewType,       SceneRequestViewTypeA, TopViewType,
+    EndViewType,           IndiaViewType,  JuliettViewType,       KiloViewType,          LimaViewType,
+    SceneRequestViewTypeB, MikeViewType,   SecondCharlieViewType, NovemberViewType,      OscarViewType,
+    PapaViewType,          QuebecViewType, RomeoViewType,         SceneRequestViewTypeC, SierraViewType,
+    TangoViewType};
+
+template <size_t N>
+int lookUp(const std::array<int, N> &table, int requested)
+{
+    return requested >= 0 && requested < int(N) ? table[size_t(requested)] : requested;
+}
+
+} // namespace
+
+Table tableFor(const StLayoutContext &context)
+{
+    if (!context.configOnly)
+        return Table::data;
+    return context.encoderSetup <= 0 ? Table::unencodedSetup : Table::encodedSetup;
+}
+
+int tableSize(Table table)
+{
+    switch (table) {
+    case Table::data:
+        return int(kDataTable.size());
+    case Table::unencodedSetup:
+        return int(kUnencodedSetupTable.size());
+    case Table::encodedSetup:
+        return int(kEncodedSetupTable.size());
+    }
+    return 0;
+}
+
+int translate(Table table, int requested)
+{
+    switch (table) {
+    case Table::data:
+        return lookUp(kDataTable, requested);
+    case Table::unencodedSetup:
+        return lookUp(kUnencodedSetupTable, requested);
+    case Table::encodedSetup:
+        return lookUp(kEncodedSetupTable, requested);
+    }
+    return requested;
+}
+
+int translateViewType(int requested, const StLayoutContext &context)
+{
+    return translate(tableFor(context), requested);
+}
+
+} // namespace viewtypetranslation

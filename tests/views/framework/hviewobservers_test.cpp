@@ -1,0 +1,297 @@
+// A real view's change flags: what they watch after a subscription, that a
+// change raises the flag at once while its handler runs later from the event
+// loop, once, and how a subscription fails.
+#include "testview.h"
+
+#include "config/analysisstateleaf.h"
+#include "config/configflags.h"
+#include "config/configroot.h"
+#include "config/layers/cursormeasurements.h"
+#include "config/layers/layerproperties.h"
+#include "config/part/partconfig.h"
+#include "config/scan/scanlist.h"
+#include "config/views/dataviewoptionkeys.h"
+#include "config/views/dataviewoptions.h"
+#include "config/views/dataviewparams.h"
+#include "config/views/view3dparams.h"
+#include "config/views/viewlist.h"
+
+#include "document/live/livedatasource.h"
+
+#include "param/core/nodeset.h"
+#include "param/core/paramexception.h"
+#include "param/core/paramref.h"
+#include "param/core/paramsys.h"
+#include "param/values/boolleaf.h"
+
+#include "common/loggederrors.h"
+
+#include <QCoreApplication>
+
+#include <functional>
+#include <memory>
+
+using hmi::param::ParamLocker;
+
+namespace hviewobserverstest {
+
+constexpr int xKind = 0;
+constexpr int secondXKind = 7;
+
+// The test view with the data dimensions it is given and a count of its
+// palette handler's runs.
+class ObservedView : public TestView
+{
+public:
+    using TestView::TestView;
+
+    QList<DataDimension> dataDimensions() const override
+    {
+        QList<DataDimension> dimensions;
+        for (const int kind : kinds) {
+            DataDimension dimension;
+            dimension.axisKind = kind;
+            dimensions.append(dimension);
+        }
+        return dimensions;
+    }
+
+    void applyPaletteOptions() override
+    {
+        ++paletteRuns;
+        TestView::applyPaletteOptions();
+    }
+
+    void forceFileMode(int mode) { setFileMode(mode); }
+
+    QList<int> kinds;
+    int paletteRuns = 0;
+};
+
+class HViewObserversTest : public OpenFileTest
+{
+protected:
+    void SetUp() override
+    {
+        OpenFileTest::SetUp();
+        QString scanKey;
+        {
+            ParamLocker locker;
+            scanKey = file->configRoot()->scans()->childAt(0)->objectName();
+        }
+        view.reset(new ObservedView(fileKey, scanKey));
+    }
+
+    void TearDown() override
+    {
+        view.reset();
+        OpenFileTest::TearDown();
+    }
+
+    bool flagRaised(int flag) const
+    {
+        ParamLocker locker;
+        return view->changeFlag(flag)->variantValue().toBool();
+    }
+
+    QList<hmi::param::Param *> watched(int flag) const
+    {
+        ParamLocker locker;
+        const hmi::param::NodeSet::Members members = view->changeFlag(flag)->watchedParams().members();
+        return QList<hmi::param::Param *>(members.cbegin(), members.cend());
+    }
+
+    CursorMeasurements *firstPoint() const
+    {
+        ParamLocker locker;
+        return static_cast<LayerProperties *>(view->dataSourceNode())->point(0);
+    }
+
+    // Lowers every flag and takes what the event loop holds, so that a test
+    // starts from a quiet view.
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        ParamLocker locker;
+        for (int flag = 0; flag < HView::changeFlagCount; ++flag)
+            static_cast<hmi::param::BoolLeaf *>(view->changeFlag(flag))->setValue(false);
+    }
+
+    std::unique_ptr<ObservedView> view;
+};
+
+TEST_F(HViewObserversTest, EachFlagIsRaisedByItsParameterAndLoweredLaterByItsHandler)
+{
+    view->kinds = {xKind};
+    struct Case
+    {
+        const char *what;
+        int flag;
+        std::function<void()> change;
+        std::function<bool()> handled;
+    };
+    const Case cases[] = {
+        {"a coordinate of the data source's point", HView::renderRequestFlag,
+         [this] {
+             ParamLocker locker;
+             Axis(xKind).setValue(*firstPoint(), Axis(xKind).value(*firstPoint()) + 3.0);
+             // The blank scan has no beams to place the point on; its
+             // coordinate changes all the same.
+             takeLoggedErrors();
+         },
+         [this] { return !flagRaised(HView::renderRequestFlag); }},
+        {"the part's thickness", HView::partValuesFlag,
+         [this] {
+             ParamLocker locker;
+             file->configRoot()->part()->thickness()->setValueFromVariant(17.5);
+         },
+         [this] { return view->cachedThickness() == 17.5; }},
+        {"the upper palette bound", 6,
+         [this] {
+             ParamLocker locker;
+             view->viewParams()
+                 ->options()
+                 ->child(QLatin1String(dataviewoptionkeys::highThresholdBase))
+                 ->setValueFromVariant(80.0);
+         },
+         [this] { return view->paletteRuns == 1; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        view->subscribeParameters();
+        settle();
+        view->paletteRuns = 0;
+        c.change();
+        EXPECT_TRUE(flagRaised(c.flag)) << "raised by the change itself";
+        EXPECT_FALSE(c.handled()) << "the handler waits for the event loop";
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(c.handled());
+        EXPECT_FALSE(flagRaised(c.flag)) << "the handler lowers its flag";
+    }
+}
+
+TEST_F(HViewObserversTest, SubscribingAgainKeepsTheWatchedSetsAndOneConnection)
+{
+    view->kinds = {xKind};
+    view->subscribeParameters();
+    QList<QList<hmi::param::Param *>> first;
+    for (int flag = 0; flag < HView::changeFlagCount; ++flag)
+        first.append(watched(flag));
+    view->subscribeParameters();
+    for (int flag = 0; flag < HView::changeFlagCount; ++flag)
+        EXPECT_EQ(watched(flag), first.at(flag)) << "flag " << flag;
+    EXPECT_FALSE(first.at(6).isEmpty());
+    settle();
+    view->paletteRuns = 0;
+    {
+        ParamLocker locker;
+        view->viewParams()
+            ->options()
+            ->child(QLatin1String(dataviewoptionkeys::lowThresholdBase))
+            ->setValueFromVariant(20.0);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->paletteRuns, 1);
+}
+
+TEST_F(HViewObserversTest, AConfigurationFileFollowsNoSecondXCoordinateThroughTheRenderingFlag)
+{
+    struct Case
+    {
+        QList<int> kinds;
+        bool watchesPoint;
+    };
+    const Case cases[] = {{{}, false}, {{xKind}, true}, {{secondXKind}, false}, {{secondXKind, xKind}, true}};
+    ASSERT_FALSE(view->hasAcquisitionData());
+    for (const Case &c : cases) {
+        view->kinds = c.kinds;
+        view->subscribeParameters();
+        hmi::param::Param *xNode = nullptr;
+        {
+            ParamLocker locker;
+            xNode = Axis(xKind).watchNode(*firstPoint());
+        }
+        EXPECT_EQ(watched(HView::renderRequestFlag).contains(xNode), c.watchesPoint) << c.kinds.size();
+        EXPECT_EQ(watched(HView::renderRequestFlag).size(), c.watchesPoint ? 1 : 0) << c.kinds.size();
+    }
+}
+
+TEST_F(HViewObserversTest, ADataFileFollowsEveryCoordinateThroughTheRenderingFlag)
+{
+    QString scanKey;
+    view.reset();
+    {
+        ParamLocker locker;
+        file->configRoot()->acquisitionDataFlag()->setValue(true);
+        scanKey = file->configRoot()->scans()->childAt(0)->objectName();
+    }
+    view.reset(new ObservedView(fileKey, scanKey));
+    ASSERT_TRUE(view->hasAcquisitionData());
+    view->kinds = {secondXKind};
+    view->subscribeParameters();
+    hmi::param::Param *secondXNode = nullptr;
+    {
+        ParamLocker locker;
+        secondXNode = Axis(secondXKind).watchNode(*firstPoint());
+    }
+    ASSERT_NE(secondXNode, nullptr);
+    EXPECT_EQ(watched(HView::renderRequestFlag), QList<hmi::param::Param *>{secondXNode});
+}
+
+TEST_F(HViewObserversTest, AnUnresolvedDataSourceRaisesAndFreesTheLock)
+{
+    {
+        ParamLocker locker;
+        view->viewParams()->masterCursor()->setTargetName(QStringLiteral("no such layer"));
+    }
+    EXPECT_THROW(view->subscribeParameters(), hmi::param::ParamException);
+    EXPECT_FALSE(hmi::param::ParamSys::isLockedByCurrentThread());
+    // The points of the view's own layer, which now reads no scan, complain
+    // as the view goes.
+    view.reset();
+    takeLoggedErrors();
+}
+
+} // namespace hviewobserverstest
+
+namespace hviewobserverstest {
+
+TEST_F(HViewObserversTest, AViewStructureOfAnotherTypeLeavesTheFlagsUnwatched)
+{
+    view->kinds = {xKind};
+    view->subscribeParameters();
+    {
+        ParamLocker locker;
+        ViewList *views = file->liveDataSource()->views();
+        views->remove(views->child(view->viewKey()));
+        // Named as the view's own was, so that the view finds it by its key.
+        auto *other = new View3DParams(nullptr, view->viewKey());
+        other->setParentParam(views);
+        ASSERT_EQ(views->child(view->viewKey()), other);
+    }
+    takeLoggedErrors();
+    view->subscribeParameters();
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("its view structure is of another type")));
+    for (int flag = 0; flag < HView::changeFlagCount; ++flag)
+        EXPECT_TRUE(watched(flag).isEmpty()) << "flag " << flag;
+    view.reset();
+    takeLoggedErrors();
+}
+
+TEST_F(HViewObserversTest, TheFileModeIsReadAgainFromTheEventLoop)
+{
+    view->subscribeParameters();
+    view->subscribeParameters();
+    constexpr int storedMode = 0;
+    constexpr int otherMode = 3;
+    view->forceFileMode(otherMode);
+    {
+        ParamLocker locker;
+        file->configRoot()->analysisState()->notifyChanged();
+    }
+    EXPECT_EQ(view->fileMode(), otherMode);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->fileMode(), storedMode);
+}
+
+} // namespace hviewobserverstest
