@@ -20,6 +20,7 @@
 class AScanSettings;
 class CursorMeasurements;
 class DataViewParams;
+class DrawingCanvas;
 class FrameDecoder;
 class FrameSelection;
 class GridSettings;
@@ -515,6 +516,21 @@ private:
     LineBufferSizing m_mappingSizing = LineBufferSizing::byBeams;
     MappingOperation m_mappingOperation = nullptr;
 
+    // The guides over the picture: the overlay curve and the skip lines.
+public:
+    // Under the view lock: the points, in data coordinates, become the
+    // geometry's only overlay polyline in the colour, in pixels by the
+    // ranges of the two sides. Throws std::invalid_argument for a side
+    // whose range has no extent.
+    void setOverlayPoints(const QVector<QPointF> &points, const QColor &color);
+    // The range of a side for the skip lines: its end and start values and
+    // the pixels of the canvas's image across it.
+    virtual void lineRangeOfSide1(double &a, double &b, int &pixels, bool &vertical, DrawingCanvas *canvas);
+    virtual void lineRangeOfSide2(double &a, double &b, int &pixels, bool &vertical, DrawingCanvas *canvas);
+    // The skip lines of the view types that show the part wall, along the
+    // side that the layout mode shows across; nothing without a canvas.
+    virtual void paintSkipLines(QPainter *painter);
+
     // Linking the layers of two views of one file.
 public:
     // A coordinate that a layer of this view follows: the leading layer's
@@ -553,7 +569,8 @@ public:
     // inside the data-source box, line by line (LineSampleMap), from the
     // scan's beam profile; the line count must be current. The range of the
     // geometry becomes the box's extent across the lines. A box of no
-    // extent, or no data-source box, leaves the decoder as it was; a profile
+    // extent, or no data-source box, leaves the decoder as it was and calls
+    // no mapping hook; otherwise the hook runs first. A profile
     // that does not match the scan's beams empties the list.
     void buildLineSampleMap(FrameDecoder &decoder);
 

@@ -96,6 +96,7 @@ void HView::buildLineSampleMap(FrameDecoder &decoder)
         }
         if (box.isDegenerate())
             return;
+        callMappingHook();
         int lineCount = m_geometry.lineCount;
         const BeamProfile profile = profileOf(scan);
         const LineSampleMap::Direction direction = LineSampleMap::directionOf(m_viewTypeId);

@@ -26,14 +26,14 @@ const QColor &OverlayCurve::color()
     return overlay;
 }
 
-QPolygon OverlayCurve::pixels(const QVector<Point2D> &points, const SideRange &side1, const SideRange &side2, int width,
+QPolygon OverlayCurve::pixels(const QVector<QPointF> &points, const SideRange &side1, const SideRange &side2, int width,
                               int height)
 {
     const ValueTransform down = sideTransform(side2);
     const ValueTransform across = sideTransform(side1);
     QPolygonF polyline;
     polyline.reserve(points.size());
-    for (const Point2D &point : points)
+    for (const QPointF &point : points)
         polyline.append(QPointF(across.inverse(point.x()) * width, down.inverse(point.y()) * height));
     return polyline.toPolygon();
 }

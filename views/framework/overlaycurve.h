@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QPointF>
 #include <QPolygon>
 #include <QVector>
-
-#include "support/pointtypes.h" // the data points, held by value
 
 struct ViewGeometry;
 
@@ -25,7 +24,7 @@ public:
     // Each point's first coordinate across side 1 of the width, its second
     // down side 2 of the height, in order. Throws std::invalid_argument for
     // a side whose start is its end.
-    static QPolygon pixels(const QVector<Point2D> &points, const SideRange &side1, const SideRange &side2, int width,
+    static QPolygon pixels(const QVector<QPointF> &points, const SideRange &side1, const SideRange &side2, int width,
                            int height);
     // The curve becomes the geometry's only overlay polyline.
     static void store(ViewGeometry &geometry, const QPolygon &polyline, const QColor &color);

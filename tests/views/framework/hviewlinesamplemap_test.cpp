@@ -15,6 +15,19 @@ using hmi::param::ParamLocker;
 
 namespace hviewlinesamplemaptest {
 
+// A view that counts the calls of its mapping hook.
+class CountingView : public TestView
+{
+public:
+    CountingView(const QString &fileKey, const QString &scanKey, const QString &dataSource, int viewType)
+        : TestView(fileKey, scanKey, dataSource, viewType)
+    {
+        setMappingHook(static_cast<MappingOperation>(&CountingView::mapped));
+    }
+    void mapped() { ++mappings; }
+    int mappings = 0;
+};
+
 class HViewLineSampleMapTest : public BeamScanCursorTest
 {
 protected:
@@ -57,7 +70,7 @@ protected:
 
     QString boxKey;
     int samplesPerBeam = 0;
-    std::unique_ptr<TestView> extraction;
+    std::unique_ptr<CountingView> extraction;
 };
 
 TEST_F(HViewLineSampleMapTest, theBoxSelectsTheSamplesOfItsLines)
@@ -89,7 +102,7 @@ TEST_F(HViewLineSampleMapTest, theBoxSelectsTheSamplesOfItsLines)
     ASSERT_GT(samplesPerBeam, 1);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        extraction.reset(new TestView(fileKey, view->scanKey(), boxKey, c.viewType));
+        extraction.reset(new CountingView(fileKey, view->scanKey(), boxKey, c.viewType));
         placeBox(c.x0, c.z0, c.x2, c.z1);
         extraction->geometry().rangeOrigin = -7.0;
         FrameDecoder decoder;
@@ -97,6 +110,7 @@ TEST_F(HViewLineSampleMapTest, theBoxSelectsTheSamplesOfItsLines)
         decoder.pixelSources = {untouched};
 
         extraction->buildLineSampleMap(decoder);
+        EXPECT_EQ(extraction->mappings, c.changed ? 1 : 0);
         if (!c.changed) {
             ASSERT_EQ(decoder.pixelSources.size(), 1);
             EXPECT_EQ(decoder.pixelSources.first().positions(), untouched.positions());

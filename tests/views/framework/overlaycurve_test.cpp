@@ -16,7 +16,7 @@ TEST(OverlayCurveTest, pointsBecomePixelsOfTheSideRanges)
     {
         const char *name;
         OverlayCurve::SideRange side1, side2;
-        QVector<Point2D> points;
+        QVector<QPointF> points;
         QPolygon expected;
     };
     // A 200 x 100 view; side 1 across, side 2 down.
@@ -24,18 +24,18 @@ TEST(OverlayCurveTest, pointsBecomePixelsOfTheSideRanges)
         {"ranges from 0",
          {0.0f, 50.0f},
          {0.0f, 20.0f},
-         {Point2D(0, 0), Point2D(25, 10), Point2D(50, 20)},
+         {QPointF(0, 0), QPointF(25, 10), QPointF(50, 20)},
          QPolygon(QVector<QPoint>{QPoint(0, 0), QPoint(100, 50), QPoint(200, 100)})},
         {"offset ranges",
          {10.0f, 20.0f},
          {-5.0f, 5.0f},
-         {Point2D(12.5, 0), Point2D(10, -5)},
+         {QPointF(12.5, 0), QPointF(10, -5)},
          QPolygon(QVector<QPoint>{QPoint(50, 50), QPoint(0, 0)})},
-        {"descending side", {50.0f, 0.0f}, {0.0f, 20.0f}, {Point2D(40, 5)}, QPolygon(QVector<QPoint>{QPoint(40, 25)})},
+        {"descending side", {50.0f, 0.0f}, {0.0f, 20.0f}, {QPointF(40, 5)}, QPolygon(QVector<QPoint>{QPoint(40, 25)})},
         {"outside the ranges",
          {0.0f, 50.0f},
          {0.0f, 20.0f},
-         {Point2D(-25, 40)},
+         {QPointF(-25, 40)},
          QPolygon(QVector<QPoint>{QPoint(-100, 200)})},
         {"no points", {0.0f, 50.0f}, {0.0f, 20.0f}, {}, QPolygon()},
     };
@@ -47,7 +47,7 @@ TEST(OverlayCurveTest, pointsBecomePixelsOfTheSideRanges)
 
 TEST(OverlayCurveTest, aSideWithoutExtentIsRefused)
 {
-    const QVector<Point2D> points{Point2D(1, 1)};
+    const QVector<QPointF> points{QPointF(1, 1)};
     EXPECT_THROW(OverlayCurve::pixels(points, {3.0f, 3.0f}, {0.0f, 1.0f}, 10, 10), std::invalid_argument);
     EXPECT_THROW(OverlayCurve::pixels(points, {0.0f, 1.0f}, {-2.0f, -2.0f}, 10, 10), std::invalid_argument);
 }
