@@ -27,8 +27,8 @@ using hmi::param::ParamLocker;
 
 namespace {
 
-// The layer of the single hover-like cursor, linked even on one source as
-// the view-specific layers are.
+// The layer of a view's single kind-11 cursor, linked even on one source
+// as the view-specific layers are.
 constexpr int kind11LayerKind = 11;
 
 // x, z and the metal path stand in for one another between two views.
