@@ -20,12 +20,14 @@
 class AScanSettings;
 class CursorMeasurements;
 class DataViewParams;
+class DrawingCanvas;
 class FrameDecoder;
 class FrameSelection;
 class GridSettings;
 class HViewCursor;
 class HViewWorker;
 class KindTaggedNode;
+class LayerProperties;
 class QDomDocument;
 class QElapsedTimer;
 class QMouseEvent;
@@ -513,6 +515,70 @@ private:
     bool m_hasMappingSizing = false;
     LineBufferSizing m_mappingSizing = LineBufferSizing::byBeams;
     MappingOperation m_mappingOperation = nullptr;
+
+    // The guides over the picture: the overlay curve and the skip lines.
+public:
+    // Under the view lock: the points, in data coordinates, become the
+    // geometry's only overlay polyline in the colour, in pixels by the
+    // ranges of the two sides. Throws std::invalid_argument for a side
+    // whose range has no extent.
+    void setOverlayPoints(const QVector<QPointF> &points, const QColor &color);
+    // The range of a side for the skip lines: its end and start values and
+    // the pixels of the canvas's image across it.
+    virtual void lineRangeOfSide1(double &a, double &b, int &pixels, bool &vertical, DrawingCanvas *canvas);
+    virtual void lineRangeOfSide2(double &a, double &b, int &pixels, bool &vertical, DrawingCanvas *canvas);
+    // The skip lines of the view types that show the part wall, along the
+    // side that the layout mode shows across; nothing without a canvas.
+    virtual void paintSkipLines(QPainter *painter);
+
+    // Linking the layers of two views of one file.
+public:
+    // A coordinate that a layer of this view follows: the leading layer's
+    // file, id and point, and the axis kind along which the point is
+    // followed; a skipped link is not followed.
+    struct CoordinateLink
+    {
+        bool skip = false;
+        int axisKind = 0;
+        QString fileKey;
+        int layerId = 0;
+        int pointIndex = 0;
+        bool operator==(const CoordinateLink &other) const;
+    };
+    // Links the first layer of the file, by key, to follow the second: two
+    // plain layers along the axes that the two views share (x, z and metal
+    // path standing in for each other) and the second x, or by focal law
+    // for a focal-law layer; a rectangle box follows a gate's depth and
+    // amplitude, in either order of the keys. Plain layers on one source
+    // link nothing, unless they are view-specific. The first layer's
+    // coordinate links record each axis followed. A failure, such as a key
+    // that names no layer, is logged and links nothing more.
+    virtual void linkLayers(HView *other, const QString &firstKey, const QString &secondKey);
+    // Under the parameter lock.
+    const QList<CoordinateLink> &coordinateLinks() const { return m_coordinateLinks; }
+    // The layer classes that decide what links.
+    enum LinkLayerClass : int {
+        plainLayerClass = 1,
+        twoPointLayerClass = 2,
+        regionLayerClass = 4,
+        annotationLayerClass = 8
+    };
+    static int layerClassOf(const hmi::param::Param *layer);
+
+    // Replaces the decoder's line list by the samples of the frame that fall
+    // inside the data-source box, line by line (LineSampleMap), from the
+    // scan's beam profile; the line count must be current. The range of the
+    // geometry becomes the box's extent across the lines. A box of no
+    // extent, or no data-source box, leaves the decoder as it was and calls
+    // no mapping hook; otherwise the hook runs first. A profile
+    // that does not match the scan's beams empties the list.
+    void buildLineSampleMap(FrameDecoder &decoder);
+
+private:
+    void linkPlainLayers(HView *other, LayerProperties *first, LayerProperties *second);
+    void addCoordinateLink(int axisKind, LayerProperties *leader);
+
+    QList<CoordinateLink> m_coordinateLinks;
 
     // The palette and the colour table of the picture.
 public:

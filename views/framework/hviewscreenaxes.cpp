@@ -8,6 +8,7 @@
 #include "document/live/livedatasource.h"
 
 #include "config/configroot.h"
+#include "config/layers/axispair.h"
 #include "config/layers/sourcescan.h"
 #include "config/preferencesbase.h"
 #include "config/scan/kindtaggednode.h"
