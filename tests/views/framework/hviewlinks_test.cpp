@@ -5,6 +5,8 @@
 #include "../cursors/testcursor.h"
 #include "common/loggederrors.h"
 
+#include "document/live/livedatasource.h"
+
 #include "config/layers/axiskindid.h"
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/cursorreadings.h"
