@@ -3,11 +3,13 @@
 #include "config/scan/beamrecordprofile.h"
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/kindtaggednode.h"
+#include "config/scan/probedependentarrayparam.h"
 #include "config/scan/scanconfig.h"
 #include "config/scan/scankindparam.h"
 
 #include "param/core/computedparam.h"
 #include "param/core/leaf.h"
+#include "param/core/paramlocker.h"
 #include "param/values/boolvalueleaf.h"
 
 #include "support/hexception.h"
@@ -142,6 +144,17 @@ QVector<SourceScan::Beam> SourceScan::beams() const
                       qDegreesToRadians(side.position())});
     }
     return beams;
+}
+
+BeamProfile SourceScan::geometryTableProfile() const
+{
+    hmi::param::ParamLocker locker;
+    auto *table = dynamic_cast<ProbeDependentArrayParam *>(m_element.child(QStringLiteral("beamGeometryTable")));
+    if (!table)
+        throw HException(QStringLiteral("the scan %1 has no beam profile").arg(m_element.objectName()),
+                         HException::MissingElement);
+    table->updateIfNeeded();
+    return table->profile();
 }
 
 BeamProfile SourceScan::profile() const

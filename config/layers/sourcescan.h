@@ -71,6 +71,9 @@ public:
     // without beams.
     BeamProfile profile() const;
     static constexpr double singleBeamHalfWidth = 0.5;
+    // The profile of the scan's beam geometry table, brought up to date;
+    // throws HException when the scan has no such table.
+    BeamProfile geometryTableProfile() const;
 
 private:
     hmi::param::Leaf *member(const char *key) const;

@@ -13,8 +13,8 @@
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/layeraxis.h"
 #include "config/layers/layerproperties.h"
+#include "config/layers/sourcescan.h"
 #include "config/scan/kindtaggednode.h"
-#include "config/scan/probedependentarrayparam.h"
 #include "config/scan/scanlist.h"
 
 #include "param/core/computedparam.h"
@@ -28,7 +28,6 @@ using hmi::param::ParamLocker;
 
 namespace {
 
-const char kProfileKey[] = "beamGeometryTable";
 const char kSamplesPerBeamKey[] = "computedIntH";
 constexpr int fanViewType = 26;
 
@@ -64,16 +63,6 @@ int computedInt(hmi::param::Param *scan, const char *key)
     return member->variantValue().toInt();
 }
 
-BeamProfile profileOf(hmi::param::Param *scan)
-{
-    ParamLocker locker;
-    auto *table = dynamic_cast<ProbeDependentArrayParam *>(scan->child(QLatin1String(kProfileKey)));
-    if (!table)
-        throw HException(QStringLiteral("the scan %1 has no beam profile").arg(scan->objectName()),
-                         HException::MissingElement);
-    table->updateIfNeeded();
-    return table->profile();
-}
 
 } // namespace
 
@@ -98,7 +87,7 @@ void HView::buildLineSampleMap(FrameDecoder &decoder)
             return;
         callMappingHook();
         int lineCount = m_geometry.lineCount;
-        const BeamProfile profile = profileOf(scan);
+        const BeamProfile profile = SourceScan(*scan).geometryTableProfile();
         const LineSampleMap::Direction direction = LineSampleMap::directionOf(m_viewTypeId);
         if (m_viewTypeId == fanViewType) {
             ParamLocker locker;

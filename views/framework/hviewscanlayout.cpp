@@ -15,10 +15,10 @@
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/layeraxis.h"
 #include "config/layers/layerproperties.h"
+#include "config/layers/sourcescan.h"
 #include "config/probe/probeconfig.h"
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/kindtaggednode.h"
-#include "config/scan/probedependentarrayparam.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/profileextent.h"
 #include "config/scan/scanconfig.h"
@@ -60,7 +60,6 @@ const char kElementCountKey[] = "usableElementCountTx";
 const char kPairsFlagKey[] = "computedFlagB";
 const char kRateKey[] = "samplingRate";
 const char kRateDivisorKey[] = "effectiveSubSamplingFactor";
-const char kProfileKey[] = "beamGeometryTable";
 const char kBeamRecordsKey[] = "beamRecords";
 // Word 20 of a beam record is the fifth of its transmit side's further
 // values.
@@ -119,20 +118,11 @@ int countProduct(qint64 a, qint64 b)
 }
 
 // The beam profile of the scan, brought up to date.
-BeamProfile profileOf(KindTaggedNode *scan)
-{
-    ParamLocker locker;
-    auto *table = dynamic_cast<ProbeDependentArrayParam *>(scan->child(QLatin1String(kProfileKey)));
-    if (!table)
-        throw HException(tr("the scan %1 has no beam profile").arg(scan->objectName()), HException::MissingElement);
-    table->updateIfNeeded();
-    return table->profile();
-}
 
 // W: the width that the beams of the profile cover.
 double profileWidth(KindTaggedNode *scan)
 {
-    const BeamProfile profile = profileOf(scan);
+    const BeamProfile profile = SourceScan(*scan).geometryTableProfile();
     return profileMaxExtent(profile) - profileMinExtent(profile);
 }
 
