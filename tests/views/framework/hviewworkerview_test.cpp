@@ -149,6 +149,19 @@ public slots:
     void rendered() { ++count; }
 };
 
+// Takes the frames that the link's processing thread hands out, from a
+// thread of its own as a render thread would.
+class ProcessedFrameProbe : public QObject
+{
+    Q_OBJECT
+
+public:
+    std::atomic<bool> received{false};
+
+public slots:
+    void take(const SharedFrameBuffer &) { received = true; }
+};
+
 // A cursor that notes the thread on which each rendering reaches it.
 class RenderingCursor : public TestCursor
 {
@@ -465,10 +478,23 @@ TEST_F(HViewWorkerViewTest, aConfigurationFileHandsItsLastFrameOverOnlyInMode2An
     group.samplesPerBeam = kViewSamples;
     QByteArray bytes;
     GroupRecordWriter::append(bytes, group, samples.data());
-    // Before any view listens: only a hand-over brings it to one.
+    // Before any view listens: only a hand-over brings it to one. The link's
+    // processing thread hands the frame out later: a view made before it has
+    // done so would take the frame as a pushed one.
     auto *link = dynamic_cast<AcquisitionLink *>(file->liveDataSource());
     ASSERT_NE(link, nullptr);
-    link->distributeFrame(SharedFrameBuffer::create(1, bytes));
+    {
+        QThread probeThread;
+        ProcessedFrameProbe probe;
+        probe.moveToThread(&probeThread);
+        probeThread.start();
+        ASSERT_TRUE(link->addFrameReceiver(&probe, SLOT(take(SharedFrameBuffer))));
+        link->distributeFrame(SharedFrameBuffer::create(1, bytes));
+        EXPECT_TRUE(waitUntil([&probe] { return probe.received.load(); }));
+        link->removeFrameReceiver(&probe, SLOT(take(SharedFrameBuffer)));
+        probeThread.quit();
+        probeThread.wait();
+    }
     struct Case
     {
         int viewType;
