@@ -277,8 +277,11 @@ TEST_F(FrameCursorTest, savedCursorsAndAnnotationsAreRemadeInOrderAndTheDefaultC
         int kind;
         int layerId;
     };
-    const std::vector<Made> restored = {{unselectableKind, 140}, {selectableKind, 141}, {selectableKind, 143},
-                                        {unselectableKind, 144}, {HView::rectangleBoxCursorKind, 150}};
+    const std::vector<Made> restored = {{unselectableKind, 140},
+                                        {selectableKind, 141},
+                                        {selectableKind, 143},
+                                        {unselectableKind, 144},
+                                        {HView::rectangleBoxCursorKind, 150}};
     const struct
     {
         const char *what;
@@ -300,9 +303,9 @@ TEST_F(FrameCursorTest, savedCursorsAndAnnotationsAreRemadeInOrderAndTheDefaultC
         std::unique_ptr<HViewFrame> frame = loadedFrame(item, c.configOnly);
         ASSERT_NE(frame->view(), nullptr);
         const QStringList logged = takeLoggedErrors();
-        EXPECT_EQ(logged.filter(QStringLiteral("cannot restore the layer of kind %1 and id 143").arg(selectableKind))
-                      .size(),
-                  1)
+        EXPECT_EQ(
+            logged.filter(QStringLiteral("cannot restore the layer of kind %1 and id 143").arg(selectableKind)).size(),
+            1)
             << logged.join(QLatin1Char('\n')).toStdString();
         EXPECT_FALSE(frame->viewWidget()->isHidden()) << "a damaged record does not stop the assembly";
 
@@ -321,9 +324,9 @@ TEST_F(FrameCursorTest, savedCursorsAndAnnotationsAreRemadeInOrderAndTheDefaultC
                 EXPECT_EQ(layerIdOf(cursor), expected[index].layerId);
             } else {
                 const int layerId = layerIdOf(cursor);
-                EXPECT_TRUE(std::none_of(restored.begin(), restored.end(),
-                                         [layerId](const Made &made) { return made.layerId == layerId; }))
-                    << "a default cursor takes a fresh layer";
+                EXPECT_TRUE(std::none_of(restored.begin(), restored.end(), [layerId](const Made &made) {
+                    return made.layerId == layerId;
+                })) << "a default cursor takes a fresh layer";
             }
         }
         EXPECT_TRUE(cursors.cursorAt(4)->isAnnotation());

@@ -114,11 +114,10 @@ protected:
     // A cursor kind of the tests' own.
     static void registerCursorKind(int kind, bool selectable, bool annotation)
     {
-        HViewCursorManager::registerKind(kind,
-                                         [kind, selectable, annotation](HView *on, int layerId, const AxisPair &axes) {
-                                             return new TestCursor(on, layerId, axes, kind, selectable, annotation,
-                                                                   nullptr);
-                                         });
+        HViewCursorManager::registerKind(
+            kind, [kind, selectable, annotation](HView *on, int layerId, const AxisPair &axes) {
+                return new TestCursor(on, layerId, axes, kind, selectable, annotation, nullptr);
+            });
     }
 
     static HView *makeRecordingView(const ViewTypeRegistry::Request &request, std::unique_ptr<ViewContentDescriptor>)
