@@ -13,10 +13,10 @@
 class DataViewParams;
 class HException;
 class HView;
-struct LayoutDocLayer;
 class HViewWidget;
 class QGridLayout;
 class ViewContentDescriptor;
+struct LayoutDocLayer;
 
 namespace hmi {
 namespace param {
