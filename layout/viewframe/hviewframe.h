@@ -11,10 +11,12 @@
 #include <memory>
 
 class DataViewParams;
+class HException;
 class HView;
 class HViewWidget;
 class QGridLayout;
 class ViewContentDescriptor;
+struct LayoutDocLayer;
 
 namespace hmi {
 namespace param {
@@ -137,10 +139,14 @@ private:
     void createView(int viewTypeId, const Keys &keys, QString &typeTitle);
     std::unique_ptr<ViewContentDescriptor> sceneDescriptor(const Keys &keys) const;
     // The steps after the view was made.
-    void assemble(const LayoutDocItem &element, const Keys &keys, const QString &typeTitle);
+    void assemble(const LayoutDocItem &element, const StLayoutContext &context, const Keys &keys,
+                  const QString &typeTitle);
     void bindViewParams(const Keys &keys, const QString &title, const LayoutDocItem &element);
     void hookUpView();
+    // The saved cursors, then the annotation records, each record on its
+    // own: a failure is logged and the next record goes on.
     void restoreLayers(const LayoutDocItem &element);
+    void logRestoreFailure(const LayoutDocLayer &record, const HException &exception) const;
     // Under the lock, the layers of the view's file.
     QList<hmi::param::Param *> fileLayersWithId(int id) const;
     void handleRulerNotification();

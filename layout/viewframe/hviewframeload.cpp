@@ -174,7 +174,7 @@ void HViewFrame::applyLayoutElement(const LayoutDocItem &element, const StLayout
     QString typeTitle;
     createView(viewTypeId, keys, typeTitle);
     if (m_view)
-        assemble(element, keys, typeTitle);
+        assemble(element, context, keys, typeTitle);
 }
 
 HViewFrame::Keys HViewFrame::resolveKeys(const LayoutDocItem &element, const StLayoutContext &context) const
@@ -258,7 +258,8 @@ void HViewFrame::createView(int viewTypeId, const Keys &keys, QString &typeTitle
     m_view = creator(request, std::move(descriptor));
 }
 
-void HViewFrame::assemble(const LayoutDocItem &element, const Keys &keys, const QString &typeTitle)
+void HViewFrame::assemble(const LayoutDocItem &element, const StLayoutContext &context, const Keys &keys,
+                          const QString &typeTitle)
 {
     const QString title = QString::number(itemNumber()) + QLatin1String(kTitleNumberSeparator) + keys.scanPath
         + QLatin1String(kTitleTypeSeparator) + typeTitle;
@@ -272,6 +273,12 @@ void HViewFrame::assemble(const LayoutDocItem &element, const Keys &keys, const 
     connect(&cursors, &HViewCursorManager::signalCursorsChanged, this, &HViewFrame::slotCursorListChanged);
     connect(&cursors, &HViewCursorManager::signalCursorSelected, this, &LayoutItem::setCursorId);
     slotCursorListChanged(nullptr);
+    // A configuration-only file has nothing for the fixed and hover cursors
+    // to read.
+    if (!context.configOnly) {
+        m_view->addSingleKind11Cursor(-1);
+        m_view->ensureKind16Cursor();
+    }
     m_viewWidget->show();
 }
 
@@ -335,19 +342,33 @@ QList<Param *> HViewFrame::fileLayersWithId(int id) const
 void HViewFrame::restoreLayers(const LayoutDocItem &element)
 {
     // A damaged record costs its own layer only: the frame is still shown.
-    for (const LayoutDocLayer &record : element.secondLayers) {
-        if (record.content.isNull())
-            continue;
-        ParamLocker locker;
+    for (const LayoutDocLayer &record : element.cursors) {
         try {
+            m_view->createCursorFromRecord(record.kind, record.content, record.id);
+        } catch (const HException &exception) {
+            logRestoreFailure(record, exception);
+        }
+    }
+    for (const LayoutDocLayer &record : element.secondLayers) {
+        try {
+            if (record.kind == HView::rectangleBoxCursorKind)
+                m_view->addRectangleBoxCursor(record.id);
+            if (record.content.isNull())
+                continue;
+            ParamLocker locker;
             for (Param *layer : fileLayersWithId(record.id))
                 hmi::param::XmlSnapshot(record.content, 0).restoreInto(layer);
         } catch (const HException &exception) {
-            logError(QStringLiteral("View frame %1 cannot restore the layer of kind %2 and id %3: %4")
-                         .arg(m_frameNumber)
-                         .arg(record.kind)
-                         .arg(record.id)
-                         .arg(exception.message()));
+            logRestoreFailure(record, exception);
         }
     }
+}
+
+void HViewFrame::logRestoreFailure(const LayoutDocLayer &record, const HException &exception) const
+{
+    logError(QStringLiteral("View frame %1 cannot restore the layer of kind %2 and id %3 of file %4: %5")
+                 .arg(m_frameNumber)
+                 .arg(record.kind)
+                 .arg(record.id)
+                 .arg(m_view->fileKey(), exception.message()));
 }

@@ -1,15 +1,20 @@
 // What a frame builds around the view it made: the title and the saved
 // options, the option subscriptions, the hook-up with updates suppressed,
-// and the saved layer settings restored record by record.
+// the saved cursors and annotations restored record by record, and the
+// view's default cursors.
 #include "viewframefixture.h"
 
 #include "views/framework/optionapplicability.h"
 
+#include "config/configflags.h"
 #include "config/layers/layerproperties.h"
 #include "config/referenceascanlist.h"
 
 #include "param/core/xmlsnapshot.h"
 #include "param/values/boolleaf.h"
+
+#include <algorithm>
+#include <vector>
 
 using hmi::param::ParamLocker;
 namespace keys = dataviewoptionkeys;
@@ -192,6 +197,144 @@ TEST_F(FrameAssemblyTest, savedLayerSettingsAreRestoredRecordByRecordPastADamage
     EXPECT_EQ(frame->viewWidget()->view(), frame->view());
     EXPECT_TRUE(blinks(first));
     EXPECT_FALSE(blinks(second)) << "an id no layer has restores nothing, a record without settings neither";
+}
+
+// Cursor kinds of the test's own:
+// a selectable one, an unselectable one and the rectangle box as an
+// annotation.
+class FrameCursorTest : public FrameAssemblyTest
+{
+protected:
+    static constexpr int selectableKind = HView::cartesianCursorKind;
+    static constexpr int unselectableKind = HView::kind2CursorKind;
+
+    void SetUp() override
+    {
+        FrameAssemblyTest::SetUp();
+        registerCursorKind(selectableKind, true, false);
+        registerCursorKind(unselectableKind, false, false);
+        registerCursorKind(HView::rectangleBoxCursorKind, true, true);
+    }
+    static int layerIdOf(HViewCursor *cursor)
+    {
+        ParamLocker locker;
+        return cursor->layer()->layerId();
+    }
+    static bool switchOf(LayerProperties *layer)
+    {
+        ParamLocker locker;
+        return layer->levelFollowsPeak()->value();
+    }
+    // The settings of a selectable cursor's layer of the id with the
+    // switch that the test's cursors leave alone turned on; made on a view
+    // of its own, whose cursor is gone afterwards. The layer's point list
+    // is named in pointsName.
+    QDomDocument switchedCursorSettings(int layerId, QString &pointsName)
+    {
+        TestView probe(fileKey, scanKey);
+        const QString id = probe.cursorManager().addCursor(selectableKind, layerId);
+        EXPECT_FALSE(id.isEmpty());
+        HViewCursor *cursor = probe.cursorManager().cursorAt(0);
+        ParamLocker locker;
+        cursor->layer()->levelFollowsPeak()->setValue(true);
+        pointsName = cursor->layer()->points()->objectName();
+        const QDomDocument settings = hmi::param::XmlSnapshot(cursor->layer()).cloneNode(true).toDocument();
+        probe.cursorManager().deleteCursor(cursor);
+        return settings;
+    }
+    static LayoutDocLayer layerRecord(int kind, int id, const QDomDocument &content = QDomDocument())
+    {
+        LayoutDocLayer record;
+        record.kind = kind;
+        record.id = id;
+        record.content = content;
+        return record;
+    }
+};
+
+TEST_F(FrameCursorTest, savedCursorsAndAnnotationsAreRemadeInOrderAndTheDefaultCursorsOnlyWithRecordedData)
+{
+    QString pointsName;
+    const QDomDocument switched = switchedCursorSettings(141, pointsName);
+    // A point list that asks for an element of a class no node may be
+    // named after.
+    QDomDocument damaged = switchedCursorSettings(143, pointsName);
+    {
+        QDomElement extra = damaged.createElement(QStringLiteral("extra"));
+        extra.setAttribute(QStringLiteral("class"), QStringLiteral("9 no name"));
+        damaged.documentElement().firstChildElement(pointsName).appendChild(extra);
+    }
+    LayoutDocItem item = record();
+    item.cursors = {layerRecord(unselectableKind, 140), layerRecord(selectableKind, 141), layerRecord(99, 142),
+                    layerRecord(selectableKind, 143, damaged), layerRecord(unselectableKind, 144)};
+    // The box is made from its record alone; a record of another kind only
+    // brings settings, here for the second cursor's layer.
+    item.secondLayers = {layerRecord(HView::rectangleBoxCursorKind, 150), layerRecord(3, 141, switched),
+                         layerRecord(3, 151)};
+
+    struct Made
+    {
+        int kind;
+        int layerId;
+    };
+    const std::vector<Made> restored = {{unselectableKind, 140},
+                                        {selectableKind, 141},
+                                        {selectableKind, 143},
+                                        {unselectableKind, 144},
+                                        {HView::rectangleBoxCursorKind, 150}};
+    const struct
+    {
+        const char *what;
+        bool configOnly;
+        bool recorded;
+        bool defaults;
+    } cases[] = {
+        {"a data file", false, true, true},
+        {"a configuration-only drop", true, true, false},
+        {"a data file without recorded data", false, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            ParamLocker locker;
+            file->configRoot()->acquisitionDataFlag()->setValue(c.recorded);
+        }
+        takeLoggedErrors();
+        std::unique_ptr<HViewFrame> frame = loadedFrame(item, c.configOnly);
+        ASSERT_NE(frame->view(), nullptr);
+        const QStringList logged = takeLoggedErrors();
+        EXPECT_EQ(
+            logged.filter(QStringLiteral("cannot restore the layer of kind %1 and id 143").arg(selectableKind)).size(),
+            1)
+            << logged.join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(frame->viewWidget()->isHidden()) << "a damaged record does not stop the assembly";
+
+        HViewCursorManager &cursors = frame->view()->cursorManager();
+        std::vector<Made> expected = restored;
+        if (c.defaults) {
+            expected.push_back({HViewCursorManager::fixedCursorKind, -1});
+            expected.push_back({HViewCursorManager::hoverCursorKind, -1});
+        }
+        ASSERT_EQ(cursors.count(), int(expected.size()));
+        for (int index = 0; index < cursors.count(); ++index) {
+            SCOPED_TRACE(index);
+            HViewCursor *cursor = cursors.cursorAt(index);
+            EXPECT_EQ(cursor->kind(), expected[index].kind);
+            if (expected[index].layerId >= 0) {
+                EXPECT_EQ(layerIdOf(cursor), expected[index].layerId);
+            } else {
+                const int layerId = layerIdOf(cursor);
+                EXPECT_TRUE(std::none_of(restored.begin(), restored.end(), [layerId](const Made &made) {
+                    return made.layerId == layerId;
+                })) << "a default cursor takes a fresh layer";
+            }
+        }
+        EXPECT_TRUE(cursors.cursorAt(4)->isAnnotation());
+        EXPECT_TRUE(switchOf(cursors.cursorAt(1)->layer())) << "the annotation record's settings";
+        EXPECT_FALSE(switchOf(cursors.cursorAt(0)->layer()));
+        EXPECT_FALSE(cursors.selectedCursorId().isEmpty());
+        EXPECT_EQ(frame->cursorId(), cursors.selectedCursorId());
+    }
 }
 
 } // namespace

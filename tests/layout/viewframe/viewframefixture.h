@@ -21,6 +21,8 @@
 
 #include "common/loggederrors.h"
 
+#include "../../views/cursors/testcursor.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QList>
@@ -94,14 +96,28 @@ protected:
         hmi::param::ParamLocker locker;
         scanKey = file->configRoot()->scans()->childAt(0)->objectName();
         ViewTypeRegistry::registerCreator(TestView::testViewType, &makeRecordingView);
+        // The frame asks for the view's fixed and hover cursors.
+        registerCursorKind(HViewCursorManager::fixedCursorKind, true, false);
+        registerCursorKind(HViewCursorManager::hoverCursorKind, false, false);
     }
 
     void TearDown() override
     {
         for (int id = ViewTypeRegistry::firstId; id <= ViewTypeRegistry::lastId; ++id)
             ViewTypeRegistry::registerCreator(id, ViewTypeRegistry::Creator());
+        for (int kind = 0; kind <= HViewCursorManager::hoverCursorKind; ++kind)
+            HViewCursorManager::registerKind(kind, nullptr);
         QCoreApplication::removePostedEvents(nullptr);
         OpenFileTest::TearDown();
+    }
+
+    // A cursor kind of the tests' own.
+    static void registerCursorKind(int kind, bool selectable, bool annotation)
+    {
+        HViewCursorManager::registerKind(
+            kind, [kind, selectable, annotation](HView *on, int layerId, const AxisPair &axes) {
+                return new TestCursor(on, layerId, axes, kind, selectable, annotation, nullptr);
+            });
     }
 
     static HView *makeRecordingView(const ViewTypeRegistry::Request &request, std::unique_ptr<ViewContentDescriptor>)
@@ -119,12 +135,13 @@ protected:
         return item;
     }
 
-    // A frame loaded from the record with an empty context of a data file.
-    std::unique_ptr<HViewFrame> loadedFrame(const LayoutDocItem &item)
+    // A frame loaded from the record with an empty context of a data file,
+    // or of a configuration-only one.
+    std::unique_ptr<HViewFrame> loadedFrame(const LayoutDocItem &item, bool configOnly = false)
     {
         auto frame = std::make_unique<HViewFrame>();
         StLayoutContext context;
-        context.configOnly = false;
+        context.configOnly = configOnly;
         frame->applyLayoutElement(item, context, false);
         return frame;
     }
