@@ -13,7 +13,9 @@
 #include "config/layers/axiskindid.h"
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/layerproperties.h"
+#include "config/layers/sourcescan.h"
 #include "config/part/partconfig.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/scanlist.h"
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
@@ -43,6 +45,7 @@ namespace hviewobserverstest {
 
 constexpr int xKind = 0;
 constexpr int secondXKind = 7;
+constexpr int rectifiedMode = 2;
 
 // The test view with the data dimensions and side axes it is given and a
 // count of its palette and position handlers' runs.
@@ -190,6 +193,14 @@ TEST_F(HViewObserversTest, EachFlagIsRaisedByItsParameterAndLoweredLaterByItsHan
                         ->variantValue()
                         .toBool();
          }},
+        {"the scan's rectification", HView::dataMappingFlag,
+         [this] {
+             ParamLocker locker;
+             SourceScan(*file->configRoot()->scans()->typedChild(scanKey))
+                 .rectificationSetting()
+                 ->setValueFromVariant(rectifiedMode);
+         },
+         [this] { return view->dataMapping().rectified == rectifiedMode; }},
         {"the encoder set-up", HView::scanAxisFlag,
          [this] {
              // A first frame count reaches the hook, which a view type sets.
