@@ -665,15 +665,24 @@ private slots:
     // The flag handlers that are not slots themselves.
     void renderRequestFlagRaised();
     void partValuesFlagRaised();
+    void dataMappingFlagRaised();
+    void scanAxisFlagRaised();
     void fileModeNodeChanged();
 
 private:
     // The cursor points of the data-source layer; the caller holds the
     // parameter lock.
     QList<CursorMeasurements *> dataSourcePoints() const;
+    void watchDataMappingInputs(DataViewParams *params);
+    void watchScanAxisInputs(DataViewParams *params);
     void watchPartValues();
     void watchPaletteOptions(DataViewParams *params);
     void watchDimensionsOfPoints(const QList<CursorMeasurements *> &points);
+    // Connects the second-y or second-x coordinates of the points straight
+    // to followDataSourcePosition when a side shows such an axis (a plain
+    // side follows second y), and drops the connections of axes no longer
+    // shown.
+    void connectPositionNodes(const QList<CursorMeasurements *> &points);
 
 protected:
     // Stores a new file mode and acts on it: mode 1 tells the frame (change

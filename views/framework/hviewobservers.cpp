@@ -6,9 +6,17 @@
 
 #include "config/analysisstateleaf.h"
 #include "config/configroot.h"
+#include "config/encoders/encodersconfig.h"
+#include "config/inspection/encoderboundleaves.h"
+#include "config/inspection/inspectionconfig.h"
+#include "config/layers/axiskindid.h"
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/layerproperties.h"
+#include "config/layers/sourcescan.h"
 #include "config/part/partconfig.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/scan/scanconfig.h"
+#include "config/scan/scanlist.h"
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
 #include "config/views/dataviewparams.h"
@@ -25,7 +33,8 @@ using hmi::param::ParamLocker;
 namespace hviewobservers {
 
 // The flags whose handlers exist, in the order they are connected, with the
-// slot each reaches.
+// slot each reaches. The re-layout flag watches nothing: it is raised on
+// purpose.
 struct FlagConnection
 {
     int flag;
@@ -35,6 +44,9 @@ constexpr int paletteFlag = 6;
 const FlagConnection flagConnections[] = {
     {HView::renderRequestFlag, SLOT(renderRequestFlagRaised())},
     {HView::partValuesFlag, SLOT(partValuesFlagRaised())},
+    {HView::dataMappingFlag, SLOT(dataMappingFlagRaised())},
+    {HView::scanAxisFlag, SLOT(scanAxisFlagRaised())},
+    {HView::layoutFlag, SLOT(resetAndRelayout())},
     {paletteFlag, SLOT(applyPaletteOptions())},
 };
 
@@ -42,14 +54,15 @@ const FlagConnection flagConnections[] = {
 const char *const paletteOptionKeys[] = {dataviewoptionkeys::palette, dataviewoptionkeys::lowThresholdBase,
                                          dataviewoptionkeys::highThresholdBase};
 
+// The options of the view structure that the data-mapping set-up reads.
+const char *const dataMappingOptionKeys[] = {dataviewoptionkeys::partOverlay, dataviewoptionkeys::orientation,
+                                             dataviewoptionkeys::depthAmplitude};
+
 // The axis kinds whose coordinates a configuration-only file's view does not
 // follow through its rendering flag: second y, second x and plain.
-constexpr int secondYKind = 6;
-constexpr int secondXKind = 7;
-constexpr int plainKind = 8;
 bool isPositionAxisKind(int kind)
 {
-    return kind == secondYKind || kind == secondXKind || kind == plainKind;
+    return kind == SecondYAxisKind || kind == SecondXAxisKind || kind == PlainAxisKind;
 }
 
 } // namespace hviewobservers
@@ -74,8 +87,11 @@ void HView::subscribeParameters()
         m_changeFlags[connection.flag]->connectAffected(this, connection.slot);
     const QList<CursorMeasurements *> points = dataSourcePoints();
     file->configRoot()->analysisState()->connectAffected(this, SLOT(fileModeNodeChanged()));
+    watchDataMappingInputs(params);
+    watchScanAxisInputs(params);
     watchPartValues();
     watchDimensionsOfPoints(points);
+    connectPositionNodes(points);
     watchPaletteOptions(params);
 }
 
@@ -95,6 +111,72 @@ QList<CursorMeasurements *> HView::dataSourcePoints() const
     for (int i = 0; CursorMeasurements *point = layer->point(i); ++i)
         points.append(point);
     return points;
+}
+
+void HView::watchDataMappingInputs(DataViewParams *params)
+{
+    hmi::param::Param *flag = m_changeFlags[dataMappingFlag];
+    KindTaggedNode *entry = fileNode()->configRoot()->scans()->typedChild(m_scanKey);
+    ScanConfig *config = entry->scanParameters();
+    const SourceScan scan(*entry);
+    hmi::param::Param *const scanNodes[] = {config->scanStartValue(), scan.stopPathLeaf(), scan.sampleCountLeaf(),
+                                            config->focalLawCount(), scan.rectificationSetting()};
+    for (hmi::param::Param *node : scanNodes)
+        flag->watch(node);
+    DataViewOptions *options = params->options();
+    for (const char *key : hviewobservers::dataMappingOptionKeys)
+        flag->watch(options->child(QLatin1String(key)));
+}
+
+void HView::watchScanAxisInputs(DataViewParams *params)
+{
+    hmi::param::Param *flag = m_changeFlags[scanAxisFlag];
+    ConfigRoot *root = fileNode()->configRoot();
+    EncodersConfig *encoders = root->encoders();
+    flag->watch(encoders->setup());
+    hmi::param::Param *frameStart = params->options()->child(QLatin1String(dataviewoptionkeys::frameStart));
+    if (!encoders->isEncoded()) {
+        // Without encoders only a data file's view places its frames.
+        if (m_hasAcquisitionData) {
+            flag->watch(root->inspection()->encodedFrameCount());
+            flag->watch(frameStart);
+        }
+        return;
+    }
+    const EncoderAxisConfig *scanAxis = encoders->scanAxis();
+    flag->watch(scanAxis->step());
+    flag->watch(scanAxis->start());
+    flag->watch(scanAxis->positionCount());
+    if (fileNode()->hasAcquisitionData())
+        flag->watch(frameStart);
+    if (encoders->isTwoAxisSetup()) {
+        const EncoderAxisConfig *indexAxis = encoders->indexAxis();
+        flag->watch(indexAxis->start());
+        flag->watch(indexAxis->step());
+        flag->watch(indexAxis->stop());
+    }
+}
+
+void HView::connectPositionNodes(const QList<CursorMeasurements *> &points)
+{
+    const int side1 = axisOfSide1().kind();
+    const int side2 = axisOfSide2().kind();
+    auto shown = [side1, side2](int kind) { return side1 == kind || side2 == kind; };
+    // A plain side follows the second-y coordinate of the points.
+    const bool followed[] = {shown(SecondYAxisKind) || shown(PlainAxisKind), shown(SecondXAxisKind)};
+    const int kinds[] = {SecondYAxisKind, SecondXAxisKind};
+    for (int i = 0; i < 2; ++i) {
+        const Axis axis(kinds[i]);
+        for (CursorMeasurements *point : points) {
+            hmi::param::Param *node = axis.watchNode(*point);
+            if (!node)
+                continue;
+            // Axes shown before this subscription may have been others.
+            QObject::disconnect(node, SIGNAL(affected()), this, SLOT(followDataSourcePosition()));
+            if (followed[i])
+                node->connectAffected(this, SLOT(followDataSourcePosition()));
+        }
+    }
 }
 
 void HView::watchPartValues()
@@ -136,6 +218,16 @@ void HView::renderRequestFlagRaised()
 void HView::partValuesFlagRaised()
 {
     cacheFileValues();
+}
+
+void HView::dataMappingFlagRaised()
+{
+    setupDataMapping();
+}
+
+void HView::scanAxisFlagRaised()
+{
+    refreshScanAxis();
 }
 
 void HView::fileModeNodeChanged()

@@ -6,9 +6,16 @@
 #include "config/analysisstateleaf.h"
 #include "config/configflags.h"
 #include "config/configroot.h"
+#include "config/encoders/encodersconfig.h"
+#include "config/encoders/encodersleaves.h"
+#include "config/inspection/encoderboundleaves.h"
+#include "config/inspection/inspectionconfig.h"
+#include "config/layers/axiskindid.h"
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/layerproperties.h"
+#include "config/layers/sourcescan.h"
 #include "config/part/partconfig.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/scanlist.h"
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
@@ -27,6 +34,7 @@
 #include "common/loggederrors.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
 #include <functional>
 #include <memory>
@@ -37,9 +45,10 @@ namespace hviewobserverstest {
 
 constexpr int xKind = 0;
 constexpr int secondXKind = 7;
+constexpr int rectifiedMode = 2;
 
-// The test view with the data dimensions it is given and a count of its
-// palette handler's runs.
+// The test view with the data dimensions and side axes it is given and a
+// count of its palette and position handlers' runs.
 class ObservedView : public TestView
 {
 public:
@@ -62,10 +71,22 @@ public:
         TestView::applyPaletteOptions();
     }
 
+    Axis axisOfSide1() override { return side1Kind < 0 ? TestView::axisOfSide1() : Axis(side1Kind); }
+    Axis axisOfSide2() override { return side2Kind < 0 ? TestView::axisOfSide2() : Axis(side2Kind); }
+
+    void followDataSourcePosition() override
+    {
+        ++positionRuns;
+        TestView::followDataSourcePosition();
+    }
+
     void forceFileMode(int mode) { setFileMode(mode); }
 
     QList<int> kinds;
+    int side1Kind = -1;
+    int side2Kind = -1;
     int paletteRuns = 0;
+    int positionRuns = 0;
 };
 
 class HViewObserversTest : public OpenFileTest
@@ -74,7 +95,6 @@ protected:
     void SetUp() override
     {
         OpenFileTest::SetUp();
-        QString scanKey;
         {
             ParamLocker locker;
             scanKey = file->configRoot()->scans()->childAt(0)->objectName();
@@ -117,6 +137,7 @@ protected:
             static_cast<hmi::param::BoolLeaf *>(view->changeFlag(flag))->setValue(false);
     }
 
+    QString scanKey;
     std::unique_ptr<ObservedView> view;
 };
 
@@ -155,6 +176,41 @@ TEST_F(HViewObserversTest, EachFlagIsRaisedByItsParameterAndLoweredLaterByItsHan
                  ->setValueFromVariant(80.0);
          },
          [this] { return view->paletteRuns == 1; }},
+        {"the view's overlay option", HView::dataMappingFlag,
+         [this] {
+             ParamLocker locker;
+             view->viewParams()
+                 ->options()
+                 ->child(QLatin1String(dataviewoptionkeys::partOverlay))
+                 ->setValueFromVariant(!view->geometry().overlayEnabled);
+         },
+         [this] {
+             ParamLocker locker;
+             return view->geometry().overlayEnabled
+                 == view->viewParams()
+                        ->options()
+                        ->child(QLatin1String(dataviewoptionkeys::partOverlay))
+                        ->variantValue()
+                        .toBool();
+         }},
+        {"the scan's rectification", HView::dataMappingFlag,
+         [this] {
+             ParamLocker locker;
+             SourceScan(*file->configRoot()->scans()->typedChild(scanKey))
+                 .rectificationSetting()
+                 ->setValueFromVariant(rectifiedMode);
+         },
+         [this] { return view->dataMapping().rectified == rectifiedMode; }},
+        {"the encoder set-up", HView::scanAxisFlag,
+         [this] {
+             // A first frame count reaches the hook, which a view type sets.
+             view->setMappingHook(HView::LineBufferSizing::byFrames);
+             ParamLocker locker;
+             file->configRoot()->encoders()->setup()->setValue(FourWayChoiceK(EncoderSetupLeaf::oneAxis));
+         },
+         [this] { return view->dataMapping().encodedAxisCount == 1; }},
+        {"an explicit request of a re-layout", HView::layoutFlag, [this] { view->raiseLayoutFlag(); },
+         [this] { return !flagRaised(HView::layoutFlag); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -238,6 +294,57 @@ TEST_F(HViewObserversTest, ADataFileFollowsEveryCoordinateThroughTheRenderingFla
     EXPECT_EQ(watched(HView::renderRequestFlag), QList<hmi::param::Param *>{secondXNode});
 }
 
+TEST_F(HViewObserversTest, TheScanAxisFlagWatchesWhatTheEncoderSetUpAndTheDataLetTheRefreshRead)
+{
+    struct Case
+    {
+        const char *what;
+        int setup;
+        bool acquisitionData;
+    };
+    const Case cases[] = {
+        {"no encoder, configuration only", EncoderSetupLeaf::noEncoder, false},
+        {"no encoder, data file", EncoderSetupLeaf::noEncoder, true},
+        {"one axis, configuration only", EncoderSetupLeaf::oneAxis, false},
+        {"one axis, data file", EncoderSetupLeaf::oneAxis, true},
+        {"two axes, data file", EncoderSetupLeaf::twoAxes, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        view.reset();
+        {
+            ParamLocker locker;
+            file->configRoot()->acquisitionDataFlag()->setValue(c.acquisitionData);
+            file->configRoot()->encoders()->setup()->setValue(FourWayChoiceK(c.setup));
+        }
+        view.reset(new ObservedView(fileKey, scanKey));
+        QSet<hmi::param::Param *> expected;
+        {
+            ParamLocker locker;
+            ConfigRoot *root = file->configRoot();
+            EncodersConfig *encoders = root->encoders();
+            hmi::param::Param *frameStart =
+                view->viewParams()->options()->child(QLatin1String(dataviewoptionkeys::frameStart));
+            expected.insert(encoders->setup());
+            if (c.setup == EncoderSetupLeaf::noEncoder && c.acquisitionData)
+                expected += {root->inspection()->encodedFrameCount(), frameStart};
+            if (c.setup != EncoderSetupLeaf::noEncoder) {
+                EncoderAxisConfig *scanAxis = encoders->scanAxis();
+                expected += {scanAxis->step(), scanAxis->start(), scanAxis->positionCount()};
+                if (c.acquisitionData)
+                    expected.insert(frameStart);
+            }
+            if (c.setup == EncoderSetupLeaf::twoAxes) {
+                EncoderAxisConfig *indexAxis = encoders->indexAxis();
+                expected += {indexAxis->start(), indexAxis->step(), indexAxis->stop()};
+            }
+        }
+        view->subscribeParameters();
+        const QList<hmi::param::Param *> nodes = watched(HView::scanAxisFlag);
+        EXPECT_EQ(QSet<hmi::param::Param *>(nodes.cbegin(), nodes.cend()), expected);
+    }
+}
+
 TEST_F(HViewObserversTest, AnUnresolvedDataSourceRaisesAndFreesTheLock)
 {
     {
@@ -276,6 +383,61 @@ TEST_F(HViewObserversTest, AViewStructureOfAnotherTypeLeavesTheFlagsUnwatched)
         EXPECT_TRUE(watched(flag).isEmpty()) << "flag " << flag;
     view.reset();
     takeLoggedErrors();
+}
+
+TEST_F(HViewObserversTest, ASideOfASecondOrPlainAxisFollowsThePointsPositionDirectly)
+{
+    struct Case
+    {
+        const char *what;
+        int side1;
+        int side2;
+        int changedKind;
+        bool follows;
+    };
+    const Case cases[] = {
+        {"x and metal path, second y changed", XAxisKind, MetalPathAxisKind, SecondYAxisKind, false},
+        {"x and metal path, second x changed", XAxisKind, MetalPathAxisKind, SecondXAxisKind, false},
+        {"plain side 2, second y changed", XAxisKind, PlainAxisKind, SecondYAxisKind, true},
+        {"second y side 1, second y changed", SecondYAxisKind, XAxisKind, SecondYAxisKind, true},
+        {"second x side 1, second x changed", SecondXAxisKind, XAxisKind, SecondXAxisKind, true},
+        {"second x side 2, second y changed", XAxisKind, SecondXAxisKind, SecondYAxisKind, false},
+        {"plain side 1, second x changed", PlainAxisKind, XAxisKind, SecondXAxisKind, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        view.reset(new ObservedView(fileKey, scanKey));
+        view->side1Kind = c.side1;
+        view->side2Kind = c.side2;
+        view->subscribeParameters();
+        view->subscribeParameters();
+        settle();
+        {
+            ParamLocker locker;
+            hmi::param::Param *node = Axis(c.changedKind).watchNode(*firstPoint());
+            ASSERT_NE(node, nullptr);
+            node->notifyChanged();
+        }
+        EXPECT_EQ(view->positionRuns, 0) << "the position waits for the event loop";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view->positionRuns, c.follows ? 1 : 0);
+    }
+}
+
+TEST_F(HViewObserversTest, SubscribingWithOtherSidesDropsTheFormerPositionConnection)
+{
+    view->side1Kind = SecondYAxisKind;
+    view->side2Kind = XAxisKind;
+    view->subscribeParameters();
+    view->side1Kind = SecondXAxisKind;
+    view->subscribeParameters();
+    settle();
+    for (const int kind : {SecondYAxisKind, SecondXAxisKind}) {
+        ParamLocker locker;
+        Axis(kind).watchNode(*firstPoint())->notifyChanged();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->positionRuns, 1) << "only the second x coordinate is followed";
 }
 
 TEST_F(HViewObserversTest, TheFileModeIsReadAgainFromTheEventLoop)
