@@ -63,7 +63,6 @@ int computedInt(hmi::param::Param *scan, const char *key)
     return member->variantValue().toInt();
 }
 
-
 } // namespace
 
 void HView::buildLineSampleMap(FrameDecoder &decoder)
