@@ -6,6 +6,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <gtest/gtest.h>
+
 // Suites that show real windows: they run on the X server that test.sh
 // starts, and draw in the Fusion style so that their pictures and metrics do
 // not follow whatever style the desktop would pick.
@@ -36,6 +38,30 @@ private:
     {
         static QString style;
         return style;
+    }
+};
+
+// A fixture on Base for suites of nothing but real windows: the Fusion style
+// for the suite, and each test skipped, Base's set-up and tear-down with it,
+// where there is no X server.
+template <class Base>
+class Fixture : public Base
+{
+protected:
+    static void SetUpTestSuite() { FusionStyle::apply(); }
+    static void TearDownTestSuite() { FusionStyle::restore(); }
+
+    void SetUp() override
+    {
+        if (!available())
+            GTEST_SKIP() << kSkipReason;
+        Base::SetUp();
+    }
+
+    void TearDown() override
+    {
+        if (available())
+            Base::TearDown();
     }
 };
 

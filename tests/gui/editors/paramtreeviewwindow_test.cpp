@@ -67,17 +67,14 @@ using hmi::param::ParamLocker;
 // Longer than the tree view's folding animation.
 constexpr int kAnimationMs = 400;
 
-class ParamTreeViewWindowTest : public ParamTreeTest
+class ParamTreeViewWindowTest : public RealWindows::Fixture<ParamTreeTest>
 {
 protected:
-    static void SetUpTestSuite() { RealWindows::FusionStyle::apply(); }
-    static void TearDownTestSuite() { RealWindows::FusionStyle::restore(); }
-
     void SetUp() override
     {
-        if (!RealWindows::available())
-            GTEST_SKIP() << RealWindows::kSkipReason;
-        ParamTreeTest::SetUp();
+        Fixture::SetUp();
+        if (IsSkipped())
+            return;
         // Rows activate on a double click or the edit key, not on a single click.
         ASSERT_TRUE(profiles.write(currentProductId(), "advanced=0\n"));
         hmi::gui::loadMenuDefinition(QStringLiteral(":/menudefinition.txt"));
@@ -89,12 +86,12 @@ protected:
 
     void TearDown() override
     {
-        if (!RealWindows::available())
-            return;
-        view.reset();
-        destroyFileList();
-        destroyPreferences();
-        ParamTreeTest::TearDown();
+        if (RealWindows::available()) {
+            view.reset();
+            destroyFileList();
+            destroyPreferences();
+        }
+        Fixture::TearDown();
     }
 
     QString fileId() const

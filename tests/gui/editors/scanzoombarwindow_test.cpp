@@ -44,17 +44,14 @@ constexpr int kFrame = 1;
 // A row of the contents through the middle of the window.
 constexpr int kRow = 8;
 
-class ScanZoomBarWindowTest : public ParamTreeTest
+class ScanZoomBarWindowTest : public RealWindows::Fixture<ParamTreeTest>
 {
 protected:
-    static void SetUpTestSuite() { RealWindows::FusionStyle::apply(); }
-    static void TearDownTestSuite() { RealWindows::FusionStyle::restore(); }
-
     void SetUp() override
     {
-        if (!RealWindows::available())
-            GTEST_SKIP() << RealWindows::kSkipReason;
-        ParamTreeTest::SetUp();
+        Fixture::SetUp();
+        if (IsSkipped())
+            return;
         createPreferences(root(), QStringLiteral("prefs"));
         createFileList(root(), QStringLiteral("files"));
         ParamLocker locker;
@@ -65,11 +62,11 @@ protected:
 
     void TearDown() override
     {
-        if (!RealWindows::available())
-            return;
-        destroyFileList();
-        destroyPreferences();
-        ParamTreeTest::TearDown();
+        if (RealWindows::available()) {
+            destroyFileList();
+            destroyPreferences();
+        }
+        Fixture::TearDown();
     }
 
     Parameter::FrameStart *frameStart() const

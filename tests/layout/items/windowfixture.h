@@ -14,25 +14,9 @@
 // Items in real windows of the X server that test.sh starts, in the Fusion
 // style: the focus follows real clicks, and the pictures are grabbed from
 // the widgets and kept under "<build>/test-screenshots".
-class WindowFixture : public ItemFixture
+class WindowFixture : public RealWindows::Fixture<ItemFixture>
 {
 protected:
-    static void SetUpTestSuite() { RealWindows::FusionStyle::apply(); }
-    static void TearDownTestSuite() { RealWindows::FusionStyle::restore(); }
-
-    void SetUp() override
-    {
-        if (!RealWindows::available())
-            GTEST_SKIP() << RealWindows::kSkipReason;
-        ItemFixture::SetUp();
-    }
-
-    void TearDown() override
-    {
-        if (RealWindows::available())
-            ItemFixture::TearDown();
-    }
-
     // Shown at the size and made the application's active window. The X
     // server's input focus is left alone: the windows of tests that run
     // beside this one take it at any time, which would move the focus here.

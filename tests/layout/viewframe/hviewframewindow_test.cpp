@@ -14,25 +14,7 @@
 
 namespace {
 
-class ViewFrameWindowTest : public ViewFrameTest
-{
-protected:
-    static void SetUpTestSuite() { RealWindows::FusionStyle::apply(); }
-    static void TearDownTestSuite() { RealWindows::FusionStyle::restore(); }
-
-    void SetUp() override
-    {
-        if (!RealWindows::available())
-            GTEST_SKIP() << RealWindows::kSkipReason;
-        ViewFrameTest::SetUp();
-    }
-
-    void TearDown() override
-    {
-        if (RealWindows::available())
-            ViewFrameTest::TearDown();
-    }
-};
+using ViewFrameWindowTest = RealWindows::Fixture<ViewFrameTest>;
 
 TEST_F(ViewFrameWindowTest, theZoomKeysTypedIntoTheWindowReachTheFramesView)
 {
