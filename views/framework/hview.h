@@ -488,6 +488,10 @@ public:
     virtual Axis axisOfSide2();
     virtual void rangeOfSide1(float &start, float &end);
     virtual void rangeOfSide2(float &start, float &end);
+    // The pixel of a layer point: each view type converts the point's place
+    // with its own strategy and mirrors the pair. A view that shows no layer
+    // points gives the no-pixel pair.
+    virtual void pixelOfPoint(CursorMeasurements *, int &x, int &y) { x = y = -1; }
     bool scanFlag() const { return m_scanFlag; }
 
 public slots:

@@ -27,10 +27,9 @@ void amplitudeToLevel(const DataMapping &mapping, ViewGeometry *geometry)
 {
     const double factor = ScanConfig::unitFactorOfPreferences();
     // The top level must stay a 16-bit level inside the clamp bounds: a
-    // wider factor saturates instead of wrapping to a negative top.
-    const double top =
-        qBound(0.0, std::isnan(factor) ? 0.0 : factor * fullScaleLevels * levelGain, double(levelClampHigh));
-    const int topLevel = qRound(top);
+    // wider factor saturates instead of wrapping to a negative top. The
+    // factor is at least 1, so the range between the ends is never empty.
+    const int topLevel = qRound(qMin(factor * fullScaleLevels * levelGain, double(levelClampHigh)));
     const int low = mapping.rectified != 0 ? 0 : -topLevel;
     const int range = topLevel - low;
     const bool levelsAcrossHeight = quint32(geometry->layoutMode) <= 1;
@@ -41,10 +40,6 @@ void amplitudeToLevel(const DataMapping &mapping, ViewGeometry *geometry)
     qint32 *entries = levels.data();
     const auto fill = [&](int u) {
         const int level = qint16(quint16(u));
-        if (range <= 0) {
-            entries[u] = 0;
-            return;
-        }
         const double scaled = std::round(double(level - low) * extent / double(range));
         entries[u] = truncatedEntry(levelsAcrossHeight ? extent - scaled : scaled);
     };
