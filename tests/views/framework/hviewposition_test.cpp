@@ -230,6 +230,9 @@ TEST_F(HViewPositionTest, AConfigurationFileFollowsNoDataSourceButAsksForARepain
 TEST_F(HViewPositionTest, RulerTicksBecomeGridPositionsAndUpdateOnlyADrawnGrid)
 {
     std::unique_ptr<PositionedView> view = makeView(TestView::testViewType);
+    // The view owns its grid record: it is lent out for the cases and given
+    // back before the view goes.
+    GridOptions *const own = view->geometry().gridOptions;
     GridOptions options;
     struct Case
     {
@@ -257,7 +260,7 @@ TEST_F(HViewPositionTest, RulerTicksBecomeGridPositionsAndUpdateOnlyADrawnGrid)
         EXPECT_EQ(view->geometry().gridYPositions, QList<int>{2});
         EXPECT_EQ(view->updates, c.updates ? 2 : 0);
     }
-    view->geometry().gridOptions = nullptr;
+    view->geometry().gridOptions = own;
 }
 
 TEST_F(HViewPositionTest, ARenderListReachesTheViewTypeAsOneRendering)
