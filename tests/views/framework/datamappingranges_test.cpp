@@ -46,6 +46,19 @@ void scanWindow(MappingScene &s, double position)
     s.record.pixelScale.pixelsPerLine = 2.0f;
 }
 
+// Samples 10 to 30 over 40 samples, shown from index 6 to 26 by a level view
+// that starts at sample 2 behind 4 leading samples.
+void levelViewSamples(MappingScene &s)
+{
+    s.mapping.sampleStart = 10.0f;
+    s.mapping.sampleEnd = 30.0f;
+    s.mapping.sampleCount = 40;
+    s.geometry.startIndex = 6;
+    s.geometry.endIndex = 26;
+    s.record.levelViewScale.firstSample = 2;
+    s.record.levelViewScale.leadingSamples = 4;
+}
+
 void axisRange(MappingScene &s, float *low, float *high)
 {
     s.mapping.axisRange(low, high, s.geometry);
@@ -110,28 +123,10 @@ TEST(DataMappingRangesTest, computesEachRangeFromTheMappingAndGeometry)
          -1},
         {"value range", [](MappingScene &s) { scanWindow(s, 0.0); },
          [](MappingScene &s, float *l, float *h) { s.mapping.valueRange(l, h); }, true, -C6, 99.0 + C6, -1},
-        {"level view samples",
-         [](MappingScene &s) {
-             s.mapping.sampleStart = 10.0f;
-             s.mapping.sampleEnd = 30.0f;
-             s.mapping.sampleCount = 40;
-             s.geometry.startIndex = 6;
-             s.geometry.endIndex = 26;
-             s.record.levelViewScale.firstSample = 2;
-             s.record.levelViewScale.leadingSamples = 4;
-         },
+        {"level view samples", levelViewSamples,
          [](MappingScene &s, float *l, float *h) { s.mapping.indexRangeToValues(l, h, s.geometry, false); }, true, 10.0,
          20.0, -1},
-        {"level view samples without the leading ones",
-         [](MappingScene &s) {
-             s.mapping.sampleStart = 10.0f;
-             s.mapping.sampleEnd = 30.0f;
-             s.mapping.sampleCount = 40;
-             s.geometry.startIndex = 6;
-             s.geometry.endIndex = 26;
-             s.record.levelViewScale.firstSample = 2;
-             s.record.levelViewScale.leadingSamples = 4;
-         },
+        {"level view samples without the leading ones", levelViewSamples,
          [](MappingScene &s, float *l, float *h) { s.mapping.indexRangeToValues(l, h, s.geometry, true); }, true, 12.0,
          22.0, -1},
         {"block samples",
