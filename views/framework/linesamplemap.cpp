@@ -14,10 +14,11 @@ namespace {
 // The sample centres sit half a step inside the beam's ends.
 constexpr double centreFraction = 0.5;
 
-// The samples that one line received and the extent of their coordinates.
+// The samples that one line receives, counted before they are written,
+// and the extent of their coordinates.
 struct Line
 {
-    QVector<QPair<qint32, qint32>> samples;
+    int count = 0;
     bool seen = false;
     double lowest = 0.0;
     double highest = 0.0;
@@ -31,6 +32,14 @@ struct Line
         highest = seen ? std::max(highest, high) : high;
         seen = true;
     }
+};
+
+// Consecutive samples of one beam on one line, from global index first on.
+struct Run
+{
+    int line;
+    qint32 first;
+    int count;
 };
 
 // The line of a coordinate, clamped onto the lines in signed arithmetic: a
@@ -53,7 +62,7 @@ QVector<int> sourcesOf(const std::vector<Line> &lines, double origin, double ext
     QVector<int> sources(count, -1);
     int previous = -1;
     for (int j = 0; j < count; ++j) {
-        if (lines[j].samples.isEmpty())
+        if (lines[j].count == 0)
             continue;
         sources[j] = j;
         for (int gap = previous + 1; previous >= 0 && gap < j; ++gap) {
@@ -110,6 +119,7 @@ QList<FrameSampleList> LineSampleMap::build(const BeamProfile &profile, int samp
         return result;
     std::vector<Line> lines(lineCount);
     QVector<int> sources(lineCount, -1);
+    std::vector<Run> runs;
     const bool alongX = direction == Direction::alongX;
     const double origin = alongX ? box.x0 : box.y0;
     const double extent = alongX ? box.x2 - box.x0 : box.y1 - box.y0;
@@ -150,28 +160,51 @@ QList<FrameSampleList> LineSampleMap::build(const BeamProfile &profile, int samp
             int runLine = -1;
             double runFirst = 0.0;
             double runLast = 0.0;
+            const auto closeRun = [&](int k) {
+                if (runLine < 0)
+                    return;
+                Line &line = lines[runLine];
+                line.extend(runFirst, runLast);
+                const int count = offset + k - runs.back().first;
+                runs.back().count = count;
+                line.count += count;
+            };
             for (int k = int(first); k < int(last); ++k, v += step) {
                 const int line = lineOf(v, origin, linesPerUnit, lineCount);
                 if (line != runLine) {
-                    if (runLine >= 0)
-                        lines[runLine].extend(runFirst, runLast);
+                    closeRun(k);
+                    runs.push_back(Run{line, offset + k, 0});
                     runLine = line;
                     runFirst = v;
                 }
                 runLast = v;
-                lines[line].samples.append(qMakePair(offset + k, qint32(0)));
             }
-            if (runLine >= 0)
-                lines[runLine].extend(runFirst, runLast);
+            closeRun(int(last));
         }
         sources = sourcesOf(lines, origin, extent);
+    }
+    // Each line's list made at its final size (the second members zeroed),
+    // then filled run by run in beam order: no list grows or moves.
+    std::vector<QVector<QPair<qint32, qint32>>> samples(lineCount);
+    std::vector<QPair<qint32, qint32> *> ends(lineCount, nullptr);
+    for (int j = 0; j < lineCount; ++j) {
+        if (lines[j].count == 0)
+            continue;
+        samples[j].resize(lines[j].count);
+        ends[j] = samples[j].data();
+    }
+    for (const Run &run : runs) {
+        QPair<qint32, qint32> *out = ends[run.line];
+        for (int n = 0; n < run.count; ++n)
+            out[n].first = run.first + n;
+        ends[run.line] = out + run.count;
     }
     // Gap lines share the list of their source.
     QVector<FrameSampleList> filled(lineCount);
     for (int j = 0; j < lineCount; ++j) {
         if (sources[j] != j)
             continue;
-        filled[j] = FrameSampleList(lines[j].samples);
+        filled[j] = FrameSampleList(samples[j]);
     }
     result.reserve(lineCount);
     for (const int source : sources)

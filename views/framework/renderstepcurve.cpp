@@ -83,6 +83,13 @@ void drawColumnCurve(const ViewGeometry &geometry, const OverlayAdapter &mapper,
     painter.drawPolyline(points.constData(), points.size());
 }
 
+// A solid pen one pixel wide, without antialiasing: the pixels of a line
+// along an image axis are those of the rectangle between its ends.
+bool coversWholePixels(const QPen &pen)
+{
+    return pen.style() == Qt::SolidLine && pen.widthF() <= 1.0;
+}
+
 void drawMinMaxCurve(const ViewGeometry &geometry, const OverlayAdapter &mapper, const qint16 *input, int count)
 {
     QVector<QLine> segments;
@@ -113,8 +120,23 @@ void drawMinMaxCurve(const ViewGeometry &geometry, const OverlayAdapter &mapper,
     DrawingCanvas *canvas = geometry.canvas;
     std::lock_guard<DrawingCanvas> locker(*canvas);
     QPainter painter(canvas->image());
-    painter.setPen(canvas->pen());
-    painter.drawLines(segments);
+    const QPen pen = canvas->pen();
+    if (!coversWholePixels(pen)) {
+        painter.setPen(pen);
+        painter.drawLines(segments);
+        return;
+    }
+    // Each segment runs along one image axis: its pixels are the rectangle
+    // between its ends, which the painter fills row by row where it would
+    // stroke the line pixel by pixel.
+    QVector<QRect> rects;
+    rects.reserve(segments.size());
+    for (const QLine &segment : segments)
+        rects.append(QRect(QPoint(std::min(segment.x1(), segment.x2()), std::min(segment.y1(), segment.y2())),
+                           QPoint(std::max(segment.x1(), segment.x2()), std::max(segment.y1(), segment.y2()))));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(pen.color());
+    painter.drawRects(rects);
 }
 
 void drawSmoothCurve(const ViewGeometry &geometry, const qint16 *input, int count, double pixelsPerSample,
