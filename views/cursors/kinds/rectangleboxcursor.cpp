@@ -13,6 +13,7 @@
 #include "config/layers/boundedcursorparams.h"
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/cursorreadings.h"
+#include "config/layers/layeraxis.h"
 #include "config/layers/layerproperties.h"
 #include "config/layers/linkableleaf.h"
 #include "config/layers/linkedparamvalues.h"
@@ -281,10 +282,44 @@ void RectangleBoxCursor::setCursorsAxes(const AxisPair &axes)
     attach(view()->cursorManager());
 }
 
+void RectangleBoxCursor::placeOnReference()
+{
+    try {
+        ParamLocker locker;
+        auto *annotation = dynamic_cast<RegionCursorProperties *>(layer());
+        if (!annotation)
+            return;
+        // An unplaced peak has no coordinates to give.
+        BoundedCursorParams *reference = annotation->peakPoint();
+        if (!reference || !reference->validate(nullptr))
+            return;
+        const LayerAxis *ownFirst = annotation->axes().first();
+        const LayerAxis *ownSecond = annotation->axes().second();
+        const QList<LayerProperties *> layers =
+            LayerProperties::findItemsById(view()->fileNode()->liveDataSource()->cursors(), view()->viewKey());
+        for (LayerProperties *fixed : layers) {
+            if (fixed->kindValue() != HViewCursorManager::fixedCursorKind)
+                continue;
+            CursorMeasurements *point = fixed->point(0);
+            const LayerAxis *first = fixed->axes().first();
+            const LayerAxis *second = fixed->axes().second();
+            if (point && first && second && ownFirst && ownSecond) {
+                second->setValue(*point, ownSecond->value(*reference));
+                first->setValue(*point, ownFirst->value(*reference));
+            }
+            return;
+        }
+    } catch (...) {
+        // A layer that cannot be read leaves the fixed cursor where it was.
+    }
+}
+
 void RectangleBoxCursor::placeAt(int, int)
 {
-    if (isAnnotation())
+    if (isAnnotation()) {
+        placeOnReference();
         return;
+    }
     try {
         ParamLocker locker;
         LayerProperties *own = layer();

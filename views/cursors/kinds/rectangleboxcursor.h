@@ -57,8 +57,10 @@ public:
     void draw(QPainter *painter) override;
     // Fits an extraction box to the beams of its scan: along an x or a z
     // axis from the lowest to the highest x, respectively z, of the first
-    // and the last beam; along any other axis nothing changes. The pixel is
-    // not used. An annotation is not fitted to the beams.
+    // and the last beam; along any other axis nothing changes. An
+    // annotation instead puts the view's fixed cursor (the first layer of
+    // kind 11 that reads the view) on its placed reference point, along
+    // both of that cursor's axes. The pixel is not used.
     void placeAt(int x, int y) override;
     // The default place of an annotation: centred on both of the view's
     // ranges, halfSizeFraction of each range on either side of the centre.
@@ -84,6 +86,8 @@ private:
     // The corners' pixels in the order 0, 2, 1, 3; false when the layer has
     // not its four points. The caller holds the parameter lock.
     bool readCornerPixels(LayerProperties &own, std::array<QPoint, cornerCount> &pixels);
+    // The annotation's placement of the view's fixed cursor.
+    void placeOnReference();
     // The annotation's reference cross and outline; the caller holds the
     // parameter lock and has set the pen's width.
     void drawAnnotationMarks(QPainter *painter, int lineWidth);

@@ -328,8 +328,11 @@ TEST_F(RectangleBoxCursorPixelsTest, anAnnotationCrossesItsPlacedReferencePoint)
     Box *annotation = addBox(true);
     BoundedCursorParams *peak = nullptr;
     {
+        // As before a peak search: the peak point is unplaced.
         ParamLocker locker;
-        peak = static_cast<RegionCursorProperties *>(annotation->layer())->peakPoint();
+        auto *region = static_cast<RegionCursorProperties *>(annotation->layer());
+        region->invalidateReadings();
+        peak = region->peakPoint();
     }
     const QPoint reference = expectedPixel(25, 15);
     const auto crossed = [&](const QImage &image) {
@@ -387,6 +390,40 @@ TEST_F(RectangleBoxCursorPixelsTest, anAnnotationListingCursorsDrawsAYellowClose
     setListed({ids.at(0), QStringLiteral("noCursor")});
     EXPECT_FALSE(holds(drawn(), yellow));
     EXPECT_TRUE(tookLoggedError(QStringLiteral("draws no outline")));
+}
+
+TEST_F(RectangleBoxCursorPixelsTest, anAnnotationPutsTheFixedCursorOfItsViewOnItsPlacedReferencePoint)
+{
+    // A plain cursor before the fixed one, both reading the view.
+    const QString plain = manager().addCursor(selectableKind, -1);
+    ASSERT_FALSE(plain.isEmpty());
+    auto *fixed = new TestCursor(view.get(), -1, manager().cursorsAxes(), HViewCursorManager::fixedCursorKind, true,
+                                 false, nullptr);
+    ASSERT_FALSE(manager().registerCursor(fixed).isEmpty());
+    for (const QString &id : {plain, fixed->id()})
+        place(pointOf(manager().cursorAt(manager().indexOfCursor(id)), 0), 5, 5);
+    Box *annotation = addBox(true);
+    BoundedCursorParams *peak = nullptr;
+    {
+        // As before a peak search: the peak point is unplaced.
+        ParamLocker locker;
+        auto *region = static_cast<RegionCursorProperties *>(annotation->layer());
+        region->invalidateReadings();
+        peak = region->peakPoint();
+    }
+    const auto placeOf = [this](HViewCursor *cursor) {
+        ParamLocker locker;
+        CursorMeasurements &point = pointOf(cursor, 0);
+        return QPointF(Axis(XAxisKind).value(point), Axis(ZAxisKind).value(point));
+    };
+    annotation->placeAt(0, 0);
+    EXPECT_EQ(placeOf(fixed), QPointF(5, 5)) << "an unplaced reference point moves nothing";
+
+    place(*peak, 25, 15);
+    annotation->placeAt(0, 0);
+    EXPECT_EQ(placeOf(fixed), QPointF(25, 15));
+    EXPECT_EQ(placeOf(manager().cursorAt(manager().indexOfCursor(plain))), QPointF(5, 5));
+    takeLoggedErrors();
 }
 
 } // namespace rectangleboxcursorpixelstest
