@@ -231,4 +231,29 @@ TEST_F(HyperbolicCursorTest, nearTheLeftEdgeTheCurveFollowsTheHyperbolaThroughTh
         EXPECT_EQ(image.pixel(p.x(), y), pen) << "row " << y;
 }
 
+TEST_F(HyperbolicCursorTest, aValueSideWithoutExtentDrawsNoCurveAndSaysSo)
+{
+    Hyperbola *cursor = addHyperbola();
+    place(cursor, 5.0, 10.0);
+    takeLoggedErrors();
+    // The side's transform now maps every fraction onto one value: it has
+    // no inverse.
+    view->dataMapping().scanAxisEnd = view->dataMapping().scanAxisStart;
+    const QRgb pen = 0xFF000000 | cursor->color();
+    const QImage image = drawn();
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("draws no curve")));
+    // Only the reference line and the square are drawn.
+    const QPoint p = cursor->pixelPos(0);
+    int drawnOff = 0;
+    for (int y = 0; y < canvasHeight; ++y) {
+        for (int x = 0; x < canvasWidth; ++x) {
+            const bool lineOrSquare =
+                x == p.x() || (std::abs(x - p.x()) <= handleSize && std::abs(y - p.y()) <= handleSize);
+            if (!lineOrSquare && image.pixel(x, y) == pen)
+                ++drawnOff;
+        }
+    }
+    EXPECT_EQ(drawnOff, 0);
+}
+
 } // namespace hyperboliccursortest

@@ -245,6 +245,13 @@ TEST_F(RectangleBoxCursorPixelsTest, theOutlineRunsThroughTheCornerPixelsAndTheH
             EXPECT_EQ(image.pixel(off), background) << off.x() << ", " << off.y() << " " << when;
         EXPECT_EQ(near(image, handleSide, penColour, false), active) << "the handle's right side, " << when;
     }
+    // Selected, the outline is drawn twice as wide.
+    box->setLastPointActive(false);
+    box->setSelected(true);
+    const QImage selected = drawn();
+    EXPECT_TRUE(near(selected, QPoint(p0.x(), midY), penColour, false));
+    EXPECT_TRUE(selected.pixel(p0.x() - 1, midY) == penColour || selected.pixel(p0.x() + 1, midY) == penColour)
+        << "the left side is two pixels wide";
 }
 
 TEST_F(RectangleBoxCursorPixelsTest, anUnplacedBoxHasNoHitAreasAndDrawsNothing)
