@@ -1,9 +1,12 @@
 #include "views/cursors/hviewcursor.h"
 
+#include "views/cursors/hviewcursormanager.h"
+
 #include "views/framework/axis.h"
 #include "views/framework/hview.h"
 #include "views/framework/viewappearance.h"
 
+#include "document/filelist.h"
 #include "document/filenode.h"
 #include "document/live/livedatasource.h"
 
@@ -158,6 +161,40 @@ LayerProperties *HViewCursor::layer() const
 {
     hmi::param::ParamList *list = layerList();
     return list->hasChild(m_id) ? dynamic_cast<LayerProperties *>(list->child(m_id)) : nullptr;
+}
+
+void HViewCursor::attach(HViewCursorManager &)
+{
+    followViewLinks();
+}
+
+void HViewCursor::followViewLinks()
+{
+    ParamLocker locker;
+    LayerProperties *own = layer();
+    if (!own || m_kind == HViewCursorManager::hoverCursorKind)
+        return;
+    for (const HView::CoordinateLink &link : m_ptrView->coordinateLinks()) {
+        if (link.skip)
+            continue;
+        try {
+            auto *file = dynamic_cast<FileNode *>(fileList()->child(link.fileKey));
+            if (!file)
+                continue;
+            const LayerProperties *linked = LayerProperties::childById(file->liveDataSource()->cursors(), link.layerId);
+            CursorMeasurements *leader = linked->point(link.pointIndex);
+            if (!leader)
+                continue;
+            const Axis axis(link.axisKind);
+            for (int i = 0; i < own->points()->childCount(); ++i) {
+                if (CursorMeasurements *point = own->point(i))
+                    axis.copyValue(*leader, *point);
+            }
+        } catch (...) {
+            // A link that names a file, layer or point no longer there is
+            // passed over; the others still apply.
+        }
+    }
 }
 
 void HViewCursor::setVisible(bool visible)

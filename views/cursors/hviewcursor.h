@@ -178,7 +178,15 @@ public:
     const QList<CursorHitArea> &hitAreas() const { return m_hitAreas; }
     QMutex &mutex() { return m_mutex; }
 
-    virtual void attach(HViewCursorManager &manager) = 0;
+    // The first registration step: the layer's points follow the view's
+    // coordinate links.
+    virtual void attach(HViewCursorManager &manager);
+    // Under the parameter lock, unless the layer is the hover cursor's:
+    // every point of the layer takes, along the link's axis kind, the
+    // coordinate of the linked point of each coordinate link of the view
+    // that is not skipped. A link whose layer or point cannot be found is
+    // passed over and the next one still applied.
+    void followViewLinks();
     virtual void draw(QPainter *painter) = 0;
     // The manager deselects every cursor this way.
     virtual void deselect() = 0;
@@ -207,9 +215,10 @@ public:
     // side 2; the view's own ranges unless a cursor class narrows them.
     virtual void horizontalRange(float &low, float &high);
     virtual void verticalRange(float &low, float &high);
-    // The pixel of a point of the layer; the caller holds the parameter
-    // lock. May throw what the view's conversion throws.
-    virtual void pointPixel(CursorMeasurements *point, int &x, int &y) = 0;
+    // The pixel of a point of the layer: the view's pixel of the point. The
+    // caller holds the parameter lock. May throw what the view's conversion
+    // throws.
+    virtual void pointPixel(CursorMeasurements *point, int &x, int &y);
 
 public slots:
     virtual void onAxesChanged() = 0;

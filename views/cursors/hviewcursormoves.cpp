@@ -137,6 +137,11 @@ void HViewCursor::verticalRange(float &low, float &high)
     m_ptrView->rangeOfSide2(low, high);
 }
 
+void HViewCursor::pointPixel(CursorMeasurements *point, int &x, int &y)
+{
+    m_ptrView->pixelOfPoint(point, x, y);
+}
+
 CursorMoveFrame HViewCursor::viewMoveFrame()
 {
     CursorMoveFrame frame;

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+class CursorMeasurements;
+
 // Where a layer point lies in the data, as the position-to-pixel strategies
 // read it: each member read once from the point, under the parameter lock,
 // by the view before it converts the point.
@@ -26,4 +28,11 @@ struct LayerPointPlace
     double scanPosition = 0.0;
 
     qint32 sampleOrZero() const { return sampleIndexSet ? sampleIndex : 0; }
+
+    // The place of a cursor point, each member read through its reading and
+    // so brought up to date first: the data coordinates, the index step as
+    // the line, the sample and beam indexes with the point's on-data flag,
+    // the amplitude, the index position as the offset of the first
+    // coordinate and the scan position. Takes the parameter lock.
+    static LayerPointPlace of(const CursorMeasurements &point);
 };

@@ -3,10 +3,12 @@
 #include "views/framework/axis.h"
 #include "views/framework/hview.h"
 #include "views/framework/hviewstagedescriptor.h"
+#include "views/framework/layerpointplace.h"
 #include "views/framework/viewcontentdescriptor.h"
 
 #include "document/filelist.h"
 #include "document/filenode.h"
+#include "document/live/livedatasource.h" // the tests read the file's lists of layers
 #include "document/stages/softwaregainstage.h"
 
 #include "config/preferences.h"
@@ -16,7 +18,8 @@
 #include "common/paramtreefixture.h"
 
 // A view type of the tests' own: a chain of two stages of the kinds 3 and
-// 7, axes x and z.
+// 7, axes x and z. In layout modes 0 and 1 it shows a point's x and z
+// linearly over the ranges of its two sides, through the world strategy.
 class TestView : public HView
 {
 public:
@@ -31,6 +34,31 @@ public:
     {
     }
     ~TestView() override { shutdown(); }
+
+    void pixelOfPoint(CursorMeasurements *point, int &x, int &y) override
+    {
+        fitWorldScale();
+        DataMapping::worldValueToPixel(LayerPointPlace::of(*point), geometry(), &x, &y);
+        mirrorPixel(x, y);
+    }
+
+    // The scale set-up: the world units per pixel and the offsets that put
+    // the low ends of both ranges on pixel 0. The tests set the ranges and
+    // the picture's size directly, so it runs before every conversion.
+    void fitWorldScale()
+    {
+        float low1 = 0.0f;
+        float high1 = 0.0f;
+        float low2 = 0.0f;
+        float high2 = 0.0f;
+        rangeOfSide1(low1, high1);
+        rangeOfSide2(low2, high2);
+        ViewGeometry &g = geometry();
+        g.unitsPerPixelX = g.width > 0 ? (double(high1) - low1) / g.width : 0.0;
+        g.unitsPerPixelY = g.height > 0 ? (double(high2) - low2) / g.height : 0.0;
+        g.horizontalOffset = g.unitsPerPixelX != 0.0 ? qRound(low1 / g.unitsPerPixelX) : 0;
+        g.verticalOffset = g.unitsPerPixelY != 0.0 ? qRound(low2 / g.unitsPerPixelY) : 0;
+    }
 
     static const StageList &stages()
     {

@@ -41,8 +41,9 @@ AngularBoxCursor::AngularBoxCursor(int layerId, HView *view)
 {
 }
 
-void AngularBoxCursor::attach(HViewCursorManager &)
+void AngularBoxCursor::attach(HViewCursorManager &manager)
 {
+    HViewCursor::attach(manager);
     try {
         ParamLocker locker;
         LayerProperties *own = layer();

@@ -34,9 +34,9 @@ public:
     const QVector<QPoint> &firstArc() const { return m_firstArc; }
     const QVector<QPoint> &secondArc() const { return m_secondArc; }
 
-    // Snaps the layer to the data and ties the corners: 0 follows the path
-    // of 2 and the law of 1, 1 the path of 3, 2 the law of 3, and all four
-    // share their amplitude. A tie that fails is logged as a warning and
+    // Follows the view's links, then snaps the layer to the data and ties
+    // the corners: 0 follows the path of 2 and the law of 1, 1 the path of
+    // 3, 2 the law of 3, and all four share their amplitude. A tie that fails is logged as a warning and
     // the box goes on with the ties made so far.
     void attach(HViewCursorManager &manager) override;
     // The box keeps its own axes, taking the view's second and third

@@ -27,17 +27,13 @@ namespace rectangleboxcursortest {
 
 using hmi::param::ParamLocker;
 
-// The box with the drawing, the pixels and the readout that no test here
-// reaches.
+// The box with the readout that no test here reaches.
 class RectangleBox : public RectangleBoxCursor
 {
 public:
     using RectangleBoxCursor::RectangleBoxCursor;
-    void draw(QPainter *) override {}
-    void prepare() override {}
     void deselect() override {}
     void onViewEvent(const QList<SampleBlock> &, int, int) override {}
-    void pointPixel(CursorMeasurements *, int &, int &) override {}
     void onAxesChanged() override { ++axesChanges; }
 
     int axesChanges = 0;
@@ -225,7 +221,8 @@ TEST_F(RectangleBoxCursorTest, anAnnotationLivesInTheAnnotationListAndMeasuresAl
         EXPECT_TRUE(live->moreCursors()->hasChild(annotation->id())) << "view type " << c.viewType;
         EXPECT_EQ(annotationLayer->firstDomain, c.firstDomain) << "view type " << c.viewType;
         EXPECT_EQ(annotationLayer->secondDomain, c.secondDomain) << "view type " << c.viewType;
-        EXPECT_FALSE(annotationLayer->movedLeaf()->value()) << "an annotation is not fitted to the beams";
+        EXPECT_NE(Axis(XAxisKind).value(*annotationLayer->point(3)), 52.0)
+            << "an annotation is not fitted to the beams";
 
         auto *extractionLayer = dynamic_cast<RegionCursorProperties *>(extraction->layer());
         ASSERT_NE(extractionLayer, nullptr);
