@@ -129,7 +129,7 @@ TEST(SharedFrameBuffer, anAttachedObjectIsSharedByEveryHandleAndGoesWithTheFrame
 {
     int destroyed = 0;
     SharedFrameBuffer handle = SharedFrameBuffer::create(5, QByteArray(16, 'd'));
-    const SharedFrameBuffer copy = handle;
+    SharedFrameBuffer copy = handle;
     EXPECT_FALSE(copy.isAttached());
 
     SharedFrameBuffer::AttachmentPointer first(new CountedAttachment(&destroyed));
@@ -150,7 +150,7 @@ TEST(SharedFrameBuffer, anAttachedObjectIsSharedByEveryHandleAndGoesWithTheFrame
     handle.clear();
     EXPECT_EQ(references(second), 2) << "the copy still holds the frame";
     SharedFrameBuffer last = copy;
-    const_cast<SharedFrameBuffer &>(copy).clear();
+    copy.clear();
     last.clear();
     EXPECT_EQ(references(second), 1);
     EXPECT_EQ(destroyed, 1);
