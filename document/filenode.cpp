@@ -34,9 +34,11 @@
 #include "param/devices/devicerecord.h"
 #include "param/devices/hardwareentry.h"
 #include "param/devices/hardwareentrylist.h"
+#include "param/units/unitdisplayparams.h"
 #include "param/values/blobnode.h"
 #include "param/values/boolleaf.h"
 #include "param/values/datetimeleaf.h"
+#include "param/values/leafcompanion.h"
 #include "param/values/stringleaf.h"
 
 #include "support/hexception.h"
@@ -123,6 +125,10 @@ FileNode::FileNode(hmi::param::Param *parent, const QString &name, const QString
     m_modifiedState = new ModifiedFlag(this, QStringLiteral("modifiedState"));
     m_closeGuard = new FileDataFlagLeaf(this, QStringLiteral("unsavedChanges"), m_modified, m_modifiedState);
     m_recordingDate = new DateTimeLeaf(this, Keys::recordingDate());
+    // Files keep the date in universal time; editors show and take it in
+    // the user's local time.
+    m_recordingDate->setTraits(new LocalTimeDisplayParam(
+        m_recordingDate, hmi::param::leafcompanion::companionName(m_recordingDate->objectName()), m_recordingDate));
     m_recordingSystemText = new StringLeaf(this, Keys::recordingSystemText());
     m_savedSystemText = new StringLeaf(this, Keys::savedSystemText());
     m_loading = new hmi::param::BoolLeaf(this, QStringLiteral("loading"), false);

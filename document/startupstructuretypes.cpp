@@ -1,5 +1,6 @@
 #include "document/startupstructuretypes.h"
 
+#include "config/layers/cursormeasurements.h"
 #include "config/views/dataviewparams.h"
 #include "config/views/view3dparams.h"
 #include "param/core/creatorregistration.h"
@@ -21,4 +22,5 @@ void registerStartupStructureTypes()
     hmi::param::ParamFactory *factory = hmi::param::defaultElementFactory();
     registerStructureType<DataViewParams>(factory);
     registerStructureType<View3DParams>(factory);
+    registerStructureType<CursorMeasurements>(factory);
 }

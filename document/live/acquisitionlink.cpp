@@ -78,7 +78,6 @@ AcquisitionLink::AcquisitionLink(FileNode *file, const QString &name)
     : Param(file, name)
     , LiveDataSource(this)
 {
-    qRegisterMetaType<SharedFrameBuffer>();
     m_state.reset(new AcquisitionState(this));
     m_anchor = LinkAnchor::create(this);
     m_worker = new FrameProcessingWorker;

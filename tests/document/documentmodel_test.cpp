@@ -3,6 +3,7 @@
 #include "document/paramsysinit.h"
 #include "document/startupstructuretypes.h"
 
+#include "config/layers/cursormeasurements.h"
 #include "config/views/dataviewparams.h"
 #include "config/views/view3dparams.h"
 #include "param/core/paramlist.h"
@@ -57,6 +58,23 @@ TEST_F(DocumentModelTest, aPlainListMakesViewStructuresByTypeNameOnceTheyAreRegi
     EXPECT_NE(dynamic_cast<DataViewParams *>(list->append(DataViewParams::typeName())), nullptr);
     EXPECT_NE(dynamic_cast<View3DParams *>(list->append(View3DParams::typeName())), nullptr);
     EXPECT_EQ(list->count(), 2);
+}
+
+TEST_F(DocumentModelTest, aPlainListMakesACursorPointWithAllItsMembersByTypeName)
+{
+    registerStartupStructureTypes();
+    ParamLocker locker;
+    const std::unique_ptr<ParamList> list(
+        new ParamList(ParamSys::rootNode(), QStringLiteral("points"), 0, ParamList::NoLimit));
+    auto *point = dynamic_cast<CursorMeasurements *>(list->append(CursorMeasurements::typeName()));
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->parentParam(), list.get());
+    for (int position = CursorMeasurements::BeamIndexMember; position <= CursorMeasurements::MemberCount; ++position) {
+        const Param *member = point->memberAt(position);
+        ASSERT_NE(member, nullptr) << "member " << position;
+        EXPECT_EQ(member->parentParam(), point) << "member " << position;
+    }
+    EXPECT_EQ(point->memberAt(CursorMeasurements::MemberCount + 1), nullptr);
 }
 
 } // namespace
