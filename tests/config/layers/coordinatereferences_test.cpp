@@ -10,7 +10,10 @@
 #include "config/layers/tripleparam.h"
 #include "config/part/partconfig.h"
 #include "config/part/partsurfacenodes.h"
+#include "config/preferences.h"
+
 #include "config/scan/recordtablederivedlist.h"
+#include "param/enums/partgeometry.h"
 
 #include "param/core/trigger.h"
 #include "param/values/boolvalueleaf.h"
@@ -152,6 +155,61 @@ TEST_F(CoordinateReferencesTest, onAFlatPlateAPointAlongItsBeamLiesAtItsDistance
         EXPECT_NEAR(point->referenceCoordinates()->thirdValue(), expectedDepth, 1e-4) << choice;
     }
     EXPECT_TRUE(takeLoggedErrors().isEmpty());
+}
+
+TEST_F(CoordinateReferencesTest, onAPipeAPointAlongItsBeamLiesBelowTheArcFromThePartsOrigin)
+{
+    constexpr double radius = 100.0;
+    // The new shape solves the beams again: as the fixture's.
+    FixedBeamsSolver solver;
+    solver.setBeamCount(kBeams);
+    solver.prototype.receive.endPoint[0] = kBeamEnd[0];
+    solver.prototype.receive.endPoint[2] = kBeamEnd[1];
+    const ScopedRayPathSolver installed(&solver);
+    setFlag(true);
+    useThickPlate();
+    {
+        ParamLocker locker;
+        config->part()->child(QStringLiteral("diameter"))->setValueFromVariant(2 * radius);
+        config->part()->partGeometry()->setValue(ThreeWayChoiceE(FirstCurvedPartGeometry));
+        ASSERT_DOUBLE_EQ(config->part()->radius()->value(), radius);
+    }
+    const PathPolyline path = beamPath(1);
+    ASSERT_GE(path.size(), 2);
+    placeAlong(1, path[1].distance / 2);
+    ParamLocker locker;
+    // The beam runs straight on its first leg, from the origin on top of the
+    // pipe, whose axis lies at depth radius below it.
+    const Vec3f onBeam = unitVector(path[1].position) * float(point->ultrasoundPosition()->value());
+    ASSERT_GT(onBeam.x(), 1.0f);
+    const Vec3f axis(0.0f, float(-radius), 0.0f);
+    EXPECT_NEAR(valueOf(depth()), radius - (onBeam - axis).norm(), 1e-3);
+    EXPECT_NEAR(point->partCoordinates()->firstValue(), radius * std::atan2(onBeam.x(), onBeam.y() + radius), 1e-3);
+    EXPECT_TRUE(leg()->variantValue().toString().endsWith(legLabel(1)));
+    EXPECT_TRUE(takeLoggedErrors().isEmpty());
+}
+
+TEST_F(CoordinateReferencesTest, onTheSecondLegAPointRisesFromTheBackWall)
+{
+    {
+        // Paths of several legs.
+        ParamLocker locker;
+        delete root()->findChild(QStringLiteral("prefs"));
+        (new Preferences(root(), QStringLiteral("prefs")))->pathSegmentCount()->setValue(3);
+    }
+    setFlag(true);
+    useThickPlate();
+    const PathPolyline path = beamPath(1);
+    ASSERT_EQ(path.size(), 3) << "the stop path ends on the second leg";
+    const double firstLeg = path[1].distance;
+    placeAlong(1, (firstLeg + path.last().distance) / 2);
+    ParamLocker locker;
+    const double along = point->ultrasoundPosition()->value();
+    ASSERT_GT(along, firstLeg + 1.0);
+    EXPECT_TRUE(leg()->variantValue().toString().endsWith(legLabel(2)));
+    EXPECT_NEAR(valueOf(depth()), kPlateThickness * (2.0 - along / firstLeg), 1e-3);
+    EXPECT_NEAR(point->partCoordinates()->firstValue(), path[1].position.x() * along / firstLeg, 1e-3)
+        << "across the plate the path goes on";
 }
 
 TEST_F(CoordinateReferencesTest, aPointOffItsBeamsPathKeepsItsBeamReadings)
