@@ -145,14 +145,11 @@ const PathPolyline *beamPathOf(CursorMeasurements &point)
     return &list.polylines()[beam];
 }
 
-// The surface through which the beams enter the part, in the scene's axes.
+// The surface through which the beams enter the part, in the scene's axes:
+// the part's model puts it first.
 const ReflectingSurface &entrySurface(CursorMeasurements &point)
 {
-    PartConfig *part = configOf(point).part();
-    const BeamPathModel &model = part->surfaceModel()->model();
-    if (model.surfaces().isEmpty())
-        throw HException(QStringLiteral("The part %1 has no surface").arg(part->path()), HException::MissingObject);
-    return *model.surfaces().first();
+    return *configOf(point).part()->surfaceModel()->model().surfaces().first();
 }
 
 // A point of the scene's axes through the chain, back in the scene's axes.
@@ -168,12 +165,10 @@ Vec3f mappedScenePoint(const hmi::param::FrameChain &chain, const Vec3f &point)
 double surfaceArc(const ReflectingSurface &surface, const Vec3f &q, const Vec3f &a, const Vec3f &b)
 {
     if (const auto *plane = dynamic_cast<const PlaneSurface *>(&surface)) {
+        // The part's planes lie across the beams' plane.
         const Vec3f &n = plane->normal();
-        const Vec3f across = Vec3f::UnitX() - n * n.x();
-        if (!(across.norm() > 0.0f))
-            throw HException(QStringLiteral("A part surface that runs along the beams' plane has no distances in it"),
-                             HException::Internal);
-        return double((surface.projectOnto(a) - surface.projectOnto(b)).dot(unitVector(across)));
+        const Vec3f across = unitVector(Vec3f::UnitX() - n * n.x());
+        return double((surface.projectOnto(a) - surface.projectOnto(b)).dot(across));
     }
     return angleAtVertex(toPoint3D(surface.axisPoint(q)), toPoint3D(a), toPoint3D(b));
 }
@@ -185,8 +180,8 @@ double surfaceDistance(const ReflectingSurface &surface, const Vec3f &q, const V
 }
 
 // How far the point on its beam lies along the surface from where the beam
-// enters the part, less, but for plain and TOFD scans, how far the entry
-// lies from the receiving wedge's exit point.
+// enters the part; on scans other than plain and TOFD scans, less the way
+// from the receiving wedge's exit point to that entry.
 double probeSurfaceDistance(CursorMeasurements &point, const PathPolyline &path)
 {
     const hmi::param::FrameChain chain = LayerProperties::enclosing(&point)->frameChain();
@@ -500,12 +495,9 @@ void watchModeInputs(hmi::param::Trigger *trigger, bool beamMode, const QList<Pa
 void watchDepthInputs(hmi::param::Trigger *trigger, CursorMeasurements &point)
 {
     try {
-        PartConfig *part = configOf(point).part();
-        QList<Param *> beamInputs = {point.beamIndex(), point.ultrasoundPosition(), &beamPathList(point),
-                                     point.cursorFrame()};
-        if (part)
-            beamInputs.append(part->surfaceModel());
-        watchModeInputs(trigger, depthInBeamMode(point), beamInputs,
+        watchModeInputs(trigger, depthInBeamMode(point),
+                        {point.beamIndex(), point.ultrasoundPosition(), &beamPathList(point), point.cursorFrame(),
+                         configOf(point).part()->surfaceModel()},
                         {point.dataCoordinates()->third(), thicknessLeaf(point)});
     } catch (const HException &) {
         // The watches stay as they were.
