@@ -32,6 +32,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 using hmi::param::Param;
 using hmi::param::ParamLocker;
@@ -134,15 +135,16 @@ RecordTableDerivedList &beamPathList(const CursorMeasurements &point)
 }
 
 // The path of the point's beam, brought up to date; none when the beam is
-// none of the scan's paths.
-const PathPolyline *beamPathOf(CursorMeasurements &point)
+// none of the scan's paths. A copy: the list may compute again while the
+// path is in use.
+std::optional<PathPolyline> beamPathOf(CursorMeasurements &point)
 {
     RecordTableDerivedList &list = beamPathList(point);
     list.updateIfNeeded();
     const int beam = point.beamIndex()->value();
     if (beam < 0 || beam >= list.polylines().size())
-        return nullptr;
-    return &list.polylines()[beam];
+        return std::nullopt;
+    return list.polylines()[beam];
 }
 
 // The surface through which the beams enter the part, in the scene's axes:
@@ -300,7 +302,7 @@ bool PartCoordinateReading<Axis>::recompute()
         CursorMeasurements &at = *this->point();
         if (Axis == 0 && coordinatereadings::inBeamMode(at)) {
             // Along the surface from the part's origin to the point on its beam.
-            const PathPolyline *path = coordinatereadings::beamPathOf(at);
+            const std::optional<PathPolyline> path = coordinatereadings::beamPathOf(at);
             if (!path)
                 return false;
             const Vec3f onBeam = coordinatereadings::mappedScenePoint(
@@ -365,7 +367,7 @@ bool ProbeCoordinateReading<Axis>::recompute()
     return coordinatereadings::handled(*this, [this] {
         CursorMeasurements &at = *this->point();
         if (Axis == 0 && coordinatereadings::inBeamMode(at)) {
-            const PathPolyline *path = coordinatereadings::beamPathOf(at);
+            const std::optional<PathPolyline> path = coordinatereadings::beamPathOf(at);
             if (!path)
                 return false;
             this->setComputedValue(coordinatereadings::probeSurfaceDistance(at, *path));
@@ -565,7 +567,7 @@ bool DepthReading::recompute()
         CursorMeasurements &at = *point();
         if (coordinatereadings::depthInBeamMode(at)) {
             // From the point on its beam to its foot on the part's surface.
-            const PathPolyline *path = coordinatereadings::beamPathOf(at);
+            const std::optional<PathPolyline> path = coordinatereadings::beamPathOf(at);
             if (!path)
                 return false;
             const hmi::param::FrameChain chain = coordinatereadings::layerChain(at);
@@ -623,7 +625,7 @@ bool LegReading::recompute()
         int number = 0;
         if (LayerProperties::sourceScanFlag(&at)) {
             // The paths turn at every wall: the segment is the leg.
-            const PathPolyline *path = coordinatereadings::beamPathOf(at);
+            const std::optional<PathPolyline> path = coordinatereadings::beamPathOf(at);
             if (!path)
                 return false;
             number = polylineIndexAt(*path, at.ultrasoundPosition()->value());
