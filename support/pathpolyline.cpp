@@ -93,6 +93,10 @@ Vec3f polylinePointAt(const PathPolyline &polyline, double x)
     const int i = checkedIndexAt(polyline, x);
     if (i < 1)
         return polyline[0].position;
+    // A segment without length, as a beam without a direction has, holds
+    // only its start.
+    if (polyline[i - 1].position == polyline[i].position)
+        return polyline[i - 1].position;
     return interpolateAlong(polyline[i - 1].position, polyline[i].position, x - polyline[i - 1].distance);
 }
 

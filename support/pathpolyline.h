@@ -43,6 +43,8 @@ Vec3f interpolateAlong(const Vec3f &from, const Vec3f &to, float d);
 // distance is at least x. A negative x, or one beyond the last vertex,
 // throws HException (Internal) naming the distance.
 int polylineIndexAt(const PathPolyline &polyline, double x);
+// The point at distance x, interpolated on the segment that holds it; a
+// segment without length gives its start.
 Vec3f polylinePointAt(const PathPolyline &polyline, double x);
 // The part from distance x to the end; its first vertex is at x.
 PathPolyline polylineFrom(const PathPolyline &polyline, double x);

@@ -5,22 +5,34 @@
 #include "config/layers/layerproperties.h"
 #include "config/layers/sourcescan.h"
 #include "config/part/partconfig.h"
+#include "config/part/partsurfacenodes.h"
 #include "config/probe/probeconfig.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/probeparamref.h"
+#include "config/scan/recordtablederivedlist.h"
 #include "config/scan/scanconfig.h"
 #include "config/scan/scankindparam.h"
+#include "config/wedge/wedgeparams.h"
+
+#include "config/layers/layereditscope.h"
 
 #include "param/core/findconfigroot.h"
 #include "param/enums/scankind.h"
 
+#include "support/arcsandangles.h"
+#include "support/beampathmodel.h"
+#include "support/fuzzycompare.h"
 #include "support/hexception.h"
 #include "support/logging.h"
+#include "support/planesurface.h"
+#include "support/pointconversions.h"
+#include "support/scenecoordinates.h"
 
 #include <QCoreApplication>
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 using hmi::param::Param;
 using hmi::param::ParamLocker;
@@ -36,6 +48,9 @@ const char *const kReadingKeys[4][3] = {
 const char *const kFallbackKey = "coordinate";
 // Precedes the leg number in the leg label.
 const QChar kLegMark(0x22BB);
+// The relative rounding of a coordinate mapped through frames in single
+// precision, a few units of its last place.
+constexpr double singlePrecisionTolerance = 1e-6;
 
 // The configuration of the point's source scan; throws what the lookups throw.
 ConfigRoot &configOf(const CursorMeasurements &point)
@@ -61,15 +76,20 @@ hmi::param::FrameChain layerChain(CursorMeasurements &point)
     return chain;
 }
 
-// The frame chain of the scan's receiving probe in the same context.
-hmi::param::FrameChain probeChain(CursorMeasurements &point)
+ProbeConfig &receivingProbe(const CursorMeasurements &point)
 {
     ScanConfig &scan = SourceScan(*LayerProperties::fileNodeOf(&point)).config();
     auto *probe = dynamic_cast<ProbeConfig *>(scan.probeNameRx()->target());
     if (!probe)
         throw HException(QStringLiteral("The scan of %1 has no receiving probe").arg(point.path()),
                          HException::MissingObject);
-    return probe->wedgeFrameChain(point.cursorFrame());
+    return *probe;
+}
+
+// The frame chain of the scan's receiving probe in the same context.
+hmi::param::FrameChain probeChain(CursorMeasurements &point)
+{
+    return receivingProbe(point).wedgeFrameChain(point.cursorFrame());
 }
 
 QVector3D dataPoint(const CursorMeasurements &point)
@@ -88,18 +108,96 @@ QVector3D probePoint(CursorMeasurements &point)
     return hmi::param::CoordinateFrame::unmapThroughChain(probeChain(point), partPoint(point));
 }
 
-// The beam-path mode: the scan's flag is set and the layer is no rectangle box.
+// The beam-path mode of the part and probe x readings and of the reference
+// z: the scan's flag is set and the layer is no rectangle box.
 bool inBeamMode(const CursorMeasurements &point)
 {
     return !LayerProperties::scanFlagOffOrKindSix(&point);
 }
 
-[[noreturn]] void throwWithoutBeamPaths(const Param &reading)
+// The beam-path mode of the depth: the scan's flag is set and the scan is
+// no TOFD scan, whose depth is read against the part thickness.
+bool depthInBeamMode(const CursorMeasurements &point)
 {
-    throw HException(
-        QCoreApplication::translate(kContext, "%1 needs the beam paths of its scan, which are not available")
-            .arg(reading.path()),
-        HException::MissingObject);
+    return LayerProperties::sourceScanFlag(&point)
+        && SourceScan(*LayerProperties::fileNodeOf(&point)).scanKind() != TofdScanKind;
+}
+
+// The sound paths of the scan's beams on the receiving side, which the
+// readings follow.
+RecordTableDerivedList &beamPathList(const CursorMeasurements &point)
+{
+    KindTaggedNode *scan = LayerProperties::fileNodeOf(&point);
+    auto *list = dynamic_cast<RecordTableDerivedList *>(scan->child(QStringLiteral("pathPolylinesRx")));
+    if (!list)
+        throw HException(QStringLiteral("The scan %1 has no beam paths").arg(scan->path()), HException::MissingObject);
+    return *list;
+}
+
+// The path of the point's beam, brought up to date; none when the beam is
+// none of the scan's paths. A copy: the list may compute again while the
+// path is in use.
+std::optional<PathPolyline> beamPathOf(CursorMeasurements &point)
+{
+    RecordTableDerivedList &list = beamPathList(point);
+    list.updateIfNeeded();
+    const int beam = point.beamIndex()->value();
+    if (beam < 0 || beam >= list.polylines().size())
+        return std::nullopt;
+    return list.polylines()[beam];
+}
+
+// The surface through which the beams enter the part, in the scene's axes:
+// the part's model puts it first.
+const ReflectingSurface &entrySurface(CursorMeasurements &point)
+{
+    return *configOf(point).part()->surfaceModel()->model().surfaces().first();
+}
+
+// A point of the scene's axes through the chain, back in the scene's axes.
+Vec3f mappedScenePoint(const hmi::param::FrameChain &chain, const Vec3f &point)
+{
+    return sceneFromConfig(hmi::param::CoordinateFrame::mapPoint(chain, configFromScene(point)));
+}
+
+// The signed length of the arc of the surface from a to b about the
+// surface's centre for q, positive when b lies towards -x of a on the part's
+// top. A plane curves about no centre: its arc is the straight distance
+// along it, across the scene's z axis.
+double surfaceArc(const ReflectingSurface &surface, const Vec3f &q, const Vec3f &a, const Vec3f &b)
+{
+    if (const auto *plane = dynamic_cast<const PlaneSurface *>(&surface)) {
+        // The part's planes lie across the beams' plane.
+        const Vec3f &n = plane->normal();
+        const Vec3f across = unitVector(Vec3f::UnitX() - n * n.x());
+        return double((surface.projectOnto(a) - surface.projectOnto(b)).dot(across));
+    }
+    return angleAtVertex(toPoint3D(surface.axisPoint(q)), toPoint3D(a), toPoint3D(b));
+}
+
+// The surface distance from the foot of q to the reference a.
+double surfaceDistance(const ReflectingSurface &surface, const Vec3f &q, const Vec3f &a)
+{
+    return surfaceArc(surface, q, surface.projectOnto(q), a);
+}
+
+// How far the point on its beam lies along the surface from where the beam
+// enters the part; on scans other than plain and TOFD scans, less the way
+// from the receiving wedge's exit point to that entry.
+double probeSurfaceDistance(CursorMeasurements &point, const PathPolyline &path)
+{
+    const hmi::param::FrameChain chain = LayerProperties::enclosing(&point)->frameChain();
+    const ReflectingSurface &surface = entrySurface(point);
+    const Vec3f onBeam = mappedScenePoint(chain, polylinePointAt(path, point.ultrasoundPosition()->value()));
+    const Vec3f entry = mappedScenePoint(chain, path.first().position);
+    double distance = std::abs(surfaceDistance(surface, onBeam, entry));
+    if (SourceScan(*LayerProperties::fileNodeOf(&point)).config().isNeitherPlainNorTofdScan()) {
+        WedgeParams *wedge = receivingProbe(point).wedge();
+        Vec3f exit = sceneFromConfig(hmi::param::CoordinateFrame::mapPoint(chain, wedge->exitPoint()->point()));
+        exit.z() = entry.z();
+        distance -= std::abs(surfaceArc(surface, entry, exit, entry));
+    }
+    return distance;
 }
 
 // A computation inside the readings' error handler: a failure is logged and
@@ -114,6 +212,41 @@ bool handled(const Param &reading, Compute compute)
     } catch (const std::exception &e) {
         logError(
             QStringLiteral("Cannot compute %1, failing with: %2").arg(reading.path(), QString::fromUtf8(e.what())));
+    }
+    return false;
+}
+
+// Writes a coordinate of the part or the probe reference: the point goes to
+// the data coordinates that the new coordinates of that reference come from.
+// False, placing nothing, for a point of a locked layer, a value that is no
+// finite number, a reading another transaction holds or an equal value (to
+// single precision); and, with an error line, when the frames cannot be
+// followed.
+template <typename Reading, typename ToData>
+bool writeCoordinate(Reading &reading, const TripleParam &triple, int axis, double value, ToData toData)
+{
+    ParamLocker locker;
+    CursorMeasurements &point = *reading.point();
+    if (!LayerProperties::isPointEditable(&point) || !std::isfinite(value) || reading.isLockedByOtherTransaction())
+        return false;
+    // The coordinates are mapped in single precision: a value within its
+    // rounding of the current one is equal to it.
+    const double current = reading.value();
+    if (fuzzyEqual(value, current, reading.constants.tolerance)
+        || fuzzyEqualRelative(value, current, singlePrecisionTolerance))
+        return false;
+    try {
+        QVector3D coordinates(float(triple.firstValue()), float(triple.secondValue()), float(triple.thirdValue()));
+        coordinates[axis] = float(value);
+        const QVector3D data = toData(point, coordinates);
+        LayerEditScope scope(*LayerProperties::enclosing(&point), LayerProperties::indexInLayer(&point));
+        reading.invalidate();
+        point.setCoordinates(double(data.x()), double(data.y()), double(data.z()));
+        return true;
+    } catch (const HException &e) {
+        logError(QStringLiteral("Cannot write %1: %2").arg(reading.path(), e.message()));
+    } catch (const std::exception &e) {
+        logError(QStringLiteral("Cannot write %1, failing with: %2").arg(reading.path(), QString::fromUtf8(e.what())));
     }
     return false;
 }
@@ -143,8 +276,10 @@ PartCoordinateReading<Axis>::PartCoordinateReading(CursorMeasurements *point, co
     if (Axis == 0) {
         this->addDependency(point->ultrasoundPosition());
         this->addDependency(point->beamIndex());
-        if (coordinatereadings::followsScan(*point))
+        if (coordinatereadings::followsScan(*point)) {
+            this->addDependency(&coordinatereadings::beamPathList(*point));
             LayerProperties::watchSourceScanFlag(point, this);
+        }
     }
 }
 
@@ -164,11 +299,30 @@ template <int Axis>
 bool PartCoordinateReading<Axis>::recompute()
 {
     return coordinatereadings::handled(*this, [this] {
-        if (Axis == 0 && coordinatereadings::inBeamMode(*this->point()))
-            coordinatereadings::throwWithoutBeamPaths(*this);
-        this->setComputedValue(double(coordinatereadings::partPoint(*this->point())[Axis]));
+        CursorMeasurements &at = *this->point();
+        if (Axis == 0 && coordinatereadings::inBeamMode(at)) {
+            // Along the surface from the part's origin to the point on its beam.
+            const std::optional<PathPolyline> path = coordinatereadings::beamPathOf(at);
+            if (!path)
+                return false;
+            const Vec3f onBeam = coordinatereadings::mappedScenePoint(
+                coordinatereadings::layerChain(at), polylinePointAt(*path, at.ultrasoundPosition()->value()));
+            this->setComputedValue(
+                coordinatereadings::surfaceDistance(coordinatereadings::entrySurface(at), onBeam, zeroPoint3F));
+            return true;
+        }
+        this->setComputedValue(double(coordinatereadings::partPoint(at)[Axis]));
         return true;
     });
+}
+
+template <int Axis>
+bool PartCoordinateReading<Axis>::setValue(const double &value)
+{
+    return coordinatereadings::writeCoordinate(
+        *this, *this->point()->partCoordinates(), Axis, value, [](CursorMeasurements &point, const QVector3D &part) {
+            return hmi::param::CoordinateFrame::unmapThroughChain(coordinatereadings::layerChain(point), part);
+        });
 }
 
 template class PartCoordinateReading<0>;
@@ -188,6 +342,7 @@ ProbeCoordinateReading<Axis>::ProbeCoordinateReading(CursorMeasurements *point, 
         this->addDependency(point->ultrasoundPosition());
         this->addDependency(point->beamIndex());
         if (coordinatereadings::followsScan(*point)) {
+            this->addDependency(&coordinatereadings::beamPathList(*point));
             LayerProperties::watchSourceScanFlag(point, this);
             this->addDependency(SourceScan(*LayerProperties::fileNodeOf(point)).config().scanKind());
         }
@@ -210,11 +365,28 @@ template <int Axis>
 bool ProbeCoordinateReading<Axis>::recompute()
 {
     return coordinatereadings::handled(*this, [this] {
-        if (Axis == 0 && coordinatereadings::inBeamMode(*this->point()))
-            coordinatereadings::throwWithoutBeamPaths(*this);
-        this->setComputedValue(double(coordinatereadings::probePoint(*this->point())[Axis]));
+        CursorMeasurements &at = *this->point();
+        if (Axis == 0 && coordinatereadings::inBeamMode(at)) {
+            const std::optional<PathPolyline> path = coordinatereadings::beamPathOf(at);
+            if (!path)
+                return false;
+            this->setComputedValue(coordinatereadings::probeSurfaceDistance(at, *path));
+            return true;
+        }
+        this->setComputedValue(double(coordinatereadings::probePoint(at)[Axis]));
         return true;
     });
+}
+
+template <int Axis>
+bool ProbeCoordinateReading<Axis>::setValue(const double &value)
+{
+    return coordinatereadings::writeCoordinate(
+        *this, *this->point()->probeCoordinates(), Axis, value, [](CursorMeasurements &point, const QVector3D &probe) {
+            const QVector3D part =
+                hmi::param::CoordinateFrame::mapThroughChain(coordinatereadings::probeChain(point), probe);
+            return hmi::param::CoordinateFrame::unmapThroughChain(coordinatereadings::layerChain(point), part);
+        });
 }
 
 template class ProbeCoordinateReading<0>;
@@ -288,6 +460,13 @@ bool ReferenceCoordinateSource::isValid(QString *message)
     return m_source ? m_source->isValid(message) : true;
 }
 
+bool ReferenceCoordinateSource::setValue(const double &value)
+{
+    ParamLocker locker;
+    auto *leaf = qobject_cast<hmi::param::Leaf *>(m_source.data());
+    return leaf && leaf->setVariant(value);
+}
+
 bool ReferenceCoordinateSource::recompute()
 {
     const auto *leaf = qobject_cast<const hmi::param::Leaf *>(m_source.data());
@@ -301,24 +480,40 @@ bool ReferenceCoordinateSource::recompute()
 
 namespace coordinatereadings {
 
-// Registers the inputs of the depth or the leg by the scan's flag: the beam
-// and the ultrasound position in the beam-path mode, the data depth and the
-// part thickness otherwise. A scan that cannot be found registers nothing.
-void watchModeInputs(hmi::param::Trigger *trigger, CursorMeasurements &point)
+// The inputs of one mode watched, those of the other mode not.
+void watchModeInputs(hmi::param::Trigger *trigger, bool beamMode, const QList<Param *> &beamInputs,
+                     const QList<Param *> &thicknessInputs)
+{
+    for (Param *input : beamMode ? thicknessInputs : beamInputs)
+        trigger->unwatch(input);
+    for (Param *input : beamMode ? beamInputs : thicknessInputs)
+        trigger->watchIfNotWatched(input);
+}
+
+// The depth follows the beam and the ultrasound position, the beam paths,
+// the part's surface and the point's frame in the beam-path mode, the data
+// depth and the part thickness otherwise. A scan that cannot be found
+// registers nothing.
+void watchDepthInputs(hmi::param::Trigger *trigger, CursorMeasurements &point)
 {
     try {
-        Param *thickness = thicknessLeaf(point);
-        if (inBeamMode(point)) {
-            trigger->unwatch(point.dataCoordinates()->third());
-            trigger->unwatch(thickness);
-            trigger->watchIfNotWatched(point.beamIndex());
-            trigger->watchIfNotWatched(point.ultrasoundPosition());
-        } else {
-            trigger->unwatch(point.beamIndex());
-            trigger->unwatch(point.ultrasoundPosition());
-            trigger->watchIfNotWatched(point.dataCoordinates()->third());
-            trigger->watchIfNotWatched(thickness);
-        }
+        watchModeInputs(trigger, depthInBeamMode(point),
+                        {point.beamIndex(), point.ultrasoundPosition(), &beamPathList(point), point.cursorFrame(),
+                         configOf(point).part()->surfaceModel()},
+                        {point.dataCoordinates()->third(), thicknessLeaf(point)});
+    } catch (const HException &) {
+        // The watches stay as they were.
+    }
+}
+
+// The leg follows the beam, the ultrasound position and the beam paths in
+// the beam-path mode, the data depth and the part thickness otherwise.
+void watchLegInputs(hmi::param::Trigger *trigger, CursorMeasurements &point)
+{
+    try {
+        watchModeInputs(trigger, LayerProperties::sourceScanFlag(&point),
+                        {point.beamIndex(), point.ultrasoundPosition(), &beamPathList(point)},
+                        {point.dataCoordinates()->third(), thicknessLeaf(point)});
     } catch (const HException &) {
         // The watches stay as they were.
     }
@@ -333,7 +528,7 @@ DepthReading::DepthReading(CursorMeasurements *point, const QString &name)
     if (!coordinatereadings::followsScan(*point))
         return;
     LayerProperties::watchSourceScanFlag(point, this);
-    coordinatereadings::watchModeInputs(trigger(), *point);
+    coordinatereadings::watchDepthInputs(trigger(), *point);
 }
 
 DepthReading::~DepthReading() = default;
@@ -351,7 +546,7 @@ double DepthReading::foldedDepth(double z, double thickness)
 void DepthReading::watchedParamChanged(Param *source)
 {
     ParamLocker locker;
-    coordinatereadings::watchModeInputs(trigger(), *point());
+    coordinatereadings::watchDepthInputs(trigger(), *point());
     PointReading::watchedParamChanged(source);
 }
 
@@ -359,7 +554,7 @@ bool DepthReading::isValid(QString *message)
 {
     ParamLocker locker;
     bool inputsValid = true;
-    if (coordinatereadings::followsScan(*point()) && LayerProperties::sourceScanFlag(point()))
+    if (coordinatereadings::followsScan(*point()) && coordinatereadings::depthInBeamMode(*point()))
         inputsValid = point()->beamIndex()->isValid(message) && point()->ultrasoundPosition()->isValid(message);
     else
         inputsValid = point()->dataCoordinates()->third()->isValid(message);
@@ -370,9 +565,19 @@ bool DepthReading::recompute()
 {
     return coordinatereadings::handled(*this, [this] {
         CursorMeasurements &at = *point();
-        if (coordinatereadings::inBeamMode(at)
-            && SourceScan(*LayerProperties::fileNodeOf(&at)).scanKind() != TofdScanKind)
-            coordinatereadings::throwWithoutBeamPaths(*this);
+        if (coordinatereadings::depthInBeamMode(at)) {
+            // From the point on its beam to its foot on the part's surface.
+            const std::optional<PathPolyline> path = coordinatereadings::beamPathOf(at);
+            if (!path)
+                return false;
+            const hmi::param::FrameChain chain = coordinatereadings::layerChain(at);
+            const Point3D onBeam = configFromScene(polylinePointAt(*path, at.ultrasoundPosition()->value()));
+            const Point3D inPart = hmi::param::CoordinateFrame::mapPoint(chain, onBeam);
+            const Vec3f foot = coordinatereadings::entrySurface(at).projectOnto(sceneFromConfig(inPart));
+            const Point3D back = hmi::param::CoordinateFrame::unmapPoint(chain, configFromScene(foot));
+            setComputedValue((back - onBeam).norm());
+            return true;
+        }
         const double thickness = coordinatereadings::thicknessLeaf(at)->variantValue().toDouble();
         setComputedValue(foldedDepth(at.dataCoordinates()->thirdValue(), thickness));
         return true;
@@ -389,7 +594,7 @@ LegReading::LegReading(CursorMeasurements *point, const QString &name)
     if (!coordinatereadings::followsScan(*point))
         return;
     LayerProperties::watchSourceScanFlag(point, this);
-    coordinatereadings::watchModeInputs(trigger(), *point);
+    coordinatereadings::watchLegInputs(trigger(), *point);
 }
 
 LegReading::~LegReading() = default;
@@ -403,7 +608,7 @@ int LegReading::legNumber(double z, double thickness)
 void LegReading::watchedParamChanged(Param *source)
 {
     ParamLocker locker;
-    coordinatereadings::watchModeInputs(trigger(), *point());
+    coordinatereadings::watchLegInputs(trigger(), *point());
     PointReading::watchedParamChanged(source);
 }
 
@@ -417,11 +622,18 @@ bool LegReading::recompute()
 {
     return coordinatereadings::handled(*this, [this] {
         CursorMeasurements &at = *point();
-        if (LayerProperties::sourceScanFlag(&at))
-            coordinatereadings::throwWithoutBeamPaths(*this);
-        const double thickness = coordinatereadings::thicknessLeaf(at)->variantValue().toDouble();
-        const QString leg =
-            coordinatereadings::kLegMark + QString::number(legNumber(at.dataCoordinates()->thirdValue(), thickness));
+        int number = 0;
+        if (LayerProperties::sourceScanFlag(&at)) {
+            // The paths turn at every wall: the segment is the leg.
+            const std::optional<PathPolyline> path = coordinatereadings::beamPathOf(at);
+            if (!path)
+                return false;
+            number = polylineIndexAt(*path, at.ultrasoundPosition()->value());
+        } else {
+            const double thickness = coordinatereadings::thicknessLeaf(at)->variantValue().toDouble();
+            number = legNumber(at.dataCoordinates()->thirdValue(), thickness);
+        }
+        const QString leg = coordinatereadings::kLegMark + QString::number(number);
         setComputedValue(
             QCoreApplication::translate(coordinatereadings::kContext, "%1: %2").arg(at.depth()->labelText(), leg));
         return true;

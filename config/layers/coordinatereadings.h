@@ -5,9 +5,11 @@
 // inspection chooses, the depth below the part surface and the leg. On a
 // scan whose flag member is clear (or for a rectangle box) they follow the
 // data coordinates through the layer's frame chain and the part thickness.
-// In the beam-path mode the x readings, the depth and the leg need the beam
-// paths and the part's surface, which the scan and the part do not provide
-// yet: they report failure there, with an error line.
+// In the beam-path mode they follow the point's beam instead: the x
+// readings are distances along the part's surface, the depth is the
+// distance to the surface and the leg the segment of the beam's path that
+// the point lies on. A beam that is none of the scan's paths leaves them as
+// they were.
 
 #include "config/layers/cursorreadings.h" // the reading shape and families
 #include "config/layers/tripleparam.h"    // the factories' interface
@@ -47,6 +49,11 @@ public:
     PartCoordinateReading(CursorMeasurements *point, const QString &name);
     ~PartCoordinateReading() override;
     bool isValid(QString *message = nullptr) override;
+    // Places the point at the data coordinates of the part coordinates with
+    // this one changed; in the beam-path mode too, the x is taken as a
+    // coordinate. False as the other reading setters are, and with an error
+    // line when the frames cannot be followed.
+    bool setValue(const double &value) override;
 
 protected:
     bool recompute() override;
@@ -63,6 +70,8 @@ public:
     ProbeCoordinateReading(CursorMeasurements *point, const QString &name);
     ~ProbeCoordinateReading() override;
     bool isValid(QString *message = nullptr) override;
+    // As the part reading's, through the receiving probe's frames first.
+    bool setValue(const double &value) override;
 
 protected:
     bool recompute() override;
@@ -82,6 +91,8 @@ public:
     ~ReferenceCoordinateSource() override;
 
     hmi::param::Param *currentSource() const { return m_source.data(); }
+    // Written to the current source.
+    bool setValue(const double &value) override;
     void watchedParamChanged(hmi::param::Param *source) override;
     bool isValid(QString *message = nullptr) override;
 
@@ -96,8 +107,9 @@ private:
     QPointer<hmi::param::Param> m_source;
 };
 
-// The depth of the point below the part surface: its data depth folded at
-// the back wall and at the surface by the part thickness.
+// The depth of the point below the part surface: in the beam-path mode (but
+// on a TOFD scan) its distance to the surface, otherwise its data depth
+// folded at the back wall and at the surface by the part thickness.
 class DepthReading : public PointReading<ComputedDoubleLeafUpsilon>
 {
     HMI_PARAM_TYPE(DepthReading, ComputedDoubleLeafUpsilon)

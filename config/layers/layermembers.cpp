@@ -18,6 +18,7 @@
 
 #include "support/logging.h"
 
+#include <QCoreApplication>
 #include <QScopedValueRollback>
 #include <QVector3D>
 
@@ -30,6 +31,8 @@ namespace layermembers {
 
 // The synchronisation mode that asks for a preceding gate.
 constexpr int kSynchronisedMode = 2;
+// The translation context of the width's labels.
+const char *const kWidthContext = "LayerProperties::Width";
 
 // The source text of a layer under the lock.
 QString sourceText(const LayerProperties &layer)
@@ -349,6 +352,26 @@ void LayerProperties::Width::follow(Param *source)
         }
         EntryC041::setValue(double((ends[1] - ends[0]).length()));
     }
+}
+
+QString LayerProperties::Width::displayName() const
+{
+    ParamLocker locker;
+    const int kind = m_layer->kindValue();
+    if (kind == gateKind || kind == interfaceGateKind)
+        return QCoreApplication::translate(layermembers::kWidthContext, "Gate width");
+    return EntryC041::displayName();
+}
+
+QString LayerProperties::Width::descriptionText() const
+{
+    ParamLocker locker;
+    const int kind = m_layer->kindValue();
+    if (kind == gateKind || kind == interfaceGateKind)
+        return QCoreApplication::translate(layermembers::kWidthContext, "Width of the gate along the sound path");
+    if (kind == freehandKind)
+        return QCoreApplication::translate(layermembers::kWidthContext, "Length of the segment");
+    return QString();
 }
 
 // The length.

@@ -153,6 +153,11 @@ public:
         // gate (along the ultrasound path, within the limits) or of a
         // freehand segment (in part coordinates); other layers keep theirs.
         void watchedParamChanged(hmi::param::Param *source) override;
+        // A gate's width has labels of its own; a segment's keeps the
+        // general label with a description of its own; other layers have no
+        // description.
+        QString displayName() const override;
+        QString descriptionText() const override;
 
     private:
         // The layer is a gate of exactly two points.

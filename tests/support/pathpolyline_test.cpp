@@ -70,6 +70,9 @@ TEST(PathPolyline, lookupsFindTheSegmentThatHoldsTheDistance)
         EXPECT_EQ(polylineIndexAt(path, c.x), c.index) << c.name;
         expectNearVec3f(polylinePointAt(path, c.x), c.point, 1e-5f, c.name);
     }
+    // A beam without a direction stays at its start.
+    const PathPolyline still = numbered({Vec3f(1, 2, 3), Vec3f(1, 2, 3)});
+    expectNearVec3f(polylinePointAt(still, 0.0), Vec3f(1, 2, 3), 0.0f, "a segment without length");
 }
 
 TEST(PathPolyline, distancesOutsideThePathAreRefused)

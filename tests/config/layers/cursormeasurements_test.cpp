@@ -298,13 +298,15 @@ TEST_F(CursorMeasurementsTest, theUnsetValueIsNeverWritten)
     EXPECT_TRUE(point->amplitude()->setUnlessUnset(30.0));
     EXPECT_EQ(point->record().amplitude, 30.0);
 
-    // The part coordinates refuse every write with an error line: a write
-    // that is dropped logs nothing, one that is forwarded, a NaN too, logs.
+    // A triple passes a value on to its first reading: the part x places
+    // the point (on the data it snaps to); the unset value and a NaN place
+    // nothing.
+    const CursorPointRecord placed = point->record();
     EXPECT_FALSE(point->partCoordinates()->setFirstUnlessUnset(CursorPointRecord::unsetValue));
-    EXPECT_FALSE(point->partCoordinates()->setFirstUnlessUnset(5.0));
-    EXPECT_TRUE(tookLoggedError("partX"));
     EXPECT_FALSE(point->partCoordinates()->setFirstUnlessUnset(std::numeric_limits<double>::quiet_NaN()));
-    EXPECT_TRUE(tookLoggedError("partX"));
+    EXPECT_EQ(point->record(), placed);
+    EXPECT_TRUE(point->partCoordinates()->setFirstUnlessUnset(5.0));
+    EXPECT_NE(point->record().x, placed.x);
 }
 
 TEST_F(CursorMeasurementsTest, unlinkingAPointTakesOnlyItsIndexStepOutOfTheStepChains)

@@ -237,6 +237,9 @@ TEST_F(LayerPropertiesTest, aLayerIsReferencedWhileAViewNamesItAsACursor)
     DataViewParams *later = appendDataView(QStringLiteral("later"));
     later->masterCursor()->setTargetName(QStringLiteral("named"));
     EXPECT_TRUE(named->referenced()->value()) << "a view added later is followed too";
+    later->masterCursor()->setTargetName(QStringLiteral("other"));
+    EXPECT_FALSE(named->referenced()->value()) << "the master is another layer now";
+    EXPECT_TRUE(other->referenced()->value());
 }
 
 TEST_F(LayerPropertiesTest, layersAreFoundByIdAndByTheViewTheyRead)

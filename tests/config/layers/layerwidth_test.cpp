@@ -130,6 +130,30 @@ TEST_F(LayerWidthTest, theWidthFollowsThePointsOfTwoPointGatesAndSegmentsOnly)
     }
 }
 
+TEST_F(LayerWidthTest, theWidthIsLabelledAsTheLayerMeasuresIt)
+{
+    const struct
+    {
+        const char *what;
+        int kind;
+        const char *label;
+        const char *description;
+    } cases[] = {
+        {"gate", LayerProperties::gateKind, "Gate width", "Width of the gate along the sound path"},
+        {"interface gate", LayerProperties::interfaceGateKind, "Gate width", "Width of the gate along the sound path"},
+        {"segment", LayerProperties::freehandKind, "Width", "Length of the segment"},
+        {"cursor of another kind", 1, "Width", ""},
+    };
+    int index = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        LayerProperties *layer = addLayer(QStringLiteral("labelled%1").arg(index++), c.kind);
+        ParamLocker locker;
+        EXPECT_EQ(layer->width()->displayName(), QLatin1String(c.label));
+        EXPECT_EQ(layer->width()->descriptionText(), QLatin1String(c.description));
+    }
+}
+
 TEST_F(LayerWidthTest, aSegmentKeepsItsLastWidthWhenItGetsAThirdPoint)
 {
     LayerProperties *layer =

@@ -53,7 +53,7 @@ const std::vector<MemberRow> &gateRows()
         {"detectionHeld", "Parameter::EntryC036", nullptr, false},
         {"peakFound", "Parameter::EntryC036", nullptr, false},
         {"focused", "Parameter::EntryD004", nullptr, false},
-        {"width", "Parameter::EntryC041", "Width", 0.0},
+        {"width", "Parameter::EntryC041", "Gate width", 0.0},
         {"length", "Parameter::EntryC037"},
         {"absoluteDetection", "Parameter::EntryC038", "Absolute detection", true},
         {"triggeredBy", "Parameter::EntryC034", "Triggered by"},
