@@ -96,6 +96,10 @@ protected:
 TEST_F(LayoutFrameTest, theTitleBarShowsTheItemsTitleAndItsFilesName)
 {
     EXPECT_EQ(frame->menuBar()->titleText(), QStringLiteral("No view"));
+    const auto *image = frame->menuBar()->findChild<QLabel *>(QStringLiteral("imageLabel"));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->pixmap(Qt::ReturnByValue).size(), QSize(16, 16)) << "the title bar's image is found";
+    EXPECT_EQ(frame->menuBar()->height(), 20);
     applyElement();
     EXPECT_EQ(frame->menuBar()->titleText(), QStringLiteral("No view")) << "an empty frame keeps its title";
 

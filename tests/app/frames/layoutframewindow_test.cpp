@@ -6,14 +6,24 @@
 #include "app/frames/layoutframe.h"
 #include "app/frames/layoutframemenubar.h"
 #include "app/frames/layoutitemdefault.h"
+#include "app/panels/analysisbar.h"
 #include "app/startup/applicationidentity.h"
 
 #include "support/productcolorscheme.h"
 
 #include "../../layout/items/windowfixture.h"
 
+#include "param/core/paramlocker.h"
+#include "param/values/cursorleaf.h"
+
+#include "common/waituntil.h"
+
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
 
 namespace {
 
@@ -104,6 +114,63 @@ TEST_F(LayoutFrameWindowTest, anEmptyPaneShowsTheLogoAboveTheHintUnderATitleBarO
     const QImage active = pictureOf(frame, QStringLiteral("active"));
     expectTitleGradient(active, bar, activeFrameGradientStartColor(), activeFrameGradientEndColor());
     EXPECT_TRUE(Screenshots::matchesReference(active, QStringLiteral(QUILLON_SCREENS_FOLDER "/frameNoViewActive.png")));
+}
+
+// A frame index over 100 recorded frames, as the catalogue narrows the
+// cursor leaf.
+class FrameLeaf : public CursorLeaf
+{
+public:
+    using CursorLeaf::CursorLeaf;
+    int minimum() const override { return 0; }
+    int maximum() const override { return 99; }
+};
+
+TEST_F(LayoutFrameWindowTest, replayBarsUnderTheItemFollowTheFramesStateAndTakeTheFocus)
+{
+    {
+        hmi::param::ParamLocker locker;
+        auto *values = new hmi::param::Param(root(), QStringLiteral("values"));
+        new FrameLeaf(values, QStringLiteral("frame"), 40);
+        new FrameLeaf(values, QStringLiteral("beam"), 7);
+    }
+    QWidget window;
+    auto *frame = new LayoutFrame(&window);
+    frame->setGeometry(0, 0, 400, 300);
+    auto *elsewhere = new QLineEdit(&window);
+    elsewhere->setGeometry(0, 310, 100, 25);
+    frame->setHostedWidget(new LayoutItemDefault);
+    AnalysisBar *first = frame->addParamReplayBar(QStringLiteral("values/frame"), true);
+    AnalysisBar *second = frame->addParamReplayBar(QStringLiteral("values/beam"), false);
+    showActive(window, QSize(400, 340));
+    ASSERT_FALSE(first->isHidden());
+    EXPECT_GT(first->y(), second->y()) << "the newer bar stands directly under the item";
+    EXPECT_EQ(first->y(), frame->height() - frame->frameWidth() - first->height());
+
+    for (bool active : {false, true}) {
+        SCOPED_TRACE(active);
+        frame->setActive(active);
+        const QImage picture = pictureOf(window, active ? QStringLiteral("active") : QStringLiteral("inactive"));
+        // The bar's own gradient, right of its play button.
+        const QRect bar(first->mapTo(&window, QPoint()), first->size());
+        const QColor topRight = picture.pixelColor(bar.right() - 1, bar.top() + 1);
+        const QColor bottomLeft = picture.pixelColor(bar.left() + 1, bar.bottom() - 1);
+        EXPECT_TRUE(near(topRight, active ? activeFrameGradientStartColor() : QColor(Qt::gray), 16))
+            << qPrintable(topRight.name());
+        EXPECT_TRUE(near(bottomLeft, active ? activeFrameGradientEndColor() : QColor(Qt::white), 16))
+            << qPrintable(bottomLeft.name());
+    }
+
+    // A press on the bar gives the frame the focus; the bar's own
+    // focus comes and goes with its signals.
+    QSignalSpy frameFocus(frame, &LayoutItem::signalGotFocus);
+    QSignalSpy barFocus(first, &AnalysisBar::signalGotFocus);
+    QSignalSpy barLost(first, &AnalysisBar::signalLostFocus);
+    QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, QPoint(first->width() / 2, 3));
+    EXPECT_EQ(frameFocus.count(), 1);
+    ASSERT_TRUE(waitUntil([&] { return barFocus.count() == 1; }, 2000));
+    elsewhere->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(waitUntil([&] { return barLost.count() == 1; }, 2000));
 }
 
 } // namespace
