@@ -55,6 +55,14 @@ int toSliderValue(double value)
     return int(qBound(double(std::numeric_limits<int>::min()), truncated, double(std::numeric_limits<int>::max())));
 }
 
+// The same for an unsigned leaf, within the unsigned range.
+unsigned toUnsignedValue(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    return unsigned(qBound(0.0, std::trunc(value), double(std::numeric_limits<unsigned>::max())));
+}
+
 void setBlackTexts(QWidget &widget)
 {
     QPalette palette = widget.palette();
@@ -202,7 +210,7 @@ void AnalysisBar::writeToLeaf(bool fromSlider)
         leaf->setVariant(QVariant(toSliderValue(widgetValue)));
         break;
     case QMetaType::UInt:
-        leaf->setVariant(QVariant(unsigned(std::max(toSliderValue(widgetValue), 0))));
+        leaf->setVariant(QVariant(toUnsignedValue(widgetValue)));
         break;
     case QMetaType::Double:
         leaf->setVariant(QVariant(widgetValue));

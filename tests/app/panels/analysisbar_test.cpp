@@ -33,6 +33,8 @@
 #include <QTest>
 #include <QTimerEvent>
 
+#include <limits>
+
 namespace {
 
 using hmi::param::ParamLocker;
@@ -205,6 +207,15 @@ TEST_F(AnalysisBarTest, eachWidgetWritesTheLeafByItsTypeAndTheOtherFollowsThroug
         EXPECT_EQ(bar.slider()->value(), row.written);
         EXPECT_EQ(bar.spinBox()->value(), row.written);
     }
+
+    // Beyond the slider's range the spin box still writes an unsigned leaf
+    // whole, and the slider stops at its end.
+    AnalysisBarParam &wide = barOf(QStringLiteral("unsigned"));
+    wide.spinBox()->setValue(3000000000.0);
+    EXPECT_EQ(valueOf(qobject_cast<hmi::param::Leaf *>(values->child(QStringLiteral("unsigned")))),
+              QVariant(3000000000u));
+    deliverQueued();
+    EXPECT_EQ(wide.slider()->value(), std::numeric_limits<int>::max());
 }
 
 TEST_F(AnalysisBarTest, aWriteToALeafHeldByAnotherTransactionStoresNothing)
