@@ -126,9 +126,9 @@ void LayoutFrame::deleteActionBindings()
     m_actionBindings.clear();
 }
 
-AnalysisBar *LayoutFrame::addCursorReplayBar(const CursorBarSpec &spec, bool showPlay)
+AnalysisBar *LayoutFrame::addCursorReplayBar(const CursorBarSpec &description, bool showPlay)
 {
-    auto *bar = new AnalysisBarCursor(spec, this, QStringLiteral("analbar_1"), showPlay);
+    auto *bar = new AnalysisBarCursor(description, this, QStringLiteral("analbar_1"), showPlay);
     addReplayBar(bar);
     return bar;
 }

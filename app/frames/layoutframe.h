@@ -56,7 +56,7 @@ public:
     void bindActionToOption(hmi::param::Param *node, QAction *action);
     void deleteActionBindings();
     // The new bar comes directly under the item, above the bars before it.
-    AnalysisBar *addCursorReplayBar(const CursorBarSpec &spec, bool showPlay);
+    AnalysisBar *addCursorReplayBar(const CursorBarSpec &description, bool showPlay);
     AnalysisBar *addParamReplayBar(const QString &path, bool showPlay);
 
 public slots:

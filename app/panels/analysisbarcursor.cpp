@@ -28,13 +28,13 @@ enum PositionKind {
 
 } // namespace
 
-AnalysisBarCursor::AnalysisBarCursor(const CursorBarSpec &spec, QWidget *parent, const QString &objectName,
+AnalysisBarCursor::AnalysisBarCursor(const CursorBarSpec &description, QWidget *parent, const QString &objectName,
                                      bool showPlayButton)
     : AnalysisBar(parent, objectName, showPlayButton)
-    , m_spec(spec)
+    , m_description(description)
 {
     bindToLeaf();
-    if (m_spec.cursorKind == GateKind)
+    if (m_description.cursorKind == GateKind)
         setPlayButtonHidden(true);
     slotParamSysChanged();
 }
@@ -66,13 +66,13 @@ hmi::param::Leaf *AnalysisBarCursor::boundParam() const
     hmi::param::ParamLocker locker;
     try {
         FileList *files = fileList();
-        auto *file = files ? dynamic_cast<FileNode *>(files->findChild(m_spec.fileId)) : nullptr;
+        auto *file = files ? dynamic_cast<FileNode *>(files->findChild(m_description.fileId)) : nullptr;
         const LiveDataSource *live = file ? file->liveDataSource() : nullptr;
-        if (!live || !live->views()->findChild(m_spec.viewName))
+        if (!live || !live->views()->findChild(m_description.viewName))
             return nullptr;
-        const QList<LayerProperties *> layers = LayerProperties::findItemsById(live->cursors(), m_spec.viewName);
-        const LayerProperties *layer = layers.value(m_spec.cursorIndex);
-        return layer ? positionLeaf(*layer, m_spec.cursorKind) : nullptr;
+        const QList<LayerProperties *> layers = LayerProperties::findItemsById(live->cursors(), m_description.viewName);
+        const LayerProperties *layer = layers.value(m_description.cursorIndex);
+        return layer ? positionLeaf(*layer, m_description.cursorKind) : nullptr;
     } catch (const HException &) {
         return nullptr;
     } catch (const std::exception &) {

@@ -13,10 +13,11 @@ class AnalysisBarCursor : public AnalysisBar
     Q_OBJECT
 
 public:
-    AnalysisBarCursor(const CursorBarSpec &spec, QWidget *parent, const QString &objectName, bool showPlayButton);
+    AnalysisBarCursor(const CursorBarSpec &description, QWidget *parent, const QString &objectName,
+                      bool showPlayButton);
     ~AnalysisBarCursor() override;
 
-    const CursorBarSpec &spec() const { return m_spec; }
+    const CursorBarSpec &description() const { return m_description; }
 
     // The leaf of the layer's first point that the kind designates: the beam
     // of an angular cursor (3), the sample of a gate (5), the scan step of an
@@ -29,5 +30,5 @@ public:
     hmi::param::Leaf *boundParam() const override;
 
 private:
-    CursorBarSpec m_spec;
+    CursorBarSpec m_description;
 };

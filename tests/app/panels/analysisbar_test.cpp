@@ -381,13 +381,13 @@ protected:
     AnalysisBarCursor &cursorBar(int kind, int index, const QString &view = QStringLiteral("view1"),
                                  const QString &file = QString())
     {
-        CursorBarSpec spec;
-        spec.cursorKind = kind;
-        spec.fileId = file.isNull() ? fileId : file;
-        spec.viewName = view;
-        spec.cursorIndex = index;
-        spec.extra = 17;
-        auto *bar = new AnalysisBarCursor(spec, &holder, QStringLiteral("analbar_1"), true);
+        CursorBarSpec description;
+        description.cursorKind = kind;
+        description.fileId = file.isNull() ? fileId : file;
+        description.viewName = view;
+        description.cursorIndex = index;
+        description.extra = 17;
+        auto *bar = new AnalysisBarCursor(description, &holder, QStringLiteral("analbar_1"), true);
         bars.emplace_back(bar);
         return *bar;
     }
@@ -433,7 +433,7 @@ TEST_F(AnalysisBarCursorTest, aCursorBarBindsThePositionLeafOfItsKind)
         ParamLocker locker;
         EXPECT_EQ(bar.boundParam(), row.leaf);
         EXPECT_EQ(bar.playButton()->isHidden(), !row.play);
-        EXPECT_EQ(bar.spec().extra, 17);
+        EXPECT_EQ(bar.description().extra, 17);
         if (row.leaf) {
             EXPECT_EQ(bar.spinBox()->prefix(), row.leaf->labelText() + QStringLiteral(" - "));
         }
