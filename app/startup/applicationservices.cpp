@@ -1,5 +1,7 @@
 #include "app/startup/applicationservices.h"
 
+#include "app/frames/layoutframe.h"
+#include "app/frames/layoutitemdefault.h"
 #include "app/startup/applicationfonts.h"
 #include "app/startup/userfilesfolder.h"
 
@@ -94,7 +96,9 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     initDocumentModel();
     LayoutItemFactory::init();
     HViewFrame::registerItemType();
+    LayoutItemDefault::registerItemType();
     LayoutContainerFactory::init();
+    LayoutFrame::registerContainerType();
     hmi::gui::loadMenuDefinition(QStringLiteral(":/menudefinition.txt"));
     QApplication::setStartDragDistance(kStartDragDistance);
     logInfoPrintf("thread:\"%s\" - QuillonM5: Loading preferences ...", currentThreadLogName());

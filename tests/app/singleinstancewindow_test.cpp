@@ -68,7 +68,7 @@ private:
     std::vector<std::unique_ptr<ProgramProcess>> m_processes;
 };
 
-mode_t modeOf(const QString &path)
+mode_t fileModeOf(const QString &path)
 {
     struct stat status = {};
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
@@ -217,12 +217,12 @@ TEST_F(SingleInstanceWindowTest, theLockAndTheSocketLiveInThePrivateRuntimeFolde
     const QString socket = runtime.filePath(kInstanceId + QStringLiteral(".socket"));
     ProgramProcess &running = startInstance({});
 
-    EXPECT_EQ(modeOf(runtime.path()) & 07777, mode_t(0700));
-    EXPECT_TRUE(S_ISREG(modeOf(lock)));
-    EXPECT_EQ(modeOf(lock) & 07777, mode_t(0600));
-    EXPECT_TRUE(S_ISSOCK(modeOf(socket)));
+    EXPECT_EQ(fileModeOf(runtime.path()) & 07777, mode_t(0700));
+    EXPECT_TRUE(S_ISREG(fileModeOf(lock)));
+    EXPECT_EQ(fileModeOf(lock) & 07777, mode_t(0600));
+    EXPECT_TRUE(S_ISSOCK(fileModeOf(socket)));
     // Nobody but the user may connect.
-    EXPECT_EQ(modeOf(socket) & 0077, mode_t(0));
+    EXPECT_EQ(fileModeOf(socket) & 0077, mode_t(0));
     // The lock names the running process.
     QFile lockFile(lock);
     ASSERT_TRUE(lockFile.open(QIODevice::ReadOnly));

@@ -1,3 +1,5 @@
+#include "app/frames/layoutframe.h"
+#include "app/frames/layoutitemdefault.h"
 #include "app/startup/applicationservices.h"
 #include "app/startup/userfilesfolder.h"
 
@@ -8,6 +10,7 @@
 #include "gui/menudefinition/applicationmenudefinition.h"
 #include "gui/menudefinition/menudefinition.h"
 #include "hcl/hclpaths.h"
+#include "layout/items/layoutcontainerfactory.h"
 #include "layout/items/layoutitem.h"
 #include "layout/items/layoutitemfactory.h"
 #include "param/core/leaf.h"
@@ -35,6 +38,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -115,6 +119,13 @@ TEST_F(ApplicationServicesTest, aCycleLogsItsStepsInOrderAndLeavesNoTreeBehind)
     EXPECT_TRUE(hmi::gui::hasMenuSection(QStringLiteral("inspection"))) << "the shipped menu definition is read";
     EXPECT_NO_THROW(LayoutItemFactory::registerCreator<LayoutItem>(QStringLiteral("StartupTestItem")))
         << "the layout registries are open";
+    {
+        // An empty pane's item and its frame are registered under their names.
+        const std::unique_ptr<LayoutItem> item(LayoutItemFactory::create(QStringLiteral("LayoutItemDefault")));
+        const std::unique_ptr<LayoutItemContainer> frame(LayoutContainerFactory::create(QStringLiteral("LayoutFrame")));
+        EXPECT_NE(qobject_cast<LayoutItemDefault *>(item.get()), nullptr);
+        EXPECT_NE(qobject_cast<LayoutFrame *>(frame.get()), nullptr);
+    }
     {
         ParamLocker locker;
         files = fileList();

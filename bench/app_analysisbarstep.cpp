@@ -1,0 +1,99 @@
+// One replay step of a replay bar: the timer's tick moves the slider, the
+// slider writes the leaf in a transaction of its own, and the leaf's queued
+// change refreshes both widgets. Beside the leaf's own setter called in a
+// transaction of its own, stepping the same way ("setter"), and beside a
+// plain slider and spin box with the same range whose slider move reaches
+// the spin box through a queued connection ("widgets").
+#include "bench/benchsize.h"
+#include "bench/support_interleaved.h"
+
+#include "app/panels/analysisbarparam.h"
+
+#include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
+#include "param/values/cursorleaf.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QSlider>
+#include <QTimerEvent>
+
+namespace replay_step_bench {
+
+constexpr int kFrames = 1000;
+
+// A frame index over the recorded frames, as the catalogue narrows the
+// cursor leaf.
+class FrameLeaf : public CursorLeaf
+{
+public:
+    using CursorLeaf::CursorLeaf;
+    int minimum() const override { return 0; }
+    int maximum() const override { return kFrames - 1; }
+};
+
+void BM_ReplayStepBesideLeafSetter(benchmark::State &state)
+{
+    // Kept to the end of the process: the shared tree of open files of the
+    // other benchmarks takes it instead of making a plain application, in
+    // which no widget could live. This file sorts first, so that it is made
+    // before them.
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "app_bench";
+        static char *argv[] = {name, nullptr};
+        static QApplication application(argc, argv);
+    } else if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        state.SkipWithError("widgets need a QApplication, and another benchmark made a plain application");
+        return;
+    }
+    hmi::param::ParamSys::createRoot();
+    FrameLeaf *direct = nullptr;
+    {
+        hmi::param::ParamLocker locker;
+        auto *values = new hmi::param::Param(hmi::param::ParamSys::rootNode(), QStringLiteral("values"));
+        new FrameLeaf(values, QStringLiteral("replayed"), 0);
+        direct = new FrameLeaf(values, QStringLiteral("direct"), 0);
+    }
+    {
+        QWidget holder;
+        AnalysisBarParam bar(QStringLiteral("values/replayed"), &holder, QStringLiteral("analbar_2"), true);
+        bar.slotStartStopTimer();
+        int next = 0;
+        QSlider plainSlider(Qt::Horizontal, &holder);
+        QDoubleSpinBox plainSpinBox(&holder);
+        plainSlider.setRange(0, kFrames - 1);
+        plainSpinBox.setRange(0, kFrames - 1);
+        plainSpinBox.setDecimals(0);
+        QObject::connect(
+            &plainSlider, &QSlider::valueChanged, &plainSpinBox,
+            [&plainSpinBox](int value) { plainSpinBox.setValue(value); }, Qt::QueuedConnection);
+        support_bench::timeAgainstBaselines(
+            state,
+            [&] {
+                QTimerEvent tick(bar.replayTimerId());
+                QCoreApplication::sendEvent(&bar, &tick);
+                QCoreApplication::processEvents();
+            },
+            {{"setter",
+              [&] {
+                  next = next + 1 < kFrames ? next + 1 : 0;
+                  hmi::param::ParamLocker locker;
+                  direct->setValue(next);
+              }},
+             {"widgets",
+              [&] {
+                  const int value = plainSlider.value() + 1;
+                  plainSlider.setValue(value < kFrames ? value : 0);
+                  QCoreApplication::processEvents();
+              }}},
+            bench_size::pick(20000, 1));
+        bar.slotStartStopTimer();
+    }
+    hmi::param::ParamSys::destroyRoot();
+}
+BENCHMARK(BM_ReplayStepBesideLeafSetter)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace replay_step_bench
