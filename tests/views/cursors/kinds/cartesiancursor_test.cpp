@@ -384,6 +384,32 @@ TEST_F(CartesianThicknessTest, onlyTheThicknessViewsPublishTheFiveReadingsAndThe
             << "reading " << reading << " went with its cursor";
 }
 
+TEST_F(CartesianThicknessTest, theThicknessReadingsComeOnViewTypesThreeAndFourOnly)
+{
+    struct Case
+    {
+        int viewType;
+        int readings;
+    };
+    for (const Case &c : {Case{2, 0}, Case{3, 5}, Case{4, 5}, Case{5, 0}}) {
+        SCOPED_TRACE(c.viewType);
+        TestView typed(fileKey, view->scanKey(), QString(), c.viewType);
+        setUpView(&typed);
+        const QString id = typed.addCartesianCursor(-1);
+        ASSERT_FALSE(id.isEmpty());
+        auto *cursor =
+            dynamic_cast<CartesianCursor *>(typed.cursorManager().cursorAt(typed.cursorManager().indexOfCursor(id)));
+        ASSERT_TRUE(cursor);
+        EXPECT_EQ(cursor->thicknessReadings().size(), c.readings);
+        EXPECT_EQ(readingsOf(cursor).size(), c.readings);
+        // Records reach only the readings there are.
+        cursor->measureThickness({{40, 80, 120, 60, 2, false}}, 2, {0.5, 1.0, false});
+        if (c.readings > 0) {
+            EXPECT_NEAR(readingsOf(cursor)[0].value, 11.0, 1e-9);
+        }
+    }
+}
+
 TEST_F(CartesianThicknessTest, theReadingsFollowTheRecordsFormulasAndADivisorOrReferenceOfZeroGivesNone)
 {
     using Scale = CartesianCursor::ThicknessScale;
