@@ -23,6 +23,7 @@
 #include "support/logging.h"
 #include "support/productcolorscheme.h"
 #include "support/usermessages.h"
+#include "views/cursors/kinds/cartesiancursor.h"
 #include "views/framework/viewappearance.h"
 
 #include <QApplication>
@@ -99,6 +100,7 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     LayoutItemDefault::registerItemType();
     LayoutContainerFactory::init();
     LayoutFrame::registerContainerType();
+    CartesianCursor::registerCreator();
     hmi::gui::loadMenuDefinition(QStringLiteral(":/menudefinition.txt"));
     QApplication::setStartDragDistance(kStartDragDistance);
     logInfoPrintf("thread:\"%s\" - QuillonM5: Loading preferences ...", currentThreadLogName());

@@ -25,6 +25,8 @@
 #include "support/hexception.h"
 #include "support/logging.h"
 #include "support/usermessages.h"
+#include "views/cursors/hviewcursormanager.h"
+#include "views/framework/hview.h"
 #include "views/framework/viewappearance.h"
 
 #include <gtest/gtest.h>
@@ -114,8 +116,10 @@ TEST_F(ApplicationServicesTest, aCycleLogsItsStepsInOrderAndLeavesNoTreeBehind)
     QPointer<QObject> preferences;
     viewAppearance() = ViewAppearance();
     hmi::gui::applicationMenuDefinition().parse(QByteArray(), QString());
+    HViewCursorManager::registerKind(HView::cartesianCursorKind, nullptr);
     testing::internal::CaptureStdout();
     initApplicationServices();
+    EXPECT_TRUE(HViewCursorManager::hasKind(HView::cartesianCursorKind)) << "the crosshair can be made";
     EXPECT_TRUE(hmi::gui::hasMenuSection(QStringLiteral("inspection"))) << "the shipped menu definition is read";
     EXPECT_NO_THROW(LayoutItemFactory::registerCreator<LayoutItem>(QStringLiteral("StartupTestItem")))
         << "the layout registries are open";
