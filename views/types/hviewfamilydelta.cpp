@@ -218,16 +218,20 @@ void HViewFamilyDelta::resetZoom()
 
 void HViewFamilyDelta::aspectRatioModeChanged()
 {
-    ParamLocker locker;
-    const bool fixed = optionLeaf(keys::aspectRatioModeToggle)->variantValue().toBool();
+    bool fixed = false;
+    {
+        ParamLocker locker;
+        fixed = optionLeaf(keys::aspectRatioModeToggle)->variantValue().toBool();
+    }
+    // The fit updates the view, whose lock comes before the parameter lock.
     if (fixed)
         fitZoomToAspectRatio();
+    ParamLocker locker;
     auto *zoom = dynamic_cast<Parameter::Zoom *>(optionLeaf(keys::zoom));
     if (!zoom)
         return;
-    const bool enabled = zoom->firstOptionFlag();
     const bool before = zoom->bothOptionFlags();
-    zoom->setOptionFlags(enabled, !fixed);
+    zoom->setOptionFlags(zoom->firstOptionFlag(), !fixed);
     if (zoom->bothOptionFlags() != before)
         zoom->markChanged(false);
 }

@@ -11,6 +11,8 @@
 #include "document/live/livedatasource.h"
 #include "document/stages/frameselection.h"
 
+#include "config/analysisstateleaf.h"
+#include "config/configroot.h"
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/layeraxis.h"
 #include "config/layers/layerproperties.h"
@@ -53,6 +55,7 @@ protected:
     static constexpr double boxRight = 3.0 * viewdatafile::kBeamPitch + 0.5;
     static constexpr int viewWidth = 80;
     static constexpr int viewHeight = 50;
+    static constexpr int analysisMode = 1;
 
     void SetUp() override
     {
@@ -71,6 +74,9 @@ protected:
             farDepth = profile.first().farPoint.z();
         }
         placeBox(boxLeft, nearDepth, boxRight, farDepth);
+        // The file is analysed: its views show it and take the mouse.
+        hmi::param::ParamLocker locker;
+        file->configRoot()->analysisState()->setValue(FourWayChoiceM(analysisMode));
     }
 
     void TearDown() override
@@ -104,6 +110,7 @@ protected:
     void makeTopView(int layoutMode = 0)
     {
         top.reset(new ExposedTopView(fileKey, scanKey, boxKey));
+        top->readFileMode();
         top->postConstruct();
         top->applyLayoutMode(quint32(layoutMode), true);
         HViewLock lock(top.get());
