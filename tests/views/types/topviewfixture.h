@@ -47,7 +47,9 @@ public:
 class TopViewTest : public ViewDataFileTest
 {
 protected:
-    static constexpr int boxKind = 6;
+    // A layer of four points whose order no rule keeps: the master may run
+    // from right to left.
+    static constexpr int boxKind = 1;
     // A scan-axis view that offers the top view of its boxes.
     static constexpr int sourceViewType = 2;
     // The box from beam 1 to beam 3, in SetUp down the beams' whole depth.
