@@ -2,8 +2,10 @@
 
 #include "document/filelist.h"
 #include "document/frames/grouprecordwriter.h"
+#include "document/live/acquisitionmode.h"
 #include "document/store/framestore.h"
 
+#include "config/analysisstateleaf.h"
 #include "config/configroot.h"
 #include "config/encoders/encoderaxisconfig.h"
 #include "config/encoders/encodersconfig.h"
@@ -94,6 +96,14 @@ KindTaggedNode *ViewDataFileTest::scan() const
 {
     hmi::param::ParamLocker locker;
     return static_cast<KindTaggedNode *>(file->configRoot()->scans()->childAt(0));
+}
+
+bool ViewDataFileTest::enterAnalysisMode()
+{
+    hmi::param::ParamLocker locker;
+    AnalysisStateLeaf *mode = file->configRoot()->analysisState();
+    const FourWayChoiceM analysis = FourWayChoiceM(AcquisitionMode::Acquiring);
+    return mode->value() == analysis || mode->setValue(analysis);
 }
 
 void ViewDataFileTest::writeDataFile(const QString &path)
