@@ -1,5 +1,7 @@
 #include "views/types/ascaninterfacegate.h"
 
+#include "document/frames/sampleblock.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -40,4 +42,27 @@ bool AScanInterfaceGate::of(double gateStart, double gateRange, double threshold
     gate->end = quint32(std::clamp<qint64>(qint64(start) + width, 0, last));
     gate->level = qint16(std::clamp(level, -32768.0, 32767.0));
     return true;
+}
+
+AScanInterfaceSearch::Result AScanInterfaceSearch::on(const SampleBlock &first) const
+{
+    Result result;
+    result.lastShown = sampleCount - 1;
+    if (!active)
+        return result;
+    result.notify = true;
+    result.interfaceSet = true;
+    if (culling) {
+        result.lastShown = first.lastValidIndex();
+        result.interfaceIndex = 0;
+        return result;
+    }
+    result.deselect = true;
+    if (!gateValid) {
+        result.interfaceIndex = 0;
+        return result;
+    }
+    const qint32 found = first.firstCrossing(gate.start, gate.end, gate.level, 0);
+    result.interfaceIndex = found == -1 ? qint32(gate.end) : found;
+    return result;
 }

@@ -418,36 +418,27 @@ void HViewAlpha::searchInterface(const QList<SampleBlock> &blocks)
 {
     ViewGeometry &shown = geometry();
     const int lastBefore = shown.lastIndex;
-    bool deselect = false;
+    AScanInterfaceSearch search;
     {
         ParamLocker locker;
         KindTaggedNode *scan = fileNode()->configRoot()->scans()->typedChild(scanKey());
         ScanConfig *config = scan->scanParameters();
-        const int samples = int(dataMapping().sampleCount);
-        if (!config->iftActive()->value() || blocks.isEmpty()) {
-            shown.lastIndex = samples - 1;
-        } else if (boolOption(viewParams(), dataviewoptionkeys::iftCulling)) {
-            shown.lastIndex = blocks.first().lastValidIndex();
-            m_scale.levelViewScale.leadingSamples = 0;
-            notifyChanged();
-        } else {
-            AScanInterfaceGate gate;
-            const bool searched = AScanInterfaceGate::of(
+        search.sampleCount = int(dataMapping().sampleCount);
+        search.active = config->iftActive()->value() && !blocks.isEmpty();
+        search.culling = boolOption(viewParams(), dataviewoptionkeys::iftCulling);
+        if (search.active && !search.culling)
+            search.gateValid = AScanInterfaceGate::of(
                 readingValue(config->iftGateStart()).toDouble(), readingValue(config->iftGateRange()).toDouble(),
                 readingValue(config->iftGateThreshold()).toDouble(), memberDouble(scan, kSamplingRateKey),
-                memberDouble(scan, kSubSamplingKey), samples, &gate);
-            if (!searched) {
-                m_scale.levelViewScale.leadingSamples = 0;
-            } else {
-                const qint32 found = blocks.first().firstCrossing(gate.start, gate.end, gate.level, 0);
-                m_scale.levelViewScale.leadingSamples = found == -1 ? qint32(gate.end) : found;
-            }
-            notifyChanged();
-            shown.lastIndex = samples - 1;
-            deselect = true;
-        }
+                memberDouble(scan, kSubSamplingKey), search.sampleCount, &search.gate);
     }
-    if (deselect)
+    const AScanInterfaceSearch::Result result = search.on(blocks.isEmpty() ? SampleBlock() : blocks.first());
+    shown.lastIndex = result.lastShown;
+    if (result.interfaceSet)
+        m_scale.levelViewScale.leadingSamples = result.interfaceIndex;
+    if (result.notify)
+        notifyChanged();
+    if (result.deselect)
         deselectAllCursors();
     if (shown.lastIndex != lastBefore) {
         afterContentResizeA();
