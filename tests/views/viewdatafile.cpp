@@ -2,8 +2,10 @@
 
 #include "document/filelist.h"
 #include "document/frames/grouprecordwriter.h"
+#include "document/live/acquisitionmode.h"
 #include "document/store/framestore.h"
 
+#include "config/analysisstateleaf.h"
 #include "config/configroot.h"
 #include "config/encoders/encoderaxisconfig.h"
 #include "config/encoders/encodersconfig.h"
@@ -61,8 +63,6 @@ RayPathStatus ColumnBeamsSolver::solve(const ScanRecord &, bool, bool, BeamRecor
 
 } // namespace viewdatafile
 
-using namespace viewdatafile;
-
 void ViewDataFileTest::SetUp()
 {
     ParamTreeTest::SetUp();
@@ -96,6 +96,14 @@ KindTaggedNode *ViewDataFileTest::scan() const
     return static_cast<KindTaggedNode *>(file->configRoot()->scans()->childAt(0));
 }
 
+bool ViewDataFileTest::enterAnalysisMode()
+{
+    hmi::param::ParamLocker locker;
+    AnalysisStateLeaf *mode = file->configRoot()->analysisState();
+    const FourWayChoiceM analysis = FourWayChoiceM(AcquisitionMode::Acquiring);
+    return mode->value() == analysis || mode->setValue(analysis);
+}
+
 void ViewDataFileTest::writeDataFile(const QString &path)
 {
     hmi::param::ParamLocker locker;
@@ -104,20 +112,21 @@ void ViewDataFileTest::writeDataFile(const QString &path)
     EncodersConfig *encoders = config->encoders();
     encoders->setup()->setValue(FourWayChoiceK(EncoderSetupLeaf::twoAxes));
     // The positions lie on the step boundaries: one more than the steps.
-    const double lengths[] = {(kFramesPerLine - 1) * kAxisStep, (kLines - 1) * kAxisStep};
+    const double lengths[] = {(viewdatafile::kFramesPerLine - 1) * viewdatafile::kAxisStep,
+                              (viewdatafile::kLines - 1) * viewdatafile::kAxisStep};
     EncoderAxisConfig *axes[] = {encoders->scanAxis(), encoders->indexAxis()};
     for (int i = 0; i < 2; ++i) {
         axes[i]->start()->setValue(0.0);
-        axes[i]->step()->setValue(kAxisStep);
+        axes[i]->step()->setValue(viewdatafile::kAxisStep);
         axes[i]->distance()->setValue(lengths[i]);
     }
     auto *element = static_cast<KindTaggedNode *>(config->scans()->childAt(0));
     static_cast<hmi::param::Leaf *>(element->scanParameters()->element()->child(QStringLiteral("manualSampleCount")))
-        ->setValueFromVariant(kSamples);
+        ->setValueFromVariant(viewdatafile::kSamples);
     written->openExportStore(path);
     FrameStore *store = written->secondaryFrameStore();
-    for (int k = 0; k < kFrames; ++k)
-        store->writeFrame(k, frameBytes(k));
+    for (int k = 0; k < viewdatafile::kFrames; ++k)
+        store->writeFrame(k, viewdatafile::frameBytes(k));
     written->writeExportStore();
     store->close();
     fileList()->remove(written);

@@ -85,6 +85,9 @@ protected:
 
     QString pathOf(const QString &name) const { return m_folder.filePath(name); }
     KindTaggedNode *scan() const;
+    // The mode into which the program puts an opened data file with a valid
+    // configuration, in which its views draw; false when refused.
+    bool enterAnalysisMode();
 
     FileNode *file = nullptr;
     QString fileKey;
