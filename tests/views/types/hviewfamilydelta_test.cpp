@@ -1,7 +1,8 @@
 // The scan-axis view base, shown on the top view of the view tests' data
 // file (40 frames per line): the frame under a pixel, the zoom around a
 // frame by the wheel and its bounds, the aspect-ratio mode, panning by a
-// Control-drag, leaves held by another transaction, and the scale record.
+// Control-drag, leaves held by another transaction, and the scale record;
+// after a zoom the frame under the pointer is drawn in the same column.
 #include "topviewfixture.h"
 
 #include "param/catalogue/dataviewoptionentries.h"
@@ -10,7 +11,9 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -150,6 +153,66 @@ TEST_F(ScanAxisBaseTest, theWheelZoomsAroundTheFrameUnderThePointerWithinTheBoun
         EXPECT_EQ(shownFrames(), int(std::lround(kFramesPerLine / c.zoomAfter)));
         if (c.stays)
             EXPECT_EQ(top->pixelToFrame(c.x, 10), frame);
+    }
+}
+
+TEST_F(ScanAxisBaseTest, afterAZoomTheFrameUnderThePointerIsDrawnInTheSameColumn)
+{
+    // The box ends above the peak of beam 2 on the frames whose peak lies
+    // deepest: its row alternates between the peak and the low level with
+    // the frame, and the picture tells the frames apart.
+    placeBox(boxLeft, nearDepth, boxRight, depthOfSample(peakSample(2, 2) + 1));
+    const int row = int(std::trunc((2 * kBeamPitch - boxLeft) * viewHeight / (boxRight - boxLeft)));
+    const auto drawn = [this](int frames) {
+        top->resizeContent();
+        return waitUntil([this, frames] {
+            QCoreApplication::processEvents();
+            HViewLock lock(top.get());
+            return top->renderData().kind == RenderInput::FrameList && top->renderData().frames.size() == frames;
+        });
+    };
+    // The frame that the picture draws in a column: the shown frames spread
+    // over the width, each column taking the frame at or left of its share.
+    const auto frameDrawnAt = [this](int x) { return frameStart() + int(double(x) / viewWidth * shownFrames()); };
+    setWindow(1.0, 0);
+    ASSERT_TRUE(drawn(kFramesPerLine));
+    std::vector<QRgb> frameColour(kFramesPerLine, 0);
+    for (int x = 0; x < viewWidth; ++x)
+        frameColour[std::size_t(frameDrawnAt(x))] = pixel(x, row);
+    ASSERT_NE(std::count(frameColour.begin(), frameColour.end(), frameColour.front()), kFramesPerLine);
+
+    struct Case
+    {
+        const char *what;
+        double zoom;
+        int frameStart;
+        int x;
+        int delta;
+    };
+    // Frames shown: 40 at zoom 1, 27 at 1.5, 20 at 2, 16 at 2.5. The
+    // pointer names the nearest frame and the columns draw the frame at or
+    // left of their share, so the pointers sit where the shown frames divide
+    // the width evenly before and after the zoom.
+    const Case cases[] = {
+        {"in at the first column", 1.0, 0, 0, 120},
+        {"in at the middle", 2.0, 5, 40, 120},
+        {"in left of the middle", 2.0, 5, 20, 120},
+        {"out at the middle", 2.5, 8, 40, -120},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        setWindow(c.zoom, c.frameStart);
+        ASSERT_TRUE(drawn(shownFrames()));
+        const int frame = frameDrawnAt(c.x);
+        ASSERT_EQ(frame, top->pixelToFrame(c.x, row));
+        wheel(c.x, c.delta);
+        ASSERT_NE(zoom(), c.zoom);
+        ASSERT_TRUE(drawn(shownFrames()));
+        EXPECT_EQ(pixel(c.x, row), frameColour[std::size_t(frame)])
+            << "the frame under the pointer stays in its column";
+        EXPECT_EQ(frameDrawnAt(c.x), frame);
+        for (int x = 0; x < viewWidth; ++x)
+            EXPECT_EQ(pixel(x, row), frameColour[std::size_t(frameDrawnAt(x))]) << "column " << x;
     }
 }
 
