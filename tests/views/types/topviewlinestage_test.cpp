@@ -74,7 +74,9 @@ TEST(TopViewLineStageTest, eachLineTakesItsStrongestSampleAndALineOrGroupWithout
         {"a frame without the group", 3, {lineOf({1}), lineOf({5})}, {noData, noData}},
         {"no lines", 0, {}, {}},
     };
-    const FrameRecord frame(twoBeamFrame());
+    // The record reads the bytes in place.
+    const QByteArray bytes = twoBeamFrame();
+    const FrameRecord frame(bytes);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         FrameDecoder decoder;
@@ -95,7 +97,8 @@ TEST(TopViewLineStageTest, aFrameThatIsNotThereGivesAnEmptyBlockSoThatTheNextFra
     decoder.pixelSources = {lineOf({1}), lineOf({5})};
     const SampleBlock block = blockFor(decoder, FrameRecord());
     EXPECT_EQ(block.count(), 0u);
-    EXPECT_EQ(blockFor(decoder, FrameRecord(twoBeamFrame())).count(), 2u);
+    const QByteArray bytes = twoBeamFrame();
+    EXPECT_EQ(blockFor(decoder, FrameRecord(bytes)).count(), 2u);
 }
 
 } // namespace
