@@ -14,6 +14,7 @@
 #include "layout/items/layoutcontainerfactory.h"
 #include "layout/items/layoutitemfactory.h"
 #include "layout/viewframe/hviewframe.h"
+#include "layout/viewframe/topviewtype.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "param/core/preferencesnode.h"
@@ -98,6 +99,7 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     LayoutItemFactory::init();
     HViewFrame::registerItemType();
     LayoutItemDefault::registerItemType();
+    registerTopViewType();
     LayoutContainerFactory::init();
     LayoutFrame::registerContainerType();
     CartesianCursor::registerCreator();

@@ -1,0 +1,179 @@
+// The view factory makes the top view from a pane's record in a real
+// top-level window: once the window shows it, a grab of the view's widget
+// holds the colour of beam 2's peak level at the column of a frame and the
+// row of the beam's x, once the file it shows is analysed.
+#include "views/viewdatafile.h"
+
+#include "layout/records/layoutdocitem.h"
+#include "layout/records/stlayoutcontext.h"
+#include "layout/viewframe/hviewframe.h"
+#include "layout/viewframe/topviewtype.h"
+#include "layout/viewframe/viewtyperegistry.h"
+
+#include "views/cursors/hviewcursormanager.h"
+#include "views/framework/colourindex.h"
+#include "views/framework/drawingcanvas.h"
+#include "views/framework/hviewlock.h"
+#include "views/framework/hviewwidget.h"
+#include "views/framework/linebuffer.h"
+#include "views/framework/renderstep.h"
+#include "views/types/hviewgolf.h"
+
+#include "document/live/livedatasource.h"
+
+#include "config/analysisstateleaf.h"
+#include "config/configroot.h"
+#include "config/layers/layeraxis.h"
+#include "config/layers/layerproperties.h"
+#include "config/layers/sourcescan.h"
+#include "config/views/dataviewoptionkeys.h"
+#include "config/views/dataviewoptions.h"
+#include "config/views/dataviewparams.h"
+
+#include "param/core/paramlocker.h"
+
+#include "common/realwindows.h"
+#include "common/waituntil.h"
+
+#include "views/cursors/testcursor.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using hmi::param::ParamLocker;
+using namespace viewdatafile;
+
+constexpr int masterKind = 1;
+constexpr int sourceViewType = 2;
+constexpr int noDisplayMode = 0;
+constexpr int analysisMode = 1;
+
+class TopViewFrameTest : public ViewDataFileTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewDataFileTest::SetUp();
+        registerTopViewType();
+        HViewCursorManager::registerKind(masterKind, [](HView *on, int layerId, const AxisPair &axes) {
+            return new TestCursor(on, layerId, axes, masterKind, true, false, nullptr, HViewCursor::LayerClass::plain,
+                                  4);
+        });
+        for (int kind : {HViewCursorManager::fixedCursorKind, HViewCursorManager::hoverCursorKind})
+            HViewCursorManager::registerKind(kind, [kind](HView *on, int layerId, const AxisPair &axes) {
+                return new TestCursor(on, layerId, axes, kind, false, false, nullptr);
+            });
+        source.reset(new TestView(fileKey, scanKey, QString(), sourceViewType));
+        const QString key = source->cursorManager().addCursor(masterKind, -1);
+        ASSERT_FALSE(key.isEmpty());
+        ParamLocker locker;
+        file->configRoot()->analysisState()->setValue(FourWayChoiceM(noDisplayMode));
+        master = static_cast<LayerProperties *>(file->liveDataSource()->cursors()->child(key));
+        const BeamProfile profile = SourceScan(*scan()).geometryTableProfile();
+        ASSERT_EQ(profile.size(), kBeams);
+        const double places[4][2] = {{x0, profile.first().nearPoint.z()},
+                                     {x0, profile.first().farPoint.z()},
+                                     {x2, profile.first().nearPoint.z()},
+                                     {x2, profile.first().farPoint.z()}};
+        for (int i = 0; i < 4; ++i) {
+            master->axes().first()->setValue(*master->point(i), places[i][0]);
+            master->axes().second()->setValue(*master->point(i), places[i][1]);
+        }
+    }
+
+    void TearDown() override
+    {
+        source.reset();
+        for (int id = ViewTypeRegistry::firstId; id <= ViewTypeRegistry::lastId; ++id)
+            ViewTypeRegistry::registerCreator(id, ViewTypeRegistry::Creator());
+        for (int kind = 0; kind <= HViewCursorManager::hoverCursorKind; ++kind)
+            HViewCursorManager::registerKind(kind, nullptr);
+        QCoreApplication::removePostedEvents(nullptr);
+        ViewDataFileTest::TearDown();
+    }
+
+    // From the left of beam 1 to the right of beam 3.
+    const double x0 = kBeamPitch - 0.5;
+    const double x2 = 3 * kBeamPitch + 0.5;
+    std::unique_ptr<TestView> source;
+    LayerProperties *master = nullptr;
+};
+
+using TopViewFrameWindowTest = RealWindows::Fixture<TopViewFrameTest>;
+
+TEST_F(TopViewFrameWindowTest, theFactoryMakesTheTopViewWhoseGrabShowsTheBeamsPeakColour)
+{
+    LayoutDocItem item;
+    item.itemType = HViewFrame::typeName();
+    item.fileKey = fileKey;
+    item.subtype = HViewGolf::topViewType;
+    item.noSource = false;
+    {
+        ParamLocker locker;
+        item.sourceCursorId = master->layerId();
+    }
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *frame = new HViewFrame;
+    frame->applyLayoutElement(item, StLayoutContext(), false);
+    layout->addWidget(frame);
+    auto *top = dynamic_cast<HViewGolf *>(frame->view());
+    ASSERT_NE(top, nullptr) << "the factory makes the top view for its id";
+    // The file is analysed once its views are made, and they show it, the
+    // levels spread over the whole palette.
+    {
+        ParamLocker locker;
+        DataViewOptions *options = top->viewParams()->options();
+        options->child(QLatin1String(dataviewoptionkeys::lowThresholdBase))->setValueFromVariant(0.0);
+        options->child(QLatin1String(dataviewoptionkeys::highThresholdBase))->setValueFromVariant(100.0);
+        file->configRoot()->analysisState()->setValue(FourWayChoiceM(analysisMode));
+    }
+    ASSERT_TRUE(waitUntil([top] {
+        QCoreApplication::processEvents();
+        return top->fileMode() == analysisMode;
+    }));
+    window.resize(360, 260);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    HViewWidget *widget = frame->viewWidget();
+    ASSERT_TRUE(waitUntil([top] {
+        QCoreApplication::processEvents();
+        HViewLock lock(top);
+        return top->renderData().kind == RenderInput::FrameList;
+    }));
+    // The view types end the busy period once a rendering arrived.
+    top->endRenderBusy();
+
+    const int frameShown = 7;
+    QRgb expected = 0;
+    {
+        HViewLock lock(top);
+        expected = tableColour(top->geometry().palette, levelIndex(peakLevel(2)));
+    }
+    int column = 0;
+    int row = 0;
+    QRgb seen = 0;
+    QRgb edge = 0;
+    const bool shown = waitUntil([&] {
+        const QImage image = widget->grab().toImage();
+        // The shown frames spread over the width, one line of x per row.
+        column = int(std::ceil(double(frameShown) * image.width() / kFramesPerLine));
+        row = int(std::trunc((2 * kBeamPitch - x0) * image.height() / (x2 - x0)));
+        seen = image.pixel(column, row);
+        edge = image.pixel(column, 0);
+        return seen == expected;
+    });
+    EXPECT_TRUE(shown) << "pixel " << column << ", " << row << " is " << std::hex << seen << ", not " << expected;
+    EXPECT_NE(edge, expected) << "no beam lies at the master's left edge";
+    delete frame;
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+#pragma once
+
+// An A-scan of the view tests' data file, laid out on a canvas of its own
+// size and rendered by its own render thread from the file's frames.
+#include "../viewdatafile.h"
+
+#include "views/framework/drawingcanvas.h"
+#include "views/framework/hviewlock.h"
+#include "views/framework/hviewworker.h"
+#include "views/types/hviewalpha.h"
+
+#include "config/layers/cursormeasurements.h"
+#include "config/layers/layerproperties.h"
+
+#include "param/core/paramlocker.h"
+
+#include "common/waituntil.h"
+
+#include <QCoreApplication>
+#include <QImage>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+class AScanViewTest : public ViewDataFileTest
+{
+protected:
+    static constexpr int kWidth = 320;
+    static constexpr int kHeight = 200;
+
+    void TearDown() override
+    {
+        view.reset();
+        QCoreApplication::removePostedEvents(nullptr);
+        ViewDataFileTest::TearDown();
+    }
+
+    // The view laid out in the layout mode.
+    void makeView(int layoutMode = 0)
+    {
+        ASSERT_TRUE(enterAnalysisMode());
+        view.reset(new HViewAlpha(fileKey, scanKey));
+        view->readFileMode();
+        view->postConstruct();
+        view->rebuildDataMapping();
+        view->refreshScanAxis();
+        view->applyLayoutMode(quint32(layoutMode), true);
+        // Without a widget the view draws on a canvas of its own.
+        view->geometry().canvas = new DrawingCanvas(view.get(), kWidth, kHeight);
+        view->resize(kWidth, kHeight, nullptr);
+        view->updateScales();
+        view->resetLevelTables();
+        view->resetEnvelope();
+        view->resetReferenceCurve();
+    }
+
+    CursorMeasurements *masterPoint() const
+    {
+        hmi::param::ParamLocker locker;
+        return static_cast<LayerProperties *>(view->dataSourceNode())->point(0);
+    }
+
+    // Point 0 of the master cursor on the frame and beam.
+    void showFrame(int frame, int beam)
+    {
+        CursorMeasurements *point = masterPoint();
+        hmi::param::ParamLocker locker;
+        point->setPosition(viewdatafile::lineOf(frame) * viewdatafile::kAxisStep,
+                           viewdatafile::scanStepOf(frame) * viewdatafile::kAxisStep);
+        point->setIndexes(0, beam);
+    }
+
+    // Renders what the master cursor shows and waits until it is drawn.
+    void render()
+    {
+        view->resizeContent();
+        view->requestRender();
+        const auto done = std::make_shared<std::atomic<bool>>(false);
+        QMetaObject::invokeMethod(view->renderThread(), [done] { *done = true; });
+        ASSERT_TRUE(waitUntil([done] { return done->load(); }));
+        QCoreApplication::processEvents();
+    }
+
+    QImage canvasImage()
+    {
+        HViewLock lock(view.get());
+        DrawingCanvas *canvas = view->geometry().canvas;
+        std::lock_guard<DrawingCanvas> canvasLock(*canvas);
+        return canvas->image()->copy();
+    }
+
+    std::unique_ptr<HViewAlpha> view;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+#include <QtGlobal>
+
+class QByteArray;
+
+// The samples of one beam read straight from a recorded frame, as the A-scan
+// saves them as a reference: the group record is found by the bounded walk
+// of FrameRecord, so that no header, however damaged, leads the copy past
+// the frame's end. A failure leaves the output untouched and says why.
+namespace ascanframesamples {
+
+// The S 16-bit samples of beam `beam` of group `group`.
+bool readBeam(const QByteArray &frame, quint32 group, int beam, QVector<qint16> *samples, QString *why);
+// Column `column` of a reconstructed image of `columns` × `rows` 32-bit
+// floats stored column after column, each value truncated to an int16.
+bool readImageColumn(const QByteArray &frame, quint32 group, int column, int columns, int rows,
+                     QVector<qint16> *samples, QString *why);
+
+} // namespace ascanframesamples
