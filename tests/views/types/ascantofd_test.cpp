@@ -1,0 +1,107 @@
+// The A-scan of a TOFD scan: the lateral-wave tracking window as a share of
+// the sample span, none for a span of no extent, and the straightening and
+// removal indicators shown only while both of their switches are on.
+#include "ascanviewfixture.h"
+
+#include "views/types/tofdsamplespan.h"
+
+#include "config/configroot.h"
+#include "config/scan/scanlist.h"
+#include "config/scantypes/scantypes.h"
+#include "config/scantypes/tofdscanconfig.h"
+
+#include "common/loggederrors.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace viewdatafile;
+
+TEST(TofdSampleSpanTest, theTrackingWindowIsTheLateralWavesShareOfTheSamples)
+{
+    const struct
+    {
+        const char *what;
+        double p, q;
+        int n;
+        double m, t;
+        int polaritySetting;
+        bool tracked;
+        int start, end, centre, polarity;
+    } cases[] = {
+        {"the scan's own span", 0, 64, 512, 16, 2, 0, true, 112, 144, 128, -1},
+        {"a positive peak", 0, 64, 512, 16, 2, 1, true, 112, 144, 128, 1},
+        {"a shifted span", 10, 74, 512, 26, 2, 1, true, 112, 144, 128, 1},
+        {"a centre on a half rounds up", 0, 4, 2, 3, 0, 1, true, 1, 1, 2, 1},
+        {"a span of no extent", 5, 5, 512, 16, 2, 1, false, 0, 0, 0, 1},
+        {"a span that is not a number", NAN, 64, 512, 16, 2, 1, false, 0, 0, 0, 1},
+        {"a window beyond the int range", 0, 1e-9, 512, 16, 2, 1, false, 0, 0, 0, 1},
+    };
+    for (const auto &c : cases) {
+        const TofdSampleSpan span(c.p, c.q);
+        TofdSampleSpan::TrackingWindow window;
+        EXPECT_EQ(span.trackingWindow(c.n, c.m, c.t, c.polaritySetting, &window), c.tracked) << c.what;
+        EXPECT_EQ(window.start, c.start) << c.what;
+        EXPECT_EQ(window.end, c.end) << c.what;
+        EXPECT_EQ(window.centre, c.centre) << c.what;
+        EXPECT_EQ(window.polarity, c.polarity) << c.what;
+    }
+}
+
+class AScanTofdTest : public AScanViewTest
+{
+protected:
+    void SetUp() override
+    {
+        AScanViewTest::SetUp();
+        hmi::param::ParamLocker locker;
+        tofdScan = static_cast<KindTaggedNode *>(file->configRoot()->scans()->append(SettingsGroupAlpha::typeName()));
+        tofd = dynamic_cast<TofdScanConfig *>(tofdScan->scanParameters());
+    }
+
+    KindTaggedNode *tofdScan = nullptr;
+    TofdScanConfig *tofd = nullptr;
+};
+
+TEST_F(AScanTofdTest, theIndicatorsShowOnlyWhileBothOfTheirSwitchesAreOn)
+{
+    ASSERT_NE(tofd, nullptr);
+    view.reset(new HViewAlpha(fileKey, tofdScan->objectName()));
+    takeLoggedErrors();
+    double p = 0.0, q = 0.0, m = 0.0, t = 0.0, s = 0.0, r = 0.0;
+    {
+        hmi::param::ParamLocker locker;
+        p = tofd->startTime()->variantValue().toDouble();
+        q = tofd->stopTime()->variantValue().toDouble();
+        m = tofd->lateralWavePosition()->variantValue().toDouble();
+        t = tofd->lateralWaveTolerance()->variantValue().toDouble();
+        s = tofd->removalZoneStart()->variantValue().toDouble();
+        r = tofd->removalZoneRange()->variantValue().toDouble();
+    }
+    const TofdSampleSpan span(p, q);
+    ASSERT_TRUE(span.isValid()) << p << " " << q;
+    const bool combinations[][2] = {{true, true}, {true, false}, {false, true}, {false, false}};
+    for (const auto &c : combinations) {
+        {
+            hmi::param::ParamLocker locker;
+            tofd->activateStraightening()->setValueFromVariant(c[0]);
+            tofd->straighteningIndicators()->setValueFromVariant(c[1]);
+            tofd->removalActive()->setValueFromVariant(c[0]);
+            tofd->removalIndicators()->setValueFromVariant(c[1]);
+        }
+        takeLoggedErrors();
+        view->refreshAScanDisplaySettings();
+        takeLoggedErrors();
+        const AScanSettingsRecord &record = view->settingsRecord();
+        const bool shown = c[0] && c[1];
+        EXPECT_EQ(record.straighteningShown, shown) << c[0] << c[1];
+        EXPECT_EQ(record.removalShown, shown) << c[0] << c[1];
+        EXPECT_DOUBLE_EQ(record.straighteningStart, shown ? span.fraction(m - t) : 0.0);
+        EXPECT_DOUBLE_EQ(record.straighteningEnd, shown ? span.fraction(m + t) : 0.0);
+        EXPECT_DOUBLE_EQ(record.removalStart, shown ? span.fraction(s) : 0.0);
+        EXPECT_DOUBLE_EQ(record.removalEnd, shown ? span.fraction(s + r) : 0.0);
+    }
+}
+
+} // namespace
