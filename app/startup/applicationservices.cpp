@@ -12,6 +12,7 @@
 #include "layout/items/layoutcontainerfactory.h"
 #include "layout/items/layoutitemfactory.h"
 #include "layout/viewframe/hviewframe.h"
+#include "layout/viewframe/topviewtype.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "param/core/preferencesnode.h"
@@ -94,6 +95,7 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     initDocumentModel();
     LayoutItemFactory::init();
     HViewFrame::registerItemType();
+    registerTopViewType();
     LayoutContainerFactory::init();
     hmi::gui::loadMenuDefinition(QStringLiteral(":/menudefinition.txt"));
     QApplication::setStartDragDistance(kStartDragDistance);

@@ -660,6 +660,31 @@ public:
     // option B is 0.
     static constexpr int indexScrollingViewType = 27;
 
+    // The reaction of a data file's view to a new position of its data
+    // source. It goes on only when the data dimensions hold the second x
+    // (axis kind 7) and not the second y (6), or, for the index-scrolling
+    // view type, at its derived scale. The position becomes the mapping's;
+    // when it lies on another step of the index axis than the one shown and
+    // updates are not suppressed, the picture is cleared under the view
+    // lock and rendered anew.
+    void hitTest(double indexPosition, double scanPosition, double thirdPosition);
+    // Completes the decoder's layout from the data-source layer: the beam
+    // of its first point when that point lies on the data, and, for the
+    // views that pack lines, the line count and the line sample map of its
+    // box. Throws HException, under no lock, for a layer without points or
+    // a beam outside the decoder's beam count.
+    void loadFrameData(FrameDecoder &decoder);
+    // Under the view lock: the view structure's frame count becomes the
+    // frames of one scan line (the encoded scan axis's positions, else the
+    // inspection's frame count), and the scan axis of the mapping is read
+    // anew, with the first shown frame and the shown frame count that the
+    // view's options compute.
+    void refreshScanOptions();
+    // Stores the zoom step, gives the cursors the layout's axes again and,
+    // unless updates are suppressed, tells the change callback.
+    void setZoomStep(int step);
+    int zoomStep() const { return m_zoomStep; }
+
 public slots:
     // A data file's view takes the position of the data source's first
     // point; every view then tells the change callback of a repaint.
@@ -677,6 +702,12 @@ private:
     // The cursor points of the data-source layer; the caller holds the
     // parameter lock.
     QList<CursorMeasurements *> dataSourcePoints() const;
+    // Whether a new position may move the view's data along the index axis.
+    bool followsIndexSteps() const;
+    // Whether the index position lies on another step than the one shown;
+    // takes the parameter lock.
+    bool isNewIndexStep(double indexPosition) const;
+    int m_zoomStep = 0;
     void watchDataMappingInputs(DataViewParams *params);
     void watchScanAxisInputs(DataViewParams *params);
     void watchPartValues();

@@ -39,30 +39,32 @@ bool hasAxisKind(const QList<DataDimension> &dimensions, int kind)
 
 } // namespace hviewposition
 
-void HView::setPosition(double indexPosition, double scanPosition, double thirdPosition)
+bool HView::followsIndexSteps() const
 {
     const QList<DataDimension> dimensions = dataDimensions();
-    // The data move along the index axis: a new step of it shows other data.
-    const bool movesAlongIndexAxis = m_viewTypeId == indexScrollingViewType
-        ? m_geometry.displayOptionB == 0
-        : hviewposition::hasAxisKind(dimensions, hviewposition::secondXKind)
+    return m_viewTypeId == indexScrollingViewType ? m_geometry.displayOptionB == 0
+                                                  : hviewposition::hasAxisKind(dimensions, hviewposition::secondXKind)
             && !hviewposition::hasAxisKind(dimensions, hviewposition::secondYKind);
-    if (movesAlongIndexAxis) {
-        bool newStep = false;
-        {
-            ParamLocker locker;
-            const EncoderAxisConfig *axis = fileNode()->configRoot()->encoders()->indexAxis();
-            newStep = axis->stepIndexAt(m_dataMapping.indexAxisPosition) != axis->stepIndexAt(indexPosition);
-        }
-        // A data file's frames come from its store: its picture stays.
-        if (newStep && !m_hasAcquisitionData) {
-            HViewLock lock(this);
-            if (m_geometry.canvas)
-                m_geometry.canvas->clear();
-            afterLayout();
-            m_geometry.palette.buffer.clear();
-            m_geometry.palette.buffer.squeeze();
-        }
+}
+
+bool HView::isNewIndexStep(double indexPosition) const
+{
+    ParamLocker locker;
+    const EncoderAxisConfig *axis = fileNode()->configRoot()->encoders()->indexAxis();
+    return axis->stepIndexAt(m_dataMapping.indexAxisPosition) != axis->stepIndexAt(indexPosition);
+}
+
+void HView::setPosition(double indexPosition, double scanPosition, double thirdPosition)
+{
+    // The data move along the index axis: a new step of it shows other data.
+    // A data file's frames come from its store: its picture stays.
+    if (followsIndexSteps() && isNewIndexStep(indexPosition) && !m_hasAcquisitionData) {
+        HViewLock lock(this);
+        if (m_geometry.canvas)
+            m_geometry.canvas->clear();
+        afterLayout();
+        m_geometry.palette.buffer.clear();
+        m_geometry.palette.buffer.squeeze();
     }
     m_dataMapping.indexAxisPosition = indexPosition;
     m_dataMapping.scanAxisPosition = scanPosition;

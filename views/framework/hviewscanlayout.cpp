@@ -443,7 +443,13 @@ void HView::refreshScanAxis()
                                 ->integerValue()
                           : 0;
         };
-        const quint32 frames = params ? params->frameCount() : 0;
+        // The frames shown at the view's zoom, computed by its options.
+        const quint32 frames = params
+            ? quint32(std::max(
+                0,
+                static_cast<Leaf *>(params->options()->child(QLatin1String(dataviewoptionkeys::visibleFrameCount)))
+                    ->integerValue()))
+            : 0;
         if (!encoders->isEncoded()) {
             if (!m_hasAcquisitionData)
                 return;

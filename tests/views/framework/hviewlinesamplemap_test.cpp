@@ -4,6 +4,7 @@
 // decoder touched without a box.
 #include "../cursors/testcursor.h"
 
+#include "document/live/livedatasource.h"
 #include "document/stages/framedecoder.h"
 
 #include "config/layers/cursormeasurements.h"

@@ -1,0 +1,381 @@
+#include "views/types/hviewgolf.h"
+
+#include "views/framework/hviewlock.h"
+#include "views/framework/hviewstagedescriptor.h"
+#include "views/framework/imagebuffer.h"
+#include "views/framework/imagesteprecord.h"
+#include "views/framework/renderstate.h"
+#include "views/framework/renderstepcolour.h"
+#include "views/framework/viewgeometry.h"
+#include "views/types/topviewlinestage.h"
+
+#include "document/filenode.h"
+#include "document/stages/blockcollectorstage.h"
+#include "document/stages/framedecoder.h"
+#include "document/stages/frameselection.h"
+#include "document/stages/gridsettings.h"
+
+#include "config/configroot.h"
+#include "config/layers/cursormeasurements.h"
+#include "config/layers/cursorreadings.h"
+#include "config/layers/layerproperties.h"
+#include "config/layers/tripleparam.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/scan/scanconfig.h"
+#include "config/scan/scanlist.h"
+#include "config/views/dataviewoptionkeys.h"
+#include "config/views/dataviewoptions.h"
+#include "config/views/dataviewparams.h"
+
+#include "param/core/leaf.h"
+#include "param/core/paramlocker.h"
+#include "param/values/boolleaf.h"
+
+#include "support/logging.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <limits>
+
+using hmi::param::Leaf;
+using hmi::param::ParamLocker;
+
+namespace keys = dataviewoptionkeys;
+
+namespace {
+
+constexpr int gateKind = 5;
+constexpr int secondXKind = 7;
+// The master's corners that the x range and the watches read.
+constexpr int rangePoints = 3;
+constexpr int cornerPoints = 4;
+
+double valueOf(hmi::param::Param *reading)
+{
+    // A computed reading is brought up to date by its read.
+    return static_cast<Leaf *>(reading)->variantValue().toDouble();
+}
+
+QString errorText(const std::exception &error)
+{
+    return QString::fromLocal8Bit(error.what());
+}
+
+} // namespace
+
+HViewGolf::HViewGolf(const QString &fileKey, const QString &scanKey, const QString &dataSourceName)
+    : HViewFamilyDelta(topViewType, fileKey, scanKey, false, false, Axis(6), Axis(0), dataSourceName, stages())
+{
+    setMappingHook(static_cast<MappingOperation>(&HViewGolf::rebuildTables));
+}
+
+HViewGolf::~HViewGolf()
+{
+    shutdown();
+}
+
+const HView::StageList &HViewGolf::stages()
+{
+    static const HViewStage<TopViewLineStage, lineStageKind> lines;
+    static const HViewStage<BlockCollectorStage, collectorStageKind> frames;
+    static const StageList list{&lines, &frames};
+    return list;
+}
+
+QList<DataDimension> HViewGolf::dataDimensions() const
+{
+    QList<DataDimension> records;
+    const QString path = dataSourcePath();
+    for (const int kind : {gateKind, secondXKind}) {
+        DataDimension record;
+        record.shown = false;
+        record.axisKind = kind;
+        record.name = fileKey();
+        record.unitText = path;
+        records.append(record);
+    }
+    return records;
+}
+
+QList<CursorMeasurements *> HViewGolf::masterPoints() const
+{
+    QList<CursorMeasurements *> points;
+    auto *layer = dynamic_cast<LayerProperties *>(dataSourceNode());
+    for (int i = 0; layer && layer->point(i); ++i)
+        points.append(layer->point(i));
+    return points;
+}
+
+void HViewGolf::scanAxisRange(float &start, float &end)
+{
+    const DataMapping &mapping = dataMapping();
+    if (mapping.encodedAxisCount == 2 && mapping.axisFlag == 0)
+        mapping.sampleRangeToTime(&start, &end, geometry());
+    else
+        mapping.valueRange(&start, &end);
+}
+
+bool HViewGolf::masterRange(float &start, float &end)
+{
+    try {
+        ParamLocker locker;
+        const QList<CursorMeasurements *> points = masterPoints();
+        // A layout may name a layer of fewer corners as the master.
+        if (points.size() < rangePoints) {
+            logError(tr("Top view %1 of file %2 has no x range: its master has %3 points")
+                         .arg(viewKey(), fileKey())
+                         .arg(points.size()));
+            return false;
+        }
+        start = float(valueOf(points.at(0)->dataCoordinates()->first()));
+        end = float(valueOf(points.at(2)->dataCoordinates()->first()));
+        return true;
+    } catch (const std::exception &error) {
+        logError(tr("Top view %1 of file %2 has no x range: %3").arg(viewKey(), fileKey(), errorText(error)));
+        return false;
+    }
+}
+
+void HViewGolf::rangeOfSide1(float &start, float &end)
+{
+    switch (layoutMode()) {
+    case 0:
+    case 1:
+        scanAxisRange(start, end);
+        break;
+    case 2:
+    case 3:
+        masterRange(start, end);
+        break;
+    default:
+        break;
+    }
+}
+
+void HViewGolf::rangeOfSide2(float &start, float &end)
+{
+    switch (layoutMode()) {
+    case 0:
+    case 1:
+        masterRange(start, end);
+        break;
+    case 2:
+    case 3:
+        scanAxisRange(start, end);
+        break;
+    default:
+        break;
+    }
+}
+
+void HViewGolf::fillFrameSelection(FrameSelection &selection)
+{
+    fillFrameSource(selection);
+    selection.keys.clear();
+    double indexPosition = 0.0;
+    double scanPosition = 0.0;
+    const DataMapping &mapping = dataMapping();
+    {
+        ParamLocker locker;
+        const QList<CursorMeasurements *> points = masterPoints();
+        if (points.isEmpty())
+            return;
+        CursorMeasurements *first = points.first();
+        const qint64 line = first->indexStep()->variantValue().toInt();
+        const qint64 firstFrame = line * mapping.positionCount + mapping.firstFrameIndex;
+        selection.keys.reserve(int(mapping.frameCount));
+        for (quint32 i = 0; i < mapping.frameCount; ++i)
+            selection.keys.append(quint32(firstFrame + i));
+        if (mapping.encodedAxisCount < 1)
+            return;
+        indexPosition = first->indexPosition()->variantValue().toDouble();
+        scanPosition = first->scanPosition()->variantValue().toDouble();
+    }
+    hitTest(indexPosition, scanPosition, 0.0);
+}
+
+void HViewGolf::fillFrameDecoder(FrameDecoder &decoder)
+{
+    fillScanLayout(decoder);
+    try {
+        loadFrameData(decoder);
+    } catch (const std::exception &error) {
+        // The picture then shows no data until the master is consistent.
+        decoder.pixelSources.clear();
+        logError(tr("Top view %1 of file %2 has no frame data: %3").arg(viewKey(), fileKey(), errorText(error)));
+    }
+}
+
+void HViewGolf::fillReaderRequestB(GridSettings &request)
+{
+    request.skipCount = 0;
+    request.capacity = std::max(1, int(dataMapping().frameCount));
+}
+
+void HViewGolf::renderPass1(RenderState *state)
+{
+    state->renderList.append([](DataMapping &mapping, ViewGeometry &shape, const RenderInput &input) {
+        if (input.kind != RenderInput::FrameList)
+            return;
+        ImageStepRecord record;
+        record.samplesPerBeam = shape.lineCount;
+        const void *output = nullptr;
+        int outputCount = 0;
+        blocksToImageStep(mapping, &shape, &input.frames, input.frames.size(), &output, &outputCount, record);
+    });
+}
+
+void HViewGolf::postConstructHook()
+{
+    subscribeTopViewParameters();
+}
+
+void HViewGolf::postConstructSlot1()
+{
+    refreshCulling();
+    rebuildDataMapping();
+    applyPaletteOptions();
+}
+
+void HViewGolf::resizeContentHook()
+{
+    refreshShownFrames();
+    layoutLines();
+    rebuildTables();
+    try {
+        takeThreshold();
+    } catch (const std::exception &error) {
+        logError(tr("Top view %1 of file %2 has no threshold: %3").arg(viewKey(), fileKey(), errorText(error)));
+    }
+}
+
+void HViewGolf::updateView()
+{
+    requestRender();
+}
+
+void HViewGolf::layoutLines()
+{
+    float x0 = 0.0f;
+    float x2 = 0.0f;
+    if (!masterRange(x0, x2))
+        return;
+    ViewGeometry &shape = geometry();
+    const int across = isHorizontalLayout() ? shape.height : shape.width;
+    // One line per pixel across the scan axis.
+    setLineStep(std::fabs(double(x2) - double(x0)) / std::max(1, across), 0);
+    updateLineCount();
+}
+
+void HViewGolf::rebuildTables()
+{
+    HViewLock lock(this);
+    dataMapping().setFrameScales(geometry());
+    clearPixelIndexBuffer();
+    switch (layoutMode()) {
+    case 0:
+    case 1:
+        ImageBuffer::buildPixelTableSkips(dataMapping(), &geometry());
+        break;
+    case 2:
+    case 3:
+        ImageBuffer::buildRowTableSkips(dataMapping(), &geometry());
+        break;
+    default:
+        break;
+    }
+}
+
+void HViewGolf::takeThreshold()
+{
+    ParamLocker locker;
+    const QList<CursorMeasurements *> points = masterPoints();
+    if (points.isEmpty())
+        return;
+    const double amplitude = points.first()->amplitude()->variantValue().toDouble();
+    // Halves go up, as qRound rounds them.
+    const double level = std::floor(amplitude * thresholdPercent * thresholdFullScale + 0.5);
+    geometry().amplitudeThreshold = std::isfinite(level)
+        ? qint16(
+            std::clamp(level, double(std::numeric_limits<qint16>::min()), double(std::numeric_limits<qint16>::max())))
+        : qint16(0);
+}
+
+void HViewGolf::rebuildDataMapping()
+{
+    HViewLock lock(this);
+    try {
+        setupDataMapping();
+        rebuildTables();
+        takeThreshold();
+    } catch (const std::exception &error) {
+        logError(
+            tr("Top view %1 of file %2 did not set its mapping up: %3").arg(viewKey(), fileKey(), errorText(error)));
+    }
+}
+
+void HViewGolf::displaySettingsChanged()
+{
+    {
+        ParamLocker locker;
+        static_cast<hmi::param::BoolLeaf *>(changeFlag(displaySettingsFlag))->setValue(false);
+    }
+    refreshCulling();
+    update();
+}
+
+hmi::param::Param *HViewGolf::sourceView() const
+{
+    auto *layer = dynamic_cast<LayerProperties *>(dataSourceNode());
+    DataViewParams *view = layer ? layer->sourceView() : nullptr;
+    if (!view)
+        throw std::runtime_error(tr("the master of top view %1 lies on no view").arg(viewKey()).toStdString());
+    return view;
+}
+
+void HViewGolf::refreshCulling()
+{
+    try {
+        ParamLocker locker;
+        auto *source = static_cast<DataViewParams *>(sourceView());
+        auto *theirs = static_cast<Leaf *>(source->options()->child(QLatin1String(keys::iftCulling)));
+        Leaf *ours = optionLeaf(keys::iftCulling);
+        const QVariant value = theirs->variantValue();
+        if (!ours->isLockedByOtherTransaction() && ours->variantValue() != value)
+            ours->setVariant(value);
+    } catch (const std::exception &error) {
+        logError(tr("Top view %1 of file %2 did not take the interface culling of its source: %3")
+                     .arg(viewKey(), fileKey(), errorText(error)));
+    }
+}
+
+void HViewGolf::subscribeTopViewParameters()
+{
+    ParamLocker locker;
+    subscribeScanAxisParameters();
+    // The master's corners and amplitude lay the picture out anew; the
+    // culling of the source view is copied.
+    changeFlag(dataMappingFlag)->connectAffected(this, SLOT(resetAndRelayout()));
+    changeFlag(displaySettingsFlag)->connectAffected(this, SLOT(displaySettingsChanged()));
+    try {
+        hmi::param::Param *settings = changeFlag(displaySettingsFlag);
+        KindTaggedNode *scan = fileNode()->configRoot()->scans()->typedChild(scanKey());
+        settings->watch(scan->scanParameters()->iftActive());
+        auto *source = static_cast<DataViewParams *>(sourceView());
+        settings->watch(source->options()->child(QLatin1String(keys::iftCulling)));
+        const QList<CursorMeasurements *> points = masterPoints();
+        if (points.size() < cornerPoints)
+            throw std::runtime_error(
+                tr("its master has %1 of its %2 corners").arg(points.size()).arg(cornerPoints).toStdString());
+        hmi::param::Param *mapping = changeFlag(dataMappingFlag);
+        for (const int corner : {0, 3}) {
+            mapping->watch(points.at(corner)->dataCoordinates()->first());
+            mapping->watch(points.at(corner)->dataCoordinates()->third());
+        }
+        mapping->watch(points.at(0)->amplitude());
+    } catch (const std::exception &error) {
+        logError(tr("Top view %1 of file %2 watches its scan and master only in part: %3")
+                     .arg(viewKey(), fileKey(), errorText(error)));
+    }
+}

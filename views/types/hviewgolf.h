@@ -1,0 +1,91 @@
+#pragma once
+
+#include "views/types/hviewfamilydelta.h" // base class
+
+class CursorMeasurements;
+
+// The top view (view-type id 9): the frames of one scan line along the scan
+// axis against the part's x across it, within the x span of the view's
+// master cursor, a box of four corner points. Each frame gives one line of
+// values across x, the strongest sample of the frame that the probe and beam
+// geometry place on each line (TopViewLineStage); the shown frames of the
+// line are gathered and coloured through the view's colour table. The view
+// keeps its interface culling equal to that of the view it was extracted
+// from. GUI thread only.
+class HViewGolf : public HViewFamilyDelta
+{
+    Q_OBJECT
+
+public:
+    static constexpr int topViewType = 9;
+    // The low amplitude threshold: the master's amplitude, in per cent,
+    // times thresholdPercent times thresholdFullScale (K1 and K2), as a
+    // 16-bit level.
+    static constexpr double thresholdPercent = 0.01;
+    static constexpr double thresholdFullScale = 32768.0;
+    // The stage kinds of the view's chain: lines packed side by side, then
+    // the gathered frames.
+    static constexpr int lineStageKind = 3;
+    static constexpr int collectorStageKind = 5;
+    // The change flag that the scan's interface gate and the source view's
+    // culling raise.
+    static constexpr int displaySettingsFlag = 3;
+
+    HViewGolf(const QString &fileKey, const QString &scanKey, const QString &dataSourceName);
+    ~HViewGolf() override;
+
+    static const StageList &stages();
+
+    // The cursor kinds that the view offers, as its data dimensions: the
+    // gate (5) and the second x (7), each with the file key and the data
+    // source's name.
+    QList<DataDimension> dataDimensions() const override;
+    // Layout modes 0 and 1 show the scan axis across and the master's x
+    // range down, modes 2 and 3 the other way round; other modes write
+    // nothing. A master of fewer than three points writes nothing either.
+    void rangeOfSide1(float &start, float &end) override;
+    void rangeOfSide2(float &start, float &end) override;
+    // The scan-axis window shown, and the x of the master's points 0 and 2,
+    // in that order; false, with one error line, for a master without them.
+    void scanAxisRange(float &start, float &end);
+    bool masterRange(float &start, float &end);
+
+    // Under the view lock: the data mapping set up anew, the tables of the
+    // picture rebuilt and the low amplitude threshold taken from the
+    // master's first point.
+    void rebuildDataMapping();
+    // Copies the source view's interface culling to the view's own, when it
+    // differs and the leaf is free; a failure is logged and copies nothing.
+    void refreshCulling();
+    // The base's subscription, then the scan's interface gate and the source
+    // view's culling, and the master's corners and amplitude; a master, scan
+    // or source view that cannot be resolved ends the watches.
+    void subscribeTopViewParameters();
+
+public slots:
+    void displaySettingsChanged();
+
+protected:
+    void fillFrameSelection(FrameSelection &selection) override;
+    void fillFrameDecoder(FrameDecoder &decoder) override;
+    void fillReaderRequestB(GridSettings &request) override;
+    void renderPass1(RenderState *state) override;
+    void postConstructHook() override;
+    void postConstructSlot1() override;
+    // The layout of the picture: the frames shown, one line per pixel row
+    // across the scan axis, the scale record and the tables.
+    void resizeContentHook() override;
+    void updateView() override;
+
+private:
+    // The table builder of the picture, run when the mapping changed.
+    void rebuildTables();
+    void layoutLines();
+    // The low amplitude threshold from the master's first point.
+    void takeThreshold();
+    // The master's points; the caller holds the parameter lock.
+    QList<CursorMeasurements *> masterPoints() const;
+    // The view structure of the view that owns the master layer; throws the
+    // parameter tree's exception when the layer or its view is missing.
+    hmi::param::Param *sourceView() const;
+};
