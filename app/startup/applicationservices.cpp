@@ -11,6 +11,7 @@
 #include "gui/menudefinition/applicationmenudefinition.h"
 #include "layout/items/layoutcontainerfactory.h"
 #include "layout/items/layoutitemfactory.h"
+#include "layout/viewframe/ascanviewtype.h"
 #include "layout/viewframe/hviewframe.h"
 #include "layout/viewframe/topviewtype.h"
 #include "param/core/paramlocker.h"
@@ -96,6 +97,7 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     LayoutItemFactory::init();
     HViewFrame::registerItemType();
     registerTopViewType();
+    registerAScanViewType();
     LayoutContainerFactory::init();
     hmi::gui::loadMenuDefinition(QStringLiteral(":/menudefinition.txt"));
     QApplication::setStartDragDistance(kStartDragDistance);

@@ -265,6 +265,7 @@ void HViewAlpha::fillFrameSelection(FrameSelection &selection)
 void HViewAlpha::fillFrameDecoder(FrameDecoder &decoder)
 {
     fillScanLayout(decoder);
+    setZoomStep(zoomStep());
     ParamLocker locker;
     auto *layer = dynamic_cast<LayerProperties *>(viewParams()->masterCursor()->target());
     CursorMeasurements *point = layer ? layer->point(0) : nullptr;
