@@ -46,6 +46,7 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
+#include "param/values/boolleaf.h"
 
 #include "support/logging.h"
 
@@ -635,8 +636,23 @@ void HViewAlpha::applyLayers(const WantedLayers &wanted)
     }
 }
 
+void HViewAlpha::refreshAmplitudeFactor()
+{
+    {
+        ParamLocker locker;
+        static_cast<hmi::param::BoolLeaf *>(changeFlag(amplitudeFactorFlag))->setValue(false);
+    }
+    updateScales();
+    resetLevelTables();
+    update();
+}
+
 void HViewAlpha::refreshAScanDisplaySettings()
 {
+    {
+        ParamLocker locker;
+        static_cast<hmi::param::BoolLeaf *>(changeFlag(displaySettingsFlag))->setValue(false);
+    }
     HViewLock lock(this);
     WantedLayers wanted;
     bool interfaceOff = false;
@@ -678,7 +694,7 @@ void HViewAlpha::subscribeAScanParameters()
     DataViewParams *params = viewParams();
     if (!params)
         return;
-    hmi::param::Param *settings = changeFlag(3);
+    hmi::param::Param *settings = changeFlag(displaySettingsFlag);
     settings->connectAffected(this, SLOT(refreshAScanDisplaySettings()));
     KindTaggedNode *scan = fileNode()->configRoot()->scans()->typedChild(scanKey());
     ScanConfig *config = scan->scanParameters();
@@ -705,8 +721,8 @@ void HViewAlpha::subscribeAScanParameters()
     }
     hmi::param::Param *prefs = hmi::param::ParamSys::root()->findChild(QStringLiteral("prefs"));
     if (hmi::param::Param *factor = prefs ? prefs->findChild(QStringLiteral("amplitudeRange")) : nullptr) {
-        hmi::param::Param *scales = changeFlag(5);
-        scales->connectAffected(this, SLOT(updateScales()));
+        hmi::param::Param *scales = changeFlag(amplitudeFactorFlag);
+        scales->connectAffected(this, SLOT(refreshAmplitudeFactor()));
         scales->watch(factor);
     }
 }
@@ -772,4 +788,32 @@ void HViewAlpha::renderPass3(RenderState *state)
         int count = 0;
         referenceCurveStep(mapping, &shown, input.frame.samples(), int(input.frame.count()), &output, &count, m_curves);
     });
+}
+
+void HViewAlpha::postConstructHook()
+{
+    readFileMode();
+    try {
+        subscribeAScanParameters();
+    } catch (const std::exception &error) {
+        logError(QStringLiteral("The A-scan %1 of file %2 follows none of its parameters: %3")
+                     .arg(viewKey(), fileKey(), QString::fromLocal8Bit(error.what())));
+    }
+}
+
+void HViewAlpha::postConstructSlot1()
+{
+    rebuildDataMapping();
+    refreshScanAxis();
+}
+
+void HViewAlpha::postConstructSlot4()
+{
+    refreshAScanDisplaySettings();
+}
+
+void HViewAlpha::resizeContentHook()
+{
+    updateScales();
+    resetLevelTables();
 }

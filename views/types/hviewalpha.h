@@ -106,7 +106,15 @@ public:
     // display-settings refresh reads, and the preferences' factor choice.
     void subscribeAScanParameters();
 
+    // The change flags of the A-scan's own observers.
+    enum : int {
+        displaySettingsFlag = 3,
+        amplitudeFactorFlag = 5
+    };
+
 public slots:
+    // A new amplitude factor: the scales and tables anew, and a repaint.
+    void refreshAmplitudeFactor();
     // Follows the options and the scan's settings: the options' enabled
     // flags, the DAC, DGS, TCG and interface-gate layers, the settings
     // record of a TOFD scan.
@@ -122,6 +130,13 @@ protected:
     void renderPass1(RenderState *state) override;
     void renderPass2(RenderState *state) override;
     void renderPass3(RenderState *state) override;
+    // After construction: the file's mode and the subscription, the data
+    // mapping with the scan axis, then the options; before every content
+    // layout, the scales and tables of the new size.
+    void postConstructHook() override;
+    void postConstructSlot1() override;
+    void postConstructSlot4() override;
+    void resizeContentHook() override;
 
 private:
     // The metal path and amplitude ranges, before the layout mode places
