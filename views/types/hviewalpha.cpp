@@ -34,8 +34,11 @@
 #include "config/layers/layerproperties.h"
 #include "config/part/partconfig.h"
 #include "config/scan/kindtaggednode.h"
+#include "config/scan/processingconfiggroup.h"
 #include "config/scan/scanconfig.h"
 #include "config/scan/scanlist.h"
+#include "config/scantypes/scanconfigmemberalpha.h"
+#include "config/scantypes/scanmembergroup.h"
 #include "config/scantypes/tofdscanconfig.h"
 #include "config/tfm/tfmbox.h"
 #include "config/views/dataviewoptionkeys.h"
@@ -330,6 +333,10 @@ void HViewAlpha::rangeOfSide2(float &start, float &end)
 void HViewAlpha::updateScales()
 {
     HViewLock lock(this);
+    // The level-view scale counts the samples along the start and end
+    // indexes, which the base sets to the beams.
+    geometry().startIndex = 0;
+    geometry().endIndex = int(dataMapping().sampleCount);
     ImageBuffer::setLevelViewScale(dataMapping(), &geometry());
 }
 
@@ -461,13 +468,15 @@ void HViewAlpha::deselectAllCursors()
 
 void HViewAlpha::rebuildDataMapping()
 {
-    HViewLock lock(this);
-    setupDataMapping();
-    // The level-view scale counts the samples along the start and end
-    // indexes.
-    geometry().startIndex = 0;
-    geometry().endIndex = int(dataMapping().sampleCount);
-    m_rebuildPending = true;
+    bool resized = false;
+    {
+        HViewLock lock(this);
+        const quint32 samples = dataMapping().sampleCount;
+        setupDataMapping();
+        resized = dataMapping().sampleCount != samples;
+    }
+    if (resized)
+        resetBuffers();
     notifyChanged();
 }
 
@@ -698,13 +707,18 @@ void HViewAlpha::subscribeAScanParameters()
     settings->connectAffected(this, SLOT(refreshAScanDisplaySettings()));
     KindTaggedNode *scan = fileNode()->configRoot()->scans()->typedChild(scanKey());
     ScanConfig *config = scan->scanParameters();
-    const char *const options[] = {dataviewoptionkeys::dacShow, dataviewoptionkeys::dgsShow,
-                                   dataviewoptionkeys::tcgShow};
-    const char *const groups[] = {"dacParams", "dgsParams", "tcgGroup"};
-    for (int i = 0; i < 3; ++i) {
-        settings->watch(option(params, options[i]));
-        if (scan->hasChild(QLatin1String(groups[i])))
-            settings->watch(scan->child(QLatin1String(groups[i])));
+    // The option, then the switch of the scan that lets the layer exist.
+    const auto *dac = dynamic_cast<ScanConfigMemberAlpha *>(scan->findChild(QStringLiteral("dacParams")));
+    const auto *dgs = dynamic_cast<ProcessingConfigGroup *>(scan->findChild(QStringLiteral("dgsParams")));
+    const auto *tcg = dynamic_cast<ScanMemberGroup *>(scan->findChild(QStringLiteral("tcgGroup")));
+    const std::pair<const char *, hmi::param::Param *> curves[] = {
+        {dataviewoptionkeys::dacShow, dac ? dac->mainFlag() : nullptr},
+        {dataviewoptionkeys::dgsShow, dgs ? dgs->mainFlag() : nullptr},
+        {dataviewoptionkeys::tcgShow, tcg ? tcg->showPeaks() : nullptr}};
+    for (const auto &curve : curves) {
+        settings->watch(option(params, curve.first));
+        if (curve.second)
+            settings->watch(curve.second);
     }
     settings->watch(config->iftActive());
     settings->watch(option(params, dataviewoptionkeys::iftCulling));

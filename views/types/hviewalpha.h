@@ -84,9 +84,9 @@ public:
     void searchInterface(const QList<SampleBlock> &blocks);
     // The scale update: the level-view scale from the geometry.
     void updateScales();
-    // The data-mapping rebuild: the mapping anew, a rebuild pending.
+    // The data-mapping rebuild: the mapping anew, and the buffers when the
+    // sample count changed.
     void rebuildDataMapping();
-    bool rebuildPending() const { return m_rebuildPending; }
 
     // The leg of the beam through the part wall and the number of skip
     // marks; no marks (count 0) for a leg that is not a positive number.
@@ -156,7 +156,6 @@ private:
     ScaleRecord m_scale;
     AScanSettingsRecord m_record;
     CurveStepRecord m_curves;
-    bool m_rebuildPending = false;
     bool m_tracking = false;
     TofdSampleSpan::TrackingWindow m_trackingWindow;
 };
