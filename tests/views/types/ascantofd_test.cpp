@@ -5,6 +5,8 @@
 
 #include "views/types/tofdsamplespan.h"
 
+#include "document/stages/framedecoder.h"
+
 #include "config/configroot.h"
 #include "config/scan/scanlist.h"
 #include "config/scantypes/scantypes.h"
@@ -48,6 +50,13 @@ TEST(TofdSampleSpanTest, theTrackingWindowIsTheLateralWavesShareOfTheSamples)
         EXPECT_EQ(window.polarity, c.polarity) << c.what;
     }
 }
+
+class TrackingAScan : public HViewAlpha
+{
+public:
+    using HViewAlpha::fillFrameDecoder;
+    using HViewAlpha::HViewAlpha;
+};
 
 class AScanTofdTest : public AScanViewTest
 {
@@ -102,6 +111,42 @@ TEST_F(AScanTofdTest, theIndicatorsShowOnlyWhileBothOfTheirSwitchesAreOn)
         EXPECT_DOUBLE_EQ(record.removalStart, shown ? span.fraction(s) : 0.0);
         EXPECT_DOUBLE_EQ(record.removalEnd, shown ? span.fraction(s + r) : 0.0);
     }
+}
+
+TEST_F(AScanTofdTest, theLayoutFillTracksTheLateralWaveOnlyWhileStraighteningIsOn)
+{
+    TrackingAScan tracking(fileKey, tofdScan->objectName());
+    takeLoggedErrors();
+    TofdSampleSpan::TrackingWindow expected;
+    int group = -1;
+    {
+        hmi::param::ParamLocker locker;
+        const TofdSampleSpan span(tofd->startTime()->variantValue().toDouble(),
+                                  tofd->stopTime()->variantValue().toDouble());
+        const int samples = tofdScan->child(QStringLiteral("amplitudesPerBeamPulser"))->variantValue().toInt();
+        ASSERT_TRUE(span.trackingWindow(samples, tofd->lateralWavePosition()->variantValue().toDouble(),
+                                        tofd->lateralWaveTolerance()->variantValue().toDouble(),
+                                        tofd->peakPolarity()->variantValue().toInt(), &expected));
+        group = tofdScan->child(QStringLiteral("computedIntA"))->variantValue().toInt();
+    }
+    for (bool straightening : {true, false}) {
+        {
+            hmi::param::ParamLocker locker;
+            tofd->activateStraightening()->setValueFromVariant(straightening);
+        }
+        takeLoggedErrors();
+        FrameDecoder decoder;
+        tracking.fillFrameDecoder(decoder);
+        takeLoggedErrors();
+        EXPECT_EQ(decoder.groupNumber, group);
+        EXPECT_EQ(tracking.isTracking(), straightening);
+        const TofdSampleSpan::TrackingWindow window = tracking.trackingWindow();
+        const TofdSampleSpan::TrackingWindow none;
+        EXPECT_EQ(window.start, straightening ? expected.start : none.start);
+        EXPECT_EQ(window.end, straightening ? expected.end : none.end);
+        EXPECT_EQ(window.centre, straightening ? expected.centre : none.centre);
+    }
+    EXPECT_NE(expected.start, expected.end) << "a window of some width";
 }
 
 } // namespace
