@@ -10,9 +10,13 @@
 #include "config/configroot.h"
 #include "config/part/partconfig.h"
 #include "config/part/partgeometryleaves.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/scan/scanconfig.h"
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
 #include "config/views/dataviewparams.h"
+
+#include "param/core/computedparam.h"
 
 #include <QPainter>
 
@@ -123,6 +127,58 @@ TEST_F(AScanSkipTest, theMarksStandAtMultiplesOfTheLegThroughTheWall)
         for (int i = 0; i < columns.size(); ++i)
             EXPECT_NEAR(columns.at(i), expected.at(i), 1) << c.what;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Beams whose angles lie beyond the wall's plane, as a damaged record table
+// may give them.
+class BackwardBeamsSolver : public RayPathSolver
+{
+public:
+    RayPathStatus solve(const ScanRecord &, bool, bool, BeamRecords &records, bool) override
+    {
+        for (int b = 0; b < kBeams; ++b) {
+            BeamRecord beam;
+            beam.receive.endPoint[2] = kBeamDepth;
+            beam.receive.setPosition(kBackwardAngle + b);
+            beam.transmit = beam.receive;
+            records.append(beam);
+        }
+        return RayPathStatus();
+    }
+    static constexpr double kBackwardAngle = 120.0;
+};
+
+TEST_F(AScanSkipTest, aLegThatIsNoPositiveLengthHasNoMarks)
+{
+    BackwardBeamsSolver backward;
+    RayPathSolver::install(&backward);
+    {
+        // The opened file's table was computed by the file's own solver.
+        hmi::param::ParamLocker locker;
+        auto *table = dynamic_cast<hmi::param::ComputedParam *>(scan()->child(QStringLiteral("beamRecords")));
+        ASSERT_NE(table, nullptr);
+        table->watchedParamChanged(scan()->scanParameters()->separateRxProbe());
+    }
+    makeView();
+    setPart(0, 20.0, 2);
+    showFrame(0, 1);
+    double leg = 0.0;
+    int count = -1;
+    view->skipGeometry(leg, count);
+    EXPECT_LT(leg, 0.0);
+    EXPECT_EQ(count, 0);
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        view->paintSkipLines(&painter);
+    }
+    EXPECT_TRUE(markColumns(image).isEmpty());
+    view.reset();
 }
 
 } // namespace
