@@ -6,7 +6,6 @@
 // the request) is counted apart.
 #include "bench/benchframes.h"
 #include "bench/benchsize.h"
-#include "bench/document_benchfiles.h"
 #include "bench/support_interleaved.h"
 
 #include "views/framework/drawingcanvas.h"
@@ -32,12 +31,29 @@
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
+#include "param/devices/devicefolderlist.h"
+#include "param/devices/devicelist.h"
+#include "param/devices/devicerecord.h"
+#include "param/devices/deviceworkerthread.h"
+#include "param/devices/hardwareentry.h"
+#include "param/devices/hardwareentrylist.h"
+#include "param/values/stringleaf.h"
+
+#include "hcl/hcllayer.h"
+
+#include "config/preferences.h"
+
+#include "support/productprofile.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLine>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
@@ -57,15 +73,32 @@ constexpr int kCanvasWidth = 1000;
 constexpr int kCanvasHeight = 400;
 constexpr int kFramesPerRound = 50;
 
-// A data file of frames of one beam on an encoded scan axis, opened in the
-// analysis mode, and an A-scan with its envelope laid out on a canvas.
+// A tree of its own with the preferences, a product profile and the local
+// device whose instrument a data file records, a data file of frames of one
+// beam on an encoded scan axis opened in the analysis mode, and an A-scan with
+// its envelope laid out on a canvas; all gone again at the end.
 class AScanBench
 {
 public:
     AScanBench()
+        : m_savedProfiles(productProfileFolder())
     {
-        const BenchFiles &files = BenchFiles::get();
-        const QString path = files.pathOf(QStringLiteral("ascan.utdata"));
+        // A widget application, which the widget benchmarks need as well.
+        static int argc = 1;
+        static char name[] = "views_bench";
+        static char *argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            static QApplication application(argc, argv);
+        setProductProfileFolder(m_folder.path());
+        QFile profile(productProfilePath(currentProductId()));
+        profile.open(QIODevice::WriteOnly);
+        profile.write("advanced=1\n");
+        profile.close();
+        hmi::param::ParamSys::createRoot();
+        createPreferences(hmi::param::ParamSys::rootNode(), QStringLiteral("prefs"));
+        createLocalDevice();
+        createFileList(hmi::param::ParamSys::rootNode(), QStringLiteral("files"));
+        const QString path = m_folder.filePath(QStringLiteral("ascan.utdata"));
         {
             ParamLocker locker;
             auto *written = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
@@ -103,8 +136,28 @@ public:
     ~AScanBench()
     {
         view.reset();
+        destroyFileList();
+        hmi::param::ParamSys::destroyDeviceList();
+        stopDeviceWorker();
+        destroyPreferences();
+        hmi::param::ParamSys::destroyRoot();
+        setProductProfileFolder(m_savedProfiles);
+    }
+
+    void createLocalDevice()
+    {
+        using namespace hmi::param;
+        ParamSys::createDeviceList(ParamSys::rootNode(), QStringLiteral("dev"));
         ParamLocker locker;
-        fileList()->remove(file);
+        DeviceRecord *device = ParamSys::localDevice();
+        auto *instrument = static_cast<HardwareEntry *>(
+            device->hardwareEntries()->createElement(QStringLiteral("AScanBench"), QString()));
+        instrument->entryKind().setValue(ThreeWayChoiceQ(1));
+        instrument->groupA().apertureElements().setValue(64u);
+        instrument->groupA().apertures().setValue(2u);
+        instrument->layerVersion().setValue(hclVersion());
+        static_cast<StringLeaf *>(device->folders()->createElement(DeviceRecord::folderEntryName(), QString()))
+            ->setValue(m_folder.path());
     }
 
     void drain()
@@ -127,6 +180,8 @@ public:
         view->requestRender();
     }
 
+    QTemporaryDir m_folder;
+    QString m_savedProfiles;
     FileNode *file = nullptr;
     std::unique_ptr<HViewAlpha> view;
     CursorMeasurements *point = nullptr;
