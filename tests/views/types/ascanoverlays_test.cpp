@@ -7,9 +7,11 @@
 #include "views/framework/renderstate.h"
 #include "views/framework/skiplines.h"
 
+#include "config/analysisstateleaf.h"
 #include "config/configroot.h"
 #include "config/part/partconfig.h"
 #include "config/part/partgeometryleaves.h"
+#include "config/part/partlengthleaves.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/scanconfig.h"
 #include "config/views/dataviewoptionkeys.h"
@@ -57,20 +59,80 @@ TEST_F(AScanViewTest, eachRenderPassAddsItsOwnSteps)
     }
 }
 
+// Beams at one angle, as the beam-angle reading of point 0 takes it.
+class AngledBeamsSolver : public RayPathSolver
+{
+public:
+    RayPathStatus solve(const ScanRecord &, bool, bool, BeamRecords &records, bool) override
+    {
+        for (int b = 0; b < kBeams; ++b) {
+            BeamRecord beam;
+            beam.receive.endPoint[2] = kBeamDepth;
+            // The angles grow with the beams, as the lookups want them.
+            beam.receive.setPosition(degrees + b * 1e-9);
+            beam.transmit = beam.receive;
+            records.append(beam);
+        }
+        return RayPathStatus();
+    }
+    double degrees = 0.0;
+};
+
 class AScanSkipTest : public AScanViewTest
 {
 protected:
-    void setPart(int geometry, double thickness, int skips)
+    void TearDown() override
     {
+        view.reset();
+        AScanViewTest::TearDown();
+    }
+
+    // The beams of the scan at the angle from now on; point 0 on beam 0.
+    void useBeamAngle(double degrees)
+    {
+        angled.degrees = degrees;
+        RayPathSolver::install(&angled);
+        {
+            hmi::param::ParamLocker locker;
+            auto *table = dynamic_cast<hmi::param::ComputedParam *>(scan()->child(QStringLiteral("beamRecords")));
+            ASSERT_NE(table, nullptr);
+            table->watchedParamChanged(scan()->scanParameters()->separateRxProbe());
+        }
+        showFrame(0, 0);
+    }
+    // The part of the view's file, set while the file is not analysed (its
+    // geometry is locked then), and a new view of it with the skip count.
+    void viewPart(int geometry, double thickness, int skips)
+    {
+        view.reset();
+        {
+            hmi::param::ParamLocker locker;
+            file->configRoot()->analysisState()->setValue(FourWayChoiceM(0));
+            PartConfig *part = file->configRoot()->part();
+            part->partGeometry()->setValue(ThreeWayChoiceE(geometry));
+            part->thickness()->setValueFromVariant(thickness);
+        }
+        makeView();
         hmi::param::ParamLocker locker;
-        PartConfig *part = file->configRoot()->part();
-        part->partGeometry()->setValueFromVariant(geometry);
-        part->thickness()->setValueFromVariant(thickness);
+        ASSERT_EQ(file->configRoot()->part()->partGeometry()->variantValue().toInt(), geometry);
         view->viewParams()->options()->child(QLatin1String(dataviewoptionkeys::nbSkips))->setValueFromVariant(skips);
     }
-    // The columns of the image that hold the skip marks' colour.
-    static QList<int> markColumns(const QImage &image)
+    double outerRadius() const
     {
+        hmi::param::ParamLocker locker;
+        auto *radius = file->configRoot()->part()->radius();
+        radius->updateIfNeeded();
+        return radius->variantValue().toDouble();
+    }
+    // The columns of the image that hold the skip marks' colour.
+    QList<int> markColumns()
+    {
+        QImage image(kWidth, kHeight, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            view->paintSkipLines(&painter);
+        }
         const QRgb mark = SkipLines::pen().color().rgb();
         QList<int> columns;
         for (int x = 0; x < image.width(); ++x) {
@@ -83,37 +145,48 @@ protected:
         }
         return columns;
     }
+
+    AngledBeamsSolver angled;
 };
 
 TEST_F(AScanSkipTest, theMarksStandAtMultiplesOfTheLegThroughTheWall)
 {
-    makeView();
-    // The data file's beams run straight down: the leg is the thickness.
+    const double h = outerRadius();
+    ASSERT_GT(h, 0.0);
+    const double deg = M_PI / 180.0;
     const struct
     {
         const char *what;
         int geometry;
         double thickness;
+        double degrees;
         int skips;
+        double leg;
+        int marks;
     } cases[] = {
-        {"a flat part", 0, 20.0, 2},
-        {"a curved part at 0°", 1, 12.5, 1},
+        {"a flat part at 45°", 0, 20.0, 45.0, 2, 20.0 / std::cos(45.0 * deg), 3},
+        {"a flat part at 0°", 0, 20.0, 0.0, 1, 20.0, 2},
+        {"a curved part at 0°", 1, 12.5, 0.0, 1, 12.5, 2},
+        // The leg of this case follows the radius of the part as set.
+        {"a curved part the beam crosses past its inner wall", 1, h / 2, 45.0, 2, 0.0, 3},
+        {"a beam turned back from the wall", 0, 20.0, 120.0, 2, 20.0 / std::cos(120.0 * deg), 0},
     };
     for (const auto &c : cases) {
-        setPart(c.geometry, c.thickness, c.skips);
-        double leg = 0.0;
-        int count = 0;
-        view->skipGeometry(leg, count);
-        EXPECT_DOUBLE_EQ(leg, c.thickness) << c.what;
-        EXPECT_EQ(count, c.skips + 1) << c.what;
-
-        QImage image(kWidth, kHeight, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            view->paintSkipLines(&painter);
+        viewPart(c.geometry, c.thickness, c.skips);
+        useBeamAngle(c.degrees);
+        double expectedLeg = c.leg;
+        if (c.geometry != 0 && c.degrees != 0.0) {
+            const double radius = outerRadius();
+            ASSERT_GT(c.degrees * deg, std::asin((radius - c.thickness) / radius)) << c.what;
+            expectedLeg = 2 * radius * std::cos(c.degrees * deg);
         }
-        const QList<int> columns = markColumns(image);
+        double leg = 0.0;
+        int count = -1;
+        view->skipGeometry(leg, count);
+        EXPECT_NEAR(leg, expectedLeg, 1e-9) << c.what;
+        EXPECT_EQ(count, c.marks) << c.what;
+
+        const QList<int> columns = markColumns();
         const double start = view->dataMapping().sampleStart;
         const double end = view->dataMapping().sampleEnd;
         QList<int> expected;
@@ -122,63 +195,10 @@ TEST_F(AScanSkipTest, theMarksStandAtMultiplesOfTheLegThroughTheWall)
             if (path >= start && path <= end)
                 expected.append(int(std::lround((path - start) / (end - start) * (kWidth - 1))));
         }
-        ASSERT_FALSE(expected.isEmpty()) << c.what;
         ASSERT_EQ(columns.size(), expected.size()) << c.what;
         for (int i = 0; i < columns.size(); ++i)
             EXPECT_NEAR(columns.at(i), expected.at(i), 1) << c.what;
     }
-}
-
-} // namespace
-
-namespace {
-
-// Beams whose angles lie beyond the wall's plane, as a damaged record table
-// may give them.
-class BackwardBeamsSolver : public RayPathSolver
-{
-public:
-    RayPathStatus solve(const ScanRecord &, bool, bool, BeamRecords &records, bool) override
-    {
-        for (int b = 0; b < kBeams; ++b) {
-            BeamRecord beam;
-            beam.receive.endPoint[2] = kBeamDepth;
-            beam.receive.setPosition(kBackwardAngle + b);
-            beam.transmit = beam.receive;
-            records.append(beam);
-        }
-        return RayPathStatus();
-    }
-    static constexpr double kBackwardAngle = 120.0;
-};
-
-TEST_F(AScanSkipTest, aLegThatIsNoPositiveLengthHasNoMarks)
-{
-    BackwardBeamsSolver backward;
-    RayPathSolver::install(&backward);
-    {
-        // The opened file's table was computed by the file's own solver.
-        hmi::param::ParamLocker locker;
-        auto *table = dynamic_cast<hmi::param::ComputedParam *>(scan()->child(QStringLiteral("beamRecords")));
-        ASSERT_NE(table, nullptr);
-        table->watchedParamChanged(scan()->scanParameters()->separateRxProbe());
-    }
-    makeView();
-    setPart(0, 20.0, 2);
-    showFrame(0, 1);
-    double leg = 0.0;
-    int count = -1;
-    view->skipGeometry(leg, count);
-    EXPECT_LT(leg, 0.0);
-    EXPECT_EQ(count, 0);
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        view->paintSkipLines(&painter);
-    }
-    EXPECT_TRUE(markColumns(image).isEmpty());
-    view.reset();
 }
 
 } // namespace
