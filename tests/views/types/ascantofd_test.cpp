@@ -3,6 +3,8 @@
 // removal indicators shown only while both of their switches are on.
 #include "ascanviewfixture.h"
 
+#include "views/framework/renderstate.h"
+#include "views/framework/viewgeometry.h"
 #include "views/types/tofdsamplespan.h"
 
 #include "document/stages/framedecoder.h"
@@ -56,6 +58,7 @@ class TrackingAScan : public HViewAlpha
 public:
     using HViewAlpha::fillFrameDecoder;
     using HViewAlpha::HViewAlpha;
+    using HViewAlpha::renderPass1;
 };
 
 class AScanTofdTest : public AScanViewTest
@@ -111,6 +114,56 @@ TEST_F(AScanTofdTest, theIndicatorsShowOnlyWhileBothOfTheirSwitchesAreOn)
         EXPECT_DOUBLE_EQ(record.removalStart, shown ? span.fraction(s) : 0.0);
         EXPECT_DOUBLE_EQ(record.removalEnd, shown ? span.fraction(s + r) : 0.0);
     }
+}
+
+TEST_F(AScanTofdTest, theCurvePassDrawsTheBandsOfTheShownIndicators)
+{
+    TrackingAScan tofdView(fileKey, tofdScan->objectName());
+    takeLoggedErrors();
+    tofdView.rebuildDataMapping();
+    {
+        HViewLock lock(&tofdView);
+        ViewGeometry &shown = tofdView.geometry();
+        shown.width = kWidth;
+        shown.height = kHeight;
+        shown.canvas = new DrawingCanvas(&tofdView, kWidth, kHeight);
+    }
+    tofdView.updateScales();
+    tofdView.resetLevelTables();
+    RenderState state(1, 2);
+    tofdView.renderPass1(&state);
+    ASSERT_EQ(state.renderList.size(), 1);
+    const auto drawnColumns = [&](bool active, bool indicators) {
+        {
+            hmi::param::ParamLocker locker;
+            tofd->activateStraightening()->setValueFromVariant(active);
+            tofd->straighteningIndicators()->setValueFromVariant(indicators);
+            tofd->removalActive()->setValueFromVariant(active);
+            tofd->removalIndicators()->setValueFromVariant(indicators);
+        }
+        takeLoggedErrors();
+        tofdView.refreshAScanDisplaySettings();
+        takeLoggedErrors();
+        HViewLock lock(&tofdView);
+        ViewGeometry &shown = tofdView.geometry();
+        shown.canvas->clear();
+        QImage before;
+        {
+            std::lock_guard<DrawingCanvas> canvasLock(*shown.canvas);
+            before = shown.canvas->image()->copy();
+        }
+        state.renderList.first()(tofdView.dataMapping(), shown, RenderInput());
+        std::lock_guard<DrawingCanvas> canvasLock(*shown.canvas);
+        const QImage *image = shown.canvas->image();
+        int columns = 0;
+        for (int x = 0; x < kWidth; ++x)
+            columns += image->pixel(x, kHeight / 2) != before.pixel(x, kHeight / 2);
+        return columns;
+    };
+    EXPECT_EQ(drawnColumns(false, false), 0);
+    EXPECT_EQ(drawnColumns(true, false), 0);
+    EXPECT_EQ(drawnColumns(false, true), 0);
+    EXPECT_GT(drawnColumns(true, true), 0);
 }
 
 TEST_F(AScanTofdTest, theLayoutFillTracksTheLateralWaveOnlyWhileStraighteningIsOn)
