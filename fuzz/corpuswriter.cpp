@@ -88,6 +88,7 @@
 
 #include <zlib.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -1249,6 +1250,37 @@ void writeFrameRecordSeeds()
     writeSeed(target, QStringLiteral("short_form"), frameRecordParameters(5, 30, 300, 0, 7, 0x11) + shortForm);
 }
 
+// The samples the A-scan reads from a frame, behind what is asked for: a
+// beam and an image column of one group, a later group after a gap in the
+// numbers, an image larger than the frame, and an image of floats beyond
+// the 16-bit range and not numbers.
+QByteArray frameSamplesRequest(qint16 group, qint16 beam, qint16 column, qint16 columns, qint16 rows)
+{
+    QByteArray request(10, '\0');
+    const qint16 words[] = {group, beam, column, columns, rows};
+    for (int i = 0; i < 5; ++i)
+        qToLittleEndian<qint16>(words[i], request.data() + 2 * i);
+    return request;
+}
+
+void writeAScanFrameSamplesSeeds()
+{
+    const QString target = QStringLiteral("ascan_frame_samples");
+    writeSeed(target, QStringLiteral("one_group"), frameSamplesRequest(0, 2, 1, 4, 32) + echoGroups(1, 4, 64));
+    writeSeed(target, QStringLiteral("later_group"), frameSamplesRequest(2, 1, 1, 2, 8) + echoGroups(3, 2, 16));
+    writeSeed(target, QStringLiteral("image_past_the_frame"),
+              frameSamplesRequest(0, 3, 3, 4, 33) + echoGroups(1, 4, 64));
+    const std::vector<float> image = {1.5f, -2.5f, 40000.0f, -40000.0f, std::nanf(""), 12.0f, 0.0f, -0.5f};
+    std::vector<qint16> words(image.size() * 2);
+    std::memcpy(words.data(), image.data(), image.size() * sizeof(float));
+    GroupRecordWriter::Group group;
+    group.beamCount = 2;
+    group.samplesPerBeam = quint32(image.size());
+    QByteArray frame;
+    GroupRecordWriter::append(frame, group, words.data());
+    writeSeed(target, QStringLiteral("float_image"), frameSamplesRequest(0, 1, 1, 2, 4) + frame);
+}
+
 void writeDocumentFileSeedsOf(const QString &target, const QString &folder);
 void writeOlderDataFileSeeds(const QString &target, const QString &folder);
 void writeOverlappingProbesSeed(const QString &target, const QString &folder);
@@ -1731,6 +1763,7 @@ int main(int argc, char **argv)
     writeDragDataSeeds();
     writeFrameStoreSeeds();
     writeFrameRecordSeeds();
+    writeAScanFrameSamplesSeeds();
     writeDocumentFileSeeds();
     writeCivaLawSeeds();
     writeInstanceMessageSeeds();

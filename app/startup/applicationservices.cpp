@@ -13,6 +13,7 @@
 #include "gui/menudefinition/applicationmenudefinition.h"
 #include "layout/items/layoutcontainerfactory.h"
 #include "layout/items/layoutitemfactory.h"
+#include "layout/viewframe/ascanviewtype.h"
 #include "layout/viewframe/hviewframe.h"
 #include "layout/viewframe/topviewtype.h"
 #include "param/core/paramlocker.h"
@@ -100,6 +101,7 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     HViewFrame::registerItemType();
     LayoutItemDefault::registerItemType();
     registerTopViewType();
+    registerAScanViewType();
     LayoutContainerFactory::init();
     LayoutFrame::registerContainerType();
     CartesianCursor::registerCreator();

@@ -34,8 +34,11 @@
 #include "config/layers/layerproperties.h"
 #include "config/part/partconfig.h"
 #include "config/scan/kindtaggednode.h"
+#include "config/scan/processingconfiggroup.h"
 #include "config/scan/scanconfig.h"
 #include "config/scan/scanlist.h"
+#include "config/scantypes/scanconfigmemberalpha.h"
+#include "config/scantypes/scanmembergroup.h"
 #include "config/scantypes/tofdscanconfig.h"
 #include "config/tfm/tfmbox.h"
 #include "config/views/dataviewoptionkeys.h"
@@ -46,6 +49,7 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
+#include "param/values/boolleaf.h"
 
 #include "support/logging.h"
 
@@ -265,6 +269,7 @@ void HViewAlpha::fillFrameSelection(FrameSelection &selection)
 void HViewAlpha::fillFrameDecoder(FrameDecoder &decoder)
 {
     fillScanLayout(decoder);
+    setZoomStep(zoomStep());
     ParamLocker locker;
     auto *layer = dynamic_cast<LayerProperties *>(viewParams()->masterCursor()->target());
     CursorMeasurements *point = layer ? layer->point(0) : nullptr;
@@ -328,6 +333,10 @@ void HViewAlpha::rangeOfSide2(float &start, float &end)
 void HViewAlpha::updateScales()
 {
     HViewLock lock(this);
+    // The level-view scale counts the samples along the start and end
+    // indexes, which the base sets to the beams.
+    geometry().startIndex = 0;
+    geometry().endIndex = int(dataMapping().sampleCount);
     ImageBuffer::setLevelViewScale(dataMapping(), &geometry());
 }
 
@@ -459,13 +468,15 @@ void HViewAlpha::deselectAllCursors()
 
 void HViewAlpha::rebuildDataMapping()
 {
-    HViewLock lock(this);
-    setupDataMapping();
-    // The level-view scale counts the samples along the start and end
-    // indexes.
-    geometry().startIndex = 0;
-    geometry().endIndex = int(dataMapping().sampleCount);
-    m_rebuildPending = true;
+    bool resized = false;
+    {
+        HViewLock lock(this);
+        const quint32 samples = dataMapping().sampleCount;
+        setupDataMapping();
+        resized = dataMapping().sampleCount != samples;
+    }
+    if (resized)
+        resetBuffers();
     notifyChanged();
 }
 
@@ -634,8 +645,23 @@ void HViewAlpha::applyLayers(const WantedLayers &wanted)
     }
 }
 
+void HViewAlpha::refreshAmplitudeFactor()
+{
+    {
+        ParamLocker locker;
+        static_cast<hmi::param::BoolLeaf *>(changeFlag(amplitudeFactorFlag))->setValue(false);
+    }
+    updateScales();
+    resetLevelTables();
+    update();
+}
+
 void HViewAlpha::refreshAScanDisplaySettings()
 {
+    {
+        ParamLocker locker;
+        static_cast<hmi::param::BoolLeaf *>(changeFlag(displaySettingsFlag))->setValue(false);
+    }
     HViewLock lock(this);
     WantedLayers wanted;
     bool interfaceOff = false;
@@ -677,17 +703,22 @@ void HViewAlpha::subscribeAScanParameters()
     DataViewParams *params = viewParams();
     if (!params)
         return;
-    hmi::param::Param *settings = changeFlag(3);
+    hmi::param::Param *settings = changeFlag(displaySettingsFlag);
     settings->connectAffected(this, SLOT(refreshAScanDisplaySettings()));
     KindTaggedNode *scan = fileNode()->configRoot()->scans()->typedChild(scanKey());
     ScanConfig *config = scan->scanParameters();
-    const char *const options[] = {dataviewoptionkeys::dacShow, dataviewoptionkeys::dgsShow,
-                                   dataviewoptionkeys::tcgShow};
-    const char *const groups[] = {"dacParams", "dgsParams", "tcgGroup"};
-    for (int i = 0; i < 3; ++i) {
-        settings->watch(option(params, options[i]));
-        if (scan->hasChild(QLatin1String(groups[i])))
-            settings->watch(scan->child(QLatin1String(groups[i])));
+    // The option, then the switch of the scan that lets the layer exist.
+    const auto *dac = dynamic_cast<ScanConfigMemberAlpha *>(scan->findChild(QStringLiteral("dacParams")));
+    const auto *dgs = dynamic_cast<ProcessingConfigGroup *>(scan->findChild(QStringLiteral("dgsParams")));
+    const auto *tcg = dynamic_cast<ScanMemberGroup *>(scan->findChild(QStringLiteral("tcgGroup")));
+    const std::pair<const char *, hmi::param::Param *> curves[] = {
+        {dataviewoptionkeys::dacShow, dac ? dac->mainFlag() : nullptr},
+        {dataviewoptionkeys::dgsShow, dgs ? dgs->mainFlag() : nullptr},
+        {dataviewoptionkeys::tcgShow, tcg ? tcg->showPeaks() : nullptr}};
+    for (const auto &curve : curves) {
+        settings->watch(option(params, curve.first));
+        if (curve.second)
+            settings->watch(curve.second);
     }
     settings->watch(config->iftActive());
     settings->watch(option(params, dataviewoptionkeys::iftCulling));
@@ -704,8 +735,8 @@ void HViewAlpha::subscribeAScanParameters()
     }
     hmi::param::Param *prefs = hmi::param::ParamSys::root()->findChild(QStringLiteral("prefs"));
     if (hmi::param::Param *factor = prefs ? prefs->findChild(QStringLiteral("amplitudeRange")) : nullptr) {
-        hmi::param::Param *scales = changeFlag(5);
-        scales->connectAffected(this, SLOT(updateScales()));
+        hmi::param::Param *scales = changeFlag(amplitudeFactorFlag);
+        scales->connectAffected(this, SLOT(refreshAmplitudeFactor()));
         scales->watch(factor);
     }
 }
@@ -771,4 +802,32 @@ void HViewAlpha::renderPass3(RenderState *state)
         int count = 0;
         referenceCurveStep(mapping, &shown, input.frame.samples(), int(input.frame.count()), &output, &count, m_curves);
     });
+}
+
+void HViewAlpha::postConstructHook()
+{
+    readFileMode();
+    try {
+        subscribeAScanParameters();
+    } catch (const std::exception &error) {
+        logError(QStringLiteral("The A-scan %1 of file %2 follows none of its parameters: %3")
+                     .arg(viewKey(), fileKey(), QString::fromLocal8Bit(error.what())));
+    }
+}
+
+void HViewAlpha::postConstructSlot1()
+{
+    rebuildDataMapping();
+    refreshScanAxis();
+}
+
+void HViewAlpha::postConstructSlot4()
+{
+    refreshAScanDisplaySettings();
+}
+
+void HViewAlpha::resizeContentHook()
+{
+    updateScales();
+    resetLevelTables();
 }

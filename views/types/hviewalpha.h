@@ -84,9 +84,9 @@ public:
     void searchInterface(const QList<SampleBlock> &blocks);
     // The scale update: the level-view scale from the geometry.
     void updateScales();
-    // The data-mapping rebuild: the mapping anew, a rebuild pending.
+    // The data-mapping rebuild: the mapping anew, and the buffers when the
+    // sample count changed.
     void rebuildDataMapping();
-    bool rebuildPending() const { return m_rebuildPending; }
 
     // The leg of the beam through the part wall and the number of skip
     // marks; no marks (count 0) for a leg that is not a positive number.
@@ -106,7 +106,15 @@ public:
     // display-settings refresh reads, and the preferences' factor choice.
     void subscribeAScanParameters();
 
+    // The change flags of the A-scan's own observers.
+    enum : int {
+        displaySettingsFlag = 3,
+        amplitudeFactorFlag = 5
+    };
+
 public slots:
+    // A new amplitude factor: the scales and tables anew, and a repaint.
+    void refreshAmplitudeFactor();
     // Follows the options and the scan's settings: the options' enabled
     // flags, the DAC, DGS, TCG and interface-gate layers, the settings
     // record of a TOFD scan.
@@ -122,6 +130,13 @@ protected:
     void renderPass1(RenderState *state) override;
     void renderPass2(RenderState *state) override;
     void renderPass3(RenderState *state) override;
+    // After construction: the file's mode and the subscription, the data
+    // mapping with the scan axis, then the options; before every content
+    // layout, the scales and tables of the new size.
+    void postConstructHook() override;
+    void postConstructSlot1() override;
+    void postConstructSlot4() override;
+    void resizeContentHook() override;
 
 private:
     // The metal path and amplitude ranges, before the layout mode places
@@ -141,7 +156,6 @@ private:
     ScaleRecord m_scale;
     AScanSettingsRecord m_record;
     CurveStepRecord m_curves;
-    bool m_rebuildPending = false;
     bool m_tracking = false;
     TofdSampleSpan::TrackingWindow m_trackingWindow;
 };

@@ -112,6 +112,29 @@ TEST_F(AScanOptionsTest, aCurveLayerExistsWhileItsOptionIsOnAndItsScanSettingAll
     EXPECT_FALSE(optionOf(dataviewoptionkeys::iftCulling)->isActiveFlag());
 }
 
+TEST_F(AScanOptionsTest, theViewFollowsItsOptionAndTheScansSettingFromTheEventLoop)
+{
+    registerKinds();
+    makeView();
+    const struct
+    {
+        bool shown, available;
+    } steps[] = {{true, true}, {true, false}, {true, true}, {false, true}};
+    for (const auto &step : steps) {
+        {
+            hmi::param::ParamLocker locker;
+            optionOf(dataviewoptionkeys::dgsShow)->setValueFromVariant(step.shown);
+            settingOf(HViewAlpha::dgsLayerKind)->setValueFromVariant(step.available);
+        }
+        const bool wanted = step.shown && step.available;
+        EXPECT_TRUE(waitUntil([this, wanted] {
+            return view->cursorManager().hasCursorOfKind(HViewAlpha::dgsLayerKind) == wanted;
+        })) << step.shown
+            << step.available;
+        takeLoggedErrors();
+    }
+}
+
 TEST_F(AScanOptionsTest, withoutTheLayersCursorClassesNoLayerIsMade)
 {
     makeView();

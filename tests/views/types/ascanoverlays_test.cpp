@@ -1,0 +1,204 @@
+// What the A-scan adds to its render list in each pass, and the skip marks
+// over it: the leg of the beam through the part wall and one mark more than
+// the view's skip count, drawn at the multiples of the leg along the metal
+// path; a leg that is not a positive number draws none.
+#include "ascanviewfixture.h"
+
+#include "views/framework/renderstate.h"
+#include "views/framework/skiplines.h"
+
+#include "config/analysisstateleaf.h"
+#include "config/configroot.h"
+#include "config/part/partconfig.h"
+#include "config/part/partgeometryleaves.h"
+#include "config/part/partlengthleaves.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/scan/scanconfig.h"
+#include "config/views/dataviewoptionkeys.h"
+#include "config/views/dataviewoptions.h"
+#include "config/views/dataviewparams.h"
+
+#include "param/core/computedparam.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+using namespace viewdatafile;
+
+class PassesOfAScan : public HViewAlpha
+{
+public:
+    using HViewAlpha::HViewAlpha;
+    using HViewAlpha::renderPass0;
+    using HViewAlpha::renderPass1;
+    using HViewAlpha::renderPass2;
+    using HViewAlpha::renderPass3;
+};
+
+TEST_F(AScanViewTest, eachRenderPassAddsItsOwnSteps)
+{
+    ASSERT_TRUE(enterAnalysisMode());
+    PassesOfAScan passes(fileKey, scanKey);
+    RenderState state(1, 2);
+    const struct
+    {
+        void (PassesOfAScan::*pass)(RenderState *);
+        int added;
+    } cases[] = {{&PassesOfAScan::renderPass0, 3},
+                 {&PassesOfAScan::renderPass1, 1},
+                 {&PassesOfAScan::renderPass2, 1},
+                 {&PassesOfAScan::renderPass3, 1}};
+    int expected = 0;
+    for (const auto &c : cases) {
+        (passes.*c.pass)(&state);
+        expected += c.added;
+        EXPECT_EQ(state.renderList.size(), expected);
+    }
+}
+
+// Beams at one angle, as the beam-angle reading of point 0 takes it.
+class AngledBeamsSolver : public RayPathSolver
+{
+public:
+    RayPathStatus solve(const ScanRecord &, bool, bool, BeamRecords &records, bool) override
+    {
+        for (int b = 0; b < kBeams; ++b) {
+            BeamRecord beam;
+            beam.receive.endPoint[2] = kBeamDepth;
+            // The angles grow with the beams, as the lookups want them.
+            beam.receive.setPosition(degrees + b * 1e-9);
+            beam.transmit = beam.receive;
+            records.append(beam);
+        }
+        return RayPathStatus();
+    }
+    double degrees = 0.0;
+};
+
+class AScanSkipTest : public AScanViewTest
+{
+protected:
+    void TearDown() override
+    {
+        view.reset();
+        AScanViewTest::TearDown();
+    }
+
+    // The beams of the scan at the angle from now on; point 0 on beam 0.
+    void useBeamAngle(double degrees)
+    {
+        angled.degrees = degrees;
+        RayPathSolver::install(&angled);
+        {
+            hmi::param::ParamLocker locker;
+            auto *table = dynamic_cast<hmi::param::ComputedParam *>(scan()->child(QStringLiteral("beamRecords")));
+            ASSERT_NE(table, nullptr);
+            table->watchedParamChanged(scan()->scanParameters()->separateRxProbe());
+        }
+        showFrame(0, 0);
+    }
+    // The part of the view's file, set while the file is not analysed (its
+    // geometry is locked then), and a new view of it with the skip count.
+    void viewPart(int geometry, double thickness, int skips)
+    {
+        view.reset();
+        {
+            hmi::param::ParamLocker locker;
+            file->configRoot()->analysisState()->setValue(FourWayChoiceM(0));
+            PartConfig *part = file->configRoot()->part();
+            part->partGeometry()->setValue(ThreeWayChoiceE(geometry));
+            part->thickness()->setValueFromVariant(thickness);
+        }
+        makeView();
+        hmi::param::ParamLocker locker;
+        ASSERT_EQ(file->configRoot()->part()->partGeometry()->variantValue().toInt(), geometry);
+        view->viewParams()->options()->child(QLatin1String(dataviewoptionkeys::nbSkips))->setValueFromVariant(skips);
+    }
+    double outerRadius() const
+    {
+        hmi::param::ParamLocker locker;
+        auto *radius = file->configRoot()->part()->radius();
+        radius->updateIfNeeded();
+        return radius->variantValue().toDouble();
+    }
+    // The columns of the image that hold the skip marks' colour.
+    QList<int> markColumns()
+    {
+        QImage image(kWidth, kHeight, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            view->paintSkipLines(&painter);
+        }
+        const QRgb mark = SkipLines::pen().color().rgb();
+        QList<int> columns;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (image.pixel(x, y) == mark) {
+                    columns.append(x);
+                    break;
+                }
+            }
+        }
+        return columns;
+    }
+
+    AngledBeamsSolver angled;
+};
+
+TEST_F(AScanSkipTest, theMarksStandAtMultiplesOfTheLegThroughTheWall)
+{
+    const double h = outerRadius();
+    ASSERT_GT(h, 0.0);
+    const double deg = M_PI / 180.0;
+    const struct
+    {
+        const char *what;
+        int geometry;
+        double thickness;
+        double degrees;
+        int skips;
+        double leg;
+        int marks;
+    } cases[] = {
+        {"a flat part at 45°", 0, 20.0, 45.0, 2, 20.0 / std::cos(45.0 * deg), 3},
+        {"a flat part at 0°", 0, 20.0, 0.0, 1, 20.0, 2},
+        {"a curved part at 0°", 1, 12.5, 0.0, 1, 12.5, 2},
+        // The leg of this case follows the radius of the part as set.
+        {"a curved part the beam crosses past its inner wall", 1, h / 2, 45.0, 2, 0.0, 3},
+        {"a beam turned back from the wall", 0, 20.0, 120.0, 2, 20.0 / std::cos(120.0 * deg), 0},
+    };
+    for (const auto &c : cases) {
+        viewPart(c.geometry, c.thickness, c.skips);
+        useBeamAngle(c.degrees);
+        double expectedLeg = c.leg;
+        if (c.geometry != 0 && c.degrees != 0.0) {
+            const double radius = outerRadius();
+            ASSERT_GT(c.degrees * deg, std::asin((radius - c.thickness) / radius)) << c.what;
+            expectedLeg = 2 * radius * std::cos(c.degrees * deg);
+        }
+        double leg = 0.0;
+        int count = -1;
+        view->skipGeometry(leg, count);
+        EXPECT_NEAR(leg, expectedLeg, 1e-9) << c.what;
+        EXPECT_EQ(count, c.marks) << c.what;
+
+        const QList<int> columns = markColumns();
+        const double start = view->dataMapping().sampleStart;
+        const double end = view->dataMapping().sampleEnd;
+        QList<int> expected;
+        for (int k = 0; k < count; ++k) {
+            const double path = k * leg;
+            if (path >= start && path <= end)
+                expected.append(int(std::lround((path - start) / (end - start) * (kWidth - 1))));
+        }
+        ASSERT_EQ(columns.size(), expected.size()) << c.what;
+        for (int i = 0; i < columns.size(); ++i)
+            EXPECT_NEAR(columns.at(i), expected.at(i), 1) << c.what;
+    }
+}
+
+} // namespace
