@@ -509,13 +509,14 @@ QString HViewAlpha::addDefaultCursor()
     return addGateCursor(-1);
 }
 
-QList<ViewHitRecord> HViewAlpha::hitList(const QPoint &) const
+QList<DataDimension> HViewAlpha::dataDimensions() const
 {
     const QString source = dataSourcePath();
-    QList<ViewHitRecord> records;
+    QList<DataDimension> records;
     for (int kind : hitKinds) {
-        ViewHitRecord record;
-        record.cursorKind = kind;
+        DataDimension record;
+        record.shown = false;
+        record.axisKind = kind;
         record.fileKey = fileKey();
         record.dataSourcePath = source;
         records.append(record);

@@ -6,7 +6,6 @@
 
 #include "views/types/ascansettingsrecord.h" // embedded
 #include "views/types/tofdsamplespan.h"      // the tracking window, embedded
-#include "views/types/viewhitrecord.h"       // returned by value
 
 #include <QVector>
 
@@ -96,7 +95,7 @@ public:
     // The gate cursor every new A-scan gets; empty when refused.
     QString addDefaultCursor();
     // The same three records at every position.
-    QList<ViewHitRecord> hitList(const QPoint &position) const;
+    QList<DataDimension> dataDimensions() const override;
     // The shown frame's shown beam as CSV, through the frame-range exporter;
     // the second form with scan option 1 and the output set when not null.
     bool exportToCsv(const QString &path);

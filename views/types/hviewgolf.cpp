@@ -91,8 +91,8 @@ QList<DataDimension> HViewGolf::dataDimensions() const
         DataDimension record;
         record.shown = false;
         record.axisKind = kind;
-        record.name = fileKey();
-        record.unitText = path;
+        record.fileKey = fileKey();
+        record.dataSourcePath = path;
         records.append(record);
     }
     return records;

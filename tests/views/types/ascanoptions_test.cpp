@@ -160,17 +160,16 @@ TEST_F(AScanOptionsTest, theDefaultCursorIsAGateAndTheHitListNamesTheThreeBoxKin
 
     const QString source = view->dataSourcePath();
     ASSERT_FALSE(source.isEmpty());
-    for (const QPoint &at : {QPoint(0, 0), QPoint(kWidth / 2, kHeight / 3)}) {
-        const QList<ViewHitRecord> hits = view->hitList(at);
-        ASSERT_EQ(hits.size(), 3);
-        const int kinds[] = {3, 6, 7};
-        for (int i = 0; i < 3; ++i) {
-            ViewHitRecord expected;
-            expected.cursorKind = kinds[i];
-            expected.fileKey = fileKey;
-            expected.dataSourcePath = source;
-            EXPECT_EQ(hits.at(i), expected) << i;
-        }
+    const QList<DataDimension> hits = view->dataDimensions();
+    ASSERT_EQ(hits.size(), 3);
+    const int kinds[] = {3, 6, 7};
+    for (int i = 0; i < 3; ++i) {
+        DataDimension expected;
+        expected.shown = false;
+        expected.axisKind = kinds[i];
+        expected.fileKey = fileKey;
+        expected.dataSourcePath = source;
+        EXPECT_EQ(hits.at(i), expected) << i;
     }
 }
 

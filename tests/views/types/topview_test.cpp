@@ -180,8 +180,8 @@ TEST_F(TopViewDrawingTest, theHitListOffersTheGateAndTheSecondXOfTheMaster)
         SCOPED_TRACE(i);
         EXPECT_FALSE(records[i].shown);
         EXPECT_EQ(records[i].axisKind, kinds[i]);
-        EXPECT_EQ(records[i].name, fileKey);
-        EXPECT_EQ(records[i].unitText, top->dataSourcePath());
+        EXPECT_EQ(records[i].fileKey, fileKey);
+        EXPECT_EQ(records[i].dataSourcePath, top->dataSourcePath());
         EXPECT_EQ(records[i].first, 0);
         EXPECT_EQ(records[i].count, 0);
     }
