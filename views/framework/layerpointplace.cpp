@@ -14,8 +14,9 @@ LayerPointPlace LayerPointPlace::of(const CursorMeasurements &point)
     place.first = coordinates->firstValue();
     place.second = coordinates->secondValue();
     place.third = coordinates->thirdValue();
-    // The index step counts the scan lines along the index axis.
-    place.lineIndex = point.indexStep()->value();
+    // The frame of the point along the scan axis, which the views lay out
+    // frame by frame.
+    place.lineIndex = point.scanStep()->value();
     place.sampleIndex = point.sampleIndex()->value();
     // A point off the data has no sample to stand on.
     place.sampleIndexSet = point.onData()->value();

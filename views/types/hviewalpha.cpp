@@ -195,19 +195,7 @@ bool HViewAlpha::isVerticallyMirrored() const
 
 void HViewAlpha::pixelOfPoint(CursorMeasurements *point, int &x, int &y)
 {
-    LayerPointPlace place;
-    {
-        ParamLocker locker;
-        const CursorPointRecord &record = point->record();
-        place.sampleIndex = record.sampleIndex;
-        place.sampleIndexSet = record.sampleIndex >= 0;
-        place.beamIndex = record.beamIndex;
-        place.level = record.amplitude;
-        place.first = record.x;
-        place.second = record.y;
-        place.third = record.z;
-        place.scanPosition = record.scanPosition;
-    }
+    const LayerPointPlace place = LayerPointPlace::of(*point);
     HViewLock lock(this);
     const ViewGeometry &shown = geometry();
     if (isHorizontalLayout()) {

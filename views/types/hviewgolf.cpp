@@ -4,6 +4,7 @@
 #include "views/framework/hviewstagedescriptor.h"
 #include "views/framework/imagebuffer.h"
 #include "views/framework/imagesteprecord.h"
+#include "views/framework/layerpointplace.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/renderstepcolour.h"
 #include "views/framework/viewgeometry.h"
@@ -81,6 +82,18 @@ const HView::StageList &HViewGolf::stages()
     static const HViewStage<BlockCollectorStage, collectorStageKind> frames;
     static const StageList list{&lines, &frames};
     return list;
+}
+
+void HViewGolf::pixelOfPoint(CursorMeasurements *point, int &x, int &y)
+{
+    x = -1;
+    y = -1;
+    const LayerPointPlace place = LayerPointPlace::of(*point);
+    HViewLock lock(this);
+    if (quint32(layoutMode()) > 3)
+        return;
+    dataMapping().geometryValueToPixel(place, geometry(), &x, &y);
+    mirrorPixel(x, y);
 }
 
 QList<DataDimension> HViewGolf::dataDimensions() const

@@ -40,6 +40,10 @@ public:
     // gate (5) and the second x (7), each with the file key and the data
     // source's name.
     QList<DataDimension> dataDimensions() const override;
+    // A layer point at its scan line's pixel across the scan axis and at
+    // its share of the master's x range along the other side, mirrored as
+    // the view is; the no-pixel pair in the special layouts.
+    void pixelOfPoint(CursorMeasurements *point, int &x, int &y) override;
     // Layout modes 0 and 1 show the scan axis across and the master's x
     // range down, modes 2 and 3 the other way round; other modes write
     // nothing. A master of fewer than three points writes nothing either.

@@ -79,7 +79,7 @@ TEST_F(LayerPointPlaceTest, eachMemberComesFromThePointsReadingOfItsRole)
         EXPECT_DOUBLE_EQ(place.first, record.x);
         EXPECT_DOUBLE_EQ(place.second, record.y);
         EXPECT_DOUBLE_EQ(place.third, record.z);
-        EXPECT_EQ(place.lineIndex, point.indexStep()->value()) << "the scan line along the index axis";
+        EXPECT_EQ(place.lineIndex, point.scanStep()->value()) << "the frame along the scan axis";
         EXPECT_EQ(place.sampleIndex, record.sampleIndex);
         EXPECT_EQ(place.beamIndex, record.beamIndex);
         EXPECT_EQ(place.sampleIndexSet, record.onData != 0);

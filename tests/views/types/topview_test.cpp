@@ -170,6 +170,62 @@ TEST_F(TopViewDrawingTest, theFrameListIsTheShownWindowOfTheFirstCornersScanLine
     }
 }
 
+TEST_F(TopViewDrawingTest, aCornerOfTheMasterStandsInItsFramesCellAtItsShareOfTheXRange)
+{
+    struct Case
+    {
+        const char *what;
+        int mode;
+        int corner;
+        double share; // of the master's x range, from item 0 to item 3
+        int frame;
+    };
+    const Case cases[] = {
+        {"the first corner, scan axis across", 0, 0, 0.0, 0},
+        {"the last corner on frame 7, scan axis across", 0, 3, 1.0, 7},
+        {"the first corner on frame 12, scan axis down", 2, 0, 0.0, 12},
+        {"the last corner, scan axis down", 2, 3, 1.0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        makeTopView(c.mode);
+        render();
+        CursorMeasurements *corner = nullptr;
+        int frame = 0;
+        {
+            ParamLocker locker;
+            corner = box()->point(c.corner);
+            corner->scanPosition()->setValue(c.frame * kAxisStep);
+            frame = corner->scanStep()->value();
+        }
+        ASSERT_EQ(frame, c.frame);
+        int x = -7;
+        int y = -7;
+        top->pixelOfPoint(corner, x, y);
+        const bool across = c.mode < 2;
+        const int frameSide = across ? viewWidth : viewHeight;
+        const int valueSide = across ? viewHeight : viewWidth;
+        int framePixel = across ? x : y;
+        int valuePixel = across ? y : x;
+        // The pair is mirrored as the view mirrors its picture.
+        if (across ? top->isHorizontallyMirrored() : top->isVerticallyMirrored())
+            framePixel = frameSide - framePixel;
+        if (across ? top->isVerticallyMirrored() : top->isHorizontallyMirrored())
+            valuePixel = valueSide - valuePixel;
+        const int shown = frame - top->dataMapping().firstFrameIndex;
+        const double cell = double(frameSide) / kFramesPerLine;
+        EXPECT_GE(framePixel, std::floor(shown * cell));
+        EXPECT_LT(framePixel, (shown + 1) * cell);
+        EXPECT_EQ(valuePixel, int(c.share * valueSide));
+        top.reset();
+    }
+    makeTopView(4);
+    int x = 0;
+    int y = 0;
+    top->pixelOfPoint(box()->point(0), x, y);
+    EXPECT_EQ(QPoint(x, y), QPoint(-1, -1)) << "a special layout places no point";
+}
+
 TEST_F(TopViewDrawingTest, theHitListOffersTheGateAndTheSecondXOfTheMaster)
 {
     makeTopView();
