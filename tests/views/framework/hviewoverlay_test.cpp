@@ -8,6 +8,7 @@
 
 #include "config/configroot.h"
 #include "config/part/partconfig.h"
+#include "config/scan/scanlist.h"
 #include "config/views/dataviewoptions.h"
 #include "config/views/dataviewparams.h"
 
