@@ -103,8 +103,8 @@ void CurveCursor::watchInputs()
             step();
         } catch (const std::exception &error) {
             logWarning(QStringLiteral("[%1] Curve %2 of view %3 does not follow %4: %5")
-                           .arg(QThread::currentThread()->objectName(), id(), view()->viewKey(),
-                                QLatin1String(what), curveFailureText(error)));
+                           .arg(QThread::currentThread()->objectName(), id(), view()->viewKey(), QLatin1String(what),
+                                curveFailureText(error)));
         }
     };
     guarded("the data source's beam", [&] {
@@ -281,7 +281,10 @@ void CurveCursor::updateSyncOffset(const QList<SampleBlock> &blocks)
         ScanConfig *config = scan->scanParameters();
         if (!config->iftActive()->variantValue().toBool())
             return;
-        m_offsetSuppressed = view()->viewParams()->options()->child(QLatin1String(dataviewoptionkeys::iftCulling))
+        m_offsetSuppressed = view()
+                                 ->viewParams()
+                                 ->options()
+                                 ->child(QLatin1String(dataviewoptionkeys::iftCulling))
                                  ->variantValue()
                                  .toBool();
         const double divisor = memberNumber(scan, "effectiveSubSamplingFactor");

@@ -90,7 +90,8 @@ QPolygon FreehandCursor::bandPolygon(const QPoint &first, const QPoint &second)
     const int y2 = second.y();
     const int r = bandReach;
     if (y1 == y2)
-        return QPolygon({QPoint(x1 - r, y1 + r), QPoint(x1 - r, y1 - r), QPoint(x2 + r, y2 - r), QPoint(x2 + r, y2 + r)});
+        return QPolygon(
+            {QPoint(x1 - r, y1 + r), QPoint(x1 - r, y1 - r), QPoint(x2 + r, y2 - r), QPoint(x2 + r, y2 + r)});
     // The direction of the segment whichever way it points, so that the
     // band reaches beyond both ends in every direction.
     const double theta = std::atan2(double(x2 - x1), double(y2 - y1));
@@ -98,9 +99,8 @@ QPolygon FreehandCursor::bandPolygon(const QPoint &first, const QPoint &second)
         return QPoint(end.x() + int(std::cos(theta + offset) * bandRadius),
                       end.y() - int(std::sin(theta + offset) * bandRadius));
     };
-    return QPolygon(
-        {corner(first, bandAngles[3]), corner(first, bandAngles[2]), corner(second, bandAngles[1]),
-         corner(second, bandAngles[0])});
+    return QPolygon({corner(first, bandAngles[3]), corner(first, bandAngles[2]), corner(second, bandAngles[1]),
+                     corner(second, bandAngles[0])});
 }
 
 void FreehandCursor::prepare()

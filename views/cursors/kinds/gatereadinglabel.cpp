@@ -118,8 +118,8 @@ void GateReadingLabel::draw(QPainter *painter)
         } else if (second && mode == 1) {
             // The reading along the view's axis that is not the amplitude's.
             const AxisPair &axes = owner->view()->cursorManager().cursorsAxes();
-            const LayerAxis *along = axes.first() && axes.first()->kind() == AmplitudeAxisKind ? axes.second()
-                                                                                                : axes.first();
+            const LayerAxis *along =
+                axes.first() && axes.first()->kind() == AmplitudeAxisKind ? axes.second() : axes.first();
             const auto *shown = dynamic_cast<const Axis *>(along);
             const auto *reading = dynamic_cast<const hmi::param::Leaf *>(shown ? shown->valueNode(*peak) : nullptr);
             text = QString::fromLatin1(crossingFormat).arg(text, reading ? reading->valueText() : QString());

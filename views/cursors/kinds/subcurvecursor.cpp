@@ -50,8 +50,9 @@ double scanMemberNumber(const HView &view, const char *name)
 {
     auto *leaf = dynamic_cast<hmi::param::Leaf *>(scanElementOf(view)->child(QLatin1String(name)));
     if (!leaf)
-        throw HException(QStringLiteral("the scan of view %1 has no number %2").arg(view.viewKey(), QLatin1String(name)),
-                         HException::MissingObject);
+        throw HException(
+            QStringLiteral("the scan of view %1 has no number %2").arg(view.viewKey(), QLatin1String(name)),
+            HException::MissingObject);
     return leaf->variantValue().toDouble();
 }
 
@@ -219,14 +220,15 @@ QVector<int> SubCurveCursor::polylineIndexes(const QList<int> &nodeIndexes, cons
         indexes.append(int(i));
     std::sort(indexes.begin(), indexes.end());
     indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
-    indexes.erase(std::remove_if(indexes.begin(), indexes.end(), [first, last](int i) { return i < first || i > last; }),
-                  indexes.end());
+    indexes.erase(
+        std::remove_if(indexes.begin(), indexes.end(), [first, last](int i) { return i < first || i > last; }),
+        indexes.end());
     return indexes;
 }
 
 SubCurveCursor::Echo SubCurveCursor::findEcho(const SampleBlock &samples, int offset, const QVector<double> &mainValues,
-                                             const QVector<double> &thresholdValues, const QList<int> &splits,
-                                             double stepFactor, int first, int end)
+                                              const QVector<double> &thresholdValues, const QList<int> &splits,
+                                              double stepFactor, int first, int end)
 {
     Echo echo;
     double factor = splitFactorAt(splits, stepFactor, first - 1);

@@ -87,8 +87,8 @@ public:
     // main curve's value there. Samples outside the block, and curve values
     // of 0 or without a finite ratio, are passed over and end a run.
     static Echo findEcho(const SampleBlock &samples, int offset, const QVector<double> &mainValues,
-                         const QVector<double> &thresholdValues, const QList<int> &splits, double stepFactor,
-                         int first, int end);
+                         const QVector<double> &thresholdValues, const QList<int> &splits, double stepFactor, int first,
+                         int end);
     // The split steps in force at the index: the step factor once for
     // every split at or before it.
     static double splitFactorAt(const QList<int> &splits, double stepFactor, int index);

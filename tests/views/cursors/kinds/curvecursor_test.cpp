@@ -299,7 +299,9 @@ TEST_F(CurveCursorTest, aChangeOfTheViewsInterfaceOptionMarksThePointsStale)
     }
     {
         ParamLocker locker;
-        ASSERT_TRUE(view->viewParams()->options()->child(QLatin1String(dataviewoptionkeys::iftCulling))
+        ASSERT_TRUE(view->viewParams()
+                        ->options()
+                        ->child(QLatin1String(dataviewoptionkeys::iftCulling))
                         ->variantValue()
                         .toBool());
     }

@@ -170,12 +170,9 @@ TEST_F(FreehandCursorTest, theBandReachesFourPixelsBeyondBothEndsAndAsFarAcrossA
         QPoint first;
         QPoint second;
     } cases[] = {
-        {"nearly horizontal", {50, 50}, {150, 51}},
-        {"falling at 45 degrees", {50, 20}, {100, 70}},
-        {"rising at 45 degrees", {50, 70}, {100, 20}},
-        {"drawn right to left, rising", {150, 60}, {40, 30}},
-        {"vertical, upwards", {80, 90}, {80, 10}},
-        {"vertical, downwards", {80, 10}, {80, 90}},
+        {"nearly horizontal", {50, 50}, {150, 51}},    {"falling at 45 degrees", {50, 20}, {100, 70}},
+        {"rising at 45 degrees", {50, 70}, {100, 20}}, {"drawn right to left, rising", {150, 60}, {40, 30}},
+        {"vertical, upwards", {80, 90}, {80, 10}},     {"vertical, downwards", {80, 10}, {80, 90}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

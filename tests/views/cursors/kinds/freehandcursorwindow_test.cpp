@@ -54,8 +54,8 @@ public:
 class ShownView : public TestView
 {
 public:
-    using TestView::TestView;
     using HView::setFileMode;
+    using TestView::TestView;
 };
 
 class FreehandCursorWindowTest : public CursorTest

@@ -1,16 +1,25 @@
 // The sub-curve base's measurement rules on small fixtures: the colours of
 // the sub-curves by level, the sample indexes of a sampled polyline, the
 // echo relative to the main curve with its run, and the amplitudes of a
-// ratio through the gain.
+// ratio through the gain; then the two points and the relative amplitudes
+// of an A-scan against the curve of a real scan's DAC node.
 #include "views/cursors/kinds/subcurvecursor.h"
 
+#include "../testcursor.h"
+#include "placementnoise.h"
+
 #include "document/frames/sampleblock.h"
+
+#include "config/processing/dataprocessingnode.h"
+#include "config/processing/processingresult.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace subcurvecursortest {
+
+using hmi::param::ParamLocker;
 
 const QColor red = SubCurveCursor::firstLevelColour;
 const QColor orange = SubCurveCursor::secondLevelColour;
@@ -95,22 +104,46 @@ TEST(SubCurveCursorRules, theEchoIsTheBestRatioToTheMainCurveWithTheStartOfItsRu
         int best;
         int runStart;
     } cases[] = {
-        {"the run starts before its best sample", blockOf(16, {{4, 7000}, {5, 9000}, {6, 12000}, {7, 8000}}), 0,
-         &main, {}, 0, 16, true, 6, 4},
-        {"a sample below the level ends the run", blockOf(16, {{3, 20000}, {4, 100}, {5, 25000}}), 0, &main, {}, 0,
-         16, true, 5, 5},
+        {"the run starts before its best sample",
+         blockOf(16, {{4, 7000}, {5, 9000}, {6, 12000}, {7, 8000}}),
+         0,
+         &main,
+         {},
+         0,
+         16,
+         true,
+         6,
+         4},
+        {"a sample below the level ends the run",
+         blockOf(16, {{3, 20000}, {4, 100}, {5, 25000}}),
+         0,
+         &main,
+         {},
+         0,
+         16,
+         true,
+         5,
+         5},
         {"nothing reaches the lowest curve", blockOf(16, {{4, 6000}}), 0, &main, {}, 0, 16, false, -1, -1},
         {"the end index is not searched", blockOf(16, {{9, 20000}}), 0, &main, {}, 0, 9, false, -1, -1},
         {"the offset moves the samples read", blockOf(16, {{9, 20000}}), 2, &main, {}, 0, 16, true, 7, 7},
         {"reads stop at the end of the block", blockOf(8, {{7, 20000}}), 4, &main, {}, 0, 16, true, 3, 3},
-        {"a curve value of 0 gives no ratio", blockOf(16, {{5, 30000}, {6, 8000}}), 0, &mainWithZero, {}, 0, 16, true,
-         6, 6},
+        {"a curve value of 0 gives no ratio",
+         blockOf(16, {{5, 30000}, {6, 8000}}),
+         0,
+         &mainWithZero,
+         {},
+         0,
+         16,
+         true,
+         6,
+         6},
         // Beyond the split the threshold doubles: 7000 no longer reaches it.
         {"a split raises the level", blockOf(16, {{2, 7000}, {10, 7000}}), 0, &main, {8}, 0, 16, true, 2, 2},
     };
     for (const auto &c : cases) {
-        const SubCurveCursor::Echo echo = SubCurveCursor::findEcho(c.samples, c.offset, *c.main, threshold, c.splits,
-                                                                   2.0, c.first, c.end);
+        const SubCurveCursor::Echo echo =
+            SubCurveCursor::findEcho(c.samples, c.offset, *c.main, threshold, c.splits, 2.0, c.first, c.end);
         EXPECT_EQ(echo.found, c.found) << c.what;
         EXPECT_EQ(echo.best, c.best) << c.what;
         EXPECT_EQ(echo.runStart, c.runStart) << c.what;
@@ -140,6 +173,100 @@ TEST(SubCurveCursorRules, anEchoAtTheMainCurveIsAHundredPercentOfItThroughTheGai
     } factors[] = {{0, 1.0}, {3, 1.0}, {4, 2.0}, {7, 2.0}, {8, 4.0}, {20, 4.0}};
     for (const auto &f : factors)
         EXPECT_DOUBLE_EQ(SubCurveCursor::splitFactorAt(splits, 2.0, f.index), f.factor) << "at " << f.index;
+}
+
+// The base on the scan's first DAC node; the drawing is the concrete
+// curves'.
+class DacOfTheScan : public SubCurveCursor
+{
+public:
+    DacOfTheScan(HView *view, const AxisPair &axes)
+        : SubCurveCursor(-1, view, axes, 13)
+    {
+    }
+    DataProcessingNode *processingNode() const override
+    {
+        ParamLocker locker;
+        return dynamic_cast<DataProcessingNode *>(view()
+                                                      ->fileNode()
+                                                      ->configRoot()
+                                                      ->scans()
+                                                      ->child(view()->scanKey())
+                                                      ->child(QStringLiteral("processingNodeC")));
+    }
+    void prepare() override {}
+};
+
+class SubCurveCursorTest : public BeamScanCursorTest
+{
+protected:
+    void SetUp() override
+    {
+        BeamScanCursorTest::SetUp();
+        cursor = new DacOfTheScan(view.get(), manager().cursorsAxes());
+        ASSERT_FALSE(manager().registerCursor(cursor).isEmpty());
+        ParamLocker locker;
+        // A flat main curve at 50 % over the samples 100 to 400 of beam 0.
+        cursor->processingNode()->editableResult(0)->replacePoints(
+            {CurvePoint{100.0, 100, 50.0}, CurvePoint{400.0, 400, 50.0}});
+        sampleCount = cursor->sampleCount();
+    }
+
+    void TearDown() override
+    {
+        for (const QString &error : takeLoggedErrorsBesidePlacement())
+            ADD_FAILURE() << qPrintable(error);
+        BeamScanCursorTest::TearDown();
+    }
+
+    DacOfTheScan *cursor = nullptr;
+    int sampleCount = 0;
+};
+
+TEST_F(SubCurveCursorTest, theEchoesOfAnAScanAgainstTheScansCurveAreItsTwoPoints)
+{
+    ASSERT_GT(sampleCount, 400);
+    SampleBlock block = blockOf(sampleCount, {{199, 16384}, {200, 20000}, {201, 17000}, {300, 19000}});
+    cursor->onViewEvent({block}, 0, 1);
+    ASSERT_TRUE(cursor->isFirstPending());
+    EXPECT_TRUE(cursor->pendingFirst().valid);
+    EXPECT_EQ(cursor->pendingFirst().index1, 200) << "the best ratio";
+    EXPECT_DOUBLE_EQ(cursor->pendingFirst().amplitude, 20000 * 100.0 / 32768.0);
+    // 400 over the curve's 50 %, through the scan's 20 dB.
+    EXPECT_NEAR(cursor->pendingFirst().secondValue, SubCurveCursor::relativeAmplitude(400.0, 20.0), 1e-9);
+    EXPECT_TRUE(cursor->pendingSecond().valid);
+    EXPECT_EQ(cursor->pendingSecond().index1, 199) << "the start of its run";
+
+    // Nothing reaches the curve: two invalid points, once the last ones
+    // are committed.
+    cursor->commitPendingPoints();
+    cursor->onViewEvent({blockOf(sampleCount, {{250, 1000}})}, 0, 1);
+    EXPECT_TRUE(cursor->isFirstPending());
+    EXPECT_FALSE(cursor->pendingFirst().valid);
+    EXPECT_FALSE(cursor->pendingSecond().valid);
+    // Other kinds of data are not measured.
+    cursor->commitPendingPoints();
+    cursor->onViewEvent({block}, 0, 3);
+    EXPECT_FALSE(cursor->isFirstPending());
+
+    // The relative amplitude of single samples, inside and outside the
+    // block and the curve.
+    const struct
+    {
+        int index;
+        int offset;
+        double expected;
+    } samples[] = {
+        {200, 0, SubCurveCursor::relativeAmplitude(400.0, 20.0)},
+        {198, 2, SubCurveCursor::relativeAmplitude(400.0, 20.0)},
+        {50, 0, 0.0},
+        {200, sampleCount, 0.0},
+        {200, -1000, 0.0},
+        {9000, 0, 0.0},
+    };
+    for (const auto &c : samples)
+        EXPECT_NEAR(cursor->amplitudeRelativeToCurve(block, c.index, c.offset), c.expected, 1e-9)
+            << "index " << c.index << " offset " << c.offset;
 }
 
 } // namespace subcurvecursortest
