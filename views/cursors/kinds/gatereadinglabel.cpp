@@ -98,38 +98,47 @@ QPoint GateReadingLabel::anchor(int side, int kind, const QPoint &p0, const QPoi
     }
 }
 
+QString GateReadingLabel::text() const
+{
+    ParamLocker locker;
+    HViewCursor *owner = cursor();
+    auto &layer = dynamic_cast<TwoPointCursorProperties &>(*owner->layer());
+    auto *point = dynamic_cast<CursorMeasurements *>(node());
+    if (!point)
+        return QString();
+    QString text = hmi::param::Param::valueTextWithUnit(*point->amplitude());
+    const int mode = layer.triggeredByValue();
+    const bool second = layer.secondChoice()->integerValue() != 0;
+    CursorMeasurements *peak = layer.heldPeak();
+    if (second && mode == 0) {
+        text = QString::fromLatin1(peakFormat).arg(text, peak->ultrasoundPosition()->valueText());
+    } else if (second && mode == 1) {
+        // The reading along the view's axis that is not the amplitude's.
+        const AxisPair &axes = owner->view()->cursorManager().cursorsAxes();
+        const LayerAxis *along =
+            axes.first() && axes.first()->kind() == AmplitudeAxisKind ? axes.second() : axes.first();
+        const auto *shown = dynamic_cast<const Axis *>(along);
+        const auto *reading = dynamic_cast<const hmi::param::Leaf *>(shown ? shown->valueNode(*peak) : nullptr);
+        text = QString::fromLatin1(crossingFormat).arg(text, reading ? reading->valueText() : QString());
+    }
+    if (withLayerName())
+        text = layer.shortText()->valueText() + QLatin1String(nameSeparator) + text;
+    return text;
+}
+
 void GateReadingLabel::draw(QPainter *painter)
 {
+    if (!node()) {
+        logError(QStringLiteral("The gate label of cursor %1 lost the point it shows").arg(cursorId()));
+        return;
+    }
     try {
-        ParamLocker locker;
+        const QString shown = text();
         HViewCursor *owner = cursor();
-        auto &layer = dynamic_cast<TwoPointCursorProperties &>(*owner->layer());
-        auto *point = dynamic_cast<CursorMeasurements *>(node());
-        if (!point) {
-            logError(QStringLiteral("The gate label of cursor %1 lost the point it shows").arg(cursorId()));
-            return;
-        }
-        QString text = hmi::param::Param::valueTextWithUnit(*point->amplitude());
-        const int mode = layer.triggeredByValue();
-        const bool second = layer.secondChoice()->integerValue() != 0;
-        CursorMeasurements *peak = layer.heldPeak();
-        if (second && mode == 0) {
-            text = QString::fromLatin1(peakFormat).arg(text, peak->ultrasoundPosition()->valueText());
-        } else if (second && mode == 1) {
-            // The reading along the view's axis that is not the amplitude's.
-            const AxisPair &axes = owner->view()->cursorManager().cursorsAxes();
-            const LayerAxis *along =
-                axes.first() && axes.first()->kind() == AmplitudeAxisKind ? axes.second() : axes.first();
-            const auto *shown = dynamic_cast<const Axis *>(along);
-            const auto *reading = dynamic_cast<const hmi::param::Leaf *>(shown ? shown->valueNode(*peak) : nullptr);
-            text = QString::fromLatin1(crossingFormat).arg(text, reading ? reading->valueText() : QString());
-        }
-        if (withLayerName())
-            text = layer.shortText()->valueText() + QLatin1String(nameSeparator) + text;
         const QSize size = owner->view()->pixelSize();
         const QPoint at = anchor(side(), owner->kind(), owner->pixelPos(0), owner->pixelPos(1), owner->pixelPos(2),
                                  size.width(), size.height());
-        drawCursorLabelText(painter, at.x(), at.y(), text);
+        drawCursorLabelText(painter, at.x(), at.y(), shown);
     } catch (const std::exception &error) {
         logError(QStringLiteral("The gate label of cursor %1 cannot be drawn: %2")
                      .arg(cursorId(), QString::fromLocal8Bit(error.what())));

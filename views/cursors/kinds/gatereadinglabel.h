@@ -21,6 +21,12 @@ public:
     ~GateReadingLabel() override;
 
     void draw(QPainter *painter) override;
+    // The layer's name, then the amplitude at the point with its unit; with
+    // the layer's second choice set, in the format of its reading mode
+    // with the peak's sound path (mode 0) or its position along the view's
+    // other axis (mode 1). Empty once the point is gone; throws
+    // std::bad_cast for a layer without two points.
+    QString text() const;
 
     // Where the text's baseline starts for the side, the owning cursor's
     // kind, its three pixels (beside the line, and the line's two ends) and

@@ -10,8 +10,17 @@
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/viewappearance.h"
 
+#include "config/layers/boundedcursorparams.h"
 #include "config/layers/cursormeasurements.h"
+#include "config/layers/cursorreadings.h"
 #include "config/layers/layerproperties.h"
+#include "config/layers/twopointcursorproperties.h"
+
+#include "views/framework/axis.h"
+
+#include "config/layers/axiskindid.h"
+
+#include "param/core/leaf.h"
 
 #include "common/loggederrors.h"
 #include "placementnoise.h"
@@ -142,6 +151,50 @@ TEST_F(GateReadingLabelTest, aLabelDrawsItsTextAndOneWhosePointIsGoneLogsAndDraw
         }
         EXPECT_EQ(image, blank());
         EXPECT_TRUE(tookErrorBesidePlacement(QStringLiteral("lost the point"))) << "at every drawing";
+    }
+}
+
+TEST_F(GateReadingLabelTest, theTextFollowsTheReadingModeAndTheSecondChoice)
+{
+    HViewCursor *owner = addSegment();
+    QString name;
+    QString amplitude;
+    QString path;
+    QString alongX;
+    GateReadingLabel *label = nullptr;
+    {
+        ParamLocker locker;
+        auto *layer = static_cast<TwoPointCursorProperties *>(owner->layer());
+        CursorMeasurements *point = layer->point(0);
+        label = new GateReadingLabel(owner, owner->id(), point, CursorPositionLabel::besidePoint);
+        name = layer->shortText()->valueText();
+        amplitude = hmi::param::Param::valueTextWithUnit(*point->amplitude());
+        path = layer->heldPeak()->ultrasoundPosition()->valueText();
+        // The view's sides are x and z: x is the axis that is not the
+        // amplitude's.
+        alongX = static_cast<hmi::param::Leaf *>(Axis(XAxisKind).valueNode(*layer->heldPeak()))->valueText();
+    }
+    std::unique_ptr<GateReadingLabel> owned(label);
+    const QString prefix = name + QLatin1String(CursorPositionLabel::nameSeparator);
+    const struct
+    {
+        int mode;
+        int secondChoice;
+        QString expected;
+    } cases[] = {
+        {0, 0, prefix + amplitude},
+        {1, 0, prefix + amplitude},
+        {0, 1, prefix + QString::fromLatin1(GateReadingLabel::peakFormat).arg(amplitude, path)},
+        {1, 2, prefix + QString::fromLatin1(GateReadingLabel::crossingFormat).arg(amplitude, alongX)},
+    };
+    for (const auto &c : cases) {
+        {
+            ParamLocker locker;
+            auto *layer = static_cast<TwoPointCursorProperties *>(owner->layer());
+            layer->triggeredBy()->setValueFromVariant(QVariant::fromValue(TwoWayChoiceK(c.mode)));
+            layer->secondChoice()->setValueFromVariant(c.secondChoice);
+        }
+        EXPECT_EQ(label->text(), c.expected) << "mode " << c.mode << ", second choice " << c.secondChoice;
     }
 }
 
