@@ -231,31 +231,48 @@ SubCurveCursor::Echo SubCurveCursor::findEcho(const SampleBlock &samples, int of
                                               double stepFactor, int first, int end)
 {
     Echo echo;
-    double factor = splitFactorAt(splits, stepFactor, first - 1);
+    // The indexes whose sample and curve values exist: samples beyond the
+    // block and curve entries beyond the curves lie only past the ends.
+    const qint64 from = std::max<qint64>({0, first, -qint64(offset)});
+    const qint64 to =
+        std::min<qint64>({end, mainValues.size(), thresholdValues.size(), qint64(samples.count()) - offset});
+    if (from >= to)
+        return echo;
+    const qint16 *values = samples.samples() + offset;
+    double factor = splitFactorAt(splits, stepFactor, int(from));
+    // The splits still ahead, in order.
+    QList<int> ahead;
+    for (int split : splits) {
+        if (split > from)
+            ahead.append(split);
+    }
+    std::sort(ahead.begin(), ahead.end());
+    int nextSplit = 0;
+    const double scale = fullScale * levelScale;
     int run = -1;
-    for (int j = std::max(0, first); j < end; ++j) {
-        if (splits.contains(j))
+    for (qint64 j = from; j < to; ++j) {
+        while (nextSplit < ahead.size() && ahead[nextSplit] <= j) {
             factor *= stepFactor;
-        qint16 v = 0;
-        double main = 0.0;
-        double threshold = 0.0;
-        if (!sampleAt(samples, qint64(j) + offset, v) || !valueAt(mainValues, j, main)
-            || !valueAt(thresholdValues, j, threshold)) {
+            ++nextSplit;
+        }
+        const qint16 v = values[j];
+        // v below the rounded level, without rounding a level that may not
+        // fit an int.
+        if (thresholdValues[int(j)] * factor * scale >= v + 0.5) {
             run = -1;
             continue;
         }
-        const double bound = std::round(threshold * factor * fullScale * levelScale);
-        const double ratio = v / (main * factor);
-        if (v < bound || !std::isfinite(ratio)) {
+        const double ratio = v / (mainValues[int(j)] * factor);
+        if (!std::isfinite(ratio)) {
             run = -1;
             continue;
         }
         if (run < 0)
-            run = j;
+            run = int(j);
         if (!echo.found || ratio > echo.ratio) {
             echo.found = true;
             echo.ratio = ratio;
-            echo.best = j;
+            echo.best = int(j);
             echo.runStart = run;
         }
     }
