@@ -269,4 +269,11 @@ TEST_F(SubCurveCursorTest, theEchoesOfAnAScanAgainstTheScansCurveAreItsTwoPoints
             << "index " << c.index << " offset " << c.offset;
 }
 
+TEST_F(SubCurveCursorTest, aShownCurveOfAConfigurationIsEditable)
+{
+    EXPECT_FALSE(cursor->isEditable()) << "not shown";
+    cursor->setShown(true);
+    EXPECT_TRUE(cursor->isEditable()) << "a configuration without recorded data";
+}
+
 } // namespace subcurvecursortest
