@@ -254,12 +254,14 @@ TEST_F(FreehandCursorTest, theMarkersOfEachStyleAndLayoutModeAndTheAlternateSqua
     place(cursor, first, second);
     const int g = handleSize;
     // Off the segment's row: the top of a circle or of a vertical tick,
-    // the left of a circle, the square's corner at the second end.
+    // the left of a circle, the square's corner at the second end; on the
+    // row, left of the first end.
     const QPoint top = first - QPoint(0, g);
     const QPoint tickTop = first - QPoint(0, g - 1);
     const QPoint circleLeft = first - QPoint(g, 1);
     const QPoint squareCorner = second - QPoint(g, g);
     const QPoint secondTickTop = second - QPoint(0, g - 1);
+    const QPoint rowLeft = first - QPoint(g, 0);
     const struct
     {
         const char *what;
@@ -271,15 +273,18 @@ TEST_F(FreehandCursorTest, theMarkersOfEachStyleAndLayoutModeAndTheAlternateSqua
         bool circleLeft;
         bool squareCorner;
         bool secondTickTop;
+        bool rowLeft;
     } cases[] = {
-        {"none", 0, 0, false, false, false, false, false, false},
-        {"beyond the styles", 4, 0, false, false, false, false, false, false},
-        {"circles", 1, 0, false, true, false, true, false, false},
-        {"round", 2, 0, true, true, false, true, false, false},
-        {"ticks across the row", 3, 0, false, true, true, false, false, true},
-        {"ticks in layout mode 1", 3, 1, false, true, true, false, false, true},
-        {"ticks and the alternate square", 3, 0, true, true, true, false, true, false},
-        {"ticks of a mode without its own", 5, 0, false, true, true, false, false, true},
+        {"none", 0, 0, false, false, false, false, false, false, false},
+        {"beyond the styles", 4, 0, false, false, false, false, false, false, false},
+        {"circles", 1, 0, false, true, false, true, false, false, true},
+        {"round", 2, 0, true, true, false, true, false, false, true},
+        {"ticks across the row", 3, 0, false, true, true, false, false, true, false},
+        {"ticks in layout mode 1", 3, 1, false, true, true, false, false, true, false},
+        {"ticks along the row in layout mode 2", 3, 2, false, false, false, false, false, false, true},
+        {"ticks in layout mode 3", 3, 3, false, false, false, false, false, false, true},
+        {"ticks and the alternate square", 3, 0, true, true, true, false, true, false, false},
+        {"ticks of a mode without its own", 5, 0, false, true, true, false, false, true, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -296,6 +301,7 @@ TEST_F(FreehandCursorTest, theMarkersOfEachStyleAndLayoutModeAndTheAlternateSqua
         EXPECT_EQ(painted(circleLeft), c.circleLeft);
         EXPECT_EQ(painted(squareCorner), c.squareCorner);
         EXPECT_EQ(painted(secondTickTop), c.secondTickTop);
+        EXPECT_EQ(painted(rowLeft), c.rowLeft);
         if (mode == 7) {
             EXPECT_TRUE(tookErrorBesidePlacement(QStringLiteral("in layout mode 7")));
         }
