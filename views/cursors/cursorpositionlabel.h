@@ -42,6 +42,14 @@ public:
     // label reads the scan kind.
     QPoint labelPosition(int width, int height, int scanKind) const;
 
+protected:
+    HViewCursor *cursor() const { return m_ptrCursor; }
+    const QString &cursorId() const { return m_id; }
+    // Null once the node is destroyed.
+    hmi::param::Param *node() const { return m_ptrNode.data(); }
+    int side() const { return m_side; }
+    bool withLayerName() const { return m_withLayerName; }
+
 private:
     QString readingText() const;
 

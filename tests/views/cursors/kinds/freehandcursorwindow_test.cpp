@@ -1,0 +1,195 @@
+// The freehand segment on the tests' view type in a real window: added by
+// its kind, dragged by its end with the mouse, and drawn on the widget's
+// picture with its round end markers.
+#include "views/cursors/kinds/freehandcursor.h"
+
+#include "../testcursor.h"
+#include "placementnoise.h"
+
+#include "views/framework/axis.h"
+#include "views/framework/datamapping.h"
+#include "views/framework/drawingcanvas.h"
+#include "views/framework/hviewwidget.h"
+#include "views/framework/renderstate.h"
+#include "views/framework/viewappearance.h"
+#include "views/framework/viewframeinterface.h"
+
+#include "config/layers/axiskindid.h"
+#include "config/layers/cursormeasurements.h"
+#include "config/layers/layerproperties.h"
+
+#include "common/realwindows.h"
+#include "common/screenshots.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <mutex>
+
+namespace freehandcursorwindowtest {
+
+using hmi::param::ParamLocker;
+
+constexpr int width = 200;
+constexpr int height = 100;
+constexpr int handleSize = 4;
+
+// The frame side of the widget, which keeps nothing.
+class PlainFrame : public QWidget, public ViewFrameInterface
+{
+public:
+    explicit PlainFrame(QWidget *parent)
+        : QWidget(parent)
+    {
+    }
+    int frameNumber() const override { return 1; }
+    void markBusy() override {}
+    bool isMarkedBusy() const override { return false; }
+    void repaintFrame() override { update(); }
+};
+
+// The tests' view type shown in a file mode that draws.
+class ShownView : public TestView
+{
+public:
+    using HView::setFileMode;
+    using TestView::TestView;
+};
+
+class FreehandCursorWindowTest : public CursorTest
+{
+protected:
+    static void SetUpTestSuite() { RealWindows::FusionStyle::apply(); }
+    static void TearDownTestSuite() { RealWindows::FusionStyle::restore(); }
+
+    void SetUp() override
+    {
+        if (!RealWindows::available())
+            GTEST_SKIP() << RealWindows::kSkipReason;
+        CursorTest::SetUp();
+        const QString scanKey = view->scanKey();
+        view.reset();
+        auto *shown = new ShownView(fileKey, scanKey);
+        view.reset(shown);
+        shown->setFileMode(1);
+        FreehandCursor::registerKind();
+        savedHandleSize = viewAppearance().targetPixelSize;
+        viewAppearance().targetPixelSize = handleSize;
+        frame = new PlainFrame(&window);
+        frame->setGeometry(0, 0, width, height);
+        widget = new HViewWidget(frame);
+        widget->setGeometry(0, 0, width, height);
+        view->attachWidget(widget);
+        widget->setView(view.get());
+        window.resize(width, height);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        QTest::qWait(50);
+        // A resize of the widget gives the view its canvas.
+        widget->resize(width - 1, height);
+        widget->resize(width, height);
+        // Half a unit a pixel along both sides, the low ends on pixel 0.
+        DataMapping &mapping = view->dataMapping();
+        mapping.sampleStart = 0.0f;
+        mapping.sampleEnd = 100.0f;
+        mapping.scanAxisStart = 0.0f;
+        mapping.scanAxisEnd = 50.0f;
+        view->renderState()->renderBusy = false;
+    }
+
+    void TearDown() override
+    {
+        if (!RealWindows::available())
+            return;
+        widget->setView(nullptr);
+        for (const QString &error : takeLoggedErrorsBesidePlacement())
+            ADD_FAILURE() << qPrintable(error);
+        viewAppearance().targetPixelSize = savedHandleSize;
+        HViewCursorManager::registerKind(FreehandCursor::freehandKind, nullptr);
+        CursorTest::TearDown();
+    }
+
+    // The widget's picture over a black canvas.
+    QImage picture()
+    {
+        DrawingCanvas *canvas = view->geometry().canvas;
+        EXPECT_NE(canvas, nullptr);
+        if (canvas) {
+            std::lock_guard<DrawingCanvas> lock(*canvas);
+            canvas->image()->fill(Qt::black);
+        }
+        widget->repaint();
+        return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    void send(QEvent::Type type, const QPoint &at, Qt::MouseButtons buttons)
+    {
+        // Sent as events of their own: the held button travels with every
+        // move.
+        QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    }
+
+    QWidget window;
+    PlainFrame *frame = nullptr;
+    HViewWidget *widget = nullptr;
+    qint32 savedHandleSize = 0;
+};
+
+TEST_F(FreehandCursorWindowTest, aSegmentDraggedByItsEndIsDrawnWithItsMarkersOnThePicture)
+{
+    const QString id = view->addFreehandCursor(-1);
+    ASSERT_FALSE(id.isEmpty());
+    HViewCursor *cursor = manager().cursorAt(manager().indexOfCursor(id));
+    {
+        ParamLocker locker;
+        CursorMeasurements &first = *cursor->layer()->point(0);
+        CursorMeasurements &second = *cursor->layer()->point(1);
+        Axis(XAxisKind).setValue(first, 20.0);
+        Axis(ZAxisKind).setValue(first, 25.0);
+        Axis(XAxisKind).setValue(second, 60.0);
+        Axis(ZAxisKind).setValue(second, 25.0);
+    }
+    manager().unselectAllCursors();
+    cursor->updateColor();
+    picture();
+
+    // The second end, at pixel (120, 50), is dragged to (150, 30).
+    send(QEvent::MouseButtonPress, QPoint(120, 50), Qt::LeftButton);
+    send(QEvent::MouseMove, QPoint(135, 40), Qt::LeftButton);
+    send(QEvent::MouseMove, QPoint(150, 30), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, QPoint(150, 30), Qt::NoButton);
+    {
+        ParamLocker locker;
+        CursorMeasurements &first = *cursor->layer()->point(0);
+        CursorMeasurements &second = *cursor->layer()->point(1);
+        EXPECT_EQ(QPointF(Axis(XAxisKind).value(first), Axis(ZAxisKind).value(first)), QPointF(20.0, 25.0));
+        EXPECT_EQ(QPointF(Axis(XAxisKind).value(second), Axis(ZAxisKind).value(second)), QPointF(75.0, 15.0));
+    }
+
+    manager().unselectAllCursors();
+    cursor->updateColor();
+    const QImage image = picture();
+    Screenshots::keep(image, Screenshots::currentTestName());
+    ASSERT_EQ(image.size(), QSize(width, height));
+    const QRgb ink = QColor::fromRgb(cursor->color()).rgb();
+    // Along the segment from (40, 50) to (150, 30), away from its ends.
+    for (int x = 60; x <= 130; x += 10) {
+        const int y = qRound(50.0 - 20.0 * (x - 40) / 110.0);
+        bool near = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            near = near || image.pixel(x, y + dy) == ink;
+        EXPECT_TRUE(near) << "the segment at x " << x;
+    }
+    // The circles around both ends, their tops and bottoms.
+    for (const QPoint &end : {QPoint(40, 50), QPoint(150, 30)}) {
+        EXPECT_EQ(image.pixel(end - QPoint(0, handleSize)), ink) << "above " << end.x();
+        EXPECT_EQ(image.pixel(end + QPoint(0, handleSize)), ink) << "below " << end.x();
+    }
+    EXPECT_EQ(image.pixel(100, 80), qRgb(0, 0, 0)) << "off the segment the canvas shows";
+}
+
+} // namespace freehandcursorwindowtest
