@@ -26,6 +26,7 @@
 #include "support/productcolorscheme.h"
 #include "support/usermessages.h"
 #include "views/cursors/kinds/cartesiancursor.h"
+#include "views/cursors/kinds/freehandcursor.h"
 #include "views/framework/viewappearance.h"
 
 #include <QApplication>
@@ -105,6 +106,7 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     LayoutContainerFactory::init();
     LayoutFrame::registerContainerType();
     CartesianCursor::registerCreator();
+    FreehandCursor::registerKind();
     hmi::gui::loadMenuDefinition(QStringLiteral(":/menudefinition.txt"));
     QApplication::setStartDragDistance(kStartDragDistance);
     logInfoPrintf("thread:\"%s\" - QuillonM5: Loading preferences ...", currentThreadLogName());

@@ -116,10 +116,12 @@ TEST_F(ApplicationServicesTest, aCycleLogsItsStepsInOrderAndLeavesNoTreeBehind)
     QPointer<QObject> preferences;
     viewAppearance() = ViewAppearance();
     hmi::gui::applicationMenuDefinition().parse(QByteArray(), QString());
-    HViewCursorManager::registerKind(HView::cartesianCursorKind, nullptr);
+    for (int kind : {HView::cartesianCursorKind, HView::freehandCursorKind})
+        HViewCursorManager::registerKind(kind, nullptr);
     testing::internal::CaptureStdout();
     initApplicationServices();
     EXPECT_TRUE(HViewCursorManager::hasKind(HView::cartesianCursorKind)) << "the crosshair can be made";
+    EXPECT_TRUE(HViewCursorManager::hasKind(HView::freehandCursorKind)) << "the segment can be made";
     EXPECT_TRUE(hmi::gui::hasMenuSection(QStringLiteral("inspection"))) << "the shipped menu definition is read";
     EXPECT_NO_THROW(LayoutItemFactory::registerCreator<LayoutItem>(QStringLiteral("StartupTestItem")))
         << "the layout registries are open";
