@@ -257,6 +257,14 @@ protected:
     // first point's offset off the value along the cursor axis of kind x
     // (side 1 first); other views keep both values.
     void applyViewValueOffsets(CursorMeasurements *first, double &a, double &b) const;
+    // Places the layer's first point at the shares of the view's two sides
+    // (through their axis transforms), less the view's value offsets when
+    // asked. Throws when the layer has no point on two axes; the caller
+    // holds the parameter lock.
+    void placeFirstPointAtShares(LayerProperties *layer, double share1, double share2, bool lessValueOffsets);
+    // The pixel of the layer's first point; false while the layer is not
+    // placed. The caller holds the parameter lock and the cursor's lock.
+    bool placedFirstPointPixel(const LayerProperties *layer, QPoint *pixel);
 
     QList<CursorHitArea> m_hitAreas;
     QPoint m_pixelPos[3];

@@ -12,9 +12,11 @@
 
 #include "config/layers/axispair.h"
 #include "config/layers/cursormeasurements.h"
+#include "config/layers/layeraxis.h"
 #include "config/layers/layerproperties.h"
 #include "config/layers/twopointcursorproperties.h"
 #include "config/views/dataviewparams.h"
+#include "config/views/valuetransform.h"
 #include "config/views/viewlist.h"
 
 #include "param/core/paramlocker.h"
@@ -233,6 +235,40 @@ void HViewCursor::applyViewValueOffsets(CursorMeasurements *first, double &a, do
         a -= offset;
     else if (moveSideAxis(cursorsAxes, 2).kind() == moveXAxisKind)
         b -= offset;
+}
+
+void HViewCursor::placeFirstPointAtShares(LayerProperties *layer, double share1, double share2,
+                                          bool lessValueOffsets)
+{
+    CursorMeasurements *point = layer->point(0);
+    const LayerAxis *first = layer->axes().first();
+    const LayerAxis *second = layer->axes().second();
+    if (!point || !first || !second)
+        throw HException(QStringLiteral("its layer has no point on two axes"), HException::MissingObject);
+    ValueTransform side1;
+    ValueTransform side2;
+    m_ptrView->setupAxisTransform(side1, 1);
+    m_ptrView->setupAxisTransform(side2, 2);
+    double a = side1.forward(share1 * HView::axisTransformSpan);
+    double b = side2.forward(share2 * HView::axisTransformSpan);
+    if (lessValueOffsets)
+        applyViewValueOffsets(point, a, b);
+    first->setValue(*point, a);
+    second->setValue(*point, b);
+}
+
+bool HViewCursor::placedFirstPointPixel(const LayerProperties *layer, QPoint *pixel)
+{
+    if (!layer || !layer->movedLeaf()->value())
+        return false;
+    CursorMeasurements *point = layer->point(0);
+    if (!point)
+        return false;
+    int x = 0;
+    int y = 0;
+    pointPixel(point, x, y);
+    *pixel = QPoint(x, y);
+    return true;
 }
 
 void HViewCursor::notifyLinkedPartner()

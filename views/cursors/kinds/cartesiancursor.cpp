@@ -11,9 +11,7 @@
 #include "config/layers/axispair.h"
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/cursorreadings.h"
-#include "config/layers/layeraxis.h"
 #include "config/layers/layerproperties.h"
-#include "config/views/valuetransform.h"
 
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
@@ -134,18 +132,14 @@ void CartesianCursor::prepare()
     try {
         ParamLocker locker;
         const QMutexLocker guard = lockCursor(this);
-        const LayerProperties *own = layer();
-        if (!own || !own->movedLeaf()->value())
+        QPoint pixel;
+        if (!placedFirstPointPixel(layer(), &pixel))
             return;
-        CursorMeasurements *point = own->point(0);
-        if (!point)
-            return;
-        int x = 0;
-        int y = 0;
-        pointPixel(point, x, y);
+        const int x = pixel.x();
+        const int y = pixel.y();
         const QList<CursorHitArea> before = m_hitAreas;
         const QPoint pixelBefore = m_pixelPos[0];
-        m_pixelPos[0] = QPoint(x, y);
+        m_pixelPos[0] = pixel;
         const int g = m_targetPixelSize;
         const QSize size = view()->pixelSize();
         const int left = int(x - (g + bandMargin) * centreFraction);
@@ -204,20 +198,7 @@ void CartesianCursor::placeDefault()
         LayerProperties *own = layer();
         if (!own || own->movedLeaf()->value())
             return;
-        CursorMeasurements *point = own->point(0);
-        const LayerAxis *first = own->axes().first();
-        const LayerAxis *second = own->axes().second();
-        if (!point || !first || !second)
-            throw HException(QStringLiteral("its layer has no point on two axes"), HException::MissingObject);
-        ValueTransform side1;
-        ValueTransform side2;
-        view()->setupAxisTransform(side1, 1);
-        view()->setupAxisTransform(side2, 2);
-        double q1 = side1.forward(centreFraction * HView::axisTransformSpan);
-        double q2 = side2.forward(centreFraction * HView::axisTransformSpan);
-        applyViewValueOffsets(point, q1, q2);
-        first->setValue(*point, q1);
-        second->setValue(*point, q2);
+        placeFirstPointAtShares(own, centreFraction, centreFraction, true);
     } catch (const std::exception &error) {
         logError(QStringLiteral("Cartesian cursor %1 of view %2 was not placed: %3")
                      .arg(id(), view()->viewKey(), cartesianFailureText(error)));

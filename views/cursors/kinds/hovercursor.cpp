@@ -5,9 +5,7 @@
 
 #include "config/layers/axispair.h"
 #include "config/layers/cursormeasurements.h"
-#include "config/layers/layeraxis.h"
 #include "config/layers/layerproperties.h"
-#include "config/views/valuetransform.h"
 
 #include "param/core/paramlocker.h"
 #include "param/values/boolvalueleaf.h"
@@ -44,20 +42,7 @@ void HoverCursor::onDisplayChanged()
         LayerProperties *own = layer();
         if (!own || own->movedLeaf()->value())
             return;
-        CursorMeasurements *point = own->point(0);
-        const LayerAxis *first = own->axes().first();
-        const LayerAxis *second = own->axes().second();
-        if (!point || !first || !second)
-            throw HException(QStringLiteral("its layer has no point on two axes"), HException::MissingObject);
-        ValueTransform side1;
-        ValueTransform side2;
-        view()->setupAxisTransform(side1, 1);
-        view()->setupAxisTransform(side2, 2);
-        double a = side1.forward(placementFraction * HView::axisTransformSpan);
-        double b = side2.forward(placementFraction * HView::axisTransformSpan);
-        applyViewValueOffsets(point, a, b);
-        first->setValue(*point, a);
-        second->setValue(*point, b);
+        placeFirstPointAtShares(own, placementFraction, placementFraction, true);
     } catch (const std::exception &error) {
         logError(QStringLiteral("Hover cursor %1 of view %2 was not placed: %3")
                      .arg(id(), view()->viewKey(), hoverFailureText(error)));
@@ -70,17 +55,11 @@ void HoverCursor::prepare()
     try {
         ParamLocker locker;
         const QMutexLocker guard = lockCursor(this);
-        const LayerProperties *own = layer();
-        if (!own || !own->movedLeaf()->value())
+        QPoint pixel;
+        if (!placedFirstPointPixel(layer(), &pixel))
             return;
-        CursorMeasurements *point = own->point(0);
-        if (!point)
-            return;
-        int x = 0;
-        int y = 0;
-        pointPixel(point, x, y);
-        moved = m_pixelPos[0] != QPoint(x, y);
-        m_pixelPos[0] = QPoint(x, y);
+        moved = m_pixelPos[0] != pixel;
+        m_pixelPos[0] = pixel;
     } catch (const std::exception &error) {
         logError(QStringLiteral("Hover cursor %1 of view %2 has no pixel: %3")
                      .arg(id(), view()->viewKey(), hoverFailureText(error)));

@@ -8,7 +8,6 @@
 
 #include "config/layers/axispair.h"
 #include "config/layers/cursormeasurements.h"
-#include "config/layers/layeraxis.h"
 #include "config/layers/layerproperties.h"
 #include "config/views/valuetransform.h"
 
@@ -67,18 +66,8 @@ void HyperbolicCursor::onDisplayChanged()
             if (other && other->kindValue() == kind && other->source()->value() == view()->viewKey())
                 ++before;
         }
-        CursorMeasurements *point = own->point(0);
-        const LayerAxis *first = own->axes().first();
-        const LayerAxis *second = own->axes().second();
-        if (!point || !first || !second)
-            throw HException(QStringLiteral("its layer has no point on two axes"), HException::MissingObject);
         const double fraction = double(before + 1) / double(before + 2);
-        ValueTransform side1;
-        ValueTransform side2;
-        view()->setupAxisTransform(side1, 1);
-        view()->setupAxisTransform(side2, 2);
-        first->setValue(*point, side1.forward(fraction * HView::axisTransformSpan));
-        second->setValue(*point, side2.forward(fraction * HView::axisTransformSpan));
+        placeFirstPointAtShares(own, fraction, fraction, false);
     } catch (const std::exception &error) {
         logError(QStringLiteral("Hyperbola %1 of view %2 was not placed: %3")
                      .arg(id(), view()->viewKey(), hyperbolaFailureText(error)));
@@ -91,18 +80,14 @@ void HyperbolicCursor::prepare()
     try {
         ParamLocker locker;
         const QMutexLocker guard = lockCursor(this);
-        const LayerProperties *own = layer();
-        if (!own || !own->movedLeaf()->value())
+        QPoint pixel;
+        if (!placedFirstPointPixel(layer(), &pixel))
             return;
-        CursorMeasurements *point = own->point(0);
-        if (!point)
-            return;
-        int x = 0;
-        int y = 0;
-        pointPixel(point, x, y);
+        const int x = pixel.x();
+        const int y = pixel.y();
         const QList<CursorHitArea> before = m_hitAreas;
         const QPoint pixelBefore = m_pixelPos[0];
-        m_pixelPos[0] = QPoint(x, y);
+        m_pixelPos[0] = pixel;
         const int s = m_targetPixelSize;
         const QSize size = view()->pixelSize();
         m_hitAreas = {CursorHitArea{targetPriority, hyperbolaArea(x - s, y - s, x + s, y + s), 0}};
