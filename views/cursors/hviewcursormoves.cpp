@@ -237,8 +237,7 @@ void HViewCursor::applyViewValueOffsets(CursorMeasurements *first, double &a, do
         b -= offset;
 }
 
-void HViewCursor::placeFirstPointAtShares(LayerProperties *layer, double share1, double share2,
-                                          bool lessValueOffsets)
+void HViewCursor::placeFirstPointAtShares(LayerProperties *layer, double share1, double share2, bool lessValueOffsets)
 {
     CursorMeasurements *point = layer->point(0);
     const LayerAxis *first = layer->axes().first();
