@@ -512,7 +512,7 @@ QList<DataDimension> HViewAlpha::dataDimensions() const
     return records;
 }
 
-bool HViewAlpha::exportToCsv(const QString &path)
+FrameRangeExport HViewAlpha::shownBeamExport(int scanOption)
 {
     FrameRangeExport request;
     {
@@ -525,26 +525,19 @@ bool HViewAlpha::exportToCsv(const QString &path)
     request.endFrame = request.firstFrame + 1;
     request.firstBeam = shownBeam();
     request.endBeam = request.firstBeam + 1;
-    request.scanOption = 0;
+    request.scanOption = scanOption;
     request.scanKey = scanKey();
-    return request.exportTo(path);
+    return request;
+}
+
+bool HViewAlpha::exportToCsv(const QString &path)
+{
+    return shownBeamExport(0).exportTo(path);
 }
 
 bool HViewAlpha::exportToCsv(const QString &path, QObject *output)
 {
-    FrameRangeExport request;
-    {
-        ParamLocker locker;
-        KindTaggedNode *scan = fileNode()->configRoot()->scans()->typedChild(scanKey());
-        request.groupIndex = readingValue(scan->child(QLatin1String(kGroupIndexKey))).toInt();
-    }
-    request.parent = widget();
-    request.firstFrame = shownFrame();
-    request.endFrame = request.firstFrame + 1;
-    request.firstBeam = shownBeam();
-    request.endBeam = request.firstBeam + 1;
-    request.scanOption = 1;
-    request.scanKey = scanKey();
+    FrameRangeExport request = shownBeamExport(1);
     request.output = output;
     return request.exportTo(path);
 }

@@ -5,6 +5,7 @@
 #include "views/framework/scalerecord.h"     // embedded
 
 #include "views/types/ascansettingsrecord.h" // embedded
+#include "views/types/framerangeexport.h"    // returned by value
 #include "views/types/tofdsamplespan.h"      // the tracking window, embedded
 
 #include <QVector>
@@ -138,6 +139,8 @@ protected:
     void resizeContentHook() override;
 
 private:
+    // The export request of the shown frame's shown beam.
+    FrameRangeExport shownBeamExport(int scanOption);
     // The metal path and amplitude ranges, before the layout mode places
     // them.
     void metalPathRange(float &start, float &end);
