@@ -2,12 +2,16 @@
 
 #include "views/cursors/hviewcursor.h"
 #include "views/cursors/hviewcursormanager.h"
+#include "views/framework/axis.h"
 
 #include "document/frames/sampleblock.h"
 
 #include "config/configroot.h"
+#include "config/layers/axiskindid.h"
 #include "config/layers/axispair.h"
+#include "config/layers/cursormeasurements.h"
 #include "config/layers/layeraxis.h"
+#include "config/layers/layerproperties.h"
 #include "config/probe/probeconfig.h"
 #include "config/probe/probelist.h"
 #include "config/scan/kindtaggednode.h"
@@ -22,6 +26,8 @@
 
 #include "support/logging.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -154,6 +160,42 @@ protected:
         for (int kind : kinds)
             ASSERT_FALSE(manager().addCursor(kind, -1).isEmpty());
         journal.clear();
+    }
+
+    // The x and z of the cursor's first point, and the point moved there.
+    static QPointF xzOf(HViewCursor *cursor)
+    {
+        hmi::param::ParamLocker locker;
+        CursorMeasurements &point = *cursor->layer()->point(0);
+        return QPointF(Axis(XAxisKind).value(point), Axis(ZAxisKind).value(point));
+    }
+    static void placeOnXz(HViewCursor *cursor, double x, double z)
+    {
+        hmi::param::ParamLocker locker;
+        CursorMeasurements &point = *cursor->layer()->point(0);
+        Axis(XAxisKind).setValue(point, x);
+        Axis(ZAxisKind).setValue(point, z);
+    }
+    // The highest priority of the cursor's hit areas that hold the pixel;
+    // 0 for none.
+    static int winningPriority(HViewCursor *cursor, const QPoint &pixel)
+    {
+        const QMutexLocker guard = HViewCursor::lockCursor(cursor);
+        int best = 0;
+        for (const CursorHitArea &area : cursor->hitAreas()) {
+            if (area.priority > best && area.polygon.containsPoint(pixel, Qt::OddEvenFill))
+                best = area.priority;
+        }
+        return best;
+    }
+    // The cursors as the manager draws them on a picture of the colour.
+    QImage drawnCursors(int width, int height, QRgb background)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(background);
+        QPainter painter(&image);
+        manager().drawCursors(&painter);
+        return image;
     }
 
     QStringList journal;

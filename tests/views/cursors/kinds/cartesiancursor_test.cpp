@@ -103,40 +103,7 @@ protected:
         return cursor;
     }
 
-    static QPointF placeOf(HViewCursor *cursor)
-    {
-        ParamLocker locker;
-        CursorMeasurements &point = *cursor->layer()->point(0);
-        return QPointF(Axis(XAxisKind).value(point), Axis(ZAxisKind).value(point));
-    }
-
-    static void place(HViewCursor *cursor, double x, double z)
-    {
-        ParamLocker locker;
-        CursorMeasurements &point = *cursor->layer()->point(0);
-        Axis(XAxisKind).setValue(point, x);
-        Axis(ZAxisKind).setValue(point, z);
-    }
-
-    static int winner(HViewCursor *cursor, const QPoint &pixel)
-    {
-        const QMutexLocker guard = HViewCursor::lockCursor(cursor);
-        int best = 0;
-        for (const CursorHitArea &area : cursor->hitAreas()) {
-            if (area.priority > best && area.polygon.containsPoint(pixel, Qt::OddEvenFill))
-                best = area.priority;
-        }
-        return best;
-    }
-
-    QImage drawn()
-    {
-        QImage image(canvasWidth, canvasHeight, QImage::Format_RGB32);
-        image.fill(background);
-        QPainter painter(&image);
-        manager().drawCursors(&painter);
-        return image;
-    }
+    QImage drawn() { return drawnCursors(canvasWidth, canvasHeight, background); }
 
     static int pixelsInRow(const QImage &image, int y, QRgb colour, int from, int to)
     {
@@ -169,15 +136,15 @@ TEST_F(CartesianCursorTest, theViewsCreatorOfKindOneMakesACrosshairAtTheCentring
         EXPECT_EQ(cursor->layer()->kindValue(), CartesianCursor::kind);
         EXPECT_TRUE(cursor->layer()->movedLeaf()->value()) << "the default place counts as a place";
     }
-    const QPointF at = placeOf(cursor);
+    const QPointF at = xzOf(cursor);
     EXPECT_NEAR(at.x(), xLow + (xHigh - xLow) * CartesianCursor::centreFraction, 1e-6);
     EXPECT_NEAR(at.y(), zLow + (zHigh - zLow) * CartesianCursor::centreFraction, 1e-6);
 
     // A placed cursor keeps its place through a display change.
-    place(cursor, 20.0, 10.0);
+    placeOnXz(cursor, 20.0, 10.0);
     cursor->onDisplayChanged();
     cursor->onAxesChanged();
-    EXPECT_EQ(placeOf(cursor), QPointF(20.0, 10.0));
+    EXPECT_EQ(xzOf(cursor), QPointF(20.0, 10.0));
 }
 
 TEST_F(CartesianCursorTest, anUnplacedCursorHasNoHitAreasAndAPlacedOneOffersSquareBeforeColumnBeforeRow)
@@ -190,7 +157,7 @@ TEST_F(CartesianCursorTest, anUnplacedCursorHasNoHitAreasAndAPlacedOneOffersSqua
     }
 
     Crosshair *cursor = addCrosshair();
-    place(cursor, 50.0, 25.0);
+    placeOnXz(cursor, 50.0, 25.0);
     cursor->prepare();
     ASSERT_EQ(cursor->pixelPos(0), QPoint(100, 50));
     // g = 4: the square spans 96 to 104 both ways round (100, 50), the
@@ -215,7 +182,7 @@ TEST_F(CartesianCursorTest, anUnplacedCursorHasNoHitAreasAndAPlacedOneOffersSqua
         {{20, 54}, 0},  // below the row band
     };
     for (const Case &c : cases)
-        EXPECT_EQ(winner(cursor, c.press), c.priority) << c.press.x() << ", " << c.press.y();
+        EXPECT_EQ(winningPriority(cursor, c.press), c.priority) << c.press.x() << ", " << c.press.y();
     EXPECT_EQ(manager().cursorIdAt(QPoint(100, 50)), cursor->id());
     EXPECT_TRUE(manager().cursorIdAt(QPoint(20, 10)).isEmpty());
 }
@@ -223,7 +190,7 @@ TEST_F(CartesianCursorTest, anUnplacedCursorHasNoHitAreasAndAPlacedOneOffersSqua
 TEST_F(CartesianCursorTest, itDrawsBothLinesAndTheTargetSquareWithAPenDoubledWhileSelected)
 {
     Crosshair *cursor = addCrosshair();
-    place(cursor, 50.0, 25.0);
+    placeOnXz(cursor, 50.0, 25.0);
     const QRgb pen = 0xFF000000 | cursor->color();
     ASSERT_NE(pen, background);
 
@@ -254,7 +221,7 @@ TEST_F(CartesianCursorTest, itDrawsBothLinesAndTheTargetSquareWithAPenDoubledWhi
 TEST_F(CartesianCursorTest, withItsSingleLineFlagItDrawsOnlyTheLineAcrossTheLayout)
 {
     Crosshair *cursor = addCrosshair();
-    place(cursor, 50.0, 25.0);
+    placeOnXz(cursor, 50.0, 25.0);
     cursor->showOneLine(true);
     const QRgb pen = 0xFF000000 | cursor->color();
     struct Case

@@ -118,14 +118,7 @@ protected:
         return best;
     }
 
-    QImage drawn()
-    {
-        QImage image(canvasWidth, canvasHeight, QImage::Format_RGB32);
-        image.fill(background);
-        QPainter painter(&image);
-        manager().drawCursors(&painter);
-        return image;
-    }
+    QImage drawn() { return drawnCursors(canvasWidth, canvasHeight, background); }
 
     qint32 savedHandleSize = 0;
 };

@@ -99,40 +99,7 @@ protected:
         return cursor;
     }
 
-    static QPointF placeOf(HViewCursor *cursor)
-    {
-        ParamLocker locker;
-        CursorMeasurements &point = *cursor->layer()->point(0);
-        return QPointF(Axis(XAxisKind).value(point), Axis(ZAxisKind).value(point));
-    }
-
-    static void place(HViewCursor *cursor, double x, double z)
-    {
-        ParamLocker locker;
-        CursorMeasurements &point = *cursor->layer()->point(0);
-        Axis(XAxisKind).setValue(point, x);
-        Axis(ZAxisKind).setValue(point, z);
-    }
-
-    static int winner(HViewCursor *cursor, const QPoint &pixel)
-    {
-        const QMutexLocker guard = HViewCursor::lockCursor(cursor);
-        int best = 0;
-        for (const CursorHitArea &area : cursor->hitAreas()) {
-            if (area.priority > best && area.polygon.containsPoint(pixel, Qt::OddEvenFill))
-                best = area.priority;
-        }
-        return best;
-    }
-
-    QImage drawn()
-    {
-        QImage image(canvasWidth, canvasHeight, QImage::Format_RGB32);
-        image.fill(background);
-        QPainter painter(&image);
-        manager().drawCursors(&painter);
-        return image;
-    }
+    QImage drawn() { return drawnCursors(canvasWidth, canvasHeight, background); }
 
     qint32 savedHandleSize = 0;
 };
@@ -146,19 +113,19 @@ TEST_F(HyperbolicCursorTest, successiveHyperbolasStartOnTheDiagonalOfTheRangesAn
             EXPECT_FALSE(
                 other.cursorManager().registerCursor(new Hyperbola(-1, &other, manager().cursorsAxes())).isEmpty());
         const double f = double(n + 1) / double(n + 2);
-        const QPointF at = placeOf(addHyperbola());
+        const QPointF at = xzOf(addHyperbola());
         EXPECT_NEAR(at.x(), xLow + (xHigh - xLow) * f, 1e-4) << "hyperbola " << n;
         EXPECT_NEAR(at.y(), zLow + (zHigh - zLow) * f, 1e-4) << "hyperbola " << n;
     }
     auto *restored = new Hyperbola(-1, view.get(), manager().cursorsAxes());
-    place(restored, 12.0, 7.0);
-    EXPECT_EQ(placeOf(addHyperbola(restored)), QPointF(12.0, 7.0));
+    placeOnXz(restored, 12.0, 7.0);
+    EXPECT_EQ(xzOf(addHyperbola(restored)), QPointF(12.0, 7.0));
 }
 
 TEST_F(HyperbolicCursorTest, theTargetSquareWinsOverTheBandThatRunsAcrossTheLayout)
 {
     Hyperbola *cursor = addHyperbola();
-    place(cursor, 40.0, 20.0);
+    placeOnXz(cursor, 40.0, 20.0);
     const QPoint p = expectedPixel(40.0, 20.0);
     const int s = handleSize;
     // The layout mode, the priorities of the areas, and pixels with the
@@ -192,7 +159,7 @@ TEST_F(HyperbolicCursorTest, theTargetSquareWinsOverTheBandThatRunsAcrossTheLayo
         }
         EXPECT_EQ(priorities, c.priorities) << "layout mode " << c.mode;
         for (const auto &hit : c.hits)
-            EXPECT_EQ(winner(cursor, hit.first), hit.second)
+            EXPECT_EQ(winningPriority(cursor, hit.first), hit.second)
                 << "layout mode " << c.mode << " at " << hit.first.x() << ", " << hit.first.y();
     }
 }
@@ -202,7 +169,7 @@ TEST_F(HyperbolicCursorTest, nearTheLeftEdgeTheCurveFollowsTheHyperbolaThroughTh
     Hyperbola *cursor = addHyperbola();
     // The apex 10 pixels from the left edge.
     const double apex = 10.0;
-    place(cursor, 5.0, apex);
+    placeOnXz(cursor, 5.0, apex);
     const QPoint p = expectedPixel(5.0, apex);
     ASSERT_EQ(p.x(), 10);
     const QRgb pen = 0xFF000000 | cursor->color();
@@ -234,7 +201,7 @@ TEST_F(HyperbolicCursorTest, nearTheLeftEdgeTheCurveFollowsTheHyperbolaThroughTh
 TEST_F(HyperbolicCursorTest, aValueSideWithoutExtentDrawsNoCurveAndSaysSo)
 {
     Hyperbola *cursor = addHyperbola();
-    place(cursor, 5.0, 10.0);
+    placeOnXz(cursor, 5.0, 10.0);
     takeLoggedErrors();
     // The side's transform now maps every fraction onto one value: it has
     // no inverse.

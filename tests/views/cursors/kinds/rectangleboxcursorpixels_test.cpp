@@ -132,14 +132,7 @@ protected:
     }
 
     // The cursors drawn on a black canvas of the view's size.
-    QImage drawn()
-    {
-        QImage image(canvasWidth, canvasHeight, QImage::Format_RGB32);
-        image.fill(background);
-        QPainter painter(&image);
-        manager().drawCursors(&painter);
-        return image;
-    }
+    QImage drawn() { return drawnCursors(canvasWidth, canvasHeight, background); }
 
     // Whether the colour lies on the pixel or one of its neighbours along
     // a line's thickness.
@@ -166,17 +159,6 @@ protected:
 
     // The highest priority among the hit areas that hold the pixel, as the
     // manager chooses; 0 for none.
-    static int winner(Box *box, const QPoint &pixel)
-    {
-        const QMutexLocker guard = HViewCursor::lockCursor(box);
-        int best = 0;
-        for (const CursorHitArea &area : box->hitAreas()) {
-            if (area.priority > best && area.polygon.containsPoint(pixel, Qt::OddEvenFill))
-                best = area.priority;
-        }
-        return best;
-    }
-
     qint32 savedHandleSize = 0;
     QRgb penColour = 0;
 };
@@ -221,7 +203,7 @@ TEST_F(RectangleBoxCursorPixelsTest, thePixelsOfTheCornersGiveTheNineHitAreasCor
         {QPoint(p3.x() + t + 2, midY), 0, "right of the right band"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(winner(box, c.pixel), c.priority) << c.where;
+        EXPECT_EQ(winningPriority(box, c.pixel), c.priority) << c.where;
 }
 
 TEST_F(RectangleBoxCursorPixelsTest, theOutlineRunsThroughTheCornerPixelsAndTheHandleShowsWhileTheLastPointIsActive)
