@@ -152,8 +152,8 @@ QString ParamValueLabel::valueText(const ParamValueRecord &record) const
     else if (record.valueType == QMetaType::Double)
         shown = valueUnitFormat.arg(QString::number(record.value.toDouble(), 'f', record.decimals), record.unitText);
     else if (record.valueType == QMetaType::Int)
-        shown = valueUnitFormat.arg(QString::number(double(record.value.toInt()), 'f', record.decimals),
-                                    record.unitText);
+        shown =
+            valueUnitFormat.arg(QString::number(double(record.value.toInt()), 'f', record.decimals), record.unitText);
     else if (record.valueType == QMetaType::QString)
         shown = record.value.toString().remove(removedTextMarker(), Qt::CaseSensitive);
     else
@@ -209,9 +209,8 @@ void ParamValueLabel::paintStatusBox(QPainter &painter, const ParamValueRecord &
     } else {
         // Only the four-valued state choice has colours; every other
         // enumeration is drawn as its first value.
-        const int state = record.value.userType() == qMetaTypeId<FourWayChoiceE>()
-                              ? int(record.value.value<FourWayChoiceE>())
-                              : 0;
+        const int state =
+            record.value.userType() == qMetaTypeId<FourWayChoiceE>() ? int(record.value.value<FourWayChoiceE>()) : 0;
         if (state == 1 || state == 2) {
             painter.setPen(Qt::white);
             brush = QBrush(QColor(Qt::darkRed));

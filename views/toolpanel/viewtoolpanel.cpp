@@ -94,7 +94,7 @@ Placement placementOfMode(int mode)
 bool framedBoxOnLeft(int mode)
 {
     return mode == ViewToolPanel::overlayTopLeft || mode == ViewToolPanel::overlayBottomLeft
-           || mode == ViewToolPanel::overlaySplitLeft;
+        || mode == ViewToolPanel::overlaySplitLeft;
 }
 
 struct Cell
@@ -479,11 +479,9 @@ void ViewToolPanel::placeSubGroups(int row, int column, const CellSize &cell)
             case Placement::splitLeft:
             case Placement::splitRight: {
                 const bool right = placement == Placement::stackRight || placement == Placement::stackRightBottom
-                                   || placement == Placement::splitRight;
-                const bool bottom = placement == Placement::stackLeftBottom
-                                    || placement == Placement::stackRightBottom
-                                    || ((placement == Placement::splitLeft || placement == Placement::splitRight)
-                                        && !firstHalf);
+                    || placement == Placement::splitRight;
+                const bool bottom = placement == Placement::stackLeftBottom || placement == Placement::stackRightBottom
+                    || ((placement == Placement::splitLeft || placement == Placement::splitRight) && !firstHalf);
                 if (bottom) {
                     c.row = nextBottomRow++;
                     c.edgeRow = c.row - farEdgeIndex;
@@ -498,8 +496,8 @@ void ViewToolPanel::placeSubGroups(int row, int column, const CellSize &cell)
             }
             cells.append(c);
         }
-        const bool fits = std::all_of(cells.cbegin(), cells.cend(),
-                                      [rowsThatFit](const Cell &c) { return c.edgeRow < rowsThatFit; });
+        const bool fits =
+            std::all_of(cells.cbegin(), cells.cend(), [rowsThatFit](const Cell &c) { return c.edgeRow < rowsThatFit; });
         if (!fits) {
             for (const Cell &c : cells)
                 c.widget->hide();

@@ -249,14 +249,48 @@ TEST_F(ParamValueLabelTest, drawsTheStatusBoxOfFlagsAndEnumerationsInTheColoursO
         bool whiteCaption;
     };
     const QList<Case> cases{
-        {"a raised flag", [&] { flag->setValue(true); return flag; }, ParamValueLabel::statusGreen(), false},
-        {"a lowered flag", [&] { flag->setValue(false); return flag; }, QColor(Qt::black), false},
-        {"state 0", [&] { state->setValue(FourWayChoiceE(0)); return state; }, window, false},
-        {"state 1", [&] { state->setValue(FourWayChoiceE(1)); return state; }, QColor(Qt::darkRed), true},
-        {"state 2", [&] { state->setValue(FourWayChoiceE(2)); return state; }, QColor(Qt::darkRed), true},
-        {"state 3", [&] { state->setValue(FourWayChoiceE(3)); return state; }, ParamValueLabel::statusGreen(), true},
+        {"a raised flag",
+         [&] {
+             flag->setValue(true);
+             return flag;
+         },
+         ParamValueLabel::statusGreen(), false},
+        {"a lowered flag",
+         [&] {
+             flag->setValue(false);
+             return flag;
+         },
+         QColor(Qt::black), false},
+        {"state 0",
+         [&] {
+             state->setValue(FourWayChoiceE(0));
+             return state;
+         },
+         window, false},
+        {"state 1",
+         [&] {
+             state->setValue(FourWayChoiceE(1));
+             return state;
+         },
+         QColor(Qt::darkRed), true},
+        {"state 2",
+         [&] {
+             state->setValue(FourWayChoiceE(2));
+             return state;
+         },
+         QColor(Qt::darkRed), true},
+        {"state 3",
+         [&] {
+             state->setValue(FourWayChoiceE(3));
+             return state;
+         },
+         ParamValueLabel::statusGreen(), true},
         {"another enumeration counts as state 0",
-         [&] { otherChoice->setValue(FourWayChoiceD(1)); return otherChoice; }, window, false},
+         [&] {
+             otherChoice->setValue(FourWayChoiceD(1));
+             return otherChoice;
+         },
+         window, false},
     };
     for (const Case &c : cases) {
         Param *node = nullptr;

@@ -102,8 +102,8 @@ protected:
     void setMirrored(bool mirrored)
     {
         ParamLocker locker;
-        auto &orientation = dynamic_cast<Leaf &>(
-            *view->viewParams()->options()->child(QLatin1String(dataviewoptionkeys::orientation)));
+        auto &orientation =
+            dynamic_cast<Leaf &>(*view->viewParams()->options()->child(QLatin1String(dataviewoptionkeys::orientation)));
         orientation.setVariant(QVariant(uint(mirrored ? 1 : 0)));
     }
 
@@ -193,7 +193,10 @@ TEST_F(ViewToolPanelTest, aViewOfTypeOneTakesTheBannerThatItsWidthAllows)
     const QList<Case> cases{
         {"no sub-group", {}, false, 100, ViewToolPanel::bannerOneRow},
         {"no sub-group, the framed group wider than the room", {}, true, 20, ViewToolPanel::bannerWrapped},
-        {"the largest sub-group fits beside the framed group", {2, 3}, true, 31 + 3 * 21 + 2 + 1,
+        {"the largest sub-group fits beside the framed group",
+         {2, 3},
+         true,
+         31 + 3 * 21 + 2 + 1,
          ViewToolPanel::bannerOneRow},
         {"one sub-group that does not fit", {3}, true, 31 + 3 * 21 + 2, ViewToolPanel::bannerStrip},
         {"two sub-groups that do not fit", {3, 1}, true, 60, ViewToolPanel::bannerWrapped},
@@ -231,8 +234,7 @@ TEST_F(ViewToolPanelTest, anOverlayTakesTheCornerOfTheScanAnglesMirroredWithTheV
         {"one angle on the first side", false, -30.0, -30.0, 50.0, ViewToolPanel::overlaySplitLeft},
         {"one angle on the other side", false, 30.0, 30.0, 50.0, ViewToolPanel::overlaySplitRight},
         {"one angle at the far limit of the other side", false, 90.0, 90.0, 50.0, ViewToolPanel::overlayBottomRight},
-        {"one angle at the far limit of the first side", false, -90.0, -90.0, 50.0,
-         ViewToolPanel::overlayBottomLeft},
+        {"one angle at the far limit of the first side", false, -90.0, -90.0, 50.0, ViewToolPanel::overlayBottomLeft},
     };
     for (const Case &c : cases) {
         QString key;
@@ -258,8 +260,8 @@ TEST_F(ViewToolPanelTest, anOverlayTakesTheCornerOfTheScanAnglesMirroredWithTheV
 
 TEST_F(ViewToolPanelTest, plainTofdAndTfmScansKeepTheBannerMirroredOrNot)
 {
-    for (const QString &typeName : {SettingsGroupBeta::typeName(), SettingsGroupAlpha::typeName(),
-                                    TfmScan::typeName(), FmcScan::typeName(), ScanTypeOmega::typeName()}) {
+    for (const QString &typeName : {SettingsGroupBeta::typeName(), SettingsGroupAlpha::typeName(), TfmScan::typeName(),
+                                    FmcScan::typeName(), ScanTypeOmega::typeName()}) {
         ViewToolPanel *panel = panelOnView(TestView::testViewType, appendScan(typeName));
         setMirrored(true);
         EXPECT_EQ(panel->choosePresentationMode(500, 300, 0), ViewToolPanel::bannerStrip) << qPrintable(typeName);
@@ -365,8 +367,7 @@ TEST_F(ViewToolPanelTest, anOverlayStacksTheSubGroupsAtItsCornerAndKeepsTheFrame
     const int right = ViewToolPanel::farEdgeIndex;
     const QList<Case> cases{
         {true, ViewToolPanel::overlayTopLeft, QPoint(0, 0), QPoint(0, 1), QPoint(0, 2), Qt::AlignLeft},
-        {false, ViewToolPanel::overlayTopRight, QPoint(right, 0), QPoint(right, 1), QPoint(right, 2),
-         Qt::AlignRight},
+        {false, ViewToolPanel::overlayTopRight, QPoint(right, 0), QPoint(right, 1), QPoint(right, 2), Qt::AlignRight},
     };
     for (const Case &c : cases) {
         setMirrored(c.mirrored);
