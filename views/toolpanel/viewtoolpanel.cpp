@@ -109,6 +109,60 @@ struct Cell
     bool clipped = false;
 };
 
+// Where the next widget of the sub-groups goes along the top and along the
+// bottom region.
+struct PlacementCursor
+{
+    int topRow;
+    int topColumn;
+    int bottomRow;
+};
+
+// The cells of one sub-group by the placement, moving the cursor past them.
+QVector<Cell> cellsOfGroup(const QList<QWidget *> &group, Placement placement, bool firstHalf, int stackColumn,
+                           int columnsThatFit, PlacementCursor &cursor)
+{
+    const bool split = placement == Placement::splitLeft || placement == Placement::splitRight;
+    const bool right = placement == Placement::stackRight || placement == Placement::stackRightBottom
+        || placement == Placement::splitRight;
+    const bool bottom =
+        placement == Placement::stackLeftBottom || placement == Placement::stackRightBottom || (split && !firstHalf);
+    QVector<Cell> cells;
+    for (QWidget *widget : group) {
+        Cell c;
+        c.widget = widget;
+        switch (placement) {
+        case Placement::rowPerGroupClipped:
+            c.clipped = cursor.topColumn >= columnsThatFit;
+            c.row = c.edgeRow = cursor.topRow;
+            c.column = cursor.topColumn++;
+            break;
+        case Placement::flow:
+        case Placement::flowPerGroup:
+            if (cursor.topColumn >= columnsThatFit && cursor.topColumn > 0) {
+                ++cursor.topRow;
+                cursor.topColumn = 0;
+            }
+            c.row = c.edgeRow = cursor.topRow;
+            c.column = cursor.topColumn++;
+            break;
+        default:
+            if (bottom) {
+                c.row = cursor.bottomRow++;
+                c.edgeRow = c.row - ViewToolPanel::farEdgeIndex;
+            } else {
+                c.row = c.edgeRow = cursor.topRow++;
+            }
+            c.column = right ? ViewToolPanel::farEdgeIndex : stackColumn;
+            c.span = right ? ViewToolPanel::rightStackSpan : 1;
+            c.alignment = right ? Qt::AlignRight : Qt::AlignLeft;
+            break;
+        }
+        cells.append(c);
+    }
+    return cells;
+}
+
 } // namespace
 
 ViewToolPanel::ViewToolPanel(QWidget *parent, Qt::WindowFlags flags)
@@ -440,62 +494,15 @@ void ViewToolPanel::placeSubGroups(int row, int column, const CellSize &cell)
             groups.append(&group);
     }
     const Placement placement = placementOfMode(m_mode);
-    // Where the next widget goes along the top and along the bottom region.
-    int topRow = row;
-    int topColumn = column;
-    int bottomRow = farEdgeIndex;
+    PlacementCursor cursor{row, column, farEdgeIndex};
     for (int index = 0; index < groups.size(); ++index) {
-        int nextTopRow = topRow;
-        int nextTopColumn = topColumn;
-        int nextBottomRow = bottomRow;
+        PlacementCursor next = cursor;
         if (index > 0 && (placement == Placement::flowPerGroup || placement == Placement::rowPerGroupClipped)) {
-            ++nextTopRow;
-            nextTopColumn = 0;
+            ++next.topRow;
+            next.topColumn = 0;
         }
-        QVector<Cell> cells;
         const bool firstHalf = index < (groups.size() + 1) / 2;
-        for (QWidget *widget : *groups.at(index)) {
-            Cell c;
-            c.widget = widget;
-            switch (placement) {
-            case Placement::rowPerGroupClipped:
-                c.clipped = nextTopColumn >= columnsThatFit;
-                c.row = c.edgeRow = nextTopRow;
-                c.column = nextTopColumn++;
-                break;
-            case Placement::flow:
-            case Placement::flowPerGroup:
-                if (nextTopColumn >= columnsThatFit && nextTopColumn > 0) {
-                    ++nextTopRow;
-                    nextTopColumn = 0;
-                }
-                c.row = c.edgeRow = nextTopRow;
-                c.column = nextTopColumn++;
-                break;
-            case Placement::stackLeft:
-            case Placement::stackRight:
-            case Placement::stackLeftBottom:
-            case Placement::stackRightBottom:
-            case Placement::splitLeft:
-            case Placement::splitRight: {
-                const bool right = placement == Placement::stackRight || placement == Placement::stackRightBottom
-                    || placement == Placement::splitRight;
-                const bool bottom = placement == Placement::stackLeftBottom || placement == Placement::stackRightBottom
-                    || ((placement == Placement::splitLeft || placement == Placement::splitRight) && !firstHalf);
-                if (bottom) {
-                    c.row = nextBottomRow++;
-                    c.edgeRow = c.row - farEdgeIndex;
-                } else {
-                    c.row = c.edgeRow = nextTopRow++;
-                }
-                c.column = right ? farEdgeIndex : column;
-                c.span = right ? rightStackSpan : 1;
-                c.alignment = right ? Qt::AlignRight : Qt::AlignLeft;
-                break;
-            }
-            }
-            cells.append(c);
-        }
+        const QVector<Cell> cells = cellsOfGroup(*groups.at(index), placement, firstHalf, column, columnsThatFit, next);
         const bool fits =
             std::all_of(cells.cbegin(), cells.cend(), [rowsThatFit](const Cell &c) { return c.edgeRow < rowsThatFit; });
         if (!fits) {
@@ -511,8 +518,6 @@ void ViewToolPanel::placeSubGroups(int row, int column, const CellSize &cell)
             m_ptrGrid->addWidget(c.widget, c.row, c.column, 1, c.span, c.alignment);
             c.widget->show();
         }
-        topRow = nextTopRow;
-        topColumn = nextTopColumn;
-        bottomRow = nextBottomRow;
+        cursor = next;
     }
 }

@@ -118,6 +118,17 @@ protected:
         dynamic_cast<Leaf &>(*beams.rangePath()).setVariant(QVariant(range));
     }
 
+    // A secondary TFM scan of the one angle over a range of the length.
+    QString angledScan(double angle, double range)
+    {
+        const QString key = appendScan(SecondaryTfmScan::typeName());
+        ParamLocker locker;
+        auto &params = dynamic_cast<SecondaryTfmScanParams &>(*scanNamed(key)->scanParameters());
+        params.secondaryValue()->setValue(angle);
+        dynamic_cast<Leaf &>(*params.rangePath()).setVariant(QVariant(range));
+        return key;
+    }
+
     static QPoint cellOf(ViewToolPanel &panel, QWidget *widget)
     {
         int row = -1;
@@ -242,11 +253,7 @@ TEST_F(ViewToolPanelTest, anOverlayTakesTheCornerOfTheScanAnglesMirroredWithTheV
             key = appendScan(BeamScan::typeName());
             setSweep(key, c.start, c.stop, c.range);
         } else {
-            key = appendScan(SecondaryTfmScan::typeName());
-            ParamLocker locker;
-            auto &params = dynamic_cast<SecondaryTfmScanParams &>(*scanNamed(key)->scanParameters());
-            params.secondaryValue()->setValue(c.start);
-            dynamic_cast<Leaf &>(*params.rangePath()).setVariant(QVariant(c.range));
+            key = angledScan(c.start, c.range);
         }
         ViewToolPanel *panel = panelOnView(TestView::testViewType, key);
         setMirrored(false);
@@ -348,15 +355,12 @@ TEST_F(ViewToolPanelTest, aBannerPutsEachSubGroupInARowAndHidesThoseBeyondItsHei
 
 TEST_F(ViewToolPanelTest, anOverlayStacksTheSubGroupsAtItsCornerAndKeepsTheFramedBoxAtItsSide)
 {
-    const QString sweptScan = appendScan(BeamScan::typeName());
-    setSweep(sweptScan, 0.0, 6.0, 50.0);
-    ViewToolPanel *panel = panelOnView(TestView::testViewType, sweptScan);
-    panel->addToSecondGroup(cellWidget(30, 10));
-    const QList<QWidget *> group = cellWidgets(2, 20, 10);
-    panel->adoptWidgets(group);
-    panel->setGeometry(0, 0, 300, 200);
+    // A framed widget and two sub-groups of one widget each; the columns
+    // and rows from farEdgeIndex on hug the right and the bottom edge.
+    const int far = ViewToolPanel::farEdgeIndex;
     struct Case
     {
+        double angle;
         bool mirrored;
         int mode;
         QPoint framedCell;
@@ -364,24 +368,67 @@ TEST_F(ViewToolPanelTest, anOverlayStacksTheSubGroupsAtItsCornerAndKeepsTheFrame
         QPoint secondCell;
         Qt::Alignment alignment;
     };
-    const int right = ViewToolPanel::farEdgeIndex;
     const QList<Case> cases{
-        {true, ViewToolPanel::overlayTopLeft, QPoint(0, 0), QPoint(0, 1), QPoint(0, 2), Qt::AlignLeft},
-        {false, ViewToolPanel::overlayTopRight, QPoint(right, 0), QPoint(right, 1), QPoint(right, 2), Qt::AlignRight},
+        {30.0, false, ViewToolPanel::overlaySplitRight, {far, 0}, {far, 1}, {far, far}, Qt::AlignRight},
+        {30.0, true, ViewToolPanel::overlaySplitLeft, {0, 0}, {0, 1}, {0, far}, Qt::AlignLeft},
+        {90.0, false, ViewToolPanel::overlayBottomRight, {far, 0}, {far, far}, {far, far + 1}, Qt::AlignRight},
+        {90.0, true, ViewToolPanel::overlayBottomLeft, {0, 0}, {0, far}, {0, far + 1}, Qt::AlignLeft},
     };
     for (const Case &c : cases) {
+        ViewToolPanel *panel = panelOnView(TestView::testViewType, angledScan(c.angle, 50.0));
         setMirrored(c.mirrored);
+        panel->addToSecondGroup(cellWidget(30, 10));
+        const QList<QWidget *> first{cellWidget(20, 10)};
+        const QList<QWidget *> second{cellWidget(20, 10)};
+        panel->adoptWidgets(first);
+        panel->adoptWidgets(second);
+        panel->setGeometry(0, 0, 300, 200);
         panel->relayout();
-        ASSERT_EQ(panel->presentationMode(), c.mode);
+        ASSERT_EQ(panel->presentationMode(), c.mode) << c.angle << " mirrored " << c.mirrored;
         EXPECT_EQ(cellOf(*panel, panel->framedBox()), c.framedCell) << c.mode;
-        EXPECT_EQ(cellOf(*panel, group.at(0)), c.firstCell) << c.mode;
-        EXPECT_EQ(cellOf(*panel, group.at(1)), c.secondCell) << c.mode;
-        EXPECT_EQ(int(panel->grid()->itemAt(panel->grid()->indexOf(group.at(0)))->alignment()), int(c.alignment))
+        EXPECT_EQ(cellOf(*panel, first.first()), c.firstCell) << c.mode;
+        EXPECT_EQ(cellOf(*panel, second.first()), c.secondCell) << c.mode;
+        EXPECT_EQ(int(panel->grid()->itemAt(panel->grid()->indexOf(first.first()))->alignment()), int(c.alignment))
             << c.mode;
     }
-    // Not a banner: as high as the frame.
+
+    // The top corners stack from the row below the framed group; not a
+    // banner, the panel asks for the frame's whole height.
+    const QString sweptScan = appendScan(BeamScan::typeName());
+    setSweep(sweptScan, 0.0, 6.0, 50.0);
+    ViewToolPanel *panel = panelOnView(TestView::testViewType, sweptScan);
+    panel->addToSecondGroup(cellWidget(30, 10));
+    const QList<QWidget *> group = cellWidgets(2, 20, 10);
+    panel->adoptWidgets(group);
+    panel->setGeometry(0, 0, 300, 200);
+    panel->relayout();
+    ASSERT_EQ(panel->presentationMode(), ViewToolPanel::overlayTopRight);
+    EXPECT_EQ(cellOf(*panel, group.at(0)), QPoint(far, 1));
+    EXPECT_EQ(cellOf(*panel, group.at(1)), QPoint(far, 2));
+    setMirrored(true);
+    panel->relayout();
+    ASSERT_EQ(panel->presentationMode(), ViewToolPanel::overlayTopLeft);
+    EXPECT_EQ(cellOf(*panel, panel->framedBox()), QPoint(0, 0));
+    EXPECT_EQ(cellOf(*panel, group.at(0)), QPoint(0, 1));
+    EXPECT_EQ(cellOf(*panel, group.at(1)), QPoint(0, 2));
     frame->resize(400, 250);
     EXPECT_EQ(panel->sizeHint(), QSize(400, 250));
+}
+
+TEST_F(ViewToolPanelTest, theRegularBannerFlowsAlongTheRowsAndWrapsAtTheColumnsThatFit)
+{
+    ViewToolPanel *panel = panelOnView(1, scanKey);
+    const QList<QWidget *> group = cellWidgets(6, 20, 10);
+    panel->adoptWidgets(group);
+    // Four cells 21 wide fit in 100.
+    panel->setGeometry(0, 0, 100, 40);
+    panel->relayout();
+    ASSERT_EQ(panel->presentationMode(), ViewToolPanel::bannerStrip);
+    const QList<QPoint> cells{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 1}, {1, 1}};
+    for (int i = 0; i < group.size(); ++i) {
+        EXPECT_EQ(cellOf(*panel, group.at(i)), cells.at(i)) << i;
+        EXPECT_FALSE(group.at(i)->isHidden()) << i;
+    }
 }
 
 } // namespace
