@@ -23,8 +23,8 @@ constexpr int kDefaultMode = 1;
 
 QFont Ruler::rulerFont()
 {
-    return QFont(QFontDatabase::systemFont(QFontDatabase::FixedFont).family(), ruler::kRulerFontPoints,
-                 QFont::Normal, false);
+    return QFont(QFontDatabase::systemFont(QFontDatabase::FixedFont).family(), ruler::kRulerFontPoints, QFont::Normal,
+                 false);
 }
 
 Ruler::Ruler(QWidget *parent)
@@ -372,8 +372,7 @@ void Ruler::mouseMoveEvent(QMouseEvent *event)
         updateHoverCursor(event->pos());
         return;
     }
-    const int delta =
-        isVertical() ? event->pos().y() - m_lastMousePos.y() : event->pos().x() - m_lastMousePos.x();
+    const int delta = isVertical() ? event->pos().y() - m_lastMousePos.y() : event->pos().x() - m_lastMousePos.x();
     RulerMarker &marker = m_markers[m_dragMarker];
     if (m_dragPart == StartEdge || m_dragPart == WholeRange) {
         marker.startPoint.rx() += delta;

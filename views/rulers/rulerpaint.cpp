@@ -168,8 +168,7 @@ void Ruler::drawMarkers(QPainter &painter) const
             const int left = qRound(start - rulerpaint::kDotOffset);
             painter.save();
             painter.setRenderHint(QPainter::Antialiasing);
-            painter.drawEllipse(
-                QRect(left, rulerpaint::kDotTop, rulerpaint::kDotSize - 1, rulerpaint::kDotSize - 1));
+            painter.drawEllipse(QRect(left, rulerpaint::kDotTop, rulerpaint::kDotSize - 1, rulerpaint::kDotSize - 1));
             painter.restore();
             continue;
         }

@@ -186,8 +186,8 @@ QList<double> Ruler::unfoldedPixels(const QList<double> &values) const
     return pixels;
 }
 
-void Ruler::foldedTickLists(double step, double start, double end, QList<double> &majors,
-                            QList<double> &majorPixels, QList<double> &minors, QList<double> &minorPixels)
+void Ruler::foldedTickLists(double step, double start, double end, QList<double> &majors, QList<double> &majorPixels,
+                            QList<double> &minors, QList<double> &minorPixels)
 {
     majors = cachedTickValues(step, start, end, true);
     majorPixels = unfoldedPixels(majors);

@@ -6,8 +6,12 @@
 
 #include "views/framework/axis.h"
 
+#include "config/scan/geometrytransformrecord.h"
+
 #include <QImage>
 #include <QPixmap>
+
+#include <cmath>
 
 namespace {
 
@@ -66,6 +70,52 @@ TEST_F(RulerPaintTest, majorTicksStandOnTheViewEdgeOverTheShadedAxisColour)
                 EXPECT_EQ(at(image, ruler, pixel + 2, viewEdge), background);
         }
     }
+}
+
+TEST_F(RulerPaintTest, aScaleWithoutAStepPaintsOnlyTheBackground)
+{
+    // A delay longer than the flight: every fraction has the same value.
+    ValueTransform oneValue;
+    oneValue.setFunction(new GeometryTransformRecord(1.0, 0.0, 0.0, 10.0, 2.0, 1.0, 0.0, 0, false));
+    oneValue.setKind(ValueTransform::ScanGeometry);
+    const Axis axis(2);
+    Ruler ruler(nullptr, 1, axis);
+    ruler.setValueTransform(oneValue);
+    sizeRuler(ruler, 200, kThickness);
+    ruler.setMarkerStart(0, 0.5);
+    ruler.setMarkerColor(0, Qt::red);
+    ruler.showMarker(0);
+    const QImage image = grabbed(ruler);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ASSERT_EQ(image.pixel(x, y), axis.darkColor().rgb()) << x << ", " << y;
+}
+
+TEST_F(RulerPaintTest, aFoldingPartGeometryRulerTicksItsUnfoldedValues)
+{
+    // A flat wall of 25 crossed at 60 degrees: a depth d lies 2 d along the
+    // beam, a leg is 50 long, the ruler shows the path 0 to 120. The depths
+    // 0 20 20 0 20 (step 20, turning at 20 and 0) unfold to the paths 0 40
+    // 60 100 140: majors at 0, 1/3, 1/2 and 5/6 of the ruler, none at 1/6.
+    ValueTransform path;
+    path.setPartGeometry(25.0, 1e9, M_PI / 3.0, 0.0, 120.0, Point2D(0.0, 0.0), Point2D(1.0, 120.0));
+    path.setFlag(true);
+    path.setOffset(25.0);
+    const Axis axis(2);
+    Ruler ruler(nullptr, 1, axis);
+    ruler.setValueTransform(path);
+    sizeRuler(ruler, 6 * Ruler::minimumSpacing(), kThickness);
+    const QImage image = grabbed(ruler);
+    const QRgb background = axis.darkColor().rgb();
+    const double sixth = ruler.length() / 6.0;
+    // Row 1 is reached by major ticks alone.
+    for (int k : {0, 2, 3, 5}) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(at(image, ruler, qRound(k * sixth), kThickness), kWhite);
+        EXPECT_EQ(at(image, ruler, qRound(k * sixth), 1), kWhite);
+        EXPECT_EQ(at(image, ruler, qRound(k * sixth) + 2, kThickness), background);
+    }
+    EXPECT_EQ(at(image, ruler, qRound(sixth), 1), background);
 }
 
 TEST_F(RulerPaintTest, barMarkersAtTheEndsStayInsideTheRuler)

@@ -83,9 +83,10 @@ TEST_F(RulerScaleTest, stepTablesClampToTheirEndsAndRefuseWhatIsNotAStep)
         double lower;
     };
     const Case cases[] = {
-        {8.0, 10.0, 5.0},       {6.0, 5.0, 5.0},         {7.5, 10.0, 5.0},     {10.0, 10.0, 10.0},
-        {0.00005, 0.0001, 0.0001}, {50000.0, 50000.0, 50000.0}, {1e12, 50000.0, 50000.0},
-        {0.0, 0.0, 0.0},        {-3.0, 0.0, 0.0},        {kInfinity, 0.0, 0.0}, {kNaN, 0.0, 0.0},
+        {8.0, 10.0, 5.0},         {6.0, 5.0, 5.0},           {7.5, 10.0, 5.0},
+        {10.0, 10.0, 10.0},       {0.00005, 0.0001, 0.0001}, {50000.0, 50000.0, 50000.0},
+        {1e12, 50000.0, 50000.0}, {0.0, 0.0, 0.0},           {-3.0, 0.0, 0.0},
+        {kInfinity, 0.0, 0.0},    {kNaN, 0.0, 0.0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.value);
@@ -161,13 +162,11 @@ TEST_F(RulerScaleTest, tickValuesRunFromAStepBeforeTheStartToTheFirstPastTheEnd)
         QList<double> expected;
     };
     const Case cases[] = {
-        {"from 0", linear(0.0, 100.0), 0.0, 100.0,
-         values({-10, 0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110})},
+        {"from 0", linear(0.0, 100.0), 0.0, 100.0, values({-10, 0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110})},
         {"from within a step", linear(0.0, 100.0), 23.0, 61.0, values({10, 20, 30, 40, 50, 60, 70})},
         // Up to the fold length 25 and back: the turning value twice, and
         // the lower turn at 0 once.
-        {"folding", folding(linear(0.0, 100.0), 25.0), 0.0, 60.0,
-         values({-10, 0, 10, 20, 20, 10, 0, 10, 20, 20, 10})},
+        {"folding", folding(linear(0.0, 100.0), 25.0), 0.0, 60.0, values({-10, 0, 10, 20, 20, 10, 0, 10, 20, 20, 10})},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -200,8 +199,7 @@ TEST_F(RulerScaleTest, tickPixelsFollowTheValuesAndReflectAtTheFold)
         {"linear", linear(0.0, 100.0), false, 10.0, values({-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})},
         {"reversed", linear(0.0, 100.0), true, 10.0, values({11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, -1})},
         // Values -10 0 10 20 20 10 0 10 20 20 10: evenly spaced unfolded.
-        {"folded at 25", folding(linear(0.0, 60.0), 25.0), false, 6.0,
-         values({-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9})},
+        {"folded at 25", folding(linear(0.0, 60.0), 25.0), false, 6.0, values({-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9})},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -97,8 +97,8 @@ TEST_F(ViewRulerTest, settingsGiveTheScaleAndTheHalfOfThePalette)
          0.0, 100.0, true},
         {"explicit range", PaletteSettings(kRampName, 0.0, 1.0, 5.0, 40.0, 100.0, false, 2), Unit::Millimetre, true,
          5.0, 40.0, true},
-        {"equal ends", PaletteSettings(kRampName, 0.0, 1.0, 40.0, 40.0, 100.0, false, 2), Unit::Millimetre, false,
-         0.0, 0.0, true},
+        {"equal ends", PaletteSettings(kRampName, 0.0, 1.0, 40.0, 40.0, 100.0, false, 2), Unit::Millimetre, false, 0.0,
+         0.0, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -133,8 +133,7 @@ TEST_F(ViewRulerTest, theBackgroundIsThePaletteOfTheTable)
 
     // A name the table does not hold takes its default palette.
     bar.applyPaletteSettings(PaletteSettings(QStringLiteral("No such palette"), 0.0, 1.0, 0.0, 0.0, 100.0, true, 0));
-    EXPECT_EQ(bar.gradientStops(), mapPaletteToWindow(paletteRegistry().defaultPalette().colorPoints, 0.0, 1.0,
-                                                      false));
+    EXPECT_EQ(bar.gradientStops(), mapPaletteToWindow(paletteRegistry().defaultPalette().colorPoints, 0.0, 1.0, false));
 }
 
 TEST_F(ViewRulerTest, theWindowsEdgesNeverCross)
