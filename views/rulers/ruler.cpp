@@ -109,11 +109,6 @@ void Ruler::setFlag(bool reversed)
     rescale();
 }
 
-QColor Ruler::labelColor(double value) const
-{
-    return value < 0.0 ? m_negativeLabelColor : m_positiveLabelColor;
-}
-
 bool Ruler::isMarkerShown(int index) const
 {
     return isMarkerIndex(index) && m_markers[index].shown;
@@ -166,11 +161,6 @@ void Ruler::setMarkerInt(int index, int style)
         return;
     m_markers[index].style = style;
     update();
-}
-
-bool Ruler::markerFlag(int index) const
-{
-    return isMarkerIndex(index) && m_markers[index].draggable;
 }
 
 void Ruler::setMarkerFlag(int index, bool draggable)

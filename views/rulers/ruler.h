@@ -7,6 +7,7 @@
 
 #include <QFrame> // base class
 #include <QList>
+#include <QPair>
 #include <QVector>
 
 class QPainter;
@@ -65,9 +66,6 @@ public:
     void setFlag(bool reversed);
     bool isVertical() const { return m_mode == 2 || m_mode == 3; }
 
-    // The colour of a label without a composition mode of its own.
-    QColor labelColor(double value) const;
-
     bool isMarkerShown(int index) const;
     void showMarker(int index);
     void hideMarker(int index);
@@ -77,7 +75,6 @@ public:
     // The style (RulerMarker::Style).
     int markerInt(int index) const;
     void setMarkerInt(int index, int style);
-    bool markerFlag(int index) const;
     // Draggable; no repaint.
     void setMarkerFlag(int index, bool draggable);
     // Fractions in widget direction: from the marker's pixel, mirrored on
@@ -144,7 +141,6 @@ protected:
 
     // For the palette ruler, which edits marker 4 with its own drag rules.
     RulerMarker &marker(int index) { return m_markers[index]; }
-    const RulerMarker &marker(int index) const { return m_markers[index]; }
     static bool isMarkerIndex(int index) { return index >= 0 && index < markerCount; }
     int dragMarker() const { return m_dragMarker; }
     int dragPart() const { return m_dragPart; }
@@ -158,10 +154,8 @@ protected:
     void setDragCursor(int part);
     // Hover: the drag shape over a marker, else the default cursor.
     void updateHoverCursor(const QPoint &pos);
-    void clearTickCache() { m_tickCache.clear(); }
     // Ticks and labels in this colour, painted with this QPainter
-    // composition mode; with any mode but source-over labels take the tick
-    // colour too.
+    // composition mode.
     void setTickColor(const QColor &color) { m_tickColor = color; }
     void setCompositionMode(int mode) { m_compositionMode = mode; }
 
@@ -180,8 +174,6 @@ private:
     void drawEdge(QPainter &painter, double pixel, bool clamp) const;
     void drawTicks(QPainter &painter, const QList<double> &values, const QList<double> &pixels, double step,
                    double end);
-    void drawMinorTicks(QPainter &painter, double from, double direction, double lastValue, double fromPixel,
-                        double toPixel, double step, double end, bool backwards);
     void foldedTickLists(double step, double start, double end, QList<double> &majors, QList<double> &majorPixels,
                          QList<double> &minors, QList<double> &minorPixels);
     QList<double> unfoldedPixels(const QList<double> &values) const;
@@ -198,8 +190,6 @@ private:
     Axis m_axis;
     int m_unitCode = 0;
     ValueTransform m_transform;
-    QColor m_negativeLabelColor = Qt::white;
-    QColor m_positiveLabelColor = Qt::white;
     QColor m_tickColor = Qt::white;
     int m_compositionMode = 0;
     int m_mode = 1;

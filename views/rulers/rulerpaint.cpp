@@ -298,7 +298,7 @@ void Ruler::drawLabel(QPainter &painter, double value, int pixel, bool &unitDraw
     painter.save();
     applyLabelTransform(painter);
     painter.setCompositionMode(QPainter::CompositionMode(m_compositionMode));
-    painter.setPen(m_compositionMode != QPainter::CompositionMode_SourceOver ? m_tickColor : labelColor(value));
+    painter.setPen(m_tickColor);
     const QFontMetrics metrics = painter.fontMetrics();
     if (metrics.horizontalAdvance(text) < maxWidth) {
         const int x = pixel + 1;
