@@ -66,8 +66,9 @@ TEST_F(RulerPaintTest, majorTicksStandOnTheViewEdgeOverTheShadedAxisColour)
             EXPECT_EQ(at(image, ruler, pixel, viewEdge), kWhite);
             // A minor tick is a quarter of the thickness long.
             EXPECT_EQ(at(image, ruler, pixel, kThickness / 2), kWhite);
-            if (pixel + 2 <= ruler.length())
+            if (pixel + 2 <= ruler.length()) {
                 EXPECT_EQ(at(image, ruler, pixel + 2, viewEdge), background);
+            }
         }
     }
 }

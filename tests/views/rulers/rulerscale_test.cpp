@@ -63,8 +63,9 @@ TEST_F(RulerScaleTest, stepTablesClampToTheirEndsAndRefuseWhatIsNotAStep)
     ASSERT_EQ(binary.size(), 27);
     int replaced = 0;
     for (int i = 0; i < decimal.size(); ++i) {
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(binary[i - 1], binary[i]);
+        }
         if (binary[i] != decimal[i]) {
             ++replaced;
             EXPECT_GT(binary[i], 0.005);
@@ -274,8 +275,9 @@ TEST_F(RulerScaleTest, scalesThatWouldNeverEndStop)
         setUpRuler(c.transform, 10.0);
         const QList<double> ticks = ruler.tickValues(c.step, c.start, c.end, c.refine);
         EXPECT_LE(ticks.size(), c.maximumSize);
-        if (c.maximumSize == Ruler::maximumTickCount)
+        if (c.maximumSize == Ruler::maximumTickCount) {
             EXPECT_EQ(ticks.size(), Ruler::maximumTickCount);
+        }
     }
 }
 

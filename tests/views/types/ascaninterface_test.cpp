@@ -54,7 +54,7 @@ TEST(AScanInterfaceSearchTest, theInterfaceIsTheFirstCrossingInTheGateOrElseTheG
     } cases[] = {
         {"the peak crosses", 4, 40, 20, false, peak},
         {"nothing reaches the threshold", 4, 40, 60, false, 4 + 40},
-        {"the peak lies behind the gate", peak + 1, 10, 20, false, peak + 1 + 10},
+        {"the peak lies behind the gate", double(peak + 1), 10, 20, false, peak + 1 + 10},
         {"a negative threshold looks below it", 4, 40, -20, true, peak},
         {"a negative threshold below the samples", 4, 40, -20, false, 4 + 40},
         {"a gate past the last sample ends there", 4, 1000, 60, false, kSamples - 1},

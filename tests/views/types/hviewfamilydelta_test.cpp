@@ -151,8 +151,9 @@ TEST_F(ScanAxisBaseTest, theWheelZoomsAroundTheFrameUnderThePointerWithinTheBoun
         EXPECT_NEAR(zoom(), c.zoomAfter, HViewFamilyDelta::zoomTolerance);
         EXPECT_EQ(frameStart(), c.frameStartAfter);
         EXPECT_EQ(shownFrames(), int(std::lround(kFramesPerLine / c.zoomAfter)));
-        if (c.stays)
+        if (c.stays) {
             EXPECT_EQ(top->pixelToFrame(c.x, 10), frame);
+        }
     }
 }
 
@@ -281,8 +282,9 @@ TEST_F(ScanAxisBaseTest, aControlDragPansAlongTheScanAxisOnly)
         setWindow(2.0, 10);
         mouse(QEvent::MouseButtonPress, QPoint(40, 25), c.button, c.modifiers);
         EXPECT_EQ(top->isPanning(), c.pans);
-        if (c.pans)
+        if (c.pans) {
             EXPECT_EQ(top->panStart(), QPoint(40, 0)) << "across the scan axis the drag counts from 0";
+        }
         // 20 frames over 80 pixels: 20 pixels to the left are 5 frames on;
         // the move down does not count.
         mouse(QEvent::MouseMove, QPoint(20, 45), c.button, c.modifiers);
