@@ -11,10 +11,15 @@
 
 #include "support/logging.h"
 
+#include <QApplication>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPointer>
 
 #include <memory>
 
@@ -135,6 +140,38 @@ void UTChildSheet::slotFileWillBeRemoved(const QString &fileId)
 {
     if (content() && content()->fileId() == fileId)
         closeContent();
+}
+
+void UTChildSheet::mousePressEvent(QMouseEvent *event)
+{
+    if (isLeaf())
+        m_pressPosition = event->pos();
+    ChildSheet::mousePressEvent(event);
+}
+
+void UTChildSheet::mouseMoveEvent(QMouseEvent *event)
+{
+    if (isLeaf() && content()
+        && (m_pressPosition - event->pos()).manhattanLength() >= QApplication::startDragDistance())
+        dragContent(event->pos());
+    ChildSheet::mouseMoveEvent(event);
+}
+
+void UTChildSheet::dragContent(const QPoint &hotSpot)
+{
+    QuillonMainWindow *window = findParentMainWindow(this);
+    if (!window)
+        return;
+    const QPixmap image = content()->renderToPixmap();
+    // The platform's drag may delete the drag object when it ends.
+    QPointer<QDrag> drag = new QDrag(this);
+    drag->setMimeData(window->createDraggableImage(image.toImage()));
+    drag->setPixmap(image);
+    drag->setHotSpot(hotSpot);
+    const Qt::DropAction action = drag->exec(Qt::CopyAction);
+    auto *target = drag ? qobject_cast<UTChildSheet *>(drag->target()) : nullptr;
+    if (action == Qt::CopyAction && target && target != this)
+        swapContent(target);
 }
 
 bool UTChildSheet::takesDropsFrom(const QObject *source) const

@@ -2,14 +2,18 @@
 
 #include "layout/sheet/childsheet.h" // base class
 
+#include <QPoint>
+
 class QDragEnterEvent;
 class QDropEvent;
 class QMimeData;
+class QMouseEvent;
 
 // A pane of a sheet, or a split node over two. A pane shows its item in the
 // item's container, the default item when it is empty, and takes drops of
 // the pane formats from its own window's file: an item to make, a layout to
-// load, or another pane's content to swap. Closing a pane's view leaves it
+// load, or another pane's content to swap. Its content dragged onto another
+// pane of the program exchanges the two contents. Closing a pane's view leaves it
 // empty, closing an empty pane removes it; a file about to be closed empties
 // every pane that shows it.
 class UTChildSheet : public ChildSheet
@@ -49,6 +53,8 @@ public slots:
     void slotFileWillBeRemoved(const QString &fileId);
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -56,4 +62,9 @@ private:
     // A drag from the pane onto itself, or onto a split node, is not a drop.
     bool takesDropsFrom(const QObject *source) const;
     void connectFileClosing();
+    // Runs the drag of the content's picture, and swaps the contents with
+    // the pane that took it.
+    void dragContent(const QPoint &hotSpot);
+
+    QPoint m_pressPosition;
 };
