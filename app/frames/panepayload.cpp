@@ -9,41 +9,41 @@
 namespace {
 
 // A layer entry takes its two integers and its document's length at least.
-const int kLayerMinBytes = 12;
+const int kPayloadLayerMinBytes = 12;
 
-const PanePayload::Format kLookupOrder[] = {PanePayload::Format::NewItem, PanePayload::Format::PaneContent,
-                                            PanePayload::Format::NewLayout};
+const PanePayload::Format kPaneFormatLookupOrder[] = {PanePayload::Format::NewItem, PanePayload::Format::PaneContent,
+                                                      PanePayload::Format::NewLayout};
 
 // No document is written as an empty text.
-void writeDocument(QDataStream &stream, const QDomDocument &document)
+void writePayloadDocument(QDataStream &stream, const QDomDocument &document)
 {
     stream << (document.isNull() ? QStringLiteral("") : document.toString(PayloadReader::kDocumentIndent));
 }
 
 // The id before the kind: the reverse of the record's own order.
-void writeLayers(QDataStream &stream, const std::vector<LayoutDocLayer> &layers)
+void writePayloadLayers(QDataStream &stream, const std::vector<LayoutDocLayer> &layers)
 {
     stream << qint32(layers.size());
     for (const LayoutDocLayer &layer : layers) {
         stream << qint32(layer.id) << qint32(layer.kind);
-        writeDocument(stream, layer.content);
+        writePayloadDocument(stream, layer.content);
     }
 }
 
-void writeRecord(QDataStream &stream, const LayoutDocItem &record)
+void writePayloadRecord(QDataStream &stream, const LayoutDocItem &record)
 {
     stream << qint32(record.nodeId) << qint32(record.scanId) << qint32(record.fileIndex) << record.itemType
            << qint32(record.subtype) << record.noSource << qint32(record.sourceCursorId)
            << qint32(record.secondSourceCursorId);
-    writeLayers(stream, record.cursors);
-    writeLayers(stream, record.secondLayers);
-    writeDocument(stream, record.content);
+    writePayloadLayers(stream, record.cursors);
+    writePayloadLayers(stream, record.secondLayers);
+    writePayloadDocument(stream, record.content);
 }
 
-bool readLayers(PayloadReader &reader, std::vector<LayoutDocLayer> &layers)
+bool readPayloadLayers(PayloadReader &reader, std::vector<LayoutDocLayer> &layers)
 {
     int count = 0;
-    if (!reader.readCount(count, kLayerMinBytes))
+    if (!reader.readCount(count, kPayloadLayerMinBytes))
         return false;
     std::vector<LayoutDocLayer> entries(static_cast<size_t>(count));
     for (LayoutDocLayer &layer : entries) {
@@ -54,12 +54,12 @@ bool readLayers(PayloadReader &reader, std::vector<LayoutDocLayer> &layers)
     return true;
 }
 
-bool readRecord(PayloadReader &reader, LayoutDocItem &record)
+bool readPayloadRecord(PayloadReader &reader, LayoutDocItem &record)
 {
     return reader.readInt(record.nodeId) && reader.readInt(record.scanId) && reader.readInt(record.fileIndex)
         && reader.readString(record.itemType) && reader.readInt(record.subtype) && reader.readBool(record.noSource)
         && reader.readInt(record.sourceCursorId) && reader.readInt(record.secondSourceCursorId)
-        && readLayers(reader, record.cursors) && readLayers(reader, record.secondLayers)
+        && readPayloadLayers(reader, record.cursors) && readPayloadLayers(reader, record.secondLayers)
         && reader.readDocument(record.content);
 }
 
@@ -107,7 +107,7 @@ QByteArray PanePayload::toBytes() const
     switch (format) {
     case Format::NewItem:
         stream << itemTypeName;
-        writeRecord(stream, record);
+        writePayloadRecord(stream, record);
         stream << context;
         break;
     case Format::NewLayout:
@@ -135,7 +135,7 @@ PanePayload PanePayload::fromBytes(Format format, const QByteArray &bytes)
     reader.readString(payload.sourceFileId);
     switch (format) {
     case Format::NewItem:
-        if (reader.readString(payload.itemTypeName) && readRecord(reader, payload.record))
+        if (reader.readString(payload.itemTypeName) && readPayloadRecord(reader, payload.record))
             reader.readContext(payload.context);
         break;
     case Format::NewLayout:
@@ -155,7 +155,7 @@ PanePayload PanePayload::fromBytes(Format format, const QByteArray &bytes)
 
 PanePayload PanePayload::fromMimeData(const QMimeData &data)
 {
-    for (const Format format : kLookupOrder) {
+    for (const Format format : kPaneFormatLookupOrder) {
         if (data.hasFormat(mimeType(format)))
             return fromBytes(format, data.data(mimeType(format)));
     }

@@ -8,7 +8,7 @@
 namespace {
 
 // A path takes its length at least.
-const int kPathMinBytes = 4;
+const int kParamPathMinBytes = 4;
 
 } // namespace
 
@@ -30,7 +30,7 @@ bool ParamPathPayload::fromBytes(const QByteArray &bytes, QStringList &paths)
 {
     PayloadReader reader(bytes);
     int count = 0;
-    if (!reader.readCount(count, kPathMinBytes))
+    if (!reader.readCount(count, kParamPathMinBytes))
         return false;
     QStringList read;
     read.reserve(count);

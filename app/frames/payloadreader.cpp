@@ -10,8 +10,8 @@
 
 namespace {
 
-const quint32 kNullStringLength = 0xffffffffu;
-const int kLengthBytes = 4;
+const quint32 kPayloadNullStringLength = 0xffffffffu;
+const int kPayloadLengthBytes = 4;
 
 } // namespace
 
@@ -40,7 +40,7 @@ bool PayloadReader::streamOk()
 
 bool PayloadReader::readInt(int &value)
 {
-    if (m_failed || bytesLeft() < kLengthBytes)
+    if (m_failed || bytesLeft() < kPayloadLengthBytes)
         return fail();
     qint32 read = 0;
     m_stream >> read;
@@ -64,13 +64,13 @@ bool PayloadReader::readBool(bool &value)
 
 bool PayloadReader::readString(QString &value)
 {
-    if (m_failed || bytesLeft() < kLengthBytes)
+    if (m_failed || bytesLeft() < kPayloadLengthBytes)
         return fail();
-    const QByteArray lengthBytes = m_stream.device()->peek(kLengthBytes);
+    const QByteArray lengthBytes = m_stream.device()->peek(kPayloadLengthBytes);
     const quint32 length = qFromBigEndian<quint32>(lengthBytes.constData());
     // QDataStream would size the string before it knows that the code units
     // are there.
-    if (length != kNullStringLength && (length % 2 != 0 || length > quint64(bytesLeft() - kLengthBytes)))
+    if (length != kPayloadNullStringLength && (length % 2 != 0 || length > quint64(bytesLeft() - kPayloadLengthBytes)))
         return fail();
     QString read;
     m_stream >> read;
