@@ -1,6 +1,7 @@
 #include "app/window/quillonmainwindow.h"
 
 #include "app/files/fileopening.h"
+#include "app/frames/panepayload.h"
 #include "app/startup/userfilesfolder.h"
 #include "app/window/mainwindowactiontable.h"
 #include "app/window/quillonmainwindowcontainer.h"
@@ -26,7 +27,6 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDataStream>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -49,7 +49,6 @@ using hmi::gui::ActionsQLN;
 // How many entries each recent list shows.
 constexpr int recentActionCount = 10;
 
-const char itemLayoutMimeType[] = "application/x-itemlayout";
 const char sessionSuffix[] = ".utsession";
 
 // The tool button of the action opens the action's menu at once on press.
@@ -500,11 +499,6 @@ QMimeData *QuillonMainWindow::createDraggableImage(const QImage &image)
     QTemporaryFile file(QDir::tempPath() + QStringLiteral("/tmpfileXXXXXX.png"));
     file.setAutoRemove(false);
     if (file.open()) {
-        QByteArray payload;
-        {
-            QDataStream stream(&payload, QIODevice::WriteOnly);
-            stream << m_currentFileId;
-        }
         m_tempImageFiles.append(file.fileName());
         image.save(&file, "PNG");
         data->setUrls({QUrl::fromLocalFile(file.fileName())});
@@ -512,7 +506,10 @@ QMimeData *QuillonMainWindow::createDraggableImage(const QImage &image)
                           .arg(file.fileName())
                           .arg(image.width())
                           .arg(image.height()));
-        data->setData(QLatin1String(itemLayoutMimeType), payload);
+        PanePayload content;
+        content.format = PanePayload::Format::PaneContent;
+        content.sourceFileId = m_currentFileId;
+        content.addTo(*data);
     } else {
         logError(QStringLiteral("QuillonMainWindow::createDraggableImage: FAILURE TO CREATE TEMP IMAGE FILE"));
     }

@@ -3,6 +3,7 @@
 // lookups from a widget, and the drag data of an image.
 #include "windowfixture.h"
 
+#include "app/frames/panepayload.h"
 #include "app/window/mainwindowlookup.h"
 
 #include "config/configroot.h"
@@ -17,7 +18,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDataStream>
 #include <QDialog>
 #include <QFile>
 #include <QImage>
@@ -198,10 +198,10 @@ TEST_F(MainWindowFileStateTest, draggableImageCarriesAPngFileThatStaysUntilTheWi
     EXPECT_EQ(saved.convertToFormat(QImage::Format_ARGB32), image);
     EXPECT_EQ(data->html(),
               QStringLiteral("<!--StartFragment--><IMG src=\"%1\" width=24 height=16><!--EndFragment-->").arg(path));
-    QDataStream payload(data->data(QStringLiteral("application/x-itemlayout")));
-    QString payloadId;
-    payload >> payloadId;
-    EXPECT_EQ(payloadId, fileId);
+    // A pane reads it as a pane's content from this window's file.
+    const PanePayload payload = PanePayload::fromMimeData(*data);
+    EXPECT_EQ(payload.format, PanePayload::Format::PaneContent);
+    EXPECT_EQ(payload.sourceFileId, fileId);
 
     data.reset();
     EXPECT_TRUE(QFile::exists(path));
