@@ -341,6 +341,18 @@ void GateCursor::prepare()
         view()->notifyRepaint();
 }
 
+void GateCursor::beginDrag(int x, int y, int part)
+{
+    HViewLock viewLock(view());
+    FreehandCursor::beginDrag(x, y, part);
+}
+
+void GateCursor::dragTo(int &handle, int x, int y, int part)
+{
+    HViewLock viewLock(view());
+    FreehandCursor::dragTo(handle, x, y, part);
+}
+
 CursorMeasurements *GateCursor::echoPoint(TwoPointCursorProperties &layer) const
 {
     if (!layer.peakFound()->value())

@@ -83,6 +83,10 @@ public:
     // with absolute detection, a diamond at the echo of the reading mode,
     // and the reading label.
     void draw(QPainter *painter) override;
+    // The base's drags, under the view lock that the A-scan's pixels need
+    // before the parameter lock.
+    void beginDrag(int x, int y, int part) override;
+    void dragTo(int &handle, int x, int y, int part) override;
     // On A-scan samples (render mode 1): follows the trigger gate, then
     // searches the first block for the peak and the first crossing of the
     // level and reports both; a tracking gate recentres on its peak. Only

@@ -279,6 +279,30 @@ TEST_F(GateCursorTest, thePeakAndTheCrossingOfATableOfAScans)
     EXPECT_EQ(foundBy(*gate).peak, 12);
 }
 
+TEST_F(GateCursorTest, anAScanWhoseEchoDidNotChangeChangesNothingInTheLayer)
+{
+    makeView();
+    GateCursor *gate = addGate();
+    ASSERT_TRUE(gate);
+    setWindow(*gate, 10, 20, 10.0);
+    TwoPointCursorProperties &layer = layerOf(*gate);
+    const SampleBlock echo = aScan(kSamples, {{12, 4000}, {15, 8000}});
+    gate->onViewEvent({echo}, GateCursor::aScanDataKind, 0);
+    quint64 stamp = 0;
+    {
+        ParamLocker locker;
+        stamp = layer.modificationStamp(true);
+    }
+    gate->onViewEvent({echo}, GateCursor::aScanDataKind, 0);
+    {
+        ParamLocker locker;
+        EXPECT_EQ(layer.modificationStamp(true), stamp);
+    }
+    gate->onViewEvent({aScan(kSamples, {{12, 4000}, {16, 8000}})}, GateCursor::aScanDataKind, 0);
+    ParamLocker locker;
+    EXPECT_GT(layer.modificationStamp(true), stamp);
+}
+
 TEST_F(GateCursorTest, aTrackingGateThatLostItsEchoSearchesTheWholeAScanAndRecentresOnIt)
 {
     makeView();
@@ -405,6 +429,29 @@ TEST_F(GateCursorTest, theHitAreasAreTheWholeGateAndASquareAtEachEnd)
         EXPECT_EQ(areas[i].polygon.boundingRect(), expected[i].rect) << i;
         EXPECT_EQ(areas[i].part, 0) << i;
     }
+}
+
+TEST_F(GateCursorTest, aDragOfTheGateMakesItFreeAndClearsItsLevelFollow)
+{
+    makeView();
+    GateCursor *gate = addGate();
+    ASSERT_TRUE(gate);
+    setWindow(*gate, 10, 20, 10.0);
+    setMode(*gate, GateCursor::trackingGate);
+    TwoPointCursorProperties &layer = layerOf(*gate);
+    {
+        ParamLocker locker;
+        layer.levelFollowsPeak()->setValue(true);
+    }
+    gate->prepare();
+    const QPoint start = gate->pixelPos(1);
+    int handle = CursorHitArea::wholeCursor;
+    gate->beginDrag(start.x(), start.y(), 0);
+    gate->dragTo(handle, start.x() + 20, start.y(), 0);
+    ParamLocker locker;
+    EXPECT_EQ(layer.syncModeValue(), GateCursor::freeGate);
+    EXPECT_FALSE(layer.levelFollowsPeak()->value());
+    EXPECT_GT(layer.point(0)->sampleIndex()->value(), 10);
 }
 
 TEST_F(GateCursorTest, theGateIsDrawnAtItsLevelWithItsMirrorAndTheEchoMarker)
