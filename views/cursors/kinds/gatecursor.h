@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/cursors/kinds/freehandcursor.h" // base class
+#include "views/framework/viewgeometry.h"       // the level full scale
 
 #include <QPoint>
 
@@ -28,8 +29,10 @@ public:
     static constexpr int gateColourIndex = 4;
     // Levels are percent of full screen height: level * sampleFullScale *
     // levelFraction is in sample units, sample * percentScale /
-    // sampleFullScale back in percent.
-    static constexpr double sampleFullScale = 32768.0;
+    // sampleFullScale back in percent. The full scale is the level at the
+    // top of the A-scan's level table, so that a level stands where the
+    // curve reaches it.
+    static constexpr double sampleFullScale = ViewGeometry::fullScaleLevel;
     static constexpr double levelFraction = 0.01;
     static constexpr double percentScale = 100.0;
     // A tracking gate that follows the level moves it this share of the way

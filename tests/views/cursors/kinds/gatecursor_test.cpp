@@ -232,7 +232,7 @@ TEST_F(GateCursorTest, thePeakAndTheCrossingOfATableOfAScans)
     makeView();
     GateCursor *gate = addGate();
     ASSERT_TRUE(gate);
-    // The window from 10 to 20 at 10 %, 3277 in samples.
+    // The window from 10 to 20 at 10 %, 1638 in samples.
     const struct
     {
         const char *what;
@@ -248,7 +248,7 @@ TEST_F(GateCursorTest, thePeakAndTheCrossingOfATableOfAScans)
         {"a peak at the window's last sample", aScan(kSamples, {{20, 9000}}), false, 20, 9000, 20, 9000},
         {"a peak just behind the window", aScan(kSamples, {{21, 9000}}), false, -1, 0, -1, 0},
         {"the crossing before the peak", aScan(kSamples, {{12, 4000}, {15, 8000}}), false, 15, 8000, 12, 4000},
-        {"no sample reaches the level", aScan(kSamples, {{15, 3000}}), false, -1, 0, -1, 0},
+        {"no sample reaches the level", aScan(kSamples, {{15, 1500}}), false, -1, 0, -1, 0},
         {"a negative echo with absolute detection", aScan(kSamples, {{14, -7000}, {16, 5000}}), true, 14, -7000, 14,
          -7000},
         {"a negative echo without it", aScan(kSamples, {{14, -7000}, {16, 5000}}), false, 16, 5000, 16, 5000},
@@ -477,6 +477,9 @@ TEST_F(GateCursorTest, theGateIsDrawnAtItsLevelWithItsMirrorAndTheEchoMarker)
     ASSERT_EQ(start.y(), end.y());
     ASSERT_EQ(mirrorStart.y(), mirrorEnd.y());
     ASSERT_NE(start.y(), mirrorStart.y());
+    // The mirror lies as far below the base line as the gate above it.
+    const int base = view->samplePixel(10, 0).y();
+    EXPECT_NEAR(mirrorStart.y() - base, base - start.y(), 1);
     ASSERT_LT(start.x(), end.x());
     const int middle = (start.x() + end.x()) / 2;
 
@@ -508,7 +511,7 @@ TEST_F(GateCursorTest, theGateIsDrawnAtItsLevelWithItsMirrorAndTheEchoMarker)
 
     // The echo marker is a diamond around the found peak; without a peak
     // there is none.
-    gate->onViewEvent({aScan(kSamples, {{20, 20000}})}, GateCursor::aScanDataKind, 0);
+    gate->onViewEvent({aScan(kSamples, {{20, 12000}})}, GateCursor::aScanDataKind, 0);
     int x = 0;
     int y = 0;
     {
