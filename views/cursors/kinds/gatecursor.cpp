@@ -413,7 +413,7 @@ void GateCursor::draw(QPainter *painter)
 
 void GateCursor::onViewEvent(const QList<SampleBlock> &blocks, int renderMode, int)
 {
-    if (renderMode != aScanDataKind)
+    if (renderMode != aScanRenderMode)
         return;
     followTriggerGate();
     const SampleBlock block = blocks.isEmpty() ? SampleBlock() : blocks.first();

@@ -18,6 +18,9 @@
 #include "config/layers/cursorreadings.h"
 #include "config/layers/twopointcursorproperties.h"
 #include "config/scan/kindtaggednode.h"
+#include "config/views/dataviewoptionkeys.h"
+#include "config/views/dataviewoptions.h"
+#include "config/views/dataviewparams.h"
 
 #include "param/core/leaf.h"
 #include "param/values/boolvalueleaf.h"
@@ -170,6 +173,29 @@ TEST_F(GateCursorTest, gatesAddedOneAfterAnotherStaggerAlongTheScanAndRiseEveryT
     }
 }
 
+TEST_F(GateCursorTest, theEndFollowsTheLevelAndTheLabelShowsWhileTheViewShowsGateLabels)
+{
+    makeView();
+    GateCursor *gate = addGate();
+    ASSERT_TRUE(gate);
+    EXPECT_TRUE(gate->readingLabel());
+    TwoPointCursorProperties &layer = layerOf(*gate);
+    {
+        ParamLocker locker;
+        layer.point(0)->amplitude()->setValue(33.0);
+    }
+    {
+        ParamLocker locker;
+        EXPECT_DOUBLE_EQ(layer.point(1)->amplitude()->value(), 33.0);
+        static_cast<hmi::param::Leaf *>(
+            view->viewParams()->options()->child(QLatin1String(dataviewoptionkeys::viewGateIndication)))
+            ->setValueFromVariant(false);
+    }
+    GateCursor *unlabelled = addGate();
+    ASSERT_TRUE(unlabelled);
+    EXPECT_FALSE(unlabelled->readingLabel());
+}
+
 TEST_F(GateCursorTest, withInterfaceTrackingNewGatesStartAtTheScansStartAndRiseByHalfSteps)
 {
     {
@@ -263,7 +289,7 @@ TEST_F(GateCursorTest, thePeakAndTheCrossingOfATableOfAScans)
             ParamLocker locker;
             layerOf(*gate).absoluteDetection()->setValue(c.absolute);
         }
-        gate->onViewEvent({c.block}, GateCursor::aScanDataKind, 0);
+        gate->onViewEvent({c.block}, GateCursor::aScanRenderMode, 0);
         const Found found = foundBy(*gate);
         EXPECT_EQ(found.peak, c.peak) << c.what;
         EXPECT_EQ(found.crossing, c.crossing) << c.what;
@@ -274,8 +300,8 @@ TEST_F(GateCursorTest, thePeakAndTheCrossingOfATableOfAScans)
     }
     // Other data than A-scan samples leave the readings as they are.
     setWindow(*gate, 10, 20, 10.0);
-    gate->onViewEvent({aScan(kSamples, {{12, 9000}})}, GateCursor::aScanDataKind, 0);
-    gate->onViewEvent({aScan(kSamples, {})}, GateCursor::aScanDataKind + 1, 0);
+    gate->onViewEvent({aScan(kSamples, {{12, 9000}})}, GateCursor::aScanRenderMode, 0);
+    gate->onViewEvent({aScan(kSamples, {})}, GateCursor::aScanRenderMode + 1, 0);
     EXPECT_EQ(foundBy(*gate).peak, 12);
 }
 
@@ -287,18 +313,18 @@ TEST_F(GateCursorTest, anAScanWhoseEchoDidNotChangeChangesNothingInTheLayer)
     setWindow(*gate, 10, 20, 10.0);
     TwoPointCursorProperties &layer = layerOf(*gate);
     const SampleBlock echo = aScan(kSamples, {{12, 4000}, {15, 8000}});
-    gate->onViewEvent({echo}, GateCursor::aScanDataKind, 0);
+    gate->onViewEvent({echo}, GateCursor::aScanRenderMode, 0);
     quint64 stamp = 0;
     {
         ParamLocker locker;
         stamp = layer.modificationStamp(true);
     }
-    gate->onViewEvent({echo}, GateCursor::aScanDataKind, 0);
+    gate->onViewEvent({echo}, GateCursor::aScanRenderMode, 0);
     {
         ParamLocker locker;
         EXPECT_EQ(layer.modificationStamp(true), stamp);
     }
-    gate->onViewEvent({aScan(kSamples, {{12, 4000}, {16, 8000}})}, GateCursor::aScanDataKind, 0);
+    gate->onViewEvent({aScan(kSamples, {{12, 4000}, {16, 8000}})}, GateCursor::aScanRenderMode, 0);
     ParamLocker locker;
     EXPECT_GT(layer.modificationStamp(true), stamp);
 }
@@ -310,7 +336,7 @@ TEST_F(GateCursorTest, aTrackingGateThatLostItsEchoSearchesTheWholeAScanAndRecen
     ASSERT_TRUE(gate);
     setWindow(*gate, 40, 50, 10.0);
     setMode(*gate, GateCursor::trackingGate);
-    gate->onViewEvent({aScan(kSamples, {{12, 9000}})}, GateCursor::aScanDataKind, 0);
+    gate->onViewEvent({aScan(kSamples, {{12, 9000}})}, GateCursor::aScanRenderMode, 0);
     TwoPointCursorProperties &layer = layerOf(*gate);
     {
         ParamLocker locker;
@@ -319,7 +345,7 @@ TEST_F(GateCursorTest, aTrackingGateThatLostItsEchoSearchesTheWholeAScanAndRecen
         EXPECT_EQ(layer.point(1)->sampleIndex()->value(), 12 - 10 / 2 + 10);
     }
     // Having its echo, it searches only its window.
-    gate->onViewEvent({aScan(kSamples, {{40, 9000}})}, GateCursor::aScanDataKind, 0);
+    gate->onViewEvent({aScan(kSamples, {{40, 9000}})}, GateCursor::aScanRenderMode, 0);
     EXPECT_EQ(foundBy(*gate).peak, -1);
 
     // Recentring keeps the window inside the A-scan.
@@ -386,8 +412,8 @@ TEST_F(GateCursorTest, aSynchronisedGateFollowsItsTriggerGatesPointAndIsFreedWhe
             ParamLocker locker;
             triggerLayer.triggeredBy()->setValueFromVariant(uint(c.readingMode));
         }
-        trigger->onViewEvent({c.found ? block : aScan(kSamples, {})}, GateCursor::aScanDataKind, 0);
-        gate->onViewEvent({block}, GateCursor::aScanDataKind, 0);
+        trigger->onViewEvent({c.found ? block : aScan(kSamples, {})}, GateCursor::aScanRenderMode, 0);
+        gate->onViewEvent({block}, GateCursor::aScanRenderMode, 0);
         ParamLocker locker;
         CursorMeasurements *chosen = !c.found              ? triggerLayer.point(1)
             : c.readingMode == GateCursor::crossingReading ? triggerLayer.firstPoint()
@@ -397,7 +423,7 @@ TEST_F(GateCursorTest, aSynchronisedGateFollowsItsTriggerGatesPointAndIsFreedWhe
             << c.what;
     }
     view->cursorManager().deleteCursorById(trigger->id());
-    gate->onViewEvent({block}, GateCursor::aScanDataKind, 0);
+    gate->onViewEvent({block}, GateCursor::aScanRenderMode, 0);
     ParamLocker locker;
     EXPECT_EQ(layer.syncModeValue(), GateCursor::freeGate);
 }
@@ -511,7 +537,7 @@ TEST_F(GateCursorTest, theGateIsDrawnAtItsLevelWithItsMirrorAndTheEchoMarker)
 
     // The echo marker is a diamond around the found peak; without a peak
     // there is none.
-    gate->onViewEvent({aScan(kSamples, {{20, 12000}})}, GateCursor::aScanDataKind, 0);
+    gate->onViewEvent({aScan(kSamples, {{20, 12000}})}, GateCursor::aScanRenderMode, 0);
     int x = 0;
     int y = 0;
     {
@@ -523,7 +549,18 @@ TEST_F(GateCursorTest, theGateIsDrawnAtItsLevelWithItsMirrorAndTheEchoMarker)
     QImage marked = painted(*gate);
     for (const QPoint &corner : {QPoint(x - d, y), QPoint(x + d, y), QPoint(x, y - d), QPoint(x, y + d)})
         EXPECT_EQ(marked.pixel(corner), colour) << corner.x() << " " << corner.y();
-    gate->onViewEvent({aScan(kSamples, {})}, GateCursor::aScanDataKind, 0);
+    // In reading mode 1 it stands at the crossing.
+    gate->onViewEvent({aScan(kSamples, {{14, 7000}, {20, 12000}})}, GateCursor::aScanRenderMode, 0);
+    {
+        HViewLock viewLock(view.get());
+        ParamLocker locker;
+        layerOf(*gate).triggeredBy()->setValueFromVariant(uint(GateCursor::crossingReading));
+        gate->pointPixel(layerOf(*gate).firstPoint(), x, y);
+    }
+    QImage crossing = painted(*gate);
+    for (const QPoint &corner : {QPoint(x - d, y), QPoint(x + d, y), QPoint(x, y - d), QPoint(x, y + d)})
+        EXPECT_EQ(crossing.pixel(corner), colour) << corner.x() << " " << corner.y();
+    gate->onViewEvent({aScan(kSamples, {})}, GateCursor::aScanRenderMode, 0);
     QImage unmarked = painted(*gate);
     EXPECT_EQ(unmarked.pixel(x, y - d), background);
 }
