@@ -1,0 +1,181 @@
+// The gate on the data file's A-scan in a real window: added by its kind,
+// drawn over the rendered frame with its echo marker, and dragged by its
+// body with the mouse, which frees a tracking gate.
+#include "views/cursors/kinds/gatecursor.h"
+
+#include "../../types/ascanviewfixture.h"
+
+#include "views/cursors/hviewcursormanager.h"
+#include "views/framework/hviewwidget.h"
+#include "views/framework/renderstate.h"
+#include "views/framework/viewappearance.h"
+#include "views/framework/viewframeinterface.h"
+
+#include "config/layers/boundedcursorparams.h"
+#include "config/layers/cursorreadings.h"
+#include "config/layers/twopointcursorproperties.h"
+
+#include "common/realwindows.h"
+#include "common/screenshots.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+namespace gatecursorwindowtest {
+
+using hmi::param::ParamLocker;
+using namespace viewdatafile;
+
+// The frame side of the widget, which keeps nothing.
+class PlainFrame : public QWidget, public ViewFrameInterface
+{
+public:
+    explicit PlainFrame(QWidget *parent)
+        : QWidget(parent)
+    {
+    }
+    int frameNumber() const override { return 1; }
+    void markBusy() override {}
+    bool isMarkedBusy() const override { return false; }
+    void repaintFrame() override { update(); }
+};
+
+class GateCursorWindowTest : public AScanViewTest
+{
+protected:
+    static void SetUpTestSuite() { RealWindows::FusionStyle::apply(); }
+    static void TearDownTestSuite() { RealWindows::FusionStyle::restore(); }
+
+    void SetUp() override
+    {
+        if (!RealWindows::available())
+            GTEST_SKIP() << RealWindows::kSkipReason;
+        AScanViewTest::SetUp();
+        GateCursor::registerKind();
+        savedHandleSize = viewAppearance().targetPixelSize;
+        viewAppearance().targetPixelSize = 4;
+        ASSERT_TRUE(enterAnalysisMode());
+        view.reset(new HViewAlpha(fileKey, scanKey));
+        view->readFileMode();
+        view->postConstruct();
+        view->rebuildDataMapping();
+        view->refreshScanAxis();
+        view->applyLayoutMode(0, true);
+        frame = new PlainFrame(&window);
+        frame->setGeometry(0, 0, kWidth, kHeight);
+        widget = new HViewWidget(frame);
+        widget->setGeometry(0, 0, kWidth, kHeight);
+        view->attachWidget(widget);
+        widget->setView(view.get());
+        window.resize(kWidth, kHeight);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        // A resize of the widget gives the view its canvas.
+        widget->resize(kWidth - 1, kHeight);
+        widget->resize(kWidth, kHeight);
+        view->resize(kWidth, kHeight, widget);
+        view->updateScales();
+        view->resetLevelTables();
+        view->resetEnvelope();
+        view->resetReferenceCurve();
+    }
+
+    void TearDown() override
+    {
+        if (!RealWindows::available())
+            return;
+        widget->setView(nullptr);
+        viewAppearance().targetPixelSize = savedHandleSize;
+        HViewCursorManager::registerKind(GateCursor::gateKind, nullptr);
+        AScanViewTest::TearDown();
+    }
+
+    QImage picture()
+    {
+        // The rendering is over: the test's render waited for it.
+        view->renderState()->renderBusy = false;
+        widget->repaint();
+        return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    void send(QEvent::Type type, const QPoint &at, Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    }
+
+    QWidget window;
+    PlainFrame *frame = nullptr;
+    HViewWidget *widget = nullptr;
+    int savedHandleSize = 0;
+};
+
+TEST_F(GateCursorWindowTest, aGateOverTheRenderedAScanShowsItsEchoAndIsFreedByADragOfItsBody)
+{
+    const QString id = view->addGateCursor(-1);
+    ASSERT_FALSE(id.isEmpty());
+    HViewCursorManager &cursors = view->cursorManager();
+    auto *gate = dynamic_cast<GateCursor *>(cursors.cursorAt(cursors.indexOfCursor(id)));
+    ASSERT_TRUE(gate);
+    auto &layer = *dynamic_cast<TwoPointCursorProperties *>(gate->layer());
+    const int beam = 2;
+    const int shown = 3;
+    {
+        ParamLocker locker;
+        layer.point(0)->sampleIndex()->setValue(10);
+        layer.point(1)->sampleIndex()->setValue(50);
+        layer.point(0)->amplitude()->setValue(10.0);
+        layer.syncMode()->setValue(ThreeWayChoiceC(GateCursor::trackingGate));
+    }
+    cursors.unselectAllCursors();
+    gate->updateColor();
+    showFrame(shown, beam);
+    render();
+    {
+        ParamLocker locker;
+        ASSERT_TRUE(layer.peakFound()->value());
+        EXPECT_EQ(layer.currentPeak()->sampleIndex()->value(), peakSample(beam, shown));
+    }
+    // The tracking gate centred itself on the echo; render once more to draw
+    // it there.
+    render();
+    QImage image = picture();
+    Screenshots::keep(image, Screenshots::currentTestName());
+    const QRgb ink = QColor::fromRgb(gate->color()).rgb();
+    const QPoint start = gate->pixelPos(1);
+    const QPoint end = gate->pixelPos(2);
+    ASSERT_LT(start.x() + 10, end.x());
+    for (int x = start.x() + 3; x < end.x() - 3; x += 5)
+        EXPECT_EQ(image.pixel(x, start.y()), ink) << "the gate at x " << x;
+    int x = 0;
+    int y = 0;
+    {
+        HViewLock lock(view.get());
+        ParamLocker locker;
+        gate->pointPixel(layer.heldPeak(), x, y);
+    }
+    // The marker stands on the top of the curve's peak.
+    EXPECT_NEAR(y, view->geometry().levelTable.at(peakLevel(beam)), 1);
+    const int d = GateCursor::markHalf;
+    for (const QPoint &corner : {QPoint(x - d, y), QPoint(x + d, y), QPoint(x, y - d)})
+        EXPECT_EQ(image.pixel(corner), ink) << "the echo marker at " << corner.x() << " " << corner.y();
+
+    // The body, between the end squares, dragged 30 pixels to the right.
+    const QPoint grip((start.x() + end.x()) / 2, start.y());
+    int before = 0;
+    {
+        ParamLocker locker;
+        before = layer.point(0)->sampleIndex()->value();
+    }
+    send(QEvent::MouseButtonPress, grip, Qt::LeftButton);
+    send(QEvent::MouseMove, grip + QPoint(15, 0), Qt::LeftButton);
+    send(QEvent::MouseMove, grip + QPoint(30, 0), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, grip + QPoint(30, 0), Qt::NoButton);
+    ParamLocker locker;
+    EXPECT_EQ(layer.syncModeValue(), GateCursor::freeGate);
+    EXPECT_GT(layer.point(0)->sampleIndex()->value(), before);
+}
+
+} // namespace gatecursorwindowtest
