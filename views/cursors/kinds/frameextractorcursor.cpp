@@ -1,5 +1,6 @@
 #include "views/cursors/kinds/frameextractorcursor.h"
 
+#include "views/cursors/cursorpositionlabel.h"
 #include "views/cursors/hviewcursormanager.h"
 #include "views/framework/hview.h"
 #include "views/framework/hviewlock.h"
@@ -78,6 +79,29 @@ void FrameExtractorCursor::attach(HViewCursorManager &manager)
 {
     HViewCursor::attach(manager);
     removeDerivedNodes();
+    createValueLabels();
+}
+
+void FrameExtractorCursor::createValueLabels()
+{
+    m_label.reset();
+    const int side = frameSide();
+    if (side == 0)
+        return;
+    try {
+        ParamLocker locker;
+        const LayerProperties *own = layer();
+        CursorMeasurements *point = own ? own->point(0) : nullptr;
+        if (!point)
+            throw HException(QStringLiteral("its layer has no point"), HException::MissingObject);
+        m_label.reset(new CursorPositionLabel(this, id(), point,
+                                              side == 1 ? CursorPositionLabel::alongHorizontalAxis
+                                                        : CursorPositionLabel::alongVerticalAxis,
+                                              SecondYAxisKind, false));
+    } catch (const std::exception &error) {
+        logError(QStringLiteral("Frame extractor %1 of view %2 has no label: %3")
+                     .arg(id(), view()->viewKey(), frameExtractorFailureText(error)));
+    }
 }
 
 int FrameExtractorCursor::frameSide() const
@@ -141,19 +165,26 @@ void FrameExtractorCursor::draw(QPainter *painter)
     Q_ASSERT_X(view(), "FrameExtractorCursor::draw", "a cursor without its view");
     prepare();
     const int side = frameSide();
-    const QMutexLocker guard = lockCursor(this);
     if (side == 0)
         return;
-    painter->save();
     const ViewAppearance &appearance = viewAppearance();
-    painter->setPen(QPen(QColor::fromRgb(m_color), appearance.cursorLineWidth * (isSelected() ? 2 : 1), Qt::DashLine));
-    painter->setBrush(Qt::NoBrush);
-    const QPoint &point = m_pixelPos[0];
-    const QSize size = view()->pixelSize();
-    if (side == 1)
-        painter->drawLine(point.x(), 0, point.x(), size.height());
-    else
-        painter->drawLine(0, point.y(), size.width(), point.y());
+    painter->save();
+    {
+        const QMutexLocker guard = lockCursor(this);
+        painter->setPen(
+            QPen(QColor::fromRgb(m_color), appearance.cursorLineWidth * (isSelected() ? 2 : 1), Qt::DashLine));
+        painter->setBrush(Qt::NoBrush);
+        const QPoint &point = m_pixelPos[0];
+        const QSize size = view()->pixelSize();
+        if (side == 1)
+            painter->drawLine(point.x(), 0, point.x(), size.height());
+        else
+            painter->drawLine(0, point.y(), size.width(), point.y());
+    }
+    // The label reads the layer under the parameter lock: outside the
+    // cursor's lock, which a rebuild takes after it.
+    if (m_label && isSelected() && appearance.autoShowPosition)
+        m_label->draw(painter);
     painter->restore();
 }
 
@@ -185,6 +216,8 @@ void FrameExtractorCursor::step(int steps, int side)
 
 void FrameExtractorCursor::onAxesChanged()
 {
+    // The labels show the values along the new axes.
+    createValueLabels();
     placeAtDefault();
 }
 

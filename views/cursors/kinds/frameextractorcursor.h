@@ -2,11 +2,17 @@
 
 #include "views/cursors/hviewcursor.h" // base class
 
+#include <memory>
+
+class CursorPositionLabel;
+
 // Marks one acquisition frame on a view whose cursor axes include the scan
 // axis (the frame axis): a dashed line across the view at the frame, that
 // slides only along that axis. Views extracted from it read its layer; the
-// cursor publishes no readings. On a view without the frame axis it draws
-// nothing, has no hit area and ignores keyboard steps.
+// cursor publishes no readings. While it is selected, and the appearance
+// settings show positions, a label by the view's edge shows its position
+// along the frame axis. On a view without the frame axis it draws nothing,
+// has no hit area and ignores keyboard steps.
 class FrameExtractorCursor : public HViewCursor
 {
     Q_OBJECT
@@ -30,8 +36,12 @@ public:
     // Installs the creator of kind 10 in the cursor managers' table.
     static void registerKind();
 
-    // The base's steps, then the readings of an earlier state removed.
+    // The base's steps, then the readings of an earlier state removed and
+    // the label made.
     void attach(HViewCursorManager &manager) override;
+    // The label of point 0's scan position by the edge that the frame axis
+    // runs along; none without a frame axis.
+    void createValueLabels();
     // The dashed line through the frame, across the frame axis, the pen
     // doubled while selected.
     void draw(QPainter *painter) override;
@@ -61,4 +71,6 @@ public slots:
 private:
     // The side whose axis is the frame axis, the first first; 0 for none.
     int frameSide() const;
+
+    std::unique_ptr<CursorPositionLabel> m_label;
 };

@@ -1,11 +1,14 @@
 #include "views/cursors/kinds/segmentcursor.h"
 
+#include "views/cursors/cursorpositionlabel.h"
 #include "views/cursors/hviewcursormanager.h"
 #include "views/framework/hview.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/viewappearance.h"
 
+#include "config/layers/axispair.h"
 #include "config/layers/cursormeasurements.h"
+#include "config/layers/layeraxis.h"
 #include "config/layers/layerproperties.h"
 
 #include "param/core/paramlocker.h"
@@ -20,6 +23,10 @@
 using hmi::param::ParamLocker;
 
 namespace {
+
+// A label whose value kind is none of the axes shows the layer's name
+// alone.
+constexpr int segmentNameOnly = -1;
 
 // A new segment stands in the middle of both sides.
 constexpr double segmentCentreShare = 0.5;
@@ -50,6 +57,34 @@ void SegmentCursor::registerKind()
     });
 }
 
+void SegmentCursor::attach(HViewCursorManager &manager)
+{
+    HViewCursor::attach(manager);
+    createValueLabels();
+}
+
+void SegmentCursor::createValueLabels()
+{
+    for (auto &label : m_labels)
+        label.reset();
+    try {
+        ParamLocker locker;
+        const LayerProperties *own = layer();
+        CursorMeasurements *first = own ? own->point(0) : nullptr;
+        if (!first || !own->axes().first() || !own->axes().second())
+            throw HException(QStringLiteral("its layer has no first point on two axes"), HException::MissingObject);
+        m_labels[0].reset(new CursorPositionLabel(this, id(), first, CursorPositionLabel::alongHorizontalAxis,
+                                                  own->axes().first()->kind(), false));
+        m_labels[1].reset(new CursorPositionLabel(this, id(), first, CursorPositionLabel::alongVerticalAxis,
+                                                  own->axes().second()->kind(), false));
+        m_labels[2].reset(
+            new CursorPositionLabel(this, id(), first, CursorPositionLabel::besidePoint, segmentNameOnly, true));
+    } catch (const std::exception &error) {
+        logError(QStringLiteral("Segment cursor %1 of view %2 has no labels: %3")
+                     .arg(id(), view()->viewKey(), segmentFailureText(error)));
+    }
+}
+
 void SegmentCursor::draw(QPainter *painter)
 {
     Q_ASSERT_X(view(), "SegmentCursor::draw", "a cursor without its view");
@@ -58,25 +93,35 @@ void SegmentCursor::draw(QPainter *painter)
     // As every cursor here, the segment draws the geometry of its points as
     // they stand now.
     prepare();
-    const QMutexLocker guard = lockCursor(this);
     painter->save();
-    painter->setPen(QPen(QColor::fromRgb(m_color), appearance.cursorLineWidth * (isSelected() ? 2 : 1),
-                         isSingleLine() ? Qt::DashLine : Qt::SolidLine));
-    painter->setBrush(Qt::NoBrush);
-    const QPoint &origin = m_pixelPos[0];
-    QVector<QLine> lines{QLine(m_pixelPos[1], m_pixelPos[2])};
-    if (!isSingleLine()) {
-        const QSize size = view()->pixelSize();
-        if (view()->isHorizontalLayout())
-            lines.append(QLine(0, origin.y(), size.width(), origin.y()));
-        else
-            lines.append(QLine(origin.x(), 0, origin.x(), size.height()));
+    {
+        const QMutexLocker guard = lockCursor(this);
+        painter->setPen(QPen(QColor::fromRgb(m_color), appearance.cursorLineWidth * (isSelected() ? 2 : 1),
+                             isSingleLine() ? Qt::DashLine : Qt::SolidLine));
+        painter->setBrush(Qt::NoBrush);
+        const QPoint &origin = m_pixelPos[0];
+        QVector<QLine> lines{QLine(m_pixelPos[1], m_pixelPos[2])};
+        if (!isSingleLine()) {
+            const QSize size = view()->pixelSize();
+            if (view()->isHorizontalLayout())
+                lines.append(QLine(0, origin.y(), size.width(), origin.y()));
+            else
+                lines.append(QLine(origin.x(), 0, origin.x(), size.height()));
+        }
+        painter->drawLines(lines);
+        // A one-pixel outline covers its rectangle's width plus one.
+        const int g = m_targetPixelSize;
+        if (g > 0)
+            painter->drawRect(origin.x() - g, origin.y() - g, 2 * g - 1, 2 * g - 1);
     }
-    painter->drawLines(lines);
-    // A one-pixel outline covers its rectangle's width plus one.
-    const int g = m_targetPixelSize;
-    if (g > 0)
-        painter->drawRect(origin.x() - g, origin.y() - g, 2 * g - 1, 2 * g - 1);
+    // The labels read the layer under the parameter lock: outside the
+    // cursor's lock, which a rebuild takes after it.
+    if (isSelected() && appearance.autoShowPosition) {
+        for (const auto &label : m_labels) {
+            if (label)
+                label->draw(painter);
+        }
+    }
     painter->restore();
 }
 
@@ -146,6 +191,8 @@ void SegmentCursor::removeSelectedPoint()
 
 void SegmentCursor::onAxesChanged()
 {
+    // The labels show the values along the new axes.
+    createValueLabels();
     placeAtDefault();
 }
 

@@ -2,13 +2,20 @@
 
 #include "views/cursors/hviewcursor.h" // base class
 
+#include <array>
+#include <memory>
+
+class CursorPositionLabel;
+
 // The cursor of kind 2, which only a saved layout or session brings back: a
 // segment between pixel points 1 and 2, the pixels of the layer's first and
 // last point, with a reference line through its first point across the
 // view, horizontal in the horizontal layouts (modes 0 and 1) and vertical in
 // the others, and a target square on it. With its variant (single-line)
 // flag set it draws only the dashed segment and the square. Its square
-// moves the point with the mouse.
+// moves the point with the mouse. While it is selected, and the appearance
+// settings show positions, its labels show the point's values along the
+// two axes and the layer's name.
 class SegmentCursor : public HViewCursor
 {
     Q_OBJECT
@@ -27,6 +34,13 @@ public:
 
     // Installs the creator of kind 2 in the cursor managers' table.
     static void registerKind();
+
+    // The base's steps, then the labels.
+    void attach(HViewCursorManager &manager) override;
+    // The labels of point 0: its value along the first axis by the bottom
+    // edge, along the second by the left edge, and the layer's name beside
+    // it; none, with an error line, for a layer without a point.
+    void createValueLabels();
 
     // The segment, the reference line and the square, the pen doubled while
     // selected.
@@ -51,4 +65,6 @@ public slots:
 
 private:
     void placeAtDefault();
+
+    std::array<std::unique_ptr<CursorPositionLabel>, 3> m_labels;
 };

@@ -172,6 +172,14 @@ TEST_F(FrameExtractorCursorTest, itDrawsADashedLineAtTheFramesPixelAndNothingWit
     EXPECT_EQ(drawnPixels(image), drawn) << "one column, no square";
 
     EXPECT_EQ(drawnPixels(drawnCursors(*ascan)), 0);
+    EXPECT_EQ(labelPixels(image, pen), 0) << "no label while unselected";
+
+    // Selected, its label shows its place along the frame axis.
+    top->cursorManager().selectCursorAt(0);
+    onTop->updateColor();
+    EXPECT_GT(labelPixels(drawnCursors(*top), 0xFF000000 | onTop->color()), 0);
+    ascan->cursorManager().selectCursorAt(0);
+    EXPECT_EQ(drawnPixels(drawnCursors(*ascan)), 0) << "nor a label without a frame axis";
 }
 
 TEST_F(FrameExtractorCursorTest, itPublishesNoReadings)

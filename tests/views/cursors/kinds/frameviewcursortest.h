@@ -104,6 +104,16 @@ protected:
             count += image.pixel(x, y) == colour ? 1 : 0;
         return count;
     }
+    // Pixels of the picture in neither the background's nor the pen's
+    // colour: a label's box and text.
+    static int labelPixels(const QImage &image, QRgb pen)
+    {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixel(x, y) != background && image.pixel(x, y) != pen ? 1 : 0;
+        return count;
+    }
     // Pixels of the picture other than the background.
     static int drawnPixels(const QImage &image)
     {

@@ -99,6 +99,35 @@ TEST_F(SegmentCursorTest, theReferenceLineTurnsFromHorizontalToVerticalWithTheLa
     }
 }
 
+TEST_F(SegmentCursorTest, itsLabelsShowOnlyWhileItIsSelectedAndPositionsAreShown)
+{
+    showTopView();
+    Segment *cursor = addSegment(20);
+    struct Case
+    {
+        const char *what;
+        bool selected;
+        bool showPositions;
+        bool labels;
+    };
+    const Case cases[] = {
+        {"unselected", false, true, false},
+        {"selected", true, true, true},
+        {"selected, positions not shown", true, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        viewAppearance().autoShowPosition = c.showPositions;
+        if (c.selected)
+            top->cursorManager().selectCursorAt(0);
+        else
+            top->cursorManager().unselectAllCursors();
+        cursor->updateColor();
+        const QImage image = drawnCursors(*top);
+        EXPECT_EQ(labelPixels(image, 0xFF000000 | cursor->color()) > 0, c.labels);
+    }
+}
+
 TEST_F(SegmentCursorTest, itsSquareIsItsOneHitAreaAndMovesThePoint)
 {
     showTopView();
