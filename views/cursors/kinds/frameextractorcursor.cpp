@@ -214,6 +214,12 @@ void FrameExtractorCursor::step(int steps, int side)
         HViewCursor::step(steps, side);
 }
 
+void FrameExtractorCursor::beginDrag(int x, int y, int part)
+{
+    HViewLock viewLock(view());
+    HViewCursor::beginDrag(x, y, part);
+}
+
 void FrameExtractorCursor::onAxesChanged()
 {
     // The labels show the values along the new axes.

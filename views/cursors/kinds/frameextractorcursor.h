@@ -59,6 +59,9 @@ public:
     // wheel, and steps of the side that shows it; nothing without one.
     void wheelStep(bool forward, int delta, int orientation) override;
     void step(int steps, int side) override;
+    // The base's start of a drag under the view lock, which the view's
+    // pixel of the point takes before the parameter lock.
+    void beginDrag(int x, int y, int part) override;
 
     // An unplaced cursor goes to the centring fraction of the file's
     // encoder scan axis, from its start to its stop.

@@ -115,29 +115,37 @@ TEST_F(FrameExtractorCursorTest, onTheTopViewItsOneBandLiesAlongTheFrameAxisAndO
     EXPECT_TRUE(onAScan->hitAreas().isEmpty()) << "the A-scan has no frame axis";
 }
 
-TEST_F(FrameExtractorCursorTest, keyboardStepsSlideItAlongTheFrameAxisOnly)
+TEST_F(FrameExtractorCursorTest, dragsAndStepsSlideItAlongTheFrameAxisOnly)
 {
     showTopView();
     showAScan();
     FrameExtractorCursor *onTop = addExtractor(*top, 20);
     FrameExtractorCursor *onAScan = addExtractor(*ascan, 20);
     ASSERT_TRUE(onTop && onAScan);
-    const double x = [onTop] {
+    const auto xOf = [](HViewCursor *cursor) {
         ParamLocker locker;
-        return pointOf(onTop).record().x;
-    }();
+        return pointOf(cursor).record().x;
+    };
+    const double x = xOf(onTop);
     onTop->wheelStep(true, 120, Qt::Vertical);
     EXPECT_GT(scanPositionOf(onTop), 20 * kAxisStep);
-    const double stepped = scanPositionOf(onTop);
     onTop->wheelStep(false, -120, Qt::Vertical);
     EXPECT_DOUBLE_EQ(scanPositionOf(onTop), 20 * kAxisStep) << "and back";
     onTop->step(1, 2);
-    {
-        ParamLocker locker;
-        EXPECT_DOUBLE_EQ(pointOf(onTop).record().x, x) << "a step across the frame axis moves nothing";
-    }
+    EXPECT_DOUBLE_EQ(xOf(onTop), x) << "a step across the frame axis moves nothing";
     EXPECT_DOUBLE_EQ(scanPositionOf(onTop), 20 * kAxisStep);
-    EXPECT_NE(stepped, 20 * kAxisStep);
+
+    // A drag of the band down and to the right, as the manager makes it:
+    // two pixels a frame across the view's width.
+    onTop->prepare();
+    const QPoint from = onTop->pixelPos(0);
+    const QPoint to = from + QPoint(8, 8);
+    int handle = winningPriority(onTop, from);
+    ASSERT_EQ(handle, FrameExtractorCursor::columnBandPriority);
+    onTop->beginDrag(from.x(), from.y(), 0);
+    onTop->dragTo(handle, to.x(), to.y(), 0);
+    EXPECT_NEAR(scanPositionOf(onTop), 24 * kAxisStep, kAxisStep);
+    EXPECT_DOUBLE_EQ(xOf(onTop), x) << "the drag slides along the frames only";
 
     const CursorPointRecord before = [onAScan] {
         ParamLocker locker;
