@@ -1,7 +1,7 @@
 // The segment cursor on the top view of the view tests' data file: its
 // reference line across the view by the layout mode, its dashed variant,
-// its square that the mouse takes, and the error line that answers a
-// removal of a selected point.
+// its labels while selected, its square as its one hit area, and the
+// error line that answers a removal of a selected point.
 #include "views/cursors/kinds/segmentcursor.h"
 
 #include "frameviewcursortest.h"
@@ -128,7 +128,7 @@ TEST_F(SegmentCursorTest, itsLabelsShowOnlyWhileItIsSelectedAndPositionsAreShown
     }
 }
 
-TEST_F(SegmentCursorTest, itsSquareIsItsOneHitAreaAndMovesThePoint)
+TEST_F(SegmentCursorTest, itsTargetSquareIsItsOneHitArea)
 {
     showTopView();
     Segment *cursor = addSegment(20);
