@@ -1,0 +1,55 @@
+#pragma once
+
+#include "views/cursors/kinds/cartesiancursor.h" // base class
+
+#include <QRgb>
+
+// The cursor that marks the current data position on a view of a data
+// file: a crosshair of three-pixel lines without a target square, whose
+// edges take the cursor's colour while its layer has the focus and are
+// inverted grey without it. A view has at most one, and only a view of a
+// file with recorded data (the manager's rule for its kind). A view
+// extracted from another view's cursor takes its place from the data
+// position cursor of that other view.
+class DataPositionCursor : public CartesianCursor
+{
+    Q_OBJECT
+
+public:
+    static constexpr int dataPositionKind = 11;
+    // The pens of the drawing: the edges without the focus and the core,
+    // both drawn in difference mode.
+    static constexpr QRgb unfocusedEdgeColor = 0xAAAAAA;
+    static constexpr QRgb coreColor = 0x222222;
+
+    DataPositionCursor(int layerId, HView *view, const AxisPair &axes);
+    ~DataPositionCursor() override;
+
+    // Installs the creator of kind 11 in the cursor managers' table.
+    static void registerKind();
+
+    // The cartesian steps, then the place of the source view's data
+    // position cursor.
+    void attach(HViewCursorManager &manager) override;
+    void draw(QPainter *painter) override;
+    // The crosshair's rebuild under the view lock.
+    void prepare() override;
+
+    // An unplaced cursor goes to the centring fraction of each side whose
+    // axis is not the scan axis or the second x axis: those stay where the
+    // data position is.
+    void placeAtDefault();
+    // The view's coordinate links, then the source cursor's place.
+    void followLinks();
+
+public slots:
+    void onAxesChanged() override;
+    void onDisplayChanged() override;
+
+private:
+    // When the view's data source is a layer of another view, the first
+    // other data position cursor of the file on that view gives this one
+    // its place along the scan, second x and depth axes and the layer's own
+    // two axes, and keeps it linked. A failure is logged as a warning.
+    void followSourceCursor();
+};
