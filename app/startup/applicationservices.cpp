@@ -26,7 +26,11 @@
 #include "support/productcolorscheme.h"
 #include "support/usermessages.h"
 #include "views/cursors/kinds/cartesiancursor.h"
+#include "views/cursors/kinds/datapositioncursor.h"
+#include "views/cursors/kinds/frameextractorcursor.h"
 #include "views/cursors/kinds/freehandcursor.h"
+#include "views/cursors/kinds/gatecursor.h"
+#include "views/cursors/kinds/segmentcursor.h"
 #include "views/framework/viewappearance.h"
 
 #include <QApplication>
@@ -107,6 +111,10 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     LayoutFrame::registerContainerType();
     CartesianCursor::registerCreator();
     FreehandCursor::registerKind();
+    GateCursor::registerKind();
+    SegmentCursor::registerKind();
+    FrameExtractorCursor::registerKind();
+    DataPositionCursor::registerKind();
     hmi::gui::loadMenuDefinition(QStringLiteral(":/menudefinition.txt"));
     QApplication::setStartDragDistance(kStartDragDistance);
     logInfoPrintf("thread:\"%s\" - QuillonM5: Loading preferences ...", currentThreadLogName());

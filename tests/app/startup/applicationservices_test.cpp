@@ -26,6 +26,7 @@
 #include "support/logging.h"
 #include "support/usermessages.h"
 #include "views/cursors/hviewcursormanager.h"
+#include "views/cursors/kinds/datapositioncursor.h"
 #include "views/framework/hview.h"
 #include "views/framework/viewappearance.h"
 
@@ -42,6 +43,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace hmi::param;
@@ -116,12 +118,21 @@ TEST_F(ApplicationServicesTest, aCycleLogsItsStepsInOrderAndLeavesNoTreeBehind)
     QPointer<QObject> preferences;
     viewAppearance() = ViewAppearance();
     hmi::gui::applicationMenuDefinition().parse(QByteArray(), QString());
-    for (int kind : {HView::cartesianCursorKind, HView::freehandCursorKind})
-        HViewCursorManager::registerKind(kind, nullptr);
+    // The cursor kinds the program makes at start-up, each with what it is.
+    const std::pair<int, const char *> cursorKinds[] = {
+        {HView::cartesianCursorKind, "the crosshair"},
+        {HView::freehandCursorKind, "the segment"},
+        {HView::gateCursorKind, "the gate"},
+        {HView::kind2CursorKind, "the saved segment"},
+        {HView::frameExtractorCursorKind, "the frame extractor"},
+        {DataPositionCursor::dataPositionKind, "the data position"},
+    };
+    for (const auto &kind : cursorKinds)
+        HViewCursorManager::registerKind(kind.first, nullptr);
     testing::internal::CaptureStdout();
     initApplicationServices();
-    EXPECT_TRUE(HViewCursorManager::hasKind(HView::cartesianCursorKind)) << "the crosshair can be made";
-    EXPECT_TRUE(HViewCursorManager::hasKind(HView::freehandCursorKind)) << "the segment can be made";
+    for (const auto &kind : cursorKinds)
+        EXPECT_TRUE(HViewCursorManager::hasKind(kind.first)) << kind.second << " can be made";
     EXPECT_TRUE(hmi::gui::hasMenuSection(QStringLiteral("inspection"))) << "the shipped menu definition is read";
     EXPECT_NO_THROW(LayoutItemFactory::registerCreator<LayoutItem>(QStringLiteral("StartupTestItem")))
         << "the layout registries are open";

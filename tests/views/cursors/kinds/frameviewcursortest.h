@@ -6,6 +6,7 @@
 // on, and an A-scan, which has no frame axis.
 #include "../../types/topviewfixture.h"
 
+#include "config/layers/cursorreadings.h"
 #include "views/framework/viewappearance.h"
 #include "views/types/hviewalpha.h"
 
