@@ -59,8 +59,9 @@ BoxDriver::Handler BoxDriver::clicking(int standardButton)
     return [standardButton](QMessageBox *box) {
         if (QAbstractButton *button = box->button(QMessageBox::StandardButton(standardButton)))
             button->click();
-        else
+        else {
             ADD_FAILURE() << "the box has no button " << standardButton;
+        }
     };
 }
 

@@ -437,10 +437,11 @@ TEST_F(FmcReconstructionTest, theImageKeepsItsStorageWhileItsElementCountStays)
         {"a negative size", {}, -1, 2, false},
     };
     for (const auto &c : refused) {
-        if (c.overflows)
+        if (c.overflows) {
             EXPECT_THROW(image->setImage(c.values, c.rows, c.columns), std::bad_alloc) << c.what;
-        else
+        } else {
             EXPECT_THROW(image->setImage(c.values, c.rows, c.columns), std::invalid_argument) << c.what;
+        }
         EXPECT_EQ(image->values(), QVector<float>({6, 5, 4, 3, 2, 1})) << c.what;
         EXPECT_EQ(image->rows(), 3) << c.what;
     }

@@ -79,8 +79,9 @@ TEST_F(InspectionReferencesTest, aNewConfigurationDesignatesTheDefaultProfile)
         ConfigRoot *config = makeRoot(product);
         EXPECT_EQ(profileName(config), c.expected);
         ParamLocker locker;
-        if (!c.expected.isEmpty())
+        if (!c.expected.isEmpty()) {
             EXPECT_EQ(resolveInspectionReference(config->part()), profiles()->child(c.expected));
+        }
         delete config;
     }
 }

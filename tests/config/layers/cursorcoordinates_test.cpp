@@ -338,8 +338,9 @@ TEST_F(CursorCoordinatesTest, anAttributeThatHoldsNoFiniteNumberIsAbsentWithOneE
         EXPECT_DOUBLE_EQ(after.amplitude, c.amplitudeTaken ? 3.0 : before.amplitude);
         // A position read as absent stands as 0 beside the other one.
         const bool onePosition = (c.indexPosition && QByteArray(c.indexPosition) == "3");
-        if (!c.placed && !c.amplitudeTaken && !onePosition)
+        if (!c.placed && !c.amplitudeTaken && !onePosition) {
             EXPECT_EQ(after, before) << "nothing taken";
+        }
         point->setPosition(onePosition ? 3.0 : before.indexPosition, onePosition ? 0.0 : before.scanPosition);
         EXPECT_EQ(point->record(), after) << "the positions";
     }

@@ -181,8 +181,9 @@ TEST_F(QuadGroupsTest, aPartWithAWeldOfEachKindKeepsEveryMembersValueThroughItsC
             EXPECT_EQ(alpha->rootGap()->value(), 3.0);
             EXPECT_EQ(alpha->bevel(BevelSide::TopLeft)->angle()->value(), 20.0);
         }
-        if (auto *beta = dynamic_cast<QuadGroupBeta *>(loadedWeld))
+        if (auto *beta = dynamic_cast<QuadGroupBeta *>(loadedWeld)) {
             EXPECT_EQ(beta->bevel(BevelSide::TopLeft)->radius()->value(), 4.0);
+        }
         ParamLocker locker;
         otherFile.reset();
     }
@@ -238,8 +239,9 @@ TEST_F(QuadGroupsTest, choosingAWeldTypeReplacesTheWeldAndKeepsTheMembersOfTheSa
         EXPECT_EQ(made->direction()->value(), ThreeWayChoiceJ(0)) << "the direction is kept";
         if (auto *alpha = dynamic_cast<QuadGroupAlpha *>(made); alpha && step.code != 2) {
             EXPECT_EQ(alpha->rootGap()->value(), rootGap) << "the root gap is kept";
-            if (step.code == 3)
+            if (step.code == 3) {
                 EXPECT_EQ(alpha->bevel(BevelSide::BottomRight)->angle()->value(), 40.0) << "so are the bevels";
+            }
         }
     }
     EXPECT_EQ(QuadGroupBase::weldClassTypeName(1), QuadGroupAlphaZ::typeName()) << "never the single-sided class";

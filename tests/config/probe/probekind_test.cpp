@@ -101,8 +101,9 @@ TEST_F(ProbeKindTest, anotherKindReplacesTheProbeInPlaceKeepingItsNameMembersAnd
         EXPECT_EQ(valueOf(replaced, "nbElementsDim2").toUInt(), c.rows);
         EXPECT_EQ(int(valueOf(replaced, "mode").value<ThreeWayChoiceO>()), c.to == 4 ? 1 : 0);
         EXPECT_FALSE(valueOf(replaced, "dualElement").toBool());
-        if (c.conventional && wasConventional)
+        if (c.conventional && wasConventional) {
             EXPECT_EQ(replaced->connectorMember()->value(), connector) << "a conventional probe keeps its connector";
+        }
         EXPECT_EQ(replaced->connectorMember()->value() == 0, !c.conventional);
         QString message = QStringLiteral("");
         EXPECT_TRUE(replaced->connectorMember()->isValid(&message)) << message.toStdString();

@@ -246,11 +246,12 @@ TEST_F(ImportedSequenceTest, aSeparateReceivingSideMayShareTheTransmittersChanne
         ParamLocker locker;
         import(scan, kTwoLaws);
         const QString message = invalidity(scan->importedSequence());
-        if (separateSide)
+        if (separateSide) {
             EXPECT_EQ(message, QString());
-        else
+        } else {
             EXPECT_TRUE(message.contains(QLatin1String("Law 1 needs one instrument channel twice")))
                 << message.toStdString();
+        }
         EXPECT_TRUE(takeLoggedErrors().isEmpty());
     }
 }

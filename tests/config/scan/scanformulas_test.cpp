@@ -84,10 +84,11 @@ protected:
         Leaf *leaf = member(node, name);
         const bool choice = leaf->isEnumerated();
         leaf->setValueFromVariant(choice ? QVariant(value.toUInt()) : value);
-        if (choice)
+        if (choice) {
             ASSERT_EQ(leaf->integerValue(), value.toInt()) << name;
-        else
+        } else {
             ASSERT_DOUBLE_EQ(leaf->variantValue().toDouble(), value.toDouble()) << name;
+        }
     }
 
     // One beam per scan.

@@ -181,9 +181,10 @@ TEST_F(ScanTypeSetUpTest, thePartDependentSettingsOfTfmAndFmcScansFollowTheEleme
         ASSERT_NE(scan, nullptr);
         ScanConfig *params = scan->scanParameters();
         Param *activated = scan->child(QStringLiteral("activatedElements"));
-        if (typeName == TfmScan::typeName())
+        if (typeName == TfmScan::typeName()) {
             EXPECT_TRUE(params->beamQty()->watchedParams().contains(params->beamRecords()))
                 << "a TFM scan's count follows its records";
+        }
         auto *group = static_cast<ScanMemberGroup *>(scan->child(QStringLiteral("tcgGroup")));
         auto *dac = static_cast<ScanConfigMemberAlpha *>(scan->child(QStringLiteral("dacParams")));
         auto *extended = dynamic_cast<ExtendedScanConfig *>(params);

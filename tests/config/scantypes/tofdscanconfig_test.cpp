@@ -116,8 +116,9 @@ TEST_F(TofdScanTest, itsMembersFollowThePlainOnesInOrderWithTheirStartValues)
         const int at = children.indexOf(leaf(c.key));
         EXPECT_GT(at, previous);
         previous = at;
-        if (!std::isnan(c.value))
+        if (!std::isnan(c.value)) {
             EXPECT_DOUBLE_EQ(number(c.key), c.value);
+        }
     }
     EXPECT_EQ(params->lateralWaveTolerance()->request()->value(), TofdScanConfig::initialTolerance);
 }
@@ -147,8 +148,9 @@ TEST_F(TofdScanTest, aNewScanAcquiresInModeZeroAndOffersNeitherItsModesNorItsRan
         SCOPED_TRACE(c.key);
         ASSERT_NE(leaf(c.key), nullptr);
         EXPECT_EQ(leaf(c.key)->isEnabled(), c.offered);
-        if (c.value >= 0)
+        if (c.value >= 0) {
             EXPECT_EQ(leaf(c.key)->integerValue(), c.value);
+        }
     }
     std::unique_ptr<SettingsGroupBeta> plain(
         dynamic_cast<SettingsGroupBeta *>(config->scans()->append(SettingsGroupBeta::typeName())));

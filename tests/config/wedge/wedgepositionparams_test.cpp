@@ -532,8 +532,9 @@ TEST_F(WedgePositionTest, theMasterRulesRefuseSelfFollowersSecondFollowersAndCha
         QString message(QStringLiteral(""));
         EXPECT_EQ(reference->isValid(&message), c.accepted);
         EXPECT_TRUE(message.contains(QLatin1String(c.reason))) << qPrintable(message);
-        if (!c.accepted)
+        if (!c.accepted) {
             EXPECT_TRUE(message.contains(reference->path())) << "the message names the reference";
+        }
     }
     for (int i = 0; i < 3; ++i)
         masterOf(i)->setTargetName(QString());

@@ -105,8 +105,9 @@ TEST_F(WedgeVariantAlphaTest, theBlockAndTheFlatPartWedgeAreBuiltFromTheProbesFo
         EXPECT_DOUBLE_EQ(read(wedge->refractedAngle()), 0.0);
         EXPECT_DOUBLE_EQ(read(wedge->roofAngle()), 0.0);
         EXPECT_FALSE(wedge->customizeWedge()->value()) << "a wedge of a probe starts from the probe";
-        if (c.type == 2)
+        if (c.type == 2) {
             EXPECT_DOUBLE_EQ(read(wedge->backHeight()), c.height) << "the back is as high as the block";
+        }
         if (c.type == 0) {
             EXPECT_NEAR(read(wedge->probeBackDistance()), 0.0, 1e-12);
             EXPECT_DOUBLE_EQ(read(wedge->probeSideDistance()), 0.0);
@@ -207,8 +208,9 @@ TEST_F(WedgeVariantAlphaTest, theFlatPartWedgeLetsTheUserEditOnlyItsAngles)
         EXPECT_FALSE(member->isEnabled());
         EXPECT_FALSE(member->isActive());
         // The identity's own rule asks only for the probe's lock.
-        if (key != QLatin1String("manufacturer") && key != QLatin1String("model"))
+        if (key != QLatin1String("manufacturer") && key != QLatin1String("model")) {
             EXPECT_FALSE(member->isEditable());
+        }
     }
     for (Param *member : {static_cast<Param *>(flat->cutAngle()), static_cast<Param *>(flat->roofAngle()),
                           static_cast<Param *>(flat->waveMode())}) {
@@ -218,8 +220,9 @@ TEST_F(WedgeVariantAlphaTest, theFlatPartWedgeLetsTheUserEditOnlyItsAngles)
     WedgeParams *block = wedgeOfType(2);
     for (const QString &key : WedgeVariantAlphaDerived::fixedKeys()) {
         SCOPED_TRACE(qPrintable(key));
-        if (key != QLatin1String("diameter"))
+        if (key != QLatin1String("diameter")) {
             EXPECT_TRUE(block->findChild(key)->isEnabled()) << "a block keeps them";
+        }
     }
 }
 

@@ -259,8 +259,9 @@ TEST_F(ConfigChecksTest, eachCheckPassesAndFailsWithItsMessages)
         ConfigCheck *check = c.check(file->extraSection());
         EXPECT_EQ(check->value(), c.passes) << c.name;
         const QString messages = file->extraSection()->allMessages(check).join(QLatin1Char('\n'));
-        if (c.messageParts.isEmpty())
+        if (c.messageParts.isEmpty()) {
             EXPECT_TRUE(messages.isEmpty()) << c.name << ": " << messages.toStdString();
+        }
         int from = 0;
         for (const QString &part : c.messageParts) {
             const int at = messages.indexOf(part, from);

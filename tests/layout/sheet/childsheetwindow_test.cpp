@@ -94,10 +94,11 @@ TEST_F(ChildSheetWindowTest, aSplitSharesTheContentsLengthAndGivesTheFirstChildT
         EXPECT_EQ(root->firstChild()->id(), oldId);
         EXPECT_EQ(root->firstChild()->content(), old);
         ASSERT_NE(root->secondChild()->content(), nullptr);
-        if (given)
+        if (given) {
             EXPECT_EQ(root->secondChild()->content(), given);
-        else
+        } else {
             EXPECT_EQ(root->secondChild()->content()->itemType(), QStringLiteral("LayoutItem"));
+        }
         EXPECT_TRUE(old->isVisible());
         EXPECT_TRUE(root->secondChild()->content()->isVisible()) << "shown with the window";
         EXPECT_GT(root->secondChild()->id(), oldId);

@@ -198,9 +198,9 @@ TEST(LayoutNormalisationTest, contextsAreRefusedOrGivenTheirKindScansAndOrder)
         LayoutContext context = row.context;
         try {
             normalizeLayoutContext(context);
-            if (row.error)
+            if (row.error) {
                 ADD_FAILURE() << "accepted";
-            else
+            } else
                 row.check(context);
         } catch (const HException &error) {
             EXPECT_EQ(error.code(), HException::FileFormat);

@@ -218,8 +218,9 @@ TEST(LayoutXmlWriterTest, whatTheReaderWouldRefuseOrReadAsAnotherIsRefusedBefore
             EXPECT_TRUE(error.message().contains(path)) << qPrintable(error.message());
             EXPECT_TRUE(error.message().contains(QLatin1String(row.message))) << qPrintable(error.message());
         }
-        if (row.critical)
+        if (row.critical) {
             EXPECT_TRUE(tookLoggedError(QLatin1String(row.critical)));
+        }
         EXPECT_EQ(readWrittenFile(path), kept);
         EXPECT_EQ(context.path, QStringLiteral("/db/layouts/weld.xml"));
     }

@@ -210,10 +210,11 @@ TEST_F(ParamNodeTest, pathLanguage)
     };
     for (const PathCase &c : cases) {
         Param *found = ParamSys::findByPath(QString::fromLatin1(c.path));
-        if (!c.expected)
+        if (!c.expected) {
             EXPECT_EQ(found, nullptr) << c.path;
-        else
+        } else {
             EXPECT_EQ(found ? found->path() : QStringLiteral("(null)"), QString::fromLatin1(c.expected)) << c.path;
+        }
     }
     ParamLocker locker;
     QStringList withEmptyPart{QStringLiteral("a"), QString(), QStringLiteral("x")};

@@ -81,10 +81,11 @@ TEST_P(RealLimitTest, aValueIsTakenWithinTheToleranceOfItsLimitsAndRefusedWithTh
         }
     }
     const double committed = leaf->variantValue().toDouble();
-    if (c.accepted)
+    if (c.accepted) {
         EXPECT_EQ(committed, c.value);
-    else
+    } else {
         EXPECT_EQ(committed, 1.0) << "the committed value stays";
+    }
 }
 
 const QString kLargestText = QStringLiteral("1.7976931348623157e+308");

@@ -182,10 +182,11 @@ TEST_F(CursorManagerRulesTest, theDeleteKeyTreatsEachKindByItsRule)
         const std::string text = loggedInfo([&] { manager().deleteSelectedCursor(); });
         EXPECT_EQ(manager().indexOfCursor(id) < 0, c.deleted);
         EXPECT_EQ(journal.contains(QStringLiteral("removePoint ") + id), c.pointRemoved);
-        if (c.logged)
+        if (c.logged) {
             EXPECT_NE(text.find(c.logged), std::string::npos) << text;
-        else
+        } else {
             EXPECT_EQ(text.find("not deleted"), std::string::npos) << text;
+        }
         const QList<UserMessage> boxes = takePendingUserMessages();
         ASSERT_EQ(boxes.size(), c.readByAView ? 1 : 0);
         for (const UserMessage &box : boxes) {

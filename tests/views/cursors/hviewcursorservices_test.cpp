@@ -225,13 +225,15 @@ TEST_F(HViewCursorServicesTest, theCrosshairCrossesTheViewAndFramesItsTargetSqua
         // The square spans x - 5 to x + 4, and y - 5 to y + 4.
         for (int y = 5; y <= 14; ++y) {
             EXPECT_TRUE(lit(15, y) && lit(24, y)) << "row " << y;
-            if (y != 10)
+            if (y != 10) {
                 EXPECT_FALSE(lit(14, y) || lit(25, y)) << "row " << y;
+            }
         }
         for (int x = 15; x <= 24; ++x) {
             EXPECT_TRUE(lit(x, 5) && lit(x, 14)) << "column " << x;
-            if (x != 20)
+            if (x != 20) {
                 EXPECT_FALSE(lit(x, 4) || lit(x, 15)) << "column " << x;
+            }
         }
     }
     view->geometry().layoutMode = 0;

@@ -99,8 +99,9 @@ TEST_F(DrawingCanvasTest, thePenMakesTransparentWordsOpaqueDrawsWidthOneCosmetic
             const QRgb p = image.pixel(x, 5);
             if (p == canvasGround)
                 ++gaps;
-            else
+            else {
                 EXPECT_EQ(p, drawn) << c.color << " at " << x;
+            }
         }
         EXPECT_EQ(gaps > 0, c.dashed) << c.color;
         const int a = qAlpha(c.penRgba);

@@ -142,10 +142,11 @@ protected:
         ParamLocker locker;
         Leaf *leaf = member(node, key);
         leaf->setValueFromVariant(leaf->isEnumerated() ? QVariant(value.toUInt()) : value);
-        if (leaf->isEnumerated())
+        if (leaf->isEnumerated()) {
             ASSERT_EQ(leaf->integerValue(), value.toInt()) << key;
-        else
+        } else {
             ASSERT_EQ(leaf->variantValue().toDouble(), value.toDouble()) << key;
+        }
     }
     int intOf(const char *key) const
     {

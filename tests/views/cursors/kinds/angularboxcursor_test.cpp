@@ -322,10 +322,11 @@ TEST_F(AngularBoxCursorTest, theDrawnBoxFollowsItsArcsWithTheHandleOnlyWhileTheL
         for (const QPoint &corner : {handle + QPoint(-t, -t), handle + QPoint(t - 1, -t), handle + QPoint(-t, t - 1),
                                      handle + QPoint(t - 1, t - 1)})
             handleCorners += image.pixelColor(corner) == boxColor ? 1 : 0;
-        if (c.lastPointActive)
+        if (c.lastPointActive) {
             EXPECT_EQ(handleCorners, 4) << label.toStdString();
-        else
+        } else {
             EXPECT_LT(handleCorners, 4) << label.toStdString();
+        }
         int drawn = 0;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x)
@@ -333,8 +334,9 @@ TEST_F(AngularBoxCursorTest, theDrawnBoxFollowsItsArcsWithTheHandleOnlyWhileTheL
         }
         if (!c.selected && !c.lastPointActive)
             unselectedPixels = drawn;
-        if (c.selected)
+        if (c.selected) {
             EXPECT_GT(drawn, unselectedPixels * 3 / 2) << "a selected box draws with twice the width";
+        }
     }
     viewAppearance().targetPixelSize = savedSize;
 }

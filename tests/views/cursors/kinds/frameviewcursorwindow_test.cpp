@@ -140,8 +140,9 @@ TEST_F(FrameViewCursorWindowTest, eachKindIsDrawnOnTheWidgetAtThePixelOfItsPoint
         ASSERT_GE(at.x(), 0);
         // The frame extractor's place across the frames is none of its
         // concern.
-        if (c.row)
+        if (c.row) {
             ASSERT_GE(at.y(), 1);
+        }
         // Frame 20 of the line's 40 frames, in the middle of the width.
         EXPECT_NEAR(at.x(), width / 2, width / kFramesPerLine + 1);
         // The data position cursor's edges take the colour of the focus.
@@ -150,14 +151,17 @@ TEST_F(FrameViewCursorWindowTest, eachKindIsDrawnOnTheWidgetAtThePixelOfItsPoint
         const int rowY = at.y() - (cursor->kind() == DataPositionCursor::dataPositionKind ? 1 : 0);
         const int inColumn = pixelsInColumn(image, columnX, ink);
         const int inRow = rowY >= 0 && rowY < height ? pixelsInRow(image, rowY, ink) : 0;
-        if (c.column)
+        if (c.column) {
             EXPECT_GT(inColumn, c.dashed ? height / 3 : height - 2 * scale);
-        if (c.dashed)
+        }
+        if (c.dashed) {
             EXPECT_LT(inColumn, height);
-        if (c.row)
+        }
+        if (c.row) {
             EXPECT_GT(inRow, width - 2 * scale);
-        else
+        } else {
             EXPECT_LT(inRow, width / 2);
+        }
         top->cursorManager().deleteAllCursors();
     }
 }

@@ -293,10 +293,12 @@ TEST_F(GateCursorTest, thePeakAndTheCrossingOfATableOfAScans)
         const Found found = foundBy(*gate);
         EXPECT_EQ(found.peak, c.peak) << c.what;
         EXPECT_EQ(found.crossing, c.crossing) << c.what;
-        if (c.peak >= 0)
+        if (c.peak >= 0) {
             EXPECT_NEAR(found.peakLevel, percentOf(c.peakSample), 1e-9) << c.what;
-        if (c.crossing >= 0)
+        }
+        if (c.crossing >= 0) {
             EXPECT_NEAR(found.crossingLevel, percentOf(c.crossingSample), 1e-9) << c.what;
+        }
     }
     // Other data than A-scan samples leave the readings as they are.
     setWindow(*gate, 10, 20, 10.0);

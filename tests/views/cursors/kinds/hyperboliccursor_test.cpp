@@ -109,9 +109,10 @@ TEST_F(HyperbolicCursorTest, successiveHyperbolasStartOnTheDiagonalOfTheRangesAn
     // A hyperbola of another view of the file does not count.
     TestView other(fileKey, view->scanKey());
     for (int n = 0; n < 3; ++n) {
-        if (n == 1)
+        if (n == 1) {
             EXPECT_FALSE(
                 other.cursorManager().registerCursor(new Hyperbola(-1, &other, manager().cursorsAxes())).isEmpty());
+        }
         const double f = double(n + 1) / double(n + 2);
         const QPointF at = xzOf(addHyperbola());
         EXPECT_NEAR(at.x(), xLow + (xHigh - xLow) * f, 1e-4) << "hyperbola " << n;
