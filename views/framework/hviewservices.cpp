@@ -342,6 +342,9 @@ void HView::raiseLayoutFlag()
 
 void HView::mousePressed(QWidget *widget, QMouseEvent *event)
 {
+    // The cursors read their pixels under the parameter lock, which comes
+    // after the view lock.
+    HViewLock lock(this);
     setZoomMode(false);
     if (m_cursorManager.mousePress(widget, event)) {
         m_interactionMode = cursorHold;
@@ -355,12 +358,14 @@ void HView::mousePressed(QWidget *widget, QMouseEvent *event)
 
 void HView::mouseMoved(QWidget *widget, QMouseEvent *event)
 {
+    HViewLock lock(this);
     if (m_fileMode != noDisplay && m_interactionMode != viewDrag)
         m_cursorManager.mouseMove(widget, event);
 }
 
 void HView::mouseReleased(QWidget *widget, QMouseEvent *event)
 {
+    HViewLock lock(this);
     setZoomMode(false);
     m_dragStart = QPoint(-1, -1);
     m_cursorManager.mouseRelease(widget, event);
@@ -369,6 +374,7 @@ void HView::mouseReleased(QWidget *widget, QMouseEvent *event)
 
 void HView::mouseDoubleClicked(QWidget *widget, QMouseEvent *event)
 {
+    HViewLock lock(this);
     m_cursorManager.placeSelectedAt(widget, event);
 }
 

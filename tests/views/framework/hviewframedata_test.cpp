@@ -14,6 +14,7 @@
 #include "config/inspection/encoderboundleaves.h"
 #include "config/inspection/inspectionconfig.h"
 #include "config/layers/cursormeasurements.h"
+#include "config/layers/cursorreadings.h"
 #include "config/layers/layerproperties.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/scanlist.h"
