@@ -195,6 +195,9 @@ public:
     // After every rendering of the view: the rendered sample blocks, the
     // view's render mode and its last stage kind.
     virtual void onViewEvent(const QList<SampleBlock> &blocks, int renderMode, int lastStageKind) = 0;
+    // The render mode of views that render A-scan samples, the data the
+    // gates and the amplitude curves measure on.
+    static constexpr int aScanRenderMode = 1;
     // Moves act on the last point instead of the first; only a cursor of at
     // least two points takes it.
     virtual void setLastPointActive(bool active);

@@ -52,8 +52,6 @@ public:
     static constexpr int mirrorAlpha = 150;
     // The half length of the mirror's end ticks and of the echo diamond.
     static constexpr int markHalf = 2;
-    // The render mode of views that render A-scan samples.
-    static constexpr int aScanRenderMode = 1;
     // Trigger modes and reading modes of the layer.
     enum TriggerMode : int {
         freeGate = 0,

@@ -32,8 +32,6 @@ using hmi::param::ParamLocker;
 
 namespace {
 
-constexpr int aScanDataKind = 1;
-
 QString subCurveFailureText(const std::exception &error)
 {
     if (const auto *own = dynamic_cast<const HException *>(&error))
@@ -285,10 +283,10 @@ void SubCurveCursor::publishInvalid()
     reportFoundIndexes(true, false, nullptr, 0, 0, 0, 0, 0.0, 0.0);
 }
 
-void SubCurveCursor::onViewEvent(const QList<SampleBlock> &blocks, int, int dataKind)
+void SubCurveCursor::onViewEvent(const QList<SampleBlock> &blocks, int renderMode, int)
 {
     updateSyncOffset(blocks);
-    if (dataKind != aScanDataKind)
+    if (renderMode != aScanRenderMode)
         return;
     Echo echo;
     int beam = 0;

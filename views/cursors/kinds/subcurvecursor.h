@@ -69,7 +69,7 @@ public:
     // best ratio to the main curve and the start of its run above the
     // lowest curve; invalid points when nothing reaches it. Kinds of data
     // other than A-scans only take the sync offset.
-    void onViewEvent(const QList<SampleBlock> &blocks, int renderMode, int dataKind) override;
+    void onViewEvent(const QList<SampleBlock> &blocks, int renderMode, int lastStageKind) override;
     void clearPoints();
 
     // The colours of the sub-curves of the levels: the highest red, then

@@ -227,7 +227,7 @@ TEST_F(SubCurveCursorTest, theEchoesOfAnAScanAgainstTheScansCurveAreItsTwoPoints
 {
     ASSERT_GT(sampleCount, 400);
     SampleBlock block = blockOf(sampleCount, {{199, 16384}, {200, 20000}, {201, 17000}, {300, 19000}});
-    cursor->onViewEvent({block}, 0, 1);
+    cursor->onViewEvent({block}, HViewCursor::aScanRenderMode, 0);
     ASSERT_TRUE(cursor->isFirstPending());
     EXPECT_TRUE(cursor->pendingFirst().valid);
     EXPECT_EQ(cursor->pendingFirst().index1, 200) << "the best ratio";
@@ -240,13 +240,14 @@ TEST_F(SubCurveCursorTest, theEchoesOfAnAScanAgainstTheScansCurveAreItsTwoPoints
     // Nothing reaches the curve: two invalid points, once the last ones
     // are committed.
     cursor->commitPendingPoints();
-    cursor->onViewEvent({blockOf(sampleCount, {{250, 1000}})}, 0, 1);
+    cursor->onViewEvent({blockOf(sampleCount, {{250, 1000}})}, HViewCursor::aScanRenderMode, 0);
     EXPECT_TRUE(cursor->isFirstPending());
     EXPECT_FALSE(cursor->pendingFirst().valid);
     EXPECT_FALSE(cursor->pendingSecond().valid);
-    // Other kinds of data are not measured.
+    // Other kinds of data are not measured: the stage kind does not
+    // count, the render mode does.
     cursor->commitPendingPoints();
-    cursor->onViewEvent({block}, 0, 3);
+    cursor->onViewEvent({block}, 3, HViewCursor::aScanRenderMode);
     EXPECT_FALSE(cursor->isFirstPending());
 
     // The relative amplitude of single samples, inside and outside the
