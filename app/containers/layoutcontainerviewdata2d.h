@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/frames/layoutframe.h" // base class
+
+class DataViewParams;
+class HView;
+class HViewFrame;
+class QContextMenuEvent;
+class QMenu;
+
+// The frame of a pane that shows one 2D data view: while it is the active
+// frame of its sheet the window's view and cursor actions are bound to the
+// view's options and enabled by the view's type; it offers the view's
+// context menu, zooms the view by steps and shows a replay bar under the
+// view for each data dimension the view reports. Items name
+// "LayoutContainerViewData2D" as their container type.
+class LayoutContainerViewData2D : public LayoutFrame
+{
+    Q_OBJECT
+
+public:
+    // The name under which the container factory makes these frames.
+    static QString typeName();
+    static void registerContainerType();
+
+    explicit LayoutContainerViewData2D(QWidget *parent = nullptr);
+    ~LayoutContainerViewData2D() override;
+
+    // After the frame took the record, one cursor replay bar for each data
+    // dimension of the hosted view; none for a configuration-only file.
+    void applyLayoutElement(const LayoutDocItem &element, const StLayoutContext &request, bool flag) override;
+
+    // A wheel turn of the steps (positive zooms in) at the centre of the
+    // view's widget, handed to the widget at once; nothing without one.
+    void zoomBySteps(int steps);
+
+protected:
+    // Binds the seventeen option actions and enables the actions of the
+    // view's type; a view that cannot be found is logged and leaves the
+    // actions handled so far as they are.
+    void enableAction() override;
+    // Drops the bindings and connections and disables the view and cursor
+    // actions.
+    void disableAction() override;
+    // The cursor menu over a cursor of the view, else the view menu; nothing
+    // when the frame shows no view.
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private slots:
+    void slotZoomInView();
+    void slotZoomOutView();
+
+private:
+    // The hosted view frame, null when the frame hosts another item or none.
+    HViewFrame *viewFrame() const;
+    // The view structure that the hosted item names: null for a node of
+    // another type. The caller holds the parameter lock; a file or view
+    // that is not there throws the tree's missing-child exception.
+    DataViewParams *hostedViewParams() const;
+    void bindOptionActions(DataViewParams *params);
+    void enableActionsOfViewType(int viewTypeId);
+    void connectActions();
+    void disconnectActions();
+    // Whether the cursor of the id is one of the file's annotations; the
+    // caller holds the parameter lock.
+    bool isAnnotation(const QString &cursorId) const;
+    void fillCursorMenu(QMenu &menu, bool annotation) const;
+    void fillViewMenu(QMenu &menu) const;
+    // The window's action of the name added to the menu; a name the window
+    // does not have is passed over.
+    void addNamedAction(QMenu &menu, const char *name) const;
+    QAction *namedAction(const char *name) const;
+    void setNamedActionEnabled(const char *name, bool enabled) const;
+    void logException(const char *method, const QString &message) const;
+};
