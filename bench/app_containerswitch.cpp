@@ -36,14 +36,22 @@ namespace keys = dataviewoptionkeys;
 
 // The options of a view with the actions that show them.
 const std::pair<const char *, const char *> kBindings[] = {
-    {"view_rulertop", keys::rulerFlagA},       {"view_rulerbottom", keys::rulerFlagB},
-    {"view_rulerleft", keys::rulerFlagC},      {"view_rulerright", keys::rulerFlagD},
-    {"view_rulercircular", keys::circularRuler}, {"view_gridvertical", keys::gridFlagA},
-    {"view_griddots", keys::gridFlagC},        {"view_gridhorizontal", keys::gridFlagB},
-    {"view_tag", keys::viewTag},               {"view_depthAmpl", keys::depthAmplitude},
-    {"view_rotate", keys::orientation},        {"view_overlay", keys::partOverlay},
-    {"view_fixedaspectratio", keys::aspectRatioModeToggle}, {"view_nbSkips", keys::nbSkips},
-    {"view_palette", keys::palette},           {"sync_palettes", keys::palette},
+    {"view_rulertop", keys::rulerFlagA},
+    {"view_rulerbottom", keys::rulerFlagB},
+    {"view_rulerleft", keys::rulerFlagC},
+    {"view_rulerright", keys::rulerFlagD},
+    {"view_rulercircular", keys::circularRuler},
+    {"view_gridvertical", keys::gridFlagA},
+    {"view_griddots", keys::gridFlagC},
+    {"view_gridhorizontal", keys::gridFlagB},
+    {"view_tag", keys::viewTag},
+    {"view_depthAmpl", keys::depthAmplitude},
+    {"view_rotate", keys::orientation},
+    {"view_overlay", keys::partOverlay},
+    {"view_fixedaspectratio", keys::aspectRatioModeToggle},
+    {"view_nbSkips", keys::nbSkips},
+    {"view_palette", keys::palette},
+    {"sync_palettes", keys::palette},
     {"view_paletteposition", keys::palettePos},
 };
 

@@ -79,8 +79,7 @@ const ViewTypeActions kViewTypeActions[] = {
      {"cursor_freehand", "cursor_cartesian", "cursor_angular", "cursor_rectbox", "view_overlay", "view_nbSkips",
       "annotation_rectbox", "view_exportToCSV"}},
     {{1, 23},
-     {"cursor_cartesian", "cursor_gate", "view_exportToCSV", "view_saveReferenceAScan",
-      "view_saveEnvelopeToRefAScan"}},
+     {"cursor_cartesian", "cursor_gate", "view_exportToCSV", "view_saveReferenceAScan", "view_saveEnvelopeToRefAScan"}},
     {{3}, {"view_exportToCSV", "cursor_cartesian", "cursor_freehand"}},
     {{6, 7, 9, 10, 25}, {"view_exportToCSV", "annotation_rectbox", "cursor_cartesian", "cursor_freehand"}},
     {{2, 21, 26}, {"annotation_rectbox", "cursor_cartesian", "cursor_freehand"}},
@@ -94,14 +93,32 @@ const char *const kCommonActions[] = {"view_exportToPNG", "view_rulers", "cursor
                                       "view_cursorproperties"};
 
 // Every view and cursor action that an active container may have enabled.
-const char *const kDisabledActions[] = {
-    "cursor_cartesian",     "view_rulers",         "cursor_all",          "cursor_angular",
-    "cursor_frameextractor", "cursor_hyperbolic",  "cursor_gate",         "cursor_freehand",
-    "cursor_rectbox",       "cursor_delete",       "cursor_link",         "cursor_unlink",
-    "annotation_rectbox",   "annotation_delete",   "view_overlay",        "view_fixedaspectratio",
-    "view_nbSkips",         "view_rotate",         "view_zoomin",         "view_zoomout",
-    "view_exportToCSV",     "view_saveReferenceAScan", "view_saveEnvelopeToRefAScan", "view_exportToPNG",
-    "view_viewproperties",  "view_cursorproperties"};
+const char *const kDisabledActions[] = {"cursor_cartesian",
+                                        "view_rulers",
+                                        "cursor_all",
+                                        "cursor_angular",
+                                        "cursor_frameextractor",
+                                        "cursor_hyperbolic",
+                                        "cursor_gate",
+                                        "cursor_freehand",
+                                        "cursor_rectbox",
+                                        "cursor_delete",
+                                        "cursor_link",
+                                        "cursor_unlink",
+                                        "annotation_rectbox",
+                                        "annotation_delete",
+                                        "view_overlay",
+                                        "view_fixedaspectratio",
+                                        "view_nbSkips",
+                                        "view_rotate",
+                                        "view_zoomin",
+                                        "view_zoomout",
+                                        "view_exportToCSV",
+                                        "view_saveReferenceAScan",
+                                        "view_saveEnvelopeToRefAScan",
+                                        "view_exportToPNG",
+                                        "view_viewproperties",
+                                        "view_cursorproperties"};
 
 // A view of type 1 that reads a layer it was given shows no replay of the
 // index steps of that layer (kinds 6 and 8).
@@ -267,8 +284,8 @@ void LayoutContainerViewData2D::zoomBySteps(int steps)
         return;
     const QPoint centre(widget->geometry().width() / 2, widget->geometry().height() / 2);
     // Made here, the event is not spontaneous.
-    QWheelEvent wheel(QPointF(centre), QPointF(widget->mapToGlobal(centre)), QPoint(), QPoint(0, steps * 120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(centre), QPointF(widget->mapToGlobal(centre)), QPoint(), QPoint(0, steps * 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(widget, &wheel);
 }
 
@@ -288,7 +305,8 @@ void LayoutContainerViewData2D::contextMenuEvent(QContextMenuEvent *event)
     bool cursorHit = false;
     bool annotation = false;
     try {
-        const QString cursorId = view->cursorManager().cursorIdAt(frame->viewWidget()->mapFromGlobal(event->globalPos()));
+        const QString cursorId =
+            view->cursorManager().cursorIdAt(frame->viewWidget()->mapFromGlobal(event->globalPos()));
         cursorHit = !cursorId.isEmpty();
         hmi::param::ParamLocker locker;
         annotation = cursorHit && isAnnotation(cursorId);
@@ -372,6 +390,6 @@ void LayoutContainerViewData2D::setNamedActionEnabled(const char *name, bool ena
 
 void LayoutContainerViewData2D::logException(const char *method, const QString &message) const
 {
-    logWarning(QStringLiteral("Exception received in LayoutContainerViewData2D::%1 : %2")
-                   .arg(QLatin1String(method), message));
+    logWarning(
+        QStringLiteral("Exception received in LayoutContainerViewData2D::%1 : %2").arg(QLatin1String(method), message));
 }

@@ -16,10 +16,10 @@
 #include "common/loggedtext.h"
 
 #include <QApplication>
-#include <QPushButton>
 #include <QBoxLayout>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPushButton>
 #include <QSet>
 #include <QTimer>
 
@@ -31,14 +31,32 @@ using hmi::param::Leaf;
 using hmi::param::ParamLocker;
 
 // The actions that deactivation disables.
-const QStringList kViewActions = {
-    "cursor_cartesian",      "view_rulers",       "cursor_all",          "cursor_angular",
-    "cursor_frameextractor", "cursor_hyperbolic", "cursor_gate",         "cursor_freehand",
-    "cursor_rectbox",        "cursor_delete",     "cursor_link",         "cursor_unlink",
-    "annotation_rectbox",    "annotation_delete", "view_overlay",        "view_fixedaspectratio",
-    "view_nbSkips",          "view_rotate",       "view_zoomin",         "view_zoomout",
-    "view_exportToCSV",      "view_saveReferenceAScan", "view_saveEnvelopeToRefAScan", "view_exportToPNG",
-    "view_viewproperties",   "view_cursorproperties"};
+const QStringList kViewActions = {"cursor_cartesian",
+                                  "view_rulers",
+                                  "cursor_all",
+                                  "cursor_angular",
+                                  "cursor_frameextractor",
+                                  "cursor_hyperbolic",
+                                  "cursor_gate",
+                                  "cursor_freehand",
+                                  "cursor_rectbox",
+                                  "cursor_delete",
+                                  "cursor_link",
+                                  "cursor_unlink",
+                                  "annotation_rectbox",
+                                  "annotation_delete",
+                                  "view_overlay",
+                                  "view_fixedaspectratio",
+                                  "view_nbSkips",
+                                  "view_rotate",
+                                  "view_zoomin",
+                                  "view_zoomout",
+                                  "view_exportToCSV",
+                                  "view_saveReferenceAScan",
+                                  "view_saveEnvelopeToRefAScan",
+                                  "view_exportToPNG",
+                                  "view_viewproperties",
+                                  "view_cursorproperties"};
 
 // The actions whose enabled state also follows their bound option.
 const QSet<QString> kBoundViewActions = {"view_overlay", "view_fixedaspectratio", "view_nbSkips", "view_rotate"};
@@ -130,9 +148,9 @@ protected:
 
 TEST_F(LayoutContainerViewData2DTest, eachViewTypeEnablesItsActionsWhileActiveAndDeactivationDisablesThem)
 {
-    const QStringList common = {"cursor_delete", "cursor_link", "cursor_unlink", "annotation_delete",
-                                "view_exportToPNG", "view_rulers", "cursor_all", "view_viewproperties",
-                                "view_cursorproperties"};
+    const QStringList common = {"cursor_delete",     "cursor_link",         "cursor_unlink",
+                                "annotation_delete", "view_exportToPNG",    "view_rulers",
+                                "cursor_all",        "view_viewproperties", "view_cursorproperties"};
     struct Row
     {
         QList<int> viewTypes;
@@ -170,7 +188,8 @@ TEST_F(LayoutContainerViewData2DTest, eachViewTypeEnablesItsActionsWhileActiveAn
 
         QStringList expected = common + ofType[viewType];
         if (zooms)
-            expected << "view_zoomin" << "view_zoomout";
+            expected << "view_zoomin"
+                     << "view_zoomout";
         QStringList checked;
         for (const QString &name : kViewActions) {
             // An option's action shows its option's state unless the type
@@ -198,7 +217,12 @@ TEST_F(LayoutContainerViewData2DTest, theBoundActionsAndTheViewsOptionsFollowEac
 
     // Enabled: the binder shows nothing of the option's value on the action
     // but its enabled state.
-    enum Kind { Check, Choice, Number, Enabled };
+    enum Kind {
+        Check,
+        Choice,
+        Number,
+        Enabled
+    };
     struct Row
     {
         const char *action;
@@ -207,14 +231,22 @@ TEST_F(LayoutContainerViewData2DTest, theBoundActionsAndTheViewsOptionsFollowEac
     };
     namespace keys = dataviewoptionkeys;
     const Row rows[] = {
-        {"view_rulertop", keys::rulerFlagA, Check},          {"view_rulerbottom", keys::rulerFlagB, Check},
-        {"view_rulerleft", keys::rulerFlagC, Check},         {"view_rulerright", keys::rulerFlagD, Check},
-        {"view_rulercircular", keys::circularRuler, Check},  {"view_gridvertical", keys::gridFlagA, Check},
-        {"view_griddots", keys::gridFlagC, Check},           {"view_gridhorizontal", keys::gridFlagB, Check},
-        {"view_tag", keys::viewTag, Check},                  {"view_depthAmpl", keys::depthAmplitude, Choice},
-        {"view_rotate", keys::orientation, Choice},          {"view_overlay", keys::partOverlay, Check},
-        {"view_fixedaspectratio", keys::aspectRatioModeToggle, Check}, {"view_nbSkips", keys::nbSkips, Number},
-        {"view_palette", keys::palette, Enabled},            {"sync_palettes", keys::palette, Enabled},
+        {"view_rulertop", keys::rulerFlagA, Check},
+        {"view_rulerbottom", keys::rulerFlagB, Check},
+        {"view_rulerleft", keys::rulerFlagC, Check},
+        {"view_rulerright", keys::rulerFlagD, Check},
+        {"view_rulercircular", keys::circularRuler, Check},
+        {"view_gridvertical", keys::gridFlagA, Check},
+        {"view_griddots", keys::gridFlagC, Check},
+        {"view_gridhorizontal", keys::gridFlagB, Check},
+        {"view_tag", keys::viewTag, Check},
+        {"view_depthAmpl", keys::depthAmplitude, Choice},
+        {"view_rotate", keys::orientation, Choice},
+        {"view_overlay", keys::partOverlay, Check},
+        {"view_fixedaspectratio", keys::aspectRatioModeToggle, Check},
+        {"view_nbSkips", keys::nbSkips, Number},
+        {"view_palette", keys::palette, Enabled},
+        {"sync_palettes", keys::palette, Enabled},
         {"view_paletteposition", keys::palettePos, Choice},
     };
     // The marked entry of a choice action's menu; -1 when none is.
@@ -337,18 +369,28 @@ TEST_F(LayoutContainerViewData2DTest, zoomReachesTheViewAsWheelTurnsAtTheCentreO
 
 TEST_F(LayoutContainerViewData2DTest, eachDataDimensionOfTheViewGetsAReplayBarUnderIt)
 {
+    // A layer of another view, which views can be given to read.
+    registerCursorKind(1, true, false);
+    constexpr int givenLayerId = 7;
+    const std::unique_ptr<HViewFrame> source = loadedFrame();
+    ASSERT_FALSE(source->view()->cursorManager().addCursor(1, givenLayerId).isEmpty());
+
     struct Row
     {
         const char *what;
+        int viewType;
+        bool givenLayer;
         QList<int> axisKinds;
         bool configOnly;
         QList<int> barKinds;
     };
     const Row rows[] = {
-        {"two dimensions", {3, 5}, false, {3, 5}},
-        {"index and scan steps of a view that reads its own layer", {6, 8}, false, {6, 8}},
-        {"a configuration-only file", {3, 5}, true, {}},
-        {"no dimensions", {}, false, {}},
+        {"two dimensions", 1, false, {3, 5}, false, {3, 5}},
+        {"index steps of an A-scan that reads its own layer", 1, false, {6, 8}, false, {6, 8}},
+        {"index steps of an A-scan that reads a layer it was given", 1, true, {3, 6, 8}, false, {3}},
+        {"index steps of another view that reads a layer it was given", 9, true, {6, 8}, false, {6, 8}},
+        {"a configuration-only file", 1, false, {3, 5}, true, {}},
+        {"no dimensions", 1, false, {}, false, {}},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.what);
@@ -359,8 +401,12 @@ TEST_F(LayoutContainerViewData2DTest, eachDataDimensionOfTheViewGetsAReplayBarUn
         container->setHostedWidget(frame);
         StLayoutContext context;
         context.configOnly = row.configOnly;
-        container->applyLayoutElement(record(1), context, false);
+        LayoutDocItem element = record(row.viewType);
+        element.noSource = !row.givenLayer;
+        element.sourceCursorId = row.givenLayer ? givenLayerId : -1;
+        container->applyLayoutElement(element, context, false);
         ASSERT_NE(frame->view(), nullptr);
+        ASSERT_EQ(frame->view()->ownsDataSource(), !row.givenLayer);
 
         QList<int> kinds;
         for (AnalysisBar *bar : container->replayBars()) {
@@ -375,6 +421,7 @@ TEST_F(LayoutContainerViewData2DTest, eachDataDimensionOfTheViewGetsAReplayBarUn
         ASSERT_EQ(box->count(), 1 + row.barKinds.size());
         EXPECT_EQ(box->itemAt(0)->widget(), frame) << "the bars stand under the view";
     }
+    container->setHostedWidget(nullptr);
 }
 
 TEST_F(LayoutContainerViewData2DTest, theContextMenuOffersTheViewsOrTheCursorsCommands)
@@ -415,12 +462,12 @@ TEST_F(LayoutContainerViewData2DTest, theContextMenuOffersTheViewsOrTheCursorsCo
                                   "view_rotate",
                                   "]",
                                   "view_viewproperties"};
-    const QStringList cursorMenu = {"cursor_all",   "annotation_rectbox", "|", "cursor_link", "cursor_unlink", "|",
-                                    "cursor_delete", "|", "cursorprop_lock", "cursorprop_color", "|",
-                                    "view_cursorproperties"};
+    const QStringList cursorMenu = {"cursor_all", "annotation_rectbox",   "|", "cursor_link",     "cursor_unlink",
+                                    "|",          "cursor_delete",        "|", "cursorprop_lock", "cursorprop_color",
+                                    "|",          "view_cursorproperties"};
     QStringList triggeredCursorMenu = cursorMenu;
     triggeredCursorMenu.insert(8, QStringLiteral("cursorprop_triggeredby"));
-    const QStringList annotationMenu = {"cursor_all",      "annotation_rectbox", "|", "annotation_delete", "|",
+    const QStringList annotationMenu = {"cursor_all",      "annotation_rectbox", "|", "annotation_delete",    "|",
                                         "cursorprop_lock", "cursorprop_color",   "|", "view_cursorproperties"};
     struct Row
     {

@@ -97,7 +97,8 @@ TEST_F(LayoutContainerViewData2DWindowTest, aViewWithTwoCursorDimensionsShowsTwo
     // The title bar names the view instead of the empty container's title.
     EXPECT_EQ(pane.menuBar()->titleText(), frame->displayTitle());
     EXPECT_NE(pane.menuBar()->titleText(), QStringLiteral(" View Data 2D "));
-    EXPECT_TRUE(Screenshots::matchesReference(picture, QStringLiteral(QUILLON_SCREENS_FOLDER "/viewData2DWithBars.png")));
+    EXPECT_TRUE(
+        Screenshots::matchesReference(picture, QStringLiteral(QUILLON_SCREENS_FOLDER "/viewData2DWithBars.png")));
 }
 
 } // namespace
