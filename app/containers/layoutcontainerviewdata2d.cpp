@@ -25,8 +25,11 @@
 
 #include "support/hexception.h"
 #include "support/logging.h"
+#include "support/usermessage.h"
+#include "support/usermessages.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMenu>
@@ -244,6 +247,10 @@ void LayoutContainerViewData2D::enableActionsOfViewType(int viewTypeId)
 void LayoutContainerViewData2D::connectActions()
 {
     const auto queuedOnce = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
+    QAction *cartesian = namedAction("cursor_cartesian");
+    if (QActionGroup *cursorActions = cartesian ? cartesian->actionGroup() : nullptr)
+        connect(cursorActions, &QActionGroup::triggered, this, &LayoutContainerViewData2D::slotCursorActionTriggered,
+                queuedOnce);
     if (QAction *zoomIn = namedAction("view_zoomin"))
         connect(zoomIn, &QAction::triggered, this, &LayoutContainerViewData2D::slotZoomInView, queuedOnce);
     if (QAction *zoomOut = namedAction("view_zoomout"))
@@ -252,6 +259,10 @@ void LayoutContainerViewData2D::connectActions()
 
 void LayoutContainerViewData2D::disconnectActions()
 {
+    QAction *cartesian = namedAction("cursor_cartesian");
+    if (QActionGroup *cursorActions = cartesian ? cartesian->actionGroup() : nullptr)
+        disconnect(cursorActions, &QActionGroup::triggered, this,
+                   &LayoutContainerViewData2D::slotCursorActionTriggered);
     if (QAction *zoomIn = namedAction("view_zoomin"))
         disconnect(zoomIn, &QAction::triggered, this, &LayoutContainerViewData2D::slotZoomInView);
     if (QAction *zoomOut = namedAction("view_zoomout"))
@@ -287,6 +298,64 @@ void LayoutContainerViewData2D::zoomBySteps(int steps)
     QWheelEvent wheel(QPointF(centre), QPointF(widget->mapToGlobal(centre)), QPoint(), QPoint(0, steps * 120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(widget, &wheel);
+}
+
+void LayoutContainerViewData2D::slotCursorActionTriggered(QAction *act)
+{
+    HView *view = nullptr;
+    try {
+        hmi::param::ParamLocker locker;
+        DataViewParams *params = hostedViewParams();
+        if (!params)
+            return;
+        view = qobject_cast<HView *>(params->widget());
+    } catch (const std::exception &) {
+        logWarning(QStringLiteral("Session invalid received in LayoutContainerViewData2D::slotCursorActionTriggered"));
+        return;
+    }
+    if (!view) {
+        logWarning(QStringLiteral("No hviewPtr in LayoutContainerViewData2D::slotCursorActionTriggered"));
+        return;
+    }
+    HViewCursorManager &cursors = view->cursorManager();
+    QString cursorId;
+    if (act && (act == namedAction("cursor_delete") || act == namedAction("annotation_delete"))) {
+        cursors.deleteSelectedCursor();
+    } else if (addCursorOfAction(*view, act, cursorId)) {
+        if (cursorId.isEmpty())
+            postUserMessage(UserMessage::Warning, tr("You have reached the maximum number of cursors."),
+                            tr("Unable to add cursor"));
+        else
+            cursors.unselectAllCursors();
+    }
+    if (HViewFrame *frame = viewFrame()) {
+        frame->setFocus(Qt::OtherFocusReason);
+        if (HViewWidget *widget = frame->viewWidget())
+            widget->update();
+    }
+}
+
+bool LayoutContainerViewData2D::addCursorOfAction(HView &view, const QAction *act, QString &cursorId) const
+{
+    // The cursor manager numbers the new cursor's layer itself.
+    constexpr int freshLayer = -1;
+    if (!act)
+        return false;
+    if (act == namedAction("cursor_cartesian"))
+        cursorId = view.addCartesianCursor(freshLayer);
+    else if (act == namedAction("cursor_angular"))
+        cursorId = view.addAngularCursor(freshLayer);
+    else if (act == namedAction("cursor_frameextractor"))
+        cursorId = view.addFrameExtractorCursor(freshLayer);
+    else if (act == namedAction("cursor_freehand"))
+        cursorId = view.addFreehandCursor(freshLayer);
+    else if (act == namedAction("cursor_gate"))
+        cursorId = view.addGateCursor(freshLayer);
+    else if (act == namedAction("cursor_rectbox"))
+        cursorId = view.addRectangleBoxCursor(freshLayer);
+    else
+        return false;
+    return true;
 }
 
 bool LayoutContainerViewData2D::isAnnotation(const QString &cursorId) const

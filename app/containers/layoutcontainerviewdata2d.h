@@ -34,6 +34,13 @@ public:
     // view's widget, handed to the widget at once; nothing without one.
     void zoomBySteps(int steps);
 
+public slots:
+    // A command of the window's cursor actions on the view: a new cursor of
+    // the action's kind, or the deletion of the selected cursor; then the
+    // view takes the focus. A view that refuses a new cursor has its
+    // maximum, which the user is told.
+    void slotCursorActionTriggered(QAction *act);
+
 protected:
     // Binds the seventeen option actions and enables the actions of the
     // view's type; a view that cannot be found is logged and leaves the
@@ -64,6 +71,9 @@ private:
     // Whether the cursor of the id is one of the file's annotations; the
     // caller holds the parameter lock.
     bool isAnnotation(const QString &cursorId) const;
+    // False for an action that adds no cursor; otherwise the new cursor's
+    // id, empty when the view refused it.
+    bool addCursorOfAction(HView &view, const QAction *act, QString &cursorId) const;
     void fillCursorMenu(QMenu &menu, bool annotation) const;
     void fillViewMenu(QMenu &menu) const;
     // The window's action of the name added to the menu; a name the window

@@ -13,6 +13,9 @@
 #include "gui/actions/choiceaction.h"
 #include "gui/actions/spinboxaction.h"
 
+#include "support/usermessage.h"
+#include "support/usermessages.h"
+
 #include "common/loggedtext.h"
 
 #include <QApplication>
@@ -490,6 +493,78 @@ TEST_F(LayoutContainerViewData2DTest, theContextMenuOffersTheViewsOrTheCursorsCo
     EXPECT_EQ(container->findChildren<QMenu *>().size(), 0) << "the menu goes when it closes";
 }
 
+TEST_F(LayoutContainerViewData2DTest, eachCursorCommandReachesTheViewOncePerTriggerWhileActive)
+{
+    QStringList journal;
+    for (int kind : {1, 3, 4, 5, 6, 10}) {
+        HViewCursorManager::registerKind(kind, [kind, &journal](HView *on, int layerId, const AxisPair &axes) {
+            return new TestCursor(on, layerId, axes, kind, true, false, &journal);
+        });
+    }
+    HViewFrame *frame = hostFrame();
+    HViewCursorManager &cursors = frame->view()->cursorManager();
+    const int before = cursors.count();
+    // Twice: a second activation connects nothing twice.
+    container->setActive(true);
+    container->setActive(true);
+
+    struct Row
+    {
+        const char *action;
+        int kind;
+    };
+    const Row rows[] = {
+        {"cursor_cartesian", 1}, {"cursor_angular", 3}, {"cursor_freehand", 4},
+        {"cursor_gate", 5},      {"cursor_rectbox", 6},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.action);
+        const int count = cursors.count();
+        journal.clear();
+        QAction *command = action(row.action);
+        command->setEnabled(true);
+        command->trigger();
+        EXPECT_EQ(cursors.count(), count) << "the command is queued";
+        QCoreApplication::processEvents();
+        ASSERT_EQ(cursors.count(), count + 1);
+        EXPECT_EQ(cursors.cursorAt(count)->kind(), row.kind);
+        EXPECT_TRUE(journal.contains(QStringLiteral("deselect ") + cursors.cursorAt(count)->id()))
+            << "the new cursor is not left selected";
+    }
+    // Outside the action group, the frame extractor comes only by a direct call.
+    container->slotCursorActionTriggered(action("cursor_frameextractor"));
+    ASSERT_EQ(cursors.count(), before + 6);
+    EXPECT_EQ(cursors.cursorAt(before + 5)->kind(), 10);
+
+    // Delete removes the selected cursor.
+    cursors.selectCursorAt(-1);
+    action("cursor_delete")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cursors.count(), before + 5);
+    EXPECT_TRUE(takePendingUserMessages().isEmpty());
+
+    // A view at its maximum refuses the next cursor, and the user is told.
+    while (cursors.count() < HViewCursorManager::maxCursors)
+        ASSERT_FALSE(cursors.addCursor(1, -1).isEmpty());
+    action("cursor_cartesian")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("already holds 61 cursors")));
+    EXPECT_EQ(cursors.count(), HViewCursorManager::maxCursors);
+    const QList<UserMessage> told = takePendingUserMessages();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].icon, UserMessage::Warning);
+    EXPECT_EQ(told[0].title, QStringLiteral("Unable to add cursor"));
+    EXPECT_EQ(told[0].text, QStringLiteral("You have reached the maximum number of cursors."));
+
+    // Inactive, the commands no longer reach the view.
+    container->setActive(false);
+    cursors.selectCursorAt(-1);
+    action("cursor_delete")->setEnabled(true);
+    action("cursor_delete")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cursors.count(), HViewCursorManager::maxCursors);
+}
+
 TEST_F(LayoutContainerViewData2DTest, aViewWhoseFileIsGoneIsLoggedAndNoExceptionLeavesTheHandlers)
 {
     registerCursorKind(1, true, false);
@@ -511,6 +586,32 @@ TEST_F(LayoutContainerViewData2DTest, aViewWhoseFileIsGoneIsLoggedAndNoException
     EXPECT_NE(menu.find("Exception received in LayoutContainerViewData2D::contextMenuEvent : "), std::string::npos)
         << menu;
     EXPECT_EQ(shown, QStringList{"no menu"});
+
+    const std::string command =
+        loggedText(3, [&] { container->slotCursorActionTriggered(action("cursor_cartesian")); });
+    EXPECT_NE(command.find("Session invalid received in LayoutContainerViewData2D::slotCursorActionTriggered"),
+              std::string::npos)
+        << command;
+    EXPECT_EQ(frame->view()->cursorManager().count(), 1);
+}
+
+TEST_F(LayoutContainerViewData2DTest, aViewStructureWithoutItsViewTakesNoCursorCommand)
+{
+    {
+        ParamLocker locker;
+        file->liveDataSource()->views()->createElement(QStringLiteral("unshown"), DataViewParams::typeName());
+    }
+    auto *item = new LayoutItem;
+    item->setFileId(fileKey);
+    item->setId(QStringLiteral("unshown"));
+    container->setHostedWidget(item);
+    container->setActive(true);
+    EXPECT_EQ(container->actionBindingCount(), 17) << "its options are bound";
+    EXPECT_FALSE(action("cursor_delete")->isEnabled()) << "no view, no cursor commands";
+    const std::string command =
+        loggedText(3, [&] { container->slotCursorActionTriggered(action("cursor_cartesian")); });
+    EXPECT_NE(command.find("No hviewPtr in LayoutContainerViewData2D::slotCursorActionTriggered"), std::string::npos)
+        << command;
 }
 
 TEST_F(LayoutContainerViewData2DTest, theViewFramesContainerIsMadeByItsNameWithItsTitle)
