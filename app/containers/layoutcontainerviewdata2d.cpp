@@ -30,9 +30,14 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPixmap>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -321,6 +326,8 @@ void LayoutContainerViewData2D::slotCursorActionTriggered(QAction *act)
     QString cursorId;
     if (act && (act == namedAction("cursor_delete") || act == namedAction("annotation_delete"))) {
         cursors.deleteSelectedCursor();
+    } else if (act && act == namedAction("cursor_link")) {
+        beginLink(cursors.selectedCursorId());
     } else if (addCursorOfAction(*view, act, cursorId)) {
         if (cursorId.isEmpty())
             postUserMessage(UserMessage::Warning, tr("You have reached the maximum number of cursors."),
@@ -356,6 +363,48 @@ bool LayoutContainerViewData2D::addCursorOfAction(HView &view, const QAction *ac
     else
         return false;
     return true;
+}
+
+void LayoutContainerViewData2D::beginLink(const QString &sourceCursorId)
+{
+    m_linkSourceCursorId = sourceCursorId;
+    grabMouse(QCursor(QPixmap(QStringLiteral(":/icons/menus/cursors/linkarrow.png")), 0, 0));
+    grabKeyboard();
+}
+
+void LayoutContainerViewData2D::endPendingStates()
+{
+    releaseMouse();
+    releaseKeyboard();
+    m_linkSourceCursorId.clear();
+}
+
+void LayoutContainerViewData2D::keyPressEvent(QKeyEvent *event)
+{
+    if (m_linkSourceCursorId.isEmpty() && mouseGrabber() != this) {
+        LayoutFrame::keyPressEvent(event);
+        return;
+    }
+    endPendingStates();
+    event->accept();
+}
+
+void LayoutContainerViewData2D::mouseReleaseEvent(QMouseEvent *event)
+{
+    releaseMouse();
+    releaseKeyboard();
+    if (!m_linkSourceCursorId.isEmpty() && event->button() == Qt::LeftButton) {
+        auto *target = qobject_cast<HViewWidget *>(QApplication::widgetAt(event->globalPos()));
+        HView *targetView = target ? target->view() : nullptr;
+        HViewFrame *frame = viewFrame();
+        if (targetView && frame && frame->view()) {
+            const QString hitId = targetView->cursorManager().cursorIdAt(target->mapFromGlobal(event->globalPos()));
+            if (!hitId.isEmpty())
+                frame->view()->linkLayers(targetView, hitId, m_linkSourceCursorId);
+        }
+    }
+    endPendingStates();
+    event->accept();
 }
 
 bool LayoutContainerViewData2D::isAnnotation(const QString &cursorId) const

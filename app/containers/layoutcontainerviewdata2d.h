@@ -6,7 +6,9 @@ class DataViewParams;
 class HView;
 class HViewFrame;
 class QContextMenuEvent;
+class QKeyEvent;
 class QMenu;
+class QMouseEvent;
 
 // The frame of a pane that shows one 2D data view: while it is the active
 // frame of its sheet the window's view and cursor actions are bound to the
@@ -52,6 +54,11 @@ protected:
     // The cursor menu over a cursor of the view, else the view menu; nothing
     // when the frame shows no view.
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // A key press cancels a pending link.
+    void keyPressEvent(QKeyEvent *event) override;
+    // The release of the left button over a cursor of a view links the
+    // cursor selected when the link began to it; any release ends the link.
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private slots:
     void slotZoomInView();
@@ -82,4 +89,12 @@ private:
     QAction *namedAction(const char *name) const;
     void setNamedActionEnabled(const char *name, bool enabled) const;
     void logException(const char *method, const QString &message) const;
+    // The link mode: the mouse and the keyboard go to the container, the
+    // pointer shows the link arrow.
+    void beginLink(const QString &sourceCursorId);
+    void endPendingStates();
+
+    // The id of the cursor from which a pending link starts; empty when none
+    // is, or when the link began without a selected cursor.
+    QString m_linkSourceCursorId;
 };

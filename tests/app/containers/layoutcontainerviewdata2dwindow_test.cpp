@@ -2,7 +2,8 @@
 // bar, and under the view one replay bar for each of the view's two cursor
 // dimensions, the newest directly under the view, all in the active frame's
 // gradient. Checked on the pixels that carry the meaning, then against a
-// reference picture.
+// reference picture. A link between cursors of two such panes, made with
+// the real mouse and keyboard grabs.
 #include "containerfixture.h"
 
 #include "app/frames/layoutframemenubar.h"
@@ -18,6 +19,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
@@ -97,8 +102,74 @@ TEST_F(LayoutContainerViewData2DWindowTest, aViewWithTwoCursorDimensionsShowsTwo
     // The title bar names the view instead of the empty container's title.
     EXPECT_EQ(pane.menuBar()->titleText(), frame->displayTitle());
     EXPECT_NE(pane.menuBar()->titleText(), QStringLiteral(" View Data 2D "));
+    // The view of the tests draws nothing of its own: its area is left out
+    // of the comparison.
+    QImage compared = picture;
+    QPainter(&compared).fillRect(QRect(frame->viewWidget()->mapTo(&pane, QPoint()), frame->viewWidget()->size()),
+                                 Qt::black);
     EXPECT_TRUE(
-        Screenshots::matchesReference(picture, QStringLiteral(QUILLON_SCREENS_FOLDER "/viewData2DWithBars.png")));
+        Screenshots::matchesReference(compared, QStringLiteral(QUILLON_SCREENS_FOLDER "/viewData2DWithBars.png")));
+}
+
+TEST_F(LayoutContainerViewData2DWindowTest, aLinkFromTheSelectedCursorEndsOnACursorOfAnotherViewOrOnAKey)
+{
+    registerCursorKind(1, true, false);
+    // Two panes side by side in a window of the main window, whose actions
+    // they use.
+    QWidget host(window.get(), Qt::Window);
+    auto *row = new QHBoxLayout(&host);
+    StLayoutContext dataFile;
+    dataFile.configOnly = false;
+    LayoutContainerViewData2D *panes[2] = {};
+    HViewFrame *frames[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        panes[i] = new LayoutContainerViewData2D;
+        frames[i] = new HViewFrame;
+        panes[i]->setHostedWidget(frames[i]);
+        panes[i]->applyLayoutElement(record(), dataFile, false);
+        ASSERT_NE(frames[i]->view(), nullptr);
+        row->addWidget(panes[i]);
+    }
+    host.resize(800, 300);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    HViewCursorManager &source = frames[0]->view()->cursorManager();
+    const QString sourceId = source.addCursor(1, -1);
+    ASSERT_EQ(source.selectedCursorId(), sourceId);
+    HViewCursorManager &target = frames[1]->view()->cursorManager();
+    const QString targetId = target.addCursor(1, -1);
+    static_cast<TestCursor *>(target.cursorAt(target.indexOfCursor(targetId)))
+        ->setHitAreas({{CursorHitArea::wholeCursor, QPolygon(QRect(10, 10, 20, 20)), 0}});
+    const auto linkCount = [&] {
+        hmi::param::ParamLocker locker;
+        return frames[0]->view()->coordinateLinks().size();
+    };
+    const auto releaseOverTarget = [&] {
+        const QPoint global = frames[1]->viewWidget()->mapToGlobal(QPoint(20, 20));
+        QMouseEvent release(QEvent::MouseButtonRelease, panes[0]->mapFromGlobal(global), global, Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(panes[0], &release);
+    };
+    ASSERT_EQ(linkCount(), 0);
+
+    // A key press ends the link mode: the release after it links nothing.
+    panes[0]->slotCursorActionTriggered(action("cursor_link"));
+    EXPECT_EQ(QWidget::mouseGrabber(), panes[0]);
+    EXPECT_EQ(QWidget::keyboardGrabber(), panes[0]);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(panes[0], &key);
+    EXPECT_TRUE(key.isAccepted());
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
+    releaseOverTarget();
+    EXPECT_EQ(linkCount(), 0);
+
+    // The release over the other view's cursor links the two.
+    panes[0]->slotCursorActionTriggered(action("cursor_link"));
+    releaseOverTarget();
+    EXPECT_GT(linkCount(), 0);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
 }
 
 } // namespace
