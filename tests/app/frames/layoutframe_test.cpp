@@ -28,6 +28,7 @@
 #include <QBoxLayout>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>

@@ -1,0 +1,118 @@
+// Switching the active frame between the 2D containers of two sheets: the
+// one deactivated drops its bindings and disables the window's view and
+// cursor actions, the other binds its view's options to them. Beside making
+// and deleting the seventeen binders of one view alone ("binders").
+#include "bench/benchsize.h"
+#include "bench/document_benchfiles.h"
+#include "bench/support_interleaved.h"
+
+#include "app/containers/layoutcontainerviewdata2d.h"
+#include "app/window/actionsqln.h"
+#include "app/window/quillonmainwindow.h"
+
+#include "gui/actions/cursorpropertyactionbinder.h"
+
+#include "config/views/dataviewoptionkeys.h"
+#include "config/views/dataviewoptions.h"
+#include "config/views/dataviewparams.h"
+#include "config/views/viewlist.h"
+#include "document/filelist.h"
+#include "document/filenode.h"
+#include "document/live/livedatasource.h"
+
+#include "param/core/paramlocker.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+
+#include <memory>
+#include <vector>
+
+namespace container_switch_bench {
+
+namespace keys = dataviewoptionkeys;
+
+// The options of a view with the actions that show them.
+const std::pair<const char *, const char *> kBindings[] = {
+    {"view_rulertop", keys::rulerFlagA},
+    {"view_rulerbottom", keys::rulerFlagB},
+    {"view_rulerleft", keys::rulerFlagC},
+    {"view_rulerright", keys::rulerFlagD},
+    {"view_rulercircular", keys::circularRuler},
+    {"view_gridvertical", keys::gridFlagA},
+    {"view_griddots", keys::gridFlagC},
+    {"view_gridhorizontal", keys::gridFlagB},
+    {"view_tag", keys::viewTag},
+    {"view_depthAmpl", keys::depthAmplitude},
+    {"view_rotate", keys::orientation},
+    {"view_overlay", keys::partOverlay},
+    {"view_fixedaspectratio", keys::aspectRatioModeToggle},
+    {"view_nbSkips", keys::nbSkips},
+    {"view_palette", keys::palette},
+    {"sync_palettes", keys::palette},
+    {"view_paletteposition", keys::palettePos},
+};
+
+void BM_ContainerSwitchBesideBinders(benchmark::State &state)
+{
+    // Kept to the end of the process, as the replay benchmark keeps its own.
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "app_bench";
+        static char *argv[] = {name, nullptr};
+        static QApplication application(argc, argv);
+    } else if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        state.SkipWithError("widgets need a QApplication, and another benchmark made a plain application");
+        return;
+    }
+    BenchFiles::get();
+    FileNode *file = nullptr;
+    DataViewParams *views[2] = {};
+    {
+        hmi::param::ParamLocker locker;
+        file = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
+        for (int i = 0; i < 2; ++i)
+            views[i] = static_cast<DataViewParams *>(file->liveDataSource()->views()->createElement(
+                QStringLiteral("view%1").arg(i), DataViewParams::typeName()));
+    }
+    {
+        QuillonMainWindow window(nullptr, QStringLiteral("MainWindow_0"), QString());
+        LayoutContainerViewData2D *panes[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            panes[i] = new LayoutContainerViewData2D(&window);
+            auto *item = new LayoutItem;
+            item->setFileId(file->objectName());
+            item->setId(views[i]->objectName());
+            panes[i]->setHostedWidget(item);
+        }
+        panes[0]->setActive(true);
+        int active = 0;
+        support_bench::timeAgainstBaselines(
+            state,
+            [&] {
+                panes[active]->setActive(false);
+                active = 1 - active;
+                panes[active]->setActive(true);
+            },
+            {{"binders",
+              [&] {
+                  std::vector<std::unique_ptr<hmi::gui::CursorPropertyActionBinder>> binders;
+                  hmi::param::ParamLocker locker;
+                  DataViewOptions *options = views[0]->options();
+                  for (const auto &binding : kBindings)
+                      binders.emplace_back(new hmi::gui::CursorPropertyActionBinder(
+                          options->child(QLatin1String(binding.second)),
+                          window.actions().action(QLatin1String(binding.first))));
+              }}},
+            bench_size::pick(500, 1));
+        panes[active]->setActive(false);
+        QCoreApplication::processEvents();
+    }
+    hmi::param::ParamLocker locker;
+    fileList()->remove(file);
+}
+BENCHMARK(BM_ContainerSwitchBesideBinders)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace container_switch_bench

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "app/containers/layoutcontainerviewdata2d.h"
+#include "app/window/actionsqln.h"
+#include "app/window/quillonmainwindow.h"
+
+#include "views/framework/datadimension.h"
+
+#include "common/offscreenwarnings.h"
+
+#include "../../layout/viewframe/viewframefixture.h"
+
+#include <QAction>
+#include <QList>
+#include <QWheelEvent>
+
+#include <memory>
+
+// A view of the tests' own of any view type: it reports a data dimension of
+// each axis kind it was given, as the view types do, zooms or not, and notes
+// the wheel turns its widget hands it.
+class ContainerTestView : public TestView
+{
+public:
+    struct Wheel
+    {
+        QPoint position;
+        int delta = 0;
+        Qt::MouseButtons buttons;
+        Qt::KeyboardModifiers modifiers;
+        bool spontaneous = false;
+    };
+
+    ContainerTestView(const QString &fileKey, const QString &scanKey, const QString &dataSource, int viewType)
+        : TestView(fileKey, scanKey, dataSource, viewType)
+        , m_axisKinds(nextAxisKinds())
+    {
+        setZoomModeCapable(nextZoomCapable());
+    }
+
+    QList<DataDimension> dataDimensions() const override
+    {
+        QList<DataDimension> records;
+        for (int kind : m_axisKinds) {
+            DataDimension record;
+            record.shown = false;
+            record.axisKind = kind;
+            record.fileKey = fileKey();
+            record.dataSourcePath = dataSourcePath();
+            records.append(record);
+        }
+        return records;
+    }
+    void wheelZoom(QWidget *, QWheelEvent *event) override
+    {
+        wheels.append({event->position().toPoint(), event->angleDelta().y(), event->buttons(), event->modifiers(),
+                       event->spontaneous()});
+    }
+
+    // The axis kinds of the views made next and whether they zoom.
+    static QList<int> &nextAxisKinds()
+    {
+        static QList<int> kinds;
+        return kinds;
+    }
+    static bool &nextZoomCapable()
+    {
+        static bool capable = true;
+        return capable;
+    }
+
+    QList<Wheel> wheels;
+
+private:
+    QList<int> m_axisKinds;
+};
+
+// One open file, a main window with its actions and a 2D container in it;
+// the views of the container are the tests' own.
+class ContainerTest : public ViewFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewFrameTest::SetUp();
+        ContainerTestView::nextAxisKinds().clear();
+        ContainerTestView::nextZoomCapable() = true;
+        for (int id = ViewTypeRegistry::firstId; id <= ViewTypeRegistry::lastId; ++id)
+            ViewTypeRegistry::registerCreator(id, &makeView);
+        window = std::make_unique<QuillonMainWindow>(nullptr, QStringLiteral("MainWindow_0"), QString());
+        container = new LayoutContainerViewData2D(window.get());
+    }
+
+    void TearDown() override
+    {
+        delete container;
+        window.reset();
+        EXPECT_EQ(takeUnexpectedQtWarnings(), QStringList());
+        ViewFrameTest::TearDown();
+    }
+
+    static HView *makeView(const ViewTypeRegistry::Request &request, std::unique_ptr<ViewContentDescriptor>)
+    {
+        return new ContainerTestView(request.fileKey, request.scanKey, request.dataSourceName, request.viewTypeId);
+    }
+
+    // The container hosting a loaded view frame of the view type.
+    HViewFrame *hostFrame(int viewType = TestView::testViewType)
+    {
+        auto *frame = new HViewFrame;
+        frame->applyLayoutElement(record(viewType), StLayoutContext(), false);
+        container->setHostedWidget(frame);
+        return frame;
+    }
+
+    static ContainerTestView *testView(const HViewFrame *frame)
+    {
+        return dynamic_cast<ContainerTestView *>(frame->view());
+    }
+
+    QAction *action(const char *name) const { return window->actions().action(QLatin1String(name)); }
+
+    std::unique_ptr<QuillonMainWindow> window;
+    LayoutContainerViewData2D *container = nullptr;
+};

@@ -1,0 +1,629 @@
+// The 2D view container: the actions it enables by view type while active,
+// its bindings of the view's options, the actions it disables when it stops
+// being active, its connections, zoom by steps, the replay bars under the
+// view and the context menu.
+#include "containerfixture.h"
+
+#include "app/frames/layoutframemenubar.h"
+#include "app/panels/analysisbarcursor.h"
+#include "app/window/mainwindowactiontable.h"
+
+#include "layout/items/layoutcontainerfactory.h"
+
+#include "gui/actions/choiceaction.h"
+#include "gui/actions/spinboxaction.h"
+
+#include "support/usermessage.h"
+#include "support/usermessages.h"
+
+#include "common/loggedtext.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QSet>
+#include <QTimer>
+
+#include <map>
+
+namespace {
+
+using hmi::param::Leaf;
+using hmi::param::ParamLocker;
+
+// The actions that deactivation disables.
+const QStringList kViewActions = {"cursor_cartesian",
+                                  "view_rulers",
+                                  "cursor_all",
+                                  "cursor_angular",
+                                  "cursor_frameextractor",
+                                  "cursor_hyperbolic",
+                                  "cursor_gate",
+                                  "cursor_freehand",
+                                  "cursor_rectbox",
+                                  "cursor_delete",
+                                  "cursor_link",
+                                  "cursor_unlink",
+                                  "annotation_rectbox",
+                                  "annotation_delete",
+                                  "view_overlay",
+                                  "view_fixedaspectratio",
+                                  "view_nbSkips",
+                                  "view_rotate",
+                                  "view_zoomin",
+                                  "view_zoomout",
+                                  "view_exportToCSV",
+                                  "view_saveReferenceAScan",
+                                  "view_saveEnvelopeToRefAScan",
+                                  "view_exportToPNG",
+                                  "view_viewproperties",
+                                  "view_cursorproperties"};
+
+// The actions whose enabled state also follows their bound option.
+const QSet<QString> kBoundViewActions = {"view_overlay", "view_fixedaspectratio", "view_nbSkips", "view_rotate"};
+
+class LayoutContainerViewData2DTest : public ContainerTest
+{
+protected:
+    void TearDown() override
+    {
+        container->setHostedWidget(nullptr);
+        m_views.clear();
+        ContainerTest::TearDown();
+    }
+
+    // The container hosting an item of a new view of the type, made
+    // without a frame.
+    ContainerTestView *hostView(int viewType, bool zooms)
+    {
+        ContainerTestView::nextZoomCapable() = zooms;
+        container->setHostedWidget(nullptr);
+        m_views.clear();
+        m_views.push_back(std::make_unique<ContainerTestView>(fileKey, scanKey, QString(), viewType));
+        auto *item = new LayoutItem;
+        item->setFileId(fileKey);
+        item->setId(m_views.back()->viewKey());
+        container->setHostedWidget(item);
+        return m_views.back().get();
+    }
+
+    QStringList enabledOf(const QStringList &names) const
+    {
+        QStringList enabled;
+        for (const QString &name : names) {
+            if (action(name.toLatin1().constData())->isEnabled())
+                enabled << name;
+        }
+        return enabled;
+    }
+
+    // The window's name of the action; separators are "|", a submenu is
+    // "[" title, its entries, "]".
+    QStringList namesOf(const QMenu &menu) const
+    {
+        std::map<const QAction *, QString> names;
+        for (const MainWindowActionRow &row : mainWindowActionRows())
+            names[window->actions().action(QLatin1String(row.name))] = QLatin1String(row.name);
+        QStringList entries;
+        for (const QAction *entry : menu.actions()) {
+            if (entry->isSeparator())
+                entries << QStringLiteral("|");
+            else if (entry->menu() && !names.count(entry))
+                entries << QLatin1Char('[') + entry->text() << namesOf(*entry->menu()) << QStringLiteral("]");
+            else
+                entries << names[entry];
+        }
+        return entries;
+    }
+
+    // The entries of the menu that a right click at the point of the view's
+    // widget opens; "no menu" when none opens.
+    QStringList menuAt(HViewFrame *frame, const QPoint &point)
+    {
+        QStringList shown{QStringLiteral("no menu")};
+        QTimer::singleShot(0, [&] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                shown = namesOf(*menu);
+                menu->close();
+            }
+        });
+        const QPoint global = frame->viewWidget()->mapToGlobal(point);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, container->mapFromGlobal(global), global);
+        QCoreApplication::sendEvent(container, &event);
+        QCoreApplication::processEvents();
+        return shown;
+    }
+
+    // A cursor of the kind on the view, hit in the rectangle.
+    QString addCursor(HViewFrame *frame, int kind, const QRect &area)
+    {
+        HViewCursorManager &cursors = frame->view()->cursorManager();
+        const QString id = cursors.addCursor(kind, -1);
+        auto *cursor = static_cast<TestCursor *>(cursors.cursorAt(cursors.indexOfCursor(id)));
+        cursor->setHitAreas({{CursorHitArea::wholeCursor, QPolygon(area), 0}});
+        return id;
+    }
+
+    std::vector<std::unique_ptr<ContainerTestView>> m_views;
+};
+
+TEST_F(LayoutContainerViewData2DTest, eachViewTypeEnablesItsActionsWhileActiveAndDeactivationDisablesThem)
+{
+    const QStringList common = {"cursor_delete",     "cursor_link",         "cursor_unlink",
+                                "annotation_delete", "view_exportToPNG",    "view_rulers",
+                                "cursor_all",        "view_viewproperties", "view_cursorproperties"};
+    struct Row
+    {
+        QList<int> viewTypes;
+        QStringList actions;
+    };
+    const Row rows[] = {
+        {{0, 8},
+         {"cursor_freehand", "cursor_cartesian", "cursor_angular", "cursor_rectbox", "view_overlay", "view_nbSkips",
+          "annotation_rectbox", "view_exportToCSV"}},
+        {{1, 23},
+         {"cursor_cartesian", "cursor_gate", "view_exportToCSV", "view_saveReferenceAScan",
+          "view_saveEnvelopeToRefAScan"}},
+        {{3}, {"view_exportToCSV", "cursor_cartesian", "cursor_freehand"}},
+        {{6, 7, 9, 10, 25}, {"view_exportToCSV", "annotation_rectbox", "cursor_cartesian", "cursor_freehand"}},
+        {{2, 21, 26}, {"annotation_rectbox", "cursor_cartesian", "cursor_freehand"}},
+        {{4, 5, 11, 13, 15, 16, 17, 19, 20, 22}, {"cursor_cartesian", "cursor_freehand"}},
+        {{24}, {"cursor_freehand", "cursor_hyperbolic", "cursor_cartesian", "annotation_rectbox"}},
+        {{32}, {"cursor_cartesian", "cursor_angular"}},
+        {{12, 14, 18, 27, 28, 29, 30, 31}, {}},
+    };
+    std::map<int, QStringList> ofType;
+    for (const Row &row : rows) {
+        for (int viewType : row.viewTypes)
+            ofType[viewType] = row.actions;
+    }
+    ASSERT_EQ(ofType.size(), 33u) << "every view type has a row";
+
+    for (int viewType = 0; viewType <= 32; ++viewType) {
+        SCOPED_TRACE(viewType);
+        const bool zooms = viewType % 2 == 0;
+        hostView(viewType, zooms);
+        action("view3d_options")->setEnabled(true);
+        container->setActive(true);
+        EXPECT_FALSE(action("view3d_options")->isEnabled());
+
+        QStringList expected = common + ofType[viewType];
+        if (zooms)
+            expected << "view_zoomin"
+                     << "view_zoomout";
+        QStringList checked;
+        for (const QString &name : kViewActions) {
+            // An option's action shows its option's state unless the type
+            // enables it.
+            if (!kBoundViewActions.contains(name) || expected.contains(name))
+                checked << name;
+        }
+        QStringList enabled = enabledOf(checked);
+        std::sort(enabled.begin(), enabled.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(enabled, expected);
+        EXPECT_FALSE(action("cursor_frameextractor")->isEnabled());
+
+        container->setActive(false);
+        EXPECT_EQ(enabledOf(kViewActions), QStringList()) << "deactivation disables all 26";
+        EXPECT_EQ(container->actionBindingCount(), 0);
+    }
+}
+
+TEST_F(LayoutContainerViewData2DTest, theBoundActionsAndTheViewsOptionsFollowEachOther)
+{
+    HViewFrame *frame = hostFrame();
+    container->setActive(true);
+    EXPECT_EQ(container->actionBindingCount(), 17);
+
+    // Enabled: the binder shows nothing of the option's value on the action
+    // but its enabled state.
+    enum Kind {
+        Check,
+        Choice,
+        Number,
+        Enabled
+    };
+    struct Row
+    {
+        const char *action;
+        const char *option;
+        Kind kind;
+    };
+    namespace keys = dataviewoptionkeys;
+    const Row rows[] = {
+        {"view_rulertop", keys::rulerFlagA, Check},
+        {"view_rulerbottom", keys::rulerFlagB, Check},
+        {"view_rulerleft", keys::rulerFlagC, Check},
+        {"view_rulerright", keys::rulerFlagD, Check},
+        {"view_rulercircular", keys::circularRuler, Check},
+        {"view_gridvertical", keys::gridFlagA, Check},
+        {"view_griddots", keys::gridFlagC, Check},
+        {"view_gridhorizontal", keys::gridFlagB, Check},
+        {"view_tag", keys::viewTag, Check},
+        {"view_depthAmpl", keys::depthAmplitude, Choice},
+        {"view_rotate", keys::orientation, Choice},
+        {"view_overlay", keys::partOverlay, Check},
+        {"view_fixedaspectratio", keys::aspectRatioModeToggle, Check},
+        {"view_nbSkips", keys::nbSkips, Number},
+        {"view_palette", keys::palette, Enabled},
+        {"sync_palettes", keys::palette, Enabled},
+        {"view_paletteposition", keys::palettePos, Choice},
+    };
+    // The marked entry of a choice action's menu; -1 when none is.
+    const auto markedChoice = [](QAction *choice) {
+        const QList<QAction *> entries = choice->menu() ? choice->menu()->actions() : QList<QAction *>();
+        for (int i = 0; i < entries.size(); ++i) {
+            if (!entries[i]->icon().isNull())
+                return i;
+        }
+        return -1;
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.action);
+        QAction *bound = action(row.action);
+        Leaf *leaf = ViewFrameTest::option(*frame, row.option);
+        ASSERT_NE(leaf, nullptr);
+        const auto write = [&](const QVariant &value) {
+            {
+                ParamLocker locker;
+                leaf->setValueFromVariant(value);
+            }
+            QCoreApplication::processEvents();
+        };
+        const auto read = [&] {
+            ParamLocker locker;
+            return leaf->variantValue();
+        };
+        switch (row.kind) {
+        case Check: {
+            const bool before = read().toBool();
+            write(!before);
+            EXPECT_EQ(bound->isChecked(), !before) << "the option shows on the action";
+            bound->trigger();
+            EXPECT_EQ(read().toBool(), before) << "the action writes the option";
+            break;
+        }
+        case Choice: {
+            ASSERT_NE(bound->menu(), nullptr);
+            const QList<QAction *> entries = bound->menu()->actions();
+            ASSERT_GE(entries.size(), 2);
+            const int before = markedChoice(bound);
+            const int other = before == 0 ? 1 : 0;
+            write(entries[other]->data());
+            EXPECT_EQ(markedChoice(bound), other) << "the option shows on the action";
+            bound->menu()->actions().at(before < 0 ? 1 : before)->trigger();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(markedChoice(bound), before < 0 ? 1 : before) << "the action writes the option";
+            break;
+        }
+        case Enabled: {
+            ParamLocker locker;
+            EXPECT_EQ(bound->isEnabled(), leaf->isEnabled());
+            break;
+        }
+        case Number: {
+            auto *spin = qobject_cast<hmi::gui::SpinBoxAction *>(bound);
+            ASSERT_NE(spin, nullptr);
+            const int before = read().toInt();
+            const int other = before == spin->minimum() ? spin->minimum() + 1 : spin->minimum();
+            write(other);
+            EXPECT_EQ(spin->value(), other) << "the option shows on the action";
+            spin->setValue(before);
+            spin->trigger();
+            EXPECT_EQ(read().toInt(), before) << "the action writes the option";
+            break;
+        }
+        }
+    }
+    container->setActive(false);
+    EXPECT_FALSE(action("sync_palettes")->isEnabled());
+}
+
+TEST_F(LayoutContainerViewData2DTest, zoomReachesTheViewAsWheelTurnsAtTheCentreOfItsWidgetOncePerTrigger)
+{
+    HViewFrame *frame = hostFrame();
+    container->resize(400, 300);
+    container->show();
+    QCoreApplication::processEvents();
+    // A second activation connects nothing twice.
+    container->setActive(true);
+    container->setActive(true);
+    EXPECT_EQ(container->actionBindingCount(), 17);
+    ASSERT_TRUE(action("view_zoomin")->isEnabled());
+    action("view_zoomin")->trigger();
+    action("view_zoomout")->trigger();
+    EXPECT_TRUE(testView(frame)->wheels.isEmpty()) << "the zoom commands are queued";
+    QCoreApplication::processEvents();
+
+    const QRect area = frame->viewWidget()->geometry();
+    const QPoint centre(area.width() / 2, area.height() / 2);
+    const QList<ContainerTestView::Wheel> &wheels = testView(frame)->wheels;
+    ASSERT_EQ(wheels.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(wheels[i].position, centre);
+        EXPECT_EQ(wheels[i].delta, i == 0 ? 120 : -120);
+        EXPECT_EQ(wheels[i].buttons, Qt::NoButton);
+        EXPECT_EQ(wheels[i].modifiers, Qt::NoModifier);
+        EXPECT_FALSE(wheels[i].spontaneous);
+    }
+    container->zoomBySteps(3);
+    ASSERT_EQ(wheels.size(), 3);
+    EXPECT_EQ(wheels[2].delta, 360);
+
+    // Inactive, the commands no longer reach the view.
+    container->setActive(false);
+    action("view_zoomin")->setEnabled(true);
+    action("view_zoomin")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(wheels.size(), 3);
+
+    // A view that does not zoom leaves both commands disabled.
+    ContainerTestView::nextZoomCapable() = false;
+    container->setHostedWidget(nullptr);
+    hostFrame();
+    container->setActive(true);
+    EXPECT_FALSE(action("view_zoomin")->isEnabled());
+    EXPECT_FALSE(action("view_zoomout")->isEnabled());
+}
+
+TEST_F(LayoutContainerViewData2DTest, eachDataDimensionOfTheViewGetsAReplayBarUnderIt)
+{
+    // A layer of another view, which views can be given to read.
+    registerCursorKind(1, true, false);
+    constexpr int givenLayerId = 7;
+    const std::unique_ptr<HViewFrame> source = loadedFrame();
+    ASSERT_FALSE(source->view()->cursorManager().addCursor(1, givenLayerId).isEmpty());
+
+    struct Row
+    {
+        const char *what;
+        int viewType;
+        bool givenLayer;
+        QList<int> axisKinds;
+        bool configOnly;
+        QList<int> barKinds;
+    };
+    const Row rows[] = {
+        {"two dimensions", 1, false, {3, 5}, false, {3, 5}},
+        {"index steps of an A-scan that reads its own layer", 1, false, {6, 8}, false, {6, 8}},
+        {"index steps of an A-scan that reads a layer it was given", 1, true, {3, 6, 8}, false, {3}},
+        {"index steps of another view that reads a layer it was given", 9, true, {6, 8}, false, {6, 8}},
+        {"a configuration-only file", 1, false, {3, 5}, true, {}},
+        {"no dimensions", 1, false, {}, false, {}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        delete container;
+        container = new LayoutContainerViewData2D(window.get());
+        ContainerTestView::nextAxisKinds() = row.axisKinds;
+        auto *frame = new HViewFrame;
+        container->setHostedWidget(frame);
+        StLayoutContext context;
+        context.configOnly = row.configOnly;
+        LayoutDocItem element = record(row.viewType);
+        element.noSource = !row.givenLayer;
+        element.sourceCursorId = row.givenLayer ? givenLayerId : -1;
+        container->applyLayoutElement(element, context, false);
+        ASSERT_NE(frame->view(), nullptr);
+        ASSERT_EQ(frame->view()->ownsDataSource(), !row.givenLayer);
+
+        QList<int> kinds;
+        for (AnalysisBar *bar : container->replayBars()) {
+            const CursorBarSpec &spec = static_cast<AnalysisBarCursor *>(bar)->description();
+            kinds << spec.cursorKind;
+            EXPECT_EQ(spec.fileId, fileKey);
+            EXPECT_EQ(spec.viewName, frame->view()->dataSourcePath());
+            EXPECT_FALSE(bar->playButton()->isHidden() && spec.cursorKind != 5) << "the play button is shown";
+        }
+        EXPECT_EQ(kinds, row.barKinds);
+        auto *box = static_cast<QBoxLayout *>(container->layout());
+        ASSERT_EQ(box->count(), 1 + row.barKinds.size());
+        EXPECT_EQ(box->itemAt(0)->widget(), frame) << "the bars stand under the view";
+    }
+    container->setHostedWidget(nullptr);
+}
+
+TEST_F(LayoutContainerViewData2DTest, theContextMenuOffersTheViewsOrTheCursorsCommands)
+{
+    registerCursorKind(1, true, false);
+    registerCursorKind(2, true, true);
+    HViewFrame *frame = hostFrame();
+    container->resize(400, 300);
+    container->show();
+    QCoreApplication::processEvents();
+    addCursor(frame, 1, QRect(10, 10, 20, 20));
+    addCursor(frame, 2, QRect(60, 10, 20, 20));
+    container->setActive(true);
+
+    const QStringList viewMenu = {"|",
+                                  "cursor_all",
+                                  "annotation_rectbox",
+                                  "|",
+                                  "view_exportToCSV",
+                                  "view_exportToPNG",
+                                  "view_saveReferenceAScan",
+                                  "view_saveEnvelopeToRefAScan",
+                                  "|",
+                                  "layout_splitHor",
+                                  "layout_splitVert",
+                                  "layout_deleteArea",
+                                  "|",
+                                  "[&Quick Properties",
+                                  "view_rulers",
+                                  "view_paletteposition",
+                                  "view_palette",
+                                  "view_depthAmpl",
+                                  "|",
+                                  "view_tag",
+                                  "view_overlay",
+                                  "view_fixedaspectratio",
+                                  "|",
+                                  "view_rotate",
+                                  "]",
+                                  "view_viewproperties"};
+    const QStringList cursorMenu = {"cursor_all", "annotation_rectbox",   "|", "cursor_link",     "cursor_unlink",
+                                    "|",          "cursor_delete",        "|", "cursorprop_lock", "cursorprop_color",
+                                    "|",          "view_cursorproperties"};
+    QStringList triggeredCursorMenu = cursorMenu;
+    triggeredCursorMenu.insert(8, QStringLiteral("cursorprop_triggeredby"));
+    const QStringList annotationMenu = {"cursor_all",      "annotation_rectbox", "|", "annotation_delete",    "|",
+                                        "cursorprop_lock", "cursorprop_color",   "|", "view_cursorproperties"};
+    struct Row
+    {
+        const char *what;
+        QPoint point;
+        bool triggerSource;
+        QStringList entries;
+    };
+    const Row rows[] = {
+        {"empty space", QPoint(150, 100), false, viewMenu},
+        {"a cursor", QPoint(20, 20), false, cursorMenu},
+        {"a cursor with a triggering source", QPoint(20, 20), true, triggeredCursorMenu},
+        {"an annotation", QPoint(70, 20), false, annotationMenu},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        action("cursorprop_triggeredby")->setEnabled(row.triggerSource);
+        EXPECT_EQ(menuAt(frame, row.point), row.entries);
+    }
+    EXPECT_EQ(container->findChildren<QMenu *>().size(), 0) << "the menu goes when it closes";
+}
+
+TEST_F(LayoutContainerViewData2DTest, eachCursorCommandReachesTheViewOncePerTriggerWhileActive)
+{
+    QStringList journal;
+    for (int kind : {1, 3, 4, 5, 6, 10}) {
+        HViewCursorManager::registerKind(kind, [kind, &journal](HView *on, int layerId, const AxisPair &axes) {
+            return new TestCursor(on, layerId, axes, kind, true, false, &journal);
+        });
+    }
+    HViewFrame *frame = hostFrame();
+    HViewCursorManager &cursors = frame->view()->cursorManager();
+    const int before = cursors.count();
+    // Twice: a second activation connects nothing twice.
+    container->setActive(true);
+    container->setActive(true);
+
+    struct Row
+    {
+        const char *action;
+        int kind;
+    };
+    const Row rows[] = {
+        {"cursor_cartesian", 1}, {"cursor_angular", 3}, {"cursor_freehand", 4},
+        {"cursor_gate", 5},      {"cursor_rectbox", 6},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.action);
+        const int count = cursors.count();
+        journal.clear();
+        QAction *command = action(row.action);
+        command->setEnabled(true);
+        command->trigger();
+        EXPECT_EQ(cursors.count(), count) << "the command is queued";
+        QCoreApplication::processEvents();
+        ASSERT_EQ(cursors.count(), count + 1);
+        EXPECT_EQ(cursors.cursorAt(count)->kind(), row.kind);
+        EXPECT_TRUE(journal.contains(QStringLiteral("deselect ") + cursors.cursorAt(count)->id()))
+            << "the new cursor is not left selected";
+    }
+    // Outside the action group, the frame extractor comes only by a direct call.
+    container->slotCursorActionTriggered(action("cursor_frameextractor"));
+    ASSERT_EQ(cursors.count(), before + 6);
+    EXPECT_EQ(cursors.cursorAt(before + 5)->kind(), 10);
+
+    // Delete removes the selected cursor.
+    cursors.selectCursorAt(-1);
+    action("cursor_delete")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cursors.count(), before + 5);
+    EXPECT_TRUE(takePendingUserMessages().isEmpty());
+
+    // A view at its maximum refuses the next cursor, and the user is told.
+    while (cursors.count() < HViewCursorManager::maxCursors)
+        ASSERT_FALSE(cursors.addCursor(1, -1).isEmpty());
+    action("cursor_cartesian")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("already holds 61 cursors")));
+    EXPECT_EQ(cursors.count(), HViewCursorManager::maxCursors);
+    const QList<UserMessage> told = takePendingUserMessages();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].icon, UserMessage::Warning);
+    EXPECT_EQ(told[0].title, QStringLiteral("Unable to add cursor"));
+    EXPECT_EQ(told[0].text, QStringLiteral("You have reached the maximum number of cursors."));
+
+    // Inactive, the commands no longer reach the view.
+    container->setActive(false);
+    cursors.selectCursorAt(-1);
+    action("cursor_delete")->setEnabled(true);
+    action("cursor_delete")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cursors.count(), HViewCursorManager::maxCursors);
+}
+
+TEST_F(LayoutContainerViewData2DTest, aViewWhoseFileIsGoneIsLoggedAndNoExceptionLeavesTheHandlers)
+{
+    registerCursorKind(1, true, false);
+    HViewFrame *frame = hostFrame();
+    container->resize(400, 300);
+    container->show();
+    QCoreApplication::processEvents();
+    addCursor(frame, 1, QRect(10, 10, 20, 20));
+    frame->setFileId(QStringLiteral("closedFile"));
+
+    const std::string activation = loggedText(3, [&] { container->setActive(true); });
+    EXPECT_NE(activation.find("Exception received in LayoutContainerViewData2D::enableAction : "), std::string::npos)
+        << activation;
+    EXPECT_EQ(enabledOf(kViewActions), QStringList()) << "nothing was enabled";
+    EXPECT_EQ(container->actionBindingCount(), 0);
+
+    QStringList shown;
+    const std::string menu = loggedText(3, [&] { shown = menuAt(frame, QPoint(20, 20)); });
+    EXPECT_NE(menu.find("Exception received in LayoutContainerViewData2D::contextMenuEvent : "), std::string::npos)
+        << menu;
+    EXPECT_EQ(shown, QStringList{"no menu"});
+
+    const std::string command =
+        loggedText(3, [&] { container->slotCursorActionTriggered(action("cursor_cartesian")); });
+    EXPECT_NE(command.find("Session invalid received in LayoutContainerViewData2D::slotCursorActionTriggered"),
+              std::string::npos)
+        << command;
+    EXPECT_EQ(frame->view()->cursorManager().count(), 1);
+}
+
+TEST_F(LayoutContainerViewData2DTest, aViewStructureWithoutItsViewTakesNoCursorCommand)
+{
+    {
+        ParamLocker locker;
+        file->liveDataSource()->views()->createElement(QStringLiteral("unshown"), DataViewParams::typeName());
+    }
+    auto *item = new LayoutItem;
+    item->setFileId(fileKey);
+    item->setId(QStringLiteral("unshown"));
+    container->setHostedWidget(item);
+    container->setActive(true);
+    EXPECT_EQ(container->actionBindingCount(), 17) << "its options are bound";
+    EXPECT_FALSE(action("cursor_delete")->isEnabled()) << "no view, no cursor commands";
+    const std::string command =
+        loggedText(3, [&] { container->slotCursorActionTriggered(action("cursor_cartesian")); });
+    EXPECT_NE(command.find("No hviewPtr in LayoutContainerViewData2D::slotCursorActionTriggered"), std::string::npos)
+        << command;
+}
+
+TEST_F(LayoutContainerViewData2DTest, theViewFramesContainerIsMadeByItsNameWithItsTitle)
+{
+    LayoutContainerFactory::init();
+    LayoutContainerViewData2D::registerContainerType();
+    HViewFrame item;
+    std::unique_ptr<LayoutItemContainer> made(LayoutContainerFactory::create(item.containerType()));
+    LayoutContainerFactory::release();
+    auto *frame = qobject_cast<LayoutContainerViewData2D *>(made.get());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->menuBar()->titleText(), QStringLiteral(" View Data 2D "));
+}
+
+} // namespace
