@@ -1,5 +1,6 @@
 #include "app/startup/applicationservices.h"
 
+#include "app/containers/layoutcontainerviewdata2d.h"
 #include "app/frames/layoutframe.h"
 #include "app/frames/layoutitemdefault.h"
 #include "app/startup/applicationfonts.h"
@@ -109,6 +110,7 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     registerAScanViewType();
     LayoutContainerFactory::init();
     LayoutFrame::registerContainerType();
+    LayoutContainerViewData2D::registerContainerType();
     CartesianCursor::registerCreator();
     FreehandCursor::registerKind();
     GateCursor::registerKind();

@@ -1,3 +1,4 @@
+#include "app/containers/layoutcontainerviewdata2d.h"
 #include "app/frames/layoutframe.h"
 #include "app/frames/layoutitemdefault.h"
 #include "app/startup/applicationservices.h"
@@ -137,11 +138,15 @@ TEST_F(ApplicationServicesTest, aCycleLogsItsStepsInOrderAndLeavesNoTreeBehind)
     EXPECT_NO_THROW(LayoutItemFactory::registerCreator<LayoutItem>(QStringLiteral("StartupTestItem")))
         << "the layout registries are open";
     {
-        // An empty pane's item and its frame are registered under their names.
+        // An empty pane's item, its frame and a 2-D view's frame are
+        // registered under their names.
         const std::unique_ptr<LayoutItem> item(LayoutItemFactory::create(QStringLiteral("LayoutItemDefault")));
         const std::unique_ptr<LayoutItemContainer> frame(LayoutContainerFactory::create(QStringLiteral("LayoutFrame")));
+        const std::unique_ptr<LayoutItemContainer> viewFrame(
+            LayoutContainerFactory::create(QStringLiteral("LayoutContainerViewData2D")));
         EXPECT_NE(qobject_cast<LayoutItemDefault *>(item.get()), nullptr);
         EXPECT_NE(qobject_cast<LayoutFrame *>(frame.get()), nullptr);
+        EXPECT_NE(qobject_cast<LayoutContainerViewData2D *>(viewFrame.get()), nullptr);
     }
     {
         ParamLocker locker;
