@@ -97,6 +97,10 @@ void DrawingCanvas::createImages(int width, int height)
 {
     m_ptrImage = std::make_unique<QImage>(width, height, QImage::Format_RGB32);
     m_ptrBackImage = std::make_unique<QImage>(width, height, QImage::Format_RGB32);
+    // A view may be painted before its first rendering: never with the
+    // memory the images were given.
+    m_ptrImage->fill(opaqueCanvasColor(m_fillColor));
+    m_ptrBackImage->fill(opaqueCanvasColor(m_fillColor));
 }
 
 void DrawingCanvas::resize(QObject *owner, int width, int height)

@@ -153,6 +153,27 @@ TEST_F(DrawingCanvasTest, clearFillsBothImagesAlsoAfterAResizeThatKeepsPenFontAn
     canvas.unlock();
 }
 
+TEST_F(DrawingCanvasTest, aNewOrResizedCanvasHoldsItsFillColourBeforeAnyDrawing)
+{
+    QObject owner;
+    DrawingCanvas canvas(&owner, 6, 5);
+    canvas.setFillColor(0x00ABCDEF);
+    canvas.resize(&owner, 9, 4);
+    DrawingCanvas fresh(&owner, 6, 5);
+    for (DrawingCanvas *each : {&fresh, &canvas}) {
+        const quint32 expected = each == &fresh ? 0xFF000000u : 0xFFABCDEFu;
+        each->lock();
+        for (const QImage *image : {each->image(), each->backImage()}) {
+            for (int y = 0; y < image->height(); ++y) {
+                const auto *row = reinterpret_cast<const quint32 *>(image->constScanLine(y));
+                for (int x = 0; x < image->width(); ++x)
+                    EXPECT_EQ(row[x], expected) << x << ',' << y;
+            }
+        }
+        each->unlock();
+    }
+}
+
 TEST_F(DrawingCanvasTest, mirroredTextStandsWhereThePlainTextWouldAndTooLongTextIsCutAtItsBox)
 {
     const int x = 10;
