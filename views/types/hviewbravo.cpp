@@ -67,8 +67,7 @@ constexpr qint32 namedColours[] = {0x966208, 0xFFFFFF, 0xFF8400, 0xFFF000, 0x00F
                                    0x723CFF, 0x93919A, 0xFF3333, 0xFF28FF, 0x00B6DE, 0x000000};
 constexpr int namedColourCount = int(sizeof(namedColours) / sizeof(namedColours[0]));
 
-const char *const lineOptionKeys[] = {keys::curLineColor, keys::minLineColor, keys::maxLineColor,
-                                      keys::avgLineColor};
+const char *const lineOptionKeys[] = {keys::curLineColor, keys::minLineColor, keys::maxLineColor, keys::avgLineColor};
 
 QVariant readingValue(hmi::param::Param *reading)
 {
@@ -91,18 +90,18 @@ qint32 themeColour(bool foreground)
         : nullptr;
     if (!preferences)
         return HViewBravo::unknownColour;
-    const quint32 rgb = foreground ? preferences->uiPalette()->foregroundRgb() : preferences->uiPalette()->backgroundRgb();
+    const quint32 rgb =
+        foreground ? preferences->uiPalette()->foregroundRgb() : preferences->uiPalette()->backgroundRgb();
     return qint32(rgb & 0xFFFFFF);
 }
 
 } // namespace hviewbravo
 
-
 const char *const HViewBravo::lineOffText = keys::noColour;
 
 HViewBravo::HViewBravo(const QString &fileKey, const QString &scanKey, const QString &dataSourceName)
-    : HViewFamilyDelta(typeId, fileKey, scanKey, false, true, Axis(hviewbravo::beamPositionAxisKind), Axis(hviewbravo::metalPathAxisKind),
-                       dataSourceName, stages())
+    : HViewFamilyDelta(typeId, fileKey, scanKey, false, true, Axis(hviewbravo::beamPositionAxisKind),
+                       Axis(hviewbravo::metalPathAxisKind), dataSourceName, stages())
 {
     m_curves.fullScale = profileFullScale;
     setMappingHook(static_cast<MappingOperation>(&HViewBravo::layoutPicture));
@@ -160,22 +159,13 @@ QVector<quint32> HViewBravo::frameKeys(qint64 position, qint64 stride, qint64 fi
 
 const QStringList &HViewBravo::lineColourNames()
 {
-    static const QStringList names{QLatin1String(lineOffText),
-                                   QStringLiteral("Brown"),
-                                   QStringLiteral("White"),
-                                   QStringLiteral("Orange"),
-                                   QStringLiteral("Yellow"),
-                                   QStringLiteral("Green"),
-                                   QStringLiteral("Blue"),
-                                   QStringLiteral("Sky blue"),
-                                   QStringLiteral("Violet"),
-                                   QStringLiteral("Grey"),
-                                   QStringLiteral("Red"),
-                                   QStringLiteral("Magenta"),
-                                   QStringLiteral("Cyan"),
-                                   QStringLiteral("Black"),
-                                   QStringLiteral("Background"),
-                                   QStringLiteral("Foreground")};
+    static const QStringList names{
+        QLatin1String(lineOffText),  QStringLiteral("Brown"),    QStringLiteral("White"),
+        QStringLiteral("Orange"),    QStringLiteral("Yellow"),   QStringLiteral("Green"),
+        QStringLiteral("Blue"),      QStringLiteral("Sky blue"), QStringLiteral("Violet"),
+        QStringLiteral("Grey"),      QStringLiteral("Red"),      QStringLiteral("Magenta"),
+        QStringLiteral("Cyan"),      QStringLiteral("Black"),    QStringLiteral("Background"),
+        QStringLiteral("Foreground")};
     return names;
 }
 
@@ -209,7 +199,8 @@ void HViewBravo::readDisplayOptions()
     m_showBScan = options->child(QLatin1String(keys::showBScan))->variantValue().toBool();
     std::array<qint32, 4> &colours = geometry().trendColors;
     for (size_t k = 0; k < colours.size(); ++k)
-        colours[k] = lineColour(options->child(QLatin1String(hviewbravo::lineOptionKeys[k]))->variantValue().toString());
+        colours[k] =
+            lineColour(options->child(QLatin1String(hviewbravo::lineOptionKeys[k]))->variantValue().toString());
 }
 
 bool HViewBravo::showsBeamPositions() const
@@ -470,8 +461,7 @@ void HViewBravo::renderPass1(RenderState *state)
     });
 }
 
-QVector<std::optional<std::array<quint32, 4>>> HViewBravo::profileOf(const SampleBlock &frame, int beams,
-                                                                      int samples)
+QVector<std::optional<std::array<quint32, 4>>> HViewBravo::profileOf(const SampleBlock &frame, int beams, int samples)
 {
     QVector<std::optional<std::array<quint32, 4>>> records(std::max(beams, 0));
     if (beams <= 0 || samples <= 0 || qint64(beams) * samples > qint64(frame.count()))
@@ -505,8 +495,8 @@ QVector<std::optional<std::array<quint32, 4>>> HViewBravo::profileOf(const Sampl
         }
         const double mean = m_framesCounted > 0 ? m_sums[b] / m_framesCounted : 0.0;
         // The order of the trend curves' values: V1 to V4.
-        records[b] = std::array<quint32, 4>{{quint32(m_lowest[b]), quint32(m_highest[b]), quint32(mean + 0.5),
-                                             quint32(peak)}};
+        records[b] =
+            std::array<quint32, 4>{{quint32(m_lowest[b]), quint32(m_highest[b]), quint32(mean + 0.5), quint32(peak)}};
     }
     return records;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "views/framework/hview.h"            // base class
-#include "views/framework/imagesteprecord.h"  // embedded
-#include "views/framework/scalerecord.h"      // owned
+#include "views/framework/hview.h"           // base class
+#include "views/framework/imagesteprecord.h" // embedded
+#include "views/framework/scalerecord.h"     // owned
 
 #include <memory>
 
