@@ -37,6 +37,7 @@
 #include "param/core/paramref.h"
 #include "param/core/paramsys.h"
 #include "param/core/trigger.h"
+#include "param/values/boolleaf.h"
 
 #include "support/logging.h"
 
@@ -60,6 +61,9 @@ constexpr int metalPathAxisKind = 4;
 constexpr int beamPositionAxisKind = 6;
 constexpr int secondXKind = 7;
 constexpr int beamNumberAxisKind = 8;
+
+// The scan's computed beam geometry, which places the beams along the probe.
+const char *const beamGeometryKey = "beamGeometryTable";
 
 // The colours of the named entries after the line-off text, in the order of
 // lineColourNames; the last two are the theme's.
@@ -521,11 +525,27 @@ void HViewBravo::postConstructHook()
     applyOptionDefaults();
     readFileMode();
     try {
+        ParamLocker locker;
         subscribeScanAxisParameters();
+        hmi::param::Param *flag = changeFlag(beamGeometryFlag);
+        flag->connectAffected(this, SLOT(beamGeometryChanged()));
+        KindTaggedNode *scan = fileNode()->configRoot()->scans()->typedChild(scanKey());
+        if (hmi::param::Param *table = scan->findChild(QLatin1String(hviewbravo::beamGeometryKey)))
+            flag->watch(table);
     } catch (const std::exception &error) {
         logError(tr("Beam cross-section %1 of file %2 follows none of its parameters: %3")
                      .arg(viewKey(), fileKey(), hviewbravo::errorText(error)));
     }
+}
+
+void HViewBravo::beamGeometryChanged()
+{
+    {
+        ParamLocker locker;
+        static_cast<hmi::param::BoolLeaf *>(changeFlag(beamGeometryFlag))->setValue(false);
+    }
+    rebuildDataMapping();
+    update();
 }
 
 void HViewBravo::postConstructSlot1()

@@ -44,6 +44,8 @@ public:
     // The line colour of the line-off text, and of a name outside the list.
     static constexpr qint32 lineOff = -1;
     static constexpr qint32 unknownColour = 0x000000;
+    // The change flag that the scan's beam geometry raises.
+    static constexpr int beamGeometryFlag = 3;
     // The line-off text of the line options.
     static const char *const lineOffText;
 
@@ -104,6 +106,8 @@ public slots:
     // Follows showBScan and the line colours: the render list anew and the
     // held frame drawn again, without reading it.
     void slotShowBScanChanged();
+    // The scan's beams moved: the beam positions and the mapping anew.
+    void beamGeometryChanged();
 
 protected:
     void fillFrameSelection(FrameSelection &selection) override;
