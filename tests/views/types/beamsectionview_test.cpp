@@ -69,29 +69,33 @@ TEST_F(BeamSectionViewTest, theDataSourceSelectsTheFrameUnderItsFirstPoint)
     }
 }
 
-TEST_F(BeamSectionViewTest, theImageShowsEachBeamAsAColumnOfItsSamples)
+TEST_F(BeamSectionViewTest, theImageShowsEachBeamAsAColumnOfItsSamplesOrAsARowDownTheView)
 {
-    makeView();
-    setLines(QLatin1String(HViewBravo::lineOffText), QLatin1String(HViewBravo::lineOffText),
-             QLatin1String(HViewBravo::lineOffText), QLatin1String(HViewBravo::lineOffText));
-    view->slotShowBScanChanged();
-    const int frame = kFramesPerLine + 6;
-    showFrame(frame);
-    render();
-    const QImage image = canvasImage();
-    ASSERT_EQ(image.size(), QSize(kWidth, kHeight));
-    int wrong = 0;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            const int beam = x * kBeams / kWidth;
-            const int sample = y * kSamples / kHeight;
-            if (image.pixel(x, y) != sampleColour(beam, frame, sample) && wrong++ < 5)
-                ADD_FAILURE() << "pixel " << x << ", " << y << " of beam " << beam << ", sample " << sample;
+    for (const int mode : {0, 2}) {
+        SCOPED_TRACE(mode);
+        makeView(mode);
+        setLines(QLatin1String(HViewBravo::lineOffText), QLatin1String(HViewBravo::lineOffText),
+                 QLatin1String(HViewBravo::lineOffText), QLatin1String(HViewBravo::lineOffText));
+        view->slotShowBScanChanged();
+        const int frame = kFramesPerLine + 6;
+        showFrame(frame);
+        render();
+        const QImage image = canvasImage();
+        ASSERT_EQ(image.size(), QSize(kWidth, kHeight));
+        int wrong = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const int beam = mode == 0 ? x * kBeams / kWidth : y * kBeams / kHeight;
+                const int sample = mode == 0 ? y * kSamples / kHeight : x * kSamples / kWidth;
+                if (image.pixel(x, y) != sampleColour(beam, frame, sample) && wrong++ < 5)
+                    ADD_FAILURE() << "pixel " << x << ", " << y << " of beam " << beam << ", sample " << sample;
+            }
         }
+        EXPECT_EQ(wrong, 0);
+        // The peaks are the only pixels of their colours.
+        EXPECT_NE(sampleColour(1, frame, peakSample(1, frame)), sampleColour(1, frame, 0));
+        view.reset();
     }
-    EXPECT_EQ(wrong, 0);
-    // The peaks are the only pixels of their colours.
-    EXPECT_NE(sampleColour(1, frame, peakSample(1, frame)), sampleColour(1, frame, 0));
 }
 
 TEST_F(BeamSectionViewTest, showBScanSwitchesTheImageAndTheHeldFrameIsDrawnWithoutBeingRead)
