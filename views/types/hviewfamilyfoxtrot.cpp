@@ -50,7 +50,7 @@ void HViewFamilyFoxtrot::pixelOfPoint(CursorMeasurements *point, int &x, int &y)
     mirrorPixel(x, y);
 }
 
-void HViewFamilyFoxtrot::updateSamplingSteps()
+void HViewFamilyFoxtrot::resizeContentHook()
 {
     HViewLock lock(this);
     DataMapping::setScales(geometry());

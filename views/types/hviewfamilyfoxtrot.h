@@ -38,9 +38,6 @@ public:
     // The point's line and sample through the layout mode's mapping, then
     // mirrored as the picture is.
     void pixelOfPoint(CursorMeasurements *point, int &x, int &y) override;
-    // The sample and line steps of the scale record, from its extents and the
-    // view's size.
-    void updateSamplingSteps();
     // Under the view lock: the view type's reset operation for the current
     // settings generation, then the per-line buffer (one entry per line of
     // the layout: the rows in layout modes 2 and 3, else the columns) sized
@@ -48,6 +45,10 @@ public:
     void resetViewBuffersLocked();
 
 protected:
+    // The sample and line steps of the scale record, from its extents and the
+    // view's size; a size of no pixels keeps the steps as they were. Derived
+    // types run it first in their own layout.
+    void resizeContentHook() override;
     void renderPass0(RenderState *state) override;
     void renderPass1(RenderState *state) override;
     void renderPass2(RenderState *state) override;

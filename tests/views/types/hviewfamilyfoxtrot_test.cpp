@@ -1,5 +1,5 @@
-// The line-buffer view base on the view tests' data file: which picture
-// motion the layout mode and the display word add to the render list, the
+// The line-buffer view base on the view tests' data file: the steps of its
+// sampling record, which picture motion the layout mode and the display word add to the render list, the
 // per-line buffer after the locked reset, and the view lock that the reset
 // only deepens when its thread holds it already.
 #include "../viewdatafile.h"
@@ -41,6 +41,8 @@ public:
         return list;
     }
 
+    using HViewFamilyFoxtrot::resizeContentHook;
+
     void noteReset(int) { resetDepths.append(lockDepth()); }
 
     QList<int> resetDepths;
@@ -63,6 +65,39 @@ protected:
 
     std::unique_ptr<LineBufferView> view;
 };
+
+TEST_F(LineBufferViewTest, theSamplingRecordTakesTheStepsOfTheLayoutsExtents)
+{
+    ASSERT_EQ(view->geometry().scale, &view->samplingRecord()) << "the geometry reads the view's record";
+    struct Case
+    {
+        const char *what;
+        int mode;
+        int width;
+        int height;
+        float linesPerPixel;
+        float samplesPerPixel;
+    };
+    // 40 lines of 1024 samples.
+    const Case cases[] = {
+        {"lines across", 0, 80, 31, 0.5f, 1023.0f / 31},
+        {"lines down", 2, 80, 31, 40.0f / 31, 1023.0f / 80},
+        {"no pixels yet", 0, 0, 0, HViewFamilyFoxtrot::initialScale, HViewFamilyFoxtrot::initialScale},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        PixelScale &scale = view->samplingRecord().pixelScale;
+        scale.linesPerPixel = scale.samplesPerPixel = HViewFamilyFoxtrot::initialScale;
+        ASSERT_EQ(scale.sampleExtent, HViewFamilyFoxtrot::initialSampleExtent);
+        scale.lineExtent = 40;
+        view->applyLayoutMode(quint32(c.mode), true);
+        view->geometry().width = c.width;
+        view->geometry().height = c.height;
+        view->resizeContentHook();
+        EXPECT_FLOAT_EQ(scale.linesPerPixel, c.linesPerPixel);
+        EXPECT_FLOAT_EQ(scale.samplesPerPixel, c.samplesPerPixel);
+    }
+}
 
 TEST_F(LineBufferViewTest, theLayoutModeAndTheDisplayWordChooseThePictureMotion)
 {
