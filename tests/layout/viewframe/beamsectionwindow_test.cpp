@@ -1,0 +1,242 @@
+// The view factory makes the beam cross-section view from a pane's record in
+// a real top-level window: a grab of its widget shows, pixel for pixel, the
+// samples of the frame under its data source through the view's colour
+// table, with the current profile line at each beam's peak; without showBScan
+// only the line stays; the CSV export hands the exporter the frame's samples.
+#include "views/viewdatafile.h"
+
+#include "layout/records/layoutdocitem.h"
+#include "layout/records/stlayoutcontext.h"
+#include "layout/viewframe/beamsectionviewtype.h"
+#include "layout/viewframe/hviewframe.h"
+#include "layout/viewframe/viewtyperegistry.h"
+
+#include "views/cursors/hviewcursormanager.h"
+#include "views/framework/colourindex.h"
+#include "views/framework/hviewlock.h"
+#include "views/framework/hviewwidget.h"
+#include "views/framework/linebuffer.h"
+#include "views/framework/renderstep.h"
+#include "views/types/hviewbravo.h"
+#include "views/types/viewdataexport.h"
+
+#include "config/analysisstateleaf.h"
+#include "config/configroot.h"
+#include "config/layers/cursormeasurements.h"
+#include "config/layers/layerproperties.h"
+#include "config/views/dataviewoptionkeys.h"
+#include "config/views/dataviewoptions.h"
+#include "config/views/dataviewparams.h"
+
+#include "param/core/paramlocker.h"
+
+#include "support/widgets/fileexportwidget.h"
+
+#include "common/realwindows.h"
+#include "common/waituntil.h"
+
+#include "views/cursors/testcursor.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <memory>
+
+namespace {
+
+using hmi::param::ParamLocker;
+using namespace viewdatafile;
+namespace keys = dataviewoptionkeys;
+
+constexpr int noDisplayMode = 0;
+constexpr int analysisMode = 1;
+
+// The image-data exporter of the exporters' layer, as far as the view sees
+// it: one row a beam of the frame drawn, its samples as cells.
+class RecordingExporter : public FileExportWidget
+{
+public:
+    explicit RecordingExporter(const ViewDataExport &request)
+        : m_request(request)
+    {
+    }
+
+protected:
+    void writeTo(QFile *file) override
+    {
+        FileExportWidget::writeTo(file);
+        const SampleBlock &frame = m_request.data.frame;
+        for (int line = 0; line < m_request.lineCount; ++line) {
+            for (int i = 0; i < m_request.valuesPerLine; ++i) {
+                const quint32 at = quint32(line * m_request.valuesPerLine + i);
+                writer().addCell(at < frame.count() ? QString::number(frame.sample(at)) : QString());
+            }
+            writer().endRow();
+        }
+    }
+
+private:
+    const ViewDataExport m_request;
+};
+
+class BeamSectionFrameTest : public ViewDataFileTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewDataFileTest::SetUp();
+        registerBeamSectionViewType();
+        for (int kind : {HViewCursorManager::fixedCursorKind, HViewCursorManager::hoverCursorKind})
+            HViewCursorManager::registerKind(kind, [kind](HView *on, int layerId, const AxisPair &axes) {
+                return new TestCursor(on, layerId, axes, kind, false, false, nullptr);
+            });
+        ViewDataExport::setMaker(ViewDataExport::ImageData, [this](const ViewDataExport &request) {
+            exportedScan = request.scanKey;
+            return std::make_unique<RecordingExporter>(request);
+        });
+        ParamLocker locker;
+        file->configRoot()->analysisState()->setValue(FourWayChoiceM(noDisplayMode));
+    }
+
+    void TearDown() override
+    {
+        ViewDataExport::setMaker(ViewDataExport::ImageData, ViewDataExport::Maker());
+        for (int id = ViewTypeRegistry::firstId; id <= ViewTypeRegistry::lastId; ++id)
+            ViewTypeRegistry::registerCreator(id, ViewTypeRegistry::Creator());
+        for (int kind = 0; kind <= HViewCursorManager::hoverCursorKind; ++kind)
+            HViewCursorManager::registerKind(kind, nullptr);
+        QCoreApplication::removePostedEvents(nullptr);
+        ViewDataFileTest::TearDown();
+    }
+
+    QString exportedScan;
+};
+
+using BeamSectionFrameWindowTest = RealWindows::Fixture<BeamSectionFrameTest>;
+
+TEST_F(BeamSectionFrameWindowTest, theGrabShowsTheFramesSamplesAndItsProfileLine)
+{
+    LayoutDocItem item;
+    item.itemType = HViewFrame::typeName();
+    item.fileKey = fileKey;
+    item.subtype = HViewBravo::typeId;
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *frame = new HViewFrame;
+    frame->applyLayoutElement(item, StLayoutContext(), false);
+    layout->addWidget(frame);
+    auto *view = dynamic_cast<HViewBravo *>(frame->view());
+    ASSERT_NE(view, nullptr) << "the factory makes the beam cross-section view for its id";
+    const int shownFrame = kFramesPerLine + 12;
+    {
+        ParamLocker locker;
+        DataViewOptions *options = view->viewParams()->options();
+        options->child(QLatin1String(keys::lowThresholdBase))->setValueFromVariant(0.0);
+        options->child(QLatin1String(keys::highThresholdBase))->setValueFromVariant(100.0);
+        options->child(QLatin1String(keys::curLineColor))->setValueFromVariant(QStringLiteral("Magenta"));
+        for (const char *key : {keys::minLineColor, keys::maxLineColor, keys::avgLineColor})
+            options->child(QLatin1String(key))->setValueFromVariant(QLatin1String(HViewBravo::lineOffText));
+        static_cast<LayerProperties *>(view->dataSourceNode())
+            ->point(0)
+            ->setPosition(lineOf(shownFrame) * kAxisStep, scanStepOf(shownFrame) * kAxisStep);
+        file->configRoot()->analysisState()->setValue(FourWayChoiceM(analysisMode));
+    }
+    ASSERT_TRUE(waitUntil([view] {
+        QCoreApplication::processEvents();
+        return view->fileMode() == analysisMode;
+    }));
+    window.resize(4 * 60, 4 * 60);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    HViewWidget *widget = frame->viewWidget();
+    const auto drawn = [view, shownFrame] {
+        HViewLock lock(view);
+        const SampleBlock &block = view->renderData().frame;
+        return block.count() == quint32(kBeams * kSamples)
+            && block.sample(quint32(peakSample(1, shownFrame) + kSamples)) == peakLevel(1);
+    };
+    ASSERT_TRUE(waitUntil([&drawn] {
+        QCoreApplication::processEvents();
+        return drawn();
+    }));
+    view->endRenderBusy();
+
+    const QRgb magenta = 0xFFFF28FF;
+    // Every pixel of the picture: the line and its white under-stroke, or
+    // the sample of its beam and row; one beam a column band.
+    const auto strayPixels = [view, shownFrame, magenta](const QImage &image, bool samples, QString *first) {
+        QRgb clear = 0;
+        QVector<QRgb> colours;
+        {
+            HViewLock lock(view);
+            clear = view->geometry().canvas->colorRef() | 0xFF000000u;
+            for (int b = 0; b < kBeams; ++b)
+                for (int i = 0; i < kSamples; ++i)
+                    colours.append(tableColour(view->geometry().palette, levelIndex(sampleAt(b, shownFrame, i))));
+        }
+        int stray = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                const int beam = x * kBeams / image.width();
+                const int sample = y * kSamples / image.height();
+                const QRgb below = samples ? colours.at(beam * kSamples + sample) : clear;
+                if (p == magenta || p == 0xFFFFFFFF || p == below)
+                    continue;
+                if (stray++ == 0)
+                    *first = QStringLiteral("%1, %2: %3 not %4").arg(x).arg(y).arg(p, 0, 16).arg(below, 0, 16);
+            }
+        }
+        return stray;
+    };
+    const auto lineAtPeaks = [magenta](const QImage &image) {
+        for (int b = 0; b < kBeams; ++b) {
+            const int x = int((b + 0.5) * image.width() / kBeams);
+            const int y = int(double(peakLevel(b)) * image.height() / HViewBravo::profileFullScale);
+            if (image.pixel(x, y) != magenta)
+                return false;
+        }
+        return true;
+    };
+    QString first;
+    QImage grab;
+    const bool matches = waitUntil([&] {
+        QCoreApplication::processEvents();
+        grab = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return strayPixels(grab, true, &first) == 0 && lineAtPeaks(grab);
+    });
+    EXPECT_TRUE(matches) << qPrintable(first);
+    EXPECT_EQ(grab.size(), view->pixelSize());
+
+    {
+        ParamLocker locker;
+        view->viewParams()->options()->child(QLatin1String(keys::showBScan))->setValueFromVariant(false);
+    }
+    const bool linesOnly = waitUntil([&] {
+        QCoreApplication::processEvents();
+        grab = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return strayPixels(grab, false, &first) == 0 && lineAtPeaks(grab);
+    });
+    EXPECT_TRUE(linesOnly) << qPrintable(first);
+
+    const QString path = pathOf(QStringLiteral("section.csv"));
+    ASSERT_TRUE(view->exportToCsv(path));
+    EXPECT_EQ(exportedScan, scanKey);
+    QFile csv(path);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> rows = csv.readAll().split('\n');
+    ASSERT_GE(rows.size(), kBeams);
+    for (int b = 0; b < kBeams; ++b) {
+        QStringList expected;
+        for (const qint16 sample : beamSamples(b, shownFrame))
+            expected.append(QString::number(sample));
+        EXPECT_EQ(QString::fromUtf8(rows.at(b)), expected.join(QLatin1Char(','))) << "beam " << b;
+    }
+    delete frame;
+}
+
+} // namespace

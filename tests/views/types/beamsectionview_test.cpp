@@ -1,0 +1,310 @@
+// The beam cross-section view on the view tests' data file: the frame keys
+// that the data source selects, the picture of a frame against the file's
+// samples, the profile lines and their colours, showBScan switching the
+// image without reading the frame again, the reference cursor's relative
+// range, the beam axis by position or number, the option defaults and the
+// CSV export without an exporter.
+#include "beamsectionviewfixture.h"
+
+#include "views/cursors/kinds/cartesiancursor.h"
+#include "views/types/viewdataexport.h"
+
+#include "document/store/framestore.h"
+
+#include "config/preferencesbase.h"
+
+#include "param/catalogue/preferenceleaves.h"
+#include "param/core/paramref.h"
+
+#include "common/loggederrors.h"
+
+#include <QFileInfo>
+
+#include <limits>
+
+namespace {
+
+using namespace viewdatafile;
+namespace keys = dataviewoptionkeys;
+
+TEST(BeamSectionFrameKeys, theKeysRunFromStrideTimesPositionPlusFirstWithinTheFile)
+{
+    struct Case
+    {
+        const char *what;
+        qint64 position;
+        qint64 stride;
+        qint64 first;
+        qint64 count;
+        qint64 frames;
+        QVector<quint32> keys;
+    };
+    constexpr qint64 big = std::numeric_limits<qint32>::max();
+    const Case cases[] = {
+        {"position 0 from first index 0", 0, 5, 0, 4, 80, {0, 1, 2, 3}},
+        {"position 2, stride 5, first index 1", 2, 5, 1, 3, 80, {11, 12, 13}},
+        {"a frame of the second line", 1, 40, 17, 1, 80, {57}},
+        {"the last frames of the file", 1, 40, 38, 4, 80, {78, 79}},
+        {"a position beyond the file's frames", 2, 40, 5, 1, 80, {}},
+        {"keys before the first frame", 0, 40, -2, 4, 80, {0, 1}},
+        {"a product beyond 32 bits", big, big, 3, 2, 80, {}},
+        {"no count", 0, 40, 0, 0, 80, {}},
+        {"a file without frames", 0, 40, 0, 1, 0, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(HViewBravo::frameKeys(c.position, c.stride, c.first, c.count, c.frames), c.keys);
+    }
+}
+
+TEST_F(BeamSectionViewTest, theDataSourceSelectsTheFrameUnderItsFirstPoint)
+{
+    makeView();
+    for (const int frame : {0, 7, kFramesPerLine + 3, kFrames - 1}) {
+        SCOPED_TRACE(frame);
+        showFrame(frame);
+        FrameSelection selection;
+        view->fillFrameSelection(selection);
+        EXPECT_EQ(selection.keys, QVector<quint32>({quint32(frame)}));
+    }
+}
+
+TEST_F(BeamSectionViewTest, theImageShowsEachBeamAsAColumnOfItsSamplesOrAsARowDownTheView)
+{
+    for (const int mode : {0, 2}) {
+        SCOPED_TRACE(mode);
+        makeView(mode);
+        setLines(QLatin1String(HViewBravo::lineOffText), QLatin1String(HViewBravo::lineOffText),
+                 QLatin1String(HViewBravo::lineOffText), QLatin1String(HViewBravo::lineOffText));
+        view->slotShowBScanChanged();
+        const int frame = kFramesPerLine + 6;
+        showFrame(frame);
+        render();
+        const QImage image = canvasImage();
+        ASSERT_EQ(image.size(), QSize(kWidth, kHeight));
+        int wrong = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const int beam = mode == 0 ? x * kBeams / kWidth : y * kBeams / kHeight;
+                const int sample = mode == 0 ? y * kSamples / kHeight : x * kSamples / kWidth;
+                if (image.pixel(x, y) != sampleColour(beam, frame, sample) && wrong++ < 5)
+                    ADD_FAILURE() << "pixel " << x << ", " << y << " of beam " << beam << ", sample " << sample;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        // The peaks are the only pixels of their colours.
+        EXPECT_NE(sampleColour(1, frame, peakSample(1, frame)), sampleColour(1, frame, 0));
+        view.reset();
+    }
+}
+
+TEST_F(BeamSectionViewTest, showBScanSwitchesTheImageAndTheHeldFrameIsDrawnWithoutBeingRead)
+{
+    makeView();
+    setLines(QStringLiteral("Red"), QLatin1String(HViewBravo::lineOffText), QLatin1String(HViewBravo::lineOffText),
+             QLatin1String(HViewBravo::lineOffText));
+    setOption(keys::showBScan, false);
+    view->slotShowBScanChanged();
+    const int frame = 9;
+    showFrame(frame);
+    render();
+    const QRgb red = 0xFFFF3333;
+    // The pixels that are neither the line (with its white under-stroke) nor
+    // the picture of the frame's samples, or the cleared picture.
+    const auto strayPixels = [this, red](bool image, int shownFrame) {
+        const QImage shown = canvasImage();
+        int stray = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const QRgb p = shown.pixel(x, y);
+                const QRgb below =
+                    image ? sampleColour(x * kBeams / kWidth, shownFrame, y * kSamples / kHeight) : clearColour();
+                if (p != red && p != 0xFFFFFFFF && p != below)
+                    ++stray;
+            }
+        }
+        return stray;
+    };
+    const auto lineShown = [this, red] {
+        const QImage shown = canvasImage();
+        for (int b = 0; b < kBeams; ++b) {
+            if (shown.pixel(profilePixel(b)) != red)
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(lineShown());
+    EXPECT_EQ(strayPixels(false, frame), 0) << "nothing but the line on the cleared picture";
+
+    // The store's frame changes under the view: only a read shows it.
+    const int replacement = 13;
+    ASSERT_NE(peakSample(0, replacement), peakSample(0, frame));
+    {
+        hmi::param::ParamLocker locker;
+        file->frameStore()->writeFrame(frame, frameBytes(replacement));
+    }
+    setOption(keys::showBScan, true);
+    view->slotShowBScanChanged();
+    waitForThread();
+    waitForThread();
+    EXPECT_TRUE(view->showsBScan());
+    EXPECT_TRUE(lineShown());
+    EXPECT_EQ(strayPixels(true, frame), 0) << "the held frame below the line, not the frame read again";
+
+    view->requestRender();
+    waitForThread();
+    EXPECT_EQ(strayPixels(true, replacement), 0) << "a new rendering reads the frame";
+}
+
+TEST_F(BeamSectionViewTest, eachLineOptionGivesItsColourTheLineOffTextNoLineAndAnUnknownNameBlack)
+{
+    makeView();
+    const PreferencesBase *preferences = nullptr;
+    {
+        hmi::param::ParamLocker locker;
+        preferences = dynamic_cast<const PreferencesBase *>(root()->child(QStringLiteral("prefs")));
+    }
+    ASSERT_NE(preferences, nullptr);
+    const qint32 background = qint32(preferences->uiPalette()->backgroundRgb() & 0xFFFFFF);
+    const qint32 foreground = qint32(preferences->uiPalette()->foregroundRgb() & 0xFFFFFF);
+    struct Case
+    {
+        QString name;
+        qint32 colour;
+    };
+    const Case cases[] = {
+        {QLatin1String(HViewBravo::lineOffText), HViewBravo::lineOff},
+        {QStringLiteral("Brown"), 0x966208},
+        {QStringLiteral("Cyan"), 0x00B6DE},
+        {QStringLiteral("Red"), 0xFF3333},
+        {QStringLiteral("Black"), 0x000000},
+        {QStringLiteral("Background"), background},
+        {QStringLiteral("Foreground"), foreground},
+        {QStringLiteral("Chartreuse"), HViewBravo::unknownColour},
+        {QString(), HViewBravo::unknownColour},
+    };
+    EXPECT_EQ(HViewBravo::lineColourNames().size(), 16);
+    for (const Case &c : cases)
+        EXPECT_EQ(HViewBravo::lineColour(c.name), c.colour) << qPrintable(c.name);
+
+    setLines(QStringLiteral("Red"), QLatin1String(HViewBravo::lineOffText), QStringLiteral("Chartreuse"),
+             QStringLiteral("Green"));
+    view->slotShowBScanChanged();
+    EXPECT_EQ(view->lineColours(), (std::array<qint32, 4>{{0xFF3333, HViewBravo::lineOff, 0x000000, 0x00FF00}}));
+    // One frame: its peaks are the lowest, highest and mean peaks too, and
+    // the average line, drawn last, lies over the others.
+    showFrame(3);
+    render();
+    const QImage shown = canvasImage();
+    for (int b = 0; b < kBeams; ++b)
+        EXPECT_EQ(shown.pixel(profilePixel(b)), 0xFF00FF00) << "beam " << b;
+}
+
+TEST_F(BeamSectionViewTest, removingTheReferenceCursorMakesTheSampleRangeAbsoluteAgain)
+{
+    CartesianCursor::registerCreator();
+    makeView();
+    float start = 0.0f;
+    float end = 0.0f;
+    view->rangeOfSide2(start, end);
+    const float absoluteStart = start;
+    const float absoluteEnd = end;
+    ASSERT_LT(absoluteStart, absoluteEnd);
+    const QString reference = view->addCartesianCursor(-1);
+    ASSERT_FALSE(reference.isEmpty());
+    const auto link = [this](const QString &name) {
+        {
+            hmi::param::ParamLocker locker;
+            view->viewParams()->referenceCursor()->setTargetName(name);
+        }
+        view->slotSourcesChanged();
+    };
+    float beamStart = 0.0f;
+    float beamEnd = 0.0f;
+    view->rangeOfSide1(beamStart, beamEnd);
+    link(reference);
+    EXPECT_TRUE(view->hasReferenceCursor());
+    view->rangeOfSide2(start, end);
+    EXPECT_EQ(start, 0.0f);
+    EXPECT_FLOAT_EQ(end, absoluteEnd - absoluteStart);
+    view->rangeOfSide1(start, end);
+    EXPECT_EQ(start, beamStart) << "the beams keep their range";
+    EXPECT_EQ(end, beamEnd);
+
+    link(QString());
+    EXPECT_FALSE(view->hasReferenceCursor());
+    view->rangeOfSide2(start, end);
+    EXPECT_EQ(start, absoluteStart);
+    EXPECT_EQ(end, absoluteEnd);
+    view.reset();
+    HViewCursorManager::registerKind(CartesianCursor::kind, nullptr);
+}
+
+TEST_F(BeamSectionViewTest, theBeamAxisShowsPositionsOrBeamNumbersAcrossOrDownByTheLayout)
+{
+    makeView();
+    struct Case
+    {
+        const char *what;
+        int mode;
+        qint32 sourceKind;
+        int beamAxis;
+        bool numbered;
+    };
+    const Case cases[] = {
+        {"positions across", 0, 0, 6, false},
+        {"numbers across", 0, 1, 8, true},
+        {"numbers across mirrored", 1, 1, 8, true},
+        {"positions down", 2, 0, 6, false},
+        {"numbers down", 3, 1, 8, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        view->applyLayoutMode(quint32(c.mode), true);
+        view->dataMapping().sourceKind = c.sourceKind;
+        const bool across = c.mode < 2;
+        EXPECT_EQ((across ? view->axisOfSide1() : view->axisOfSide2()).kind(), c.beamAxis);
+        EXPECT_EQ((across ? view->axisOfSide2() : view->axisOfSide1()).kind(), 2) << "the metal path as depth";
+        float start = 0.0f;
+        float end = 0.0f;
+        if (across)
+            view->rangeOfSide1(start, end);
+        else
+            view->rangeOfSide2(start, end);
+        if (c.numbered) {
+            EXPECT_EQ(start, 1.0f);
+            EXPECT_EQ(end, float(kBeams));
+        } else {
+            EXPECT_FLOAT_EQ(start, 0.0f);
+            EXPECT_FLOAT_EQ(end, float((kBeams - 1) * kBeamPitch));
+        }
+    }
+}
+
+TEST_F(BeamSectionViewTest, theOptionDefaultsTurnInterfaceCullingOn)
+{
+    ASSERT_TRUE(enterAnalysisMode());
+    std::unique_ptr<HViewBravo> first(new HViewBravo(fileKey, scanKey));
+    {
+        hmi::param::ParamLocker locker;
+        static_cast<hmi::param::Leaf *>(first->viewParams()->options()->child(QLatin1String(keys::iftCulling)))
+            ->setVariant(false);
+    }
+    first->postConstruct();
+    hmi::param::ParamLocker locker;
+    EXPECT_TRUE(first->viewParams()->options()->child(QLatin1String(keys::iftCulling))->variantValue().toBool());
+}
+
+TEST_F(BeamSectionViewTest, anExportWithoutAnImageDataExporterWritesNothing)
+{
+    makeView();
+    showFrame(2);
+    render();
+    ASSERT_FALSE(ViewDataExport::hasMaker(ViewDataExport::ImageData));
+    const QString path = pathOf(QStringLiteral("section.csv"));
+    EXPECT_FALSE(view->exportToCsv(path));
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("no image-data exporter")));
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+} // namespace

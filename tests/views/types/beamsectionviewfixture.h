@@ -1,0 +1,164 @@
+#pragma once
+
+// A beam cross-section view of the view tests' data file, laid out on a
+// canvas of its own size and rendered by its own render thread from the
+// file's frames: 20 pixel columns a beam and 2 pixel rows a sample.
+#include "../viewdatafile.h"
+
+#include "views/framework/colourindex.h"
+#include "views/framework/drawingcanvas.h"
+#include "views/framework/hviewlock.h"
+#include "views/framework/hviewworker.h"
+#include "views/framework/linebuffer.h"
+#include "views/framework/renderstate.h"
+#include "views/types/hviewbravo.h"
+
+#include "document/stages/frameselection.h"
+
+#include "config/layers/cursormeasurements.h"
+#include "config/layers/layerproperties.h"
+#include "config/views/dataviewoptionkeys.h"
+#include "config/views/dataviewoptions.h"
+#include "config/views/dataviewparams.h"
+
+#include "param/core/leaf.h"
+#include "param/core/paramlocker.h"
+
+#include "common/waituntil.h"
+
+#include <QCoreApplication>
+#include <QImage>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+// The view with its frame selection open to the tests.
+class ExposedBeamSectionView : public HViewBravo
+{
+public:
+    using HViewBravo::fillFrameSelection;
+    using HViewBravo::HViewBravo;
+};
+
+class BeamSectionViewTest : public ViewDataFileTest
+{
+protected:
+    static constexpr int kWidth = 20 * viewdatafile::kBeams;
+    static constexpr int kHeight = 2 * viewdatafile::kSamples;
+
+    void TearDown() override
+    {
+        view.reset();
+        QCoreApplication::removePostedEvents(nullptr);
+        ViewDataFileTest::TearDown();
+    }
+
+    void makeView(int layoutMode = 0)
+    {
+        ASSERT_TRUE(enterAnalysisMode());
+        view.reset(new ExposedBeamSectionView(fileKey, scanKey));
+        view->readFileMode();
+        view->postConstruct();
+        view->applyLayoutMode(quint32(layoutMode), true);
+        // Without a widget the view draws on a canvas of its own.
+        view->geometry().canvas = new DrawingCanvas(view.get(), kWidth, kHeight);
+        view->resize(kWidth, kHeight, nullptr);
+    }
+
+    hmi::param::Leaf *option(const char *key)
+    {
+        hmi::param::ParamLocker locker;
+        return static_cast<hmi::param::Leaf *>(view->viewParams()->options()->child(QLatin1String(key)));
+    }
+
+    void setOption(const char *key, const QVariant &value)
+    {
+        hmi::param::ParamLocker locker;
+        option(key)->setVariant(value);
+    }
+
+    // The four line options, current first.
+    void setLines(const QString &current, const QString &minimum, const QString &maximum, const QString &average)
+    {
+        setOption(dataviewoptionkeys::curLineColor, current);
+        setOption(dataviewoptionkeys::minLineColor, minimum);
+        setOption(dataviewoptionkeys::maxLineColor, maximum);
+        setOption(dataviewoptionkeys::avgLineColor, average);
+    }
+
+    CursorMeasurements *sourcePoint() const
+    {
+        hmi::param::ParamLocker locker;
+        return static_cast<LayerProperties *>(view->dataSourceNode())->point(0);
+    }
+
+    // Point 0 of the data source on the frame.
+    void showFrame(int frame)
+    {
+        CursorMeasurements *point = sourcePoint();
+        hmi::param::ParamLocker locker;
+        point->setPosition(viewdatafile::lineOf(frame) * viewdatafile::kAxisStep,
+                           viewdatafile::scanStepOf(frame) * viewdatafile::kAxisStep);
+    }
+
+    // Waits until the render thread has served what was asked of it.
+    void waitForThread()
+    {
+        const auto done = std::make_shared<std::atomic<bool>>(false);
+        QMetaObject::invokeMethod(view->renderThread(), [done] { *done = true; });
+        ASSERT_TRUE(waitUntil([done] { return done->load(); }));
+        QCoreApplication::processEvents();
+    }
+
+    // Lays the view out, renders what the data source shows and waits until
+    // it is drawn.
+    void render()
+    {
+        // The updates that the data source's move queued come first.
+        QCoreApplication::processEvents();
+        view->resizeContent();
+        view->requestRender();
+        waitForThread();
+        waitForThread();
+    }
+
+    QImage canvasImage()
+    {
+        HViewLock lock(view.get());
+        DrawingCanvas *canvas = view->geometry().canvas;
+        std::lock_guard<DrawingCanvas> canvasLock(*canvas);
+        return canvas->image()->copy();
+    }
+
+    // The samples of the block drawn last; null before the first.
+    const qint16 *drawnSamples()
+    {
+        HViewLock lock(view.get());
+        return view->renderData().frame.samples();
+    }
+
+    // The colour of the data file's sample through the view's colour table.
+    QRgb sampleColour(int beam, int frame, int sample)
+    {
+        HViewLock lock(view.get());
+        return tableColour(view->geometry().palette, levelIndex(viewdatafile::sampleAt(beam, frame, sample)));
+    }
+
+    QRgb clearColour()
+    {
+        HViewLock lock(view.get());
+        return view->geometry().canvas->colorRef() | 0xFF000000u;
+    }
+
+    // The pixel of the current line at the beam's column centre: its peak over
+    // the full scale down the picture.
+    static QPoint profilePixel(int beam)
+    {
+        const double peak = viewdatafile::peakLevel(beam);
+        return QPoint(int((beam + 0.5) * kWidth / viewdatafile::kBeams),
+                      int(peak * kHeight / HViewBravo::profileFullScale));
+    }
+
+    std::unique_ptr<ExposedBeamSectionView> view;
+};
