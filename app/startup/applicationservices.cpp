@@ -15,6 +15,7 @@
 #include "layout/items/layoutcontainerfactory.h"
 #include "layout/items/layoutitemfactory.h"
 #include "layout/viewframe/ascanviewtype.h"
+#include "layout/viewframe/beamsectionviewtype.h"
 #include "layout/viewframe/hviewframe.h"
 #include "layout/viewframe/topviewtype.h"
 #include "param/core/paramlocker.h"
@@ -108,6 +109,7 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     LayoutItemDefault::registerItemType();
     registerTopViewType();
     registerAScanViewType();
+    registerBeamSectionViewType();
     LayoutContainerFactory::init();
     LayoutFrame::registerContainerType();
     LayoutContainerViewData2D::registerContainerType();

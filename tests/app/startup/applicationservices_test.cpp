@@ -14,6 +14,7 @@
 #include "layout/items/layoutcontainerfactory.h"
 #include "layout/items/layoutitem.h"
 #include "layout/items/layoutitemfactory.h"
+#include "layout/viewframe/viewtyperegistry.h"
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
@@ -130,10 +131,15 @@ TEST_F(ApplicationServicesTest, aCycleLogsItsStepsInOrderAndLeavesNoTreeBehind)
     };
     for (const auto &kind : cursorKinds)
         HViewCursorManager::registerKind(kind.first, nullptr);
+    const int viewTypes[] = {1, 3, 9};
+    for (int viewType : viewTypes)
+        ViewTypeRegistry::registerCreator(viewType, nullptr);
     testing::internal::CaptureStdout();
     initApplicationServices();
     for (const auto &kind : cursorKinds)
         EXPECT_TRUE(HViewCursorManager::hasKind(kind.first)) << kind.second << " can be made";
+    for (int viewType : viewTypes)
+        EXPECT_TRUE(ViewTypeRegistry::creator(viewType)) << "view type " << viewType << " can be made";
     EXPECT_TRUE(hmi::gui::hasMenuSection(QStringLiteral("inspection"))) << "the shipped menu definition is read";
     EXPECT_NO_THROW(LayoutItemFactory::registerCreator<LayoutItem>(QStringLiteral("StartupTestItem")))
         << "the layout registries are open";
