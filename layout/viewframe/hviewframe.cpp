@@ -48,9 +48,9 @@ int sidesOf(int notification)
     switch (notification) {
     case HViewFrame::updateAllRulers:
         return HViewFrame::allSides;
-    case HViewFrame::updateHorizontalRulers:
+    case HViewFrame::updateTopAndBottomRulers:
         return HViewFrame::topSide | HViewFrame::bottomSide;
-    case HViewFrame::updateVerticalRulers:
+    case HViewFrame::updateLeftAndRightRulers:
         return HViewFrame::leftSide | HViewFrame::rightSide;
     default:
         return 0;
@@ -75,8 +75,10 @@ HViewFrame::Notification HViewFrame::notificationOfRequest(int code)
     // mode, which changes what the switches offer, and 9 a repaint, after
     // which the position markers move.
     static constexpr std::array<Notification, lastRequestCode + 1> table = {
-        updateAllRulers, updateHorizontalRulers, updateVerticalRulers, updateRulerMarkers,    reapplyDisplayOptions,
-        viewShown,       hideViewWidget,         showViewWidget,       reapplyDisplayOptions, updateRulerMarkers,
+        updateAllRulers,    updateTopAndBottomRulers, updateLeftAndRightRulers,
+        updateRulerMarkers, reapplyDisplayOptions,    viewShown,
+        hideViewWidget,     showViewWidget,           reapplyDisplayOptions,
+        updateRulerMarkers,
     };
     return table[size_t(code)];
 }
@@ -93,9 +95,14 @@ HViewFrame::HViewFrame(QWidget *parent)
     m_gridLayout = new QGridLayout(this);
     m_gridLayout->setContentsMargins(2, 2, 2, 2);
     m_gridLayout->setSpacing(0);
+    // A pane may squeeze the frame below its rulers' thickness: the frame
+    // then shows what fits, and never makes its window bigger.
+    m_gridLayout->setSizeConstraint(QLayout::SetNoConstraint);
     m_viewWidget = new HViewWidget(this);
     m_gridLayout->addWidget(m_viewWidget, 3, 3);
     m_viewWidget->installEventFilter(this);
+    m_pollTimer.setSingleShot(true);
+    connect(&m_pollTimer, &QTimer::timeout, this, &HViewFrame::slotUpdateRulerMarkers);
     setItemType(typeName());
     setContainerType(QLatin1String(kContainerType));
 }
@@ -103,6 +110,7 @@ HViewFrame::HViewFrame(QWidget *parent)
 HViewFrame::~HViewFrame()
 {
     FrameNumbers::release(m_frameNumber);
+    m_pollTimer.stop();
     setUpdatesEnabled(false);
     disconnect(this, nullptr, nullptr, nullptr);
     if (m_viewWidget)
@@ -153,7 +161,15 @@ void HViewFrame::setDisplayOptions(int bits)
     if (relaysOutOnSwitches(type))
         m_view->raiseLayoutFlag();
     m_displayOptions = bits;
+    showRulersBySwitches(bits);
     relayout(width(), height());
+    {
+        // The view is updated once, below, for the switches and the grid.
+        const bool suppressed = m_view->updatesSuppressed();
+        m_view->setUpdatesSuppressed(true);
+        slotUpdateGridFromRulers();
+        m_view->setUpdatesSuppressed(suppressed);
+    }
     {
         ParamLocker locker;
         try {
@@ -255,16 +271,25 @@ void HViewFrame::requestChange(int code)
 
 void HViewFrame::handleRulerNotification()
 {
+    const int sides = m_pendingRulerSides;
     m_pendingRulerSides = 0;
+    if (sides & (topSide | bottomSide))
+        updateHorizontalRulers();
+    if (sides & (leftSide | rightSide))
+        updateVerticalRulers();
+    slotUpdateRulerMarkers();
 }
 
 void HViewFrame::customEvent(QEvent *event)
 {
     switch (int(event->type())) {
     case updateAllRulers:
-    case updateHorizontalRulers:
-    case updateVerticalRulers:
+    case updateTopAndBottomRulers:
+    case updateLeftAndRightRulers:
         handleRulerNotification();
+        break;
+    case updateRulerMarkers:
+        slotUpdateRulerMarkers();
         break;
     case viewShown:
         if (m_view)
