@@ -84,10 +84,13 @@ protected:
         view.dataMapping().scanAxisEnd = high2;
     }
 
+    // A write of the value the option holds already changes nothing.
     static void setOption(const HViewFrame &frame, const char *key, const QVariant &value)
     {
         hmi::param::ParamLocker locker;
-        ASSERT_TRUE(option(frame, key)->setValueFromVariant(value)) << key;
+        hmi::param::Leaf *leaf = option(frame, key);
+        if (leaf->variantValue() != value)
+            ASSERT_TRUE(leaf->setValueFromVariant(value)) << key;
     }
 
     // A leaf of numbered choices, by the number of the choice: as a number,
