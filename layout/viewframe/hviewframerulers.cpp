@@ -97,6 +97,29 @@ double partThickness(const HView *view)
     return fileOf(view)->configRoot()->part()->thickness()->variantValue().toDouble();
 }
 
+// The view type whose depth follows its beam through a curved part.
+constexpr int alongBeamViewType = 1;
+
+bool isCurvedPart(const HView *view)
+{
+    const PartConfig *part = fileOf(view)->configRoot()->part();
+    return part->partGeometry() && isCurvedPartGeometry(*part->partGeometry());
+}
+
+// The first point of the view's data-source layer.
+CursorMeasurements *firstPointOf(const HView *view)
+{
+    auto *layer = dynamic_cast<LayerProperties *>(view->viewParams()->masterCursor()->target());
+    if (!layer)
+        throw HException(QStringLiteral("view %1 has no data-source layer").arg(view->viewKey()),
+                         HException::MissingObject);
+    CursorMeasurements *point = layer->point(0);
+    if (!point)
+        throw HException(QStringLiteral("the data-source layer of view %1 has no point").arg(view->viewKey()),
+                         HException::MissingObject);
+    return point;
+}
+
 bool optionFlag(DataViewParams *params, const char *key)
 {
     return params->options()->child(QLatin1String(key))->variantValue().toBool();
@@ -202,15 +225,22 @@ void HViewFrame::updateRulerPair(bool horizontal)
     int unit = horizontal ? m_view->firstSideUnit() : m_view->secondSideUnit();
     try {
         origin = partThickness(m_view);
-        rulervalues::rescaleRulerUnit(low, high, origin, unit);
-        if (!fuzzyEqual(low, high, rulervalues::equalEndsTolerance))
-            transform.setLinear(Point2D(0.0, low), Point2D(rulervalues::linearEndPosition, high));
-        bool zTest = kind == zKind;
-        if (!horizontal && zTest && m_view->viewTypeId() == 0)
-            zTest = !fileOf(m_view)->configRoot()->part()->partGeometry()
-                || !isCurvedPartGeometry(*fileOf(m_view)->configRoot()->part()->partGeometry());
-        if (zTest)
+        const bool curved = isCurvedPart(m_view);
+        if (curved && m_view->viewTypeId() == alongBeamViewType && kind == zKind) {
+            // The depth of the A-scan's beam through the curved wall.
+            transform.setFromPartGeometry(Point2D(0.0, low), Point2D(rulervalues::linearEndPosition, high),
+                                          m_view->fileKey(), m_view->scanKey(),
+                                          firstPointOf(m_view)->beamIndex()->integerValue());
+            origin = transform.partStart();
             transform.setFlag(optionFlag(params, dataviewoptionkeys::partOverlay));
+        } else {
+            rulervalues::rescaleRulerUnit(low, high, origin, unit);
+            if (!fuzzyEqual(low, high, rulervalues::equalEndsTolerance))
+                transform.setLinear(Point2D(0.0, low), Point2D(rulervalues::linearEndPosition, high));
+            const bool zTest = kind == zKind && (horizontal || !(curved && m_view->viewTypeId() == 0));
+            if (zTest)
+                transform.setFlag(optionFlag(params, dataviewoptionkeys::partOverlay));
+        }
     } catch (const std::exception &error) {
         logWarning(QStringLiteral("The rulers of view frame %1 are set up in part: ").arg(m_frameNumber)
                    + errorText(error));
@@ -246,18 +276,11 @@ void HViewFrame::rulerRange(int axisKind, float &first, float &second, bool &rev
 
 void HViewFrame::convertDepth(float &first, float &second) const
 {
-    auto *layer = dynamic_cast<LayerProperties *>(m_view->viewParams()->masterCursor()->target());
-    if (!layer)
-        throw HException(QStringLiteral("view %1 has no data-source layer").arg(m_view->viewKey()),
-                         HException::MissingObject);
-    CursorMeasurements *point = layer->point(0);
-    if (!point)
-        throw HException(QStringLiteral("the data-source layer of view %1 has no point").arg(m_view->viewKey()),
-                         HException::MissingObject);
+    CursorMeasurements *point = firstPointOf(m_view);
     point->beamAngle()->updateIfNeeded();
     const double angle = float(qDegreesToRadians(point->beamAngle()->variantValue().toDouble()));
     PartConfig *part = fileOf(m_view)->configRoot()->part();
-    if (!part->partGeometry() || !isCurvedPartGeometry(*part->partGeometry())) {
+    if (!isCurvedPart(m_view)) {
         first = float(first * std::cos(angle));
         second = float(second * std::cos(angle));
         return;

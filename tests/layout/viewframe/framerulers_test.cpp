@@ -9,14 +9,26 @@
 
 #include "config/encoders/encoderaxisconfig.h"
 #include "config/encoders/encodersconfig.h"
+#include "config/layers/cursormeasurements.h"
+#include "config/layers/cursorreadings.h"
+#include "config/layers/layerproperties.h"
+#include "config/layers/sourcescan.h"
 #include "config/part/partconfig.h"
+#include "config/part/partgeometryleaves.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/scan/scanconfig.h"
+#include "config/scan/scanlist.h"
 
+#include "param/core/computedparam.h"
 #include "param/units/unitsystem.h"
 #include "param/units/unitsystemleaf.h"
 
 #include "support/unitname.h"
 
 #include <QTest>
+#include <QtMath>
+
+#include "../../config/scan/fixedbeamssolver.h"
 
 using hmi::param::ParamLocker;
 namespace keys = dataviewoptionkeys;
@@ -302,6 +314,114 @@ TEST_F(FrameRulersTest, aRulerRequestUpdatesTheRulersOfItsSidesOnce)
     QCoreApplication::processEvents();
     EXPECT_FLOAT_EQ(frame->leftRuler()->endValue(), 90.0f);
     EXPECT_FLOAT_EQ(frame->rightRuler()->startValue(), 10.0f);
+}
+
+} // namespace
+
+namespace {
+
+// Frames on a scan whose beams the solver gives: beam i at 2i degrees.
+class FrameDepthTest : public FrameRulersTest
+{
+protected:
+    static constexpr int kBeams = 20;
+    // The beam of the data-source layer's first point: 30 degrees.
+    static constexpr int kBeam = 15;
+
+    void SetUp() override
+    {
+        FrameRulersTest::SetUp();
+        solver.setBeamCount(kBeams);
+        ParamLocker locker;
+        auto *records = static_cast<hmi::param::ComputedParam *>(
+            file->configRoot()->scans()->typedChild(scanKey)->scanParameters()->beamRecords());
+        records->updateIfNeeded();
+        ASSERT_EQ(SourceScan(*file->configRoot()->scans()->typedChild(scanKey)).beams().size(), kBeams);
+    }
+
+    static void setCurved(FileNode *of, bool curved, double diameter)
+    {
+        ParamLocker locker;
+        PartConfig *part = of->configRoot()->part();
+        setChoice(part->partGeometry(), curved ? 1 : 0);
+        part->child(QStringLiteral("diameter"))->setValueFromVariant(diameter);
+    }
+
+    // The frame's view with the first point of its data-source layer on
+    // kBeam; a change of the part solves the beams again, so the tests place
+    // it after each.
+    static void placeOnBeam(const HViewFrame &frame)
+    {
+        ParamLocker locker;
+        auto *layer = dynamic_cast<LayerProperties *>(frame.viewParams()->masterCursor()->target());
+        ASSERT_TRUE(layer);
+        CursorMeasurements *point = layer->point(0);
+        point->setIndexes(0, kBeam);
+        point->beamAngle()->updateIfNeeded();
+        ASSERT_NEAR(point->beamAngle()->variantValue().toDouble(), 2.0 * kBeam, 1e-6);
+    }
+
+    FixedBeamsSolver solver;
+    ScopedRayPathSolver installed{&solver};
+};
+
+TEST_F(FrameDepthTest, theDepthRangeIsTheBeamsDepthOnFlatAndCurvedParts)
+{
+    std::unique_ptr<HViewFrame> frame = loadedFrame();
+    HView &view = *frame->view();
+    placeOnBeam(*frame);
+    ASSERT_EQ(view.axisOfSide2().kind(), 2);
+    const double cosine = std::cos(qDegreesToRadians(2.0 * kBeam));
+    setRanges(view, 0.0f, 10.0f, 0.0, 40.0);
+    frame->slotUpdateRulers();
+    // Flat: the depth is the path times the cosine.
+    EXPECT_NEAR(frame->leftRuler()->endValue(), 40.0 * cosine, 1e-4);
+    EXPECT_FLOAT_EQ(frame->topRuler()->endValue(), 10.0f);
+
+    // Curved, 200 mm across and 10 mm thick: the beam meets the inner wall
+    // after 11.7694 mm at the wall's depth.
+    {
+        ParamLocker locker;
+        file->configRoot()->part()->thickness()->setValueFromVariant(10.0);
+    }
+    setCurved(file, true, 200.0);
+    placeOnBeam(*frame);
+    setRanges(view, 0.0f, 10.0f, 0.0, 11.7693926);
+    frame->slotUpdateRulers();
+    EXPECT_NEAR(frame->leftRuler()->endValue(), 10.0, 1e-4);
+
+    // A curved part without radius leaves the path as it is.
+    setCurved(file, true, 0.0);
+    placeOnBeam(*frame);
+    setRanges(view, 0.0f, 10.0f, 0.0, 40.0);
+    frame->slotUpdateRulers();
+    EXPECT_FLOAT_EQ(frame->leftRuler()->endValue(), 40.0f);
+}
+
+TEST_F(FrameDepthTest, anAScanOfACurvedPartShowsItsDepthThroughThePartGeometry)
+{
+    ViewTypeRegistry::registerCreator(1, &makeRecordingView);
+    setCurved(file, true, 200.0);
+    std::unique_ptr<HViewFrame> frame = loadedFrame(record(1));
+    HView &view = *frame->view();
+    placeOnBeam(*frame);
+    setOption(*frame, keys::partOverlay, true);
+    setRanges(view, 0.0f, 40.0f, 0.0, 30.0);
+    frame->slotUpdateRulers();
+    ASSERT_EQ(view.axisOfSide2().kind(), 2);
+    for (Ruler *ruler : {frame->leftRuler(), frame->rightRuler()}) {
+        const ValueTransform &transform = ruler->valueTransform();
+        EXPECT_EQ(transform.kind(), ValueTransform::PartGeometry);
+        EXPECT_TRUE(transform.isPartGeometry());
+        EXPECT_DOUBLE_EQ(transform.offset(), transform.partStart());
+        EXPECT_TRUE(transform.flag());
+    }
+    EXPECT_EQ(frame->topRuler()->valueTransform().kind(), ValueTransform::Linear);
+
+    // A flat part, or another view type, keeps the linear map.
+    setCurved(file, false, 200.0);
+    frame->slotUpdateRulers();
+    EXPECT_EQ(frame->leftRuler()->valueTransform().kind(), ValueTransform::Linear);
 }
 
 } // namespace
