@@ -161,7 +161,6 @@ void HViewFrame::setDisplayOptions(int bits)
     if (relaysOutOnSwitches(type))
         m_view->raiseLayoutFlag();
     m_displayOptions = bits;
-    showRulersBySwitches(bits);
     relayout(width(), height());
     {
         // The view is updated once, below, for the switches and the grid.
@@ -242,7 +241,10 @@ bool HViewFrame::relayout(int width, int height)
     if (width < 2 || height < 2)
         return false;
     setUpdatesEnabled(false);
+    showRulersBySwitches(m_view ? m_displayOptions : 0);
     m_gridLayout->activate();
+    // The rulers' pixels and their markers follow the new lengths.
+    slotUpdateRulers();
     setUpdatesEnabled(true);
     return true;
 }
