@@ -346,8 +346,8 @@ bool HViewFrame::markerPosition(Ruler *ruler, int axisKind, double &position, QC
         return true;
     }
     if (axisKind == xKind) {
-        // Mode 0 shows the probe's origin; other modes keep the position of
-        // the ruler before.
+        // Without a marker source the marker stands at 0; other sources
+        // keep the position of the ruler before.
         if (positionMarkerMode() == 0)
             position = 0.0;
         colour = Qt::red;

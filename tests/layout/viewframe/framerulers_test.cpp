@@ -254,6 +254,12 @@ TEST_F(FrameRulersTest, liveAxesFollowTheHardwareCountAndPollOnlyOnThatPath)
     }
     frame->slotUpdateRulerMarkers();
     EXPECT_NEAR(top.markerStartFraction(HViewFrame::positionMarker), 0.25, 0.01);
+    {
+        ParamLocker locker;
+        ASSERT_TRUE(file->configRoot()->encoders()->axis(false).countLength()->setValueFromVariant(0.0));
+    }
+    frame->slotUpdateRulerMarkers();
+    EXPECT_NEAR(top.markerStartFraction(HViewFrame::positionMarker), 0.75, 0.01);
 }
 
 TEST_F(FrameRulersTest, aFrameOfLiveAxesStartsPollingWhenItLoadsAndAFrameOfOthersDoesNot)
