@@ -9,6 +9,8 @@
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewwidget.h"
 #include "views/framework/optionapplicability.h"
+#include "views/rulers/ruler.h"
+#include "views/rulers/viewruler.h"
 
 #include "config/views/dataviewparams.h"
 
@@ -113,6 +115,13 @@ HViewFrame::~HViewFrame()
     m_pollTimer.stop();
     setUpdatesEnabled(false);
     disconnect(this, nullptr, nullptr, nullptr);
+    // The rulers go before the view whose ranges their slots read.
+    for (Ruler **ruler : {&m_ptrTopRuler, &m_ptrBottomRuler, &m_ptrLeftRuler, &m_ptrRightRuler}) {
+        delete *ruler;
+        *ruler = nullptr;
+    }
+    delete m_ptrPaletteBar;
+    m_ptrPaletteBar = nullptr;
     if (m_viewWidget)
         m_viewWidget->setView(nullptr);
     HView::release(m_view);
