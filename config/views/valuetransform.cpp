@@ -1,6 +1,19 @@
 #include "config/views/valuetransform.h"
 
+#include "config/configroot.h"
+#include "config/layers/sourcescan.h"
+#include "config/part/partconfig.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/scan/scanlist.h"
+
+#include "param/core/leaf.h"
+#include "param/core/paramexception.h"
+#include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
+#include "param/core/standardnames.h"
+
 #include "support/fuzzycompare.h"
+#include "support/hexception.h"
 #include "support/linearmapping.h"
 #include "support/partgeometrymapping.h"
 
@@ -111,6 +124,75 @@ void ValueTransform::setPartGeometry(double wallThickness, double outerRadius, d
     setFunction(new valuetransform::PartGeometryTransformMapping(
         PartGeometryMapping(wallThickness, outerRadius, beamAngle, start, range, p0, p1)));
     m_kind = PartGeometry;
+}
+
+namespace valuetransform {
+
+// The configuration of the open file of the key.
+ConfigRoot *configOfFile(const QString &fileKey)
+{
+    using hmi::param::Param;
+    Param *files = hmi::param::ParamSys::hasRoot()
+        ? hmi::param::ParamSys::root()->child(hmi::param::StandardNames::files())
+        : nullptr;
+    Param *file = files ? files->child(fileKey) : nullptr;
+    ConfigRoot *config = nullptr;
+    for (Param *child : file ? file->children() : QList<Param *>())
+        config = config ? config : dynamic_cast<ConfigRoot *>(child);
+    if (!config)
+        throw hmi::param::ParamException(
+            QStringLiteral("There is no open file \"%1\" with a configuration").arg(fileKey));
+    return config;
+}
+
+} // namespace valuetransform
+
+int ValueTransform::scaledAxisRange(const hmi::param::Param &scan, double &start, double &range)
+{
+    hmi::param::ParamLocker locker;
+    auto &element = const_cast<KindTaggedNode &>(dynamic_cast<const KindTaggedNode &>(scan));
+    const SourceScan source(element);
+    const int mode = source.modeSetting()->integerValue();
+    if (mode == 2 || mode == 3) {
+        const double velocity = source.mirroredValue()->variantValue().toDouble();
+        start *= velocity;
+        range *= velocity;
+    }
+    if (mode == 0 || mode == 2) {
+        start *= roundTripFactor;
+        range *= roundTripFactor;
+    }
+    const int samples = source.sampleCount();
+    // Without samples there are no steps to shorten the range to.
+    if (samples > 0)
+        range = range * (samples - 1) / samples;
+    return samples - 1;
+}
+
+void ValueTransform::setFromPartGeometry(const Point2D &p0, const Point2D &p1, const QString &fileKey,
+                                         const QString &scanKey, int beam)
+{
+    hmi::param::ParamLocker locker;
+    ConfigRoot *config = valuetransform::configOfFile(fileKey);
+    auto *scan = dynamic_cast<KindTaggedNode *>(config->scans()->child(scanKey));
+    if (!scan)
+        throw hmi::param::ParamException(QStringLiteral("File \"%1\" has no scan \"%2\"").arg(fileKey, scanKey));
+    const SourceScan source(*scan);
+    const QVector<SourceScan::Beam> beams = source.beams();
+    if (beam < 0 || beam >= beams.size())
+        throw HException(QStringLiteral("Scan \"%1\" of file \"%2\" has no beam %3 (it has %4)")
+                             .arg(scanKey, fileKey)
+                             .arg(beam)
+                             .arg(beams.size()),
+                         HException::MissingObject);
+    double start = source.startValue();
+    double range = source.rangeValue();
+    scaledAxisRange(*scan, start, range);
+    PartConfig *part = config->part();
+    const double thickness = part->thickness()->variantValue().toDouble();
+    part->radius()->updateIfNeeded();
+    const double radius = part->radius()->variantValue().toDouble();
+    setPartGeometry(thickness, radius, beams.at(beam).angle, start, range, p0, p1);
 }
 
 const PartGeometryMapping *ValueTransform::partMapping() const

@@ -5,8 +5,15 @@
 
 #include <QList>
 #include <QSharedPointer> // the mapping is shared between copies
+#include <QString>
 
 class PartGeometryMapping;
+
+namespace hmi {
+namespace param {
+class Param;
+} // namespace param
+} // namespace hmi
 
 // The conversion of values between two axes, as views and rulers hold one
 // per axis: a mapping object, shared between copies and never changed once
@@ -67,6 +74,21 @@ public:
     // geometry.
     void setPartGeometry(double wallThickness, double outerRadius, double beamAngle, double start, double range,
                          const Point2D &p0, const Point2D &p1);
+
+    // The same for the beam of the scan of the open file named by the keys,
+    // under the lock: the beam's angle, the scan's axis start and range
+    // scaled by its axis mode, the part's wall thickness and outer radius.
+    // Throws the parameter tree's exception when the file or the scan is not
+    // there, and HException for a beam the scan does not have.
+    void setFromPartGeometry(const Point2D &p0, const Point2D &p1, const QString &fileKey, const QString &scanKey,
+                             int beam);
+    // The scan's axis start and range in lengths by its axis mode m: times
+    // the velocity for m 2 and 3, halved for m 0 and 2 (the sound goes and
+    // comes back), the range shortened to the samples' n - 1 steps; answers
+    // n - 1. The caller holds the lock.
+    static int scaledAxisRange(const hmi::param::Param &scan, double &start, double &range);
+    // The sound's way there and back counts once.
+    static constexpr double roundTripFactor = 0.5;
 
     // Of kind part geometry only (an empty list, respectively 0, otherwise):
     // the values mapped along the beam and unfolded over its legs; a failure

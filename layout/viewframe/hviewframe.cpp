@@ -9,6 +9,8 @@
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewwidget.h"
 #include "views/framework/optionapplicability.h"
+#include "views/rulers/ruler.h"
+#include "views/rulers/viewruler.h"
 
 #include "config/views/dataviewparams.h"
 
@@ -48,9 +50,9 @@ int sidesOf(int notification)
     switch (notification) {
     case HViewFrame::updateAllRulers:
         return HViewFrame::allSides;
-    case HViewFrame::updateHorizontalRulers:
+    case HViewFrame::updateTopAndBottomRulers:
         return HViewFrame::topSide | HViewFrame::bottomSide;
-    case HViewFrame::updateVerticalRulers:
+    case HViewFrame::updateLeftAndRightRulers:
         return HViewFrame::leftSide | HViewFrame::rightSide;
     default:
         return 0;
@@ -75,8 +77,10 @@ HViewFrame::Notification HViewFrame::notificationOfRequest(int code)
     // mode, which changes what the switches offer, and 9 a repaint, after
     // which the position markers move.
     static constexpr std::array<Notification, lastRequestCode + 1> table = {
-        updateAllRulers, updateHorizontalRulers, updateVerticalRulers, updateRulerMarkers,    reapplyDisplayOptions,
-        viewShown,       hideViewWidget,         showViewWidget,       reapplyDisplayOptions, updateRulerMarkers,
+        updateAllRulers,    updateTopAndBottomRulers, updateLeftAndRightRulers,
+        updateRulerMarkers, reapplyDisplayOptions,    viewShown,
+        hideViewWidget,     showViewWidget,           reapplyDisplayOptions,
+        updateRulerMarkers,
     };
     return table[size_t(code)];
 }
@@ -93,9 +97,14 @@ HViewFrame::HViewFrame(QWidget *parent)
     m_gridLayout = new QGridLayout(this);
     m_gridLayout->setContentsMargins(2, 2, 2, 2);
     m_gridLayout->setSpacing(0);
+    // A pane may squeeze the frame below its rulers' thickness: the frame
+    // then shows what fits, and never makes its window bigger.
+    m_gridLayout->setSizeConstraint(QLayout::SetNoConstraint);
     m_viewWidget = new HViewWidget(this);
     m_gridLayout->addWidget(m_viewWidget, 3, 3);
     m_viewWidget->installEventFilter(this);
+    m_pollTimer.setSingleShot(true);
+    connect(&m_pollTimer, &QTimer::timeout, this, &HViewFrame::slotUpdateRulerMarkers);
     setItemType(typeName());
     setContainerType(QLatin1String(kContainerType));
 }
@@ -103,8 +112,16 @@ HViewFrame::HViewFrame(QWidget *parent)
 HViewFrame::~HViewFrame()
 {
     FrameNumbers::release(m_frameNumber);
+    m_pollTimer.stop();
     setUpdatesEnabled(false);
     disconnect(this, nullptr, nullptr, nullptr);
+    // The rulers go before the view whose ranges their slots read.
+    for (Ruler **ruler : {&m_ptrTopRuler, &m_ptrBottomRuler, &m_ptrLeftRuler, &m_ptrRightRuler}) {
+        delete *ruler;
+        *ruler = nullptr;
+    }
+    delete m_ptrPaletteBar;
+    m_ptrPaletteBar = nullptr;
     if (m_viewWidget)
         m_viewWidget->setView(nullptr);
     HView::release(m_view);
@@ -154,6 +171,13 @@ void HViewFrame::setDisplayOptions(int bits)
         m_view->raiseLayoutFlag();
     m_displayOptions = bits;
     relayout(width(), height());
+    {
+        // The view is updated once, below, for the switches and the grid.
+        const bool suppressed = m_view->updatesSuppressed();
+        m_view->setUpdatesSuppressed(true);
+        slotUpdateGridFromRulers();
+        m_view->setUpdatesSuppressed(suppressed);
+    }
     {
         ParamLocker locker;
         try {
@@ -226,7 +250,10 @@ bool HViewFrame::relayout(int width, int height)
     if (width < 2 || height < 2)
         return false;
     setUpdatesEnabled(false);
+    showRulersBySwitches(m_view ? m_displayOptions : 0);
     m_gridLayout->activate();
+    // The rulers' pixels and their markers follow the new lengths.
+    slotUpdateRulers();
     setUpdatesEnabled(true);
     return true;
 }
@@ -255,16 +282,25 @@ void HViewFrame::requestChange(int code)
 
 void HViewFrame::handleRulerNotification()
 {
+    const int sides = m_pendingRulerSides;
     m_pendingRulerSides = 0;
+    if (sides & (topSide | bottomSide))
+        updateHorizontalRulers();
+    if (sides & (leftSide | rightSide))
+        updateVerticalRulers();
+    slotUpdateRulerMarkers();
 }
 
 void HViewFrame::customEvent(QEvent *event)
 {
     switch (int(event->type())) {
     case updateAllRulers:
-    case updateHorizontalRulers:
-    case updateVerticalRulers:
+    case updateTopAndBottomRulers:
+    case updateLeftAndRightRulers:
         handleRulerNotification();
+        break;
+    case updateRulerMarkers:
+        slotUpdateRulerMarkers();
         break;
     case viewShown:
         if (m_view)

@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QString>
+#include <QTimer> // member
 
 #include <memory>
 
@@ -15,6 +16,8 @@ class HException;
 class HView;
 class HViewWidget;
 class QGridLayout;
+class Ruler;
+class ViewRuler;
 class ViewContentDescriptor;
 struct LayoutDocLayer;
 
@@ -44,8 +47,8 @@ public:
     // handled by customEvent.
     enum Notification : int {
         updateAllRulers = QEvent::User + 666,
-        updateHorizontalRulers = QEvent::User + 667,
-        updateVerticalRulers = QEvent::User + 668,
+        updateTopAndBottomRulers = QEvent::User + 667,
+        updateLeftAndRightRulers = QEvent::User + 668,
         updateRulersIfVisible = QEvent::User + 669,
         viewShown = QEvent::User + 670,
         hideViewWidget = QEvent::User + 671,
@@ -55,6 +58,35 @@ public:
     };
     // The highest change code of a view.
     static constexpr int lastRequestCode = 9;
+    // The live position is read again this long after a marker update.
+    static constexpr int pollIntervalMs = 200;
+    // Ruler modes and the marker of the position.
+    enum RulerMode : int {
+        bottomMode = 0,
+        topMode = 1,
+        rightMode = 2,
+        leftMode = 3,
+    };
+    static constexpr int positionMarker = 0;
+    // The palette window's style: a range with a bar at each end.
+    static constexpr int paletteWindowStyle = 2;
+    // The palette range reset moves the displayed thresholds by this offset
+    // and scales them by this factor into the range bases.
+    static constexpr double paletteResetOffset = 0.0;
+    static constexpr double paletteResetFactor = 1.0;
+
+    // Where the palette bar stands for a palettePos option value.
+    struct PaletteBarPlace
+    {
+        bool shown;
+        int mode;
+        bool reversed;
+        int row;
+        int column;
+    };
+    static PaletteBarPlace paletteBarPlace(int palettePos);
+    // The size that fixes a ruler's thickness across its direction.
+    static QSize rulerThickness(const Ruler *ruler);
 
     // The rulers whose update is pending, one bit per side.
     enum RulerSide : int {
@@ -79,6 +111,23 @@ public:
     // The view's structure in its file; null without a view, and, logged,
     // when the file or the structure is gone.
     DataViewParams *viewParams() const;
+    // The rulers and the palette bar; null until a view is loaded.
+    Ruler *topRuler() const { return m_ptrTopRuler; }
+    Ruler *bottomRuler() const { return m_ptrBottomRuler; }
+    Ruler *leftRuler() const { return m_ptrLeftRuler; }
+    Ruler *rightRuler() const { return m_ptrRightRuler; }
+    ViewRuler *paletteBar() const { return m_ptrPaletteBar; }
+    QGridLayout *gridLayout() const { return m_gridLayout; }
+    const QTimer &pollTimer() const { return m_pollTimer; }
+
+    // Converts a view range of the axis kind into ruler values: the
+    // inspection's units, the depth along the beam for kind 2, the ends in
+    // rising order (reversed set when they were swapped). A failed lookup is
+    // logged as a warning and leaves the values it had.
+    void rulerRange(int axisKind, float &first, float &second, bool &reversed) const;
+    // The x-axis position-marker source of the view's file: 0 none, 1 the
+    // scan; 0, logged, without a view.
+    int positionMarkerMode() const;
 
     // Makes the view that the record asks for and everything the frame
     // shows around it; the flag is not used. A file or scan that is not
@@ -109,6 +158,13 @@ public slots:
     void slotApplyRenderSwitch();
     void slotUpdateReferenceAScan();
     void slotCursorListChanged(HViewCursor *cursor);
+    void slotUpdateRulers();
+    void slotUpdateRulerMarkers();
+    void slotUpdateGridFromRulers();
+    void slotPlacePaletteBar();
+    void slotUpdatePaletteBar();
+    void slotResetPaletteRange();
+    void slotPaletteMarkerMoved(int marker);
 
 protected:
     void customEvent(QEvent *event) override;
@@ -150,6 +206,22 @@ private:
     // Under the lock, the layers of the view's file.
     QList<hmi::param::Param *> fileLayersWithId(int id) const;
     void handleRulerNotification();
+    // The rulers and the palette bar around the view, in their grid cells.
+    void buildRulers();
+    void buildPaletteBar();
+    // Range, direction, transform and unit of one pair of rulers.
+    void updateHorizontalRulers();
+    void updateVerticalRulers();
+    void updateRulerPair(bool horizontal);
+    // Where marker 0 of a ruler stands for the axis kind; false when the
+    // kind has no position marker.
+    bool markerPosition(Ruler *ruler, int axisKind, double &position, QColor &colour, int &style);
+    double livePosition(int axisKind);
+    // The depth along the beam of the view's data-source layer; logged and
+    // unchanged on a curved part without radius or leg.
+    void convertDepth(float &first, float &second) const;
+    // The ruler switches of the display options show and hide the rulers.
+    void showRulersBySwitches(int bits);
 
     HView *m_view = nullptr;
     HViewWidget *m_viewWidget = nullptr;
@@ -157,6 +229,13 @@ private:
     int m_pendingRulerSides = 0;
     hmi::param::BoolLeaf *m_optionsPending = nullptr;
     QGridLayout *m_gridLayout = nullptr;
+    Ruler *m_ptrTopRuler = nullptr;
+    Ruler *m_ptrBottomRuler = nullptr;
+    Ruler *m_ptrLeftRuler = nullptr;
+    Ruler *m_ptrRightRuler = nullptr;
+    ViewRuler *m_ptrPaletteBar = nullptr;
+    QTimer m_pollTimer;
+    bool m_updatingGrid = false;
     int m_frameNumber = -1;
     int m_itemNumber = 1;
     bool m_busy = false;

@@ -20,6 +20,7 @@
 #include "config/configroot.h"
 #include "config/encoders/encodersconfig.h"
 #include "config/layers/layerproperties.h"
+#include "config/part/partconfig.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/scanlist.h"
 #include "config/views/dataviewoptionkeys.h"
@@ -30,6 +31,8 @@
 #include "param/core/paramlocker.h"
 #include "param/core/xmlsnapshot.h"
 #include "param/enums/viewtype.h"
+#include "param/units/unitsystem.h"
+#include "param/units/unitsystemleaf.h"
 #include "param/values/boolleaf.h"
 
 #include "support/hexception.h"
@@ -265,6 +268,8 @@ void HViewFrame::assemble(const LayoutDocItem &element, const StLayoutContext &c
         + QLatin1String(kTitleTypeSeparator) + typeTitle;
     bindViewParams(keys, title, element);
     hookUpView();
+    buildRulers();
+    buildPaletteBar();
     m_viewWidget->setView(m_view);
     setDisplayOptions(m_displayOptions);
     restoreLayers(element);
@@ -279,7 +284,13 @@ void HViewFrame::assemble(const LayoutDocItem &element, const StLayoutContext &c
         m_view->addSingleKind11Cursor(-1);
         m_view->ensureKind16Cursor();
     }
+    const auto isLive = [](int kind) { return kind == 6 || kind == 7; };
+    if (isLive(m_view->axisOfSide1().kind()) || isLive(m_view->axisOfSide2().kind()))
+        m_pollTimer.start(pollIntervalMs);
     m_viewWidget->show();
+    slotUpdateRulers();
+    slotUpdatePaletteBar();
+    slotPlacePaletteBar();
 }
 
 void HViewFrame::bindViewParams(const Keys &keys, const QString &title, const LayoutDocItem &element)
@@ -299,8 +310,16 @@ void HViewFrame::bindViewParams(const Keys &keys, const QString &title, const La
         m_optionsPending->connectAffected(this, SLOT(slotApplyPendingDisplayOptions()));
         options->child(QLatin1String(keys::envelopeMode))->connectAffected(this, SLOT(slotApplyRenderSwitch()));
         options->child(QLatin1String(keys::referenceAScan))->connectAffected(this, SLOT(slotUpdateReferenceAScan()));
+        options->child(QLatin1String(keys::palettePos))->connectAffected(this, SLOT(slotPlacePaletteBar()));
+        for (const char *key : {keys::lowThresholdBase, keys::highThresholdBase, keys::palette, keys::depthAmplitude})
+            options->child(QLatin1String(key))->connectAffected(this, SLOT(slotResetPaletteRange()));
+        params->referenceCursor()->connectAffected(this, SLOT(slotResetPaletteRange()));
+        FileNode *file = fileNamed(keys.fileKey);
+        file->configRoot()->part()->thickness()->connectAffected(this, SLOT(slotUpdateRulers()));
         if (!element.content.isNull())
             hmi::param::XmlSnapshot(element.content, 0).restoreInto(options);
+        // Last: a tree without preferences has no unit system to follow.
+        hmi::param::unitSystemLeaf()->connectAffected(this, SLOT(slotUpdateRulers()));
     } catch (const HException &exception) {
         logError(QStringLiteral("View frame %1 binds to view %2 of file %3 only in part: %4")
                      .arg(m_frameNumber)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class DataViewParams;
+
 // The palette settings of one view, condensed from its parameters, that the
 // view frame hands to the view's palette bar: the palette's name, its window
 // as fractions of the bar, the explicit range's lower and upper values, the
@@ -22,6 +24,13 @@ struct PaletteSettings
         , mode(mode)
     {
     }
+
+    // The settings of the view's structure: its palette option, its range
+    // bases as fractions of the percent scale, its depth range, whether its
+    // scan is rectified (no scan counts as rectified) and its depth-amplitude
+    // mode while that option is enabled. Each read holds the lock on its
+    // own.
+    static void fromViewParams(PaletteSettings &record, DataViewParams *params);
 
     QString paletteName;
     double rangeStart = 0.0;

@@ -196,8 +196,8 @@ TEST_F(ViewFrameTest, changeCodesPostTheirNotificationsAndRulerRequestsJoinThePo
 {
     const int shown = HViewFrame::viewShown;
     const int rulers = HViewFrame::updateAllRulers;
-    const int horizontal = HViewFrame::updateHorizontalRulers;
-    const int vertical = HViewFrame::updateVerticalRulers;
+    const int horizontal = HViewFrame::updateTopAndBottomRulers;
+    const int vertical = HViewFrame::updateLeftAndRightRulers;
     const int markers = HViewFrame::updateRulerMarkers;
     const int options = HViewFrame::reapplyDisplayOptions;
     const struct

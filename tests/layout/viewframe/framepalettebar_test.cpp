@@ -1,0 +1,211 @@
+// The frame's palette bar: its place by the palettePos option, the view's
+// palette settings on it, its window kept in step with the view's palette
+// range both ways, the range reset, and the settings record read from a
+// view's structure.
+#include "framerulersfixture.h"
+
+#include "views/framework/paletteregistry.h"
+#include "views/framework/palettesettings.h"
+
+#include "config/layers/sourcescan.h"
+
+#include "support/unitname.h"
+
+using hmi::param::ParamLocker;
+namespace keys = dataviewoptionkeys;
+
+namespace {
+
+const QString kRampName = QStringLiteral("Frame ramp");
+
+class FramePaletteBarTest : public FrameRulersTest
+{
+protected:
+    void SetUp() override
+    {
+        FrameRulersTest::SetUp();
+        PaletteRecord ramp;
+        ramp.name = kRampName;
+        ramp.colorPoints = {{0.0, Qt::black}, {1.0, Qt::white}};
+        paletteRegistry().insert(ramp);
+    }
+    void TearDown() override
+    {
+        paletteRegistry().remove(kRampName);
+        FrameRulersTest::TearDown();
+    }
+
+    static void setRange(const HViewFrame &frame, double start, double end)
+    {
+        setOption(frame, keys::lowThresholdBase, start);
+        setOption(frame, keys::highThresholdBase, end);
+    }
+};
+
+TEST_F(FramePaletteBarTest, thePalettePositionPlacesTheBarBesideTheView)
+{
+    const struct
+    {
+        int palettePos;
+        bool shown;
+        int mode;
+        bool reversed;
+        int row;
+        int column;
+    } cases[] = {
+        {0, false, 0, false, 0, 0},
+        {1, true, HViewFrame::leftMode, true, 3, 1},
+        {2, true, HViewFrame::rightMode, true, 3, 5},
+        {3, true, HViewFrame::topMode, false, 1, 3},
+        {4, true, HViewFrame::bottomMode, false, 5, 3},
+        {7, true, HViewFrame::rightMode, true, 3, 5},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.palettePos);
+        const HViewFrame::PaletteBarPlace place = HViewFrame::paletteBarPlace(c.palettePos);
+        EXPECT_EQ(place.shown, c.shown);
+        if (!c.shown)
+            continue;
+        EXPECT_EQ(place.mode, c.mode);
+        EXPECT_EQ(place.reversed, c.reversed);
+        EXPECT_EQ(place.row, c.row);
+        EXPECT_EQ(place.column, c.column);
+    }
+
+    // The option moves the frame's own bar, from the event loop.
+    std::unique_ptr<HViewFrame> frame = loadedFrame();
+    ViewRuler &bar = *frame->paletteBar();
+    EXPECT_TRUE(bar.isHidden());
+    setChoice(*frame, keys::palettePos, 1);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(bar.isHidden());
+    EXPECT_EQ(cellOf(*frame, &bar), qMakePair(3, 1));
+    EXPECT_EQ(bar.mode(), HViewFrame::leftMode);
+    EXPECT_TRUE(bar.flag());
+    EXPECT_EQ(bar.width(), HViewFrame::rulerThickness(&bar).width());
+    setChoice(*frame, keys::palettePos, 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(bar.isHidden());
+}
+
+TEST_F(FramePaletteBarTest, theBarTakesTheViewsPaletteAndItsWindowTheRange)
+{
+    std::unique_ptr<HViewFrame> frame = loadedFrame();
+    ViewRuler &bar = *frame->paletteBar();
+    EXPECT_TRUE(bar.isMarkerShown(ViewRuler::windowMarker));
+    EXPECT_EQ(bar.markerColor(ViewRuler::windowMarker), QColor(Qt::cyan));
+    EXPECT_EQ(bar.markerInt(ViewRuler::windowMarker), int(RulerMarker::Range));
+
+    setOption(*frame, keys::palette, kRampName);
+    setRange(*frame, 20.0, 80.0);
+    frame->slotUpdatePaletteBar();
+    EXPECT_EQ(bar.unitCode(), int(Unit::Percent));
+    PaletteSettings settings;
+    {
+        ParamLocker locker;
+        PaletteSettings::fromViewParams(settings, frame->viewParams());
+    }
+    ViewRuler sameSettings;
+    sameSettings.applyPaletteSettings(settings);
+    EXPECT_FALSE(bar.gradientStops().isEmpty());
+    EXPECT_EQ(bar.gradientStops(), sameSettings.gradientStops());
+    EXPECT_NE(bar.gradientStops(), ViewRuler().gradientStops());
+    const double pixel = 1.0 / std::max(bar.length(), 1);
+    EXPECT_NEAR(bar.markerStartFraction(ViewRuler::windowMarker), 0.2, pixel);
+    EXPECT_NEAR(bar.markerEndFraction(ViewRuler::windowMarker), 0.8, pixel);
+
+    // A palette that is not loaded leaves the bar as it was.
+    {
+        ParamLocker locker;
+        option(*frame, keys::palette)->setValueFromVariant(QStringLiteral("not loaded"));
+    }
+    setRange(*frame, 40.0, 60.0);
+    frame->slotUpdatePaletteBar();
+    EXPECT_NEAR(bar.markerStartFraction(ViewRuler::windowMarker), 0.2, pixel);
+    EXPECT_NEAR(bar.markerEndFraction(ViewRuler::windowMarker), 0.8, pixel);
+    takeLoggedErrors();
+}
+
+TEST_F(FramePaletteBarTest, movingTheWindowWritesTheRangeAndOtherMarkersWriteNothing)
+{
+    std::unique_ptr<HViewFrame> frame = loadedFrame();
+    setOption(*frame, keys::palette, kRampName);
+    setRange(*frame, 20.0, 80.0);
+    QCoreApplication::processEvents();
+    ViewRuler &bar = *frame->paletteBar();
+
+    bar.setMarkerStart(ViewRuler::windowMarker, 0.3);
+    bar.setMarkerEnd(ViewRuler::windowMarker, 0.6);
+    frame->slotPaletteMarkerMoved(2);
+    EXPECT_DOUBLE_EQ(optionValue(*frame, keys::lowThresholdBase), 20.0);
+    EXPECT_DOUBLE_EQ(optionValue(*frame, keys::highThresholdBase), 80.0);
+
+    // The bar answers the window's pixels: within a pixel of the fractions.
+    const double pixel = 1.0 / std::max(bar.length(), 1);
+    emit bar.signalMarkerChanged(ViewRuler::windowMarker);
+    const double start = optionValue(*frame, keys::lowThresholdBase);
+    const double end = optionValue(*frame, keys::highThresholdBase);
+    EXPECT_NEAR(start, 30.0, 100.0 * pixel);
+    EXPECT_NEAR(end, 60.0, 100.0 * pixel);
+    // The range's notifications leave the window where it was put.
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(bar.markerStartFraction(ViewRuler::windowMarker), start / 100.0, pixel);
+    EXPECT_NEAR(bar.markerEndFraction(ViewRuler::windowMarker), end / 100.0, pixel);
+}
+
+TEST_F(FramePaletteBarTest, theRangeResetTakesTheDisplayedThresholdsOfAnAmplitudePalette)
+{
+    std::unique_ptr<HViewFrame> frame = loadedFrame();
+    setOption(*frame, keys::palette, kRampName);
+    setRange(*frame, 20.0, 80.0);
+    QCoreApplication::processEvents();
+    ViewRuler &bar = *frame->paletteBar();
+    bar.setMarkerStart(ViewRuler::windowMarker, 0.5);
+    bar.setMarkerEnd(ViewRuler::windowMarker, 0.9);
+    frame->slotResetPaletteRange();
+    const double low = optionValue(*frame, keys::lowAmplitudeThreshold);
+    const double high = optionValue(*frame, keys::highAmplitudeThreshold);
+    EXPECT_DOUBLE_EQ(optionValue(*frame, keys::lowThresholdBase),
+                     (low + HViewFrame::paletteResetOffset) * HViewFrame::paletteResetFactor);
+    EXPECT_DOUBLE_EQ(optionValue(*frame, keys::highThresholdBase),
+                     (high + HViewFrame::paletteResetOffset) * HViewFrame::paletteResetFactor);
+    // The bar is brought in step whatever the reset wrote.
+    const double pixel = 1.0 / std::max(bar.length(), 1);
+    EXPECT_NEAR(bar.markerStartFraction(ViewRuler::windowMarker), optionValue(*frame, keys::lowThresholdBase) / 100.0,
+                pixel);
+    EXPECT_NEAR(bar.markerEndFraction(ViewRuler::windowMarker), optionValue(*frame, keys::highThresholdBase) / 100.0,
+                pixel);
+}
+
+TEST_F(FramePaletteBarTest, theSettingsRecordIsReadFieldByFieldFromTheViewsStructure)
+{
+    std::unique_ptr<HViewFrame> frame = loadedFrame();
+    setOption(*frame, keys::palette, kRampName);
+    setRange(*frame, 25.0, 75.0);
+    bool scanRectified = false;
+    {
+        ParamLocker locker;
+        KindTaggedNode *scan = frame->viewParams()->scan();
+        ASSERT_NE(scan, nullptr);
+        scanRectified = SourceScan(*scan).rectification() != 0;
+    }
+    for (int depthAmplitude : {0, 1}) {
+        SCOPED_TRACE(depthAmplitude);
+        setChoice(*frame, keys::depthAmplitude, depthAmplitude);
+        PaletteSettings settings;
+        {
+            ParamLocker locker;
+            PaletteSettings::fromViewParams(settings, frame->viewParams());
+        }
+        EXPECT_EQ(settings.paletteName, kRampName);
+        EXPECT_DOUBLE_EQ(settings.scaleFactor, 100.0);
+        EXPECT_DOUBLE_EQ(settings.rangeStart, 0.25);
+        EXPECT_DOUBLE_EQ(settings.rangeEnd, 0.75);
+        EXPECT_DOUBLE_EQ(settings.referenceValue, optionValue(*frame, keys::lowDepthThreshold));
+        EXPECT_DOUBLE_EQ(settings.referenceOrDefault, optionValue(*frame, keys::highDepthThreshold));
+        EXPECT_EQ(settings.mode, depthAmplitude);
+        EXPECT_EQ(settings.rectifiedRange, scanRectified || depthAmplitude == 1);
+    }
+}
+
+} // namespace
