@@ -89,8 +89,9 @@ protected:
     {
         hmi::param::ParamLocker locker;
         hmi::param::Leaf *leaf = option(frame, key);
-        if (leaf->variantValue() != value)
+        if (leaf->variantValue() != value) {
             ASSERT_TRUE(leaf->setValueFromVariant(value)) << key;
+        }
     }
 
     // A leaf of numbered choices, by the number of the choice: as a number,

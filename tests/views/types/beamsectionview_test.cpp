@@ -87,8 +87,9 @@ TEST_F(BeamSectionViewTest, theImageShowsEachBeamAsAColumnOfItsSamplesOrAsARowDo
             for (int x = 0; x < kWidth; ++x) {
                 const int beam = mode == 0 ? x * kBeams / kWidth : y * kBeams / kHeight;
                 const int sample = mode == 0 ? y * kSamples / kHeight : x * kSamples / kWidth;
-                if (image.pixel(x, y) != sampleColour(beam, frame, sample) && wrong++ < 5)
+                if (image.pixel(x, y) != sampleColour(beam, frame, sample) && wrong++ < 5) {
                     ADD_FAILURE() << "pixel " << x << ", " << y << " of beam " << beam << ", sample " << sample;
+                }
             }
         }
         EXPECT_EQ(wrong, 0);
