@@ -14,6 +14,7 @@
 #include "config/configroot.h"
 #include "config/part/partconfig.h"
 #include "config/part/quadgroups.h"
+#include "config/part/weldlist.h"
 #include "config/part/weldtypeleaf.h"
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
@@ -26,6 +27,19 @@
 #include <gtest/gtest.h>
 
 namespace partoverlaygeometrytest {
+
+// A weld that answers a type of angled bevels without being of their class,
+// as no weld of the program does: the outline cannot be read from it.
+class MismatchedWeld : public QuadGroupBase
+{
+public:
+    MismatchedWeld(hmi::param::Param *parent, const QString &name)
+        : QuadGroupBase(parent, name)
+    {
+        refreshWeldType();
+    }
+    int weldType() const override { return AlphaXWeldType; }
+};
 
 constexpr double kT = 20.0;
 const QRectF kScene(-10.0, -5.0, 120.0, 100.0);
@@ -157,6 +171,22 @@ TEST_F(PartOverlayGeometryTest, withoutItsViewDrawsOneLegAndWithoutItsFileNothin
     geometry.setKeys({QStringLiteral("no such file"), QString(), view->objectName()});
     EXPECT_FALSE(geometry.build(kPlacement));
     EXPECT_TRUE(geometry.lines().isEmpty());
+}
+
+TEST_F(PartOverlayGeometryTest, aWeldOfNoKnownClassLeavesTheSurfacesAndFails)
+{
+    setOption(dataviewoptionkeys::nbSkips, 2);
+    {
+        hmi::param::ParamLocker locker;
+        WeldList *welds = part()->weldList();
+        const QString name = welds->childAt(0)->objectName();
+        welds->remove(welds->childAt(0));
+        new MismatchedWeld(welds, name);
+        ASSERT_EQ(part()->firstWeldType(), int(AlphaXWeldType));
+    }
+    EXPECT_FALSE(geometry.build(kPlacement));
+    EXPECT_EQ(surfaceDepths(), (QVector<double>{0.0, kT, 2 * kT}));
+    EXPECT_EQ(geometry.lines().size(), 3);
 }
 
 TEST_F(PartOverlayGeometryTest, theTriggerRisesOnTheInputsAndFollowsAReplacedWeld)
