@@ -1,7 +1,12 @@
 #include "views/scene/beamfanpainter.h"
 
+#include "support/logging.h"
+
 #include <QPolygonF>
+#include <QString>
 #include <QTransform>
+
+#include <cmath>
 
 namespace beamfanpainterdetail {
 
@@ -15,15 +20,30 @@ QPointF along(const QPointF &from, const QPointF &to, double fraction)
     return from + (to - from) * fraction;
 }
 
+bool allFinite(const QVector<BeamQuad> &quads)
+{
+    for (const BeamQuad &quad : quads)
+        for (const QPointF &corner : {quad.p0, quad.p1, quad.p2, quad.p3})
+            if (!std::isfinite(corner.x()) || !std::isfinite(corner.y()))
+                return false;
+    return true;
+}
+
 } // namespace beamfanpainterdetail
 
 BeamFanPainter::BeamFanPainter() = default;
 
 BeamFanPainter::~BeamFanPainter() = default;
 
-void BeamFanPainter::setGeometry(const QSize &dataSize, const QVector<BeamQuad> &quads)
+void BeamFanPainter::setGeometry(const QSize &dataSize, const QVector<BeamQuad> &inputQuads)
 {
     using beamfanpainterdetail::along;
+    QVector<BeamQuad> quads = inputQuads;
+    if (!beamfanpainterdetail::allFinite(quads)) {
+        logWarning(QStringLiteral("Beam fan: a beam corner of the %1 beams is not a number, the fan is not drawn")
+                       .arg(quads.size()));
+        quads.clear();
+    }
     m_dataSize = dataSize;
     m_bounds = computeBounds(quads);
     m_paths.clear();
@@ -45,6 +65,17 @@ void BeamFanPainter::setImage(const QImage &image)
         ? image
         : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     rebuild();
+}
+
+void BeamFanPainter::setLengthFraction(double fraction)
+{
+    if (!std::isfinite(fraction)) {
+        logWarning(QStringLiteral("Beam fan: the beam length fraction %1 is not a number, %2 is kept")
+                       .arg(fraction)
+                       .arg(m_lengthFraction));
+        return;
+    }
+    m_lengthFraction = fraction;
 }
 
 QPainterPath BeamFanPainter::beamPath(const BeamQuad &quad) const
@@ -96,6 +127,11 @@ void BeamFanPainter::rebuildBrushes()
         const QImage texture(m_image.constScanLine(row), width, 1, m_image.bytesPerLine(),
                              QImage::Format_ARGB32_Premultiplied);
         const QLineF &line = m_centreLines.at(row);
+        // A beam of no length has no texture direction: it stays empty.
+        if (line.length() == 0.0) {
+            m_brushes.append(QBrush());
+            continue;
+        }
         QTransform transform;
         transform.translate(line.p1().x(), line.p1().y());
         transform.rotate(beamfanpainterdetail::kTextureAngle - beamfanpainterdetail::kHorizontal.angleTo(line));

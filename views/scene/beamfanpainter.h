@@ -15,7 +15,9 @@
 // data image (one row of coloured samples per beam) is stretched along the
 // beam's centre line as a texture. The geometry gives the data size
 // (samples per beam x beams) and the quads; the image must have that size,
-// else no brush is made and nothing is painted. Brushes are rebuilt only
+// else no brush is made and nothing is painted. Quads with a corner that is
+// not a number are refused as a whole, with a warning; a beam whose centre
+// line has no length is left empty. Brushes are rebuilt only
 // when the geometry or the image changes. The painter keeps its own shared
 // copy of the image, so that the owner may replace or rewrite its image
 // while the brushes are in use.
@@ -45,8 +47,9 @@ public:
 
     const QVector<QLineF> &centreLines() const { return m_centreLines; }
     double lengthFraction() const { return m_lengthFraction; }
-    // Takes effect at the next setGeometry.
-    void setLengthFraction(double fraction) { m_lengthFraction = fraction; }
+    // Takes effect at the next setGeometry; a fraction that is not a
+    // number is refused with a warning.
+    void setLengthFraction(double fraction);
 
     static QRectF computeBounds(const QVector<BeamQuad> &quads);
 

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <limits>
 #include <memory>
 
 namespace beamfanitemtest {
@@ -143,6 +144,30 @@ TEST(BeamFanItemTest, anImageThatDoesNotMatchTheBeamsPaintsNothing)
     EXPECT_FALSE(painter.hasBrushes());
 }
 
+TEST(BeamFanItemTest, refusesCornersThatAreNoNumbersAndLeavesBeamsOfNoLengthEmpty)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    BeamQuad broken = beamAt(0.0);
+    broken.p2.setY(nan);
+    BeamFanItem item;
+    item.setGeometry(QSize(kSamples, 2), {beamAt(-30.0), broken});
+    item.setImage(dataImage(2));
+    EXPECT_FALSE(item.fanPainter().hasBrushes());
+    EXPECT_TRUE(item.fanPainter().paths().isEmpty());
+    EXPECT_EQ(item.boundingRect(), QRectF());
+
+    // A beam collapsed onto its apex paints nothing; its neighbour does.
+    QGraphicsScene scene;
+    auto *fan = new BeamFanItem;
+    scene.addItem(fan);
+    const BeamQuad point{kApex, kApex, kApex, kApex};
+    fan->setGeometry(QSize(kSamples, 2), {point, beamAt(30.0)});
+    fan->setImage(dataImage(2));
+    const QImage picture = render(scene);
+    EXPECT_EQ(picture.pixel(samplePixel(30.0, 4)), colourOf(1, 4));
+    EXPECT_EQ(picture.pixel(kApex.toPoint()), kBackground);
+}
+
 TEST(BeamFanItemTest, boundsCoverEveryCornerAndAreZeroWithoutBeams)
 {
     const BeamQuad one{QPointF(3, 4), QPointF(10, 40), QPointF(-2, 41), QPointF(1, 5)};
@@ -199,6 +224,8 @@ TEST(BeamFanItemTest, clippedBeamsEndAtTheLengthFractionAndLinearBeamsAreNotShif
     const double cutRadius = kNear + (kFar - kNear) * 0.5;
     EXPECT_NEAR(path.boundingRect().bottom(), kApex.y() + cutRadius, 1.0);
     EXPECT_NE(path.elementAt(0), path.elementAt(3));
+    sectorial.setLengthFraction(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(sectorial.lengthFraction(), 0.5);
 }
 
 } // namespace beamfanitemtest
