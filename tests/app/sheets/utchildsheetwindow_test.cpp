@@ -28,6 +28,8 @@ protected:
     void SetUp() override
     {
         RealWindows::Fixture<WindowFixture>::SetUp();
+        if (IsSkipped())
+            return;
         LayoutItemFactory::init();
         LayoutItemDefault::registerItemType();
         LayoutContainerFactory::init();
@@ -44,6 +46,8 @@ protected:
 
     void TearDown() override
     {
+        if (IsSkipped())
+            return;
         window->closeFileAndSheets();
         LayoutContainerFactory::release();
         LayoutItemFactory::release();

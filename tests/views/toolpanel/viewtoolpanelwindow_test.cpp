@@ -54,6 +54,8 @@ protected:
     void SetUp() override
     {
         RealWindows::Fixture<ViewDataFileTest>::SetUp();
+        if (IsSkipped())
+            return;
         {
             ParamLocker locker;
             acquiring = new BoolValueLeaf(root(), QStringLiteral("acquiring"), true);
