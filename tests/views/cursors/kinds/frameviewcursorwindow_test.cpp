@@ -7,9 +7,9 @@
 #include "views/cursors/kinds/segmentcursor.h"
 
 #include "frameviewcursortest.h"
+#include "plainviewframe.h"
 
 #include "views/framework/hviewwidget.h"
-#include "views/framework/viewframeinterface.h"
 
 #include "common/realwindows.h"
 #include "common/screenshots.h"
@@ -24,20 +24,6 @@ namespace frameviewcursorwindowtest {
 
 using hmi::param::ParamLocker;
 using namespace viewdatafile;
-
-// The frame side of the widget, which keeps nothing.
-class PlainFrame : public QWidget, public ViewFrameInterface
-{
-public:
-    explicit PlainFrame(QWidget *parent)
-        : QWidget(parent)
-    {
-    }
-    int frameNumber() const override { return 1; }
-    void markBusy() override {}
-    bool isMarkedBusy() const override { return false; }
-    void repaintFrame() override { update(); }
-};
 
 class FrameViewCursorWindowFixture : public FrameViewCursorTest
 {
@@ -54,7 +40,7 @@ protected:
         FrameExtractorCursor::registerKind();
         SegmentCursor::registerKind();
         showTopView();
-        frame = new PlainFrame(&window);
+        frame = new PlainViewFrame(&window);
         frame->setGeometry(0, 0, width, height);
         widget = new HViewWidget(frame);
         widget->setGeometry(0, 0, width, height);
@@ -98,7 +84,7 @@ protected:
     }
 
     QWidget window;
-    PlainFrame *frame = nullptr;
+    PlainViewFrame *frame = nullptr;
     HViewWidget *widget = nullptr;
 };
 

@@ -5,6 +5,7 @@
 
 #include "../testcursor.h"
 #include "placementnoise.h"
+#include "plainviewframe.h"
 
 #include "views/framework/axis.h"
 #include "views/framework/datamapping.h"
@@ -12,7 +13,6 @@
 #include "views/framework/hviewwidget.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/viewappearance.h"
-#include "views/framework/viewframeinterface.h"
 
 #include "config/layers/axiskindid.h"
 #include "config/layers/cursormeasurements.h"
@@ -35,20 +35,6 @@ using hmi::param::ParamLocker;
 constexpr int width = 200;
 constexpr int height = 100;
 constexpr int handleSize = 4;
-
-// The frame side of the widget, which keeps nothing.
-class PlainFrame : public QWidget, public ViewFrameInterface
-{
-public:
-    explicit PlainFrame(QWidget *parent)
-        : QWidget(parent)
-    {
-    }
-    int frameNumber() const override { return 1; }
-    void markBusy() override {}
-    bool isMarkedBusy() const override { return false; }
-    void repaintFrame() override { update(); }
-};
 
 // The tests' view type shown in a file mode that draws.
 class ShownView : public TestView
@@ -77,7 +63,7 @@ protected:
         FreehandCursor::registerKind();
         savedHandleSize = viewAppearance().targetPixelSize;
         viewAppearance().targetPixelSize = handleSize;
-        frame = new PlainFrame(&window);
+        frame = new PlainViewFrame(&window);
         frame->setGeometry(0, 0, width, height);
         widget = new HViewWidget(frame);
         widget->setGeometry(0, 0, width, height);
@@ -134,7 +120,7 @@ protected:
     }
 
     QWidget window;
-    PlainFrame *frame = nullptr;
+    PlainViewFrame *frame = nullptr;
     HViewWidget *widget = nullptr;
     qint32 savedHandleSize = 0;
 };

@@ -4,12 +4,12 @@
 #include "views/cursors/kinds/gatecursor.h"
 
 #include "../../types/ascanviewfixture.h"
+#include "plainviewframe.h"
 
 #include "views/cursors/hviewcursormanager.h"
 #include "views/framework/hviewwidget.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/viewappearance.h"
-#include "views/framework/viewframeinterface.h"
 
 #include "config/layers/boundedcursorparams.h"
 #include "config/layers/cursorreadings.h"
@@ -26,20 +26,6 @@ namespace gatecursorwindowtest {
 
 using hmi::param::ParamLocker;
 using namespace viewdatafile;
-
-// The frame side of the widget, which keeps nothing.
-class PlainFrame : public QWidget, public ViewFrameInterface
-{
-public:
-    explicit PlainFrame(QWidget *parent)
-        : QWidget(parent)
-    {
-    }
-    int frameNumber() const override { return 1; }
-    void markBusy() override {}
-    bool isMarkedBusy() const override { return false; }
-    void repaintFrame() override { update(); }
-};
 
 class GateCursorWindowTest : public AScanViewTest
 {
@@ -62,7 +48,7 @@ protected:
         view->rebuildDataMapping();
         view->refreshScanAxis();
         view->applyLayoutMode(0, true);
-        frame = new PlainFrame(&window);
+        frame = new PlainViewFrame(&window);
         frame->setGeometry(0, 0, kWidth, kHeight);
         widget = new HViewWidget(frame);
         widget->setGeometry(0, 0, kWidth, kHeight);
@@ -107,7 +93,7 @@ protected:
     }
 
     QWidget window;
-    PlainFrame *frame = nullptr;
+    PlainViewFrame *frame = nullptr;
     HViewWidget *widget = nullptr;
     int savedHandleSize = 0;
 };
