@@ -294,7 +294,8 @@ void HViewWidget::contextMenuEvent(QContextMenuEvent *event)
 {
     if (m_ptrView)
         m_ptrView->forwardedWidgetEvent(this, event);
-    event->accept();
+    // The frame's container opens the view's menu: the event goes on to it.
+    event->ignore();
 }
 
 void HViewWidget::enterEvent(QEvent *event)

@@ -129,9 +129,10 @@ protected:
                 menu->close();
             }
         });
-        const QPoint global = frame->viewWidget()->mapToGlobal(point);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, container->mapFromGlobal(global), global);
-        QCoreApplication::sendEvent(container, &event);
+        // Sent to the view's widget, as a right click is: it goes on to the
+        // container around the view.
+        QContextMenuEvent event(QContextMenuEvent::Mouse, point, frame->viewWidget()->mapToGlobal(point));
+        QCoreApplication::sendEvent(frame->viewWidget(), &event);
         QCoreApplication::processEvents();
         return shown;
     }

@@ -383,7 +383,7 @@ TEST_F(HViewWidgetWindowTest, theWheelTheFocusAndShowingReachTheViewAndPressesAn
     journal.clear();
     QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(4, 4));
     QApplication::sendEvent(widget, &menu);
-    EXPECT_TRUE(menu.isAccepted());
+    EXPECT_FALSE(menu.isAccepted()) << "the menu is the container's, around the view";
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(widget, &enter);
     QEvent leave(QEvent::Leave);
