@@ -28,10 +28,8 @@ protected:
     void SetUp() override
     {
         RealWindows::Fixture<WindowFixture>::SetUp();
-        LayoutItemFactory::init();
-        LayoutItemDefault::registerItemType();
-        LayoutContainerFactory::init();
-        LayoutFrame::registerContainerType();
+        if (IsSkipped())
+            return;
         window->showFile(QStringLiteral("file_1"));
         root = new UTChildSheet(window.get(), 1);
         window->setCentralWidget(root);
@@ -44,9 +42,8 @@ protected:
 
     void TearDown() override
     {
-        window->closeFileAndSheets();
-        LayoutContainerFactory::release();
-        LayoutItemFactory::release();
+        if (window)
+            window->closeFileAndSheets();
         RealWindows::Fixture<WindowFixture>::TearDown();
     }
 
