@@ -293,11 +293,12 @@ void MainTabWidget::loadSheets(const LayoutContext &set, bool replace)
         return;
     if (replace)
         removeAllSheets();
-    int first = replace ? 0 : count();
+    const int first = replace ? 0 : count();
     int loaded = 0;
     for (std::size_t index = 0; index < documents.size(); ++index) {
         const int target = first + int(index);
-        if (!(replace && index == 0)) {
+        // Replacing fills the first sheet, when there is one.
+        if (count() <= target) {
             if (count() >= maxSheets)
                 break;
             slotAddTab();
