@@ -120,7 +120,12 @@ MainTabWidget::MainTabWidget(QWidget *parent)
     setMovable(true);
 }
 
-MainTabWidget::~MainTabWidget() = default;
+MainTabWidget::~MainTabWidget()
+{
+    // While the relays of their last announcements still stand.
+    while (count() > 0)
+        delete widget(0);
+}
 
 Sheet *MainTabWidget::sheet(int index) const
 {

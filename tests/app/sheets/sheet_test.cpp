@@ -21,6 +21,9 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -166,6 +169,34 @@ TEST_F(SheetTest, aMalformedLayoutOrOneWithoutTheSheetAskedForLoadsNothing)
     EXPECT_EQ(sheet()->leafCount(), 1);
     EXPECT_TRUE(sheet()->updatesEnabled());
     EXPECT_TRUE(tookLoggedError(QStringLiteral("The layout is malformed in Sheet::slotLoadLayout: ")));
+}
+
+TEST_F(SheetTest, aReleaseOnAMaximisedSheetRestoresTheTreeAndSplittingLeavesTheMaximisedState)
+{
+    splitTo(*sheet(), 2);
+    ChildSheet *second = sheet()->tree().root().secondChild();
+    LayoutItem *content = second->content();
+    const struct
+    {
+        const char *name;
+        std::function<void()> restore;
+    } ways[] = {
+        {"a mouse release", [this] { QTest::mouseRelease(sheet(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5)); }},
+        {"the item's min/max request", [content] { emit content->signalMinMaxEvent(); }},
+        {"a split of the pane", [second] { second->split(Qt::Vertical); }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.name);
+        sheet()->slotContentGotFocus(content, 0);
+        sheet()->setMaximized(second, true);
+        ASSERT_TRUE(sheet()->isMaximized());
+        EXPECT_TRUE(sheet()->tree().root().isHidden());
+        way.restore();
+        deliverQueued();
+        EXPECT_FALSE(sheet()->isMaximized());
+        EXPECT_FALSE(sheet()->tree().root().isHidden());
+    }
+    EXPECT_EQ(sheet()->leafCount(), 3);
 }
 
 TEST_F(SheetTest, clearingEmptiesEveryAreaAndAnnouncesNoAnnotations)
