@@ -138,6 +138,31 @@ TEST_F(MainTabWidgetTest, addCopyAndClearStopAtSixteenSheetsAndRemoveAtOne)
     }
 }
 
+TEST_F(MainTabWidgetTest, aTabChangeAnnouncesNoneThenTheActiveItemAndEverySheetIsRelayed)
+{
+    Sheet *first = tabs->currentSheet();
+    first->tree().activeLeaf()->setContent(viewOf(fileId, QStringLiteral("view0")));
+    tabs->slotAddTab();
+    QSignalSpy views(tabs, &MainTabWidget::signalViewChanged);
+    QSignalSpy cursors(tabs, &MainTabWidget::signalCursorChanged);
+    tabs->setCurrentIndex(0);
+    const QList<QVariant> none{QString(), QString()};
+    // The sheet left announces its item as it goes inactive, then none,
+    // then the sheet now current its item.
+    ASSERT_EQ(views.size(), 3);
+    EXPECT_EQ(views.at(1), none);
+    EXPECT_EQ(views.at(2), (QList<QVariant>{fileId, QStringLiteral("view0")}));
+    ASSERT_EQ(cursors.size(), 3);
+    EXPECT_EQ(cursors.at(1), none);
+    EXPECT_EQ(tabs->activeIndex(), 0);
+
+    // An inactive sheet's announcements are relayed too.
+    views.clear();
+    emit tabs->sheet(1)->signalViewChanged(fileId, QStringLiteral("other"));
+    ASSERT_EQ(views.size(), 1);
+    EXPECT_EQ(views.first(), (QList<QVariant>{fileId, QStringLiteral("other")}));
+}
+
 TEST_F(MainTabWidgetTest, aNewSheetIsNamedAfterTheCountAndRenamingChangesOnlyTheLabel)
 {
     tabs->slotAddTab();
