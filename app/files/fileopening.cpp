@@ -174,7 +174,7 @@ bool checkFileCanBeOpened(const QString &path)
     return true;
 }
 
-FileLoadOutcome loadFileIntoModel(const QString &path, QWidget *questionParent)
+FileLoadOutcome loadFileIntoModel(const QString &path, QWidget *questionParent, const FileLoadSteps &steps)
 {
     FileLoadOutcome outcome;
     QString fileId;
@@ -185,6 +185,8 @@ FileLoadOutcome loadFileIntoModel(const QString &path, QWidget *questionParent)
         hmi::param::ParamLocker locker;
         fileId = file->objectName();
     }
+    if (steps.restoreSheets)
+        steps.restoreSheets(fileId);
 
     // A data file goes into analysis when its configuration passes its check;
     // the transaction may still refuse the mode, which the second look tells.
@@ -214,7 +216,6 @@ FileLoadOutcome loadFileIntoModel(const QString &path, QWidget *questionParent)
             if (qint32(config->analysisState()->value()) != kAnalysisMode) {
                 QString reason(QLatin1String(""));
                 config->isValid(&reason);
-                removeFile(fileId);
                 refused = true;
                 refusal =
                     QCoreApplication::translate(
@@ -224,12 +225,17 @@ FileLoadOutcome loadFileIntoModel(const QString &path, QWidget *questionParent)
         }
     } catch (const HException &e) {
         // A file that no window shows must not stay open.
-        hmi::param::ParamLocker locker;
-        removeFile(fileId);
         refused = true;
         refusal = e.message();
     }
     if (refused) {
+        // The sheets restored from the file show its views until now.
+        if (steps.aboutToRemove)
+            steps.aboutToRemove(fileId);
+        {
+            hmi::param::ParamLocker locker;
+            removeFile(fileId);
+        }
         postCritical(refusal, loadErrorTitle());
         return FileLoadOutcome();
     }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class FileNode;
 class QWidget;
 
@@ -32,10 +34,22 @@ FileNode *appendAndLoadFileNode(const QString &path, bool rejectAfter);
 // false; true when it may be opened.
 bool checkFileCanBeOpened(const QString &path);
 
+// What the window showing a file does while the file loads; each is called
+// with the new file node's id, without the parameter lock held.
+struct FileLoadSteps
+{
+    // Once the node is in the list, before its configuration is checked:
+    // the window restores the sheets stored in the file.
+    std::function<void(const QString &)> restoreSheets;
+    // Before a refused node leaves the list: whatever shows the file lets
+    // go of it.
+    std::function<void(const QString &)> aboutToRemove;
+};
+
 // Loads the file under a strict version check, asks before it accepts an
 // older format (questionParent is the asking window), puts a valid data file
 // into analysis and locks its file mode. Every refusal posts its message.
-FileLoadOutcome loadFileIntoModel(const QString &path, QWidget *questionParent);
+FileLoadOutcome loadFileIntoModel(const QString &path, QWidget *questionParent, const FileLoadSteps &steps = {});
 
 // The warning for a data file whose configuration fails its check.
 void postInvalidConfigurationMessage(const QString &reason);

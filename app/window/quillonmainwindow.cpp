@@ -2,6 +2,7 @@
 
 #include "app/files/fileopening.h"
 #include "app/frames/panepayload.h"
+#include "app/sheets/maintabwidget.h"
 #include "app/startup/userfilesfolder.h"
 #include "app/window/mainwindowactiontable.h"
 #include "app/window/quillonmainwindowcontainer.h"
@@ -21,8 +22,13 @@
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
+#include "param/values/blobnode.h"
 
+#include "layout/records/layoutcontext.h"
+
+#include "support/hexception.h"
 #include "support/logging.h"
+#include "support/usermessages.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -83,9 +89,16 @@ QuillonMainWindow::QuillonMainWindow(QWidget *parent, const QString &objectName,
 {
     setObjectName(objectName);
     createActions();
+    m_ptrTabWidget = new MainTabWidget(this);
+    m_ptrTabWidget->setObjectName(QStringLiteral("mptrTabWidget"));
+    setCentralWidget(m_ptrTabWidget);
+    connect(m_ptrTabWidget, &MainTabWidget::signalViewChanged, this, &QuillonMainWindow::onViewChanged,
+            Qt::QueuedConnection);
+    connect(m_ptrTabWidget, &MainTabWidget::layoutFilesChanged, this, &QuillonMainWindow::refreshAllLayoutLists);
     createToolBars();
     createStatusBar();
     createMenus();
+    m_ptrTabWidget->slotAddTab();
     setDockOptions(AnimatedDocks | AllowTabbedDocks | VerticalTabs);
     handleMessageReceived(filePath);
     const QString myFiles = myFilesPath();
@@ -100,6 +113,11 @@ QuillonMainWindow::~QuillonMainWindow()
     mainWindowContainer().closeMainWindow(this, false);
     while (!m_tempImageFiles.isEmpty())
         QFile::remove(m_tempImageFiles.takeLast());
+}
+
+MainTabWidget *QuillonMainWindow::tabWidget() const
+{
+    return m_ptrTabWidget;
 }
 
 QAction *QuillonMainWindow::action(const char *name) const
@@ -374,9 +392,23 @@ bool QuillonMainWindow::openFilePath(const QString &path)
 
 bool QuillonMainWindow::loadFile(const QString &path)
 {
-    const FileLoadOutcome outcome = loadFileIntoModel(path, this);
-    if (outcome.fileId.isEmpty())
+    FileLoadSteps steps;
+    steps.restoreSheets = [this](const QString &fileId) {
+        m_currentFileId = fileId;
+        QByteArray stored;
+        {
+            hmi::param::ParamLocker locker;
+            if (FileNode *file = openFileNode(fileId))
+                stored = file->sessionLayout()->data();
+        }
+        restoreSessionLayout(stored);
+    };
+    steps.aboutToRemove = [this](const QString &fileId) { emit signalFileAboutToBeClosed(fileId); };
+    const FileLoadOutcome outcome = loadFileIntoModel(path, this, steps);
+    if (outcome.fileId.isEmpty()) {
+        m_currentFileId.clear();
         return false;
+    }
     showFile(outcome.fileId);
     if (outcome.configurationInvalid)
         postInvalidConfigurationMessage(outcome.invalidReason);
@@ -400,9 +432,27 @@ void QuillonMainWindow::createFileDocks(const QString &fileId)
     slotRefreshWindowTitle();
 }
 
+void QuillonMainWindow::restoreSessionLayout(const QByteArray &xmlText)
+{
+    if (xmlText.isEmpty() || !m_ptrTabWidget)
+        return;
+    setUpdatesEnabled(false);
+    try {
+        LayoutContext set;
+        set.loadFromXmlText(xmlText);
+        m_ptrTabWidget->loadSheets(set, true);
+    } catch (const HException &failure) {
+        postUserMessage(UserMessage::Critical, tr("Error loading session: %1").arg(failure.message()),
+                        tr("Error loading session"));
+    }
+    setUpdatesEnabled(true);
+}
+
 void QuillonMainWindow::closeFileAndSheets()
 {
     setUpdatesEnabled(false);
+    if (m_ptrTabWidget)
+        m_ptrTabWidget->removeAllSheets();
     if (!m_currentFileId.isEmpty()) {
         try {
             FileNode *file = nullptr;

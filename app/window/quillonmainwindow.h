@@ -4,8 +4,10 @@
 
 #include <QList>
 #include <QMainWindow> // base class
+#include <QPointer>
 #include <QStringList>
 
+class MainTabWidget;
 class QImage;
 class QMenu;
 class QMimeData;
@@ -26,6 +28,8 @@ public:
     ~QuillonMainWindow() override;
 
     hmi::gui::ActionsQLN &actions() { return m_actions; }
+    // Null once another central widget replaced it.
+    MainTabWidget *tabWidget() const;
     // The id of the file shown (its node's name under "files"); empty for none.
     QString currentFileId() const { return m_currentFileId; }
 
@@ -43,6 +47,10 @@ public:
     // list of open files, the flagged actions are disabled and the title
     // loses the file. Screen updates stay suspended for the caller to resume.
     void closeFileAndSheets();
+    // Replaces the sheets by those of the layout text (a file's stored
+    // sheets); an empty text keeps them. A layout that cannot be read or
+    // loaded is posted, and the sheets stay as far as they were loaded.
+    void restoreSessionLayout(const QByteArray &xmlText);
     // After a file was opened: a file whose only scan is a full-matrix-capture
     // scan offers no CSV export in the File and Report menus.
     void updateActionsAfterOpen();
@@ -56,6 +64,7 @@ public:
     void saveWindowSettings();
 
 signals:
+    void refreshAllLayoutLists();
     void signalFileAboutToBeClosed(const QString &fileId);
 
 public slots:
@@ -86,6 +95,8 @@ private:
     void createFileDocks(const QString &fileId);
     QAction *action(const char *name) const;
 
+    // The central widget, which setCentralWidget would delete.
+    QPointer<MainTabWidget> m_ptrTabWidget;
     QMenu *m_fileMenu = nullptr;
     QMenu *m_editMenu = nullptr;
     QMenu *m_layoutMenu = nullptr;

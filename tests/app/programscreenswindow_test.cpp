@@ -124,7 +124,7 @@ protected:
         const QList<XTopLevels::TopLevel> windows = XTopLevels::mappedWindowsOf(program.pid());
         if (windows.size() != 1)
             return QImage();
-        const QImage image = Screenshots::grabAt(windows.first().id, QPoint(0, 1090));
+        const QImage image = Screenshots::grabAt(windows.first().id, QPoint(0, 600));
         Screenshots::keep(image, name);
         return image;
     }
@@ -149,11 +149,12 @@ TEST_F(ProgramScreensWindowTest, theWindowShowsItsMenusToolBarsAndStatusWithoutA
         const QImage image = screenshotOfWindow(program, ProgramWindows::title(file), name);
         ASSERT_FALSE(image.isNull());
 
-        // Menu bar, tool bars, then the rest down to the status bar.
+        // Menu bar, tool bars, the sheets, then the status bar.
         const QList<int> rules = ruleRows(image);
-        ASSERT_EQ(rules.size(), 2);
+        ASSERT_EQ(rules.size(), 3);
         const int menuBottom = rules.at(0);
         const int toolBarsBottom = rules.at(1);
+        const int sheetsBottom = rules.at(2);
 
         // Six titles, letters a few pixels apart, titles further; in one row
         // below the letters (descenders aside) a stroke from the start of
@@ -206,7 +207,7 @@ TEST_F(ProgramScreensWindowTest, theWindowShowsItsMenusToolBarsAndStatusWithoutA
 
         // The status bar's one word at its left; its size grip at the right.
         QList<Columns> status;
-        for (const Columns &span : inkSpans(image, toolBarsBottom + 1, image.height(), 6, isLetterEdge)) {
+        for (const Columns &span : inkSpans(image, sheetsBottom + 1, image.height(), 6, isLetterEdge)) {
             if (span.first < image.width() - 20)
                 status << span;
         }

@@ -36,12 +36,14 @@ protected:
     }
 
     // A valid configuration that names no instrument: the program makes
-    // none, and a file made for one it lacks is refused.
+    // none, and a file made for one it lacks is refused. It stores no
+    // sheets, so that the program's window keeps its own.
     void writeConfiguration(const QString &name)
     {
         FileNode *file = editedFile();
         hmi::param::ParamLocker locker;
         file->configRoot()->inspection()->hardwareProfile()->setTargetName(QString());
+        file->setSessionLayout(QByteArray());
         file->writePropertiesTo(pathOf(name));
         fileList()->remove(file);
     }

@@ -34,11 +34,6 @@ protected:
     void SetUp() override
     {
         WindowFixture::SetUp();
-        LayoutItemFactory::init();
-        LayoutItemDefault::registerItemType();
-        HViewFrame::registerItemType();
-        LayoutContainerFactory::init();
-        LayoutFrame::registerContainerType();
         window->showFile(QString::fromLatin1(kOwnFile));
         pane = new UTChildSheet(window.get(), 1);
     }
@@ -47,8 +42,6 @@ protected:
     {
         delete pane;
         window->closeFileAndSheets();
-        LayoutContainerFactory::release();
-        LayoutItemFactory::release();
         WindowFixture::TearDown();
     }
 

@@ -30,10 +30,6 @@ protected:
         RealWindows::Fixture<WindowFixture>::SetUp();
         if (IsSkipped())
             return;
-        LayoutItemFactory::init();
-        LayoutItemDefault::registerItemType();
-        LayoutContainerFactory::init();
-        LayoutFrame::registerContainerType();
         window->showFile(QStringLiteral("file_1"));
         root = new UTChildSheet(window.get(), 1);
         window->setCentralWidget(root);
@@ -46,11 +42,8 @@ protected:
 
     void TearDown() override
     {
-        if (IsSkipped())
-            return;
-        window->closeFileAndSheets();
-        LayoutContainerFactory::release();
-        LayoutItemFactory::release();
+        if (window)
+            window->closeFileAndSheets();
         RealWindows::Fixture<WindowFixture>::TearDown();
     }
 

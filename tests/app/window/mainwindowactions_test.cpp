@@ -7,6 +7,8 @@
 #include "gui/actions/choiceaction.h"
 #include "gui/actions/spinboxaction.h"
 
+#include "panetypes.h"
+
 #include "common/offscreenwarnings.h"
 
 #include <QAction>
@@ -184,6 +186,7 @@ protected:
         EXPECT_EQ(takeUnexpectedQtWarnings(), QStringList());
     }
 
+    PaneTypes paneTypes;
     std::unique_ptr<QuillonMainWindow> window{
         new QuillonMainWindow(nullptr, QStringLiteral("MainWindow_0"), QString())};
     ActionsQLN &registry = window->actions();
@@ -210,7 +213,10 @@ TEST_F(MainWindowActionsTest, everyCommandIsRegisteredWithItsPropertiesAndOnlyTh
         EXPECT_EQ(ActionsQLN::flagsOf(action), expected.flags);
         EXPECT_EQ(kindOf(action), expected.kind);
         EXPECT_EQ(action->isChecked(), expected.checked);
-        EXPECT_EQ(action->isEnabled(), expected.flags == none);
+        // A new window has one sheet of one area, which cannot be removed.
+        const bool onlySheetOrArea =
+            qstrcmp(expected.name, "layout_removeTabSheet") == 0 || qstrcmp(expected.name, "layout_deleteArea") == 0;
+        EXPECT_EQ(action->isEnabled(), expected.flags == none && !onlySheetOrArea);
     }
     EXPECT_EQ(distinct.size(), 89);
 }

@@ -90,6 +90,20 @@ protected:
     }
 };
 
+// The posted boxes but those about the sheets stored in the fixture's files,
+// whose bytes are no layout; those are dealt with.
+QList<UserMessage> takeMessagesBesideStoredSheets()
+{
+    QList<UserMessage> kept;
+    for (const UserMessage &message : takePendingUserMessages()) {
+        if (message.title == QLatin1String("Error loading session"))
+            finishUserMessage(userMessageDigest(message));
+        else
+            kept << message;
+    }
+    return kept;
+}
+
 TEST_F(MainWindowFilesTest, aSecondFileOpensInANewWindowWhichGoesAgainWhenTheFileIsRefused)
 {
     writeValidFile(QStringLiteral("first.utcfg"));
@@ -120,7 +134,7 @@ TEST_F(MainWindowFilesTest, aSecondFileOpensInANewWindowWhichGoesAgainWhenTheFil
     EXPECT_EQ(first->currentFileId(), firstId);
     EXPECT_EQ(fileNameShownBy(first), QStringLiteral("first.utcfg"));
     EXPECT_EQ(openFileCount(), 2);
-    const QList<UserMessage> messages = takePendingUserMessages();
+    const QList<UserMessage> messages = takeMessagesBesideStoredSheets();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages.first().title, QStringLiteral("Error loading file"));
     EXPECT_TRUE(messages.first().text.contains(QLatin1String("damaged.utcfg"))) << qPrintable(messages.first().text);
@@ -187,7 +201,7 @@ TEST_F(MainWindowFilesTest, aHandedOverPathOpensWhenItIsAFileAndTheWindowComesFo
         if (c.opened && !window->currentFileId().isEmpty()) {
             EXPECT_EQ(fileNameShownBy(window.get()), QLatin1String(c.name));
         }
-        const QList<UserMessage> messages = takePendingUserMessages();
+        const QList<UserMessage> messages = takeMessagesBesideStoredSheets();
         EXPECT_EQ(messages.size(), c.refused ? 1 : 0);
         for (const UserMessage &message : messages)
             EXPECT_TRUE(message.text.contains(path)) << qPrintable(message.text);

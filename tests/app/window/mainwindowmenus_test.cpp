@@ -4,6 +4,8 @@
 #include "app/window/actionsqln.h"
 #include "app/window/quillonmainwindow.h"
 
+#include "panetypes.h"
+
 #include "common/offscreenwarnings.h"
 
 #include <QMenu>
@@ -67,6 +69,7 @@ struct ExpectedHolder
 
 TEST(MainWindowMenusTest, menusAndToolBarsHoldTheirEntriesInOrder)
 {
+    const PaneTypes paneTypes;
     std::unique_ptr<QuillonMainWindow> made(new QuillonMainWindow(nullptr, QStringLiteral("MainWindow_0"), QString()));
     QuillonMainWindow &window = *made;
     const ExpectedHolder holders[] = {

@@ -6,6 +6,8 @@
 
 #include "gui/settings/appsettings.h"
 
+#include "panetypes.h"
+
 #include "common/offscreenwarnings.h"
 
 #include <QApplication>
@@ -75,6 +77,7 @@ protected:
         return receivers;
     }
 
+    PaneTypes paneTypes;
     QuillonMainWindowContainer &container = mainWindowContainer();
     MessageSource source;
 };

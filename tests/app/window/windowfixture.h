@@ -2,6 +2,8 @@
 
 #include "app/window/quillonmainwindow.h"
 
+#include "panetypes.h"
+
 #include "document/files/filefixture.h"
 
 #include "common/offscreenwarnings.h"
@@ -11,7 +13,8 @@
 #include <memory>
 
 // A tree with the list of open files and a main window made directly (not
-// through the container), under a known application name and version.
+// through the container), under a known application name and version, with
+// the types of its panes registered.
 class WindowFixture : public FileFixture
 {
 protected:
@@ -22,12 +25,14 @@ protected:
         m_savedVersion = QCoreApplication::applicationVersion();
         QCoreApplication::setApplicationName(QStringLiteral("Quillon+"));
         QCoreApplication::setApplicationVersion(QStringLiteral("4.5.7"));
+        paneTypes.reset(new PaneTypes);
         window.reset(new QuillonMainWindow(nullptr, QStringLiteral("MainWindow_0"), QString()));
     }
 
     void TearDown() override
     {
         window.reset();
+        paneTypes.reset();
         EXPECT_EQ(takeUnexpectedQtWarnings(), QStringList());
         QCoreApplication::setApplicationName(m_savedName);
         QCoreApplication::setApplicationVersion(m_savedVersion);
@@ -41,6 +46,7 @@ protected:
         return fileList()->openFile(pathOf(name))->objectName();
     }
 
+    std::unique_ptr<PaneTypes> paneTypes;
     std::unique_ptr<QuillonMainWindow> window;
 
 private:

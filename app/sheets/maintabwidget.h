@@ -1,0 +1,81 @@
+#pragma once
+
+#include "layout/records/layoutcontext.h"
+
+#include <QStringList>
+#include <QTabWidget> // base class
+
+class QToolBar;
+class Sheet;
+
+// The central widget of a main window: one tab per sheet, between one and
+// maxSheets of them. It adds, copies, renames, clears and deletes sheets on
+// the user's request, saves a sheet as a user layout file, builds the
+// layout of all sheets for one file or for the session, loads such a layout
+// back into sheets, and relays its sheets' cursor, view and annotation
+// announcements to the window.
+class MainTabWidget : public QTabWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int maxSheets = 16;
+
+    explicit MainTabWidget(QWidget *parent);
+    ~MainTabWidget() override;
+
+    Sheet *sheet(int index) const;
+    Sheet *currentSheet() const;
+    int activeIndex() const { return m_activeIndex; }
+    QToolBar *cornerToolBar() const { return m_ptrCornerToolBar; }
+
+    // Fills the tabs from the documents of the set's first group: replace
+    // keeps only the first sheet, which takes the first document; otherwise
+    // the documents follow the sheets there are. Documents beyond the
+    // sheets a window may hold are left out (logged). Tab 0 becomes
+    // current. The factory's HException passes on.
+    void loadSheets(const LayoutContext &set, bool replace);
+    // The layout of every sheet for one open file, and for every open file.
+    LayoutContext layoutContextForFile(const QString &fileId);
+    LayoutContext layoutContextForSession();
+    void removeAllSheets();
+    // Whether the document may not be saved as a user layout: empty, of
+    // configuration items only, or of views of several files; the reason
+    // is posted.
+    static bool refusesUserLayout(const HLayoutDoc &document);
+
+public slots:
+    void slotTabChanged();
+    void slotAddTab();
+    void slotCopyTab();
+    void slotClearTab(int index);
+    void slotRemoveTab(int index);
+    void slotRemoveTab();
+    void slotDeleteSheet();
+    void slotClearSheet();
+    void slotRenameSheet();
+    void slotRequestDeleteSheet(int index);
+    void slotRequestClearSheet(int index);
+    void slotSaveSheet();
+
+signals:
+    void signalCursorChanged(const QString &fileId, const QString &cursorId);
+    void signalViewChanged(const QString &fileId, const QString &viewId);
+    void signalAnnotationListChanged(const QStringList &list);
+    // A user layout file was written.
+    void layoutFilesChanged();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void updateTabActions();
+    void updateCloseButtons();
+    bool isValidIndex(int index) const { return index >= 0 && index < count(); }
+    // Writes the set as a new user layout file under its name; the message
+    // of a failure is posted.
+    void writeUserLayout(LayoutContext &set);
+
+    int m_activeIndex = -1;
+    QToolBar *m_ptrCornerToolBar = nullptr;
+};

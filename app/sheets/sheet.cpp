@@ -1,0 +1,562 @@
+#include "app/sheets/sheet.h"
+
+#include "app/frames/layoutframe.h"
+#include "app/frames/layoutitemdefault.h"
+#include "app/window/mainwindowlookup.h"
+#include "app/window/quillonmainwindow.h"
+
+#include "document/filelist.h"
+#include "document/filenode.h"
+#include "document/live/livedatasource.h"
+
+#include "config/configroot.h"
+#include "config/layers/layerproperties.h"
+
+#include "param/core/paramlist.h"
+#include "param/core/paramlocker.h"
+#include "param/core/paramref.h"
+#include "param/values/blobnode.h"
+
+#include "support/hexception.h"
+#include "support/logging.h"
+#include "support/usermessages.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDrag>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QSet>
+#include <QVBoxLayout>
+
+namespace {
+
+using hmi::param::ParamLocker;
+
+// Under the lock: the open file of the id; null when there is none.
+FileNode *sheetFileNode(const QString &fileId)
+{
+    FileList *files = fileList();
+    if (!files || fileId.isEmpty() || !files->hasChild(fileId))
+        return nullptr;
+    return qobject_cast<FileNode *>(files->child(fileId));
+}
+
+// Under the lock: the cursor or annotation of the id in the file; null when
+// the file has none of that id.
+LayerProperties *sheetFileLayer(const QString &fileId, const QString &cursorId)
+{
+    FileNode *file = sheetFileNode(fileId);
+    if (!file || cursorId.isEmpty())
+        return nullptr;
+    LiveDataSource *live = file->liveDataSource();
+    for (hmi::param::ParamList *list : {live->moreCursors(), live->cursors()}) {
+        if (list->hasChild(cursorId))
+            return dynamic_cast<LayerProperties *>(list->child(cursorId));
+    }
+    return nullptr;
+}
+
+// Suspends a widget's repainting for the scope.
+class RepaintPause
+{
+public:
+    explicit RepaintPause(QWidget *widget)
+        : m_ptrWidget(widget)
+    {
+        m_ptrWidget->setUpdatesEnabled(false);
+    }
+    ~RepaintPause()
+    {
+        if (m_ptrWidget)
+            m_ptrWidget->setUpdatesEnabled(true);
+    }
+    RepaintPause(const RepaintPause &) = delete;
+    RepaintPause &operator=(const RepaintPause &) = delete;
+
+private:
+    QPointer<QWidget> m_ptrWidget;
+};
+
+const char *const kSplitHorizontal = "layout_splitHor";
+const char *const kSplitVertical = "layout_splitVert";
+const char *const kDeleteArea = "layout_deleteArea";
+
+} // namespace
+
+Sheet::Sheet(QWidget *parent, const QString &name)
+    : QWidget(parent)
+    , m_ptrLayout(new QVBoxLayout)
+    , m_tree(this)
+{
+    setObjectName(name);
+    m_tree.setObjectName(QStringLiteral("tree_") + name);
+    setFocusPolicy(Qt::NoFocus);
+    setAcceptDrops(true);
+    m_ptrLayout->setContentsMargins(0, 0, 0, 0);
+    m_ptrLayout->setSpacing(0);
+    m_ptrLayout->addWidget(&m_tree.root());
+    setLayout(m_ptrLayout);
+
+    ChildSheet *root = &m_tree.root();
+    connect(root, &ChildSheet::signalContentGotFocus, this, &Sheet::slotContentGotFocus);
+    connect(root, &ChildSheet::signalContentFocusOut, this, &Sheet::slotContentFocusOut);
+    // Queued: a drop asks for the load from inside its own handler.
+    connect(root, &ChildSheet::signalLoadLayout, this,
+            static_cast<void (Sheet::*)(ChildSheet *, const QString &, const StLayoutContext &, int)>(
+                &Sheet::slotLoadLayout),
+            Qt::QueuedConnection);
+    connect(root, &ChildSheet::signalCursorGotFocus, this, &Sheet::slotCursorGotFocus);
+    connect(root, &ChildSheet::signalCursorListChanged, this, &Sheet::slotUpdateAnnotation);
+    connect(root, &ChildSheet::signalMinMaxEvent, this, &Sheet::executeMinMax);
+    connect(root, &ChildSheet::signalUnmaximize, this, &Sheet::slotUnmaximize);
+}
+
+Sheet::~Sheet()
+{
+    emit signalAnnotationListChanged(QStringList());
+    // A maximised item lives in the sheet's layout; its pane goes with the
+    // tree.
+    if (m_maximized && m_ptrMaximizedLeaf)
+        setMaximized(m_ptrMaximizedLeaf, false);
+}
+
+const LayoutContext::SheetGroup &Sheet::documentsOf(const LayoutContext &set)
+{
+    static const LayoutContext::SheetGroup none;
+    return set.sheets.empty() ? none : set.sheets.front();
+}
+
+void Sheet::nameItemFiles(HLayoutDoc &document) const
+{
+    std::size_t index = 0;
+    for (LayoutTree<UTChildSheet>::LeafIterator it(m_tree); !it.atEnd() && index < document.items.size();
+         ++it, ++index) {
+        LayoutDocItem &record = document.items[index];
+        const LayoutItem *item = it.current()->shownItem();
+        if (record.fileKey.isEmpty() && item)
+            record.fileKey = item->fileId();
+    }
+}
+
+HLayoutDoc Sheet::layoutDoc() const
+{
+    HLayoutDoc document = m_tree.toLayoutDoc();
+    nameItemFiles(document);
+    return document;
+}
+
+LayoutContext Sheet::layoutSet() const
+{
+    LayoutContext set = m_tree.toLayoutContext();
+    if (!set.sheets.empty() && !set.sheets.front().empty())
+        nameItemFiles(set.sheets.front().front());
+    return set;
+}
+
+void Sheet::loadLayoutSet(const LayoutContext &set, int index)
+{
+    const LayoutContext::SheetGroup &documents = documentsOf(set);
+    if (index < 0 || index >= int(documents.size())) {
+        logWarning(QStringLiteral("Sheet %1 loads no layout: the layout has no sheet %2 (it has %3).")
+                       .arg(objectName())
+                       .arg(index)
+                       .arg(documents.size()));
+        return;
+    }
+    StLayoutContext context;
+    context.encoderSetup = 0;
+    context.configOnly = false;
+    context.fileId = currentFileIdOfWidget(this);
+    if (m_maximized && m_ptrMaximizedLeaf)
+        setMaximized(m_ptrMaximizedLeaf, false);
+    m_ptrFocusedLeaf = nullptr;
+    m_tree.resetAndLoadLayoutDoc(set, documents[std::size_t(index)], context);
+    slotUpdateAnnotation();
+}
+
+void Sheet::connectCommands(bool connected)
+{
+    const QWidget *self = this;
+    QAction *splitHorizontal = findActionOfWidget(QLatin1String(kSplitHorizontal), self);
+    QAction *splitVertical = findActionOfWidget(QLatin1String(kSplitVertical), self);
+    QAction *deleteArea = findActionOfWidget(QLatin1String(kDeleteArea), self);
+    const auto deleteSlot = static_cast<void (Sheet::*)()>(&Sheet::slotDeleteSplitter);
+    if (connected) {
+        const auto once = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
+        if (splitHorizontal)
+            connect(splitHorizontal, &QAction::triggered, this, &Sheet::slotVerticalSplitter, once);
+        if (splitVertical)
+            connect(splitVertical, &QAction::triggered, this, &Sheet::slotHorizontalSplitter, once);
+        if (deleteArea)
+            connect(deleteArea, &QAction::triggered, this, deleteSlot, once);
+        return;
+    }
+    if (splitHorizontal)
+        disconnect(splitHorizontal, &QAction::triggered, this, &Sheet::slotVerticalSplitter);
+    if (splitVertical)
+        disconnect(splitVertical, &QAction::triggered, this, &Sheet::slotHorizontalSplitter);
+    if (deleteArea)
+        disconnect(deleteArea, &QAction::triggered, this, deleteSlot);
+}
+
+void Sheet::setActive(bool active)
+{
+    connectCommands(active);
+    UTChildSheet *leaf = m_tree.activeLeaf();
+    if (!leaf || !leaf->content())
+        return;
+    leaf->content()->setActive(active);
+    LayoutItem *item = leaf->shownItem();
+    if (!item)
+        return;
+    emit signalCursorChanged(item->fileId(), item->cursorId());
+    emit signalViewChanged(item->fileId(), item->id());
+}
+
+void Sheet::updateSplitActions()
+{
+    const int areas = leafCount();
+    setActionEnabledOfWidget(QLatin1String(kSplitHorizontal), this, areas < maxAreas);
+    setActionEnabledOfWidget(QLatin1String(kSplitVertical), this, areas < maxAreas);
+    setActionEnabledOfWidget(QLatin1String(kDeleteArea), this, areas > 1);
+}
+
+bool Sheet::isEmpty() const
+{
+    for (LayoutTree<UTChildSheet>::LeafIterator it(m_tree); !it.atEnd(); ++it) {
+        const LayoutItem *item = it.current()->shownItem();
+        if (!item || item->itemType() != LayoutItemDefault::typeName())
+            return false;
+    }
+    return true;
+}
+
+int Sheet::leafCount() const
+{
+    int count = 0;
+    for (LayoutTree<UTChildSheet>::LeafIterator it(m_tree); !it.atEnd(); ++it)
+        ++count;
+    return count;
+}
+
+LayoutItem *Sheet::activeItem()
+{
+    UTChildSheet *leaf = m_tree.activeLeaf();
+    return leaf ? leaf->shownItem() : nullptr;
+}
+
+void Sheet::split(Qt::Orientation orientation)
+{
+    if (leafCount() < maxAreas) {
+        if (UTChildSheet *leaf = m_tree.activeLeaf())
+            leaf->split(orientation);
+    }
+    updateSplitActions();
+}
+
+void Sheet::slotHorizontalSplitter()
+{
+    split(Qt::Horizontal);
+}
+
+void Sheet::slotVerticalSplitter()
+{
+    split(Qt::Vertical);
+}
+
+void Sheet::slotDeleteSplitter()
+{
+    slotDeleteSplitter(false);
+}
+
+void Sheet::slotDeleteSplitter(bool force)
+{
+    Q_UNUSED(force)
+    UTChildSheet *leaf = m_tree.activeLeaf();
+    if (leaf) {
+        if (m_maximized && m_ptrMaximizedLeaf)
+            setMaximized(m_ptrMaximizedLeaf, false);
+        if (leaf == m_ptrFocusedLeaf)
+            m_ptrFocusedLeaf = nullptr;
+        leaf->closeContent();
+    }
+    updateSplitActions();
+}
+
+void Sheet::clear()
+{
+    while (leafCount() > 1)
+        slotDeleteSplitter(true);
+    slotDeleteSplitter(true);
+    emit signalAnnotationListChanged(QStringList());
+}
+
+void Sheet::slotContentGotFocus(LayoutItem *item, unsigned int paneId)
+{
+    Q_UNUSED(paneId)
+    updateSplitActions();
+    if (LayoutItem *active = activeItem())
+        emit signalViewChanged(active->fileId(), active->id());
+    m_ptrFocusedLeaf = m_tree.leafWithContent(item);
+}
+
+void Sheet::setCursorFocus(const QString &fileId, const QString &cursorId, bool focused)
+{
+    if (LayerProperties *layer = sheetFileLayer(fileId, cursorId))
+        layer->focused()->setValue(focused);
+}
+
+void Sheet::slotCursorGotFocus(const QString &cursorId)
+{
+    QString fileId;
+    try {
+        {
+            ParamLocker locker;
+            if (LayoutItem *item = activeItem())
+                fileId = item->fileId();
+            FileNode *file = sheetFileNode(fileId);
+            const bool annotation = file && file->liveDataSource()->moreCursors()->hasChild(cursorId);
+            setActionEnabledOfWidget(QStringLiteral("annotation_delete"), this, annotation);
+            setActionEnabledOfWidget(QStringLiteral("cursor_delete"), this, !annotation);
+            setCursorFocus(fileId, cursorId, true);
+            if (!m_lastCursorId.isEmpty() && (m_lastCursorId != cursorId || m_lastCursorFileId != fileId))
+                setCursorFocus(m_lastCursorFileId, m_lastCursorId, false);
+        }
+        emit signalCursorChanged(fileId, cursorId);
+    } catch (...) {
+        // A cursor that went while its focus moved: nothing to tell.
+    }
+    m_lastCursorFileId = fileId;
+    m_lastCursorId = cursorId;
+}
+
+void Sheet::slotContentFocusOut(LayoutItem *item, unsigned int paneId)
+{
+    Q_UNUSED(item)
+    Q_UNUSED(paneId)
+    if (m_lastCursorId.isEmpty() || m_lastCursorFileId.isEmpty())
+        return;
+    try {
+        ParamLocker locker;
+        setCursorFocus(m_lastCursorFileId, m_lastCursorId, false);
+    } catch (...) {
+        // As a change of focus: a cursor that went keeps nothing to clear.
+    }
+}
+
+void Sheet::slotUpdateAnnotation()
+{
+    emit signalAnnotationListChanged(annotationList(true));
+}
+
+QStringList Sheet::annotationList(bool paths) const
+{
+    QStringList list;
+    const QString fileId = currentFileIdOfWidget(this);
+    if (fileId.isEmpty())
+        return list;
+    QSet<QString> viewIds;
+    for (LayoutTree<UTChildSheet>::LeafIterator it(m_tree); !it.atEnd(); ++it) {
+        if (const LayoutItem *item = it.current()->shownItem())
+            viewIds.insert(item->id());
+    }
+    ParamLocker locker;
+    FileNode *file = sheetFileNode(fileId);
+    if (!file)
+        return list;
+    for (hmi::param::Param *node : file->liveDataSource()->moreCursors()->children()) {
+        const auto *annotation = dynamic_cast<const LayerProperties *>(node);
+        if (annotation && viewIds.contains(annotation->source()->targetName()))
+            list << (paths ? node->path() : node->objectName());
+    }
+    return list;
+}
+
+QStringList Sheet::annotationIds() const
+{
+    return annotationList(false);
+}
+
+void Sheet::selectCursor(const QString &viewId)
+{
+    for (LayoutTree<UTChildSheet>::LeafIterator it(m_tree); !it.atEnd(); ++it) {
+        LayoutItem *item = it.current()->shownItem();
+        if (item && item->id() == viewId) {
+            item->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void Sheet::setMaximized(ChildSheet *leaf, bool on)
+{
+    if (m_maximized == on || !leaf)
+        return;
+    // Only the pane shown alone can be restored.
+    if (!on && m_ptrMaximizedLeaf)
+        leaf = m_ptrMaximizedLeaf;
+    LayoutItem *content = leaf->content();
+    if (!content)
+        return;
+    m_maximized = on;
+    ChildSheet *root = &m_tree.root();
+    if (on) {
+        const int position = m_ptrLayout->indexOf(root);
+        m_ptrLayout->removeWidget(root);
+        root->hide();
+        m_ptrLayout->insertWidget(position, content);
+        m_ptrMaximizedLeaf = leaf;
+    } else {
+        const int position = m_ptrLayout->indexOf(content);
+        m_ptrLayout->removeWidget(content);
+        leaf->addWidget(content);
+        m_ptrLayout->insertWidget(position, root);
+        root->show();
+        m_ptrMaximizedLeaf = nullptr;
+    }
+    if (auto *frame = qobject_cast<LayoutFrame *>(content))
+        frame->setMaximized(on);
+    content->setFocus(Qt::OtherFocusReason);
+}
+
+void Sheet::executeMinMax(ChildSheet *leaf)
+{
+    setMaximized(leaf, !m_maximized);
+}
+
+void Sheet::slotUnmaximize(ChildSheet *leaf)
+{
+    setMaximized(leaf, false);
+}
+
+QPixmap Sheet::renderToPixmap()
+{
+    if (m_maximized) {
+        LayoutItem *item = activeItem();
+        return item ? item->renderToPixmap() : QPixmap();
+    }
+    return m_tree.renderToPixmap();
+}
+
+void Sheet::mousePressEvent(QMouseEvent *event)
+{
+    if (m_maximized)
+        m_pressPos = event->pos();
+    QWidget::mousePressEvent(event);
+}
+
+void Sheet::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_maximized && (m_pressPos - event->pos()).manhattanLength() >= QApplication::startDragDistance()) {
+        if (QuillonMainWindow *window = findParentMainWindow(this)) {
+            const QPixmap image = renderToPixmap();
+            // The platform's drag may delete the drag object when it ends.
+            QPointer<QDrag> drag = new QDrag(this);
+            drag->setMimeData(window->createDraggableImage(image.toImage()));
+            drag->setPixmap(image);
+            drag->setHotSpot(event->pos());
+            m_dragging = true;
+            drag->exec(Qt::CopyAction);
+            m_dragging = false;
+        }
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void Sheet::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_maximized && m_ptrFocusedLeaf && !m_dragging)
+        setMaximized(m_ptrFocusedLeaf, false);
+    QWidget::mouseReleaseEvent(event);
+}
+
+void Sheet::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    for (const char *name : {kSplitHorizontal, kSplitVertical, kDeleteArea}) {
+        if (QAction *action = findActionOfWidget(QLatin1String(name), this))
+            menu.addAction(action);
+    }
+    menu.exec(event->globalPos());
+}
+
+bool Sheet::isPane(const ChildSheet *node) const
+{
+    for (LayoutTree<UTChildSheet>::LeafIterator it(m_tree); !it.atEnd(); ++it) {
+        if (it.current() == node)
+            return true;
+    }
+    return false;
+}
+
+void Sheet::slotLoadLayout(ChildSheet *inBaseChild, const QString &inLayoutFile, const StLayoutContext &context)
+{
+    slotLoadLayout(inBaseChild, inLayoutFile, context, 0);
+}
+
+void Sheet::slotLoadLayout(ChildSheet *inBaseChild, const QString &inLayoutFile, const StLayoutContext &context,
+                           int sheetIndexInLayout)
+{
+    // The request was queued: its pane may have gone since.
+    if (!isPane(inBaseChild)) {
+        logWarning(QStringLiteral("Sheet::slotLoadLayout: the pane the layout was dropped on is gone."));
+        return;
+    }
+    RepaintPause pause(this);
+    LayoutContext set;
+    try {
+        if (!inLayoutFile.isEmpty()) {
+            set.loadFromFile(inLayoutFile);
+        } else {
+            ParamLocker locker;
+            FileNode *file = sheetFileNode(context.fileId);
+            if (!file)
+                throw HException(QStringLiteral("The file %1 is not open.").arg(context.fileId),
+                                 HException::MissingObject);
+            set.loadFromXmlText(file->sessionLayout()->data());
+        }
+    } catch (const HException &error) {
+        logCritical(QStringLiteral("The layout is malformed in Sheet::slotLoadLayout: ") + error.message());
+        return;
+    } catch (...) {
+        return;
+    }
+    const LayoutContext::SheetGroup &documents = documentsOf(set);
+    if (sheetIndexInLayout < 0 || sheetIndexInLayout >= int(documents.size())) {
+        logWarning(QStringLiteral("Sheet::slotLoadLayout: the layout %1 has no sheet %2 (it has %3).")
+                       .arg(inLayoutFile)
+                       .arg(sheetIndexInLayout)
+                       .arg(documents.size()));
+        return;
+    }
+    const HLayoutDoc &document = documents[std::size_t(sheetIndexInLayout)];
+    if ((leafCount() - 1) + int(document.items.size()) > maxAreas) {
+        postUserMessage(UserMessage::Warning, tr("Unable to load layout: Would create too many views."),
+                        tr("Unable to load layout"));
+        return;
+    }
+    if (context.scanName.isEmpty()) {
+        try {
+            ParamLocker locker;
+            FileNode *file = sheetFileNode(context.fileId);
+            if (!file || !set.reorderScanIds(0, *file->configRoot()->scans())) {
+                logInfo(QStringLiteral("Could not reorder scanids to match with current config."));
+                return;
+            }
+        } catch (const HException &error) {
+            logError(QStringLiteral("Sheet::slotLoadLayout: ") + error.message());
+            return;
+        }
+    }
+    try {
+        m_tree.loadLayoutDoc(*static_cast<UTChildSheet *>(inBaseChild), set, document, context);
+    } catch (const std::exception &error) {
+        logError(QStringLiteral("Sheet::slotLoadLayout: the layout %1 was loaded in part: %2")
+                     .arg(inLayoutFile, QString::fromLocal8Bit(error.what())));
+    }
+    updateSplitActions();
+    setActive(true);
+}
