@@ -7,10 +7,15 @@
 #include "bench/support_interleaved.h"
 
 #include "app/containers/layoutcontainerviewdata2d.h"
+#include "app/frames/layoutframe.h"
+#include "app/frames/layoutitemdefault.h"
 #include "app/window/actionsqln.h"
 #include "app/window/quillonmainwindow.h"
 
 #include "gui/actions/cursorpropertyactionbinder.h"
+
+#include "layout/items/layoutcontainerfactory.h"
+#include "layout/items/layoutitemfactory.h"
 
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
@@ -77,6 +82,11 @@ void BM_ContainerSwitchBesideBinders(benchmark::State &state)
             views[i] = static_cast<DataViewParams *>(file->liveDataSource()->views()->createElement(
                 QStringLiteral("view%1").arg(i), DataViewParams::typeName()));
     }
+    // The window's sheet is made of these.
+    LayoutItemFactory::init();
+    LayoutItemDefault::registerItemType();
+    LayoutContainerFactory::init();
+    LayoutFrame::registerContainerType();
     {
         QuillonMainWindow window(nullptr, QStringLiteral("MainWindow_0"), QString());
         LayoutContainerViewData2D *panes[2] = {};
@@ -110,6 +120,8 @@ void BM_ContainerSwitchBesideBinders(benchmark::State &state)
         panes[active]->setActive(false);
         QCoreApplication::processEvents();
     }
+    LayoutContainerFactory::release();
+    LayoutItemFactory::release();
     hmi::param::ParamLocker locker;
     fileList()->remove(file);
 }

@@ -9,6 +9,7 @@
 #include "common/offscreenwarnings.h"
 
 #include "../../layout/viewframe/viewframefixture.h"
+#include "../window/panetypes.h"
 
 #include <QAction>
 #include <QList>
@@ -87,6 +88,7 @@ protected:
         ContainerTestView::nextZoomCapable() = true;
         for (int id = ViewTypeRegistry::firstId; id <= ViewTypeRegistry::lastId; ++id)
             ViewTypeRegistry::registerCreator(id, &makeView);
+        paneTypes = std::make_unique<PaneTypes>();
         window = std::make_unique<QuillonMainWindow>(nullptr, QStringLiteral("MainWindow_0"), QString());
         container = new LayoutContainerViewData2D(window.get());
     }
@@ -95,6 +97,7 @@ protected:
     {
         delete container;
         window.reset();
+        paneTypes.reset();
         EXPECT_EQ(takeUnexpectedQtWarnings(), QStringList());
         ViewFrameTest::TearDown();
     }
@@ -120,6 +123,8 @@ protected:
 
     QAction *action(const char *name) const { return window->actions().action(QLatin1String(name)); }
 
+    // The window's sheets are made of these.
+    std::unique_ptr<PaneTypes> paneTypes;
     std::unique_ptr<QuillonMainWindow> window;
     LayoutContainerViewData2D *container = nullptr;
 };

@@ -617,11 +617,10 @@ TEST_F(LayoutContainerViewData2DTest, aViewStructureWithoutItsViewTakesNoCursorC
 
 TEST_F(LayoutContainerViewData2DTest, theViewFramesContainerIsMadeByItsNameWithItsTitle)
 {
-    LayoutContainerFactory::init();
+    // Beside the window's other pane types, as start-up registers it.
     LayoutContainerViewData2D::registerContainerType();
     HViewFrame item;
     std::unique_ptr<LayoutItemContainer> made(LayoutContainerFactory::create(item.containerType()));
-    LayoutContainerFactory::release();
     auto *frame = qobject_cast<LayoutContainerViewData2D *>(made.get());
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->menuBar()->titleText(), QStringLiteral(" View Data 2D "));

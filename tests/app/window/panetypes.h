@@ -8,7 +8,9 @@
 #include "layout/viewframe/hviewframe.h"
 
 // The item and container types that the panes of a main window's sheets are
-// made of, registered for the object's life as start-up registers them.
+// made of, registered for the object's life as start-up registers them; a
+// 2-D view's container is left to the tests that show one, so that the
+// others see what a missing type does.
 class PaneTypes
 {
 public:
