@@ -134,6 +134,14 @@ public:
     // open, and a view type whose constructor throws, throw on: the frame
     // then hosts no view.
     void applyLayoutElement(const LayoutDocItem &element, const StLayoutContext &context, bool flag) override;
+    // The base's record, then, with a view, saveContent.
+    void fillLayoutElement(LayoutDocItem &element) override;
+    // Records what applyLayoutElement reads back: the view's scan, file,
+    // type and data-source layer, its second reference, its options, and
+    // the cursor and annotation layers that read this view. Without a view
+    // structure the layer ids and the options keep what the record held; a
+    // failed lookup is logged as a warning and keeps what was filled so far.
+    void saveContent(LayoutDocItem &item);
 
     // The display switches go to the view, its options and the frame;
     // logged and ignored before the frame is loaded.
