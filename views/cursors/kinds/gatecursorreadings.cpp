@@ -154,8 +154,8 @@ void GateCursor::createGateReadings(ParamList &list)
     const QString endLabel = QLatin1String(endText);
     pointReadings(crossing, {"_cross_depth_axis", "_cross_folding", "_cross_along"}, crossingLabel, QString());
     append(new hmi::param::ComputedLeafDeltaSource(&list, name + QLatin1String("_detect_level"),
-                                                   own->point(0)->amplitude(), name + QLatin1String(levelText),
-                                                   true, true));
+                                                   own->point(0)->amplitude(), name + QLatin1String(levelText), true,
+                                                   true));
     pointReadings(own->point(0), {"_begin_depth_axis", "_begin_folding", "_begin_along"}, endLabel,
                   QLatin1String(startWord));
     pointReadings(own->point(1), {"_stop_depth_axis", "_stop_folding", "_stop_along"}, endLabel,

@@ -267,8 +267,8 @@ TEST_F(GateCursorReadingsTest, aCreationThatFailsHalfwayKeepsWhatItMadeAndTheLis
     {
         ParamLocker locker;
         gate->createLinkedReadings();
-        EXPECT_TRUE(tookLoggedError(QStringLiteral("Gate %1 of file %2 cannot publish its gate readings")
-                                        .arg(nameOf(*gate), fileKey)));
+        EXPECT_TRUE(tookLoggedError(
+            QStringLiteral("Gate %1 of file %2 cannot publish its gate readings").arg(nameOf(*gate), fileKey)));
         EXPECT_EQ(gate->gateReadings().size(), 10);
         QStringList inList;
         for (Param *node : list->children())
