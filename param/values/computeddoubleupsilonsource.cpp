@@ -42,6 +42,11 @@ void ComputedDoubleUpsilonSource::setOwner(Param *owner)
     invalidate();
 }
 
+QString ComputedDoubleUpsilonSource::labelText() const
+{
+    return m_displayText.isEmpty() ? LinkableComputedLeaf::labelText() : m_displayText;
+}
+
 bool ComputedDoubleUpsilonSource::setValue(const double &value)
 {
     ParamLocker locker;

@@ -38,6 +38,10 @@ public:
     const QString &key() const { return m_key; }
     bool removesWithOwner() const { return m_removeWithOwner; }
     bool secondOption() const { return m_secondOption; }
+    // The text a published reading is shown under; the leaf's own label
+    // while none is given.
+    QString labelText() const override;
+    void setDisplayText(const QString &text) { m_displayText = text; }
 
     // Shows another node from now on and computes again; the current owner
     // changes nothing.
@@ -59,6 +63,7 @@ private:
     QPointer<hmi::param::Param> m_owner;
     QPointer<hmi::param::Param> m_member;
     QString m_key;
+    QString m_displayText;
     bool m_removeWithOwner;
     bool m_secondOption;
 };

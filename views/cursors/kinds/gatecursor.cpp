@@ -151,7 +151,10 @@ GateCursor::GateCursor(int layerId, HView *view, const AxisPair &axes, int kind)
     m_targetPixelSize = viewAppearance().targetPixelSize;
 }
 
-GateCursor::~GateCursor() = default;
+GateCursor::~GateCursor()
+{
+    removeLinkedReadings();
+}
 
 void GateCursor::registerKind()
 {
@@ -206,6 +209,7 @@ void GateCursor::attach(HViewCursorManager &manager)
                 .arg(QThread::currentThread()->objectName(), id(), view()->viewKey(), gatedetail::failureText(error)));
     }
     createReadingLabel();
+    createLinkedReadings();
 }
 
 void GateCursor::createReadingLabel()

@@ -3,7 +3,9 @@
 #include "views/cursors/kinds/freehandcursor.h" // base class
 #include "views/framework/viewgeometry.h"       // the level full scale
 
+#include <QList>
 #include <QPoint>
+#include <QPointer>
 
 #include <memory>
 
@@ -63,6 +65,17 @@ public:
         crossingReading = 1
     };
 
+    // The texts of the gate's readings in the file's list of derived nodes.
+    // A reading is named by the layer's name and its suffix, and shown as
+    // the layer's name, the text of its point, its symbols and, for the
+    // window's ends, the end's word.
+    static const char *const crossingText;
+    static const char *const endText;
+    static const char *const startWord;
+    static const char *const endWord;
+    static const char *const levelText;
+    static const char *const publishFailureText;
+
     GateCursor(int layerId, HView *view, const AxisPair &axes, int kind = gateKind);
     ~GateCursor() override;
 
@@ -72,6 +85,7 @@ public:
     const QPoint &mirrorStart() const { return m_mirrorStart; }
     const QPoint &mirrorEnd() const { return m_mirrorEnd; }
     GateReadingLabel *readingLabel() const { return m_readingLabel.get(); }
+    const QList<QPointer<hmi::param::Param>> &gateReadings() const { return m_gateReadings; }
 
     // The base's steps, then the level of point 1 follows that of point 0,
     // and the reading label while the view shows gate labels.
@@ -98,6 +112,15 @@ public:
     // A-scan and never below 0; the level moves toward the amplitude while
     // it follows it.
     void centreOnSample(int sampleIndex, int amplitude);
+    // The base's readings, then the gate's own in place of those it made
+    // before: the crossing's and both ends' positions along the view's
+    // axes, the level, the peak's bounds unless the scan is of kind 6, and
+    // the DGS reading while the scan's DGS is on. All of them follow a
+    // member of the layer and leave the list when it goes. A failure is
+    // logged with the layer's name; the list takes what was made as one
+    // change all the same.
+    void createLinkedReadings();
+    void removeLinkedReadings();
     // A synchronised gate's start: its offset after the chosen point of the
     // gate it is triggered by, snapped to the sample grid when the scan has
     // one; a gate whose trigger gate is gone becomes free.
@@ -119,8 +142,11 @@ private:
     // The committed point the echo marker stands at; null when none is shown.
     CursorMeasurements *echoPoint(TwoPointCursorProperties &layer) const;
     void createReadingLabel();
+    // Under the lock, inside the list's structure change.
+    void createGateReadings(hmi::param::ParamList &list);
 
     QPoint m_mirrorStart;
     QPoint m_mirrorEnd;
     std::unique_ptr<GateReadingLabel> m_readingLabel;
+    QList<QPointer<hmi::param::Param>> m_gateReadings;
 };

@@ -1,0 +1,11 @@
+#include "param/values/derivedleaf.h"
+
+namespace hmi {
+namespace param {
+
+DerivedStringLeaf::~DerivedStringLeaf() = default;
+DerivedPhiLeaf::~DerivedPhiLeaf() = default;
+ComputedLeafDeltaSource::~ComputedLeafDeltaSource() = default;
+
+} // namespace param
+} // namespace hmi

@@ -1,0 +1,79 @@
+#include "common/paramtreefixture.h"
+
+#include "param/core/paramlist.h"
+#include "param/values/derivedleaf.h"
+#include "param/values/realvalueleaves.h"
+
+using namespace hmi::param;
+
+namespace {
+
+using SignedLength = ValueLeaf<RealKindS>;
+
+class DerivedLeafTest : public ParamTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        ParamTreeTest::SetUp();
+        ParamLocker locker;
+        owners = new ParamList(root(), QStringLiteral("owners"), 0, ParamList::NoLimit);
+        readings = new ParamList(root(), QStringLiteral("readings"), 0, ParamList::NoLimit);
+        first = new SignedLength(owners, QStringLiteral("first"), 1.5);
+        second = new SignedLength(owners, QStringLiteral("second"), 4.0);
+    }
+
+    ParamList *owners = nullptr;
+    ParamList *readings = nullptr;
+    SignedLength *first = nullptr;
+    SignedLength *second = nullptr;
+};
+
+// A reading whose source leaves its list goes with it only when built to;
+// otherwise it stays with its last value.
+TEST_F(DerivedLeafTest, aReadingLeavesItsListWithItsSourceOnlyWhenBuiltTo)
+{
+    for (const bool removeWithSource : {true, false}) {
+        SCOPED_TRACE(removeWithSource ? "bound to go" : "bound to stay");
+        ParamLocker locker;
+        auto *source = new SignedLength(owners, QStringLiteral("source"), 2.0);
+        auto *reading = new DerivedPhiLeaf(readings, QStringLiteral("reading"), source, QStringLiteral("shown"), true,
+                                           removeWithSource);
+        EXPECT_EQ(reading->labelText(), QStringLiteral("shown"));
+        EXPECT_TRUE(reading->extraFlag());
+        ASSERT_DOUBLE_EQ(reading->value(), 2.0);
+        source->setValue(3.0);
+        EXPECT_EQ(readings->count(), 1) << "a change of a present source keeps the reading";
+        ASSERT_DOUBLE_EQ(reading->value(), 3.0);
+        owners->remove(source);
+        ASSERT_EQ(readings->count(), removeWithSource ? 0 : 1);
+        if (!removeWithSource) {
+            EXPECT_DOUBLE_EQ(reading->value(), 3.0);
+            readings->remove(reading);
+        }
+    }
+}
+
+// The text reading shows the source's text; writing it writes the source;
+// a new source is followed from then on, the current one changes nothing.
+TEST_F(DerivedLeafTest, aTextReadingShowsWritesAndChangesItsSource)
+{
+    ParamLocker locker;
+    auto *reading = new DerivedStringLeaf(readings, QStringLiteral("text"), first, QString(), true, true);
+    EXPECT_EQ(reading->value(), first->valueText());
+    EXPECT_TRUE(reading->setValue(QStringLiteral("2.5")));
+    EXPECT_DOUBLE_EQ(first->value(), 2.5);
+    EXPECT_EQ(reading->value(), first->valueText());
+
+    const quint64 stamp = reading->modificationStamp();
+    reading->setSource(first);
+    EXPECT_EQ(reading->modificationStamp(), stamp);
+    EXPECT_FALSE(reading->isDirty());
+
+    reading->setSource(second);
+    EXPECT_EQ(reading->value(), second->valueText());
+    first->setValue(9.0);
+    EXPECT_FALSE(reading->isDirty()) << "the old source is no longer watched";
+}
+
+} // namespace

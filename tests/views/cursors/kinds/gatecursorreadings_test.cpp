@@ -1,0 +1,282 @@
+// The readings a gate publishes in its file's list of derived nodes, on a
+// real A-scan of the view tests' data file: their names, texts and sources,
+// one set however often they are made, the DGS reading with the scan's
+// switch, their removal with the gate, and a creation that fails halfway.
+#include "views/cursors/kinds/gatecursor.h"
+
+#include "../../types/ascanviewfixture.h"
+
+#include "views/cursors/hviewcursormanager.h"
+
+#include "document/filenode.h"
+
+#include "config/layers/boundedcursorparams.h"
+#include "config/layers/boundedcursorsubgroup.h"
+#include "config/layers/coordinatereadings.h"
+#include "config/layers/cursorreadings.h"
+#include "config/layers/derivedreadingleaf.h"
+#include "config/layers/tripleparam.h"
+#include "config/layers/twopointcursorproperties.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/scan/processingconfiggroup.h"
+
+#include "param/core/leaf.h"
+#include "param/core/paramlist.h"
+#include "param/values/computeddoubleupsilonsource.h"
+#include "param/values/derivedleaf.h"
+
+#include "common/loggederrors.h"
+
+namespace gatecursorreadingstest {
+
+using hmi::param::Leaf;
+using hmi::param::Param;
+using hmi::param::ParamLocker;
+
+const QString down(QChar(0x21D3));
+const QString across(QChar(0x21D2));
+const QString fold = down + QChar(0x22BB);
+
+class GateCursorReadingsTest : public AScanViewTest
+{
+protected:
+    void SetUp() override
+    {
+        AScanViewTest::SetUp();
+        GateCursor::registerKind();
+        makeView();
+    }
+
+    void TearDown() override
+    {
+        HViewCursorManager::registerKind(GateCursor::gateKind, nullptr);
+        AScanViewTest::TearDown();
+    }
+
+    GateCursor *addGate()
+    {
+        const QString id = view->addGateCursor(-1);
+        EXPECT_FALSE(id.isEmpty());
+        HViewCursorManager &cursors = view->cursorManager();
+        return dynamic_cast<GateCursor *>(cursors.cursorAt(cursors.indexOfCursor(id)));
+    }
+
+    static TwoPointCursorProperties &layerOf(const GateCursor &gate)
+    {
+        ParamLocker locker;
+        return *dynamic_cast<TwoPointCursorProperties *>(gate.layer());
+    }
+
+    static QString nameOf(const GateCursor &gate)
+    {
+        ParamLocker locker;
+        return gate.layer()->shortText()->valueText();
+    }
+
+    // The names of the list's elements that begin with the gate's name and
+    // one of its suffixes' underscore.
+    QStringList gateNodeNames(const GateCursor &gate) const
+    {
+        const QString prefix = nameOf(gate) + QLatin1Char('_');
+        ParamLocker locker;
+        QStringList names;
+        for (Param *node : file->excludedList()->children()) {
+            if (node->objectName().startsWith(prefix))
+                names.append(node->objectName());
+        }
+        return names;
+    }
+
+    QStringList ownReadingNames(const GateCursor &gate) const
+    {
+        ParamLocker locker;
+        QStringList names;
+        for (Param *node : gate.gateReadings()) {
+            if (node)
+                names.append(node->objectName());
+        }
+        return names;
+    }
+
+    // The reading's source as the reading shows it.
+    struct Expected
+    {
+        const char *suffix;
+        QString text;
+        Param *source;
+        bool asText;
+    };
+
+    QVector<Expected> expectedReadings(const GateCursor &gate) const
+    {
+        TwoPointCursorProperties &layer = layerOf(gate);
+        ParamLocker locker;
+        CursorMeasurements *crossing = layer.firstPoint();
+        CursorMeasurements *start = layer.point(0);
+        CursorMeasurements *end = layer.point(1);
+        BoundedCursorSubgroup *bounds = layer.heldPeak()->bounds();
+        const QString x = QStringLiteral(" X ");
+        return {
+            {"_cross_depth_axis", x + down, crossing->dataCoordinates()->third(), false},
+            {"_cross_folding", x + fold, crossing->depth(), true},
+            {"_cross_along", x + across, crossing->dataCoordinates()->first(), false},
+            {"_detect_level", QStringLiteral(" level (%)"), start->amplitude(), false},
+            {"_begin_depth_axis", QLatin1Char(' ') + down + QStringLiteral(" start"), start->dataCoordinates()->third(),
+             false},
+            {"_begin_folding", QLatin1Char(' ') + fold + QStringLiteral(" start"), start->depth(), true},
+            {"_begin_along", QLatin1Char(' ') + across + QStringLiteral(" start"), start->dataCoordinates()->first(),
+             false},
+            {"_stop_depth_axis", QLatin1Char(' ') + down + QStringLiteral(" stop"), end->dataCoordinates()->third(),
+             false},
+            {"_stop_folding", QLatin1Char(' ') + fold + QStringLiteral(" stop"), end->depth(), true},
+            {"_stop_along", QLatin1Char(' ') + across + QStringLiteral(" stop"), end->dataCoordinates()->first(),
+             false},
+            {"_bnd", QStringLiteral(" beamEnd"), bounds->beamEnd(), false},
+            {"_lim", QStringLiteral(" pathLim"), bounds->pathLimit(), false},
+            {"_lft", QStringLiteral(" pathLft"), bounds->pathLeft(), false},
+            {"_mrg", QStringLiteral(" levMarg"), bounds->levelMargin(), false},
+        };
+    }
+
+    // Every reading, in the order made, is named, labelled and valued as its
+    // source.
+    void expectReadingsFollowTheirSources(const GateCursor &gate, const char *when)
+    {
+        const QVector<Expected> expected = expectedReadings(gate);
+        const QString name = nameOf(gate);
+        ParamLocker locker;
+        ASSERT_EQ(gate.gateReadings().size(), expected.size()) << when;
+        for (int i = 0; i < expected.size(); ++i) {
+            const Expected &e = expected[i];
+            auto *reading = qobject_cast<Leaf *>(gate.gateReadings()[i].data());
+            ASSERT_TRUE(reading) << when << ": reading " << e.suffix;
+            EXPECT_EQ(reading->parentParam(), file->excludedList());
+            EXPECT_EQ(reading->objectName(), name + QLatin1String(e.suffix)) << when;
+            EXPECT_EQ(reading->labelText(), name + e.text) << when << ": reading " << e.suffix;
+            auto *source = qobject_cast<Leaf *>(e.source);
+            ASSERT_TRUE(source) << e.suffix;
+            if (e.asText)
+                EXPECT_EQ(reading->valueText(), source->valueText()) << when << ": reading " << e.suffix;
+            else
+                EXPECT_DOUBLE_EQ(reading->variantValue().toDouble(), source->variantValue().toDouble())
+                    << when << ": reading " << e.suffix;
+        }
+    }
+};
+
+TEST_F(GateCursorReadingsTest, theReadingsAreNamedLabelledAndFollowTheirMembers)
+{
+    GateCursor *gate = addGate();
+    ASSERT_TRUE(gate);
+    expectReadingsFollowTheirSources(*gate, "placed");
+    TwoPointCursorProperties &layer = layerOf(*gate);
+    double startDown = 0.0;
+    {
+        ParamLocker locker;
+        startDown = layer.point(0)->dataCoordinates()->third()->variantValue().toDouble();
+        layer.point(0)->sampleIndex()->setValue(20);
+        layer.point(1)->sampleIndex()->setValue(60);
+        layer.point(0)->amplitude()->setValue(47.0);
+    }
+    {
+        ParamLocker locker;
+        ASSERT_NE(layer.point(0)->dataCoordinates()->third()->variantValue().toDouble(), startDown)
+            << "the move changes what the readings show";
+    }
+    expectReadingsFollowTheirSources(*gate, "moved");
+    // Writing the level reading writes the gate's level.
+    {
+        ParamLocker locker;
+        auto *level = dynamic_cast<hmi::param::ComputedLeafDeltaSource *>(gate->gateReadings()[3].data());
+        ASSERT_TRUE(level);
+        EXPECT_TRUE(level->setValue(52.0));
+    }
+    ParamLocker locker;
+    EXPECT_DOUBLE_EQ(layer.point(0)->amplitude()->value(), 52.0);
+    EXPECT_DOUBLE_EQ(gate->gateReadings()[3]->variantValue().toDouble(), 52.0);
+}
+
+TEST_F(GateCursorReadingsTest, madeAgainOneSetRemainsAndTheDgsReadingFollowsTheScansSwitch)
+{
+    GateCursor *gate = addGate();
+    ASSERT_TRUE(gate);
+    const QString name = nameOf(*gate);
+    const QStringList first = ownReadingNames(*gate);
+    ASSERT_EQ(first.size(), 14);
+    gate->createLinkedReadings();
+    gate->createLinkedReadings();
+    EXPECT_EQ(ownReadingNames(*gate), first);
+    for (const QString &reading : first)
+        EXPECT_EQ(gateNodeNames(*gate).count(reading), 1) << qPrintable(reading);
+
+    Leaf *dgs = nullptr;
+    {
+        ParamLocker locker;
+        ASSERT_TRUE(scan()->hasChild(QStringLiteral("dgsParams")));
+        auto *group = dynamic_cast<ProcessingConfigGroup *>(scan()->child(QStringLiteral("dgsParams")));
+        ASSERT_TRUE(group);
+        dgs = group->mainFlag();
+        ASSERT_TRUE(dgs->setValueFromVariant(true));
+    }
+    gate->createLinkedReadings();
+    {
+        ParamLocker locker;
+        ASSERT_EQ(gate->gateReadings().size(), 15);
+        auto *ers = dynamic_cast<DerivedReadingLeaf *>(gate->gateReadings().last().data());
+        ASSERT_TRUE(ers);
+        EXPECT_EQ(ers->objectName(), name + QStringLiteral("_dgsERS"));
+        EXPECT_EQ(ers->labelText(), name + QStringLiteral(" (DGS)"));
+        EXPECT_EQ(ers->source(), layerOf(*gate).heldPeak()->rangeRatio());
+        ASSERT_TRUE(dgs->setValueFromVariant(false));
+    }
+    gate->createLinkedReadings();
+    EXPECT_EQ(ownReadingNames(*gate), first);
+}
+
+TEST_F(GateCursorReadingsTest, deletingTheGateRemovesItsReadingsInOneChangeOfTheList)
+{
+    GateCursor *gate = addGate();
+    ASSERT_TRUE(gate);
+    const QStringList made = ownReadingNames(*gate);
+    ASSERT_FALSE(made.isEmpty());
+    hmi::param::ParamList *list = file->excludedList();
+    int announced = 0;
+    QObject::connect(list, &Param::nodeChanged, [&announced] { ++announced; });
+    {
+        ParamLocker locker;
+        view->cursorManager().deleteCursor(gate);
+        for (Param *node : list->children())
+            EXPECT_FALSE(made.contains(node->objectName())) << qPrintable(node->objectName());
+    }
+    EXPECT_EQ(announced, 1);
+}
+
+TEST_F(GateCursorReadingsTest, aCreationThatFailsHalfwayKeepsWhatItMadeAndTheListSaysSoOnce)
+{
+    GateCursor *gate = addGate();
+    ASSERT_TRUE(gate);
+    hmi::param::ParamList *list = file->excludedList();
+    // The view's scan is not found under its key: the creation stops at the
+    // bounds, after the positions and the level.
+    {
+        ParamLocker locker;
+        scan()->setObjectName(scanKey + QStringLiteral("_away"));
+    }
+    int announced = 0;
+    QObject::connect(list, &Param::nodeChanged, [&announced] { ++announced; });
+    {
+        ParamLocker locker;
+        gate->createLinkedReadings();
+        EXPECT_TRUE(tookLoggedError(
+            QStringLiteral("Gate %1 of file %2 cannot publish its gate readings").arg(nameOf(*gate), fileKey)));
+        EXPECT_EQ(gate->gateReadings().size(), 10);
+        QStringList inList;
+        for (Param *node : list->children())
+            inList.append(node->objectName());
+        for (const QString &reading : ownReadingNames(*gate))
+            EXPECT_EQ(inList.count(reading), 1) << qPrintable(reading);
+    }
+    EXPECT_EQ(announced, 1);
+}
+
+} // namespace gatecursorreadingstest

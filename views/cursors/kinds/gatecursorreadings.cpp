@@ -1,0 +1,182 @@
+#include "views/cursors/kinds/gatecursor.h"
+
+#include "views/cursors/cursorscansetting.h"
+#include "views/framework/hview.h"
+
+#include "document/filenode.h"
+
+#include "config/configroot.h"
+#include "config/layers/boundedcursorparams.h"
+#include "config/layers/boundedcursorsubgroup.h"
+#include "config/layers/coordinatereadings.h"
+#include "config/layers/cursorreadings.h"
+#include "config/layers/derivedreadingleaf.h"
+#include "config/layers/tripleparam.h"
+#include "config/layers/twopointcursorproperties.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/scan/scanlist.h"
+
+#include "param/core/paramlist.h"
+#include "param/core/paramlocker.h"
+#include "param/values/computeddoubleupsilonsource.h"
+#include "param/values/derivedleaf.h"
+
+#include "support/hexception.h"
+#include "support/logging.h"
+
+using hmi::param::Param;
+using hmi::param::ParamList;
+using hmi::param::ParamLocker;
+
+const char *const GateCursor::crossingText = " X ";
+const char *const GateCursor::endText = " ";
+const char *const GateCursor::startWord = " start";
+const char *const GateCursor::endWord = " stop";
+const char *const GateCursor::levelText = " level (%)";
+const char *const GateCursor::publishFailureText = "Gate %1 of file %2 cannot publish its gate readings: %3";
+
+namespace {
+
+const QChar alongFirstAxis(0x21D2);
+const QChar alongThirdAxis(0x21D3);
+const QChar depthFold(0x22BB);
+
+// The scan kind whose gates publish no bounds of their peak.
+constexpr int boundlessScanKind = 6;
+// The cursor kind whose scan switch is the DGS's.
+constexpr int dgsCursorKind = 14;
+const char dgsGroupKey[] = "dgsParams";
+
+// The list's structure is committed, and so announced once, on every way
+// out of the creation, a failure's included.
+class StructureChange
+{
+public:
+    explicit StructureChange(ParamList &list)
+        : m_list(list)
+    {
+        list.takeSnapshot();
+    }
+    ~StructureChange() { m_list.commitStructure(); }
+    StructureChange(const StructureChange &) = delete;
+    StructureChange &operator=(const StructureChange &) = delete;
+
+private:
+    ParamList &m_list;
+};
+
+template <typename T>
+T *member(T *node, const char *what, const QString &layerId)
+{
+    if (!node)
+        throw HException(QStringLiteral("the gate %1 has no %2").arg(layerId, QLatin1String(what)),
+                         HException::MissingObject);
+    return node;
+}
+
+// The readings of one point along the view's axes: across (first axis),
+// down (third axis) and the depth fold as text.
+struct PointSuffixes
+{
+    const char *down;
+    const char *fold;
+    const char *across;
+};
+
+} // namespace
+
+void GateCursor::removeLinkedReadings()
+{
+    if (m_gateReadings.isEmpty())
+        return;
+    try {
+        ParamLocker locker;
+        ParamList *list = view()->fileNode()->excludedList();
+        StructureChange change(*list);
+        while (!m_gateReadings.isEmpty()) {
+            Param *node = m_gateReadings.takeFirst();
+            if (node && node->parentParam() == list)
+                list->remove(node);
+        }
+    } catch (const std::exception &error) {
+        m_gateReadings.clear();
+        const auto *own = dynamic_cast<const HException *>(&error);
+        logError(QStringLiteral("Gate %1 of file %2 cannot remove its gate readings: %3")
+                     .arg(id(), view()->fileKey(), own ? own->message() : QString::fromLocal8Bit(error.what())));
+    }
+}
+
+void GateCursor::createLinkedReadings()
+{
+    rebuildDerivedNodes();
+    removeLinkedReadings();
+    QString name = id();
+    try {
+        ParamLocker locker;
+        ParamList *list = view()->fileNode()->excludedList();
+        StructureChange change(*list);
+        if (const LayerProperties *own = layer())
+            name = own->shortText()->valueText();
+        createGateReadings(*list);
+    } catch (const HException &error) {
+        logError(QString::fromLatin1(publishFailureText).arg(name, view()->fileKey(), error.message()));
+    }
+}
+
+void GateCursor::createGateReadings(ParamList &list)
+{
+    TwoPointCursorProperties *own = gateLayer();
+    const QString name = own->shortText()->valueText();
+    CursorMeasurements *crossing = member(own->firstPoint(), "crossing", id());
+    BoundedCursorParams *peak = member(own->heldPeak(), "peak", id());
+    BoundedCursorSubgroup *bounds = member(peak->bounds(), "bounds of its peak", id());
+    const auto append = [this](Param *reading) { m_gateReadings.append(reading); };
+
+    // A point's position along the view's axes: down and across follow the
+    // data coordinates (members of the point itself), the depth fold is
+    // published as its text.
+    const auto pointReadings = [&](CursorMeasurements *point, const PointSuffixes &suffixes, const QString &text,
+                                   const QString &word) {
+        TripleParam *coordinates = member(point->dataCoordinates(), "coordinates", id());
+        auto *down = new ComputedDoubleUpsilonSource(&list, name + QLatin1String(suffixes.down), point,
+                                                     coordinates->third()->objectName(), true, true);
+        down->setDisplayText(name + text + alongThirdAxis + word);
+        append(down);
+        append(new hmi::param::DerivedStringLeaf(&list, name + QLatin1String(suffixes.fold), point->depth(),
+                                                 name + text + alongThirdAxis + depthFold + word, true, true));
+        auto *across = new ComputedDoubleUpsilonSource(&list, name + QLatin1String(suffixes.across), point,
+                                                       coordinates->first()->objectName(), true, true);
+        across->setDisplayText(name + text + alongFirstAxis + word);
+        append(across);
+    };
+
+    const QString crossingLabel = QLatin1String(crossingText);
+    const QString endLabel = QLatin1String(endText);
+    pointReadings(crossing, {"_cross_depth_axis", "_cross_folding", "_cross_along"}, crossingLabel, QString());
+    append(new hmi::param::ComputedLeafDeltaSource(&list, name + QLatin1String("_detect_level"),
+                                                   own->point(0)->amplitude(), name + QLatin1String(levelText), true,
+                                                   true));
+    pointReadings(own->point(0), {"_begin_depth_axis", "_begin_folding", "_begin_along"}, endLabel,
+                  QLatin1String(startWord));
+    pointReadings(own->point(1), {"_stop_depth_axis", "_stop_folding", "_stop_along"}, endLabel,
+                  QLatin1String(endWord));
+
+    KindTaggedNode *scan = scanElement();
+    if (scan->scanKind() != boundlessScanKind) {
+        const struct
+        {
+            Param *source;
+            const char *suffix;
+            const char *text;
+        } boundRows[] = {{bounds->beamEnd(), "_bnd", " beamEnd"},
+                         {bounds->pathLimit(), "_lim", " pathLim"},
+                         {bounds->pathLeft(), "_lft", " pathLft"},
+                         {bounds->levelMargin(), "_mrg", " levMarg"}};
+        for (const auto &row : boundRows)
+            append(new hmi::param::DerivedPhiLeaf(&list, name + QLatin1String(row.suffix), row.source,
+                                                  name + QLatin1String(row.text), true, true));
+    }
+    if (scan->hasChild(QLatin1String(dgsGroupKey)) && cursorScanSettingOn(*view(), dgsCursorKind))
+        append(new DerivedReadingLeaf(&list, name + QLatin1String("_dgsERS"), peak->rangeRatio(),
+                                      name + QLatin1String(" (DGS)")));
+}
