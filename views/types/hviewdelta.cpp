@@ -448,11 +448,6 @@ void HViewDelta::layoutPicture()
     shape.endIndex = scale.sampleExtent;
     DataMapping::setScales(shape);
     resetViewBuffersLocked();
-    // Line i of the buffer starts at its share of the samples.
-    const int lines = shape.rowTable.size();
-    const double perLine = lines > 0 ? double(scale.sampleExtent) / lines : 0.0;
-    for (int i = 0; i < lines; ++i)
-        shape.rowTable[i] = qint32(perLine * i);
     shape.sampleTable.fill(0, std::max(0, shape.width) * std::max(0, shape.height));
     switch (layoutMode()) {
     case 0:

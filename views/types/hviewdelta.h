@@ -89,9 +89,8 @@ protected:
 private:
     void readDisplayOptions();
     void applyOptionDefaults();
-    // The line buffer reset, the line table of a sample index a line, and
-    // the picture's pixel table of a column (row) a beam, a row (column) a
-    // sample.
+    // The line buffer reset, then the picture's pixel table of a column
+    // (row) a beam, a row (column) a sample.
     void layoutPicture();
     void readBeamPositions();
     bool showsBeamPositions() const;
