@@ -15,6 +15,7 @@
 #include "layout/items/layoutcontainerfactory.h"
 #include "layout/items/layoutitemfactory.h"
 #include "layout/viewframe/ascanviewtype.h"
+#include "layout/viewframe/beamprofileviewtype.h"
 #include "layout/viewframe/beamsectionviewtype.h"
 #include "layout/viewframe/hviewframe.h"
 #include "layout/viewframe/topviewtype.h"
@@ -110,6 +111,7 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     registerTopViewType();
     registerAScanViewType();
     registerBeamSectionViewType();
+    registerBeamProfileViewType();
     LayoutContainerFactory::init();
     LayoutFrame::registerContainerType();
     LayoutContainerViewData2D::registerContainerType();

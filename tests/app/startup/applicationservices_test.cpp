@@ -131,7 +131,7 @@ TEST_F(ApplicationServicesTest, aCycleLogsItsStepsInOrderAndLeavesNoTreeBehind)
     };
     for (const auto &kind : cursorKinds)
         HViewCursorManager::registerKind(kind.first, nullptr);
-    const int viewTypes[] = {1, 3, 9};
+    const int viewTypes[] = {1, 3, 5, 9};
     for (int viewType : viewTypes)
         ViewTypeRegistry::registerCreator(viewType, nullptr);
     testing::internal::CaptureStdout();
