@@ -461,48 +461,9 @@ void HViewBravo::renderPass1(RenderState *state)
             return;
         const int beams = int(mapping.beamCount);
         const int samples = int(shape.lineCount);
-        trendRecordsStep(mapping, &shape, profileOf(input.frame, beams, samples), m_curves);
+        trendRecordsStep(mapping, &shape, m_profile.profileOf(input.frame, beams, samples, renderGeneration()),
+                         m_curves);
     });
-}
-
-QVector<std::optional<std::array<quint32, 4>>> HViewBravo::profileOf(const SampleBlock &frame, int beams, int samples)
-{
-    QVector<std::optional<std::array<quint32, 4>>> records(std::max(beams, 0));
-    if (beams <= 0 || samples <= 0 || qint64(beams) * samples > qint64(frame.count()))
-        return QVector<std::optional<std::array<quint32, 4>>>();
-    // A new layout, or a frame not counted yet, adds to the peaks kept.
-    if (m_countedGeneration != renderGeneration() || m_lowest.size() != beams) {
-        m_lowest.fill(std::numeric_limits<qint32>::max(), beams);
-        m_highest.fill(0, beams);
-        m_sums.fill(0.0, beams);
-        m_framesCounted = 0;
-        m_countedPlace.reset();
-        m_countedGeneration = renderGeneration();
-    }
-    // The held frame drawn again is not counted again.
-    const QPoint place(frame.scanPosition(), frame.indexPosition());
-    const bool counts = m_countedPlace != place;
-    if (counts) {
-        m_countedPlace = place;
-        ++m_framesCounted;
-    }
-    const qint16 *all = frame.samples();
-    for (int b = 0; b < beams; ++b) {
-        const qint16 *beam = all + qint64(b) * samples;
-        qint32 peak = 0;
-        for (int i = 0; i < samples; ++i)
-            peak = std::max(peak, qint32(std::abs(qint32(beam[i]))));
-        if (counts) {
-            m_lowest[b] = std::min(m_lowest[b], peak);
-            m_highest[b] = std::max(m_highest[b], peak);
-            m_sums[b] += peak;
-        }
-        const double mean = m_framesCounted > 0 ? m_sums[b] / m_framesCounted : 0.0;
-        // The order of the trend curves' values: V1 to V4.
-        records[b] =
-            std::array<quint32, 4>{{quint32(m_lowest[b]), quint32(m_highest[b]), quint32(mean + 0.5), quint32(peak)}};
-    }
-    return records;
 }
 
 void HViewBravo::applyOptionDefaults()

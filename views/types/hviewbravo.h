@@ -1,14 +1,13 @@
 #pragma once
 
 #include "views/framework/curvesteprecord.h" // embedded
+#include "views/types/beamprofiletracker.h"  // embedded
 #include "views/types/hviewfamilydelta.h"    // base class
 
-#include <QPoint>
 #include <QStringList>
 #include <QVector>
 
 #include <array>
-#include <optional>
 
 namespace hmi {
 namespace param {
@@ -146,23 +145,13 @@ private:
     // Under the parameter lock: the data-source layer's first point, null
     // when there is none.
     CursorMeasurements *sourcePoint() const;
-    // The profile records of the frame, beam by beam, with the peaks kept
-    // since the last layout; render thread, under the view lock.
-    QVector<std::optional<std::array<quint32, 4>>> profileOf(const SampleBlock &frame, int beams, int samples);
-
     hmi::param::Trigger *m_ptrSourceTrigger = nullptr;
     hmi::param::Trigger *m_ptrBScanTrigger = nullptr;
     bool m_showBScan = true;
     bool m_hasReferenceCursor = false;
     QVector<double> m_beamPositions;
     CurveStepRecord m_curves;
-    // Per beam since the last layout: the lowest and highest peak, the sum
-    // of the peaks, and the frames counted; the scan and index positions of
-    // the frame counted last.
-    QVector<qint32> m_lowest;
-    QVector<qint32> m_highest;
-    QVector<double> m_sums;
-    int m_framesCounted = 0;
-    std::optional<QPoint> m_countedPlace;
-    int m_countedGeneration = -1;
+    // The peaks of the profile lines since the last layout; render thread,
+    // under the view lock.
+    BeamProfileTracker m_profile;
 };
