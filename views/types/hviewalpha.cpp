@@ -19,6 +19,7 @@
 #include "views/types/ascanframesamples.h"
 #include "views/types/ascaninterfacegate.h"
 #include "views/types/framerangeexport.h"
+#include "views/types/tofdsamplespan.h"
 
 #include "document/filenode.h"
 #include "document/stages/ascanextractstage.h"
@@ -263,8 +264,9 @@ void HViewAlpha::fillFrameDecoder(FrameDecoder &decoder)
     CursorMeasurements *point = layer ? layer->point(0) : nullptr;
     if (point && readingValue(point->onData()).toBool())
         decoder.beamIndex = readingValue(point->beamIndex()).toInt();
-    m_tracking = false;
-    m_trackingWindow = TofdSampleSpan::TrackingWindow();
+    // Straightening off, or a span that places no window, tracks nothing.
+    decoder.straighten = false;
+    decoder.trackingWindow = TrackingWindow();
     KindTaggedNode *scan = fileNode()->configRoot()->scans()->typedChild(scanKey());
     if (scan->scanKind() != 3)
         return;
@@ -274,7 +276,7 @@ void HViewAlpha::fillFrameDecoder(FrameDecoder &decoder)
         return;
     const TofdSampleSpan span(readingValue(tofd.startTime()).toDouble(), readingValue(tofd.stopTime()).toDouble());
     const int samples = readingValue(scan->child(QStringLiteral("amplitudesPerBeamPulser"))).toInt();
-    TofdSampleSpan::TrackingWindow window;
+    TrackingWindow window;
     if (!span.trackingWindow(samples, readingValue(tofd.lateralWavePosition()).toDouble(),
                              readingValue(tofd.lateralWaveTolerance()).toDouble(),
                              readingValue(tofd.peakPolarity()).toInt(), &window)) {
@@ -282,8 +284,8 @@ void HViewAlpha::fillFrameDecoder(FrameDecoder &decoder)
                      .arg(viewKey(), fileKey(), scanKey()));
         return;
     }
-    m_tracking = true;
-    m_trackingWindow = window;
+    decoder.straighten = true;
+    decoder.trackingWindow = window;
 }
 
 void HViewAlpha::metalPathRange(float &start, float &end)

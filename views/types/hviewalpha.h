@@ -6,7 +6,6 @@
 
 #include "views/types/ascansettingsrecord.h" // embedded
 #include "views/types/framerangeexport.h"    // returned by value
-#include "views/types/tofdsamplespan.h"      // the tracking window, embedded
 
 #include <QVector>
 
@@ -58,10 +57,6 @@ public:
 
     const AScanSettingsRecord &settingsRecord() const { return m_record; }
     int interfaceSampleIndex() const { return m_scale.levelViewScale.leadingSamples; }
-    // The lateral-wave tracking of a TOFD scan with straightening on, as
-    // the last scan-layout fill found it; inactive otherwise.
-    bool isTracking() const { return m_tracking; }
-    const TofdSampleSpan::TrackingWindow &trackingWindow() const { return m_trackingWindow; }
 
     // The buffers of the curves, each sized and cleared only here, under
     // the view lock.
@@ -158,6 +153,4 @@ private:
     ScaleRecord m_scale;
     AScanSettingsRecord m_record;
     CurveStepRecord m_curves;
-    bool m_tracking = false;
-    TofdSampleSpan::TrackingWindow m_trackingWindow;
 };

@@ -44,7 +44,7 @@ TEST(TofdSampleSpanTest, theTrackingWindowIsTheLateralWavesShareOfTheSamples)
     };
     for (const auto &c : cases) {
         const TofdSampleSpan span(c.p, c.q);
-        TofdSampleSpan::TrackingWindow window;
+        TrackingWindow window;
         EXPECT_EQ(span.trackingWindow(c.n, c.m, c.t, c.polaritySetting, &window), c.tracked) << c.what;
         EXPECT_EQ(window.start, c.start) << c.what;
         EXPECT_EQ(window.end, c.end) << c.what;
@@ -170,7 +170,7 @@ TEST_F(AScanTofdTest, theLayoutFillTracksTheLateralWaveOnlyWhileStraighteningIsO
 {
     TrackingAScan tracking(fileKey, tofdScan->objectName());
     takeLoggedErrors();
-    TofdSampleSpan::TrackingWindow expected;
+    TrackingWindow expected;
     int group = -1;
     {
         hmi::param::ParamLocker locker;
@@ -192,12 +192,13 @@ TEST_F(AScanTofdTest, theLayoutFillTracksTheLateralWaveOnlyWhileStraighteningIsO
         tracking.fillFrameDecoder(decoder);
         takeLoggedErrors();
         EXPECT_EQ(decoder.groupNumber, group);
-        EXPECT_EQ(tracking.isTracking(), straightening);
-        const TofdSampleSpan::TrackingWindow window = tracking.trackingWindow();
-        const TofdSampleSpan::TrackingWindow none;
+        EXPECT_EQ(decoder.straighten, straightening);
+        const TrackingWindow &window = decoder.trackingWindow;
+        const TrackingWindow none;
         EXPECT_EQ(window.start, straightening ? expected.start : none.start);
         EXPECT_EQ(window.end, straightening ? expected.end : none.end);
         EXPECT_EQ(window.centre, straightening ? expected.centre : none.centre);
+        EXPECT_EQ(window.polarity, straightening ? expected.polarity : none.polarity);
     }
     EXPECT_NE(expected.start, expected.end) << "a window of some width";
 }
