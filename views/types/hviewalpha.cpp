@@ -34,6 +34,8 @@
 #include "config/layers/cursorreadings.h"
 #include "config/layers/layerproperties.h"
 #include "config/part/partconfig.h"
+#include "config/part/partgeometryleaves.h"
+#include "config/part/partlengthleaves.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/processingconfiggroup.h"
 #include "config/scan/scanconfig.h"
@@ -52,6 +54,7 @@
 #include "param/core/paramsys.h"
 #include "param/values/boolleaf.h"
 
+#include "support/hexception.h"
 #include "support/logging.h"
 
 #include "views/cursors/cursorscansetting.h"
@@ -60,6 +63,7 @@
 #include <QMetaObject>
 #include <QPoint>
 #include <QThread>
+#include <QtMath>
 
 #include <QPainter>
 #include <QRect>
@@ -472,10 +476,31 @@ void HViewAlpha::rebuildDataMapping()
 
 void HViewAlpha::skipGeometry(double &leg, int &count) const
 {
-    wallPathLength(leg, count);
-    // A beam along the wall (90°), or a curved part whose inner wall the
-    // beam cannot reach, has no leg to mark.
-    if (!std::isfinite(leg) || leg <= 0.0)
+    ParamLocker locker;
+    PartConfig *part = fileNode()->configRoot()->part();
+    const bool curved = isCurvedPartGeometry(*part->partGeometry());
+    const double thickness = part->thickness()->variantValue().toDouble();
+    const double radius = readingValue(part->radius()).toDouble();
+    auto *layer = dynamic_cast<LayerProperties *>(viewParams()->masterCursor()->target());
+    CursorMeasurements *point = layer ? layer->point(0) : nullptr;
+    if (!point)
+        throw HException(QStringLiteral("the master of A-scan %1 of file %2 has no point").arg(viewKey(), fileKey()),
+                         HException::MissingObject);
+    const double angle = qDegreesToRadians(readingValue(point->beamAngle()).toDouble());
+    const int skips = option(viewParams(), dataviewoptionkeys::nbSkips)->variantValue().toInt();
+    skipGeometry(curved, thickness, radius, angle, skips, leg, count);
+}
+
+void HViewAlpha::skipGeometry(bool curved, double thickness, double radius, double angle, int skips, double &leg,
+                              int &count)
+{
+    leg = wallPath(typeId, curved, thickness, radius, angle);
+    count = skips + 1;
+    // A beam along the wall, or turned back from it, and a curved part the
+    // beam cannot cross to an inner wall, have no leg to mark.
+    const bool grazing = std::fabs(std::cos(angle)) < grazingCosine;
+    const bool noInnerWall = curved && (radius <= 0.0 || thickness > radius);
+    if (!std::isfinite(leg) || leg <= 0.0 || grazing || noInnerWall)
         count = 0;
 }
 

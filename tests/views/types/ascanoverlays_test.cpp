@@ -78,6 +78,40 @@ public:
     double degrees = 0.0;
 };
 
+TEST(AScanSkipGeometryTest, aBeamWithoutALegThroughTheWallHasNoMarks)
+{
+    const double deg = M_PI / 180.0;
+    const struct
+    {
+        const char *what;
+        bool curved;
+        double thickness, radius, degrees;
+        int skips;
+        double leg; // NaN: not a leg to check
+        int marks;
+    } cases[] = {
+        {"a flat part at 45°", false, 20.0, 0.0, 45.0, 2, 20.0 / std::cos(45.0 * deg), 3},
+        {"a flat part at 90°", false, 20.0, 0.0, 90.0, 2, NAN, 0},
+        {"a curved part at 90°", true, 10.0, 50.0, 90.0, 2, NAN, 0},
+        {"a flat part tilted past 90°", false, 20.0, 0.0, 91.0, 2, NAN, 0},
+        {"a curved part at 0°", true, 10.0, 50.0, 0.0, 1, 10.0, 2},
+        {"a solid bar at 30°", true, 20.0, 20.0, 30.0, 2, 2 * 20.0 * std::cos(30.0 * deg), 3},
+        {"a curved part of no radius", true, 10.0, 0.0, 30.0, 2, NAN, 0},
+        {"a curved part of a negative radius", true, 10.0, -5.0, 30.0, 2, NAN, 0},
+        {"a wall thicker than the radius", true, 30.0, 20.0, 10.0, 2, NAN, 0},
+        {"a wall more than twice the radius", true, 50.0, 20.0, 10.0, 2, NAN, 0},
+    };
+    for (const auto &c : cases) {
+        double leg = -1.0;
+        int count = -1;
+        HViewAlpha::skipGeometry(c.curved, c.thickness, c.radius, c.degrees * deg, c.skips, leg, count);
+        EXPECT_EQ(count, c.marks) << c.what;
+        if (!std::isnan(c.leg)) {
+            EXPECT_NEAR(leg, c.leg, 1e-9) << c.what;
+        }
+    }
+}
+
 class AScanSkipTest : public AScanViewTest
 {
 protected:
@@ -170,6 +204,9 @@ TEST_F(AScanSkipTest, theMarksStandAtMultiplesOfTheLegThroughTheWall)
         // The leg of this case follows the radius of the part as set.
         {"a curved part the beam crosses past its inner wall", 1, h / 2, 45.0, 2, 0.0, 3},
         {"a beam turned back from the wall", 0, 20.0, 120.0, 2, 20.0 / std::cos(120.0 * deg), 0},
+        // Its leg is left unchecked: a right angle's cosine is not 0 in
+        // doubles.
+        {"a beam along the wall", 0, 20.0, 90.0, 2, NAN, 0},
     };
     for (const auto &c : cases) {
         viewPart(c.geometry, c.thickness, c.skips);
@@ -183,7 +220,9 @@ TEST_F(AScanSkipTest, theMarksStandAtMultiplesOfTheLegThroughTheWall)
         double leg = 0.0;
         int count = -1;
         view->skipGeometry(leg, count);
-        EXPECT_NEAR(leg, expectedLeg, 1e-9) << c.what;
+        if (!std::isnan(c.leg)) {
+            EXPECT_NEAR(leg, expectedLeg, 1e-9) << c.what;
+        }
         EXPECT_EQ(count, c.marks) << c.what;
 
         const QList<int> columns = markColumns();
