@@ -4,6 +4,7 @@
 // path; a leg that is not a positive number draws none.
 #include "ascanviewfixture.h"
 
+#include "views/framework/gridoptions.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/skiplines.h"
 
@@ -21,6 +22,7 @@
 #include "param/core/computedparam.h"
 
 #include <QPainter>
+#include <QStringList>
 
 #include <cmath>
 
@@ -56,6 +58,106 @@ TEST_F(AScanViewTest, eachRenderPassAddsItsOwnSteps)
         (passes.*c.pass)(&state);
         expected += c.added;
         EXPECT_EQ(state.renderList.size(), expected);
+    }
+}
+
+class AScanRenderListTest : public AScanViewTest
+{
+protected:
+    QStringList workOf(PassesOfAScan &passes, const RenderStep &step, int frame);
+};
+
+// What one step of the render list does, run alone on a canvas of one colour
+// with the frame of beam 2, an envelope of beam 1, a reference of beam 3 and
+// a grid line: the marks of its work.
+QStringList AScanRenderListTest::workOf(PassesOfAScan &passes, const RenderStep &step, int frame)
+{
+    constexpr QRgb marker = 0xFF123456;
+    constexpr int gridColumn = 5;
+    const auto asVector = [](const std::vector<qint16> &samples) {
+        return QVector<qint16>(samples.begin(), samples.end());
+    };
+    const QVector<qint16> envelope = asVector(beamSamples(1, frame));
+    const std::vector<qint16> shown = beamSamples(2, frame);
+    HViewLock lock(&passes);
+    ViewGeometry &geometry = passes.geometry();
+    geometry.envelopeMax = envelope;
+    geometry.envelopeMin.clear();
+    geometry.referenceCurve = asVector(beamSamples(3, frame));
+    // The envelope is kept while its optional pass is on.
+    geometry.optionalPassA = true;
+    geometry.gridOptions->verticalLines = true;
+    geometry.gridXPositions = {gridColumn};
+    {
+        std::lock_guard<DrawingCanvas> canvasLock(*geometry.canvas);
+        geometry.canvas->image()->fill(marker);
+    }
+    RenderInput input;
+    input.kind = RenderInput::Frame;
+    input.frame = SampleBlock::owning(quint32(shown.size()), 0, 0, 0);
+    std::copy(shown.begin(), shown.end(), input.frame.mutableSamples());
+    step(passes.dataMapping(), geometry, input);
+
+    std::lock_guard<DrawingCanvas> canvasLock(*geometry.canvas);
+    const QImage &image = *geometry.canvas->image();
+    // A column that nothing but a clear reaches.
+    const QRgb untouched = image.pixel(kWidth - 1, kHeight / 3);
+    const auto drawnNear = [&](QPoint at) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                const QPoint p = at + QPoint(dx, dy);
+                if (image.rect().contains(p) && image.pixel(p) != untouched)
+                    return true;
+            }
+        }
+        return false;
+    };
+    QStringList work;
+    if (untouched != marker)
+        work << QStringLiteral("clears");
+    if (image.pixel(gridColumn, kHeight / 3) != untouched)
+        work << QStringLiteral("grid");
+    if (geometry.envelopeMax != envelope)
+        work << QStringLiteral("keeps the envelope");
+    const struct
+    {
+        const char *name;
+        int beam;
+    } curves[] = {{"curve", 2}, {"envelope", 1}, {"reference", 3}};
+    for (const auto &curve : curves) {
+        if (drawnNear(passes.samplePixel(peakSample(curve.beam, frame), peakLevel(curve.beam))))
+            work << QLatin1String(curve.name);
+    }
+    return work;
+}
+
+TEST_F(AScanRenderListTest, eachRenderPassAddsTheStepsOfItsOwnWork)
+{
+    ASSERT_TRUE(enterAnalysisMode());
+    PassesOfAScan passes(fileKey, scanKey);
+    layOut(passes, 0);
+    ASSERT_NE(passes.geometry().gridOptions, nullptr);
+    const struct
+    {
+        const char *what;
+        void (PassesOfAScan::*pass)(RenderState *);
+        QList<QStringList> steps;
+    } cases[] = {
+        {"pass 0: the picture anew, the grid, the envelope raised by the frame",
+         &PassesOfAScan::renderPass0,
+         {{"clears"}, {"grid"}, {"keeps the envelope"}}},
+        {"pass 1: the frame's curve", &PassesOfAScan::renderPass1, {{"curve"}}},
+        {"pass 2: the envelope", &PassesOfAScan::renderPass2, {{"envelope"}}},
+        {"pass 3: the reference curve", &PassesOfAScan::renderPass3, {{"reference"}}},
+    };
+    RenderState state(1, 2);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = state.renderList.size();
+        (passes.*c.pass)(&state);
+        ASSERT_EQ(state.renderList.size() - before, c.steps.size());
+        for (int i = 0; i < c.steps.size(); ++i)
+            EXPECT_EQ(workOf(passes, state.renderList.at(before + i), 7), c.steps.at(i)) << "step " << i;
     }
 }
 
