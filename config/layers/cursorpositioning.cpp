@@ -40,8 +40,6 @@ namespace cursorpositioning {
 constexpr double kPathSentinel = CursorPointRecord::unsetValue;
 // The scan kind with a single beam.
 constexpr int kSingleBeamKind = TofdScanKind;
-// Depths in millimetres, as the data coordinates hold them.
-constexpr int kDepthsInMillimetres = 0;
 // The scan kinds whose bound points keep their indexes when the scan changes.
 constexpr int kKeepsIndexKinds[] = {SecondaryTfmScanKind, TfmScanKind, FmcScanKind, ScanTypeOmegaKind};
 
@@ -105,7 +103,7 @@ int sampleAt(double share, int sampleCount)
 void placeOnSingleBeam(CursorPointRecord &record, const SourceScan &scan, bool snapped)
 {
     const TofdScanConfig &single = singleBeamOf(scan);
-    const std::unique_ptr<GeometryTransformRecord> depths = single.depthMapping(kDepthsInMillimetres);
+    const std::unique_ptr<GeometryTransformRecord> depths = single.depthMapping();
     if (!(record.z > 0.0))
         record.z = 0.0;
     const int count = scan.sampleCount();
@@ -205,8 +203,7 @@ void CursorMeasurements::setIndexes(int sampleIndex, int beamIndex)
         if (scan.scanKind() == cursorpositioning::kSingleBeamKind) {
             // A scan that cannot place depths leaves the point where it was.
             const TofdScanConfig &single = cursorpositioning::singleBeamOf(scan);
-            const std::unique_ptr<GeometryTransformRecord> depths =
-                single.depthMapping(cursorpositioning::kDepthsInMillimetres);
+            const std::unique_ptr<GeometryTransformRecord> depths = single.depthMapping();
             if (m_record.beamIndex >= beams.size())
                 m_record.beamIndex = beams.size() - 1;
             const Point3D midway = single.probesMidpoint()->value();

@@ -31,6 +31,8 @@
 namespace {
 
 const char *const kTofdContext = "TofdScanConfig";
+// The depth mapping's depths stay in millimetres, whatever the unit system.
+constexpr int tofdDepthsInMillimetres = 0;
 
 double tofdLeafValue(KindTaggedNode *element, const char *key)
 {
@@ -161,7 +163,7 @@ const QList<QStringList> &TofdScanConfig::spacingPaths()
     return paths;
 }
 
-std::unique_ptr<GeometryTransformRecord> TofdScanConfig::depthMapping(int convertLength) const
+std::unique_ptr<GeometryTransformRecord> TofdScanConfig::depthMapping() const
 {
     hmi::param::ParamLocker locker;
     const double velocity = tofdLeafValue(element(), "soundVelocity");
@@ -176,7 +178,7 @@ std::unique_ptr<GeometryTransformRecord> TofdScanConfig::depthMapping(int conver
     // A pair riding a flat surface: no curvature offset.
     return std::make_unique<GeometryTransformRecord>(range, m_startTime->value(), m_lateralWavePosition->value(),
                                                      m_lateralWaveTime->value(), m_probeCenterSpacing->value(),
-                                                     velocity, 0.0, convertLength, false);
+                                                     velocity, 0.0, tofdDepthsInMillimetres, false);
 }
 
 QList<hmi::param::Param *> TofdScanConfig::depthMappingInputs() const
