@@ -30,17 +30,30 @@ std::vector<qint16> beamSamples(int beam, int frame)
     return samples;
 }
 
+QVector<int> allBeams()
+{
+    QVector<int> beams;
+    for (int b = 0; b < kBeams; ++b)
+        beams.append(b);
+    return beams;
+}
+
 QByteArray frameBytes(int frame)
 {
+    return frameBytes(frame, allBeams());
+}
+
+QByteArray frameBytes(int frame, const QVector<int> &beams)
+{
     std::vector<qint16> samples;
-    for (int b = 0; b < kBeams; ++b) {
+    for (const int b : beams) {
         const std::vector<qint16> beam = beamSamples(b, frame);
         samples.insert(samples.end(), beam.begin(), beam.end());
     }
     GroupRecordWriter::Group group;
     group.scanPosition = scanStepOf(frame);
     group.indexPosition = lineOf(frame);
-    group.beamCount = kBeams;
+    group.beamCount = quint32(beams.size());
     group.samplesPerBeam = kSamples;
     QByteArray bytes;
     GroupRecordWriter::append(bytes, group, samples.data());
@@ -49,7 +62,7 @@ QByteArray frameBytes(int frame)
 
 RayPathStatus ColumnBeamsSolver::solve(const ScanRecord &, bool, bool, BeamRecords &records, bool)
 {
-    for (int b = 0; b < kBeams; ++b) {
+    for (int b = 0; b < beamCount; ++b) {
         BeamRecord beam;
         beam.receive.startPoint[0] = kBeamPitch * b;
         beam.receive.endPoint[0] = kBeamPitch * b;
@@ -66,6 +79,7 @@ RayPathStatus ColumnBeamsSolver::solve(const ScanRecord &, bool, bool, BeamRecor
 void ViewDataFileTest::SetUp()
 {
     ParamTreeTest::SetUp();
+    m_solver.beamCount = writtenBeams().size();
     RayPathSolver::install(&m_solver);
     ASSERT_TRUE(m_folder.isValid());
     ASSERT_TRUE(m_profiles.write(currentProductId()));
@@ -96,6 +110,11 @@ KindTaggedNode *ViewDataFileTest::scan() const
     return static_cast<KindTaggedNode *>(file->configRoot()->scans()->childAt(0));
 }
 
+QVector<int> ViewDataFileTest::writtenBeams() const
+{
+    return viewdatafile::allBeams();
+}
+
 bool ViewDataFileTest::enterAnalysisMode()
 {
     hmi::param::ParamLocker locker;
@@ -120,13 +139,16 @@ void ViewDataFileTest::writeDataFile(const QString &path)
         axes[i]->step()->setValue(viewdatafile::kAxisStep);
         axes[i]->distance()->setValue(lengths[i]);
     }
+    if (!writtenScanType().isEmpty())
+        config->scans()->replace(config->scans()->childAt(0), writtenScanType());
     auto *element = static_cast<KindTaggedNode *>(config->scans()->childAt(0));
     static_cast<hmi::param::Leaf *>(element->scanParameters()->element()->child(QStringLiteral("manualSampleCount")))
         ->setValueFromVariant(viewdatafile::kSamples);
+    configureWrittenScan(config, element);
     written->openExportStore(path);
     FrameStore *store = written->secondaryFrameStore();
     for (int k = 0; k < viewdatafile::kFrames; ++k)
-        store->writeFrame(k, viewdatafile::frameBytes(k));
+        store->writeFrame(k, viewdatafile::frameBytes(k, writtenBeams()));
     written->writeExportStore();
     store->close();
     fileList()->remove(written);

@@ -18,10 +18,12 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <QVector>
 
 #include <memory>
 #include <vector>
 
+class ConfigRoot;
 class KindTaggedNode;
 
 namespace viewdatafile {
@@ -62,14 +64,20 @@ inline int lineOf(int frame)
 }
 // The samples of one beam of the frame.
 std::vector<qint16> beamSamples(int beam, int frame);
-// The frame as the store holds it: one group record of every beam.
+// Every beam of the pattern, in order.
+QVector<int> allBeams();
+// The frame as the store holds it: one group record of every beam, or of
+// the beams of the list, in its order.
 QByteArray frameBytes(int frame);
+QByteArray frameBytes(int frame, const QVector<int> &beams);
 
-// Beam b enters at x = b * kBeamPitch and runs straight down.
+// Beam b enters at x = b * kBeamPitch and runs straight down, for the
+// beams 0 to beamCount - 1.
 class ColumnBeamsSolver : public RayPathSolver
 {
 public:
     RayPathStatus solve(const ScanRecord &, bool, bool, BeamRecords &records, bool) override;
+    int beamCount = kBeams;
 };
 
 } // namespace viewdatafile
@@ -88,6 +96,14 @@ protected:
     // The mode into which the program puts an opened data file with a valid
     // configuration, in which its views draw; false when refused.
     bool enterAnalysisMode();
+    // What a fixture of another scan writes: the type of the file's one scan
+    // (empty: the configuration's own first scan), and the beams of the
+    // pattern that each frame holds.
+    virtual QString writtenScanType() const { return QString(); }
+    virtual QVector<int> writtenBeams() const;
+    // Sets the written file's scan up before its frames are written; the
+    // caller holds the parameter lock.
+    virtual void configureWrittenScan(ConfigRoot *, KindTaggedNode *) {}
 
     FileNode *file = nullptr;
     QString fileKey;

@@ -1,0 +1,94 @@
+#pragma once
+
+// A view of the TOFD data file laid out on a canvas of its own and rendered
+// by its own render thread from the file's frames, the file analysed.
+#include "../tofddatafile.h"
+
+#include "views/framework/drawingcanvas.h"
+#include "views/framework/hviewlock.h"
+#include "views/framework/hviewworker.h"
+#include "views/framework/renderstep.h"
+
+#include "config/analysisstateleaf.h"
+#include "config/configroot.h"
+#include "config/views/dataviewoptionkeys.h"
+#include "config/views/dataviewoptions.h"
+#include "config/views/dataviewparams.h"
+
+#include "param/core/leaf.h"
+#include "param/core/paramlocker.h"
+
+#include "common/waituntil.h"
+
+#include <QCoreApplication>
+#include <QImage>
+
+#include <memory>
+#include <mutex>
+
+template <typename View, typename Base = TofdDataFileTest>
+class LaidOutViewTest : public Base
+{
+protected:
+    static constexpr int analysisMode = 1;
+
+    void SetUp() override
+    {
+        Base::SetUp();
+        hmi::param::ParamLocker locker;
+        this->file->configRoot()->analysisState()->setValue(FourWayChoiceM(analysisMode));
+    }
+
+    void TearDown() override
+    {
+        view.reset();
+        QCoreApplication::removePostedEvents(nullptr);
+        Base::TearDown();
+    }
+
+    // The view of the file's scan in the layout mode on a canvas of the
+    // size, its data source the layer of the name (empty: its own).
+    void makeView(int layoutMode, int width, int height, const QString &dataSource = QString())
+    {
+        view.reset(new View(this->fileKey, this->scanKey, dataSource));
+        view->readFileMode();
+        view->postConstruct();
+        view->applyLayoutMode(quint32(layoutMode), true);
+        HViewLock lock(view.get());
+        view->geometry().width = width;
+        view->geometry().height = height;
+        if (!view->geometry().canvas)
+            view->geometry().canvas = new DrawingCanvas(view.get(), width, height);
+    }
+
+    // Lays the view out, which asks for a rendering, and waits until the
+    // frames are drawn.
+    void render()
+    {
+        {
+            HViewLock lock(view.get());
+            view->setRenderData(RenderInput());
+        }
+        view->resizeContent();
+        ASSERT_TRUE(waitUntil([this] {
+            QCoreApplication::processEvents();
+            HViewLock lock(view.get());
+            return view->renderData().kind == RenderInput::FrameList;
+        }));
+    }
+
+    QImage picture()
+    {
+        HViewLock lock(view.get());
+        std::lock_guard<DrawingCanvas> canvasLock(*view->geometry().canvas);
+        return view->geometry().canvas->image()->copy();
+    }
+
+    hmi::param::Leaf *option(const char *key)
+    {
+        hmi::param::ParamLocker locker;
+        return static_cast<hmi::param::Leaf *>(view->viewParams()->options()->child(QLatin1String(key)));
+    }
+
+    std::unique_ptr<View> view;
+};
