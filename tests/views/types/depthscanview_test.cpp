@@ -34,7 +34,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
+namespace depthscanviewtest {
 
 using hmi::param::ParamLocker;
 using namespace viewdatafile;
@@ -474,4 +474,4 @@ TEST_F(DepthScanOnPlainScanTest, aScanWithoutStraighteningIsDrawnAsWithStraighte
     EXPECT_EQ(image.pixel(frame * kWidth / kFramesPerLine + 5, peakSample(0, frame) * kHeight / kSamples), peak);
 }
 
-} // namespace
+} // namespace depthscanviewtest

@@ -15,6 +15,7 @@
 #include "config/views/dataviewoptions.h"
 #include "config/views/dataviewparams.h"
 
+#include "param/catalogue/dataviewoptionentries.h"
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 
@@ -51,6 +52,14 @@ protected:
     void makeView(int layoutMode, int width, int height, const QString &dataSource = QString())
     {
         view.reset(new View(this->fileKey, this->scanKey, dataSource));
+        {
+            // The levels spread over the whole palette, so that each level
+            // of the file has a colour of its own.
+            hmi::param::ParamLocker locker;
+            DataViewOptions *options = view->viewParams()->options();
+            options->child(QLatin1String(dataviewoptionkeys::lowThresholdBase))->setValueFromVariant(0.0);
+            options->child(QLatin1String(dataviewoptionkeys::highThresholdBase))->setValueFromVariant(100.0);
+        }
         view->readFileMode();
         view->postConstruct();
         view->applyLayoutMode(quint32(layoutMode), true);
@@ -88,6 +97,25 @@ protected:
     {
         hmi::param::ParamLocker locker;
         return static_cast<hmi::param::Leaf *>(view->viewParams()->options()->child(QLatin1String(key)));
+    }
+
+    // Whatever the zoom options say, a fixed-zoom view offers no zoom.
+    void expectNoZoomActions()
+    {
+        for (const bool fixedAspect : {false, true}) {
+            SCOPED_TRACE(fixedAspect);
+            {
+                hmi::param::ParamLocker locker;
+                option(dataviewoptionkeys::aspectRatioModeToggle)->setVariant(fixedAspect);
+                auto *zoom = dynamic_cast<Parameter::Zoom *>(option(dataviewoptionkeys::zoom));
+                ASSERT_NE(zoom, nullptr);
+                zoom->setOptionFlags(true, true);
+            }
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(view->zoomModeCapable());
+            view->setZoomMode(true);
+            EXPECT_FALSE(view->zoomMode());
+        }
     }
 
     std::unique_ptr<View> view;

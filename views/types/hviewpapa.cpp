@@ -1,0 +1,272 @@
+#include "views/types/hviewpapa.h"
+
+#include "views/framework/hviewlock.h"
+#include "views/framework/hviewstagedescriptor.h"
+#include "views/framework/imagebuffer.h"
+#include "views/framework/mappingconstants.h"
+#include "views/types/hitrecords.h"
+#include "views/types/sampleimage.h"
+#include "views/types/scandepthmap.h"
+#include "views/types/tofdstraightening.h"
+
+#include "document/filenode.h"
+#include "document/stages/ascanextractstage.h"
+#include "document/stages/blockcollectorstage.h"
+#include "document/stages/framedecoder.h"
+
+#include "config/configroot.h"
+#include "config/part/partconfig.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/scan/scanconfig.h"
+#include "config/scan/scanlist.h"
+#include "config/scantypes/tofdscanconfig.h"
+#include "config/views/valuetransform.h"
+
+#include "param/core/leaf.h"
+#include "param/core/paramlocker.h"
+#include "param/values/boolleaf.h"
+
+#include "support/logging.h"
+
+#include <cmath>
+#include <exception>
+#include <limits>
+
+using hmi::param::ParamLocker;
+
+namespace hviewpapadetail {
+
+constexpr int angularKind = 3;
+constexpr int secondXKind = 7;
+const char kSamplesPerBeamKey[] = "amplitudesPerBeamPulser";
+
+QString whatOf(const std::exception &error)
+{
+    return QString::fromLocal8Bit(error.what());
+}
+
+} // namespace hviewpapadetail
+
+HViewPapa::HViewPapa(const QString &fileKey, const QString &scanKey, const QString &dataSourceName)
+    : HViewFamilyBravo(typeId, fileKey, scanKey, false, true, Axis(6), Axis(2), dataSourceName, stages())
+{
+    // Three pixels a frame until the first layout.
+    PixelScale &scale = renderSettings().pixelScale;
+    scale.visibleCells = 0;
+    scale.linesPerPixel = mappingconstants::fixedCellLinesPerPixel;
+    scale.pixelsPerLine = float(mappingconstants::fixedCellPixels);
+    setMappingHook(static_cast<MappingOperation>(&HViewPapa::rebuildTables));
+}
+
+HViewPapa::~HViewPapa()
+{
+    shutdown();
+}
+
+const HView::StageList &HViewPapa::stages()
+{
+    static const HViewStage<AScanExtractStage, decoderStageKind> decoder;
+    static const HViewStage<BlockCollectorStage, collectorStageKind> frames;
+    static const StageList list{&decoder, &frames};
+    return list;
+}
+
+QList<DataDimension> HViewPapa::dataDimensions() const
+{
+    return hitRecords(*this, {hviewpapadetail::angularKind, hviewpapadetail::secondXKind});
+}
+
+void HViewPapa::pixelOfPoint(CursorMeasurements *point, int &x, int &y)
+{
+    double pixelsPerFrame = 0.0;
+    double firstFrame = 0.0;
+    {
+        HViewLock lock(this);
+        const PixelScale &scale = renderSettings().pixelScale;
+        pixelsPerFrame = scale.pixelsPerLine;
+        firstFrame = double(dataMapping().firstFrameIndex) + scale.lineOrigin;
+    }
+    scandepthmap::pointPixel(*this, point, firstFrame, pixelsPerFrame, x, y);
+}
+
+void HViewPapa::rangeOfSide1(float &start, float &end)
+{
+    switch (layoutMode()) {
+    case 0:
+    case 1:
+        scanSideRange(start, end);
+        break;
+    case 2:
+    case 3:
+        scandepthmap::depthRange(*this, depthSpan, start, end);
+        break;
+    default:
+        break;
+    }
+}
+
+void HViewPapa::rangeOfSide2(float &start, float &end)
+{
+    switch (layoutMode()) {
+    case 0:
+    case 1:
+        scandepthmap::depthRange(*this, depthSpan, start, end);
+        break;
+    case 2:
+    case 3:
+        scanSideRange(start, end);
+        break;
+    default:
+        break;
+    }
+}
+
+QString HViewPapa::addHyperbolicCursor(int layerId)
+{
+    return cursorManager().addCursor(hyperbolicLayerKind, layerId);
+}
+
+const TofdScanConfig *HViewPapa::tofdScan()
+{
+    KindTaggedNode *scan = fileNode()->configRoot()->scans()->typedChild(scanKey());
+    if (scan->scanKind() != tofdScanKind)
+        return nullptr;
+    const auto *tofd = dynamic_cast<const TofdScanConfig *>(scan->scanParameters());
+    if (!tofd && !m_wrongScanLogged) {
+        m_wrongScanLogged = true;
+        logError(tr("View %1 of file %2 shows scan %3 without straightening: its settings are not those of a "
+                    "time-of-flight diffraction scan")
+                     .arg(viewKey(), fileKey(), scanKey()));
+    }
+    return tofd;
+}
+
+void HViewPapa::fillFrameDecoder(FrameDecoder &decoder)
+{
+    fillScanLayout(decoder);
+    ParamLocker locker;
+    try {
+        const TofdScanConfig *tofd = tofdScan();
+        if (!tofd || !tofd->activateStraightening()->variantValue().toBool())
+            return;
+        KindTaggedNode *scan = fileNode()->configRoot()->scans()->typedChild(scanKey());
+        const int samples =
+            static_cast<hmi::param::Leaf *>(scan->child(QLatin1String(hviewpapadetail::kSamplesPerBeamKey)))
+                ->integerValue();
+        if (!TofdStraightening(*tofd).fillWindow(samples, decoder) || !decoder.straighten)
+            return;
+        ValueTransform depth;
+        depth.setFromScanGeometry(fileKey(), scanKey(), 0);
+        // The sample of depth 0, halves rounded up as qRound does.
+        const double centre = std::floor(samples * depth.inverse(0.0) + 0.5);
+        if (!std::isfinite(centre) || centre < double(std::numeric_limits<qint32>::min())
+            || centre > double(std::numeric_limits<qint32>::max())) {
+            decoder.straighten = false;
+            decoder.trackingWindow = TrackingWindow();
+            return;
+        }
+        decoder.trackingWindow.centre = qint32(centre);
+    } catch (const std::exception &error) {
+        decoder.straighten = false;
+        decoder.trackingWindow = TrackingWindow();
+        logError(
+            tr("View %1 of file %2 does not straighten: %3").arg(viewKey(), fileKey(), hviewpapadetail::whatOf(error)));
+    }
+}
+
+void HViewPapa::updateRenderScales()
+{
+    if (isDefaultScale()) {
+        updateWholePixelScale();
+        return;
+    }
+    const DataMapping &mapping = dataMapping();
+    const ViewGeometry &shape = geometry();
+    mapping.setFrameScales(shape);
+    PixelScale &scale = renderSettings().pixelScale;
+    const int across = isHorizontalLayout() ? shape.height : shape.width;
+    if (across > 0)
+        scale.samplesPerPixel = float(qint64(shape.endIndex) - shape.startIndex) / float(across);
+    scale.cellTotal = mapping.cellCount();
+}
+
+void HViewPapa::rebuildTables()
+{
+    HViewLock lock(this);
+    updateRenderScales();
+    ViewGeometry &shape = geometry();
+    if (isDefaultScale()) {
+        const PixelScale &scale = renderSettings().pixelScale;
+        sampleimage::buildWholePixelTable(&shape, samplesPerFrame(), int(scale.pixelsPerLine), scale.visibleCells);
+        return;
+    }
+    switch (layoutMode()) {
+    case 0:
+    case 1:
+        ImageBuffer::buildColumnTable(dataMapping(), &shape);
+        break;
+    case 2:
+    case 3:
+        ImageBuffer::buildRowTable(dataMapping(), &shape);
+        break;
+    default:
+        break;
+    }
+}
+
+void HViewPapa::postConstructHook()
+{
+    ParamLocker locker;
+    subscribeFixedZoomParameters();
+    hmi::param::Param *flag = changeFlag(straighteningFlag);
+    flag->connectAffected(this, SLOT(straighteningChanged()));
+    try {
+        const TofdScanConfig *tofd = tofdScan();
+        if (!tofd)
+            return;
+        flag->watch(tofd->lateralWavePosition());
+        flag->watch(tofd->activateStraightening());
+        flag->watch(fileNode()->configRoot()->part()->thickness());
+    } catch (const std::exception &error) {
+        logError(tr("View %1 of file %2 does not watch its straightening: %3")
+                     .arg(viewKey(), fileKey(), hviewpapadetail::whatOf(error)));
+    }
+}
+
+void HViewPapa::straighteningChanged()
+{
+    {
+        ParamLocker locker;
+        static_cast<hmi::param::BoolLeaf *>(changeFlag(straighteningFlag))->setValue(false);
+    }
+    update();
+}
+
+void HViewPapa::postConstructSlot1()
+{
+    {
+        HViewLock lock(this);
+        try {
+            setupDataMapping();
+        } catch (const std::exception &error) {
+            logError(tr("View %1 of file %2 did not set its mapping up: %3")
+                         .arg(viewKey(), fileKey(), hviewpapadetail::whatOf(error)));
+        }
+    }
+    applyPaletteOptions();
+}
+
+void HViewPapa::resizeContentHook()
+{
+    HViewLock lock(this);
+    refreshShownFrames();
+    allocateSampleImage();
+    rebuildFrameTables();
+    ImageBuffer::fitToImage(dataMapping(), &geometry(), nullptr);
+    rebuildTables();
+}
+
+void HViewPapa::updateView()
+{
+    requestRender();
+}
