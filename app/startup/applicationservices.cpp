@@ -17,7 +17,11 @@
 #include "layout/viewframe/ascanviewtype.h"
 #include "layout/viewframe/beamprofileviewtype.h"
 #include "layout/viewframe/beamsectionviewtype.h"
+#include "layout/viewframe/depthscanviewtype.h"
+#include "layout/viewframe/fixedscaledepthviewtype.h"
 #include "layout/viewframe/hviewframe.h"
+#include "layout/viewframe/regionendviewtype.h"
+#include "layout/viewframe/regiontopviewtype.h"
 #include "layout/viewframe/topviewtype.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
@@ -112,6 +116,10 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     registerAScanViewType();
     registerBeamSectionViewType();
     registerBeamProfileViewType();
+    registerDepthScanViewType();
+    registerFixedScaleDepthViewType();
+    registerRegionTopViewType();
+    registerRegionEndViewType();
     LayoutContainerFactory::init();
     LayoutFrame::registerContainerType();
     LayoutContainerViewData2D::registerContainerType();

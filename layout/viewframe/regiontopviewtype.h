@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the view frames create the top view of a region with its own sample image for its view-type id.
+void registerRegionTopViewType();
