@@ -28,11 +28,15 @@
 #include "support/logging.h"
 #include "support/productcolorscheme.h"
 #include "support/usermessages.h"
+#include "views/cursors/kinds/angularboxcursor.h"
 #include "views/cursors/kinds/cartesiancursor.h"
 #include "views/cursors/kinds/datapositioncursor.h"
 #include "views/cursors/kinds/frameextractorcursor.h"
 #include "views/cursors/kinds/freehandcursor.h"
 #include "views/cursors/kinds/gatecursor.h"
+#include "views/cursors/kinds/hovercursor.h"
+#include "views/cursors/kinds/hyperboliccursor.h"
+#include "views/cursors/kinds/rectangleboxcursor.h"
 #include "views/cursors/kinds/segmentcursor.h"
 #include "views/framework/viewappearance.h"
 
@@ -121,6 +125,10 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     SegmentCursor::registerKind();
     FrameExtractorCursor::registerKind();
     DataPositionCursor::registerKind();
+    RectangleBoxCursor::registerKind();
+    AngularBoxCursor::registerKind();
+    HyperbolicCursor::registerKind();
+    HoverCursor::registerKind();
     hmi::gui::loadMenuDefinition(QStringLiteral(":/menudefinition.txt"));
     QApplication::setStartDragDistance(kStartDragDistance);
     logInfoPrintf("thread:\"%s\" - QuillonM5: Loading preferences ...", currentThreadLogName());

@@ -188,6 +188,8 @@ void HViewCursor::drawCrosshair(QPainter *painter)
     const int t = m_targetPixelSize;
     if (t > 0)
         painter->drawRect(point.x() - t, point.y() - t, 2 * t - 1, 2 * t - 1);
+    if (m_selected && appearance.autoShowPosition)
+        drawPositionLabels(painter);
     painter->restore();
 }
 

@@ -1,5 +1,6 @@
 #include "views/cursors/kinds/angularboxcursor.h"
 
+#include "views/cursors/hviewcursormanager.h"
 #include "views/framework/axis.h"
 #include "views/framework/hview.h"
 #include "views/framework/viewappearance.h"
@@ -39,6 +40,12 @@ AxisPair angularAxes(bool option2 = false, bool option3 = false)
 AngularBoxCursor::AngularBoxCursor(int layerId, HView *view)
     : BoxCursor(layerId, view, angularAxes(), kind, false)
 {
+}
+
+void AngularBoxCursor::registerKind()
+{
+    HViewCursorManager::registerKind(
+        kind, [](HView *view, int layerId, const AxisPair &) { return new AngularBoxCursor(layerId, view); });
 }
 
 void AngularBoxCursor::attach(HViewCursorManager &manager)

@@ -1,5 +1,6 @@
 #include "views/cursors/kinds/hyperboliccursor.h"
 
+#include "views/cursors/hviewcursormanager.h"
 #include "views/framework/hview.h"
 #include "views/framework/viewappearance.h"
 
@@ -49,8 +50,15 @@ HyperbolicCursor::HyperbolicCursor(int layerId, HView *view, const AxisPair &axe
 {
 }
 
+void HyperbolicCursor::registerKind()
+{
+    HViewCursorManager::registerKind(
+        kind, [](HView *view, int layerId, const AxisPair &axes) { return new HyperbolicCursor(layerId, view, axes); });
+}
+
 void HyperbolicCursor::onDisplayChanged()
 {
+    HViewCursor::onDisplayChanged();
     try {
         ParamLocker locker;
         LayerProperties *own = layer();
@@ -213,6 +221,8 @@ void HyperbolicCursor::draw(QPainter *painter)
                              .arg(id(), view()->viewKey(), hyperbolaFailureText(error)));
             }
             painter->drawLines(lines);
+            if (isSelected() && appearance.autoShowPosition)
+                drawPositionLabels(painter);
         }
     }
     painter->restore();

@@ -1,6 +1,7 @@
 #include "views/cursors/kinds/rectangleboxcursor.h"
 
 #include "views/cursors/annotationtitlelabel.h"
+#include "views/cursors/hviewcursormanager.h"
 #include "views/framework/axis.h"
 #include "views/framework/hview.h"
 #include "views/framework/viewappearance.h"
@@ -60,6 +61,13 @@ RectangleBoxCursor::RectangleBoxCursor(int layerId, HView *view, const AxisPair 
     : BoxCursor(layerId, view, axes, kind, isAnnotation)
     , m_titleLabel(new AnnotationTitleLabel(this, id()))
 {
+}
+
+void RectangleBoxCursor::registerKind()
+{
+    HViewCursorManager::registerKind(kind, [](HView *view, int layerId, const AxisPair &axes) {
+        return new RectangleBoxCursor(layerId, view, axes, false);
+    });
 }
 
 RectangleBoxCursor::~RectangleBoxCursor() = default;
