@@ -252,7 +252,8 @@ void HViewCursor::wheelStep(bool forward, int, int)
 
 void HViewCursor::onAxesChanged()
 {
-    prepare();
+    // The next paint computes the pixels along the new axes.
+    m_ptrView->notifyRepaint();
 }
 
 void HViewCursor::onDisplayChanged()

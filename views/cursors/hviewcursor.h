@@ -261,7 +261,8 @@ public:
     virtual void pointPixel(CursorMeasurements *point, int &x, int &y);
 
 public slots:
-    // The layer's axes were set: the base recomputes the geometry.
+    // The layer's axes were set: the base has the view repainted, which
+    // computes the geometry anew.
     virtual void onAxesChanged();
     // The view's display settings changed: the base makes the position
     // labels anew.

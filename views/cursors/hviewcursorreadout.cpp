@@ -57,9 +57,9 @@ bool readsBlockOfScanStep(int renderKind)
 {
     return renderKind == 1 || renderKind == 3 || renderKind == 4;
 }
-// Mode 0 reads the point's index in the data source's rows, the others its
-// index within its beam.
-constexpr int dataIndexMode = 0;
+// Mode 0 reads the point's index within its beam; modes 1 and 2, whose
+// blocks hold a frame's beams one after the other, its index over them.
+constexpr int beamSampleMode = 0;
 constexpr int scaledDepthMode = 2;
 
 // The view types that interpolate along their data source, and the one
@@ -209,7 +209,7 @@ void HViewCursor::readAtPoint(LayerProperties &own, const SampleBlock &block, in
         reportNotFound();
         return;
     }
-    qint64 j = renderMode == dataIndexMode ? p.dataIndex()->integerValue() : p.sampleIndex()->integerValue();
+    qint64 j = renderMode == beamSampleMode ? p.sampleIndex()->integerValue() : p.dataIndex()->integerValue();
     if (!m_ptrView->viewParams()->absoluteSampleIndex()->value())
         j += render.sampleIndexOffset;
     if (block.isNull() || !usable(block, j)) {

@@ -4,6 +4,7 @@
 #include "views/cursors/hviewcursor.h"
 
 #include "views/framework/hview.h"
+#include "views/framework/hviewlock.h"
 #include "views/framework/hviewwidget.h"
 #include "views/framework/viewappearance.h"
 
@@ -120,6 +121,9 @@ void HViewCursor::assignDefaultNames(int kind, int number)
 
 void HViewCursor::initialiseOnRegister(HViewCursorManager &manager)
 {
+    // The steps place points and compute pixels: the view's lock comes
+    // before the parameter lock they take.
+    HViewLock viewLock(m_ptrView);
     attach(manager);
     prepare();
     onDisplayChanged();

@@ -28,7 +28,11 @@
 #include "support/logging.h"
 #include "support/usermessages.h"
 #include "views/cursors/hviewcursormanager.h"
+#include "views/cursors/kinds/angularboxcursor.h"
 #include "views/cursors/kinds/datapositioncursor.h"
+#include "views/cursors/kinds/hovercursor.h"
+#include "views/cursors/kinds/hyperboliccursor.h"
+#include "views/cursors/kinds/rectangleboxcursor.h"
 #include "views/framework/hview.h"
 #include "views/framework/viewappearance.h"
 
@@ -128,6 +132,10 @@ TEST_F(ApplicationServicesTest, aCycleLogsItsStepsInOrderAndLeavesNoTreeBehind)
         {HView::kind2CursorKind, "the saved segment"},
         {HView::frameExtractorCursorKind, "the frame extractor"},
         {DataPositionCursor::dataPositionKind, "the data position"},
+        {RectangleBoxCursor::kind, "the extraction box"},
+        {AngularBoxCursor::kind, "the angular box"},
+        {HyperbolicCursor::kind, "the hyperbola"},
+        {HoverCursor::kind, "the hover crosshair"},
     };
     for (const auto &kind : cursorKinds)
         HViewCursorManager::registerKind(kind.first, nullptr);

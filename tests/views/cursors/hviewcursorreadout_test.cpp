@@ -197,15 +197,15 @@ TEST_F(HViewCursorReadoutTest, thePointRuleReadsTheSampleUnderThePointOfTheChose
         int expectedBlock;
     };
     const Case cases[] = {
-        {"mode 1 reads the point's sample index in the first block", 1, 2, {}, false, sample, 0},
-        {"mode 0 reads its index in the data source's rows", 0, 2, {}, false, -2, 0},
-        {"the view's offset moves the index", 1, 2, {0, 0, 3, false}, false, sample + 3, 0},
-        {"an absolute index takes no offset", 1, 2, {0, 0, 3, false}, true, sample, 0},
-        {"an offset before the block finds nothing", 1, 2, {0, 0, -sample - 1, false}, false, -1, 0},
-        {"kind 1 takes the block of the point's scan step", 1, 1, {0, -1, 0, false}, false, sample, 1},
-        {"kinds 3 and 4 as kind 1", 2, 4, {0, 0, 0, false}, false, sample, 0},
-        {"a scan step past the blocks finds nothing", 1, 3, {0, -2, 0, false}, false, -1, 0},
-        {"a scan step before the blocks finds nothing", 1, 1, {0, 1, 0, false}, false, -1, 0},
+        {"mode 0 reads the point's sample index within its beam in the first block", 0, 2, {}, false, sample, 0},
+        {"mode 1 reads its index over the frame's beams", 1, 2, {}, false, -2, 0},
+        {"the view's offset moves the index", 0, 2, {0, 0, 3, false}, false, sample + 3, 0},
+        {"an absolute index takes no offset", 0, 2, {0, 0, 3, false}, true, sample, 0},
+        {"an offset before the block finds nothing", 0, 2, {0, 0, -sample - 1, false}, false, -1, 0},
+        {"kind 1 takes the block of the point's scan step", 0, 1, {0, -1, 0, false}, false, sample, 1},
+        {"kinds 3 and 4 as kind 1, mode 2 as mode 1", 2, 4, {0, 0, 0, false}, false, -2, 0},
+        {"a scan step past the blocks finds nothing", 0, 3, {0, -2, 0, false}, false, -1, 0},
+        {"a scan step before the blocks finds nothing", 0, 1, {0, 1, 0, false}, false, -1, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -270,7 +270,7 @@ TEST_F(HViewCursorReadoutTest, aSampleOfTheHighestLevelIsReadAndAReservedCodeOrA
 TEST_F(HViewCursorReadoutTest, theBlocksScaleGivesTheDepthOfModeTwo)
 {
     HyperbolicCursor *cursor = showCursor(TestView::testViewType, 3, 1);
-    SampleBlock span = block(samples, ramp);
+    SampleBlock span = block(kBeams * samples, ramp);
     // A span of 16 samples of a beam of 64.
     span.setDecodeInfo({0, 0, 0, 16, 0, 64}, false);
     setReadout({0, 0, 0, true});

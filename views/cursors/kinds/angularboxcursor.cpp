@@ -3,6 +3,7 @@
 #include "views/cursors/hviewcursormanager.h"
 #include "views/framework/axis.h"
 #include "views/framework/hview.h"
+#include "views/framework/hviewlock.h"
 #include "views/framework/viewappearance.h"
 
 #include "document/filenode.h"
@@ -109,6 +110,8 @@ void AngularBoxCursor::prepare()
 {
     bool changed = false;
     try {
+        // The view's pixels come under its lock, which comes first.
+        HViewLock viewLock(view());
         ParamLocker locker;
         const QMutexLocker guard(&mutex());
         const LayerProperties *own = layer();

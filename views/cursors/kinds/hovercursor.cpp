@@ -3,6 +3,7 @@
 #include "views/cursors/cursorpositionlabel.h"
 #include "views/cursors/hviewcursormanager.h"
 #include "views/framework/hview.h"
+#include "views/framework/hviewlock.h"
 #include "views/framework/viewappearance.h"
 
 #include "config/layers/axispair.h"
@@ -62,6 +63,8 @@ void HoverCursor::prepare()
 {
     bool moved = false;
     try {
+        // The view's pixels come under its lock, which comes first.
+        HViewLock viewLock(view());
         ParamLocker locker;
         const QMutexLocker guard = lockCursor(this);
         QPoint pixel;

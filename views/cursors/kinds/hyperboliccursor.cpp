@@ -2,6 +2,7 @@
 
 #include "views/cursors/hviewcursormanager.h"
 #include "views/framework/hview.h"
+#include "views/framework/hviewlock.h"
 #include "views/framework/viewappearance.h"
 
 #include "document/filenode.h"
@@ -86,6 +87,8 @@ void HyperbolicCursor::prepare()
 {
     bool changed = false;
     try {
+        // The view's pixels come under its lock, which comes first.
+        HViewLock viewLock(view());
         ParamLocker locker;
         const QMutexLocker guard = lockCursor(this);
         QPoint pixel;
