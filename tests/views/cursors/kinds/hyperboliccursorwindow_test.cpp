@@ -15,8 +15,8 @@
 #include "views/framework/datamapping.h"
 #include "views/framework/hviewstagedescriptor.h"
 #include "views/framework/hviewwidget.h"
-#include "views/framework/hviewworker.h"
 #include "views/framework/layerpointplace.h"
+#include "views/framework/renderreadout.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/viewappearance.h"
 #include "views/framework/viewcontentdescriptor.h"
@@ -42,7 +42,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <atomic>
 #include <cmath>
 #include <memory>
 
@@ -196,18 +195,15 @@ protected:
         return cursor;
     }
 
-    // Renders the shown frame and waits until the cursors have read it.
+    // Renders the shown frame and waits until its delivery to the cursors,
+    // which gives the view the rendering's readout values first, has run.
     void render()
     {
         QCoreApplication::processEvents();
+        view->setLastRenderReadout(RenderReadout());
         view->resizeContent();
         view->requestRender();
-        for (int i = 0; i < 2; ++i) {
-            const auto done = std::make_shared<std::atomic<bool>>(false);
-            QMetaObject::invokeMethod(view->renderThread(), [done] { *done = true; });
-            ASSERT_TRUE(waitUntil([done] { return done->load(); }));
-            QCoreApplication::processEvents();
-        }
+        ASSERT_TRUE(waitUntil([this] { return view->lastRenderReadout().renderedSampleCount == kBeams * kSamples; }));
     }
 
     QImage picture(const QString &step)
