@@ -359,7 +359,9 @@ bool LayoutContainerViewData2D::addCursorOfAction(HView &view, const QAction *ac
     else if (act == namedAction("cursor_gate"))
         cursorId = view.addGateCursor(freshLayer);
     else if (act == namedAction("cursor_rectbox"))
-        cursorId = view.addRectangleBoxCursor(freshLayer);
+        cursorId = view.addRectangleBoxCursor(freshLayer, false);
+    else if (act == namedAction("annotation_rectbox"))
+        cursorId = view.addRectangleBoxCursor(freshLayer, true);
     else
         return false;
     return true;

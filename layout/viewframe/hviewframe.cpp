@@ -232,12 +232,14 @@ void HViewFrame::slotUpdateReferenceAScan()
 {
     if (!m_view)
         return;
-    bool shown = false;
+    QVector<qint16> samples;
     {
         ParamLocker locker;
-        shown = !referenceAScanSamplesOf(viewParams()).isEmpty();
+        samples = referenceAScanSamplesOf(viewParams());
     }
-    m_view->setOptionalPassB(shown);
+    if (!samples.isEmpty())
+        m_view->setReferenceCurve(samples);
+    m_view->setOptionalPassB(!samples.isEmpty());
 }
 
 void HViewFrame::slotCursorListChanged(HViewCursor *)

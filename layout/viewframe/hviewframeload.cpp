@@ -371,7 +371,7 @@ void HViewFrame::restoreLayers(const LayoutDocItem &element)
     for (const LayoutDocLayer &record : element.secondLayers) {
         try {
             if (record.kind == HView::rectangleBoxCursorKind)
-                m_view->addRectangleBoxCursor(record.id);
+                m_view->addRectangleBoxCursor(record.id, true);
             if (record.content.isNull())
                 continue;
             ParamLocker locker;

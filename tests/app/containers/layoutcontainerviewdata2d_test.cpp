@@ -502,6 +502,12 @@ TEST_F(LayoutContainerViewData2DTest, eachCursorCommandReachesTheViewOncePerTrig
             return new TestCursor(on, layerId, axes, kind, true, false, &journal);
         });
     }
+    HViewCursorManager::registerKind(
+        6,
+        [&journal](HView *on, int layerId, const AxisPair &axes) {
+            return new TestCursor(on, layerId, axes, 6, true, true, &journal);
+        },
+        HViewCursorManager::Form::annotation);
     HViewFrame *frame = hostFrame();
     HViewCursorManager &cursors = frame->view()->cursorManager();
     const int before = cursors.count();
@@ -513,10 +519,11 @@ TEST_F(LayoutContainerViewData2DTest, eachCursorCommandReachesTheViewOncePerTrig
     {
         const char *action;
         int kind;
+        bool annotation;
     };
     const Row rows[] = {
-        {"cursor_cartesian", 1}, {"cursor_angular", 3}, {"cursor_freehand", 4},
-        {"cursor_gate", 5},      {"cursor_rectbox", 6},
+        {"cursor_cartesian", 1, false}, {"cursor_angular", 3, false}, {"cursor_freehand", 4, false},
+        {"cursor_gate", 5, false},      {"cursor_rectbox", 6, false}, {"annotation_rectbox", 6, true},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.action);
@@ -529,19 +536,20 @@ TEST_F(LayoutContainerViewData2DTest, eachCursorCommandReachesTheViewOncePerTrig
         QCoreApplication::processEvents();
         ASSERT_EQ(cursors.count(), count + 1);
         EXPECT_EQ(cursors.cursorAt(count)->kind(), row.kind);
+        EXPECT_EQ(cursors.cursorAt(count)->isAnnotation(), row.annotation);
         EXPECT_TRUE(journal.contains(QStringLiteral("deselect ") + cursors.cursorAt(count)->id()))
             << "the new cursor is not left selected";
     }
     // Outside the action group, the frame extractor comes only by a direct call.
     container->slotCursorActionTriggered(action("cursor_frameextractor"));
-    ASSERT_EQ(cursors.count(), before + 6);
-    EXPECT_EQ(cursors.cursorAt(before + 5)->kind(), 10);
+    ASSERT_EQ(cursors.count(), before + 7);
+    EXPECT_EQ(cursors.cursorAt(before + 6)->kind(), 10);
 
     // Delete removes the selected cursor.
     cursors.selectCursorAt(-1);
     action("cursor_delete")->trigger();
     QCoreApplication::processEvents();
-    EXPECT_EQ(cursors.count(), before + 5);
+    EXPECT_EQ(cursors.count(), before + 6);
     EXPECT_TRUE(takePendingUserMessages().isEmpty());
 
     // A view at its maximum refuses the next cursor, and the user is told.
