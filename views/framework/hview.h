@@ -476,8 +476,10 @@ public:
     // exception ends it with an error line and both locks free.
     void setupDataMapping();
     // The ruler transform of side 1 (side 1) or side 2: the linear map of
-    // 0 to axisTransformSpan onto the side's range.
+    // 0 to axisTransformSpan onto the side's range, or, for a z axis of the
+    // view types that show depth through the scan's geometry, that depth map.
     void setupAxisTransform(ValueTransform &transform, int side);
+    static bool showsDepthByScanGeometry(int viewTypeId);
     virtual bool firstSideIsPlain();
     virtual bool secondSideIsPlain();
     virtual int firstSideUnit();

@@ -241,7 +241,17 @@ void HView::setupAxisTransform(ValueTransform &transform, int side)
         rangeOfSide1(start, end);
     else
         rangeOfSide2(start, end);
+    const Axis axis = side == 1 ? axisOfSide1() : axisOfSide2();
+    if (showsDepthByScanGeometry(m_viewTypeId) && axis.kind() == hviewscreenaxes::zAxis) {
+        transform.setFromScanGeometry(m_fileKey, m_scanKey, 0);
+        return;
+    }
     transform.setLinear(Point2D(0.0, double(start)), Point2D(axisTransformSpan, double(end)));
+}
+
+bool HView::showsDepthByScanGeometry(int viewTypeId)
+{
+    return viewTypeId == 16 || viewTypeId == 20 || viewTypeId == 24;
 }
 
 bool HView::firstSideIsPlain()

@@ -16,6 +16,7 @@
 #include "config/scan/scanconfig.h"
 #include "config/scan/scankindparam.h"
 #include "config/scan/scanlist.h"
+#include "config/scantypes/scantypes.h"
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
 #include "config/views/dataviewparams.h"
@@ -45,9 +46,10 @@ namespace {
 class AxesView : public HView
 {
 public:
-    AxesView(const QString &fileKey, const QString &scanKey, int first, int second, QStringList *journal)
-        : HView(TestView::testViewType, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(first),
-                Axis(second), QString(), TestView::stages())
+    AxesView(const QString &fileKey, const QString &scanKey, int first, int second, QStringList *journal,
+             int viewType = TestView::testViewType)
+        : HView(viewType, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(first), Axis(second),
+                QString(), TestView::stages())
         , m_ptrJournal(journal)
     {
     }
@@ -375,5 +377,51 @@ TEST_F(HViewScreenAxesTest, TheRulerTransformMapsTheSpanOntoTheSideRange)
         EXPECT_DOUBLE_EQ(transform.forward(0.0), c.start);
         EXPECT_DOUBLE_EQ(transform.forward(HView::axisTransformSpan), c.end);
         EXPECT_DOUBLE_EQ(transform.forward(HView::axisTransformSpan / 2), (c.start + c.end) / 2);
+    }
+}
+
+TEST_F(HViewScreenAxesTest, TheDepthViewsMapTheirZAxisThroughTheScanGeometry)
+{
+    QString tofdKey;
+    {
+        ParamLocker locker;
+        tofdKey = file->configRoot()->scans()->append(SettingsGroupAlpha::typeName())->objectName();
+    }
+    ValueTransform depth;
+    depth.setFromScanGeometry(fileKey, tofdKey, 0);
+    ASSERT_TRUE(depth.isScanGeometry());
+    struct Case
+    {
+        int viewType;
+        int layoutMode;
+        int side;
+        bool scanGeometry;
+    };
+    // The view shows the scan axis and z: z is side 2 across, side 1 down.
+    const Case cases[] = {
+        {20, 0, 2, true},
+        {20, 0, 1, false},
+        {16, 0, 2, true},
+        {24, 2, 1, true},
+        {24, 2, 2, false},
+        {21, 0, 2, false},
+        {TestView::testViewType, 0, 2, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.viewType << " layout " << c.layoutMode << " side " << c.side);
+        AxesView view(fileKey, tofdKey, 6, 2, &journal, c.viewType);
+        view.dataMapping().encodedAxisCount = 1;
+        view.geometry().layoutMode = c.layoutMode;
+        view.dataMapping().sampleStart = 2.0f;
+        view.dataMapping().sampleEnd = 12.0f;
+        view.dataMapping().scanAxisStart = -5.0;
+        view.dataMapping().scanAxisEnd = 5.0;
+        ValueTransform transform;
+        view.setupAxisTransform(transform, c.side);
+        if (c.scanGeometry) {
+            EXPECT_TRUE(transform == depth);
+        } else {
+            EXPECT_EQ(transform.kind(), ValueTransform::Linear);
+        }
     }
 }
