@@ -105,6 +105,14 @@ double partThickness(const HView *view)
     return fileOf(view)->configRoot()->part()->thickness()->variantValue().toDouble();
 }
 
+// The strip charts whose depth axis is the scan's geometry, in lengths of
+// the unit system.
+bool showsScanGeometry(int viewTypeId)
+{
+    return viewTypeId == 16 || viewTypeId == 20 || viewTypeId == 24;
+}
+constexpr int scanGeometryLengths = 1;
+
 // The view type whose depth follows its beam through a curved part.
 constexpr int alongBeamViewType = 1;
 
@@ -298,7 +306,10 @@ void HViewFrame::updateRulerPair(bool horizontal)
     try {
         origin = partThickness(m_view);
         const bool curved = isCurvedPart(m_view);
-        if (curved && m_view->viewTypeId() == alongBeamViewType && kind == zKind) {
+        if (showsScanGeometry(m_view->viewTypeId()) && kind == zKind) {
+            // The depth below the surface of a diffraction scan's samples.
+            transform.setFromScanGeometry(m_view->fileKey(), m_view->scanKey(), scanGeometryLengths);
+        } else if (curved && m_view->viewTypeId() == alongBeamViewType && kind == zKind) {
             // The depth of the A-scan's beam through the curved wall.
             transform.setFromPartGeometry(Point2D(0.0, low), Point2D(rulervalues::linearEndPosition, high),
                                           m_view->fileKey(), m_view->scanKey(),

@@ -22,7 +22,9 @@
 #include "config/scan/probeparamref.h"
 #include "config/scan/scanconfig.h"
 #include "config/scan/scanlist.h"
+#include "config/scantypes/scantypes.h"
 #include "config/wedge/wedgeparams.h"
+#include "config/wedge/wedgepositionparams.h"
 
 #include "param/core/computedparam.h"
 #include "param/units/unitsystem.h"
@@ -701,6 +703,76 @@ TEST_F(FrameChainTest, metalPathRulersFollowTheScansPathModeAndVelocity)
     EXPECT_FLOAT_EQ(frame->topRuler()->startValue(), 10.0f);
     EXPECT_FLOAT_EQ(frame->topRuler()->endValue(), 60.0f);
     EXPECT_EQ(takeLoggedErrors(), QStringList());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrameRulersTest, stripChartsShowTheDepthOfTheirDiffractionScansThroughTheScansGeometry)
+{
+    for (int type : {16, 20, 24})
+        ViewTypeRegistry::registerCreator(type, &makeRecordingView);
+    // A TOFD scan over 0 to 50 whose receiver stands 40 from its transmitter.
+    int tofdIndex = -1;
+    QString tofdKey;
+    double thickness = 0.0;
+    {
+        ParamLocker locker;
+        ConfigRoot *config = file->configRoot();
+        auto *element = static_cast<KindTaggedNode *>(config->scans()->append(SettingsGroupAlpha::typeName()));
+        tofdKey = element->objectName();
+        tofdIndex = config->scans()->childCount() - 1;
+        auto *tofd = dynamic_cast<TofdScanConfig *>(element->scanParameters());
+        ASSERT_NE(tofd, nullptr);
+        ProbeConfig *transmitter = tofd->probeNameTx()->target();
+        if (transmitter->wedgeList()->childCount() == 0)
+            transmitter->wedgeList()->append(WedgeParams::typeName());
+        auto *receiver = static_cast<ProbeConfig *>(
+            config->probes()->createElement(QStringLiteral("receiver"), transmitter->elementTypeName()));
+        receiver->wedgeList()->append(WedgeParams::typeName());
+        tofd->separateRxProbe()->setValue(true);
+        tofd->probeNameRx()->setValue(receiver->objectName());
+        static_cast<hmi::param::Leaf *>(receiver->wedgePosition()->child(QStringLiteral("scanOffset")))
+            ->setValueFromVariant(40.0);
+        ASSERT_TRUE(config->part()->thickness()->setValue(25.0));
+        thickness = config->part()->thickness()->variantValue().toDouble();
+        tofd->startPath()->setValue(0.0);
+        static_cast<hmi::param::Leaf *>(element->child(QStringLiteral("rangePath")))->setValueFromVariant(50.0);
+    }
+    ValueTransform depth;
+    {
+        ParamLocker locker;
+        depth.setFromScanGeometry(fileKey, tofdKey, 1);
+    }
+    ASSERT_TRUE(depth.isScanGeometry());
+    const struct
+    {
+        int viewType;
+        bool scanGeometry;
+    } cases[] = {{16, true}, {20, true}, {24, true}, {TestView::testViewType, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.viewType);
+        LayoutDocItem item = record(c.viewType);
+        item.scanId = tofdIndex;
+        std::unique_ptr<HViewFrame> frame = loadedFrame(item);
+        ASSERT_EQ(frame->view()->axisOfSide2().kind(), 2);
+        setRanges(*frame->view(), 0.0f, 100.0f, 0.0, 30.0);
+        frame->slotUpdateRulers();
+        for (Ruler *ruler : {frame->leftRuler(), frame->rightRuler()}) {
+            const ValueTransform &transform = ruler->valueTransform();
+            EXPECT_EQ(transform.isScanGeometry(), c.scanGeometry);
+            EXPECT_DOUBLE_EQ(transform.offset(), thickness);
+            if (!c.scanGeometry) {
+                EXPECT_EQ(transform.kind(), ValueTransform::Linear);
+                continue;
+            }
+            for (double share : {0.0, 0.3, 0.8, 1.0})
+                EXPECT_DOUBLE_EQ(transform.forward(share), depth.forward(share)) << share;
+        }
+        // The x axis keeps its linear map.
+        EXPECT_EQ(frame->topRuler()->valueTransform().kind(), ValueTransform::Linear);
+    }
 }
 
 } // namespace
