@@ -6,6 +6,7 @@
 
 #include "views/cursors/hviewcursormanager.h"
 #include "views/cursors/kinds/cartesiancursor.h"
+#include "views/cursors/kinds/datapositioncursor.h"
 #include "views/framework/hview.h"
 #include "views/framework/hviewwidget.h"
 #include "views/toolpanel/paramvaluelabel.h"
@@ -36,6 +37,7 @@
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
 #include "param/enums/scankind.h"
+#include "param/enums/viewtype.h"
 #include "param/values/helddoubleleaf.h"
 
 #include "support/hexception.h"
@@ -51,16 +53,11 @@ using hmi::param::ParamLocker;
 
 namespace hviewframetoolpanel {
 
-// The view types the labels depend on.
-constexpr int sceneViewType = 0;
-constexpr int aScanViewType = 1;
-constexpr int noPanelViewType = 2;
-constexpr int contentSceneViewType = 32;
-
-// The cursor kinds that get labels.
-constexpr int pointCursorKind = 1;
+// The cursor kinds that get labels: a point, an angle from the probe, the
+// data position.
+constexpr int pointCursorKind = CartesianCursor::kind;
 constexpr int angleCursorKind = 3;
-constexpr int dataPositionCursorKind = 11;
+constexpr int dataPositionCursorKind = DataPositionCursor::dataPositionKind;
 
 // The arrows that follow a cursor's name: across, down, along the path.
 const QChar kAcross(0x21D2);
@@ -183,7 +180,7 @@ void HViewFrame::placeToolPanel(int height)
 {
     const int mode = m_ptrToolPanel->choosePresentationMode(m_viewWidget->width(), height, 0);
     m_gridLayout->removeWidget(m_ptrToolPanel);
-    if (m_view && m_view->viewTypeId() != noPanelViewType && ViewToolPanel::isBannerMode(mode)) {
+    if (m_view && m_view->viewTypeId() != SecondFoxtrotViewType && ViewToolPanel::isBannerMode(mode)) {
         m_gridLayout->addWidget(m_ptrToolPanel, 0, 0, 1, 6);
     } else {
         m_gridLayout->addWidget(m_ptrToolPanel, 3, 3);
@@ -196,9 +193,10 @@ void HViewFrame::buildGroupLabels(const Keys &keys)
 {
     const int type = m_view->viewTypeId();
     try {
-        if (isOneOf(type, {sceneViewType, aScanViewType, 8, contentSceneViewType}) && m_view->ownsDataSource())
+        if (isOneOf(type, {SceneViewType, AlphaViewType, SceneRequestViewTypeA, ContentSceneViewType})
+            && m_view->ownsDataSource())
             buildOwnSourceLabels(keys);
-        else if (type == aScanViewType)
+        else if (type == AlphaViewType)
             buildLinkedSourceLabels(keys.scanKind);
     } catch (const HException &exception) {
         logWarning(QStringLiteral("The tool panel of view frame %1 shows only some of its labels: ").arg(m_frameNumber)
@@ -212,7 +210,7 @@ void HViewFrame::buildOwnSourceLabels(const Keys &keys)
     const int kind = keys.scanKind;
     ParamLocker locker;
     KindTaggedNode *scan = scanElement(fileOfView(m_view), keys.scanKey);
-    if (isOneOf(type, {aScanViewType, 8, contentSceneViewType}))
+    if (isOneOf(type, {AlphaViewType, SceneRequestViewTypeA, ContentSceneViewType}))
         m_ptrToolPanel->addToFirstGroup(
             new ParamValueLabel(this, unitName(Unit::Decibel, false), memberOf(scan, kGainMember)));
     // The panel's mode follows the scan's sound paths, and the beam angles
@@ -260,7 +258,7 @@ void HViewFrame::buildLinkedSourceLabels(int scanKind)
 
 void HViewFrame::slotUpdateValueLabels()
 {
-    if (!m_view || !m_ptrToolPanel || m_view->viewTypeId() == noPanelViewType)
+    if (!m_view || !m_ptrToolPanel || m_view->viewTypeId() == SecondFoxtrotViewType)
         return;
     setUpdatesEnabled(false);
     m_ptrToolPanel->clearSubGroups();
@@ -270,15 +268,15 @@ void HViewFrame::slotUpdateValueLabels()
         KindTaggedNode *scan = scanElement(file, m_view->scanKey());
         const int type = m_view->viewTypeId();
         const int scanKind = scan->scanKind();
-        if (type == sceneViewType && m_view->ownsDataSource()) {
+        if (type == SceneViewType && m_view->ownsDataSource()) {
             QList<QWidget *> labels{
                 new ParamValueLabel(this, unitName(Unit::Decibel, false), memberOf(scan, kGainMember))};
             if (scanKind == FmcScanKind)
                 labels.append(new ParamValueLabel(this, caption(kApertureCaption), apertureOf(scan)));
             m_ptrToolPanel->adoptWidgets(labels);
         }
-        const bool scene = type == sceneViewType || type == contentSceneViewType;
-        const bool lineGraph = isOneOf(type, {3, 4, 5});
+        const bool scene = type == SceneViewType || type == ContentSceneViewType;
+        const bool lineGraph = isOneOf(type, {BravoViewType, CharlieViewType, DeltaViewType});
         const HViewCursorManager &cursors = m_view->cursorManager();
         for (int index = 0; index < cursors.count() && (scene || lineGraph); ++index) {
             const HViewCursor *cursor = cursors.cursorAt(index);
