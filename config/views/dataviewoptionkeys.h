@@ -64,6 +64,8 @@ extern const char *const minLineColor;
 extern const char *const maxLineColor;
 extern const char *const avgLineColor;
 extern const char *const extractionResolution;
+// Whether the view's pane shows the scan zoom bar under the view.
+extern const char *const scanZoomBar;
 
 // The zoom at which a view shows every frame; the default zoom and the
 // default of the high threshold base.
