@@ -4,13 +4,9 @@
 // file and of the session.
 #include "sheetfixture.h"
 
-#include "app/containers/layoutcontainerviewdata2d.h"
 #include "app/startup/userfilesfolder.h"
 
-#include "layout/viewframe/viewtyperegistry.h"
-
 #include "views/cursors/hviewcursormanager.h"
-#include "views/framework/testview.h"
 
 #include "config/layers/layerproperties.h"
 #include "config/views/dataviewoptionkeys.h"
@@ -21,8 +17,6 @@
 #include "config/scan/scanlist.h"
 
 #include "common/loggederrors.h"
-
-#include "../../views/cursors/testcursor.h"
 
 #include <QApplication>
 #include <QDir>
@@ -369,25 +363,11 @@ TEST_F(MainTabWidgetTest, aCopyThroughTheLayoutXmlSharesNothingWithItsSource)
 {
     // The copy's view frames stand in the 2D view container, with views and
     // cursors of the tests' own.
-    LayoutContainerViewData2D::registerContainerType();
-    ViewTypeRegistry::registerCreator(
-        TestView::testViewType, [](const ViewTypeRegistry::Request &request, std::unique_ptr<ViewContentDescriptor>) {
-            return new TestView(request.fileKey, request.scanKey, request.dataSourceName, request.viewTypeId);
-        });
-    constexpr int cursorKind = 1;
-    // The frames also ask for the fixed and hover cursors.
-    for (int kind : {cursorKind, int(HViewCursorManager::fixedCursorKind), int(HViewCursorManager::hoverCursorKind)})
-        HViewCursorManager::registerKind(kind, [kind](HView *on, int layerId, const AxisPair &axes) {
-            return new TestCursor(on, layerId, axes, kind, kind == cursorKind, false, nullptr);
-        });
+    const TestViewKinds kinds;
+    constexpr int cursorKind = TestViewKinds::cursorKind;
     Sheet *source = tabs->currentSheet();
     splitTo(*source, 2);
-    LayoutDocItem shown;
-    shown.itemType = HViewFrame::typeName();
-    shown.subtype = TestView::testViewType;
-    shown.fileKey = fileId;
-    source->tree().activeLeaf()->setContent(LayoutItemFactory::create(HViewFrame::typeName()));
-    source->tree().activeLeaf()->content()->applyLayoutElement(shown, StLayoutContext(), false);
+    source->tree().activeLeaf()->setContent(TestViewKinds::viewFrameOf(fileId));
     const auto frameIn = [](Sheet *sheet) -> HViewFrame * {
         for (LayoutTree<UTChildSheet>::LeafIterator it(sheet->tree()); !it.atEnd(); ++it) {
             if (auto *frame = qobject_cast<HViewFrame *>(it.current()->shownItem()))
@@ -436,9 +416,6 @@ TEST_F(MainTabWidgetTest, aCopyThroughTheLayoutXmlSharesNothingWithItsSource)
     ASSERT_EQ(tabs->count(), 1);
     EXPECT_EQ(frameIn(tabs->currentSheet()), copied);
     EXPECT_EQ(copied->view()->cursorManager().cursorOfKind(cursorKind), copiedCursor);
-    for (int kind : {cursorKind, int(HViewCursorManager::fixedCursorKind), int(HViewCursorManager::hoverCursorKind)})
-        HViewCursorManager::registerKind(kind, nullptr);
-    ViewTypeRegistry::registerCreator(TestView::testViewType, ViewTypeRegistry::Creator());
 }
 
 TEST_F(MainTabWidgetTest, loadingSheetsReplacesThemByTheLayoutsDocuments)
