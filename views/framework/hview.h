@@ -130,6 +130,9 @@ public:
     void callOptionalHookA();
     void callOptionalHookB();
     bool isDefaultScale() const { return m_geometry.displayOptionB == 0; }
+    // The mode flag: the depth-amplitude option is 1, so that the view shows
+    // where its echoes lie rather than how strong they are.
+    bool modeFlag() const { return m_geometry.absoluteScale; }
     int screenAxisMode() const { return m_geometry.screenAxisMode; }
     bool zoomMode() const { return m_geometry.zoomMode; }
     int renderMode() const;
