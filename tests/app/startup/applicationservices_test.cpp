@@ -139,6 +139,7 @@ TEST_F(ApplicationServicesTest, aCycleLogsItsStepsInOrderAndLeavesNoTreeBehind)
     };
     for (const auto &kind : cursorKinds)
         HViewCursorManager::registerKind(kind.first, nullptr);
+    HViewCursorManager::registerKind(RectangleBoxCursor::kind, nullptr, HViewCursorManager::Form::annotation);
     const int viewTypes[] = {1, 3, 5, 9};
     for (int viewType : viewTypes)
         ViewTypeRegistry::registerCreator(viewType, nullptr);
@@ -146,6 +147,8 @@ TEST_F(ApplicationServicesTest, aCycleLogsItsStepsInOrderAndLeavesNoTreeBehind)
     initApplicationServices();
     for (const auto &kind : cursorKinds)
         EXPECT_TRUE(HViewCursorManager::hasKind(kind.first)) << kind.second << " can be made";
+    EXPECT_TRUE(HViewCursorManager::hasKind(RectangleBoxCursor::kind, HViewCursorManager::Form::annotation))
+        << "the annotation rectangle can be made";
     for (int viewType : viewTypes)
         EXPECT_TRUE(ViewTypeRegistry::creator(viewType)) << "view type " << viewType << " can be made";
     EXPECT_TRUE(hmi::gui::hasMenuSection(QStringLiteral("inspection"))) << "the shipped menu definition is read";

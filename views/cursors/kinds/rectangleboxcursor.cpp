@@ -69,6 +69,12 @@ void RectangleBoxCursor::registerKind()
     HViewCursorManager::registerKind(kind, [](HView *view, int layerId, const AxisPair &axes) {
         return new RectangleBoxCursor(layerId, view, axes, false);
     });
+    HViewCursorManager::registerKind(
+        kind,
+        [](HView *view, int layerId, const AxisPair &axes) {
+            return new RectangleBoxCursor(layerId, view, axes, true);
+        },
+        HViewCursorManager::Form::annotation);
 }
 
 RectangleBoxCursor::~RectangleBoxCursor() = default;

@@ -33,8 +33,8 @@ public:
     RectangleBoxCursor(int layerId, HView *view, const AxisPair &axes, bool isAnnotation);
     ~RectangleBoxCursor() override;
 
-    // Installs the creator of kind 6, the extraction box, in the cursor
-    // managers' table.
+    // Installs the creators of kind 6 in the cursor managers' table: the
+    // extraction box, and the annotation rectangle as its annotation form.
     static void registerKind();
 
     // Follows the view's links, then ties the corners along both axes, and
