@@ -114,18 +114,6 @@ bool SubCurveCursor::isEditable() const
     return !view()->fileNode()->hasAcquisitionData();
 }
 
-void SubCurveCursor::onCurveEdited()
-{
-    if (!isEditable())
-        return;
-    {
-        ParamLocker locker;
-        if (FittedCurve *curve = currentCurve())
-            curve->refreshAll();
-    }
-    markPointsStale();
-}
-
 double SubCurveCursor::amplitudeScale() const
 {
     double scale = double(view()->dataMapping().levelFullScale) * unitScale;

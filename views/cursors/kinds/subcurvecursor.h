@@ -58,9 +58,6 @@ public:
 
     // Shown, with a processing node, on a file without recorded data.
     virtual bool isEditable() const;
-    // While editable: the current result's curve refits, and the pixels are
-    // made again at the next drawing.
-    virtual void onCurveEdited();
     // The level of one percent of a curve value on the view: a share of
     // its level full scale, raised by the scan's gain over its reference
     // gain while the reference correction is on. The caller holds the lock.
