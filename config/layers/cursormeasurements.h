@@ -87,12 +87,15 @@ public:
     // of a layer that snaps to data is moved onto the data, one of a layer
     // that projects directly onto the beams only across them. Nothing for a
     // point that is not editable. Needs the beams of the source scan: without
-    // them the failure is logged and the indexes stay.
+    // them the failure is logged and the indexes stay. On a single-beam
+    // (TOFD) scan the depth alone gives the sample, and the point lies below
+    // the point midway between the probes; a scan whose time range gives
+    // depths no place is logged the same way.
     void setCoordinates(double x, double y, double z);
     // Places the point by its data indexes (sample first) and derives the
     // rest of the record; nothing when either is -1 or the point is not
-    // editable. Needs the beams of the source scan: without them the failure
-    // is logged and the indexes stay.
+    // editable. Needs the beams of the source scan, and on a single-beam scan
+    // its depth map: without them the failure is logged and the indexes stay.
     void setIndexes(int sampleIndex, int beamIndex);
     // Derives the on-data flag, the ultrasound position and the beam angle
     // from the indexes.

@@ -1,6 +1,7 @@
 // Placing a cursor point by its data coordinates or its data indexes, and
 // what the indexes give.
 
+#include "config/layers/cursorpositioning.h"
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/cursorpointrecord.h"
 
@@ -9,13 +10,16 @@
 #include "config/layers/layereditscope.h"
 #include "config/layers/layerproperties.h"
 #include "config/layers/sourcescan.h"
+#include "config/scan/geometrytransformrecord.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scantypes/beamscanparams.h"
 #include "config/scantypes/beamsweepvalue.h"
+#include "config/scantypes/tofdscanconfig.h"
 #include "config/views/dataviewparams.h"
 
 #include "param/core/paramlocker.h"
 #include "param/enums/scankind.h"
+#include "param/enums/viewtype.h"
 
 #include "support/beamprofile.h"
 #include "support/hexception.h"
@@ -23,6 +27,8 @@
 
 #include <QtMath>
 
+#include <cmath>
+#include <memory>
 #include <typeinfo>
 
 using hmi::param::ParamLocker;
@@ -32,7 +38,7 @@ namespace cursorpositioning {
 // The ultrasound position of a point whose place is not derived from the
 // beams.
 constexpr double kPathSentinel = CursorPointRecord::unsetValue;
-// The scan kinds with a single beam and with an axis of their own.
+// The scan kind with a single beam.
 constexpr int kSingleBeamKind = TofdScanKind;
 // The scan kinds whose bound points keep their indexes when the scan changes.
 constexpr int kKeepsIndexKinds[] = {SecondaryTfmScanKind, TfmScanKind, FmcScanKind, ScanTypeOmegaKind};
@@ -69,11 +75,54 @@ HException noBeams(const SourceScan &scan)
     return HException(QStringLiteral("the scan %1 has no beams").arg(scan.element().path()), HException::TreeAccess);
 }
 
-HException noSingleBeamGeometry(const SourceScan &scan)
+// The structure of a single-beam scan.
+const TofdScanConfig &singleBeamOf(const SourceScan &scan)
 {
-    return HException(
-        QStringLiteral("the single-beam geometry of the scan %1 is not available").arg(scan.element().path()),
-        HException::TreeAccess);
+    const auto *single = dynamic_cast<const TofdScanConfig *>(&scan.config());
+    if (!single)
+        throw HException(
+            QStringLiteral("the scan %1 of kind 3 holds no single-beam geometry").arg(scan.element().path()),
+            HException::TreeAccess);
+    return *single;
+}
+
+// The sample at a place given as a share of the samples: the smaller of the
+// count and the share's whole samples; 0 for a place before the samples or
+// that is no number.
+int sampleAt(double share, int sampleCount)
+{
+    const double samples = share * double(qMax(sampleCount, 0));
+    if (!(samples > 0.0))
+        return 0;
+    return samples < double(sampleCount) ? int(samples) : sampleCount;
+}
+
+// A single-beam scan places a point from its depth alone, below the point
+// midway between the probes, on the scan's one beam. A point bound to the
+// data stays within the samples, on the last one at most.
+void placeOnSingleBeam(CursorPointRecord &record, const SourceScan &scan, bool snapped)
+{
+    const TofdScanConfig &single = singleBeamOf(scan);
+    const std::unique_ptr<GeometryTransformRecord> depths = single.depthMapping();
+    if (!(record.z > 0.0))
+        record.z = 0.0;
+    const int count = scan.sampleCount();
+    int sample = sampleAt(depths->forward(record.z), count);
+    if (snapped)
+        sample = qMin(sample, qMax(count - 1, 0));
+    const Point3D midway = single.probesMidpoint()->value();
+    record.x = midway.x();
+    record.y = midway.y();
+    record.beamIndex = 0;
+    record.sampleIndex = sample;
+}
+
+// The type of the view that shows the layer's source view; -1 when the
+// source is no data view.
+int sourceViewType(const CursorMeasurements &point)
+{
+    const DataViewParams *view = LayerProperties::enclosing(&point)->sourceView();
+    return view ? view->viewType() : -1;
 }
 
 // The layer's points are bound to the data: they snap to it, or the view
@@ -99,14 +148,16 @@ void CursorMeasurements::setCoordinates(double x, double y, double z)
     m_record.z = z;
     const SourceScan scan(*LayerProperties::fileNodeOf(this));
     try {
-        if (scan.scanKind() == cursorpositioning::kSingleBeamKind)
-            throw cursorpositioning::noSingleBeamGeometry(scan);
-        const BeamProfile profile = scan.profile();
-        if (profile.isEmpty())
-            throw cursorpositioning::noBeams(scan);
-        projectOntoProfile(&m_record.x, &m_record.z, &m_record.sampleIndex, &m_record.beamIndex, profile,
-                           LayerProperties::snapToDataOf(this), LayerProperties::needsDirectProjection(layer),
-                           unsigned(profile.size()), unsigned(qMax(scan.sampleCount(), 0)));
+        if (scan.scanKind() == cursorpositioning::kSingleBeamKind) {
+            cursorpositioning::placeOnSingleBeam(m_record, scan, LayerProperties::snapToDataOf(this));
+        } else {
+            const BeamProfile profile = scan.profile();
+            if (profile.isEmpty())
+                throw cursorpositioning::noBeams(scan);
+            projectOntoProfile(&m_record.x, &m_record.z, &m_record.sampleIndex, &m_record.beamIndex, profile,
+                               LayerProperties::snapToDataOf(this), LayerProperties::needsDirectProjection(layer),
+                               unsigned(profile.size()), unsigned(qMax(scan.sampleCount(), 0)));
+        }
         m_positionsComputed = true;
     } catch (const HException &e) {
         cursorpositioning::logPlacementError(*this, e);
@@ -149,9 +200,17 @@ void CursorMeasurements::setIndexes(int sampleIndex, int beamIndex)
         if (m_record.beamIndex < 0 && cursorpositioning::isBoundToBeams(*this))
             m_record.beamIndex = 0;
         m_positionsComputed = true;
-        if (scan.scanKind() == cursorpositioning::kSingleBeamKind)
-            throw cursorpositioning::noSingleBeamGeometry(scan);
-        if (m_record.path != cursorpositioning::kPathSentinel && m_record.beamIndex != -1) {
+        if (scan.scanKind() == cursorpositioning::kSingleBeamKind) {
+            // A scan that cannot place depths leaves the point where it was.
+            const TofdScanConfig &single = cursorpositioning::singleBeamOf(scan);
+            const std::unique_ptr<GeometryTransformRecord> depths = single.depthMapping();
+            if (m_record.beamIndex >= beams.size())
+                m_record.beamIndex = beams.size() - 1;
+            const Point3D midway = single.probesMidpoint()->value();
+            m_record.x = midway.x();
+            m_record.y = midway.y();
+            m_record.z = depths->inverse(cursorpositioning::sampleFraction(m_record.sampleIndex, scan.sampleCount()));
+        } else if (m_record.path != cursorpositioning::kPathSentinel && m_record.beamIndex != -1) {
             if (m_record.beamIndex >= beams.size())
                 m_record.beamIndex = beams.size() - 1;
             const SourceScan::Beam &beam = beams.at(qMax(m_record.beamIndex, 0));
@@ -181,20 +240,33 @@ void CursorMeasurements::updateDerived()
     m_record.onData = 1;
     try {
         const SourceScan scan(*LayerProperties::fileNodeOf(this));
-        if (scan.scanKind() == cursorpositioning::kSingleBeamKind)
-            throw cursorpositioning::noSingleBeamGeometry(scan);
-        const QVector<SourceScan::Beam> beams = scan.beams();
-        if (beams.isEmpty())
-            throw cursorpositioning::noBeams(scan);
-        // A free point may hold a beam index below 0: no beam gives it an angle.
-        if (m_record.beamIndex >= 0 && m_record.beamIndex < beams.size())
-            m_record.angle = qRadiansToDegrees(beams.at(m_record.beamIndex).angle);
+        const int kind = scan.scanKind();
+        const int viewType = cursorpositioning::sourceViewType(*this);
+        // On the TOFD view over the depth, a single-beam point's ultrasound
+        // position is the length of one leg; a gate keeps the scan's axis.
+        const bool legPath = kind == cursorpositioning::kSingleBeamKind && viewType == PapaViewType
+            && LayerProperties::layerKindOf(this) != LayerProperties::gateKind;
+        if (kind == cursorpositioning::kSingleBeamKind) {
+            // Both probes in one place look straight down: 90 degrees.
+            const double legOffset = cursorpositioning::singleBeamOf(scan).probeCenterSpacing()->value()
+                * cursorpositioning::singleBeamDistanceShare;
+            m_record.angle = qRadiansToDegrees(std::atan2(m_record.z, legOffset));
+            if (legPath)
+                m_record.path = std::hypot(m_record.z, legOffset);
+        } else {
+            const QVector<SourceScan::Beam> beams = scan.beams();
+            if (beams.isEmpty())
+                throw cursorpositioning::noBeams(scan);
+            // A free point may hold a beam index below 0: no beam gives it an angle.
+            if (m_record.beamIndex >= 0 && m_record.beamIndex < beams.size())
+                m_record.angle = qRadiansToDegrees(beams.at(m_record.beamIndex).angle);
+        }
         // A kind-5 structure without a TFM region has only the scan's range.
         const std::optional<cursorreadingsetters::FmcAxis> axis =
-            scan.scanKind() == FmcScanKind ? cursorreadingsetters::fmcAxisOf(scan) : std::nullopt;
+            kind == FmcScanKind ? cursorreadingsetters::fmcAxisOf(scan) : std::nullopt;
         if (axis) {
             m_record.path = axis->start + m_record.sampleIndex * axis->step;
-        } else {
+        } else if (!legPath) {
             const int count = scan.sampleCount();
             m_record.path = count > 0
                 ? m_record.sampleIndex * scan.rangeValue() / double(unsigned(count)) + scan.startValue()

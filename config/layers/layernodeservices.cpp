@@ -10,11 +10,13 @@
 #include "config/configroot.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/scanconfig.h"
+#include "config/scantypes/tofdscanconfig.h"
 #include "config/views/dataviewparams.h"
 #include "config/views/layermembernode.h"
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
+#include "param/enums/scankind.h"
 #include "param/values/boolvalueleaf.h"
 
 #include "support/hexception.h"
@@ -139,6 +141,16 @@ void LayerProperties::watchSourceScan(CursorMeasurements *point)
         const SourceScan scan(*fileNodeOf(point));
         point->watch(scan.sampleCountLeaf());
         point->watch(scan.config().beamRecords());
+        // A single-beam point lies below the point midway between the probes,
+        // at the depth its sample gives; a structure without them fails the
+        // placement, which says so.
+        const auto *single =
+            scan.scanKind() == TofdScanKind ? dynamic_cast<const TofdScanConfig *>(&scan.config()) : nullptr;
+        if (single) {
+            point->watch(single->probesMidpoint());
+            for (Param *input : single->depthMappingInputs())
+                point->watch(input);
+        }
         if (DataViewParams *view = enclosing(point)->sourceView()) {
             point->watch(view->dataPosition()->rawScanPosition()->valueLeaf());
             point->watch(view->dataPosition()->rawIndexPosition()->valueLeaf());

@@ -6,6 +6,7 @@
 #include "config/part/partsurfacenodes.h"
 #include "config/probe/probeconfig.h"
 #include "config/scan/beamrecordtable.h"
+#include "config/scan/geometrytransformrecord.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/scanrecord.h"
@@ -30,6 +31,8 @@
 namespace {
 
 const char *const kTofdContext = "TofdScanConfig";
+// The depth mapping's depths stay in millimetres, whatever the unit system.
+constexpr int tofdDepthsInMillimetres = 0;
 
 double tofdLeafValue(KindTaggedNode *element, const char *key)
 {
@@ -158,6 +161,30 @@ const QList<QStringList> &TofdScanConfig::spacingPaths()
         return list;
     }();
     return paths;
+}
+
+std::unique_ptr<GeometryTransformRecord> TofdScanConfig::depthMapping() const
+{
+    hmi::param::ParamLocker locker;
+    const double velocity = tofdLeafValue(element(), "soundVelocity");
+    const double range = m_rangeTime->value();
+    if (!(velocity > 0.0) || !(range > 0.0) || !std::isfinite(range))
+        throw HException(QStringLiteral("the TOFD scan %1 has no time range to place depths in (range %2 us, "
+                                        "sound velocity %3)")
+                             .arg(element()->path())
+                             .arg(range)
+                             .arg(velocity),
+                         HException::TreeAccess);
+    // A pair riding a flat surface: no curvature offset.
+    return std::make_unique<GeometryTransformRecord>(range, m_startTime->value(), m_lateralWavePosition->value(),
+                                                     m_lateralWaveTime->value(), m_probeCenterSpacing->value(),
+                                                     velocity, 0.0, tofdDepthsInMillimetres, false);
+}
+
+QList<hmi::param::Param *> TofdScanConfig::depthMappingInputs() const
+{
+    return {m_startTime,       m_rangeTime,          m_lateralWavePosition,
+            m_lateralWaveTime, m_probeCenterSpacing, element()->child(QStringLiteral("soundVelocity"))};
 }
 
 bool TofdScanConfig::checkProbes(QString *message)

@@ -3,6 +3,10 @@
 #include "config/scantypes/plainscanconfig.h" // base class
 #include "config/scantypes/tofdmembers.h"     // the member classes
 
+#include <memory>
+
+class GeometryTransformRecord;
+
 // The parameter structure of the time-of-flight diffraction scans, with a
 // transmitting and a receiving probe: the plain scan structure with the
 // times of the scan's range, the probes' centre spacing and the arrival
@@ -63,6 +67,18 @@ public:
     RemovalThreshold *removalThreshold() const { return m_threshold; }
     TofdRemovalZone *removalZoneStart() const { return m_zoneStart; }
     TofdRemovalZone *removalZoneRange() const { return m_zoneRange; }
+
+    // The map between a depth below the point midway between the probes and
+    // the place of its diffraction echo along the samples, as a share of the
+    // range time: 0 at the first sample, 1 at the end of the samples. Depth 0
+    // shows at the lateral wave's position; a deeper echo arrives later by
+    // the time its two legs, each sqrt(depth^2 + (spacing / 2)^2) long, take
+    // beyond the lateral wave's path. Depths in millimetres. Throws
+    // HException while the range time or the sound velocity is not a positive
+    // number: no depth has a place then.
+    std::unique_ptr<GeometryTransformRecord> depthMapping() const;
+    // The members the depth mapping reads; they change when it does.
+    QList<hmi::param::Param *> depthMappingInputs() const;
 
     // The probe paths the centre spacing watches through both references:
     // the wedge list, the wedge's shape and the wedge's position.

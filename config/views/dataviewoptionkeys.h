@@ -20,21 +20,28 @@ extern const char *const gridFlagC;
 extern const char *const grids;
 extern const char *const envelopeMode;
 extern const char *const referenceAScan;
+// 1 shows a metal path as depth: the view's screen-axis mode.
 extern const char *const depthPath;
 extern const char *const partOverlay;
-extern const char *const weldsOverlay;
+// The curve views draw smoothed curves.
+extern const char *const smoothCurves;
 extern const char *const aspectRatioModeToggle;
 extern const char *const palette;
 extern const char *const dacShow;
 extern const char *const dgsShow;
 extern const char *const tcgShow;
-extern const char *const showReferenceScan;
+// With depthPath 1, the cursors measure along the metal path that the
+// view shows as depth; not offered to the user.
+extern const char *const cursorsFollowPath;
 extern const char *const depthAmplitude;
 extern const char *const thresholdMode;
 extern const char *const viewTag;
 extern const char *const viewGateIndication;
 extern const char *const orientation;
+// Whether the scrolling views scroll or shift their picture: their display
+// option A.
 extern const char *const scrollingMode;
+// 0 lets an encoded view fit its scale to its size: its display option B.
 extern const char *const encodedScrollingMode;
 extern const char *const nbSkips;
 extern const char *const iftCulling;
@@ -63,6 +70,7 @@ extern const char *const curLineColor;
 extern const char *const minLineColor;
 extern const char *const maxLineColor;
 extern const char *const avgLineColor;
+// The step of the extracted views' lines (DataViewOptions::intOptionAsDouble).
 extern const char *const extractionResolution;
 
 // The zoom at which a view shows every frame; the default zoom and the

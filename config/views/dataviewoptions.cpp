@@ -4,6 +4,7 @@
 #include "config/views/dataviewoptionmembers.h"
 #include "config/views/dataviewparams.h"
 
+#include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 
 #include <QColor>
@@ -80,13 +81,13 @@ DataViewOptions::DataViewOptions(Param *parent, const QString &name)
     withOptionFlags(new ReferenceAScanOption(this, keyText(keys::referenceAScan), noReferenceText()));
     auto *depthPath = withOptionFlags(new DepthPath(this, keyText(keys::depthPath)));
     withOptionFlags(new PartOverlay(this, keyText(keys::partOverlay)))->watch(depthPath);
-    withOptionFlags(new EntryB013(this, keyText(keys::weldsOverlay)))->setValue(false);
+    withOptionFlags(new EntryB013(this, keyText(keys::smoothCurves)))->setValue(false);
     withOptionFlags(new AspectRatioModeToggle(this, keyText(keys::aspectRatioModeToggle)));
     withOptionFlags(new Palette(this, keyText(keys::palette)));
     withOptionFlags(new DacShow(this, keyText(keys::dacShow)))->setValue(true);
     withOptionFlags(new DgsShow(this, keyText(keys::dgsShow)))->setValue(true);
     withOptionFlags(new TcgShow(this, keyText(keys::tcgShow)))->setValue(true);
-    new EntryB019(this, keyText(keys::showReferenceScan));
+    new EntryB019(this, keyText(keys::cursorsFollowPath));
     auto *depthAmplitude = withOptionFlags(new DepthAmplitude(this, keyText(keys::depthAmplitude)));
     (new ThresholdModeNode(this, keyText(keys::thresholdMode)))->watch(depthAmplitude);
     withOptionFlags(new ViewTag(this, keyText(keys::viewTag)))->setValue(true);
@@ -156,6 +157,12 @@ QString DataViewOptions::noReferenceText()
 QString DataViewOptions::halvedThresholdChoiceName()
 {
     return hmi::param::enumleaf::storedTexts(qMetaTypeId<TwoWayChoiceF>(), 2).value(1);
+}
+
+double DataViewOptions::intOptionAsDouble(const hmi::param::Leaf *option)
+{
+    hmi::param::ParamLocker locker;
+    return option->integerValue() == 0 ? defaultLineStep : fineLineStep;
 }
 
 void DataViewOptions::readXml(const QDomElement &element)

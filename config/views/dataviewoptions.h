@@ -6,6 +6,12 @@
 
 class DataViewParams;
 
+namespace hmi {
+namespace param {
+class Leaf;
+} // namespace param
+} // namespace hmi
+
 // The display options of one 2D data view, the member "options" of its view
 // structure: rulers, grids, overlays, palette, curves, thresholds, zoom and
 // scrolling, reached by the keys of dataviewoptionkeys.h. Written with
@@ -36,6 +42,14 @@ public:
     static QString halvedThresholdChoiceName();
     // The reference A-scan's text when no reference is shown.
     static QString noReferenceText();
+
+    // The data units per line of the extracted views at an extraction
+    // resolution of 0, and at the finer resolutions.
+    static constexpr double defaultLineStep = 1.0;
+    static constexpr double fineLineStep = 0.5;
+    // The line step that an integer option (the extraction resolution)
+    // asks for; under the lock.
+    static double intOptionAsDouble(const hmi::param::Leaf *option);
 
 private:
     // The eight displayed thresholds, in the order they are made; they go

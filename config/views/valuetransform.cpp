@@ -3,8 +3,11 @@
 #include "config/configroot.h"
 #include "config/layers/sourcescan.h"
 #include "config/part/partconfig.h"
+#include "config/scan/geometrytransformrecord.h"
 #include "config/scan/kindtaggednode.h"
+#include "config/scan/scanconfig.h"
 #include "config/scan/scanlist.h"
+#include "config/scantypes/tofdscanconfig.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramexception.h"
@@ -68,6 +71,30 @@ public:
 
 private:
     PartGeometryMapping m_part;
+};
+
+// The scan-geometry kind's mapping: the record maps a depth to the time
+// axis, the transform the axis to a depth, as every axis transform maps its
+// span to the values it shows.
+class ScanGeometryTransformMapping : public ValueTransform::Mapping
+{
+public:
+    explicit ScanGeometryTransformMapping(const GeometryTransformRecord &record)
+        : m_record(record)
+    {
+    }
+
+    double forward(double value) const override { return m_record.inverse(value); }
+    double inverse(double depth) const override { return m_record.forward(depth); }
+    double derivative(double value) const override { return m_record.slope(value); }
+    bool equals(const AxisConversion *other) const override
+    {
+        const auto *scan = dynamic_cast<const ScanGeometryTransformMapping *>(other);
+        return scan && m_record.equals(&scan->m_record);
+    }
+
+private:
+    GeometryTransformRecord m_record;
 };
 
 } // namespace valuetransform
@@ -145,6 +172,15 @@ ConfigRoot *configOfFile(const QString &fileKey)
     return config;
 }
 
+// The scan of the key in the configuration of the open file.
+KindTaggedNode *scanOfFile(ConfigRoot *config, const QString &fileKey, const QString &scanKey)
+{
+    auto *scan = dynamic_cast<KindTaggedNode *>(config->scans()->child(scanKey));
+    if (!scan)
+        throw hmi::param::ParamException(QStringLiteral("File \"%1\" has no scan \"%2\"").arg(fileKey, scanKey));
+    return scan;
+}
+
 } // namespace valuetransform
 
 int ValueTransform::scaledAxisRange(const hmi::param::Param &scan, double &start, double &range)
@@ -174,9 +210,7 @@ void ValueTransform::setFromPartGeometry(const Point2D &p0, const Point2D &p1, c
 {
     hmi::param::ParamLocker locker;
     ConfigRoot *config = valuetransform::configOfFile(fileKey);
-    auto *scan = dynamic_cast<KindTaggedNode *>(config->scans()->child(scanKey));
-    if (!scan)
-        throw hmi::param::ParamException(QStringLiteral("File \"%1\" has no scan \"%2\"").arg(fileKey, scanKey));
+    KindTaggedNode *scan = valuetransform::scanOfFile(config, fileKey, scanKey);
     const SourceScan source(*scan);
     const QVector<SourceScan::Beam> beams = source.beams();
     if (beam < 0 || beam >= beams.size())
@@ -193,6 +227,26 @@ void ValueTransform::setFromPartGeometry(const Point2D &p0, const Point2D &p1, c
     part->radius()->updateIfNeeded();
     const double radius = part->radius()->variantValue().toDouble();
     setPartGeometry(thickness, radius, beams.at(beam).angle, start, range, p0, p1);
+}
+
+void ValueTransform::setFromScanGeometry(const QString &fileKey, const QString &scanKey, int convertLength)
+{
+    hmi::param::ParamLocker locker;
+    ConfigRoot *config = valuetransform::configOfFile(fileKey);
+    KindTaggedNode *scan = valuetransform::scanOfFile(config, fileKey, scanKey);
+    const auto *tofd = dynamic_cast<const TofdScanConfig *>(scan->scanParameters());
+    if (!tofd) {
+        clear();
+        return;
+    }
+    const double velocity = SourceScan(*scan).mirroredValue()->variantValue().toDouble();
+    const bool curved = tofd->hasCurvedPart();
+    const double radius = curved ? config->part()->radius()->value() : 0.0;
+    setFunction(new valuetransform::ScanGeometryTransformMapping(
+        GeometryTransformRecord(tofd->rangeTime()->value(), tofd->startTime()->value(),
+                                tofd->lateralWavePosition()->value(), tofd->lateralWaveTime()->value(),
+                                tofd->probeCenterSpacing()->value(), velocity, radius, convertLength, curved)));
+    m_kind = ScanGeometry;
 }
 
 const PartGeometryMapping *ValueTransform::partMapping() const

@@ -82,6 +82,17 @@ public:
     // there, and HException for a beam the scan does not have.
     void setFromPartGeometry(const Point2D &p0, const Point2D &p1, const QString &fileKey, const QString &scanKey,
                              int beam);
+    // The depth map of the time-of-flight diffraction scan of the open file
+    // named by the keys, under the lock: forward takes a share of the scan's
+    // sample axis (0 its first sample, 1 the end of its samples) to the depth
+    // below the part's surface, inverse a depth back; of kind scan geometry.
+    // It follows the scan's start and range times, the lateral wave's
+    // measured and theoretical times, the probes' centre spacing and sound
+    // velocity, and on a curved part the outer radius. With convertLength
+    // not 0, depths follow the unit-system preference. A scan of another
+    // kind has no such map: the transform is cleared, and maps to 0. Throws
+    // the parameter tree's exception when the file or the scan is not there.
+    void setFromScanGeometry(const QString &fileKey, const QString &scanKey, int convertLength);
     // The scan's axis start and range in lengths by its axis mode m: times
     // the velocity for m 2 and 3, halved for m 0 and 2 (the sound goes and
     // comes back), the range shortened to the samples' n - 1 steps; answers

@@ -125,7 +125,7 @@ public:
       QUILLON_LABEL("Part overlay") QUILLON_SECOND_LABEL("Part") QUILLON_GROUP_LABEL("Part")                           \
           QUILLON_DESCRIPTION("Draws the part over the data") QUILLON_FLAGS(21))                                       \
     X(EntryB013, FlagOptionParent,                                                                                     \
-      QUILLON_LABEL("Weld overlay") QUILLON_SECOND_LABEL("Weld") QUILLON_GROUP_LABEL("Weld") QUILLON_FLAGS(21))        \
+      QUILLON_LABEL("Smooth curves") QUILLON_SECOND_LABEL("Smooth") QUILLON_GROUP_LABEL("Curves") QUILLON_FLAGS(21))   \
     X(AvgLineColor, hmi::param::ViewOptionReferenceLeaf,                                                               \
       QUILLON_LABEL("Average line colour") QUILLON_SECOND_LABEL("Average")                                             \
           QUILLON_DEFAULT(QColor::colorNames().value(10)))                                                             \

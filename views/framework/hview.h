@@ -28,6 +28,7 @@ class HViewCursor;
 class HViewWorker;
 class KindTaggedNode;
 class LayerProperties;
+class PreferencesBase;
 class QDomDocument;
 class QElapsedTimer;
 class QMouseEvent;
@@ -467,17 +468,27 @@ public:
     Axis verticalScreenAxis() const;
     // Stores the layout mode; a new mode, force or suppressed updates give
     // the cursors the axes of both sides again, and a new mode with updates
-    // on is told to the change callback as 0, then 5.
+    // on is told to the change callback as 0, then 5. In screen-axis mode 1
+    // with the view node's cursorsFollowPath the cursors get a metal path in
+    // place of the z axis that the screen shows (side 2 first); in that mode
+    // it throws the parameter tree's exception when the view node is
+    // missing.
     void applyLayoutMode(quint32 mode, bool force);
     void setScreenAxisMode(int mode);
-    // Reads the scan's counts, beam angles and levels into the mapping and
-    // the view node's orientation, overlay and depth-amplitude options into
-    // the geometry, then paints. Both counts stay at least 1. A standard
-    // exception ends it with an error line and both locks free.
+    // Reads the scan's counts, beam angles, sample range and levels into
+    // the mapping (a kind-5 scan its depth window and reconstructed beams),
+    // then the view node's options: orientation, overlay, smoothed curves,
+    // display options A and B (scrolling modes), depth amplitude, line step
+    // (extraction resolution) and screen-axis mode (depth path), then
+    // paints. Both counts stay at least 1. A standard exception, such as a
+    // kind-5 scan of another structure, ends it with an error line and both
+    // locks free; a missing view node skips its options.
     void setupDataMapping();
     // The ruler transform of side 1 (side 1) or side 2: the linear map of
-    // 0 to axisTransformSpan onto the side's range.
+    // 0 to axisTransformSpan onto the side's range, or, for a z axis of the
+    // view types that show depth through the scan's geometry, that depth map.
     void setupAxisTransform(ValueTransform &transform, int side);
+    static bool showsDepthByScanGeometry(int viewTypeId);
     virtual bool firstSideIsPlain();
     virtual bool secondSideIsPlain();
     virtual int firstSideUnit();
@@ -513,7 +524,11 @@ private:
     // node is missing.
     bool readMappingSettings(bool &hookDue, ViewNodeOptions &options);
     void applyViewNodeOptions(const ViewNodeOptions &options);
+    // The view node's cursorsFollowPath; false for a node of another type.
+    bool cursorsFollowPath() const;
     static QRgb themeFillColour();
+    // The preferences under the parameter root; null without them.
+    static PreferencesBase *globalPreferences();
 
     bool m_scanFlag = false;
     bool m_hasMappingSizing = false;
@@ -713,6 +728,8 @@ private:
     void watchPartValues();
     void watchPaletteOptions(DataViewParams *params);
     void watchDimensionsOfPoints(const QList<CursorMeasurements *> &points);
+    // What fillScanLayout reads that no other flag watches.
+    void watchDecoderInputs(DataViewParams *params);
     // Connects the second-y or second-x coordinates of the points straight
     // to followDataSourcePosition when a side shows such an axis (a plain
     // side follows second y), and drops the connections of axes no longer

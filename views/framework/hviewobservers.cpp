@@ -7,6 +7,7 @@
 #include "config/analysisstateleaf.h"
 #include "config/configroot.h"
 #include "config/encoders/encodersconfig.h"
+#include "config/fmc/fmcscanparams.h"
 #include "config/inspection/encoderboundleaves.h"
 #include "config/inspection/inspectionconfig.h"
 #include "config/layers/axiskindid.h"
@@ -14,9 +15,11 @@
 #include "config/layers/layerproperties.h"
 #include "config/layers/sourcescan.h"
 #include "config/part/partconfig.h"
+#include "config/preferencesbase.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/scanconfig.h"
 #include "config/scan/scanlist.h"
+#include "config/tfm/tfmconfig.h"
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
 #include "config/views/dataviewparams.h"
@@ -54,9 +57,14 @@ const FlagConnection flagConnections[] = {
 const char *const paletteOptionKeys[] = {dataviewoptionkeys::palette, dataviewoptionkeys::lowThresholdBase,
                                          dataviewoptionkeys::highThresholdBase};
 
-// The options of the view structure that the data-mapping set-up reads.
-const char *const dataMappingOptionKeys[] = {dataviewoptionkeys::partOverlay, dataviewoptionkeys::orientation,
-                                             dataviewoptionkeys::depthAmplitude};
+// The options of the view structure that the data-mapping set-up reads,
+// with the skip count, whose lines its painting draws.
+const char *const dataMappingOptionKeys[] = {
+    dataviewoptionkeys::partOverlay,          dataviewoptionkeys::smoothCurves,
+    dataviewoptionkeys::orientation,          dataviewoptionkeys::scrollingMode,
+    dataviewoptionkeys::encodedScrollingMode, dataviewoptionkeys::depthAmplitude,
+    dataviewoptionkeys::extractionResolution, dataviewoptionkeys::depthPath,
+    dataviewoptionkeys::cursorsFollowPath,    dataviewoptionkeys::nbSkips};
 
 // The axis kinds whose coordinates a configuration-only file's view does not
 // follow through its rendering flag: second y, second x and plain.
@@ -91,6 +99,7 @@ void HView::subscribeParameters()
     watchScanAxisInputs(params);
     watchPartValues();
     watchDimensionsOfPoints(points);
+    watchDecoderInputs(params);
     connectPositionNodes(points);
     watchPaletteOptions(params);
 }
@@ -123,6 +132,14 @@ void HView::watchDataMappingInputs(DataViewParams *params)
                                             config->focalLawCount(), scan.rectificationSetting()};
     for (hmi::param::Param *node : scanNodes)
         flag->watch(node);
+    if (auto *fmc = dynamic_cast<FmcScanParams *>(config)) {
+        // The samples of a full matrix capture span its depth window.
+        flag->watch(fmc->tfm()->roiMinDepth());
+        flag->watch(fmc->tfm()->roiMaxDepth());
+    }
+    // The canvas takes the theme's colour.
+    if (const PreferencesBase *preferences = globalPreferences())
+        flag->watch(preferences->uiPalette());
     DataViewOptions *options = params->options();
     for (const char *key : hviewobservers::dataMappingOptionKeys)
         flag->watch(options->child(QLatin1String(key)));
@@ -177,6 +194,20 @@ void HView::connectPositionNodes(const QList<CursorMeasurements *> &points)
                 node->connectAffected(this, SLOT(followDataSourcePosition()));
         }
     }
+}
+
+void HView::watchDecoderInputs(DataViewParams *params)
+{
+    hmi::param::Param *flag = m_changeFlags[renderRequestFlag];
+    KindTaggedNode *entry = fileNode()->configRoot()->scans()->typedChild(m_scanKey);
+    ScanConfig *config = entry->scanParameters();
+    // The decoder's gain and interface gate, and whether the view shows the
+    // gate's synchronisation.
+    hmi::param::Param *const scanNodes[] = {entry->child(QStringLiteral("gain")), config->iftActive(),
+                                            config->iftGateStart(), config->iftGateRange(), config->iftGateThreshold()};
+    for (hmi::param::Param *node : scanNodes)
+        flag->watch(node);
+    flag->watch(params->options()->child(QLatin1String(dataviewoptionkeys::viewGateIndication)));
 }
 
 void HView::watchPartValues()

@@ -14,6 +14,7 @@
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/scanconfig.h"
 #include "config/scan/scanlist.h"
+#include "config/scantypes/scantypes.h"
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
 #include "config/views/dataviewparams.h"
@@ -70,6 +71,14 @@ Axis shownAs(const Axis &axis, quint32 encodedAxes)
     return axis;
 }
 
+// The view node of the key; null when the file has none or one of another
+// type.
+DataViewParams *viewNodeOrNull(FileNode *file, const QString &key)
+{
+    ViewList *views = file->liveDataSource()->views();
+    return views->hasChild(key) ? dynamic_cast<DataViewParams *>(views->child(key)) : nullptr;
+}
+
 QVariant optionValue(DataViewParams *view, const char *key)
 {
     return static_cast<Leaf *>(view->options()->child(QLatin1String(key)))->variantValue();
@@ -80,8 +89,12 @@ QVariant optionValue(DataViewParams *view, const char *key)
 struct HView::ViewNodeOptions
 {
     bool overlay = false;
+    bool smoothCurves = false;
     int orientation = 0;
+    int displayOptionA = 0;
+    int displayOptionB = 0;
     int depthAmplitude = 0;
+    int screenAxisMode = 0;
 };
 
 Axis HView::horizontalScreenAxis() const
@@ -109,14 +122,30 @@ void HView::applyLayoutMode(quint32 mode, bool force)
     layoutScreenAxes(int(mode), force);
     if (!force && int(mode) == old && !m_updatesSuppressed)
         return;
-    const Axis side2 = axisOfSide2();
-    const Axis side1 = axisOfSide1();
+    Axis side2 = axisOfSide2();
+    Axis side1 = axisOfSide1();
+    if (m_geometry.screenAxisMode == 1 && cursorsFollowPath()) {
+        // The screen shows the metal path as depth; the cursors measure
+        // along the path itself.
+        if (side2.kind() == hviewscreenaxes::zAxis)
+            side2 = Axis(hviewscreenaxes::metalPathAxis);
+        else if (side1.kind() == hviewscreenaxes::zAxis)
+            side1 = Axis(hviewscreenaxes::metalPathAxis);
+    }
     m_cursorManager.setCursorsAxes(
         AxisPair(side1, side2, m_cursorOption, isHorizontallyMirrored(), isVerticallyMirrored()));
     if (m_changeCallback && int(mode) != old && !m_updatesSuppressed) {
         m_changeCallback(m_changeCallbackContext, 0, changed, 0);
         m_changeCallback(m_changeCallbackContext, 0, 5, 0);
     }
+}
+
+bool HView::cursorsFollowPath() const
+{
+    ParamLocker locker;
+    // A view node of another type has no such flag; a missing one throws.
+    DataViewParams *view = viewParams();
+    return view && hviewscreenaxes::optionValue(view, dataviewoptionkeys::cursorsFollowPath).toBool();
 }
 
 void HView::setScreenAxisMode(int mode)
@@ -127,13 +156,19 @@ void HView::setScreenAxisMode(int mode)
         m_changeCallback(m_changeCallbackContext, 0, changed, 0);
 }
 
-QRgb HView::themeFillColour()
+PreferencesBase *HView::globalPreferences()
 {
     ParamLocker locker;
     hmi::param::Param *root = hmi::param::ParamSys::rootNode();
-    const auto *preferences = root && root->hasChild(QStringLiteral("prefs"))
-        ? dynamic_cast<const PreferencesBase *>(root->child(QStringLiteral("prefs")))
+    return root && root->hasChild(QStringLiteral("prefs"))
+        ? dynamic_cast<PreferencesBase *>(root->child(QStringLiteral("prefs")))
         : nullptr;
+}
+
+QRgb HView::themeFillColour()
+{
+    ParamLocker locker;
+    const PreferencesBase *preferences = globalPreferences();
     return preferences ? preferences->uiPalette()->foregroundRgb() : 0;
 }
 
@@ -170,7 +205,13 @@ bool HView::readMappingSettings(bool &hookDue, ViewNodeOptions &options)
         hookDue = m_hasMappingSizing && hviewscreenaxes::sizedBySamples(m_mappingSizing);
     }
     if (config->isFmcScan()) {
-        mapping.beamCount = quint32(std::max(entry->beamCount(), 1));
+        // Throws std::bad_cast for an entry of another structure.
+        auto &fmc = dynamic_cast<FmcScan &>(*entry);
+        mapping.beamCount = quint32(std::max(fmc.beamCount(), 1));
+        // The samples span the depth window of the TFM settings.
+        const double start = fmc.scanStart();
+        mapping.sampleStart = float(start);
+        mapping.sampleEnd = float(start + fmc.scanExtent());
         m_geometry.endIndex = int(mapping.beamCount) - 1;
     } else {
         const quint32 beams = quint32(std::max(scan.beamCount(), 1));
@@ -194,13 +235,18 @@ bool HView::readMappingSettings(bool &hookDue, ViewNodeOptions &options)
         m_geometry.canvas->setFillColor(themeFillColour());
     m_layoutPending = true;
 
-    ViewList *views = file->liveDataSource()->views();
-    auto *view = views->hasChild(m_viewKey) ? dynamic_cast<DataViewParams *>(views->child(m_viewKey)) : nullptr;
+    DataViewParams *view = hviewscreenaxes::viewNodeOrNull(file, m_viewKey);
     if (!view)
         return false;
-    options.overlay = hviewscreenaxes::optionValue(view, dataviewoptionkeys::partOverlay).toBool();
-    options.orientation = hviewscreenaxes::optionValue(view, dataviewoptionkeys::orientation).toInt();
-    options.depthAmplitude = hviewscreenaxes::optionValue(view, dataviewoptionkeys::depthAmplitude).toInt();
+    using hviewscreenaxes::optionValue;
+    namespace keys = dataviewoptionkeys;
+    options.overlay = optionValue(view, keys::partOverlay).toBool();
+    options.smoothCurves = optionValue(view, keys::smoothCurves).toBool();
+    options.orientation = optionValue(view, keys::orientation).toInt();
+    options.displayOptionA = optionValue(view, keys::scrollingMode).toInt();
+    options.displayOptionB = optionValue(view, keys::encodedScrollingMode).toInt();
+    options.depthAmplitude = optionValue(view, keys::depthAmplitude).toInt();
+    options.screenAxisMode = optionValue(view, keys::depthPath).toInt();
     return true;
 }
 
@@ -208,7 +254,17 @@ void HView::applyViewNodeOptions(const ViewNodeOptions &options)
 {
     applyLayoutMode(quint32(options.orientation), false);
     m_geometry.overlayEnabled = options.overlay;
+    m_geometry.smoothCurves = options.smoothCurves;
+    setDisplayOptionA(options.displayOptionA);
+    setDisplayOptionB(options.displayOptionB);
     setAbsoluteScale(options.depthAmplitude);
+    ParamLocker locker;
+    if (DataViewParams *view = hviewscreenaxes::viewNodeOrNull(fileNode(), m_viewKey)) {
+        const auto *resolution =
+            static_cast<const Leaf *>(view->options()->child(QLatin1String(dataviewoptionkeys::extractionResolution)));
+        setLineStep(DataViewOptions::intOptionAsDouble(resolution), 0);
+    }
+    setScreenAxisMode(options.screenAxisMode);
     if (m_changeCallback)
         m_changeCallback(m_changeCallbackContext, 0, changed, 0);
 }
@@ -241,7 +297,17 @@ void HView::setupAxisTransform(ValueTransform &transform, int side)
         rangeOfSide1(start, end);
     else
         rangeOfSide2(start, end);
+    const Axis axis = side == 1 ? axisOfSide1() : axisOfSide2();
+    if (showsDepthByScanGeometry(m_viewTypeId) && axis.kind() == hviewscreenaxes::zAxis) {
+        transform.setFromScanGeometry(m_fileKey, m_scanKey, 0);
+        return;
+    }
     transform.setLinear(Point2D(0.0, double(start)), Point2D(axisTransformSpan, double(end)));
+}
+
+bool HView::showsDepthByScanGeometry(int viewTypeId)
+{
+    return viewTypeId == 16 || viewTypeId == 20 || viewTypeId == 24;
 }
 
 bool HView::firstSideIsPlain()

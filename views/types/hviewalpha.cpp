@@ -44,6 +44,7 @@
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
 #include "config/views/dataviewparams.h"
+#include "config/views/valuetransform.h"
 
 #include "param/core/computedparam.h"
 #include "param/core/leaf.h"
@@ -555,8 +556,13 @@ void HViewAlpha::refreshSettingsRecord()
         return;
     }
     auto &tofd = dynamic_cast<TofdScanConfig &>(*scan->scanParameters());
-    const TofdSampleSpan span(readingValue(tofd.startTime()).toDouble(), readingValue(tofd.stopTime()).toDouble());
     AScanSettingsRecord record;
+    ValueTransform depth;
+    depth.setFromScanGeometry(fileKey(), scanKey(), 0);
+    record.pathStart = depth.inverse(0.0);
+    record.thicknessPosition = depth.inverse(readingValue(fileNode()->configRoot()->part()->thickness()).toDouble());
+    record.geometryValid = true;
+    const TofdSampleSpan span(readingValue(tofd.startTime()).toDouble(), readingValue(tofd.stopTime()).toDouble());
     if (!span.isValid()) {
         logError(QStringLiteral("The A-scan %1 of file %2 shows no TOFD indicators: scan %3 has no sample span")
                      .arg(viewKey(), fileKey(), scanKey()));

@@ -145,7 +145,8 @@ private:
     // them.
     void metalPathRange(float &start, float &end);
     void amplitudeRange(float &start, float &end) const;
-    // Under the parameter lock: the kind-3 fields of the record, with the
+    // Under the parameter lock: the kind-3 fields of the record, where the
+    // scan's depth map puts the surface and the part's back wall, with the
     // indicators, or cleared for another scan.
     void refreshSettingsRecord();
     void clearTofdFields();

@@ -236,6 +236,7 @@ TEST_F(CursorReadingsTest, theBeamAngleIsLimitedByTheTypeOfTheScan)
 {
     CursorMeasurements *onSweep = pointOnScanOfType(BeamScan::typeName());
     CursorMeasurements *onPlain = pointOnScanOfType(SettingsGroupBeta::typeName());
+    CursorMeasurements *onTofd = pointOnScanOfType(SettingsGroupAlpha::typeName());
     CursorMeasurements *onSecondary = pointOnScanOfType(SecondaryTfmScan::typeName());
     CursorMeasurements *onTfm = pointOnScanOfType(TfmScan::typeName());
     CursorMeasurements *onOmega = pointOnScanOfType(ScanTypeOmega::typeName());
@@ -258,6 +259,7 @@ TEST_F(CursorReadingsTest, theBeamAngleIsLimitedByTheTypeOfTheScan)
           std::max(1.0, sweep.angularResolution()->value())}},
         {"secondary", onSecondary, {kSecondaryAngle, kSecondaryAngle, 1.0}},
         {"plain", onPlain, {0.0, BeamAngleReading::plainMaximum, 1.0}},
+        {"tofd", onTofd, {0.0, BeamAngleReading::plainMaximum, 1.0}},
         {"tfm", onTfm, {0.0, BeamAngleReading::plainMaximum, 1.0}},
         {"omega", onOmega, {0.0, BeamAngleReading::plainMaximum, 1.0}},
         // A scan of type 0 whose structure holds no sweep.

@@ -358,7 +358,8 @@ TEST_F(CursorReadingSettersTest, aBeamSlideStaysOnTheBeamOnlyWhereThePointSnapsO
 {
     // The point sits on beam 0 at 3/4 of its depth, deeper than beam 2 ends;
     // it slides to beam 2 at that depth, or along beam 0 below its end. A
-    // scan of kind 3 has one beam and places no point by its indexes.
+    // scan of kind 3 without its single-beam structure places no point by its
+    // indexes.
     constexpr int kSample = 3 * kSamples / 4;
     const double depth = 0.75 * kDepth;
     const double deeper = kDepth + 5.0;

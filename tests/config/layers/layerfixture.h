@@ -15,6 +15,7 @@
 
 #include "config/probe/partgeometryboundlist.h"
 #include "config/scan/beamrecordtable.h"
+#include "config/scan/probeparamref.h"
 #include "config/scan/scancomputednode.h"
 #include "config/wedge/wedgeparams.h"
 
@@ -29,8 +30,10 @@
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/scanconfig.h"
 #include "config/scan/scanlist.h"
+#include "config/scantypes/scantypes.h"
 #include "config/views/dataviewparams.h"
 #include "config/views/viewlist.h"
+#include "config/wedge/wedgepositionparams.h"
 
 #include "param/core/computedparam.h"
 #include "param/core/paramlist.h"
@@ -275,4 +278,76 @@ protected:
     KindTaggedNode *scan = nullptr;
     DataViewParams *view = nullptr;
     QList<hmi::param::Param *> otherFiles;
+};
+
+// The fixture's file with a real TOFD scan beside the counted one, shown by a
+// data view of its own, and a gate and a free cursor on that view: the scan's
+// receiving probe stands kTofdSpacing from its transmitting one along the
+// scan axis, it is of the kind that receives for the transmitter, both
+// wedges refract below the critical angle, and the scan takes
+// kTofdSamples samples over kTofdRange from its start. Its one beam is that
+// of a solver installed for the test, as no ray computation is.
+class TofdLayerTest : public LayerTest
+{
+protected:
+    static constexpr double kTofdSpacing = 40.0;
+    static constexpr int kTofdSamples = 500;
+    static constexpr double kTofdRange = 60.0;
+    static constexpr double kTofdCutAngle = 20.0;
+    // The probe kind that receives for the fixture's transmitter.
+    static constexpr int kTofdReceiverKind = 2;
+
+    void SetUp() override
+    {
+        LayerTest::SetUp();
+        solver.setBeamCount(1);
+        RayPathSolver::install(&solver);
+        hmi::param::ParamLocker locker;
+        auto *transmitter = static_cast<ProbeConfig *>(config->probes()->childAt(0));
+        const QString receiving = QStringLiteral("receiver");
+        static_cast<ProbeConfig *>(config->probes()->createElement(receiving, transmitter->elementTypeName()))
+            ->kindMember()
+            ->setValue(FiveWayChoiceD(kTofdReceiverKind));
+        // A probe of another kind is made anew under its name.
+        receiver = static_cast<ProbeConfig *>(config->probes()->child(receiving));
+        receiver->wedgeList()->append(WedgeParams::typeName());
+        for (ProbeConfig *probe : {transmitter, receiver})
+            probe->wedge()->cutAngle()->setValue(kTofdCutAngle);
+        setSpacing(kTofdSpacing);
+        tofdScan = static_cast<KindTaggedNode *>(
+            config->scans()->createElement(QStringLiteral("tofd"), SettingsGroupAlpha::typeName()));
+        tofd = static_cast<TofdScanConfig *>(tofdScan->scanParameters());
+        tofd->separateRxProbe()->setValue(true);
+        tofd->probeNameRx()->setValue(receiver->objectName());
+        tofd->rangePath()->setValueFromVariant(kTofdRange);
+        tofdScan->child(QStringLiteral("manualSampleCount"))->setValueFromVariant(kTofdSamples);
+        tofdView = appendDataView(QStringLiteral("tofdView"));
+        tofdView->setScan(tofdScan);
+        tofdGate = addLayer(QStringLiteral("tofdGate"), LayerProperties::gateKind, tofdView->objectName());
+        resizePoints(tofdGate, 2);
+        tofdFree = addLayer(QStringLiteral("tofdFree"), 1, tofdView->objectName(), -1, false);
+        resizePoints(tofdFree, 1);
+    }
+
+    void TearDown() override
+    {
+        RayPathSolver::install(nullptr);
+        LayerTest::TearDown();
+    }
+
+    // Moves the receiving probe along the scan axis, away from the
+    // transmitting one.
+    void setSpacing(double spacing)
+    {
+        hmi::param::ParamLocker locker;
+        receiver->wedgePosition()->child(QStringLiteral("scanOffset"))->setValueFromVariant(spacing);
+    }
+
+    FixedBeamsSolver solver;
+    ProbeConfig *receiver = nullptr;
+    KindTaggedNode *tofdScan = nullptr;
+    TofdScanConfig *tofd = nullptr;
+    DataViewParams *tofdView = nullptr;
+    LayerProperties *tofdGate = nullptr;
+    LayerProperties *tofdFree = nullptr;
 };

@@ -96,7 +96,7 @@ TEST_F(DataViewOptionEntriesTest, everyRowAnswersItsTypePathTextsConstantsAndLim
         record<Orientation>(
             {"Parameter::Orientation", "Orientation", 21, {}, {}, {}, choiceDataViewOption<FourWayChoiceD>(0)}),
         record<PartOverlay>({"Parameter::PartOverlay", "Part overlay", 21}),
-        record<EntryB013>({"Parameter::EntryB013", "Weld overlay", 21}),
+        record<EntryB013>({"Parameter::EntryB013", "Smooth curves", 21}),
         record<AvgLineColor>(
             {"Parameter::AvgLineColor", "Average line colour", 0, {}, {}, {}, QColor::colorNames().value(10)}),
         record<CurLineColor>({"Parameter::CurLineColor", "Current line colour", 0, {}, {}, {}, QStringLiteral("None")}),

@@ -9,6 +9,7 @@
 
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/layerproperties.h"
+#include "config/layers/sourcescan.h"
 
 #include <cmath>
 
@@ -127,6 +128,33 @@ TEST_F(HViewLineSampleMapTest, theBoxSelectsTheSamplesOfItsLines)
         EXPECT_EQ(extraction->geometry().rangeOrigin, alongX ? c.z0 : c.x0);
         EXPECT_EQ(extraction->geometry().rangeExtent, alongX ? c.z1 - c.z0 : c.x2 - c.x0);
     }
+}
+
+TEST_F(HViewLineSampleMapTest, aProfileOfOtherBeamsThanTheScansEmptiesTheLines)
+{
+    // A plain scan counts one beam whatever its records; here its profile
+    // holds four.
+    QString plainKey;
+    {
+        ParamLocker locker;
+        FixedBeamsSolver solver;
+        solver.setBeamCount(4);
+        solver.prototype.receive.endPoint[2] = 20.0;
+        const ScopedRayPathSolver installed(&solver);
+        auto *plain = static_cast<KindTaggedNode *>(
+            file->configRoot()->scans()->createElement(QStringLiteral("plain"), SettingsGroupBeta::typeName()));
+        static_cast<hmi::param::ComputedParam *>(plain->scanParameters()->beamRecords())->updateIfNeeded();
+        ASSERT_EQ(SourceScan(*plain).geometryTableProfile().size(), 4);
+        ASSERT_EQ(plain->beamCount(), 1);
+        plainKey = plain->objectName();
+    }
+    extraction.reset(new CountingView(fileKey, plainKey, boxKey, 9));
+    placeBox(-1, 0, 1, 35);
+    FrameDecoder decoder;
+    decoder.pixelSources = {FrameSampleList(QVector<QPair<qint32, qint32>>{{99, 0}})};
+    extraction->buildLineSampleMap(decoder);
+    EXPECT_EQ(extraction->mappings, 1);
+    EXPECT_TRUE(decoder.pixelSources.isEmpty());
 }
 
 } // namespace hviewlinesamplemaptest

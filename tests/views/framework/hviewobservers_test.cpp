@@ -121,6 +121,28 @@ protected:
         return QList<hmi::param::Param *>(members.cbegin(), members.cend());
     }
 
+    // What the rendering flag watches besides the coordinates: the scan's
+    // gain and interface gate, and the view's gate indication.
+    QList<hmi::param::Param *> decoderInputs() const
+    {
+        ParamLocker locker;
+        KindTaggedNode *entry = file->configRoot()->scans()->typedChild(scanKey);
+        QList<hmi::param::Param *> nodes;
+        for (const char *key : {"gain", "iftActive", "iftGateStart", "iftGateRange", "iftGateThreshold"})
+            nodes.append(entry->child(QLatin1String(key)));
+        nodes.append(view->viewParams()->options()->child(QLatin1String(dataviewoptionkeys::viewGateIndication)));
+        return nodes;
+    }
+    // The coordinates of points that the rendering flag watches.
+    QList<hmi::param::Param *> watchedCoordinates() const
+    {
+        QList<hmi::param::Param *> nodes = watched(HView::renderRequestFlag);
+        for (hmi::param::Param *input : decoderInputs()) {
+            EXPECT_TRUE(nodes.removeOne(input)) << qPrintable(input->objectName());
+        }
+        return nodes;
+    }
+
     CursorMeasurements *firstPoint() const
     {
         ParamLocker locker;
@@ -193,6 +215,21 @@ TEST_F(HViewObserversTest, EachFlagIsRaisedByItsParameterAndLoweredLaterByItsHan
                         ->variantValue()
                         .toBool();
          }},
+        {"the scan's gain", HView::renderRequestFlag,
+         [this] {
+             ParamLocker locker;
+             file->configRoot()->scans()->typedChild(scanKey)->child(QStringLiteral("gain"))->setValueFromVariant(7.5);
+         },
+         [this] { return !flagRaised(HView::renderRequestFlag); }},
+        {"the view's extraction resolution", HView::dataMappingFlag,
+         [this] {
+             ParamLocker locker;
+             view->viewParams()
+                 ->options()
+                 ->child(QLatin1String(dataviewoptionkeys::extractionResolution))
+                 ->setValueFromVariant(1u);
+         },
+         [this] { return view->geometry().lineStep == DataViewOptions::fineLineStep; }},
         {"the scan's rectification", HView::dataMappingFlag,
          [this] {
              ParamLocker locker;
@@ -267,8 +304,9 @@ TEST_F(HViewObserversTest, AConfigurationFileFollowsNoSecondXCoordinateThroughTh
             ParamLocker locker;
             xNode = Axis(xKind).watchNode(*firstPoint());
         }
-        EXPECT_EQ(watched(HView::renderRequestFlag).contains(xNode), c.watchesPoint) << c.kinds.size();
-        EXPECT_EQ(watched(HView::renderRequestFlag).size(), c.watchesPoint ? 1 : 0) << c.kinds.size();
+        const QList<hmi::param::Param *> coordinates = watchedCoordinates();
+        EXPECT_EQ(coordinates.contains(xNode), c.watchesPoint) << c.kinds.size();
+        EXPECT_EQ(coordinates.size(), c.watchesPoint ? 1 : 0) << c.kinds.size();
     }
 }
 
@@ -291,7 +329,7 @@ TEST_F(HViewObserversTest, ADataFileFollowsEveryCoordinateThroughTheRenderingFla
         secondXNode = Axis(secondXKind).watchNode(*firstPoint());
     }
     ASSERT_NE(secondXNode, nullptr);
-    EXPECT_EQ(watched(HView::renderRequestFlag), QList<hmi::param::Param *>{secondXNode});
+    EXPECT_EQ(watchedCoordinates(), QList<hmi::param::Param *>{secondXNode});
 }
 
 TEST_F(HViewObserversTest, TheScanAxisFlagWatchesWhatTheEncoderSetUpAndTheDataLetTheRefreshRead)

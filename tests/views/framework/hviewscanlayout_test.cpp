@@ -2,6 +2,7 @@
 // scan by kind and gate, the line counts of the packing view types, the
 // re-layouts, the scan axis and the two vector builders, on the scans of a
 // real open file.
+#include "misfitscan.h"
 #include "testview.h"
 
 #include "document/live/livedatasource.h"
@@ -17,9 +18,12 @@
 #include "config/inspection/inspectionconfig.h"
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/layerproperties.h"
+#include "config/probe/elementstatenode.h"
+#include "config/probe/probeconfig.h"
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/probedependentarrayparam.h"
+#include "config/scan/probeparamref.h"
 #include "config/scan/profileextent.h"
 #include "config/scan/scanconfig.h"
 #include "config/scan/scankindparam.h"
@@ -85,29 +89,6 @@ private:
     QStringList *m_ptrJournal;
 };
 
-// A scan element that tells a kind whose structure it does not hold: the
-// plain scan's.
-class MisfitScan : public ScanKindNode
-{
-    HMI_PARAM_TYPE(MisfitScan, ScanKindNode)
-
-public:
-    MisfitScan(Param *parent, const QString &name, int kind)
-        : ScanKindNode(parent, name)
-        , m_kind(kind)
-        , m_parameters(this)
-    {
-    }
-    ~MisfitScan() override = default;
-
-    int scanKind() const override { return m_kind; }
-    ScanConfig *scanParameters() override { return &m_parameters; }
-
-private:
-    int m_kind;
-    ScanConfig m_parameters;
-};
-
 class HViewScanLayoutTest : public OpenFileTest
 {
 protected:
@@ -147,6 +128,11 @@ protected:
         } else {
             ASSERT_EQ(leaf->variantValue().toDouble(), value.toDouble()) << key;
         }
+    }
+    ProbeConfig *receivingProbe() const
+    {
+        ParamLocker locker;
+        return scan()->scanParameters()->probeNameRx()->target();
     }
     int intOf(const char *key) const
     {
@@ -188,6 +174,13 @@ TEST_F(HViewScanLayoutTest, FillsTheDecoderByScanKindAndGate)
         setValue(scan(), "iftGateRange", 3.0);
         setValue(scan(), "iftGateThreshold", 25.0);
         setValue(scan(), "gain", 12.5);
+        if (c.kind == TfmScanKind) {
+            // Two elements of the receiving probe are off.
+            ParamLocker locker;
+            ElementStateNode *states = receivingProbe()->elementStates();
+            states->setElement(1, false);
+            states->setElement(3, false);
+        }
         TestView view(fileKey, scanKey);
         FrameDecoder decoder;
         // Fields outside the scan's kind keep what they held.
@@ -213,6 +206,15 @@ TEST_F(HViewScanLayoutTest, FillsTheDecoderByScanKindAndGate)
             EXPECT_EQ(decoder.firstSelectionBit, intOf("firstActiveElementTx"));
             EXPECT_EQ(decoder.selectedBeamCount, intOf("usableElementCountTx"));
             EXPECT_EQ(decoder.expectedSampleCount, beams * perBeam * (pairs ? beams : 1));
+            // The element table: one bit per element position of the probe.
+            const ElementStateNode *states = receivingProbe()->elementStates();
+            ASSERT_FALSE(decoder.beamSelection[1]);
+            for (int position = 0; position < FrameDecoder::kSelectionBits; ++position) {
+                if (decoder.beamSelection[size_t(position)] != states->elementOn(position)) {
+                    ADD_FAILURE() << "element position " << position;
+                    break;
+                }
+            }
             if (pairs) {
                 auto &tfm = dynamic_cast<TfmScanParams &>(*element->scanParameters());
                 const unsigned all = countTransmitReceivePairs(tfm.acquisitionSetup()->elementSet());
@@ -616,13 +618,61 @@ TEST_F(HViewScanLayoutTest, ResetAndRelayoutActsOnlyOnceLaidOut)
 
 TEST_F(HViewScanLayoutTest, AScanOfAnotherStructureThanItsKindRaisesTheProgramsException)
 {
-    QString misfitKey;
-    {
-        ParamLocker locker;
-        misfitKey = (new MisfitScan(scans(), QStringLiteral("misfit"), FmcScanKind))->objectName();
+    // A kind-4 scan casts its structure only for its pairs, which the
+    // sub-sampling choice 0 sets.
+    for (const int kind : {TfmScanKind, FmcScanKind}) {
+        SCOPED_TRACE(kind);
+        QString misfitKey;
+        {
+            ParamLocker locker;
+            auto *misfit = new MisfitScan(scans(), QStringLiteral("misfit%1").arg(kind), kind);
+            misfitKey = misfit->objectName();
+            if (kind == TfmScanKind)
+                setValue(misfit, "subSamplingSelector", 0);
+        }
+        TestView view(fileKey, misfitKey);
+        FrameDecoder decoder;
+        EXPECT_THROW(view.fillScanLayout(decoder), HException);
+        takeLoggedErrors();
     }
-    TestView view(fileKey, misfitKey);
+}
+
+TEST_F(HViewScanLayoutTest, AFailureBeforeThePairsIsCriticalAndTheLayoutGoesOn)
+{
+    setKind(TfmScanKind);
+    setValue(scan(), "iftActive", true);
+    {
+        // A probe without an element on has no element table.
+        ParamLocker locker;
+        receivingProbe()->elementStates()->setValue(ElementStateNode::Words{});
+    }
+    TestView view(fileKey, scanKey);
     FrameDecoder decoder;
-    EXPECT_THROW(view.fillScanLayout(decoder), HException);
-    takeLoggedErrors();
+    view.fillScanLayout(decoder);
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("is incomplete: the element states of probe")));
+    EXPECT_TRUE(decoder.multiplexed) << "what came before";
+    EXPECT_TRUE(decoder.syncGate.enabled) << "what comes after";
+    EXPECT_TRUE(decoder.alignOnSync);
+}
+
+TEST_F(HViewScanLayoutTest, TheScanAxisRuleOfAPlainScanTakesTheIndexPositions)
+{
+    // One line per index position, of one sample each.
+    for (const int kind : {PlainScanKind, TofdScanKind}) {
+        SCOPED_TRACE(kind);
+        setKind(kind);
+        LineView view(fileKey, scanKey, 25, LineView::stagesOfKind<3>());
+        view.geometry().height = 40;
+        view.updateLineCount();
+        int positions = 0;
+        {
+            ParamLocker locker;
+            positions = file->configRoot()->encoders()->indexAxis()->positionCountValue();
+        }
+        ASSERT_NE(positions, 40) << "not the pixels across";
+        EXPECT_EQ(view.geometry().lineCount, positions);
+        EXPECT_EQ(view.geometry().lastIndex, positions - 1);
+        EXPECT_EQ(view.dataMapping().sampleCount, 1u);
+    }
+    EXPECT_EQ(takeLoggedErrors(), QStringList());
 }

@@ -1,6 +1,7 @@
 // Which axes a view shows across and down, what its cursors get when the
 // layout changes, how the mapping is set up from the scan and the view node
 // and the rulers' linear transforms, on the scans of a real open file.
+#include "misfitscan.h"
 #include "testview.h"
 
 #include "views/framework/drawingcanvas.h"
@@ -16,13 +17,16 @@
 #include "config/scan/scanconfig.h"
 #include "config/scan/scankindparam.h"
 #include "config/scan/scanlist.h"
+#include "config/scantypes/scantypes.h"
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
 #include "config/views/dataviewparams.h"
 #include "config/views/valuetransform.h"
+#include "config/views/viewlist.h"
 
 #include "param/catalogue/preferenceleaves.h"
 #include "param/core/leaf.h"
+#include "param/core/paramexception.h"
 #include "param/enums/scankind.h"
 
 #include "common/loggederrors.h"
@@ -31,6 +35,7 @@
 
 #include <chrono>
 #include <future>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
@@ -45,9 +50,10 @@ namespace {
 class AxesView : public HView
 {
 public:
-    AxesView(const QString &fileKey, const QString &scanKey, int first, int second, QStringList *journal)
-        : HView(TestView::testViewType, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(first),
-                Axis(second), QString(), TestView::stages())
+    AxesView(const QString &fileKey, const QString &scanKey, int first, int second, QStringList *journal,
+             int viewType = TestView::testViewType)
+        : HView(viewType, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(first), Axis(second),
+                QString(), TestView::stages())
         , m_ptrJournal(journal)
     {
     }
@@ -69,6 +75,13 @@ protected:
         m_ptrJournal->append(QStringLiteral("layoutScreenAxes %1 %2").arg(mode).arg(force));
     }
     void afterLayout() override { m_ptrJournal->append(QStringLiteral("afterLayout")); }
+
+public:
+    void resize(int width, int height, QWidget *widget) override
+    {
+        m_ptrJournal->append(QStringLiteral("resize"));
+        HView::resize(width, height, widget);
+    }
 
 private:
     QStringList *m_ptrJournal;
@@ -243,8 +256,11 @@ TEST_F(HViewScreenAxesTest, TheSetUpReadsTheScanIntoTheMapping)
         SourceScan source(*scan());
         EXPECT_EQ(mapping.sourceKind, c.kind);
         EXPECT_EQ(view.scanFlag(), scan()->scanParameters()->isFlaggedBeamSecondaryTfmOrOmegaScan());
-        EXPECT_FLOAT_EQ(mapping.sampleStart, float(source.startValue()));
-        EXPECT_FLOAT_EQ(mapping.sampleEnd, float(source.stopPath()));
+        // A full matrix capture's samples span the depth window of its TFM
+        // settings.
+        const bool fmc = c.kind == FmcScanKind;
+        EXPECT_FLOAT_EQ(mapping.sampleStart, float(fmc ? scan()->scanStart() : source.startValue()));
+        EXPECT_FLOAT_EQ(mapping.sampleEnd, float(fmc ? scan()->scanStart() + scan()->scanExtent() : source.stopPath()));
         // Both counts stay at least 1: the conversions divide by them.
         EXPECT_EQ(mapping.sampleCount, quint32(std::max(source.sampleCount(), 1)));
         EXPECT_EQ(mapping.beamCount, quint32(std::max(scan()->beamCount(), 1)));
@@ -262,9 +278,137 @@ TEST_F(HViewScreenAxesTest, TheSetUpReadsTheScanIntoTheMapping)
         EXPECT_TRUE(view.isLayoutPending());
         // A sizing by samples is due once the sample count changed.
         EXPECT_EQ(view.lineBufferWords(), int(2 * mapping.sampleCount * mapping.frameCount));
-        EXPECT_EQ(codes, (QList<int>{HView::changed, HView::changed, 5, HView::changed}));
+        // The scan read, the new layout, the line step, the screen-axis
+        // mode, the end.
+        EXPECT_EQ(codes,
+                  (QList<int>{HView::changed, HView::changed, 5, HView::changed, HView::changed, HView::changed}));
     }
     EXPECT_EQ(takeLoggedErrors(), QStringList());
+}
+
+TEST_F(HViewScreenAxesTest, TheSetUpTakesTheViewNodesDisplayOptions)
+{
+    namespace keys = dataviewoptionkeys;
+    struct Case
+    {
+        bool smooth;
+        int scrolling;        // display option A
+        int encodedScrolling; // display option B
+        int resolution;       // the line step
+        int depthPath;        // the screen-axis mode
+        double lineStep;
+        int resizes;
+    };
+    const Case cases[] = {
+        {false, 0, 0, 0, 0, DataViewOptions::defaultLineStep, 0},
+        {true, 1, 0, 1, 1, DataViewOptions::fineLineStep, 1},
+        {false, 1, 1, 2, 0, DataViewOptions::fineLineStep, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "smooth " << c.smooth << " scrolling " << c.scrolling << " "
+                                        << c.encodedScrolling << " resolution " << c.resolution << " depth path "
+                                        << c.depthPath);
+        journal.clear();
+        AxesView view(fileKey, scanKey, 4, 2, &journal);
+        DataViewOptions *options = view.viewParams()->options();
+        setValue(options, keys::smoothCurves, c.smooth);
+        setValue(options, keys::scrollingMode, c.scrolling);
+        setValue(options, keys::encodedScrollingMode, c.encodedScrolling);
+        setValue(options, keys::extractionResolution, c.resolution);
+        setValue(options, keys::depthPath, c.depthPath);
+        view.setMappingHook(HView::LineBufferSizing::byFrames);
+        view.geometry().smoothCurves = !c.smooth;
+        view.setupDataMapping();
+        EXPECT_EQ(view.geometry().smoothCurves, c.smooth);
+        EXPECT_EQ(view.displayOptionA(), c.scrolling);
+        EXPECT_EQ(view.isDefaultScale(), c.encodedScrolling == 0);
+        EXPECT_EQ(view.geometry().lineStep, c.lineStep);
+        EXPECT_EQ(view.screenAxisMode(), c.depthPath);
+        // A display option that changed applies the size again.
+        EXPECT_EQ(journal.count(QStringLiteral("resize")), c.resizes);
+        // Depth path 1 shows the stored metal path as z.
+        EXPECT_EQ(view.horizontalScreenAxis().kind(), c.depthPath == 1 ? 2 : 4);
+    }
+    EXPECT_EQ(takeLoggedErrors(), QStringList());
+}
+
+TEST_F(HViewScreenAxesTest, TheCursorsMeasureAlongTheMetalPathThatTheScreenShowsAsDepth)
+{
+    struct Case
+    {
+        int screenAxisMode;
+        bool followPath;
+        int first;
+        int second;
+        int cursorFirst;
+        int cursorSecond;
+    };
+    const Case cases[] = {
+        // Side 2 first, then side 1; the screen keeps showing z.
+        {1, true, 6, 2, 6, 4},  {1, true, 4, 6, 4, 6}, {1, true, 2, 2, 2, 4},
+        {1, false, 6, 2, 6, 2}, {2, true, 6, 2, 6, 2}, {0, true, 6, 2, 6, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "screen mode " << c.screenAxisMode << " follow " << c.followPath << " axes "
+                                        << c.first << " " << c.second);
+        AxesView view(fileKey, scanKey, c.first, c.second, &journal);
+        view.dataMapping().encodedAxisCount = 1;
+        view.geometry().screenAxisMode = c.screenAxisMode;
+        setValue(view.viewParams()->options(), dataviewoptionkeys::cursorsFollowPath, c.followPath);
+        const int screenFirst = view.axisOfSide1().kind();
+        const int screenSecond = view.axisOfSide2().kind();
+        view.applyLayoutMode(0, true);
+        const AxisPair &axes = view.cursorManager().cursorsAxes();
+        ASSERT_NE(axes.first(), nullptr);
+        EXPECT_EQ(axes.first()->kind(), c.cursorFirst);
+        EXPECT_EQ(axes.second()->kind(), c.cursorSecond);
+        EXPECT_EQ(view.axisOfSide1().kind(), screenFirst);
+        EXPECT_EQ(view.axisOfSide2().kind(), screenSecond);
+    }
+}
+
+TEST_F(HViewScreenAxesTest, WithoutItsViewNodeTheSetUpReadsTheScanAndALayoutIsRefused)
+{
+    auto view = std::make_unique<AxesView>(fileKey, scanKey, 0, 2, &journal);
+    view->setMappingHook(HView::LineBufferSizing::byFrames);
+    {
+        ParamLocker locker;
+        ViewList *views = file->liveDataSource()->views();
+        views->remove(views->child(view->viewKey()));
+    }
+    // The view's own layer no longer finds the view it reads.
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("names no view that shows one")));
+    view->dataMapping().sampleCount = 999;
+    QList<int> codes;
+    view->setChangeCallback(&AxesCallbackRecorder::call, &codes);
+    view->setupDataMapping();
+    EXPECT_EQ(takeLoggedErrors(), QStringList());
+    EXPECT_NE(view->dataMapping().sampleCount, 999u);
+    EXPECT_TRUE(view->isLayoutPending());
+    EXPECT_EQ(codes, QList<int>{HView::changed}) << "only the scan was read";
+    EXPECT_EQ(view->lockDepth(), 0);
+    // The cursors' axes in screen-axis mode 1 depend on the view node.
+    view->geometry().screenAxisMode = 1;
+    EXPECT_THROW(view->applyLayoutMode(1, true), hmi::param::ParamException);
+    // The view goes without its structure, which it reports.
+    view.reset();
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("stays in file")));
+}
+
+TEST_F(HViewScreenAxesTest, AFullMatrixCaptureOfAnotherStructureEndsTheSetUp)
+{
+    QString misfitKey;
+    {
+        ParamLocker locker;
+        misfitKey = (new MisfitScan(file->configRoot()->scans(), QStringLiteral("misfit"), FmcScanKind))->objectName();
+    }
+    AxesView view(fileKey, misfitKey, 0, 2, &journal);
+    setValue(view.viewParams()->options(), dataviewoptionkeys::orientation, 2);
+    view.setMappingHook(HView::LineBufferSizing::byFrames);
+    view.setupDataMapping();
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("is not set up")));
+    EXPECT_EQ(view.layoutMode(), 0) << "the view node's options are not applied";
+    EXPECT_EQ(view.lockDepth(), 0);
 }
 
 TEST_F(HViewScreenAxesTest, TheSetUpCallsTheHookOnlyWhenItsCountChanged)
@@ -375,5 +519,51 @@ TEST_F(HViewScreenAxesTest, TheRulerTransformMapsTheSpanOntoTheSideRange)
         EXPECT_DOUBLE_EQ(transform.forward(0.0), c.start);
         EXPECT_DOUBLE_EQ(transform.forward(HView::axisTransformSpan), c.end);
         EXPECT_DOUBLE_EQ(transform.forward(HView::axisTransformSpan / 2), (c.start + c.end) / 2);
+    }
+}
+
+TEST_F(HViewScreenAxesTest, TheDepthViewsMapTheirZAxisThroughTheScanGeometry)
+{
+    QString tofdKey;
+    {
+        ParamLocker locker;
+        tofdKey = file->configRoot()->scans()->append(SettingsGroupAlpha::typeName())->objectName();
+    }
+    ValueTransform depth;
+    depth.setFromScanGeometry(fileKey, tofdKey, 0);
+    ASSERT_TRUE(depth.isScanGeometry());
+    struct Case
+    {
+        int viewType;
+        int layoutMode;
+        int side;
+        bool scanGeometry;
+    };
+    // The view shows the scan axis and z: z is side 2 across, side 1 down.
+    const Case cases[] = {
+        {20, 0, 2, true},
+        {20, 0, 1, false},
+        {16, 0, 2, true},
+        {24, 2, 1, true},
+        {24, 2, 2, false},
+        {21, 0, 2, false},
+        {TestView::testViewType, 0, 2, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.viewType << " layout " << c.layoutMode << " side " << c.side);
+        AxesView view(fileKey, tofdKey, 6, 2, &journal, c.viewType);
+        view.dataMapping().encodedAxisCount = 1;
+        view.geometry().layoutMode = c.layoutMode;
+        view.dataMapping().sampleStart = 2.0f;
+        view.dataMapping().sampleEnd = 12.0f;
+        view.dataMapping().scanAxisStart = -5.0;
+        view.dataMapping().scanAxisEnd = 5.0;
+        ValueTransform transform;
+        view.setupAxisTransform(transform, c.side);
+        if (c.scanGeometry) {
+            EXPECT_TRUE(transform == depth);
+        } else {
+            EXPECT_EQ(transform.kind(), ValueTransform::Linear);
+        }
     }
 }
