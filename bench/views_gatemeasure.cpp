@@ -14,6 +14,8 @@
 #include "config/layers/boundedcursorparams.h"
 #include "config/layers/cursorreadings.h"
 #include "config/layers/twopointcursorproperties.h"
+#include "config/scan/beamrecord.h"
+#include "config/scan/raypathsolver.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,6 +33,39 @@ constexpr int kGateSamples = int(ascanbench::kAScanSamples);
 constexpr int kWindowFirst = 100;
 constexpr int kWindowLast = 1000;
 constexpr double kLevel = 30.0;
+
+// The scan's one beam runs straight down through its samples, so that the
+// gate's points lie on the data.
+class GateBenchBeamSolver : public RayPathSolver
+{
+public:
+    RayPathStatus solve(const ScanRecord &, bool, bool, BeamRecords &records, bool) override
+    {
+        BeamRecord beam;
+        beam.receive.endPoint[2] = 50.0;
+        beam.transmit = beam.receive;
+        records.append(beam);
+        return RayPathStatus();
+    }
+};
+
+// The solver and the gate's creator, for the benchmark's time.
+class GateBenchInstallation
+{
+public:
+    explicit GateBenchInstallation(RayPathSolver *solver)
+    {
+        RayPathSolver::install(solver);
+        GateCursor::registerKind();
+    }
+    ~GateBenchInstallation()
+    {
+        HViewCursorManager::registerKind(GateCursor::gateKind, nullptr);
+        RayPathSolver::install(nullptr);
+    }
+    GateBenchInstallation(const GateBenchInstallation &) = delete;
+    GateBenchInstallation &operator=(const GateBenchInstallation &) = delete;
+};
 
 // Noise with one echo per A-scan, moving along the window.
 std::vector<SampleBlock> movingEchoes()
@@ -52,8 +87,9 @@ std::vector<SampleBlock> movingEchoes()
 
 void BM_GateMeasurementOfTenThousandAScansBesideSearchesAndSetters(benchmark::State &state)
 {
+    GateBenchBeamSolver solver;
+    const GateBenchInstallation installation(&solver);
     AScanBench bench;
-    GateCursor::registerKind();
     HViewCursorManager &cursors = bench.view->cursorManager();
     auto *gate = dynamic_cast<GateCursor *>(cursors.cursorAt(cursors.indexOfCursor(bench.view->addGateCursor(-1))));
     if (!gate) {
@@ -67,6 +103,10 @@ void BM_GateMeasurementOfTenThousandAScansBesideSearchesAndSetters(benchmark::St
         layer->point(0)->sampleIndex()->setValue(kWindowFirst);
         layer->point(1)->sampleIndex()->setValue(kWindowLast);
         layer->point(0)->amplitude()->setValue(kLevel);
+        if (!layer->point(0)->onData()->value()) {
+            state.SkipWithError("the gate stands on no data");
+            return;
+        }
     }
     const std::vector<SampleBlock> blocks = movingEchoes();
     const auto path = [&] {
@@ -93,7 +133,6 @@ void BM_GateMeasurementOfTenThousandAScansBesideSearchesAndSetters(benchmark::St
     support_bench::timeAgainstBaseline(state, path, baseline, 1);
     for (const char *counter : {"path_us", "baseline_us"})
         state.counters[counter] = state.counters[counter] / kGateAScans;
-    HViewCursorManager::registerKind(GateCursor::gateKind, nullptr);
 }
 BENCHMARK(BM_GateMeasurementOfTenThousandAScansBesideSearchesAndSetters)->Iterations(1)->Unit(benchmark::kMillisecond);
 
