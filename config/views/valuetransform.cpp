@@ -18,11 +18,13 @@
 #include "support/fuzzycompare.h"
 #include "support/hexception.h"
 #include "support/linearmapping.h"
+#include "support/logging.h"
 #include "support/partgeometrymapping.h"
 
 #include <QtGlobal>
 
 #include <exception>
+#include <memory>
 
 namespace valuetransform {
 
@@ -239,13 +241,15 @@ void ValueTransform::setFromScanGeometry(const QString &fileKey, const QString &
         clear();
         return;
     }
-    const double velocity = SourceScan(*scan).mirroredValue()->variantValue().toDouble();
-    const bool curved = tofd->hasCurvedPart();
-    const double radius = curved ? config->part()->radius()->value() : 0.0;
-    setFunction(new valuetransform::ScanGeometryTransformMapping(
-        GeometryTransformRecord(tofd->rangeTime()->value(), tofd->startTime()->value(),
-                                tofd->lateralWavePosition()->value(), tofd->lateralWaveTime()->value(),
-                                tofd->probeCenterSpacing()->value(), velocity, radius, convertLength, curved)));
+    std::unique_ptr<GeometryTransformRecord> record;
+    try {
+        record = tofd->depthMapping(convertLength);
+    } catch (const HException &e) {
+        logError(QStringLiteral("No depth map for the scan %1 of %2: %3").arg(scanKey, fileKey, e.message()));
+        clear();
+        return;
+    }
+    setFunction(new valuetransform::ScanGeometryTransformMapping(*record));
     m_kind = ScanGeometry;
 }
 

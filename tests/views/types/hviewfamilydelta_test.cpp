@@ -141,6 +141,9 @@ TEST_F(ScanAxisBaseTest, theWheelZoomsAroundTheFrameUnderThePointerWithinTheBoun
         {"in to the highest zoom", upper - 0.2, 0, 40, 120, upper, 1, true},
         {"out near the end of the line", 2.0, 20, 78, -120, 2.0 + out, 13, false},
         {"out until all frames fit", 1.0 - out, 13, 78, -120, 1.0, 0, true},
+        // A zoom that shows no frame keeps no share: the frame under the
+        // pointer becomes the first shown.
+        {"in from a zoom that shows no frame", 1000.0, 5, 40, 120, upper, 5, false},
     };
     ASSERT_TRUE(top->widget() == nullptr);
     for (const Case &c : cases) {
@@ -327,6 +330,18 @@ TEST_F(ScanAxisBaseTest, leavesThatAnotherTransactionHoldsAreNotWritten)
     EXPECT_DOUBLE_EQ(zoom(), 2.0);
     top->resetZoom();
     EXPECT_DOUBLE_EQ(zoom(), 2.0);
+}
+
+TEST_F(ScanAxisBaseTest, anInvalidZoomRollsTheTransactionBackAndScrollsNothing)
+{
+    setWindow(2.0, 10);
+    ParamLocker transaction;
+    option(*top, keys::frameStart)->setVariant(12);
+    option(*top, keys::zoom)->setVariant(std::nan(""));
+    ASSERT_FALSE(option(*top, keys::zoom)->isValid());
+    wheel(40, 120);
+    EXPECT_DOUBLE_EQ(zoom(), 2.0) << "the zoom as last committed";
+    EXPECT_EQ(frameStart(), 10) << "the transaction's other changes go too, and nothing scrolls";
 }
 
 TEST_F(ScanAxisBaseTest, theScaleRecordStartsAsTheRendererExpectsAndFollowsTheLayout)
