@@ -18,7 +18,6 @@
 #include "support/fuzzycompare.h"
 #include "support/hexception.h"
 #include "support/linearmapping.h"
-#include "support/logging.h"
 #include "support/partgeometrymapping.h"
 
 #include <QtGlobal>
@@ -244,8 +243,8 @@ void ValueTransform::setFromScanGeometry(const QString &fileKey, const QString &
     std::unique_ptr<GeometryTransformRecord> record;
     try {
         record = tofd->depthMapping(convertLength);
-    } catch (const HException &e) {
-        logError(QStringLiteral("No depth map for the scan %1 of %2: %3").arg(scanKey, fileKey, e.message()));
+    } catch (const HException &) {
+        // No depths to show: the views that show them say why.
         clear();
         return;
     }
