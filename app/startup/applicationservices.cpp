@@ -17,7 +17,10 @@
 #include "layout/viewframe/ascanviewtype.h"
 #include "layout/viewframe/beamprofileviewtype.h"
 #include "layout/viewframe/beamsectionviewtype.h"
+#include "layout/viewframe/cscanviewtype.h"
+#include "layout/viewframe/endviewtype.h"
 #include "layout/viewframe/hviewframe.h"
+#include "layout/viewframe/metalpathviewtype.h"
 #include "layout/viewframe/topviewtype.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
@@ -112,6 +115,9 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     registerAScanViewType();
     registerBeamSectionViewType();
     registerBeamProfileViewType();
+    registerMetalPathViewType();
+    registerEndViewType();
+    registerCScanViewType();
     LayoutContainerFactory::init();
     LayoutFrame::registerContainerType();
     LayoutContainerViewData2D::registerContainerType();

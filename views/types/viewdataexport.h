@@ -19,9 +19,10 @@ struct ViewDataExport
 {
     enum Role : int {
         ImageData = 0,
-        FrameTable = 1
+        FrameTable = 1,
+        CScan = 2
     };
-    static constexpr int roleCount = 2;
+    static constexpr int roleCount = 3;
 
     Role role = ImageData;
     QWidget *parent = nullptr;
