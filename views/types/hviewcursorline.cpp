@@ -26,7 +26,6 @@
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
-#include "param/values/boolleaf.h"
 
 #include "support/logging.h"
 
@@ -230,6 +229,7 @@ ViewDataExport HViewCursorLine::exportRequest(ViewDataExport::Role role)
 {
     ViewDataExport request;
     request.role = role;
+    request.mode = exportMode;
     request.parent = widget();
     {
         HViewLock lock(this);
@@ -248,21 +248,16 @@ bool HViewCursorLine::exportToCsv(const QString &path)
     return exportRequest(ViewDataExport::ImageData).exportTo(path);
 }
 
-void HViewCursorLine::displaySettingsChanged()
+void HViewCursorLine::refreshDisplaySettings()
 {
-    {
-        ParamLocker locker;
-        static_cast<hmi::param::BoolLeaf *>(changeFlag(displaySettingsFlag))->setValue(false);
-    }
+    HViewFamilyDelta::refreshDisplaySettings();
     refreshCulling();
-    update();
 }
 
 void HViewCursorLine::subscribeCursorLineParameters()
 {
     subscribeScanAxisParameters();
     changeFlag(dataMappingFlag)->connectAffected(this, SLOT(resetAndRelayout()));
-    changeFlag(displaySettingsFlag)->connectAffected(this, SLOT(displaySettingsChanged()));
     KindTaggedNode *scan = fileNode()->configRoot()->scans()->typedChild(scanKey());
     changeFlag(displaySettingsFlag)->watch(scan->scanParameters()->iftActive());
 }

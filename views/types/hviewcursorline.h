@@ -13,16 +13,18 @@ class CursorMeasurements;
 // master's depth span (view 10) or the beams in a gate (view 6, the
 // C-scan). The frames shown of that line are gathered and coloured through
 // the view's colour table, a column (row) a frame; the values of a frame
-// are its samples or the lines of its block. Changes of the scan's
-// interface gate refresh the view's interface culling, which each view
-// type keeps in its own way. GUI thread only, but for the render steps.
+// are its samples or the lines of its block. Each view type keeps its
+// interface culling in its own way at every display-settings refresh,
+// which a change of the scan's interface gate also brings. GUI thread only,
+// but for the render steps.
 class HViewCursorLine : public HViewFamilyDelta
 {
     Q_OBJECT
 
 public:
-    // The change flag that the scan's interface gate raises.
-    static constexpr int displaySettingsFlag = 3;
+    // The image-data exporter's mode of the views that export their frames
+    // one line of values each.
+    static constexpr int exportMode = 1;
     // Where the frames shown are gathered: the last stage of every chain.
     static constexpr int collectorStageKind = 5;
     // What the values of one frame are: its samples, or the lines that the
@@ -64,8 +66,9 @@ public:
     virtual void refreshCulling() = 0;
 
 public slots:
-    // The scan's interface gate changed: the culling anew, then an update.
-    void displaySettingsChanged();
+    // The base's refresh, then the culling; the scan's interface gate is
+    // one of the settings it follows.
+    void refreshDisplaySettings() override;
 
 protected:
     // The shown frames of the scan line of the master's first point.

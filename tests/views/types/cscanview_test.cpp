@@ -110,7 +110,7 @@ TEST_F(CScanDrawingTest, theCullingIsSwitchedOnAgainAtEveryDisplaySettingsRefres
         EXPECT_TRUE(culling->variantValue().toBool()) << "on from the first refresh";
         culling->setVariant(false);
     }
-    cscan->displaySettingsChanged();
+    cscan->refreshDisplaySettings();
     {
         ParamLocker locker;
         EXPECT_TRUE(culling->variantValue().toBool());
@@ -214,6 +214,7 @@ protected:
         ASSERT_EQ(requests.size(), 1);
         EXPECT_EQ(requests.first().role, c.role);
         EXPECT_EQ(requests.first().scanKey, scanKey);
+        EXPECT_EQ(requests.first().mode, HViewCursorLine::exportMode);
         EXPECT_EQ(requests.first().referenceUnset, !c.reference);
         const QList<QList<int>> rows = readNumberCsv(path);
         ASSERT_EQ(rows.size(), kFramesPerLine);
