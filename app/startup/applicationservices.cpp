@@ -18,7 +18,10 @@
 #include "layout/viewframe/ascanviewtype.h"
 #include "layout/viewframe/beamprofileviewtype.h"
 #include "layout/viewframe/beamsectionviewtype.h"
+#include "layout/viewframe/cscanviewtype.h"
+#include "layout/viewframe/endviewtype.h"
 #include "layout/viewframe/hviewframe.h"
+#include "layout/viewframe/metalpathviewtype.h"
 #include "layout/viewframe/topviewtype.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
@@ -117,6 +120,9 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     registerAScanViewType();
     registerBeamSectionViewType();
     registerBeamProfileViewType();
+    registerMetalPathViewType();
+    registerEndViewType();
+    registerCScanViewType();
     LayoutContainerFactory::init();
     // The container type that an item names unless its class names another.
     LayoutContainerFactory::registerCreator<LayoutItemContainer>(QStringLiteral("LayoutContainer"));
