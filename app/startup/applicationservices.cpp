@@ -13,13 +13,17 @@
 #include "document/startupstructuretypes.h"
 #include "gui/menudefinition/applicationmenudefinition.h"
 #include "layout/items/layoutcontainerfactory.h"
+#include "layout/items/layoutitemcontainer.h"
 #include "layout/items/layoutitemfactory.h"
 #include "layout/viewframe/ascanviewtype.h"
 #include "layout/viewframe/beamprofileviewtype.h"
 #include "layout/viewframe/beamsectionviewtype.h"
+#include "layout/viewframe/cscanviewtype.h"
 #include "layout/viewframe/depthscanviewtype.h"
+#include "layout/viewframe/endviewtype.h"
 #include "layout/viewframe/fixedscaledepthviewtype.h"
 #include "layout/viewframe/hviewframe.h"
+#include "layout/viewframe/metalpathviewtype.h"
 #include "layout/viewframe/regionendviewtype.h"
 #include "layout/viewframe/regiontopviewtype.h"
 #include "layout/viewframe/topviewtype.h"
@@ -32,11 +36,15 @@
 #include "support/logging.h"
 #include "support/productcolorscheme.h"
 #include "support/usermessages.h"
+#include "views/cursors/kinds/angularboxcursor.h"
 #include "views/cursors/kinds/cartesiancursor.h"
 #include "views/cursors/kinds/datapositioncursor.h"
 #include "views/cursors/kinds/frameextractorcursor.h"
 #include "views/cursors/kinds/freehandcursor.h"
 #include "views/cursors/kinds/gatecursor.h"
+#include "views/cursors/kinds/hovercursor.h"
+#include "views/cursors/kinds/hyperboliccursor.h"
+#include "views/cursors/kinds/rectangleboxcursor.h"
 #include "views/cursors/kinds/segmentcursor.h"
 #include "views/framework/viewappearance.h"
 
@@ -120,7 +128,12 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     registerFixedScaleDepthViewType();
     registerRegionTopViewType();
     registerRegionEndViewType();
+    registerMetalPathViewType();
+    registerEndViewType();
+    registerCScanViewType();
     LayoutContainerFactory::init();
+    // The container type that an item names unless its class names another.
+    LayoutContainerFactory::registerCreator<LayoutItemContainer>(QStringLiteral("LayoutContainer"));
     LayoutFrame::registerContainerType();
     LayoutContainerViewData2D::registerContainerType();
     CartesianCursor::registerCreator();
@@ -129,6 +142,10 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     SegmentCursor::registerKind();
     FrameExtractorCursor::registerKind();
     DataPositionCursor::registerKind();
+    RectangleBoxCursor::registerKind();
+    AngularBoxCursor::registerKind();
+    HyperbolicCursor::registerKind();
+    HoverCursor::registerKind();
     hmi::gui::loadMenuDefinition(QStringLiteral(":/menudefinition.txt"));
     QApplication::setStartDragDistance(kStartDragDistance);
     logInfoPrintf("thread:\"%s\" - QuillonM5: Loading preferences ...", currentThreadLogName());

@@ -5,7 +5,10 @@
 #include "config/views/layerreference.h"
 #include "config/views/viewparams.h"
 
+#include "param/catalogue/viewentryparents.h" // the readout members
 #include "param/catalogue/viewlayerentries.h" // the member rows
+#include "param/values/boolvalueleaf.h"       // the readout members
+#include "param/values/valueleaf.h"           // the readout members
 
 #include <QPointer>
 
@@ -92,12 +95,28 @@ public:
 
     // The view type id (0 to 33), under the lock.
     int viewType() const;
+
+    // The scale of the palette range values of a depth display
+    // (depthAmplitude 1): per cent of the depth range.
+    static constexpr double depthRangeScale = 100.0;
+    // The palette scale that the two palette range values are fractions
+    // of: depthRangeScale while the options show depth, else the full scale
+    // of the amplitudes (globalViewDefaultsValue). Under the lock.
+    double kindValueOfOwner() const;
     hmi::param::Leaf *viewTypeLeaf() const { return m_viewType; }
     MasterCursor *masterCursor() const { return m_masterCursor; }
     ReferenceCursor *referenceCursor() const { return m_referenceCursor; }
     DataViewOptions *options() const { return m_options; }
     // The probe position that the view shows.
     LayerMemberNode *dataPosition() const { return m_dataPosition; }
+    // What the cursors of the view read: 1 shows the second-axis readouts
+    // in their position labels; set, the readout's sample indexes are not
+    // offset by the view's; while the form text holds its default, the
+    // readout reports data indexes, otherwise coordinates.
+    hmi::param::ValueLeaf<hmi::param::IntKindA> *displayMode() const { return m_displayMode; }
+    hmi::param::BoolValueLeaf *absoluteSampleIndex() const { return m_absoluteSampleIndex; }
+    hmi::param::LeafParam<hmi::param::TextKind> *readoutFormText() const { return m_readoutFormText; }
+    static constexpr int secondAxisDisplayMode = 1;
 
     // The view-kind predicates, each reading the view type under the lock.
     bool isGateBoundViewKind() const;
@@ -127,9 +146,17 @@ private:
     ReferenceCursor *m_referenceCursor;
     DataViewOptions *m_options;
     LayerMemberNode *m_dataPosition;
+    hmi::param::ValueLeaf<hmi::param::IntKindA> *m_displayMode;
+    hmi::param::BoolValueLeaf *m_absoluteSampleIndex;
+    hmi::param::LeafParam<hmi::param::TextKind> *m_readoutFormText;
     QPointer<QObject> m_widget;
     QPointer<KindTaggedNode> m_scan;
     unsigned m_frameCount = 0;
 };
+
+// The full scale of the amplitudes that the views show, in per cent: the
+// preferences' amplitude range factor times 100 (the normal factor without
+// preferences). Under the lock.
+double globalViewDefaultsValue();
 
 #undef QUILLON_DATA_VIEW_AXIS_VALUE

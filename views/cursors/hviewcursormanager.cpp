@@ -103,10 +103,10 @@ int mirroredHandle(int code)
     }
 }
 
-QMap<int, HViewCursorManager::Creator> &creators()
+QMap<int, HViewCursorManager::Creator> &creators(HViewCursorManager::Form form)
 {
-    static QMap<int, HViewCursorManager::Creator> table;
-    return table;
+    static QMap<int, HViewCursorManager::Creator> tables[2];
+    return tables[form == HViewCursorManager::Form::annotation ? 1 : 0];
 }
 
 // One memory of the last global mouse position for every view: false on the
@@ -121,17 +121,17 @@ bool mouseMovedSinceLastEvent(const QPoint &globalPosition)
 
 } // namespace
 
-void HViewCursorManager::registerKind(int kind, Creator creator)
+void HViewCursorManager::registerKind(int kind, Creator creator, Form form)
 {
     if (creator)
-        creators().insert(kind, std::move(creator));
+        creators(form).insert(kind, std::move(creator));
     else
-        creators().remove(kind);
+        creators(form).remove(kind);
 }
 
-bool HViewCursorManager::hasKind(int kind)
+bool HViewCursorManager::hasKind(int kind, Form form)
 {
-    return creators().contains(kind);
+    return creators(form).contains(kind);
 }
 
 // The latest rendering posted for the cursors, and whether its delivery to
@@ -142,6 +142,7 @@ struct PostedRendering
     QList<SampleBlock> blocks;
     int renderMode = 0;
     int lastStageKind = 0;
+    RenderReadout readout;
     bool queued = false;
 };
 
@@ -188,13 +189,16 @@ QString HViewCursorManager::registerCursor(HViewCursor *cursor)
     return cursor->id();
 }
 
-QString HViewCursorManager::addCursor(int kind, int layerId)
+QString HViewCursorManager::addCursor(int kind, int layerId, Form form)
 {
-    const Creator creator = creators().value(kind);
+    const Creator creator = creators(form).value(kind);
     if (!creator) {
-        logError(QStringLiteral("View %1 of file %2 cannot add a cursor of kind %3: no cursor class makes it")
-                     .arg(m_ptrView->viewKey(), m_ptrView->fileKey())
-                     .arg(kind));
+        const bool annotation = form == Form::annotation;
+        logError(QStringLiteral("View %1 of file %2 cannot add %3 of kind %4: no %5 class makes it")
+                     .arg(m_ptrView->viewKey(), m_ptrView->fileKey(),
+                          annotation ? QStringLiteral("an annotation") : QStringLiteral("a cursor"))
+                     .arg(kind)
+                     .arg(annotation ? QStringLiteral("annotation") : QStringLiteral("cursor")));
         return QString();
     }
     if ((kind == fixedCursorKind || kind == hoverCursorKind)
@@ -518,6 +522,8 @@ void HViewCursorManager::drawCursors(QPainter *painter)
 {
     HViewCursor *selected = m_state->selected;
     for (int i = 0; i < m_count; ++i) {
+        // The pen follows the layer's colour, focus and blink phase.
+        m_cursors[i]->updateColor();
         if (m_cursors[i] != selected && m_cursors[i]->isVisible())
             m_cursors[i]->draw(painter);
     }
@@ -531,7 +537,8 @@ void HViewCursorManager::dispatchToCursors(const QList<SampleBlock> &blocks, int
         m_cursors[i]->onViewEvent(blocks, renderMode, lastStageKind);
 }
 
-void HViewCursorManager::postRendering(const QList<SampleBlock> &blocks, int renderMode, int lastStageKind)
+void HViewCursorManager::postRendering(const QList<SampleBlock> &blocks, int renderMode, int lastStageKind,
+                                       const RenderReadout &readout)
 {
     // The blocks may point into frame records that the render thread reuses.
     QList<SampleBlock> kept;
@@ -542,6 +549,7 @@ void HViewCursorManager::postRendering(const QList<SampleBlock> &blocks, int ren
     m_posted->blocks.swap(kept);
     m_posted->renderMode = renderMode;
     m_posted->lastStageKind = lastStageKind;
+    m_posted->readout = readout;
     if (m_posted->queued)
         return;
     m_posted->queued = true;
@@ -553,13 +561,16 @@ void HViewCursorManager::deliverRendering()
     QList<SampleBlock> blocks;
     int renderMode = 0;
     int lastStageKind = 0;
+    RenderReadout readout;
     {
         QMutexLocker locker(&m_posted->mutex);
         blocks.swap(m_posted->blocks);
         renderMode = m_posted->renderMode;
         lastStageKind = m_posted->lastStageKind;
+        readout = m_posted->readout;
         m_posted->queued = false;
     }
+    m_ptrView->setLastRenderReadout(readout);
     dispatchToCursors(blocks, renderMode, lastStageKind);
 }
 

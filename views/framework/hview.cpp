@@ -40,6 +40,7 @@
 #include "param/core/paramlocker.h"
 #include "param/core/paramref.h"
 #include "param/core/paramsys.h"
+#include "param/core/paramunlocker.h"
 #include "param/values/boolleaf.h"
 #include "param/values/flagsetleaf.h"
 
@@ -134,6 +135,9 @@ HView::HView(int viewTypeId, const QString &fileKey, const QString &scanKey, Vie
 HView::~HView()
 {
     shutdown();
+    // Deleted under the parameter lock all the same, the view leaves the file
+    // in transactions of its own, as it does without the lock.
+    hmi::param::ParamUnlocker unlocker;
     delete m_geometry.canvas;
     m_geometry.canvas = nullptr;
     delete m_geometry.gridOptions;
@@ -265,7 +269,8 @@ void HView::shutdown()
         shown->setBusy();
     if (hmi::param::ParamSys::isLockedByCurrentThread())
         logError(QStringLiteral("View %1 of file %2 is shut down under the parameter lock, which its rendering may "
-                                "wait for; views are released through HView::release")
+                                "wait for: the lock is given away while the view stops and goes; views are released "
+                                "through HView::release")
                      .arg(m_viewKey, m_fileKey));
     m_renderState->redrawTimer.stop();
     {
@@ -278,6 +283,9 @@ void HView::shutdown()
                            .arg(m_viewKey, m_fileKey, exceptionText(error)));
         }
     }
+    // A destructor cannot wait for the event loop: the render thread, which
+    // may wait for the lock inside a rendering, gets it instead.
+    hmi::param::ParamUnlocker unlocker;
     stopRenderThread();
     disconnect();
     QElapsedTimer clock;
@@ -491,15 +499,28 @@ void HView::setRenderData(const RenderInput &data)
 
 void HView::applyRenderRequest(const RenderInput &request)
 {
-    renderRequest(request);
-    // The cursors' timers, layers and drawing live on the GUI thread: they
-    // read the rendering there, from copies taken now.
     QList<SampleBlock> blocks;
     if (request.kind == RenderInput::Frame)
         blocks.append(request.frame);
     else if (request.kind == RenderInput::FrameList)
         blocks = request.frames;
-    m_cursorManager.postRendering(blocks, m_renderState->renderMode, m_renderState->lastStageKind);
+    // The base's readout values: the first block's samples and scan step;
+    // a view type that renders a range of its own says so in its request.
+    RenderReadout &readout = m_renderState->readout;
+    readout = RenderReadout();
+    if (!blocks.isEmpty()) {
+        readout.renderedSampleCount = blocks.first().count();
+        readout.firstScanStep = blocks.first().scanPosition();
+    }
+    renderRequest(request);
+    // The cursors' timers, layers and drawing live on the GUI thread: they
+    // read the rendering there, from copies taken now.
+    m_cursorManager.postRendering(blocks, m_renderState->renderMode, m_renderState->lastStageKind, readout);
+}
+
+void HView::setLastRenderReadout(const RenderReadout &readout)
+{
+    m_lastRenderReadout = readout;
 }
 
 void HView::runPass(int pass, void (HView::*run)(RenderState *))

@@ -4,6 +4,7 @@
 #include "views/framework/axis.h"             // embedded
 #include "views/framework/datadimension.h"    // returned by value
 #include "views/framework/datamapping.h"      // embedded
+#include "views/framework/renderreadout.h"    // embedded
 #include "views/framework/renderstep.h"       // the render list, embedded
 #include "views/framework/viewgeometry.h"     // embedded
 
@@ -12,6 +13,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
 #include <atomic>
@@ -84,7 +86,9 @@ public:
     // Stops the view; every view type's destructor calls it first, and
     // later calls do nothing. A view is never shut down under the parameter
     // lock, which its render thread may be waiting for: a shutdown by a
-    // thread that holds it is logged as an error.
+    // thread that holds it is logged as an error, and gives the lock away
+    // (ending the caller's transaction) until the thread has stopped; the
+    // destructor gives it away while the view leaves the file.
     void shutdown();
     // How an owner deletes a view: at once, or, while the calling thread
     // holds the parameter lock, with an error line and from the event loop
@@ -152,11 +156,12 @@ public:
     };
     // Add a cursor of the kind with a layer of the id (-1 a fresh one)
     // through the cursor manager; the id of the new cursor, empty when the
-    // manager refused.
+    // manager refused. The rectangle box is made as the annotation
+    // rectangle when asked.
     QString addCartesianCursor(int layerId);
     QString addKind2Cursor(int layerId);
     QString addGateCursor(int layerId);
-    QString addRectangleBoxCursor(int layerId);
+    QString addRectangleBoxCursor(int layerId, bool annotation);
     QString addFrameExtractorCursor(int layerId);
     virtual QString addFreehandCursor(int layerId);
     virtual QString addAngularCursor(int layerId);
@@ -186,6 +191,10 @@ public:
     // the caller of dataSourceNode holds the parameter lock.
     hmi::param::Param *dataSourceNode() const;
     QString dataSourcePath() const;
+
+    // The samples of the reference A-scan to show; the view types that draw
+    // one take them, the others ignore them.
+    virtual void setReferenceCurve(const QVector<qint16> &) {}
 
     // Mirror flags of the picture; by default layout mode 1 mirrors x and
     // layout mode 3 mirrors y.
@@ -311,6 +320,7 @@ public:
     enum ChangeFlag : int {
         renderRequestFlag = 0,
         partValuesFlag = 1,
+        displaySettingsFlag = 3,
         layoutFlag = 7,
         changeFlagCount = 8
     };
@@ -375,6 +385,10 @@ public:
     // before its render list: the view type's render request, then the
     // rendering posted to the cursors, which read it on the GUI thread.
     void applyRenderRequest(const RenderInput &request);
+    // What the last rendering that reached the cursors told their readout;
+    // GUI thread, set by the cursor manager as it delivers the rendering.
+    const RenderReadout &lastRenderReadout() const { return m_lastRenderReadout; }
+    void setLastRenderReadout(const RenderReadout &readout);
     // What the last rendering drew.
     const RenderInput &renderData() const;
     void setRenderData(const RenderInput &data);
@@ -385,6 +399,13 @@ public slots:
     void redraw();
     // A new rendering; the view types may do more.
     virtual void refresh() { requestRender(); }
+    // Under the view lock and the parameter lock: lowers the display-settings
+    // flag and takes the unit system of the preferences (a new one lays the
+    // view out again and refreshes), the scan's display unit (a new one
+    // refreshes) and the scan's velocity, by which the index axis turns into
+    // time (a new one lays the view out again); then tells the change
+    // callback. A failure is logged and ends it.
+    virtual void refreshDisplaySettings();
 
 protected:
     // Fill the render-request records; the view types override them, the
@@ -729,6 +750,7 @@ private:
     void watchDataMappingInputs(DataViewParams *params);
     void watchScanAxisInputs(DataViewParams *params);
     void watchPartValues();
+    void watchDisplaySettings();
     void watchPaletteOptions(DataViewParams *params);
     void watchDimensionsOfPoints(const QList<CursorMeasurements *> &points);
     // What fillScanLayout reads that no other flag watches.
@@ -783,10 +805,12 @@ protected slots:
     virtual void overlayModeChanged() {}
     // The view type's refreshes after construction, in the order 1, 3,
     // resizeContentHook, 4, 5, 9; the content resize runs the hook first.
+    // The fourth takes the display settings; a view type's own calls the
+    // base's first.
     virtual void postConstructSlot1() {}
     virtual void resizeContentHook() {}
     virtual void postConstructSlot3() {}
-    virtual void postConstructSlot4() {}
+    virtual void postConstructSlot4() { refreshDisplaySettings(); }
     virtual void postConstructSlot5() {}
     virtual void postConstructSlot9() {}
 
@@ -860,6 +884,7 @@ private:
     const StageList m_stages;
     int m_lockDepth = 0;
     std::unique_ptr<RenderState> m_renderState;
+    RenderReadout m_lastRenderReadout;
     // Render thread state, under the view lock.
     int m_renderGeneration = 0;
     ResetOperation m_resetOperation = nullptr;

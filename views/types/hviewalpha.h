@@ -67,7 +67,7 @@ public:
     void resetBuffers();
     // Runs the optional hook B, then replaces the reference curve and
     // updates.
-    void setReferenceCurve(const QVector<qint16> &curve);
+    void setReferenceCurve(const QVector<qint16> &curve) override;
     // A copy of the upper (maximum) or lower envelope; the lower one only
     // while it is kept. Nothing while the envelope is empty.
     void envelopeSamples(QVector<qint16> *samples, bool maximum);

@@ -28,7 +28,11 @@
 #include "support/logging.h"
 #include "support/usermessages.h"
 #include "views/cursors/hviewcursormanager.h"
+#include "views/cursors/kinds/angularboxcursor.h"
 #include "views/cursors/kinds/datapositioncursor.h"
+#include "views/cursors/kinds/hovercursor.h"
+#include "views/cursors/kinds/hyperboliccursor.h"
+#include "views/cursors/kinds/rectangleboxcursor.h"
 #include "views/framework/hview.h"
 #include "views/framework/viewappearance.h"
 
@@ -128,9 +132,14 @@ TEST_F(ApplicationServicesTest, aCycleLogsItsStepsInOrderAndLeavesNoTreeBehind)
         {HView::kind2CursorKind, "the saved segment"},
         {HView::frameExtractorCursorKind, "the frame extractor"},
         {DataPositionCursor::dataPositionKind, "the data position"},
+        {RectangleBoxCursor::kind, "the extraction box"},
+        {AngularBoxCursor::kind, "the angular box"},
+        {HyperbolicCursor::kind, "the hyperbola"},
+        {HoverCursor::kind, "the hover crosshair"},
     };
     for (const auto &kind : cursorKinds)
         HViewCursorManager::registerKind(kind.first, nullptr);
+    HViewCursorManager::registerKind(RectangleBoxCursor::kind, nullptr, HViewCursorManager::Form::annotation);
     const int viewTypes[] = {1, 3, 5, 9};
     for (int viewType : viewTypes)
         ViewTypeRegistry::registerCreator(viewType, nullptr);
@@ -138,14 +147,16 @@ TEST_F(ApplicationServicesTest, aCycleLogsItsStepsInOrderAndLeavesNoTreeBehind)
     initApplicationServices();
     for (const auto &kind : cursorKinds)
         EXPECT_TRUE(HViewCursorManager::hasKind(kind.first)) << kind.second << " can be made";
+    EXPECT_TRUE(HViewCursorManager::hasKind(RectangleBoxCursor::kind, HViewCursorManager::Form::annotation))
+        << "the annotation rectangle can be made";
     for (int viewType : viewTypes)
         EXPECT_TRUE(ViewTypeRegistry::creator(viewType)) << "view type " << viewType << " can be made";
     EXPECT_TRUE(hmi::gui::hasMenuSection(QStringLiteral("inspection"))) << "the shipped menu definition is read";
     EXPECT_NO_THROW(LayoutItemFactory::registerCreator<LayoutItem>(QStringLiteral("StartupTestItem")))
         << "the layout registries are open";
     {
-        // An empty pane's item, its frame and a 2-D view's frame are
-        // registered under their names.
+        // An empty pane's item, its frame, a 2-D view's frame and the plain
+        // container are registered under their names.
         const std::unique_ptr<LayoutItem> item(LayoutItemFactory::create(QStringLiteral("LayoutItemDefault")));
         const std::unique_ptr<LayoutItemContainer> frame(LayoutContainerFactory::create(QStringLiteral("LayoutFrame")));
         const std::unique_ptr<LayoutItemContainer> viewFrame(
@@ -153,6 +164,10 @@ TEST_F(ApplicationServicesTest, aCycleLogsItsStepsInOrderAndLeavesNoTreeBehind)
         EXPECT_NE(qobject_cast<LayoutItemDefault *>(item.get()), nullptr);
         EXPECT_NE(qobject_cast<LayoutFrame *>(frame.get()), nullptr);
         EXPECT_NE(qobject_cast<LayoutContainerViewData2D *>(viewFrame.get()), nullptr);
+        // The container of the items that name no other.
+        const std::unique_ptr<LayoutItemContainer> plain(LayoutContainerFactory::create(LayoutItem().containerType()));
+        ASSERT_NE(plain, nullptr);
+        EXPECT_EQ(plain->metaObject(), &LayoutItemContainer::staticMetaObject);
     }
     {
         ParamLocker locker;

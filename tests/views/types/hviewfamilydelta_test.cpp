@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -142,13 +143,24 @@ TEST_F(ScanAxisBaseTest, theWheelZoomsAroundTheFrameUnderThePointerWithinTheBoun
         {"out near the end of the line", 2.0, 20, 78, -120, 2.0 + out, 13, false},
         {"out until all frames fit", 1.0 - out, 13, 78, -120, 1.0, 0, true},
         // A zoom that shows no frame keeps no share: the frame under the
-        // pointer becomes the first shown.
-        {"in from a zoom that shows no frame", 1000.0, 5, 40, 120, upper, 5, false},
+        // pointer becomes the first shown. The zoom option refuses such a
+        // zoom, so the view meets it only after its line has lost frames.
+        {"in from a zoom that shows no frame", HViewFamilyDelta::zoomMaximum, 5, 40, 120, upper, 5, false},
     };
+    const double noFrameShown = cases[std::size(cases) - 1].zoom;
     ASSERT_TRUE(top->widget() == nullptr);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        setWindow(c.zoom, c.frameStart);
+        if (c.zoom == noFrameShown) {
+            const unsigned frames = top->viewParams()->frameCount();
+            top->viewParams()->setFrameCount(frames * 1000);
+            setWindow(c.zoom, c.frameStart);
+            top->viewParams()->setFrameCount(frames);
+            top->refreshShownFrames();
+            ASSERT_NEAR(zoom(), c.zoom, HViewFamilyDelta::zoomTolerance);
+        } else {
+            setWindow(c.zoom, c.frameStart);
+        }
         const int frame = top->pixelToFrame(c.x, 10);
         wheel(c.x, c.delta);
         EXPECT_NEAR(zoom(), c.zoomAfter, HViewFamilyDelta::zoomTolerance);
