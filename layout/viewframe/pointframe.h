@@ -1,6 +1,7 @@
 #pragma once
 
 #include "param/core/coordinateframe.h" // base class
+#include "param/core/typepath.h"
 
 #include <QVector3D>
 

@@ -99,12 +99,19 @@ protected:
     // render thread has drawn what it was asked for.
     void renderCScan()
     {
+        {
+            HViewLock lock(cscan.get());
+            cscan->setRenderData(RenderInput());
+        }
         cscan->resizeContent();
         cscan->requestRender();
-        const auto done = std::make_shared<std::atomic<bool>>(false);
-        QMetaObject::invokeMethod(cscan->renderThread(), [done] { *done = true; });
-        ASSERT_TRUE(waitUntil([done] { return done->load(); }));
-        QCoreApplication::processEvents();
+        // The request may reach the render thread through the event loop:
+        // wait for the frames drawn, not for a place in its queue.
+        ASSERT_TRUE(waitUntil([this] {
+            QCoreApplication::processEvents();
+            HViewLock lock(cscan.get());
+            return cscan->renderData().kind == RenderInput::FrameList;
+        }));
     }
 
     QRgb cscanPixel(int x, int y)

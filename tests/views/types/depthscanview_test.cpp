@@ -455,7 +455,10 @@ TEST_F(DepthScanOnPlainScanTest, aScanWithoutStraighteningIsDrawnAsWithStraighte
 {
     makeView(0, kWidth, kHeight);
     EXPECT_TRUE(tookLoggedError(QStringLiteral("no time-of-flight diffraction scan")));
-    EXPECT_TRUE(view->changeFlag(HViewSierra::straighteningFlag)->watchedParams().isEmpty());
+    {
+        hmi::param::ParamLocker locker;
+        EXPECT_EQ(view->changeFlag(HViewSierra::straighteningFlag)->watchedParams(), displaySettingsNodes());
+    }
     for (int i = 0; i < 3; ++i) {
         FrameDecoder decoder;
         view->fillFrameDecoder(decoder);

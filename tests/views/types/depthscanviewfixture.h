@@ -11,6 +11,9 @@
 
 #include "config/analysisstateleaf.h"
 #include "config/configroot.h"
+#include "config/layers/sourcescan.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/scan/scanlist.h"
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
 #include "config/views/dataviewparams.h"
@@ -18,11 +21,14 @@
 #include "param/catalogue/dataviewoptionentries.h"
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
+#include "param/units/unitsystem.h"
+#include "param/units/unitsystemleaf.h"
 
 #include "common/waituntil.h"
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QSet>
 
 #include <memory>
 #include <mutex>
@@ -97,6 +103,15 @@ protected:
     {
         hmi::param::ParamLocker locker;
         return static_cast<hmi::param::Leaf *>(view->viewParams()->options()->child(QLatin1String(key)));
+    }
+
+    // What the base view's display-settings flag watches on every view: the
+    // unit system, the scan's display unit and its velocity. The caller
+    // holds the parameter lock.
+    QSet<hmi::param::Param *> displaySettingsNodes()
+    {
+        const SourceScan scan(*this->file->configRoot()->scans()->typedChild(this->scanKey));
+        return {hmi::param::unitSystemLeaf(), scan.modeSetting(), scan.mirroredValue()};
     }
 
     // Whatever the zoom options say, a fixed-zoom view offers no zoom.

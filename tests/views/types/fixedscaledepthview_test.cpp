@@ -160,11 +160,11 @@ TEST_F(FixedScaleDepthViewTest, aTofdScanIsWatchedForItsStraighteningAndTheParts
 {
     makeView(0, 400, 128);
     ParamLocker locker;
-    const auto &watched = view->changeFlag(HViewPapa::straighteningFlag)->watchedParams();
-    EXPECT_EQ(watched.size(), 3);
-    EXPECT_TRUE(watched.contains(tofd()->lateralWavePosition()));
-    EXPECT_TRUE(watched.contains(tofd()->activateStraightening()));
-    EXPECT_TRUE(watched.contains(file->configRoot()->part()->thickness()));
+    // Beside the display settings, which the flag refreshes.
+    QSet<hmi::param::Param *> expected = displaySettingsNodes();
+    expected << tofd()->lateralWavePosition() << tofd()->activateStraightening()
+             << file->configRoot()->part()->thickness();
+    EXPECT_EQ(view->changeFlag(HViewPapa::straighteningFlag)->watchedParams(), expected);
 }
 
 TEST_F(FixedScaleDepthViewTest, theHitListOffersTheAngularCursorAndTheSecondXAndAHyperbolicCursorIsMade)
@@ -192,7 +192,10 @@ using FixedScaleDepthOnPlainScanTest = LaidOutViewTest<ExposedPapa, ViewDataFile
 TEST_F(FixedScaleDepthOnPlainScanTest, aScanOfAnotherKindIsWatchedWithoutTheStraighteningMembers)
 {
     makeView(0, 400, 128);
-    EXPECT_TRUE(view->changeFlag(HViewPapa::straighteningFlag)->watchedParams().isEmpty());
+    {
+        ParamLocker locker;
+        EXPECT_EQ(view->changeFlag(HViewPapa::straighteningFlag)->watchedParams(), displaySettingsNodes());
+    }
     FrameDecoder decoder;
     view->fillFrameDecoder(decoder);
     EXPECT_FALSE(decoder.straighten);
