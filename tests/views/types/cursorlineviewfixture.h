@@ -38,7 +38,6 @@
 #include <QCoreApplication>
 #include <QImage>
 
-#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -154,12 +153,19 @@ protected:
     // render thread has drawn what it was asked for.
     void render()
     {
+        {
+            HViewLock lock(view.get());
+            view->setRenderData(RenderInput());
+        }
         view->resizeContent();
         view->requestRender();
-        const auto done = std::make_shared<std::atomic<bool>>(false);
-        QMetaObject::invokeMethod(view->renderThread(), [done] { *done = true; });
-        ASSERT_TRUE(waitUntil([done] { return done->load(); }));
-        QCoreApplication::processEvents();
+        // The request may reach the render thread through the event loop:
+        // wait for the frames drawn, not for a place in its queue.
+        ASSERT_TRUE(waitUntil([this] {
+            QCoreApplication::processEvents();
+            HViewLock lock(view.get());
+            return view->renderData().kind == RenderInput::FrameList;
+        }));
     }
 
     QRgb pixel(int x, int y)
