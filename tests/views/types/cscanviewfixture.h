@@ -4,6 +4,7 @@
 // gate cursors, which the C-scan takes as its master and reference
 // cursors, and the C-scan laid out on a canvas of its own and rendered by
 // its own render thread.
+#include "../waitforrendering.h"
 #include "ascanviewfixture.h"
 
 #include "views/cursors/kinds/gatecursor.h"
@@ -99,19 +100,9 @@ protected:
     // render thread has drawn what it was asked for.
     void renderCScan()
     {
-        {
-            HViewLock lock(cscan.get());
-            cscan->setRenderData(RenderInput());
-        }
         cscan->resizeContent();
         cscan->requestRender();
-        // The request may reach the render thread through the event loop:
-        // wait for the frames drawn, not for a place in its queue.
-        ASSERT_TRUE(waitUntil([this] {
-            QCoreApplication::processEvents();
-            HViewLock lock(cscan.get());
-            return cscan->renderData().kind == RenderInput::FrameList;
-        }));
+        ASSERT_TRUE(waitForRendering(*cscan));
     }
 
     QRgb cscanPixel(int x, int y)

@@ -6,6 +6,7 @@
 // of its own and rendered by its own render thread.
 #include "../cursors/testcursor.h"
 #include "../viewdatafile.h"
+#include "../waitforrendering.h"
 
 #include "views/framework/colourindex.h"
 #include "views/framework/drawingcanvas.h"
@@ -33,7 +34,6 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 
-#include "common/waituntil.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -150,22 +150,12 @@ protected:
     }
 
     // Lays the view out, which asks for a rendering, and waits until its
-    // render thread has drawn what it was asked for.
+    // render thread has drawn it.
     void render()
     {
-        {
-            HViewLock lock(view.get());
-            view->setRenderData(RenderInput());
-        }
         view->resizeContent();
         view->requestRender();
-        // The request may reach the render thread through the event loop:
-        // wait for the frames drawn, not for a place in its queue.
-        ASSERT_TRUE(waitUntil([this] {
-            QCoreApplication::processEvents();
-            HViewLock lock(view.get());
-            return view->renderData().kind == RenderInput::FrameList;
-        }));
+        ASSERT_TRUE(waitForRendering(*view));
     }
 
     QRgb pixel(int x, int y)
