@@ -89,8 +89,10 @@ TEST_F(FrameExtractorCursorTest, aNewOneStandsAtTheCentringFractionOfTheRecorded
 
 TEST_F(FrameExtractorCursorTest, anUnmovedOneGoesBackToItsDefaultOnlyWhenItsAxesChange)
 {
+    // A frame well away from the default one.
+    constexpr int kPlaced = 2;
     showTopView();
-    FrameExtractorCursor *cursor = addExtractor(*top, 20);
+    FrameExtractorCursor *cursor = addExtractor(*top, kPlaced);
     ASSERT_TRUE(cursor);
     double centre = 0.0;
     {
@@ -98,12 +100,12 @@ TEST_F(FrameExtractorCursorTest, anUnmovedOneGoesBackToItsDefaultOnlyWhenItsAxes
         const EncoderAxisConfig *axis = file->configRoot()->encoders()->scanAxis();
         centre = axis->startValue() + (axis->stopValue() - axis->startValue()) * FrameExtractorCursor::centreFraction;
     }
-    ASSERT_GT(std::abs(centre - 20 * kAxisStep), kAxisStep);
+    ASSERT_GT(std::abs(centre - kPlaced * kAxisStep), kAxisStep);
     // Placed by a program, not by the user: the default placement may move it.
     const auto placeUnmoved = [cursor] {
         ParamLocker locker;
         CursorMeasurements &point = pointOf(cursor);
-        point.setPosition(point.record().indexPosition, 20 * kAxisStep);
+        point.setPosition(point.record().indexPosition, kPlaced * kAxisStep);
         cursor->layer()->movedLeaf()->setValue(false);
     };
 
@@ -112,7 +114,7 @@ TEST_F(FrameExtractorCursorTest, anUnmovedOneGoesBackToItsDefaultOnlyWhenItsAxes
     placeUnmoved();
     top->setZoomStep(top->zoomStep());
     top->applyLayoutMode(quint32(top->layoutMode()), true);
-    EXPECT_DOUBLE_EQ(scanPositionOf(cursor), 20 * kAxisStep) << "nothing changed";
+    EXPECT_DOUBLE_EQ(scanPositionOf(cursor), kPlaced * kAxisStep) << "nothing changed";
 
     struct Case
     {
