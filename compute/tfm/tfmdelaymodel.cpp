@@ -41,13 +41,19 @@ QVector<ElementTimes> TfmDelayModel::elementTravelTimes(const QPointF &point) co
 }
 
 std::unique_ptr<DelayTable> TfmDelayModel::computeDelays(const QVector<TfmGridPoint> &points,
-                                                         const bool *cancelRequested, bool activePairsOnly) const
+                                                         const std::atomic<bool> *cancelRequested,
+                                                         bool activePairsOnly) const
 {
+    const auto cancelled = [cancelRequested] {
+        return cancelRequested && cancelRequested->load(std::memory_order_relaxed);
+    };
     const TfmPairGroups groups = activePairsOnly ? buildTransmitReceivePairs(*m_elements) : buildAllPairs(*m_elements);
     Eigen::Index columns = 0;
     for (const TfmPairGroup &group : groups)
         columns += Eigen::Index(group.size());
     auto table = std::make_unique<DelayTable>(DelayTable::Zero(points.size(), columns));
+    if (cancelled())
+        return table;
     const bool mayMiss = legsMayMiss();
     const int count = points.size();
     // An exception must not leave a parallel region: the first is kept and
@@ -57,10 +63,9 @@ std::unique_ptr<DelayTable> TfmDelayModel::computeDelays(const QVector<TfmGridPo
     {
 #pragma omp for schedule(static)
         for (int p = 0; p < count; ++p) {
-            if (cancelRequested && *cancelRequested) {
-#pragma omp cancel for
-            }
-#pragma omp cancellation point for
+            // Without waiting for OpenMP cancellation, which may be off.
+            if (cancelled())
+                continue;
             try {
                 const QVector<ElementTimes> times = elementTravelTimes(points.at(p).position);
                 for (const TfmPairGroup &group : groups) {

@@ -6,6 +6,7 @@
 
 #include <QVector>
 
+#include <atomic>
 #include <memory>
 
 class DelayTable;
@@ -43,11 +44,13 @@ public:
     // (buildTransmitReceivePairs) or every pair of every element
     // (buildAllPairs). Each entry is the sum of the two times in samples,
     // truncated toward zero and held at largestDelay; a wedge path that
-    // misses on either side is the no-path time. cancelRequested, when set,
-    // ends the loop early (with OpenMP cancellation enabled); the table of a
-    // cancelled call is not to be used.
-    std::unique_ptr<DelayTable> computeDelays(const QVector<TfmGridPoint> &points, const bool *cancelRequested,
-                                              bool activePairsOnly) const;
+    // misses on either side is the no-path time. cancelRequested (may be
+    // null) may be set from another thread while the call runs: once it
+    // reads true, no further point is worked on, so the call ends within
+    // moments (no OpenMP cancellation needed); the table of a cancelled call
+    // is not to be used.
+    std::unique_ptr<DelayTable> computeDelays(const QVector<TfmGridPoint> &points,
+                                              const std::atomic<bool> *cancelRequested, bool activePairsOnly) const;
 
     // Of the same class with equal parameters, elements of equal content and
     // the same scale.
