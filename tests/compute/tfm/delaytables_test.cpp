@@ -1,6 +1,6 @@
 // The delay tables of a model: a row per point, a column per pair in the
-// pairs' one order, entries truncated and held at the largest delay; a
-// cancel flag that ends the call early; the
+// pairs' one order, entries truncated and held at the largest delay, in
+// every block of points; a cancel flag that ends the call early; the
 // models' comparison and copies; the pairs that reach every point.
 
 #include "compute/tfm/contactdelaymodels.h"
@@ -122,6 +122,38 @@ QVector<TfmGridPoint> gridPoints(int columns, int rows, double pitch)
     return points;
 }
 
+TEST(DelayTablesTest, everyEntryOfEveryBlockIsThatOfItsPointsTimes)
+{
+    // Two and a half blocks of points, some of whose legs cross beyond the
+    // narrowed face: each entry is the sum of its pair's two times, or the
+    // no-path entry, wherever its point falls in the blocks.
+    const TfmElementSet elements(wedgeElements(7), tfm_test::allActive(), 3);
+    const QVector<TfmGridPoint> points = gridPoints(32, 20, 0.7);
+    ASSERT_EQ(points.size(), 2 * TfmDelayModel::blockPoints + TfmDelayModel::blockPoints / 2);
+    const auto model = makeDelayModel(true, PathLegs({5.9, 3.24}), 0.0, -2.0, 9.0, 20.0, &elements);
+    const auto table = model->computeDelays(points, nullptr, true);
+    const TfmPairGroups groups = buildTransmitReceivePairs(elements);
+    ASSERT_EQ(table->rows(), points.size());
+    ASSERT_EQ(table->cols(), Eigen::Index(countTransmitReceivePairs(elements)));
+    int missed = 0;
+    int reachedCount = 0;
+    for (int p = 0; p < points.size(); ++p) {
+        const QVector<ElementTimes> times = model->elementTravelTimes(points.at(p).position);
+        for (const TfmPairGroup &group : groups) {
+            for (const TfmPairRecord &pair : group) {
+                const double transmit = times.at(pair.transmitter.index).transmit;
+                const double receive = times.at(pair.receiver.index).receive;
+                const bool reached = transmit >= 0.0 && receive >= 0.0;
+                (reached ? reachedCount : missed) += 1;
+                const int expected = reached ? int((transmit + receive) * 20.0) : -1;
+                ASSERT_EQ((*table)(p, pair.pairIndex), expected) << "point " << p << " pair " << pair.pairIndex;
+            }
+        }
+    }
+    EXPECT_GT(missed, 0) << "the face must be narrow enough to miss some legs";
+    EXPECT_GT(reachedCount, missed);
+}
+
 double secondsOf(const std::function<void()> &call)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -131,7 +163,7 @@ double secondsOf(const std::function<void()> &call)
 
 TEST(DelayTablesTest, aSetCancelFlagEndsTheCallEarly)
 {
-    // 64 elements over 32 768 points through a wedge: long enough
+    // 64 elements over 128 blocks of points through a wedge: long enough
     // that what a cancelled call skips shows against the whole call.
     const TfmElementSet elements(wedgeElements(64), tfm_test::allActive(), 8);
     const QVector<TfmGridPoint> points = gridPoints(256, 128, 0.2);
