@@ -36,9 +36,9 @@ public:
     // How near an element must lie above a point to be straight above it.
     static constexpr double straightTolerance = 1e-9;
     // How many points one pass over the pairs serves: their per-element
-    // times stay in the cache while each pair's column is written for all of
-    // them in one run.
-    static constexpr int blockPoints = 256;
+    // times (512 KiB for 64 elements) stay in a core's cache while each
+    // pair's column is written for all of them in one run of 1 KiB.
+    static constexpr int blockPoints = 512;
 
     // elements: not owned, must outlive the model; sampleScale: samples per µs.
     TfmDelayModel(const DelayModelParams &params, const TfmElementSet *elements, double sampleScale);

@@ -128,7 +128,7 @@ TEST(DelayTablesTest, everyEntryOfEveryBlockIsThatOfItsPointsTimes)
     // narrowed face: each entry is the sum of its pair's two times, or the
     // no-path entry, wherever its point falls in the blocks.
     const TfmElementSet elements(wedgeElements(7), tfm_test::allActive(), 3);
-    const QVector<TfmGridPoint> points = gridPoints(32, 20, 0.7);
+    const QVector<TfmGridPoint> points = gridPoints(40, 32, 0.7);
     ASSERT_EQ(points.size(), 2 * TfmDelayModel::blockPoints + TfmDelayModel::blockPoints / 2);
     const auto model = makeDelayModel(true, PathLegs({5.9, 3.24}), 0.0, -2.0, 9.0, 20.0, &elements);
     const auto table = model->computeDelays(points, nullptr, true);
@@ -163,7 +163,7 @@ double secondsOf(const std::function<void()> &call)
 
 TEST(DelayTablesTest, aSetCancelFlagEndsTheCallEarly)
 {
-    // 64 elements over 128 blocks of points through a wedge: long enough
+    // 64 elements over 64 blocks of points through a wedge: long enough
     // that what a cancelled call skips shows against the whole call.
     const TfmElementSet elements(wedgeElements(64), tfm_test::allActive(), 8);
     const QVector<TfmGridPoint> points = gridPoints(256, 128, 0.2);
