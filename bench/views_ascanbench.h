@@ -78,8 +78,13 @@ public:
         static int argc = 1;
         static char name[] = "views_bench";
         static char *argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            static QApplication application(argc, argv);
+        if (!QCoreApplication::instance()) {
+            // Kept to the end of the process: destroyed among the exit
+            // handlers it would meet the font engines of drawn texts half
+            // torn down.
+            static QApplication *application = new QApplication(argc, argv);
+            Q_UNUSED(application)
+        }
         setProductProfileFolder(m_folder.path());
         QFile profile(productProfilePath(currentProductId()));
         profile.open(QIODevice::WriteOnly);
