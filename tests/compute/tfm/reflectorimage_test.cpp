@@ -6,6 +6,7 @@
 // depend on the number of threads.
 
 #include "compute/tfm/delaytable.h"
+#include "compute/tfm/delaytables.h"
 #include "compute/tfm/interpolatedreconstruction.h"
 #include "compute/tfm/onewaysampletimes.h"
 #include "compute/tfm/reconstructframe.h"
@@ -182,13 +183,10 @@ TEST_F(ReflectorImageTest, aTableLoweredByTheWindowOpeningsImagesTheWindowedReco
     // past the echoes of the box's upper rows: their lowered delays are
     // negative and add nothing.
     QVector<int> openings;
-    for (int g = 0; g < int(fmc->pairs().size()); ++g)
-        openings.append(300 + g % 5);
+    for (int element = 0; element < fmc->elements().size(); ++element)
+        openings.append(300 + element % 5);
     DelayTable lowered = table->delays();
-    for (std::size_t g = 0; g < fmc->pairs().size(); ++g) {
-        for (const TfmPairRecord &pair : fmc->pairs()[g])
-            lowered.col(pair.pairIndex).array() -= qint16(openings.at(int(g)));
-    }
+    subtractGroupOffsets(openings, fmc->elements(), lowered, nullptr);
     ASSERT_LT(lowered.minCoeff(), 0);
     const ReconstructionTable windowed(table->rows(), table->columns(), std::move(lowered));
     const QPointF place = offGrid(30, 15, -0.3, 0.2);
