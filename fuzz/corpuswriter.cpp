@@ -17,6 +17,7 @@
 #include "app/frames/parampathpayload.h"
 #include "app/instance/instancemessage.h"
 #include "compute/laws/lawfilepair.h"
+#include "compute/tfm/gaincompensation.h"
 #include "config/configroot.h"
 #include "config/encoders/encodersconfig.h"
 #include "config/extendedscan/calibrationpeaklist.h"
@@ -97,6 +98,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace hmi::param;
 
@@ -1364,6 +1367,49 @@ void writeAScanFrameSamplesSeeds()
     writeSeed(target, QStringLiteral("float_image"), frameSamplesRequest(0, 1, 1, 2, 4) + frame);
 }
 
+// One column's gain points as the configuration stores them: the row in
+// 21 bits, the signed 11-bit gain above it, the valid byte, then 8 bytes the
+// reading skips.
+QByteArray gainTableSeed(const std::vector<std::pair<quint32, int>> &points)
+{
+    QByteArray bytes(GainPointTable::byteSize, char(0));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const quint32 word = (points[i].first & 0x1fffff) | (quint32(points[i].second) & 0x7ff) << 21;
+        char *at = bytes.data() + i * GainPoint::byteSize;
+        qToLittleEndian<quint32>(word, at);
+        at[4] = char(1);
+    }
+    return bytes;
+}
+
+// The 2 bytes before the tables: the row count, and whether to ask for one
+// column more than the tables hold.
+QByteArray gainRequest(int rows, bool oneMore)
+{
+    QByteArray bytes(2, char(0));
+    qToLittleEndian<quint16>(quint16(rows << 1 | (oneMore ? 1 : 0)), bytes.data());
+    return bytes;
+}
+
+void writeTfmGainTableSeeds()
+{
+    const QString target = QStringLiteral("tfm_gain_table");
+    const auto seed = [&target](const QString &name, int rows, bool oneMore,
+                                const std::vector<std::vector<std::pair<quint32, int>>> &columns) {
+        QByteArray bytes = gainRequest(rows, oneMore);
+        for (const std::vector<std::pair<quint32, int>> &points : columns)
+            bytes.append(gainTableSeed(points));
+        writeSeed(target, name, bytes);
+    };
+    seed(QStringLiteral("two_columns"), 64, false, {{}, {{0, 0}, {32, 200}}});
+    seed(QStringLiteral("one_column_more"), 8, true, {{{2, 50}}});
+    seed(QStringLiteral("descending_points"), 16, false, {{{9, 10}, {4, 20}}});
+    std::vector<std::pair<quint32, int>> full;
+    for (int i = 0; i < GainPointTable::pointCount; ++i)
+        full.emplace_back(quint32(i * 100), i % 2 ? 1023 : -1024);
+    seed(QStringLiteral("full_table"), 2048, false, {full});
+}
+
 void writeDocumentFileSeedsOf(const QString &target, const QString &folder);
 void writeOlderDataFileSeeds(const QString &target, const QString &folder);
 void writeOverlappingProbesSeed(const QString &target, const QString &folder);
@@ -1941,5 +1987,6 @@ int main(int argc, char **argv)
     writeLayoutXmlSeeds();
     writeLayoutItemFrameSeeds();
     writePanePayloadSeeds();
+    writeTfmGainTableSeeds();
     return 0;
 }
