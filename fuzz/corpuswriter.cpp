@@ -1367,6 +1367,60 @@ void writeAScanFrameSamplesSeeds()
     writeSeed(target, QStringLiteral("float_image"), frameSamplesRequest(0, 1, 1, 2, 4) + frame);
 }
 
+// The kernel's memory information as /proc/meminfo gives it, and texts that
+// give no figure.
+void writeAvailableMemorySeeds()
+{
+    const QString target = QStringLiteral("available_memory");
+    writeSeed(target, QStringLiteral("kernel_form"),
+              QByteArray("MemTotal:       16318204 kB\nMemFree:         1220300 kB\nMemAvailable:    9876543 kB\n"
+                         "Buffers:          204800 kB\nHugePages_Total:       0\n"));
+    writeSeed(target, QStringLiteral("older_kernel"),
+              QByteArray("MemTotal: 1024 kB\nMemFree: 512 kB\nCached: 128 kB\n"));
+    writeSeed(target, QStringLiteral("other_unit"), QByteArray("MemAvailable: 12 MB\n"));
+}
+
+// The 4 bytes before a frame of the TFM job: the scan's group number and the
+// window's samples.
+QByteArray tfmFrameRequest(quint32 scanIndex, quint32 windowSamples)
+{
+    QByteArray bytes(4, char(0));
+    bytes[0] = char(scanIndex);
+    bytes[1] = char(windowSamples & 0xff);
+    bytes[2] = char(windowSamples >> 8);
+    return bytes;
+}
+
+// Group records of beams x samples, the group numbered fmcGroup holding
+// fmcBeams beams of a burst, the others two beams of noise.
+QByteArray tfmFrameGroups(quint32 groupCount, quint32 fmcGroup, quint32 fmcBeams, quint32 samples)
+{
+    QByteArray frame;
+    for (quint32 g = 0; g < groupCount; ++g) {
+        GroupRecordWriter::Group group;
+        group.groupNumber = g;
+        group.groupCount = groupCount;
+        group.beamCount = g == fmcGroup ? fmcBeams : 2;
+        group.samplesPerBeam = samples;
+        std::vector<qint16> beams(std::size_t(group.beamCount) * samples);
+        for (std::size_t i = 0; i < beams.size(); ++i)
+            beams[i] = qint16(g == fmcGroup ? 8000.0 * std::sin(0.6 * double(i % samples)) : double(i % 7) - 3.0);
+        GroupRecordWriter::append(frame, group, beams.data());
+    }
+    return frame;
+}
+
+void writeTfmFrameSeeds()
+{
+    const QString target = QStringLiteral("tfm_frame");
+    writeSeed(target, QStringLiteral("one_group"), tfmFrameRequest(0, 16) + tfmFrameGroups(1, 0, 3, 64));
+    writeSeed(target, QStringLiteral("second_of_three"), tfmFrameRequest(1, 64) + tfmFrameGroups(3, 1, 3, 64));
+    writeSeed(target, QStringLiteral("other_beam_count"), tfmFrameRequest(0, 8) + tfmFrameGroups(2, 0, 4, 32));
+    writeSeed(target, QStringLiteral("short_beams"), tfmFrameRequest(0, 200) + tfmFrameGroups(1, 0, 3, 32));
+    const QByteArray cut = tfmFrameGroups(2, 1, 3, 64);
+    writeSeed(target, QStringLiteral("cut_short"), tfmFrameRequest(1, 8) + cut.left(cut.size() - 40));
+}
+
 // One column's gain points as the configuration stores them: the row in
 // 21 bits, the signed 11-bit gain above it, the valid byte, then 8 bytes the
 // reading skips.
@@ -1987,6 +2041,8 @@ int main(int argc, char **argv)
     writeLayoutXmlSeeds();
     writeLayoutItemFrameSeeds();
     writePanePayloadSeeds();
+    writeAvailableMemorySeeds();
+    writeTfmFrameSeeds();
     writeTfmGainTableSeeds();
     return 0;
 }

@@ -4,6 +4,8 @@
 
 #include <Eigen/Core> // the frames are Eigen matrices
 
+#include <QtGlobal>
+
 #include <complex>
 
 class ReconstructionTable;
