@@ -2,6 +2,7 @@
 // label reads by the view's rendering, display mode and type, making them
 // anew when the display mode changes, drawing them, and the repaint that a
 // layer's colour and focus ask for.
+#include "views/cursors/kinds/cartesiancursor.h"
 #include "views/cursors/kinds/hovercursor.h"
 #include "views/cursors/kinds/hyperboliccursor.h"
 
@@ -21,6 +22,8 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+
+#include <functional>
 
 namespace hviewcursorpositionlabelstest {
 
@@ -63,6 +66,13 @@ protected:
     HyperbolicCursor *addHyperbola()
     {
         auto *cursor = new HyperbolicCursor(-1, view.get(), manager().cursorsAxes());
+        EXPECT_FALSE(manager().registerCursor(cursor).isEmpty());
+        return cursor;
+    }
+
+    CartesianCursor *addCrosshair()
+    {
+        auto *cursor = new CartesianCursor(-1, view.get(), manager().cursorsAxes());
         EXPECT_FALSE(manager().registerCursor(cursor).isEmpty());
         return cursor;
     }
@@ -179,25 +189,37 @@ TEST_F(HViewCursorPositionLabelsTest, thePositionLabelsReadThePointAlongTheAxesT
 
 TEST_F(HViewCursorPositionLabelsTest, aNewDisplayModeOrReadoutIndexingMakesTheLabelsAnew)
 {
-    showView(3);
-    view->renderState()->renderMode = 1;
-    view->renderState()->lastStageKind = 2;
-    HyperbolicCursor *cursor = addHyperbola();
-    QCoreApplication::processEvents();
-    ASSERT_NE(cursor->labelValue(), nullptr);
-    EXPECT_EQ(cursor->labelValue()->valueKind(), int(AmplitudeAxisKind));
-    setDisplayMode(1);
-    EXPECT_EQ(cursor->labelValue()->valueKind(), int(AmplitudeAxisKind)) << "told after the transaction";
-    QCoreApplication::processEvents();
-    EXPECT_EQ(cursor->labelValue()->valueKind(), int(ZAxisKind));
-    // A label made anew shows the layer's name again.
-    cursor->labelValue()->setWithLayerName(false);
-    {
-        ParamLocker locker;
-        view->viewParams()->absoluteSampleIndex()->setValue(true);
+    // The crosshair places itself on a display change too; its labels come
+    // from the base all the same.
+    const std::function<HViewCursor *()> makers[] = {[this] { return addHyperbola(); },
+                                                     [this] { return addCrosshair(); }};
+    for (const auto &make : makers) {
+        showView(3);
+        view->renderState()->renderMode = 1;
+        view->renderState()->lastStageKind = 2;
+        setDisplayMode(0);
+        HViewCursor *cursor = make();
+        SCOPED_TRACE(cursor->metaObject()->className());
+        QCoreApplication::processEvents();
+        ASSERT_NE(cursor->labelValue(), nullptr);
+        EXPECT_EQ(cursor->labelValue()->valueKind(), int(AmplitudeAxisKind));
+        setDisplayMode(1);
+        EXPECT_EQ(cursor->labelValue()->valueKind(), int(AmplitudeAxisKind)) << "told after the transaction";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cursor->labelValue()->valueKind(), int(ZAxisKind));
+        // A label made anew shows the layer's name again.
+        cursor->labelValue()->setWithLayerName(false);
+        {
+            ParamLocker locker;
+            view->viewParams()->absoluteSampleIndex()->setValue(true);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(cursor->labelValue()->withLayerName());
+        {
+            ParamLocker locker;
+            view->viewParams()->absoluteSampleIndex()->setValue(false);
+        }
     }
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(cursor->labelValue()->withLayerName());
 }
 
 TEST_F(HViewCursorPositionLabelsTest, aSelectedCursorDrawsItsLabelsWhileTheAppearanceSaysSoTheHoverCursorAlways)

@@ -3,6 +3,7 @@
 // here: the point rule, the interpolation rule and the beam rule, the
 // blocks they read and the reports they give, and keeping a point's frame in
 // the recorded range.
+#include "views/cursors/kinds/cartesiancursor.h"
 #include "views/cursors/kinds/hyperboliccursor.h"
 #include "views/cursors/kinds/rectangleboxcursor.h"
 
@@ -120,13 +121,14 @@ protected:
 
     // A view of the type on the scan, with a hyperbola placed on the
     // sample of the beam; its data-source layer gets three points.
-    HyperbolicCursor *showCursor(int viewType, int sample, int beam)
+    template <class Cursor = HyperbolicCursor>
+    Cursor *showCursor(int viewType, int sample, int beam)
     {
         view.reset(new TestView(fileKey, scan->objectName(), QString(), viewType));
         view->dataMapping().scanKey = scan->objectName();
         view->dataMapping().sampleStart = 0.0f;
         view->dataMapping().sampleEnd = 10.0f;
-        auto *cursor = new HyperbolicCursor(-1, view.get(), manager().cursorsAxes());
+        auto *cursor = new Cursor(-1, view.get(), manager().cursorsAxes());
         EXPECT_FALSE(manager().registerCursor(cursor).isEmpty());
         ParamLocker locker;
         static_cast<LayerProperties *>(view->dataSourceNode())->pointCount()->resize(3);
@@ -240,6 +242,20 @@ TEST_F(HViewCursorReadoutTest, thePointRuleReadsTheSampleUnderThePointOfTheChose
         EXPECT_DOUBLE_EQ(reading.x, at.firstValue());
         EXPECT_DOUBLE_EQ(reading.z, at.thirdValue());
     }
+}
+
+TEST_F(HViewCursorReadoutTest, aCrosshairReadsTheSampleUnderItsPointAsEveryOnePointCursorDoes)
+{
+    constexpr int sample = 5;
+    constexpr int beam = 2;
+    CartesianCursor *cursor = showCursor<CartesianCursor>(TestView::testViewType, sample, beam);
+    const QList<SampleBlock> blocks{block(kBeams * samples, ramp, 0)};
+    setReadout({});
+    prime(cursor);
+    cursor->onViewEvent(blocks, 0, 2);
+    const LiveReading reading = live(cursor);
+    EXPECT_TRUE(reading.found);
+    EXPECT_NEAR(reading.amplitude, amplitudeOf(ramp(sample)), 1e-9);
 }
 
 TEST_F(HViewCursorReadoutTest, aSampleOfTheHighestLevelIsReadAndAReservedCodeOrAMissingBlockIsNot)
