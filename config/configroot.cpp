@@ -145,6 +145,33 @@ bool ConfigRoot::isProbeUsed(const QString &probeKey) const
     }
 }
 
+TfmScan *ConfigRoot::firstTfmScan() const
+{
+    hmi::param::ParamLocker locker;
+    for (KindTaggedNode *scan : m_scans->childListOf()) {
+        const ScanConfig *parameters = scan->scanParameters();
+        if (parameters && parameters->isTfmScan())
+            return dynamic_cast<TfmScan *>(scan);
+    }
+    return nullptr;
+}
+
+bool ConfigRoot::hasTfmScan() const
+{
+    return firstTfmScan() != nullptr;
+}
+
+int ConfigRoot::scanIndex(const KindTaggedNode *scan) const
+{
+    hmi::param::ParamLocker locker;
+    const QList<KindTaggedNode *> scans = m_scans->childListOf();
+    for (int i = 0; i < scans.size(); ++i) {
+        if (scans.at(i) == scan)
+            return i;
+    }
+    return -1;
+}
+
 QString ConfigRoot::modeText() const
 {
     hmi::param::ParamLocker locker;

@@ -19,6 +19,7 @@ class ReferenceAScanList;
 class RootFrame;
 class ScanList;
 class SeparateReceiverFlag;
+class TfmScan;
 
 // The root of one open file's configuration (node kind 1), under the file's
 // node: the file's flags, product identity and profile, reference frame and
@@ -60,6 +61,14 @@ public:
     // when no scan uses it.
     KindTaggedNode *scanUsingProbe(const QString &probeKey) const;
     bool isProbeUsed(const QString &probeKey) const;
+    // Under the lock: the first scan of the TFM kind, as a TFM scan; null
+    // when there is none, or when that scan is not of the TFM scan type.
+    TfmScan *firstTfmScan() const;
+    bool hasTfmScan() const;
+    // Under the lock: the scan's place in the scan list from 0, which is
+    // also the number of its group record in every recorded frame; -1 for a
+    // scan that is not in the list.
+    int scanIndex(const KindTaggedNode *scan) const;
     // What the configuration mode stands for, for the user.
     QString modeText() const;
 

@@ -17,6 +17,7 @@
 #include "app/frames/parampathpayload.h"
 #include "app/instance/instancemessage.h"
 #include "compute/laws/lawfilepair.h"
+#include "compute/tfm/gaincompensation.h"
 #include "config/configroot.h"
 #include "config/encoders/encodersconfig.h"
 #include "config/extendedscan/calibrationpeaklist.h"
@@ -97,6 +98,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace hmi::param;
 
@@ -1364,6 +1367,103 @@ void writeAScanFrameSamplesSeeds()
     writeSeed(target, QStringLiteral("float_image"), frameSamplesRequest(0, 1, 1, 2, 4) + frame);
 }
 
+// The kernel's memory information as /proc/meminfo gives it, and texts that
+// give no figure.
+void writeAvailableMemorySeeds()
+{
+    const QString target = QStringLiteral("available_memory");
+    writeSeed(target, QStringLiteral("kernel_form"),
+              QByteArray("MemTotal:       16318204 kB\nMemFree:         1220300 kB\nMemAvailable:    9876543 kB\n"
+                         "Buffers:          204800 kB\nHugePages_Total:       0\n"));
+    writeSeed(target, QStringLiteral("older_kernel"),
+              QByteArray("MemTotal: 1024 kB\nMemFree: 512 kB\nCached: 128 kB\n"));
+    writeSeed(target, QStringLiteral("other_unit"), QByteArray("MemAvailable: 12 MB\n"));
+}
+
+// The 4 bytes before a frame of the TFM job: the scan's group number and the
+// window's samples.
+QByteArray tfmFrameRequest(quint32 scanIndex, quint32 windowSamples)
+{
+    QByteArray bytes(4, char(0));
+    bytes[0] = char(scanIndex);
+    bytes[1] = char(windowSamples & 0xff);
+    bytes[2] = char(windowSamples >> 8);
+    return bytes;
+}
+
+// Group records of beams x samples, the group numbered fmcGroup holding
+// fmcBeams beams of a burst, the others two beams of noise.
+QByteArray tfmFrameGroups(quint32 groupCount, quint32 fmcGroup, quint32 fmcBeams, quint32 samples)
+{
+    QByteArray frame;
+    for (quint32 g = 0; g < groupCount; ++g) {
+        GroupRecordWriter::Group group;
+        group.groupNumber = g;
+        group.groupCount = groupCount;
+        group.beamCount = g == fmcGroup ? fmcBeams : 2;
+        group.samplesPerBeam = samples;
+        std::vector<qint16> beams(std::size_t(group.beamCount) * samples);
+        for (std::size_t i = 0; i < beams.size(); ++i)
+            beams[i] = qint16(g == fmcGroup ? 8000.0 * std::sin(0.6 * double(i % samples)) : double(i % 7) - 3.0);
+        GroupRecordWriter::append(frame, group, beams.data());
+    }
+    return frame;
+}
+
+void writeTfmFrameSeeds()
+{
+    const QString target = QStringLiteral("tfm_frame");
+    writeSeed(target, QStringLiteral("one_group"), tfmFrameRequest(0, 16) + tfmFrameGroups(1, 0, 3, 64));
+    writeSeed(target, QStringLiteral("second_of_three"), tfmFrameRequest(1, 64) + tfmFrameGroups(3, 1, 3, 64));
+    writeSeed(target, QStringLiteral("other_beam_count"), tfmFrameRequest(0, 8) + tfmFrameGroups(2, 0, 4, 32));
+    writeSeed(target, QStringLiteral("short_beams"), tfmFrameRequest(0, 200) + tfmFrameGroups(1, 0, 3, 32));
+    const QByteArray cut = tfmFrameGroups(2, 1, 3, 64);
+    writeSeed(target, QStringLiteral("cut_short"), tfmFrameRequest(1, 8) + cut.left(cut.size() - 40));
+}
+
+// One column's gain points as the configuration stores them: the row in
+// 21 bits, the signed 11-bit gain above it, the valid byte, then 8 bytes the
+// reading skips.
+QByteArray gainTableSeed(const std::vector<std::pair<quint32, int>> &points)
+{
+    QByteArray bytes(GainPointTable::byteSize, char(0));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const quint32 word = (points[i].first & 0x1fffff) | (quint32(points[i].second) & 0x7ff) << 21;
+        char *at = bytes.data() + i * GainPoint::byteSize;
+        qToLittleEndian<quint32>(word, at);
+        at[4] = char(1);
+    }
+    return bytes;
+}
+
+// The 2 bytes before the tables: the row count, and whether to ask for one
+// column more than the tables hold.
+QByteArray gainRequest(int rows, bool oneMore)
+{
+    QByteArray bytes(2, char(0));
+    qToLittleEndian<quint16>(quint16(rows << 1 | (oneMore ? 1 : 0)), bytes.data());
+    return bytes;
+}
+
+void writeTfmGainTableSeeds()
+{
+    const QString target = QStringLiteral("tfm_gain_table");
+    const auto seed = [&target](const QString &name, int rows, bool oneMore,
+                                const std::vector<std::vector<std::pair<quint32, int>>> &columns) {
+        QByteArray bytes = gainRequest(rows, oneMore);
+        for (const std::vector<std::pair<quint32, int>> &points : columns)
+            bytes.append(gainTableSeed(points));
+        writeSeed(target, name, bytes);
+    };
+    seed(QStringLiteral("two_columns"), 64, false, {{}, {{0, 0}, {32, 200}}});
+    seed(QStringLiteral("one_column_more"), 8, true, {{{2, 50}}});
+    seed(QStringLiteral("descending_points"), 16, false, {{{9, 10}, {4, 20}}});
+    std::vector<std::pair<quint32, int>> full;
+    for (int i = 0; i < GainPointTable::pointCount; ++i)
+        full.emplace_back(quint32(i * 100), i % 2 ? 1023 : -1024);
+    seed(QStringLiteral("full_table"), 2048, false, {full});
+}
+
 void writeDocumentFileSeedsOf(const QString &target, const QString &folder);
 void writeOlderDataFileSeeds(const QString &target, const QString &folder);
 void writeOverlappingProbesSeed(const QString &target, const QString &folder);
@@ -1941,5 +2041,8 @@ int main(int argc, char **argv)
     writeLayoutXmlSeeds();
     writeLayoutItemFrameSeeds();
     writePanePayloadSeeds();
+    writeAvailableMemorySeeds();
+    writeTfmFrameSeeds();
+    writeTfmGainTableSeeds();
     return 0;
 }

@@ -304,6 +304,44 @@ TEST_F(ConfigRootTest, aProbeIsUsedWhileAScanDesignatesItOnEitherSide)
     EXPECT_TRUE(config->isProbeUsed(second));
 }
 
+// The TFM job's scan is the first of the TFM kind, and its place in the
+// list numbers its group record in every frame.
+TEST_F(ConfigRootTest, theFirstTfmScanAndEveryScansPlaceInTheList)
+{
+    ConfigRoot *config = makeRoot(QStringLiteral("P1"));
+    ParamLocker locker;
+    auto *other =
+        new ConfigRoot(new Param(m_file, QStringLiteral("otherFile")), QStringLiteral("config"), QStringLiteral("P1"));
+    Param *beam = config->scans()->childAt(0);
+    EXPECT_EQ(config->firstTfmScan(), nullptr) << "a beam scan only";
+    EXPECT_FALSE(config->hasTfmScan());
+    Param *fmc = config->scans()->append(FmcScan::typeName());
+    EXPECT_EQ(config->firstTfmScan(), nullptr) << "a full-matrix scan is of another kind";
+    Param *first = config->scans()->append(TfmScan::typeName());
+    Param *second = config->scans()->append(TfmScan::typeName());
+    EXPECT_EQ(config->firstTfmScan(), first);
+    EXPECT_TRUE(config->hasTfmScan());
+
+    const struct
+    {
+        const char *what;
+        Param *scan;
+        int index;
+    } places[] = {
+        {"the beam scan", beam, 0},
+        {"the full-matrix scan", fmc, 1},
+        {"the first TFM scan", first, 2},
+        {"the second TFM scan", second, 3},
+        {"another file's scan", other->scans()->childAt(0), -1},
+        {"no scan", nullptr, -1},
+    };
+    for (const auto &c : places)
+        EXPECT_EQ(config->scanIndex(static_cast<KindTaggedNode *>(c.scan)), c.index) << c.what;
+
+    config->scans()->remove(beam);
+    EXPECT_EQ(config->scanIndex(static_cast<KindTaggedNode *>(first)), 1) << "after the first scan is removed";
+}
+
 // The recorded data of a file whose scans focus on the part's curvature
 // hold the part's diameter: it cannot be edited then.
 TEST_F(ConfigRootTest, aScanFocusingOnTheCurvatureOfRecordedDataHoldsTheDiameter)

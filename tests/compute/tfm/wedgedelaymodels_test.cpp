@@ -4,6 +4,7 @@
 
 #include "compute/tfm/contactdelaymodels.h"
 #include "compute/tfm/delaymodelfactory.h"
+#include "compute/tfm/delaytable.h"
 #include "compute/tfm/wedgecrossing.h"
 #include "compute/tfm/wedgedelaymodels.h"
 

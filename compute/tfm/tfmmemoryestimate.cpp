@@ -1,0 +1,64 @@
+#include "compute/tfm/tfmmemoryestimate.h"
+
+#include "config/tfm/tfmsetup.h"
+#include "config/tfm/transmitreceivepairs.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+
+#include <limits>
+
+namespace {
+
+constexpr quint64 kLargest = std::numeric_limits<quint64>::max();
+
+quint64 times(quint64 a, quint64 b)
+{
+    return b != 0 && a > kLargest / b ? kLargest : a * b;
+}
+
+quint64 plus(quint64 a, quint64 b)
+{
+    return a > kLargest - b ? kLargest : a + b;
+}
+
+} // namespace
+
+quint64 tfmJobMemoryEstimate(const TfmSetup &setup, const TfmJobSize &size)
+{
+    const quint64 points = times(quint64(setup.box().rowCount()), quint64(setup.box().columnCount()));
+    const quint64 pairs = countTransmitReceivePairs(setup.elementSet());
+    const quint64 image = times(points, sizeof(float));
+    quint64 bytes = times(times(times(points, pairs), sizeof(qint16)), quint64(setup.models().size()));
+    bytes = plus(bytes, times(image, size.frames));
+    const quint64 samples = times(size.aScans, size.samples);
+    bytes = plus(bytes, times(samples, sizeof(qint16) + 2 * sizeof(float)));
+    return plus(bytes, times(image, quint64(qMax(size.threads, 1))));
+}
+
+std::optional<quint64> memAvailableBytes(const QByteArray &meminfo)
+{
+    for (const QByteArray &line : meminfo.split('\n')) {
+        if (!line.startsWith("MemAvailable:"))
+            continue;
+        const QList<QByteArray> fields = line.mid(13).simplified().split(' ');
+        if (fields.size() != 2 || fields.at(1) != "kB")
+            return std::nullopt;
+        bool number = false;
+        const quint64 kilobytes = fields.at(0).toULongLong(&number);
+        if (!number || kilobytes > kLargest / 1024)
+            return std::nullopt;
+        return kilobytes * 1024;
+    }
+    return std::nullopt;
+}
+
+std::optional<quint64> availableMemoryBytes()
+{
+    QFile file(QStringLiteral("/proc/meminfo"));
+    // A file of the kernel's with no size: read until it ends.
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return memAvailableBytes(file.readAll());
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <optional>
+
+class QByteArray;
+class TfmSetup;
+
+// What a TFM job would hold at its peak, weighed before anything large is
+// allocated: under Linux overcommit a failed allocation does not throw, the
+// process is killed, and the work of every other open file with it.
+
+// The sizes of one job: its frames, and the A-scans and samples of a frame.
+struct TfmJobSize
+{
+    quint64 frames = 0;
+    quint64 aScans = 0;
+    quint64 samples = 0;
+    int threads = 1;
+};
+
+// Bytes: a delay table per model of the set-up (points x active pairs x 2),
+// an image per frame (points x 4), and for the frame at work its samples
+// (2 bytes each), their analytic signals (8 bytes each) and an image per
+// thread. Held at the largest quint64 rather than wrapping.
+quint64 tfmJobMemoryEstimate(const TfmSetup &setup, const TfmJobSize &size);
+
+// The MemAvailable line of a /proc/meminfo text, in bytes; none when the
+// text has no such line with a number of kB.
+std::optional<quint64> memAvailableBytes(const QByteArray &meminfo);
+// The memory the system reports available now; none when /proc/meminfo
+// cannot be read or holds no figure.
+std::optional<quint64> availableMemoryBytes();
