@@ -64,8 +64,9 @@ DelayTable delayTableForModel(const PathDelayModel &model, const TfmSetup &setup
     const auto *delays = dynamic_cast<const TfmDelayModel *>(&model);
     if (!delays)
         throw std::invalid_argument("a delay model without delay tables");
-    // The flag is read between models and groups, not inside the table.
-    DelayTable table = std::move(*delays->computeDelays(setup.box().allPoints(), nullptr, true));
+    // A table cut short by the flag is not to be used: the caller reads the
+    // flag again before it does.
+    DelayTable table = std::move(*delays->computeDelays(setup.box().allPoints(), cancel, true));
     subtractGroupOffsets(setup.groupOffsets(), setup.elementSet(), table, cancel);
     return table;
 }
