@@ -17,6 +17,7 @@
 #include "layout/viewframe/ascanviewtype.h"
 #include "layout/viewframe/beamprofileviewtype.h"
 #include "layout/viewframe/beamsectionviewtype.h"
+#include "layout/viewframe/beamtopviewtype.h"
 #include "layout/viewframe/hviewframe.h"
 #include "layout/viewframe/topviewtype.h"
 #include "param/core/paramlocker.h"
@@ -112,6 +113,7 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     registerAScanViewType();
     registerBeamSectionViewType();
     registerBeamProfileViewType();
+    registerBeamTopViewTypes();
     LayoutContainerFactory::init();
     LayoutFrame::registerContainerType();
     LayoutContainerViewData2D::registerContainerType();
