@@ -22,7 +22,7 @@ namespace keys = dataviewoptionkeys;
 
 namespace {
 
-const QString kRampName = QStringLiteral("Window ramp");
+const QString kWindowRampName = QStringLiteral("Window ramp");
 
 class FrameRulersWindowTest : public RealWindows::Fixture<FrameRulersTest>
 {
@@ -33,7 +33,7 @@ protected:
         if (IsSkipped())
             return;
         PaletteRecord ramp;
-        ramp.name = kRampName;
+        ramp.name = kWindowRampName;
         ramp.colorPoints = {{0.0, Qt::black}, {1.0, Qt::white}};
         paletteRegistry().insert(ramp);
         auto *layout = new QVBoxLayout(&m_window);
@@ -41,7 +41,7 @@ protected:
         m_frame = loadedFrame().release();
         layout->addWidget(m_frame);
         showAllRulers(*m_frame);
-        setOption(*m_frame, keys::palette, kRampName);
+        setOption(*m_frame, keys::palette, kWindowRampName);
         setOption(*m_frame, keys::lowThresholdBase, 0.0);
         setOption(*m_frame, keys::highThresholdBase, 100.0);
         setChoice(*m_frame, keys::palettePos, 1);
@@ -57,7 +57,7 @@ protected:
     {
         if (!IsSkipped()) {
             delete m_frame;
-            paletteRegistry().remove(kRampName);
+            paletteRegistry().remove(kWindowRampName);
         }
         RealWindows::Fixture<FrameRulersTest>::TearDown();
     }

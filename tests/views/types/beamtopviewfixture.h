@@ -158,20 +158,21 @@ protected:
         return value;
     }
 
-    // The picture the view must show in layout mode 0: a column band a
-    // scan position, a row a row of the table, coloured through the view's
-    // colour table by level (samples below the threshold in its colour) or
-    // by depth.
+    // The picture the view must show in layout mode 0 at its size: a column
+    // band a scan position, a row a row of the table, coloured through the
+    // view's colour table by level (samples below the threshold in its
+    // colour) or by depth.
     QImage expectedImage(HView &view, bool depth, int threshold = 0) const
     {
-        QImage image(kWidth, kHeight, QImage::Format_RGB32);
+        const QSize size = view.pixelSize();
+        QImage image(size, QImage::Format_RGB32);
         HViewLock lock(&view);
         const ViewPaletteState &palette = view.geometry().palette;
-        for (int y = 0; y < kHeight; ++y) {
-            for (int x = 0; x < kWidth; ++x) {
-                const int c = int(double(x) / kWidth * viewdatafile::kFramesPerLine);
-                const int r = int(double(y) / kHeight * kHeight);
-                const int v = tableValue(c, r, kHeight, depth);
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                const int c = int(double(x) / size.width() * viewdatafile::kFramesPerLine);
+                const int r = int(double(y) / size.height() * size.height());
+                const int v = tableValue(c, r, size.height(), depth);
                 int index = imageconstants::noDataColour;
                 if (v <= imageconstants::levelMaximum)
                     index = depth ? fractionIndex((v + 0.5) / viewdatafile::kSamples)
