@@ -2,9 +2,10 @@
 // 16 bytes of decode parameters (the windows, thresholds and modes of the
 // gates and the beam asked for), then the record. Every group the walk
 // finds is searched beam by beam, the asked beam is extracted plainly, with
-// synchronisation and in the span mode, the bytes its groups use are
-// measured as a recording keeps them, and the record is converted as an old
-// one. Nothing may be read past the record whatever its headers claim.
+// synchronisation, in the span mode and straightened on its lateral wave,
+// the bytes its groups use are measured as a recording keeps them, and the
+// record is converted as an old one. Nothing may be read past the record
+// whatever its headers claim.
 #include "fuzzenvironment.h"
 
 #include "document/frames/framerecord.h"
@@ -104,6 +105,12 @@ void extractBeam(const FrameRecord &frame, const FuzzParameters &p)
     stage.setSettings(decoder);
     stage.slotFrame(frame);
     decoder.gateChainA.clear();
+    stage.setSettings(decoder);
+    stage.slotFrame(frame);
+    // Straightened on a wave of either polarity, the window and centre as
+    // the bytes say.
+    decoder.straighten = true;
+    decoder.trackingWindow = {p.start, p.end, p.target, (p.flags & 0x20) ? -1 : 1};
     stage.setSettings(decoder);
     stage.slotFrame(frame);
 }

@@ -1,50 +1,52 @@
+// The 2D view container's frame: the view it hosts, the actions it enables
+// and binds while active, the bars under the view, zoom by steps and the
+// question before a view with extracted views closes.
 #include "app/containers/layoutcontainerviewdata2d.h"
 
 #include "app/dialogs/getsavefilenameinlastdirectory.h"
 #include "app/panels/cursorbarspec.h"
 #include "app/window/mainwindowlookup.h"
 
+#include "gui/editors/scanzoombar.h"
+
 #include "layout/items/layoutcontainerfactory.h"
 #include "layout/records/stlayoutcontext.h"
 #include "layout/viewframe/hviewframe.h"
 
-#include "views/cursors/hviewcursormanager.h"
 #include "views/framework/datadimension.h"
 #include "views/framework/hview.h"
 #include "views/framework/hviewwidget.h"
+#include "views/types/hviewalpha.h"
 #include "views/types/hviewbravo.h"
+#include "views/types/hviewgolf.h"
 #include "views/types/hviewtango.h"
 
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
 #include "config/views/dataviewparams.h"
+#include "config/views/viewdependency.h"
 #include "config/views/viewlist.h"
 
 #include "document/filelist.h"
 #include "document/filenode.h"
 #include "document/live/livedatasource.h"
 
+#include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 
 #include "support/hexception.h"
 #include "support/logging.h"
-#include "support/usermessage.h"
 #include "support/usermessages.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QApplication>
-#include <QContextMenuEvent>
+#include <QBoxLayout>
 #include <QCoreApplication>
-#include <QCursor>
-#include <QKeyEvent>
-#include <QMenu>
-#include <QMouseEvent>
-#include <QPixmap>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <initializer_list>
+#include <stdexcept>
 
 namespace {
 
@@ -146,10 +148,14 @@ const char *const kCsvFolderKey = "lastdirectorycsv";
 bool exportViewToCsv(HView &view, const QString &path, bool &exportable)
 {
     exportable = true;
+    if (auto *ascan = qobject_cast<HViewAlpha *>(&view))
+        return ascan->exportToCsv(path);
     if (auto *section = qobject_cast<HViewBravo *>(&view))
         return section->exportToCsv(path);
-    if (auto *top = qobject_cast<HViewTango *>(&view))
+    if (auto *top = qobject_cast<HViewGolf *>(&view))
         return top->exportToCsv(path);
+    if (auto *beams = qobject_cast<HViewTango *>(&view))
+        return beams->exportToCsv(path);
     exportable = false;
     return false;
 }
@@ -167,7 +173,6 @@ CursorBarSpec barSpecOf(const DataDimension &dimension)
 }
 
 } // namespace
-
 QString LayoutContainerViewData2D::typeName()
 {
     return QStringLiteral("LayoutContainerViewData2D");
@@ -191,16 +196,33 @@ HViewFrame *LayoutContainerViewData2D::viewFrame() const
     return qobject_cast<HViewFrame *>(hostedItem());
 }
 
-DataViewParams *LayoutContainerViewData2D::hostedViewParams() const
+FileNode *LayoutContainerViewData2D::hostedFile() const
 {
     LayoutItem *item = hostedItem();
     FileList *files = fileList();
     if (!item || !files)
         return nullptr;
-    auto *file = dynamic_cast<FileNode *>(files->child(item->fileId()));
+    return dynamic_cast<FileNode *>(files->child(item->fileId()));
+}
+
+DataViewParams *LayoutContainerViewData2D::hostedViewParams() const
+{
+    FileNode *file = hostedFile();
     if (!file)
         return nullptr;
-    return dynamic_cast<DataViewParams *>(file->liveDataSource()->views()->child(item->id()));
+    return dynamic_cast<DataViewParams *>(file->liveDataSource()->views()->child(hostedItem()->id()));
+}
+
+QString LayoutContainerViewData2D::dataSourcePath() const
+{
+    HViewFrame *frame = viewFrame();
+    return frame && frame->view() ? frame->view()->dataSourcePath() : QString();
+}
+
+QString LayoutContainerViewData2D::scanKey() const
+{
+    HViewFrame *frame = viewFrame();
+    return frame && frame->view() ? frame->view()->scanKey() : QString();
 }
 
 void LayoutContainerViewData2D::applyLayoutElement(const LayoutDocItem &element, const StLayoutContext &request,
@@ -215,6 +237,48 @@ void LayoutContainerViewData2D::applyLayoutElement(const LayoutDocItem &element,
         if (showsReplayBar(view, dimension.axisKind))
             addCursorReplayBar(barSpecOf(dimension), true);
     }
+    addScanZoomBar();
+}
+
+void LayoutContainerViewData2D::addScanZoomBar()
+{
+    // A record applied again decides anew.
+    delete m_ptrScanZoomBar;
+    bool shown = false;
+    try {
+        hmi::param::ParamLocker locker;
+        DataViewParams *params = hostedViewParams();
+        if (!params)
+            return;
+        const auto *option =
+            qobject_cast<const hmi::param::Leaf *>(params->options()->child(QLatin1String(keys::scanZoomBar)));
+        shown = option && option->variantValue().toBool();
+    } catch (const HException &exception) {
+        logException("applyLayoutElement", exception.message());
+        return;
+    } catch (const std::exception &exception) {
+        logException("applyLayoutElement", QString::fromLocal8Bit(exception.what()));
+        return;
+    }
+    if (!shown)
+        return;
+    m_ptrScanZoomBar = new ScanZoomBar(this);
+    m_ptrScanZoomBar->bindToScan(hostedItem()->fileId(), hostedItem()->id());
+    m_ptrScanZoomBar->setHighlighted(isActive());
+    // Directly under the view, above the replay bars.
+    static_cast<QBoxLayout *>(layout())->insertWidget(1, m_ptrScanZoomBar, 0);
+}
+
+ScanZoomBar *LayoutContainerViewData2D::scanZoomBar() const
+{
+    return m_ptrScanZoomBar;
+}
+
+void LayoutContainerViewData2D::setActive(bool active)
+{
+    LayoutFrame::setActive(active);
+    if (m_ptrScanZoomBar)
+        m_ptrScanZoomBar->setHighlighted(active);
 }
 
 void LayoutContainerViewData2D::enableAction()
@@ -348,195 +412,55 @@ void LayoutContainerViewData2D::zoomBySteps(int steps)
     QCoreApplication::sendEvent(widget, &wheel);
 }
 
-void LayoutContainerViewData2D::slotCursorActionTriggered(QAction *act)
-{
-    HView *view = nullptr;
-    try {
-        hmi::param::ParamLocker locker;
-        DataViewParams *params = hostedViewParams();
-        if (!params)
-            return;
-        view = qobject_cast<HView *>(params->widget());
-    } catch (const std::exception &) {
-        logWarning(QStringLiteral("Session invalid received in LayoutContainerViewData2D::slotCursorActionTriggered"));
-        return;
-    }
-    if (!view) {
-        logWarning(QStringLiteral("No hviewPtr in LayoutContainerViewData2D::slotCursorActionTriggered"));
-        return;
-    }
-    HViewCursorManager &cursors = view->cursorManager();
-    QString cursorId;
-    if (act && (act == namedAction("cursor_delete") || act == namedAction("annotation_delete"))) {
-        cursors.deleteSelectedCursor();
-    } else if (act && act == namedAction("cursor_link")) {
-        beginLink(cursors.selectedCursorId());
-    } else if (addCursorOfAction(*view, act, cursorId)) {
-        if (cursorId.isEmpty())
-            postUserMessage(UserMessage::Warning, tr("You have reached the maximum number of cursors."),
-                            tr("Unable to add cursor"));
-        else
-            cursors.unselectAllCursors();
-    }
-    if (HViewFrame *frame = viewFrame()) {
-        frame->setFocus(Qt::OtherFocusReason);
-        if (HViewWidget *widget = frame->viewWidget())
-            widget->update();
-    }
-}
-
-bool LayoutContainerViewData2D::addCursorOfAction(HView &view, const QAction *act, QString &cursorId) const
-{
-    // The cursor manager numbers the new cursor's layer itself.
-    constexpr int freshLayer = -1;
-    if (!act)
-        return false;
-    if (act == namedAction("cursor_cartesian"))
-        cursorId = view.addCartesianCursor(freshLayer);
-    else if (act == namedAction("cursor_angular"))
-        cursorId = view.addAngularCursor(freshLayer);
-    else if (act == namedAction("cursor_frameextractor"))
-        cursorId = view.addFrameExtractorCursor(freshLayer);
-    else if (act == namedAction("cursor_freehand"))
-        cursorId = view.addFreehandCursor(freshLayer);
-    else if (act == namedAction("cursor_gate"))
-        cursorId = view.addGateCursor(freshLayer);
-    else if (act == namedAction("cursor_rectbox"))
-        cursorId = view.addRectangleBoxCursor(freshLayer);
-    else
-        return false;
-    return true;
-}
-
-void LayoutContainerViewData2D::beginLink(const QString &sourceCursorId)
-{
-    m_linkSourceCursorId = sourceCursorId;
-    grabMouse(QCursor(QPixmap(QStringLiteral(":/icons/menus/cursors/linkarrow.png")), 0, 0));
-    grabKeyboard();
-}
-
-void LayoutContainerViewData2D::endPendingStates()
-{
-    releaseMouse();
-    releaseKeyboard();
-    m_linkSourceCursorId.clear();
-}
-
-void LayoutContainerViewData2D::keyPressEvent(QKeyEvent *event)
-{
-    if (m_linkSourceCursorId.isEmpty() && mouseGrabber() != this) {
-        LayoutFrame::keyPressEvent(event);
-        return;
-    }
-    endPendingStates();
-    event->accept();
-}
-
-void LayoutContainerViewData2D::mouseReleaseEvent(QMouseEvent *event)
-{
-    releaseMouse();
-    releaseKeyboard();
-    if (!m_linkSourceCursorId.isEmpty() && event->button() == Qt::LeftButton) {
-        auto *target = qobject_cast<HViewWidget *>(QApplication::widgetAt(event->globalPos()));
-        HView *targetView = target ? target->view() : nullptr;
-        HViewFrame *frame = viewFrame();
-        if (targetView && frame && frame->view()) {
-            const QString hitId = targetView->cursorManager().cursorIdAt(target->mapFromGlobal(event->globalPos()));
-            if (!hitId.isEmpty())
-                frame->view()->linkLayers(targetView, hitId, m_linkSourceCursorId);
-        }
-    }
-    endPendingStates();
-    event->accept();
-}
-
-bool LayoutContainerViewData2D::isAnnotation(const QString &cursorId) const
-{
-    auto *file = dynamic_cast<FileNode *>(fileList()->child(hostedItem()->fileId()));
-    return file && file->liveDataSource()->moreCursors()->findChild(cursorId);
-}
-
-void LayoutContainerViewData2D::contextMenuEvent(QContextMenuEvent *event)
+int LayoutContainerViewData2D::extractedViewCount() const
 {
     HViewFrame *frame = viewFrame();
-    HView *view = frame ? frame->view() : nullptr;
-    if (!view || !frame->viewWidget())
-        return;
-    event->accept();
-    bool cursorHit = false;
-    bool annotation = false;
+    if (!frame || !frame->view())
+        return 0;
     try {
-        const QString cursorId =
-            view->cursorManager().cursorIdAt(frame->viewWidget()->mapFromGlobal(event->globalPos()));
-        cursorHit = !cursorId.isEmpty();
         hmi::param::ParamLocker locker;
-        annotation = cursorHit && isAnnotation(cursorId);
+        FileNode *file = hostedFile();
+        if (!file)
+            return 0;
+        ViewList *views = file->liveDataSource()->views();
+        const auto *own = dynamic_cast<const ViewParams *>(views->child(frame->view()->viewKey()));
+        if (!own)
+            return 0;
+        const QList<hmi::param::Param *> others = views->children();
+        return int(std::count_if(others.begin(), others.end(), [own](const hmi::param::Param *other) {
+            return other != own && dependsOnView(own, other);
+        }));
     } catch (const HException &exception) {
-        logException("contextMenuEvent", exception.message());
-        return;
+        logException("extractedViewCount", exception.message());
     } catch (const std::exception &exception) {
-        logException("contextMenuEvent", QString::fromLocal8Bit(exception.what()));
-        return;
+        logException("extractedViewCount", QString::fromLocal8Bit(exception.what()));
     }
-    QMenu menu(this);
-    if (cursorHit)
-        fillCursorMenu(menu, annotation);
+    return 0;
+}
+
+bool LayoutContainerViewData2D::canClose() const
+{
+    const int count = extractedViewCount();
+    if (count == 0)
+        return true;
+    //: To translator: you can write a singular and plural form for this message.
+    const QString text = tr("%n views is/are extracted from this view. The extracted view(s) will be closed at the "
+                            "same time. Do you want to continue?",
+                            nullptr, count);
+    return askYesNoQuestion(text, tr("Closing view"), UserMessage::No, window()) == UserMessage::Yes;
+}
+
+bool LayoutContainerViewData2D::acceptsLayoutDrop() const
+{
+    return LayoutFrame::acceptsLayoutDrop() && canClose();
+}
+
+void LayoutContainerViewData2D::slotCloseEvent(bool force)
+{
+    if (force || canClose())
+        LayoutFrame::slotCloseEvent(force);
     else
-        fillViewMenu(menu);
-    menu.exec(event->globalPos());
-}
-
-void LayoutContainerViewData2D::fillCursorMenu(QMenu &menu, bool annotation) const
-{
-    addNamedAction(menu, "cursor_all");
-    addNamedAction(menu, "annotation_rectbox");
-    menu.addSeparator();
-    if (annotation) {
-        addNamedAction(menu, "annotation_delete");
-    } else {
-        addNamedAction(menu, "cursor_link");
-        addNamedAction(menu, "cursor_unlink");
-        menu.addSeparator();
-        addNamedAction(menu, "cursor_delete");
-    }
-    menu.addSeparator();
-    QAction *triggeredBy = namedAction("cursorprop_triggeredby");
-    if (triggeredBy && triggeredBy->isEnabled())
-        menu.addAction(triggeredBy);
-    addNamedAction(menu, "cursorprop_lock");
-    addNamedAction(menu, "cursorprop_color");
-    menu.addSeparator();
-    addNamedAction(menu, "view_cursorproperties");
-}
-
-void LayoutContainerViewData2D::fillViewMenu(QMenu &menu) const
-{
-    menu.addSeparator();
-    addNamedAction(menu, "cursor_all");
-    addNamedAction(menu, "annotation_rectbox");
-    menu.addSeparator();
-    for (const char *name :
-         {"view_exportToCSV", "view_exportToPNG", "view_saveReferenceAScan", "view_saveEnvelopeToRefAScan"})
-        addNamedAction(menu, name);
-    menu.addSeparator();
-    for (const char *name : {"layout_splitHor", "layout_splitVert", "layout_deleteArea"})
-        addNamedAction(menu, name);
-    menu.addSeparator();
-    QMenu *quick = menu.addMenu(tr("&Quick Properties"));
-    for (const char *name : {"view_rulers", "view_paletteposition", "view_palette", "view_depthAmpl"})
-        addNamedAction(*quick, name);
-    quick->addSeparator();
-    for (const char *name : {"view_tag", "view_overlay", "view_fixedaspectratio"})
-        addNamedAction(*quick, name);
-    quick->addSeparator();
-    addNamedAction(*quick, "view_rotate");
-    addNamedAction(menu, "view_viewproperties");
-}
-
-void LayoutContainerViewData2D::addNamedAction(QMenu &menu, const char *name) const
-{
-    if (QAction *action = namedAction(name))
-        menu.addAction(action);
+        enableCloseButton();
 }
 
 QAction *LayoutContainerViewData2D::namedAction(const char *name) const

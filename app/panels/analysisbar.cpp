@@ -93,6 +93,8 @@ AnalysisBar::AnalysisBar(QWidget *parent, const QString &objectName, bool showPl
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     m_ptrSpinBox = new QDoubleSpinBox(this);
     m_ptrSpinBox->setObjectName(QStringLiteral("spinBox"));
+    // Whole steps: a double leaf shows its rounded value.
+    m_ptrSpinBox->setDecimals(0);
     m_ptrSlider = new QSlider(Qt::Horizontal, this);
     m_ptrSlider->setObjectName(QStringLiteral("slider"));
     m_ptrPlayButton = new QPushButton(this);
@@ -168,14 +170,21 @@ void AnalysisBar::slotParamSysChanged()
                     maximum = record.value(1).toDouble();
                     step = record.value(3).toDouble();
                 }
-                m_ptrSlider->setRange(toSliderValue(minimum), toSliderValue(maximum));
-                m_ptrSlider->setSingleStep(toSliderValue(step));
+                // A replay step changes the value alone: the limits are given
+                // to the widgets only when they change, as each setter lays
+                // the widget out again.
+                const int sliderMinimum = toSliderValue(minimum);
+                const int sliderMaximum = toSliderValue(maximum);
+                if (m_ptrSlider->minimum() != sliderMinimum || m_ptrSlider->maximum() != sliderMaximum)
+                    m_ptrSlider->setRange(sliderMinimum, sliderMaximum);
+                if (m_ptrSlider->singleStep() != toSliderValue(step))
+                    m_ptrSlider->setSingleStep(toSliderValue(step));
                 m_ptrSlider->setValue(toSliderValue(value.toDouble()));
-                m_ptrSpinBox->setMinimum(minimum);
-                m_ptrSpinBox->setSingleStep(step);
-                m_ptrSpinBox->setMaximum(maximum);
+                if (m_ptrSpinBox->minimum() != minimum || m_ptrSpinBox->maximum() != maximum)
+                    m_ptrSpinBox->setRange(minimum, maximum);
+                if (m_ptrSpinBox->singleStep() != step)
+                    m_ptrSpinBox->setSingleStep(step);
                 m_ptrSpinBox->setValue(value.toDouble());
-                m_ptrSpinBox->setDecimals(0);
                 visible = maximum - minimum > 1.0;
             } else {
                 logUnsupportedType();

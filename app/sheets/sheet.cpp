@@ -274,8 +274,13 @@ void Sheet::slotDeleteSplitter()
 
 void Sheet::slotDeleteSplitter(bool force)
 {
-    Q_UNUSED(force)
     UTChildSheet *leaf = m_tree.activeLeaf();
+    // A content that may not close, such as a view others were extracted
+    // from that the user keeps, keeps its area.
+    if (leaf && !force && leaf->content() && !leaf->content()->acceptsLayoutDrop()) {
+        updateSplitActions();
+        return;
+    }
     if (leaf) {
         if (m_maximized && m_ptrMaximizedLeaf)
             setMaximized(m_ptrMaximizedLeaf, false);

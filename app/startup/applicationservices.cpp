@@ -13,6 +13,7 @@
 #include "document/startupstructuretypes.h"
 #include "gui/menudefinition/applicationmenudefinition.h"
 #include "layout/items/layoutcontainerfactory.h"
+#include "layout/items/layoutitemcontainer.h"
 #include "layout/items/layoutitemfactory.h"
 #include "layout/viewframe/ascanviewtype.h"
 #include "layout/viewframe/beamprofileviewtype.h"
@@ -115,6 +116,8 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     registerBeamProfileViewType();
     registerBeamTopViewTypes();
     LayoutContainerFactory::init();
+    // The container type that an item names unless its class names another.
+    LayoutContainerFactory::registerCreator<LayoutItemContainer>(QStringLiteral("LayoutContainer"));
     LayoutFrame::registerContainerType();
     LayoutContainerViewData2D::registerContainerType();
     CartesianCursor::registerCreator();

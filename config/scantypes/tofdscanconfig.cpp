@@ -31,8 +31,6 @@
 namespace {
 
 const char *const kTofdContext = "TofdScanConfig";
-// The depth mapping's depths stay in millimetres, whatever the unit system.
-constexpr int tofdDepthsInMillimetres = 0;
 
 double tofdLeafValue(KindTaggedNode *element, const char *key)
 {
@@ -163,7 +161,7 @@ const QList<QStringList> &TofdScanConfig::spacingPaths()
     return paths;
 }
 
-std::unique_ptr<GeometryTransformRecord> TofdScanConfig::depthMapping() const
+std::unique_ptr<GeometryTransformRecord> TofdScanConfig::depthMapping(int convertLength) const
 {
     hmi::param::ParamLocker locker;
     const double velocity = tofdLeafValue(element(), "soundVelocity");
@@ -175,16 +173,21 @@ std::unique_ptr<GeometryTransformRecord> TofdScanConfig::depthMapping() const
                              .arg(range)
                              .arg(velocity),
                          HException::TreeAccess);
-    // A pair riding a flat surface: no curvature offset.
+    const bool curved = hasCurvedPart();
+    const double radius = curved ? part()->radius()->value() : 0.0;
     return std::make_unique<GeometryTransformRecord>(range, m_startTime->value(), m_lateralWavePosition->value(),
                                                      m_lateralWaveTime->value(), m_probeCenterSpacing->value(),
-                                                     velocity, 0.0, tofdDepthsInMillimetres, false);
+                                                     velocity, radius, convertLength, curved);
 }
 
 QList<hmi::param::Param *> TofdScanConfig::depthMappingInputs() const
 {
-    return {m_startTime,       m_rangeTime,          m_lateralWavePosition,
-            m_lateralWaveTime, m_probeCenterSpacing, element()->child(QStringLiteral("soundVelocity"))};
+    QList<hmi::param::Param *> inputs{m_startTime,           m_rangeTime,
+                                      m_lateralWavePosition, m_lateralWaveTime,
+                                      m_probeCenterSpacing,  element()->child(QStringLiteral("soundVelocity"))};
+    if (PartConfig *section = part())
+        inputs << section->partGeometry() << section->radius();
+    return inputs;
 }
 
 bool TofdScanConfig::checkProbes(QString *message)

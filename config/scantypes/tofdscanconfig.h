@@ -73,10 +73,12 @@ public:
     // range time: 0 at the first sample, 1 at the end of the samples. Depth 0
     // shows at the lateral wave's position; a deeper echo arrives later by
     // the time its two legs, each sqrt(depth^2 + (spacing / 2)^2) long, take
-    // beyond the lateral wave's path. Depths in millimetres. Throws
-    // HException while the range time or the sound velocity is not a positive
-    // number: no depth has a place then.
-    std::unique_ptr<GeometryTransformRecord> depthMapping() const;
+    // beyond the lateral wave's path; on a curved part depths count from the
+    // sagitta of the chord the probes span. Depths in millimetres, or with
+    // convertLength in the unit system's length. Throws HException while the
+    // range time or the sound velocity is not a positive number: no depth
+    // has a place then.
+    std::unique_ptr<GeometryTransformRecord> depthMapping(int convertLength = 0) const;
     // The members the depth mapping reads; they change when it does.
     QList<hmi::param::Param *> depthMappingInputs() const;
 

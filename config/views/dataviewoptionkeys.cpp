@@ -59,6 +59,7 @@ const char *const minLineColor = "minLineColor";
 const char *const maxLineColor = "maxLineColor";
 const char *const avgLineColor = "avgLineColor";
 const char *const extractionResolution = "extractionResolution";
+const char *const scanZoomBar = "scanZoomBar";
 const char *const noColour = "None";
 
 } // namespace dataviewoptionkeys

@@ -72,6 +72,8 @@ extern const char *const maxLineColor;
 extern const char *const avgLineColor;
 // The step of the extracted views' lines (DataViewOptions::intOptionAsDouble).
 extern const char *const extractionResolution;
+// Whether the view's pane shows the scan zoom bar under the view.
+extern const char *const scanZoomBar;
 
 // The zoom at which a view shows every frame; the default zoom and the
 // default of the high threshold base.

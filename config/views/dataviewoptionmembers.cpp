@@ -107,6 +107,20 @@ bool VisibleFrameCountOption::recompute()
     return true;
 }
 
+ZoomOption::~ZoomOption() = default;
+
+double ZoomOption::maximum() const
+{
+    hmi::param::ParamLocker locker;
+    const hmi::param::Param *group = parentParam();
+    const auto *view = group ? dynamic_cast<const DataViewParams *>(group->parentParam()) : nullptr;
+    const double frames = view ? double(view->frameCount()) : 0.0;
+    const double highest = keys::zoomScale * frames / fewestShownFrames;
+    if (highest < keys::zoomScale)
+        return keys::zoomScale;
+    return qMin(highestZoom, highest);
+}
+
 EncodedScrollingModeOption::~EncodedScrollingModeOption() = default;
 
 TwoWayChoiceG EncodedScrollingModeOption::defaultValue() const

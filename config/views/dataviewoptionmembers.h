@@ -68,6 +68,24 @@ protected:
     bool recompute() override;
 };
 
+// The zoom, whose highest value follows the view's frames: at that zoom
+// fewestShownFrames frames stay shown, and it never exceeds highestZoom; a
+// view of fewer frames than that keeps the zoom scale. Without a view the
+// frames count as none.
+class ZoomOption : public Parameter::Zoom
+{
+    HMI_PARAM_TYPE(ZoomOption, Parameter::Zoom)
+
+public:
+    static constexpr double fewestShownFrames = 10.0;
+    static constexpr double highestZoom = 100.0;
+
+    using Zoom::Zoom;
+    ~ZoomOption() override;
+
+    double maximum() const override;
+};
+
 // The scrolling mode of encoded data: 1 by default in the views of type 27,
 // 0 in the others; it takes that default again when the view type changes.
 class EncodedScrollingModeOption : public Parameter::EncodedScrollingMode

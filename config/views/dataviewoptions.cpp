@@ -101,7 +101,7 @@ DataViewOptions::DataViewOptions(Param *parent, const QString &name)
     withOptionFlags(new NbSkips(this, keyText(keys::nbSkips)))->setValue(3);
     withOptionFlags(new IftCulling(this, keyText(keys::iftCulling)));
     withOptionFlags(new PalettePos(this, keyText(keys::palettePos)));
-    auto *zoom = withOptionFlags(new Zoom(this, keyText(keys::zoom)));
+    auto *zoom = withOptionFlags(new ZoomOption(this, keyText(keys::zoom)));
     zoom->setValue(keys::zoomScale);
     auto *visibleFrames = new VisibleFrameCountOption(this, keyText(keys::visibleFrameCount));
     visibleFrames->addDependency(zoom);
@@ -133,6 +133,7 @@ DataViewOptions::DataViewOptions(Param *parent, const QString &name)
     auto *average = withOptionFlags(new AvgLineColor(this, keyText(keys::avgLineColor)));
     average->setValue(average->defaultValue());
     withOptionFlags(new ExtractionResolution(this, keyText(keys::extractionResolution)));
+    withOptionFlags(new ScanZoomBar(this, keyText(keys::scanZoomBar)));
 }
 
 // The thresholds watch the members that they follow: they go while those

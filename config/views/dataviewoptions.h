@@ -23,7 +23,7 @@ class DataViewOptions : public ViewOptionsBase
 public:
     static constexpr unsigned currentVersion = 3;
 
-    // Builds the 55 members in their order. The members that follow the view
+    // Builds the 56 members in their order. The members that follow the view
     // type find it in the parent, the view structure; under another parent
     // the group reads as the options of any view type but 27.
     DataViewOptions(hmi::param::Param *parent, const QString &name);

@@ -6,6 +6,9 @@
 #include "config/views/layerlinks.h"
 #include "config/views/layermembernode.h"
 
+#include "config/scan/scanconfig.h"
+
+#include "param/core/leaf.h"
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
 #include "param/enums/viewtype.h"
@@ -26,6 +29,11 @@ const char kReferenceCursorContext[] = "DataViewParams::ReferenceCursor";
 // The labels of the members: the axis positions, and what the view reads.
 const char kAxisLabelContext[] = "DataViewParams::axes";
 const char kReadingLabelContext[] = "DataViewParams::readings";
+// The depthAmplitude choice of a depth display.
+constexpr int kDepthShownChoice = 1;
+// Amplitudes are in per cent of the full scale, which the amplitude range
+// preference scales.
+constexpr double kAmplitudePercentScale = 100.0;
 
 // The cursor list of the view collection that holds the view list: its first
 // member. HException code 3 when the structure is not in a collection.
@@ -127,6 +135,21 @@ int DataViewParams::viewType() const
 {
     ParamLocker locker;
     return m_viewType->integerValue();
+}
+
+double DataViewParams::kindValueOfOwner() const
+{
+    ParamLocker locker;
+    const auto *shown =
+        qobject_cast<const hmi::param::Leaf *>(m_options->child(QLatin1String(dataviewoptionkeys::depthAmplitude)));
+    if (shown && shown->integerValue() == kDepthShownChoice)
+        return depthRangeScale;
+    return globalViewDefaultsValue();
+}
+
+double globalViewDefaultsValue()
+{
+    return kAmplitudePercentScale * ScanConfig::unitFactorOfPreferences();
 }
 
 bool DataViewParams::isGateBoundViewKind() const

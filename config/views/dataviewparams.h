@@ -92,6 +92,14 @@ public:
 
     // The view type id (0 to 33), under the lock.
     int viewType() const;
+
+    // The scale of the palette range values of a depth display
+    // (depthAmplitude 1): per cent of the depth range.
+    static constexpr double depthRangeScale = 100.0;
+    // The palette scale that the two palette range values are fractions
+    // of: depthRangeScale while the options show depth, else the full scale
+    // of the amplitudes (globalViewDefaultsValue). Under the lock.
+    double kindValueOfOwner() const;
     hmi::param::Leaf *viewTypeLeaf() const { return m_viewType; }
     MasterCursor *masterCursor() const { return m_masterCursor; }
     ReferenceCursor *referenceCursor() const { return m_referenceCursor; }
@@ -131,5 +139,10 @@ private:
     QPointer<KindTaggedNode> m_scan;
     unsigned m_frameCount = 0;
 };
+
+// The full scale of the amplitudes that the views show, in per cent: the
+// preferences' amplitude range factor times 100 (the normal factor without
+// preferences). Under the lock.
+double globalViewDefaultsValue();
 
 #undef QUILLON_DATA_VIEW_AXIS_VALUE

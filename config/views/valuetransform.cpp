@@ -23,6 +23,7 @@
 #include <QtGlobal>
 
 #include <exception>
+#include <memory>
 
 namespace valuetransform {
 
@@ -239,13 +240,15 @@ void ValueTransform::setFromScanGeometry(const QString &fileKey, const QString &
         clear();
         return;
     }
-    const double velocity = SourceScan(*scan).mirroredValue()->variantValue().toDouble();
-    const bool curved = tofd->hasCurvedPart();
-    const double radius = curved ? config->part()->radius()->value() : 0.0;
-    setFunction(new valuetransform::ScanGeometryTransformMapping(
-        GeometryTransformRecord(tofd->rangeTime()->value(), tofd->startTime()->value(),
-                                tofd->lateralWavePosition()->value(), tofd->lateralWaveTime()->value(),
-                                tofd->probeCenterSpacing()->value(), velocity, radius, convertLength, curved)));
+    std::unique_ptr<GeometryTransformRecord> record;
+    try {
+        record = tofd->depthMapping(convertLength);
+    } catch (const HException &) {
+        // No depths to show: the views that show them say why.
+        clear();
+        return;
+    }
+    setFunction(new valuetransform::ScanGeometryTransformMapping(*record));
     m_kind = ScanGeometry;
 }
 

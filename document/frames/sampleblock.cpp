@@ -165,6 +165,13 @@ void SampleBlock::setSourcePair(qint32 first, qint32 second, int index)
     setTableEntry(data.sourcePairs, data.count, index, qMakePair(first, second));
 }
 
+void SampleBlock::setGateBIndices(QVector<qint32> indices)
+{
+    SampleBlockData &data = privateData();
+    indices.resize(int(data.count));
+    data.gateBIndices = std::move(indices);
+}
+
 void SampleBlock::setDecodeInfo(const std::array<qint32, 6> &info, bool flag)
 {
     SampleBlockData &data = privateData();

@@ -55,6 +55,9 @@ public:
     void setSourceIndex(qint32 value, int index);
     void setAuxIndex(qint32 value, int index);
     void setSourcePair(qint32 first, qint32 second, int index);
+    // The whole gate-B table at once: entries beyond the samples are
+    // dropped, missing ones are 0.
+    void setGateBIndices(QVector<qint32> indices);
 
     std::array<qint32, 6> decodeInfo() const { return d ? d->decodeInfo : std::array<qint32, 6>{}; }
     bool decodeFlag() const { return d ? d->decodeFlag : true; }

@@ -39,6 +39,13 @@ void AScanExtractStage::slotFrame(const FrameRecord &frame)
     SampleBlock beam = SampleBlock::pointingInto(group.beamSamples(quint32(settings.beamIndex)), samples,
                                                  first.isNull() ? group.scanPosition() : first.scanPosition(),
                                                  first.isNull() ? group.indexPosition() : first.indexPosition());
+    if (settings.straighten) {
+        beam = straightened(beam);
+        if (beam.isNull()) {
+            emit signalBlockReady(SampleBlock());
+            return;
+        }
+    }
     const GateSettings &syncGate = settings.syncGate;
     if (syncGate.enabled && syncGate.windowEnd > qint64(samples)) {
         emit signalBlockReady(SampleBlock());

@@ -2,13 +2,14 @@
 
 #include "document/stages/decodingstage.h"
 
-// Turns a frame into the A-scan of one beam. With an empty second gate
-// chain the output is the beam itself (pointing into the frame unless the
-// decoder asks for a copy); otherwise it is a new block holding the span
+// Turns a frame into the A-scan of one beam, straightened on its lateral
+// wave first when the decoder asks for it. With an empty second gate chain
+// the output is the beam itself (pointing into the frame unless the decoder
+// asks for a copy or straightens it); otherwise it is a new block holding the span
 // between the detections of the two chains, followed by "no data", with
 // statistics of the span over all beams of the group in its decode info.
-// A frame that cannot deliver the beam, or whose gates reach beyond the
-// A-scan, gives an empty block.
+// A frame that cannot deliver the beam, or whose gates or tracking window
+// reach beyond the A-scan, gives an empty block.
 class AScanExtractStage : public DecodingStage
 {
     Q_OBJECT

@@ -154,6 +154,28 @@ void DecodingStage::shiftToSync(const SampleBlock &beam, SampleBlock &output, qu
     }
 }
 
+SampleBlock DecodingStage::straightened(const SampleBlock &beam) const
+{
+    const TrackingWindow &window = m_decoder.trackingWindow;
+    const qint64 n = beam.count();
+    if (window.start < 0 || window.end < window.start || qint64(window.end) >= n)
+        return SampleBlock();
+    const quint32 first = quint32(window.start);
+    const quint32 last = quint32(window.end);
+    // Any sample beats the bound that the search starts from.
+    const qint32 peak = window.polarity < 0 ? beam.minIndex(first, last, GateSearch::kLargestSample, 0)
+                                            : beam.maxIndex(first, last, -GateSearch::kLargestSample, 0);
+    if (peak < window.start || peak > window.end)
+        return beam;
+    const qint64 shift = qint64(window.centre) - peak;
+    SampleBlock out = SampleBlock::owning(quint32(n), kUncovered, beam.scanPosition(), beam.indexPosition());
+    const qint64 from = std::max<qint64>(0, -shift);
+    const qint64 to = std::min<qint64>(n, n - shift);
+    if (from < to)
+        std::copy(beam.samples() + from, beam.samples() + to, out.mutableSamples() + from + shift);
+    return out;
+}
+
 bool DecodingStage::exceedsThreshold(bool skip, qint16 sample, qint16 threshold)
 {
     return !skip && GateSearch::magnitude(sample) > GateSearch::magnitude(threshold);

@@ -50,6 +50,12 @@ public:
     // synchronisation echo lands on the sync gate's target.
     void shiftToSync(const SampleBlock &beam, SampleBlock &output, quint32 row) const;
     static bool exceedsThreshold(bool skip, qint16 sample, qint16 threshold);
+    // The beam shifted so that the strongest sample of the tracking
+    // window's polarity lands on its centre, in a block of its own; what the
+    // shift leaves uncovered is kUncovered. The beam itself when the window
+    // holds no sample, a null block when the window does not lie inside the
+    // beam.
+    SampleBlock straightened(const SampleBlock &beam) const;
 
     // The gate's threshold in sample units under the given gain.
     static qint16 scaledThreshold(const GateSettings &gate, double gainDb);

@@ -3,6 +3,7 @@
 #include "document/frames/framesamplelist.h"
 #include "document/frames/gatesettings.h"
 #include "document/stages/stagesettings.h"
+#include "document/stages/trackingwindow.h"
 
 #include <QList>
 
@@ -11,8 +12,9 @@
 class FrameRecord;
 
 // The decode parameters of one decoding stage: which group and beam to cut
-// out of a frame, the synchronisation gate, two gate chains, and how the
-// beams are laid out in the group. Views fill it from the scan
+// out of a frame, the synchronisation gate, two gate chains, how the beams
+// are laid out in the group, and the straightening of a TOFD beam on its
+// lateral wave. Views fill it from the scan
 // configuration; a stage works on its own copy.
 class FrameDecoder : public StageSettings
 {
@@ -53,4 +55,8 @@ public:
     bool fillSpanWithLevel = false;
     bool spareFlag = false;
     QList<FrameSampleList> pixelSources;
+    // While set the beam is shifted so that its lateral wave, found in the
+    // tracking window, lands on the window's centre.
+    bool straighten = false;
+    TrackingWindow trackingWindow;
 };

@@ -11,6 +11,7 @@
 #include "views/framework/optionapplicability.h"
 #include "views/rulers/ruler.h"
 #include "views/rulers/viewruler.h"
+#include "views/toolpanel/viewtoolpanel.h"
 
 #include "config/views/dataviewparams.h"
 
@@ -122,6 +123,8 @@ HViewFrame::~HViewFrame()
     }
     delete m_ptrPaletteBar;
     m_ptrPaletteBar = nullptr;
+    delete m_ptrToolPanel;
+    m_ptrToolPanel = nullptr;
     if (m_viewWidget)
         m_viewWidget->setView(nullptr);
     HView::release(m_view);
@@ -232,16 +235,25 @@ void HViewFrame::slotUpdateReferenceAScan()
 {
     if (!m_view)
         return;
-    bool shown = false;
+    QVector<qint16> samples;
     {
         ParamLocker locker;
-        shown = !referenceAScanSamplesOf(viewParams()).isEmpty();
+        samples = referenceAScanSamplesOf(viewParams());
     }
-    m_view->setOptionalPassB(shown);
+    if (!samples.isEmpty())
+        m_view->setReferenceCurve(samples);
+    m_view->setOptionalPassB(!samples.isEmpty());
+}
+
+QList<DataDimension> HViewFrame::hostedItemList(double, double) const
+{
+    return m_view ? m_view->dataDimensions() : QList<DataDimension>();
 }
 
 void HViewFrame::slotCursorListChanged(HViewCursor *)
 {
+    if (m_ptrToolPanel)
+        slotUpdateValueLabels();
     emit signalCursorListChanged();
 }
 
@@ -251,7 +263,10 @@ bool HViewFrame::relayout(int width, int height)
         return false;
     setUpdatesEnabled(false);
     showRulersBySwitches(m_view ? m_displayOptions : 0);
+    if (m_ptrToolPanel)
+        placeToolPanel(height);
     m_gridLayout->activate();
+    slotUpdateValueLabels();
     // The rulers' pixels and their markers follow the new lengths.
     slotUpdateRulers();
     setUpdatesEnabled(true);
@@ -315,6 +330,10 @@ void HViewFrame::customEvent(QEvent *event)
     case reapplyDisplayOptions:
         setDisplayOptions(m_displayOptions);
         break;
+    case updateRulersIfVisible:
+        if (isVisible())
+            slotUpdateRulers();
+        break;
     default:
         LayoutItem::customEvent(event);
         break;
@@ -342,6 +361,15 @@ void HViewFrame::paintEvent(QPaintEvent *event)
         painter.drawRect(0, 0, width() - 2, height() - 2);
     }
     LayoutItem::paintEvent(event);
+}
+
+bool HViewFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    // The panel's mode follows the room of the view: checked once the
+    // frame's layout has settled.
+    if (watched == m_viewWidget && event->type() == QEvent::Resize && m_ptrToolPanel)
+        QMetaObject::invokeMethod(this, &HViewFrame::slotUpdateToolPanelLayout, Qt::QueuedConnection);
+    return LayoutItem::eventFilter(watched, event);
 }
 
 void HViewFrame::resizeEvent(QResizeEvent *event)

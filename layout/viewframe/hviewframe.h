@@ -3,6 +3,7 @@
 #include "layout/items/layoutitem.h" // base class
 
 #include "views/cursors/hviewcursor.h"          // a slot argument
+#include "views/framework/datadimension.h"      // returned by value
 #include "views/framework/viewframeinterface.h" // base class
 
 #include <QEvent>
@@ -19,6 +20,7 @@ class QGridLayout;
 class Ruler;
 class ViewRuler;
 class ViewContentDescriptor;
+class ViewToolPanel;
 struct LayoutDocLayer;
 
 namespace hmi {
@@ -117,6 +119,13 @@ public:
     Ruler *leftRuler() const { return m_ptrLeftRuler; }
     Ruler *rightRuler() const { return m_ptrRightRuler; }
     ViewRuler *paletteBar() const { return m_ptrPaletteBar; }
+    // The panel of value labels; null until a view is loaded.
+    ViewToolPanel *toolPanel() const { return m_ptrToolPanel; }
+    // The view's viewTag option as the frame took it over last.
+    bool toolPanelShown() const { return m_toolPanelShown; }
+    // The view's data dimensions, which the view container offers as
+    // actions; empty without a view. The position is not used.
+    QList<DataDimension> hostedItemList(double x, double y) const;
     QGridLayout *gridLayout() const { return m_gridLayout; }
     const QTimer &pollTimer() const { return m_pollTimer; }
 
@@ -173,8 +182,18 @@ public slots:
     void slotUpdatePaletteBar();
     void slotResetPaletteRange();
     void slotPaletteMarkerMoved(int marker);
+    // The labels that follow the view's cursors, rebuilt; the labels of
+    // the panel's two groups stay. Nothing for view type 2.
+    void slotUpdateValueLabels();
+    // Takes the view's viewTag over, shows or hides the panel by it and
+    // rebuilds the labels.
+    void slotUpdateToolPanelVisibility();
+    // Lays the frame out again when the panel's presentation mode no longer
+    // fits the frame's size.
+    void slotUpdateToolPanelLayout();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void customEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -207,6 +226,8 @@ private:
                   const QString &typeTitle);
     void bindViewParams(const Keys &keys, const QString &title, const LayoutDocItem &element);
     void hookUpView();
+    // The inspection's member that the rulers follow.
+    void followInspection(const Keys &keys);
     // The saved cursors, then the annotation records, each record on its
     // own: a failure is logged and the next record goes on.
     void restoreLayers(const LayoutDocItem &element);
@@ -217,6 +238,18 @@ private:
     // The rulers and the palette bar around the view, in their grid cells.
     void buildRulers();
     void buildPaletteBar();
+    void buildToolPanel();
+    // The labels of the panel's two groups that the view's scan gives a
+    // scene view or an A-scan; logged when a lookup fails.
+    void buildGroupLabels(const Keys &keys);
+    void buildOwnSourceLabels(const Keys &keys);
+    void buildLinkedSourceLabels(int scanKind);
+    // Shows or hides the panel by toolPanelShown.
+    void showToolPanelBySwitch();
+    // The panel as a banner above the view, or over the view in its cell
+    // (always for view type 2), by the mode that the room of the view asks
+    // for.
+    void placeToolPanel(int height);
     // Range, direction, transform and unit of one pair of rulers.
     void updateHorizontalRulers();
     void updateVerticalRulers();
@@ -224,7 +257,17 @@ private:
     // Where marker 0 of a ruler stands for the axis kind; false when the
     // kind has no position marker.
     bool markerPosition(Ruler *ruler, int axisKind, double &position, QColor &colour, int &style);
+    // The live position of a second x or second y axis, at the receiving
+    // probe's place.
     double livePosition(int axisKind);
+    double unconvertedLivePosition(int axisKind);
+    // The steps of rulerRange. x and y values through the scan's chain,
+    // back into the receiving probe's coordinates when the inspection's
+    // marker source is the probe; probe positions to the probe's place; the
+    // metal path by the scan's path mode, which is returned.
+    void convertThroughScan(int axisKind, float &first, float &second) const;
+    void convertToProbePlace(int axisKind, float &first, float &second) const;
+    int convertPath(float &first, float &second) const;
     // The depth along the beam of the view's data-source layer; logged and
     // unchanged on a curved part without radius or leg.
     void convertDepth(float &first, float &second) const;
@@ -242,6 +285,8 @@ private:
     Ruler *m_ptrLeftRuler = nullptr;
     Ruler *m_ptrRightRuler = nullptr;
     ViewRuler *m_ptrPaletteBar = nullptr;
+    ViewToolPanel *m_ptrToolPanel = nullptr;
+    bool m_toolPanelShown = true;
     QTimer m_pollTimer;
     bool m_updatingGrid = false;
     int m_frameNumber = -1;

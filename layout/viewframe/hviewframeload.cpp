@@ -19,6 +19,7 @@
 
 #include "config/configroot.h"
 #include "config/encoders/encodersconfig.h"
+#include "config/inspection/inspectionconfig.h"
 #include "config/layers/layerproperties.h"
 #include "config/part/partconfig.h"
 #include "config/scan/kindtaggednode.h"
@@ -29,6 +30,7 @@
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
 #include "param/core/xmlsnapshot.h"
 #include "param/enums/viewtype.h"
 #include "param/units/unitsystem.h"
@@ -49,6 +51,14 @@ namespace {
 constexpr int kThrottleIntervalMs = 300;
 // The scan kind of that scan.
 constexpr int kThrottledScanKind = 5;
+
+// The preferences' amplitude range; null in a tree without preferences.
+Param *amplitudeRangePreference()
+{
+    Param *root = hmi::param::ParamSys::hasRoot() ? hmi::param::ParamSys::root() : nullptr;
+    Param *prefs = root ? root->findChild(QStringLiteral("prefs")) : nullptr;
+    return prefs ? prefs->findChild(QStringLiteral("amplitudeRange")) : nullptr;
+}
 
 // The title of each view type, by effective id; null for the ids the frame
 // makes no view of. The scene view's title of an id 0 view is chosen by the
@@ -266,10 +276,15 @@ void HViewFrame::assemble(const LayoutDocItem &element, const StLayoutContext &c
 {
     const QString title = QString::number(itemNumber()) + QLatin1String(kTitleNumberSeparator) + keys.scanPath
         + QLatin1String(kTitleTypeSeparator) + typeTitle;
+    // A view that loses its data source asks its pane to close.
+    connect(m_view, &HView::signalDataSourceLost, this, &LayoutItem::signalCloseEvent);
     bindViewParams(keys, title, element);
     hookUpView();
     buildRulers();
     buildPaletteBar();
+    buildToolPanel();
+    buildGroupLabels(keys);
+    showToolPanelBySwitch();
     m_viewWidget->setView(m_view);
     setDisplayOptions(m_displayOptions);
     restoreLayers(element);
@@ -284,6 +299,9 @@ void HViewFrame::assemble(const LayoutDocItem &element, const StLayoutContext &c
         m_view->addSingleKind11Cursor(-1);
         m_view->ensureKind16Cursor();
     }
+    slotUpdateValueLabels();
+    showToolPanelBySwitch();
+    followInspection(keys);
     const auto isLive = [](int kind) { return kind == 6 || kind == 7; };
     if (isLive(m_view->axisOfSide1().kind()) || isLive(m_view->axisOfSide2().kind()))
         m_pollTimer.start(pollIntervalMs);
@@ -310,10 +328,14 @@ void HViewFrame::bindViewParams(const Keys &keys, const QString &title, const La
         m_optionsPending->connectAffected(this, SLOT(slotApplyPendingDisplayOptions()));
         options->child(QLatin1String(keys::envelopeMode))->connectAffected(this, SLOT(slotApplyRenderSwitch()));
         options->child(QLatin1String(keys::referenceAScan))->connectAffected(this, SLOT(slotUpdateReferenceAScan()));
+        options->child(QLatin1String(keys::viewTag))->connectAffected(this, SLOT(slotUpdateToolPanelVisibility()));
         options->child(QLatin1String(keys::palettePos))->connectAffected(this, SLOT(slotPlacePaletteBar()));
         for (const char *key : {keys::lowThresholdBase, keys::highThresholdBase, keys::palette, keys::depthAmplitude})
             options->child(QLatin1String(key))->connectAffected(this, SLOT(slotResetPaletteRange()));
         params->referenceCursor()->connectAffected(this, SLOT(slotResetPaletteRange()));
+        // The palette scale of an amplitude display follows the amplitude range.
+        if (Param *range = amplitudeRangePreference())
+            range->connectAffected(this, SLOT(slotResetPaletteRange()));
         FileNode *file = fileNamed(keys.fileKey);
         file->configRoot()->part()->thickness()->connectAffected(this, SLOT(slotUpdateRulers()));
         if (!element.content.isNull())
@@ -324,6 +346,23 @@ void HViewFrame::bindViewParams(const Keys &keys, const QString &title, const La
         logError(QStringLiteral("View frame %1 binds to view %2 of file %3 only in part: %4")
                      .arg(m_frameNumber)
                      .arg(m_view->viewKey(), keys.fileKey, exception.message()));
+    }
+}
+
+void HViewFrame::followInspection(const Keys &keys)
+{
+    ParamLocker locker;
+    try {
+        // The marker source chooses the coordinates of the x and y rulers.
+        fileNamed(keys.fileKey)
+            ->configRoot()
+            ->inspection()
+            ->encodedAxisReference()
+            ->connectAffected(this, SLOT(slotUpdateRulers()));
+    } catch (const HException &exception) {
+        logError(QStringLiteral("The rulers of view frame %1 do not follow the inspection of file %2: %3")
+                     .arg(m_frameNumber)
+                     .arg(keys.fileKey, exception.message()));
     }
 }
 
@@ -371,7 +410,7 @@ void HViewFrame::restoreLayers(const LayoutDocItem &element)
     for (const LayoutDocLayer &record : element.secondLayers) {
         try {
             if (record.kind == HView::rectangleBoxCursorKind)
-                m_view->addRectangleBoxCursor(record.id);
+                m_view->addRectangleBoxCursor(record.id, true);
             if (record.content.isNull())
                 continue;
             ParamLocker locker;

@@ -6,12 +6,13 @@
 #include "layout/viewframe/rulervalues.h"
 
 #include "views/framework/hview.h"
-#include "views/framework/paletteconstants.h"
 #include "views/framework/paletteregistry.h"
 #include "views/framework/palettesettings.h"
 #include "views/rulers/viewruler.h"
 
+#include "config/layers/sourcescan.h"
 #include "config/views/dataviewoptionkeys.h"
+#include "config/views/dataviewoptionmembers.h"
 #include "config/views/dataviewoptions.h"
 #include "config/views/dataviewparams.h"
 
@@ -44,6 +45,24 @@ void writeRangeEnd(DataViewParams *params, const char *key, double value)
     hmi::param::Leaf *leaf = optionLeaf(params, key);
     if (!fuzzyEqual(leaf->variantValue().toDouble(), value, rulervalues::equalEndsTolerance))
         leaf->setValueFromVariant(value);
+}
+
+// The displayed amplitude thresholds that follow the two range values.
+AmplitudeThresholdOption *rangeThreshold(DataViewParams *params, const char *key)
+{
+    auto *threshold = dynamic_cast<AmplitudeThresholdOption *>(params->options()->child(QLatin1String(key)));
+    if (!threshold)
+        throw HException(params->path() + QStringLiteral(" has no displayed threshold ") + QLatin1String(key),
+                         HException::MissingElement);
+    return threshold;
+}
+
+// The scans whose amplitudes are signed: their palette range follows the
+// displayed thresholds.
+bool showsSignedAmplitudes(DataViewParams *params)
+{
+    KindTaggedNode *scan = params->scan();
+    return scan && SourceScan(*scan).rectification() == 0;
 }
 
 } // namespace hviewframepalette
@@ -157,9 +176,11 @@ void HViewFrame::slotPaletteMarkerMoved(int marker)
     if (!params)
         return;
     try {
-        const double scale = paletteconstants::rangeScale;
+        const double scale = params->kindValueOfOwner();
         writeRangeEnd(params, keys::lowThresholdBase, start * scale);
         writeRangeEnd(params, keys::highThresholdBase, end * scale);
+        for (const char *key : {keys::lowAmplitudeThreshold, keys::highAmplitudeThreshold})
+            rangeThreshold(params, key)->updateIfNeeded();
     } catch (const HException &exception) {
         logWarning(QStringLiteral("View frame %1 keeps the palette range of view %2: ")
                        .arg(m_frameNumber)
@@ -173,11 +194,11 @@ void HViewFrame::slotResetPaletteRange()
     {
         ParamLocker locker;
         DataViewParams *params = viewParams();
-        KindTaggedNode *scan = params ? params->scan() : nullptr;
         try {
-            if (scan && optionLeaf(params, keys::depthAmplitude)->integerValue() == 0) {
-                const double low = optionLeaf(params, keys::lowAmplitudeThreshold)->variantValue().toDouble();
-                const double high = optionLeaf(params, keys::highAmplitudeThreshold)->variantValue().toDouble();
+            if (params && showsSignedAmplitudes(params)
+                && optionLeaf(params, keys::depthAmplitude)->integerValue() == 0) {
+                const double low = rangeThreshold(params, keys::lowAmplitudeThreshold)->value();
+                const double high = rangeThreshold(params, keys::highAmplitudeThreshold)->value();
                 if (low != high) {
                     writeRangeEnd(params, keys::lowThresholdBase, (low + paletteResetOffset) * paletteResetFactor);
                     writeRangeEnd(params, keys::highThresholdBase, (high + paletteResetOffset) * paletteResetFactor);

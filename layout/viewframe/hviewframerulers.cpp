@@ -3,6 +3,7 @@
 // the view's grid lines taken from their ticks.
 #include "layout/viewframe/hviewframe.h"
 
+#include "layout/viewframe/pointframe.h"
 #include "layout/viewframe/rulervalues.h"
 
 #include "views/framework/hview.h"
@@ -23,10 +24,16 @@
 #include "config/layers/layerproperties.h"
 #include "config/part/partconfig.h"
 #include "config/part/partgeometryleaves.h"
+#include "config/probe/probeconfig.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/scan/probeparamref.h"
+#include "config/scan/scanconfig.h"
+#include "config/scan/scanlist.h"
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
 #include "config/views/dataviewparams.h"
 
+#include "param/core/coordinateframe.h"
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/devices/hardwareentry.h"
@@ -44,6 +51,7 @@
 #include <QtMath>
 
 #include <exception>
+#include <functional>
 
 using hmi::param::ParamLocker;
 using namespace optionapplicability;
@@ -97,6 +105,14 @@ double partThickness(const HView *view)
     return fileOf(view)->configRoot()->part()->thickness()->variantValue().toDouble();
 }
 
+// The strip charts whose depth axis is the scan's geometry, in lengths of
+// the unit system.
+bool showsScanGeometry(int viewTypeId)
+{
+    return viewTypeId == 16 || viewTypeId == 20 || viewTypeId == 24;
+}
+constexpr int scanGeometryLengths = 1;
+
 // The view type whose depth follows its beam through a curved part.
 constexpr int alongBeamViewType = 1;
 
@@ -123,6 +139,70 @@ CursorMeasurements *firstPointOf(const HView *view)
 bool optionFlag(DataViewParams *params, const char *key)
 {
     return params->options()->child(QLatin1String(key))->variantValue().toBool();
+}
+
+// The view types whose x axis starts at the data-source point's x offset.
+bool showsXFromOffset(int viewTypeId)
+{
+    return viewTypeId >= 25 && viewTypeId <= 27;
+}
+
+// The marker sources of the inspection: the receiving probe's coordinates,
+// or the part's (the scan's chain alone).
+enum MarkerSource : int {
+    probeSource = 0,
+    partSource = 1,
+};
+
+// How the scan measures its sound paths: the half path in length, the full
+// path in length, and the two as times.
+const char kPathModeMember[] = "choiceSettingB";
+// The sound velocity that turns a path length into a time.
+const char kConversionMember[] = "soundVelocity";
+
+KindTaggedNode *scanOf(const HView *view)
+{
+    auto *scan = dynamic_cast<KindTaggedNode *>(fileOf(view)->configRoot()->scans()->child(view->scanKey()));
+    if (!scan)
+        throw HException(QStringLiteral("%1 of file %2 is no scan").arg(view->scanKey(), view->fileKey()),
+                         HException::MissingElement);
+    return scan;
+}
+
+const ProbeConfig &receivingProbeOf(KindTaggedNode *scan)
+{
+    const auto *probe = dynamic_cast<const ProbeConfig *>(scan->scanParameters()->probeNameRx()->target());
+    if (!probe)
+        throw HException(scan->path() + QStringLiteral(" has no receiving probe"), HException::MissingObject);
+    return *probe;
+}
+
+int pathModeOf(KindTaggedNode *scan)
+{
+    const auto *mode = qobject_cast<const hmi::param::Leaf *>(scan->child(QLatin1String(kPathModeMember)));
+    if (!mode)
+        throw HException(scan->path() + QStringLiteral(" has no path mode"), HException::MissingElement);
+    return mode->integerValue();
+}
+
+// The component of a point along the axis kind: x for the x and second x
+// axes, y for the others.
+float componentOf(int kind, const QVector3D &point)
+{
+    return kind == xKind || kind == secondXKind ? point.x() : point.y();
+}
+
+QVector3D pointOnAxis(int kind, float value)
+{
+    return kind == xKind || kind == secondXKind ? QVector3D(value, 0.0f, 0.0f) : QVector3D(0.0f, value, 0.0f);
+}
+
+// A value of the second x or second y axis (a position of the probe) as
+// where the receiving probe's origin stands in the part.
+float probePlaceOf(int kind, double value, const ProbeConfig &probe)
+{
+    PointFrame position(kind == secondXKind ? value : 0.0, kind == secondXKind ? 0.0 : value);
+    return componentOf(kind, PointFrame::probeOriginAt(&position, probe));
 }
 
 } // namespace hviewframerulers
@@ -226,7 +306,10 @@ void HViewFrame::updateRulerPair(bool horizontal)
     try {
         origin = partThickness(m_view);
         const bool curved = isCurvedPart(m_view);
-        if (curved && m_view->viewTypeId() == alongBeamViewType && kind == zKind) {
+        if (showsScanGeometry(m_view->viewTypeId()) && kind == zKind) {
+            // The depth below the surface of a diffraction scan's samples.
+            transform.setFromScanGeometry(m_view->fileKey(), m_view->scanKey(), scanGeometryLengths);
+        } else if (curved && m_view->viewTypeId() == alongBeamViewType && kind == zKind) {
             // The depth of the A-scan's beam through the curved wall.
             transform.setFromPartGeometry(Point2D(0.0, low), Point2D(rulervalues::linearEndPosition, high),
                                           m_view->fileKey(), m_view->scanKey(),
@@ -260,18 +343,96 @@ void HViewFrame::rulerRange(int axisKind, float &first, float &second, bool &rev
     if (!m_view)
         return;
     ParamLocker locker;
-    try {
-        if (axisKind == zKind && !showsDepthUnconverted(m_view->viewTypeId()))
-            convertDepth(first, second);
-        if (isLengthKind(axisKind) && hmi::param::isImperialDisplay()) {
+    // A step whose lookups fail leaves the values as they are for the next.
+    const auto step = [this](const std::function<void()> &action) {
+        try {
+            action();
+        } catch (const std::exception &error) {
+            logWarning(QStringLiteral("The ruler range of view frame %1 is converted in part: ").arg(m_frameNumber)
+                       + errorText(error));
+        }
+    };
+    int pathMode = -1;
+    step([&] {
+        if (axisKind == xKind || axisKind == yKind)
+            convertThroughScan(axisKind, first, second);
+        else if (isLiveKind(axisKind))
+            convertToProbePlace(axisKind, first, second);
+    });
+    if (axisKind == metalPathKind)
+        step([&] { pathMode = convertPath(first, second); });
+    step([&] {
+        const bool lengths = isLengthKind(axisKind) || (axisKind == metalPathKind && (pathMode == 0 || pathMode == 1));
+        if (lengths && hmi::param::isImperialDisplay()) {
             first = float(first * rulervalues::imperialFactor);
             second = float(second * rulervalues::imperialFactor);
         }
-    } catch (const std::exception &error) {
-        logWarning(QStringLiteral("The ruler range of view frame %1 is converted in part: ").arg(m_frameNumber)
-                   + errorText(error));
-    }
+    });
+    if (axisKind == zKind && !showsDepthUnconverted(m_view->viewTypeId()))
+        step([&] { convertDepth(first, second); });
     rulervalues::orderEnds(first, second, reversed);
+}
+
+void HViewFrame::convertThroughScan(int axisKind, float &first, float &second) const
+{
+    const int source = positionMarkerMode();
+    if (source != probeSource && source != partSource)
+        return;
+    CursorMeasurements *point = firstPointOf(m_view);
+    KindTaggedNode *scan = scanOf(m_view);
+    hmi::param::FrameChain scanChain = scan->frameChain();
+    scanChain.context = point->cursorFrame();
+    const hmi::param::FrameChain probeChain =
+        source == probeSource ? PointFrame::probeChain(receivingProbeOf(scan), point->cursorFrame()) : scanChain;
+    const auto convert = [&](float value) {
+        QVector3D mapped = hmi::param::CoordinateFrame::mapThroughChain(scanChain, pointOnAxis(axisKind, value));
+        if (source == probeSource)
+            mapped = hmi::param::CoordinateFrame::unmapThroughChain(probeChain, mapped);
+        return componentOf(axisKind, mapped);
+    };
+    float low = convert(first);
+    float high = convert(second);
+    if (axisKind == xKind && showsXFromOffset(m_view->viewTypeId())) {
+        const double offset = point->probeIndexOffset()->variantValue().toDouble();
+        low = float(low - offset);
+        high = float(high - offset);
+    }
+    first = low;
+    second = high;
+}
+
+void HViewFrame::convertToProbePlace(int axisKind, float &first, float &second) const
+{
+    const ProbeConfig &probe = receivingProbeOf(scanOf(m_view));
+    const float low = probePlaceOf(axisKind, first, probe);
+    second = probePlaceOf(axisKind, second, probe);
+    first = low;
+}
+
+int HViewFrame::convertPath(float &first, float &second) const
+{
+    KindTaggedNode *scan = scanOf(m_view);
+    const int pathMode = pathModeOf(scan);
+    // The half path is shown as the full path, there and back.
+    if (pathMode == 0 || pathMode == 2) {
+        first *= 2.0f;
+        second *= 2.0f;
+    }
+    if (pathMode == 2 || pathMode == 3) {
+        const double conversion = scan->child(QLatin1String(kConversionMember))->variantValue().toDouble();
+        // Without a velocity the path has no time: the lengths stay.
+        if (!(conversion > 0.0) || !std::isfinite(conversion)) {
+            logWarning(QStringLiteral("View frame %1 shows the paths of scan %2 of file %3 as lengths: its sound "
+                                      "velocity is %4")
+                           .arg(m_frameNumber)
+                           .arg(m_view->scanKey(), m_view->fileKey())
+                           .arg(conversion));
+            return pathMode;
+        }
+        first = float(first / conversion);
+        second = float(second / conversion);
+    }
+    return pathMode;
 }
 
 void HViewFrame::convertDepth(float &first, float &second) const
@@ -316,6 +477,12 @@ int HViewFrame::positionMarkerMode() const
 
 double HViewFrame::livePosition(int axisKind)
 {
+    const double position = unconvertedLivePosition(axisKind);
+    return probePlaceOf(axisKind, position, receivingProbeOf(scanOf(m_view)));
+}
+
+double HViewFrame::unconvertedLivePosition(int axisKind)
+{
     if (m_view->hasAcquisitionData())
         return m_view->dataMapping().axisPosition(axisKind == secondXKind ? DataMapping::IndexAxis
                                                                           : DataMapping::ScanAxis);
@@ -346,10 +513,17 @@ bool HViewFrame::markerPosition(Ruler *ruler, int axisKind, double &position, QC
         return true;
     }
     if (axisKind == xKind) {
-        // Without a marker source the marker stands at 0; other sources
-        // keep the position of the ruler before.
-        if (positionMarkerMode() == 0)
+        // Without a marker source the marker stands at 0, with the scan at
+        // the receiving probe's place; other sources keep the position of
+        // the ruler before.
+        const int source = positionMarkerMode();
+        if (source == probeSource) {
             position = 0.0;
+        } else if (source == partSource) {
+            ParamLocker locker;
+            CursorMeasurements *point = firstPointOf(m_view);
+            position = PointFrame::probeOriginAt(point->cursorFrame(), receivingProbeOf(scanOf(m_view))).x();
+        }
         colour = Qt::red;
         style = 1;
         return true;

@@ -30,7 +30,10 @@ double cosineRuleOffset(double a, double b, double angle);
 bool curvedPartDepth(double &x, double radius, double thickness, double angle);
 
 // Divides a millimetre range wider than metreRescaleThreshold, and the
-// origin, into metres; other units stay. Returns the unit before the call.
+// origin, into metres; other units stay. An inch range stays in inches
+// however wide: the unit table holds no larger imperial length (its
+// centimetre is neither larger nor imperial). Returns the unit before the
+// call.
 int rescaleRulerUnit(float &first, float &second, double &origin, int &unit);
 
 // Equal ends are parted by equalEndsIncrement; ends that run downwards are

@@ -233,6 +233,9 @@ public:
     X(ShowBScan, FlagOptionParent,                                                                                     \
       QUILLON_LABEL("B-scan") QUILLON_SECOND_LABEL("Show B-scan") QUILLON_GROUP_LABEL("B-scan view")                   \
           QUILLON_DESCRIPTION("Shows the B-scan beside the view") QUILLON_DEFAULT(true) QUILLON_FLAGS(21))             \
+    X(ScanZoomBar, FlagOptionParent,                                                                                   \
+      QUILLON_LABEL("Scan zoom bar") QUILLON_SECOND_LABEL("Zoom bar") QUILLON_GROUP_LABEL("Zoom bar")                  \
+          QUILLON_DESCRIPTION("Shows the bar that pans and zooms the frames") QUILLON_FLAGS(21))                       \
     X(EntryB028, RealNOptionParent,                                                                                    \
       QUILLON_LABEL("Scan scale") QUILLON_SECOND_LABEL("Zoom") QUILLON_GROUP_LABEL("Zoom")                             \
           QUILLON_DESCRIPTION("Scale of the view") QUILLON_DEFAULT(10.0) QUILLON_MAXIMUM_IS_DEFAULT QUILLON_FLAGS(29)) \

@@ -103,10 +103,10 @@ int mirroredHandle(int code)
     }
 }
 
-QMap<int, HViewCursorManager::Creator> &creators()
+QMap<int, HViewCursorManager::Creator> &creators(HViewCursorManager::Form form)
 {
-    static QMap<int, HViewCursorManager::Creator> table;
-    return table;
+    static QMap<int, HViewCursorManager::Creator> tables[2];
+    return tables[form == HViewCursorManager::Form::annotation ? 1 : 0];
 }
 
 // One memory of the last global mouse position for every view: false on the
@@ -121,17 +121,17 @@ bool mouseMovedSinceLastEvent(const QPoint &globalPosition)
 
 } // namespace
 
-void HViewCursorManager::registerKind(int kind, Creator creator)
+void HViewCursorManager::registerKind(int kind, Creator creator, Form form)
 {
     if (creator)
-        creators().insert(kind, std::move(creator));
+        creators(form).insert(kind, std::move(creator));
     else
-        creators().remove(kind);
+        creators(form).remove(kind);
 }
 
-bool HViewCursorManager::hasKind(int kind)
+bool HViewCursorManager::hasKind(int kind, Form form)
 {
-    return creators().contains(kind);
+    return creators(form).contains(kind);
 }
 
 // The latest rendering posted for the cursors, and whether its delivery to
@@ -188,13 +188,16 @@ QString HViewCursorManager::registerCursor(HViewCursor *cursor)
     return cursor->id();
 }
 
-QString HViewCursorManager::addCursor(int kind, int layerId)
+QString HViewCursorManager::addCursor(int kind, int layerId, Form form)
 {
-    const Creator creator = creators().value(kind);
+    const Creator creator = creators(form).value(kind);
     if (!creator) {
-        logError(QStringLiteral("View %1 of file %2 cannot add a cursor of kind %3: no cursor class makes it")
-                     .arg(m_ptrView->viewKey(), m_ptrView->fileKey())
-                     .arg(kind));
+        const bool annotation = form == Form::annotation;
+        logError(QStringLiteral("View %1 of file %2 cannot add %3 of kind %4: no %5 class makes it")
+                     .arg(m_ptrView->viewKey(), m_ptrView->fileKey(),
+                          annotation ? QStringLiteral("an annotation") : QStringLiteral("a cursor"))
+                     .arg(kind)
+                     .arg(annotation ? QStringLiteral("annotation") : QStringLiteral("cursor")));
         return QString();
     }
     if ((kind == fixedCursorKind || kind == hoverCursorKind)

@@ -43,11 +43,18 @@ public:
     // fresh one) and the view's shared axes; null when it refuses, after
     // saying why.
     using Creator = std::function<HViewCursor *(HView *view, int layerId, const AxisPair &axes)>;
+    // What a kind's creator makes: a cursor, or the annotation that a kind
+    // may also make (the rectangle box's annotation rectangle), whose layer
+    // lives in the file's annotation list.
+    enum class Form {
+        cursor,
+        annotation
+    };
 
-    // Installs the creator of a kind, replacing one there was; a null
-    // creator removes it.
-    static void registerKind(int kind, Creator creator);
-    static bool hasKind(int kind);
+    // Installs the creator of a kind's form, replacing one there was; a
+    // null creator removes it.
+    static void registerKind(int kind, Creator creator, Form form = Form::cursor);
+    static bool hasKind(int kind, Form form = Form::cursor);
 
     HViewCursorManager(HView *view, bool axisOption, const Axis &horizontal, const Axis &vertical);
     ~HViewCursorManager() override;
@@ -59,14 +66,15 @@ public:
     // cursor becomes the selected one. Empty for a null cursor and for one
     // beyond maxCursors, which is deleted at once; both logged as errors.
     QString registerCursor(HViewCursor *cursor);
-    // Makes and registers a cursor of the kind; the kinds 12 and up always
-    // take a fresh layer id. Empty, with an error line, for a kind without a
-    // creator, a creator that throws, and a refused registration; empty
+    // Makes and registers a cursor of the kind, in the form asked for; the
+    // kinds 12 and up always take a fresh layer id. Empty, with an error
+    // line, for a form of a kind without a creator, a creator that throws,
+    // and a refused registration; empty
     // without one when the creator refuses or the kind's rule does. The
     // kinds 11 to 16 are made at most once per view: 11 and 16 only on a
     // file with recorded data, 12 to 15 only while the scan setting of
     // their kind (cursorscansetting.h) is on, else with an info line.
-    QString addCursor(int kind, int layerId);
+    QString addCursor(int kind, int layerId, Form form = Form::cursor);
 
     QString selectedCursorId() const;
     HViewCursor *selectedCursor() const;

@@ -14,7 +14,6 @@
 #include "config/layers/coordinatereadings.h"
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/cursorreadings.h"
-#include "config/layers/derivedreadingleaf.h"
 #include "config/layers/layeraxis.h"
 #include "config/layers/layerproperties.h"
 #include "config/layers/tripleparam.h"
@@ -23,6 +22,7 @@
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramref.h"
+#include "param/values/derivedleaf.h"
 
 #include "support/hexception.h"
 #include "support/logging.h"
@@ -254,8 +254,8 @@ void HViewCursor::createOwnReadings(hmi::param::ParamList &list)
     };
     for (const Row &row : rows) {
         if (row.wanted)
-            m_derivedNodes.append(
-                new DerivedReadingLeaf(&list, name + QLatin1String(row.nameSuffix), row.source, name + row.label));
+            m_derivedNodes.append(new hmi::param::DerivedReadingLeaf(&list, name + QLatin1String(row.nameSuffix),
+                                                                     row.source, name + row.label, true, true));
     }
 }
 

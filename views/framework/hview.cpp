@@ -40,6 +40,7 @@
 #include "param/core/paramlocker.h"
 #include "param/core/paramref.h"
 #include "param/core/paramsys.h"
+#include "param/core/paramunlocker.h"
 #include "param/values/boolleaf.h"
 #include "param/values/flagsetleaf.h"
 
@@ -134,6 +135,9 @@ HView::HView(int viewTypeId, const QString &fileKey, const QString &scanKey, Vie
 HView::~HView()
 {
     shutdown();
+    // Deleted under the parameter lock all the same, the view leaves the file
+    // in transactions of its own, as it does without the lock.
+    hmi::param::ParamUnlocker unlocker;
     delete m_geometry.canvas;
     m_geometry.canvas = nullptr;
     delete m_geometry.gridOptions;
@@ -265,7 +269,8 @@ void HView::shutdown()
         shown->setBusy();
     if (hmi::param::ParamSys::isLockedByCurrentThread())
         logError(QStringLiteral("View %1 of file %2 is shut down under the parameter lock, which its rendering may "
-                                "wait for; views are released through HView::release")
+                                "wait for: the lock is given away while the view stops and goes; views are released "
+                                "through HView::release")
                      .arg(m_viewKey, m_fileKey));
     m_renderState->redrawTimer.stop();
     {
@@ -278,6 +283,9 @@ void HView::shutdown()
                            .arg(m_viewKey, m_fileKey, exceptionText(error)));
         }
     }
+    // A destructor cannot wait for the event loop: the render thread, which
+    // may wait for the lock inside a rendering, gets it instead.
+    hmi::param::ParamUnlocker unlocker;
     stopRenderThread();
     disconnect();
     QElapsedTimer clock;

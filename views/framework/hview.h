@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
 #include <atomic>
@@ -84,7 +85,9 @@ public:
     // Stops the view; every view type's destructor calls it first, and
     // later calls do nothing. A view is never shut down under the parameter
     // lock, which its render thread may be waiting for: a shutdown by a
-    // thread that holds it is logged as an error.
+    // thread that holds it is logged as an error, and gives the lock away
+    // (ending the caller's transaction) until the thread has stopped; the
+    // destructor gives it away while the view leaves the file.
     void shutdown();
     // How an owner deletes a view: at once, or, while the calling thread
     // holds the parameter lock, with an error line and from the event loop
@@ -127,6 +130,9 @@ public:
     void callOptionalHookA();
     void callOptionalHookB();
     bool isDefaultScale() const { return m_geometry.displayOptionB == 0; }
+    // The mode flag: the depth-amplitude option is 1, so that the view shows
+    // where its echoes lie rather than how strong they are.
+    bool modeFlag() const { return m_geometry.absoluteScale; }
     int screenAxisMode() const { return m_geometry.screenAxisMode; }
     bool zoomMode() const { return m_geometry.zoomMode; }
     int renderMode() const;
@@ -149,11 +155,12 @@ public:
     };
     // Add a cursor of the kind with a layer of the id (-1 a fresh one)
     // through the cursor manager; the id of the new cursor, empty when the
-    // manager refused.
+    // manager refused. The rectangle box is made as the annotation
+    // rectangle when asked.
     QString addCartesianCursor(int layerId);
     QString addKind2Cursor(int layerId);
     QString addGateCursor(int layerId);
-    QString addRectangleBoxCursor(int layerId);
+    QString addRectangleBoxCursor(int layerId, bool annotation);
     QString addFrameExtractorCursor(int layerId);
     virtual QString addFreehandCursor(int layerId);
     virtual QString addAngularCursor(int layerId);
@@ -183,6 +190,10 @@ public:
     // the caller of dataSourceNode holds the parameter lock.
     hmi::param::Param *dataSourceNode() const;
     QString dataSourcePath() const;
+
+    // The samples of the reference A-scan to show; the view types that draw
+    // one take them, the others ignore them.
+    virtual void setReferenceCurve(const QVector<qint16> &) {}
 
     // Mirror flags of the picture; by default layout mode 1 mirrors x and
     // layout mode 3 mirrors y.
@@ -308,6 +319,7 @@ public:
     enum ChangeFlag : int {
         renderRequestFlag = 0,
         partValuesFlag = 1,
+        displaySettingsFlag = 3,
         layoutFlag = 7,
         changeFlagCount = 8
     };
@@ -382,6 +394,13 @@ public slots:
     void redraw();
     // A new rendering; the view types may do more.
     virtual void refresh() { requestRender(); }
+    // Under the view lock and the parameter lock: lowers the display-settings
+    // flag and takes the unit system of the preferences (a new one lays the
+    // view out again and refreshes), the scan's display unit (a new one
+    // refreshes) and the scan's velocity, by which the index axis turns into
+    // time (a new one lays the view out again); then tells the change
+    // callback. A failure is logged and ends it.
+    virtual void refreshDisplaySettings();
 
 protected:
     // Fill the render-request records; the view types override them, the
@@ -726,6 +745,7 @@ private:
     void watchDataMappingInputs(DataViewParams *params);
     void watchScanAxisInputs(DataViewParams *params);
     void watchPartValues();
+    void watchDisplaySettings();
     void watchPaletteOptions(DataViewParams *params);
     void watchDimensionsOfPoints(const QList<CursorMeasurements *> &points);
     // What fillScanLayout reads that no other flag watches.
@@ -780,10 +800,12 @@ protected slots:
     virtual void overlayModeChanged() {}
     // The view type's refreshes after construction, in the order 1, 3,
     // resizeContentHook, 4, 5, 9; the content resize runs the hook first.
+    // The fourth takes the display settings; a view type's own calls the
+    // base's first.
     virtual void postConstructSlot1() {}
     virtual void resizeContentHook() {}
     virtual void postConstructSlot3() {}
-    virtual void postConstructSlot4() {}
+    virtual void postConstructSlot4() { refreshDisplaySettings(); }
     virtual void postConstructSlot5() {}
     virtual void postConstructSlot9() {}
 

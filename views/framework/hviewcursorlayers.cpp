@@ -76,7 +76,13 @@ QString HView::createCursorFromRecord(qint32 layerKind, const QDomDocument &snap
     }
     if (!snapshot.isNull() && !id.isEmpty()) {
         hmi::param::ParamLocker locker;
-        hmi::param::XmlSnapshot(snapshot, 0).restoreInto(fileNode()->liveDataSource()->findCursor(id));
+        hmi::param::Param *layer = fileNode()->liveDataSource()->findCursor(id);
+        hmi::param::XmlSnapshot(snapshot, 0).restoreInto(layer);
+        // The snapshot holds the id the layer had when it was saved; a layout
+        // read again, or copied, gives it a fresh one, which it keeps.
+        auto *properties = dynamic_cast<LayerProperties *>(layer);
+        if (properties && layerId != -1)
+            properties->idLeaf()->setValueFromVariant(layerId);
     }
     return id;
 }

@@ -31,9 +31,11 @@ QString HView::addGateCursor(int layerId)
     return m_cursorManager.addCursor(gateCursorKind, layerId);
 }
 
-QString HView::addRectangleBoxCursor(int layerId)
+QString HView::addRectangleBoxCursor(int layerId, bool annotation)
 {
-    return m_cursorManager.addCursor(rectangleBoxCursorKind, layerId);
+    return m_cursorManager.addCursor(rectangleBoxCursorKind, layerId,
+                                     annotation ? HViewCursorManager::Form::annotation
+                                                : HViewCursorManager::Form::cursor);
 }
 
 QString HView::addFrameExtractorCursor(int layerId)

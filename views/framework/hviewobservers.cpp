@@ -48,6 +48,7 @@ const FlagConnection flagConnections[] = {
     {HView::renderRequestFlag, SLOT(renderRequestFlagRaised())},
     {HView::partValuesFlag, SLOT(partValuesFlagRaised())},
     {HView::dataMappingFlag, SLOT(dataMappingFlagRaised())},
+    {HView::displaySettingsFlag, SLOT(refreshDisplaySettings())},
     {HView::scanAxisFlag, SLOT(scanAxisFlagRaised())},
     {HView::layoutFlag, SLOT(resetAndRelayout())},
     {paletteFlag, SLOT(applyPaletteOptions())},
@@ -97,6 +98,7 @@ void HView::subscribeParameters()
     file->configRoot()->analysisState()->connectAffected(this, SLOT(fileModeNodeChanged()));
     watchDataMappingInputs(params);
     watchScanAxisInputs(params);
+    watchDisplaySettings();
     watchPartValues();
     watchDimensionsOfPoints(points);
     watchDecoderInputs(params);

@@ -1,7 +1,5 @@
 #include "views/framework/palettesettings.h"
 
-#include "views/framework/paletteconstants.h"
-
 #include "config/layers/sourcescan.h"
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
@@ -24,7 +22,11 @@ void PaletteSettings::fromViewParams(PaletteSettings &record, DataViewParams *pa
 {
     using palettesettings::optionValue;
     namespace keys = dataviewoptionkeys;
-    const double scale = paletteconstants::rangeScale;
+    double scale = 0.0;
+    {
+        hmi::param::ParamLocker locker;
+        scale = params->kindValueOfOwner();
+    }
     const double start = optionValue(params, keys::lowThresholdBase).toDouble() / scale;
     const double end = optionValue(params, keys::highThresholdBase).toDouble() / scale;
     qint32 mode = 0;

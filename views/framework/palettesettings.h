@@ -26,7 +26,8 @@ struct PaletteSettings
     }
 
     // The settings of the view's structure: its palette option, its range
-    // bases as fractions of the percent scale, its depth range, whether its
+    // bases as fractions of its palette scale (kindValueOfOwner, also the
+    // scale factor), its depth range, whether its
     // scan is rectified (no scan counts as rectified) and its depth-amplitude
     // mode while that option is enabled. Each read holds the lock on its
     // own.

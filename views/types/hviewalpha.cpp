@@ -19,6 +19,7 @@
 #include "views/types/ascanframesamples.h"
 #include "views/types/ascaninterfacegate.h"
 #include "views/types/framerangeexport.h"
+#include "views/types/tofdsamplespan.h"
 
 #include "document/filenode.h"
 #include "document/stages/ascanextractstage.h"
@@ -33,6 +34,8 @@
 #include "config/layers/cursorreadings.h"
 #include "config/layers/layerproperties.h"
 #include "config/part/partconfig.h"
+#include "config/part/partgeometryleaves.h"
+#include "config/part/partlengthleaves.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/processingconfiggroup.h"
 #include "config/scan/scanconfig.h"
@@ -52,6 +55,7 @@
 #include "param/core/paramsys.h"
 #include "param/values/boolleaf.h"
 
+#include "support/hexception.h"
 #include "support/logging.h"
 
 #include "views/cursors/cursorscansetting.h"
@@ -60,6 +64,7 @@
 #include <QMetaObject>
 #include <QPoint>
 #include <QThread>
+#include <QtMath>
 
 #include <QPainter>
 #include <QRect>
@@ -264,8 +269,9 @@ void HViewAlpha::fillFrameDecoder(FrameDecoder &decoder)
     CursorMeasurements *point = layer ? layer->point(0) : nullptr;
     if (point && readingValue(point->onData()).toBool())
         decoder.beamIndex = readingValue(point->beamIndex()).toInt();
-    m_tracking = false;
-    m_trackingWindow = TofdSampleSpan::TrackingWindow();
+    // Straightening off, or a span that places no window, tracks nothing.
+    decoder.straighten = false;
+    decoder.trackingWindow = TrackingWindow();
     KindTaggedNode *scan = fileNode()->configRoot()->scans()->typedChild(scanKey());
     if (scan->scanKind() != 3)
         return;
@@ -275,7 +281,7 @@ void HViewAlpha::fillFrameDecoder(FrameDecoder &decoder)
         return;
     const TofdSampleSpan span(readingValue(tofd.startTime()).toDouble(), readingValue(tofd.stopTime()).toDouble());
     const int samples = readingValue(scan->child(QStringLiteral("amplitudesPerBeamPulser"))).toInt();
-    TofdSampleSpan::TrackingWindow window;
+    TrackingWindow window;
     if (!span.trackingWindow(samples, readingValue(tofd.lateralWavePosition()).toDouble(),
                              readingValue(tofd.lateralWaveTolerance()).toDouble(),
                              readingValue(tofd.peakPolarity()).toInt(), &window)) {
@@ -283,8 +289,8 @@ void HViewAlpha::fillFrameDecoder(FrameDecoder &decoder)
                      .arg(viewKey(), fileKey(), scanKey()));
         return;
     }
-    m_tracking = true;
-    m_trackingWindow = window;
+    decoder.straighten = true;
+    decoder.trackingWindow = window;
 }
 
 void HViewAlpha::metalPathRange(float &start, float &end)
@@ -471,10 +477,31 @@ void HViewAlpha::rebuildDataMapping()
 
 void HViewAlpha::skipGeometry(double &leg, int &count) const
 {
-    wallPathLength(leg, count);
-    // A beam along the wall (90°), or a curved part whose inner wall the
-    // beam cannot reach, has no leg to mark.
-    if (!std::isfinite(leg) || leg <= 0.0)
+    ParamLocker locker;
+    PartConfig *part = fileNode()->configRoot()->part();
+    const bool curved = isCurvedPartGeometry(*part->partGeometry());
+    const double thickness = part->thickness()->variantValue().toDouble();
+    const double radius = readingValue(part->radius()).toDouble();
+    auto *layer = dynamic_cast<LayerProperties *>(viewParams()->masterCursor()->target());
+    CursorMeasurements *point = layer ? layer->point(0) : nullptr;
+    if (!point)
+        throw HException(QStringLiteral("the master of A-scan %1 of file %2 has no point").arg(viewKey(), fileKey()),
+                         HException::MissingObject);
+    const double angle = qDegreesToRadians(readingValue(point->beamAngle()).toDouble());
+    const int skips = option(viewParams(), dataviewoptionkeys::nbSkips)->variantValue().toInt();
+    skipGeometry(curved, thickness, radius, angle, skips, leg, count);
+}
+
+void HViewAlpha::skipGeometry(bool curved, double thickness, double radius, double angle, int skips, double &leg,
+                              int &count)
+{
+    leg = wallPath(typeId, curved, thickness, radius, angle);
+    count = skips + 1;
+    // A beam along the wall, or turned back from it, and a curved part the
+    // beam cannot cross to an inner wall, have no leg to mark.
+    const bool grazing = std::fabs(std::cos(angle)) < grazingCosine;
+    const bool noInnerWall = curved && (radius <= 0.0 || thickness > radius);
+    if (!std::isfinite(leg) || leg <= 0.0 || grazing || noInnerWall)
         count = 0;
 }
 

@@ -6,7 +6,6 @@
 
 #include "views/types/ascansettingsrecord.h" // embedded
 #include "views/types/framerangeexport.h"    // returned by value
-#include "views/types/tofdsamplespan.h"      // the tracking window, embedded
 
 #include <QVector>
 
@@ -58,10 +57,6 @@ public:
 
     const AScanSettingsRecord &settingsRecord() const { return m_record; }
     int interfaceSampleIndex() const { return m_scale.levelViewScale.leadingSamples; }
-    // The lateral-wave tracking of a TOFD scan with straightening on, as
-    // the last scan-layout fill found it; inactive otherwise.
-    bool isTracking() const { return m_tracking; }
-    const TofdSampleSpan::TrackingWindow &trackingWindow() const { return m_trackingWindow; }
 
     // The buffers of the curves, each sized and cleared only here, under
     // the view lock.
@@ -72,7 +67,7 @@ public:
     void resetBuffers();
     // Runs the optional hook B, then replaces the reference curve and
     // updates.
-    void setReferenceCurve(const QVector<qint16> &curve);
+    void setReferenceCurve(const QVector<qint16> &curve) override;
     // A copy of the upper (maximum) or lower envelope; the lower one only
     // while it is kept. Nothing while the envelope is empty.
     void envelopeSamples(QVector<qint16> *samples, bool maximum);
@@ -89,8 +84,17 @@ public:
     void rebuildDataMapping();
 
     // The leg of the beam through the part wall and the number of skip
-    // marks; no marks (count 0) for a leg that is not a positive number.
+    // marks, from the file's part, the beam angle of the master's point 0
+    // and the view's skip count; under the parameter lock.
     void skipGeometry(double &leg, int &count) const;
+    // The same from the values, the angle in radians: skips + 1 marks, none
+    // when the leg is not a positive number, when the beam runs along the
+    // wall (its cosine within grazingCosine of 0) or on a curved part
+    // without an inner wall to come back from (a radius not above 0, a wall
+    // thicker than the radius).
+    static void skipGeometry(bool curved, double thickness, double radius, double angle, int skips, double &leg,
+                             int &count);
+    static constexpr double grazingCosine = 1e-9;
     void paintSkipLines(QPainter *painter) override;
 
     // The gate cursor every new A-scan gets; empty when refused.
@@ -159,6 +163,4 @@ private:
     ScaleRecord m_scale;
     AScanSettingsRecord m_record;
     CurveStepRecord m_curves;
-    bool m_tracking = false;
-    TofdSampleSpan::TrackingWindow m_trackingWindow;
 };

@@ -2,6 +2,7 @@
 
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewstagedescriptor.h"
+#include "views/framework/hviewwidget.h"
 #include "views/framework/imagebuffer.h"
 #include "views/framework/imagesteprecord.h"
 #include "views/framework/layerpointplace.h"
@@ -9,6 +10,7 @@
 #include "views/framework/renderstepcolour.h"
 #include "views/framework/viewgeometry.h"
 #include "views/types/topviewlinestage.h"
+#include "views/types/viewdataexport.h"
 
 #include "document/filenode.h"
 #include "document/stages/blockcollectorstage.h"
@@ -20,6 +22,7 @@
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/cursorreadings.h"
 #include "config/layers/layerproperties.h"
+#include "config/layers/sourcescan.h"
 #include "config/layers/tripleparam.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/scanconfig.h"
@@ -211,13 +214,26 @@ void HViewGolf::fillFrameSelection(FrameSelection &selection)
 void HViewGolf::fillFrameDecoder(FrameDecoder &decoder)
 {
     fillScanLayout(decoder);
+    m_depths = TopViewDepths();
     try {
         loadFrameData(decoder);
+        if (modeFlag())
+            takeDepths();
     } catch (const std::exception &error) {
         // The picture then shows no data until the master is consistent.
         decoder.pixelSources.clear();
         logError(tr("Top view %1 of file %2 has no frame data: %3").arg(viewKey(), fileKey(), errorText(error)));
     }
+}
+
+void HViewGolf::takeDepths()
+{
+    HViewLock lock(this);
+    ParamLocker locker;
+    const SourceScan source(*fileNode()->configRoot()->scans()->typedChild(scanKey()));
+    // The line sample map has set the master's depth range.
+    m_depths = TopViewDepths(source.geometryTableProfile(), source.sampleCount(), geometry().rangeOrigin,
+                             geometry().rangeExtent);
 }
 
 void HViewGolf::fillReaderRequestB(GridSettings &request)
@@ -228,15 +244,42 @@ void HViewGolf::fillReaderRequestB(GridSettings &request)
 
 void HViewGolf::renderPass1(RenderState *state)
 {
+    // The mode flag shows where each line's strongest sample lies, within
+    // the master's depth range; else how strong it is.
+    if (modeFlag()) {
+        state->renderList.append([this](DataMapping &, ViewGeometry &shape, const RenderInput &input) {
+            if (input.kind == RenderInput::FrameList)
+                m_depths.colourImage(&shape, input.frames, shape.lineCount);
+        });
+        return;
+    }
     state->renderList.append([](DataMapping &mapping, ViewGeometry &shape, const RenderInput &input) {
         if (input.kind != RenderInput::FrameList)
             return;
+        // Each frame's block holds one value per line of the picture.
         ImageStepRecord record;
         record.samplesPerBeam = shape.lineCount;
         const void *output = nullptr;
         int outputCount = 0;
         blocksToImageStep(mapping, &shape, &input.frames, input.frames.size(), &output, &outputCount, record);
     });
+}
+
+bool HViewGolf::exportToCsv(const QString &path)
+{
+    ViewDataExport request;
+    request.role = modeFlag() ? ViewDataExport::FrameTable : ViewDataExport::ImageData;
+    request.mode = 0;
+    request.parent = widget();
+    {
+        HViewLock lock(this);
+        // One line a frame, a value a line of the master's x range.
+        request.data = renderData();
+        request.lineCount = 1;
+        request.valuesPerLine = geometry().lineCount;
+    }
+    request.scanKey = scanKey();
+    return request.exportTo(path);
 }
 
 void HViewGolf::postConstructHook()

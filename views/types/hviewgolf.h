@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/types/hviewfamilydelta.h" // base class
+#include "views/types/topviewdepths.h"    // embedded
 
 class CursorMeasurements;
 
@@ -9,8 +10,9 @@ class CursorMeasurements;
 // master cursor, a box of four corner points. Each frame gives one line of
 // values across x, the strongest sample of the frame that the probe and beam
 // geometry place on each line (TopViewLineStage); the shown frames of the
-// line are gathered and coloured through the view's colour table. The view
-// keeps its interface culling equal to that of the view it was extracted
+// line are gathered and coloured through the view's colour table, by that
+// sample's level or, while the mode flag is set, by its depth within the
+// master's depth range. The view keeps its interface culling equal to that of the view it was extracted
 // from. GUI thread only.
 class HViewGolf : public HViewFamilyDelta
 {
@@ -61,6 +63,10 @@ public:
     // Copies the source view's interface culling to the view's own, when it
     // differs and the leaf is free; a failure is logged and copies nothing.
     void refreshCulling();
+    // What the view drew as CSV: the image-data exporter, or in the mode
+    // flag's depths the frame-table exporter, for the view's scan; false,
+    // with one error line, without one.
+    bool exportToCsv(const QString &path);
     // The base's subscription, then the scan's interface gate and the source
     // view's culling, and the master's corners and amplitude; a master, scan
     // or source view that cannot be resolved ends the watches.
@@ -87,9 +93,15 @@ private:
     void layoutLines();
     // The low amplitude threshold from the master's first point.
     void takeThreshold();
+    // Where the samples of the scan lie in the master's depth range, for the
+    // depth mode's image.
+    void takeDepths();
     // The master's points; the caller holds the parameter lock.
     QList<CursorMeasurements *> masterPoints() const;
     // The view structure of the view that owns the master layer; throws the
     // parameter tree's exception when the layer or its view is missing.
     hmi::param::Param *sourceView() const;
+
+    // Read by the depth mode's image step under the view lock.
+    TopViewDepths m_depths;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/stages/trackingwindow.h" // filled by value
+
 // The sample span of a TOFD A-scan: the values P and Q, on the scale of the
 // lateral-wave position, at its first sample and at the end of its samples
 // (the scan's start and stop times), and the fractions of the span that the
@@ -22,13 +24,6 @@ public:
     // tolerance t, as the decoder tracks it: start and end truncated, the
     // centre rounded with halves up; polarity -1 for a polarity setting of
     // 0, else +1. False for an invalid span or a window beyond the int range.
-    struct TrackingWindow
-    {
-        int start = 0;
-        int end = 0;
-        int centre = 0;
-        int polarity = 1;
-    };
     bool trackingWindow(int n, double m, double t, int polaritySetting, TrackingWindow *window) const;
 
 private:

@@ -7,6 +7,13 @@
 #include "document/frames/groupheader.h"
 #include "document/frames/samplepeak.h"
 
+namespace {
+
+// A line without samples has no place in the group.
+constexpr qint32 noPosition = -1;
+
+} // namespace
+
 void TopViewLineStage::slotFrame(const FrameRecord &frame)
 {
     if (frame.isNull()) {
@@ -22,10 +29,15 @@ void TopViewLineStage::slotFrame(const FrameRecord &frame)
     if (!group.isNull()) {
         const SampleBlock samples = groupSamples(group);
         qint16 *out = values.mutableSamples();
+        QVector<qint32> positions(lines.size(), noPosition);
         for (int line = 0; line < lines.size(); ++line) {
-            if (!lines.at(line).positions().isEmpty())
-                out[line] = lines.at(line).peak(samples).value;
+            if (lines.at(line).positions().isEmpty())
+                continue;
+            const SamplePeak peak = lines.at(line).peak(samples);
+            out[line] = peak.value;
+            positions[line] = peak.index;
         }
+        values.setGateBIndices(std::move(positions));
     }
     emit signalBlockReady(values);
 }

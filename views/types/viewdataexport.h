@@ -24,6 +24,8 @@ struct ViewDataExport
     static constexpr int roleCount = 2;
 
     Role role = ImageData;
+    // The image-data exporter's mode.
+    int mode = 0;
     QWidget *parent = nullptr;
     // The rendering, and the layout of its blocks: each block holds
     // lineCount lines of valuesPerLine values.

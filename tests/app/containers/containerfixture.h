@@ -4,6 +4,10 @@
 #include "app/window/actionsqln.h"
 #include "app/window/quillonmainwindow.h"
 
+#include "config/layers/layerproperties.h"
+
+#include "views/cursors/hviewcursor.h"
+
 #include "views/framework/datadimension.h"
 
 #include "common/offscreenwarnings.h"
@@ -11,15 +15,22 @@
 #include "../../layout/viewframe/viewframefixture.h"
 #include "../window/panetypes.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QList>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <memory>
 
 // A view of the tests' own of any view type: it reports a data dimension of
 // each axis kind it was given, as the view types do, zooms or not, and notes
-// the wheel turns its widget hands it.
+// the wheel turns its widget hands it and the cursors of the view types'
+// own kinds it was asked for.
 class ContainerTestView : public TestView
 {
 public:
@@ -52,6 +63,17 @@ public:
         }
         return records;
     }
+    // The view types' own cursors: the base view makes none of them.
+    QString addHyperbolicCursor(int layerId) override
+    {
+        addedOwnCursors << QStringLiteral("hyperbolic %1").arg(layerId);
+        return TestView::addHyperbolicCursor(layerId);
+    }
+    QString addAngularBoxCursor(int layerId) override
+    {
+        addedOwnCursors << QStringLiteral("angular box %1").arg(layerId);
+        return TestView::addAngularBoxCursor(layerId);
+    }
     void wheelZoom(QWidget *, QWheelEvent *event) override
     {
         wheels.append({event->position().toPoint(), event->angleDelta().y(), event->buttons(), event->modifiers(),
@@ -71,9 +93,36 @@ public:
     }
 
     QList<Wheel> wheels;
+    QStringList addedOwnCursors;
 
 private:
     QList<int> m_axisKinds;
+};
+
+// Answers the next question box that appears with the button, and keeps
+// what it asked; nothing once it is gone.
+struct QuestionAnswer
+{
+    explicit QuestionAnswer(int button)
+    {
+        QTimer::singleShot(0, &m_context, [this, button] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            ++asked;
+            title = box->windowTitle();
+            text = box->text();
+            defaultButton = box->defaultButton() ? int(box->standardButton(box->defaultButton())) : 0;
+            box->button(QMessageBox::StandardButton(button))->click();
+        });
+    }
+    int asked = 0;
+    QString title;
+    QString text;
+    int defaultButton = 0;
+
+private:
+    QObject m_context;
 };
 
 // One open file, a main window with its actions and a 2D container in it;
@@ -122,6 +171,24 @@ protected:
     }
 
     QAction *action(const char *name) const { return window->actions().action(QLatin1String(name)); }
+
+    // The layer id of the cursor of the view.
+    static int layerIdOf(HViewFrame *frame, const QString &cursorId)
+    {
+        HViewCursorManager &cursors = frame->view()->cursorManager();
+        hmi::param::ParamLocker locker;
+        return cursors.cursorAt(cursors.indexOfCursor(cursorId))->layer()->layerId();
+    }
+
+    // A view of the type that reads the layer of the cursor, as a view
+    // extracted from it does.
+    std::unique_ptr<HViewFrame> extractedFrom(HViewFrame *source, const QString &cursorId, int viewType = 1)
+    {
+        LayoutDocItem item = record(viewType);
+        item.noSource = false;
+        item.sourceCursorId = layerIdOf(source, cursorId);
+        return loadedFrame(item);
+    }
 
     // The window's sheets are made of these.
     std::unique_ptr<PaneTypes> paneTypes;

@@ -12,13 +12,22 @@
 #include "layout/viewframe/beamtopviewtype.h"
 
 #include "views/types/hviewtango.h"
+#include "views/types/wedgedreceiver.h"
+
+#include "config/configroot.h"
+#include "config/layers/layerproperties.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/scan/scanlist.h"
 
 #include "gui/actions/choiceaction.h"
 #include "gui/actions/spinboxaction.h"
+#include "gui/editors/scanzoombar.h"
 #include "gui/settings/appsettings.h"
 
 #include "support/usermessage.h"
+#include "support/usermessagepresenter.h"
 #include "support/usermessages.h"
+#include "support/widgets/widgetmessagepresenter.h"
 
 #include "common/loggedtext.h"
 #include "common/waituntil.h"
@@ -26,14 +35,17 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QContextMenuEvent>
+#include <QDomDocument>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <map>
 
@@ -108,8 +120,8 @@ protected:
         return enabled;
     }
 
-    // The window's name of the action; separators are "|", a submenu is
-    // "[" title, its entries, "]".
+    // The window's name of the action, else its text; separators are "|",
+    // a submenu is "[" title, its entries, "]".
     QStringList namesOf(const QMenu &menu) const
     {
         std::map<const QAction *, QString> names;
@@ -122,7 +134,7 @@ protected:
             else if (entry->menu() && !names.count(entry))
                 entries << QLatin1Char('[') + entry->text() << namesOf(*entry->menu()) << QStringLiteral("]");
             else
-                entries << names[entry];
+                entries << (names.count(entry) ? names[entry] : entry->text());
         }
         return entries;
     }
@@ -511,6 +523,12 @@ TEST_F(LayoutContainerViewData2DTest, eachCursorCommandReachesTheViewOncePerTrig
             return new TestCursor(on, layerId, axes, kind, true, false, &journal);
         });
     }
+    HViewCursorManager::registerKind(
+        6,
+        [&journal](HView *on, int layerId, const AxisPair &axes) {
+            return new TestCursor(on, layerId, axes, 6, true, true, &journal);
+        },
+        HViewCursorManager::Form::annotation);
     HViewFrame *frame = hostFrame();
     HViewCursorManager &cursors = frame->view()->cursorManager();
     const int before = cursors.count();
@@ -522,10 +540,11 @@ TEST_F(LayoutContainerViewData2DTest, eachCursorCommandReachesTheViewOncePerTrig
     {
         const char *action;
         int kind;
+        bool annotation;
     };
     const Row rows[] = {
-        {"cursor_cartesian", 1}, {"cursor_angular", 3}, {"cursor_freehand", 4},
-        {"cursor_gate", 5},      {"cursor_rectbox", 6},
+        {"cursor_cartesian", 1, false}, {"cursor_angular", 3, false}, {"cursor_freehand", 4, false},
+        {"cursor_gate", 5, false},      {"cursor_rectbox", 6, false}, {"annotation_rectbox", 6, true},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.action);
@@ -538,19 +557,20 @@ TEST_F(LayoutContainerViewData2DTest, eachCursorCommandReachesTheViewOncePerTrig
         QCoreApplication::processEvents();
         ASSERT_EQ(cursors.count(), count + 1);
         EXPECT_EQ(cursors.cursorAt(count)->kind(), row.kind);
+        EXPECT_EQ(cursors.cursorAt(count)->isAnnotation(), row.annotation);
         EXPECT_TRUE(journal.contains(QStringLiteral("deselect ") + cursors.cursorAt(count)->id()))
             << "the new cursor is not left selected";
     }
     // Outside the action group, the frame extractor comes only by a direct call.
     container->slotCursorActionTriggered(action("cursor_frameextractor"));
-    ASSERT_EQ(cursors.count(), before + 6);
-    EXPECT_EQ(cursors.cursorAt(before + 5)->kind(), 10);
+    ASSERT_EQ(cursors.count(), before + 7);
+    EXPECT_EQ(cursors.cursorAt(before + 6)->kind(), 10);
 
     // Delete removes the selected cursor.
     cursors.selectCursorAt(-1);
     action("cursor_delete")->trigger();
     QCoreApplication::processEvents();
-    EXPECT_EQ(cursors.count(), before + 5);
+    EXPECT_EQ(cursors.count(), before + 6);
     EXPECT_TRUE(takePendingUserMessages().isEmpty());
 
     // A view at its maximum refuses the next cursor, and the user is told.
@@ -565,6 +585,7 @@ TEST_F(LayoutContainerViewData2DTest, eachCursorCommandReachesTheViewOncePerTrig
     EXPECT_EQ(told[0].icon, UserMessage::Warning);
     EXPECT_EQ(told[0].title, QStringLiteral("Unable to add cursor"));
     EXPECT_EQ(told[0].text, QStringLiteral("You have reached the maximum number of cursors."));
+    finishUserMessage(userMessageDigest(told[0]));
 
     // Inactive, the commands no longer reach the view.
     container->setActive(false);
@@ -573,6 +594,187 @@ TEST_F(LayoutContainerViewData2DTest, eachCursorCommandReachesTheViewOncePerTrig
     action("cursor_delete")->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(cursors.count(), HViewCursorManager::maxCursors);
+}
+
+TEST_F(LayoutContainerViewData2DTest, theHyperbolicAndAngularBoxCommandsReachTheViewsOwnOperations)
+{
+    HViewFrame *frame = hostFrame();
+    container->setActive(true);
+    for (const char *name : {"cursor_hyperbolic", "cursor_angularbox"}) {
+        SCOPED_TRACE(name);
+        action(name)->setEnabled(true);
+        action(name)->trigger();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testView(frame)->addedOwnCursors,
+              (QStringList{QStringLiteral("hyperbolic -1"), QStringLiteral("angular box -1")}));
+    // The base view makes neither: the user hears of the maximum, once for
+    // both, as the message service drops a repeated one.
+    const QList<UserMessage> told = takePendingUserMessages();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].text, QStringLiteral("You have reached the maximum number of cursors."));
+    finishUserMessage(userMessageDigest(told[0]));
+}
+
+TEST_F(LayoutContainerViewData2DTest, closingAViewThatOthersWereExtractedFromAsksOnceAndNoKeepsItOpen)
+{
+    UserMessagePresenter *saved = userMessagePresenter();
+    ASSERT_TRUE(installWidgetMessagePresenter());
+    registerCursorKind(5, true, false);
+    HViewFrame *frame = hostFrame();
+    HViewCursorManager &cursors = frame->view()->cursorManager();
+    std::vector<std::unique_ptr<HViewFrame>> extracted;
+    for (int i = 0; i < 2; ++i)
+        extracted.push_back(extractedFrom(frame, cursors.addCursor(5, -1)));
+    // A view of its own layer is not extracted from it.
+    const std::unique_ptr<HViewFrame> unrelated = loadedFrame();
+    EXPECT_EQ(container->extractedViewCount(), 2);
+
+    QSignalSpy closing(container, &LayoutItem::signalCloseEvent);
+    QToolButton *closeButton = container->menuBar()->closeButton();
+    const struct
+    {
+        const char *what;
+        int answer; // 0: no question
+        bool force;
+        bool closes;
+    } cases[] = {
+        {"no", UserMessage::No, false, false},
+        {"yes", UserMessage::Yes, false, true},
+        {"forced", 0, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        closing.clear();
+        QuestionAnswer answer(c.answer ? c.answer : int(UserMessage::No));
+        if (c.force)
+            container->slotCloseEvent(true);
+        else
+            closeButton->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(answer.asked, c.answer ? 1 : 0);
+        if (c.answer) {
+            EXPECT_EQ(answer.title, QStringLiteral("Closing view"));
+            EXPECT_EQ(answer.text,
+                      QStringLiteral("2 views is/are extracted from this view. The extracted view(s) "
+                                     "will be closed at the same time. Do you want to continue?"));
+            EXPECT_EQ(answer.defaultButton, int(UserMessage::No));
+        }
+        ASSERT_EQ(closing.count(), c.closes ? 1 : 0);
+        if (c.closes)
+            EXPECT_EQ(closing.first().first().toBool(), c.force);
+        else
+            EXPECT_TRUE(closeButton->isEnabled()) << "the close button takes the next press";
+    }
+    // A pane asks the same before it takes a drop over the view.
+    {
+        QuestionAnswer answer(UserMessage::No);
+        EXPECT_FALSE(container->acceptsLayoutDrop());
+        EXPECT_EQ(answer.asked, 1);
+    }
+
+    // Without extracted views nothing is asked.
+    extracted.clear();
+    EXPECT_EQ(container->extractedViewCount(), 0);
+    closing.clear();
+    QuestionAnswer none(UserMessage::No);
+    closeButton->setEnabled(true);
+    closeButton->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(none.asked, 0);
+    EXPECT_EQ(closing.count(), 1);
+    EXPECT_TRUE(container->acceptsLayoutDrop());
+    setUserMessagePresenter(saved);
+}
+
+TEST_F(LayoutContainerViewData2DTest, theViewsOptionsAskForTheScanZoomBarDirectlyUnderTheView)
+{
+    const struct
+    {
+        const char *what;
+        bool asked;
+        bool configOnly;
+        bool shown;
+    } cases[] = {
+        {"asked for", true, false, true},
+        {"not asked for", false, false, false},
+        {"asked for in a configuration-only file", true, true, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        delete container;
+        container = new LayoutContainerViewData2D(window.get());
+        ContainerTestView::nextAxisKinds() = {3, 5};
+        auto *frame = new HViewFrame;
+        container->setHostedWidget(frame);
+        LayoutDocItem element = record();
+        // The pane's record holds the view's options, as a saved layout does.
+        element.content = QDomDocument(LayoutDocItem::contentTypeName());
+        ASSERT_TRUE(element.content.setContent(
+            QStringLiteral("<options><scanZoomBar value=\"%1\"/></options>").arg(c.asked ? "true" : "false")));
+        StLayoutContext context;
+        context.configOnly = c.configOnly;
+        container->applyLayoutElement(element, context, false);
+        ASSERT_NE(frame->view(), nullptr);
+        ScanZoomBar *bar = container->scanZoomBar();
+        ASSERT_EQ(bar != nullptr, c.shown);
+        if (!bar)
+            continue;
+        EXPECT_EQ(bar->fileId(), fileKey);
+        EXPECT_EQ(bar->viewKey(), frame->view()->viewKey());
+        auto *box = static_cast<QBoxLayout *>(container->layout());
+        ASSERT_EQ(box->count(), 4);
+        EXPECT_EQ(box->itemAt(0)->widget(), frame);
+        EXPECT_EQ(box->itemAt(1)->widget(), bar) << "directly under the view, above the replay bars";
+        EXPECT_EQ(container->replayBars().size(), 2);
+        for (bool active : {true, false}) {
+            container->setActive(active);
+            EXPECT_EQ(bar->isHighlighted(), active);
+        }
+    }
+    container->setHostedWidget(nullptr);
+}
+
+TEST_F(LayoutContainerViewData2DTest, theContextMenuOffersFirstTheViewsThatCanBeExtractedThere)
+{
+    registerCursorKind(HView::angularCursorKind, true, false);
+    registerCursorKind(HView::rectangleBoxCursorKind, true, true);
+    int scanKind = 0;
+    {
+        ParamLocker locker;
+        scanKind = static_cast<KindTaggedNode *>(file->configRoot()->scans()->child(scanKey))->scanKind();
+    }
+    ASSERT_FALSE(scanKind == 1 || scanKind == 2 || scanKind == 5) << "an A-scan of this scan offers no extraction";
+    const QStringList newCursor = {"[Extract From -- new cursor", "A-Scan", "B-Scan", "Top View", "End View", "]"};
+    const QStringList angular = {"[Extract From -- current cursor", "A-Scan", "B-Scan", "]"};
+    struct Row
+    {
+        const char *what;
+        int viewType;
+        QPoint point;
+        QStringList extraction;
+        const char *then;
+    };
+    const Row rows[] = {
+        {"empty space of a sector view", 0, QPoint(150, 100), newCursor, "|"},
+        {"an angular cursor of a sector view", 0, QPoint(20, 20), angular, "cursor_all"},
+        {"an annotation box of a sector view", 0, QPoint(70, 20), {}, "cursor_all"},
+        {"an A-scan of a scan of another kind", 1, QPoint(150, 100), {}, "|"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        container->setHostedWidget(nullptr);
+        HViewFrame *frame = hostFrame(row.viewType);
+        container->resize(400, 300);
+        container->show();
+        QCoreApplication::processEvents();
+        addCursor(frame, HView::angularCursorKind, QRect(10, 10, 20, 20));
+        addCursor(frame, HView::rectangleBoxCursorKind, QRect(60, 10, 20, 20));
+        const QStringList shown = menuAt(frame, row.point);
+        ASSERT_GT(shown.size(), row.extraction.size());
+        EXPECT_EQ(shown.mid(0, row.extraction.size()), row.extraction);
+        EXPECT_EQ(shown.at(row.extraction.size()), QLatin1String(row.then)) << "then the cursor or view menu";
+    }
 }
 
 TEST_F(LayoutContainerViewData2DTest, aViewWhoseFileIsGoneIsLoggedAndNoExceptionLeavesTheHandlers)
@@ -603,6 +805,12 @@ TEST_F(LayoutContainerViewData2DTest, aViewWhoseFileIsGoneIsLoggedAndNoException
               std::string::npos)
         << command;
     EXPECT_EQ(frame->view()->cursorManager().count(), 1);
+
+    int count = -1;
+    const std::string closing = loggedText(3, [&] { count = container->extractedViewCount(); });
+    EXPECT_NE(closing.find("Exception received in LayoutContainerViewData2D::extractedViewCount : "), std::string::npos)
+        << closing;
+    EXPECT_EQ(count, 0);
 }
 
 TEST_F(LayoutContainerViewData2DTest, aViewStructureWithoutItsViewTakesNoCursorCommand)
@@ -679,6 +887,10 @@ TEST_F(LayoutContainerViewData2DTest, theCsvActionAsksForTheFileAndHasTheViewExp
         {"a view type without an export", TestView::testViewType, QStringLiteral("has no CSV export"), QString()},
     };
     registerBeamTopViewTypes();
+    {
+        hmi::param::ParamLocker locker;
+        ASSERT_TRUE(putReceivingProbeOnAWedge(static_cast<KindTaggedNode *>(file->configRoot()->scans()->childAt(0))));
+    }
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         hostFrame(c.viewType);
@@ -695,8 +907,9 @@ TEST_F(LayoutContainerViewData2DTest, theCsvActionAsksForTheFileAndHasTheViewExp
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages.first().text.contains(c.said)) << qPrintable(messages.first().text);
         EXPECT_TRUE(messages.first().text.contains(path)) << qPrintable(messages.first().text);
-        if (!c.logged.isEmpty())
+        if (!c.logged.isEmpty()) {
             EXPECT_TRUE(tookLoggedError(c.logged));
+        }
         EXPECT_FALSE(QFile::exists(path));
         container->setActive(false);
     }

@@ -6,6 +6,13 @@
 
 #include "app/startup/userfilesfolder.h"
 
+#include "views/cursors/hviewcursormanager.h"
+
+#include "config/layers/layerproperties.h"
+#include "config/views/dataviewoptionkeys.h"
+#include "config/views/dataviewoptions.h"
+#include "config/views/dataviewparams.h"
+
 #include "config/configroot.h"
 #include "config/scan/scanlist.h"
 
@@ -350,6 +357,65 @@ TEST_F(MainTabWidgetTest, aCopyOfAnEmptySheetIsEmptyAndAFailedCopyStaysAndIsPost
         << qPrintable(posted.first().text);
     finishUserMessage(userMessageDigest(posted.first()));
     EXPECT_TRUE(tabs->updatesEnabled());
+}
+
+TEST_F(MainTabWidgetTest, aCopyThroughTheLayoutXmlSharesNothingWithItsSource)
+{
+    // The copy's view frames stand in the 2D view container, with views and
+    // cursors of the tests' own.
+    const TestViewKinds kinds;
+    constexpr int cursorKind = TestViewKinds::cursorKind;
+    Sheet *source = tabs->currentSheet();
+    splitTo(*source, 2);
+    source->tree().activeLeaf()->setContent(TestViewKinds::viewFrameOf(fileId));
+    const auto frameIn = [](Sheet *sheet) -> HViewFrame * {
+        for (LayoutTree<UTChildSheet>::LeafIterator it(sheet->tree()); !it.atEnd(); ++it) {
+            if (auto *frame = qobject_cast<HViewFrame *>(it.current()->shownItem()))
+                return frame;
+        }
+        return nullptr;
+    };
+    HViewFrame *original = frameIn(source);
+    ASSERT_NE(original, nullptr);
+    ASSERT_NE(original->view(), nullptr);
+    HViewCursorManager &originalCursors = original->view()->cursorManager();
+    ASSERT_FALSE(originalCursors.addCursor(cursorKind, -1).isEmpty());
+    const QByteArray sourceLayout = source->layoutSet().toXmlText();
+
+    tabs->slotCopyTab();
+    // The test file's scan has no beams to place the copied points on.
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("has no beams")));
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_TRUE(takePendingUserMessages().isEmpty());
+    Sheet *copy = tabs->currentSheet();
+    ASSERT_NE(copy, source);
+    EXPECT_EQ(copy->leafCount(), source->leafCount());
+    HViewFrame *copied = frameIn(copy);
+    ASSERT_NE(copied, nullptr);
+    ASSERT_NE(copied->view(), nullptr);
+    EXPECT_NE(copied->view(), original->view());
+    EXPECT_NE(copied->view()->viewKey(), original->view()->viewKey()) << "a view structure of its own";
+    HViewCursor *copiedCursor = copied->view()->cursorManager().cursorOfKind(cursorKind);
+    ASSERT_NE(copiedCursor, nullptr);
+    {
+        ParamLocker locker;
+        LayerProperties *ownLayer = copiedCursor->layer();
+        LayerProperties *sourceLayer = originalCursors.cursorOfKind(cursorKind)->layer();
+        EXPECT_NE(ownLayer, sourceLayer);
+        EXPECT_NE(ownLayer->layerId(), sourceLayer->layerId()) << "the copy's cursor takes a fresh layer id";
+        // An option of the copy's view changes the copy alone.
+        DataViewOptions *copiedOptions = copied->viewParams()->options();
+        auto *tag = qobject_cast<hmi::param::Leaf *>(copiedOptions->child(QLatin1String(dataviewoptionkeys::viewTag)));
+        ASSERT_TRUE(tag->setValueFromVariant(!tag->variantValue().toBool()));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(source->layoutSet().toXmlText(), sourceLayout);
+
+    // Without its source, the copy keeps its view and cursors.
+    tabs->slotRemoveTab(0);
+    ASSERT_EQ(tabs->count(), 1);
+    EXPECT_EQ(frameIn(tabs->currentSheet()), copied);
+    EXPECT_EQ(copied->view()->cursorManager().cursorOfKind(cursorKind), copiedCursor);
 }
 
 TEST_F(MainTabWidgetTest, loadingSheetsReplacesThemByTheLayoutsDocuments)

@@ -3,6 +3,7 @@
 // reaching the active sheet only.
 #include "sheetfixture.h"
 
+#include "views/cursors/hviewcursor.h"
 #include "views/framework/hview.h"
 
 #include "document/live/livedatasource.h"
@@ -18,6 +19,7 @@
 #include "param/values/boolvalueleaf.h"
 
 #include "common/loggederrors.h"
+#include "common/loggedtext.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -119,6 +121,33 @@ TEST_F(SheetTest, deletingAnAreaWithAViewEmptiesItAndDeletingTheEmptyAreaRemoves
 
     sheet()->slotDeleteSplitter(true);
     EXPECT_EQ(sheet()->leafCount(), 1);
+}
+
+TEST_F(SheetTest, anAreaWhoseViewOthersWereExtractedFromIsDeletedOnlyWhenTheUserAgreesOrByForce)
+{
+    const TestViewKinds kinds;
+    splitTo(*sheet(), 2);
+    UTChildSheet *pane = sheet()->tree().activeLeaf();
+    HViewFrame *source = TestViewKinds::viewFrameOf(fileId);
+    pane->setContent(source);
+    ASSERT_NE(source->view(), nullptr);
+    HViewCursorManager &cursors = source->view()->cursorManager();
+    const QString cursorId = cursors.addCursor(TestViewKinds::cursorKind, -1);
+    int layerId = -1;
+    {
+        ParamLocker locker;
+        layerId = cursors.cursorAt(cursors.indexOfCursor(cursorId))->layer()->layerId();
+    }
+    const std::unique_ptr<HViewFrame> extracted(TestViewKinds::viewFrameOf(fileId, layerId));
+
+    // Without a box to show, the question is logged and answered no.
+    const std::string asked = loggedText(3, [this] { sheet()->slotDeleteSplitter(); });
+    EXPECT_NE(asked.find("1 views is/are extracted from this view."), std::string::npos) << asked;
+    EXPECT_EQ(pane->shownItem(), source) << "the area keeps its view";
+
+    sheet()->slotDeleteSplitter(true);
+    EXPECT_EQ(sheet()->leafCount(), 2);
+    EXPECT_TRUE(sheet()->isEmpty());
 }
 
 TEST_F(SheetTest, aDroppedLayoutMayBringTheSheetToTwentyFourAreasButNoFurther)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/containers/layoutcontainerviewdata2d.h"
 #include "app/frames/layoutframe.h"
 #include "app/frames/layoutitemdefault.h"
 #include "app/sheets/maintabwidget.h"
@@ -8,13 +9,75 @@
 #include "layout/items/layoutcontainerfactory.h"
 #include "layout/items/layoutitemfactory.h"
 #include "layout/viewframe/hviewframe.h"
+#include "layout/viewframe/viewtyperegistry.h"
+
+#include "views/cursors/hviewcursormanager.h"
+#include "views/framework/testview.h"
 
 #include "support/usermessages.h"
 
+#include "../../views/cursors/testcursor.h"
 #include "../window/windowfixture.h"
 
 #include <QAction>
 #include <QCoreApplication>
+
+#include <array>
+#include <memory>
+
+// While it lives: the 2D view container, the tests' view type and a cursor
+// kind of the tests' own, with the fixed and hover cursors that the view
+// frames ask for.
+class TestViewKinds
+{
+public:
+    static constexpr int cursorKind = 1;
+
+    TestViewKinds()
+    {
+        LayoutContainerViewData2D::registerContainerType();
+        ViewTypeRegistry::registerCreator(
+            TestView::testViewType,
+            [](const ViewTypeRegistry::Request &request, std::unique_ptr<ViewContentDescriptor>) {
+                return new TestView(request.fileKey, request.scanKey, request.dataSourceName, request.viewTypeId);
+            });
+        for (int kind : kinds())
+            HViewCursorManager::registerKind(kind, [kind](HView *on, int layerId, const AxisPair &axes) {
+                return new TestCursor(on, layerId, axes, kind, kind == cursorKind, false, nullptr);
+            });
+    }
+    ~TestViewKinds()
+    {
+        for (int kind : kinds())
+            HViewCursorManager::registerKind(kind, nullptr);
+        ViewTypeRegistry::registerCreator(TestView::testViewType, ViewTypeRegistry::Creator());
+    }
+    TestViewKinds(const TestViewKinds &) = delete;
+    TestViewKinds &operator=(const TestViewKinds &) = delete;
+
+    // A view frame of the tests' view type on the file's first scan, loaded
+    // from the record; the layer of that id its data source when given.
+    static HViewFrame *viewFrameOf(const QString &fileId, int sourceLayerId = -1)
+    {
+        LayoutDocItem shown;
+        shown.itemType = HViewFrame::typeName();
+        shown.subtype = TestView::testViewType;
+        shown.fileKey = fileId;
+        shown.noSource = sourceLayerId == -1;
+        shown.sourceCursorId = sourceLayerId;
+        auto *frame = new HViewFrame;
+        frame->applyLayoutElement(shown, StLayoutContext(), false);
+        return frame;
+    }
+
+private:
+    static const std::array<int, 3> &kinds()
+    {
+        static const std::array<int, 3> all = {cursorKind, HViewCursorManager::fixedCursorKind,
+                                               HViewCursorManager::hoverCursorKind};
+        return all;
+    }
+};
 
 // A main window with the item and container types of its panes registered,
 // showing one open configuration file.

@@ -144,8 +144,8 @@ TEST_F(ApplicationServicesTest, aCycleLogsItsStepsInOrderAndLeavesNoTreeBehind)
     EXPECT_NO_THROW(LayoutItemFactory::registerCreator<LayoutItem>(QStringLiteral("StartupTestItem")))
         << "the layout registries are open";
     {
-        // An empty pane's item, its frame and a 2-D view's frame are
-        // registered under their names.
+        // An empty pane's item, its frame, a 2-D view's frame and the plain
+        // container are registered under their names.
         const std::unique_ptr<LayoutItem> item(LayoutItemFactory::create(QStringLiteral("LayoutItemDefault")));
         const std::unique_ptr<LayoutItemContainer> frame(LayoutContainerFactory::create(QStringLiteral("LayoutFrame")));
         const std::unique_ptr<LayoutItemContainer> viewFrame(
@@ -153,6 +153,10 @@ TEST_F(ApplicationServicesTest, aCycleLogsItsStepsInOrderAndLeavesNoTreeBehind)
         EXPECT_NE(qobject_cast<LayoutItemDefault *>(item.get()), nullptr);
         EXPECT_NE(qobject_cast<LayoutFrame *>(frame.get()), nullptr);
         EXPECT_NE(qobject_cast<LayoutContainerViewData2D *>(viewFrame.get()), nullptr);
+        // The container of the items that name no other.
+        const std::unique_ptr<LayoutItemContainer> plain(LayoutContainerFactory::create(LayoutItem().containerType()));
+        ASSERT_NE(plain, nullptr);
+        EXPECT_EQ(plain->metaObject(), &LayoutItemContainer::staticMetaObject);
     }
     {
         ParamLocker locker;

@@ -107,9 +107,10 @@ const MemberRow kMembers[] = {
     {keys::maxLineColor, "Parameter::MaxLineColor"},
     {keys::avgLineColor, "Parameter::AvgLineColor"},
     {keys::extractionResolution, "Parameter::ExtractionResolution"},
+    {keys::scanZoomBar, "Parameter::ScanZoomBar"},
 };
 
-TEST_F(DataViewOptionsTest, theGroupBuildsItsFiftyFiveMembersInOrderEachServingItsRow)
+TEST_F(DataViewOptionsTest, theGroupBuildsItsFiftySixMembersInOrderEachServingItsRow)
 {
     ParamLocker locker;
     DataViewOptions *options = appendDataView(QStringLiteral("view"))->options();
@@ -174,6 +175,7 @@ TEST_F(DataViewOptionsTest, aNewGroupHoldsTheDefaultsOfItsMembers)
         {keys::showBScan, true},
         {keys::rulerFlagA, false},
         {keys::smoothCurves, false},
+        {keys::scanZoomBar, false},
         {keys::partOverlay, false},
         {keys::zoom, keys::zoomScale},
         {keys::highThresholdBase, keys::zoomScale},
@@ -261,6 +263,31 @@ TEST_F(DataViewOptionsTest, theVisibleFrameCountFollowsTheZoomAndTheFileFrames)
     view->setFrameCount(7);
     EXPECT_EQ(visible->integerValue(), 2) << "7 / 3 rounds to 2";
     EXPECT_EQ(dataviewoptionmembers::visibleFrames(1000, 0.5, 1.0), 1000u) << "never more than the file holds";
+}
+
+TEST_F(DataViewOptionsTest, theHighestZoomLeavesTenFramesShownAndStaysWithinAHundred)
+{
+    ParamLocker locker;
+    DataViewParams *view = appendDataView(QStringLiteral("view"));
+    auto *zoom = dynamic_cast<Parameter::Zoom *>(member(view->options(), keys::zoom));
+    ASSERT_NE(zoom, nullptr);
+    const struct
+    {
+        unsigned frames;
+        double highest;
+    } cases[] = {
+        {0, keys::zoomScale}, {5, keys::zoomScale}, {10, keys::zoomScale}, {25, 2.5},
+        {100, 10.0},          {1000, 100.0},        {5000, 100.0},
+    };
+    for (const auto &c : cases) {
+        view->setFrameCount(c.frames);
+        EXPECT_DOUBLE_EQ(zoom->maximum(), c.highest) << c.frames << " frames";
+        EXPECT_DOUBLE_EQ(zoom->minimum(), keys::zoomScale);
+    }
+    // The validation takes the bound: a zoom above it is refused.
+    view->setFrameCount(100);
+    EXPECT_TRUE(zoom->accept(10.0));
+    EXPECT_FALSE(zoom->accept(10.5));
 }
 
 TEST_F(DataViewOptionsTest, theThresholdsFollowTheirBase)

@@ -212,3 +212,55 @@ TEST(AScanExtractStage, aFirstChainWindowThatRunsBackwardsPastThirtyTwoBitsFinds
     EXPECT_TRUE(span.decodeFlag());
     EXPECT_EQ(span.decodeInfo(), (std::array<qint32, 6>{0, 0, 0, 0, 0, 100}));
 }
+
+TEST(AScanExtractStage, straighteningMovesTheLateralWaveOfThePolarityOntoTheWindowsCentre)
+{
+    // A beam of 16 samples: a rise to 900 at 5 and a dip to -900 at 9.
+    std::vector<qint16> beam(16);
+    for (int i = 0; i < 16; ++i)
+        beam[std::size_t(i)] = qint16(10 * i);
+    beam[5] = 900;
+    beam[9] = -900;
+    const qint16 u = DecodingStage::kUncovered;
+    struct Case
+    {
+        const char *what;
+        TrackingWindow window;
+        // The sample of the beam that lands on output sample 0, or none.
+        int shift;
+        bool empty;
+    };
+    const Case cases[] = {
+        {"a rise moved on by three", {2, 8, 8, 1}, 3, false},
+        {"a dip moved back by three", {4, 12, 6, -1}, -3, false},
+        {"the wave already on the centre", {3, 7, 5, 1}, 0, false},
+        {"the window's own peak, not the beam's", {10, 15, 12, 1}, 12 - 15, false},
+        {"a centre beyond the beam", {2, 8, 40, 1}, 35, false},
+        {"a window past the beam's end", {10, 16, 12, 1}, 0, true},
+        {"a window before the first sample", {-1, 8, 5, 1}, 0, true},
+        {"a window that runs backwards", {8, 2, 5, 1}, 0, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Extract e;
+        e.decoder.straighten = true;
+        e.decoder.trackingWindow = c.window;
+        const SampleBlock block = e.run(beamFrame({beam}, 3, 4));
+        if (c.empty) {
+            EXPECT_TRUE(block.isNull());
+            continue;
+        }
+        std::vector<qint16> expected(16, u);
+        for (int i = 0; i < 16; ++i) {
+            if (i + c.shift >= 0 && i + c.shift < 16)
+                expected[std::size_t(i + c.shift)] = beam[std::size_t(i)];
+        }
+        EXPECT_EQ(samplesOf(block), expected);
+        EXPECT_EQ(block.scanPosition(), 3);
+        EXPECT_EQ(block.indexPosition(), 4);
+    }
+    // Off, the same window leaves the beam as recorded.
+    Extract e;
+    e.decoder.trackingWindow = {2, 8, 8, 1};
+    EXPECT_EQ(samplesOf(e.run(beamFrame({beam}))), beam);
+}

@@ -387,29 +387,48 @@ TEST_F(ParamTreeViewWindowTest, rowsTheFilesStateForbidsOpenNoEditorAndLeaveTheT
     struct Case
     {
         const char *name;
+        const char *section;
+        const char *path;
         bool lockSetup;
         bool dataFile;
         int mode;
     };
     // The voltage row is LOCKABLE, lacks the bit of data files, and may
-    // change in mode 1 only.
+    // change in mode 1 only; the remote access switch has none of the mode
+    // bits, so mode 0 alone lets it change. No row of the catalogue carries
+    // the bit that forbids mode 0.
     const Case cases[] = {
-        {"locked set-up", true, false, 0},
-        {"data file", false, true, 0},
-        {"mode 2", false, false, 2},
-        {"mode 3", false, false, 3},
+        {"locked set-up", "inspection", "inspection/voltagePA", true, false, 0},
+        {"data file", "inspection", "inspection/voltagePA", false, true, 0},
+        {"mode 2", "inspection", "inspection/voltagePA", false, false, 2},
+        {"mode 3", "inspection", "inspection/voltagePA", false, false, 3},
+        {"mode 1 without its bit", "preferences", "prefs/remoteAccessEnabled", false, false, 1},
     };
-    show();
-    const QModelIndex cell = valueCell(QStringLiteral("inspection/voltagePA"));
+    const auto treeXml = [this]() -> QString {
+        ParamLocker locker;
+        return configXml() + hmi::param::XmlSnapshot(root()->child(QStringLiteral("prefs"))).toString(-1);
+    };
+    QString shownSection;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        if (shownSection != QLatin1String(c.section)) {
+            shownSection = QLatin1String(c.section);
+            show(shownSection);
+        }
+        const QModelIndex cell = valueCell(QLatin1String(c.path));
+        Leaf *leaf = leafOf(cell);
+        ASSERT_TRUE(leaf);
         setFileState(c.lockSetup, c.dataFile, c.mode);
-        const QString before = configXml();
+        const QString before = treeXml();
+        const QString shownBefore = shownText(cell);
         quint64 stamp = 0;
         {
             ParamLocker locker;
-            stamp = leafOf(cell)->modificationStamp();
+            stamp = leaf->modificationStamp();
         }
+        QSignalSpy leafSignals(leaf, &Param::nodeChanged);
+        QSignalSpy configSignals(file->configRoot(), &Param::affected);
+        QSignalSpy modelSignals(view->model(), &QAbstractItemModel::dataChanged);
         QStyleOptionViewItem option;
         option.initFrom(view.get());
         view->valueDelegate()->initStyleOption(&option, cell);
@@ -420,12 +439,26 @@ TEST_F(ParamTreeViewWindowTest, rowsTheFilesStateForbidsOpenNoEditorAndLeaveTheT
         EXPECT_FALSE(view->indexWidget(cell));
         click(cell, true);
         EXPECT_FALSE(view->indexWidget(cell));
-        EXPECT_EQ(configXml(), before);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(treeXml(), before);
+        EXPECT_EQ(leafSignals.count(), 0) << "no observer of the leaf is told";
+        EXPECT_EQ(configSignals.count(), 0);
+        EXPECT_EQ(modelSignals.count(), 0);
+        EXPECT_EQ(shownText(cell), shownBefore) << "the row shows the old text";
         ParamLocker locker;
-        EXPECT_EQ(leafOf(cell)->modificationStamp(), stamp);
+        EXPECT_EQ(leaf->modificationStamp(), stamp);
     }
+    // Each row changes in the state its bits allow.
+    setFileState(false, false, 0);
+    {
+        const QModelIndex remote = valueCell(QStringLiteral("prefs/remoteAccessEnabled"));
+        const bool before = valueOf(remote).toBool();
+        click(remote);
+        EXPECT_NE(valueOf(remote).toBool(), before);
+    }
+    show();
     setFileState(false, false, 1);
-    EXPECT_TRUE(openEditor(cell));
+    EXPECT_TRUE(openEditor(valueCell(QStringLiteral("inspection/voltagePA"))));
 }
 
 TEST_F(ParamTreeViewWindowTest, anEditThatTheLeafOrTheValidationRefusesLeavesTheTreeAsItWas)

@@ -223,6 +223,9 @@ TEST_F(ScanZoomBarWindowTest, aDragMovesWhatItGrabsAndLeavesItsWindowInTheOption
         {"the inside past the left end", Qt::LeftButton, 40, -100, Qt::SizeAllCursor, 2, 0, 20, 0, 5.0},
         {"the inside past the right end", Qt::LeftButton, 40, 400, Qt::SizeAllCursor, 2, 80, 100, 80, 5.0},
         {"the right edge onto the left", Qt::LeftButton, 58, -300, Qt::SizeHorCursor, 2, 10, 30, 10, 5.0},
+        // 5 frames would need a zoom of 20, beyond the 10 of 100 frames: the
+        // window stays where it was, at the highest zoom.
+        {"the left edge past the highest zoom", Qt::LeftButton, 21, 30, Qt::SizeHorCursor, 2, 10, 20, 10, 10.0},
         {"the inside without a move", Qt::LeftButton, 40, 0, Qt::SizeAllCursor, 1, 10, 30, 10, 5.0},
         {"outside the window", Qt::LeftButton, 150, -50, Qt::ArrowCursor, 1, 10, 30, 10, 5.0},
         {"between the edge and the inside", Qt::LeftButton, 28, 30, Qt::ArrowCursor, 1, 10, 30, 10, 5.0},

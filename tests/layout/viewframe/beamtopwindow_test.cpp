@@ -5,6 +5,7 @@
 // table of every beam of every line, read back with a parser of the test's
 // own.
 #include "views/types/beamtopviewfixture.h"
+#include "views/types/wedgedreceiver.h"
 
 #include "layout/records/layoutdocitem.h"
 #include "layout/records/stlayoutcontext.h"
@@ -49,6 +50,7 @@ protected:
             HViewCursorManager::registerKind(kind, [kind](HView *on, int layerId, const AxisPair &axes) {
                 return new TestCursor(on, layerId, axes, kind, false, false, nullptr);
             });
+        ASSERT_TRUE(putReceivingProbeOnAWedge(scan()));
         ParamLocker locker;
         file->configRoot()->analysisState()->setValue(FourWayChoiceM(noDisplayMode));
     }

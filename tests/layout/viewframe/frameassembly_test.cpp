@@ -200,8 +200,8 @@ TEST_F(FrameAssemblyTest, savedLayerSettingsAreRestoredRecordByRecordPastADamage
 }
 
 // Cursor kinds of the test's own:
-// a selectable one, an unselectable one and the rectangle box as an
-// annotation.
+// a selectable one, an unselectable one and the rectangle box in both its
+// forms, so that only the annotation flag makes an annotation of it.
 class FrameCursorTest : public FrameAssemblyTest
 {
 protected:
@@ -213,7 +213,8 @@ protected:
         FrameAssemblyTest::SetUp();
         registerCursorKind(selectableKind, true, false);
         registerCursorKind(unselectableKind, false, false);
-        registerCursorKind(HView::rectangleBoxCursorKind, true, true);
+        registerCursorKind(HView::rectangleBoxCursorKind, true, false);
+        registerCursorKind(HView::rectangleBoxCursorKind, true, true, HViewCursorManager::Form::annotation);
     }
     static int layerIdOf(HViewCursor *cursor)
     {

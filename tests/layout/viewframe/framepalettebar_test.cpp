@@ -8,6 +8,8 @@
 #include "views/framework/palettesettings.h"
 
 #include "config/layers/sourcescan.h"
+#include "config/preferences.h"
+#include "config/views/dataviewoptionmembers.h"
 
 #include "support/unitname.h"
 
@@ -39,6 +41,32 @@ protected:
     {
         setOption(frame, keys::lowThresholdBase, start);
         setOption(frame, keys::highThresholdBase, end);
+    }
+
+    void setAmplitudeRange(int choice)
+    {
+        ParamLocker locker;
+        auto *prefs = dynamic_cast<PreferencesBase *>(root()->child(QStringLiteral("prefs")));
+        ASSERT_NE(prefs, nullptr);
+        setChoice(prefs->amplitudeRange(), choice);
+    }
+
+    // Rectified amplitudes, or signed ones (0).
+    static void setRectification(const HViewFrame &frame, int rectification)
+    {
+        ParamLocker locker;
+        KindTaggedNode *scan = frame.viewParams()->scan();
+        ASSERT_NE(scan, nullptr);
+        hmi::param::Leaf *setting = SourceScan(*scan).rectificationSetting();
+        if (setting->integerValue() != rectification)
+            setChoice(setting, rectification);
+        ASSERT_EQ(SourceScan(*scan).rectification(), rectification);
+    }
+
+    static AmplitudeThresholdOption *threshold(const HViewFrame &frame, const char *key)
+    {
+        ParamLocker locker;
+        return dynamic_cast<AmplitudeThresholdOption *>(frame.viewParams()->options()->child(QLatin1String(key)));
     }
 };
 
@@ -147,34 +175,91 @@ TEST_F(FramePaletteBarTest, movingTheWindowWritesTheRangeAndOtherMarkersWriteNot
     const double end = optionValue(*frame, keys::highThresholdBase);
     EXPECT_NEAR(start, 30.0, 100.0 * pixel);
     EXPECT_NEAR(end, 60.0, 100.0 * pixel);
+    // The displayed thresholds that follow the range are brought up to date.
+    for (const char *key : {keys::lowAmplitudeThreshold, keys::highAmplitudeThreshold}) {
+        ParamLocker locker;
+        ASSERT_NE(threshold(*frame, key), nullptr);
+        EXPECT_FALSE(threshold(*frame, key)->isDirty()) << key;
+    }
     // The range's notifications leave the window where it was put.
     QCoreApplication::processEvents();
     EXPECT_NEAR(bar.markerStartFraction(ViewRuler::windowMarker), start / 100.0, pixel);
     EXPECT_NEAR(bar.markerEndFraction(ViewRuler::windowMarker), end / 100.0, pixel);
+
+    // The window spans the palette scale: the amplitudes' full scale, which
+    // the amplitude range doubles, or the depth range of a depth display.
+    const struct
+    {
+        int amplitudeRange;
+        int depthAmplitude;
+        double scale;
+    } cases[] = {{1, 0, 200.0}, {0, 0, 100.0}, {2, 1, 100.0}, {2, 0, 800.0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.amplitudeRange << " " << c.depthAmplitude);
+        setAmplitudeRange(c.amplitudeRange);
+        setChoice(*frame, keys::depthAmplitude, c.depthAmplitude);
+        QCoreApplication::processEvents();
+        bar.setMarkerStart(ViewRuler::windowMarker, 0.05);
+        bar.setMarkerEnd(ViewRuler::windowMarker, 0.1);
+        frame->slotPaletteMarkerMoved(ViewRuler::windowMarker);
+        EXPECT_NEAR(optionValue(*frame, keys::lowThresholdBase),
+                    c.scale * bar.markerStartFraction(ViewRuler::windowMarker), 1e-6);
+        EXPECT_NEAR(optionValue(*frame, keys::highThresholdBase),
+                    c.scale * bar.markerEndFraction(ViewRuler::windowMarker), 1e-6);
+    }
 }
 
-TEST_F(FramePaletteBarTest, theRangeResetTakesTheDisplayedThresholdsOfAnAmplitudePalette)
+TEST_F(FramePaletteBarTest, theRangeResetTakesTheDisplayedThresholdsOfSignedAmplitudes)
 {
     std::unique_ptr<HViewFrame> frame = loadedFrame();
     setOption(*frame, keys::palette, kRampName);
     setRange(*frame, 20.0, 80.0);
     QCoreApplication::processEvents();
     ViewRuler &bar = *frame->paletteBar();
-    bar.setMarkerStart(ViewRuler::windowMarker, 0.5);
-    bar.setMarkerEnd(ViewRuler::windowMarker, 0.9);
-    frame->slotResetPaletteRange();
-    const double low = optionValue(*frame, keys::lowAmplitudeThreshold);
-    const double high = optionValue(*frame, keys::highAmplitudeThreshold);
-    EXPECT_DOUBLE_EQ(optionValue(*frame, keys::lowThresholdBase),
-                     (low + HViewFrame::paletteResetOffset) * HViewFrame::paletteResetFactor);
-    EXPECT_DOUBLE_EQ(optionValue(*frame, keys::highThresholdBase),
-                     (high + HViewFrame::paletteResetOffset) * HViewFrame::paletteResetFactor);
-    // The bar is brought in step whatever the reset wrote.
     const double pixel = 1.0 / std::max(bar.length(), 1);
-    EXPECT_NEAR(bar.markerStartFraction(ViewRuler::windowMarker), optionValue(*frame, keys::lowThresholdBase) / 100.0,
-                pixel);
-    EXPECT_NEAR(bar.markerEndFraction(ViewRuler::windowMarker), optionValue(*frame, keys::highThresholdBase) / 100.0,
-                pixel);
+    const struct
+    {
+        const char *what;
+        int rectification;
+        int depthAmplitude;
+        bool reset;
+    } cases[] = {
+        {"signed amplitudes", 0, 0, true},
+        {"rectified amplitudes", 1, 0, false},
+        {"a depth display", 0, 1, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        setRectification(*frame, c.rectification);
+        setChoice(*frame, keys::depthAmplitude, c.depthAmplitude);
+        QCoreApplication::processEvents();
+        double low = 0.0;
+        double high = 0.0;
+        {
+            ParamLocker locker;
+            low = threshold(*frame, keys::lowAmplitudeThreshold)->value();
+            high = threshold(*frame, keys::highAmplitudeThreshold)->value();
+        }
+        bar.setMarkerStart(ViewRuler::windowMarker, 0.5);
+        bar.setMarkerEnd(ViewRuler::windowMarker, 0.9);
+        frame->slotResetPaletteRange();
+        if (c.reset) {
+            EXPECT_DOUBLE_EQ(optionValue(*frame, keys::lowThresholdBase),
+                             (low + HViewFrame::paletteResetOffset) * HViewFrame::paletteResetFactor);
+            EXPECT_DOUBLE_EQ(optionValue(*frame, keys::highThresholdBase),
+                             (high + HViewFrame::paletteResetOffset) * HViewFrame::paletteResetFactor);
+        }
+        // The bar is brought in step whatever the reset wrote.
+        double scale = 0.0;
+        {
+            ParamLocker locker;
+            scale = frame->viewParams()->kindValueOfOwner();
+        }
+        EXPECT_NEAR(bar.markerStartFraction(ViewRuler::windowMarker),
+                    optionValue(*frame, keys::lowThresholdBase) / scale, pixel);
+        EXPECT_NEAR(bar.markerEndFraction(ViewRuler::windowMarker),
+                    optionValue(*frame, keys::highThresholdBase) / scale, pixel);
+    }
 }
 
 TEST_F(FramePaletteBarTest, theSettingsRecordIsReadFieldByFieldFromTheViewsStructure)
@@ -189,18 +274,26 @@ TEST_F(FramePaletteBarTest, theSettingsRecordIsReadFieldByFieldFromTheViewsStruc
         ASSERT_NE(scan, nullptr);
         scanRectified = SourceScan(*scan).rectification() != 0;
     }
-    for (int depthAmplitude : {0, 1}) {
-        SCOPED_TRACE(depthAmplitude);
+    const struct
+    {
+        int depthAmplitude;
+        int amplitudeRange;
+        double scale;
+    } cases[] = {{0, 0, 100.0}, {1, 0, 100.0}, {0, 2, 800.0}, {1, 2, 100.0}, {0, 1, 200.0}};
+    for (const auto &c : cases) {
+        const int depthAmplitude = c.depthAmplitude;
+        SCOPED_TRACE(testing::Message() << depthAmplitude << " " << c.amplitudeRange);
         setChoice(*frame, keys::depthAmplitude, depthAmplitude);
+        setAmplitudeRange(c.amplitudeRange);
         PaletteSettings settings;
         {
             ParamLocker locker;
             PaletteSettings::fromViewParams(settings, frame->viewParams());
         }
         EXPECT_EQ(settings.paletteName, kRampName);
-        EXPECT_DOUBLE_EQ(settings.scaleFactor, 100.0);
-        EXPECT_DOUBLE_EQ(settings.rangeStart, 0.25);
-        EXPECT_DOUBLE_EQ(settings.rangeEnd, 0.75);
+        EXPECT_DOUBLE_EQ(settings.scaleFactor, c.scale);
+        EXPECT_DOUBLE_EQ(settings.rangeStart, 25.0 / c.scale);
+        EXPECT_DOUBLE_EQ(settings.rangeEnd, 75.0 / c.scale);
         EXPECT_DOUBLE_EQ(settings.referenceValue, optionValue(*frame, keys::lowDepthThreshold));
         EXPECT_DOUBLE_EQ(settings.referenceOrDefault, optionValue(*frame, keys::highDepthThreshold));
         EXPECT_EQ(settings.mode, depthAmplitude);

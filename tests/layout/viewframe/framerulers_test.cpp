@@ -7,6 +7,7 @@
 
 #include "views/framework/optionapplicability.h"
 
+#include "config/configflags.h"
 #include "config/encoders/encoderaxisconfig.h"
 #include "config/encoders/encodersconfig.h"
 #include "config/layers/cursormeasurements.h"
@@ -15,9 +16,15 @@
 #include "config/layers/sourcescan.h"
 #include "config/part/partconfig.h"
 #include "config/part/partgeometryleaves.h"
+#include "config/probe/partgeometryboundlist.h"
+#include "config/probe/probeconfig.h"
 #include "config/scan/kindtaggednode.h"
+#include "config/scan/probeparamref.h"
 #include "config/scan/scanconfig.h"
 #include "config/scan/scanlist.h"
+#include "config/scantypes/scantypes.h"
+#include "config/wedge/wedgeparams.h"
+#include "config/wedge/wedgepositionparams.h"
 
 #include "param/core/computedparam.h"
 #include "param/units/unitsystem.h"
@@ -428,6 +435,344 @@ TEST_F(FrameDepthTest, anAScanOfACurvedPartShowsItsDepthThroughThePartGeometry)
     setCurved(file, false, 200.0);
     frame->slotUpdateRulers();
     EXPECT_EQ(frame->leftRuler()->valueTransform().kind(), ValueTransform::Linear);
+}
+
+} // namespace
+
+namespace {
+
+// The recording view with the axis kinds the test gives its two sides.
+class KindedAxisView : public RecordingView
+{
+public:
+    using RecordingView::RecordingView;
+    Axis axisOfSide1() override { return Axis(firstKind()); }
+    Axis axisOfSide2() override { return Axis(secondKind()); }
+    static int &firstKind()
+    {
+        static int kind = 0;
+        return kind;
+    }
+    static int &secondKind()
+    {
+        static int kind = 1;
+        return kind;
+    }
+};
+
+// Frames whose view shows the axis kinds the tests choose, on a scan whose
+// receiving probe stands on a flat wedge: its frames only move what they
+// map, by where the probe sits on the wedge.
+class FrameChainTest : public FrameRulersTest
+{
+protected:
+    void SetUp() override
+    {
+        FrameRulersTest::SetUp();
+        ViewTypeRegistry::registerCreator(TestView::testViewType, &makeKindedView);
+        ViewTypeRegistry::registerCreator(25, &makeKindedView);
+        ParamLocker locker;
+        auto *probe = dynamic_cast<ProbeConfig *>(scan()->scanParameters()->probeNameRx()->target());
+        ASSERT_NE(probe, nullptr);
+        if (probe->wedgeList()->childCount() == 0)
+            probe->wedgeList()->append(WedgeParams::typeName());
+        wedge = probe->wedge();
+        wedge->cutAngle()->setValueFromVariant(0.0);
+        wedge->roofAngle()->setValueFromVariant(0.0);
+    }
+    void TearDown() override
+    {
+        KindedAxisView::firstKind() = 0;
+        KindedAxisView::secondKind() = 1;
+        FrameRulersTest::TearDown();
+    }
+
+    static HView *makeKindedView(const ViewTypeRegistry::Request &request, std::unique_ptr<ViewContentDescriptor>)
+    {
+        return new KindedAxisView(request.fileKey, request.scanKey, request.dataSourceName, request.viewTypeId);
+    }
+
+    KindTaggedNode *scan() const { return file->configRoot()->scans()->typedChild(scanKey); }
+
+    // The probe further along x and y on its wedge: its centre's distance
+    // from the wedge's back, and its distance from the wedge's side.
+    void moveProbe(double along, double side)
+    {
+        ParamLocker locker;
+        for (hmi::param::Leaf *leaf : {static_cast<hmi::param::Leaf *>(wedge->probeCenterDistance()),
+                                       static_cast<hmi::param::Leaf *>(wedge->probeSideDistance())}) {
+            const double value = leaf == wedge->probeSideDistance() ? side : along;
+            if (leaf->variantValue().toDouble() != value) {
+                ASSERT_TRUE(leaf->setValueFromVariant(value)) << leaf->objectName().toStdString();
+            }
+        }
+    }
+    void setMarkerSource(int source)
+    {
+        ParamLocker locker;
+        setChoice(file->configRoot()->inspection()->encodedAxisReference(), source);
+    }
+    std::unique_ptr<HViewFrame> frameOfKinds(int first, int second, int viewType = TestView::testViewType)
+    {
+        KindedAxisView::firstKind() = first;
+        KindedAxisView::secondKind() = second;
+        std::unique_ptr<HViewFrame> frame = loadedFrame(record(viewType));
+        showAllRulers(*frame);
+        return frame;
+    }
+
+    WedgeParams *wedge = nullptr;
+};
+
+TEST_F(FrameChainTest, theXAndYRulersReadThroughTheScanAndIntoTheReceivingProbeByTheMarkerSource)
+{
+    std::unique_ptr<HViewFrame> frame = frameOfKinds(0, 1);
+    setRanges(*frame->view(), -10.0f, 30.0f, 0.0, 50.0);
+    moveProbe(0.0, 0.0);
+    setMarkerSource(0);
+    frame->slotUpdateRulers();
+    // Where the probe's origin stands in the part.
+    const float originX = -10.0f - frame->topRuler()->startValue();
+    const float originY = 0.0f - frame->leftRuler()->startValue();
+    const struct
+    {
+        int source;
+        double back;
+        double side;
+        float shiftX;
+        float shiftY;
+    } cases[] = {
+        // Seen from the probe: less where the probe stands.
+        {0, 2.0, 3.0, -(originX + 2.0f), -(originY + 3.0f)},
+        {0, -1.0, 0.5, -(originX - 1.0f), -(originY + 0.5f)},
+        // In the part: as the scan gives them, wherever the probe stands.
+        {1, 2.0, 3.0, 0.0f, 0.0f},
+        // Any other source leaves the values as they are.
+        {2, 2.0, 3.0, 0.0f, 0.0f},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.source << " " << c.back << " " << c.side);
+        setMarkerSource(c.source);
+        moveProbe(c.back, c.side);
+        frame->slotUpdateRulers();
+        for (Ruler *ruler : {frame->topRuler(), frame->bottomRuler()}) {
+            EXPECT_NEAR(ruler->startValue(), -10.0f + c.shiftX, 1e-4);
+            EXPECT_NEAR(ruler->endValue(), 30.0f + c.shiftX, 1e-4);
+        }
+        for (Ruler *ruler : {frame->leftRuler(), frame->rightRuler()}) {
+            EXPECT_NEAR(ruler->startValue(), 0.0f + c.shiftY, 1e-4);
+            EXPECT_NEAR(ruler->endValue(), 50.0f + c.shiftY, 1e-4);
+        }
+    }
+
+    // The kind-0 marker: 0 seen from the probe, the probe's place in the
+    // part, and where the ruler before left it for any other source.
+    const struct
+    {
+        int source;
+        float value;
+    } markers[] = {{0, 0.0f}, {1, originX + 2.0f}, {2, 0.0f}};
+    for (const auto &m : markers) {
+        SCOPED_TRACE(m.source);
+        setMarkerSource(m.source);
+        frame->slotUpdateRulers();
+        Ruler &top = *frame->topRuler();
+        const double fraction = (m.value - top.startValue()) / (top.endValue() - top.startValue());
+        ASSERT_TRUE(top.isMarkerShown(HViewFrame::positionMarker));
+        EXPECT_NEAR(top.markerStartFraction(HViewFrame::positionMarker), fraction, 0.01);
+    }
+    EXPECT_TRUE(takeLoggedErrors().isEmpty());
+}
+
+TEST_F(FrameChainTest, anEncodedViewsXRulerStartsAtTheDataSourcesOffset)
+{
+    setMarkerSource(1);
+    std::unique_ptr<HViewFrame> plain = frameOfKinds(0, 1);
+    std::unique_ptr<HViewFrame> encoded = frameOfKinds(0, 1, 25);
+    double offset = 0.0;
+    {
+        ParamLocker locker;
+        auto *layer = dynamic_cast<LayerProperties *>(encoded->view()->dataSourceNode());
+        ASSERT_NE(layer, nullptr);
+        offset = layer->point(0)->probeIndexOffset()->variantValue().toDouble();
+    }
+    for (HViewFrame *frame : {plain.get(), encoded.get()}) {
+        setRanges(*frame->view(), -10.0f, 30.0f, 0.0, 50.0);
+        frame->slotUpdateRulers();
+    }
+    EXPECT_NEAR(encoded->topRuler()->startValue(), plain->topRuler()->startValue() - offset, 1e-4);
+    EXPECT_NEAR(encoded->topRuler()->endValue(), plain->topRuler()->endValue() - offset, 1e-4);
+    EXPECT_FLOAT_EQ(encoded->leftRuler()->startValue(), plain->leftRuler()->startValue()) << "the y ruler keeps it";
+}
+
+TEST_F(FrameChainTest, probePositionsAreShownWhereTheReceivingProbeStands)
+{
+    // A view of recorded data takes its live position from its data mapping.
+    {
+        ParamLocker locker;
+        file->configRoot()->acquisitionDataFlag()->setValue(true);
+    }
+    std::unique_ptr<HViewFrame> frame = frameOfKinds(7, 6);
+    HView &view = *frame->view();
+    ASSERT_TRUE(view.hasAcquisitionData());
+    setRanges(view, 0.0f, 100.0f, -20.0, 20.0);
+    moveProbe(0.0, 0.0);
+    frame->slotUpdateRulers();
+    const float originX = frame->topRuler()->startValue();
+    const float originY = frame->leftRuler()->startValue() + 20.0f;
+    const struct
+    {
+        double along;
+        double side;
+        double index;
+        double scan;
+    } cases[] = {{4.0, -2.5, 30.0, 5.0}, {-3.0, 6.0, 60.0, -10.0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.along << " " << c.side);
+        moveProbe(c.along, c.side);
+        view.dataMapping().indexAxisPosition = c.index;
+        view.dataMapping().scanAxisPosition = c.scan;
+        frame->slotUpdateRulers();
+        const float x = originX + float(c.along);
+        const float y = originY + float(c.side);
+        EXPECT_NEAR(frame->topRuler()->startValue(), x, 1e-4);
+        EXPECT_NEAR(frame->topRuler()->endValue(), 100.0f + x, 1e-4);
+        EXPECT_NEAR(frame->leftRuler()->startValue(), -20.0f + y, 1e-4);
+        EXPECT_NEAR(frame->leftRuler()->endValue(), 20.0f + y, 1e-4);
+        // The markers stand where the probe stands at the live position.
+        Ruler &top = *frame->topRuler();
+        Ruler &left = *frame->leftRuler();
+        EXPECT_EQ(top.markerColor(HViewFrame::positionMarker), QColor(Qt::blue));
+        EXPECT_NEAR(top.markerStartFraction(HViewFrame::positionMarker), c.index / 100.0, 0.01);
+        // The vertical ruler counts its fractions from the top down.
+        EXPECT_NEAR(left.markerStartFraction(HViewFrame::positionMarker), 1.0 - (c.scan + 20.0) / 40.0, 0.01);
+    }
+    EXPECT_TRUE(takeLoggedErrors().isEmpty());
+}
+
+TEST_F(FrameChainTest, metalPathRulersFollowTheScansPathModeAndVelocity)
+{
+    std::unique_ptr<HViewFrame> frame = frameOfKinds(4, 1);
+    double velocity = 0.0;
+    {
+        ParamLocker locker;
+        velocity = scan()->child(QStringLiteral("soundVelocity"))->variantValue().toDouble();
+    }
+    ASSERT_GT(velocity, 0.0);
+    const struct
+    {
+        int pathMode;
+        bool imperial;
+        double factor;
+    } cases[] = {
+        // The half path there and back, the full path, and both as times;
+        // only lengths take the imperial factor.
+        {0, false, 2.0},
+        {1, false, 1.0},
+        {2, false, 2.0 / velocity},
+        {3, false, 1.0 / velocity},
+        {0, true, 2.0 * rulervalues::imperialFactor},
+        {1, true, rulervalues::imperialFactor},
+        {2, true, 2.0 / velocity},
+        {3, true, 1.0 / velocity},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pathMode << (c.imperial ? " imperial" : ""));
+        {
+            ParamLocker locker;
+            setChoice(qobject_cast<hmi::param::Leaf *>(scan()->child(QStringLiteral("choiceSettingB"))), c.pathMode);
+            setChoice(hmi::param::unitSystemLeaf(), c.imperial ? hmi::param::Imperial : 0);
+        }
+        setRanges(*frame->view(), 10.0f, 60.0f, 0.0, 50.0);
+        frame->slotUpdateRulers();
+        EXPECT_NEAR(frame->topRuler()->startValue(), 10.0 * c.factor, 1e-4 * c.factor * 10.0);
+        EXPECT_NEAR(frame->topRuler()->endValue(), 60.0 * c.factor, 1e-4 * c.factor * 60.0);
+    }
+
+    // Without a velocity the paths have no time: they stay lengths.
+    {
+        ParamLocker locker;
+        setChoice(hmi::param::unitSystemLeaf(), 0);
+        setChoice(qobject_cast<hmi::param::Leaf *>(scan()->child(QStringLiteral("choiceSettingB"))), 3);
+        file->configRoot()->part()->child(QStringLiteral("longWaveVelocity"))->setValueFromVariant(0.0);
+        ASSERT_EQ(scan()->child(QStringLiteral("soundVelocity"))->variantValue().toDouble(), 0.0);
+    }
+    // The scan's points cannot follow a velocity of 0.
+    takeLoggedErrors();
+    frame->slotUpdateRulers();
+    EXPECT_FLOAT_EQ(frame->topRuler()->startValue(), 10.0f);
+    EXPECT_FLOAT_EQ(frame->topRuler()->endValue(), 60.0f);
+    EXPECT_EQ(takeLoggedErrors(), QStringList());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrameRulersTest, stripChartsShowTheDepthOfTheirDiffractionScansThroughTheScansGeometry)
+{
+    for (int type : {16, 20, 24})
+        ViewTypeRegistry::registerCreator(type, &makeRecordingView);
+    // A TOFD scan over 0 to 50 whose receiver stands 40 from its transmitter.
+    int tofdIndex = -1;
+    QString tofdKey;
+    double thickness = 0.0;
+    {
+        ParamLocker locker;
+        ConfigRoot *config = file->configRoot();
+        auto *element = static_cast<KindTaggedNode *>(config->scans()->append(SettingsGroupAlpha::typeName()));
+        tofdKey = element->objectName();
+        tofdIndex = config->scans()->childCount() - 1;
+        auto *tofd = dynamic_cast<TofdScanConfig *>(element->scanParameters());
+        ASSERT_NE(tofd, nullptr);
+        ProbeConfig *transmitter = tofd->probeNameTx()->target();
+        if (transmitter->wedgeList()->childCount() == 0)
+            transmitter->wedgeList()->append(WedgeParams::typeName());
+        auto *receiver = static_cast<ProbeConfig *>(
+            config->probes()->createElement(QStringLiteral("receiver"), transmitter->elementTypeName()));
+        receiver->wedgeList()->append(WedgeParams::typeName());
+        tofd->separateRxProbe()->setValue(true);
+        tofd->probeNameRx()->setValue(receiver->objectName());
+        static_cast<hmi::param::Leaf *>(receiver->wedgePosition()->child(QStringLiteral("scanOffset")))
+            ->setValueFromVariant(40.0);
+        ASSERT_TRUE(config->part()->thickness()->setValue(25.0));
+        thickness = config->part()->thickness()->variantValue().toDouble();
+        tofd->startPath()->setValue(0.0);
+        static_cast<hmi::param::Leaf *>(element->child(QStringLiteral("rangePath")))->setValueFromVariant(50.0);
+    }
+    ValueTransform depth;
+    {
+        ParamLocker locker;
+        depth.setFromScanGeometry(fileKey, tofdKey, 1);
+    }
+    ASSERT_TRUE(depth.isScanGeometry());
+    const struct
+    {
+        int viewType;
+        bool scanGeometry;
+    } cases[] = {{16, true}, {20, true}, {24, true}, {TestView::testViewType, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.viewType);
+        LayoutDocItem item = record(c.viewType);
+        item.scanId = tofdIndex;
+        std::unique_ptr<HViewFrame> frame = loadedFrame(item);
+        ASSERT_EQ(frame->view()->axisOfSide2().kind(), 2);
+        setRanges(*frame->view(), 0.0f, 100.0f, 0.0, 30.0);
+        frame->slotUpdateRulers();
+        for (Ruler *ruler : {frame->leftRuler(), frame->rightRuler()}) {
+            const ValueTransform &transform = ruler->valueTransform();
+            EXPECT_EQ(transform.isScanGeometry(), c.scanGeometry);
+            EXPECT_DOUBLE_EQ(transform.offset(), thickness);
+            if (!c.scanGeometry) {
+                EXPECT_EQ(transform.kind(), ValueTransform::Linear);
+                continue;
+            }
+            for (double share : {0.0, 0.3, 0.8, 1.0})
+                EXPECT_DOUBLE_EQ(transform.forward(share), depth.forward(share)) << share;
+        }
+        // The x axis keeps its linear map.
+        EXPECT_EQ(frame->topRuler()->valueTransform().kind(), ValueTransform::Linear);
+    }
 }
 
 } // namespace

@@ -93,17 +93,22 @@ protected:
             [](const ViewTypeRegistry::Request &request, std::unique_ptr<ViewContentDescriptor>) {
                 return new TestView(request.fileKey, request.scanKey, request.dataSourceName, request.viewTypeId);
             });
-        for (int kind : {cursorKind, int(HView::rectangleBoxCursorKind)})
-            HViewCursorManager::registerKind(kind, [kind](HView *on, int layerId, const AxisPair &axes) {
-                return new TestCursor(on, layerId, axes, kind, true, kind == HView::rectangleBoxCursorKind, nullptr);
-            });
+        HViewCursorManager::registerKind(cursorKind, [](HView *on, int layerId, const AxisPair &axes) {
+            return new TestCursor(on, layerId, axes, cursorKind, true, false, nullptr);
+        });
+        HViewCursorManager::registerKind(
+            HView::rectangleBoxCursorKind,
+            [](HView *on, int layerId, const AxisPair &axes) {
+                return new TestCursor(on, layerId, axes, HView::rectangleBoxCursorKind, true, true, nullptr);
+            },
+            HViewCursorManager::Form::annotation);
     }
 
     void TearDown() override
     {
         ViewTypeRegistry::registerCreator(TestView::testViewType, ViewTypeRegistry::Creator());
-        for (int kind : {cursorKind, int(HView::rectangleBoxCursorKind)})
-            HViewCursorManager::registerKind(kind, nullptr);
+        HViewCursorManager::registerKind(cursorKind, nullptr);
+        HViewCursorManager::registerKind(HView::rectangleBoxCursorKind, nullptr, HViewCursorManager::Form::annotation);
         QCoreApplication::removePostedEvents(nullptr);
         ViewDataFileTest::TearDown();
     }
@@ -131,7 +136,7 @@ protected:
         EXPECT_NE(frame->view(), nullptr);
         if (frame->view()) {
             EXPECT_FALSE(frame->view()->cursorManager().addCursor(cursorKind, -1).isEmpty());
-            EXPECT_FALSE(frame->view()->addRectangleBoxCursor(-1).isEmpty());
+            EXPECT_FALSE(frame->view()->addRectangleBoxCursor(-1, true).isEmpty());
         }
         return frame;
     }

@@ -12,6 +12,7 @@
 #include "views/framework/gridoptions.h"
 #include "views/framework/optionapplicability.h"
 
+#include "config/layers/layerproperties.h"
 #include "config/preferences.h"
 
 #include "param/catalogue/catalogueentryclass.h"
@@ -314,6 +315,47 @@ TEST_F(ViewFrameTest, theBorderTakesTheForegroundOfTheTheme)
         }
         EXPECT_NE(picture.pixel(39, 29) & 0xFFFFFF, row.border & 0xFFFFFF) << "the last column and row are not drawn";
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ViewFrameTest, theVisibleFrameUpdatesItsRulersOnRequestAndALostDataSourceClosesThePane)
+{
+    std::unique_ptr<HViewFrame> frame = loadedFrame();
+    HView &view = *frame->view();
+    QCoreApplication::processEvents();
+    const struct
+    {
+        bool visible;
+        float end;
+        bool updated;
+    } cases[] = {{false, 40.0f, false}, {true, 50.0f, true}, {false, 60.0f, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.visible);
+        frame->setVisible(c.visible);
+        const float before = frame->bottomRuler()->endValue();
+        view.dataMapping().sampleStart = 0.0f;
+        view.dataMapping().sampleEnd = c.end;
+        QCoreApplication::postEvent(frame.get(), new QEvent(QEvent::Type(HViewFrame::updateRulersIfVisible)));
+        QCoreApplication::processEvents();
+        EXPECT_FLOAT_EQ(frame->bottomRuler()->endValue(), c.updated ? c.end : before);
+    }
+    EXPECT_EQ(frame->hostedItemList(0.0, 0.0), view.dataDimensions());
+    EXPECT_TRUE(HViewFrame().hostedItemList(0.0, 0.0).isEmpty());
+
+    QSignalSpy closing(frame.get(), &LayoutItem::signalCloseEvent);
+    {
+        ParamLocker locker;
+        auto *layer = dynamic_cast<LayerProperties *>(view.dataSourceNode());
+        ASSERT_NE(layer, nullptr);
+        layer->source()->setTargetName(QStringLiteral("no such scan"));
+    }
+    QMetaObject::invokeMethod(&view, "checkDataSource");
+    takeLoggedErrors();
+    ASSERT_EQ(closing.size(), 1);
+    EXPECT_EQ(closing.first().value(0).toBool(), true);
 }
 
 } // namespace

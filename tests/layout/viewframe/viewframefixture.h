@@ -105,19 +105,24 @@ protected:
     {
         for (int id = ViewTypeRegistry::firstId; id <= ViewTypeRegistry::lastId; ++id)
             ViewTypeRegistry::registerCreator(id, ViewTypeRegistry::Creator());
-        for (int kind = 0; kind <= HViewCursorManager::hoverCursorKind; ++kind)
+        for (int kind = 0; kind <= HViewCursorManager::hoverCursorKind; ++kind) {
             HViewCursorManager::registerKind(kind, nullptr);
+            HViewCursorManager::registerKind(kind, nullptr, HViewCursorManager::Form::annotation);
+        }
         QCoreApplication::removePostedEvents(nullptr);
         OpenFileTest::TearDown();
     }
 
-    // A cursor kind of the tests' own.
-    static void registerCursorKind(int kind, bool selectable, bool annotation)
+    // A cursor kind of the tests' own, in the form given.
+    static void registerCursorKind(int kind, bool selectable, bool annotation,
+                                   HViewCursorManager::Form form = HViewCursorManager::Form::cursor)
     {
         HViewCursorManager::registerKind(
-            kind, [kind, selectable, annotation](HView *on, int layerId, const AxisPair &axes) {
+            kind,
+            [kind, selectable, annotation](HView *on, int layerId, const AxisPair &axes) {
                 return new TestCursor(on, layerId, axes, kind, selectable, annotation, nullptr);
-            });
+            },
+            form);
     }
 
     static HView *makeRecordingView(const ViewTypeRegistry::Request &request, std::unique_ptr<ViewContentDescriptor>)

@@ -145,6 +145,7 @@ TEST_F(DataViewOptionEntriesTest, everyRowAnswersItsTypePathTextsConstantsAndLim
         record<EntryB026>({"Parameter::EntryB026", "Depth axis", 21}),
         record<EntryB027>({"Parameter::EntryB027", "Scan offset", 29, {}, {}, {}, 0.0}),
         record<ShowBScan>({"Parameter::ShowBScan", "B-scan", 21, {}, {}, {}, on}),
+        record<ScanZoomBar>({"Parameter::ScanZoomBar", "Scan zoom bar", 21}),
         record<EntryB028>({"Parameter::EntryB028", "Scan scale", 29, {}, {}, {}, 10.0, {}, 10.0}),
         record<EntryB030>({"Parameter::EntryB030", "Amplitude of the focus"}),
         record<View3DHaz>({"Parameter::View3DHaz", "Heat-affected zone", 21}),
@@ -156,7 +157,7 @@ TEST_F(DataViewOptionEntriesTest, everyRowAnswersItsTypePathTextsConstantsAndLim
         record<View3DWireOnly>({"Parameter::View3DWireOnly", "Wire frame only", 21, {}, {}, {}, on}),
         record<View3DWedge>({"Parameter::View3DWedge", "Wedge", 21}),
     };
-    EXPECT_EQ(rows.size(), 66u);
+    EXPECT_EQ(rows.size(), 67u);
     rowsDataViewOption::checkRecords(root(), rows);
 }
 

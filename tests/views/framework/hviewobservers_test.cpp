@@ -29,6 +29,8 @@
 #include "param/core/paramexception.h"
 #include "param/core/paramref.h"
 #include "param/core/paramsys.h"
+#include "param/units/unitsystem.h"
+#include "param/units/unitsystemleaf.h"
 #include "param/values/boolleaf.h"
 
 #include "common/loggederrors.h"
@@ -46,6 +48,7 @@ namespace hviewobserverstest {
 constexpr int xKind = 0;
 constexpr int secondXKind = 7;
 constexpr int rectifiedMode = 2;
+constexpr int oneWayTime = 3;
 
 // The test view with the data dimensions and side axes it is given and a
 // count of its palette and position handlers' runs.
@@ -183,6 +186,24 @@ TEST_F(HViewObserversTest, EachFlagIsRaisedByItsParameterAndLoweredLaterByItsHan
              takeLoggedErrors();
          },
          [this] { return !flagRaised(HView::renderRequestFlag); }},
+        {"the unit system", HView::displaySettingsFlag,
+         [] {
+             ParamLocker locker;
+             // A choice takes its index as an unsigned number.
+             hmi::param::unitSystemLeaf()->setValueFromVariant(uint(hmi::param::Imperial));
+             // The point of the data source is placed anew, on a blank scan
+             // without beams.
+             takeLoggedErrors();
+         },
+         [this] { return view->dataMapping().globalDisplayOption == hmi::param::Imperial; }},
+        {"the scan's display unit", HView::displaySettingsFlag,
+         [this] {
+             ParamLocker locker;
+             SourceScan(*file->configRoot()->scans()->typedChild(scanKey))
+                 .modeSetting()
+                 ->setValueFromVariant(uint(oneWayTime));
+         },
+         [this] { return view->dataMapping().scanDisplayOption == oneWayTime; }},
         {"the part's thickness", HView::partValuesFlag,
          [this] {
              ParamLocker locker;

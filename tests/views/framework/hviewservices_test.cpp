@@ -19,13 +19,18 @@
 #include "config/analysisstateleaf.h"
 #include "config/configflags.h"
 #include "config/configroot.h"
+#include "config/layers/sourcescan.h"
 #include "config/part/partconfig.h"
 #include "config/preferencesbase.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/scanlist.h"
 #include "config/views/dataviewoptions.h"
 #include "config/views/dataviewparams.h"
 
 #include "param/catalogue/preferenceleaves.h"
+#include "param/core/leaf.h"
+#include "param/units/unitsystem.h"
+#include "param/units/unitsystemleaf.h"
 #include "param/values/boolleaf.h"
 
 #include "support/productprofile.h"
@@ -581,6 +586,14 @@ TEST_F(HViewServicesTest, theCursorOperationsAddTheirKindsThroughTheManagerUnder
             return new TestCursor(on, layerId, axes, kind, true, false, nullptr);
         });
     }
+    constexpr int boxKind = HView::rectangleBoxCursorKind;
+    constexpr HViewCursorManager::Form annotationForm = HViewCursorManager::Form::annotation;
+    HViewCursorManager::registerKind(
+        boxKind,
+        [](HView *on, int layerId, const AxisPair &axes) {
+            return new TestCursor(on, layerId, axes, boxKind, true, true, nullptr);
+        },
+        annotationForm);
     struct Case
     {
         const char *what;
@@ -589,6 +602,7 @@ TEST_F(HViewServicesTest, theCursorOperationsAddTheirKindsThroughTheManagerUnder
         int kind;
         int kindWithoutData;
         bool errorLine;
+        bool annotation = false;
     };
     const Case cases[] = {
         {"cartesian", [](HView &v) { return v.addCartesianCursor(-1); }, 1, 1, false},
@@ -596,7 +610,8 @@ TEST_F(HViewServicesTest, theCursorOperationsAddTheirKindsThroughTheManagerUnder
         {"angular", [](HView &v) { return v.addAngularCursor(-1); }, 3, 3, false},
         {"freehand", [](HView &v) { return v.addFreehandCursor(-1); }, 4, 4, false},
         {"gate, without a class", [](HView &v) { return v.addGateCursor(-1); }, 0, 0, true},
-        {"rectangle box", [](HView &v) { return v.addRectangleBoxCursor(-1); }, 6, 6, false},
+        {"rectangle box", [](HView &v) { return v.addRectangleBoxCursor(-1, false); }, 6, 6, false},
+        {"annotation rectangle", [](HView &v) { return v.addRectangleBoxCursor(-1, true); }, 6, 6, false, true},
         {"frame extractor", [](HView &v) { return v.addFrameExtractorCursor(-1); }, 10, 10, false},
         {"kind 11", [](HView &v) { return v.addSingleKind11Cursor(-1); }, 11, 0, false},
         {"a second kind 11", [](HView &v) { return v.addSingleKind11Cursor(-1); }, 0, 0, false},
@@ -626,13 +641,14 @@ TEST_F(HViewServicesTest, theCursorOperationsAddTheirKindsThroughTheManagerUnder
             if (expected) {
                 EXPECT_EQ(id, manager.cursorAt(before)->id());
                 EXPECT_EQ(manager.cursorAt(before)->kind(), expected);
+                EXPECT_EQ(manager.cursorAt(before)->isAnnotation(), c.annotation);
             } else if (c.errorLine) {
                 EXPECT_TRUE(id.isEmpty());
                 EXPECT_TRUE(tookLoggedError(QStringLiteral("no cursor class makes it")));
             }
         }
         view->ensureKind16Cursor();
-        EXPECT_EQ(manager.count(), recordedData ? 8 : 6) << "one hover cursor at most";
+        EXPECT_EQ(manager.count(), recordedData ? 9 : 7) << "one hover cursor at most";
 
         // A null cursor stands for the selected one.
         manager.selectCursorAt(1);
@@ -642,8 +658,13 @@ TEST_F(HViewServicesTest, theCursorOperationsAddTheirKindsThroughTheManagerUnder
         ASSERT_EQ(manager.cursorAt(1), third);
         view->deleteCursor(first);
         EXPECT_EQ(manager.cursorAt(0), third);
-        EXPECT_EQ(manager.count(), recordedData ? 6 : 4);
+        EXPECT_EQ(manager.count(), recordedData ? 7 : 5);
     }
+    // Each form has a creator of its own.
+    HViewCursorManager::registerKind(boxKind, nullptr, annotationForm);
+    EXPECT_TRUE(view->addRectangleBoxCursor(-1, true).isEmpty());
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("cannot add an annotation of kind 6: no annotation class makes it")));
+    EXPECT_FALSE(view->addRectangleBoxCursor(-1, false).isEmpty());
     for (const int kind : kinds)
         HViewCursorManager::registerKind(kind, nullptr);
 }
@@ -868,6 +889,91 @@ TEST_F(HViewServicesTest, theEndOfARenderBusyPeriodUpdatesUnlessTheFileIsInMode1
         EXPECT_FALSE(view->renderState()->renderBusy);
         EXPECT_EQ(journal.contains(QStringLiteral("update")), c.updates);
     }
+}
+
+TEST_F(HViewServicesTest, theDisplaySettingsBringTheUnitSystemTheScansDisplayUnitAndItsVelocityToTheView)
+{
+    constexpr int millimetres = 2;
+    constexpr int inches = 8;
+    constexpr int microseconds = 21;
+    const Axis metalPath(4);
+    const Axis x(0);
+    // One view through all rows: each row's settings against the last's.
+    struct Row
+    {
+        const char *what;
+        int unitSystem;
+        int displayUnit;
+        int waveMode;
+        int refreshes;
+        bool laidOutAgain;
+        int metalPathUnit;
+        int xUnit;
+    };
+    const Row rows[] = {
+        {"the first refresh: the scan's unit and velocity are new", 0, 1, 0, 1, true, millimetres, millimetres},
+        {"nothing new", 0, 1, 0, 0, false, millimetres, millimetres},
+        {"imperial units", 1, 1, 0, 1, true, inches, inches},
+        {"the time there and back", 1, 2, 0, 1, false, microseconds, inches},
+        {"the time one way", 1, 3, 0, 1, false, microseconds, inches},
+        {"the velocity of the other wave", 1, 3, 1, 0, true, microseconds, inches},
+        {"metric units and the length at once", 0, 0, 1, 2, true, millimetres, millimetres},
+    };
+    QList<QPair<int, int>> told;
+    view->setChangeCallback(&CallbackRecorder::call, &told);
+    showView();
+    KindTaggedNode *scan = nullptr;
+    {
+        ParamLocker locker;
+        scan = file->configRoot()->scans()->typedChild(scanKey);
+    }
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        double velocity = 0.0;
+        {
+            ParamLocker locker;
+            // The choices take their index as an unsigned number.
+            hmi::param::unitSystemLeaf()->setValueFromVariant(uint(row.unitSystem));
+            const SourceScan source(*scan);
+            source.modeSetting()->setValueFromVariant(uint(row.displayUnit));
+            hmi::param::Param *waveMode = scan->child(QStringLiteral("waveMode"));
+            waveMode->setValueFromVariant(uint(row.waveMode));
+            ASSERT_EQ(hmi::param::unitSystemValue(), row.unitSystem);
+            ASSERT_EQ(source.modeSetting()->integerValue(), row.displayUnit);
+            ASSERT_EQ(waveMode->variantValue().toInt(), row.waveMode);
+            // The point of the data source is placed anew, on a blank scan
+            // without beams.
+            takeLoggedErrors();
+            velocity = source.mirroredValue()->variantValue().toDouble();
+            static_cast<hmi::param::BoolLeaf *>(view->changeFlag(HView::displaySettingsFlag))->setValue(true);
+        }
+        journal.clear();
+        told.clear();
+        view->refreshDisplaySettings();
+        EXPECT_EQ(journal.count(QStringLiteral("refresh")), row.refreshes);
+        EXPECT_EQ(view->isLayoutPending(), row.laidOutAgain);
+        EXPECT_EQ(told, (QList<QPair<int, int>>{{HView::changed, 0}}));
+        EXPECT_EQ(view->dataMapping().globalDisplayOption, row.unitSystem);
+        EXPECT_EQ(view->dataMapping().scanDisplayOption, row.displayUnit);
+        EXPECT_EQ(view->dataMapping().indexAxisDivisor, velocity);
+        EXPECT_EQ(view->axisUnit(metalPath), row.metalPathUnit);
+        EXPECT_EQ(view->axisUnit(x), row.xUnit);
+        {
+            ParamLocker locker;
+            EXPECT_FALSE(view->changeFlag(HView::displaySettingsFlag)->variantValue().toBool());
+        }
+        // The pending layout is applied, so that the next row starts without.
+        view->reapplyResize();
+    }
+    view->setChangeCallback(nullptr, nullptr);
+
+    // A view type that keeps the base's fourth post-construction slot takes
+    // the settings when it is made: here the last row's length display.
+    TestView made(fileKey, scanKey);
+    ASSERT_NE(made.dataMapping().scanDisplayOption, rows[6].displayUnit) << "the display reset's";
+    made.postConstruct();
+    EXPECT_EQ(made.dataMapping().scanDisplayOption, rows[6].displayUnit);
+    EXPECT_EQ(made.dataMapping().indexAxisDivisor, view->dataMapping().indexAxisDivisor);
 }
 
 TEST_F(HViewServicesTest, theLevelRangeFollowsTheRectificationAndTheCountTheScanAxis)

@@ -23,6 +23,7 @@
 #include "config/views/viewlist.h"
 
 #include "param/core/paramlocker.h"
+#include "param/values/boolleaf.h"
 
 #include "common/loggederrors.h"
 #include "common/paramtreefixture.h"
@@ -101,6 +102,19 @@ public:
         tally.gain = ascanSettings().value;
         ++tally.gainSettings;
     }
+};
+
+// A node that answers a change of what it watches with an exception of a
+// type that is neither the program's nor the standard library's.
+constexpr int kForeignFailure = 13;
+class ForeignThrowingWatcher : public hmi::param::BoolLeaf
+{
+public:
+    ForeignThrowingWatcher()
+        : hmi::param::BoolLeaf(nullptr, QStringLiteral("foreignThrower"), false)
+    {
+    }
+    void watchedParamChanged(hmi::param::Param *) override { throw kForeignFailure; }
 };
 
 const StageCreator<AScanExtractStage> extractCreator;
@@ -322,6 +336,36 @@ TEST_F(HViewWorkerTest, aPushedFrameForAViewWithoutItsStructureIsLoggedAndStillR
     worker->stop();
     EXPECT_TRUE(tookLoggedError(QStringLiteral("showing the position of frame 1 failed")));
     EXPECT_EQ(tally.firstSample, 7);
+}
+
+TEST_F(HViewWorkerTest, aPushedFrameWhosePositionThrowsAForeignExceptionIsDroppedWithACriticalLine)
+{
+    DataViewParams *view = addViewStructure();
+    ASSERT_NE(view, nullptr);
+    std::unique_ptr<ForeignThrowingWatcher> watcher;
+    {
+        ParamLocker locker;
+        watcher.reset(new ForeignThrowingWatcher);
+        watcher->watch(view->dataPosition()->rawScanPosition()->valueLeaf());
+    }
+    makeWorker({&extractCreator, &holdCreator}, false, view->objectName());
+    worker->start();
+    QStringList errors;
+    qint32 position = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        // Every frame moves the position, so that every one meets the watcher.
+        position += qint32(InstrumentUnits::kPositionUnitFactor);
+        link->distributeFrame(SharedFrameBuffer::create(1, frameBytes(7, position)));
+        errors += takeLoggedErrors();
+        return !errors.isEmpty();
+    }));
+    worker->stop();
+    errors += takeLoggedErrors();
+    EXPECT_EQ(tally.inputs, 0) << "no frame reaches the chain";
+    for (const QString &error : qAsConst(errors))
+        EXPECT_TRUE(error.contains(QStringLiteral("the frame is dropped"))) << qPrintable(error);
+    ParamLocker locker;
+    watcher.reset();
 }
 
 TEST_F(HViewWorkerTest, anEmptyFrameOrOneWithoutAGroupCarriesNoPositionAndNoData)

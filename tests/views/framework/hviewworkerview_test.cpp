@@ -15,17 +15,25 @@
 #include "document/live/livedatasource.h"
 #include "document/live/sharedframebuffer.h"
 #include "document/stages/ascanextractstage.h"
+#include "document/stages/ascansettings.h"
+#include "document/stages/framedecoder.h"
 #include "document/stages/frameselection.h"
+#include "document/stages/gridsettings.h"
 #include "document/stages/holdlateststage.h"
+#include "document/stages/softwaregainstage.h"
 #include "document/store/framestore.h"
 
 #include "config/analysisstateleaf.h"
 #include "config/configflags.h"
 #include "config/configroot.h"
 #include "config/scan/scanlist.h"
+#include "config/views/viewlist.h"
+
+#include "param/core/paramsys.h"
 
 #include "support/productprofile.h"
 
+#include "common/loggederrors.h"
 #include "common/temporaryprofilefolder.h"
 #include "common/waituntil.h"
 
@@ -62,9 +70,9 @@ public:
     };
 
     RenderingView(const QString &fileKey, const QString &scanKey, FrameStore *store, const QVector<quint32> &keys,
-                  int viewType)
+                  int viewType, const StageList &stageList = stages())
         : HView(viewType, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(0), Axis(2), QString(),
-                stages())
+                stageList)
         , m_store(store)
         , m_keys(keys)
     {
@@ -104,9 +112,32 @@ public:
     // the view lock on the render thread.
     std::atomic<int> requests{0};
     std::atomic<int> requestsInOrder{0};
+    // While set, the step takes the parameter lock, after saying that it
+    // is about to.
+    std::atomic<bool> stepTakesParameterLock{false};
+    std::atomic<bool> stepWaitsForParameterLock{false};
+    // Marks of the records the view fills for its render requests; 0 leaves
+    // the records as the base fills them.
+    double requestMark = 0.0;
 
 protected:
     void fillFrameSelection(FrameSelection &selection) override { selection = FrameSelection(m_store, m_keys, 3); }
+    void fillFrameDecoder(FrameDecoder &decoder) override
+    {
+        if (requestMark != 0.0)
+            decoder.gainDb = requestMark;
+    }
+    void fillReaderRequestA(AScanSettings &request) override
+    {
+        HView::fillReaderRequestA(request);
+        if (requestMark != 0.0)
+            request.threshold = 2.0 * requestMark;
+    }
+    void fillReaderRequestB(GridSettings &request) override
+    {
+        if (requestMark != 0.0)
+            request.wrapLength = 3.0 * requestMark;
+    }
     void renderRequest(const RenderInput &) override
     {
         if (steps == requests && lockDepth() > 0 && QThread::currentThread() == renderThread())
@@ -120,6 +151,10 @@ protected:
             if (input.kind != RenderInput::Reset) {
                 geometry.canvas->setPen(kViewInk, 1, false);
                 geometry.canvas->drawLine(0, 0, kViewSide - 1, 0);
+            }
+            if (stepTakesParameterLock) {
+                stepWaitsForParameterLock = true;
+                ParamLocker locker;
             }
             ++steps;
         });
@@ -136,6 +171,64 @@ private:
     FrameStore *m_store;
     QVector<quint32> m_keys;
 };
+
+// What the stages of the recording chain took of the view's render
+// requests, written on the render thread before it serves the drain that
+// the test waits for.
+struct TakenRequestRecords
+{
+    double decoderGain = 0.0;
+    double threshold = 0.0;
+    qint32 highestLevel = 0;
+    qint32 lowestLevel = 0;
+    double wrapLength = 0.0;
+};
+TakenRequestRecords takenRequest;
+
+class RequestRecordingExtractStage : public AScanExtractStage
+{
+public:
+    using AScanExtractStage::AScanExtractStage;
+    void setSettings(const StageSettings &settings) override
+    {
+        AScanExtractStage::setSettings(settings);
+        takenRequest.decoderGain = decoder().gainDb;
+    }
+};
+
+class RequestRecordingGainStage : public SoftwareGainStage
+{
+public:
+    using SoftwareGainStage::SoftwareGainStage;
+    void setSettings(const StageSettings &settings) override
+    {
+        SoftwareGainStage::setSettings(settings);
+        takenRequest.threshold = ascanSettings().threshold;
+        takenRequest.highestLevel = ascanSettings().maxSample;
+        takenRequest.lowestLevel = ascanSettings().minSample;
+    }
+};
+
+class RequestRecordingHoldStage : public HoldLatestStage
+{
+public:
+    using HoldLatestStage::HoldLatestStage;
+    void setSettings(const StageSettings &settings) override
+    {
+        HoldLatestStage::setSettings(settings);
+        takenRequest.wrapLength = gridSettings().wrapLength;
+    }
+};
+
+// The decoder, one stage between, the image stage: each takes its record.
+const HView::StageList &recordingStages()
+{
+    static const HViewStage<RequestRecordingExtractStage, 1> decoder;
+    static const HViewStage<RequestRecordingGainStage, 3> between;
+    static const HViewStage<RequestRecordingHoldStage, 2> image;
+    static const HView::StageList list{&decoder, &between, &image};
+    return list;
+}
 
 // Counts the render thread's signal in the test's thread.
 class RenderedCounter : public QObject
@@ -532,6 +625,93 @@ TEST_F(HViewWorkerViewTest, aConfigurationFileHandsItsLastFrameOverOnlyInMode2An
             EXPECT_EQ(view->renderData().frame.sample(0), 77);
         }
         view.reset();
+    }
+}
+
+TEST_F(HViewWorkerViewTest, aRenderingRequestHandsItsFourRecordsToTheStagesThatTakeThem)
+{
+    takenRequest = TakenRequestRecords();
+    constexpr double mark = 1.5;
+    constexpr quint32 selected = 1;
+    view.reset(new RenderingView(fileKey, scanKey, store.get(), {selected}, TestView::testViewType, recordingStages()));
+    view->requestMark = mark;
+    view->resizeContent();
+    view->requestRender();
+    drain();
+    // The selection: the one frame it names is read.
+    ASSERT_EQ(view->steps, 1);
+    {
+        HViewLock lock(view.get());
+        EXPECT_EQ(view->renderData().frame.sample(0), 100 + int(selected));
+    }
+    EXPECT_EQ(takenRequest.decoderGain, mark) << "the decoder's record";
+    EXPECT_EQ(takenRequest.threshold, 2.0 * mark) << "reader request A, to the stage between";
+    // The base's level range of a rectified mapping.
+    EXPECT_EQ(takenRequest.highestLevel, HView::highestLevel);
+    EXPECT_EQ(takenRequest.lowestLevel, 0);
+    EXPECT_EQ(takenRequest.wrapLength, 3.0 * mark) << "reader request B, to the image stage";
+}
+
+// The render thread renders the frame it holds again with a step that needs
+// the parameter lock, which the test's thread holds; the view goes while
+// the step waits for it.
+TEST_F(HViewWorkerViewTest, aViewThatGoesUnderTheParameterLockWhileItsRenderingWaitsForTheLockEnds)
+{
+    enum class Going {
+        deleted,
+        shutDown,
+        released
+    };
+    const struct
+    {
+        const char *what;
+        Going going;
+        const char *logged;
+    } cases[] = {
+        {"deleted", Going::deleted, "is shut down under the parameter lock"},
+        {"shut down", Going::shutDown, "is shut down under the parameter lock"},
+        {"released", Going::released, "released under the parameter lock"},
+    };
+    const auto viewCount = [this] {
+        ParamLocker locker;
+        return file->liveDataSource()->views()->childCount();
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        counter.count = 0;
+        makeView();
+        renderAll();
+        view->stepTakesParameterLock = true;
+        {
+            ParamLocker locker;
+            view->paintContent();
+            QElapsedTimer clock;
+            clock.start();
+            while (!view->stepWaitsForParameterLock && clock.elapsed() < kStepTimeoutMs)
+                QThread::msleep(1);
+            ASSERT_TRUE(view->stepWaitsForParameterLock);
+            switch (c.going) {
+            case Going::deleted:
+                view.reset();
+                EXPECT_EQ(viewCount(), 0);
+                break;
+            case Going::shutDown:
+                view->shutdown();
+                EXPECT_FALSE(view->renderThread()->isRunning());
+                EXPECT_EQ(view->steps, kViewFrames + 1) << "the step had the lock";
+                break;
+            case Going::released:
+                HView::release(view.release());
+                EXPECT_EQ(viewCount(), 1) << "deleted once the lock is free";
+                break;
+            }
+            EXPECT_TRUE(hmi::param::ParamSys::isLockedByCurrentThread()) << "the caller holds its lock again";
+            EXPECT_TRUE(tookLoggedError(QLatin1String(c.logged)));
+        }
+        QCoreApplication::sendPostedEvents();
+        view.reset();
+        EXPECT_EQ(viewCount(), 0);
+        EXPECT_TRUE(takeLoggedErrors().isEmpty()) << "gone without the lock";
     }
 }
 

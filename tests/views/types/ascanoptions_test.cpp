@@ -10,7 +10,11 @@
 
 #include "../cursors/testcursor.h"
 
+#include "config/analysisstateleaf.h"
+#include "config/configroot.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/processingconfiggroup.h"
+#include "config/scan/scanconfig.h"
 #include "config/scantypes/scanconfigmemberalpha.h"
 #include "config/scantypes/scanmembergroup.h"
 #include "config/views/dataviewoptionkeys.h"
@@ -110,6 +114,65 @@ TEST_F(AScanOptionsTest, aCurveLayerExistsWhileItsOptionIsOnAndItsScanSettingAll
     EXPECT_EQ(view->interfaceSampleIndex(), 0);
     hmi::param::ParamLocker locker;
     EXPECT_FALSE(optionOf(dataviewoptionkeys::iftCulling)->isActiveFlag());
+}
+
+TEST_F(AScanOptionsTest, theInterfaceGateExistsWhileTheScanSynchronisesAndTheViewDoesNotCull)
+{
+    registerKinds();
+    // The gate notes what the manager asks of it.
+    QStringList journal;
+    HViewCursorManager::registerKind(HView::gateCursorKind, [&journal](HView *on, int layerId, const AxisPair &axes) {
+        return new TestCursor(on, layerId, axes, HView::gateCursorKind, true, false, &journal);
+    });
+    makeView();
+    const QString gate = view->addDefaultCursor();
+    ASSERT_FALSE(gate.isEmpty());
+    hmi::param::Leaf *active = nullptr;
+    {
+        hmi::param::ParamLocker locker;
+        active = scan()->scanParameters()->iftActive();
+    }
+    struct Case
+    {
+        bool active;
+        bool culling;
+        // What the refresh leaves: the interface gate, the culling option
+        // offered, and whether the cursors were deselected.
+        bool layer;
+        bool cullingEnabled;
+        bool deselected;
+    };
+    const Case cases[] = {
+        {true, false, true, true, false}, {true, true, false, true, true},    {false, true, false, false, true},
+        {true, false, true, true, false}, {false, false, false, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "iftActive " << c.active << ", iftCulling " << c.culling);
+        {
+            // The scan's switch is set while the file is not analysed.
+            hmi::param::ParamLocker locker;
+            file->configRoot()->analysisState()->setValue(FourWayChoiceM(0));
+            active->setValueFromVariant(c.active);
+            optionOf(dataviewoptionkeys::iftCulling)->setValueFromVariant(c.culling);
+        }
+        ASSERT_TRUE(enterAnalysisMode());
+        {
+            hmi::param::ParamLocker locker;
+            ASSERT_EQ(active->variantValue().toBool(), c.active) << "the scan takes the switch";
+        }
+        takeLoggedErrors();
+        journal.clear();
+        view->refreshAScanDisplaySettings();
+        EXPECT_EQ(view->cursorManager().hasCursorOfKind(HViewAlpha::interfaceGateLayerKind), c.layer);
+        EXPECT_EQ(journal.contains(QStringLiteral("deselect ") + gate), c.deselected)
+            << journal.join(QLatin1Char(',')).toStdString();
+        EXPECT_TRUE(view->cursorManager().hasCursorOfKind(HView::gateCursorKind)) << "the gate stays";
+        if (!c.active) {
+            EXPECT_EQ(view->interfaceSampleIndex(), 0);
+        }
+        hmi::param::ParamLocker locker;
+        EXPECT_EQ(optionOf(dataviewoptionkeys::iftCulling)->isActiveFlag(), c.cullingEnabled);
+    }
 }
 
 TEST_F(AScanOptionsTest, theViewFollowsItsOptionAndTheScansSettingFromTheEventLoop)

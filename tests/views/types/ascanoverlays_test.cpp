@@ -4,6 +4,7 @@
 // path; a leg that is not a positive number draws none.
 #include "ascanviewfixture.h"
 
+#include "views/framework/gridoptions.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/skiplines.h"
 
@@ -21,6 +22,7 @@
 #include "param/core/computedparam.h"
 
 #include <QPainter>
+#include <QStringList>
 
 #include <cmath>
 
@@ -59,6 +61,106 @@ TEST_F(AScanViewTest, eachRenderPassAddsItsOwnSteps)
     }
 }
 
+class AScanRenderListTest : public AScanViewTest
+{
+protected:
+    QStringList workOf(PassesOfAScan &passes, const RenderStep &step, int frame);
+};
+
+// What one step of the render list does, run alone on a canvas of one colour
+// with the frame of beam 2, an envelope of beam 1, a reference of beam 3 and
+// a grid line: the marks of its work.
+QStringList AScanRenderListTest::workOf(PassesOfAScan &passes, const RenderStep &step, int frame)
+{
+    constexpr QRgb marker = 0xFF123456;
+    constexpr int gridColumn = 5;
+    const auto asVector = [](const std::vector<qint16> &samples) {
+        return QVector<qint16>(samples.begin(), samples.end());
+    };
+    const QVector<qint16> envelope = asVector(beamSamples(1, frame));
+    const std::vector<qint16> shown = beamSamples(2, frame);
+    HViewLock lock(&passes);
+    ViewGeometry &geometry = passes.geometry();
+    geometry.envelopeMax = envelope;
+    geometry.envelopeMin.clear();
+    geometry.referenceCurve = asVector(beamSamples(3, frame));
+    // The envelope is kept while its optional pass is on.
+    geometry.optionalPassA = true;
+    geometry.gridOptions->verticalLines = true;
+    geometry.gridXPositions = {gridColumn};
+    {
+        std::lock_guard<DrawingCanvas> canvasLock(*geometry.canvas);
+        geometry.canvas->image()->fill(marker);
+    }
+    RenderInput input;
+    input.kind = RenderInput::Frame;
+    input.frame = SampleBlock::owning(quint32(shown.size()), 0, 0, 0);
+    std::copy(shown.begin(), shown.end(), input.frame.mutableSamples());
+    step(passes.dataMapping(), geometry, input);
+
+    std::lock_guard<DrawingCanvas> canvasLock(*geometry.canvas);
+    const QImage &image = *geometry.canvas->image();
+    // A column that nothing but a clear reaches.
+    const QRgb untouched = image.pixel(kWidth - 1, kHeight / 3);
+    const auto drawnNear = [&](QPoint at) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                const QPoint p = at + QPoint(dx, dy);
+                if (image.rect().contains(p) && image.pixel(p) != untouched)
+                    return true;
+            }
+        }
+        return false;
+    };
+    QStringList work;
+    if (untouched != marker)
+        work << QStringLiteral("clears");
+    if (image.pixel(gridColumn, kHeight / 3) != untouched)
+        work << QStringLiteral("grid");
+    if (geometry.envelopeMax != envelope)
+        work << QStringLiteral("keeps the envelope");
+    const struct
+    {
+        const char *name;
+        int beam;
+    } curves[] = {{"curve", 2}, {"envelope", 1}, {"reference", 3}};
+    for (const auto &curve : curves) {
+        if (drawnNear(passes.samplePixel(peakSample(curve.beam, frame), peakLevel(curve.beam))))
+            work << QLatin1String(curve.name);
+    }
+    return work;
+}
+
+TEST_F(AScanRenderListTest, eachRenderPassAddsTheStepsOfItsOwnWork)
+{
+    ASSERT_TRUE(enterAnalysisMode());
+    PassesOfAScan passes(fileKey, scanKey);
+    layOut(passes, 0);
+    ASSERT_NE(passes.geometry().gridOptions, nullptr);
+    const struct
+    {
+        const char *what;
+        void (PassesOfAScan::*pass)(RenderState *);
+        QList<QStringList> steps;
+    } cases[] = {
+        {"pass 0: the picture anew, the grid, the envelope raised by the frame",
+         &PassesOfAScan::renderPass0,
+         {{"clears"}, {"grid"}, {"keeps the envelope"}}},
+        {"pass 1: the frame's curve", &PassesOfAScan::renderPass1, {{"curve"}}},
+        {"pass 2: the envelope", &PassesOfAScan::renderPass2, {{"envelope"}}},
+        {"pass 3: the reference curve", &PassesOfAScan::renderPass3, {{"reference"}}},
+    };
+    RenderState state(1, 2);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = state.renderList.size();
+        (passes.*c.pass)(&state);
+        ASSERT_EQ(state.renderList.size() - before, c.steps.size());
+        for (int i = 0; i < c.steps.size(); ++i)
+            EXPECT_EQ(workOf(passes, state.renderList.at(before + i), 7), c.steps.at(i)) << "step " << i;
+    }
+}
+
 // Beams at one angle, as the beam-angle reading of point 0 takes it.
 class AngledBeamsSolver : public RayPathSolver
 {
@@ -77,6 +179,40 @@ public:
     }
     double degrees = 0.0;
 };
+
+TEST(AScanSkipGeometryTest, aBeamWithoutALegThroughTheWallHasNoMarks)
+{
+    const double deg = M_PI / 180.0;
+    const struct
+    {
+        const char *what;
+        bool curved;
+        double thickness, radius, degrees;
+        int skips;
+        double leg; // NaN: not a leg to check
+        int marks;
+    } cases[] = {
+        {"a flat part at 45°", false, 20.0, 0.0, 45.0, 2, 20.0 / std::cos(45.0 * deg), 3},
+        {"a flat part at 90°", false, 20.0, 0.0, 90.0, 2, NAN, 0},
+        {"a curved part at 90°", true, 10.0, 50.0, 90.0, 2, NAN, 0},
+        {"a flat part tilted past 90°", false, 20.0, 0.0, 91.0, 2, NAN, 0},
+        {"a curved part at 0°", true, 10.0, 50.0, 0.0, 1, 10.0, 2},
+        {"a solid bar at 30°", true, 20.0, 20.0, 30.0, 2, 2 * 20.0 * std::cos(30.0 * deg), 3},
+        {"a curved part of no radius", true, 10.0, 0.0, 30.0, 2, NAN, 0},
+        {"a curved part of a negative radius", true, 10.0, -5.0, 30.0, 2, NAN, 0},
+        {"a wall thicker than the radius", true, 30.0, 20.0, 10.0, 2, NAN, 0},
+        {"a wall more than twice the radius", true, 50.0, 20.0, 10.0, 2, NAN, 0},
+    };
+    for (const auto &c : cases) {
+        double leg = -1.0;
+        int count = -1;
+        HViewAlpha::skipGeometry(c.curved, c.thickness, c.radius, c.degrees * deg, c.skips, leg, count);
+        EXPECT_EQ(count, c.marks) << c.what;
+        if (!std::isnan(c.leg)) {
+            EXPECT_NEAR(leg, c.leg, 1e-9) << c.what;
+        }
+    }
+}
 
 class AScanSkipTest : public AScanViewTest
 {
@@ -170,6 +306,9 @@ TEST_F(AScanSkipTest, theMarksStandAtMultiplesOfTheLegThroughTheWall)
         // The leg of this case follows the radius of the part as set.
         {"a curved part the beam crosses past its inner wall", 1, h / 2, 45.0, 2, 0.0, 3},
         {"a beam turned back from the wall", 0, 20.0, 120.0, 2, 20.0 / std::cos(120.0 * deg), 0},
+        // Its leg is left unchecked: a right angle's cosine is not 0 in
+        // doubles.
+        {"a beam along the wall", 0, 20.0, 90.0, 2, NAN, 0},
     };
     for (const auto &c : cases) {
         viewPart(c.geometry, c.thickness, c.skips);
@@ -183,7 +322,9 @@ TEST_F(AScanSkipTest, theMarksStandAtMultiplesOfTheLegThroughTheWall)
         double leg = 0.0;
         int count = -1;
         view->skipGeometry(leg, count);
-        EXPECT_NEAR(leg, expectedLeg, 1e-9) << c.what;
+        if (!std::isnan(c.leg)) {
+            EXPECT_NEAR(leg, expectedLeg, 1e-9) << c.what;
+        }
         EXPECT_EQ(count, c.marks) << c.what;
 
         const QList<int> columns = markColumns();

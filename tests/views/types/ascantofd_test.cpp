@@ -7,7 +7,12 @@
 #include "views/framework/viewgeometry.h"
 #include "views/types/tofdsamplespan.h"
 
+#include "document/frames/framerecord.h"
+#include "document/stages/ascanextractstage.h"
+#include "document/stages/decodingstage.h"
 #include "document/stages/framedecoder.h"
+
+#include "document/store/framestore.h"
 
 #include "config/configroot.h"
 #include "config/scan/scanlist.h"
@@ -44,7 +49,7 @@ TEST(TofdSampleSpanTest, theTrackingWindowIsTheLateralWavesShareOfTheSamples)
     };
     for (const auto &c : cases) {
         const TofdSampleSpan span(c.p, c.q);
-        TofdSampleSpan::TrackingWindow window;
+        TrackingWindow window;
         EXPECT_EQ(span.trackingWindow(c.n, c.m, c.t, c.polaritySetting, &window), c.tracked) << c.what;
         EXPECT_EQ(window.start, c.start) << c.what;
         EXPECT_EQ(window.end, c.end) << c.what;
@@ -170,7 +175,7 @@ TEST_F(AScanTofdTest, theLayoutFillTracksTheLateralWaveOnlyWhileStraighteningIsO
 {
     TrackingAScan tracking(fileKey, tofdScan->objectName());
     takeLoggedErrors();
-    TofdSampleSpan::TrackingWindow expected;
+    TrackingWindow expected;
     int group = -1;
     {
         hmi::param::ParamLocker locker;
@@ -192,14 +197,199 @@ TEST_F(AScanTofdTest, theLayoutFillTracksTheLateralWaveOnlyWhileStraighteningIsO
         tracking.fillFrameDecoder(decoder);
         takeLoggedErrors();
         EXPECT_EQ(decoder.groupNumber, group);
-        EXPECT_EQ(tracking.isTracking(), straightening);
-        const TofdSampleSpan::TrackingWindow window = tracking.trackingWindow();
-        const TofdSampleSpan::TrackingWindow none;
+        EXPECT_EQ(decoder.straighten, straightening);
+        const TrackingWindow &window = decoder.trackingWindow;
+        const TrackingWindow none;
         EXPECT_EQ(window.start, straightening ? expected.start : none.start);
         EXPECT_EQ(window.end, straightening ? expected.end : none.end);
         EXPECT_EQ(window.centre, straightening ? expected.centre : none.centre);
+        EXPECT_EQ(window.polarity, straightening ? expected.polarity : none.polarity);
     }
     EXPECT_NE(expected.start, expected.end) << "a window of some width";
+}
+
+// The window the TOFD settings give over n samples, by the scan's own values.
+TrackingWindow windowOf(TofdScanConfig *config, int n)
+{
+    hmi::param::ParamLocker locker;
+    const double p = config->startTime()->variantValue().toDouble();
+    const double q = config->stopTime()->variantValue().toDouble();
+    const double m = config->lateralWavePosition()->variantValue().toDouble();
+    const double t = config->lateralWaveTolerance()->variantValue().toDouble();
+    const auto share = [p, q, n](double v) { return n * (v - p) / (q - p); };
+    TrackingWindow window;
+    window.start = int(std::trunc(share(m - t)));
+    window.end = int(std::trunc(share(m + t)));
+    window.centre = int(std::floor(share(m) + 0.5));
+    window.polarity = config->peakPolarity()->variantValue().toInt() == 0 ? -1 : 1;
+    return window;
+}
+
+TEST_F(AScanTofdTest, theTrackedBeamsOfTheFilesFramesAreShiftedSoThatTheirWaveLandsOnTheWindowsCentre)
+{
+    // The TOFD scan of the data file's samples, its lateral wave on sample
+    // 30 give or take 6: beam 2's peaks, on samples 28 to 32 as the frames
+    // go, are the wave, a positive one.
+    {
+        hmi::param::ParamLocker locker;
+        static_cast<hmi::param::Leaf *>(tofd->element()->child(QStringLiteral("manualSampleCount")))
+            ->setValueFromVariant(kSamples);
+        ASSERT_EQ(tofdScan->child(QStringLiteral("amplitudesPerBeamPulser"))->variantValue().toInt(), kSamples);
+        const double p = tofd->startTime()->variantValue().toDouble();
+        const double q = tofd->stopTime()->variantValue().toDouble();
+        tofd->activateStraightening()->setValueFromVariant(true);
+        tofd->lateralWavePosition()->setValue(p + 30.0 / kSamples * (q - p));
+        tofd->lateralWaveTolerance()->setValue(6.0 / kSamples * (q - p));
+        tofd->peakPolarity()->setValueFromVariant(1);
+    }
+    TrackingAScan tracking(fileKey, tofdScan->objectName());
+    takeLoggedErrors();
+    FrameDecoder decoder;
+    tracking.fillFrameDecoder(decoder);
+    const TrackingWindow window = windowOf(tofd, kSamples);
+    ASSERT_TRUE(decoder.straighten);
+    EXPECT_EQ(decoder.trackingWindow.start, window.start);
+    EXPECT_EQ(decoder.trackingWindow.end, window.end);
+    EXPECT_EQ(decoder.trackingWindow.centre, window.centre);
+    EXPECT_EQ(decoder.trackingWindow.polarity, 1);
+
+    // The layout on the group and beam of the file's frames.
+    decoder.groupNumber = 0;
+    decoder.beamIndex = 2;
+    AScanExtractStage stage(decoder);
+    SampleBlock decoded;
+    QObject::connect(&stage, &SampleStage::signalBlockReady, [&decoded](const SampleBlock &block) { decoded = block; });
+    for (int frame : {0, 3, kFramesPerLine + 4}) {
+        SCOPED_TRACE(frame);
+        const int peak = peakSample(2, frame);
+        ASSERT_TRUE(window.start <= peak && peak <= window.end) << window.start << ".." << window.end;
+        QByteArray bytes;
+        {
+            hmi::param::ParamLocker locker;
+            bytes = file->frameStore()->readFrame(frame);
+        }
+        stage.slotFrame(FrameRecord(bytes));
+        const std::vector<qint16> stored = beamSamples(2, frame);
+        const int shift = window.centre - peak;
+        std::vector<qint16> expected(kSamples, DecodingStage::kUncovered);
+        for (int i = 0; i < kSamples; ++i) {
+            if (i + shift >= 0 && i + shift < kSamples)
+                expected[std::size_t(i + shift)] = stored[std::size_t(i)];
+        }
+        ASSERT_EQ(decoded.count(), quint32(kSamples));
+        EXPECT_EQ(std::vector<qint16>(decoded.samples(), decoded.samples() + decoded.count()), expected);
+        EXPECT_EQ(decoded.sample(quint32(window.centre)), peakLevel(2));
+    }
+}
+
+TEST_F(AScanTofdTest, eachBandShowsAloneWhileOnlyItsOwnSwitchesAreOn)
+{
+    TrackingAScan tofdView(fileKey, tofdScan->objectName());
+    takeLoggedErrors();
+    tofdView.rebuildDataMapping();
+    {
+        HViewLock lock(&tofdView);
+        ViewGeometry &shown = tofdView.geometry();
+        shown.width = kWidth;
+        shown.height = kHeight;
+        shown.canvas = new DrawingCanvas(&tofdView, kWidth, kHeight);
+    }
+    tofdView.updateScales();
+    tofdView.resetLevelTables();
+    {
+        // The window in the first half of the span, the zone in the second.
+        hmi::param::ParamLocker locker;
+        const double p = tofd->startTime()->variantValue().toDouble();
+        const double q = tofd->stopTime()->variantValue().toDouble();
+        tofd->activateStraightening()->setValueFromVariant(true);
+        tofd->lateralWavePosition()->setValue(p + 0.3 * (q - p));
+        tofd->lateralWaveTolerance()->setValue(0.05 * (q - p));
+        tofd->removalActive()->setValueFromVariant(true);
+        tofd->removalZoneStart()->setValueFromVariant(p + 0.7 * (q - p));
+        tofd->removalZoneRange()->setValueFromVariant(0.1 * (q - p));
+    }
+    RenderState state(1, 2);
+    tofdView.renderPass1(&state);
+    ASSERT_EQ(state.renderList.size(), 1);
+    struct Case
+    {
+        const char *what;
+        bool straightening;
+        bool removal;
+    };
+    const Case cases[] = {
+        {"the straightening window alone", true, false},
+        {"the removal zone alone", false, true},
+        {"both", true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            hmi::param::ParamLocker locker;
+            tofd->straighteningIndicators()->setValueFromVariant(c.straightening);
+            tofd->removalIndicators()->setValueFromVariant(c.removal);
+        }
+        takeLoggedErrors();
+        tofdView.refreshAScanDisplaySettings();
+        takeLoggedErrors();
+        HViewLock lock(&tofdView);
+        ViewGeometry &shown = tofdView.geometry();
+        shown.canvas->clear();
+        QImage before;
+        {
+            std::lock_guard<DrawingCanvas> canvasLock(*shown.canvas);
+            before = shown.canvas->image()->copy();
+        }
+        state.renderList.first()(tofdView.dataMapping(), shown, RenderInput());
+        std::lock_guard<DrawingCanvas> canvasLock(*shown.canvas);
+        const QImage *image = shown.canvas->image();
+        // The window's band is green, the zone's red; each in its half.
+        int green = 0;
+        int red = 0;
+        for (int x = 0; x < kWidth; ++x) {
+            const QRgb pixel = image->pixel(x, kHeight / 2);
+            if (pixel == before.pixel(x, kHeight / 2))
+                continue;
+            if (qGreen(pixel) > qRed(pixel) && x < kWidth / 2)
+                ++green;
+            else if (qRed(pixel) > qGreen(pixel) && x >= kWidth / 2)
+                ++red;
+            else
+                ADD_FAILURE() << "column " << x << " of another band";
+        }
+        EXPECT_EQ(green > 0, c.straightening);
+        EXPECT_EQ(red > 0, c.removal);
+    }
+}
+
+TEST_F(AScanTofdTest, aSpanOfNoExtentTracksNothingAndShowsNoIndicatorWithOneLineEach)
+{
+    {
+        hmi::param::ParamLocker locker;
+        tofd->rangePath()->setValueFromVariant(0.0);
+        ASSERT_DOUBLE_EQ(tofd->startTime()->variantValue().toDouble(), tofd->stopTime()->variantValue().toDouble());
+        tofd->activateStraightening()->setValueFromVariant(true);
+        tofd->straighteningIndicators()->setValueFromVariant(true);
+        tofd->removalActive()->setValueFromVariant(true);
+        tofd->removalIndicators()->setValueFromVariant(true);
+    }
+    TrackingAScan tracking(fileKey, tofdScan->objectName());
+    takeLoggedErrors();
+    FrameDecoder decoder;
+    tracking.fillFrameDecoder(decoder);
+    EXPECT_FALSE(decoder.straighten);
+    EXPECT_EQ(decoder.trackingWindow.start, 0);
+    EXPECT_EQ(decoder.trackingWindow.end, 0);
+    EXPECT_EQ(decoder.trackingWindow.centre, 0);
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("does not track the lateral wave")));
+    EXPECT_TRUE(takeLoggedErrors().isEmpty()) << "one line";
+
+    tracking.refreshAScanDisplaySettings();
+    const AScanSettingsRecord &record = tracking.settingsRecord();
+    EXPECT_FALSE(record.straighteningShown);
+    EXPECT_FALSE(record.removalShown);
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("shows no TOFD indicators")));
+    EXPECT_TRUE(takeLoggedErrors().isEmpty()) << "one line";
 }
 
 } // namespace

@@ -41,18 +41,23 @@ protected:
     {
         ASSERT_TRUE(enterAnalysisMode());
         view.reset(new HViewAlpha(fileKey, scanKey));
-        view->readFileMode();
-        view->postConstruct();
-        view->rebuildDataMapping();
-        view->refreshScanAxis();
-        view->applyLayoutMode(quint32(layoutMode), true);
+        layOut(*view, layoutMode);
+    }
+
+    static void layOut(HViewAlpha &shown, int layoutMode)
+    {
+        shown.readFileMode();
+        shown.postConstruct();
+        shown.rebuildDataMapping();
+        shown.refreshScanAxis();
+        shown.applyLayoutMode(quint32(layoutMode), true);
         // Without a widget the view draws on a canvas of its own.
-        view->geometry().canvas = new DrawingCanvas(view.get(), kWidth, kHeight);
-        view->resize(kWidth, kHeight, nullptr);
-        view->updateScales();
-        view->resetLevelTables();
-        view->resetEnvelope();
-        view->resetReferenceCurve();
+        shown.geometry().canvas = new DrawingCanvas(&shown, kWidth, kHeight);
+        shown.resize(kWidth, kHeight, nullptr);
+        shown.updateScales();
+        shown.resetLevelTables();
+        shown.resetEnvelope();
+        shown.resetReferenceCurve();
     }
 
     CursorMeasurements *masterPoint() const

@@ -9,6 +9,7 @@
 
 #include "views/framework/colourindex.h"
 #include "views/framework/drawingcanvas.h"
+#include "views/framework/hview.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewworker.h"
 #include "views/framework/imageconstants.h"

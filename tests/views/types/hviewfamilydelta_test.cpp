@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -141,11 +142,25 @@ TEST_F(ScanAxisBaseTest, theWheelZoomsAroundTheFrameUnderThePointerWithinTheBoun
         {"in to the highest zoom", upper - 0.2, 0, 40, 120, upper, 1, true},
         {"out near the end of the line", 2.0, 20, 78, -120, 2.0 + out, 13, false},
         {"out until all frames fit", 1.0 - out, 13, 78, -120, 1.0, 0, true},
+        // A zoom that shows no frame keeps no share: the frame under the
+        // pointer becomes the first shown. The zoom option refuses such a
+        // zoom, so the view meets it only after its line has lost frames.
+        {"in from a zoom that shows no frame", HViewFamilyDelta::zoomMaximum, 5, 40, 120, upper, 5, false},
     };
+    const double noFrameShown = cases[std::size(cases) - 1].zoom;
     ASSERT_TRUE(top->widget() == nullptr);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        setWindow(c.zoom, c.frameStart);
+        if (c.zoom == noFrameShown) {
+            const unsigned frames = top->viewParams()->frameCount();
+            top->viewParams()->setFrameCount(frames * 1000);
+            setWindow(c.zoom, c.frameStart);
+            top->viewParams()->setFrameCount(frames);
+            top->refreshShownFrames();
+            ASSERT_NEAR(zoom(), c.zoom, HViewFamilyDelta::zoomTolerance);
+        } else {
+            setWindow(c.zoom, c.frameStart);
+        }
         const int frame = top->pixelToFrame(c.x, 10);
         wheel(c.x, c.delta);
         EXPECT_NEAR(zoom(), c.zoomAfter, HViewFamilyDelta::zoomTolerance);
@@ -327,6 +342,18 @@ TEST_F(ScanAxisBaseTest, leavesThatAnotherTransactionHoldsAreNotWritten)
     EXPECT_DOUBLE_EQ(zoom(), 2.0);
     top->resetZoom();
     EXPECT_DOUBLE_EQ(zoom(), 2.0);
+}
+
+TEST_F(ScanAxisBaseTest, anInvalidZoomRollsTheTransactionBackAndScrollsNothing)
+{
+    setWindow(2.0, 10);
+    ParamLocker transaction;
+    option(*top, keys::frameStart)->setVariant(12);
+    option(*top, keys::zoom)->setVariant(std::nan(""));
+    ASSERT_FALSE(option(*top, keys::zoom)->isValid());
+    wheel(40, 120);
+    EXPECT_DOUBLE_EQ(zoom(), 2.0) << "the zoom as last committed";
+    EXPECT_EQ(frameStart(), 10) << "the transaction's other changes go too, and nothing scrolls";
 }
 
 TEST_F(ScanAxisBaseTest, theScaleRecordStartsAsTheRendererExpectsAndFollowsTheLayout)

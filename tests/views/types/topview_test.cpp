@@ -5,13 +5,23 @@
 #include "topviewfixture.h"
 
 #include "views/framework/colourindex.h"
+#include "views/framework/imageconstants.h"
 #include "views/framework/linebuffer.h"
 
+#include "views/types/viewdataexport.h"
+
+#include "config/encoders/encoderaxisconfig.h"
+#include "config/encoders/encodersconfig.h"
 #include "config/layers/cursorreadings.h"
+
+#include "support/widgets/fileexportwidget.h"
 
 #include "common/loggederrors.h"
 
+#include <QFile>
+
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -139,11 +149,17 @@ TEST_F(TopViewDrawingTest, theFrameListIsTheShownWindowOfTheFirstCornersScanLine
         quint32 firstFrame;
     };
     const Case cases[] = {
+        {"line 3 of 100 frames from frame 10", 3.0, 100, 10, 50, 2, 310},
         {"line 1 of 100 frames from frame 10", 1.0, 100, 10, 50, 2, 110},
         {"the whole first line", 0.0, kFramesPerLine, 0, kFramesPerLine, 2, 0},
         {"line 1 of the file", 1.0, kFramesPerLine, 10, 20, 2, kFramesPerLine + 10},
         {"without encoded axes", 1.0, kFramesPerLine, 10, 20, 0, kFramesPerLine + 10},
     };
+    {
+        // Lines enough for a point on line 3.
+        ParamLocker locker;
+        file->configRoot()->encoders()->indexAxis()->distance()->setValue(4 * kAxisStep);
+    }
     makeTopView();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -266,6 +282,210 @@ TEST_F(TopViewDrawingTest, theInterfaceCullingFollowsTheSourceViewAndAnEqualValu
         top->refreshCulling();
         ParamLocker locker;
         EXPECT_EQ(ours->modificationStamp(), stamp) << "an equal value is not written";
+    }
+}
+
+class TopViewDepthTest : public TopViewTest
+{
+protected:
+    // The top view with its depth-amplitude option at the value.
+    void makeTopViewShowing(int depthAmplitude)
+    {
+        makeTopView();
+        {
+            ParamLocker locker;
+            hmi::param::Leaf *leaf = option(*top, dataviewoptionkeys::depthAmplitude);
+            leaf->setVariant(leaf->allowedValues(false).at(depthAmplitude).second);
+            ASSERT_EQ(leaf->integerValue(), depthAmplitude);
+        }
+        top->rebuildDataMapping();
+    }
+};
+
+TEST_F(TopViewDepthTest, theModeFlagColoursEachLineByTheDepthOfItsStrongestSample)
+{
+    // A box around the depths of beam 2's peaks, so that each frame's peak
+    // takes another share of it, and the palette's colours over the whole
+    // range.
+    placeBox(boxLeft, depthOfSample(peakSample(2, 0) - 1), boxRight, depthOfSample(peakSample(2, 4) + 1));
+    makeTopViewShowing(1);
+    ASSERT_TRUE(top->modeFlag());
+    {
+        ParamLocker locker;
+        option(*top, dataviewoptionkeys::lowThresholdBase)->setVariant(0.0);
+        option(*top, dataviewoptionkeys::highThresholdBase)->setVariant(100.0);
+    }
+    top->applyPaletteOptions();
+    render();
+    double top0 = 0.0;
+    double bottom = 0.0;
+    {
+        ParamLocker locker;
+        // The depth range as the layer placed its corners.
+        const LayerAxis &depthAxis = *box()->axes().second();
+        top0 = depthAxis.value(*box()->point(0));
+        bottom = depthAxis.value(*box()->point(1));
+    }
+    const int row = rowOfX(2 * kBeamPitch, boxLeft, boxRight, viewHeight);
+    QRgb previous = 0;
+    for (int frame : {7, 8, 31}) {
+        SCOPED_TRACE(frame);
+        // The peak's sample along the beam's path, as a share of the box's
+        // depth range.
+        const double depth = depthOfSample(peakSample(2, frame));
+        const int column = frame * viewWidth / kFramesPerLine;
+        QRgb expected = 0;
+        {
+            HViewLock lock(top.get());
+            expected = tableColour(top->geometry().palette, fractionIndex((depth - top0) / (bottom - top0)));
+        }
+        EXPECT_EQ(pixel(column, row), expected);
+        EXPECT_NE(pixel(column, row), previous) << "the peak moves with the frame";
+        previous = pixel(column, row);
+    }
+
+    placeBox(boxLeft, nearDepth, boxRight, farDepth);
+    makeTopViewShowing(0);
+    EXPECT_FALSE(top->modeFlag());
+    render();
+    HViewLock lock(top.get());
+    EXPECT_EQ(pixel(7 * viewWidth / kFramesPerLine, row),
+              tableColour(top->geometry().palette, levelIndex(peakLevel(2))))
+        << "the amplitudes again";
+}
+
+// The exporters' layer as far as the top view sees it: one row per frame of
+// the rendering, its scan position first, then per line the value (image
+// data) or the value's place in the frame's group (frame table).
+class FrameRowsExporter : public FileExportWidget
+{
+public:
+    explicit FrameRowsExporter(const ViewDataExport &request)
+        : m_request(request)
+    {
+    }
+
+protected:
+    void writeTo(QFile *file) override
+    {
+        FileExportWidget::writeTo(file);
+        const bool places = m_request.role == ViewDataExport::FrameTable;
+        for (const SampleBlock &frame : m_request.data.frames) {
+            writer().addCell(QString::number(frame.scanPosition()));
+            for (int i = 0; i < m_request.lineCount * m_request.valuesPerLine; ++i) {
+                const quint32 at = quint32(i);
+                if (places)
+                    writer().addCell(QString::number(frame.gateBIndices().value(i, -1)));
+                else
+                    writer().addCell(at < frame.count() ? QString::number(frame.sample(at)) : QString());
+            }
+            writer().endRow();
+        }
+    }
+
+private:
+    const ViewDataExport m_request;
+};
+
+// The rows of a file of comma-separated numbers.
+QList<QList<qint64>> numberRows(const QString &path)
+{
+    QFile file(path);
+    QList<QList<qint64>> rows;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return rows;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.isEmpty())
+            continue;
+        QList<qint64> row;
+        for (const QByteArray &cell : line.split(','))
+            row.append(cell.toLongLong());
+        rows.append(row);
+    }
+    return rows;
+}
+
+class TopViewExportTest : public TopViewDepthTest
+{
+protected:
+    static constexpr double kTie = 1e-9;
+
+    void TearDown() override
+    {
+        for (auto role : {ViewDataExport::ImageData, ViewDataExport::FrameTable})
+            ViewDataExport::setMaker(role, ViewDataExport::Maker());
+        TopViewDepthTest::TearDown();
+    }
+};
+
+TEST_F(TopViewExportTest, theCsvHoldsTheFramesLevelsOrInDepthsTheirPlacesAsTheFileHasThem)
+{
+    const QString path = pathOf(QStringLiteral("top.csv"));
+    makeTopViewShowing(0);
+    render();
+    EXPECT_FALSE(top->exportToCsv(path));
+    EXPECT_TRUE(tookLoggedError(path));
+    EXPECT_FALSE(QFile::exists(path));
+
+    QList<ViewDataExport> asked;
+    for (auto role : {ViewDataExport::ImageData, ViewDataExport::FrameTable})
+        ViewDataExport::setMaker(role, [&asked](const ViewDataExport &request) {
+            asked.append(request);
+            return std::unique_ptr<FileExportWidget>(new FrameRowsExporter(request));
+        });
+    struct Case
+    {
+        const char *what;
+        int depthAmplitude;
+        ViewDataExport::Role role;
+    };
+    const Case cases[] = {
+        {"levels", 0, ViewDataExport::ImageData},
+        {"depths", 1, ViewDataExport::FrameTable},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        makeTopViewShowing(c.depthAmplitude);
+        render();
+        asked.clear();
+        ASSERT_TRUE(top->exportToCsv(path));
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_EQ(asked.first().role, c.role);
+        EXPECT_EQ(asked.first().mode, 0);
+        EXPECT_EQ(asked.first().scanKey, scanKey);
+
+        // The corners as the layer placed them on the beams.
+        float x0 = 0.0f;
+        float x2 = 0.0f;
+        ASSERT_TRUE(top->masterRange(x0, x2));
+        const QList<QList<qint64>> rows = numberRows(path);
+        ASSERT_EQ(rows.size(), kFramesPerLine);
+        for (int r = 0; r < rows.size(); ++r) {
+            const QList<qint64> &row = rows.at(r);
+            ASSERT_EQ(row.size(), 1 + viewHeight) << "row " << r;
+            const int frame = int(row.first());
+            EXPECT_EQ(frame, r) << "the line's frames in order";
+            for (int line = 0; line < viewHeight; ++line) {
+                // A line holds the samples of the beam nearest its centre,
+                // either of two equally near.
+                const double centre = x0 + (line + 0.5) * (x2 - x0) / viewHeight;
+                QList<qint64> expected;
+                double nearest = std::numeric_limits<double>::max();
+                for (int b = 0; b < kBeams; ++b) {
+                    const double distance = std::fabs(b * kBeamPitch - centre);
+                    const qint64 value = c.role == ViewDataExport::ImageData
+                        ? qint64(peakLevel(b))
+                        : qint64(b) * kSamples + peakSample(b, frame);
+                    if (distance < nearest - kTie)
+                        expected.clear();
+                    if (distance < nearest + kTie)
+                        expected.append(value);
+                    nearest = std::min(nearest, distance);
+                }
+                EXPECT_TRUE(expected.contains(row.at(line + 1)))
+                    << "frame " << frame << ", line " << line << ": " << row.at(line + 1);
+            }
+        }
     }
 }
 

@@ -1,7 +1,7 @@
 // The top view's decoding stage: one value per line of the view, the sample
-// of largest magnitude of those the line lists in the frame's group, and the
-// no-data code for a line without samples or a frame without the group; a
-// frame that is not there gives an empty block.
+// of largest magnitude of those the line lists in the frame's group with its
+// place in the group, and the no-data code for a line without samples or a
+// frame without the group; a frame that is not there gives an empty block.
 #include "views/types/topviewlinestage.h"
 
 #include "views/framework/imageconstants.h"
@@ -66,13 +66,15 @@ TEST(TopViewLineStageTest, eachLineTakesItsStrongestSampleAndALineOrGroupWithout
         qint32 groupNumber;
         QList<FrameSampleList> lines;
         std::vector<qint16> values;
+        // Where in the group each value lies, -1 for none.
+        QVector<qint32> positions;
     };
     const Case cases[] = {
-        {"a negative sample of larger magnitude wins", 0, {lineOf({1, 2})}, {-90}},
-        {"the lines may reach into the next beam", 0, {lineOf({0, 5}), lineOf({3, 6})}, {70, 30}},
-        {"a line without samples", 0, {lineOf({1}), FrameSampleList(), lineOf({4})}, {50, noData, 5}},
-        {"a frame without the group", 3, {lineOf({1}), lineOf({5})}, {noData, noData}},
-        {"no lines", 0, {}, {}},
+        {"a negative sample of larger magnitude wins", 0, {lineOf({1, 2})}, {-90}, {2}},
+        {"the lines may reach into the next beam", 0, {lineOf({0, 5}), lineOf({3, 6})}, {70, 30}, {5, 6}},
+        {"a line without samples", 0, {lineOf({1}), FrameSampleList(), lineOf({4})}, {50, noData, 5}, {1, -1, 4}},
+        {"a frame without the group", 3, {lineOf({1}), lineOf({5})}, {noData, noData}, {}},
+        {"no lines", 0, {}, {}, {}},
     };
     // The record reads the bytes in place.
     const QByteArray bytes = twoBeamFrame();
@@ -84,6 +86,7 @@ TEST(TopViewLineStageTest, eachLineTakesItsStrongestSampleAndALineOrGroupWithout
         decoder.pixelSources = c.lines;
         const SampleBlock block = blockFor(decoder, frame);
         EXPECT_EQ(valuesOf(block), c.values);
+        EXPECT_EQ(block.gateBIndices(), c.positions);
         if (c.groupNumber == 0 && !c.lines.isEmpty()) {
             EXPECT_EQ(block.scanPosition(), scanPosition);
             EXPECT_EQ(block.indexPosition(), indexPosition);
