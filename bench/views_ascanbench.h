@@ -74,6 +74,17 @@ public:
     AScanBench()
         : m_savedProfiles(productProfileFolder())
     {
+        // A widget application, which the widget benchmarks need as well.
+        static int argc = 1;
+        static char name[] = "views_bench";
+        static char *argv[] = {name, nullptr};
+        if (!QCoreApplication::instance()) {
+            // Kept to the end of the process: destroyed among the exit
+            // handlers it would meet the font engines of drawn texts half
+            // torn down.
+            static QApplication *application = new QApplication(argc, argv);
+            Q_UNUSED(application)
+        }
         setProductProfileFolder(m_folder.path());
         QFile profile(productProfilePath(currentProductId()));
         profile.open(QIODevice::WriteOnly);
@@ -165,20 +176,6 @@ public:
         view->requestRender();
     }
 
-    // A widget application, which the widget benchmarks need as well. It
-    // ends with the bench: one left to the exit handlers tears its fonts down
-    // after Qt's thread storage and crashes.
-    static std::unique_ptr<QApplication> widgetApplication()
-    {
-        static int argc = 1;
-        static char name[] = "views_bench";
-        static char *argv[] = {name, nullptr};
-        if (QCoreApplication::instance())
-            return nullptr;
-        return std::make_unique<QApplication>(argc, argv);
-    }
-
-    std::unique_ptr<QApplication> m_application = widgetApplication();
     QTemporaryDir m_folder;
     QString m_savedProfiles;
     FileNode *file = nullptr;

@@ -85,6 +85,17 @@ public:
         : m_solver(int(beams))
         , m_savedProfiles(productProfileFolder())
     {
+        // A widget application, as the views and their dialogs are widgets.
+        static int argc = 1;
+        static char name[] = "views_bench";
+        static char *argv[] = {name, nullptr};
+        if (!QCoreApplication::instance()) {
+            // Kept to the end of the process: destroyed among the exit
+            // handlers it would meet the font engines of drawn texts half
+            // torn down.
+            static QApplication *application = new QApplication(argc, argv);
+            Q_UNUSED(application)
+        }
         RayPathSolver::install(&m_solver);
         setProductProfileFolder(m_folder.path());
         QFile profile(productProfilePath(currentProductId()));
@@ -121,19 +132,6 @@ public:
     QString scanKey;
 
 private:
-    // A widget application, as the views and their dialogs are widgets. It
-    // ends with the bench: one left to the exit handlers tears its fonts
-    // down after Qt's thread storage and crashes.
-    static std::unique_ptr<QApplication> widgetApplication()
-    {
-        static int argc = 1;
-        static char name[] = "views_bench";
-        static char *argv[] = {name, nullptr};
-        if (QCoreApplication::instance())
-            return nullptr;
-        return std::make_unique<QApplication>(argc, argv);
-    }
-
     void createLocalDevice()
     {
         using namespace hmi::param;
@@ -180,7 +178,6 @@ private:
         return path;
     }
 
-    std::unique_ptr<QApplication> m_application = widgetApplication();
     StraightBeamsSolver m_solver;
     QTemporaryDir m_folder;
     QString m_savedProfiles;

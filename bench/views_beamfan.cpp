@@ -17,8 +17,6 @@
 #include <QStyleOptionGraphicsItem>
 #include <QtMath>
 
-#include <memory>
-
 namespace {
 
 const int kFanBeams = bench_size::pick(128, 8);
@@ -51,11 +49,12 @@ void BM_BeamFanPaintBesideDrawImage(benchmark::State &state)
     static int argc = 1;
     static char name[] = "views_bench";
     static char *argv[] = {name, nullptr};
-    // Ends with the benchmark: left to the exit handlers, its fonts go
-    // after Qt's thread storage and crash.
-    std::unique_ptr<QApplication> application;
-    if (!QCoreApplication::instance())
-        application = std::make_unique<QApplication>(argc, argv);
+    if (!QCoreApplication::instance()) {
+        // Kept to the end of the process, as the other view benchmarks keep
+        // theirs.
+        static QApplication *application = new QApplication(argc, argv);
+        Q_UNUSED(application)
+    }
     QImage data(kFanSamples, kFanBeams, QImage::Format_RGB32);
     for (int b = 0; b < kFanBeams; ++b)
         for (int i = 0; i < kFanSamples; ++i)

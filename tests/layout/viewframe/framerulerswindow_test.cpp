@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 using hmi::param::ParamLocker;
 namespace keys = dataviewoptionkeys;
@@ -150,10 +151,14 @@ TEST_F(FrameRulersWindowTest, thePaletteWindowDraggedWithTheMouseWritesTheViewsP
     const int startY = bar.pixelOf(0.0);
     const int x = bar.width() / 2;
     const int quarter = bar.length() / 4;
-    QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(x, startY - 2));
+    // Sent to the window, as the platform delivers them: a widget's
+    // QTest::mouseMove only moves the X cursor, and its event may come late.
+    QWindow *topLevel = bar.window()->windowHandle();
+    const auto at = [&](int y) { return bar.mapTo(bar.window(), QPoint(x, y)); };
+    QTest::mousePress(topLevel, Qt::LeftButton, Qt::NoModifier, at(startY - 2));
     for (int step = 1; step <= 4; ++step)
-        QTest::mouseMove(&bar, QPoint(x, startY - 2 - step * quarter / 4));
-    QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(x, startY - 2 - quarter));
+        QTest::mouseMove(topLevel, at(startY - 2 - step * quarter / 4));
+    QTest::mouseRelease(topLevel, Qt::LeftButton, Qt::NoModifier, at(startY - 2 - quarter));
     QCoreApplication::processEvents();
 
     const double start = bar.markerStartFraction(window);

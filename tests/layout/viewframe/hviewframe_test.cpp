@@ -11,6 +11,7 @@
 
 #include "views/framework/gridoptions.h"
 #include "views/framework/optionapplicability.h"
+#include "views/rulers/ruler.h"
 
 #include "config/layers/layerproperties.h"
 #include "config/preferences.h"
