@@ -15,7 +15,6 @@
 
 #include "param/core/paramlocker.h"
 
-
 #include <QCoreApplication>
 #include <QImage>
 

@@ -34,7 +34,6 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 
-
 #include <QCoreApplication>
 #include <QImage>
 
