@@ -34,6 +34,7 @@
 #include "support/productcolorscheme.h"
 #include "support/usermessages.h"
 #include "views/cursors/kinds/angularboxcursor.h"
+#include "views/cursors/kinds/angularcursor.h"
 #include "views/cursors/kinds/cartesiancursor.h"
 #include "views/cursors/kinds/datapositioncursor.h"
 #include "views/cursors/kinds/frameextractorcursor.h"
@@ -138,6 +139,7 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     DataPositionCursor::registerKind();
     RectangleBoxCursor::registerKind();
     AngularBoxCursor::registerKind();
+    AngularCursor::registerKind();
     HyperbolicCursor::registerKind();
     HoverCursor::registerKind();
     hmi::gui::loadMenuDefinition(QStringLiteral(":/menudefinition.txt"));
