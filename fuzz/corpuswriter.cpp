@@ -1462,6 +1462,35 @@ void writeTfmGainTableSeeds()
     for (int i = 0; i < GainPointTable::pointCount; ++i)
         full.emplace_back(quint32(i * 100), i % 2 ? 1023 : -1024);
     seed(QStringLiteral("full_table"), 2048, false, {full});
+// The bands of the beam top views, behind what is asked for: the group, the
+// band's rows, the beam cap, the samples expected, a gate's window and
+// threshold, and the flags (1 depth, 2 resampled, 4 gated, 0x40 placed by
+// position).
+QByteArray beamTopBandRequest(quint8 group, quint8 rows, qint16 cap, qint16 expected, qint16 start, qint16 end,
+                              quint8 threshold, quint8 flags)
+{
+    QByteArray request(12, '\0');
+    request[0] = char(group);
+    request[1] = char(rows);
+    const qint16 words[] = {cap, expected, start, end};
+    for (int i = 0; i < 4; ++i)
+        qToLittleEndian<qint16>(words[i], request.data() + 2 + 2 * i);
+    request[10] = char(threshold);
+    request[11] = char(flags);
+    return request;
+}
+
+void writeBeamTopBandSeeds()
+{
+    const QString target = QStringLiteral("beam_top_band");
+    writeSeed(target, QStringLiteral("a_row_a_beam"),
+              beamTopBandRequest(0, 0, 4, 256, 0, 0, 0, 0) + echoGroups(1, 4, 64));
+    writeSeed(target, QStringLiteral("resampled_depths"),
+              beamTopBandRequest(0, 9, 4, 256, 0, 0, 0, 0x43) + echoGroups(1, 4, 64));
+    writeSeed(target, QStringLiteral("gated_later_group"),
+              beamTopBandRequest(2, 5, 2, 32, 3, 12, 4, 0x26) + echoGroups(3, 2, 16));
+    writeSeed(target, QStringLiteral("cap_beyond_the_group"),
+              beamTopBandRequest(0, 3, 64, 32767, 40, -5, 0, 0x4E) + echoGroups(1, 8, 32));
 }
 
 void writeDocumentFileSeedsOf(const QString &target, const QString &folder);
@@ -2032,6 +2061,7 @@ int main(int argc, char **argv)
     writeFrameStoreSeeds();
     writeFrameRecordSeeds();
     writeAScanFrameSamplesSeeds();
+    writeBeamTopBandSeeds();
     writeDocumentFileSeeds();
     writeCivaLawSeeds();
     writeInstanceMessageSeeds();

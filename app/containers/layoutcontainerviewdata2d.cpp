@@ -3,6 +3,7 @@
 // question before a view with extracted views closes.
 #include "app/containers/layoutcontainerviewdata2d.h"
 
+#include "app/dialogs/getsavefilenameinlastdirectory.h"
 #include "app/panels/cursorbarspec.h"
 #include "app/window/mainwindowlookup.h"
 
@@ -15,6 +16,10 @@
 #include "views/framework/datadimension.h"
 #include "views/framework/hview.h"
 #include "views/framework/hviewwidget.h"
+#include "views/types/hviewalpha.h"
+#include "views/types/hviewbravo.h"
+#include "views/types/hviewgolf.h"
+#include "views/types/hviewtango.h"
 
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
@@ -133,6 +138,26 @@ const char *const kDisabledActions[] = {"cursor_cartesian",
 bool showsReplayBar(const HView &view, int kind)
 {
     return !(view.viewTypeId() == 1 && !view.ownsDataSource() && (kind == 6 || kind == 8));
+}
+
+// The folder of the last CSV export is proposed again.
+const char *const kCsvFolderKey = "lastdirectorycsv";
+
+// The CSV export of the view types that have one; false, without a file,
+// for the others. Each export names the file in its own error lines.
+bool exportViewToCsv(HView &view, const QString &path, bool &exportable)
+{
+    exportable = true;
+    if (auto *ascan = qobject_cast<HViewAlpha *>(&view))
+        return ascan->exportToCsv(path);
+    if (auto *section = qobject_cast<HViewBravo *>(&view))
+        return section->exportToCsv(path);
+    if (auto *top = qobject_cast<HViewGolf *>(&view))
+        return top->exportToCsv(path);
+    if (auto *beams = qobject_cast<HViewTango *>(&view))
+        return beams->exportToCsv(path);
+    exportable = false;
+    return false;
 }
 
 CursorBarSpec barSpecOf(const DataDimension &dimension)
@@ -318,6 +343,8 @@ void LayoutContainerViewData2D::connectActions()
         connect(zoomIn, &QAction::triggered, this, &LayoutContainerViewData2D::slotZoomInView, queuedOnce);
     if (QAction *zoomOut = namedAction("view_zoomout"))
         connect(zoomOut, &QAction::triggered, this, &LayoutContainerViewData2D::slotZoomOutView, queuedOnce);
+    if (QAction *csv = namedAction("view_exportToCSV"))
+        connect(csv, &QAction::triggered, this, &LayoutContainerViewData2D::slotExportToCsv, queuedOnce);
 }
 
 void LayoutContainerViewData2D::disconnectActions()
@@ -330,6 +357,8 @@ void LayoutContainerViewData2D::disconnectActions()
         disconnect(zoomIn, &QAction::triggered, this, &LayoutContainerViewData2D::slotZoomInView);
     if (QAction *zoomOut = namedAction("view_zoomout"))
         disconnect(zoomOut, &QAction::triggered, this, &LayoutContainerViewData2D::slotZoomOutView);
+    if (QAction *csv = namedAction("view_exportToCSV"))
+        disconnect(csv, &QAction::triggered, this, &LayoutContainerViewData2D::slotExportToCsv);
 }
 
 void LayoutContainerViewData2D::disableAction()
@@ -348,6 +377,26 @@ void LayoutContainerViewData2D::slotZoomInView()
 void LayoutContainerViewData2D::slotZoomOutView()
 {
     zoomBySteps(-1);
+}
+
+void LayoutContainerViewData2D::slotExportToCsv()
+{
+    HViewFrame *frame = viewFrame();
+    HView *view = frame ? frame->view() : nullptr;
+    if (!view)
+        return;
+    const QString path =
+        getSaveFileNameInLastDirectory(this, QStringLiteral("%1.csv").arg(view->viewKey()), tr("Export to CSV"),
+                                       tr("CSV files (*.csv)"), QLatin1String(kCsvFolderKey));
+    if (path.isEmpty())
+        return;
+    bool exportable = true;
+    if (exportViewToCsv(*view, path, exportable))
+        return;
+    const QString text = exportable
+        ? tr("The data of view %1 were not written to %2; the log says why.").arg(view->viewKey(), path)
+        : tr("View %1 has no CSV export; nothing was written to %2.").arg(view->viewKey(), path);
+    postUserMessage(UserMessage::Warning, text, tr("Export to CSV"), QString(), this);
 }
 
 void LayoutContainerViewData2D::zoomBySteps(int steps)

@@ -106,6 +106,10 @@ protected:
 private slots:
     void slotZoomInView();
     void slotZoomOutView();
+    // "view_exportToCSV": asks for the file, then the hosted view exports
+    // its data there; a view type without a CSV export, and an export that
+    // writes nothing, is told to the user with the file.
+    void slotExportToCsv();
 
 private:
     // What the context menu knows of the view and the cursor under the

@@ -18,6 +18,7 @@
 #include "layout/viewframe/ascanviewtype.h"
 #include "layout/viewframe/beamprofileviewtype.h"
 #include "layout/viewframe/beamsectionviewtype.h"
+#include "layout/viewframe/beamtopviewtype.h"
 #include "layout/viewframe/cscanviewtype.h"
 #include "layout/viewframe/depthscanviewtype.h"
 #include "layout/viewframe/endviewtype.h"
@@ -129,6 +130,7 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     registerFixedScaleDepthViewType();
     registerRegionTopViewType();
     registerRegionEndViewType();
+    registerBeamTopViewTypes();
     registerMetalPathViewType();
     registerEndViewType();
     registerCScanViewType();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "param/core/coordinateframe.h" // base class
-#include "param/core/typepath.h"
+#include "param/core/typepath.h"        // HMI_PARAM_TYPE
 
 #include <QVector3D>
 

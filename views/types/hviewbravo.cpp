@@ -13,6 +13,7 @@
 #include "views/types/viewdataexport.h"
 
 #include "document/filenode.h"
+#include "document/frames/gatesettings.h"
 #include "document/stages/framedecoder.h"
 #include "document/stages/frameselection.h"
 #include "document/stages/holdlateststage.h"
@@ -429,6 +430,21 @@ void HViewBravo::fillFrameSelection(FrameSelection &selection)
                                selection.store->frameCount());
 }
 
+void HViewBravo::fillCursorPart(FrameDecoder &decoder, DataViewParams &params, KindTaggedNode &scan,
+                                hmi::param::Param *observer)
+{
+    auto *master = dynamic_cast<LayerProperties *>(referencedNodeOrNull(*params.masterCursor()));
+    auto *reference = dynamic_cast<LayerProperties *>(referencedNodeOrNull(*params.referenceCursor()));
+    decoder.gateChainA.clear();
+    decoder.gateChainB.clear();
+    projectPointOnScan(reference, &scan, decoder.gateChainA);
+    projectPointOnScan(master, &scan, decoder.gateChainB);
+    watchOtherLayers(decoder.gateChainA, master, reference, observer);
+    watchOtherLayers(decoder.gateChainB, master, reference, observer);
+    decoder.fillSpanWithLevel =
+        static_cast<Leaf *>(params.options()->child(QLatin1String(keys::depthAmplitude)))->integerValue() == 1;
+}
+
 void HViewBravo::fillFrameDecoder(FrameDecoder &decoder)
 {
     fillScanLayout(decoder);
@@ -436,6 +452,11 @@ void HViewBravo::fillFrameDecoder(FrameDecoder &decoder)
     CursorMeasurements *point = sourcePoint();
     if (point && hviewbravo::readingValue(point->onData()).toBool())
         decoder.beamIndex = hviewbravo::readingValue(point->beamIndex()).toInt();
+    fillCursorPart(decoder, *viewParams(), *fileNode()->configRoot()->scans()->typedChild(scanKey()),
+                   m_ptrSourceTrigger);
+    // The profile step reads the flag under the view lock, which the update
+    // holds.
+    m_profile.setDepthScale(decoder.fillSpanWithLevel ? profileFullScale : 0.0);
     readDisplayOptions();
 }
 

@@ -11,9 +11,13 @@
 
 namespace hmi {
 namespace param {
+class Param;
 class Trigger;
 } // namespace param
 } // namespace hmi
+
+class DataViewParams;
+class KindTaggedNode;
 
 // The beam cross-section view (view-type id 3): one recorded frame, the one
 // under point 0 of the view's data source, as its beams side by side (one
@@ -21,8 +25,9 @@ class Trigger;
 // frame's image while showBScan is on, and over it up to four profile lines
 // across the beams in the colours of the line options: the current frame's
 // peak of each beam, and the lowest, highest and mean peak of each beam over
-// the frames drawn since the last layout. A reference cursor makes the sample
-// range relative to it. The image data export to CSV through the exporter
+// the frames drawn since the last layout; with the depth flag the lines show
+// where those peaks lie instead. A reference cursor makes the sample range
+// relative to it. The image data export to CSV through the exporter
 // that the exporters' layer registers. GUI thread only, but for the render
 // steps.
 class HViewBravo : public HViewFamilyDelta
@@ -65,6 +70,14 @@ public:
     // text, unknownColour for a name outside the list. The theme colours
     // read the preferences under the parameter lock.
     static qint32 lineColour(const QString &name);
+    // The cursor part of a beam cross-section's decoder settings: the
+    // reference cursor's gate chain into the first chain, the master's into
+    // the second, each as projectPointOnScan gives it (one disabled snapshot
+    // for a link that designates no layer), the observer watching the other
+    // layers of both chains; and the depth flag, set while depthAmplitude is
+    // 1. The caller holds the parameter lock.
+    static void fillCursorPart(FrameDecoder &decoder, DataViewParams &params, KindTaggedNode &scan,
+                               hmi::param::Param *observer);
 
     bool showsBScan() const { return m_showBScan; }
     bool hasReferenceCursor() const { return m_hasReferenceCursor; }

@@ -347,6 +347,11 @@ void HViewDelta::fillFrameDecoder(FrameDecoder &decoder)
     CursorMeasurements *point = sourcePoint();
     if (point && hviewdelta::readingValue(point->onData()).toBool())
         decoder.beamIndex = hviewdelta::readingValue(point->beamIndex()).toInt();
+    HViewBravo::fillCursorPart(decoder, *viewParams(), *fileNode()->configRoot()->scans()->typedChild(scanKey()),
+                               m_ptrSourceTrigger);
+    // The profile step reads the flag under the view lock, which the update
+    // holds.
+    m_profile.setDepthScale(decoder.fillSpanWithLevel ? HViewBravo::profileFullScale : 0.0);
     readDisplayOptions();
 }
 

@@ -9,6 +9,10 @@
 #include "app/window/mainwindowactiontable.h"
 
 #include "layout/items/layoutcontainerfactory.h"
+#include "layout/viewframe/beamtopviewtype.h"
+
+#include "views/types/hviewtango.h"
+#include "views/types/wedgedreceiver.h"
 
 #include "config/configroot.h"
 #include "config/layers/layerproperties.h"
@@ -18,6 +22,7 @@
 #include "gui/actions/choiceaction.h"
 #include "gui/actions/spinboxaction.h"
 #include "gui/editors/scanzoombar.h"
+#include "gui/settings/appsettings.h"
 
 #include "support/usermessage.h"
 #include "support/usermessagepresenter.h"
@@ -25,15 +30,20 @@
 #include "support/widgets/widgetmessagepresenter.h"
 
 #include "common/loggedtext.h"
+#include "common/waituntil.h"
 
 #include <QApplication>
 #include <QBoxLayout>
 #include <QContextMenuEvent>
 #include <QDomDocument>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -831,6 +841,79 @@ TEST_F(LayoutContainerViewData2DTest, theViewFramesContainerIsMadeByItsNameWithI
     auto *frame = qobject_cast<LayoutContainerViewData2D *>(made.get());
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->menuBar()->titleText(), QStringLiteral(" View Data 2D "));
+}
+
+// Answers the next modal file dialog with the path, as a user types it.
+void answerFileDialog(const QString &path)
+{
+    auto *poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, path] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        name->selectAll();
+        name->insert(path);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    poll->start(10);
+}
+
+// The messages posted since the last call, forgotten by the queue.
+QList<UserMessage> takePostedMessages()
+{
+    const QList<UserMessage> messages = takePendingUserMessages();
+    for (const UserMessage &message : messages)
+        finishUserMessage(userMessageDigest(message));
+    return messages;
+}
+
+TEST_F(LayoutContainerViewData2DTest, theCsvActionAsksForTheFileAndHasTheViewExportThereOrSaysWhyNot)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("view.csv"));
+    struct Case
+    {
+        const char *what;
+        int viewType;
+        QString said;
+        QString logged;
+    };
+    const Case cases[] = {
+        {"a view type with an export that writes nothing", HViewTango::typeId, QStringLiteral("were not written"),
+         QStringLiteral("does not export to %1").arg(path)},
+        {"a view type without an export", TestView::testViewType, QStringLiteral("has no CSV export"), QString()},
+    };
+    registerBeamTopViewTypes();
+    {
+        hmi::param::ParamLocker locker;
+        ASSERT_TRUE(putReceivingProbeOnAWedge(static_cast<KindTaggedNode *>(file->configRoot()->scans()->childAt(0))));
+    }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        hostFrame(c.viewType);
+        container->setActive(true);
+        ASSERT_TRUE(action("view_exportToCSV")->isEnabled());
+        takePostedMessages();
+        answerFileDialog(path);
+        action("view_exportToCSV")->trigger();
+        QList<UserMessage> messages;
+        ASSERT_TRUE(waitUntil([&messages] {
+            messages += takePostedMessages();
+            return !messages.isEmpty();
+        }));
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages.first().text.contains(c.said)) << qPrintable(messages.first().text);
+        EXPECT_TRUE(messages.first().text.contains(path)) << qPrintable(messages.first().text);
+        if (!c.logged.isEmpty()) {
+            EXPECT_TRUE(tookLoggedError(c.logged));
+        }
+        EXPECT_FALSE(QFile::exists(path));
+        container->setActive(false);
+    }
+    AppSettings::instance().remove(QStringLiteral("lastdirectorycsv"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // beam axis by layout, the option defaults, and the cursor moves that ask
 // for a new rendering.
 #include "../viewdatafile.h"
+#include "depthamplitudeoption.h"
 
 #include "views/cursors/hviewcursormanager.h"
 #include "views/cursors/kinds/cartesiancursor.h"
@@ -18,6 +19,7 @@
 #include "views/types/hviewbravo.h"
 #include "views/types/hviewdelta.h"
 
+#include "document/stages/framedecoder.h"
 #include "document/stages/frameselection.h"
 
 #include "config/layers/cursormeasurements.h"
@@ -25,6 +27,7 @@
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
 #include "config/views/dataviewparams.h"
+#include "config/views/referenceleaf.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
@@ -49,6 +52,7 @@ namespace keys = dataviewoptionkeys;
 class ExposedBeamProfileView : public HViewDelta
 {
 public:
+    using HViewDelta::fillFrameDecoder;
     using HViewDelta::fillFrameSelection;
     using HViewDelta::HViewDelta;
 };
@@ -347,6 +351,41 @@ TEST_F(BeamProfileViewTest, movingTheDataSourceAlongTheFocalLawOrSecondXAsksForA
         EXPECT_TRUE(renderRequested());
         takeLoggedErrors();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BeamProfileViewTest, theDecoderCarriesTheMasterTheReferenceAndTheDepthFlag)
+{
+    CartesianCursor::registerCreator();
+    makeView();
+    const QString reference = view->addCartesianCursor(-1);
+    ASSERT_FALSE(reference.isEmpty());
+    hmi::param::Param *master = nullptr;
+    hmi::param::Param *referenceLayer = nullptr;
+    {
+        hmi::param::ParamLocker locker;
+        master = view->dataSourceNode();
+        view->viewParams()->referenceCursor()->setTargetName(reference);
+        referenceLayer = referencedNodeOrNull(*view->viewParams()->referenceCursor());
+    }
+    ASSERT_NE(referenceLayer, nullptr);
+    setDepthAmplitude(view->viewParams(), true);
+    FrameDecoder decoder;
+    {
+        HViewLock lock(view.get());
+        hmi::param::ParamLocker locker;
+        view->fillFrameDecoder(decoder);
+    }
+    ASSERT_FALSE(decoder.gateChainB.isEmpty());
+    EXPECT_EQ(decoder.gateChainB.last().layer, master);
+    ASSERT_FALSE(decoder.gateChainA.isEmpty());
+    EXPECT_EQ(decoder.gateChainA.last().layer, referenceLayer);
+    EXPECT_TRUE(decoder.fillSpanWithLevel);
+    view.reset();
+    HViewCursorManager::registerKind(CartesianCursor::kind, nullptr);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // range, the beam axis by position or number, the option defaults and the
 // CSV export without an exporter.
 #include "beamsectionviewfixture.h"
+#include "depthamplitudeoption.h"
 
 #include "views/cursors/kinds/cartesiancursor.h"
 #include "views/types/viewdataexport.h"
@@ -12,6 +13,7 @@
 #include "document/store/framestore.h"
 
 #include "config/preferencesbase.h"
+#include "config/views/referenceleaf.h"
 
 #include "param/catalogue/preferenceleaves.h"
 #include "param/core/paramref.h"
@@ -199,6 +201,61 @@ TEST_F(BeamSectionViewTest, eachLineOptionGivesItsColourTheLineOffTextNoLineAndA
     const QImage shown = canvasImage();
     for (int b = 0; b < kBeams; ++b)
         EXPECT_EQ(shown.pixel(profilePixel(b)), 0xFF00FF00) << "beam " << b;
+}
+
+TEST_F(BeamSectionViewTest, theDecoderCarriesBothCursorsAndTheDepthFlagWhichPutsTheLinesAtThePeaksDepths)
+{
+    CartesianCursor::registerCreator();
+    makeView();
+    const QString reference = view->addCartesianCursor(-1);
+    ASSERT_FALSE(reference.isEmpty());
+    hmi::param::Param *master = nullptr;
+    {
+        hmi::param::ParamLocker locker;
+        master = view->dataSourceNode();
+    }
+    struct Case
+    {
+        const char *what;
+        bool linked;
+        bool depth;
+    };
+    const Case cases[] = {
+        {"no reference, by amplitude", false, false},
+        {"a reference, by depth", true, true},
+        {"a reference, by amplitude", true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        hmi::param::Param *referenceLayer = nullptr;
+        {
+            hmi::param::ParamLocker locker;
+            view->viewParams()->referenceCursor()->setTargetName(c.linked ? reference : QString());
+            referenceLayer = referencedNodeOrNull(*view->viewParams()->referenceCursor());
+        }
+        ASSERT_EQ(referenceLayer != nullptr, c.linked);
+        setDepthAmplitude(view->viewParams(), c.depth);
+        const FrameDecoder decoder = decoderSettings();
+        ASSERT_EQ(decoder.gateChainB.size(), 1) << "the master's chain";
+        EXPECT_TRUE(decoder.gateChainB.last().enabled);
+        EXPECT_EQ(decoder.gateChainB.last().layer, master);
+        ASSERT_EQ(decoder.gateChainA.size(), 1) << "the reference's chain";
+        EXPECT_EQ(decoder.gateChainA.last().enabled, c.linked);
+        EXPECT_EQ(decoder.gateChainA.last().layer, referenceLayer);
+        EXPECT_EQ(decoder.fillSpanWithLevel, c.depth);
+    }
+
+    setLines(QStringLiteral("Magenta"), QLatin1String(HViewBravo::lineOffText), QLatin1String(HViewBravo::lineOffText),
+             QLatin1String(HViewBravo::lineOffText));
+    setDepthAmplitude(view->viewParams(), true);
+    view->slotShowBScanChanged();
+    showFrame(3);
+    render();
+    const QImage shown = canvasImage();
+    for (int b = 0; b < kBeams; ++b)
+        EXPECT_EQ(shown.pixel(depthPixel(b, 3)), 0xFFFF28FF) << "beam " << b << " at its peak's sample";
+    view.reset();
+    HViewCursorManager::registerKind(CartesianCursor::kind, nullptr);
 }
 
 TEST_F(BeamSectionViewTest, removingTheReferenceCursorMakesTheSampleRangeAbsoluteAgain)

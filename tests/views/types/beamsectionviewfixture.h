@@ -13,6 +13,7 @@
 #include "views/framework/renderstate.h"
 #include "views/types/hviewbravo.h"
 
+#include "document/stages/framedecoder.h"
 #include "document/stages/frameselection.h"
 
 #include "config/layers/cursormeasurements.h"
@@ -30,6 +31,7 @@
 #include <QImage>
 
 #include <atomic>
+#include <cmath>
 #include <memory>
 #include <mutex>
 
@@ -37,6 +39,7 @@
 class ExposedBeamSectionView : public HViewBravo
 {
 public:
+    using HViewBravo::fillFrameDecoder;
     using HViewBravo::fillFrameSelection;
     using HViewBravo::HViewBravo;
 };
@@ -158,6 +161,26 @@ protected:
         const double peak = viewdatafile::peakLevel(beam);
         return QPoint(int((beam + 0.5) * kWidth / viewdatafile::kBeams),
                       int(peak * kHeight / HViewBravo::profileFullScale));
+    }
+
+    // The decoder settings of the view's next rendering.
+    FrameDecoder decoderSettings()
+    {
+        FrameDecoder decoder;
+        HViewLock lock(view.get());
+        hmi::param::ParamLocker locker;
+        view->fillFrameDecoder(decoder);
+        return decoder;
+    }
+
+    // The current line's pixel at the beam's column centre in depth mode:
+    // where the beam's peak lies, over the full scale down the picture.
+    static QPoint depthPixel(int beam, int frame)
+    {
+        const double depth = std::floor((viewdatafile::peakSample(beam, frame) + 0.5) / viewdatafile::kSamples
+                                        * HViewBravo::profileFullScale);
+        return QPoint(int((beam + 0.5) * kWidth / viewdatafile::kBeams),
+                      int(depth * kHeight / HViewBravo::profileFullScale));
     }
 
     std::unique_ptr<ExposedBeamSectionView> view;

@@ -1,0 +1,86 @@
+// The beam fan item painting a sectorial fan of 128 beams of 1024 samples
+// (beams from -40 to 40 degrees, each row of the data image stretched along
+// its beam) into a 1000 x 1000 image, beside QPainter::drawImage of the same
+// data image into the fan's bounding box.
+#include "bench/benchsize.h"
+#include "bench/support_interleaved.h"
+
+#include "views/scene/beamfanitem.h"
+#include "views/scene/clippedbeamfanpainter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <QtMath>
+
+namespace {
+
+const int kFanBeams = bench_size::pick(128, 8);
+const int kFanSamples = bench_size::pick(1024, 64);
+const int kFanPixels = bench_size::pick(1000, 100);
+constexpr double kFanHalfAngle = 40.0;
+
+// Beam b from the apex at the top centre, at its angle, from a tenth to the
+// whole of the image's height.
+QVector<BeamQuad> fanQuads()
+{
+    QVector<BeamQuad> quads;
+    const QPointF apex(kFanPixels / 2.0, 0.0);
+    const double nearLength = kFanPixels * 0.1;
+    const double farLength = kFanPixels * 0.95;
+    const double step = 2.0 * kFanHalfAngle / kFanBeams;
+    for (int b = 0; b < kFanBeams; ++b) {
+        const double a0 = qDegreesToRadians(-kFanHalfAngle + b * step);
+        const double a1 = qDegreesToRadians(-kFanHalfAngle + (b + 1) * step);
+        const auto at = [&apex](double angle, double length) {
+            return apex + QPointF(length * std::sin(angle), length * std::cos(angle));
+        };
+        quads.append({at(a0, nearLength), at(a0, farLength), at(a1, farLength), at(a1, nearLength)});
+    }
+    return quads;
+}
+
+void BM_BeamFanPaintBesideDrawImage(benchmark::State &state)
+{
+    static int argc = 1;
+    static char name[] = "views_bench";
+    static char *argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) {
+        // Kept to the end of the process, as the other view benchmarks keep
+        // theirs.
+        static QApplication *application = new QApplication(argc, argv);
+        Q_UNUSED(application)
+    }
+    QImage data(kFanSamples, kFanBeams, QImage::Format_RGB32);
+    for (int b = 0; b < kFanBeams; ++b)
+        for (int i = 0; i < kFanSamples; ++i)
+            data.setPixel(i, b, qRgb((i * 7) % 256, (b * 31) % 256, (i + b) % 256));
+    BeamFanItem item(nullptr, new ClippedBeamFanPainter);
+    item.setGeometry(data.size(), fanQuads());
+    item.setImage(data);
+    if (!item.fanPainter().hasBrushes()) {
+        state.SkipWithError("the fan made no brushes");
+        return;
+    }
+    QImage target(kFanPixels, kFanPixels, QImage::Format_RGB32);
+    QStyleOptionGraphicsItem option;
+    const auto fan = [&] {
+        target.fill(Qt::black);
+        QPainter painter(&target);
+        item.paint(&painter, &option, nullptr);
+    };
+    const QRectF bounds = item.boundingRect();
+    const auto drawImage = [&] {
+        target.fill(Qt::black);
+        QPainter painter(&target);
+        painter.drawImage(bounds, data);
+    };
+    support_bench::timeAgainstBaseline(state, fan, drawImage, bench_size::pick(20, 1));
+}
+BENCHMARK(BM_BeamFanPaintBesideDrawImage)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace

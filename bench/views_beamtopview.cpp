@@ -1,0 +1,160 @@
+// The beam top view with table export over 10 000 frames of 128 beams of
+// 1024 samples: its whole-file picture on a 1000 x 500 canvas, the view's
+// chain reading and decoding every frame into the table and drawing it,
+// beside the bare chain (a frame reader alone) reading every frame; and its
+// CSV export of the table of every beam, a chain of its own with the
+// progress dialog and an exporter that writes the table with the project's
+// CSV writer, beside that writer alone writing the same table.
+#include "bench/benchsize.h"
+#include "bench/support_interleaved.h"
+#include "bench/views_beambench.h"
+
+#include "views/framework/drawingcanvas.h"
+#include "views/framework/hviewworker.h"
+#include "views/types/hviewtango.h"
+#include "views/types/viewdataexport.h"
+
+#include "document/stages/framereader.h"
+#include "document/stages/framereaderset.h"
+#include "document/stages/frameselection.h"
+
+#include "support/csvwriter.h"
+#include "support/widgets/fileexportwidget.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+const int kTopFrames = bench_size::pick(10000, 20);
+const quint32 kTopBeams = bench_size::pick(128u, 8u);
+const quint32 kTopSamples = bench_size::pick(1024u, 64u);
+const int kTopWidth = bench_size::pick(1000, 100);
+const int kTopHeight = bench_size::pick(500, 50);
+
+// The exporter of the exporters' layer as the view sees it: a row a line of
+// the table, its values as cells.
+class TableExporter : public FileExportWidget
+{
+public:
+    explicit TableExporter(const ViewDataExport &request)
+        : m_request(request)
+    {
+    }
+
+protected:
+    void writeTo(QFile *file) override
+    {
+        FileExportWidget::writeTo(file);
+        for (const SampleBlock &line : m_request.data.frames) {
+            for (quint32 i = 0; i < line.count(); ++i)
+                writer().addCell(QString::number(line.sample(i)));
+            writer().endRow();
+        }
+    }
+
+private:
+    const ViewDataExport m_request;
+};
+
+// The view laid out on its own canvas, with its first picture drawn.
+struct TopView
+{
+    explicit TopView(const beam_bench::BeamViewBench &bench)
+        : view(bench.fileKey, bench.scanKey)
+    {
+        view.readFileMode();
+        view.postConstruct();
+        view.geometry().canvas = new DrawingCanvas(&view, kTopWidth, kTopHeight);
+        view.resize(kTopWidth, kTopHeight, nullptr);
+        QObject::connect(
+            view.renderThread(), &HViewWorker::frameRendered, view.renderThread(), [this] { ++rendered; },
+            Qt::DirectConnection);
+        view.resizeContent();
+        waitForPicture(0);
+    }
+
+    void waitForPicture(int before)
+    {
+        while (rendered.load() == before)
+            QCoreApplication::processEvents();
+    }
+
+    HViewTango view;
+    std::atomic<int> rendered{0};
+};
+
+void BM_BeamTopViewPictureBesideTheBareReader(benchmark::State &state)
+{
+    beam_bench::BeamViewBench bench(kTopFrames, kTopBeams, kTopSamples);
+    TopView top(bench);
+    // The chain reads, decodes and draws every frame again.
+    const auto picture = [&top] {
+        const int before = top.rendered.load();
+        top.view.renderThread()->requestRefresh();
+        top.waitForPicture(before);
+    };
+    FrameReaderSet reader;
+    reader.append(new FrameReader);
+    QVector<quint32> keys;
+    for (int k = 0; k < kTopFrames; ++k)
+        keys.append(quint32(k));
+    reader.head()->setSettings(FrameSelection(bench.file->frameStore(), keys, 3));
+    qint64 bytes = 0;
+    QObject::connect(reader.head(), &SampleStage::signalFrameReady,
+                     [&bytes](const FrameRecord &frame) { bytes += frame.size(); });
+    const auto bareReader = [&reader] { reader.head()->start(); };
+    support_bench::timeAgainstBaseline(state, picture, bareReader, 1);
+    benchmark::DoNotOptimize(bytes);
+    state.counters["frames_per_s"] = kTopFrames / (state.counters["path_us"] * 1e-6);
+}
+BENCHMARK(BM_BeamTopViewPictureBesideTheBareReader)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_BeamTopViewCsvExportBesideTheCsvWriter(benchmark::State &state)
+{
+    beam_bench::BeamViewBench bench(kTopFrames, kTopBeams, kTopSamples);
+    TopView top(bench);
+    QList<SampleBlock> table;
+    ViewDataExport::setMaker(ViewDataExport::ImageData, [&table](const ViewDataExport &request) {
+        table = request.data.frames;
+        return std::make_unique<TableExporter>(request);
+    });
+    const QString exported =
+        QDir::temp().filePath(QStringLiteral("views_bench_export_%1.csv")).arg(QCoreApplication::applicationPid());
+    const QString written =
+        QDir::temp().filePath(QStringLiteral("views_bench_writer_%1.csv")).arg(QCoreApplication::applicationPid());
+    bool ok = true;
+    const auto exportTable = [&] { ok = top.view.exportToCsv(exported) && ok; };
+    const auto writerAlone = [&] {
+        QFile file(written);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        CsvWriter writer;
+        writer.setDevice(&file);
+        for (const SampleBlock &line : table) {
+            for (quint32 i = 0; i < line.count(); ++i)
+                writer.addCell(QString::number(line.sample(i)));
+            writer.endRow();
+        }
+        file.close();
+    };
+    exportTable();
+    if (!ok || table.size() != kTopFrames) {
+        state.SkipWithError("the export wrote no table of every frame");
+        ViewDataExport::setMaker(ViewDataExport::ImageData, ViewDataExport::Maker());
+        return;
+    }
+    support_bench::timeAgainstBaseline(state, exportTable, writerAlone, 1);
+    state.counters["cells"] = double(table.size()) * table.first().count();
+    ViewDataExport::setMaker(ViewDataExport::ImageData, ViewDataExport::Maker());
+    QFile::remove(exported);
+    QFile::remove(written);
+}
+BENCHMARK(BM_BeamTopViewCsvExportBesideTheCsvWriter)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace

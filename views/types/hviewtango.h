@@ -1,0 +1,118 @@
+#pragma once
+
+#include "views/types/hviewfamilydelta.h" // base class
+#include "views/types/hviewtangolayout.h" // embedded
+
+#include <QList>
+
+#include <memory>
+
+class HViewTangoExport;
+class QProgressDialog;
+class SampleBlock;
+
+// The beam top view with table export (view-type id 25): every frame of the
+// file seen from above, the scan positions of its lines across, the index
+// axis widened by the beams' extent down (the other way round in layout
+// modes 2 and 3), each beam of each frame at its place, coloured by how
+// strong its echo is, or where it lies while depthAmplitude is 1 (the depth
+// flag of the data mapping). The table goes to a CSV file through the
+// image-data exporter, in depth mode through the frame-table exporter,
+// computed anew at one value a beam of each line by a chain of its own while
+// a progress dialog counts the frames. Zooming stays off. GUI thread only,
+// but for the render steps.
+class HViewTango : public HViewFamilyDelta
+{
+    Q_OBJECT
+
+public:
+    static constexpr int typeId = 25;
+    // The stage kinds of the chain: the band of a frame's beams, then the
+    // table of the whole file.
+    static constexpr int decoderStageKind = 1;
+    static constexpr int tableStageKind = 2;
+    // The change flag that the scan's beam geometry raises.
+    static constexpr int beamGeometryFlag = 3;
+
+    // An empty data-source name makes the view create its own layer.
+    HViewTango(const QString &fileKey, const QString &scanKey, const QString &dataSourceName = QString());
+    ~HViewTango() override;
+
+    static const StageList &stages();
+
+    // The scan positions across and the index axis with the beams' extent
+    // down in layout modes 0 and 1, the other way round in modes 2 and 3;
+    // other modes write nothing.
+    void rangeOfSide1(float &start, float &end) override;
+    void rangeOfSide2(float &start, float &end) override;
+    // A point at its frame's line across and its place on the index axis
+    // down, mirrored as the picture is.
+    void pixelOfPoint(CursorMeasurements *point, int &x, int &y) override;
+
+    // The table laid out last, read under the parameter lock.
+    const HViewTangoLayout &tableLayout() const { return m_layout; }
+    // The pixels across the index side: the height in layout modes 0 and
+    // 1, else the width.
+    int indexPixels();
+
+    // Exports the whole file's table to the file: computes it, then writes
+    // it as slotExportFinished says. True when the file was written; false,
+    // with one error line naming the file, for a file without frames, while
+    // another export runs, when the reading fails or when no exporter
+    // writes it.
+    bool exportToCsv(const QString &path);
+    // Exists while an export runs, null otherwise.
+    QProgressDialog *progressDialog() const;
+
+    // Under the view lock: the data mapping set up anew and the table laid
+    // out for the view's size.
+    void rebuildDataMapping();
+
+public slots:
+    // The export's table: written through the exporter of the depth flag
+    // (the frame-table exporter while it is set, with whether the reference
+    // cursor is unset, else the image-data exporter), then the dialog goes.
+    // A table without lines writes nothing and logs an error naming the
+    // file. Without a running export nothing happens.
+    void slotExportFinished(const QList<SampleBlock> &table);
+    // The dialog shows the frames read, and the event loop runs for at most
+    // exportEventsMs, not for user input; without a dialog nothing happens.
+    void slotExportProgress(int value);
+    // The scan's beams moved: the profile and the table anew.
+    void beamGeometryChanged();
+
+signals:
+    // After each export, with whether its file was written.
+    void exportDone(bool written);
+
+protected:
+    void fillFrameSelection(FrameSelection &selection) override;
+    void fillFrameDecoder(FrameDecoder &decoder) override;
+    void fillReaderRequestB(GridSettings &request) override;
+    // The amplitude or, with the depth flag, the depth picture.
+    void renderPass1(RenderState *state) override;
+    // The options' defaults, then the base's subscription with the scan's
+    // beam geometry.
+    void postConstructHook() override;
+    void postConstructSlot1() override;
+    void resizeContentHook() override;
+    void updateView() override;
+
+public:
+    static constexpr int exportEventsMs = 100;
+
+private:
+    void applyOptionDefaults();
+    // Under the parameter lock: the layout of the file's table.
+    void readLayout();
+    // The pixel table: a column (row) a scan position, a row (column) a row
+    // of the table.
+    void layoutTable();
+
+    HViewTangoLayout m_layout;
+    std::unique_ptr<HViewTangoExport> m_ptrExport;
+    // The depth flag of the running export, and whether its file was
+    // written.
+    bool m_exportDepth = false;
+    bool m_exportWritten = false;
+};

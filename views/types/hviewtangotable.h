@@ -1,0 +1,38 @@
+#pragma once
+
+#include "document/stages/gridstage.h" // base class
+
+// The image stage of the beam top views: it gathers the bands of the frames
+// of a whole file into the table of the picture, one line a scan position
+// (the frames k, k + F, k + 2F, ... of the file's lines of F positions,
+// maxRow, share line k mod F), each line rowWidth values across the index
+// side. The band of a frame of line l starts at row l x indexStep /
+// (indexOffsetB + indexOffsetA) x rowWidth while `active` (the index
+// position over the scan's span and the beams' extent), else at row l x the
+// band's rows (one row a beam of a line, as an export tabulates them); later
+// lines lie over earlier ones and rows beyond a line are dropped. After each
+// frame it tells signalProgress the frames gathered, and with the
+// capacity's last frame it hands the table on as one list. A table of more
+// than maxValues values is not made: its list is empty.
+class HViewTangoTable : public GridStage
+{
+    Q_OBJECT
+
+public:
+    static constexpr qint64 maxValues = qint64(1) << 28;
+
+    using GridStage::GridStage;
+
+    int outputKind() const override;
+    const char *outputSignal() const override;
+    // The row at which a band of line l starts, 0 when the settings place
+    // none; the caller's rows are the band's.
+    static qint64 bandStart(const GridSettings &settings, qint64 line, int rows);
+
+public slots:
+    void slotBlock(const SampleBlock &block) override;
+
+private:
+    // The lines of the table, all without data; false when it is too large.
+    bool makeLines();
+};

@@ -1,0 +1,328 @@
+#include "views/types/hviewuniform.h"
+
+#include "views/framework/hviewlock.h"
+#include "views/framework/layerpointplace.h"
+#include "views/framework/renderstate.h"
+#include "views/framework/viewgeometry.h"
+#include "views/types/hviewtango.h"
+
+#include "document/filenode.h"
+#include "document/stages/framedecoder.h"
+#include "document/stages/frameselection.h"
+#include "document/stages/gridsettings.h"
+
+#include "config/configroot.h"
+#include "config/layers/cursormeasurements.h"
+#include "config/layers/cursorreadings.h"
+#include "config/layers/layerproperties.h"
+#include "config/layers/tripleparam.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/scan/scanlist.h"
+#include "config/views/dataviewoptionkeys.h"
+#include "config/views/dataviewoptions.h"
+#include "config/views/dataviewparams.h"
+
+#include "param/core/leaf.h"
+#include "param/core/paramlocker.h"
+#include "param/values/boolleaf.h"
+
+#include "support/logging.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <stdexcept>
+
+using hmi::param::Leaf;
+using hmi::param::ParamLocker;
+
+namespace keys = dataviewoptionkeys;
+
+namespace hviewuniform {
+
+constexpr int beamPositionAxisKind = 6;
+constexpr int scanAxisKind = 0;
+constexpr int amplitudeKind = 5;
+// The corners of the data source whose coordinates lay the picture out.
+constexpr int cornerPoints = 4;
+
+QString errorText(const std::exception &error)
+{
+    return QString::fromLocal8Bit(error.what());
+}
+
+} // namespace hviewuniform
+
+HViewUniform::HViewUniform(const QString &fileKey, const QString &scanKey, const QString &dataSourceName)
+    : HViewFamilyDelta(typeId, fileKey, scanKey, false, false, Axis(hviewuniform::beamPositionAxisKind),
+                       Axis(hviewuniform::scanAxisKind), dataSourceName, HViewTango::stages())
+{
+    setZoomModeCapable(false);
+    setMappingHook(static_cast<MappingOperation>(&HViewUniform::layoutTable));
+}
+
+HViewUniform::~HViewUniform()
+{
+    shutdown();
+}
+
+qint16 HViewUniform::sampleLevel(double scaled)
+{
+    const double level = std::floor(scaled + 0.5);
+    if (std::isnan(level))
+        return 0;
+    return qint16(
+        std::clamp(level, double(std::numeric_limits<qint16>::min()), double(std::numeric_limits<qint16>::max())));
+}
+
+int HViewUniform::indexPixels()
+{
+    return isHorizontalLayout() ? geometry().height : geometry().width;
+}
+
+QList<DataDimension> HViewUniform::dataDimensions() const
+{
+    DataDimension record;
+    record.shown = false;
+    record.axisKind = hviewuniform::amplitudeKind;
+    record.fileKey = fileKey();
+    record.dataSourcePath = dataSourcePath();
+    return {record};
+}
+
+void HViewUniform::scanRange(float &start, float &end)
+{
+    const DataMapping &mapping = dataMapping();
+    if (mapping.encodedAxisCount == 2 && mapping.axisFlag == 0)
+        mapping.sampleRangeToTime(&start, &end, geometry());
+    else
+        mapping.valueRange(&start, &end);
+}
+
+void HViewUniform::rangeOfSide1(float &start, float &end)
+{
+    switch (layoutMode()) {
+    case 0:
+    case 1:
+        scanRange(start, end);
+        break;
+    case 2:
+    case 3:
+        m_layout.indexRange(start, end);
+        break;
+    default:
+        break;
+    }
+}
+
+void HViewUniform::rangeOfSide2(float &start, float &end)
+{
+    switch (layoutMode()) {
+    case 0:
+    case 1:
+        m_layout.indexRange(start, end);
+        break;
+    case 2:
+    case 3:
+        scanRange(start, end);
+        break;
+    default:
+        break;
+    }
+}
+
+void HViewUniform::pixelOfPoint(CursorMeasurements *point, int &x, int &y)
+{
+    x = -1;
+    y = -1;
+    const LayerPointPlace place = LayerPointPlace::of(*point);
+    HViewLock lock(this);
+    if (quint32(layoutMode()) > 3)
+        return;
+    try {
+        dataMapping().valueToPixelTango(place, geometry(), &x, &y);
+    } catch (const std::exception &error) {
+        x = -1;
+        y = -1;
+        logError(tr("Beam top view %1 of file %2 places no point: %3")
+                     .arg(viewKey(), fileKey(), hviewuniform::errorText(error)));
+        return;
+    }
+    mirrorPixel(x, y);
+}
+
+void HViewUniform::readLayout()
+{
+    ParamLocker locker;
+    FileNode *file = fileNode();
+    m_layout = HViewTangoLayout::of(*file, *file->configRoot()->scans()->typedChild(scanKey()));
+}
+
+void HViewUniform::fillFrameSelection(FrameSelection &selection)
+{
+    fillFrameSource(selection);
+    selection.keys = HViewTangoLayout::allFrames(selection.store);
+}
+
+void HViewUniform::fillFrameDecoder(FrameDecoder &decoder)
+{
+    fillScanLayout(decoder);
+    try {
+        loadFrameData(decoder);
+        readLayout();
+    } catch (const std::exception &error) {
+        logError(tr("Beam top view %1 of file %2 decodes its frames without its data source or beams: %3")
+                     .arg(viewKey(), fileKey(), hviewuniform::errorText(error)));
+    }
+    m_layout.fillDecoder(decoder, indexPixels());
+    decoder.fillSpanWithLevel = geometry().absoluteScale;
+}
+
+void HViewUniform::fillReaderRequestB(GridSettings &request)
+{
+    m_layout.fillImageSettings(request, indexPixels());
+}
+
+void HViewUniform::renderPass1(RenderState *state)
+{
+    state->renderList.append(HViewTangoLayout::imageStep(geometry().absoluteScale));
+}
+
+void HViewUniform::layoutTable()
+{
+    HViewLock lock(this);
+    try {
+        readLayout();
+    } catch (const std::exception &error) {
+        logError(tr("Beam top view %1 of file %2 lays its table out without its scan's beams: %3")
+                     .arg(viewKey(), fileKey(), hviewuniform::errorText(error)));
+    }
+    ViewGeometry &shape = geometry();
+    m_layout.layoutPicture(dataMapping(), shape, renderSettings().pixelScale, int(m_layout.tableRows(indexPixels())));
+    shape.firstIndex = 0;
+    shape.lastIndex = m_layout.framesPerLine - 1;
+}
+
+void HViewUniform::takeLevel()
+{
+    ParamLocker locker;
+    auto *layer = dynamic_cast<LayerProperties *>(dataSourceNode());
+    CursorMeasurements *first = layer ? layer->point(0) : nullptr;
+    if (!first)
+        return;
+    // The reading is brought up to date by its read.
+    const double amplitude = first->amplitude()->variantValue().toDouble();
+    geometry().amplitudeThreshold = sampleLevel(amplitude * levelPercent * levelFullScale);
+}
+
+void HViewUniform::rebuildDataMapping()
+{
+    HViewLock lock(this);
+    try {
+        setupDataMapping();
+        refreshScanOptions();
+        layoutTable();
+        takeLevel();
+    } catch (const std::exception &error) {
+        logError(tr("Beam top view %1 of file %2 did not set its mapping up: %3")
+                     .arg(viewKey(), fileKey(), hviewuniform::errorText(error)));
+    }
+}
+
+hmi::param::Param *HViewUniform::sourceView() const
+{
+    auto *layer = dynamic_cast<LayerProperties *>(dataSourceNode());
+    DataViewParams *view = layer ? layer->sourceView() : nullptr;
+    if (!view)
+        throw std::runtime_error(
+            tr("the data source of beam top view %1 lies on no view").arg(viewKey()).toStdString());
+    return view;
+}
+
+void HViewUniform::refreshCulling()
+{
+    try {
+        ParamLocker locker;
+        auto *source = static_cast<DataViewParams *>(sourceView());
+        auto *theirs = static_cast<Leaf *>(source->options()->child(QLatin1String(keys::iftCulling)));
+        Leaf *ours = optionLeaf(keys::iftCulling);
+        const QVariant value = theirs->variantValue();
+        if (!ours->isLockedByOtherTransaction() && ours->variantValue() != value)
+            ours->setVariant(value);
+    } catch (const std::exception &error) {
+        logError(tr("Beam top view %1 of file %2 did not take the interface culling of its data source's view: %3")
+                     .arg(viewKey(), fileKey(), hviewuniform::errorText(error)));
+    }
+}
+
+void HViewUniform::subscribeSources()
+{
+    ParamLocker locker;
+    subscribeScanAxisParameters();
+    // The corners and the amplitude of the data source lay the picture out
+    // anew; the culling of its view is copied.
+    changeFlag(dataMappingFlag)->connectAffected(this, SLOT(resetAndRelayout()));
+    changeFlag(displaySettingsFlag)->connectAffected(this, SLOT(displaySettingsChanged()));
+    try {
+        auto *source = static_cast<DataViewParams *>(sourceView());
+        changeFlag(displaySettingsFlag)->watch(source->options()->child(QLatin1String(keys::iftCulling)));
+        auto *layer = dynamic_cast<LayerProperties *>(dataSourceNode());
+        hmi::param::Param *mapping = changeFlag(dataMappingFlag);
+        for (int i = 0; layer && i < hviewuniform::cornerPoints; ++i) {
+            CursorMeasurements *point = layer->point(i);
+            if (!point)
+                break;
+            if (i == 0) {
+                mapping->watch(point->amplitude());
+                mapping->watch(point->indexStep());
+            }
+            if (i == 0 || i == hviewuniform::cornerPoints - 1) {
+                mapping->watch(point->dataCoordinates()->first());
+                mapping->watch(point->dataCoordinates()->third());
+            }
+        }
+    } catch (const std::exception &error) {
+        logError(tr("Beam top view %1 of file %2 watches its data source only in part: %3")
+                     .arg(viewKey(), fileKey(), hviewuniform::errorText(error)));
+    }
+}
+
+void HViewUniform::displaySettingsChanged()
+{
+    {
+        ParamLocker locker;
+        static_cast<hmi::param::BoolLeaf *>(changeFlag(displaySettingsFlag))->setValue(false);
+    }
+    refreshCulling();
+    update();
+}
+
+void HViewUniform::postConstructHook()
+{
+    readFileMode();
+    subscribeSources();
+}
+
+void HViewUniform::postConstructSlot1()
+{
+    refreshCulling();
+    rebuildDataMapping();
+    applyPaletteOptions();
+}
+
+void HViewUniform::resizeContentHook()
+{
+    layoutTable();
+    try {
+        takeLevel();
+    } catch (const std::exception &error) {
+        logError(tr("Beam top view %1 of file %2 keeps its level: %3")
+                     .arg(viewKey(), fileKey(), hviewuniform::errorText(error)));
+    }
+}
+
+void HViewUniform::updateView()
+{
+    requestRender();
+}
