@@ -28,6 +28,8 @@
 #include <QCoreApplication>
 #include <QDomElement>
 
+#include <algorithm>
+
 ConfigRoot::ConfigRoot(hmi::param::Param *parent, const QString &name, const QString &productId)
     : Param(parent, name)
 {
@@ -189,4 +191,39 @@ bool ConfigRoot::anyScanKindTest(const ConfigRoot &root)
             return true;
     }
     return false;
+}
+
+int ConfigRoot::scanIndex(const hmi::param::Param *scan) const
+{
+    hmi::param::ParamLocker locker;
+    const QList<KindTaggedNode *> scans = m_scans->childListOf();
+    const auto found = std::find(scans.cbegin(), scans.cend(), scan);
+    return found == scans.cend() ? -1 : int(found - scans.cbegin());
+}
+
+namespace {
+
+TfmScan *firstTfmScanOf(const ScanList &list)
+{
+    hmi::param::ParamLocker locker;
+    // A snapshot: a kind brought up to date may change the list.
+    const QList<KindTaggedNode *> scans = list.childListOf();
+    for (KindTaggedNode *scan : scans) {
+        const ScanConfig *parameters = scan->scanParameters();
+        if (parameters && parameters->isTfmScan())
+            return dynamic_cast<TfmScan *>(scan);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TfmScan *ConfigRoot::firstTfmScan()
+{
+    return firstTfmScanOf(*m_scans);
+}
+
+const TfmScan *ConfigRoot::firstTfmScan() const
+{
+    return firstTfmScanOf(*m_scans);
 }

@@ -19,6 +19,7 @@ class ReferenceAScanList;
 class RootFrame;
 class ScanList;
 class SeparateReceiverFlag;
+class TfmScan;
 
 // The root of one open file's configuration (node kind 1), under the file's
 // node: the file's flags, product identity and profile, reference frame and
@@ -71,6 +72,14 @@ public:
     // Under the lock: whether some scan of the root's scan list focuses
     // with the fourth focalisation; false without scans.
     static bool anyScanKindTest(const ConfigRoot &root);
+    // Under the lock: the scan's place in the scan list from 0; -1 for a
+    // node that is not one of its elements (a scan of another file).
+    int scanIndex(const hmi::param::Param *scan) const;
+    // Under the lock: the first scan of kind 4 as the TFM scan type; null
+    // without one, and null when that scan is not of the type (a later one
+    // is not taken instead).
+    TfmScan *firstTfmScan();
+    const TfmScan *firstTfmScan() const;
 
     AcquisitionDataFlag *acquisitionDataFlag() const { return m_acquisitionData; }
     LoaderFlag *loaderFlag() const { return m_loaderFlag; }

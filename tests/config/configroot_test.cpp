@@ -304,6 +304,52 @@ TEST_F(ConfigRootTest, aProbeIsUsedWhileAScanDesignatesItOnEitherSide)
     EXPECT_TRUE(config->isProbeUsed(second));
 }
 
+// The scans' places in the list, and the first TFM scan: the one before any
+// other TFM scan, whatever is put in front of it or after it.
+TEST_F(ConfigRootTest, theScanListTellsAScansPlaceAndTheFirstTfmScan)
+{
+    ConfigRoot *config = makeRoot(QStringLiteral("P1"));
+    ConfigRoot *other = nullptr;
+    {
+        ParamLocker locker;
+        other = new ConfigRoot(new Param(root(), QStringLiteral("otherFile")), QStringLiteral("config"),
+                               QStringLiteral("P1"));
+    }
+    ParamLocker locker;
+    const ConfigRoot &constConfig = *config;
+    hmi::param::Param *beam = config->scans()->childAt(0);
+    EXPECT_EQ(config->firstTfmScan(), nullptr) << "a new root holds one sector scan";
+    EXPECT_EQ(constConfig.firstTfmScan(), nullptr);
+
+    auto *tfm = dynamic_cast<TfmScan *>(config->scans()->append(TfmScan::typeName()));
+    ASSERT_NE(tfm, nullptr);
+    EXPECT_EQ(config->firstTfmScan(), tfm);
+    EXPECT_EQ(constConfig.firstTfmScan(), tfm);
+    // Two TFM scans stand in one list only inside a transaction: the list's
+    // rules refuse them when it ends.
+    hmi::param::Param *later = config->scans()->append(TfmScan::typeName());
+    config->scans()->moveChildToEnd(beam);
+    EXPECT_EQ(config->firstTfmScan(), tfm) << "not the later one";
+
+    const struct
+    {
+        const char *what;
+        const hmi::param::Param *node;
+        int index;
+    } places[] = {
+        {"the first TFM scan", tfm, 0},
+        {"the second", later, 1},
+        {"the sector scan moved last", beam, 2},
+        {"a scan of another file", other->scans()->childAt(0), -1},
+        {"a node that is no scan", config->part(), -1},
+        {"no node", nullptr, -1},
+    };
+    for (const auto &place : places)
+        EXPECT_EQ(config->scanIndex(place.node), place.index) << place.what;
+    config->scans()->remove(later);
+    delete other->parentParam();
+}
+
 // The recorded data of a file whose scans focus on the part's curvature
 // hold the part's diameter: it cannot be edited then.
 TEST_F(ConfigRootTest, aScanFocusingOnTheCurvatureOfRecordedDataHoldsTheDiameter)
