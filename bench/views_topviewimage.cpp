@@ -9,6 +9,7 @@
 #include "views/framework/datamapping.h"
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/imagebuffer.h"
+#include "views/framework/imageconstants.h"
 #include "views/framework/imagesteprecord.h"
 #include "views/framework/linesamplemap.h"
 #include "views/framework/renderstepcolour.h"

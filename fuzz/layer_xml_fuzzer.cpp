@@ -1,8 +1,10 @@
 // The XML form of a cursor layer with its point elements, read into a fresh
 // layer of a file that holds a scan of four beams shown by a 2D data view.
 // The input's length picks the layer's kind, so that the point rules of
-// gates, boxes and free cursors all meet the points read, and whether the
-// read's transaction is rejected or committed (layerxmlinput.h). The layer
+// gates, boxes and free cursors all meet the points read, whether the
+// read's transaction is rejected or committed, and the layer's structure:
+// plain, a gate's with the upgrades of its older versions, a box's with its
+// readings or an annotation's with its texts (layerxmlinput.h). The layer
 // goes after each input: the list must be left as it was.
 #include "fuzzenvironment.h"
 #include "layerxmlinput.h"
@@ -62,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         LayerProperties *layer = nullptr;
         {
             ParamLocker locker;
-            layer = layerxmlinput::appendLayer(layers, layerxmlinput::layerKindOf(size), layerxmlfuzzer::kInputLayerId);
+            layer = layerxmlinput::appendLayer(layers, layerxmlinput::layerKindOf(size), layerxmlfuzzer::kInputLayerId,
+                                               layerxmlinput::layerClassOf(size));
         }
         restoreDocumentInto(document, layer, layerxmlinput::rejectsRead(size));
         layerxmlfuzzer::removeLayer(layers, layer);

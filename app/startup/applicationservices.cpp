@@ -18,7 +18,10 @@
 #include "layout/viewframe/ascanviewtype.h"
 #include "layout/viewframe/beamprofileviewtype.h"
 #include "layout/viewframe/beamsectionviewtype.h"
+#include "layout/viewframe/cscanviewtype.h"
+#include "layout/viewframe/endviewtype.h"
 #include "layout/viewframe/hviewframe.h"
+#include "layout/viewframe/metalpathviewtype.h"
 #include "layout/viewframe/topviewtype.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
@@ -29,11 +32,15 @@
 #include "support/logging.h"
 #include "support/productcolorscheme.h"
 #include "support/usermessages.h"
+#include "views/cursors/kinds/angularboxcursor.h"
 #include "views/cursors/kinds/cartesiancursor.h"
 #include "views/cursors/kinds/datapositioncursor.h"
 #include "views/cursors/kinds/frameextractorcursor.h"
 #include "views/cursors/kinds/freehandcursor.h"
 #include "views/cursors/kinds/gatecursor.h"
+#include "views/cursors/kinds/hovercursor.h"
+#include "views/cursors/kinds/hyperboliccursor.h"
+#include "views/cursors/kinds/rectangleboxcursor.h"
 #include "views/cursors/kinds/segmentcursor.h"
 #include "views/framework/viewappearance.h"
 
@@ -113,6 +120,9 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     registerAScanViewType();
     registerBeamSectionViewType();
     registerBeamProfileViewType();
+    registerMetalPathViewType();
+    registerEndViewType();
+    registerCScanViewType();
     LayoutContainerFactory::init();
     // The container type that an item names unless its class names another.
     LayoutContainerFactory::registerCreator<LayoutItemContainer>(QStringLiteral("LayoutContainer"));
@@ -124,6 +134,10 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     SegmentCursor::registerKind();
     FrameExtractorCursor::registerKind();
     DataPositionCursor::registerKind();
+    RectangleBoxCursor::registerKind();
+    AngularBoxCursor::registerKind();
+    HyperbolicCursor::registerKind();
+    HoverCursor::registerKind();
     hmi::gui::loadMenuDefinition(QStringLiteral(":/menudefinition.txt"));
     QApplication::setStartDragDistance(kStartDragDistance);
     logInfoPrintf("thread:\"%s\" - QuillonM5: Loading preferences ...", currentThreadLogName());

@@ -121,6 +121,9 @@ DataViewParams::DataViewParams(Param *parent, const QString &name)
     new Parameter::EntryA036(this, QStringLiteral("frameAxisCoordinates"));
     m_options = new DataViewOptions(this, QStringLiteral("options"));
     m_dataPosition = new LayerMemberNode(this, QStringLiteral("dataPosition"));
+    m_displayMode = new hmi::param::ValueLeaf<hmi::param::IntKindA>(this, QStringLiteral("displayMode"));
+    m_absoluteSampleIndex = new hmi::param::BoolValueLeaf(this, QStringLiteral("absoluteSampleIndex"));
+    m_readoutFormText = new hmi::param::LeafParam<hmi::param::TextKind>(this, QStringLiteral("readoutFormText"));
     invalidateKind();
 }
 

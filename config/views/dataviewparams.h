@@ -5,7 +5,10 @@
 #include "config/views/layerreference.h"
 #include "config/views/viewparams.h"
 
+#include "param/catalogue/viewentryparents.h" // the readout members
 #include "param/catalogue/viewlayerentries.h" // the member rows
+#include "param/values/boolvalueleaf.h"       // the readout members
+#include "param/values/valueleaf.h"           // the readout members
 
 #include <QPointer>
 
@@ -106,6 +109,14 @@ public:
     DataViewOptions *options() const { return m_options; }
     // The probe position that the view shows.
     LayerMemberNode *dataPosition() const { return m_dataPosition; }
+    // What the cursors of the view read: 1 shows the second-axis readouts
+    // in their position labels; set, the readout's sample indexes are not
+    // offset by the view's; while the form text holds its default, the
+    // readout reports data indexes, otherwise coordinates.
+    hmi::param::ValueLeaf<hmi::param::IntKindA> *displayMode() const { return m_displayMode; }
+    hmi::param::BoolValueLeaf *absoluteSampleIndex() const { return m_absoluteSampleIndex; }
+    hmi::param::LeafParam<hmi::param::TextKind> *readoutFormText() const { return m_readoutFormText; }
+    static constexpr int secondAxisDisplayMode = 1;
 
     // The view-kind predicates, each reading the view type under the lock.
     bool isGateBoundViewKind() const;
@@ -135,6 +146,9 @@ private:
     ReferenceCursor *m_referenceCursor;
     DataViewOptions *m_options;
     LayerMemberNode *m_dataPosition;
+    hmi::param::ValueLeaf<hmi::param::IntKindA> *m_displayMode;
+    hmi::param::BoolValueLeaf *m_absoluteSampleIndex;
+    hmi::param::LeafParam<hmi::param::TextKind> *m_readoutFormText;
     QPointer<QObject> m_widget;
     QPointer<KindTaggedNode> m_scan;
     unsigned m_frameCount = 0;

@@ -159,6 +159,13 @@ void SampleBlock::setAuxIndex(qint32 value, int index)
     setTableEntry(data.auxIndices, data.count, index, value);
 }
 
+void SampleBlock::setGateIndices(qint32 start, qint32 end, int index)
+{
+    SampleBlockData &data = privateData();
+    setTableEntry(data.gateAIndices, data.count, index, start);
+    setTableEntry(data.gateBIndices, data.count, index, end);
+}
+
 void SampleBlock::setSourcePair(qint32 first, qint32 second, int index)
 {
     SampleBlockData &data = privateData();

@@ -54,6 +54,9 @@ public:
     // outside the samples sets nothing.
     void setSourceIndex(qint32 value, int index);
     void setAuxIndex(qint32 value, int index);
+    // The sample's entries in the two gate tables: where its span starts
+    // and where it ends.
+    void setGateIndices(qint32 start, qint32 end, int index);
     void setSourcePair(qint32 first, qint32 second, int index);
     // The whole gate-B table at once: entries beyond the samples are
     // dropped, missing ones are 0.

@@ -51,7 +51,13 @@ struct RealKindV;
                                                                                                                        \
         using TypedLeaf::TypedLeaf;                                                                                    \
                                                                                                                        \
-        static const NamedValueList &allowedValues() { return emptyNamedValueList(); }                                 \
+        /* The class's named values: none, made once. */                                                               \
+        static const NamedValueList &emptyAttributes()                                                                 \
+        {                                                                                                              \
+            static const NamedValueList attributes = emptyNamedValueList();                                            \
+            return attributes;                                                                                         \
+        }                                                                                                              \
+        static const NamedValueList &allowedValues() { return emptyAttributes(); }                                     \
         using TypedLeaf::allowedValues;                                                                                \
     };
 

@@ -6,13 +6,18 @@
 #include "config/layers/cursormeasurements.h"
 #include "config/views/dataviewparams.h"
 #include "config/views/view3dparams.h"
+#include "config/views/viewlist.h"
+#include "param/core/paramfactory.h"
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
+#include "support/hexception.h"
 
 #include <gtest/gtest.h>
 
 #include <QPointer>
+
+#include <functional>
 
 #include <memory>
 
@@ -75,6 +80,40 @@ TEST_F(DocumentModelTest, aPlainListMakesACursorPointWithAllItsMembersByTypeName
         EXPECT_EQ(member->parentParam(), point) << "member " << position;
     }
     EXPECT_EQ(point->memberAt(CursorMeasurements::MemberCount + 1), nullptr);
+}
+
+// A type name is registered once: a second creator under the name of the
+// view structure or of the cursor point raises code 3, and the first one
+// goes on making its structure.
+TEST_F(DocumentModelTest, aSecondCreatorUnderAStructuresNameIsRefusedWithCodeThree)
+{
+    registerStartupStructureTypes();
+    const struct
+    {
+        ParamFactory *factory;
+        QString typeName;
+        std::function<bool(Param *)> madeRight;
+    } cases[] = {
+        {&viewStructureTypes(), ViewParams::typeName(),
+         [](Param *made) { return dynamic_cast<ViewParams *>(made) && !dynamic_cast<DataViewParams *>(made); }},
+        {defaultElementFactory(), CursorMeasurements::typeName(),
+         [](Param *made) { return dynamic_cast<CursorMeasurements *>(made) != nullptr; }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(qPrintable(c.typeName));
+        int code = 0;
+        try {
+            c.factory->registerCreator(c.typeName, [](Param *parent, const QString &name) -> Param * {
+                return new ParamList(parent, name, 0, ParamList::NoLimit);
+            });
+        } catch (const HException &error) {
+            code = error.code();
+        }
+        EXPECT_EQ(code, HException::MissingElement);
+        ParamLocker locker;
+        const std::unique_ptr<Param> made(c.factory->create(ParamSys::rootNode(), QStringLiteral("made"), c.typeName));
+        EXPECT_TRUE(c.madeRight(made.get()));
+    }
 }
 
 } // namespace

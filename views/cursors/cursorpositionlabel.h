@@ -36,19 +36,23 @@ public:
     ~CursorPositionLabel() override;
 
     void draw(QPainter *painter) override;
+    // Whether the text starts with the layer's name.
+    void setWithLayerName(bool withLayerName) { m_withLayerName = withLayerName; }
+    int valueKind() const { return m_valueKind; }
 
     // Where the text's baseline starts, for a view of the size; the caller
     // holds the parameter lock when the cursor is angular (kind 3), whose
     // label reads the scan kind.
     QPoint labelPosition(int width, int height, int scanKind) const;
 
-protected:
-    HViewCursor *cursor() const { return m_ptrCursor; }
-    const QString &cursorId() const { return m_id; }
     // Null once the node is destroyed.
     hmi::param::Param *node() const { return m_ptrNode.data(); }
     int side() const { return m_side; }
     bool withLayerName() const { return m_withLayerName; }
+
+protected:
+    HViewCursor *cursor() const { return m_ptrCursor; }
+    const QString &cursorId() const { return m_id; }
 
 private:
     QString readingText() const;
@@ -58,5 +62,5 @@ private:
     QPointer<hmi::param::Param> m_ptrNode;
     const int m_side;
     const int m_valueKind;
-    const bool m_withLayerName;
+    bool m_withLayerName;
 };

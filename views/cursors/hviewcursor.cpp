@@ -1,5 +1,6 @@
 #include "views/cursors/hviewcursor.h"
 
+#include "views/cursors/cursorpositionlabel.h"
 #include "views/cursors/hviewcursormanager.h"
 
 #include "views/framework/axis.h"
@@ -17,6 +18,7 @@
 #include "config/layers/layerproperties.h"
 #include "config/layers/regioncursorproperties.h"
 #include "config/layers/twopointcursorproperties.h"
+#include "config/views/dataviewparams.h"
 
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
@@ -69,6 +71,7 @@ HViewCursor::HViewCursor(int layerId, HView *view, const AxisPair &axes, const i
         m_ptrBlinkTimer = new QTimer(this);
         try {
             createLayer(layerId, axes, layerClass);
+            connectViewNotifications(*layer());
             rewatchPoints();
         } catch (...) {
             // No destructor runs for a constructor that throws: the layer
@@ -128,8 +131,29 @@ void HViewCursor::createLayer(int layerId, const AxisPair &axes, LayerClass laye
         logError(QStringLiteral("The points of cursor %1 of file %2 were refused").arg(m_id, m_ptrView->fileKey()));
 }
 
+void HViewCursor::connectViewNotifications(LayerProperties &own)
+{
+    // The pen comes from the layer's colour and focus, which others set.
+    own.color()->connectAffected(this, SLOT(onAppearanceChanged()));
+    own.focused()->connectAffected(this, SLOT(onAppearanceChanged()));
+    DataViewParams *params = m_ptrView->viewParams();
+    params->displayMode()->connectAffected(this, SLOT(onDisplayChanged()));
+    params->absoluteSampleIndex()->connectAffected(this, SLOT(onDisplayChanged()));
+}
+
+void HViewCursor::onAppearanceChanged()
+{
+    m_ptrView->notifyRepaint();
+}
+
 HViewCursor::~HViewCursor()
 {
+    {
+        const QMutexLocker guard = lockCursor(this);
+        m_labelH.reset();
+        m_labelV.reset();
+        m_labelValue.reset();
+    }
     removeDerivedNodes();
     try {
         ParamLocker locker;
@@ -140,8 +164,10 @@ HViewCursor::~HViewCursor()
             ParamLocker inner;
             list->remove(list->child(m_id));
         }
+        // The file may be closing: the other open files go on.
         if (!hmi::param::ParamSys::commitOrRejectPending())
-            logError(QStringLiteral("The removal of cursor %1 of file %2 was refused").arg(m_id, m_ptrView->fileKey()));
+            logCritical(
+                QStringLiteral("The removal of cursor %1 of file %2 was refused").arg(m_id, m_ptrView->fileKey()));
     } catch (const HException &error) {
         logWarning(QStringLiteral("Cursor %1 of file %2 ends without its layer: %3")
                        .arg(m_id, m_ptrView->fileKey(), error.message()));
@@ -207,6 +233,32 @@ void HViewCursor::setVisible(bool visible)
 
 void HViewCursor::refresh()
 {
+}
+
+void HViewCursor::deselect()
+{
+    setSelected(false);
+}
+
+void HViewCursor::setCursorsAxes(const AxisPair &axes)
+{
+    setAxes(axes);
+}
+
+void HViewCursor::wheelStep(bool forward, int, int)
+{
+    stepAlongValueAxis(forward);
+}
+
+void HViewCursor::onAxesChanged()
+{
+    // The next paint computes the pixels along the new axes.
+    m_ptrView->notifyRepaint();
+}
+
+void HViewCursor::onDisplayChanged()
+{
+    createPositionLabels();
 }
 
 void HViewCursor::setLastPointActive(bool active)

@@ -14,9 +14,12 @@
 #include <QString>
 #include <QTimer>
 
+#include <memory>
+
 class AxisPair;
 class CursorMeasurements;
 struct CursorMoveFrame;
+class CursorPositionLabel;
 struct FoundPointReport;
 class HView;
 class HViewCursorManager;
@@ -24,6 +27,7 @@ class LayerProperties;
 class PointWatcher;
 class QPainter;
 class SampleBlock;
+struct RenderReadout;
 
 namespace hmi {
 namespace param {
@@ -79,6 +83,17 @@ public:
     QRgb color() const { return m_color; }
     const QPoint &pixelPos(int index) const { return m_pixelPos[index]; }
     int targetPixelSize() const { return m_targetPixelSize; }
+    // The position labels of a one-point cursor: along the axis shown
+    // horizontally, the one shown vertically, and the found value beside
+    // the point; null until made.
+    CursorPositionLabel *labelH() const { return m_labelH.get(); }
+    CursorPositionLabel *labelV() const { return m_labelV.get(); }
+    CursorPositionLabel *labelValue() const { return m_labelValue.get(); }
+    // Makes the three labels anew for a cursor of exactly one point; the
+    // value label shows the sample index, the amplitude, the depth or the
+    // x of the committed found point by the view's rendering, display mode
+    // and type.
+    void createPositionLabels();
 
     // A scoped lock of the cursor's drawing state; a null cursor locks
     // nothing.
@@ -115,6 +130,20 @@ public:
     // the layer's first axis is the amplitude axis, else side 2.
     void stepAlongValueAxis(bool forward);
     void stepAlongFirstAxis(bool forward);
+    // A placed point whose frame lies outside the recorded positions of
+    // the view's scan moves to the frame that holds its absolute position,
+    // which stays as it was; nothing on a scan without records or without
+    // an index step of a size.
+    void keepFrameInRecordedRange(CursorMeasurements *point);
+    // The frame that keepFrameInRecordedRange gives a point puts it at
+    // frameRangeK2 of the recorded range; a frame up to frameRangeK1 steps
+    // beyond the range's end is kept.
+    static constexpr double frameRangeK1 = 1.0;
+    static constexpr double frameRangeK2 = 0.5;
+    // The amplitude, in percent of the full scale, of one stored sample;
+    // larger magnitudes than highestSample are reserved codes, not data.
+    static const double sampleToAmplitude;
+    static constexpr int highestSample = 0x7FF0;
 
     // Found points. Each report goes at once into the layer's live point
     // (currentPeak, or the second point of a two-point layer) or into the
@@ -188,24 +217,32 @@ public:
     // passed over and the next one still applied.
     void followViewLinks();
     virtual void draw(QPainter *painter) = 0;
-    // The manager deselects every cursor this way.
-    virtual void deselect() = 0;
+    // The manager deselects every cursor this way; the base clears the
+    // selection.
+    virtual void deselect();
     // Recompute after a change; nothing here.
     virtual void refresh();
     // After every rendering of the view: the rendered sample blocks, the
-    // view's render mode and its last stage kind.
-    virtual void onViewEvent(const QList<SampleBlock> &blocks, int renderMode, int lastStageKind) = 0;
+    // view's render mode and its last stage kind. The base readout makes a
+    // placed one-point cursor read the sample under its point and report it
+    // as its first found point (hviewcursorreadout.cpp): by the point, by
+    // interpolation over the data source's range or by the point's beam,
+    // as the render mode says; a point off the data, a sample outside the
+    // block or a reserved code reports nothing found.
+    virtual void onViewEvent(const QList<SampleBlock> &blocks, int renderMode, int lastStageKind);
     // The render mode of views that render A-scan samples, the data the
     // gates and the amplitude curves measure on.
     static constexpr int aScanRenderMode = 1;
     // Moves act on the last point instead of the first; only a cursor of at
     // least two points takes it.
     virtual void setLastPointActive(bool active);
-    virtual void setCursorsAxes(const AxisPair &axes) = 0;
+    // The base stores the view's cursor axes in the layer.
+    virtual void setCursorsAxes(const AxisPair &axes);
     // The moves over the view's ranges and axis transforms (the forms
     // below). A keyboard move by steps along side 1 or 2.
     virtual void step(int steps, int side);
-    virtual void wheelStep(bool forward, int delta, int orientation) = 0;
+    // The base steps along the value axis.
+    virtual void wheelStep(bool forward, int delta, int orientation);
     // Keeps the mouse's offset from the first point's pixel; the part is
     // not used.
     virtual void beginDrag(int x, int y, int part);
@@ -224,8 +261,12 @@ public:
     virtual void pointPixel(CursorMeasurements *point, int &x, int &y);
 
 public slots:
-    virtual void onAxesChanged() = 0;
-    virtual void onDisplayChanged() = 0;
+    // The layer's axes were set: the base has the view repainted, which
+    // computes the geometry anew.
+    virtual void onAxesChanged();
+    // The view's display settings changed: the base makes the position
+    // labels anew.
+    virtual void onDisplayChanged();
     // A watched member of a point changed: lowers the watcher, refreshes and
     // repaints the view's content.
     virtual void onPointsChanged();
@@ -235,11 +276,16 @@ public slots:
     void rewatchPoints();
     // Writes the pending found points into the committed points.
     void commitPendingPoints();
+    // The layer's colour or focus changed: the view shows the new pen.
+    void onAppearanceChanged();
 
 protected:
     // The plain crosshair: both lines through the first point (only the one
     // across the layout for a single-line cursor), and its target square.
     void drawCrosshair(QPainter *painter);
+    // Each position label that exists draws itself; the caller holds the
+    // cursor's lock.
+    void drawPositionLabels(QPainter *painter);
 
     // The moves over a frame of side ranges and transforms, which the base
     // moves take from the cursor's ranges and the view's transforms; each
@@ -293,6 +339,21 @@ private:
     // Makes the gate pair's nine distances unless the list holds them.
     void createGateDifferences(LayerProperties &own, LayerProperties &other);
     void createLayer(int layerId, const AxisPair &axes, LayerClass layerClass);
+    // The view and the layer tell the cursor of the changes it shows; the
+    // caller holds the parameter lock. Throws when the view's structure is
+    // gone.
+    void connectViewNotifications(LayerProperties &own);
+    // The readout's rules: each reports the found point, or nothing found,
+    // or returns without a report where its rule says so. The caller holds
+    // the parameter lock.
+    void readAtPoint(LayerProperties &own, const SampleBlock &block, int renderMode, const RenderReadout &render);
+    void readByInterpolation(LayerProperties &own, const SampleBlock &block, const RenderReadout &render);
+    void readByBeam(LayerProperties &own, const SampleBlock &block, const RenderReadout &render);
+    void readByBeamAcrossFrames(LayerProperties &own, const SampleBlock &block, const RenderReadout &render);
+    // The range of the value along the x axis of the cursor's axes (side
+    // 2 first); false when neither axis is the x axis.
+    bool rangeAlongX(float &low, float &high);
+    void reportNotFound();
     // The canvas size; false, with an info line naming the move, while the
     // view has no canvas of a size.
     bool canvasSize(const char *move, int &width, int &height) const;
@@ -319,6 +380,9 @@ private:
     bool m_secondPending = false;
     FoundPointRecord m_pendingFirst;
     FoundPointRecord m_pendingSecond;
+    std::unique_ptr<CursorPositionLabel> m_labelH;
+    std::unique_ptr<CursorPositionLabel> m_labelV;
+    std::unique_ptr<CursorPositionLabel> m_labelValue;
     QMutex m_mutex{QMutex::Recursive};
     QTimer m_flushTimer;
     bool m_visible = true;

@@ -142,6 +142,7 @@ struct PostedRendering
     QList<SampleBlock> blocks;
     int renderMode = 0;
     int lastStageKind = 0;
+    RenderReadout readout;
     bool queued = false;
 };
 
@@ -521,6 +522,8 @@ void HViewCursorManager::drawCursors(QPainter *painter)
 {
     HViewCursor *selected = m_state->selected;
     for (int i = 0; i < m_count; ++i) {
+        // The pen follows the layer's colour, focus and blink phase.
+        m_cursors[i]->updateColor();
         if (m_cursors[i] != selected && m_cursors[i]->isVisible())
             m_cursors[i]->draw(painter);
     }
@@ -534,7 +537,8 @@ void HViewCursorManager::dispatchToCursors(const QList<SampleBlock> &blocks, int
         m_cursors[i]->onViewEvent(blocks, renderMode, lastStageKind);
 }
 
-void HViewCursorManager::postRendering(const QList<SampleBlock> &blocks, int renderMode, int lastStageKind)
+void HViewCursorManager::postRendering(const QList<SampleBlock> &blocks, int renderMode, int lastStageKind,
+                                       const RenderReadout &readout)
 {
     // The blocks may point into frame records that the render thread reuses.
     QList<SampleBlock> kept;
@@ -545,6 +549,7 @@ void HViewCursorManager::postRendering(const QList<SampleBlock> &blocks, int ren
     m_posted->blocks.swap(kept);
     m_posted->renderMode = renderMode;
     m_posted->lastStageKind = lastStageKind;
+    m_posted->readout = readout;
     if (m_posted->queued)
         return;
     m_posted->queued = true;
@@ -556,13 +561,16 @@ void HViewCursorManager::deliverRendering()
     QList<SampleBlock> blocks;
     int renderMode = 0;
     int lastStageKind = 0;
+    RenderReadout readout;
     {
         QMutexLocker locker(&m_posted->mutex);
         blocks.swap(m_posted->blocks);
         renderMode = m_posted->renderMode;
         lastStageKind = m_posted->lastStageKind;
+        readout = m_posted->readout;
         m_posted->queued = false;
     }
+    m_ptrView->setLastRenderReadout(readout);
     dispatchToCursors(blocks, renderMode, lastStageKind);
 }
 

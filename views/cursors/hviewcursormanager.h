@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/framework/renderreadout.h" // posted by value
+
 #include <QObject>
 #include <QString>
 
@@ -112,10 +114,12 @@ public:
     void drawCursors(QPainter *painter);
     void dispatchToCursors(const QList<SampleBlock> &blocks, int renderMode, int lastStageKind);
     // From any thread, the render thread among them: the cursors read the
-    // rendering on the GUI thread, through one queued delivery. Renderings
-    // posted before it runs are coalesced into the latest, and the blocks
-    // travel as copies whose samples are their own.
-    void postRendering(const QList<SampleBlock> &blocks, int renderMode, int lastStageKind);
+    // rendering on the GUI thread, through one queued delivery, which first
+    // gives the view the rendering's readout values. Renderings posted
+    // before it runs are coalesced into the latest, and the blocks travel
+    // as copies whose samples are their own.
+    void postRendering(const QList<SampleBlock> &blocks, int renderMode, int lastStageKind,
+                       const RenderReadout &readout = RenderReadout());
 
     // True when the press started a drag.
     bool mousePress(QWidget *widget, QMouseEvent *event);

@@ -14,7 +14,6 @@
 #include "config/layers/coordinatereadings.h"
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/cursorreadings.h"
-#include "config/layers/derivedreadingleaf.h"
 #include "config/layers/layeraxis.h"
 #include "config/layers/layerproperties.h"
 #include "config/layers/tripleparam.h"
@@ -23,6 +22,7 @@
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramref.h"
+#include "param/values/derivedleaf.h"
 
 #include "support/hexception.h"
 #include "support/logging.h"
@@ -48,6 +48,8 @@ const QChar alongFirstAxis(0x21D2);
 const QChar alongThirdAxis(0x21D3);
 const QChar alongPath(0x21D8);
 const QString depthFold = QString(QChar(0x21D3)) + QChar(0x22BB);
+// After the layer's name in the labels of a single point's own readings.
+const QString pointMarker = QString(QChar(' ')) + QChar(0x25CF);
 // A point that is none of its layer's points: a held peak, or another found
 // point; in names, then in labels.
 const char *const heldPeakPath = "heldPeak";
@@ -207,6 +209,8 @@ void HViewCursor::removeDerivedNodes()
 
 void HViewCursor::rebuildDerivedNodes()
 {
+    // One transaction: the list's observers see the rebuild as one change.
+    ParamLocker transaction;
     removeDerivedNodes();
     try {
         ParamLocker locker;
@@ -234,6 +238,8 @@ void HViewCursor::createOwnReadings(hmi::param::ParamList &list)
     if (!own)
         throw HException(QStringLiteral("the layer %1 is gone").arg(m_id), HException::MissingObject);
     const QString name = layerNameOf(*own);
+    // A single point of a point cursor says so in every label.
+    const QString label = isPointCursorKind(m_kind) && shapeMode() == 1 ? name + pointMarker : name;
     CursorMeasurements *held = own->heldPeak();
     struct Row
     {
@@ -254,8 +260,8 @@ void HViewCursor::createOwnReadings(hmi::param::ParamList &list)
     };
     for (const Row &row : rows) {
         if (row.wanted)
-            m_derivedNodes.append(
-                new DerivedReadingLeaf(&list, name + QLatin1String(row.nameSuffix), row.source, name + row.label));
+            m_derivedNodes.append(new hmi::param::DerivedReadingLeaf(&list, name + QLatin1String(row.nameSuffix),
+                                                                     row.source, label + row.label, true, true));
     }
 }
 

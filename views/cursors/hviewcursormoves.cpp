@@ -6,6 +6,7 @@
 #include "views/framework/axis.h"
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/hview.h"
+#include "views/framework/hviewlock.h"
 
 #include "document/filenode.h"
 #include "document/live/livedatasource.h"
@@ -167,6 +168,8 @@ void HViewCursor::beginDrag(int x, int y, int)
         return;
     QPoint firstPixel;
     try {
+        // The view's pixels come under its lock, which comes first.
+        HViewLock viewLock(m_ptrView);
         ParamLocker locker;
         const LayerProperties *own = layer();
         if (!own)

@@ -4,6 +4,7 @@
 #include "views/cursors/hviewcursor.h"
 
 #include "views/framework/hview.h"
+#include "views/framework/hviewlock.h"
 #include "views/framework/hviewwidget.h"
 #include "views/framework/viewappearance.h"
 
@@ -120,6 +121,9 @@ void HViewCursor::assignDefaultNames(int kind, int number)
 
 void HViewCursor::initialiseOnRegister(HViewCursorManager &manager)
 {
+    // The steps place points and compute pixels: the view's lock comes
+    // before the parameter lock they take.
+    HViewLock viewLock(m_ptrView);
     attach(manager);
     prepare();
     onDisplayChanged();
@@ -188,6 +192,8 @@ void HViewCursor::drawCrosshair(QPainter *painter)
     const int t = m_targetPixelSize;
     if (t > 0)
         painter->drawRect(point.x() - t, point.y() - t, 2 * t - 1, 2 * t - 1);
+    if (m_selected && appearance.autoShowPosition)
+        drawPositionLabels(painter);
     painter->restore();
 }
 

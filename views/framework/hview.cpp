@@ -499,15 +499,28 @@ void HView::setRenderData(const RenderInput &data)
 
 void HView::applyRenderRequest(const RenderInput &request)
 {
-    renderRequest(request);
-    // The cursors' timers, layers and drawing live on the GUI thread: they
-    // read the rendering there, from copies taken now.
     QList<SampleBlock> blocks;
     if (request.kind == RenderInput::Frame)
         blocks.append(request.frame);
     else if (request.kind == RenderInput::FrameList)
         blocks = request.frames;
-    m_cursorManager.postRendering(blocks, m_renderState->renderMode, m_renderState->lastStageKind);
+    // The base's readout values: the first block's samples and scan step;
+    // a view type that renders a range of its own says so in its request.
+    RenderReadout &readout = m_renderState->readout;
+    readout = RenderReadout();
+    if (!blocks.isEmpty()) {
+        readout.renderedSampleCount = blocks.first().count();
+        readout.firstScanStep = blocks.first().scanPosition();
+    }
+    renderRequest(request);
+    // The cursors' timers, layers and drawing live on the GUI thread: they
+    // read the rendering there, from copies taken now.
+    m_cursorManager.postRendering(blocks, m_renderState->renderMode, m_renderState->lastStageKind, readout);
+}
+
+void HView::setLastRenderReadout(const RenderReadout &readout)
+{
+    m_lastRenderReadout = readout;
 }
 
 void HView::runPass(int pass, void (HView::*run)(RenderState *))

@@ -4,6 +4,7 @@
 #include "views/framework/axis.h"             // embedded
 #include "views/framework/datadimension.h"    // returned by value
 #include "views/framework/datamapping.h"      // embedded
+#include "views/framework/renderreadout.h"    // embedded
 #include "views/framework/renderstep.h"       // the render list, embedded
 #include "views/framework/viewgeometry.h"     // embedded
 
@@ -384,6 +385,10 @@ public:
     // before its render list: the view type's render request, then the
     // rendering posted to the cursors, which read it on the GUI thread.
     void applyRenderRequest(const RenderInput &request);
+    // What the last rendering that reached the cursors told their readout;
+    // GUI thread, set by the cursor manager as it delivers the rendering.
+    const RenderReadout &lastRenderReadout() const { return m_lastRenderReadout; }
+    void setLastRenderReadout(const RenderReadout &readout);
     // What the last rendering drew.
     const RenderInput &renderData() const;
     void setRenderData(const RenderInput &data);
@@ -879,6 +884,7 @@ private:
     const StageList m_stages;
     int m_lockDepth = 0;
     std::unique_ptr<RenderState> m_renderState;
+    RenderReadout m_lastRenderReadout;
     // Render thread state, under the view lock.
     int m_renderGeneration = 0;
     ResetOperation m_resetOperation = nullptr;

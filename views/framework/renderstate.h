@@ -1,6 +1,7 @@
 #pragma once
 
-#include "views/framework/renderstep.h" // the render list, embedded
+#include "views/framework/renderreadout.h" // embedded
+#include "views/framework/renderstep.h"    // the render list, embedded
 
 #include <QTimer>
 
@@ -8,7 +9,7 @@
 // the render list that the view's render passes build, what the last
 // rendering drew, the render mode and last stage kind of the view's chain,
 // the overlay mode,
-// the render-busy flag (set while the widget must paint nothing) and the
+// what it tells the cursors' readout, the render-busy flag (set while the widget must paint nothing) and the
 // single-shot timer that coalesces the redraws of some view types. Owned by
 // the view, read and written under the view lock.
 class RenderState
@@ -24,6 +25,9 @@ public:
     RenderInput renderData;
     int renderMode = 0;
     int lastStageKind = 0;
+    // What the last rendering tells the cursors' readout; the view type's
+    // render request may say more than the base's values.
+    RenderReadout readout;
     // 0 to 4.
     int overlayMode = 0;
     bool renderBusy = true;

@@ -15,7 +15,14 @@ std::array<ViewDataExport::Maker, ViewDataExport::roleCount> &installedMakers()
 
 const char *roleName(ViewDataExport::Role role)
 {
-    return role == ViewDataExport::FrameTable ? "frame-table" : "image-data";
+    switch (role) {
+    case ViewDataExport::FrameTable:
+        return "frame-table";
+    case ViewDataExport::CScan:
+        return "c-scan";
+    default:
+        return "image-data";
+    }
 }
 
 } // namespace

@@ -11,17 +11,19 @@ class FileExportWidget;
 class QWidget;
 
 // The CSV export of what a view drew, as the view asks for it: the exporters'
-// layer, which the views cannot see, registers one maker per role, the image
-// data of one rendering (the beams of a frame by their samples) or the table
-// of the frames of a whole file. Without a maker for its role a view's export
-// writes nothing. GUI thread only.
+// layer, which the views cannot see, registers one maker per role: the image
+// data of one rendering (the beams of a frame by their samples, or each
+// frame of a list by its values), the table of the frames of a whole file,
+// or the C-scan of a view whose mapping flag is set. Without a maker for its
+// role a view's export writes nothing. GUI thread only.
 struct ViewDataExport
 {
     enum Role : int {
         ImageData = 0,
-        FrameTable = 1
+        FrameTable = 1,
+        CScan = 2
     };
-    static constexpr int roleCount = 2;
+    static constexpr int roleCount = 3;
 
     Role role = ImageData;
     // The image-data exporter's mode.

@@ -28,7 +28,11 @@
 #include "support/logging.h"
 #include "support/usermessages.h"
 #include "views/cursors/hviewcursormanager.h"
+#include "views/cursors/kinds/angularboxcursor.h"
 #include "views/cursors/kinds/datapositioncursor.h"
+#include "views/cursors/kinds/hovercursor.h"
+#include "views/cursors/kinds/hyperboliccursor.h"
+#include "views/cursors/kinds/rectangleboxcursor.h"
 #include "views/framework/hview.h"
 #include "views/framework/viewappearance.h"
 
@@ -128,9 +132,14 @@ TEST_F(ApplicationServicesTest, aCycleLogsItsStepsInOrderAndLeavesNoTreeBehind)
         {HView::kind2CursorKind, "the saved segment"},
         {HView::frameExtractorCursorKind, "the frame extractor"},
         {DataPositionCursor::dataPositionKind, "the data position"},
+        {RectangleBoxCursor::kind, "the extraction box"},
+        {AngularBoxCursor::kind, "the angular box"},
+        {HyperbolicCursor::kind, "the hyperbola"},
+        {HoverCursor::kind, "the hover crosshair"},
     };
     for (const auto &kind : cursorKinds)
         HViewCursorManager::registerKind(kind.first, nullptr);
+    HViewCursorManager::registerKind(RectangleBoxCursor::kind, nullptr, HViewCursorManager::Form::annotation);
     const int viewTypes[] = {1, 3, 5, 9};
     for (int viewType : viewTypes)
         ViewTypeRegistry::registerCreator(viewType, nullptr);
@@ -138,6 +147,8 @@ TEST_F(ApplicationServicesTest, aCycleLogsItsStepsInOrderAndLeavesNoTreeBehind)
     initApplicationServices();
     for (const auto &kind : cursorKinds)
         EXPECT_TRUE(HViewCursorManager::hasKind(kind.first)) << kind.second << " can be made";
+    EXPECT_TRUE(HViewCursorManager::hasKind(RectangleBoxCursor::kind, HViewCursorManager::Form::annotation))
+        << "the annotation rectangle can be made";
     for (int viewType : viewTypes)
         EXPECT_TRUE(ViewTypeRegistry::creator(viewType)) << "view type " << viewType << " can be made";
     EXPECT_TRUE(hmi::gui::hasMenuSection(QStringLiteral("inspection"))) << "the shipped menu definition is read";

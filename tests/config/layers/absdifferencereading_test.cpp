@@ -2,9 +2,9 @@
 // difference of two sources, the reading that follows one source, and both
 // leaving their list when a source is destroyed.
 #include "config/layers/absdifferencereading.h"
-#include "config/layers/derivedreadingleaf.h"
 
 #include "param/core/paramlocker.h"
+#include "param/values/derivedleaf.h"
 #include "param/values/realvalueleaves.h"
 #include "param/values/stringleaf.h"
 #include "param/values/valueleaf.h"
@@ -90,11 +90,12 @@ TEST_F(AbsDifferenceReadingTest, theDifferenceIsAbsoluteAndFollowsItsSources)
 
 TEST_F(AbsDifferenceReadingTest, aReadingLeavesItsListWhenASourceIsDestroyed)
 {
-    DerivedReadingLeaf *follower = nullptr;
+    hmi::param::DerivedReadingLeaf *follower = nullptr;
     {
         ParamLocker locker;
         new AxisDifferenceReading(list, QStringLiteral("ab"), a, b, QString());
-        follower = new DerivedReadingLeaf(list, QStringLiteral("follower"), b, QStringLiteral("b"));
+        follower =
+            new hmi::param::DerivedReadingLeaf(list, QStringLiteral("follower"), b, QStringLiteral("b"), true, true);
     }
     set(b, 6.5);
     EXPECT_DOUBLE_EQ(valueOf(follower), 6.5);

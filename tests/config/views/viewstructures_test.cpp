@@ -90,7 +90,10 @@ TEST_F(ViewStructuresTest, aDataViewStructureBuildsItsMembersInOrder)
                                 "amplitudeValue",
                                 "frameAxisCoordinates",
                                 "options",
-                                "dataPosition"};
+                                "dataPosition",
+                                "displayMode",
+                                "absoluteSampleIndex",
+                                "readoutFormText"};
     ASSERT_EQ(view->childCount(), int(std::size(keys)));
     for (int i = 0; i < view->childCount(); ++i)
         EXPECT_EQ(view->childAt(i)->objectName(), QLatin1String(keys[i])) << "position " << i + 1;
@@ -100,6 +103,11 @@ TEST_F(ViewStructuresTest, aDataViewStructureBuildsItsMembersInOrder)
     EXPECT_EQ(view->widget(), nullptr);
     EXPECT_EQ(view->scan(), nullptr);
     EXPECT_EQ(view->dataPosition()->rawScanPosition()->value(), 0.0);
+    // The cursors read the first display mode, offset sample indexes and
+    // the index form.
+    EXPECT_EQ(view->displayMode()->value(), 0);
+    EXPECT_FALSE(view->absoluteSampleIndex()->value());
+    EXPECT_EQ(view->readoutFormText()->value(), view->readoutFormText()->defaultValue());
     for (const char *axis : {"ultrasoundAxisValue", "scanAxisPosition", "amplitudeValue"})
         EXPECT_EQ(view->findChild(QLatin1String(axis))->variantValue().toDouble(), 0.0) << axis;
 }

@@ -16,8 +16,9 @@
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/layerproperties.h"
 
-#include "../../views/cursors/testcursor.h"
 #include "../../views/viewdatafile.h"
+#include "views/cursors/kinds/datapositioncursor.h"
+#include "views/cursors/kinds/hovercursor.h"
 
 #include "common/realwindows.h"
 #include "common/screenshots.h"
@@ -45,10 +46,9 @@ protected:
         if (IsSkipped())
             return;
         registerAScanViewType();
-        for (int kind : kCursorKinds)
-            HViewCursorManager::registerKind(kind, [kind](HView *on, int layerId, const AxisPair &axes) {
-                return new TestCursor(on, layerId, axes, kind, false, false, nullptr);
-            });
+        // The frame adds the view's data position and hover cursors.
+        DataPositionCursor::registerKind();
+        HoverCursor::registerKind();
     }
 
     void TearDown() override

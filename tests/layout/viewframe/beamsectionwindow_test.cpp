@@ -35,7 +35,8 @@
 #include "common/realwindows.h"
 #include "common/waituntil.h"
 
-#include "views/cursors/testcursor.h"
+#include "views/cursors/kinds/datapositioncursor.h"
+#include "views/cursors/kinds/hovercursor.h"
 
 #include <QApplication>
 #include <QFile>
@@ -90,10 +91,9 @@ protected:
     {
         ViewDataFileTest::SetUp();
         registerBeamSectionViewType();
-        for (int kind : {HViewCursorManager::fixedCursorKind, HViewCursorManager::hoverCursorKind})
-            HViewCursorManager::registerKind(kind, [kind](HView *on, int layerId, const AxisPair &axes) {
-                return new TestCursor(on, layerId, axes, kind, false, false, nullptr);
-            });
+        // The frame adds the view's data position and hover cursors.
+        DataPositionCursor::registerKind();
+        HoverCursor::registerKind();
         ViewDataExport::setMaker(ViewDataExport::ImageData, [this](const ViewDataExport &request) {
             exportedScan = request.scanKey;
             return std::make_unique<RecordingExporter>(request);
@@ -127,10 +127,24 @@ TEST_F(BeamSectionFrameWindowTest, theGrabShowsTheFramesSamplesAndItsProfileLine
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
     auto *frame = new HViewFrame;
-    frame->applyLayoutElement(item, StLayoutContext(), false);
+    // A data file's layout: the frame adds the view's fixed and hover
+    // cursors.
+    StLayoutContext context;
+    context.configOnly = false;
+    frame->applyLayoutElement(item, context, false);
     layout->addWidget(frame);
     auto *view = dynamic_cast<HViewBravo *>(frame->view());
     ASSERT_NE(view, nullptr) << "the factory makes the beam cross-section view for its id";
+    // The frame of a data file's view adds its data position and hover
+    // cursors, of their own classes.
+    const HViewCursorManager &cursors = view->cursorManager();
+    EXPECT_NE(dynamic_cast<HoverCursor *>(cursors.cursorOfKind(HViewCursorManager::hoverCursorKind)), nullptr);
+    HViewCursor *fixed = cursors.cursorOfKind(HViewCursorManager::fixedCursorKind);
+    EXPECT_NE(dynamic_cast<DataPositionCursor *>(fixed), nullptr);
+    // The picture is checked pixel by pixel without the cursors, which the
+    // cursors' own tests draw.
+    if (fixed)
+        fixed->setVisible(false);
     const int shownFrame = kFramesPerLine + 12;
     {
         ParamLocker locker;

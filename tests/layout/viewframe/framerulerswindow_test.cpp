@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QWidget>
 
 using hmi::param::ParamLocker;
@@ -22,7 +23,7 @@ namespace keys = dataviewoptionkeys;
 
 namespace {
 
-const QString kRampName = QStringLiteral("Window ramp");
+const QString kWindowRampName = QStringLiteral("Window ramp");
 
 class FrameRulersWindowTest : public RealWindows::Fixture<FrameRulersTest>
 {
@@ -33,7 +34,7 @@ protected:
         if (IsSkipped())
             return;
         PaletteRecord ramp;
-        ramp.name = kRampName;
+        ramp.name = kWindowRampName;
         ramp.colorPoints = {{0.0, Qt::black}, {1.0, Qt::white}};
         paletteRegistry().insert(ramp);
         auto *layout = new QVBoxLayout(&m_window);
@@ -41,7 +42,7 @@ protected:
         m_frame = loadedFrame().release();
         layout->addWidget(m_frame);
         showAllRulers(*m_frame);
-        setOption(*m_frame, keys::palette, kRampName);
+        setOption(*m_frame, keys::palette, kWindowRampName);
         setOption(*m_frame, keys::lowThresholdBase, 0.0);
         setOption(*m_frame, keys::highThresholdBase, 100.0);
         setChoice(*m_frame, keys::palettePos, 1);
@@ -57,7 +58,7 @@ protected:
     {
         if (!IsSkipped()) {
             delete m_frame;
-            paletteRegistry().remove(kRampName);
+            paletteRegistry().remove(kWindowRampName);
         }
         RealWindows::Fixture<FrameRulersTest>::TearDown();
     }
@@ -150,10 +151,14 @@ TEST_F(FrameRulersWindowTest, thePaletteWindowDraggedWithTheMouseWritesTheViewsP
     const int startY = bar.pixelOf(0.0);
     const int x = bar.width() / 2;
     const int quarter = bar.length() / 4;
-    QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(x, startY - 2));
+    // Sent to the window, as the platform delivers them: a widget's
+    // QTest::mouseMove only moves the X cursor, and its event may come late.
+    QWindow *topLevel = bar.window()->windowHandle();
+    const auto at = [&](int y) { return bar.mapTo(bar.window(), QPoint(x, y)); };
+    QTest::mousePress(topLevel, Qt::LeftButton, Qt::NoModifier, at(startY - 2));
     for (int step = 1; step <= 4; ++step)
-        QTest::mouseMove(&bar, QPoint(x, startY - 2 - step * quarter / 4));
-    QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(x, startY - 2 - quarter));
+        QTest::mouseMove(topLevel, at(startY - 2 - step * quarter / 4));
+    QTest::mouseRelease(topLevel, Qt::LeftButton, Qt::NoModifier, at(startY - 2 - quarter));
     QCoreApplication::processEvents();
 
     const double start = bar.markerStartFraction(window);

@@ -35,6 +35,8 @@
 #include "common/realwindows.h"
 #include "common/waituntil.h"
 
+#include "views/cursors/kinds/datapositioncursor.h"
+#include "views/cursors/kinds/hovercursor.h"
 #include "views/cursors/testcursor.h"
 
 #include <QApplication>
@@ -67,10 +69,9 @@ protected:
             return new TestCursor(on, layerId, axes, masterKind, true, false, nullptr, HViewCursor::LayerClass::plain,
                                   4);
         });
-        for (int kind : {HViewCursorManager::fixedCursorKind, HViewCursorManager::hoverCursorKind})
-            HViewCursorManager::registerKind(kind, [kind](HView *on, int layerId, const AxisPair &axes) {
-                return new TestCursor(on, layerId, axes, kind, false, false, nullptr);
-            });
+        // The frame adds the view's data position and hover cursors.
+        DataPositionCursor::registerKind();
+        HoverCursor::registerKind();
         source.reset(new TestView(fileKey, scanKey, QString(), sourceViewType));
         const QString key = source->cursorManager().addCursor(masterKind, -1);
         ASSERT_FALSE(key.isEmpty());

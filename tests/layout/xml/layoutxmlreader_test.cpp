@@ -224,6 +224,17 @@ TEST(LayoutXmlReaderTest, partlyUnderstoodDocumentsAreReadWithALineInTheLog)
         {"an element of a link list that is no link", layoutText({kViewElement}, {}, {QStringLiteral("<Bridge/>")}),
          "Layout cursor links: the element Bridge at line 8 is not a link and is skipped.",
          [](const LayoutContext &c) { EXPECT_TRUE(c.cursorLinks.isEmpty()); }},
+        {"a split pane whose panes' extents add up to 0: they stand in its place, where the last one stays",
+         layoutText({QStringLiteral("<Row columnExtent=\"100\">"),
+                     QStringLiteral("<Item rowExtent=\"0\" type=\"LayoutItemDefault\"/>"),
+                     QStringLiteral("<Item rowExtent=\"0\" type=\"LayoutItemSummary\"/>"), QStringLiteral("</Row>")}),
+         "an item of type LayoutItemDefault fills no pane and is left out",
+         [](const LayoutContext &c) {
+             ASSERT_EQ(c.sheets.at(0).size(), 1u);
+             const HLayoutDoc &sheet = c.sheets[0][0];
+             ASSERT_EQ(sheet.items.size(), 1u);
+             EXPECT_EQ(sheet.items[0].itemType, QStringLiteral("LayoutItemSummary"));
+         }},
         {"an item of a type without subtypes has none, whatever it says",
          layoutText({QStringLiteral("<Item columnExtent=\"100\" type=\"LayoutItemSummary\" subtype=\"Top\"/>")}), "",
          [](const LayoutContext &c) { EXPECT_EQ(c.sheets[0][0].items.at(0).subtype, -1); }},

@@ -1,8 +1,12 @@
 #include "common/paramtreefixture.h"
 
 #include "param/core/paramlist.h"
+#include "param/core/preferencesnode.h"
+#include "param/units/unitsystemleaf.h"
 #include "param/values/derivedleaf.h"
 #include "param/values/realvalueleaves.h"
+
+#include "support/unitname.h"
 
 using namespace hmi::param;
 
@@ -74,6 +78,39 @@ TEST_F(DerivedLeafTest, aTextReadingShowsWritesAndChangesItsSource)
     EXPECT_EQ(reading->value(), second->valueText());
     first->setValue(9.0);
     EXPECT_FALSE(reading->isDirty()) << "the old source is no longer watched";
+}
+
+// A length reading built with a display holder shows itself through it in
+// the units of the unit system and follows a change of them; writing the
+// holder writes the reading's source. Built without one, it is its own.
+TEST_F(DerivedLeafTest, aLengthsDisplayHolderShowsItInTheChosenUnitsAndWritesItsSource)
+{
+    EXPECT_TRUE(DerivedDoubleLeaf::typePath().startsWith(ValueLeaf<RealKindO>::typePath()))
+        << qPrintable(DerivedDoubleLeaf::typePath());
+    ParamLocker locker;
+    auto *prefs = new PreferencesNode(root(), QStringLiteral("prefs"));
+    auto *length = new ValueLeaf<RealKindO>(owners, QStringLiteral("length"), 25.4);
+    auto *plain = new DerivedDoubleLeaf(readings, QStringLiteral("plain"), length, QString(), true, true);
+    EXPECT_EQ(plain->holder(), nullptr);
+    EXPECT_EQ(plain->traits(), plain);
+    auto *held = new DerivedDoubleLeaf(readings, QStringLiteral("held"), length, QStringLiteral("L"), true, true, true);
+    DerivedDoubleLeaf::Holder *holder = held->holder();
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(held->traits(), holder);
+    EXPECT_EQ(holder->parentParam(), held);
+    EXPECT_EQ(held->children().last(), held->trigger()) << "the holder comes first";
+    EXPECT_DOUBLE_EQ(holder->value(), 25.4);
+    EXPECT_EQ(holder->unitCode(), int(Unit::Millimetre));
+
+    prefs->unitSystem()->setValue(TwoWayChoiceY(1));
+    EXPECT_DOUBLE_EQ(holder->value(), 1.0) << "inches";
+    EXPECT_NE(holder->unitCode(), int(Unit::Millimetre));
+    EXPECT_DOUBLE_EQ(held->value(), 25.4) << "the reading stays in millimetres";
+    EXPECT_TRUE(holder->setValue(2.0));
+    EXPECT_DOUBLE_EQ(length->value(), 50.8) << "written through the reading to its source";
+    EXPECT_DOUBLE_EQ(plain->value(), 50.8);
+    prefs->unitSystem()->setValue(TwoWayChoiceY(0));
+    EXPECT_DOUBLE_EQ(holder->value(), 50.8);
 }
 
 } // namespace

@@ -204,6 +204,19 @@ TEST_F(RealValueLeavesTest, traitsCarryTheLimitsTheDefaultTheStepAndTheDecimals)
     }
 }
 
+// A real class names no values: its list is made once and stays empty,
+// and so does every leaf's list of allowed values built from it.
+TEST_F(RealValueLeavesTest, aRealClassNamesNoValuesAndAllowsNoneByName)
+{
+    using Length = ValueLeaf<RealKindO>;
+    EXPECT_TRUE(Length::emptyAttributes().isEmpty());
+    EXPECT_EQ(&Length::emptyAttributes(), &Length::emptyAttributes());
+    ParamLocker locker;
+    auto *length = new Length(root(), QStringLiteral("length"), 2.0);
+    EXPECT_TRUE(length->allowedValues(false).isEmpty());
+    EXPECT_TRUE(length->allowedValues(true).isEmpty());
+}
+
 // The unit chosen through the traits holder changes what it shows; the leaf
 // keeps its value in its own unit.
 TEST_F(RealValueLeavesTest, aChosenUnitConvertsWhatTheHolderShowsNotWhatIsStored)

@@ -16,9 +16,9 @@
 #include "config/layers/layerproperties.h"
 
 #include "common/loggederrors.h"
+#include "common/waituntil.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <vector>
 
@@ -114,11 +114,8 @@ TEST_F(HViewCursorFoundPointsTest, theFlushTimerCommitsAndAFileWithRecordedDataC
 {
     HViewCursor *cursor = addCursor();
     report(cursor, true, 2.0, 30.0);
-    QElapsedTimer clock;
-    clock.start();
-    while (cursor->isFirstPending() && clock.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    EXPECT_FALSE(cursor->isFirstPending());
+    // The timer's period on a machine of any speed, a sanitizer's among them.
+    EXPECT_TRUE(waitUntil([cursor] { return !cursor->isFirstPending(); }));
     EXPECT_DOUBLE_EQ(readingOf(committed(cursor)).first, 30.0);
 
     {

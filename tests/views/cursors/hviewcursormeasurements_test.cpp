@@ -195,3 +195,39 @@ TEST_F(HViewCursorMeasurementsTest, anAxisKindBeyondThePlainAxisIsCriticalAndMak
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HViewCursorMeasurementsTest, aSinglePointSaysSoInItsOwnLabelsAndARebuildIsOneChangeOfTheList)
+{
+    struct Case
+    {
+        const char *what;
+        int pointCount;
+        bool marked;
+    };
+    const Case cases[] = {{"a single point", 1, true}, {"two corners", 2, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        manager().deleteAllCursors();
+        auto *cursor = new TestCursor(view.get(), -1, manager().cursorsAxes(), selectableKind, true, false, nullptr,
+                                      HViewCursor::LayerClass::plain, c.pointCount);
+        ASSERT_FALSE(manager().registerCursor(cursor).isEmpty());
+        addCursors({selectableKind});
+        {
+            ParamLocker locker;
+            manager().cursorAt(1)->layer()->point(0)->setCoordinates(4.2, 0.0, 12.0);
+        }
+        QSignalSpy changes(derivedList(), &hmi::param::Param::nodeChanged);
+        cursor->rebuildDerivedNodes();
+        EXPECT_EQ(changes.count(), 1) << "own readings and pair distances in one change";
+        ParamLocker locker;
+        const QString name = cursor->layer()->shortText()->valueText();
+        for (const QString &suffix : {QStringLiteral("_amplitude"), QStringLiteral("_z"), QStringLiteral("_x")}) {
+            const QString label = static_cast<hmi::param::Leaf *>(derivedList()->child(name + suffix))->labelText();
+            EXPECT_EQ(label.startsWith(name + QStringLiteral(" \u25CF")), c.marked) << qPrintable(label);
+        }
+    }
+}
+
+} // namespace

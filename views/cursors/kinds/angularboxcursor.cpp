@@ -1,7 +1,9 @@
 #include "views/cursors/kinds/angularboxcursor.h"
 
+#include "views/cursors/hviewcursormanager.h"
 #include "views/framework/axis.h"
 #include "views/framework/hview.h"
+#include "views/framework/hviewlock.h"
 #include "views/framework/viewappearance.h"
 
 #include "document/filenode.h"
@@ -39,6 +41,12 @@ AxisPair angularAxes(bool option2 = false, bool option3 = false)
 AngularBoxCursor::AngularBoxCursor(int layerId, HView *view)
     : BoxCursor(layerId, view, angularAxes(), kind, false)
 {
+}
+
+void AngularBoxCursor::registerKind()
+{
+    HViewCursorManager::registerKind(
+        kind, [](HView *view, int layerId, const AxisPair &) { return new AngularBoxCursor(layerId, view); });
 }
 
 void AngularBoxCursor::attach(HViewCursorManager &manager)
@@ -102,6 +110,8 @@ void AngularBoxCursor::prepare()
 {
     bool changed = false;
     try {
+        // The view's pixels come under its lock, which comes first.
+        HViewLock viewLock(view());
         ParamLocker locker;
         const QMutexLocker guard(&mutex());
         const LayerProperties *own = layer();

@@ -29,6 +29,10 @@ public:
 
     AngularBoxCursor(int layerId, HView *view);
 
+    // Installs the creator of kind 7 in the cursor managers' table; the
+    // box takes no axes from the manager.
+    static void registerKind();
+
     // The pixel polylines of the arcs at the near and the far path: each
     // repeats its first corner, then holds one pixel per law of the box.
     const QVector<QPoint> &firstArc() const { return m_firstArc; }

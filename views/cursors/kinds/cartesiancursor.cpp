@@ -170,8 +170,9 @@ void CartesianCursor::wheelStep(bool forward, int, int)
     stepAlongValueAxis(forward);
 }
 
-void CartesianCursor::onViewEvent(const QList<SampleBlock> &, int, int)
+void CartesianCursor::onViewEvent(const QList<SampleBlock> &blocks, int renderMode, int lastStageKind)
 {
+    HViewCursor::onViewEvent(blocks, renderMode, lastStageKind);
 }
 
 void CartesianCursor::attach(HViewCursorManager &manager)
@@ -188,6 +189,7 @@ void CartesianCursor::onAxesChanged()
 
 void CartesianCursor::onDisplayChanged()
 {
+    HViewCursor::onDisplayChanged();
     placeDefault();
 }
 

@@ -10,7 +10,6 @@
 #include "config/layers/axiskindid.h"
 #include "config/layers/axispair.h"
 #include "config/layers/cursormeasurements.h"
-#include "config/layers/derivedreadingleaf.h"
 #include "config/layers/layeraxis.h"
 #include "config/layers/layerproperties.h"
 #include "config/views/valuetransform.h"
@@ -18,6 +17,7 @@
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
 #include "param/values/boolvalueleaf.h"
+#include "param/values/derivedleaf.h"
 
 #include "support/hexception.h"
 #include "support/logging.h"
@@ -318,8 +318,9 @@ void FreehandCursor::createLinkedReadings()
             if (!own)
                 throw HException(QStringLiteral("the layer %1 is gone").arg(id()), HException::MissingObject);
             const QString name = own->shortText()->valueText();
-            m_readings.append(new DerivedReadingLeaf(list, name + QLatin1String(lengthNameSuffix), own->length(),
-                                                     name + QLatin1String(lengthLabelSuffix)));
+            m_readings.append(new hmi::param::DerivedDoubleLeaf(list, name + QLatin1String(lengthNameSuffix),
+                                                                own->length(), name + QLatin1String(lengthLabelSuffix),
+                                                                true, true));
         } catch (const std::exception &) {
             list->commitStructure();
             throw;

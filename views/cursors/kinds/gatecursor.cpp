@@ -3,6 +3,7 @@
 #include "views/cursors/foundpointreport.h"
 #include "views/cursors/hviewcursormanager.h"
 #include "views/cursors/kinds/gatereadinglabel.h"
+#include "views/cursors/kinds/subcurvecursor.h"
 #include "views/framework/datamapping.h"
 #include "views/framework/hview.h"
 #include "views/framework/hviewlock.h"
@@ -121,6 +122,21 @@ QPolygon squareOf(const QPoint &centre, int g)
 bool firstAxisIsLevel(const LayerProperties &layer)
 {
     return layer.axes().first() && layer.axes().first()->kind() == AmplitudeAxisKind;
+}
+
+// The peak's amplitude relative to the view's DAC or DGS curve, the last
+// of its curve cursors; none without one. The plain relative amplitude
+// needs the scan's amplitude divisor, which the scan does not keep.
+double relativeAmplitude(HView &view, const SampleBlock &samples, int index, int offset)
+{
+    SubCurveCursor *curve = nullptr;
+    const HViewCursorManager &cursors = view.cursorManager();
+    for (int i = 0; i < cursors.count(); ++i) {
+        HViewCursor *cursor = cursors.cursorAt(i);
+        if (cursor && (cursor->kind() == HViewAlpha::dacLayerKind || cursor->kind() == HViewAlpha::dgsLayerKind))
+            curve = dynamic_cast<SubCurveCursor *>(cursor);
+    }
+    return curve ? curve->amplitudeRelativeToCurve(samples, index, offset) : FoundPointReport::noSecondValue;
 }
 
 } // namespace gatedetail
@@ -459,9 +475,8 @@ void GateCursor::onViewEvent(const QList<SampleBlock> &blocks, int renderMode, i
     const qint32 peakIndex = block.gatePeakIndex(rectified, first, last, threshold, quint32(offset));
     const bool peakFound = percentAt(peakIndex, &peak);
     if (peakFound)
-        // The peak carries no relative amplitude of its own.
         reportFoundIndexes(false, true, nullptr, peakIndex, beam, indexStep, scanStep, peak,
-                           FoundPointReport::noSecondValue);
+                           gatedetail::relativeAmplitude(*view(), block, peakIndex, offset));
     else
         reportFoundIndexes(false, false, nullptr, 0, beam, indexStep, scanStep, 0.0, 0.0);
     double crossing = 0.0;

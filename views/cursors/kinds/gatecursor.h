@@ -13,6 +13,7 @@ class CursorMeasurements;
 class GateReadingLabel;
 class KindTaggedNode;
 class TwoPointCursorProperties;
+class WedgeParams;
 
 // The measurement gate of an A-scan: a window along the sample axis, from
 // point 0 to point 1, at the level of point 0. On every A-scan it finds the
@@ -74,6 +75,9 @@ public:
     static const char *const startWord;
     static const char *const endWord;
     static const char *const levelText;
+    static const char *const peakText;
+    static const char *const wedgeText;
+    static const char *const windowText;
     static const char *const publishFailureText;
 
     GateCursor(int layerId, HView *view, const AxisPair &axes, int kind = gateKind);
@@ -113,9 +117,11 @@ public:
     // it follows it.
     void centreOnSample(int sampleIndex, int amplitude);
     // The base's readings, then the gate's own in place of those it made
-    // before: the crossing's and both ends' positions along the view's
-    // axes, the level, the peak's bounds unless the scan is of kind 6, and
-    // the DGS reading while the scan's DGS is on. All of them follow a
+    // before: with conventional probes only, the peak's and the crossing's
+    // positions from the front of the receiving probe's wedge; the
+    // crossing's and both ends' positions along the view's axes and the
+    // path, the level, the window's width, the peak's bounds unless the scan
+    // is of kind 6, and the DGS reading while the scan's DGS is on. All of them follow a
     // member of the layer and leave the list when it goes. A failure is
     // logged with the layer's name; the list takes what was made as one
     // change all the same.
@@ -144,6 +150,12 @@ private:
     void createReadingLabel();
     // Under the lock, inside the list's structure change.
     void createGateReadings(hmi::param::ParamList &list);
+    // The file's probes are all conventional: the gate also measures from
+    // the wedge. Under the lock.
+    bool wedgeReadingsOn() const;
+    // The wedge of the scan's receiving probe; throws HException when the
+    // scan, its reference or the wedge is missing. Under the lock.
+    WedgeParams *receivingWedge() const;
 
     QPoint m_mirrorStart;
     QPoint m_mirrorEnd;

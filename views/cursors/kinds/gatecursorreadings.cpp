@@ -5,21 +5,27 @@
 
 #include "document/filenode.h"
 
+#include "config/configmodenode.h"
 #include "config/configroot.h"
 #include "config/layers/boundedcursorparams.h"
 #include "config/layers/boundedcursorsubgroup.h"
 #include "config/layers/coordinatereadings.h"
 #include "config/layers/cursorreadings.h"
-#include "config/layers/derivedreadingleaf.h"
 #include "config/layers/tripleparam.h"
 #include "config/layers/twopointcursorproperties.h"
+#include "config/probe/probeconfig.h"
 #include "config/scan/kindtaggednode.h"
+#include "config/scan/probeparamref.h"
+#include "config/scan/scanconfig.h"
 #include "config/scan/scanlist.h"
+#include "config/wedge/wedgeparams.h"
 
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
 #include "param/values/computeddoubleupsilonsource.h"
 #include "param/values/derivedleaf.h"
+#include "param/values/limitedvalueleaf.h"
+#include "param/values/twosourcereadingleaf.h"
 
 #include "support/hexception.h"
 #include "support/logging.h"
@@ -33,16 +39,27 @@ const char *const GateCursor::endText = " ";
 const char *const GateCursor::startWord = " start";
 const char *const GateCursor::endWord = " stop";
 const char *const GateCursor::levelText = " level (%)";
+const char *const GateCursor::peakText = " P ";
+const char *const GateCursor::wedgeText = " wdg";
+const char *const GateCursor::windowText = " window";
 const char *const GateCursor::publishFailureText = "Gate %1 of file %2 cannot publish its gate readings: %3";
 
 namespace {
 
 const QChar alongFirstAxis(0x21D2);
 const QChar alongThirdAxis(0x21D3);
+const QChar alongPath(0x21D8);
 const QChar depthFold(0x22BB);
 
 // The scan kind whose gates publish no bounds of their peak.
 constexpr int boundlessScanKind = 6;
+// The configuration mode of conventional probes only, whose gates also
+// measure from the front of the receiving probe's wedge.
+constexpr int wedgeReadingsMode = ConfigModeNode::ConventionalOnly;
+// A position reading is shown to a tenth of a millimetre, and has no
+// unit-display child of its own.
+constexpr int positionDecimals = 1;
+constexpr bool positionLinked = false;
 // The cursor kind whose scan switch is the DGS's.
 constexpr int dgsCursorKind = 14;
 const char dgsGroupKey[] = "dgsParams";
@@ -75,13 +92,19 @@ T *member(T *node, const char *what, const QString &layerId)
 }
 
 // The readings of one point along the view's axes: across (first axis),
-// down (third axis) and the depth fold as text.
+// down (third axis), the depth fold as text and the position along the
+// ultrasound path.
 struct PointSuffixes
 {
     const char *down;
     const char *fold;
+    const char *path;
     const char *across;
 };
+
+// The name suffix of a reading measured from the wedge, after the suffix of
+// the point's reading across.
+const char wedgeSuffix[] = "_w";
 
 } // namespace
 
@@ -134,7 +157,7 @@ void GateCursor::createGateReadings(ParamList &list)
 
     // A point's position along the view's axes: down and across follow the
     // data coordinates (members of the point itself), the depth fold is
-    // published as its text.
+    // published as its text, the position along the path to a tenth.
     const auto pointReadings = [&](CursorMeasurements *point, const PointSuffixes &suffixes, const QString &text,
                                    const QString &word) {
         TripleParam *coordinates = member(point->dataCoordinates(), "coordinates", id());
@@ -144,22 +167,46 @@ void GateCursor::createGateReadings(ParamList &list)
         append(down);
         append(new hmi::param::DerivedStringLeaf(&list, name + QLatin1String(suffixes.fold), point->depth(),
                                                  name + text + alongThirdAxis + depthFold + word, true, true));
+        auto *path = new LimitedValueLeaf(&list, name + QLatin1String(suffixes.path), point,
+                                          member(point->ultrasoundPosition(), "path position", id())->objectName(),
+                                          positionDecimals, positionDecimals, positionLinked);
+        path->setDisplayText(name + text + alongPath + word);
+        append(path);
         auto *across = new ComputedDoubleUpsilonSource(&list, name + QLatin1String(suffixes.across), point,
                                                        coordinates->first()->objectName(), true, true);
         across->setDisplayText(name + text + alongFirstAxis + word);
         append(across);
     };
 
+    const PointSuffixes crossingSuffixes{"_cross_depth_axis", "_cross_folding", "_crpath", "_cross_along"};
+    const PointSuffixes startSuffixes{"_begin_depth_axis", "_begin_folding", "_bgpath", "_begin_along"};
     const QString crossingLabel = QLatin1String(crossingText);
     const QString endLabel = QLatin1String(endText);
-    pointReadings(crossing, {"_cross_depth_axis", "_cross_folding", "_cross_along"}, crossingLabel, QString());
+    if (wedgeReadingsOn()) {
+        // Along the first axis from the front of the receiving probe's
+        // wedge: the held peak's position and the crossing's.
+        Param *front = receivingWedge()->xOffset();
+        const auto acrossOf = [&](CursorMeasurements *point) {
+            return member(member(point->dataCoordinates(), "coordinates", id())->first(), "position across", id());
+        };
+        const QString fromWedge = alongFirstAxis + QLatin1String(wedgeText);
+        append(new TwoSourceReadingLeaf(&list, name + QLatin1String(startSuffixes.across) + QLatin1String(wedgeSuffix),
+                                        acrossOf(peak), front, name + QLatin1String(peakText) + fromWedge));
+        append(new TwoSourceReadingLeaf(&list,
+                                        name + QLatin1String(crossingSuffixes.across) + QLatin1String(wedgeSuffix),
+                                        acrossOf(crossing), front, name + crossingLabel + fromWedge));
+    }
+    pointReadings(crossing, crossingSuffixes, crossingLabel, QString());
     append(new hmi::param::ComputedLeafDeltaSource(&list, name + QLatin1String("_detect_level"),
                                                    own->point(0)->amplitude(), name + QLatin1String(levelText), true,
                                                    true));
-    pointReadings(own->point(0), {"_begin_depth_axis", "_begin_folding", "_begin_along"}, endLabel,
-                  QLatin1String(startWord));
-    pointReadings(own->point(1), {"_stop_depth_axis", "_stop_folding", "_stop_along"}, endLabel,
+    pointReadings(own->point(0), startSuffixes, endLabel, QLatin1String(startWord));
+    pointReadings(own->point(1), {"_stop_depth_axis", "_stop_folding", "_spath", "_stop_along"}, endLabel,
                   QLatin1String(endWord));
+    auto *window = new LimitedValueLeaf(&list, name + QLatin1String("_width"), member(own->width(), "width", id()),
+                                        QString(), positionDecimals, positionDecimals, positionLinked);
+    window->setDisplayText(name + endLabel + alongPath + QLatin1String(windowText));
+    append(window);
 
     KindTaggedNode *scan = scanElement();
     if (scan->scanKind() != boundlessScanKind) {
@@ -177,6 +224,18 @@ void GateCursor::createGateReadings(ParamList &list)
                                                   name + QLatin1String(row.text), true, true));
     }
     if (scan->hasChild(QLatin1String(dgsGroupKey)) && cursorScanSettingOn(*view(), dgsCursorKind))
-        append(new DerivedReadingLeaf(&list, name + QLatin1String("_dgsERS"), peak->rangeRatio(),
-                                      name + QLatin1String(" (DGS)")));
+        append(new hmi::param::DerivedDoubleLeaf(&list, name + QLatin1String("_dgsERS"), peak->rangeRatio(),
+                                                 name + QLatin1String(" (DGS)"), true, true));
+}
+
+bool GateCursor::wedgeReadingsOn() const
+{
+    ConfigModeNode *mode = member(view()->fileNode()->configRoot()->configMode(), "configuration mode", id());
+    return mode->value() == ThreeWayChoiceD(wedgeReadingsMode);
+}
+
+WedgeParams *GateCursor::receivingWedge() const
+{
+    ScanConfig *scan = member(scanElement()->scanParameters(), "scan structure", id());
+    return member(scan->probeNameRx(), "receiving probe", id())->target()->wedge();
 }

@@ -1,6 +1,9 @@
 #include "views/cursors/kinds/hovercursor.h"
 
+#include "views/cursors/cursorpositionlabel.h"
+#include "views/cursors/hviewcursormanager.h"
 #include "views/framework/hview.h"
+#include "views/framework/hviewlock.h"
 #include "views/framework/viewappearance.h"
 
 #include "config/layers/axispair.h"
@@ -35,8 +38,15 @@ HoverCursor::HoverCursor(HView *view, const AxisPair &axes)
     setVisible(false);
 }
 
+void HoverCursor::registerKind()
+{
+    HViewCursorManager::registerKind(
+        kind, [](HView *view, int, const AxisPair &axes) { return new HoverCursor(view, axes); });
+}
+
 void HoverCursor::onDisplayChanged()
 {
+    HViewCursor::onDisplayChanged();
     try {
         ParamLocker locker;
         LayerProperties *own = layer();
@@ -53,6 +63,8 @@ void HoverCursor::prepare()
 {
     bool moved = false;
     try {
+        // The view's pixels come under its lock, which comes first.
+        HViewLock viewLock(view());
         ParamLocker locker;
         const QMutexLocker guard = lockCursor(this);
         QPoint pixel;
@@ -83,6 +95,9 @@ void HoverCursor::draw(QPainter *painter)
         const QSize size = view()->pixelSize();
         painter->drawLine(point.x(), 0, point.x(), size.height());
         painter->drawLine(0, point.y(), size.width(), point.y());
+        if (CursorPositionLabel *value = labelValue())
+            value->setWithLayerName(false);
+        drawPositionLabels(painter);
     }
     painter->restore();
 }

@@ -19,13 +19,19 @@ public:
 
     HoverCursor(HView *view, const AxisPair &axes);
 
+    // Installs the creator of kind 16 in the cursor managers' table.
+    static void registerKind();
+
     // The pixel of the point while the layer is placed; a new pixel asks
     // the view to repaint.
     void prepare() override;
-    // Both lines across the whole view, dashed, in the cursor's colour.
+    // Both lines across the whole view, dashed, in the cursor's colour,
+    // and the position labels, selected or not and whatever the appearance
+    // says; the value label without the layer's name.
     void draw(QPainter *painter) override;
 
 public slots:
-    // An unplaced layer is placed at the fraction of both ranges.
+    // The position labels anew; an unplaced layer is placed at the
+    // fraction of both ranges.
     void onDisplayChanged() override;
 };

@@ -1,6 +1,8 @@
 #include "views/cursors/kinds/hyperboliccursor.h"
 
+#include "views/cursors/hviewcursormanager.h"
 #include "views/framework/hview.h"
+#include "views/framework/hviewlock.h"
 #include "views/framework/viewappearance.h"
 
 #include "document/filenode.h"
@@ -49,8 +51,15 @@ HyperbolicCursor::HyperbolicCursor(int layerId, HView *view, const AxisPair &axe
 {
 }
 
+void HyperbolicCursor::registerKind()
+{
+    HViewCursorManager::registerKind(
+        kind, [](HView *view, int layerId, const AxisPair &axes) { return new HyperbolicCursor(layerId, view, axes); });
+}
+
 void HyperbolicCursor::onDisplayChanged()
 {
+    HViewCursor::onDisplayChanged();
     try {
         ParamLocker locker;
         LayerProperties *own = layer();
@@ -78,6 +87,8 @@ void HyperbolicCursor::prepare()
 {
     bool changed = false;
     try {
+        // The view's pixels come under its lock, which comes first.
+        HViewLock viewLock(view());
         ParamLocker locker;
         const QMutexLocker guard = lockCursor(this);
         QPoint pixel;
@@ -213,6 +224,8 @@ void HyperbolicCursor::draw(QPainter *painter)
                              .arg(id(), view()->viewKey(), hyperbolaFailureText(error)));
             }
             painter->drawLines(lines);
+            if (isSelected() && appearance.autoShowPosition)
+                drawPositionLabels(painter);
         }
     }
     painter->restore();

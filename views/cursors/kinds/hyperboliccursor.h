@@ -26,6 +26,9 @@ public:
 
     HyperbolicCursor(int layerId, HView *view, const AxisPair &axes);
 
+    // Installs the creator of kind 9 in the cursor managers' table.
+    static void registerKind();
+
     // For a placed cursor, under the parameter lock and the cursor's mutex:
     // the point's pixel and the hit areas, the target square, then in
     // layout modes 0 and 1 a column band through the point over the view's
@@ -38,12 +41,14 @@ public:
     // value sqrt(e^2 + (i t)^2) through the inverse of the side-2 transform,
     // e being the point's value along side 2 and t the span of a pixel
     // along the index direction. Samples that are not finite are left out
-    // with their segments, and a view of no size draws no curve.
+    // with their segments, and a view of no size draws no curve. A selected
+    // cursor shows its position labels while the appearance says so.
     void draw(QPainter *painter) override;
 
 public slots:
-    // An unplaced cursor is put on the diagonal of the view's two ranges:
-    // the n-th hyperbola of its view (from 0) at (n + 1) / (n + 2) of both.
+    // The position labels anew; an unplaced cursor is put on the diagonal
+    // of the view's two ranges: the n-th hyperbola of its view (from 0) at
+    // (n + 1) / (n + 2) of both.
     void onDisplayChanged() override;
 
 private:

@@ -1,8 +1,10 @@
 #include "views/cursors/kinds/rectangleboxcursor.h"
 
 #include "views/cursors/annotationtitlelabel.h"
+#include "views/cursors/hviewcursormanager.h"
 #include "views/framework/axis.h"
 #include "views/framework/hview.h"
+#include "views/framework/hviewlock.h"
 #include "views/framework/viewappearance.h"
 
 #include "document/filenode.h"
@@ -62,6 +64,19 @@ RectangleBoxCursor::RectangleBoxCursor(int layerId, HView *view, const AxisPair 
 {
 }
 
+void RectangleBoxCursor::registerKind()
+{
+    HViewCursorManager::registerKind(kind, [](HView *view, int layerId, const AxisPair &axes) {
+        return new RectangleBoxCursor(layerId, view, axes, false);
+    });
+    HViewCursorManager::registerKind(
+        kind,
+        [](HView *view, int layerId, const AxisPair &axes) {
+            return new RectangleBoxCursor(layerId, view, axes, true);
+        },
+        HViewCursorManager::Form::annotation);
+}
+
 RectangleBoxCursor::~RectangleBoxCursor() = default;
 
 bool RectangleBoxCursor::readCornerPixels(LayerProperties &own, std::array<QPoint, cornerCount> &pixels)
@@ -84,6 +99,8 @@ void RectangleBoxCursor::prepare()
 {
     bool changed = false;
     try {
+        // The view's pixels come under its lock, which comes first.
+        HViewLock viewLock(view());
         ParamLocker locker;
         const QMutexLocker guard = lockCursor(this);
         LayerProperties *own = layer();

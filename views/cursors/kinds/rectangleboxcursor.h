@@ -33,6 +33,10 @@ public:
     RectangleBoxCursor(int layerId, HView *view, const AxisPair &axes, bool isAnnotation);
     ~RectangleBoxCursor() override;
 
+    // Installs the creators of kind 6 in the cursor managers' table: the
+    // extraction box, and the annotation rectangle as its annotation form.
+    static void registerKind();
+
     // Follows the view's links, then ties the corners along both axes, and
     // their amplitude unless an axis is the amplitude axis. A locked layer
     // is unlocked for the ties and locked again. A failing tie is logged as

@@ -1,6 +1,7 @@
 #include "views/cursors/kinds/subcurvecursor.h"
 
 #include "views/framework/hview.h"
+#include "views/types/hviewalpha.h"
 
 #include "document/filenode.h"
 #include "document/frames/sampleblock.h"
@@ -9,6 +10,7 @@
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/cursorreadings.h"
 #include "config/layers/layerproperties.h"
+#include "config/preferencesbase.h"
 #include "config/processing/dataprocessingnode.h"
 #include "config/processing/fittedcurve.h"
 #include "config/processing/processingresult.h"
@@ -17,11 +19,13 @@
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
 
 #include "support/hexception.h"
 #include "support/logging.h"
 
 #include <QMap>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -91,7 +95,9 @@ SubCurveCursor::SubCurveCursor(int layerId, HView *view, const AxisPair &axes, i
 {
     try {
         ParamLocker locker;
-        scanElementOf(*view)->child(QStringLiteral("gain"))->connectAffected(this, SLOT(markPointsStale()));
+        hmi::param::Param *scan = scanElementOf(*view);
+        scan->child(QStringLiteral("gain"))->connectAffected(this, SLOT(markPointsStale()));
+        scan->child(QStringLiteral("gainRef"))->connectAffected(this, SLOT(markPointsStale()));
     } catch (const std::exception &error) {
         logWarning(QStringLiteral("Curve %1 of view %2 does not follow the scan's gain: %3")
                        .arg(id(), view->viewKey(), subCurveFailureText(error)));
@@ -106,6 +112,140 @@ bool SubCurveCursor::isEditable() const
         return false;
     ParamLocker locker;
     return !view()->fileNode()->hasAcquisitionData();
+}
+
+double SubCurveCursor::amplitudeScale() const
+{
+    double scale = double(view()->dataMapping().levelFullScale) * unitScale;
+    if (m_referenceCorrection)
+        scale *= std::pow(10.0, (scanGain() - scanMemberNumber(*view(), "gainRef")) / 20.0);
+    return scale;
+}
+
+QColor SubCurveCursor::mainCurveColour(int palette)
+{
+    if (palette == 0)
+        return QColor(Qt::white);
+    if (palette == 1)
+        return QColor(Qt::black);
+    return QColor(0, 0, 0, 0);
+}
+
+QPoint SubCurveCursor::pixelOf(int sampleIndex, double level) const
+{
+    const auto *aScan = dynamic_cast<const HViewAlpha *>(view());
+    if (!aScan || !std::isfinite(level))
+        return unmapped;
+    // Truncated as a level, kept within the levels an int holds.
+    const double clamped = std::max(-2147483648.0, std::min(2147483647.0, std::trunc(level)));
+    return aScan->samplePixel(sampleIndex, int(clamped));
+}
+
+QVector<QPoint> SubCurveCursor::curvePixelPoints(const QList<CurvePoint> &points, const FittedCurve &curve,
+                                                 double scale) const
+{
+    QVector<QPoint> pixels;
+    pixels.reserve(points.size());
+    for (const CurvePoint &point : points) {
+        const QPoint pixel = pixelOf(point.sampleIndex, curve.stepFactorAt(point.sampleIndex) * point.value * scale);
+        if (pixel != unmapped)
+            pixels.append(pixel);
+    }
+    return pixels;
+}
+
+QVector<QPoint> SubCurveCursor::sampledPolyline(const QList<CurvePoint> &points, const QVector<double> &values,
+                                                const FittedCurve &curve, int divisor, double scale) const
+{
+    QVector<QPoint> pixels;
+    if (points.isEmpty())
+        return pixels;
+    QList<int> nodes;
+    for (const CurvePoint &point : points)
+        nodes.append(point.sampleIndex);
+    const int first = std::max(0, nodes.first());
+    const int last = lastSampleIndex(nodes);
+    const QList<int> &splits = curve.stepIndexes();
+    const QVector<int> indexes = polylineIndexes(nodes, splits, values.size(), divisor, first, last);
+    pixels.reserve(indexes.size());
+    for (int i : indexes) {
+        double value = 0.0;
+        if (!valueAt(values, i, value) || value < 0.0)
+            continue;
+        const QPoint pixel = pixelOf(i, splitFactorAt(splits, FittedCurve::stepFactor(), i) * value * scale);
+        if (pixel != unmapped)
+            pixels.append(pixel);
+    }
+    return pixels;
+}
+
+void SubCurveCursor::prepare()
+{
+    clearPoints();
+    if (!isShown())
+        return;
+    try {
+        ParamLocker locker;
+        FittedCurve *curve = currentCurve();
+        if (!curve)
+            return;
+        if (arePointsStale()) {
+            curve->refreshAll();
+            m_subCurveCount = quint8(curve->channelCount());
+        }
+        const QVector<QPoint> nodes = curvePixelPoints(curve->points(), *curve, amplitudeScale());
+        setCurvePoints(nodes);
+        setNodePoints(nodes);
+    } catch (const std::exception &error) {
+        logError(QStringLiteral("Curve %1 of view %2 cannot place its nodes: %3")
+                     .arg(id(), view()->viewKey(), subCurveFailureText(error)));
+    }
+    const int count = nodePoints().size();
+    setSelectedNode(count == 0 ? 0 : std::max(0, std::min(selectedNode(), count - 1)));
+}
+
+void SubCurveCursor::draw(QPainter *painter)
+{
+    if (arePointsStale())
+        prepare();
+    recolourSubCurves();
+    const QRect target = painter->viewport();
+    const int divisor = std::max(target.width(), target.height()) / 4;
+    struct Drawn
+    {
+        QVector<QPoint> nodes;
+        QVector<QPoint> polyline;
+        QColor colour;
+    };
+    QVector<Drawn> curves;
+    try {
+        ParamLocker locker;
+        hmi::param::Param *root = hmi::param::ParamSys::rootNode();
+        const auto *preferences = root && root->hasChild(QStringLiteral("prefs"))
+            ? dynamic_cast<const PreferencesBase *>(root->child(QStringLiteral("prefs")))
+            : nullptr;
+        const QColor mainColour = mainCurveColour(preferences ? preferences->uiPalette()->integerValue() : -1);
+        FittedCurve *curve = currentCurve();
+        if (!curve || curve->points().isEmpty())
+            return;
+        const double scale = amplitudeScale();
+        curves.append({curvePixelPoints(curve->points(), *curve, scale),
+                       sampledPolyline(curve->points(), curve->fittedValues(), *curve, divisor, scale), mainColour});
+        for (int j = 0; j < m_subCurveCount && j < curve->channelCount(); ++j) {
+            const CurvePointList &points = curve->channelPoints(j);
+            if (points.isEmpty())
+                continue;
+            curves.append({curvePixelPoints(points, *curve, scale),
+                           sampledPolyline(points, curve->channelValues(j), *curve, divisor, scale),
+                           j < m_subCurveColours.size() ? m_subCurveColours[j] : mainColour});
+        }
+    } catch (const std::exception &error) {
+        logError(QStringLiteral("Curve %1 of view %2 cannot draw its curves: %3")
+                     .arg(id(), view()->viewKey(), subCurveFailureText(error)));
+        return;
+    }
+    for (int i = 0; i < curves.size(); ++i)
+        drawIfShown(painter, curves[i].nodes, i == 0 && isSelected(), curves[i].colour, &curves[i].polyline);
 }
 
 int SubCurveCursor::sampleCount() const

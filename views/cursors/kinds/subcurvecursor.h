@@ -8,6 +8,7 @@
 
 class DataProcessingNode;
 class FittedCurve;
+struct CurvePoint;
 
 // The base of the DAC and DGS curve cursors: a reference curve whose result
 // also carries up to three sub-curves at lower levels. On the curve base it
@@ -26,6 +27,9 @@ public:
     static constexpr double fullScale = 32768.0;
     static constexpr double levelScale = 0.01;
     static constexpr double referenceLevel = 100.0;
+    // Curve values are percent: this share of the view's level full scale
+    // is one percent.
+    static constexpr double unitScale = 0.01;
     // The sub-curves by level, highest first.
     static const QColor firstLevelColour;
     static const QColor secondLevelColour;
@@ -54,6 +58,17 @@ public:
 
     // Shown, with a processing node, on a file without recorded data.
     virtual bool isEditable() const;
+    // The level of one percent of a curve value on the view: a share of
+    // its level full scale, raised by the scan's gain over its reference
+    // gain while the reference correction is on. The caller holds the lock.
+    double amplitudeScale() const;
+    // The main curve's nodes in view pixels while the curve is shown, the
+    // sub-curve count taken from the curve while the pixels are stale.
+    void prepare() override;
+    // The main curve and its sub-curves as sampled polylines, the
+    // sub-curves in their colours by level, the main one in the palette's
+    // contrast colour.
+    void draw(QPainter *painter) override;
     // The scan's sample count and gain; the caller holds the lock.
     int sampleCount() const;
     double scanGain() const;
@@ -94,12 +109,24 @@ public:
     static double splitFactorAt(const QList<int> &splits, double stepFactor, int index);
     // A relative amplitude of a ratio through the scan's gain.
     static double relativeAmplitude(double ratio, double gain);
+    // The main curve's colour of the interface palette: white on the light
+    // palette (0), black on the dark one (1), transparent for another.
+    static QColor mainCurveColour(int palette);
 
 private:
     // The fitted curve of the current result; null without one. The
     // caller holds the lock.
     FittedCurve *currentCurve() const;
     void publishInvalid();
+    // The curve's nodes in view pixels, unmapped ones left out. The caller
+    // holds the lock.
+    QVector<QPoint> curvePixelPoints(const QList<CurvePoint> &points, const FittedCurve &curve, double scale) const;
+    // The curve's polyline sampled about every four pixels of the painted
+    // area, with every node and both sides of every split.
+    QVector<QPoint> sampledPolyline(const QList<CurvePoint> &points, const QVector<double> &values,
+                                    const FittedCurve &curve, int divisor, double scale) const;
+    // A level in pixels of the A-scan; unmapped on another view.
+    QPoint pixelOf(int sampleIndex, double level) const;
 
     quint8 m_subCurveCount = 0;
     bool m_referenceCorrection = false;

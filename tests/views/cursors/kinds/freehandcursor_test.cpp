@@ -14,8 +14,8 @@
 
 #include "config/layers/axiskindid.h"
 #include "config/layers/cursormeasurements.h"
-#include "config/layers/derivedreadingleaf.h"
 #include "config/layers/layerproperties.h"
+#include "param/values/derivedleaf.h"
 
 #include "param/core/paramlist.h"
 
@@ -324,9 +324,9 @@ TEST_F(FreehandCursorTest, theLengthReadingIsPublishedOnceAndLeavesWithTheCursor
     FreehandCursor *cursor = addFreehand();
     const auto readings = [&] {
         ParamLocker locker;
-        QList<DerivedReadingLeaf *> found;
+        QList<hmi::param::DerivedDoubleLeaf *> found;
         for (hmi::param::Param *node : file->excludedList()->children()) {
-            if (auto *reading = dynamic_cast<DerivedReadingLeaf *>(node))
+            if (auto *reading = dynamic_cast<hmi::param::DerivedDoubleLeaf *>(node))
                 found.append(reading);
         }
         return found;
@@ -335,7 +335,7 @@ TEST_F(FreehandCursorTest, theLengthReadingIsPublishedOnceAndLeavesWithTheCursor
     {
         ParamLocker locker;
         name = cursor->layer()->shortText()->valueText();
-        const QList<DerivedReadingLeaf *> made = readings();
+        const QList<hmi::param::DerivedDoubleLeaf *> made = readings();
         ASSERT_EQ(made.size(), 1);
         EXPECT_EQ(made[0]->objectName(), name + QLatin1String(FreehandCursor::lengthNameSuffix));
         EXPECT_EQ(made[0]->labelText(), name + QLatin1String(FreehandCursor::lengthLabelSuffix));

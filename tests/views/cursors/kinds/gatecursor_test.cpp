@@ -6,6 +6,7 @@
 #include "views/cursors/kinds/gatecursor.h"
 
 #include "../../types/ascanviewfixture.h"
+#include "dacofthescan.h"
 
 #include "views/cursors/cursorhitarea.h"
 #include "views/cursors/hviewcursormanager.h"
@@ -17,6 +18,8 @@
 #include "config/layers/boundedcursorparams.h"
 #include "config/layers/cursorreadings.h"
 #include "config/layers/twopointcursorproperties.h"
+#include "config/processing/curvepoint.h"
+#include "config/processing/processingresult.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
@@ -305,6 +308,34 @@ TEST_F(GateCursorTest, thePeakAndTheCrossingOfATableOfAScans)
     gate->onViewEvent({aScan(kSamples, {{12, 9000}})}, GateCursor::aScanRenderMode, 0);
     gate->onViewEvent({aScan(kSamples, {})}, GateCursor::aScanRenderMode + 1, 0);
     EXPECT_EQ(foundBy(*gate).peak, 12);
+}
+
+// The peak's relative amplitude is its sample against the view's DAC or DGS
+// curve; without one the peak brings none.
+TEST_F(GateCursorTest, thePeaksRelativeAmplitudeIsTakenAgainstTheViewsLastCurve)
+{
+    makeView();
+    GateCursor *gate = addGate();
+    ASSERT_TRUE(gate);
+    setWindow(*gate, 10, 30, 10.0);
+    const SampleBlock block = aScan(kSamples, {{20, 9000}});
+    gate->onViewEvent({block}, GateCursor::aScanRenderMode, 0);
+    ASSERT_TRUE(gate->pendingFirst().valid);
+    EXPECT_EQ(gate->pendingFirst().secondValue, 0.0) << "no curve: the record keeps its value";
+
+    auto *curve = new DacOfTheScan(view.get(), view->cursorManager().cursorsAxes());
+    ASSERT_FALSE(view->cursorManager().registerCursor(curve).isEmpty());
+    {
+        ParamLocker locker;
+        curve->processingNode()
+            ->editableResult(int(curve->sourceIndex()))
+            ->replacePoints({CurvePoint{5.0, 5, 50.0}, CurvePoint{50.0, 50, 50.0}});
+    }
+    gate->commitPendingPoints();
+    gate->onViewEvent({block}, GateCursor::aScanRenderMode, 0);
+    const double relative = curve->amplitudeRelativeToCurve(block, 20, 0);
+    EXPECT_GT(relative, 0.0);
+    EXPECT_DOUBLE_EQ(gate->pendingFirst().secondValue, relative);
 }
 
 TEST_F(GateCursorTest, anAScanWhoseEchoDidNotChangeChangesNothingInTheLayer)

@@ -8,22 +8,32 @@
 
 #include "views/cursors/hviewcursormanager.h"
 
+#include "document/filelist.h"
 #include "document/filenode.h"
 
+#include "config/configmodenode.h"
+#include "config/configroot.h"
 #include "config/layers/boundedcursorparams.h"
 #include "config/layers/boundedcursorsubgroup.h"
 #include "config/layers/coordinatereadings.h"
 #include "config/layers/cursorreadings.h"
-#include "config/layers/derivedreadingleaf.h"
 #include "config/layers/tripleparam.h"
 #include "config/layers/twopointcursorproperties.h"
+#include "config/probe/partgeometryboundlist.h"
+#include "config/probe/probelist.h"
+#include "config/registeredtypes.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/processingconfiggroup.h"
+#include "config/scan/scanlist.h"
+#include "config/scantypes/scantypes.h"
+#include "config/wedge/wedgeparams.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlist.h"
 #include "param/values/computeddoubleupsilonsource.h"
 #include "param/values/derivedleaf.h"
+#include "param/values/limitedvalueleaf.h"
+#include "param/values/twosourcereadingleaf.h"
 
 #include "common/loggederrors.h"
 
@@ -35,6 +45,7 @@ using hmi::param::ParamLocker;
 
 const QString down(QChar(0x21D3));
 const QString across(QChar(0x21D2));
+const QString path(QChar(0x21D8));
 const QString fold = down + QChar(0x22BB);
 
 class GateCursorReadingsTest : public AScanViewTest
@@ -105,6 +116,8 @@ protected:
         QString text;
         Param *source;
         bool asText;
+        // The decimals of a position along the path; -1 for the others.
+        int decimals = -1;
     };
 
     QVector<Expected> expectedReadings(const GateCursor &gate) const
@@ -116,21 +129,22 @@ protected:
         CursorMeasurements *end = layer.point(1);
         BoundedCursorSubgroup *bounds = layer.heldPeak()->bounds();
         const QString x = QStringLiteral(" X ");
+        const QString e = QStringLiteral(" ");
         return {
             {"_cross_depth_axis", x + down, crossing->dataCoordinates()->third(), false},
             {"_cross_folding", x + fold, crossing->depth(), true},
+            {"_crpath", x + path, crossing->ultrasoundPosition(), false, 1},
             {"_cross_along", x + across, crossing->dataCoordinates()->first(), false},
             {"_detect_level", QStringLiteral(" level (%)"), start->amplitude(), false},
-            {"_begin_depth_axis", QLatin1Char(' ') + down + QStringLiteral(" start"), start->dataCoordinates()->third(),
-             false},
-            {"_begin_folding", QLatin1Char(' ') + fold + QStringLiteral(" start"), start->depth(), true},
-            {"_begin_along", QLatin1Char(' ') + across + QStringLiteral(" start"), start->dataCoordinates()->first(),
-             false},
-            {"_stop_depth_axis", QLatin1Char(' ') + down + QStringLiteral(" stop"), end->dataCoordinates()->third(),
-             false},
-            {"_stop_folding", QLatin1Char(' ') + fold + QStringLiteral(" stop"), end->depth(), true},
-            {"_stop_along", QLatin1Char(' ') + across + QStringLiteral(" stop"), end->dataCoordinates()->first(),
-             false},
+            {"_begin_depth_axis", e + down + QStringLiteral(" start"), start->dataCoordinates()->third(), false},
+            {"_begin_folding", e + fold + QStringLiteral(" start"), start->depth(), true},
+            {"_bgpath", e + path + QStringLiteral(" start"), start->ultrasoundPosition(), false, 1},
+            {"_begin_along", e + across + QStringLiteral(" start"), start->dataCoordinates()->first(), false},
+            {"_stop_depth_axis", e + down + QStringLiteral(" stop"), end->dataCoordinates()->third(), false},
+            {"_stop_folding", e + fold + QStringLiteral(" stop"), end->depth(), true},
+            {"_spath", e + path + QStringLiteral(" stop"), end->ultrasoundPosition(), false, 1},
+            {"_stop_along", e + across + QStringLiteral(" stop"), end->dataCoordinates()->first(), false},
+            {"_width", e + path + QStringLiteral(" window"), layer.width(), false, 1},
             {"_bnd", QStringLiteral(" beamEnd"), bounds->beamEnd(), false},
             {"_lim", QStringLiteral(" pathLim"), bounds->pathLimit(), false},
             {"_lft", QStringLiteral(" pathLft"), bounds->pathLeft(), false},
@@ -155,11 +169,15 @@ protected:
             EXPECT_EQ(reading->labelText(), name + e.text) << when << ": reading " << e.suffix;
             auto *source = qobject_cast<Leaf *>(e.source);
             ASSERT_TRUE(source) << e.suffix;
-            if (e.asText)
+            if (e.asText) {
                 EXPECT_EQ(reading->valueText(), source->valueText()) << when << ": reading " << e.suffix;
-            else
+            } else {
                 EXPECT_DOUBLE_EQ(reading->variantValue().toDouble(), source->variantValue().toDouble())
                     << when << ": reading " << e.suffix;
+            }
+            if (e.decimals >= 0) {
+                EXPECT_EQ(reading->decimals(), e.decimals) << e.suffix;
+            }
         }
     }
 };
@@ -187,13 +205,13 @@ TEST_F(GateCursorReadingsTest, theReadingsAreNamedLabelledAndFollowTheirMembers)
     // Writing the level reading writes the gate's level.
     {
         ParamLocker locker;
-        auto *level = dynamic_cast<hmi::param::ComputedLeafDeltaSource *>(gate->gateReadings()[3].data());
+        auto *level = dynamic_cast<hmi::param::ComputedLeafDeltaSource *>(gate->gateReadings()[4].data());
         ASSERT_TRUE(level);
         EXPECT_TRUE(level->setValue(52.0));
     }
     ParamLocker locker;
     EXPECT_DOUBLE_EQ(layer.point(0)->amplitude()->value(), 52.0);
-    EXPECT_DOUBLE_EQ(gate->gateReadings()[3]->variantValue().toDouble(), 52.0);
+    EXPECT_DOUBLE_EQ(gate->gateReadings()[4]->variantValue().toDouble(), 52.0);
 }
 
 TEST_F(GateCursorReadingsTest, madeAgainOneSetRemainsAndTheDgsReadingFollowsTheScansSwitch)
@@ -202,7 +220,7 @@ TEST_F(GateCursorReadingsTest, madeAgainOneSetRemainsAndTheDgsReadingFollowsTheS
     ASSERT_TRUE(gate);
     const QString name = nameOf(*gate);
     const QStringList first = ownReadingNames(*gate);
-    ASSERT_EQ(first.size(), 14);
+    ASSERT_EQ(first.size(), 18);
     gate->createLinkedReadings();
     gate->createLinkedReadings();
     EXPECT_EQ(ownReadingNames(*gate), first);
@@ -221,8 +239,8 @@ TEST_F(GateCursorReadingsTest, madeAgainOneSetRemainsAndTheDgsReadingFollowsTheS
     gate->createLinkedReadings();
     {
         ParamLocker locker;
-        ASSERT_EQ(gate->gateReadings().size(), 15);
-        auto *ers = dynamic_cast<DerivedReadingLeaf *>(gate->gateReadings().last().data());
+        ASSERT_EQ(gate->gateReadings().size(), 19);
+        auto *ers = dynamic_cast<hmi::param::DerivedDoubleLeaf *>(gate->gateReadings().last().data());
         ASSERT_TRUE(ers);
         EXPECT_EQ(ers->objectName(), name + QStringLiteral("_dgsERS"));
         EXPECT_EQ(ers->labelText(), name + QStringLiteral(" (DGS)"));
@@ -257,7 +275,7 @@ TEST_F(GateCursorReadingsTest, aCreationThatFailsHalfwayKeepsWhatItMadeAndTheLis
     ASSERT_TRUE(gate);
     hmi::param::ParamList *list = file->excludedList();
     // The view's scan is not found under its key: the creation stops at the
-    // bounds, after the positions and the level.
+    // bounds, after the positions, the level and the width.
     {
         ParamLocker locker;
         scan()->setObjectName(scanKey + QStringLiteral("_away"));
@@ -269,7 +287,7 @@ TEST_F(GateCursorReadingsTest, aCreationThatFailsHalfwayKeepsWhatItMadeAndTheLis
         gate->createLinkedReadings();
         EXPECT_TRUE(tookLoggedError(
             QStringLiteral("Gate %1 of file %2 cannot publish its gate readings").arg(nameOf(*gate), fileKey)));
-        EXPECT_EQ(gate->gateReadings().size(), 10);
+        EXPECT_EQ(gate->gateReadings().size(), 14);
         QStringList inList;
         for (Param *node : list->children())
             inList.append(node->objectName());
@@ -277,6 +295,115 @@ TEST_F(GateCursorReadingsTest, aCreationThatFailsHalfwayKeepsWhatItMadeAndTheLis
             EXPECT_EQ(inList.count(reading), 1) << qPrintable(reading);
     }
     EXPECT_EQ(announced, 1);
+}
+
+// A configuration of its own whose one probe, with a wedge, and scans are
+// of the given kinds, and an A-scan with a gate on its first scan.
+class OtherConfiguration
+{
+public:
+    OtherConfiguration(bool conventional, const QStringList &scanTypes)
+    {
+        {
+            ParamLocker locker;
+            file = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
+            ConfigRoot *config = file->configRoot();
+            Param *first = config->probes()->childAt(0);
+            if (conventional) {
+                config->probes()->createElement(QStringLiteral("conventional"), ProbeVariantGamma::typeName());
+                config->probes()->remove(first);
+            }
+            probe = static_cast<ProbeConfig *>(config->probes()->childAt(0));
+            probe->wedgeList()->append(WedgeParams::typeName());
+            Param *beams = config->scans()->childAt(0);
+            for (const QString &type : scanTypes)
+                config->scans()->append(type);
+            config->scans()->remove(beams);
+            scanKey = config->scans()->childAt(0)->objectName();
+        }
+        view.reset(new HViewAlpha(file->objectName(), scanKey));
+        view->postConstruct();
+        const QString id = view->addGateCursor(-1);
+        HViewCursorManager &cursors = view->cursorManager();
+        gate = dynamic_cast<GateCursor *>(cursors.cursorAt(cursors.indexOfCursor(id)));
+    }
+    ~OtherConfiguration()
+    {
+        view.reset();
+        ParamLocker locker;
+        fileList()->remove(file);
+    }
+
+    int mode() const
+    {
+        ParamLocker locker;
+        return int(file->configRoot()->configMode()->value());
+    }
+
+    FileNode *file = nullptr;
+    ProbeConfig *probe = nullptr;
+    QString scanKey;
+    std::unique_ptr<HViewAlpha> view;
+    GateCursor *gate = nullptr;
+};
+
+// With conventional probes only, the gate's first readings measure the
+// held peak and the crossing along the first axis from the front of the
+// receiving probe's wedge; otherwise there are none of them.
+TEST_F(GateCursorReadingsTest, withConventionalProbesOnlyTheGateMeasuresFromTheWedgeToo)
+{
+    for (const bool conventional : {true, false}) {
+        SCOPED_TRACE(conventional ? "conventional probes" : "a phased-array probe");
+        OtherConfiguration other(conventional, {SettingsGroupBeta::typeName()});
+        ASSERT_TRUE(other.gate);
+        EXPECT_EQ(other.mode() == ConfigModeNode::ConventionalOnly, conventional);
+        const QString name = nameOf(*other.gate);
+        ParamLocker locker;
+        const QList<QPointer<Param>> &made = other.gate->gateReadings();
+        ASSERT_GE(made.size(), 2);
+        auto *peak = dynamic_cast<TwoSourceReadingLeaf *>(made[0].data());
+        auto *crossing = dynamic_cast<TwoSourceReadingLeaf *>(made[1].data());
+        if (!conventional) {
+            EXPECT_FALSE(peak);
+            EXPECT_FALSE(crossing);
+            continue;
+        }
+        ASSERT_TRUE(peak);
+        ASSERT_TRUE(crossing);
+        auto &layer = *dynamic_cast<TwoPointCursorProperties *>(other.gate->layer());
+        Param *front = other.probe->wedge()->xOffset();
+        EXPECT_EQ(peak->objectName(), name + QStringLiteral("_begin_along_w"));
+        EXPECT_EQ(crossing->objectName(), name + QStringLiteral("_cross_along_w"));
+        EXPECT_EQ(peak->labelText(), name + QStringLiteral(" P ") + across + QStringLiteral(" wdg"));
+        EXPECT_EQ(crossing->labelText(), name + QStringLiteral(" X ") + across + QStringLiteral(" wdg"));
+        EXPECT_EQ(peak->firstSource(), layer.heldPeak()->dataCoordinates()->first());
+        EXPECT_EQ(crossing->firstSource(), layer.firstPoint()->dataCoordinates()->first());
+        EXPECT_EQ(peak->secondSource(), front);
+        EXPECT_EQ(crossing->secondSource(), front);
+        EXPECT_DOUBLE_EQ(crossing->value(),
+                         layer.firstPoint()->dataCoordinates()->first()->variantValue().toDouble()
+                             - front->variantValue().toDouble());
+        EXPECT_EQ(made.size(), 20) << "the others follow";
+    }
+}
+
+// A gate on a scan of kind 6 publishes no bounds of its peak.
+TEST_F(GateCursorReadingsTest, aGateOnAScanOfKindSixHasNoBoundsOfItsPeak)
+{
+    OtherConfiguration other(false, {ScanTypeOmega::typeName()});
+    ASSERT_TRUE(other.gate);
+    QStringList suffixes;
+    const QString name = nameOf(*other.gate);
+    {
+        ParamLocker locker;
+        ASSERT_EQ(static_cast<KindTaggedNode *>(other.file->configRoot()->scans()->childAt(0))->scanKind(), 6);
+        for (Param *node : other.gate->gateReadings())
+            suffixes.append(node->objectName().mid(name.size()));
+    }
+    EXPECT_EQ(suffixes.size(), 14);
+    for (const char *bound : {"_bnd", "_lim", "_lft", "_mrg"})
+        EXPECT_FALSE(suffixes.contains(QLatin1String(bound))) << bound;
+    EXPECT_TRUE(suffixes.contains(QStringLiteral("_width")));
 }
 
 } // namespace gatecursorreadingstest

@@ -154,6 +154,12 @@ TEST_F(HoverCursorTest, theCrosshairCrossesTheWholeViewInDashesOfItsColour)
     Hover *hover = addHover();
     place(hover, xAt(0.3), zAt(0.6));
     const QPoint pixel(qRound(canvasWidth * 0.3), qRound(canvasHeight * 0.6));
+    {
+        // A pen of neither the labels' colours, black and white.
+        ParamLocker locker;
+        hover->layer()->color()->setValueText(QStringLiteral("8"));
+    }
+    hover->updateColor();
     const QRgb pen = hover->color() | 0xFF000000u;
     const QRgb background = ~pen | 0xFF000000u;
     QImage image(canvasWidth, canvasHeight, QImage::Format_RGB32);
@@ -164,22 +170,29 @@ TEST_F(HoverCursorTest, theCrosshairCrossesTheWholeViewInDashesOfItsColour)
         hover->draw(&painter);
     }
     dropPlacementErrors();
+    // The column above the point: the position labels lie below it.
     int column = 0;
-    for (int y = 0; y < canvasHeight; ++y)
+    for (int y = 0; y < pixel.y(); ++y)
         column += image.pixel(pixel.x(), y) == pen;
     int row = 0;
     for (int x = 0; x < canvasWidth; ++x)
         row += image.pixel(x, pixel.y()) == pen;
     // Dashes: most of each line drawn, not all of it.
-    EXPECT_GT(column, canvasHeight / 2);
-    EXPECT_LT(column, canvasHeight - 10);
+    EXPECT_GT(column, pixel.y() / 2);
+    EXPECT_LT(column, pixel.y() - 5);
     EXPECT_GT(row, canvasWidth / 2);
     EXPECT_LT(row, canvasWidth - 20);
+    // The position labels, clear of both lines, draw in black and white.
     int elsewhere = 0;
-    for (int y = 0; y < canvasHeight; ++y)
-        for (int x = 0; x < canvasWidth; ++x)
-            elsewhere += x != pixel.x() && y != pixel.y() && image.pixel(x, y) != background;
+    int labels = 0;
+    for (int y = 0; y < canvasHeight; ++y) {
+        for (int x = 0; x < canvasWidth; ++x) {
+            elsewhere += x != pixel.x() && y != pixel.y() && image.pixel(x, y) == pen;
+            labels += image.pixel(x, y) != pen && image.pixel(x, y) != background;
+        }
+    }
     EXPECT_EQ(elsewhere, 0);
+    EXPECT_GT(labels, 0);
 }
 
 TEST_F(HoverCursorTest, onlyANewPixelAsksTheViewToRepaintSoDrawingDoesNotRepaintForEver)

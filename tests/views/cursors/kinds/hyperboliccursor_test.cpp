@@ -45,17 +45,7 @@ QPoint expectedPixel(double x, double z)
                   int(std::trunc(0.5 + (z / unitsZ - qRound(zLow / unitsZ)))));
 }
 
-// The cursor with the readout and reactions that no test here reaches.
-class Hyperbola : public HyperbolicCursor
-{
-public:
-    using HyperbolicCursor::HyperbolicCursor;
-    void deselect() override { setSelected(false); }
-    void onViewEvent(const QList<SampleBlock> &, int, int) override {}
-    void setCursorsAxes(const AxisPair &) override {}
-    void wheelStep(bool, int, int) override {}
-    void onAxesChanged() override {}
-};
+using Hyperbola = HyperbolicCursor;
 
 class HyperbolicCursorTest : public CursorTest
 {

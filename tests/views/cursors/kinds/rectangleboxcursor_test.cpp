@@ -272,3 +272,25 @@ TEST_F(RectangleBoxCursorTest, aBoxOnAxesThatAreNeitherXNorZStaysUnplacedAndTheW
 }
 
 } // namespace rectangleboxcursortest
+
+namespace rectangleboxcursortest {
+
+TEST_F(RectangleBoxCursorTest, theViewsAddOperationMakesTheExtractionBoxOrTheAnnotationRectangle)
+{
+    RectangleBoxCursor::registerKind();
+    for (bool annotation : {false, true}) {
+        SCOPED_TRACE(annotation ? "annotation" : "extraction box");
+        const QString id = view->addRectangleBoxCursor(-1, annotation);
+        ASSERT_FALSE(id.isEmpty());
+        auto *box = dynamic_cast<RectangleBoxCursor *>(manager().cursorAt(manager().indexOfCursor(id)));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->isAnnotation(), annotation);
+        ParamLocker locker;
+        LiveDataSource *lists = file->liveDataSource();
+        EXPECT_EQ((annotation ? lists->moreCursors() : lists->cursors())->child(id), box->layer());
+    }
+    for (HViewCursorManager::Form form : {HViewCursorManager::Form::cursor, HViewCursorManager::Form::annotation})
+        HViewCursorManager::registerKind(RectangleBoxCursor::kind, nullptr, form);
+}
+
+} // namespace rectangleboxcursortest

@@ -5,6 +5,8 @@
 // of an A-scan against the curve of a real scan's DAC node.
 #include "views/cursors/kinds/subcurvecursor.h"
 
+#include "dacofthescan.h"
+
 #include "../testcursor.h"
 #include "placementnoise.h"
 
@@ -174,28 +176,6 @@ TEST(SubCurveCursorRules, anEchoAtTheMainCurveIsAHundredPercentOfItThroughTheGai
     for (const auto &f : factors)
         EXPECT_DOUBLE_EQ(SubCurveCursor::splitFactorAt(splits, 2.0, f.index), f.factor) << "at " << f.index;
 }
-
-// The base on the scan's first DAC node; the drawing is the concrete
-// curves'.
-class DacOfTheScan : public SubCurveCursor
-{
-public:
-    DacOfTheScan(HView *view, const AxisPair &axes)
-        : SubCurveCursor(-1, view, axes, 13)
-    {
-    }
-    DataProcessingNode *processingNode() const override
-    {
-        ParamLocker locker;
-        return dynamic_cast<DataProcessingNode *>(view()
-                                                      ->fileNode()
-                                                      ->configRoot()
-                                                      ->scans()
-                                                      ->child(view()->scanKey())
-                                                      ->child(QStringLiteral("processingNodeC")));
-    }
-    void prepare() override {}
-};
 
 class SubCurveCursorTest : public BeamScanCursorTest
 {

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the view frames create the C-scan for its view-type id.
+void registerCScanViewType();

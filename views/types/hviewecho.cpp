@@ -1,0 +1,123 @@
+#include "views/types/hviewecho.h"
+
+#include "views/framework/hviewlock.h"
+#include "views/framework/hviewstagedescriptor.h"
+#include "views/framework/layerpointplace.h"
+#include "views/types/cscangatestage.h"
+
+#include "document/stages/blockcollectorstage.h"
+#include "document/stages/framedecoder.h"
+#include "document/stages/frameselection.h"
+
+#include "config/layers/cursormeasurements.h"
+#include "config/layers/cursorreadings.h"
+#include "config/views/dataviewoptionkeys.h"
+
+#include "param/core/leaf.h"
+#include "param/core/paramlocker.h"
+
+#include "support/logging.h"
+
+using hmi::param::Leaf;
+using hmi::param::ParamLocker;
+
+namespace keys = dataviewoptionkeys;
+
+namespace hviewecho {
+
+constexpr int scanAxisKind = 6;
+constexpr int xAxisKind = 0;
+constexpr int angularBoxCursorKind = 7;
+
+} // namespace hviewecho
+
+HViewEcho::HViewEcho(const QString &fileKey, const QString &scanKey, const QString &dataSourceName)
+    : HViewCursorLine(typeId, fileKey, scanKey, true, Axis(hviewecho::scanAxisKind), Axis(hviewecho::xAxisKind),
+                      dataSourceName, stages(), FrameValues::lines)
+{
+}
+
+HViewEcho::~HViewEcho()
+{
+    shutdown();
+}
+
+const HView::StageList &HViewEcho::stages()
+{
+    static const HViewStage<CScanGateStage, gateStageKind> gates;
+    static const HViewStage<BlockCollectorStage, collectorStageKind> frames;
+    static const StageList list{&gates, &frames};
+    return list;
+}
+
+QList<DataDimension> HViewEcho::dataDimensions() const
+{
+    return dimensionsOf({hviewecho::angularBoxCursorKind});
+}
+
+void HViewEcho::pixelOfPoint(CursorMeasurements *point, int &x, int &y)
+{
+    const LayerPointPlace place = LayerPointPlace::of(*point);
+    HViewLock lock(this);
+    dataMapping().leafPairValueToPixel(place, &geometry(), &x, &y);
+    mirrorPixel(x, y);
+}
+
+void HViewEcho::acrossRange(float &start, float &end)
+{
+    dataMapping().beamGeometryRange(&start, &end, &geometry());
+}
+
+void HViewEcho::refreshCulling()
+{
+    try {
+        ParamLocker locker;
+        Leaf *culling = optionLeaf(keys::iftCulling);
+        if (!culling->isLockedByOtherTransaction() && !culling->variantValue().toBool())
+            culling->setVariant(true);
+    } catch (const std::exception &error) {
+        logError(describeFailure("did not switch its interface culling on", error));
+    }
+}
+
+bool HViewEcho::exportToCsv(const QString &path)
+{
+    return exportRequest(scanFlag() ? ViewDataExport::CScan : ViewDataExport::ImageData).exportTo(path);
+}
+
+void HViewEcho::fillFrameSelection(FrameSelection &selection)
+{
+    HViewCursorLine::fillFrameSelection(selection);
+    if (dataMapping().encodedAxisCount == 0)
+        return;
+    double indexPosition = 0.0;
+    double scanPosition = 0.0;
+    {
+        ParamLocker locker;
+        const QList<CursorMeasurements *> points = masterPoints();
+        if (points.isEmpty())
+            return;
+        indexPosition = points.first()->indexPosition()->variantValue().toDouble();
+        scanPosition = points.first()->scanPosition()->variantValue().toDouble();
+    }
+    hitTest(indexPosition, scanPosition, 0.0);
+}
+
+void HViewEcho::fillFrameDecoder(FrameDecoder &decoder)
+{
+    fillScanLayout(decoder);
+    m_follower.fillDecodeLists(decoder);
+    ParamLocker locker;
+    decoder.fillSpanWithLevel = optionLeaf(keys::depthAmplitude)->integerValue() != 0;
+}
+
+void HViewEcho::subscribeCursorLineParameters()
+{
+    HViewCursorLine::subscribeCursorLineParameters();
+    m_follower.rebind();
+}
+
+void HViewEcho::layoutAcross()
+{
+    updateLineCount();
+}

@@ -1,0 +1,91 @@
+#include "views/types/hviewfoxtrot.h"
+
+#include "views/framework/hviewlock.h"
+#include "views/framework/hviewstagedescriptor.h"
+#include "views/framework/layerpointplace.h"
+
+#include "document/stages/ascanextractstage.h"
+#include "document/stages/blockcollectorstage.h"
+#include "document/stages/framedecoder.h"
+
+#include "config/layers/cursormeasurements.h"
+#include "config/layers/cursorreadings.h"
+
+#include "param/core/paramlocker.h"
+
+using hmi::param::ParamLocker;
+
+namespace hviewfoxtrot {
+
+constexpr int scanAxisKind = 6;
+constexpr int metalPathAxisKind = 4;
+constexpr int angularCursorKind = 3;
+constexpr int angularBoxCursorKind = 7;
+
+} // namespace hviewfoxtrot
+
+HViewFoxtrot::HViewFoxtrot(const QString &fileKey, const QString &scanKey, const QString &dataSourceName)
+    : HViewCursorLine(typeId, fileKey, scanKey, true, Axis(hviewfoxtrot::scanAxisKind),
+                      Axis(hviewfoxtrot::metalPathAxisKind), dataSourceName, stages(), FrameValues::samples)
+{
+}
+
+HViewFoxtrot::~HViewFoxtrot()
+{
+    shutdown();
+}
+
+const HView::StageList &HViewFoxtrot::stages()
+{
+    static const HViewStage<AScanExtractStage, beamStageKind> beam;
+    static const HViewStage<BlockCollectorStage, collectorStageKind> frames;
+    static const StageList list{&beam, &frames};
+    return list;
+}
+
+QList<DataDimension> HViewFoxtrot::dataDimensions() const
+{
+    return dimensionsOf({hviewfoxtrot::angularCursorKind, hviewfoxtrot::angularBoxCursorKind});
+}
+
+void HViewFoxtrot::pixelOfPoint(CursorMeasurements *point, int &x, int &y)
+{
+    const LayerPointPlace place = LayerPointPlace::of(*point);
+    HViewLock lock(this);
+    if (quint32(layoutMode()) > 3)
+        return;
+    dataMapping().leafIntValueToPixel(place, geometry(), &x, &y, false, 0.0);
+    mirrorPixel(x, y);
+}
+
+void HViewFoxtrot::acrossRange(float &start, float &end)
+{
+    const DataMapping &mapping = dataMapping();
+    start = mapping.sampleStart;
+    end = mapping.sampleEnd;
+}
+
+void HViewFoxtrot::refreshCulling()
+{
+    copySourceCulling();
+}
+
+void HViewFoxtrot::fillFrameDecoder(FrameDecoder &decoder)
+{
+    fillScanLayout(decoder);
+    {
+        ParamLocker locker;
+        const QList<CursorMeasurements *> points = masterPoints();
+        // A point off the data keeps the layout's beam.
+        CursorMeasurements *first = points.isEmpty() ? nullptr : points.first();
+        if (first && first->onData()->variantValue().toBool())
+            decoder.beamIndex = first->beamIndex()->variantValue().toInt();
+    }
+    setZoomStep(zoomStep());
+}
+
+void HViewFoxtrot::subscribeCursorLineParameters()
+{
+    HViewCursorLine::subscribeCursorLineParameters();
+    watchSourceCulling();
+}
