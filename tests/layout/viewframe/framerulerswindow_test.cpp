@@ -15,8 +15,8 @@
 #include <QPainter>
 #include <QTest>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <QWidget>
+#include <QWindow>
 
 using hmi::param::ParamLocker;
 namespace keys = dataviewoptionkeys;
