@@ -3,6 +3,7 @@
 // An A-scan of the view tests' data file, laid out on a canvas of its own
 // size and rendered by its own render thread from the file's frames.
 #include "../viewdatafile.h"
+#include "../waitforrendering.h"
 
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/hviewlock.h"
@@ -14,12 +15,9 @@
 
 #include "param/core/paramlocker.h"
 
-#include "common/waituntil.h"
-
 #include <QCoreApplication>
 #include <QImage>
 
-#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -81,10 +79,7 @@ protected:
     {
         view->resizeContent();
         view->requestRender();
-        const auto done = std::make_shared<std::atomic<bool>>(false);
-        QMetaObject::invokeMethod(view->renderThread(), [done] { *done = true; });
-        ASSERT_TRUE(waitUntil([done] { return done->load(); }));
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(waitForRendering(*view));
     }
 
     QImage canvasImage()

@@ -4,6 +4,7 @@
 // gate cursors, which the C-scan takes as its master and reference
 // cursors, and the C-scan laid out on a canvas of its own and rendered by
 // its own render thread.
+#include "../waitforrendering.h"
 #include "ascanviewfixture.h"
 
 #include "views/cursors/kinds/gatecursor.h"
@@ -101,10 +102,7 @@ protected:
     {
         cscan->resizeContent();
         cscan->requestRender();
-        const auto done = std::make_shared<std::atomic<bool>>(false);
-        QMetaObject::invokeMethod(cscan->renderThread(), [done] { *done = true; });
-        ASSERT_TRUE(waitUntil([done] { return done->load(); }));
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(waitForRendering(*cscan));
     }
 
     QRgb cscanPixel(int x, int y)

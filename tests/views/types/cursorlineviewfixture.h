@@ -6,6 +6,7 @@
 // of its own and rendered by its own render thread.
 #include "../cursors/testcursor.h"
 #include "../viewdatafile.h"
+#include "../waitforrendering.h"
 
 #include "views/framework/colourindex.h"
 #include "views/framework/drawingcanvas.h"
@@ -33,12 +34,9 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 
-#include "common/waituntil.h"
-
 #include <QCoreApplication>
 #include <QImage>
 
-#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -151,15 +149,12 @@ protected:
     }
 
     // Lays the view out, which asks for a rendering, and waits until its
-    // render thread has drawn what it was asked for.
+    // render thread has drawn it.
     void render()
     {
         view->resizeContent();
         view->requestRender();
-        const auto done = std::make_shared<std::atomic<bool>>(false);
-        QMetaObject::invokeMethod(view->renderThread(), [done] { *done = true; });
-        ASSERT_TRUE(waitUntil([done] { return done->load(); }));
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(waitForRendering(*view));
     }
 
     QRgb pixel(int x, int y)
