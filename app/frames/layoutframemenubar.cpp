@@ -20,11 +20,18 @@ const char *const kMaximizeIcon = ":/icons/windows/maximizeItem.png";
 const char *const kUnmaximizeIcon = ":/icons/windows/unmaximizeItem.png";
 const char *const kCloseIcon = ":/icons/windows/closeItem.png";
 
+// Through the pixmap cache, which decodes each image once: an icon made
+// from the file name reads the file again for every button.
+QIcon iconOf(const char *path)
+{
+    return QIcon(QPixmap(QString::fromLatin1(path)));
+}
+
 QToolButton *makeButton(QWidget *parent, const QString &name, const char *icon)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
-    button->setIcon(QIcon(QString::fromLatin1(icon)));
+    button->setIcon(iconOf(icon));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::ClickFocus);
     button->setFixedSize(kButtonSize, kButtonSize);
@@ -89,7 +96,7 @@ void LayoutFrameMenuBar::enableCloseButton()
 
 void LayoutFrameMenuBar::setMaximized(bool maximized)
 {
-    m_ptrMaximizeButton->setIcon(QIcon(QString::fromLatin1(maximized ? kUnmaximizeIcon : kMaximizeIcon)));
+    m_ptrMaximizeButton->setIcon(iconOf(maximized ? kUnmaximizeIcon : kMaximizeIcon));
 }
 
 void LayoutFrameMenuBar::minMaxButtonPressed()

@@ -28,6 +28,7 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QToolBar>
 
@@ -296,6 +297,12 @@ void MainTabWidget::loadSheets(const LayoutContext &set, bool replace)
     const LayoutContext::SheetGroup &documents = Sheet::documentsOf(set);
     if (documents.empty())
         return;
+    // Each new current tab turns updates off and on over every sheet of the
+    // stack; with the widget's own updates off those walks stop at once, and
+    // one walk turns them on again at the end.
+    const bool updating = updatesEnabled();
+    setUpdatesEnabled(false);
+    const auto restoreUpdates = qScopeGuard([this, updating] { setUpdatesEnabled(updating); });
     if (replace)
         removeAllSheets();
     const int first = replace ? 0 : count();

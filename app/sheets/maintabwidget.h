@@ -33,7 +33,8 @@ public:
     // keeps only the first sheet, which takes the first document; otherwise
     // the documents follow the sheets there are. Documents beyond the
     // sheets a window may hold are left out (logged). Tab 0 becomes
-    // current. The factory's HException passes on.
+    // current. The factory's HException passes on. Updates are off while it
+    // loads, and as they were after.
     void loadSheets(const LayoutContext &set, bool replace);
     // The layout of every sheet for one open file, and for every open file.
     LayoutContext layoutContextForFile(const QString &fileId);

@@ -42,6 +42,22 @@ constexpr double nudgeBound = 10.0;
 constexpr int firstFreshIdKind = 12;
 // The selection text of a manager without cursors.
 const char *const noCursorText = "no cursor";
+
+// Both missing, or two display axes of the same settings.
+bool sameAxis(const LayerAxis *a, const LayerAxis *b)
+{
+    if (!a || !b)
+        return a == b;
+    const auto *first = dynamic_cast<const Axis *>(a);
+    const auto *second = dynamic_cast<const Axis *>(b);
+    return first && second && *first == *second;
+}
+
+bool samePair(const AxisPair &a, const AxisPair &b)
+{
+    return a.option1() == b.option1() && a.option2() == b.option2() && a.option3() == b.option3()
+        && sameAxis(a.first(), b.first()) && sameAxis(a.second(), b.second());
+}
 // The title of the box that refuses to delete a cursor a view reads.
 const char *const undeletableTitle = "Cursor not deleted";
 
@@ -507,6 +523,19 @@ QString HViewCursorManager::cursorIdAt(const QPoint &position) const
 const AxisPair &HViewCursorManager::cursorsAxes() const
 {
     return m_state->axes;
+}
+
+bool HViewCursorManager::cursorsHoldAxes(const AxisPair &axes) const
+{
+    if (!samePair(m_state->axes, axes))
+        return false;
+    ParamLocker locker;
+    for (int i = 0; i < m_count; ++i) {
+        const LayerProperties *layer = m_cursors[i]->layer();
+        if (!layer || !samePair(layer->axes(), axes))
+            return false;
+    }
+    return true;
 }
 
 void HViewCursorManager::setCursorsAxes(const AxisPair &axes)

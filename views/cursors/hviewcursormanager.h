@@ -109,6 +109,10 @@ public:
     // none does.
     QString cursorIdAt(const QPoint &position) const;
     const AxisPair &cursorsAxes() const;
+    // Whether the pair is the one the cursors were given and every cursor's
+    // layer still holds an equal one: giving it again would change nothing.
+    // A cursor that gives its layer axes of its own never holds the pair.
+    bool cursorsHoldAxes(const AxisPair &axes) const;
     void setCursorsAxes(const AxisPair &axes);
 
     void drawCursors(QPainter *painter);

@@ -52,6 +52,11 @@ LayerAxis *Axis::clone() const
     return new Axis(*this);
 }
 
+bool Axis::operator==(const Axis &other) const
+{
+    return m_kind->sameSettings(*other.m_kind);
+}
+
 int Axis::kind() const
 {
     return m_kind->kindId();

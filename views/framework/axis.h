@@ -33,6 +33,9 @@ public:
     ~Axis() override;
 
     LayerAxis *clone() const override;
+    // The same kind with the same settings, its colour and limits included.
+    bool operator==(const Axis &other) const;
+    bool operator!=(const Axis &other) const { return !(*this == other); }
     int kind() const override;
     int unit() const;
     QColor color() const;

@@ -60,6 +60,14 @@ void AxisKind::copyFrom(const AxisKind &other)
     m_readingType = other.m_readingType;
 }
 
+bool AxisKind::sameSettings(const AxisKind &other) const
+{
+    return m_kindId == other.m_kindId && m_color == other.m_color && m_unitCode == other.m_unitCode
+        && m_step == other.m_step && m_lowerLimit == other.m_lowerLimit && m_upperLimit == other.m_upperLimit
+        && m_hasLimits == other.m_hasLimits && m_showsLabels == other.m_showsLabels
+        && m_offsetCorrection == other.m_offsetCorrection && m_readingType == other.m_readingType;
+}
+
 void AxisKind::moveBy(CursorMeasurements &point, double delta) const
 {
     ParamLocker locker;

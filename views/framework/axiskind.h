@@ -48,6 +48,8 @@ public:
     void clamp(CursorMeasurements &point) const;
     // Every field of the other kind object, its kind and colour included.
     void copyFrom(const AxisKind &other);
+    // Every field that copyFrom copies is equal.
+    bool sameSettings(const AxisKind &other) const;
 
     // The follower's reading joins the leader's chain and takes its value;
     // points of two files are refused with an error line, nothing changed.

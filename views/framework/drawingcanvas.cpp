@@ -101,6 +101,7 @@ void DrawingCanvas::createImages(int width, int height)
     // memory the images were given.
     m_ptrImage->fill(opaqueCanvasColor(m_fillColor));
     m_ptrBackImage->fill(opaqueCanvasColor(m_fillColor));
+    m_backFillDue.reset();
 }
 
 void DrawingCanvas::resize(QObject *owner, int width, int height)
@@ -117,7 +118,9 @@ void DrawingCanvas::clear()
     m_mirroredStale = true;
     // RGB32 words carry an opaque alpha byte, whatever the fill colour's.
     m_ptrImage->fill(opaqueCanvasColor(m_fillColor));
-    m_ptrBackImage->fill(opaqueCanvasColor(m_fillColor));
+    // Only the scrolling steps use the back image: it is filled when next
+    // taken, in the colour of this clear.
+    m_backFillDue = opaqueCanvasColor(m_fillColor);
 }
 
 void DrawingCanvas::setPen(QRgb color, quint8 width, bool dashed)
@@ -274,6 +277,10 @@ QImage *DrawingCanvas::image()
 QImage *DrawingCanvas::backImage()
 {
     checkHeldByCaller("backImage");
+    if (m_backFillDue) {
+        m_ptrBackImage->fill(*m_backFillDue);
+        m_backFillDue.reset();
+    }
     return m_ptrBackImage.get();
 }
 

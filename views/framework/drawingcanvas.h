@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 class QColor;
 class QObject;
@@ -99,6 +100,7 @@ public:
     // take it again after setImage.
     quint32 *pixels();
     QImage *image();
+    // Taken first after a clear, it is filled in that clear's colour.
     QImage *backImage();
     // Replaces the drawing image by a copy of the argument in RGB32.
     void setImage(const QImage &image);
@@ -118,6 +120,8 @@ private:
     bool m_dashed = false;
     std::unique_ptr<QImage> m_ptrImage;
     std::unique_ptr<QImage> m_ptrBackImage;
+    // The colour of a clear not yet given to the back image.
+    std::optional<QRgb> m_backFillDue;
     QFont m_font;
     QMutex m_mutex;
     // The thread between lock() and unlock(), null while none is.

@@ -491,7 +491,8 @@ public:
     Axis horizontalScreenAxis() const;
     Axis verticalScreenAxis() const;
     // Stores the layout mode; a new mode, force or suppressed updates give
-    // the cursors the axes of both sides again, and a new mode with updates
+    // the cursors the axes of both sides again (force in the same mode only
+    // when a cursor's layer does not hold them), and a new mode with updates
     // on is told to the change callback as 0, then 5. In screen-axis mode 1
     // with the view node's cursorsFollowPath the cursors get a metal path in
     // place of the z axis that the screen shows (side 2 first); in that mode

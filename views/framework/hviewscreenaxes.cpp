@@ -132,8 +132,12 @@ void HView::applyLayoutMode(quint32 mode, bool force)
         else if (side1.kind() == hviewscreenaxes::zAxis)
             side1 = Axis(hviewscreenaxes::metalPathAxis);
     }
-    m_cursorManager.setCursorsAxes(
-        AxisPair(side1, side2, m_cursorOption, isHorizontallyMirrored(), isVerticallyMirrored()));
+    const AxisPair axes(side1, side2, m_cursorOption, isHorizontallyMirrored(), isVerticallyMirrored());
+    // Every rendering sets the zoom step again, which forces the same mode
+    // once more: cursors that hold these axes are not placed again.
+    const bool unchanged = force && int(mode) == old && !m_updatesSuppressed && m_cursorManager.cursorsHoldAxes(axes);
+    if (!unchanged)
+        m_cursorManager.setCursorsAxes(axes);
     if (m_changeCallback && int(mode) != old && !m_updatesSuppressed) {
         m_changeCallback(m_changeCallbackContext, 0, changed, 0);
         m_changeCallback(m_changeCallbackContext, 0, 5, 0);

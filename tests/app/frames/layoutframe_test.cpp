@@ -189,6 +189,14 @@ TEST_F(LayoutFrameTest, theMaximiseButtonAsksForTheMaximumAndShowsTheState)
     EXPECT_EQ(iconImage(button->icon()), restore);
     frame->setMaximized(false);
     EXPECT_EQ(iconImage(button->icon()), maximise);
+
+    // Each mode shows what an icon made from the file shows.
+    const QIcon closeFile(QStringLiteral(":/icons/windows/closeItem.png"));
+    const QIcon close = frame->menuBar()->closeButton()->icon();
+    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+        SCOPED_TRACE(int(mode));
+        EXPECT_EQ(close.pixmap(16, 16, mode).toImage(), closeFile.pixmap(16, 16, mode).toImage());
+    }
 }
 
 TEST_F(LayoutFrameTest, activationReachesItemTitleBarAndBarsAndDeactivationDropsTheBindings)

@@ -448,6 +448,16 @@ TEST_F(MainTabWidgetTest, loadingSheetsReplacesThemByTheLayoutsDocuments)
     EXPECT_EQ(tabLabels(), many.mid(0, MainTabWidget::maxSheets));
     tabs->loadSheets(documentsNamed({QStringLiteral("Appended")}), false);
     EXPECT_EQ(tabs->count(), MainTabWidget::maxSheets);
+
+    // Updates are off while the sheets load, and as they were after.
+    for (const bool updating : {true, false}) {
+        SCOPED_TRACE(updating);
+        tabs->setUpdatesEnabled(updating);
+        tabs->loadSheets(documentsNamed({QStringLiteral("One"), QStringLiteral("Two")}), true);
+        EXPECT_EQ(tabs->updatesEnabled(), updating);
+        for (int index = 0; index < tabs->count(); ++index)
+            EXPECT_EQ(tabs->sheet(index)->updatesEnabled(), updating) << index;
+    }
 }
 
 TEST_F(MainTabWidgetTest, theLayoutsOfAFileAndOfTheSessionRecordTheFilesAndEverySheet)

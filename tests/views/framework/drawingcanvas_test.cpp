@@ -153,6 +153,24 @@ TEST_F(DrawingCanvasTest, clearFillsBothImagesAlsoAfterAResizeThatKeepsPenFontAn
     canvas.unlock();
 }
 
+TEST_F(DrawingCanvasTest, theBackImageHoldsTheColourOfTheLastClearAndKeepsWhatIsDrawnOnItAfter)
+{
+    DrawingCanvas &canvas = cleared(5, 4);
+    canvas.lock();
+    canvas.backImage()->setPixel(1, 1, 0xFF00FF00);
+    canvas.unlock();
+    canvas.colorRef() = 0x00ABCDEF;
+    canvas.clear();
+    canvas.colorRef() = 0x00111111; // after the clear: not the back image's colour
+    canvas.lock();
+    QImage *back = canvas.backImage();
+    EXPECT_EQ(back->pixel(1, 1), 0xFFABCDEFu);
+    EXPECT_EQ(back->pixel(4, 3), 0xFFABCDEFu);
+    back->setPixel(2, 2, 0xFF00FF00);
+    EXPECT_EQ(canvas.backImage()->pixel(2, 2), 0xFF00FF00u) << "taken again, it is not filled again";
+    canvas.unlock();
+}
+
 TEST_F(DrawingCanvasTest, aNewOrResizedCanvasHoldsItsFillColourBeforeAnyDrawing)
 {
     QObject owner;

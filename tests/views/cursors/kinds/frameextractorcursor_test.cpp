@@ -1,8 +1,9 @@
 // The frame extractor on the views of the view tests' data file: its
 // default frame, its band along the frame axis and the slide along it
 // alone, its dashed line at the frame's pixel, no readings, and the error
-// line of a point off the data at every rebuild; on the A-scan, which has
-// no frame axis, no area, no line and no step.
+// line of a point off the data at every rebuild, and the default placement
+// again only when its axes change; on the A-scan, which has no frame axis,
+// no area, no line and no step.
 #include "views/cursors/kinds/frameextractorcursor.h"
 
 #include "frameviewcursortest.h"
@@ -11,10 +12,14 @@
 
 #include "config/encoders/encoderaxisconfig.h"
 #include "config/encoders/encodersconfig.h"
+#include "config/layers/axispair.h"
 #include "config/layers/cursorreadings.h"
 
 #include "param/core/paramlist.h"
 #include "param/values/boolvalueleaf.h"
+
+#include <cmath>
+#include <functional>
 
 namespace frameextractorcursortest {
 
@@ -80,6 +85,62 @@ TEST_F(FrameExtractorCursorTest, aNewOneStandsAtTheCentringFractionOfTheRecorded
     // The file records frames 0 to kFramesPerLine - 1 of each line.
     ASSERT_DOUBLE_EQ(stop - start, (kFramesPerLine - 1) * kAxisStep);
     EXPECT_DOUBLE_EQ(scanPositionOf(cursor), start + (stop - start) * FrameExtractorCursor::centreFraction);
+}
+
+TEST_F(FrameExtractorCursorTest, anUnmovedOneGoesBackToItsDefaultOnlyWhenItsAxesChange)
+{
+    // A frame well away from the default one.
+    constexpr int kPlaced = 2;
+    showTopView();
+    FrameExtractorCursor *cursor = addExtractor(*top, kPlaced);
+    ASSERT_TRUE(cursor);
+    double centre = 0.0;
+    {
+        ParamLocker locker;
+        const EncoderAxisConfig *axis = file->configRoot()->encoders()->scanAxis();
+        centre = axis->startValue() + (axis->stopValue() - axis->startValue()) * FrameExtractorCursor::centreFraction;
+    }
+    ASSERT_GT(std::abs(centre - kPlaced * kAxisStep), kAxisStep);
+    // Placed by a program, not by the user: the default placement may move it.
+    const auto placeUnmoved = [cursor] {
+        ParamLocker locker;
+        CursorMeasurements &point = pointOf(cursor);
+        point.setPosition(point.record().indexPosition, kPlaced * kAxisStep);
+        cursor->layer()->movedLeaf()->setValue(false);
+    };
+
+    // Every rendering sets the zoom step again, which applies the same
+    // layout once more.
+    placeUnmoved();
+    top->setZoomStep(top->zoomStep());
+    top->applyLayoutMode(quint32(top->layoutMode()), true);
+    EXPECT_DOUBLE_EQ(scanPositionOf(cursor), kPlaced * kAxisStep) << "nothing changed";
+
+    struct Case
+    {
+        const char *what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"its layer lost the view's axes, then the zoom step is set",
+         [this, cursor] {
+             {
+                 ParamLocker locker;
+                 cursor->layer()->setAxes(AxisPair());
+             }
+             top->setZoomStep(top->zoomStep());
+         }},
+        {"a new layout mode", [this] { top->applyLayoutMode(2, false); }},
+        {"back to the first mode, forced", [this] { top->applyLayoutMode(0, true); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        placeUnmoved();
+        c.change();
+        EXPECT_DOUBLE_EQ(scanPositionOf(cursor), centre);
+        ParamLocker locker;
+        EXPECT_NE(cursor->layer()->axes().first(), nullptr);
+    }
 }
 
 TEST_F(FrameExtractorCursorTest, onTheTopViewItsOneBandLiesAlongTheFrameAxisAndOnTheAScanItHasNone)
