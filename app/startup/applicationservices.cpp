@@ -33,6 +33,7 @@
 #include "support/productcolorscheme.h"
 #include "support/usermessages.h"
 #include "views/cursors/kinds/angularboxcursor.h"
+#include "views/cursors/kinds/angularcursor.h"
 #include "views/cursors/kinds/cartesiancursor.h"
 #include "views/cursors/kinds/datapositioncursor.h"
 #include "views/cursors/kinds/frameextractorcursor.h"
@@ -136,6 +137,7 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     DataPositionCursor::registerKind();
     RectangleBoxCursor::registerKind();
     AngularBoxCursor::registerKind();
+    AngularCursor::registerKind();
     HyperbolicCursor::registerKind();
     HoverCursor::registerKind();
     hmi::gui::loadMenuDefinition(QStringLiteral(":/menudefinition.txt"));

@@ -250,13 +250,6 @@ QList<DataDimension> HViewFrame::hostedItemList(double, double) const
     return m_view ? m_view->dataDimensions() : QList<DataDimension>();
 }
 
-void HViewFrame::slotCursorListChanged(HViewCursor *)
-{
-    if (m_ptrToolPanel)
-        slotUpdateValueLabels();
-    emit signalCursorListChanged();
-}
-
 bool HViewFrame::relayout(int width, int height)
 {
     if (width < 2 || height < 2)

@@ -16,12 +16,16 @@
 #include "document/live/livedatasource.h"
 
 #include "config/configroot.h"
+#include "config/encoders/encodersscanqueries.h"
 #include "config/fmc/fmcscanparams.h"
 #include "config/fmc/ownerboundintnode.h"
+#include "config/layers/boundedcursorparams.h"
+#include "config/layers/coordinatereadings.h"
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/cursorreadings.h"
 #include "config/layers/layerproperties.h"
 #include "config/layers/tripleparam.h"
+#include "config/layers/twopointcursorproperties.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/scanconfig.h"
 #include "config/scan/scanlist.h"
@@ -58,11 +62,18 @@ namespace hviewframetoolpanel {
 constexpr int pointCursorKind = CartesianCursor::kind;
 constexpr int angleCursorKind = 3;
 constexpr int dataPositionCursorKind = DataPositionCursor::dataPositionKind;
+constexpr int gateCursorKind = LayerProperties::gateKind;
+// A gate shows its peak in reading mode 0 and its crossing otherwise; the
+// mark after its name says which.
+constexpr int peakReadingMode = 0;
+const QChar kPeakMark(QLatin1Char('^'));
+const QChar kCrossingMark(QLatin1Char('/'));
 
 // The arrows that follow a cursor's name: across, down, along the path.
 const QChar kAcross(0x21D2);
 const QChar kDown(0x21D3);
 const QChar kAlongPath(0x21D8);
+const QChar kDepthFold(0x22BB);
 
 // The scan's members that the group labels show, and those the panel's
 // mode follows.
@@ -277,8 +288,9 @@ void HViewFrame::slotUpdateValueLabels()
         }
         const bool scene = type == SceneViewType || type == ContentSceneViewType;
         const bool lineGraph = isOneOf(type, {BravoViewType, CharlieViewType, DeltaViewType});
+        const bool aScan = type == AlphaViewType;
         const HViewCursorManager &cursors = m_view->cursorManager();
-        for (int index = 0; index < cursors.count() && (scene || lineGraph); ++index) {
+        for (int index = 0; index < cursors.count() && (scene || lineGraph || aScan); ++index) {
             const HViewCursor *cursor = cursors.cursorAt(index);
             hmi::param::ParamList *layers = file->liveDataSource()->cursors();
             // A cursor whose layer is gone shows nothing.
@@ -295,7 +307,26 @@ void HViewFrame::slotUpdateValueLabels()
                 labels.append(new ParamValueLabel(this, text, node, refresh));
             };
             const int kind = cursor->kind();
-            if (scene && (kind == pointCursorKind || kind == dataPositionCursorKind)) {
+            if (aScan && kind == gateCursorKind) {
+                auto *gate = dynamic_cast<TwoPointCursorProperties *>(layer);
+                CursorMeasurements *peak = gate ? gate->heldPeak() : nullptr;
+                CursorMeasurements *crossing = gate ? gate->firstPoint() : nullptr;
+                if (!peak || !crossing)
+                    continue;
+                if (gate->triggeredByValue() == peakReadingMode) {
+                    label(name + kPeakMark, peak->amplitude());
+                    // Along the first axis means nothing to a scan of kind 6.
+                    if (!encodersscanqueries::anyScanOfKindSix(*file->configRoot()))
+                        label(kAcross, peak->dataCoordinates()->first());
+                    label(QString(kDown) + kDepthFold, peak->depth());
+                    label(kAlongPath, peak->ultrasoundPosition());
+                } else {
+                    label(name + kCrossingMark, crossing->amplitude());
+                    label(kAcross, crossing->dataCoordinates()->first());
+                    label(kDown, crossing->dataCoordinates()->third());
+                    label(kAlongPath, crossing->ultrasoundPosition());
+                }
+            } else if (scene && (kind == pointCursorKind || kind == dataPositionCursorKind)) {
                 label(name + kAcross, point->dataCoordinates()->first());
                 label(name + kDown, point->dataCoordinates()->third());
             } else if (scene && kind == angleCursorKind) {
@@ -326,6 +357,36 @@ void HViewFrame::slotUpdateValueLabels()
     }
     m_ptrToolPanel->relayout();
     setUpdatesEnabled(true);
+}
+
+void HViewFrame::slotCursorListChanged(HViewCursor *)
+{
+    if (m_ptrToolPanel)
+        slotUpdateValueLabels();
+    // The labels of a gate follow its peak and its crossing, whichever its
+    // reading mode shows.
+    try {
+        ParamLocker locker;
+        FileNode *file = m_view ? fileOfView(m_view) : nullptr;
+        const QList<LayerProperties *> layers = file
+            ? LayerProperties::findItemsById(file->liveDataSource()->cursors(), m_view->viewKey())
+            : QList<LayerProperties *>();
+        for (LayerProperties *layer : layers) {
+            auto *gate = dynamic_cast<TwoPointCursorProperties *>(layer);
+            if (!gate || gate->kindValue() != gateCursorKind)
+                continue;
+            for (Param *group : {static_cast<Param *>(gate->heldPeak()), static_cast<Param *>(gate->firstPoint())}) {
+                if (!group)
+                    continue;
+                group->disconnect(this);
+                group->connectAffected(this, SLOT(slotUpdateToolPanelVisibility()));
+            }
+        }
+    } catch (const HException &exception) {
+        logWarning(QStringLiteral("View frame %1 does not follow the readings of its gates: ").arg(m_frameNumber)
+                   + exception.message());
+    }
+    emit signalCursorListChanged();
 }
 
 void HViewFrame::slotUpdateToolPanelVisibility()

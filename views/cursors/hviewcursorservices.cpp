@@ -1,6 +1,7 @@
 // The services that the base cursor gives every cursor class: default
 // names, the pen colour and blinking, the plain crosshair, the watch on the
 // layer's points and the registration steps.
+#include "views/cursors/cursorcolors.h"
 #include "views/cursors/hviewcursor.h"
 
 #include "views/framework/hview.h"
@@ -59,9 +60,9 @@ const PreferencesBase *cursorPreferences()
         : nullptr;
 }
 
-// The pen colour of a colour index: the theme's foreground and background,
-// twelve fixed colours, black for the rest.
-QRgb colorOfIndex(int index)
+} // namespace
+
+QRgb cursorColorOfIndex(int index)
 {
     static const QRgb fixedColors[] = {0xFF28FF, 0xFFFFFF, 0x93919A, 0x723CFF, 0x0080FF, 0x0007D0,
                                        0x00FF00, 0xFFF000, 0xFF8400, 0xFF3333, 0x966208, cursorHighlightColor};
@@ -78,8 +79,6 @@ QRgb colorOfIndex(int index)
         return fixedColors[index - themeColorCount];
     return 0;
 }
-
-} // namespace
 
 void HViewCursor::assignDefaultNames(int kind, int number)
 {
@@ -165,7 +164,7 @@ void HViewCursor::updateColor()
     } else if (own && own->focused()->value()) {
         m_color = cursorHighlightColor;
     } else {
-        m_color = own ? colorOfIndex(own->color()->integerValue()) : 0;
+        m_color = own ? cursorColorOfIndex(own->color()->integerValue()) : 0;
     }
 }
 

@@ -29,6 +29,7 @@
 #include "support/usermessages.h"
 #include "views/cursors/hviewcursormanager.h"
 #include "views/cursors/kinds/angularboxcursor.h"
+#include "views/cursors/kinds/angularcursor.h"
 #include "views/cursors/kinds/datapositioncursor.h"
 #include "views/cursors/kinds/hovercursor.h"
 #include "views/cursors/kinds/hyperboliccursor.h"
@@ -134,6 +135,7 @@ TEST_F(ApplicationServicesTest, aCycleLogsItsStepsInOrderAndLeavesNoTreeBehind)
         {DataPositionCursor::dataPositionKind, "the data position"},
         {RectangleBoxCursor::kind, "the extraction box"},
         {AngularBoxCursor::kind, "the angular box"},
+        {AngularCursor::kind, "the angular cursor"},
         {HyperbolicCursor::kind, "the hyperbola"},
         {HoverCursor::kind, "the hover crosshair"},
     };

@@ -6,19 +6,28 @@
 #include "viewframefixture.h"
 
 #include "views/cursors/kinds/cartesiancursor.h"
+#include "views/cursors/kinds/gatecursor.h"
 #include "views/toolpanel/paramvaluelabel.h"
 #include "views/toolpanel/viewtoolpanel.h"
 
 #include "config/configflags.h"
+#include "config/layers/boundedcursorparams.h"
+#include "config/layers/coordinatereadings.h"
 #include "config/layers/cursormeasurements.h"
+#include "config/layers/cursorreadings.h"
 #include "config/layers/layerproperties.h"
+#include "config/layers/tripleparam.h"
+#include "config/layers/twopointcursorproperties.h"
 #include "config/scantypes/scantypes.h"
 
 #include "param/core/paramlist.h"
+#include "param/enums/viewtype.h"
 #include "param/values/boolleaf.h"
 #include "param/values/helddoubleleaf.h"
 
 #include "support/unitname.h"
+
+#include "common/waituntil.h"
 
 #include <QGridLayout>
 #include <QPointer>
@@ -31,6 +40,7 @@ namespace {
 const QChar kAcross(0x21D2);
 const QChar kDown(0x21D3);
 const QChar kAlongPath(0x21D8);
+const QChar kDepthFold(0x22BB);
 
 // The test view type registered for the view types whose labels differ.
 class FrameToolPanelTest : public ViewFrameTest
@@ -349,6 +359,82 @@ TEST_F(FrameToolPanelTest, aFixedCursorOnALineGraphShowsItsAmplitudeAndTheThickn
     }
     frame->slotUpdateValueLabels();
     EXPECT_EQ(captionsOf(adoptedOf(*frame)).value(5), name + QStringLiteral(" diff"));
+}
+
+TEST_F(FrameToolPanelTest, aGateOnAnAScanShowsThePointOfItsReadingModeAndFollowsBothPoints)
+{
+    GateCursor::registerKind();
+    const int beam = appendScan<BeamScan>();
+    std::unique_ptr<HViewFrame> frame = load(recordOn(AlphaViewType, beam));
+    HViewCursorManager &cursors = frame->view()->cursorManager();
+    const QString id = cursors.addCursor(LayerProperties::gateKind, -1);
+    ASSERT_FALSE(id.isEmpty());
+    const HViewCursor &cursor = *cursors.cursorAt(cursors.indexOfCursor(id));
+    auto *gate = dynamic_cast<TwoPointCursorProperties *>(layerOf(cursor));
+    ASSERT_NE(gate, nullptr);
+    const QString name = nameOf(cursor);
+    CursorMeasurements *peak = gate->heldPeak();
+    CursorMeasurements *crossing = gate->firstPoint();
+    ASSERT_NE(peak, nullptr);
+    ASSERT_NE(crossing, nullptr);
+    const QString alongDown = kDown;
+    const struct
+    {
+        const char *what;
+        int mode;
+        // A scan of kind 6 joins the file before the case.
+        bool kindSix;
+        // The point whose change the frame hears.
+        CursorMeasurements *changed;
+        QStringList captions;
+        QList<hmi::param::Param *> nodes;
+    } cases[] = {
+        {"the crossing",
+         1,
+         false,
+         crossing,
+         {name + QLatin1Char('/'), kAcross, kDown, kAlongPath},
+         {crossing->amplitude(), crossing->dataCoordinates()->first(), crossing->dataCoordinates()->third(),
+          crossing->ultrasoundPosition()}},
+        {"the peak",
+         0,
+         false,
+         peak,
+         {name + QLatin1Char('^'), kAcross, alongDown + kDepthFold, kAlongPath},
+         {peak->amplitude(), peak->dataCoordinates()->first(), peak->depth(), peak->ultrasoundPosition()}},
+        {"the peak in a file with a scan of kind 6",
+         0,
+         true,
+         peak,
+         {name + QLatin1Char('^'), alongDown + kDepthFold, kAlongPath},
+         {peak->amplitude(), peak->depth(), peak->ultrasoundPosition()}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.kindSix)
+            appendScan<ScanTypeOmega>();
+        {
+            ParamLocker locker;
+            gate->triggeredBy()->setValueText(QString::number(c.mode));
+            ASSERT_EQ(gate->triggeredByValue(), c.mode);
+        }
+        // A change inside either point rebuilds the labels.
+        {
+            ParamLocker locker;
+            c.changed->amplitude()->notifyChanged();
+        }
+        const auto shown = [&] {
+            const QList<QWidget *> labels = adoptedOf(*frame);
+            QList<hmi::param::Param *> nodes;
+            for (QWidget *widget : labels)
+                nodes.append(static_cast<ParamValueLabel *>(widget)->node());
+            return nodes == c.nodes && captionsOf(labels) == c.captions;
+        };
+        EXPECT_TRUE(waitUntil(shown)) << captionsOf(adoptedOf(*frame)).join(QLatin1Char('|')).toStdString();
+        for (QWidget *widget : adoptedOf(*frame))
+            EXPECT_EQ(static_cast<ParamValueLabel *>(widget)->highlightNode(), gate->focused());
+    }
+    EXPECT_TRUE(takeLoggedErrors().isEmpty());
 }
 
 TEST_F(FrameToolPanelTest, aCursorWhoseLayerIsGoneAndAFrameWithoutAViewGetNoLabels)
