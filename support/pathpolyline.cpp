@@ -58,6 +58,9 @@ double distanceFromRecordOrigin(const double *record, const Point3D &b)
 Vec3f interpolateAlong(const Vec3f &from, const Vec3f &to, float d)
 {
     const float length = distance3D(from, to);
+    // A repeated vertex has no direction to go in.
+    if (length == 0.0f)
+        return from;
     Vec3f result;
     for (int k = 0; k < 3; ++k)
         result[k] = ((to[k] - from[k]) * d) / length + from[k];
@@ -93,10 +96,6 @@ Vec3f polylinePointAt(const PathPolyline &polyline, double x)
     const int i = checkedIndexAt(polyline, x);
     if (i < 1)
         return polyline[0].position;
-    // A segment without length, as a beam without a direction has, holds
-    // only its start.
-    if (polyline[i - 1].position == polyline[i].position)
-        return polyline[i - 1].position;
     return interpolateAlong(polyline[i - 1].position, polyline[i].position, x - polyline[i - 1].distance);
 }
 

@@ -33,8 +33,8 @@ Vec3f unitVector(const Vec3f &v);
 float distance3D(const Vec3f &a, const Vec3f &b);
 // The first point is the first three doubles of the record.
 double distanceFromRecordOrigin(const double *record, const Point3D &b);
-// The point at distance d from `from` towards `to`; `from` and `to` must
-// differ.
+// The point at distance d from `from` towards `to`; `from` itself when the
+// two are the same point.
 Vec3f interpolateAlong(const Vec3f &from, const Vec3f &to, double d);
 Vec3f interpolateAlong(const Vec3f &from, const Vec3f &to, float d);
 

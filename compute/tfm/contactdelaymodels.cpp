@@ -19,9 +19,13 @@ QPointF imageThriceReflected(const QPointF &point, double thickness)
     return QPointF(point.x(), 4.0 * thickness - point.y());
 }
 
+// A plain root: std::hypot's guard against overflow, which lengths in mm
+// never need, cost a tenth of a wedge leg's time.
 double distance2d(const QPointF &a, const QPointF &b)
 {
-    return std::hypot(a.x() - b.x(), a.y() - b.y());
+    const double dx = a.x() - b.x();
+    const double dy = a.y() - b.y();
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 ElementTimes ContactDelayModel2::travelTimes(const QPointF &element, const QPointF &point) const

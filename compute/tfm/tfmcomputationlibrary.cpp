@@ -38,9 +38,9 @@ QVector<PairCoverage> TfmComputationLibrary::cornerPairCoverage(const TfmBox &bo
     const QVector<TfmGridPoint> corners = box.cornerPoints();
     std::vector<std::unique_ptr<DelayTable>> tables;
     std::vector<const DelayTable *> views;
+    // Four corners take no time: nothing cancels them.
     for (const std::unique_ptr<PathDelayModel> &model : models) {
-        bool cancelled = false;
-        tables.push_back(tfmLibraryModel(model).computeDelays(corners, &cancelled, true));
+        tables.push_back(tfmLibraryModel(model).computeDelays(corners, nullptr, true));
         views.push_back(tables.back().get());
     }
     return pairCoverageOfTables(views, pairs);

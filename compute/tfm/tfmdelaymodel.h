@@ -6,6 +6,7 @@
 
 #include <QVector>
 
+#include <atomic>
 #include <memory>
 
 class DelayTable;
@@ -23,7 +24,7 @@ struct ElementTimes
 // The delay model of a TFM propagation mode: for every grid point and every
 // transmit/receive pair, the sample of the pair's A-scan that the point's
 // echo reaches. The times of flight are solved once per element and point,
-// then added per pair; the points are shared out among OpenMP threads.
+// then added per pair; blocks of points are shared out among OpenMP threads.
 class TfmDelayModel : public PathDelayModel
 {
 public:
@@ -34,6 +35,10 @@ public:
     static constexpr int largestDelay = 32767;
     // How near an element must lie above a point to be straight above it.
     static constexpr double straightTolerance = 1e-9;
+    // How many points one pass over the pairs serves: their per-element
+    // times (512 KiB for 64 elements) stay in a core's cache while each
+    // pair's column is written for all of them in one run of 1 KiB.
+    static constexpr int blockPoints = 512;
 
     // elements: not owned, must outlive the model; sampleScale: samples per µs.
     TfmDelayModel(const DelayModelParams &params, const TfmElementSet *elements, double sampleScale);
@@ -43,11 +48,16 @@ public:
     // (buildTransmitReceivePairs) or every pair of every element
     // (buildAllPairs). Each entry is the sum of the two times in samples,
     // truncated toward zero and held at largestDelay; a wedge path that
-    // misses on either side is the no-path time. cancelRequested, when set,
-    // ends the loop early (with OpenMP cancellation enabled); the table of a
-    // cancelled call is not to be used.
-    std::unique_ptr<DelayTable> computeDelays(const QVector<TfmGridPoint> &points, const bool *cancelRequested,
-                                              bool activePairsOnly) const;
+    // misses on either side is the no-path time. The table is not cleared
+    // first: every entry is written once. cancelRequested (may be null) may
+    // be set from another thread while the call runs: once it reads true,
+    // no further element or pair is worked on, so the call ends within
+    // moments (no OpenMP cancellation needed); the table of a cancelled call
+    // holds unwritten entries and is not to be used. An element whose index
+    // is not its place in the list throws std::out_of_range before anything
+    // is computed.
+    std::unique_ptr<DelayTable> computeDelays(const QVector<TfmGridPoint> &points,
+                                              const std::atomic<bool> *cancelRequested, bool activePairsOnly) const;
 
     // Of the same class with equal parameters, elements of equal content and
     // the same scale.

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -47,6 +49,9 @@ TEST(PathPolyline, distanceAndInterpolationAreThoseOfTheSegment)
     EXPECT_DOUBLE_EQ(distanceFromRecordOrigin(record, Point3D(1, 2, 5)), 2.0);
     expectNearVec3f(interpolateAlong(Vec3f(0, 0, 0), Vec3f(0, 4, 0), 1.0), Vec3f(0, 1, 0), 1e-5f, "inside");
     expectNearVec3f(interpolateAlong(Vec3f(0, 0, 0), Vec3f(0, 4, 0), 6.0f), Vec3f(0, 6, 0), 1e-5f, "beyond the end");
+    // A segment without length stays at its start, whatever the distance.
+    EXPECT_EQ(interpolateAlong(Vec3f(1, 2, 3), Vec3f(1, 2, 3), 0.0), Vec3f(1, 2, 3));
+    EXPECT_EQ(interpolateAlong(Vec3f(1, 2, 3), Vec3f(1, 2, 3), 2.5f), Vec3f(1, 2, 3));
 }
 
 TEST(PathPolyline, lookupsFindTheSegmentThatHoldsTheDistance)
@@ -73,6 +78,51 @@ TEST(PathPolyline, lookupsFindTheSegmentThatHoldsTheDistance)
     // A beam without a direction stays at its start.
     const PathPolyline still = numbered({Vec3f(1, 2, 3), Vec3f(1, 2, 3)});
     expectNearVec3f(polylinePointAt(still, 0.0), Vec3f(1, 2, 3), 0.0f, "a segment without length");
+}
+
+bool isFinite(const Vec3f &point)
+{
+    return std::isfinite(point.x()) && std::isfinite(point.y()) && std::isfinite(point.z());
+}
+
+TEST(PathPolyline, aRepeatedVertexGivesFinitePointsToEveryLookupAndCut)
+{
+    PathPolyline tailOnRepeat = numbered({Vec3f(1, 2, 3), Vec3f(1, 2, 3), Vec3f(5, 2, 3)});
+    for (PathVertex &vertex : tailOnRepeat)
+        vertex.distance += 4.0;
+    struct Case
+    {
+        const char *name;
+        PathPolyline polyline;
+        std::vector<double> distances;
+        // Where a cut at the first distance lands.
+        Vec3f firstCut;
+    } cases[] = {
+        {"repeated at the start",
+         numbered({Vec3f(1, 2, 3), Vec3f(1, 2, 3), Vec3f(5, 2, 3)}),
+         {0, 2, 4},
+         Vec3f(1, 2, 3)},
+        {"repeated inside",
+         numbered({Vec3f(0, 0, 0), Vec3f(10, 0, 0), Vec3f(10, 0, 0), Vec3f(10, 5, 0)}),
+         {10, 0, 5, 12, 15},
+         Vec3f(10, 0, 0)},
+        {"a tail whose first vertex repeats", tailOnRepeat, {2, 4, 6, 8}, Vec3f(1, 2, 3)},
+        {"nothing but one point", numbered({Vec3f(1, 2, 3), Vec3f(1, 2, 3)}), {0}, Vec3f(1, 2, 3)},
+    };
+    for (const Case &c : cases) {
+        for (double x : c.distances) {
+            const std::string name = std::string(c.name) + " at " + std::to_string(x);
+            EXPECT_TRUE(isFinite(polylinePointAt(c.polyline, x))) << name;
+            for (const PathPolyline &cut : {polylineFrom(c.polyline, x), polylineSplitAt(c.polyline, x)})
+                for (const PathVertex &vertex : cut)
+                    EXPECT_TRUE(isFinite(vertex.position)) << name;
+        }
+        const double x = c.distances.front();
+        expectNearVec3f(polylineFrom(c.polyline, x).first().position, c.firstCut, 1e-5f, c.name);
+        const PathPolyline head = polylineSplitAt(c.polyline, x);
+        if (!head.isEmpty())
+            expectNearVec3f(head.last().position, c.firstCut, 1e-5f, c.name);
+    }
 }
 
 TEST(PathPolyline, distancesOutsideThePathAreRefused)
@@ -137,6 +187,11 @@ TEST(PathPolyline, cutsAtOrBeforeTheFirstVertex)
     EXPECT_DOUBLE_EQ(extended[0].distance, 2.0);
     EXPECT_TRUE(polylineSplitAt(tail, 2.0).isEmpty());
     EXPECT_TRUE(polylineSplitAt(tail, 4.0).isEmpty()) << "at the first vertex's own distance";
+    // A tail of one vertex has no segment to walk back along.
+    PathVertex last;
+    last.position = Vec3f(10, 20, 5);
+    last.distance = 35.0;
+    EXPECT_TRUE(polylineFrom(PathPolyline{last}, 20.0).isEmpty());
 }
 
 TEST(PathPolyline, theWholeDistanceCutsNothingAndSharesTheStorage)

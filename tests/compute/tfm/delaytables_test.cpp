@@ -1,5 +1,6 @@
 // The delay tables of a model: a row per point, a column per pair in the
-// pairs' one order, entries truncated and held at the largest delay; the
+// pairs' one order, entries truncated and held at the largest delay, in
+// every block of points; a cancel flag that ends the call early; the
 // models' comparison and copies; the pairs that reach every point.
 
 #include "compute/tfm/contactdelaymodels.h"
@@ -7,13 +8,19 @@
 #include "compute/tfm/delaytable.h"
 #include "compute/tfm/paircoverage.h"
 #include "compute/tfm/wedgedelaymodels.h"
+#include "config/tfm/transmitreceivepairs.h"
 
 #include "tfmtestelements.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 #include <typeinfo>
 #include <vector>
 
@@ -64,6 +71,8 @@ TEST(DelayTablesTest, theColumnsFollowThePairsOfTheActiveElements)
          {{60, 66, 80, 66, 72, 86, 80, 86, 100}, {100, 86, 80, 86, 72, 66, 80, 66, 60}}},
         // (0,0) (0,2) (2,0) (2,2)
         {"outer elements, any distance", withoutMiddle, 2, true, {{60, 80, 80, 100}, {100, 80, 80, 60}}},
+        // (0,0) (1,1) (2,2)
+        {"each element with itself alone", tfm_test::allActive(), 0, true, {{60, 72, 100}, {100, 72, 60}}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -82,11 +91,108 @@ TEST(DelayTablesTest, anEntryIsTruncatedAndHeldAtTheLargestDelay)
     {
         double scale;
         int entry;
-    } cases[] = {{6.45, 12}, {6.5, 13}, {0.49, 0}, {16383.0, 32766}, {16383.5, 32767}, {1e6, 32767}};
+    } cases[] = {{6.45, 12}, {6.5, 13},  {0.49, 0},   {16383.0, 32766},   {16383.5, 32767}, {1e6, 32767},
+                 {1.45, 2},  {-0.25, 0}, {-1.45, -2}, {-16384.0, -32768}, {-1e6, -32768}};
     for (const auto &c : cases) {
         const auto table = directContactModel(elements, c.scale)->computeDelays(point, nullptr, true);
         EXPECT_EQ((*table)(0, 0), c.entry) << c.scale;
     }
+}
+
+// Elements 0.6 mm apart on a 36-degree wedge face, 8 mm and more above the
+// part, and a grid of points below them.
+QVector<TfmElement> wedgeElements(int count)
+{
+    QVector<TfmElement> elements;
+    const double c = std::cos(36.0 * M_PI / 180.0);
+    const double s = std::sin(36.0 * M_PI / 180.0);
+    for (int i = 0; i < count; ++i) {
+        const QPointF position(0.6 * i * c, -8.0 - 0.6 * i * s);
+        elements.append(TfmElement{position, position + QPointF(0.1, 0.0), i, i});
+    }
+    return elements;
+}
+
+QVector<TfmGridPoint> gridPoints(int columns, int rows, double pitch)
+{
+    QVector<TfmGridPoint> points;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            points.append({row, column, {-5.0 + pitch * column, 1.0 + pitch * row}, rows});
+    return points;
+}
+
+TEST(DelayTablesTest, everyEntryOfEveryBlockIsThatOfItsPointsTimes)
+{
+    // Two and a half blocks of points, some of whose legs cross beyond the
+    // narrowed face: each entry is the sum of its pair's two times, or the
+    // no-path entry, wherever its point falls in the blocks.
+    const TfmElementSet elements(wedgeElements(7), tfm_test::allActive(), 3);
+    const QVector<TfmGridPoint> points = gridPoints(40, 32, 0.7);
+    ASSERT_EQ(points.size(), 2 * TfmDelayModel::blockPoints + TfmDelayModel::blockPoints / 2);
+    const auto model = makeDelayModel(true, PathLegs({5.9, 3.24}), 0.0, -2.0, 9.0, 20.0, &elements);
+    const auto table = model->computeDelays(points, nullptr, true);
+    const TfmPairGroups groups = buildTransmitReceivePairs(elements);
+    ASSERT_EQ(table->rows(), points.size());
+    ASSERT_EQ(table->cols(), Eigen::Index(countTransmitReceivePairs(elements)));
+    int missed = 0;
+    int reachedCount = 0;
+    for (int p = 0; p < points.size(); ++p) {
+        const QVector<ElementTimes> times = model->elementTravelTimes(points.at(p).position);
+        for (const TfmPairGroup &group : groups) {
+            for (const TfmPairRecord &pair : group) {
+                const double transmit = times.at(pair.transmitter.index).transmit;
+                const double receive = times.at(pair.receiver.index).receive;
+                const bool reached = transmit >= 0.0 && receive >= 0.0;
+                (reached ? reachedCount : missed) += 1;
+                const int expected = reached ? int((transmit + receive) * 20.0) : -1;
+                ASSERT_EQ((*table)(p, pair.pairIndex), expected) << "point " << p << " pair " << pair.pairIndex;
+            }
+        }
+    }
+    EXPECT_GT(missed, 0) << "the face must be narrow enough to miss some legs";
+    EXPECT_GT(reachedCount, missed);
+}
+
+double secondsOf(const std::function<void()> &call)
+{
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+TEST(DelayTablesTest, aSetCancelFlagEndsTheCallEarly)
+{
+    // 64 elements over 64 blocks of points through a wedge: long enough
+    // that what a cancelled call skips shows against the whole call.
+    const TfmElementSet elements(wedgeElements(64), tfm_test::allActive(), 8);
+    const QVector<TfmGridPoint> points = gridPoints(256, 128, 0.2);
+    const auto model = makeDelayModel(true, PathLegs({5.9, 3.24}), 0.0, -10.0, 60.0, 20.0, &elements);
+    model->computeDelays(gridPoints(16, 16, 0.3), nullptr, true); // starts the threads
+    std::atomic<bool> cancel{false};
+    const double whole = secondsOf([&] { model->computeDelays(points, &cancel, true); });
+
+    cancel = true;
+    std::unique_ptr<DelayTable> cancelled;
+    const double before = secondsOf([&] { cancelled = model->computeDelays(points, &cancel, true); });
+    EXPECT_LT(before, whole / 10.0) << "whole call " << whole << " s";
+    EXPECT_EQ(cancelled->rows(), points.size());
+
+    // Set from another thread a twentieth of the way into the call.
+    cancel = false;
+    std::atomic<bool> started{false};
+    std::thread canceller([&] {
+        while (!started.load())
+            std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::duration<double>(whole / 20.0));
+        cancel = true;
+    });
+    const double during = secondsOf([&] {
+        started = true;
+        model->computeDelays(points, &cancel, true);
+    });
+    canceller.join();
+    EXPECT_LT(during, whole / 2.0) << "whole call " << whole << " s";
 }
 
 TEST(DelayTablesTest, noPointGivesATableWithoutRowsButWithAllItsColumns)

@@ -68,7 +68,7 @@ TEST(WedgeCrossingTest, theCrossingObeysSnellsLawAndIsTheQuickestPath)
     }
 }
 
-TEST(WedgeCrossingTest, theStraightCasesAndTheFaceBoundsDecideWithoutTheQuartic)
+TEST(WedgeCrossingTest, theStraightCasesTheFaceBoundsAndDegenerateLegsDecideTheCrossing)
 {
     const struct
     {
@@ -88,6 +88,8 @@ TEST(WedgeCrossingTest, theStraightCasesAndTheFaceBoundsDecideWithoutTheQuartic)
         {"equal velocities, line off the face", {-4.0, -3.0}, {4.0, 3.0}, 2.0, 2.0, 1.0, 10.0, false, 0.0},
         {"refraction off the face", kRefractingElement, kRefractedPoint, 2.0, 1.0, 0.3, 10.0, false, 0.0},
         {"refraction at the face's end", kRefractingElement, kRefractedPoint, 2.0, 1.0, -1.0, 0.26, true, kWedgeOffset},
+        {"element not a number", {std::nan(""), -3.0}, {6.0, 4.0}, 5.9, 2.33, -10.0, 10.0, false, 0.0},
+        {"span beside the face", {-9.0, -3.0}, {-6.0, 4.0}, 5.9, 2.33, -5.0, 10.0, false, 0.0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -97,6 +99,11 @@ TEST(WedgeCrossingTest, theStraightCasesAndTheFaceBoundsDecideWithoutTheQuartic)
             EXPECT_NEAR(*x, c.x, 1e-9);
         }
     }
+    // An element on the face leaves the slower wedge at once: the kink of
+    // the time there is its least, which the solve closes in on.
+    const Optional<double> onFace = wedgeCrossing({1.0, 0.0}, {6.0, 4.0}, 5.9, 2.33, -10.0, 10.0);
+    ASSERT_TRUE(onFace);
+    EXPECT_NEAR(*onFace, 1.0, kCrossingTolerance);
 }
 
 TEST(WedgeDelayModelsTest, theDirectModelTimesTheRefractedPathBothWays)
