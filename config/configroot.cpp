@@ -28,6 +28,8 @@
 #include <QCoreApplication>
 #include <QDomElement>
 
+#include <algorithm>
+
 ConfigRoot::ConfigRoot(hmi::param::Param *parent, const QString &name, const QString &productId)
     : Param(parent, name)
 {
@@ -148,7 +150,9 @@ bool ConfigRoot::isProbeUsed(const QString &probeKey) const
 TfmScan *ConfigRoot::firstTfmScan() const
 {
     hmi::param::ParamLocker locker;
-    for (KindTaggedNode *scan : m_scans->childListOf()) {
+    // A snapshot: a kind brought up to date may change the list.
+    const QList<KindTaggedNode *> scans = m_scans->childListOf();
+    for (KindTaggedNode *scan : scans) {
         const ScanConfig *parameters = scan->scanParameters();
         if (parameters && parameters->isTfmScan())
             return dynamic_cast<TfmScan *>(scan);
@@ -161,15 +165,12 @@ bool ConfigRoot::hasTfmScan() const
     return firstTfmScan() != nullptr;
 }
 
-int ConfigRoot::scanIndex(const KindTaggedNode *scan) const
+int ConfigRoot::scanIndex(const hmi::param::Param *scan) const
 {
     hmi::param::ParamLocker locker;
     const QList<KindTaggedNode *> scans = m_scans->childListOf();
-    for (int i = 0; i < scans.size(); ++i) {
-        if (scans.at(i) == scan)
-            return i;
-    }
-    return -1;
+    const auto found = std::find(scans.cbegin(), scans.cend(), scan);
+    return found == scans.cend() ? -1 : int(found - scans.cbegin());
 }
 
 QString ConfigRoot::modeText() const

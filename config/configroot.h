@@ -67,8 +67,8 @@ public:
     bool hasTfmScan() const;
     // Under the lock: the scan's place in the scan list from 0, which is
     // also the number of its group record in every recorded frame; -1 for a
-    // scan that is not in the list.
-    int scanIndex(const KindTaggedNode *scan) const;
+    // node that is not one of its elements (a scan of another file).
+    int scanIndex(const hmi::param::Param *scan) const;
     // What the configuration mode stands for, for the user.
     QString modeText() const;
 

@@ -20,6 +20,12 @@ using TestApplication = QApplication;
 using TestApplication = QCoreApplication;
 #endif
 
+#ifdef QUILLON_TEST_BEFORE_APPLICATION
+// Defined by a test folder that must set something up before the application
+// object exists (the 3D tests' OpenGL surface format).
+void prepareTestApplication();
+#endif
+
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
@@ -124,6 +130,9 @@ int main(int argc, char **argv)
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
     }
     QCoreApplication::setOrganizationName(QStringLiteral("quillon-tests"));
+#ifdef QUILLON_TEST_BEFORE_APPLICATION
+    prepareTestApplication();
+#endif
     TestApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new WarningListener);

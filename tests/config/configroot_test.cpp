@@ -333,13 +333,14 @@ TEST_F(ConfigRootTest, theFirstTfmScanAndEveryScansPlaceInTheList)
         {"the first TFM scan", first, 2},
         {"the second TFM scan", second, 3},
         {"another file's scan", other->scans()->childAt(0), -1},
+        {"a node that is no scan", config->part(), -1},
         {"no scan", nullptr, -1},
     };
     for (const auto &c : places)
-        EXPECT_EQ(config->scanIndex(static_cast<KindTaggedNode *>(c.scan)), c.index) << c.what;
+        EXPECT_EQ(config->scanIndex(c.scan), c.index) << c.what;
 
     config->scans()->remove(beam);
-    EXPECT_EQ(config->scanIndex(static_cast<KindTaggedNode *>(first)), 1) << "after the first scan is removed";
+    EXPECT_EQ(config->scanIndex(first), 1) << "after the first scan is removed";
 }
 
 // The recorded data of a file whose scans focus on the part's curvature

@@ -1,0 +1,10 @@
+#include "scene3d/widgets/view3dsurfaceformat.h"
+
+#include <QSurfaceFormat>
+
+#include <QVTKOpenGLNativeWidget.h>
+
+void setView3DSurfaceFormat()
+{
+    QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
+}
