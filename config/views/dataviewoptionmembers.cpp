@@ -55,12 +55,14 @@ bool gridsOfToggles(bool first, bool second, bool third, int &grids)
 
 unsigned visibleFrames(unsigned frameCount, double zoom, double zoomScale)
 {
-    if (zoom <= 0.0)
+    // A zoom or scale that is not a number (an edit not yet refused) shows
+    // every frame rather than rounding a NaN.
+    if (!(zoom > 0.0))
         return frameCount;
     const double shown = double(frameCount) * (zoomScale / zoom);
-    if (shown >= double(frameCount))
+    if (!(shown < double(frameCount)))
         return frameCount;
-    return unsigned(qRound64(shown));
+    return shown > 0.0 ? unsigned(qRound64(shown)) : 0u;
 }
 
 } // namespace dataviewoptionmembers

@@ -23,7 +23,8 @@ int maskOfRulers(int rulers);
 bool gridsOfToggles(bool first, bool second, bool third, int &grids);
 
 // The frames that a zoom shows of a file of the count: at the zoom scale all
-// of them, never more than the count.
+// of them, never more than the count; all of them for a zoom that is not a
+// positive number, none for a negative scale.
 unsigned visibleFrames(unsigned frameCount, double zoom, double zoomScale);
 
 } // namespace dataviewoptionmembers

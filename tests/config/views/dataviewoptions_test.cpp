@@ -14,6 +14,9 @@
 #include <QColor>
 #include <QDomDocument>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 using hmi::param::Leaf;
@@ -262,7 +265,21 @@ TEST_F(DataViewOptionsTest, theVisibleFrameCountFollowsTheZoomAndTheFileFrames)
     EXPECT_EQ(visible->integerValue(), 333);
     view->setFrameCount(7);
     EXPECT_EQ(visible->integerValue(), 2) << "7 / 3 rounds to 2";
-    EXPECT_EQ(dataviewoptionmembers::visibleFrames(1000, 0.5, 1.0), 1000u) << "never more than the file holds";
+    const struct
+    {
+        const char *what;
+        double zoom;
+        double scale;
+        unsigned shown;
+    } edges[] = {
+        {"never more than the file holds", 0.5, 1.0, 1000u},
+        {"a zoom of no number", std::nan(""), 1.0, 1000u},
+        {"a scale of no number", 2.0, std::nan(""), 1000u},
+        {"an infinite zoom", std::numeric_limits<double>::infinity(), 1.0, 0u},
+        {"a negative scale", 2.0, -1.0, 0u},
+    };
+    for (const auto &e : edges)
+        EXPECT_EQ(dataviewoptionmembers::visibleFrames(1000, e.zoom, e.scale), e.shown) << e.what;
 }
 
 TEST_F(DataViewOptionsTest, theHighestZoomLeavesTenFramesShownAndStaysWithinAHundred)
