@@ -1462,6 +1462,8 @@ void writeTfmGainTableSeeds()
     for (int i = 0; i < GainPointTable::pointCount; ++i)
         full.emplace_back(quint32(i * 100), i % 2 ? 1023 : -1024);
     seed(QStringLiteral("full_table"), 2048, false, {full});
+}
+
 // The bands of the beam top views, behind what is asked for: the group, the
 // band's rows, the beam cap, the samples expected, a gate's window and
 // threshold, and the flags (1 depth, 2 resampled, 4 gated, 0x40 placed by
