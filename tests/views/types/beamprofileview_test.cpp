@@ -5,6 +5,7 @@
 // beam axis by layout, the option defaults, and the cursor moves that ask
 // for a new rendering.
 #include "../viewdatafile.h"
+#include "../waitforrendering.h"
 #include "depthamplitudeoption.h"
 
 #include "views/cursors/hviewcursormanager.h"
@@ -123,8 +124,7 @@ protected:
         QCoreApplication::processEvents();
         view->resizeContent();
         view->requestRender();
-        waitForThread();
-        waitForThread();
+        ASSERT_TRUE(waitForRendering(*view));
     }
 
     QImage canvasImage()

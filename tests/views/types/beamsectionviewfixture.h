@@ -4,6 +4,7 @@
 // canvas of its own size and rendered by its own render thread from the
 // file's frames: 20 pixel columns a beam and 2 pixel rows a sample.
 #include "../viewdatafile.h"
+#include "../waitforrendering.h"
 
 #include "views/framework/colourindex.h"
 #include "views/framework/drawingcanvas.h"
@@ -122,8 +123,7 @@ protected:
         QCoreApplication::processEvents();
         view->resizeContent();
         view->requestRender();
-        waitForThread();
-        waitForThread();
+        ASSERT_TRUE(waitForRendering(*view));
     }
 
     QImage canvasImage()
