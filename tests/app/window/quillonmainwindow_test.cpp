@@ -106,7 +106,9 @@ TEST_F(MainWindowFileStateTest, closingTheFileAnnouncesItBeforeItLeavesTheListOf
     window->showFile(fileId);
     bool presentWhenAnnounced = false;
     QString announced;
-    QObject::connect(window.get(), &QuillonMainWindow::signalFileAboutToBeClosed, [&](const QString &id) {
+    // The receiver goes before what it writes: the window outlives the test.
+    QObject receiver;
+    QObject::connect(window.get(), &QuillonMainWindow::signalFileAboutToBeClosed, &receiver, [&](const QString &id) {
         announced = id;
         hmi::param::ParamLocker locker;
         presentWhenAnnounced = fileList()->hasChild(id);

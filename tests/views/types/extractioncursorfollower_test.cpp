@@ -216,7 +216,9 @@ TEST_F(FollowerTest, aViewWithNeitherCursorGetsOneDisabledGateInEachChainAndStil
     owner.reset(new CountingView(fileKey, scanKey));
     int refreshed = 0;
     follower.reset(new ExtractionCursorFollower(owner.get()));
-    QObject::connect(follower.get(), &ExtractionCursorFollower::refreshed, [&refreshed] { ++refreshed; });
+    // The receiver goes before the count does: the follower outlives the test.
+    QObject counter;
+    QObject::connect(follower.get(), &ExtractionCursorFollower::refreshed, &counter, [&refreshed] { ++refreshed; });
     {
         ParamLocker locker;
         follower->rebind();

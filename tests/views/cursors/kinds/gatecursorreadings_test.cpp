@@ -259,7 +259,9 @@ TEST_F(GateCursorReadingsTest, deletingTheGateRemovesItsReadingsInOneChangeOfThe
     ASSERT_FALSE(made.isEmpty());
     hmi::param::ParamList *list = file->excludedList();
     int announced = 0;
-    QObject::connect(list, &Param::nodeChanged, [&announced] { ++announced; });
+    // The receiver goes before the count does: the list outlives the test.
+    QObject counter;
+    QObject::connect(list, &Param::nodeChanged, &counter, [&announced] { ++announced; });
     {
         ParamLocker locker;
         view->cursorManager().deleteCursor(gate);
@@ -281,7 +283,9 @@ TEST_F(GateCursorReadingsTest, aCreationThatFailsHalfwayKeepsWhatItMadeAndTheLis
         scan()->setObjectName(scanKey + QStringLiteral("_away"));
     }
     int announced = 0;
-    QObject::connect(list, &Param::nodeChanged, [&announced] { ++announced; });
+    // The receiver goes before the count does: the list outlives the test.
+    QObject counter;
+    QObject::connect(list, &Param::nodeChanged, &counter, [&announced] { ++announced; });
     {
         ParamLocker locker;
         gate->createLinkedReadings();
