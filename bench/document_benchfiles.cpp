@@ -1,5 +1,7 @@
 #include "document_benchfiles.h"
 
+#include "benchdevice.h"
+
 #include "document/filelist.h"
 #include "document/filenode.h"
 #include "document/store/framestore.h"
@@ -58,7 +60,7 @@ BenchFiles::BenchFiles()
     profile.close();
     hmi::param::ParamSys::createRoot();
     createPreferences(hmi::param::ParamSys::rootNode(), QStringLiteral("prefs"));
-    createLocalDevice();
+    createBenchDevice(QStringLiteral("BenchProfile"), m_data->folder.path());
     createFileList(hmi::param::ParamSys::rootNode(), QStringLiteral("files"));
 }
 
@@ -66,24 +68,6 @@ BenchFiles::~BenchFiles()
 {
     hmi::param::ParamSys::destroyDeviceList();
     stopDeviceWorker();
-}
-
-void BenchFiles::createLocalDevice()
-{
-    using namespace hmi::param;
-    ParamSys::createDeviceList(ParamSys::rootNode(), QStringLiteral("dev"));
-    ParamLocker locker;
-    DeviceRecord *device = ParamSys::localDevice();
-    // The instrument a new configuration designates (its kind), with the
-    // elements of the benchmarks' scans; a data file records it.
-    auto *instrument = static_cast<HardwareEntry *>(
-        device->hardwareEntries()->createElement(QStringLiteral("BenchProfile"), QString()));
-    instrument->entryKind().setValue(ThreeWayChoiceQ(1));
-    instrument->groupA().apertureElements().setValue(64u);
-    instrument->groupA().apertures().setValue(2u);
-    instrument->layerVersion().setValue(hclVersion());
-    static_cast<StringLeaf *>(device->folders()->createElement(DeviceRecord::folderEntryName(), QString()))
-        ->setValue(m_data->folder.path());
 }
 
 const BenchFiles &BenchFiles::get()

@@ -25,7 +25,6 @@ public:
 
 private:
     BenchFiles();
-    void createLocalDevice();
     struct Data;
     std::unique_ptr<Data> m_data;
 };

@@ -3,6 +3,7 @@
 // A data file of frames of one beam on an encoded scan axis, opened in the
 // analysis mode in a tree of its own, and an A-scan of it on a canvas: what
 // the A-scan's benchmarks measure on.
+#include "bench/benchdevice.h"
 #include "bench/benchframes.h"
 #include "bench/benchsize.h"
 
@@ -92,7 +93,7 @@ public:
         profile.close();
         hmi::param::ParamSys::createRoot();
         createPreferences(hmi::param::ParamSys::rootNode(), QStringLiteral("prefs"));
-        createLocalDevice();
+        createBenchDevice(QStringLiteral("AScanBench"), m_folder.path());
         createFileList(hmi::param::ParamSys::rootNode(), QStringLiteral("files"));
         const QString path = m_folder.filePath(QStringLiteral("ascan.utdata"));
         {
@@ -138,22 +139,6 @@ public:
         destroyPreferences();
         hmi::param::ParamSys::destroyRoot();
         setProductProfileFolder(m_savedProfiles);
-    }
-
-    void createLocalDevice()
-    {
-        using namespace hmi::param;
-        ParamSys::createDeviceList(ParamSys::rootNode(), QStringLiteral("dev"));
-        hmi::param::ParamLocker locker;
-        DeviceRecord *device = ParamSys::localDevice();
-        auto *instrument = static_cast<HardwareEntry *>(
-            device->hardwareEntries()->createElement(QStringLiteral("AScanBench"), QString()));
-        instrument->entryKind().setValue(ThreeWayChoiceQ(1));
-        instrument->groupA().apertureElements().setValue(64u);
-        instrument->groupA().apertures().setValue(2u);
-        instrument->layerVersion().setValue(hclVersion());
-        static_cast<StringLeaf *>(device->folders()->createElement(DeviceRecord::folderEntryName(), QString()))
-            ->setValue(m_folder.path());
     }
 
     void drain()

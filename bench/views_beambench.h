@@ -7,6 +7,7 @@
 // the end but the file, which the process writes once for each size and
 // keeps in /tmp until it ends. The scan's beams run straight down, one unit
 // apart.
+#include "bench/benchdevice.h"
 #include "bench/benchframes.h"
 
 #include "document/filelist.h"
@@ -104,7 +105,7 @@ public:
         profile.close();
         hmi::param::ParamSys::createRoot();
         createPreferences(hmi::param::ParamSys::rootNode(), QStringLiteral("prefs"));
-        createLocalDevice();
+        createBenchDevice(QStringLiteral("BeamViewBench"), m_folder.path());
         createFileList(hmi::param::ParamSys::rootNode(), QStringLiteral("files"));
         file = fileList()->openFile(dataFile(frames, beams, samples));
         hmi::param::ParamLocker locker;
@@ -132,22 +133,6 @@ public:
     QString scanKey;
 
 private:
-    void createLocalDevice()
-    {
-        using namespace hmi::param;
-        ParamSys::createDeviceList(ParamSys::rootNode(), QStringLiteral("dev"));
-        ParamLocker locker;
-        DeviceRecord *device = ParamSys::localDevice();
-        auto *instrument = static_cast<HardwareEntry *>(
-            device->hardwareEntries()->createElement(QStringLiteral("BeamViewBench"), QString()));
-        instrument->entryKind().setValue(ThreeWayChoiceQ(1));
-        instrument->groupA().apertureElements().setValue(64u);
-        instrument->groupA().apertures().setValue(2u);
-        instrument->layerVersion().setValue(hclVersion());
-        static_cast<StringLeaf *>(device->folders()->createElement(DeviceRecord::folderEntryName(), QString()))
-            ->setValue(m_folder.path());
-    }
-
     // The data file of the size, written by a file node of the tree the
     // first time it is asked for.
     static QString dataFile(int frames, quint32 beams, quint32 samples)

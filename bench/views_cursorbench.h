@@ -6,6 +6,7 @@
 // samples per frame whose beams run straight down, opened in the analysis
 // mode, and its beam cross-section view laid out on a canvas of 1000 x 1000
 // pixels; all gone again at the end.
+#include "bench/benchdevice.h"
 #include "bench/benchframes.h"
 
 #include "views/framework/drawingcanvas.h"
@@ -101,7 +102,7 @@ public:
         RayPathSolver::install(&m_solver);
         hmi::param::ParamSys::createRoot();
         createPreferences(hmi::param::ParamSys::rootNode(), QStringLiteral("prefs"));
-        createLocalDevice();
+        createBenchDevice(QStringLiteral("CursorBench"), m_folder.path());
         createFileList(hmi::param::ParamSys::rootNode(), QStringLiteral("files"));
         const QString path = m_folder.filePath(QStringLiteral("cursors.utdata"));
         writeDataFile(path);
@@ -141,22 +142,6 @@ public:
     std::unique_ptr<HViewBravo> view;
 
 private:
-    void createLocalDevice()
-    {
-        using namespace hmi::param;
-        ParamSys::createDeviceList(ParamSys::rootNode(), QStringLiteral("dev"));
-        ParamLocker locker;
-        DeviceRecord *device = ParamSys::localDevice();
-        auto *instrument = static_cast<HardwareEntry *>(
-            device->hardwareEntries()->createElement(QStringLiteral("CursorBench"), QString()));
-        instrument->entryKind().setValue(ThreeWayChoiceQ(1));
-        instrument->groupA().apertureElements().setValue(64u);
-        instrument->groupA().apertures().setValue(2u);
-        instrument->layerVersion().setValue(hclVersion());
-        static_cast<StringLeaf *>(device->folders()->createElement(DeviceRecord::folderEntryName(), QString()))
-            ->setValue(m_folder.path());
-    }
-
     void writeDataFile(const QString &path)
     {
         hmi::param::ParamLocker locker;

@@ -5,6 +5,7 @@
 // lateral wave, or not) and colours the shown frames through the per-pixel
 // table, then fills the straightening band. The path straightens, the
 // baseline is the same view with straightening off.
+#include "bench/benchdevice.h"
 #include "bench/benchframes.h"
 #include "bench/benchsize.h"
 #include "bench/support_interleaved.h"
@@ -88,7 +89,7 @@ public:
         profile.close();
         hmi::param::ParamSys::createRoot();
         createPreferences(hmi::param::ParamSys::rootNode(), QStringLiteral("prefs"));
-        createLocalDevice();
+        createBenchDevice(QStringLiteral("DepthScanBench"), m_folder.path());
         createFileList(hmi::param::ParamSys::rootNode(), QStringLiteral("files"));
         const QString path = m_folder.filePath(QStringLiteral("tofd.utdata"));
         {
@@ -147,22 +148,6 @@ public:
         destroyPreferences();
         hmi::param::ParamSys::destroyRoot();
         setProductProfileFolder(m_savedProfiles);
-    }
-
-    void createLocalDevice()
-    {
-        using namespace hmi::param;
-        ParamSys::createDeviceList(ParamSys::rootNode(), QStringLiteral("dev"));
-        ParamLocker locker;
-        DeviceRecord *device = ParamSys::localDevice();
-        auto *instrument = static_cast<HardwareEntry *>(
-            device->hardwareEntries()->createElement(QStringLiteral("DepthScanBench"), QString()));
-        instrument->entryKind().setValue(ThreeWayChoiceQ(1));
-        instrument->groupA().apertureElements().setValue(64u);
-        instrument->groupA().apertures().setValue(2u);
-        instrument->layerVersion().setValue(hclVersion());
-        static_cast<StringLeaf *>(device->folders()->createElement(DeviceRecord::folderEntryName(), QString()))
-            ->setValue(m_folder.path());
     }
 
     void setStraightening(bool on)
