@@ -4,46 +4,18 @@
 // showBScan switching the image, the reference cursor's relative range, the
 // beam axis by layout, the option defaults, and the cursor moves that ask
 // for a new rendering.
-#include "../viewdatafile.h"
-#include "../waitforrendering.h"
+#include "beamsectionviewfixture.h"
 #include "depthamplitudeoption.h"
 
 #include "views/cursors/hviewcursormanager.h"
 #include "views/cursors/kinds/cartesiancursor.h"
 #include "views/framework/axis.h"
-#include "views/framework/colourindex.h"
-#include "views/framework/drawingcanvas.h"
-#include "views/framework/hviewlock.h"
-#include "views/framework/hviewworker.h"
-#include "views/framework/linebuffer.h"
-#include "views/framework/renderstate.h"
-#include "views/types/hviewbravo.h"
 #include "views/types/hviewdelta.h"
 
-#include "document/stages/framedecoder.h"
-#include "document/stages/frameselection.h"
-
-#include "config/layers/cursormeasurements.h"
-#include "config/layers/layerproperties.h"
-#include "config/views/dataviewoptionkeys.h"
-#include "config/views/dataviewoptions.h"
-#include "config/views/dataviewparams.h"
-#include "config/views/referenceleaf.h"
-
-#include "param/core/leaf.h"
-#include "param/core/paramlocker.h"
 #include "param/core/paramref.h"
 #include "param/values/boolleaf.h"
 
 #include "common/loggederrors.h"
-#include "common/waituntil.h"
-
-#include <QCoreApplication>
-#include <QImage>
-
-#include <atomic>
-#include <memory>
-#include <mutex>
 
 namespace {
 
@@ -58,110 +30,14 @@ public:
     using HViewDelta::HViewDelta;
 };
 
-class BeamProfileViewTest : public ViewDataFileTest
+class BeamProfileViewTest : public BeamSectionViewFixture<ExposedBeamProfileView>
 {
 protected:
-    static constexpr int kWidth = 20 * kBeams;
-    static constexpr int kHeight = 2 * kSamples;
-
-    void TearDown() override
-    {
-        view.reset();
-        QCoreApplication::removePostedEvents(nullptr);
-        ViewDataFileTest::TearDown();
-    }
-
-    void makeView(int layoutMode = 0)
-    {
-        ASSERT_TRUE(enterAnalysisMode());
-        view.reset(new ExposedBeamProfileView(fileKey, scanKey));
-        view->readFileMode();
-        view->postConstruct();
-        view->applyLayoutMode(quint32(layoutMode), true);
-        // Without a widget the view draws on a canvas of its own.
-        view->geometry().canvas = new DrawingCanvas(view.get(), kWidth, kHeight);
-        view->resize(kWidth, kHeight, nullptr);
-    }
-
-    void setOption(const char *key, const QVariant &value)
-    {
-        hmi::param::ParamLocker locker;
-        static_cast<hmi::param::Leaf *>(view->viewParams()->options()->child(QLatin1String(key)))->setVariant(value);
-    }
-
-    void setLines(const QString &current)
-    {
-        const QString off = QLatin1String(HViewBravo::lineOffText);
-        setOption(keys::curLineColor, current);
-        setOption(keys::minLineColor, off);
-        setOption(keys::maxLineColor, off);
-        setOption(keys::avgLineColor, off);
-    }
-
-    CursorMeasurements *sourcePoint() const
-    {
-        hmi::param::ParamLocker locker;
-        return static_cast<LayerProperties *>(view->dataSourceNode())->point(0);
-    }
-
-    void showFrame(int frame)
-    {
-        CursorMeasurements *point = sourcePoint();
-        hmi::param::ParamLocker locker;
-        point->setPosition(lineOf(frame) * kAxisStep, scanStepOf(frame) * kAxisStep);
-    }
-
-    void waitForThread()
-    {
-        const auto done = std::make_shared<std::atomic<bool>>(false);
-        QMetaObject::invokeMethod(view->renderThread(), [done] { *done = true; });
-        ASSERT_TRUE(waitUntil([done] { return done->load(); }));
-        QCoreApplication::processEvents();
-    }
-
-    void render()
-    {
-        QCoreApplication::processEvents();
-        view->resizeContent();
-        view->requestRender();
-        ASSERT_TRUE(waitForRendering(*view));
-    }
-
-    QImage canvasImage()
-    {
-        HViewLock lock(view.get());
-        DrawingCanvas *canvas = view->geometry().canvas;
-        std::lock_guard<DrawingCanvas> canvasLock(*canvas);
-        return canvas->image()->copy();
-    }
-
-    QRgb sampleColour(int beam, int frame, int sample)
-    {
-        HViewLock lock(view.get());
-        return tableColour(view->geometry().palette, levelIndex(sampleAt(beam, frame, sample)));
-    }
-
-    QRgb clearColour()
-    {
-        HViewLock lock(view.get());
-        return view->geometry().canvas->colorRef() | 0xFF000000u;
-    }
-
-    // The current line's pixel at the beam's column centre: its peak over
-    // the full scale down the picture.
-    static QPoint profilePixel(int beam)
-    {
-        return QPoint(int((beam + 0.5) * kWidth / kBeams),
-                      int(peakLevel(beam) * kHeight / HViewBravo::profileFullScale));
-    }
-
     bool renderRequested() const
     {
         hmi::param::ParamLocker locker;
         return view->changeFlag(HView::renderRequestFlag)->variantValue().toBool();
     }
-
-    std::unique_ptr<ExposedBeamProfileView> view;
 };
 
 TEST_F(BeamProfileViewTest, theImageShowsEachBeamAsAColumnOfItsSamplesOrAsARowDownTheView)
@@ -179,16 +55,7 @@ TEST_F(BeamProfileViewTest, theImageShowsEachBeamAsAColumnOfItsSamplesOrAsARowDo
         render();
         const QImage image = canvasImage();
         ASSERT_EQ(image.size(), QSize(kWidth, kHeight));
-        int wrong = 0;
-        for (int y = 0; y < kHeight; ++y) {
-            for (int x = 0; x < kWidth; ++x) {
-                const int beam = mode == 0 ? x * kBeams / kWidth : y * kBeams / kHeight;
-                const int sample = mode == 0 ? y * kSamples / kHeight : x * kSamples / kWidth;
-                if (image.pixel(x, y) != sampleColour(beam, frame, sample) && wrong++ < 5)
-                    ADD_FAILURE() << "pixel " << x << ", " << y << " of beam " << beam << ", sample " << sample;
-            }
-        }
-        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(misdrawnPixels(image, mode, frame), 0);
         view.reset();
     }
 }
@@ -203,33 +70,9 @@ TEST_F(BeamProfileViewTest, showBScanSwitchesBetweenTheImageAndTheLinesAlone)
     showFrame(frame);
     render();
     const QRgb red = 0xFFFF3333;
-    // The pixels that are neither the line (with its white under-stroke) nor
-    // the picture of the frame's samples, or the cleared picture.
-    const auto strayPixels = [this, red, frame](bool image) {
-        const QImage shown = canvasImage();
-        int stray = 0;
-        for (int y = 0; y < kHeight; ++y) {
-            for (int x = 0; x < kWidth; ++x) {
-                const QRgb p = shown.pixel(x, y);
-                const QRgb below =
-                    image ? sampleColour(x * kBeams / kWidth, frame, y * kSamples / kHeight) : clearColour();
-                if (p != red && p != 0xFFFFFFFF && p != below)
-                    ++stray;
-            }
-        }
-        return stray;
-    };
-    const auto lineShown = [this, red] {
-        const QImage shown = canvasImage();
-        for (int b = 0; b < kBeams; ++b) {
-            if (shown.pixel(profilePixel(b)) != red)
-                return false;
-        }
-        return true;
-    };
     EXPECT_FALSE(view->showsBScan());
-    EXPECT_TRUE(lineShown());
-    EXPECT_EQ(strayPixels(false), 0) << "nothing but the line on the cleared picture";
+    EXPECT_TRUE(lineShown(red));
+    EXPECT_EQ(strayPixels(red, false, frame), 0) << "nothing but the line on the cleared picture";
 
     for (const bool on : {true, false}) {
         SCOPED_TRACE(on);
@@ -238,8 +81,8 @@ TEST_F(BeamProfileViewTest, showBScanSwitchesBetweenTheImageAndTheLinesAlone)
         waitForThread();
         waitForThread();
         EXPECT_EQ(view->showsBScan(), on);
-        EXPECT_TRUE(lineShown());
-        EXPECT_EQ(strayPixels(on), 0);
+        EXPECT_TRUE(lineShown(red));
+        EXPECT_EQ(strayPixels(red, on, frame), 0);
     }
 }
 
@@ -255,20 +98,13 @@ TEST_F(BeamProfileViewTest, theReferenceCursorMakesTheSampleRangeRelativeUntilIt
     ASSERT_LT(absoluteStart, absoluteEnd);
     const QString reference = view->addCartesianCursor(-1);
     ASSERT_FALSE(reference.isEmpty());
-    const auto link = [this](const QString &name) {
-        {
-            hmi::param::ParamLocker locker;
-            view->viewParams()->referenceCursor()->setTargetName(name);
-        }
-        view->slotSourcesChanged();
-    };
-    link(reference);
+    linkReference(reference);
     EXPECT_TRUE(view->hasReferenceCursor());
     view->rangeOfSide2(start, end);
     EXPECT_EQ(start, 0.0f);
     EXPECT_FLOAT_EQ(end, absoluteEnd - absoluteStart);
 
-    link(QString());
+    linkReference(QString());
     EXPECT_FALSE(view->hasReferenceCursor());
     view->rangeOfSide2(start, end);
     EXPECT_EQ(start, absoluteStart);
@@ -320,15 +156,7 @@ TEST_F(BeamProfileViewTest, theBeamAxisSpansTheBeamsAcrossOrDownByTheLayout)
 TEST_F(BeamProfileViewTest, theOptionDefaultsTurnInterfaceCullingOn)
 {
     ASSERT_TRUE(enterAnalysisMode());
-    std::unique_ptr<HViewDelta> loaded(new HViewDelta(fileKey, scanKey));
-    {
-        hmi::param::ParamLocker locker;
-        static_cast<hmi::param::Leaf *>(loaded->viewParams()->options()->child(QLatin1String(keys::iftCulling)))
-            ->setVariant(false);
-    }
-    loaded->postConstruct();
-    hmi::param::ParamLocker locker;
-    EXPECT_TRUE(loaded->viewParams()->options()->child(QLatin1String(keys::iftCulling))->variantValue().toBool());
+    EXPECT_TRUE(cullingAfterConstruction());
 }
 
 TEST_F(BeamProfileViewTest, movingTheDataSourceAlongTheFocalLawOrSecondXAsksForARendering)
@@ -373,12 +201,7 @@ TEST_F(BeamProfileViewTest, theDecoderCarriesTheMasterTheReferenceAndTheDepthFla
     }
     ASSERT_NE(referenceLayer, nullptr);
     setDepthAmplitude(view->viewParams(), true);
-    FrameDecoder decoder;
-    {
-        HViewLock lock(view.get());
-        hmi::param::ParamLocker locker;
-        view->fillFrameDecoder(decoder);
-    }
+    const FrameDecoder decoder = decoderSettings();
     ASSERT_FALSE(decoder.gateChainB.isEmpty());
     EXPECT_EQ(decoder.gateChainB.last().layer, master);
     ASSERT_FALSE(decoder.gateChainA.isEmpty());

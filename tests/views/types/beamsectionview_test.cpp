@@ -76,25 +76,14 @@ TEST_F(BeamSectionViewTest, theImageShowsEachBeamAsAColumnOfItsSamplesOrAsARowDo
     for (const int mode : {0, 2}) {
         SCOPED_TRACE(mode);
         makeView(mode);
-        setLines(QLatin1String(HViewBravo::lineOffText), QLatin1String(HViewBravo::lineOffText),
-                 QLatin1String(HViewBravo::lineOffText), QLatin1String(HViewBravo::lineOffText));
+        setLines(QLatin1String(HViewBravo::lineOffText));
         view->slotShowBScanChanged();
         const int frame = kFramesPerLine + 6;
         showFrame(frame);
         render();
         const QImage image = canvasImage();
         ASSERT_EQ(image.size(), QSize(kWidth, kHeight));
-        int wrong = 0;
-        for (int y = 0; y < kHeight; ++y) {
-            for (int x = 0; x < kWidth; ++x) {
-                const int beam = mode == 0 ? x * kBeams / kWidth : y * kBeams / kHeight;
-                const int sample = mode == 0 ? y * kSamples / kHeight : x * kSamples / kWidth;
-                if (image.pixel(x, y) != sampleColour(beam, frame, sample) && wrong++ < 5) {
-                    ADD_FAILURE() << "pixel " << x << ", " << y << " of beam " << beam << ", sample " << sample;
-                }
-            }
-        }
-        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(misdrawnPixels(image, mode, frame), 0);
         // The peaks are the only pixels of their colours.
         EXPECT_NE(sampleColour(1, frame, peakSample(1, frame)), sampleColour(1, frame, 0));
         view.reset();
@@ -104,40 +93,15 @@ TEST_F(BeamSectionViewTest, theImageShowsEachBeamAsAColumnOfItsSamplesOrAsARowDo
 TEST_F(BeamSectionViewTest, showBScanSwitchesTheImageAndTheHeldFrameIsDrawnWithoutBeingRead)
 {
     makeView();
-    setLines(QStringLiteral("Red"), QLatin1String(HViewBravo::lineOffText), QLatin1String(HViewBravo::lineOffText),
-             QLatin1String(HViewBravo::lineOffText));
+    setLines(QStringLiteral("Red"));
     setOption(keys::showBScan, false);
     view->slotShowBScanChanged();
     const int frame = 9;
     showFrame(frame);
     render();
     const QRgb red = 0xFFFF3333;
-    // The pixels that are neither the line (with its white under-stroke) nor
-    // the picture of the frame's samples, or the cleared picture.
-    const auto strayPixels = [this, red](bool image, int shownFrame) {
-        const QImage shown = canvasImage();
-        int stray = 0;
-        for (int y = 0; y < kHeight; ++y) {
-            for (int x = 0; x < kWidth; ++x) {
-                const QRgb p = shown.pixel(x, y);
-                const QRgb below =
-                    image ? sampleColour(x * kBeams / kWidth, shownFrame, y * kSamples / kHeight) : clearColour();
-                if (p != red && p != 0xFFFFFFFF && p != below)
-                    ++stray;
-            }
-        }
-        return stray;
-    };
-    const auto lineShown = [this, red] {
-        const QImage shown = canvasImage();
-        for (int b = 0; b < kBeams; ++b) {
-            if (shown.pixel(profilePixel(b)) != red)
-                return false;
-        }
-        return true;
-    };
-    EXPECT_TRUE(lineShown());
-    EXPECT_EQ(strayPixels(false, frame), 0) << "nothing but the line on the cleared picture";
+    EXPECT_TRUE(lineShown(red));
+    EXPECT_EQ(strayPixels(red, false, frame), 0) << "nothing but the line on the cleared picture";
 
     // The store's frame changes under the view: only a read shows it.
     const int replacement = 13;
@@ -151,12 +115,12 @@ TEST_F(BeamSectionViewTest, showBScanSwitchesTheImageAndTheHeldFrameIsDrawnWitho
     waitForThread();
     waitForThread();
     EXPECT_TRUE(view->showsBScan());
-    EXPECT_TRUE(lineShown());
-    EXPECT_EQ(strayPixels(true, frame), 0) << "the held frame below the line, not the frame read again";
+    EXPECT_TRUE(lineShown(red));
+    EXPECT_EQ(strayPixels(red, true, frame), 0) << "the held frame below the line, not the frame read again";
 
     view->requestRender();
     waitForThread();
-    EXPECT_EQ(strayPixels(true, replacement), 0) << "a new rendering reads the frame";
+    EXPECT_EQ(strayPixels(red, true, replacement), 0) << "a new rendering reads the frame";
 }
 
 TEST_F(BeamSectionViewTest, eachLineOptionGivesItsColourTheLineOffTextNoLineAndAnUnknownNameBlack)
@@ -245,8 +209,7 @@ TEST_F(BeamSectionViewTest, theDecoderCarriesBothCursorsAndTheDepthFlagWhichPuts
         EXPECT_EQ(decoder.fillSpanWithLevel, c.depth);
     }
 
-    setLines(QStringLiteral("Magenta"), QLatin1String(HViewBravo::lineOffText), QLatin1String(HViewBravo::lineOffText),
-             QLatin1String(HViewBravo::lineOffText));
+    setLines(QStringLiteral("Magenta"));
     setDepthAmplitude(view->viewParams(), true);
     view->slotShowBScanChanged();
     showFrame(3);
@@ -270,17 +233,10 @@ TEST_F(BeamSectionViewTest, removingTheReferenceCursorMakesTheSampleRangeAbsolut
     ASSERT_LT(absoluteStart, absoluteEnd);
     const QString reference = view->addCartesianCursor(-1);
     ASSERT_FALSE(reference.isEmpty());
-    const auto link = [this](const QString &name) {
-        {
-            hmi::param::ParamLocker locker;
-            view->viewParams()->referenceCursor()->setTargetName(name);
-        }
-        view->slotSourcesChanged();
-    };
     float beamStart = 0.0f;
     float beamEnd = 0.0f;
     view->rangeOfSide1(beamStart, beamEnd);
-    link(reference);
+    linkReference(reference);
     EXPECT_TRUE(view->hasReferenceCursor());
     view->rangeOfSide2(start, end);
     EXPECT_EQ(start, 0.0f);
@@ -289,7 +245,7 @@ TEST_F(BeamSectionViewTest, removingTheReferenceCursorMakesTheSampleRangeAbsolut
     EXPECT_EQ(start, beamStart) << "the beams keep their range";
     EXPECT_EQ(end, beamEnd);
 
-    link(QString());
+    linkReference(QString());
     EXPECT_FALSE(view->hasReferenceCursor());
     view->rangeOfSide2(start, end);
     EXPECT_EQ(start, absoluteStart);
@@ -342,15 +298,7 @@ TEST_F(BeamSectionViewTest, theBeamAxisShowsPositionsOrBeamNumbersAcrossOrDownBy
 TEST_F(BeamSectionViewTest, theOptionDefaultsTurnInterfaceCullingOn)
 {
     ASSERT_TRUE(enterAnalysisMode());
-    std::unique_ptr<HViewBravo> first(new HViewBravo(fileKey, scanKey));
-    {
-        hmi::param::ParamLocker locker;
-        static_cast<hmi::param::Leaf *>(first->viewParams()->options()->child(QLatin1String(keys::iftCulling)))
-            ->setVariant(false);
-    }
-    first->postConstruct();
-    hmi::param::ParamLocker locker;
-    EXPECT_TRUE(first->viewParams()->options()->child(QLatin1String(keys::iftCulling))->variantValue().toBool());
+    EXPECT_TRUE(cullingAfterConstruction());
 }
 
 TEST_F(BeamSectionViewTest, anExportWithoutAnImageDataExporterWritesNothing)

@@ -1,7 +1,7 @@
 #pragma once
 
-// A beam cross-section view of the view tests' data file, laid out on a
-// canvas of its own size and rendered by its own render thread from the
+// A beam cross-section view (or another view type of its family) of the view
+// tests' data file, laid out on a canvas of its own size and rendered by its own render thread from the
 // file's frames: 20 pixel columns a beam and 2 pixel rows a sample.
 #include "../viewdatafile.h"
 #include "../waitforrendering.h"
@@ -22,6 +22,7 @@
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
 #include "config/views/dataviewparams.h"
+#include "config/views/referenceleaf.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
@@ -45,7 +46,10 @@ public:
     using HViewBravo::HViewBravo;
 };
 
-class BeamSectionViewTest : public ViewDataFileTest
+// The fixture on a view type of the beam cross-section family, whose
+// exposed class is ExposedView.
+template <class ExposedView>
+class BeamSectionViewFixture : public ViewDataFileTest
 {
 protected:
     static constexpr int kWidth = 20 * viewdatafile::kBeams;
@@ -61,7 +65,7 @@ protected:
     void makeView(int layoutMode = 0)
     {
         ASSERT_TRUE(enterAnalysisMode());
-        view.reset(new ExposedBeamSectionView(fileKey, scanKey));
+        view.reset(new ExposedView(fileKey, scanKey));
         view->readFileMode();
         view->postConstruct();
         view->applyLayoutMode(quint32(layoutMode), true);
@@ -89,6 +93,13 @@ protected:
         setOption(dataviewoptionkeys::minLineColor, minimum);
         setOption(dataviewoptionkeys::maxLineColor, maximum);
         setOption(dataviewoptionkeys::avgLineColor, average);
+    }
+
+    // The current line alone.
+    void setLines(const QString &current)
+    {
+        const QString off = QLatin1String(HViewBravo::lineOffText);
+        setLines(current, off, off, off);
     }
 
     CursorMeasurements *sourcePoint() const
@@ -183,5 +194,89 @@ protected:
                       int(depth * kHeight / HViewBravo::profileFullScale));
     }
 
-    std::unique_ptr<ExposedBeamSectionView> view;
+    // The pixels of the picture that are not the colour of the file's sample
+    // of the frame, the beams across (mode 0) or down (mode 2); the first
+    // five fail the test.
+    int misdrawnPixels(const QImage &image, int mode, int frame)
+    {
+        using namespace viewdatafile;
+        int wrong = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const int beam = mode == 0 ? x * kBeams / kWidth : y * kBeams / kHeight;
+                const int sample = mode == 0 ? y * kSamples / kHeight : x * kSamples / kWidth;
+                if (image.pixel(x, y) != sampleColour(beam, frame, sample) && wrong++ < 5)
+                    ADD_FAILURE() << "pixel " << x << ", " << y << " of beam " << beam << ", sample " << sample;
+            }
+        }
+        return wrong;
+    }
+
+    // The pixels shown that are neither the line of that colour (with its
+    // white under-stroke) nor the picture of the frame's samples, or the
+    // cleared picture.
+    int strayPixels(QRgb line, bool image, int frame)
+    {
+        using namespace viewdatafile;
+        const QImage shown = canvasImage();
+        int stray = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const QRgb p = shown.pixel(x, y);
+                const QRgb below =
+                    image ? sampleColour(x * kBeams / kWidth, frame, y * kSamples / kHeight) : clearColour();
+                if (p != line && p != 0xFFFFFFFF && p != below)
+                    ++stray;
+            }
+        }
+        return stray;
+    }
+
+    // Whether the current line of that colour passes every beam's peak.
+    bool lineShown(QRgb line)
+    {
+        const QImage shown = canvasImage();
+        for (int b = 0; b < viewdatafile::kBeams; ++b) {
+            if (shown.pixel(profilePixel(b)) != line)
+                return false;
+        }
+        return true;
+    }
+
+    // The reference cursor named, or none for an empty name, as the view
+    // hears of it.
+    void linkReference(const QString &name)
+    {
+        {
+            hmi::param::ParamLocker locker;
+            view->viewParams()->referenceCursor()->setTargetName(name);
+        }
+        view->slotSourcesChanged();
+    }
+
+    // Whether a view made afresh has interface culling on after its
+    // construction, though it was turned off before.
+    bool cullingAfterConstruction()
+    {
+        std::unique_ptr<ExposedView> made(new ExposedView(fileKey, scanKey));
+        {
+            hmi::param::ParamLocker locker;
+            static_cast<hmi::param::Leaf *>(
+                made->viewParams()->options()->child(QLatin1String(dataviewoptionkeys::iftCulling)))
+                ->setVariant(false);
+        }
+        made->postConstruct();
+        hmi::param::ParamLocker locker;
+        return made->viewParams()
+            ->options()
+            ->child(QLatin1String(dataviewoptionkeys::iftCulling))
+            ->variantValue()
+            .toBool();
+    }
+
+    std::unique_ptr<ExposedView> view;
+};
+
+class BeamSectionViewTest : public BeamSectionViewFixture<ExposedBeamSectionView>
+{
 };
