@@ -52,7 +52,7 @@ TEST_F(CursorLineViewsTest, aSpecialLayoutWritesNoRangeAndPlacesNoPoint)
             EXPECT_EQ(end, -7.0f);
             int x = 3;
             int y = 4;
-            view->pixelOfPoint(master()->point(0), x, y);
+            view->pixelOfPoint(box()->point(0), x, y);
             EXPECT_EQ(QPoint(x, y), QPoint(3, 4));
             view.reset();
         }
@@ -99,7 +99,7 @@ TEST_F(CursorLineViewsTest, theHitListOffersTheViewsCursorKindsOfTheMaster)
             EXPECT_FALSE(records[i].shown);
             EXPECT_EQ(records[i].axisKind, v.kinds[i]);
             EXPECT_EQ(records[i].fileKey, fileKey);
-            EXPECT_EQ(records[i].dataSourcePath, masterKey);
+            EXPECT_EQ(records[i].dataSourcePath, boxKey);
             EXPECT_EQ(records[i].first, 0);
             EXPECT_EQ(records[i].count, 0);
         }

@@ -39,7 +39,7 @@ TEST_F(EndViewTest, eachFramesColumnShowsTheStrongestSampleOfTheBoxOnTheRowOfIts
         SCOPED_TRACE(c.what);
         {
             ParamLocker locker;
-            master()->point(0)->amplitude()->setValue(c.amplitude);
+            box()->point(0)->amplitude()->setValue(c.amplitude);
         }
         makeView<HViewHotel>();
         render();
@@ -93,7 +93,7 @@ TEST_F(EndViewTest, theZSpanIsThatOfPoints0And1InTheOrderGiven)
         {
             ParamLocker locker;
             for (int i = 0; i < 2; ++i)
-                z[i] = master()->point(i)->dataCoordinates()->third()->variantValue().toDouble();
+                z[i] = box()->point(i)->dataCoordinates()->third()->variantValue().toDouble();
         }
         EXPECT_FLOAT_EQ(zStart, float(z[0]));
         EXPECT_FLOAT_EQ(zEnd, float(z[1]));
@@ -128,12 +128,12 @@ TEST_F(EndViewTest, aPointStandsAtItsFramesColumnAndItsShareOfTheZSpan)
     const int frame = 9;
     {
         ParamLocker locker;
-        master()->point(1)->scanPosition()->setValue(frame * kAxisStep);
-        ASSERT_EQ(master()->point(1)->scanStep()->value(), frame);
+        box()->point(1)->scanPosition()->setValue(frame * kAxisStep);
+        ASSERT_EQ(box()->point(1)->scanStep()->value(), frame);
     }
     int x = -7;
     int y = -7;
-    view->pixelOfPoint(master()->point(1), x, y);
+    view->pixelOfPoint(box()->point(1), x, y);
     EXPECT_GE(x, 2 * frame);
     EXPECT_LE(x, 2 * frame + 2);
     EXPECT_EQ(y, viewHeight) << "point 1 ends the span";

@@ -87,7 +87,7 @@ TEST_F(MetalPathViewTest, aFirstPointOffTheDataKeepsTheBeamOfTheScansLayout)
     metal->fillFrameDecoder(decoder);
     EXPECT_EQ(decoder.beamIndex, 2) << "the point's beam";
     // A cursor whose points were never placed lies on no beam.
-    const QString unplaced = source->cursorManager().addCursor(masterKind, -1);
+    const QString unplaced = source->cursorManager().addCursor(boxKind, -1);
     ASSERT_FALSE(unplaced.isEmpty());
     {
         ParamLocker locker;
@@ -109,14 +109,14 @@ TEST_F(MetalPathViewTest, aPointStandsAtItsFramesColumnAndItsSamplesRow)
     const int sample = 41;
     {
         ParamLocker locker;
-        CursorMeasurements *first = master()->point(0);
+        CursorMeasurements *first = box()->point(0);
         first->setPosition(0.0, frame * kAxisStep);
         first->setIndexes(sample, 2);
         ASSERT_EQ(first->scanStep()->value(), frame);
     }
     int x = -7;
     int y = -7;
-    view->pixelOfPoint(master()->point(0), x, y);
+    view->pixelOfPoint(box()->point(0), x, y);
     EXPECT_GE(x, 2 * frame);
     EXPECT_LE(x, 2 * frame + 2);
     EXPECT_NEAR(y, sample, 1);
