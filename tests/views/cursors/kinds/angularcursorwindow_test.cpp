@@ -5,8 +5,8 @@
 
 #include "../testcursor.h"
 #include "placementnoise.h"
-#include "plainviewframe.h"
 #include "spreadbeamssolver.h"
+#include "viewwidgetwindow.h"
 
 #include "views/framework/datamapping.h"
 #include "views/framework/drawingcanvas.h"
@@ -62,16 +62,11 @@ private:
     }
 };
 
-class AngularCursorWindowTest : public CursorTest
+class AngularCursorWindowFixture : public CursorTest
 {
 protected:
-    static void SetUpTestSuite() { RealWindows::FusionStyle::apply(); }
-    static void TearDownTestSuite() { RealWindows::FusionStyle::restore(); }
-
     void SetUp() override
     {
-        if (!RealWindows::available())
-            GTEST_SKIP() << RealWindows::kSkipReason;
         CursorTest::SetUp();
         // A fan of beams from the origin, two degrees apart.
         QVector<SpreadBeamsSolver::Ends> beams;
@@ -87,20 +82,7 @@ protected:
         AngularCursor::registerKind();
         savedHandleSize = viewAppearance().targetPixelSize;
         viewAppearance().targetPixelSize = handleSize;
-        frame = new PlainViewFrame(&window);
-        frame->setGeometry(0, 0, side, side);
-        widget = new HViewWidget(frame);
-        widget->setGeometry(0, 0, side, side);
-        view->attachWidget(widget);
-        widget->setView(view.get());
-        window.resize(side, side);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QApplication::setActiveWindow(&window);
-        // A resize of the widget gives the view its canvas.
-        widget->resize(side - 1, side);
-        widget->resize(side, side);
-        ASSERT_TRUE(waitUntil([this] { return view->geometry().canvas != nullptr; }));
+        ASSERT_TRUE(onScreen.show(*view, side, side));
         ParamLocker locker;
         DataMapping &mapping = view->dataMapping();
         mapping.beamCount = quint32(laws);
@@ -111,33 +93,12 @@ protected:
 
     void TearDown() override
     {
-        if (!RealWindows::available())
-            return;
-        widget->setView(nullptr);
+        onScreen.release();
         for (const QString &error : takeLoggedErrorsBesidePlacement())
             ADD_FAILURE() << qPrintable(error);
         viewAppearance().targetPixelSize = savedHandleSize;
         HViewCursorManager::registerKind(AngularCursor::kind, nullptr);
         CursorTest::TearDown();
-    }
-
-    // The widget's picture over a black canvas.
-    QImage picture()
-    {
-        DrawingCanvas *canvas = view->geometry().canvas;
-        EXPECT_NE(canvas, nullptr);
-        if (canvas) {
-            std::lock_guard<DrawingCanvas> lock(*canvas);
-            canvas->image()->fill(Qt::black);
-        }
-        widget->repaint();
-        return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    }
-
-    void send(QEvent::Type type, const QPoint &at, Qt::MouseButtons buttons)
-    {
-        QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(widget, &event);
     }
 
     // Whether the ink lies on the pixel or a neighbour across the line.
@@ -150,11 +111,11 @@ protected:
         return false;
     }
 
-    QWidget window;
-    PlainViewFrame *frame = nullptr;
-    HViewWidget *widget = nullptr;
+    ViewWidgetWindow onScreen;
     qint32 savedHandleSize = 0;
 };
+
+using AngularCursorWindowTest = RealWindows::Fixture<AngularCursorWindowFixture>;
 
 TEST_F(AngularCursorWindowTest, aClickOnTheBeamPicksTheCursorWhoseBeamArcAndSquareAreDrawn)
 {
@@ -164,7 +125,7 @@ TEST_F(AngularCursorWindowTest, aClickOnTheBeamPicksTheCursorWhoseBeamArcAndSqua
     ASSERT_NE(cursor, nullptr);
     manager().unselectAllCursors();
     cursor->updateColor();
-    picture();
+    onScreen.pictureOverBlack();
     QPoint target;
     QPoint start;
     QPoint end;
@@ -183,13 +144,13 @@ TEST_F(AngularCursorWindowTest, aClickOnTheBeamPicksTheCursorWhoseBeamArcAndSqua
 
     // A click on the beam, half way between its start and the square.
     const QPoint onBeam = (start + target) / 2;
-    send(QEvent::MouseButtonPress, onBeam, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, onBeam, Qt::NoButton);
+    onScreen.send(QEvent::MouseButtonPress, onBeam, Qt::LeftButton);
+    onScreen.send(QEvent::MouseButtonRelease, onBeam, Qt::NoButton);
     EXPECT_TRUE(waitUntil([cursor] { return cursor->isSelected(); }));
 
     manager().unselectAllCursors();
     cursor->updateColor();
-    const QImage image = picture();
+    const QImage image = onScreen.pictureOverBlack();
     Screenshots::keep(image, Screenshots::currentTestName());
     ASSERT_EQ(image.size(), QSize(side, side));
     const QRgb ink = QColor::fromRgb(cursor->color()).rgb();

@@ -5,7 +5,7 @@
 
 #include "../testcursor.h"
 #include "placementnoise.h"
-#include "plainviewframe.h"
+#include "viewwidgetwindow.h"
 
 #include "views/framework/axis.h"
 #include "views/framework/datamapping.h"
@@ -44,16 +44,11 @@ public:
     using TestView::TestView;
 };
 
-class FreehandCursorWindowTest : public CursorTest
+class FreehandCursorWindowFixture : public CursorTest
 {
 protected:
-    static void SetUpTestSuite() { RealWindows::FusionStyle::apply(); }
-    static void TearDownTestSuite() { RealWindows::FusionStyle::restore(); }
-
     void SetUp() override
     {
-        if (!RealWindows::available())
-            GTEST_SKIP() << RealWindows::kSkipReason;
         CursorTest::SetUp();
         const QString scanKey = view->scanKey();
         view.reset();
@@ -63,20 +58,7 @@ protected:
         FreehandCursor::registerKind();
         savedHandleSize = viewAppearance().targetPixelSize;
         viewAppearance().targetPixelSize = handleSize;
-        frame = new PlainViewFrame(&window);
-        frame->setGeometry(0, 0, width, height);
-        widget = new HViewWidget(frame);
-        widget->setGeometry(0, 0, width, height);
-        view->attachWidget(widget);
-        widget->setView(view.get());
-        window.resize(width, height);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QApplication::setActiveWindow(&window);
-        QTest::qWait(50);
-        // A resize of the widget gives the view its canvas.
-        widget->resize(width - 1, height);
-        widget->resize(width, height);
+        ASSERT_TRUE(onScreen.show(*view, width, height));
         // Half a unit a pixel along both sides, the low ends on pixel 0.
         DataMapping &mapping = view->dataMapping();
         mapping.sampleStart = 0.0f;
@@ -88,9 +70,7 @@ protected:
 
     void TearDown() override
     {
-        if (!RealWindows::available())
-            return;
-        widget->setView(nullptr);
+        onScreen.release();
         for (const QString &error : takeLoggedErrorsBesidePlacement())
             ADD_FAILURE() << qPrintable(error);
         viewAppearance().targetPixelSize = savedHandleSize;
@@ -98,32 +78,11 @@ protected:
         CursorTest::TearDown();
     }
 
-    // The widget's picture over a black canvas.
-    QImage picture()
-    {
-        DrawingCanvas *canvas = view->geometry().canvas;
-        EXPECT_NE(canvas, nullptr);
-        if (canvas) {
-            std::lock_guard<DrawingCanvas> lock(*canvas);
-            canvas->image()->fill(Qt::black);
-        }
-        widget->repaint();
-        return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    }
-
-    void send(QEvent::Type type, const QPoint &at, Qt::MouseButtons buttons)
-    {
-        // Sent as events of their own: the held button travels with every
-        // move.
-        QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(widget, &event);
-    }
-
-    QWidget window;
-    PlainViewFrame *frame = nullptr;
-    HViewWidget *widget = nullptr;
+    ViewWidgetWindow onScreen;
     qint32 savedHandleSize = 0;
 };
+
+using FreehandCursorWindowTest = RealWindows::Fixture<FreehandCursorWindowFixture>;
 
 TEST_F(FreehandCursorWindowTest, aSegmentDraggedByItsEndIsDrawnWithItsMarkersOnThePicture)
 {
@@ -141,13 +100,13 @@ TEST_F(FreehandCursorWindowTest, aSegmentDraggedByItsEndIsDrawnWithItsMarkersOnT
     }
     manager().unselectAllCursors();
     cursor->updateColor();
-    picture();
+    onScreen.pictureOverBlack();
 
     // The second end, at pixel (120, 50), is dragged to (150, 30).
-    send(QEvent::MouseButtonPress, QPoint(120, 50), Qt::LeftButton);
-    send(QEvent::MouseMove, QPoint(135, 40), Qt::LeftButton);
-    send(QEvent::MouseMove, QPoint(150, 30), Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, QPoint(150, 30), Qt::NoButton);
+    onScreen.send(QEvent::MouseButtonPress, QPoint(120, 50), Qt::LeftButton);
+    onScreen.send(QEvent::MouseMove, QPoint(135, 40), Qt::LeftButton);
+    onScreen.send(QEvent::MouseMove, QPoint(150, 30), Qt::LeftButton);
+    onScreen.send(QEvent::MouseButtonRelease, QPoint(150, 30), Qt::NoButton);
     {
         ParamLocker locker;
         CursorMeasurements &first = *cursor->layer()->point(0);
@@ -158,7 +117,7 @@ TEST_F(FreehandCursorWindowTest, aSegmentDraggedByItsEndIsDrawnWithItsMarkersOnT
 
     manager().unselectAllCursors();
     cursor->updateColor();
-    const QImage image = picture();
+    const QImage image = onScreen.pictureOverBlack();
     Screenshots::keep(image, Screenshots::currentTestName());
     ASSERT_EQ(image.size(), QSize(width, height));
     const QRgb ink = QColor::fromRgb(cursor->color()).rgb();

@@ -4,7 +4,7 @@
 #include "views/cursors/kinds/gatecursor.h"
 
 #include "../../types/ascanviewfixture.h"
-#include "plainviewframe.h"
+#include "viewwidgetwindow.h"
 
 #include "views/cursors/hviewcursormanager.h"
 #include "views/framework/hviewwidget.h"
@@ -27,16 +27,11 @@ namespace gatecursorwindowtest {
 using hmi::param::ParamLocker;
 using namespace viewdatafile;
 
-class GateCursorWindowTest : public AScanViewTest
+class GateCursorWindowFixture : public AScanViewTest
 {
 protected:
-    static void SetUpTestSuite() { RealWindows::FusionStyle::apply(); }
-    static void TearDownTestSuite() { RealWindows::FusionStyle::restore(); }
-
     void SetUp() override
     {
-        if (!RealWindows::available())
-            GTEST_SKIP() << RealWindows::kSkipReason;
         AScanViewTest::SetUp();
         GateCursor::registerKind();
         savedHandleSize = viewAppearance().targetPixelSize;
@@ -48,20 +43,8 @@ protected:
         view->rebuildDataMapping();
         view->refreshScanAxis();
         view->applyLayoutMode(0, true);
-        frame = new PlainViewFrame(&window);
-        frame->setGeometry(0, 0, kWidth, kHeight);
-        widget = new HViewWidget(frame);
-        widget->setGeometry(0, 0, kWidth, kHeight);
-        view->attachWidget(widget);
-        widget->setView(view.get());
-        window.resize(kWidth, kHeight);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QApplication::setActiveWindow(&window);
-        // A resize of the widget gives the view its canvas.
-        widget->resize(kWidth - 1, kHeight);
-        widget->resize(kWidth, kHeight);
-        view->resize(kWidth, kHeight, widget);
+        ASSERT_TRUE(onScreen.show(*view, kWidth, kHeight));
+        view->resize(kWidth, kHeight, onScreen.widget);
         view->updateScales();
         view->resetLevelTables();
         view->resetEnvelope();
@@ -70,9 +53,7 @@ protected:
 
     void TearDown() override
     {
-        if (!RealWindows::available())
-            return;
-        widget->setView(nullptr);
+        onScreen.release();
         viewAppearance().targetPixelSize = savedHandleSize;
         HViewCursorManager::registerKind(GateCursor::gateKind, nullptr);
         AScanViewTest::TearDown();
@@ -82,21 +63,14 @@ protected:
     {
         // The rendering is over: the test's render waited for it.
         view->renderState()->renderBusy = false;
-        widget->repaint();
-        return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return onScreen.picture();
     }
 
-    void send(QEvent::Type type, const QPoint &at, Qt::MouseButtons buttons)
-    {
-        QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(widget, &event);
-    }
-
-    QWidget window;
-    PlainViewFrame *frame = nullptr;
-    HViewWidget *widget = nullptr;
+    ViewWidgetWindow onScreen;
     int savedHandleSize = 0;
 };
+
+using GateCursorWindowTest = RealWindows::Fixture<GateCursorWindowFixture>;
 
 TEST_F(GateCursorWindowTest, aGateOverTheRenderedAScanShowsItsEchoAndIsFreedByADragOfItsBody)
 {
@@ -155,10 +129,10 @@ TEST_F(GateCursorWindowTest, aGateOverTheRenderedAScanShowsItsEchoAndIsFreedByAD
         ParamLocker locker;
         before = layer.point(0)->sampleIndex()->value();
     }
-    send(QEvent::MouseButtonPress, grip, Qt::LeftButton);
-    send(QEvent::MouseMove, grip + QPoint(15, 0), Qt::LeftButton);
-    send(QEvent::MouseMove, grip + QPoint(30, 0), Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, grip + QPoint(30, 0), Qt::NoButton);
+    onScreen.send(QEvent::MouseButtonPress, grip, Qt::LeftButton);
+    onScreen.send(QEvent::MouseMove, grip + QPoint(15, 0), Qt::LeftButton);
+    onScreen.send(QEvent::MouseMove, grip + QPoint(30, 0), Qt::LeftButton);
+    onScreen.send(QEvent::MouseButtonRelease, grip + QPoint(30, 0), Qt::NoButton);
     ParamLocker locker;
     EXPECT_EQ(layer.syncModeValue(), GateCursor::freeGate);
     EXPECT_GT(layer.point(0)->sampleIndex()->value(), before);

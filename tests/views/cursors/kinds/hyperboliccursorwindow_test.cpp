@@ -8,7 +8,7 @@
 
 #include "../../framework/testview.h"
 #include "../../viewdatafile.h"
-#include "plainviewframe.h"
+#include "viewwidgetwindow.h"
 
 #include "views/cursors/hviewcursormanager.h"
 #include "views/framework/axis.h"
@@ -134,16 +134,11 @@ double zAt(int row)
     return kZLow + row * kZPerPixel;
 }
 
-class HyperbolicCursorWindowTest : public ViewDataFileTest
+class HyperbolicCursorWindowFixture : public ViewDataFileTest
 {
 protected:
-    static void SetUpTestSuite() { RealWindows::FusionStyle::apply(); }
-    static void TearDownTestSuite() { RealWindows::FusionStyle::restore(); }
-
     void SetUp() override
     {
-        if (!RealWindows::available())
-            GTEST_SKIP() << RealWindows::kSkipReason;
         ViewDataFileTest::SetUp();
         HyperbolicCursor::registerKind();
         HoverCursor::registerKind();
@@ -156,25 +151,13 @@ protected:
         view->readFileMode();
         view->postConstruct();
         view->applyLayoutMode(0, true);
-        frame = new PlainViewFrame(&window);
-        frame->setGeometry(0, 0, kViewWidth, kViewHeight);
-        widget = new HViewWidget(frame);
-        widget->setGeometry(0, 0, kViewWidth, kViewHeight);
-        view->attachWidget(widget);
-        widget->setView(view.get());
-        window.setFixedSize(kViewWidth, kViewHeight);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QApplication::setActiveWindow(&window);
-        widget->setFocus();
-        view->resize(kViewWidth, kViewHeight, widget);
+        ASSERT_TRUE(onScreen.show(*view, kViewWidth, kViewHeight));
+        view->resize(kViewWidth, kViewHeight, onScreen.widget);
     }
 
     void TearDown() override
     {
-        if (!RealWindows::available())
-            return;
-        widget->setView(nullptr);
+        onScreen.release();
         view.reset();
         QCoreApplication::removePostedEvents(nullptr);
         viewAppearance() = savedAppearance;
@@ -209,18 +192,14 @@ protected:
     QImage picture(const QString &step)
     {
         view->renderState()->renderBusy = false;
-        widget->repaint();
-        const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage image = onScreen.picture();
         Screenshots::keep(image, Screenshots::currentTestName() + QLatin1Char('-') + step);
         return image;
     }
 
-    // The window system's moves carry the held buttons: the event is sent
-    // as it would deliver it.
     void send(QEvent::Type type, const QPoint &at, Qt::MouseButton button, Qt::MouseButtons buttons)
     {
-        QMouseEvent event(type, at, widget->mapToGlobal(at), button, buttons, Qt::NoModifier);
-        QApplication::sendEvent(widget, &event);
+        onScreen.send(type, at, buttons, button);
     }
     void moveTo(const QPoint &at) { send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton); }
 
@@ -276,11 +255,11 @@ protected:
     }
 
     ViewAppearance savedAppearance;
-    QWidget window;
-    PlainViewFrame *frame = nullptr;
-    HViewWidget *widget = nullptr;
+    ViewWidgetWindow onScreen;
     std::unique_ptr<FrameView> view;
 };
+
+using HyperbolicCursorWindowTest = RealWindows::Fixture<HyperbolicCursorWindowFixture>;
 
 TEST_F(HyperbolicCursorWindowTest, twoHyperbolasReadTheFrameUnderThemMeasureBetweenThemAndAreDrawnOverIt)
 {
@@ -317,10 +296,10 @@ TEST_F(HyperbolicCursorWindowTest, twoHyperbolasReadTheFrameUnderThemMeasureBetw
 
     // "C" selects the second; a double click places it on beam 1 further
     // down, two pixels right of the first, off the peak.
-    QTest::keyClick(widget, Qt::Key_C);
+    QTest::keyClick(onScreen.widget, Qt::Key_C);
     ASSERT_EQ(cursors().selectedCursor(), second);
     const QPoint at2 = at1 + QPoint(2, 80);
-    QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, at2);
+    QTest::mouseDClick(onScreen.widget, Qt::LeftButton, Qt::NoModifier, at2);
     EXPECT_NEAR(xzOf(second).x(), xAt(at2.x()), kXPerPixel / 2);
     EXPECT_NEAR(xzOf(second).y(), zAt(at2.y()), kZPerPixel / 2);
     render();
@@ -390,15 +369,15 @@ TEST_F(HyperbolicCursorWindowTest, twoHyperbolasReadTheFrameUnderThemMeasureBetw
 
     // The arrow keys move the selected cursor a pixel's span along each side.
     const QPointF before = xzOf(first);
-    QTest::keyClick(widget, Qt::Key_Right);
-    QTest::keyClick(widget, Qt::Key_Down);
+    QTest::keyClick(onScreen.widget, Qt::Key_Right);
+    QTest::keyClick(onScreen.widget, Qt::Key_Down);
     EXPECT_NEAR(xzOf(first).x() - before.x(), kXPerPixel, 1e-9);
     EXPECT_NEAR(xzOf(first).y() - before.y(), kZPerPixel, 1e-9);
 
     // Deleting the second takes its pair's distances in one change.
     cursors().selectCursorAt(cursors().indexOfCursor(second->id()));
     QSignalSpy changes(file->excludedList(), &hmi::param::Param::nodeChanged);
-    QTest::keyClick(widget, Qt::Key_Delete);
+    QTest::keyClick(onScreen.widget, Qt::Key_Delete);
     EXPECT_EQ(cursors().indexOfCursor(QStringLiteral("second")), -1);
     for (const QString &name : derivedNames())
         EXPECT_FALSE(name.startsWith(QLatin1String("H1-H2"))) << qPrintable(name);
