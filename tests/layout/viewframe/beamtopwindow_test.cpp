@@ -4,11 +4,11 @@
 // one export through its progress dialog, kept as a screenshot, writes the
 // table of every beam of every line, read back with a parser of the test's
 // own.
+#include "analysedframewindow.h"
+
 #include "views/types/beamtopviewfixture.h"
 #include "views/types/wedgedreceiver.h"
 
-#include "layout/records/layoutdocitem.h"
-#include "layout/records/stlayoutcontext.h"
 #include "layout/viewframe/beamtopviewtype.h"
 #include "layout/viewframe/hviewframe.h"
 #include "layout/viewframe/viewtyperegistry.h"
@@ -20,7 +20,6 @@
 
 #include "config/analysisstateleaf.h"
 #include "config/configroot.h"
-#include "config/views/dataviewoptionkeys.h"
 
 #include "common/realwindows.h"
 #include "common/screenshots.h"
@@ -28,16 +27,13 @@
 #include <QApplication>
 #include <QProgressDialog>
 #include <QTest>
-#include <QVBoxLayout>
 #include <QWidget>
 
 namespace beamtopwindowtest {
 
 using hmi::param::ParamLocker;
-namespace keys = dataviewoptionkeys;
 
 constexpr int noDisplayMode = 0;
-constexpr int analysisMode = 1;
 
 class BeamTopFrameTest : public BeamTopViewTest
 {
@@ -69,38 +65,11 @@ using BeamTopFrameWindowTest = RealWindows::Fixture<BeamTopFrameTest>;
 
 TEST_F(BeamTopFrameWindowTest, theGrabShowsTheWholeFilesTableAndOneExportRunsThroughItsDialog)
 {
-    LayoutDocItem item;
-    item.itemType = HViewFrame::typeName();
-    item.fileKey = fileKey;
-    item.subtype = HViewTango::typeId;
-    QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    auto *frame = new HViewFrame;
-    frame->applyLayoutElement(item, StLayoutContext(), false);
-    layout->addWidget(frame);
-    auto *view = dynamic_cast<HViewTango *>(frame->view());
+    AnalysedFrameWindow pane(fileKey, HViewTango::typeId);
+    auto *view = dynamic_cast<HViewTango *>(pane.frame->view());
     ASSERT_NE(view, nullptr) << "the factory makes the beam top view for its id";
-    {
-        ParamLocker locker;
-        DataViewOptions *options = view->viewParams()->options();
-        options->child(QLatin1String(keys::lowThresholdBase))->setValueFromVariant(0.0);
-        options->child(QLatin1String(keys::highThresholdBase))->setValueFromVariant(100.0);
-        file->configRoot()->analysisState()->setValue(FourWayChoiceM(analysisMode));
-    }
-    ASSERT_TRUE(waitUntil([view] {
-        QCoreApplication::processEvents();
-        return view->fileMode() == analysisMode;
-    }));
-    window.resize(4 * 80, 4 * 70);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    HViewWidget *widget = frame->viewWidget();
-    ASSERT_TRUE(waitUntil([view] {
-        QCoreApplication::processEvents();
-        HViewLock lock(view);
-        return view->renderData().kind == RenderInput::FrameList;
-    }));
-    view->endRenderBusy();
+    ASSERT_TRUE(pane.show(*file->configRoot(), QSize(4 * 80, 4 * 70)));
+    HViewWidget *widget = pane.widget();
 
     QString difference;
     QImage grab;
@@ -138,7 +107,6 @@ TEST_F(BeamTopFrameWindowTest, theGrabShowsTheWholeFilesTableAndOneExportRunsThr
     EXPECT_FALSE(dialogShot.isEmpty());
     EXPECT_EQ(view->progressDialog(), nullptr);
     EXPECT_EQ(csvRows(path), exportedTable(false));
-    delete frame;
 }
 
 } // namespace beamtopwindowtest

@@ -3,10 +3,10 @@
 // the file it shows is analysed, a grab of the view's widget holds the
 // colour of beam 2's peak level at the column of a frame and the row of the
 // beam's x, and the picture is kept for a person to look at.
+#include "analysedframewindow.h"
+
 #include "views/viewdatafile.h"
 
-#include "layout/records/layoutdocitem.h"
-#include "layout/records/stlayoutcontext.h"
 #include "layout/viewframe/cscanviewtype.h"
 #include "layout/viewframe/hviewframe.h"
 #include "layout/viewframe/viewtyperegistry.h"
@@ -26,9 +26,6 @@
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/cursorreadings.h"
 #include "config/layers/twopointcursorproperties.h"
-#include "config/views/dataviewoptionkeys.h"
-#include "config/views/dataviewoptions.h"
-#include "config/views/dataviewparams.h"
 
 #include "param/core/paramlocker.h"
 
@@ -41,7 +38,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
-#include <QVBoxLayout>
 #include <QWidget>
 
 #include <cmath>
@@ -53,7 +49,6 @@ using hmi::param::ParamLocker;
 using namespace viewdatafile;
 
 constexpr int noDisplayMode = 0;
-constexpr int analysisMode = 1;
 
 class CScanFrameTest : public ViewDataFileTest
 {
@@ -102,43 +97,16 @@ using CScanFrameWindowTest = RealWindows::Fixture<CScanFrameTest>;
 
 TEST_F(CScanFrameWindowTest, theFactoryMakesTheCScanWhoseGrabShowsTheGatesPeakAtTheBeamsX)
 {
-    LayoutDocItem item;
-    item.itemType = HViewFrame::typeName();
-    item.fileKey = fileKey;
-    item.subtype = HViewEcho::typeId;
-    item.noSource = false;
+    int sourceCursorId = 0;
     {
         ParamLocker locker;
-        item.sourceCursorId = master->layerId();
+        sourceCursorId = master->layerId();
     }
-    QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    auto *frame = new HViewFrame;
-    frame->applyLayoutElement(item, StLayoutContext(), false);
-    layout->addWidget(frame);
-    auto *cscan = dynamic_cast<HViewEcho *>(frame->view());
+    AnalysedFrameWindow pane(fileKey, HViewEcho::typeId, sourceCursorId);
+    auto *cscan = dynamic_cast<HViewEcho *>(pane.frame->view());
     ASSERT_NE(cscan, nullptr) << "the factory makes the C-scan for its id";
-    {
-        ParamLocker locker;
-        DataViewOptions *options = cscan->viewParams()->options();
-        options->child(QLatin1String(dataviewoptionkeys::lowThresholdBase))->setValueFromVariant(0.0);
-        options->child(QLatin1String(dataviewoptionkeys::highThresholdBase))->setValueFromVariant(100.0);
-        file->configRoot()->analysisState()->setValue(FourWayChoiceM(analysisMode));
-    }
-    ASSERT_TRUE(waitUntil([cscan] {
-        QCoreApplication::processEvents();
-        return cscan->fileMode() == analysisMode;
-    }));
-    window.resize(360, 260);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    HViewWidget *widget = frame->viewWidget();
-    ASSERT_TRUE(waitUntil([cscan] {
-        QCoreApplication::processEvents();
-        HViewLock lock(cscan);
-        return cscan->renderData().kind == RenderInput::FrameList;
-    }));
-    cscan->endRenderBusy();
+    ASSERT_TRUE(pane.show(*file->configRoot(), QSize(360, 260)));
+    HViewWidget *widget = pane.widget();
 
     const int frameShown = 7;
     QRgb expected = 0;
@@ -182,7 +150,6 @@ TEST_F(CScanFrameWindowTest, theFactoryMakesTheCScanWhoseGrabShowsTheGatesPeakAt
     });
     EXPECT_TRUE(dark) << "pixel " << column << ", " << row << " is " << std::hex << seen << ", not " << low;
     Screenshots::keep(image, Screenshots::currentTestName() + QStringLiteral(".excluded"));
-    delete frame;
 }
 
 } // namespace cscanwindowtest

@@ -4,6 +4,8 @@
 // straightening window as a green band blended over the straightened
 // frames. The factory also makes the fixed-scale depth view and the region
 // views of their ids.
+#include "analysedframewindow.h"
+
 #include "views/tofddatafile.h"
 
 #include "layout/records/layoutdocitem.h"
@@ -29,7 +31,6 @@
 
 #include "config/analysisstateleaf.h"
 #include "config/configroot.h"
-#include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
 #include "config/views/dataviewparams.h"
 
@@ -45,7 +46,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
-#include <QVBoxLayout>
 #include <QWidget>
 
 #include <cmath>
@@ -57,7 +57,6 @@ using hmi::param::ParamLocker;
 using namespace viewdatafile;
 
 constexpr int noDisplayMode = 0;
-constexpr int analysisMode = 1;
 
 class DepthScanFrameTest : public TofdDataFileTest
 {
@@ -131,34 +130,11 @@ bool nearColour(QRgb seen, QRgb expected)
 
 TEST_F(DepthScanFrameWindowTest, theFactoryMakesTheDepthViewWhoseGrabShowsThePeakAndTheGreenBand)
 {
-    QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    auto *frame = new HViewFrame;
-    frame->applyLayoutElement(itemOf(HViewSierra::typeId), StLayoutContext(), false);
-    layout->addWidget(frame);
-    auto *view = dynamic_cast<HViewSierra *>(frame->view());
+    AnalysedFrameWindow pane(fileKey, HViewSierra::typeId);
+    auto *view = dynamic_cast<HViewSierra *>(pane.frame->view());
     ASSERT_NE(view, nullptr) << "the factory makes the depth view for its id";
-    {
-        ParamLocker locker;
-        DataViewOptions *options = view->viewParams()->options();
-        options->child(QLatin1String(dataviewoptionkeys::lowThresholdBase))->setValueFromVariant(0.0);
-        options->child(QLatin1String(dataviewoptionkeys::highThresholdBase))->setValueFromVariant(100.0);
-        file->configRoot()->analysisState()->setValue(FourWayChoiceM(analysisMode));
-    }
-    ASSERT_TRUE(waitUntil([view] {
-        QCoreApplication::processEvents();
-        return view->fileMode() == analysisMode;
-    }));
-    window.resize(440, 300);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    HViewWidget *widget = frame->viewWidget();
-    ASSERT_TRUE(waitUntil([view] {
-        QCoreApplication::processEvents();
-        HViewLock lock(view);
-        return view->renderData().kind == RenderInput::FrameList;
-    }));
-    view->endRenderBusy();
+    ASSERT_TRUE(pane.show(*file->configRoot(), QSize(440, 300)));
+    HViewWidget *widget = pane.widget();
 
     QRgb peak = 0;
     QRgb low = 0;
@@ -195,7 +171,6 @@ TEST_F(DepthScanFrameWindowTest, theFactoryMakesTheDepthViewWhoseGrabShowsThePea
     EXPECT_TRUE(shown) << "column " << column << ": " << std::hex << atCentre << " " << inside << " " << below << " in "
                        << qPrintable(kept);
     EXPECT_NE(inside, low) << "the band shows";
-    delete frame;
 }
 
 TEST_F(DepthScanFrameWindowTest, theFactoryMakesTheFixedScaleAndRegionViewsOfTheirIds)

@@ -2,10 +2,10 @@
 // top-level window: once the window shows it, a grab of the view's widget
 // holds the colour of beam 2's peak level at the column of a frame and the
 // row of the beam's x, once the file it shows is analysed.
+#include "analysedframewindow.h"
+
 #include "views/viewdatafile.h"
 
-#include "layout/records/layoutdocitem.h"
-#include "layout/records/stlayoutcontext.h"
 #include "layout/viewframe/hviewframe.h"
 #include "layout/viewframe/topviewtype.h"
 #include "layout/viewframe/viewtyperegistry.h"
@@ -26,9 +26,6 @@
 #include "config/layers/layeraxis.h"
 #include "config/layers/layerproperties.h"
 #include "config/layers/sourcescan.h"
-#include "config/views/dataviewoptionkeys.h"
-#include "config/views/dataviewoptions.h"
-#include "config/views/dataviewparams.h"
 
 #include "param/core/paramlocker.h"
 
@@ -42,7 +39,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
-#include <QVBoxLayout>
 #include <QWidget>
 
 #include <cmath>
@@ -56,7 +52,6 @@ using namespace viewdatafile;
 constexpr int masterKind = 1;
 constexpr int sourceViewType = 2;
 constexpr int noDisplayMode = 0;
-constexpr int analysisMode = 1;
 
 class TopViewFrameTest : public ViewDataFileTest
 {
@@ -112,46 +107,16 @@ using TopViewFrameWindowTest = RealWindows::Fixture<TopViewFrameTest>;
 
 TEST_F(TopViewFrameWindowTest, theFactoryMakesTheTopViewWhoseGrabShowsTheBeamsPeakColour)
 {
-    LayoutDocItem item;
-    item.itemType = HViewFrame::typeName();
-    item.fileKey = fileKey;
-    item.subtype = HViewGolf::topViewType;
-    item.noSource = false;
+    int sourceCursorId = 0;
     {
         ParamLocker locker;
-        item.sourceCursorId = master->layerId();
+        sourceCursorId = master->layerId();
     }
-    QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    auto *frame = new HViewFrame;
-    frame->applyLayoutElement(item, StLayoutContext(), false);
-    layout->addWidget(frame);
-    auto *top = dynamic_cast<HViewGolf *>(frame->view());
+    AnalysedFrameWindow pane(fileKey, HViewGolf::topViewType, sourceCursorId);
+    auto *top = dynamic_cast<HViewGolf *>(pane.frame->view());
     ASSERT_NE(top, nullptr) << "the factory makes the top view for its id";
-    // The file is analysed once its views are made, and they show it, the
-    // levels spread over the whole palette.
-    {
-        ParamLocker locker;
-        DataViewOptions *options = top->viewParams()->options();
-        options->child(QLatin1String(dataviewoptionkeys::lowThresholdBase))->setValueFromVariant(0.0);
-        options->child(QLatin1String(dataviewoptionkeys::highThresholdBase))->setValueFromVariant(100.0);
-        file->configRoot()->analysisState()->setValue(FourWayChoiceM(analysisMode));
-    }
-    ASSERT_TRUE(waitUntil([top] {
-        QCoreApplication::processEvents();
-        return top->fileMode() == analysisMode;
-    }));
-    window.resize(360, 260);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    HViewWidget *widget = frame->viewWidget();
-    ASSERT_TRUE(waitUntil([top] {
-        QCoreApplication::processEvents();
-        HViewLock lock(top);
-        return top->renderData().kind == RenderInput::FrameList;
-    }));
-    // The view types end the busy period once a rendering arrived.
-    top->endRenderBusy();
+    ASSERT_TRUE(pane.show(*file->configRoot(), QSize(360, 260)));
+    HViewWidget *widget = pane.widget();
 
     const int frameShown = 7;
     QRgb expected = 0;
@@ -174,7 +139,6 @@ TEST_F(TopViewFrameWindowTest, theFactoryMakesTheTopViewWhoseGrabShowsTheBeamsPe
     });
     EXPECT_TRUE(shown) << "pixel " << column << ", " << row << " is " << std::hex << seen << ", not " << expected;
     EXPECT_NE(edge, expected) << "no beam lies at the master's left edge";
-    delete frame;
 }
 
 } // namespace
