@@ -275,6 +275,50 @@ TEST_F(FileOpeningTest, eachFileOpensOrIsRefusedWithItsMessage)
         });
     };
 
+    // Writes the file and answers its path, which the case opens.
+    const auto written = [this](const QString &name) {
+        return [this, name] {
+            writeFile(name);
+            return pathOf(name);
+        };
+    };
+    // Writes the file with two probes for the product that takes one.
+    const auto tooManyProbes = [this](const QString &name) {
+        return [this, name] {
+            writeFile(name, QLatin1String(kNarrowProduct), 2);
+            return pathOf(name);
+        };
+    };
+    // Writes the file with another format version than this program's.
+    const auto inFormat = [this](const QString &name, qint64 version) {
+        return [this, name, version] {
+            writeFile(name);
+            setProperty(name, Keys::formatVersion(), version);
+            return pathOf(name);
+        };
+    };
+    // Writes the file and opens it before the case opens it again by the path.
+    const auto openedBefore = [this](const QString &name, const QString &path) {
+        return [this, name, path] {
+            writeFile(name);
+            EXPECT_FALSE(loadFileIntoModel(pathOf(name), nullptr).fileId.isEmpty());
+            return path;
+        };
+    };
+    const auto nothingPosted = [](const QString &) { return QList<Posted>{}; };
+    const auto alreadyOpened = [](const QString &path) {
+        return QList<Posted>{{UserMessage::Critical,
+                              {},
+                              QStringLiteral("File %1 or a file with the same name is already opened.").arg(path),
+                              {}}};
+    };
+    // The loader's own message, which names the file.
+    const auto loadFailed = [=](const QString &path) {
+        const QString failure = loadFailure(path).first;
+        EXPECT_TRUE(failure.contains(path)) << failure.toStdString();
+        return QList<Posted>{{UserMessage::Critical, loadTitle, failure, {}}};
+    };
+
     const struct
     {
         const char *name;
@@ -302,57 +346,34 @@ TEST_F(FileOpeningTest, eachFileOpensOrIsRefusedWithItsMessage)
          AcquisitionMode::Stopped,
          {}},
         {"a configuration file",
-         [this] {
-             writeFile(QStringLiteral("a.utcfg"));
-             return pathOf(QStringLiteral("a.utcfg"));
-         },
+         written(QStringLiteral("a.utcfg")),
          0,
-         [](const QString &) { return QList<Posted>{}; },
+         nothingPosted,
          {},
          true,
          AcquisitionMode::Stopped,
          {}},
         {"the same file twice",
-         [this] {
-             writeFile(QStringLiteral("twice.utcfg"));
-             EXPECT_FALSE(loadFileIntoModel(pathOf(QStringLiteral("twice.utcfg")), nullptr).fileId.isEmpty());
-             return pathOf(QStringLiteral("twice.utcfg"));
-         },
+         openedBefore(QStringLiteral("twice.utcfg"), pathOf(QStringLiteral("twice.utcfg"))),
          0,
-         [](const QString &path) {
-             return QList<Posted>{{UserMessage::Critical,
-                                   {},
-                                   QStringLiteral("File %1 or a file with the same name is already opened.").arg(path),
-                                   {}}};
-         },
+         alreadyOpened,
          {},
          true,
          AcquisitionMode::Stopped,
          {}},
         {"the same file through another spelling of its path",
-         [this] {
-             writeFile(QStringLiteral("x.utcfg"));
+         [this, openedBefore] {
              EXPECT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("dir")));
-             EXPECT_FALSE(loadFileIntoModel(pathOf(QStringLiteral("x.utcfg")), nullptr).fileId.isEmpty());
-             return QStringLiteral("dir/../x.utcfg");
+             return openedBefore(QStringLiteral("x.utcfg"), QStringLiteral("dir/../x.utcfg"))();
          },
          0,
-         [](const QString &path) {
-             return QList<Posted>{{UserMessage::Critical,
-                                   {},
-                                   QStringLiteral("File %1 or a file with the same name is already opened.").arg(path),
-                                   {}}};
-         },
+         alreadyOpened,
          {},
          true,
          AcquisitionMode::Stopped,
          {}},
         {"a newer format",
-         [this] {
-             writeFile(QStringLiteral("newer.utcfg"));
-             setProperty(QStringLiteral("newer.utcfg"), Keys::formatVersion(), qint64(Keys::kFormatVersion + 1));
-             return pathOf(QStringLiteral("newer.utcfg"));
-         },
+         inFormat(QStringLiteral("newer.utcfg"), Keys::kFormatVersion + 1),
          0,
          [=](const QString &path) {
              const auto failure = loadFailure(path);
@@ -368,25 +389,17 @@ TEST_F(FileOpeningTest, eachFileOpensOrIsRefusedWithItsMessage)
          AcquisitionMode::Stopped,
          {}},
         {"an older format declined",
-         [this] {
-             writeFile(QStringLiteral("declined.utdata"));
-             setProperty(QStringLiteral("declined.utdata"), Keys::formatVersion(), qint64(Keys::kFormatVersion - 1));
-             return pathOf(QStringLiteral("declined.utdata"));
-         },
+         inFormat(QStringLiteral("declined.utdata"), Keys::kFormatVersion - 1),
          UserMessage::Cancel,
-         [](const QString &) { return QList<Posted>{}; },
+         nothingPosted,
          {{UserMessage::Question, questionTitle, olderQuestion, versionLine}},
          false,
          AcquisitionMode::Stopped,
          {}},
         {"an older format accepted",
-         [this] {
-             writeFile(QStringLiteral("older.utdata"));
-             setProperty(QStringLiteral("older.utdata"), Keys::formatVersion(), qint64(Keys::kFormatVersion - 1));
-             return pathOf(QStringLiteral("older.utdata"));
-         },
+         inFormat(QStringLiteral("older.utdata"), Keys::kFormatVersion - 1),
          UserMessage::Ok,
-         [](const QString &) { return QList<Posted>{}; },
+         nothingPosted,
          {{UserMessage::Question, questionTitle, olderQuestion, versionLine}},
          true,
          AcquisitionMode::Acquiring,
@@ -398,11 +411,7 @@ TEST_F(FileOpeningTest, eachFileOpensOrIsRefusedWithItsMessage)
              return pathOf(QStringLiteral("damaged.utcfg"));
          },
          0,
-         [=](const QString &path) {
-             const QString failure = loadFailure(path).first;
-             EXPECT_TRUE(failure.contains(path)) << failure.toStdString();
-             return QList<Posted>{{UserMessage::Critical, loadTitle, failure, {}}};
-         },
+         loadFailed,
          {},
          false,
          AcquisitionMode::Stopped,
@@ -414,31 +423,21 @@ TEST_F(FileOpeningTest, eachFileOpensOrIsRefusedWithItsMessage)
              return pathOf(QStringLiteral("s.UTSESSION"));
          },
          0,
-         [=](const QString &path) {
-             const QString failure = loadFailure(path).first;
-             EXPECT_TRUE(failure.contains(path)) << failure.toStdString();
-             return QList<Posted>{{UserMessage::Critical, loadTitle, failure, {}}};
-         },
+         loadFailed,
          {},
          false,
          AcquisitionMode::Stopped,
          {}},
         {"a data file",
-         [this] {
-             writeFile(QStringLiteral("b.utdata"));
-             return pathOf(QStringLiteral("b.utdata"));
-         },
+         written(QStringLiteral("b.utdata")),
          0,
-         [](const QString &) { return QList<Posted>{}; },
+         nothingPosted,
          {},
          true,
          AcquisitionMode::Acquiring,
          {}},
         {"a data file whose configuration fails its check",
-         [this] {
-             writeFile(QStringLiteral("narrow.utdata"), QLatin1String(kNarrowProduct), 2);
-             return pathOf(QStringLiteral("narrow.utdata"));
-         },
+         tooManyProbes(QStringLiteral("narrow.utdata")),
          0,
          [=](const QString &) {
              return QList<Posted>{
@@ -454,12 +453,9 @@ TEST_F(FileOpeningTest, eachFileOpensOrIsRefusedWithItsMessage)
          AcquisitionMode::Stopped,
          QStringLiteral("The instrument takes at most 1 probes.")},
         {"a configuration file whose configuration fails its check",
-         [this] {
-             writeFile(QStringLiteral("narrow.utcfg"), QLatin1String(kNarrowProduct), 2);
-             return pathOf(QStringLiteral("narrow.utcfg"));
-         },
+         tooManyProbes(QStringLiteral("narrow.utcfg")),
          0,
-         [](const QString &) { return QList<Posted>{}; },
+         nothingPosted,
          {},
          true,
          AcquisitionMode::Stopped,
