@@ -2,8 +2,7 @@
 // position of the data source, the frame data taken from the data source,
 // the scan options read into the mapping and the zoom step.
 #include "../cursors/testcursor.h"
-
-#include "views/framework/drawingcanvas.h"
+#include "dimensionedview.h"
 
 #include "document/stages/framedecoder.h"
 
@@ -42,46 +41,26 @@ namespace hviewframedatatest {
 constexpr int secondYKind = 6;
 constexpr int secondXKind = 7;
 constexpr double indexStep = 1.0;
-constexpr QRgb drawn = 0xFF123456u;
-constexpr QRgb cleared = 0xFF000000u;
 // The frames of an encoded scan line.
 constexpr int encodedFrames = 40;
 
-// The test view with the data dimensions it is given, counting the
-// renderings it is asked for.
-class FollowingView : public TestView
+// Counting the renderings and the mappings it is asked for.
+class FollowingView : public DimensionedView
 {
 public:
-    FollowingView(const QString &fileKey, const QString &scanKey, const QString &dataSource, int viewType)
-        : TestView(fileKey, scanKey, dataSource, viewType)
+    FollowingView(const QString &fileKey, const QString &scanKey, int viewType, QList<int> *codes)
+        : DimensionedView(fileKey, scanKey, viewType, codes)
     {
         setMappingHook(static_cast<MappingOperation>(&FollowingView::mapped));
     }
     void mapped() { ++mappings; }
 
-    QList<DataDimension> dataDimensions() const override
-    {
-        QList<DataDimension> dimensions;
-        for (const int kind : kinds) {
-            DataDimension dimension;
-            dimension.axisKind = kind;
-            dimensions.append(dimension);
-        }
-        return dimensions;
-    }
-
-    QList<int> kinds;
     int renderings = 0;
     int mappings = 0;
 
 protected:
     void fillFrameDecoder(FrameDecoder &) override { ++renderings; }
 };
-
-void recordCode(void *context, int, int code, int)
-{
-    static_cast<QList<int> *>(context)->append(code);
-}
 
 // The fixture's scan of four beams.
 class HViewFrameDataTest : public BeamScanCursorTest
@@ -103,20 +82,7 @@ protected:
 
     std::unique_ptr<FollowingView> makeView(int viewType)
     {
-        std::unique_ptr<FollowingView> view(new FollowingView(fileKey, scanKey, QString(), viewType));
-        view->setChangeCallback(recordCode, &codes);
-        DrawingCanvas *canvas = new DrawingCanvas(view.get(), 4, 4);
-        view->geometry().canvas = canvas;
-        canvas->setFillColor(cleared);
-        std::lock_guard<DrawingCanvas> canvasLock(*canvas);
-        canvas->image()->fill(drawn);
-        return view;
-    }
-
-    static QRgb pixelOf(DrawingCanvas *canvas)
-    {
-        std::lock_guard<DrawingCanvas> canvasLock(*canvas);
-        return canvas->image()->pixel(1, 1);
+        return std::make_unique<FollowingView>(fileKey, scanKey, viewType, &codes);
     }
 
     static LayerProperties *sourceLayer(HView &view)
@@ -172,7 +138,7 @@ TEST_F(HViewFrameDataTest, ANewIndexStepOfTheDataSourceClearsAndRendersTheViewTh
 
         view->hitTest(c.to, 7.5, 0.5);
 
-        EXPECT_EQ(pixelOf(view->geometry().canvas), c.renders ? cleared : drawn);
+        EXPECT_EQ(view->pixel(), c.renders ? DimensionedView::cleared : DimensionedView::drawn);
         EXPECT_EQ(view->renderings, c.renders ? 1 : 0);
         EXPECT_DOUBLE_EQ(view->dataMapping().indexAxisPosition, c.follows ? c.to : 0.2);
         EXPECT_DOUBLE_EQ(view->dataMapping().scanAxisPosition, c.follows ? 7.5 : 0.0);

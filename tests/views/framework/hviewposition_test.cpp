@@ -1,11 +1,10 @@
 // A real view's current position: when moving it clears the picture, what
 // the change callback hears, following the data source, and the hand-off of
 // renderings and ruler ticks.
-#include "testview.h"
+#include "dimensionedview.h"
 
 #include "../cursors/testcursor.h"
 
-#include "views/framework/drawingcanvas.h"
 #include "views/framework/gridoptions.h"
 
 #include "document/frames/sampleblock.h"
@@ -37,28 +36,13 @@ constexpr int xKind = 0;
 constexpr int secondYKind = 6;
 constexpr int secondXKind = 7;
 constexpr double indexStep = 1.0;
-constexpr QRgb drawn = 0xFF123456u;
-constexpr QRgb cleared = 0xFF000000u;
 
-// The test view with the data dimensions it is given, recording what the
-// base hands to it.
-class PositionedView : public TestView
+// Recording what the base hands to it.
+class PositionedView : public DimensionedView
 {
 public:
-    using TestView::TestView;
+    using DimensionedView::DimensionedView;
 
-    QList<DataDimension> dataDimensions() const override
-    {
-        QList<DataDimension> dimensions;
-        for (const int kind : kinds) {
-            DataDimension dimension;
-            dimension.axisKind = kind;
-            dimensions.append(dimension);
-        }
-        return dimensions;
-    }
-
-    QList<int> kinds;
     int layouts = 0;
     int updates = 0;
     QList<RenderInput> requests;
@@ -68,11 +52,6 @@ protected:
     void updateView() override { ++updates; }
     void renderRequest(const RenderInput &request) override { requests.append(request); }
 };
-
-void recordCode(void *context, int, int code, int)
-{
-    static_cast<QList<int> *>(context)->append(code);
-}
 
 class HViewPositionTest : public OpenFileTest
 {
@@ -87,20 +66,7 @@ protected:
 
     std::unique_ptr<PositionedView> makeView(int viewType)
     {
-        std::unique_ptr<PositionedView> view(new PositionedView(fileKey, scanKey, QString(), viewType));
-        view->setChangeCallback(recordCode, &codes);
-        DrawingCanvas *canvas = new DrawingCanvas(view.get(), 4, 4);
-        view->geometry().canvas = canvas;
-        canvas->setFillColor(cleared);
-        std::lock_guard<DrawingCanvas> canvasLock(*canvas);
-        canvas->image()->fill(drawn);
-        return view;
-    }
-
-    static QRgb pixelOf(DrawingCanvas *canvas)
-    {
-        std::lock_guard<DrawingCanvas> canvasLock(*canvas);
-        return canvas->image()->pixel(1, 1);
+        return std::make_unique<PositionedView>(fileKey, scanKey, viewType, &codes);
     }
 
     QString scanKey;
@@ -141,10 +107,10 @@ TEST_F(HViewPositionTest, AConfigurationFileClearsThePictureOnlyOnANewIndexStep)
         view->kinds = c.kinds;
         view->geometry().displayOptionB = c.displayOptionB;
         view->dataMapping().indexAxisPosition = c.from;
-        view->geometry().palette.buffer = QVector<QRgb>(3, drawn);
+        view->geometry().palette.buffer = QVector<QRgb>(3, DimensionedView::drawn);
         codes.clear();
         view->setPosition(c.to, 2.5, -1.5);
-        EXPECT_EQ(pixelOf(view->geometry().canvas), c.clears ? cleared : drawn);
+        EXPECT_EQ(view->pixel(), c.clears ? DimensionedView::cleared : DimensionedView::drawn);
         EXPECT_EQ(view->geometry().palette.buffer.isEmpty(), c.clears);
         EXPECT_EQ(view->layouts, c.clears ? 1 : 0);
         EXPECT_EQ(view->dataMapping().indexAxisPosition, c.to);
@@ -165,7 +131,7 @@ TEST_F(HViewPositionTest, ADataFileKeepsItsPictureOnANewIndexStep)
     view->kinds = {secondXKind};
     view->dataMapping().indexAxisPosition = 0.2;
     view->setPosition(3.2, 0.0, 0.0);
-    EXPECT_EQ(pixelOf(view->geometry().canvas), drawn);
+    EXPECT_EQ(view->pixel(), DimensionedView::drawn);
     EXPECT_EQ(view->layouts, 0);
     EXPECT_EQ(view->dataMapping().indexAxisPosition, 3.2);
 }
