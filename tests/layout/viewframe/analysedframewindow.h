@@ -11,6 +11,7 @@
 
 #include "config/analysisstateleaf.h"
 #include "config/configroot.h"
+#include "config/layers/layerproperties.h"
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
 #include "config/views/dataviewparams.h"
@@ -37,8 +38,14 @@ public:
     static constexpr int noSourceCursor = -1;
     static constexpr int analysisMode = 1;
 
-    AnalysedFrameWindow(const QString &fileKey, int viewType, int sourceCursorId = noSourceCursor)
+    // The pane of the view type on the cursor's layer, or without one.
+    AnalysedFrameWindow(const QString &fileKey, int viewType, const LayerProperties *sourceCursor = nullptr)
     {
+        int sourceCursorId = noSourceCursor;
+        if (sourceCursor) {
+            hmi::param::ParamLocker locker;
+            sourceCursorId = sourceCursor->layerId();
+        }
         LayoutDocItem item;
         item.itemType = HViewFrame::typeName();
         item.fileKey = fileKey;

@@ -3,6 +3,8 @@
 // samples of the frame under its data source through the view's colour
 // table, with the current profile line at each beam's peak; without showBScan
 // only the line stays; the CSV export hands the exporter the frame's samples.
+#include "forgetfactoryregistrations.h"
+
 #include "views/viewdatafile.h"
 
 #include "layout/records/layoutdocitem.h"
@@ -105,11 +107,7 @@ protected:
     void TearDown() override
     {
         ViewDataExport::setMaker(ViewDataExport::ImageData, ViewDataExport::Maker());
-        for (int id = ViewTypeRegistry::firstId; id <= ViewTypeRegistry::lastId; ++id)
-            ViewTypeRegistry::registerCreator(id, ViewTypeRegistry::Creator());
-        for (int kind = 0; kind <= HViewCursorManager::hoverCursorKind; ++kind)
-            HViewCursorManager::registerKind(kind, nullptr);
-        QCoreApplication::removePostedEvents(nullptr);
+        forgetFactoryRegistrations();
         ViewDataFileTest::TearDown();
     }
 

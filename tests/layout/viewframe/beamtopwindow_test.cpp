@@ -5,6 +5,7 @@
 // table of every beam of every line, read back with a parser of the test's
 // own.
 #include "analysedframewindow.h"
+#include "forgetfactoryregistrations.h"
 
 #include "views/types/beamtopviewfixture.h"
 #include "views/types/wedgedreceiver.h"
@@ -53,10 +54,7 @@ protected:
 
     void TearDown() override
     {
-        for (int id = ViewTypeRegistry::firstId; id <= ViewTypeRegistry::lastId; ++id)
-            ViewTypeRegistry::registerCreator(id, ViewTypeRegistry::Creator());
-        for (int kind = 0; kind <= HViewCursorManager::hoverCursorKind; ++kind)
-            HViewCursorManager::registerKind(kind, nullptr);
+        forgetFactoryRegistrations();
         BeamTopViewTest::TearDown();
     }
 };

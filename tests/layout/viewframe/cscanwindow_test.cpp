@@ -4,6 +4,7 @@
 // colour of beam 2's peak level at the column of a frame and the row of the
 // beam's x, and the picture is kept for a person to look at.
 #include "analysedframewindow.h"
+#include "forgetfactoryregistrations.h"
 
 #include "views/viewdatafile.h"
 
@@ -81,11 +82,7 @@ protected:
     void TearDown() override
     {
         source.reset();
-        for (int id = ViewTypeRegistry::firstId; id <= ViewTypeRegistry::lastId; ++id)
-            ViewTypeRegistry::registerCreator(id, ViewTypeRegistry::Creator());
-        for (int kind = 0; kind <= HViewCursorManager::hoverCursorKind; ++kind)
-            HViewCursorManager::registerKind(kind, nullptr);
-        QCoreApplication::removePostedEvents(nullptr);
+        forgetFactoryRegistrations();
         ViewDataFileTest::TearDown();
     }
 
@@ -97,12 +94,7 @@ using CScanFrameWindowTest = RealWindows::Fixture<CScanFrameTest>;
 
 TEST_F(CScanFrameWindowTest, theFactoryMakesTheCScanWhoseGrabShowsTheGatesPeakAtTheBeamsX)
 {
-    int sourceCursorId = 0;
-    {
-        ParamLocker locker;
-        sourceCursorId = master->layerId();
-    }
-    AnalysedFrameWindow pane(fileKey, HViewEcho::typeId, sourceCursorId);
+    AnalysedFrameWindow pane(fileKey, HViewEcho::typeId, master);
     auto *cscan = dynamic_cast<HViewEcho *>(pane.frame->view());
     ASSERT_NE(cscan, nullptr) << "the factory makes the C-scan for its id";
     ASSERT_TRUE(pane.show(*file->configRoot(), QSize(360, 260)));

@@ -5,6 +5,7 @@
 // frames. The factory also makes the fixed-scale depth view and the region
 // views of their ids.
 #include "analysedframewindow.h"
+#include "forgetfactoryregistrations.h"
 
 #include "views/tofddatafile.h"
 
@@ -91,11 +92,7 @@ protected:
 
     void TearDown() override
     {
-        for (int id = ViewTypeRegistry::firstId; id <= ViewTypeRegistry::lastId; ++id)
-            ViewTypeRegistry::registerCreator(id, ViewTypeRegistry::Creator());
-        for (int kind = 0; kind <= HViewCursorManager::hoverCursorKind; ++kind)
-            HViewCursorManager::registerKind(kind, nullptr);
-        QCoreApplication::removePostedEvents(nullptr);
+        forgetFactoryRegistrations();
         TofdDataFileTest::TearDown();
     }
 

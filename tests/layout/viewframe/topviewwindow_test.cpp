@@ -3,6 +3,7 @@
 // holds the colour of beam 2's peak level at the column of a frame and the
 // row of the beam's x, once the file it shows is analysed.
 #include "analysedframewindow.h"
+#include "forgetfactoryregistrations.h"
 
 #include "views/viewdatafile.h"
 
@@ -88,11 +89,7 @@ protected:
     void TearDown() override
     {
         source.reset();
-        for (int id = ViewTypeRegistry::firstId; id <= ViewTypeRegistry::lastId; ++id)
-            ViewTypeRegistry::registerCreator(id, ViewTypeRegistry::Creator());
-        for (int kind = 0; kind <= HViewCursorManager::hoverCursorKind; ++kind)
-            HViewCursorManager::registerKind(kind, nullptr);
-        QCoreApplication::removePostedEvents(nullptr);
+        forgetFactoryRegistrations();
         ViewDataFileTest::TearDown();
     }
 
@@ -107,12 +104,7 @@ using TopViewFrameWindowTest = RealWindows::Fixture<TopViewFrameTest>;
 
 TEST_F(TopViewFrameWindowTest, theFactoryMakesTheTopViewWhoseGrabShowsTheBeamsPeakColour)
 {
-    int sourceCursorId = 0;
-    {
-        ParamLocker locker;
-        sourceCursorId = master->layerId();
-    }
-    AnalysedFrameWindow pane(fileKey, HViewGolf::topViewType, sourceCursorId);
+    AnalysedFrameWindow pane(fileKey, HViewGolf::topViewType, master);
     auto *top = dynamic_cast<HViewGolf *>(pane.frame->view());
     ASSERT_NE(top, nullptr) << "the factory makes the top view for its id";
     ASSERT_TRUE(pane.show(*file->configRoot(), QSize(360, 260)));
