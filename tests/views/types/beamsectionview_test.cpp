@@ -223,35 +223,7 @@ TEST_F(BeamSectionViewTest, theDecoderCarriesBothCursorsAndTheDepthFlagWhichPuts
 
 TEST_F(BeamSectionViewTest, removingTheReferenceCursorMakesTheSampleRangeAbsoluteAgain)
 {
-    CartesianCursor::registerCreator();
-    makeView();
-    float start = 0.0f;
-    float end = 0.0f;
-    view->rangeOfSide2(start, end);
-    const float absoluteStart = start;
-    const float absoluteEnd = end;
-    ASSERT_LT(absoluteStart, absoluteEnd);
-    const QString reference = view->addCartesianCursor(-1);
-    ASSERT_FALSE(reference.isEmpty());
-    float beamStart = 0.0f;
-    float beamEnd = 0.0f;
-    view->rangeOfSide1(beamStart, beamEnd);
-    linkReference(reference);
-    EXPECT_TRUE(view->hasReferenceCursor());
-    view->rangeOfSide2(start, end);
-    EXPECT_EQ(start, 0.0f);
-    EXPECT_FLOAT_EQ(end, absoluteEnd - absoluteStart);
-    view->rangeOfSide1(start, end);
-    EXPECT_EQ(start, beamStart) << "the beams keep their range";
-    EXPECT_EQ(end, beamEnd);
-
-    linkReference(QString());
-    EXPECT_FALSE(view->hasReferenceCursor());
-    view->rangeOfSide2(start, end);
-    EXPECT_EQ(start, absoluteStart);
-    EXPECT_EQ(end, absoluteEnd);
-    view.reset();
-    HViewCursorManager::registerKind(CartesianCursor::kind, nullptr);
+    checkSampleRangeRelativeWhileReferenced();
 }
 
 TEST_F(BeamSectionViewTest, theBeamAxisShowsPositionsOrBeamNumbersAcrossOrDownByTheLayout)
@@ -274,23 +246,15 @@ TEST_F(BeamSectionViewTest, theBeamAxisShowsPositionsOrBeamNumbersAcrossOrDownBy
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        view->applyLayoutMode(quint32(c.mode), true);
-        view->dataMapping().sourceKind = c.sourceKind;
-        const bool across = c.mode < 2;
-        EXPECT_EQ((across ? view->axisOfSide1() : view->axisOfSide2()).kind(), c.beamAxis);
-        EXPECT_EQ((across ? view->axisOfSide2() : view->axisOfSide1()).kind(), 2) << "the metal path as depth";
-        float start = 0.0f;
-        float end = 0.0f;
-        if (across)
-            view->rangeOfSide1(start, end);
-        else
-            view->rangeOfSide2(start, end);
+        const BeamAxes axes = beamAxesIn(c.mode, c.sourceKind);
+        EXPECT_EQ(axes.beamKind, c.beamAxis);
+        EXPECT_EQ(axes.depthKind, 2) << "the metal path as depth";
         if (c.numbered) {
-            EXPECT_EQ(start, 1.0f);
-            EXPECT_EQ(end, float(kBeams));
+            EXPECT_EQ(axes.start, 1.0f);
+            EXPECT_EQ(axes.end, float(kBeams));
         } else {
-            EXPECT_FLOAT_EQ(start, 0.0f);
-            EXPECT_FLOAT_EQ(end, float((kBeams - 1) * kBeamPitch));
+            EXPECT_FLOAT_EQ(axes.start, 0.0f);
+            EXPECT_FLOAT_EQ(axes.end, float((kBeams - 1) * kBeamPitch));
         }
     }
 }

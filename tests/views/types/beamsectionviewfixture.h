@@ -6,6 +6,9 @@
 #include "../viewdatafile.h"
 #include "../waitforrendering.h"
 
+#include "views/cursors/hviewcursormanager.h"
+#include "views/cursors/kinds/cartesiancursor.h"
+#include "views/framework/axis.h"
 #include "views/framework/colourindex.h"
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/hviewlock.h"
@@ -34,6 +37,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <mutex>
 
@@ -252,6 +256,66 @@ protected:
             view->viewParams()->referenceCursor()->setTargetName(name);
         }
         view->slotSourcesChanged();
+    }
+
+    // With the reference cursor linked, the sample range (side 2) runs from
+    // 0 over the absolute range's length, and the beams keep theirs; once
+    // the link is removed the sample range is absolute again.
+    void checkSampleRangeRelativeWhileReferenced()
+    {
+        CartesianCursor::registerCreator();
+        makeView();
+        float start = 0.0f;
+        float end = 0.0f;
+        view->rangeOfSide2(start, end);
+        const float absoluteStart = start;
+        const float absoluteEnd = end;
+        ASSERT_LT(absoluteStart, absoluteEnd);
+        const QString reference = view->addCartesianCursor(-1);
+        ASSERT_FALSE(reference.isEmpty());
+        float beamStart = 0.0f;
+        float beamEnd = 0.0f;
+        view->rangeOfSide1(beamStart, beamEnd);
+        linkReference(reference);
+        EXPECT_TRUE(view->hasReferenceCursor());
+        view->rangeOfSide2(start, end);
+        EXPECT_EQ(start, 0.0f);
+        EXPECT_FLOAT_EQ(end, absoluteEnd - absoluteStart);
+        view->rangeOfSide1(start, end);
+        EXPECT_EQ(start, beamStart) << "the beams keep their range";
+        EXPECT_EQ(end, beamEnd);
+
+        linkReference(QString());
+        EXPECT_FALSE(view->hasReferenceCursor());
+        view->rangeOfSide2(start, end);
+        EXPECT_EQ(start, absoluteStart);
+        EXPECT_EQ(end, absoluteEnd);
+        view.reset();
+        HViewCursorManager::registerKind(CartesianCursor::kind, nullptr);
+    }
+
+    // The kinds of the axes across and along the beams, and the range that
+    // the beams span, in the layout mode with a data source of the kind.
+    struct BeamAxes
+    {
+        int beamKind;
+        int depthKind;
+        float start;
+        float end;
+    };
+    BeamAxes beamAxesIn(int mode, qint32 sourceKind)
+    {
+        view->applyLayoutMode(quint32(mode), true);
+        view->dataMapping().sourceKind = sourceKind;
+        const bool across = mode < 2;
+        BeamAxes axes{(across ? view->axisOfSide1() : view->axisOfSide2()).kind(),
+                      (across ? view->axisOfSide2() : view->axisOfSide1()).kind(),
+                      std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()};
+        if (across)
+            view->rangeOfSide1(axes.start, axes.end);
+        else
+            view->rangeOfSide2(axes.start, axes.end);
+        return axes;
     }
 
     // Whether a view made afresh has interface culling on after its
