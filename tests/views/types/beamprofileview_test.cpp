@@ -62,27 +62,18 @@ TEST_F(BeamProfileViewTest, theImageShowsEachBeamAsAColumnOfItsSamplesOrAsARowDo
 
 TEST_F(BeamProfileViewTest, showBScanSwitchesBetweenTheImageAndTheLinesAlone)
 {
-    makeView();
-    setLines(QStringLiteral("Red"));
-    setOption(keys::showBScan, false);
-    view->slotShowBScanChanged();
     const int frame = 9;
-    showFrame(frame);
-    render();
-    const QRgb red = 0xFFFF3333;
+    ASSERT_NO_FATAL_FAILURE(renderRedLineAlone(frame));
     EXPECT_FALSE(view->showsBScan());
-    EXPECT_TRUE(lineShown(red));
-    EXPECT_EQ(strayPixels(red, false, frame), 0) << "nothing but the line on the cleared picture";
+    EXPECT_TRUE(lineShown(kRed));
+    EXPECT_EQ(strayPixels(kRed, false, frame), 0) << "nothing but the line on the cleared picture";
 
     for (const bool on : {true, false}) {
         SCOPED_TRACE(on);
-        setOption(keys::showBScan, on);
-        view->slotShowBScanChanged();
-        waitForThread();
-        waitForThread();
+        switchImage(on);
         EXPECT_EQ(view->showsBScan(), on);
-        EXPECT_TRUE(lineShown(red));
-        EXPECT_EQ(strayPixels(red, on, frame), 0);
+        EXPECT_TRUE(lineShown(kRed));
+        EXPECT_EQ(strayPixels(kRed, on, frame), 0);
     }
 }
 

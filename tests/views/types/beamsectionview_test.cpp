@@ -92,16 +92,10 @@ TEST_F(BeamSectionViewTest, theImageShowsEachBeamAsAColumnOfItsSamplesOrAsARowDo
 
 TEST_F(BeamSectionViewTest, showBScanSwitchesTheImageAndTheHeldFrameIsDrawnWithoutBeingRead)
 {
-    makeView();
-    setLines(QStringLiteral("Red"));
-    setOption(keys::showBScan, false);
-    view->slotShowBScanChanged();
     const int frame = 9;
-    showFrame(frame);
-    render();
-    const QRgb red = 0xFFFF3333;
-    EXPECT_TRUE(lineShown(red));
-    EXPECT_EQ(strayPixels(red, false, frame), 0) << "nothing but the line on the cleared picture";
+    ASSERT_NO_FATAL_FAILURE(renderRedLineAlone(frame));
+    EXPECT_TRUE(lineShown(kRed));
+    EXPECT_EQ(strayPixels(kRed, false, frame), 0) << "nothing but the line on the cleared picture";
 
     // The store's frame changes under the view: only a read shows it.
     const int replacement = 13;
@@ -110,17 +104,14 @@ TEST_F(BeamSectionViewTest, showBScanSwitchesTheImageAndTheHeldFrameIsDrawnWitho
         hmi::param::ParamLocker locker;
         file->frameStore()->writeFrame(frame, frameBytes(replacement));
     }
-    setOption(keys::showBScan, true);
-    view->slotShowBScanChanged();
-    waitForThread();
-    waitForThread();
+    switchImage(true);
     EXPECT_TRUE(view->showsBScan());
-    EXPECT_TRUE(lineShown(red));
-    EXPECT_EQ(strayPixels(red, true, frame), 0) << "the held frame below the line, not the frame read again";
+    EXPECT_TRUE(lineShown(kRed));
+    EXPECT_EQ(strayPixels(kRed, true, frame), 0) << "the held frame below the line, not the frame read again";
 
     view->requestRender();
     waitForThread();
-    EXPECT_EQ(strayPixels(red, true, replacement), 0) << "a new rendering reads the frame";
+    EXPECT_EQ(strayPixels(kRed, true, replacement), 0) << "a new rendering reads the frame";
 }
 
 TEST_F(BeamSectionViewTest, eachLineOptionGivesItsColourTheLineOffTextNoLineAndAnUnknownNameBlack)

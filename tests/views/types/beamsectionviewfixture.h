@@ -198,6 +198,30 @@ protected:
                       int(depth * kHeight / HViewBravo::profileFullScale));
     }
 
+    static constexpr QRgb kRed = 0xFFFF3333;
+
+    // A view of the current line in red alone over the frame, the image
+    // off, drawn.
+    void renderRedLineAlone(int frame)
+    {
+        makeView();
+        setLines(QStringLiteral("Red"));
+        setOption(dataviewoptionkeys::showBScan, false);
+        view->slotShowBScanChanged();
+        showFrame(frame);
+        render();
+    }
+
+    // The image switched on or off, once the render thread has served the
+    // switch and what it queued.
+    void switchImage(bool on)
+    {
+        setOption(dataviewoptionkeys::showBScan, on);
+        view->slotShowBScanChanged();
+        waitForThread();
+        waitForThread();
+    }
+
     // The pixels of the picture that are not the colour of the file's sample
     // of the frame, the beams across (mode 0) or down (mode 2); the first
     // five fail the test.
