@@ -20,7 +20,6 @@
 namespace {
 
 using namespace viewdatafile;
-namespace keys = dataviewoptionkeys;
 
 class ExposedBeamProfileView : public HViewDelta
 {

@@ -27,7 +27,6 @@
 namespace {
 
 using namespace viewdatafile;
-namespace keys = dataviewoptionkeys;
 
 TEST(BeamSectionFrameKeys, theKeysRunFromStrideTimesPositionPlusFirstWithinTheFile)
 {

@@ -9,8 +9,6 @@
 #include "viewwidgetwindow.h"
 
 #include "views/framework/datamapping.h"
-#include "views/framework/drawingcanvas.h"
-#include "views/framework/hviewwidget.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/viewappearance.h"
 
@@ -22,14 +20,10 @@
 #include "common/screenshots.h"
 #include "common/waituntil.h"
 
-#include <QApplication>
 #include <QImage>
-#include <QMouseEvent>
-#include <QTest>
 #include <QtMath>
 
 #include <cmath>
-#include <mutex>
 
 namespace angularcursorwindowtest {
 

@@ -9,8 +9,6 @@
 
 #include "views/framework/axis.h"
 #include "views/framework/datamapping.h"
-#include "views/framework/drawingcanvas.h"
-#include "views/framework/hviewwidget.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/viewappearance.h"
 
@@ -21,12 +19,7 @@
 #include "common/realwindows.h"
 #include "common/screenshots.h"
 
-#include <QApplication>
 #include <QImage>
-#include <QMouseEvent>
-#include <QTest>
-
-#include <mutex>
 
 namespace freehandcursorwindowtest {
 

@@ -7,7 +7,6 @@
 #include "viewwidgetwindow.h"
 
 #include "views/cursors/hviewcursormanager.h"
-#include "views/framework/hviewwidget.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/viewappearance.h"
 
@@ -17,10 +16,6 @@
 
 #include "common/realwindows.h"
 #include "common/screenshots.h"
-
-#include <QApplication>
-#include <QMouseEvent>
-#include <QTest>
 
 namespace gatecursorwindowtest {
 

@@ -14,7 +14,6 @@
 #include "views/framework/axis.h"
 #include "views/framework/datamapping.h"
 #include "views/framework/hviewstagedescriptor.h"
-#include "views/framework/hviewwidget.h"
 #include "views/framework/layerpointplace.h"
 #include "views/framework/renderreadout.h"
 #include "views/framework/renderstate.h"
@@ -38,7 +37,6 @@
 #include "common/waituntil.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 
