@@ -20,6 +20,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <vector>
@@ -32,7 +33,10 @@ constexpr int kFramesPerRound = 50;
 
 void BM_AScanPerFrameBesideReadMinMaxAndDrawLines(benchmark::State &state)
 {
+    // Counted in the render thread; outlives the view.
+    std::atomic<int> renders{0};
     AScanBench bench;
+    QObject::connect(bench.view->renderThread(), &HViewWorker::frameRendered, [&renders] { ++renders; });
     std::chrono::duration<double> gui{0};
     int moves = 0;
     const auto path = [&] {
@@ -79,6 +83,7 @@ void BM_AScanPerFrameBesideReadMinMaxAndDrawLines(benchmark::State &state)
     state.counters["path_us"] = state.counters["path_us"] / kFramesPerRound;
     state.counters["baseline_us"] = state.counters["baseline_us"] / kFramesPerRound;
     state.counters["gui_us"] = gui.count() * 1e6 / std::max(moves, 1);
+    state.counters["renders"] = renders.load() / double(std::max(moves, 1));
     state.counters["render_us"] = state.counters["path_us"] - state.counters["gui_us"];
 }
 BENCHMARK(BM_AScanPerFrameBesideReadMinMaxAndDrawLines)->Iterations(1)->Unit(benchmark::kMillisecond);

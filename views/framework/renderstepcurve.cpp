@@ -83,16 +83,31 @@ void drawColumnCurve(const ViewGeometry &geometry, const OverlayAdapter &mapper,
     painter.drawPolyline(points.constData(), points.size());
 }
 
-// A solid pen one pixel wide, without antialiasing: the pixels of a line
-// along an image axis are those of the rectangle between its ends.
+// A solid pen without antialiasing strokes a line along an image axis as
+// the rectangle between its ends grown by half the pen's width on each
+// side, the odd pixel of an even width on the lower side; widths 0 and 1
+// cover the rectangle itself. Its square caps make a line of no length a
+// square as well.
 bool coversWholePixels(const QPen &pen)
 {
-    return pen.style() == Qt::SolidLine && pen.widthF() <= 1.0;
+    return pen.style() == Qt::SolidLine && (pen.width() <= 1 || pen.capStyle() == Qt::SquareCap);
+}
+
+QRect wholePixelsOf(const QLine &segment, int penWidth)
+{
+    const int below = penWidth / 2;
+    const int above = std::max(penWidth - 1, 0) / 2;
+    return QRect(QPoint(std::min(segment.x1(), segment.x2()) - below, std::min(segment.y1(), segment.y2()) - below),
+                 QPoint(std::max(segment.x1(), segment.x2()) + above, std::max(segment.y1(), segment.y2()) + above));
 }
 
 void drawMinMaxCurve(const ViewGeometry &geometry, const OverlayAdapter &mapper, const qint16 *input, int count)
 {
-    QVector<QLine> segments;
+    // Kept from one frame to the next: each view renders in a thread of
+    // its own.
+    thread_local QVector<QLine> segments;
+    thread_local QVector<QRect> rects;
+    segments.clear();
     const int last = lastSampleOf(geometry, count);
     int column = -1;
     int minimum = 0;
@@ -126,14 +141,11 @@ void drawMinMaxCurve(const ViewGeometry &geometry, const OverlayAdapter &mapper,
         painter.drawLines(segments);
         return;
     }
-    // Each segment runs along one image axis: its pixels are the rectangle
-    // between its ends, which the painter fills row by row where it would
-    // stroke the line pixel by pixel.
-    QVector<QRect> rects;
-    rects.reserve(segments.size());
-    for (const QLine &segment : segments)
-        rects.append(QRect(QPoint(std::min(segment.x1(), segment.x2()), std::min(segment.y1(), segment.y2())),
-                           QPoint(std::max(segment.x1(), segment.x2()), std::max(segment.y1(), segment.y2()))));
+    // Each segment runs along one image axis: the painter fills its
+    // rectangle row by row where it would stroke the line pixel by pixel.
+    rects.clear();
+    for (const QLine &segment : qAsConst(segments))
+        rects.append(wholePixelsOf(segment, pen.width()));
     painter.setPen(Qt::NoPen);
     painter.setBrush(pen.color());
     painter.drawRects(rects);
@@ -291,8 +303,8 @@ void peakPositionCurveStep(const DataMapping &mapping, ViewGeometry *geometry, c
     painter.drawLines(segments);
 }
 
-void aScanStep(const DataMapping &mapping, ViewGeometry *geometry, const qint16 *input, int count, const void **output,
-               int *outputCount, const CurveStepRecord &record)
+void aScanCurveStep(const DataMapping &, ViewGeometry *geometry, const qint16 *input, int count, const void **output,
+                    int *outputCount, const CurveStepRecord &record)
 {
     if (passNull(input, output, outputCount))
         return;
@@ -302,15 +314,20 @@ void aScanStep(const DataMapping &mapping, ViewGeometry *geometry, const qint16 
     const QSize size = canvasImageSize(geometry->canvas);
     const OverlayLayout layout{size.width(), size.height(), &record.overlay};
     const std::unique_ptr<OverlayAdapter> mapper = curveMapper(*geometry, &layout);
-    const int columns = mapper->extent();
-    if (record.markers)
-        regionMarkersStep(mapping, geometry, record);
     if (geometry->smoothCurves)
         drawSmoothCurve(*geometry, input, count, record.pixelsPerSample, size);
-    else if (columns < geometry->lastIndex - geometry->firstIndex)
+    else if (mapper->extent() < geometry->lastIndex - geometry->firstIndex)
         drawMinMaxCurve(*geometry, *mapper, input, count);
     else
         drawColumnCurve(*geometry, *mapper, input, count);
+}
+
+void aScanStep(const DataMapping &mapping, ViewGeometry *geometry, const qint16 *input, int count, const void **output,
+               int *outputCount, const CurveStepRecord &record)
+{
+    if (record.markers && input && geometry->canvas)
+        regionMarkersStep(mapping, geometry, record);
+    aScanCurveStep(mapping, geometry, input, count, output, outputCount, record);
 }
 
 void regionMarkersStep(const DataMapping &, ViewGeometry *geometry, const CurveStepRecord &record)
