@@ -3,7 +3,8 @@
 // envelope onto a 1000 × 400 canvas; beside the bare work of the same frame
 // on the same canvas (the frame read from the store, each column's minimum
 // and maximum kept, one drawLines). The GUI thread's share (the move and
-// the request) is counted apart.
+// the request), the render thread's CPU time and the renderings per move
+// are counted apart.
 #include "bench/benchsize.h"
 #include "bench/support_interleaved.h"
 #include "bench/views_ascanbench.h"
@@ -16,6 +17,7 @@
 
 #include <QImage>
 #include <QLine>
+#include <QMetaObject>
 #include <QPainter>
 #include <QVector>
 
@@ -23,6 +25,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -31,6 +34,21 @@ using namespace ascanbench;
 
 constexpr int kFramesPerRound = 50;
 
+// The CPU time the render thread has used so far, read in that thread.
+double renderThreadSeconds(AScanBench &bench)
+{
+    double seconds = 0.0;
+    QMetaObject::invokeMethod(
+        bench.view->renderThread(),
+        [&seconds] {
+            timespec now{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+            seconds = double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+        },
+        Qt::BlockingQueuedConnection);
+    return seconds;
+}
+
 void BM_AScanPerFrameBesideReadMinMaxAndDrawLines(benchmark::State &state)
 {
     // Counted in the render thread; outlives the view.
@@ -38,8 +56,10 @@ void BM_AScanPerFrameBesideReadMinMaxAndDrawLines(benchmark::State &state)
     AScanBench bench;
     QObject::connect(bench.view->renderThread(), &HViewWorker::frameRendered, [&renders] { ++renders; });
     std::chrono::duration<double> gui{0};
+    double renderCpu = 0.0;
     int moves = 0;
     const auto path = [&] {
+        const double cpuBefore = renderThreadSeconds(bench);
         for (int i = 0; i < kFramesPerRound; ++i) {
             const auto start = std::chrono::steady_clock::now();
             bench.moveAndRequest();
@@ -47,6 +67,7 @@ void BM_AScanPerFrameBesideReadMinMaxAndDrawLines(benchmark::State &state)
             ++moves;
             bench.drain();
         }
+        renderCpu += renderThreadSeconds(bench) - cpuBefore;
     };
 
     FrameStore *store = bench.file->frameStore();
@@ -83,6 +104,7 @@ void BM_AScanPerFrameBesideReadMinMaxAndDrawLines(benchmark::State &state)
     state.counters["path_us"] = state.counters["path_us"] / kFramesPerRound;
     state.counters["baseline_us"] = state.counters["baseline_us"] / kFramesPerRound;
     state.counters["gui_us"] = gui.count() * 1e6 / std::max(moves, 1);
+    state.counters["render_cpu_us"] = renderCpu * 1e6 / std::max(moves, 1);
     state.counters["renders"] = renders.load() / double(std::max(moves, 1));
     state.counters["render_us"] = state.counters["path_us"] - state.counters["gui_us"];
 }

@@ -93,22 +93,73 @@ bool coversWholePixels(const QPen &pen)
     return pen.style() == Qt::SolidLine && (pen.width() <= 1 || pen.capStyle() == Qt::SquareCap);
 }
 
-QRect wholePixelsOf(const QLine &segment, int penWidth)
+// The rows and columns a line along an image axis covers under a pen of
+// whole pixels, before the image's bounds cut them.
+struct WholePixels
+{
+    int left, top, right, bottom;
+};
+
+WholePixels wholePixelsOf(const QLine &segment, int penWidth)
 {
     const int below = penWidth / 2;
     const int above = std::max(penWidth - 1, 0) / 2;
-    return QRect(QPoint(std::min(segment.x1(), segment.x2()) - below, std::min(segment.y1(), segment.y2()) - below),
-                 QPoint(std::max(segment.x1(), segment.x2()) + above, std::max(segment.y1(), segment.y2()) + above));
+    return {std::min(segment.x1(), segment.x2()) - below, std::min(segment.y1(), segment.y2()) - below,
+            std::max(segment.x1(), segment.x2()) + above, std::max(segment.y1(), segment.y2()) + above};
 }
 
-void drawMinMaxCurve(const ViewGeometry &geometry, const OverlayAdapter &mapper, const qint16 *input, int count)
+// Opaque pixels on a 32-bit image are written as words: the same pixels as
+// the painter's rectangle fill, without its cost per rectangle, which
+// outweighed the few pixels of a curve's short spans.
+bool takesWords(const QImage &image, const QColor &colour)
 {
-    // Kept from one frame to the next: each view renders in a thread of
-    // its own.
-    thread_local QVector<QLine> segments;
-    thread_local QVector<QRect> rects;
-    segments.clear();
+    const QImage::Format format = image.format();
+    return colour.alpha() == 255
+        && (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
+            || format == QImage::Format_ARGB32_Premultiplied);
+}
+
+// The words of a 32-bit image, written under one pen of whole pixels.
+struct PixelWords
+{
+    PixelWords(QImage *image, int penWidth, QRgb word)
+        : bits(image->bits())
+        , stride(image->bytesPerLine())
+        , lastColumn(image->width() - 1)
+        , lastRow(image->height() - 1)
+        , penWidth(penWidth)
+        , word(word)
+    {
+    }
+
+    void fill(const QLine &segment) const
+    {
+        const WholePixels pixels = wholePixelsOf(segment, penWidth);
+        const int left = std::max(pixels.left, 0);
+        const int right = std::min(pixels.right, lastColumn);
+        const int bottom = std::min(pixels.bottom, lastRow);
+        for (int y = std::max(pixels.top, 0); y <= bottom && left <= right; ++y) {
+            QRgb *row = reinterpret_cast<QRgb *>(bits + y * stride);
+            std::fill(row + left, row + right + 1, word);
+        }
+    }
+
+    uchar *bits;
+    qsizetype stride;
+    int lastColumn;
+    int lastRow;
+    int penWidth;
+    QRgb word;
+};
+
+// Each pixel column's span of the samples from the geometry's first to its
+// last index, widened to meet the previous column's span, as (lowest level
+// index, highest level index, the column's last sample index).
+template <typename Span>
+void forEachColumnSpan(const ViewGeometry &geometry, const qint16 *input, int count, const Span &span)
+{
     const int last = lastSampleOf(geometry, count);
+    const qint32 *columns = geometry.sampleTable.constData();
     int column = -1;
     int minimum = 0;
     int maximum = 0;
@@ -118,11 +169,11 @@ void drawMinMaxCurve(const ViewGeometry &geometry, const OverlayAdapter &mapper,
             continue;
         if (column < 0) {
             minimum = maximum = v;
-        } else if (geometry.sampleTable.at(i) == geometry.sampleTable.at(column)) {
+        } else if (columns[i] == columns[column]) {
             minimum = std::min(minimum, v);
             maximum = std::max(maximum, v);
         } else {
-            mapper.addSegment(&segments, levelTableIndex(minimum), levelTableIndex(maximum), column);
+            span(levelTableIndex(minimum), levelTableIndex(maximum), column);
             // Neighbouring segments overlap, so that the curve has no gaps.
             const int previousMinimum = minimum;
             minimum = std::min(v, maximum);
@@ -131,21 +182,45 @@ void drawMinMaxCurve(const ViewGeometry &geometry, const OverlayAdapter &mapper,
         column = i;
     }
     if (column >= 0)
-        mapper.addSegment(&segments, levelTableIndex(minimum), levelTableIndex(maximum), column);
+        span(levelTableIndex(minimum), levelTableIndex(maximum), column);
+}
+
+void drawMinMaxCurve(const ViewGeometry &geometry, const OverlayAdapter &mapper, const qint16 *input, int count)
+{
     DrawingCanvas *canvas = geometry.canvas;
     std::lock_guard<DrawingCanvas> locker(*canvas);
-    QPainter painter(canvas->image());
+    QImage *image = canvas->image();
     const QPen pen = canvas->pen();
-    if (!coversWholePixels(pen)) {
+    const bool wholePixels = coversWholePixels(pen);
+    const int penWidth = pen.width();
+    QLine segment;
+    // Each segment runs along one image axis: its rectangle is filled row
+    // by row where the painter would stroke the line pixel by pixel.
+    if (wholePixels && takesWords(*image, pen.color())) {
+        const PixelWords words(image, penWidth, pen.color().rgba());
+        forEachColumnSpan(geometry, input, count, [&](int low, int high, int column) {
+            if (mapper.spanOf(low, high, column, &segment))
+                words.fill(segment);
+        });
+        return;
+    }
+    QVector<QLine> segments;
+    forEachColumnSpan(geometry, input, count, [&](int low, int high, int column) {
+        if (mapper.spanOf(low, high, column, &segment))
+            segments.append(segment);
+    });
+    QPainter painter(image);
+    if (!wholePixels) {
         painter.setPen(pen);
         painter.drawLines(segments);
         return;
     }
-    // Each segment runs along one image axis: the painter fills its
-    // rectangle row by row where it would stroke the line pixel by pixel.
-    rects.clear();
-    for (const QLine &segment : qAsConst(segments))
-        rects.append(wholePixelsOf(segment, pen.width()));
+    QVector<QRect> rects;
+    rects.reserve(segments.size());
+    for (const QLine &line : qAsConst(segments)) {
+        const WholePixels pixels = wholePixelsOf(line, penWidth);
+        rects.append(QRect(QPoint(pixels.left, pixels.top), QPoint(pixels.right, pixels.bottom)));
+    }
     painter.setPen(Qt::NoPen);
     painter.setBrush(pen.color());
     painter.drawRects(rects);

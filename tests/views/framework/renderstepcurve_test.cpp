@@ -135,22 +135,29 @@ TEST_F(ScanCurveTest, drawsTheColumnAndMinMaxCurvesOfThePerColumnExtremes)
 
 // The min-max curve fills its spans where the painter would stroke them:
 // for every solid width the pixels are those of the stroked spans, at the
-// image's edges and for spans of one level too. A dashed pen is stroked.
+// image's edges and for spans of one level too, and a translucent colour
+// blends as the strokes do where neighbouring spans overlap. A dashed pen
+// is stroked.
 TEST_F(ScanCurveTest, theMinMaxCurveHasThePixelsOfItsStrokedSpansForEveryPen)
 {
     const QVector<qint32> columns{0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 5};
     const QVector<qint16> samples{0, 0, 9, 9, 4, 4, 4, 4, 0, 6, 9, 8, 9};
     useCanvas(6, 10);
+    constexpr QRgb translucent = 0x80000000 | lineColour;
     const struct
     {
         quint8 width;
         bool dashed;
-    } pens[] = {{0, false}, {1, false}, {2, false}, {3, false}, {4, false}, {5, false}, {3, true}};
+        QRgb colour;
+    } pens[] = {{0, false, lineColour}, {1, false, lineColour},  {2, false, lineColour},
+                {3, false, lineColour}, {4, false, lineColour},  {5, false, lineColour},
+                {3, true, lineColour},  {1, false, translucent}, {2, false, translucent}};
     for (const auto &pen : pens) {
-        SCOPED_TRACE(testing::Message() << "width " << int(pen.width) << (pen.dashed ? " dashed" : ""));
+        SCOPED_TRACE(testing::Message() << "width " << int(pen.width) << (pen.dashed ? " dashed" : "") << " colour "
+                                        << std::hex << pen.colour);
         canvas->clear();
         useTables(columns);
-        canvas->setPen(lineColour, pen.width, pen.dashed);
+        canvas->setPen(pen.colour, pen.width, pen.dashed);
         const QPen stroked = canvas->pen();
         const QImage want = expected([&](QPainter &p) {
             p.setPen(stroked);
