@@ -34,18 +34,20 @@ using namespace ascanbench;
 
 constexpr int kFramesPerRound = 50;
 
-// The CPU time the render thread has used so far, read in that thread.
+// The CPU time the calling thread has used so far.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// The same of the render thread, read in that thread.
 double renderThreadSeconds(AScanBench &bench)
 {
     double seconds = 0.0;
     QMetaObject::invokeMethod(
-        bench.view->renderThread(),
-        [&seconds] {
-            timespec now{};
-            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-            seconds = double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-        },
-        Qt::BlockingQueuedConnection);
+        bench.view->renderThread(), [&seconds] { seconds = threadSeconds(); }, Qt::BlockingQueuedConnection);
     return seconds;
 }
 
@@ -55,19 +57,27 @@ void BM_AScanPerFrameBesideReadMinMaxAndDrawLines(benchmark::State &state)
     std::atomic<int> renders{0};
     AScanBench bench;
     QObject::connect(bench.view->renderThread(), &HViewWorker::frameRendered, [&renders] { ++renders; });
+    // Wall times: each move and request, and the whole frame; CPU times of
+    // the GUI thread's move and request and of the render thread.
     std::chrono::duration<double> gui{0};
+    std::chrono::duration<double> frames{0};
+    double guiCpu = 0.0;
     double renderCpu = 0.0;
     int moves = 0;
     const auto path = [&] {
-        const double cpuBefore = renderThreadSeconds(bench);
+        const double renderBefore = renderThreadSeconds(bench);
         for (int i = 0; i < kFramesPerRound; ++i) {
             const auto start = std::chrono::steady_clock::now();
+            const double guiBefore = threadSeconds();
             bench.moveAndRequest();
-            gui += std::chrono::steady_clock::now() - start;
-            ++moves;
+            guiCpu += threadSeconds() - guiBefore;
+            const auto requested = std::chrono::steady_clock::now();
             bench.drain();
+            gui += requested - start;
+            frames += std::chrono::steady_clock::now() - start;
+            ++moves;
         }
-        renderCpu += renderThreadSeconds(bench) - cpuBefore;
+        renderCpu += renderThreadSeconds(bench) - renderBefore;
     };
 
     FrameStore *store = bench.file->frameStore();
@@ -103,10 +113,12 @@ void BM_AScanPerFrameBesideReadMinMaxAndDrawLines(benchmark::State &state)
     support_bench::timeAgainstBaseline(state, path, baseline, 1);
     state.counters["path_us"] = state.counters["path_us"] / kFramesPerRound;
     state.counters["baseline_us"] = state.counters["baseline_us"] / kFramesPerRound;
-    state.counters["gui_us"] = gui.count() * 1e6 / std::max(moves, 1);
-    state.counters["render_cpu_us"] = renderCpu * 1e6 / std::max(moves, 1);
+    const double perMove = 1e6 / std::max(moves, 1);
+    state.counters["gui_us"] = gui.count() * perMove;
+    state.counters["render_us"] = (frames - gui).count() * perMove;
+    state.counters["gui_cpu_us"] = guiCpu * perMove;
+    state.counters["render_cpu_us"] = renderCpu * perMove;
     state.counters["renders"] = renders.load() / double(std::max(moves, 1));
-    state.counters["render_us"] = state.counters["path_us"] - state.counters["gui_us"];
 }
 BENCHMARK(BM_AScanPerFrameBesideReadMinMaxAndDrawLines)->Iterations(1)->Unit(benchmark::kMillisecond);
 
