@@ -150,7 +150,9 @@ public:
         QCoreApplication::processEvents();
     }
 
-    // The master cursor on the next frame, and the request for it.
+    // The master cursor on the next frame, and the request for it, which
+    // the view's own observer of the cursor makes once the move's queued
+    // signal arrives, as it does in the application.
     void moveAndRequest()
     {
         frame = (frame + 1) % ascanbench::kAScanFrames;
@@ -158,7 +160,7 @@ public:
             hmi::param::ParamLocker locker;
             point->setPosition(0.0, double(frame));
         }
-        view->requestRender();
+        QCoreApplication::processEvents();
     }
 
     QTemporaryDir m_folder;

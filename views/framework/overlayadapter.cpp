@@ -51,9 +51,11 @@ void OverlayAdapter::addPoint(QVector<QPoint> *points, int v, int index) const
         point(points, index, m_ptrValues->at(v));
 }
 
-void OverlayAdapter::addSegment(QVector<QLine> *lines, int low, int high, int index) const
+bool OverlayAdapter::spanOf(int low, int high, int index, QLine *line) const
 {
     if (!hasIndex(index) || low < 0 || high < 0 || low >= m_ptrValues->size() || high >= m_ptrValues->size())
-        return;
-    lines->append(QLine(placed(position(index), m_ptrValues->at(low)), placed(position(index), m_ptrValues->at(high))));
+        return false;
+    const int at = position(index);
+    *line = QLine(placed(at, m_ptrValues->at(low)), placed(at, m_ptrValues->at(high)));
+    return true;
 }

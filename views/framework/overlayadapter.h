@@ -61,8 +61,9 @@ public:
     void ends(int *x1, int *x2, int *y1, int *y2) const;
     // The point of index at the pixel of value v.
     void addPoint(QVector<QPoint> *points, int v, int index) const;
-    // The segment of index from the pixel of low to that of high.
-    void addSegment(QVector<QLine> *lines, int low, int high, int index) const;
+    // The segment of index from the pixel of low to that of high; false,
+    // with the line untouched, outside the positions or the values.
+    bool spanOf(int low, int high, int index, QLine *line) const;
 
 protected:
     bool hasIndex(int index) const { return index >= 0 && index < m_ptrPositions->size(); }

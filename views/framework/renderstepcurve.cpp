@@ -83,17 +83,83 @@ void drawColumnCurve(const ViewGeometry &geometry, const OverlayAdapter &mapper,
     painter.drawPolyline(points.constData(), points.size());
 }
 
-// A solid pen one pixel wide, without antialiasing: the pixels of a line
-// along an image axis are those of the rectangle between its ends.
+// A solid pen without antialiasing strokes a line along an image axis as
+// the rectangle between its ends grown by half the pen's width on each
+// side, the odd pixel of an even width on the lower side; widths 0 and 1
+// cover the rectangle itself. Its square caps make a line of no length a
+// square as well.
 bool coversWholePixels(const QPen &pen)
 {
-    return pen.style() == Qt::SolidLine && pen.widthF() <= 1.0;
+    return pen.style() == Qt::SolidLine && (pen.width() <= 1 || pen.capStyle() == Qt::SquareCap);
 }
 
-void drawMinMaxCurve(const ViewGeometry &geometry, const OverlayAdapter &mapper, const qint16 *input, int count)
+// The rows and columns a line along an image axis covers under a pen of
+// whole pixels, before the image's bounds cut them.
+struct WholePixels
 {
-    QVector<QLine> segments;
+    int left, top, right, bottom;
+};
+
+WholePixels wholePixelsOf(const QLine &segment, int penWidth)
+{
+    const int below = penWidth / 2;
+    const int above = std::max(penWidth - 1, 0) / 2;
+    return {std::min(segment.x1(), segment.x2()) - below, std::min(segment.y1(), segment.y2()) - below,
+            std::max(segment.x1(), segment.x2()) + above, std::max(segment.y1(), segment.y2()) + above};
+}
+
+// Opaque pixels on a 32-bit image are written as words: the same pixels as
+// the painter's rectangle fill, without its cost per rectangle, which
+// outweighed the few pixels of a curve's short spans.
+bool takesWords(const QImage &image, const QColor &colour)
+{
+    const QImage::Format format = image.format();
+    return colour.alpha() == 255
+        && (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
+            || format == QImage::Format_ARGB32_Premultiplied);
+}
+
+// The words of a 32-bit image, written under one pen of whole pixels.
+struct PixelWords
+{
+    PixelWords(QImage *image, int penWidth, QRgb word)
+        : bits(image->bits())
+        , stride(image->bytesPerLine())
+        , lastColumn(image->width() - 1)
+        , lastRow(image->height() - 1)
+        , penWidth(penWidth)
+        , word(word)
+    {
+    }
+
+    void fill(const QLine &segment) const
+    {
+        const WholePixels pixels = wholePixelsOf(segment, penWidth);
+        const int left = std::max(pixels.left, 0);
+        const int right = std::min(pixels.right, lastColumn);
+        const int bottom = std::min(pixels.bottom, lastRow);
+        for (int y = std::max(pixels.top, 0); y <= bottom && left <= right; ++y) {
+            QRgb *row = reinterpret_cast<QRgb *>(bits + y * stride);
+            std::fill(row + left, row + right + 1, word);
+        }
+    }
+
+    uchar *bits;
+    qsizetype stride;
+    int lastColumn;
+    int lastRow;
+    int penWidth;
+    QRgb word;
+};
+
+// Each pixel column's span of the samples from the geometry's first to its
+// last index, widened to meet the previous column's span, as (lowest level
+// index, highest level index, the column's last sample index).
+template <typename Span>
+void forEachColumnSpan(const ViewGeometry &geometry, const qint16 *input, int count, const Span &span)
+{
     const int last = lastSampleOf(geometry, count);
+    const qint32 *columns = geometry.sampleTable.constData();
     int column = -1;
     int minimum = 0;
     int maximum = 0;
@@ -103,11 +169,11 @@ void drawMinMaxCurve(const ViewGeometry &geometry, const OverlayAdapter &mapper,
             continue;
         if (column < 0) {
             minimum = maximum = v;
-        } else if (geometry.sampleTable.at(i) == geometry.sampleTable.at(column)) {
+        } else if (columns[i] == columns[column]) {
             minimum = std::min(minimum, v);
             maximum = std::max(maximum, v);
         } else {
-            mapper.addSegment(&segments, levelTableIndex(minimum), levelTableIndex(maximum), column);
+            span(levelTableIndex(minimum), levelTableIndex(maximum), column);
             // Neighbouring segments overlap, so that the curve has no gaps.
             const int previousMinimum = minimum;
             minimum = std::min(v, maximum);
@@ -116,24 +182,45 @@ void drawMinMaxCurve(const ViewGeometry &geometry, const OverlayAdapter &mapper,
         column = i;
     }
     if (column >= 0)
-        mapper.addSegment(&segments, levelTableIndex(minimum), levelTableIndex(maximum), column);
+        span(levelTableIndex(minimum), levelTableIndex(maximum), column);
+}
+
+void drawMinMaxCurve(const ViewGeometry &geometry, const OverlayAdapter &mapper, const qint16 *input, int count)
+{
     DrawingCanvas *canvas = geometry.canvas;
     std::lock_guard<DrawingCanvas> locker(*canvas);
-    QPainter painter(canvas->image());
+    QImage *image = canvas->image();
     const QPen pen = canvas->pen();
-    if (!coversWholePixels(pen)) {
+    const bool wholePixels = coversWholePixels(pen);
+    const int penWidth = pen.width();
+    QLine segment;
+    // Each segment runs along one image axis: its rectangle is filled row
+    // by row where the painter would stroke the line pixel by pixel.
+    if (wholePixels && takesWords(*image, pen.color())) {
+        const PixelWords words(image, penWidth, pen.color().rgba());
+        forEachColumnSpan(geometry, input, count, [&](int low, int high, int column) {
+            if (mapper.spanOf(low, high, column, &segment))
+                words.fill(segment);
+        });
+        return;
+    }
+    QVector<QLine> segments;
+    forEachColumnSpan(geometry, input, count, [&](int low, int high, int column) {
+        if (mapper.spanOf(low, high, column, &segment))
+            segments.append(segment);
+    });
+    QPainter painter(image);
+    if (!wholePixels) {
         painter.setPen(pen);
         painter.drawLines(segments);
         return;
     }
-    // Each segment runs along one image axis: its pixels are the rectangle
-    // between its ends, which the painter fills row by row where it would
-    // stroke the line pixel by pixel.
     QVector<QRect> rects;
     rects.reserve(segments.size());
-    for (const QLine &segment : segments)
-        rects.append(QRect(QPoint(std::min(segment.x1(), segment.x2()), std::min(segment.y1(), segment.y2())),
-                           QPoint(std::max(segment.x1(), segment.x2()), std::max(segment.y1(), segment.y2()))));
+    for (const QLine &line : qAsConst(segments)) {
+        const WholePixels pixels = wholePixelsOf(line, penWidth);
+        rects.append(QRect(QPoint(pixels.left, pixels.top), QPoint(pixels.right, pixels.bottom)));
+    }
     painter.setPen(Qt::NoPen);
     painter.setBrush(pen.color());
     painter.drawRects(rects);
@@ -291,8 +378,8 @@ void peakPositionCurveStep(const DataMapping &mapping, ViewGeometry *geometry, c
     painter.drawLines(segments);
 }
 
-void aScanStep(const DataMapping &mapping, ViewGeometry *geometry, const qint16 *input, int count, const void **output,
-               int *outputCount, const CurveStepRecord &record)
+void aScanCurveStep(const DataMapping &, ViewGeometry *geometry, const qint16 *input, int count, const void **output,
+                    int *outputCount, const CurveStepRecord &record)
 {
     if (passNull(input, output, outputCount))
         return;
@@ -302,15 +389,20 @@ void aScanStep(const DataMapping &mapping, ViewGeometry *geometry, const qint16 
     const QSize size = canvasImageSize(geometry->canvas);
     const OverlayLayout layout{size.width(), size.height(), &record.overlay};
     const std::unique_ptr<OverlayAdapter> mapper = curveMapper(*geometry, &layout);
-    const int columns = mapper->extent();
-    if (record.markers)
-        regionMarkersStep(mapping, geometry, record);
     if (geometry->smoothCurves)
         drawSmoothCurve(*geometry, input, count, record.pixelsPerSample, size);
-    else if (columns < geometry->lastIndex - geometry->firstIndex)
+    else if (mapper->extent() < geometry->lastIndex - geometry->firstIndex)
         drawMinMaxCurve(*geometry, *mapper, input, count);
     else
         drawColumnCurve(*geometry, *mapper, input, count);
+}
+
+void aScanStep(const DataMapping &mapping, ViewGeometry *geometry, const qint16 *input, int count, const void **output,
+               int *outputCount, const CurveStepRecord &record)
+{
+    if (record.markers && input && geometry->canvas)
+        regionMarkersStep(mapping, geometry, record);
+    aScanCurveStep(mapping, geometry, input, count, output, outputCount, record);
 }
 
 void regionMarkersStep(const DataMapping &, ViewGeometry *geometry, const CurveStepRecord &record)

@@ -43,11 +43,13 @@ void sampleCurveStep(const DataMapping &mapping, ViewGeometry *geometry, const q
 // start, breaks the curve. Nothing is drawn while a bound list is empty.
 void peakPositionCurveStep(const DataMapping &mapping, ViewGeometry *geometry, const qint32 *input, int count,
                            const void **output, int *outputCount, const CurveStepRecord &record);
-// The region markers of the record, then the A-scan of the samples from the
-// geometry's first to its last index: smooth, or one point per pixel column
-// (the column's maximum), or, when the samples outnumber the columns, one
-// overlapping segment per column from its minimum to its maximum. Codes are
-// left out, and break the smooth curve.
+// The A-scan of the samples from the geometry's first to its last index:
+// smooth, or one point per pixel column (the column's maximum), or, when the
+// samples outnumber the columns, one overlapping segment per column from its
+// minimum to its maximum. Codes are left out, and break the smooth curve.
+void aScanCurveStep(const DataMapping &mapping, ViewGeometry *geometry, const qint16 *input, int count,
+                    const void **output, int *outputCount, const CurveStepRecord &record);
+// The region markers of the record, then aScanCurveStep.
 void aScanStep(const DataMapping &mapping, ViewGeometry *geometry, const qint16 *input, int count, const void **output,
                int *outputCount, const CurveStepRecord &record);
 // The contrast line, the record's bands (replacing the geometry's overlay

@@ -799,9 +799,15 @@ void HViewAlpha::renderPass1(RenderState *state)
     });
 }
 
+CurveDrawStep HViewAlpha::storedCurveStep()
+{
+    return [this](const DataMapping &mapping, ViewGeometry *shown, const qint16 *input, int count, const void **output,
+                  int *outputCount) { aScanCurveStep(mapping, shown, input, count, output, outputCount, m_curves); };
+}
+
 void HViewAlpha::renderPass2(RenderState *state)
 {
-    m_curves.curveDrawStep = sampleCurveStep;
+    m_curves.curveDrawStep = storedCurveStep();
     state->renderList.append([this](DataMapping &mapping, ViewGeometry &shown, const RenderInput &input) {
         const void *output = nullptr;
         int count = 0;
@@ -811,7 +817,7 @@ void HViewAlpha::renderPass2(RenderState *state)
 
 void HViewAlpha::renderPass3(RenderState *state)
 {
-    m_curves.referenceDrawStep = sampleCurveStep;
+    m_curves.referenceDrawStep = storedCurveStep();
     state->renderList.append([this](DataMapping &mapping, ViewGeometry &shown, const RenderInput &input) {
         const void *output = nullptr;
         int count = 0;

@@ -143,6 +143,10 @@ protected:
     void resizeContentHook() override;
 
 private:
+    // The envelope and the reference curve are drawn in the form of the
+    // A-scan's own curve: over many more samples than pixels, one span a
+    // column rather than a stroked polyline through every sample.
+    CurveDrawStep storedCurveStep();
     // The export request of the shown frame's shown beam.
     FrameRangeExport shownBeamExport(int scanOption);
     // The metal path and amplitude ranges, before the layout mode places

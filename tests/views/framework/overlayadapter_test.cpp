@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QObject>
 
+#include <array>
 #include <memory>
 
 namespace overlayadaptertest {
@@ -98,11 +99,15 @@ TEST(OverlayAdapterTest, looksValuesUpAndAddsNothingOutsideTheTables)
         adapter->addPoint(&points, 0, 4); // no such index
         EXPECT_EQ(points, QVector<QPoint>({at(6, 42)}));
 
-        QVector<QLine> lines;
-        adapter->addSegment(&lines, 0, 2, 1);
-        adapter->addSegment(&lines, 0, 3, 1);
-        adapter->addSegment(&lines, 0, 1, 4);
-        EXPECT_EQ(lines, QVector<QLine>({QLine(at(3, 40), at(3, 42))}));
+        const QLine untouched(-7, -7, -7, -7);
+        QLine line = untouched;
+        EXPECT_TRUE(adapter->spanOf(0, 2, 1, &line));
+        EXPECT_EQ(line, QLine(at(3, 40), at(3, 42)));
+        for (const auto &outside : {std::array<int, 3>{{0, 3, 1}}, std::array<int, 3>{{0, 1, 4}}}) {
+            line = untouched;
+            EXPECT_FALSE(adapter->spanOf(outside[0], outside[1], outside[2], &line));
+            EXPECT_EQ(line, untouched);
+        }
     }
 }
 

@@ -133,6 +133,58 @@ TEST_F(ScanCurveTest, drawsTheColumnAndMinMaxCurvesOfThePerColumnExtremes)
     }
 }
 
+// The min-max curve fills its spans where the painter would stroke them:
+// for every solid width the pixels are those of the stroked spans, at the
+// image's edges and for spans of one level too, and a translucent colour
+// blends as the strokes do where neighbouring spans overlap. A dashed pen
+// is stroked.
+TEST_F(ScanCurveTest, theMinMaxCurveHasThePixelsOfItsStrokedSpansForEveryPen)
+{
+    const QVector<qint32> columns{0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 5};
+    const QVector<qint16> samples{0, 0, 9, 9, 4, 4, 4, 4, 0, 6, 9, 8, 9};
+    useCanvas(6, 10);
+    constexpr QRgb translucent = 0x80000000 | lineColour;
+    const struct
+    {
+        quint8 width;
+        bool dashed;
+        QRgb colour;
+    } pens[] = {{0, false, lineColour}, {1, false, lineColour},  {2, false, lineColour},
+                {3, false, lineColour}, {4, false, lineColour},  {5, false, lineColour},
+                {3, true, lineColour},  {1, false, translucent}, {2, false, translucent}};
+    for (const auto &pen : pens) {
+        SCOPED_TRACE(testing::Message() << "width " << int(pen.width) << (pen.dashed ? " dashed" : "") << " colour "
+                                        << std::hex << pen.colour);
+        canvas->clear();
+        useTables(columns);
+        canvas->setPen(pen.colour, pen.width, pen.dashed);
+        const QPen stroked = canvas->pen();
+        const QImage want = expected([&](QPainter &p) {
+            p.setPen(stroked);
+            int previousFrom = -(1 << 20);
+            int previousTo = 1 << 20;
+            for (int x = 0; x < 6; ++x) {
+                int low = 1 << 20, high = -(1 << 20);
+                for (int i = 0; i < columns.size(); ++i) {
+                    if (columns[i] == x) {
+                        low = std::min<int>(low, samples[i]);
+                        high = std::max<int>(high, samples[i]);
+                    }
+                }
+                const int from = std::min(low, previousTo);
+                const int to = std::max(high, previousFrom);
+                p.drawLine(x, row(from), x, row(to));
+                previousFrom = from;
+                previousTo = to;
+            }
+        });
+        aScanCurveStep(scene.mapping, &scene.geometry, samples.constData(), samples.size(), &output, &outputCount,
+                       curves);
+        EXPECT_EQ(shown(), want);
+        EXPECT_EQ(output, samples.constData());
+    }
+}
+
 TEST_F(ScanCurveTest, readsNoSampleAtOrBeyondTheCount)
 {
     useCanvas(6, 10);
