@@ -25,6 +25,7 @@
 #include "layout/viewframe/fixedscaledepthviewtype.h"
 #include "layout/viewframe/hviewframe.h"
 #include "layout/viewframe/metalpathviewtype.h"
+#include "layout/viewframe/plainbeamsectionviewtype.h"
 #include "layout/viewframe/regionendviewtype.h"
 #include "layout/viewframe/regiontopviewtype.h"
 #include "layout/viewframe/topviewtype.h"
@@ -126,6 +127,7 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     registerAScanViewType();
     registerBeamSectionViewType();
     registerBeamProfileViewType();
+    registerPlainBeamSectionViewType();
     registerDepthScanViewType();
     registerFixedScaleDepthViewType();
     registerRegionTopViewType();

@@ -1,0 +1,224 @@
+// The plain beam cross-section view made from the cursor of a beam
+// cross-section view: the frame that moving that cursor selects, the
+// picture of it against the file's samples, the scale record before the
+// first layout, the beam of a point on and off the data, and the interface
+// culling taken from the cursor's view.
+#include "beamsectionviewfixture.h"
+
+#include "views/types/hviewoscar.h"
+
+#include "common/loggederrors.h"
+
+namespace {
+
+using namespace viewdatafile;
+namespace keys = dataviewoptionkeys;
+
+class ExposedPlainBeamSectionView : public HViewOscar
+{
+public:
+    using HViewOscar::fillFrameDecoder;
+    using HViewOscar::fillFrameSelection;
+    using HViewOscar::HViewOscar;
+};
+
+// The source view is the fixture's beam cross-section; the plain view shows
+// the frame under its cursor.
+class PlainBeamSectionViewTest : public BeamSectionViewTest
+{
+protected:
+    void TearDown() override
+    {
+        plain.reset();
+        BeamSectionViewTest::TearDown();
+    }
+
+    QString masterName() const
+    {
+        hmi::param::ParamLocker locker;
+        return view->dataSourcePath();
+    }
+
+    // The plain view, constructed only: no layout yet.
+    void constructPlain(const QString &master = QString())
+    {
+        plain.reset(new ExposedPlainBeamSectionView(fileKey, scanKey, master.isEmpty() ? masterName() : master));
+    }
+
+    void makePlain(int layoutMode = 0, const QString &master = QString())
+    {
+        constructPlain(master);
+        plain->readFileMode();
+        plain->postConstruct();
+        plain->applyLayoutMode(quint32(layoutMode), true);
+        plain->geometry().canvas = new DrawingCanvas(plain.get(), kWidth, kHeight);
+        plain->resize(kWidth, kHeight, nullptr);
+    }
+
+    bool culling(HView &of)
+    {
+        hmi::param::ParamLocker locker;
+        return of.viewParams()->options()->child(QLatin1String(keys::iftCulling))->variantValue().toBool();
+    }
+
+    void setCulling(HView &of, bool on)
+    {
+        hmi::param::ParamLocker locker;
+        static_cast<hmi::param::Leaf *>(of.viewParams()->options()->child(QLatin1String(keys::iftCulling)))
+            ->setVariant(on);
+    }
+
+    QImage plainImage()
+    {
+        HViewLock lock(plain.get());
+        DrawingCanvas *canvas = plain->geometry().canvas;
+        std::lock_guard<DrawingCanvas> canvasLock(*canvas);
+        return canvas->image()->copy();
+    }
+
+    std::unique_ptr<ExposedPlainBeamSectionView> plain;
+};
+
+TEST_F(PlainBeamSectionViewTest, movingTheMasterOnItsViewSelectsTheFrameAtTheNextRead)
+{
+    makeView();
+    makePlain();
+    for (const int frame : {0, 6, kFramesPerLine - 1, kFramesPerLine + 3, kFrames - 1}) {
+        SCOPED_TRACE(frame);
+        showFrame(frame);
+        FrameSelection selection;
+        plain->fillFrameSelection(selection);
+        EXPECT_EQ(selection.keys, QVector<quint32>({quint32(frame)}));
+    }
+}
+
+TEST_F(PlainBeamSectionViewTest, thePictureIsTheMastersFrameAsColumnsOrRowsOfItsBeams)
+{
+    makeView();
+    for (const int mode : {0, 2}) {
+        SCOPED_TRACE(mode);
+        makePlain(mode);
+        const int frame = kFramesPerLine + 7;
+        showFrame(frame);
+        QCoreApplication::processEvents();
+        plain->resizeContent();
+        plain->requestRender();
+        ASSERT_TRUE(waitForRendering(*plain));
+        const QImage image = plainImage();
+        ASSERT_EQ(image.size(), QSize(kWidth, kHeight));
+        int wrong = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const int beam = mode == 0 ? x * kBeams / kWidth : y * kBeams / kHeight;
+                const int sample = mode == 0 ? y * kSamples / kHeight : x * kSamples / kWidth;
+                HViewLock lock(plain.get());
+                const QRgb expected = tableColour(plain->geometry().palette, levelIndex(sampleAt(beam, frame, sample)));
+                if (image.pixel(x, y) != expected && wrong++ < 5)
+                    ADD_FAILURE() << "pixel " << x << ", " << y << " of beam " << beam << ", sample " << sample;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        plain.reset();
+    }
+}
+
+TEST_F(PlainBeamSectionViewTest, theScaleRecordCarriesTheElementFactorUntilTheFirstLayout)
+{
+    makeView();
+    constructPlain();
+    {
+        HViewLock lock(plain.get());
+        const PixelScale &scale = plain->renderSettings().pixelScale;
+        EXPECT_FLOAT_EQ(scale.pixelsPerSample, 3.0f);
+        EXPECT_FLOAT_EQ(scale.pixelsPerLine, 1.0f / 3.0f);
+    }
+    plain->readFileMode();
+    plain->postConstruct();
+    plain->geometry().canvas = new DrawingCanvas(plain.get(), kWidth, kHeight);
+    plain->resize(kWidth, kHeight, nullptr);
+    plain->resizeContent();
+    HViewLock lock(plain.get());
+    EXPECT_NE(plain->renderSettings().pixelScale.pixelsPerSample, 3.0f) << "the layout's scale replaces it";
+}
+
+TEST_F(PlainBeamSectionViewTest, aMasterPointOffTheDataLeavesTheBeamOfTheScanLayout)
+{
+    makeView();
+    makePlain();
+    FrameDecoder layout;
+    plain->fillScanLayout(layout);
+    struct Case
+    {
+        const char *what;
+        // Placed by its indexes, or by a depth below the beams.
+        int sample;
+        int beam;
+        int decodedBeam;
+    };
+    const Case cases[] = {
+        {"on beam 2", 10, 2, 2},
+        {"below the beams", -1, 1, layout.beamIndex},
+        {"on beam 3", 0, 3, 3},
+    };
+    {
+        hmi::param::ParamLocker locker;
+        static_cast<LayerProperties *>(view->dataSourceNode())->snapToData()->setValue(false);
+    }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        CursorMeasurements *point = sourcePoint();
+        {
+            hmi::param::ParamLocker locker;
+            if (c.sample >= 0)
+                point->setIndexes(c.sample, c.beam);
+            else
+                point->setCoordinates(c.beam * kBeamPitch, 0.0, 10.0 * kBeamDepth);
+            ASSERT_EQ(point->onData()->variantValue().toBool(), c.sample >= 0);
+        }
+        FrameDecoder decoder;
+        {
+            HViewLock lock(plain.get());
+            plain->fillFrameDecoder(decoder);
+        }
+        EXPECT_EQ(decoder.beamIndex, c.decodedBeam);
+    }
+    EXPECT_NE(layout.beamIndex, 1);
+    EXPECT_NE(layout.beamIndex, 2);
+}
+
+TEST_F(PlainBeamSectionViewTest, theInterfaceCullingFollowsTheMastersView)
+{
+    makeView();
+    struct Case
+    {
+        const char *what;
+        bool source;
+        bool own;
+    };
+    const Case cases[] = {
+        {"on from the source", true, false},
+        {"off from the source", false, true},
+        {"the same on both", true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        setCulling(*view, c.source);
+        constructPlain();
+        setCulling(*plain, c.own);
+        plain->postConstruct();
+        EXPECT_EQ(culling(*plain), c.source);
+        // A change on this view alone is undone by the next run.
+        setCulling(*plain, !c.source);
+        plain->refreshDisplaySettings();
+        EXPECT_EQ(culling(*plain), c.source);
+        // A change on the source's view reaches this view from the event loop.
+        setCulling(*view, !c.source);
+        EXPECT_TRUE(waitUntil([this, &c] {
+            QCoreApplication::processEvents();
+            return culling(*plain) == !c.source;
+        }));
+        plain.reset();
+    }
+}
+
+} // namespace
