@@ -16,6 +16,7 @@
 #include "layout/items/layoutitemcontainer.h"
 #include "layout/items/layoutitemfactory.h"
 #include "layout/viewframe/ascanviewtype.h"
+#include "layout/viewframe/beamprofileimageviewtype.h"
 #include "layout/viewframe/beamprofileviewtype.h"
 #include "layout/viewframe/beamsectionviewtype.h"
 #include "layout/viewframe/beamtopviewtype.h"
@@ -127,6 +128,7 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     registerAScanViewType();
     registerBeamSectionViewType();
     registerBeamProfileViewType();
+    registerBeamProfileImageViewType();
     registerPlainBeamSectionViewType();
     registerDepthScanViewType();
     registerFixedScaleDepthViewType();

@@ -3,7 +3,7 @@
 // picture of it against the file's samples, the scale record before the
 // first layout, the beam of a point on and off the data, and the interface
 // culling taken from the cursor's view.
-#include "beamsectionviewfixture.h"
+#include "sectionsourcedviewfixture.h"
 
 #include "views/types/hviewoscar.h"
 
@@ -22,72 +22,17 @@ public:
     using HViewOscar::HViewOscar;
 };
 
-// The source view is the fixture's beam cross-section; the plain view shows
-// the frame under its cursor.
-class PlainBeamSectionViewTest : public BeamSectionViewTest
-{
-protected:
-    void TearDown() override
-    {
-        plain.reset();
-        BeamSectionViewTest::TearDown();
-    }
-
-    QString masterName() const
-    {
-        hmi::param::ParamLocker locker;
-        return view->dataSourcePath();
-    }
-
-    // The plain view, constructed only: no layout yet.
-    void constructPlain(const QString &master = QString())
-    {
-        plain.reset(new ExposedPlainBeamSectionView(fileKey, scanKey, master.isEmpty() ? masterName() : master));
-    }
-
-    void makePlain(int layoutMode = 0, const QString &master = QString())
-    {
-        constructPlain(master);
-        plain->readFileMode();
-        plain->postConstruct();
-        plain->applyLayoutMode(quint32(layoutMode), true);
-        plain->geometry().canvas = new DrawingCanvas(plain.get(), kWidth, kHeight);
-        plain->resize(kWidth, kHeight, nullptr);
-    }
-
-    bool culling(HView &of)
-    {
-        hmi::param::ParamLocker locker;
-        return of.viewParams()->options()->child(QLatin1String(keys::iftCulling))->variantValue().toBool();
-    }
-
-    void setCulling(HView &of, bool on)
-    {
-        hmi::param::ParamLocker locker;
-        static_cast<hmi::param::Leaf *>(of.viewParams()->options()->child(QLatin1String(keys::iftCulling)))
-            ->setVariant(on);
-    }
-
-    QImage plainImage()
-    {
-        HViewLock lock(plain.get());
-        DrawingCanvas *canvas = plain->geometry().canvas;
-        std::lock_guard<DrawingCanvas> canvasLock(*canvas);
-        return canvas->image()->copy();
-    }
-
-    std::unique_ptr<ExposedPlainBeamSectionView> plain;
-};
+using PlainBeamSectionViewTest = SectionSourcedViewTest<ExposedPlainBeamSectionView>;
 
 TEST_F(PlainBeamSectionViewTest, movingTheMasterOnItsViewSelectsTheFrameAtTheNextRead)
 {
     makeView();
-    makePlain();
+    makeMade();
     for (const int frame : {0, 6, kFramesPerLine - 1, kFramesPerLine + 3, kFrames - 1}) {
         SCOPED_TRACE(frame);
         showFrame(frame);
         FrameSelection selection;
-        plain->fillFrameSelection(selection);
+        made->fillFrameSelection(selection);
         EXPECT_EQ(selection.keys, QVector<quint32>({quint32(frame)}));
     }
 }
@@ -97,56 +42,56 @@ TEST_F(PlainBeamSectionViewTest, thePictureIsTheMastersFrameAsColumnsOrRowsOfIts
     makeView();
     for (const int mode : {0, 2}) {
         SCOPED_TRACE(mode);
-        makePlain(mode);
+        makeMade(mode);
         const int frame = kFramesPerLine + 7;
         showFrame(frame);
         QCoreApplication::processEvents();
-        plain->resizeContent();
-        plain->requestRender();
-        ASSERT_TRUE(waitForRendering(*plain));
-        const QImage image = plainImage();
+        made->resizeContent();
+        made->requestRender();
+        ASSERT_TRUE(waitForRendering(*made));
+        const QImage image = madeImage();
         ASSERT_EQ(image.size(), QSize(kWidth, kHeight));
         int wrong = 0;
         for (int y = 0; y < kHeight; ++y) {
             for (int x = 0; x < kWidth; ++x) {
                 const int beam = mode == 0 ? x * kBeams / kWidth : y * kBeams / kHeight;
                 const int sample = mode == 0 ? y * kSamples / kHeight : x * kSamples / kWidth;
-                HViewLock lock(plain.get());
-                const QRgb expected = tableColour(plain->geometry().palette, levelIndex(sampleAt(beam, frame, sample)));
+                HViewLock lock(made.get());
+                const QRgb expected = tableColour(made->geometry().palette, levelIndex(sampleAt(beam, frame, sample)));
                 if (image.pixel(x, y) != expected && wrong++ < 5)
                     ADD_FAILURE() << "pixel " << x << ", " << y << " of beam " << beam << ", sample " << sample;
             }
         }
         EXPECT_EQ(wrong, 0);
-        plain.reset();
+        made.reset();
     }
 }
 
 TEST_F(PlainBeamSectionViewTest, theScaleRecordCarriesTheElementFactorUntilTheFirstLayout)
 {
     makeView();
-    constructPlain();
+    constructMade();
     {
-        HViewLock lock(plain.get());
-        const PixelScale &scale = plain->renderSettings().pixelScale;
+        HViewLock lock(made.get());
+        const PixelScale &scale = made->renderSettings().pixelScale;
         EXPECT_FLOAT_EQ(scale.pixelsPerSample, 3.0f);
         EXPECT_FLOAT_EQ(scale.pixelsPerLine, 1.0f / 3.0f);
     }
-    plain->readFileMode();
-    plain->postConstruct();
-    plain->geometry().canvas = new DrawingCanvas(plain.get(), kWidth, kHeight);
-    plain->resize(kWidth, kHeight, nullptr);
-    plain->resizeContent();
-    HViewLock lock(plain.get());
-    EXPECT_NE(plain->renderSettings().pixelScale.pixelsPerSample, 3.0f) << "the layout's scale replaces it";
+    made->readFileMode();
+    made->postConstruct();
+    made->geometry().canvas = new DrawingCanvas(made.get(), kWidth, kHeight);
+    made->resize(kWidth, kHeight, nullptr);
+    made->resizeContent();
+    HViewLock lock(made.get());
+    EXPECT_NE(made->renderSettings().pixelScale.pixelsPerSample, 3.0f) << "the layout's scale replaces it";
 }
 
 TEST_F(PlainBeamSectionViewTest, aMasterPointOffTheDataLeavesTheBeamOfTheScanLayout)
 {
     makeView();
-    makePlain();
+    makeMade();
     FrameDecoder layout;
-    plain->fillScanLayout(layout);
+    made->fillScanLayout(layout);
     struct Case
     {
         const char *what;
@@ -177,8 +122,8 @@ TEST_F(PlainBeamSectionViewTest, aMasterPointOffTheDataLeavesTheBeamOfTheScanLay
         }
         FrameDecoder decoder;
         {
-            HViewLock lock(plain.get());
-            plain->fillFrameDecoder(decoder);
+            HViewLock lock(made.get());
+            made->fillFrameDecoder(decoder);
         }
         EXPECT_EQ(decoder.beamIndex, c.decodedBeam);
     }
@@ -203,21 +148,21 @@ TEST_F(PlainBeamSectionViewTest, theInterfaceCullingFollowsTheMastersView)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         setCulling(*view, c.source);
-        constructPlain();
-        setCulling(*plain, c.own);
-        plain->postConstruct();
-        EXPECT_EQ(culling(*plain), c.source);
+        constructMade();
+        setCulling(*made, c.own);
+        made->postConstruct();
+        EXPECT_EQ(culling(*made), c.source);
         // A change on this view alone is undone by the next run.
-        setCulling(*plain, !c.source);
-        plain->refreshDisplaySettings();
-        EXPECT_EQ(culling(*plain), c.source);
+        setCulling(*made, !c.source);
+        made->refreshDisplaySettings();
+        EXPECT_EQ(culling(*made), c.source);
         // A change on the source's view reaches this view from the event loop.
         setCulling(*view, !c.source);
         EXPECT_TRUE(waitUntil([this, &c] {
             QCoreApplication::processEvents();
-            return culling(*plain) == !c.source;
+            return culling(*made) == !c.source;
         }));
-        plain.reset();
+        made.reset();
     }
 }
 
