@@ -17,14 +17,6 @@
 #include "param/core/paramsys.h"
 #include "param/core/trigger.h"
 
-#include "support/logging.h"
-
-#include <QCoreApplication>
-
-#include <exception>
-#include <stdexcept>
-
-using hmi::param::Leaf;
 using hmi::param::ParamLocker;
 
 namespace keys = dataviewoptionkeys;
@@ -86,23 +78,4 @@ void BeamProfileFollower::readDisplayOptions(DataViewParams &params, std::array<
         colours[k] = HViewBravo::lineColour(
             options->child(QLatin1String(beamprofilefollowerdetail::lineOptionKeys[k]))->variantValue().toString());
     m_ptrDisplayTrigger->acknowledge(hmi::param::ParamSys::nextStamp());
-}
-
-void BeamProfileFollower::turnCullingOn(HView &view)
-{
-    try {
-        ParamLocker locker;
-        DataViewParams *params = view.viewParams();
-        if (!params)
-            throw std::runtime_error(
-                QCoreApplication::translate("BeamProfileFollower", "the view has no parameters").toStdString());
-        auto *culling = static_cast<Leaf *>(params->options()->child(QLatin1String(keys::iftCulling)));
-        if (!culling->isLockedByOtherTransaction() && !culling->variantValue().toBool()) {
-            culling->setVariant(true);
-            culling->markChanged();
-        }
-    } catch (const std::exception &error) {
-        logError(QCoreApplication::translate("BeamProfileFollower", "View %1 of file %2 kept its interface culling: %3")
-                     .arg(view.viewKey(), view.fileKey(), QString::fromLocal8Bit(error.what())));
-    }
 }

@@ -40,11 +40,6 @@ public:
     // to the other layers of both chains.
     hmi::param::Trigger *sourceTrigger() const { return m_ptrSourceTrigger; }
 
-    // The option defaults of these views: interface culling on, unless
-    // another transaction holds it. A view without its parameters is
-    // logged and keeps the option.
-    static void turnCullingOn(HView &view);
-
 private:
     hmi::param::Trigger *m_ptrSourceTrigger = nullptr;
     hmi::param::Trigger *m_ptrDisplayTrigger = nullptr;

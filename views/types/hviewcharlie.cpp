@@ -10,6 +10,7 @@
 #include "views/types/hitrecords.h"
 #include "views/types/hviewbravo.h"
 #include "views/types/hviewbravostage.h"
+#include "views/types/interfacecullingdefault.h"
 
 #include "document/filenode.h"
 #include "document/stages/framedecoder.h"
@@ -175,7 +176,7 @@ QList<DataDimension> HViewCharlie::dataDimensions() const
 void HViewCharlie::refreshDisplaySettings()
 {
     HViewFamilyBravo::refreshDisplaySettings();
-    BeamProfileFollower::turnCullingOn(*this);
+    turnInterfaceCullingOn(*this);
 }
 
 void HViewCharlie::slotSourcesChanged()
