@@ -22,6 +22,7 @@
 #include "common/loggederrors.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
 #include <memory>
 
@@ -85,6 +86,19 @@ protected:
         ParamLocker locker;
         auto *first = static_cast<hmi::param::Leaf *>(scan()->child(QStringLiteral("firstActiveElementTx")));
         first->setVariant(first->variantValue().toInt() + 1);
+    }
+
+    QRgb topColour(qint16 level)
+    {
+        HViewLock lock(top.get());
+        return tableColour(top->geometry().palette, levelIndex(level));
+    }
+
+    static QRgb cscanPixelOf(HView &on, int x, int y)
+    {
+        HViewLock lock(&on);
+        std::lock_guard<DrawingCanvas> canvasLock(*on.geometry().canvas);
+        return on.geometry().canvas->image()->pixel(x, y);
     }
 
     bool renderRequested()
@@ -200,6 +214,28 @@ TEST_F(CursorProjectionTopViewTest, movingItsCursorsRefreshesItOnlyThroughItsCur
         QCoreApplication::processEvents();
         return top->updates > 0;
     })) << "the observer's trigger, from the event loop";
+}
+
+TEST_F(CursorProjectionTopViewTest, everyLineOfThePictureShowsTheStrongestSampleOfTheBeamUnderIt)
+{
+    makeTop();
+    top->resizeContent();
+    top->requestRender();
+    ASSERT_TRUE(waitForRendering(*top));
+    // Every line across the beams' extent lies on a beam, whose strongest
+    // sample is its peak: no line without data, none of the low level.
+    QSet<QRgb> peaks;
+    for (int b = 0; b < kBeams; ++b)
+        peaks.insert(topColour(peakLevel(b)));
+    ASSERT_FALSE(peaks.contains(topColour(kLowLevel)));
+    int wrong = 0;
+    for (int y = 0; y < cscanHeight; ++y) {
+        for (int x = 0; x < cscanWidth; ++x) {
+            if (!peaks.contains(cscanPixelOf(*top, x, y)) && wrong++ < 5)
+                ADD_FAILURE() << "pixel " << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 } // namespace
