@@ -16,15 +16,18 @@
 #include "layout/items/layoutitemcontainer.h"
 #include "layout/items/layoutitemfactory.h"
 #include "layout/viewframe/ascanviewtype.h"
+#include "layout/viewframe/beamprofileimageviewtype.h"
 #include "layout/viewframe/beamprofileviewtype.h"
 #include "layout/viewframe/beamsectionviewtype.h"
 #include "layout/viewframe/beamtopviewtype.h"
 #include "layout/viewframe/cscanviewtype.h"
+#include "layout/viewframe/cursorprojectiontopviewtype.h"
 #include "layout/viewframe/depthscanviewtype.h"
 #include "layout/viewframe/endviewtype.h"
 #include "layout/viewframe/fixedscaledepthviewtype.h"
 #include "layout/viewframe/hviewframe.h"
 #include "layout/viewframe/metalpathviewtype.h"
+#include "layout/viewframe/plainbeamsectionviewtype.h"
 #include "layout/viewframe/regionendviewtype.h"
 #include "layout/viewframe/regiontopviewtype.h"
 #include "layout/viewframe/topviewtype.h"
@@ -126,11 +129,14 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     registerAScanViewType();
     registerBeamSectionViewType();
     registerBeamProfileViewType();
+    registerBeamProfileImageViewType();
+    registerPlainBeamSectionViewType();
     registerDepthScanViewType();
     registerFixedScaleDepthViewType();
     registerRegionTopViewType();
     registerRegionEndViewType();
     registerBeamTopViewTypes();
+    registerCursorProjectionTopViewType();
     registerMetalPathViewType();
     registerEndViewType();
     registerCScanViewType();

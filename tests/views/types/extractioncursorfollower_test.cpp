@@ -2,6 +2,7 @@
 // cursors and when, the gate chains it puts into the decoder, the order of
 // the scan's beams, and that it reaches its view only from the event loop.
 #include "cscanviewfixture.h"
+#include "reversedbeamssolver.h"
 
 #include "views/types/extractioncursorfollower.h"
 
@@ -32,20 +33,6 @@ public:
 
 protected:
     void updateView() override { ++updates; }
-};
-
-// Beam b enters at x = (kBeams - 1 - b) * kBeamPitch: the beams run
-// towards decreasing x.
-class ReversedBeamsSolver : public RayPathSolver
-{
-public:
-    RayPathStatus solve(const ScanRecord &record, bool originStarts, bool sameProbe, BeamRecords &records,
-                        bool last) override
-    {
-        ColumnBeamsSolver().solve(record, originStarts, sameProbe, records, last);
-        std::reverse(records.begin(), records.end());
-        return RayPathStatus();
-    }
 };
 
 // A scan without beams.
