@@ -100,7 +100,7 @@ QByteArray FmcDataFileTest::writtenFrame(int frame) const
     return fullMatrixRecord(fmcdatafile::reflectorOf(frame));
 }
 
-QByteArray FmcDataFileTest::fullMatrixRecord(const QPointF &reflector) const
+QByteArray FmcDataFileTest::fullMatrixRecord(const QPointF &reflector, quint32 groupCount) const
 {
     const TfmPairGroups groups = buildTransmitReceivePairs(writtenSetup.elementSet());
     std::vector<qint16> samples;
@@ -119,6 +119,9 @@ QByteArray FmcDataFileTest::fullMatrixRecord(const QPointF &reflector) const
         }
     }
     GroupRecordWriter::Group group;
+    group.groupCount = groupCount;
+    group.scanPosition = 7;
+    group.indexPosition = -3;
     group.beamCount = pairs;
     group.samplesPerBeam = quint32(aScanLength);
     QByteArray bytes;

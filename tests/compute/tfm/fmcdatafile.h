@@ -67,8 +67,9 @@ protected:
     virtual QByteArray writtenFrame(int frame) const;
 
     // The full matrix of the reflector as the written scan records it: one
-    // A-scan per pair of the set-up, in its order, of aScanLength samples.
-    QByteArray fullMatrixRecord(const QPointF &reflector) const;
+    // A-scan per pair of the set-up, in its order, of aScanLength samples, as
+    // the first group record of groupCount.
+    QByteArray fullMatrixRecord(const QPointF &reflector, quint32 groupCount = 1) const;
     // The pixel (x: column, y: row) of the written box nearest to a point.
     QPoint pixelOf(const QPointF &point) const;
 
