@@ -88,6 +88,16 @@ QString TFMBuilder::skippedFramesText() const
               nullptr, m_skipped);
 }
 
+TfmDataFileResult TFMBuilder::saveFile(const QString &path)
+{
+    param::ParamLocker locker;
+    emit textLabelChanged(tr("Saving file..."));
+    if (!m_ptrFile)
+        return TfmDataFileResult{
+            tr("The TFM result file %1 could not be written: the source file is closed").arg(path)};
+    return writeTfmDataFile(m_ptrFile, int(m_scanIndex), m_frames, path);
+}
+
 void TFMBuilder::releaseKeptTables()
 {
     keptTables().clear();
@@ -109,6 +119,7 @@ void TFMBuilder::setUp()
             refuseJob(tr("the file is closed"));
         ConfigRoot *config = m_ptrFile->configRoot();
         auto *fmc = m_ptrScan ? dynamic_cast<FmcScanParams *>(m_ptrScan->scanParameters()) : nullptr;
+        // The scan's place is also the number of its group record in a frame.
         const int index = m_ptrScan ? config->scanIndex(m_ptrScan) : -1;
         if (!fmc || index < 0)
             refuseJob(tr("%1 holds no full-matrix scan").arg(m_ptrFile->filePath()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compute/tfm/tfmdatafile.h"  // returned by value
 #include "compute/tfm/tfmframeitem.h" // the frames are held by value
 
 #include <QObject>
@@ -36,6 +37,10 @@ public:
     // kept tables, so the next job builds them anew.
     QString run();
 
+    // After a run that ended without error or cancel, on the thread of the
+    // list of open files: writes the images as a new data file at the path.
+    TfmDataFileResult saveFile(const QString &path);
+
     const std::vector<TfmFrameItem> &frames() const { return m_frames; }
     int done() const { return m_done; }
     bool isCancelled() const { return m_cancelled.load(); }
@@ -69,7 +74,7 @@ private:
     void processFrame(TfmFrameItem &item);
 
     QPointer<FileNode> m_ptrFile;
-    KindTaggedNode *m_ptrScan;
+    QPointer<KindTaggedNode> m_ptrScan;
     FrameStore *m_ptrStore = nullptr;
     // The first propagation mode's table among the kept ones.
     const ReconstructionTable *m_ptrTable = nullptr;

@@ -29,6 +29,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QObject>
 #include <QtEndian>
 
 #include <sys/resource.h>
@@ -79,7 +80,11 @@ TEST_F(TfmDataFileTest, theResultOpensAgainAsATfmScanWhoseBrightestSampleIsTheRe
 {
     const QString path = pathOf(QStringLiteral("weld_Mode-LL.utdata"));
     const int openFiles = fileList()->childCount();
-    const TfmDataFileResult written = writeTfmDataFile(file, 0, job->frames(), path);
+    QStringList labels;
+    QObject::connect(job.get(), &TFMBuilder::textLabelChanged, job.get(),
+                     [&labels](const QString &label) { labels.append(label); });
+    const TfmDataFileResult written = job->saveFile(path);
+    EXPECT_EQ(labels, QStringList(QStringLiteral("Saving file...")));
     ASSERT_TRUE(written.succeeded()) << written.error.toStdString();
     EXPECT_EQ(written.writtenFrames, fmcdatafile::kFrames);
     EXPECT_EQ(written.skippedFrames, 0);
