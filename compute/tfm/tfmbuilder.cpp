@@ -40,7 +40,8 @@ TfmStaticBuffers &keptTables()
 
 [[noreturn]] void refuseJob(const QString &reason)
 {
-    throw std::runtime_error(hmi::TFMBuilder::tr("Can't compute TFM: %1").arg(reason).toStdString());
+    const QString why = reason.isEmpty() ? hmi::TFMBuilder::tr("the scan's reconstruction cannot be set up") : reason;
+    throw std::runtime_error(hmi::TFMBuilder::tr("Can't compute TFM: %1").arg(why).toStdString());
 }
 
 } // namespace

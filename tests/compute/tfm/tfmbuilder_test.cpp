@@ -25,6 +25,8 @@
 #include <sys/resource.h>
 
 #include <functional>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -212,6 +214,33 @@ TEST_F(TfmBuilderTest, aCancelDuringTheFramesStopsBeforeTheNextFrame)
     EXPECT_GT(builder.frames()[0].image.size(), 0);
     for (std::size_t k = 1; k < builder.frames().size(); ++k)
         EXPECT_EQ(builder.frames()[k].image.size(), 0);
+}
+
+TEST_F(TfmBuilderTest, aCancelFromAnotherThreadStopsTheBodyBeforeTheNextFrame)
+{
+    TFMBuilder builder(file, scan());
+    std::promise<void> firstFrame;
+    std::promise<void> cancelled;
+    std::future<void> resume = cancelled.get_future();
+    // On the body's thread: after its first frame it waits for the cancel.
+    QObject::connect(
+        &builder, &TFMBuilder::progress, &builder,
+        [&](int done) {
+            if (done != 1)
+                return;
+            firstFrame.set_value();
+            resume.wait();
+        },
+        Qt::DirectConnection);
+    QString error = QStringLiteral("not run");
+    std::thread body([&] { error = builder.run(); });
+    firstFrame.get_future().wait();
+    builder.cancel();
+    cancelled.set_value();
+    body.join();
+    EXPECT_EQ(error, QString());
+    EXPECT_TRUE(builder.isCancelled());
+    EXPECT_EQ(builder.done(), 1);
 }
 
 long peakResidentKilobytes()
