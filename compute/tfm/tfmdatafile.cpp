@@ -2,7 +2,9 @@
 
 #include "compute/tfm/tfmimageblock.h"
 #include "config/configroot.h"
+#include "config/extendedscan/focalisationleaves.h"
 #include "config/fmc/fmcscanparams.h"
+#include "config/fmc/ownerboundintnode.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/scanlist.h"
 #include "config/scan/scanusertypeparam.h"
@@ -32,6 +34,7 @@
 namespace {
 
 constexpr int kTfmUserType = 8;
+constexpr int kFocusedEverywhere = 5;
 
 QString tfmFileText(const char *text)
 {
@@ -88,6 +91,9 @@ void adaptConfigurationForTfm(ConfigRoot *result, ConfigRoot *source, int scanIn
     auto *params = scan ? dynamic_cast<TfmScanParams *>(scan->scanParameters()) : nullptr;
     if (!params)
         return;
+    // The images are whole: the widest aperture, focused everywhere.
+    params->receptionAperture()->setValue(SixWayChoiceC(OwnerBoundIntNode::widestAperture));
+    params->focalisation()->setValue(SixWayChoiceB(kFocusedEverywhere));
     const TfmConfig *from = fmc->tfm();
     TfmConfig *to = params->tfm();
     // Far ends first, so that no bound is held by its partner's old value.

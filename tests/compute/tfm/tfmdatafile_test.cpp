@@ -8,6 +8,7 @@
 #include "compute/tfm/tfmdatafile.h"
 #include "compute/tfm/tfmimageblock.h"
 #include "config/configroot.h"
+#include "config/extendedscan/focalisationleaves.h"
 #include "config/fmc/fmcscanparams.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/scanconfig.h"
@@ -100,6 +101,7 @@ TEST_F(TfmDataFileTest, theResultOpensAgainAsATfmScanWhoseBrightestSampleIsTheRe
     EXPECT_EQ(scanNode->scanParameters()->userType()->value(), ElevenWayChoice(8));
     auto *tfmScan = dynamic_cast<TfmScanParams *>(scanNode->scanParameters());
     ASSERT_NE(tfmScan, nullptr);
+    EXPECT_EQ(tfmScan->focalisation()->value(), SixWayChoiceB(5));
     const TfmConfig *from = fmc()->tfm();
     const TfmConfig *to = tfmScan->tfm();
     EXPECT_DOUBLE_EQ(to->roiMinIndex()->value(), from->roiMinIndex()->value());
