@@ -12,7 +12,6 @@
 #include "config/tfm/tfmconfig.h"
 #include "document/filelist.h"
 #include "document/filenode.h"
-#include "document/frames/framerecord.h"
 #include "document/store/framestore.h"
 
 #include "param/core/paramlocker.h"
@@ -23,7 +22,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
-#include <QtEndian>
 
 #include <cerrno>
 #include <cmath>
@@ -110,28 +108,6 @@ void adaptConfigurationForTfm(ConfigRoot *result, ConfigRoot *source, int scanIn
     to->propagationMode(0)->setValue(from->propagationMode(0)->value());
 }
 
-// The result record of one image: false when the source record lacks the
-// group record of a scan.
-bool buildTfmRecord(const QByteArray &source, const TfmImage &image, float scale, quint32 tfmIndex, quint32 scanCount,
-                    QByteArray &record)
-{
-    const FrameRecord frame(source);
-    if (source.size() < 4)
-        return false;
-    const quint32 firstWord = qFromLittleEndian<quint32>(source.constData());
-    record.clear();
-    for (quint32 i = 0; i < scanCount; ++i) {
-        const GroupHeader group = frame.findGroup(i);
-        if (group.isNull() || group.groupNumber() != i)
-            return false;
-        if (i == tfmIndex)
-            appendTfmImageBlock(record, image, scale, firstWord, group, i, scanCount);
-        else
-            record.append(group.data(), int(group.recordSize()));
-    }
-    return true;
-}
-
 } // namespace
 
 TfmDataFileResult writeTfmDataFile(FileNode *source, int scanIndex, const std::vector<TfmFrameItem> &frames,
@@ -164,7 +140,7 @@ TfmDataFileResult writeTfmDataFile(FileNode *source, int scanIndex, const std::v
             if (item.image.rows() == 0)
                 continue;
             const QByteArray bytes = source->frameStore()->readFrame(qint64(item.key));
-            if (!buildTfmRecord(bytes, item.image, scale, quint32(scanIndex), scanCount, record)) {
+            if (!buildTfmResultRecord(bytes, item.image, scale, quint32(scanIndex), scanCount, record)) {
                 ++result.skippedFrames;
                 continue;
             }

@@ -1,5 +1,6 @@
 #include "compute/tfm/tfmimageblock.h"
 
+#include "document/frames/framerecord.h"
 #include "document/frames/groupheader.h"
 #include "document/frames/grouprecordwriter.h"
 
@@ -51,4 +52,24 @@ void appendTfmImageBlock(QByteArray &record, const TfmImage &image, float scale,
     GroupRecordWriter::append(record, group, samples.data());
     qToLittleEndian<quint32>(firstWord & GroupHeader::kFrameValueMask,
                              record.data() + start + GroupHeader::kFrameValueOffset);
+}
+
+bool buildTfmResultRecord(const QByteArray &source, const TfmImage &image, float scale, quint32 tfmIndex,
+                          quint32 scanCount, QByteArray &record)
+{
+    record.clear();
+    if (source.size() < 4)
+        return false;
+    const FrameRecord frame(source);
+    const quint32 firstWord = qFromLittleEndian<quint32>(source.constData());
+    for (quint32 i = 0; i < scanCount; ++i) {
+        const GroupHeader group = frame.findGroup(i);
+        if (group.isNull() || group.groupNumber() != i)
+            return false;
+        if (i == tfmIndex)
+            appendTfmImageBlock(record, image, scale, firstWord, group, i, scanCount);
+        else
+            record.append(group.data(), int(group.recordSize()));
+    }
+    return true;
 }

@@ -35,3 +35,11 @@ quint64 tfmImageBlockSize(quint64 rows, quint64 columns);
 // positions of the source group record.
 void appendTfmImageBlock(QByteArray &record, const TfmImage &image, float scale, quint32 firstWord,
                          const GroupHeader &source, quint32 scanIndex, quint32 scanCount);
+
+// The result record of one image from the source record of its frame: for
+// each scan 0 to scanCount - 1 in turn, the image block of scan tfmIndex, or
+// the source's group record of that scan copied byte for byte, found by the
+// source record's own walk. False, with the record unusable, when the
+// source record lacks the group record of a scan.
+bool buildTfmResultRecord(const QByteArray &source, const TfmImage &image, float scale, quint32 tfmIndex,
+                          quint32 scanCount, QByteArray &record);
