@@ -1421,6 +1421,26 @@ void writeTfmFrameSeeds()
     writeSeed(target, QStringLiteral("cut_short"), tfmFrameRequest(1, 8) + cut.left(cut.size() - 40));
 }
 
+// The 2 bytes before a source record of the TFM result writer: the scan
+// count and the TFM scan's place.
+QByteArray tfmResultRequest(quint32 scanCount, quint32 tfmIndex)
+{
+    QByteArray bytes(2, char(0));
+    bytes[0] = char(scanCount - 1);
+    bytes[1] = char(tfmIndex);
+    return bytes;
+}
+
+void writeTfmResultRecordSeeds()
+{
+    const QString target = QStringLiteral("tfm_result_record");
+    writeSeed(target, QStringLiteral("one_scan"), tfmResultRequest(1, 0) + tfmFrameGroups(1, 0, 3, 64));
+    writeSeed(target, QStringLiteral("second_of_three"), tfmResultRequest(3, 1) + tfmFrameGroups(3, 1, 4, 32));
+    writeSeed(target, QStringLiteral("lacks_a_scan"), tfmResultRequest(3, 0) + tfmFrameGroups(2, 0, 4, 32));
+    const QByteArray cut = tfmFrameGroups(2, 1, 3, 64);
+    writeSeed(target, QStringLiteral("cut_short"), tfmResultRequest(2, 0) + cut.left(cut.size() - 40));
+}
+
 // One column's gain points as the configuration stores them: the row in
 // 21 bits, the signed 11-bit gain above it, the valid byte, then 8 bytes the
 // reading skips.
@@ -2075,6 +2095,7 @@ int main(int argc, char **argv)
     writePanePayloadSeeds();
     writeAvailableMemorySeeds();
     writeTfmFrameSeeds();
+    writeTfmResultRecordSeeds();
     writeTfmGainTableSeeds();
     return 0;
 }

@@ -19,13 +19,17 @@ void checkRange(const char *which, qint64 first, qint64 last)
 
 } // namespace
 
-std::vector<TfmFrameItem> buildFrameList(const TfmFrameRange &range, quint64 framesPerLine)
+quint64 frameCountOf(const TfmFrameRange &range)
 {
     checkRange(QT_TRANSLATE_NOOP("TfmFrameList", "index"), range.firstIndex, range.lastIndex);
     checkRange(QT_TRANSLATE_NOOP("TfmFrameList", "scan"), range.firstScan, range.lastScan);
+    return quint64(range.lastIndex - range.firstIndex + 1) * quint64(range.lastScan - range.firstScan + 1);
+}
+
+std::vector<TfmFrameItem> buildFrameList(const TfmFrameRange &range, quint64 framesPerLine)
+{
     std::vector<TfmFrameItem> items;
-    items.reserve(std::size_t(range.lastIndex - range.firstIndex + 1)
-                  * std::size_t(range.lastScan - range.firstScan + 1));
+    items.reserve(std::size_t(frameCountOf(range)));
     for (qint64 i = range.firstIndex; i <= range.lastIndex; ++i) {
         for (qint64 s = range.firstScan; s <= range.lastScan; ++s)
             items.push_back(TfmFrameItem{quint64(i) * framesPerLine + quint64(s), TfmImage()});

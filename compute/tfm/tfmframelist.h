@@ -14,6 +14,9 @@ struct TfmFrameRange
     qint64 lastScan = 0;
 };
 
+// The number of frames of the range, refused as buildFrameList refuses it.
+quint64 frameCountOf(const TfmFrameRange &range);
+
 // One empty item per frame of the range in that order, keyed i x
 // framesPerLine + s for index frame i and scan frame s: the stored frame
 // itself, on an unencoded file (one line of all its frames) as on an encoded

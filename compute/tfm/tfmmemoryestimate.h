@@ -18,9 +18,12 @@ struct TfmJobSize
     quint64 aScans = 0;
     quint64 samples = 0;
     int threads = 1;
+    // The delay tables are in memory already (kept from the last job).
+    bool tablesHeld = false;
 };
 
-// Bytes: a delay table per model of the set-up (points x active pairs x 2),
+// Bytes: a delay table per model of the set-up (points x active pairs x 2)
+// unless they are held,
 // an image per frame (points x 4), and for the frame at work its samples
 // (2 bytes each), their analytic signals (8 bytes each) and an image per
 // thread. Held at the largest quint64 rather than wrapping.

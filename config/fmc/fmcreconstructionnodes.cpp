@@ -139,6 +139,24 @@ bool reconstructionInputs(FmcScanParams *scan, ReconstructionInputs &inputs, Fai
     return true;
 }
 
+// The longest window any transmitter needs: the latest echoes come one per
+// transmit group (an active element, in set order), the earliest one per
+// element of the set, so each group is matched with its own element rather
+// than with the element of the same place in the list.
+int windowSpan(const TfmElementSet &elements, const QVector<int> &earliest, const QVector<int> &latest)
+{
+    int span = 0;
+    int group = 0;
+    for (int i = 0; i < elements.size() && i < earliest.size() && group < latest.size(); ++i) {
+        if (!elements.active().test(std::size_t(elements.elements().at(i).id)))
+            continue;
+        const int needed = latest.at(group) - earliest.at(i);
+        span = group == 0 ? needed : std::max(span, needed);
+        ++group;
+    }
+    return span;
+}
+
 } // namespace
 
 // --- member 4 -----------------------------------------------------------------------
@@ -168,10 +186,7 @@ bool FmcSampleIndexTable::compute()
                                                                inputs.transmitting.wedge.hasWedge);
         if (latest.size() != earliest.size())
             return failWith(QCoreApplication::translate(kReconstructionContext, "the window's ends do not match"));
-        int span = 0;
-        for (int i = 0; i < earliest.size(); ++i)
-            span = i == 0 ? latest.at(i) - earliest.at(i) : std::max(span, latest.at(i) - earliest.at(i));
-        m_table = IntListWithValue{earliest, span};
+        m_table = IntListWithValue{earliest, windowSpan(inputs.elements, earliest, latest)};
         return true;
     } catch (const std::exception &failure) {
         return failWith(QString::fromStdString(failure.what()));

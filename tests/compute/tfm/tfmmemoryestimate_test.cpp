@@ -54,6 +54,7 @@ TEST(TfmMemoryEstimateTest, theEstimateCountsEveryTableImageAndFrameBuffer)
         // 720 of tables, 800 of images, 9 x 100 samples at 10 bytes, 4 thread images.
         {"small", small, {10, 9, 100, 4}, 720 + 800 + 9000 + 320},
         {"no frame, no thread", small, {0, 0, 0, 0}, 720 + 80},
+        {"the tables kept from the last job", small, {10, 9, 100, 4, true}, 800 + 9000 + 320},
         {"the large table", large, {0, 4096, 2048, 8}, 8 * kGiB + 4096ull * 2048 * 10 + 8ull * 4 * 1024 * 1024},
         {"frames past any memory", small, {quint64(1) << 62, 9, 100, 4}, std::numeric_limits<quint64>::max()},
     };

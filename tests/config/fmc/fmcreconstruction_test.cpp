@@ -8,6 +8,7 @@
 #include "config/fmc/fmcscanvariants.h"
 #include "config/fmc/raypathcalculators.h"
 #include "config/part/partconfig.h"
+#include "config/probe/elementstatenode.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probe/probeconfig.h"
 #include "config/probe/probelist.h"
@@ -137,6 +138,35 @@ TEST_F(FmcReconstructionTest, theWindowOpensAtTheEarliestEchoesAndSpansTheLarges
     EXPECT_EQ(request.thickness, 20.0);
     EXPECT_EQ(request.samplingFrequency, fmcCalculatorStep(record));
     EXPECT_FALSE(library.requestsThroughWedge);
+}
+
+TEST_F(FmcReconstructionTest, eachTransmittersLatestEchoIsMatchedWithItsOwnEarliestEcho)
+{
+    ParamLocker locker;
+    // The latest echoes come per transmit group, the earliest per element:
+    // with element 1 off, group k transmits from element k + 1 for k >= 1.
+    struct Case
+    {
+        const char *name;
+        QVector<int> offElements;
+        int span;
+    };
+    const Case cases[] = {
+        // 40-10, 52-12, 45-11, 47-30, 50-13, 41-9, 39-8, 60-20.
+        {"all on", {}, 40},
+        // 40-10, 52-11, 45-30, 47-13, 50-9, 41-8, 39-20: group 7 does not exist.
+        {"element 1 off", {1}, 41},
+        // 40-10, 52-12, 45-11, 47-9, 50-8, 41-20: groups 6 and 7 do not exist.
+        {"elements 3 and 4 off", {3, 4}, 42},
+    };
+    auto *states = static_cast<ProbeConfig *>(probeA)->elementStates();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int position = 0; position < kElements; ++position)
+            states->setElement(position, !c.offElements.contains(position));
+        EXPECT_EQ(fmc->gateSpan(), c.span);
+        EXPECT_EQ(fmc->gateTable()->table().values, library.earliest);
+    }
 }
 
 TEST_F(FmcReconstructionTest, theWindowFollowsTheRegionTheModesAndTheElements)

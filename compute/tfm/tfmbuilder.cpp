@@ -1,0 +1,198 @@
+#include "compute/tfm/tfmbuilder.h"
+
+#include "compute/tfm/reconstructiontable.h"
+#include "compute/tfm/tfmframelist.h"
+#include "compute/tfm/tfmframestep.h"
+#include "compute/tfm/tfmmemoryestimate.h"
+#include "compute/tfm/tfmstaticbuffers.h"
+#include "config/configroot.h"
+#include "config/encoders/encoderaxisconfig.h"
+#include "config/encoders/encodersconfig.h"
+#include "config/fmc/fmcreconstructionnodes.h"
+#include "config/fmc/fmcscanparams.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/tfm/tfmconfig.h"
+#include "config/tfm/tfmsetup.h"
+#include "config/tfm/transmitreceivepairs.h"
+#include "document/filenode.h"
+#include "document/frames/framerecord.h"
+#include "document/store/framestore.h"
+
+#include "param/core/paramlocker.h"
+
+#include <QByteArray>
+
+#include <omp.h>
+
+#include <algorithm>
+#include <new>
+#include <stdexcept>
+
+namespace {
+
+// The tables of the last set-up, for the whole process: one job runs at a
+// time, behind the tab's modal dialog.
+TfmStaticBuffers &keptTables()
+{
+    static TfmStaticBuffers buffers;
+    return buffers;
+}
+
+[[noreturn]] void refuseJob(const QString &reason)
+{
+    const QString why = reason.isEmpty() ? hmi::TFMBuilder::tr("the scan's reconstruction cannot be set up") : reason;
+    throw std::runtime_error(hmi::TFMBuilder::tr("Can't compute TFM: %1").arg(why).toStdString());
+}
+
+} // namespace
+
+namespace hmi {
+
+TFMBuilder::TFMBuilder(FileNode *file, KindTaggedNode *scan)
+    : m_ptrFile(file)
+    , m_ptrScan(scan)
+{
+}
+
+TFMBuilder::~TFMBuilder() = default;
+
+QString TFMBuilder::run()
+{
+    emit textLabelChanged(tr("Init TFM..."));
+    emit numberOfStepsChanged(int(m_frames.size()));
+    emit progress(0);
+    m_missing = 0;
+    m_skipped = 0;
+    try {
+        setUp();
+        if (!m_cancelled.load())
+            processFrames();
+        return QString();
+    } catch (const std::bad_alloc &) {
+        releaseKeptTables();
+        return tr("Can't compute TFM: out of memory. Please decrease box size or raise resolution.");
+    } catch (const std::exception &failure) {
+        releaseKeptTables();
+        return QString::fromStdString(failure.what());
+    } catch (...) {
+        releaseKeptTables();
+        return tr("Can't compute TFM: unknown error.");
+    }
+}
+
+QString TFMBuilder::skippedFramesText() const
+{
+    if (m_skipped == 0)
+        return QString();
+    return tr("%n frame(s) skipped: the record does not hold the scan's full matrix with the A-scans and samples "
+              "of its window.",
+              nullptr, m_skipped);
+}
+
+TfmDataFileResult TFMBuilder::saveFile(const QString &path)
+{
+    param::ParamLocker locker;
+    emit textLabelChanged(tr("Saving file..."));
+    if (!m_ptrFile)
+        return TfmDataFileResult{
+            tr("The TFM result file %1 could not be written: the source file is closed").arg(path)};
+    return writeTfmDataFile(m_ptrFile, int(m_scanIndex), m_frames, path);
+}
+
+void TFMBuilder::releaseKeptTables()
+{
+    keptTables().clear();
+}
+
+void TFMBuilder::cancel()
+{
+    m_cancelled.store(true);
+}
+
+void TFMBuilder::setUp()
+{
+    TfmSetup setup;
+    TfmFrameRange range;
+    quint64 framesPerLine = 0;
+    {
+        param::ParamLocker locker;
+        if (!m_ptrFile)
+            refuseJob(tr("the file is closed"));
+        ConfigRoot *config = m_ptrFile->configRoot();
+        auto *fmc = m_ptrScan ? dynamic_cast<FmcScanParams *>(m_ptrScan->scanParameters()) : nullptr;
+        // The scan's place is also the number of its group record in a frame.
+        const int index = m_ptrScan ? config->scanIndex(m_ptrScan) : -1;
+        if (!fmc || index < 0)
+            refuseJob(tr("%1 holds no full-matrix scan").arg(m_ptrFile->filePath()));
+        m_scanIndex = quint32(index);
+        m_ptrStore = m_ptrFile->frameStore();
+        if (!m_ptrStore || !m_ptrStore->isOpen())
+            refuseJob(tr("%1 holds no recorded frames").arg(m_ptrFile->filePath()));
+        FmcTfmSetupNode *node = fmc->tfmSetup();
+        if (!node->refresh())
+            refuseJob(node->errorText());
+        setup = node->setup();
+        FmcSampleIndexTable *window = fmc->gateTable();
+        if (!window->refresh())
+            refuseJob(window->errorText());
+        m_windowSamples = quint32(std::max(0, window->span()));
+        EncodersConfig *encoders = config->encoders();
+        framesPerLine = encoders->isEncoded() ? quint64(std::max(0, encoders->scanAxis()->positionCountValue()))
+                                              : quint64(m_ptrStore->frameCount());
+        TfmConfig *tfm = fmc->tfm();
+        range = {tfm->roiFirstIndexFrame()->value(), tfm->roiLastIndexFrame()->value(),
+                 tfm->roiFirstScanFrame()->value(), tfm->roiLastScanFrame()->value()};
+    }
+    TfmStaticBuffers &buffers = keptTables();
+    m_reusedTables = buffers.holds(setup);
+    // Weighed before the frame list and the tables exist.
+    const TfmJobSize size{frameCountOf(range), countTransmitReceivePairs(setup.elementSet()), m_windowSamples,
+                          omp_get_max_threads(), m_reusedTables};
+    std::optional<quint64> limit = availableMemoryBytes();
+    if (m_memoryLimit)
+        limit = limit ? std::min(*limit, *m_memoryLimit) : *m_memoryLimit;
+    if (limit && tfmJobMemoryEstimate(setup, size) > *limit)
+        throw std::bad_alloc();
+    m_frames = buildFrameList(range, framesPerLine);
+    const std::vector<ReconstructionTable> &tables = buffers.tablesFor(setup, &m_cancelled);
+    if (m_cancelled.load())
+        return;
+    if (tables.empty())
+        refuseJob(tr("the scan has no propagation mode"));
+    m_ptrTable = &tables.front();
+}
+
+void TFMBuilder::processFrames()
+{
+    emit textLabelChanged(tr("Processing frames..."));
+    emit numberOfStepsChanged(int(m_frames.size()));
+    m_done = 0;
+    for (TfmFrameItem &item : m_frames)
+        processFrame(item);
+}
+
+void TFMBuilder::processFrame(TfmFrameItem &item)
+{
+    if (m_cancelled.load())
+        return;
+    emit textLabelChanged(tr("Processing frame %1...").arg(item.key));
+    const QByteArray bytes = m_ptrStore->readFrame(qint64(item.key));
+    TfmFrameStep step = reconstructRecordedFrame(*m_ptrTable, FrameRecord(bytes), m_scanIndex, m_windowSamples);
+    switch (step.outcome) {
+    case TfmFrameStep::Outcome::reconstructed:
+        item.image = std::move(step.image);
+        ++m_done;
+        emit progress(m_done);
+        return;
+    case TfmFrameStep::Outcome::missing:
+        ++m_missing;
+        return;
+    case TfmFrameStep::Outcome::noScanRecord:
+    case TfmFrameStep::Outcome::otherAScanCount:
+    case TfmFrameStep::Outcome::shortAScans:
+        ++m_skipped;
+        return;
+    }
+}
+
+} // namespace hmi
