@@ -84,17 +84,17 @@ BeamSection::~BeamSection()
     delete m_ptrDisplayTrigger;
 }
 
-BeamSection::Side BeamSection::sideOf(int side, int layoutMode)
+void BeamSection::rangeOfSide(int side, float &start, float &end, const RangeOperation &beams,
+                              const RangeOperation &samples) const
 {
-    switch (layoutMode) {
-    case 0:
-    case 1:
-        return side == 1 ? Side::Beams : Side::Samples;
-    case 2:
-    case 3:
-        return side == 1 ? Side::Samples : Side::Beams;
-    default:
-        return Side::Other;
+    ::rangeOfSide(side, m_view.layoutMode(), start, end, beams, samples);
+}
+
+void BeamSection::relativeToReference(float &start, float &end) const
+{
+    if (m_hasReferenceCursor) {
+        end -= start;
+        start = 0.0f;
     }
 }
 
@@ -175,13 +175,13 @@ bool BeamSection::showsBeamPositions() const
 
 std::optional<Axis> BeamSection::axisOfSide(int side) const
 {
-    switch (sideOf(side, m_view.layoutMode())) {
-    case Side::Beams:
+    switch (sideRange(side, m_view.layoutMode())) {
+    case SideRange::Lead:
         return Axis(showsBeamPositions() ? beamsectiondetail::beamPositionAxisKind
                                          : beamsectiondetail::beamNumberAxisKind);
-    case Side::Samples:
+    case SideRange::Cross:
         return Axis(beamsectiondetail::depthAxisKind);
-    case Side::Other:
+    case SideRange::Neither:
         break;
     }
     return std::nullopt;
@@ -296,14 +296,14 @@ void BeamSection::scalePicture(PixelScale &scale) const
 
 void BeamSection::buildPictureTables() const
 {
-    switch (sideOf(1, m_view.layoutMode())) {
-    case Side::Beams:
+    switch (sideRange(1, m_view.layoutMode())) {
+    case SideRange::Lead:
         ImageBuffer::buildPixelTableSkips(m_view.dataMapping(), &m_view.geometry());
         break;
-    case Side::Samples:
+    case SideRange::Cross:
         ImageBuffer::buildRowTableSkips(m_view.dataMapping(), &m_view.geometry());
         break;
-    case Side::Other:
+    case SideRange::Neither:
         break;
     }
 }

@@ -3,6 +3,7 @@
 #include "views/framework/axis.h"            // returned by value
 #include "views/framework/curvesteprecord.h" // embedded
 #include "views/types/beamprofiletracker.h"  // embedded
+#include "views/types/siderange.h"           // RangeOperation
 
 #include <QList>
 #include <QString>
@@ -52,9 +53,13 @@ public:
     BeamSection(const BeamSection &) = delete;
     BeamSection &operator=(const BeamSection &) = delete;
 
-    // Side 1 (across) shows the beams in layout modes 0 and 1 and the
-    // samples in modes 2 and 3; side 2 the other way round.
-    static Side sideOf(int side, int layoutMode);
+    // The range of a side by the view's layout mode: the beams' range in
+    // layout modes 0 and 1 across and 2 and 3 down, else the samples'.
+    void rangeOfSide(int side, float &start, float &end, const RangeOperation &beams,
+                     const RangeOperation &samples) const;
+    // The sample range made relative to the reference cursor while there is
+    // one: from 0 to its extent.
+    void relativeToReference(float &start, float &end) const;
 
     bool showsBScan() const { return m_showBScan; }
     bool hasReferenceCursor() const { return m_hasReferenceCursor; }

@@ -4,6 +4,7 @@
 #include "views/framework/layerpointplace.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/viewgeometry.h"
+#include "views/types/siderange.h"
 
 #include "document/filenode.h"
 #include "document/stages/framedecoder.h"
@@ -48,34 +49,16 @@ void HViewBeamTop::scanRange(float &start, float &end)
 
 void HViewBeamTop::rangeOfSide1(float &start, float &end)
 {
-    switch (layoutMode()) {
-    case 0:
-    case 1:
-        scanRange(start, end);
-        break;
-    case 2:
-    case 3:
-        m_layout.indexRange(start, end);
-        break;
-    default:
-        break;
-    }
+    ::rangeOfSide(
+        1, layoutMode(), start, end, [this](float &first, float &last) { scanRange(first, last); },
+        [this](float &first, float &last) { m_layout.indexRange(first, last); });
 }
 
 void HViewBeamTop::rangeOfSide2(float &start, float &end)
 {
-    switch (layoutMode()) {
-    case 0:
-    case 1:
-        m_layout.indexRange(start, end);
-        break;
-    case 2:
-    case 3:
-        scanRange(start, end);
-        break;
-    default:
-        break;
-    }
+    ::rangeOfSide(
+        2, layoutMode(), start, end, [this](float &first, float &last) { scanRange(first, last); },
+        [this](float &first, float &last) { m_layout.indexRange(first, last); });
 }
 
 void HViewBeamTop::pixelOfPoint(CursorMeasurements *point, int &x, int &y)

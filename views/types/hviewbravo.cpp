@@ -179,38 +179,21 @@ Axis HViewBravo::axisOfSide2()
 void HViewBravo::sampleRange(float &start, float &end) const
 {
     const_cast<HViewBravo *>(this)->dataMapping().fullRange(&start, &end);
-    if (m_section.hasReferenceCursor()) {
-        end -= start;
-        start = 0.0f;
-    }
+    m_section.relativeToReference(start, end);
 }
 
 void HViewBravo::rangeOfSide1(float &start, float &end)
 {
-    switch (BeamSection::sideOf(1, layoutMode())) {
-    case BeamSection::Side::Beams:
-        beamRange(start, end);
-        break;
-    case BeamSection::Side::Samples:
-        sampleRange(start, end);
-        break;
-    case BeamSection::Side::Other:
-        break;
-    }
+    m_section.rangeOfSide(
+        1, start, end, [this](float &first, float &last) { beamRange(first, last); },
+        [this](float &first, float &last) { sampleRange(first, last); });
 }
 
 void HViewBravo::rangeOfSide2(float &start, float &end)
 {
-    switch (BeamSection::sideOf(2, layoutMode())) {
-    case BeamSection::Side::Beams:
-        beamRange(start, end);
-        break;
-    case BeamSection::Side::Samples:
-        sampleRange(start, end);
-        break;
-    case BeamSection::Side::Other:
-        break;
-    }
+    m_section.rangeOfSide(
+        2, start, end, [this](float &first, float &last) { beamRange(first, last); },
+        [this](float &first, float &last) { sampleRange(first, last); });
 }
 
 void HViewBravo::pixelOfPoint(CursorMeasurements *point, int &x, int &y)

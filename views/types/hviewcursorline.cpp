@@ -7,6 +7,7 @@
 #include "views/framework/renderstate.h"
 #include "views/framework/renderstepcolour.h"
 #include "views/framework/viewgeometry.h"
+#include "views/types/siderange.h"
 
 #include "document/filenode.h"
 #include "document/stages/frameselection.h"
@@ -64,34 +65,16 @@ void HViewCursorLine::scanAxisRange(float &start, float &end)
 
 void HViewCursorLine::rangeOfSide1(float &start, float &end)
 {
-    switch (layoutMode()) {
-    case 0:
-    case 1:
-        scanAxisRange(start, end);
-        break;
-    case 2:
-    case 3:
-        acrossRange(start, end);
-        break;
-    default:
-        break;
-    }
+    ::rangeOfSide(
+        1, layoutMode(), start, end, [this](float &first, float &last) { scanAxisRange(first, last); },
+        [this](float &first, float &last) { acrossRange(first, last); });
 }
 
 void HViewCursorLine::rangeOfSide2(float &start, float &end)
 {
-    switch (layoutMode()) {
-    case 0:
-    case 1:
-        acrossRange(start, end);
-        break;
-    case 2:
-    case 3:
-        scanAxisRange(start, end);
-        break;
-    default:
-        break;
-    }
+    ::rangeOfSide(
+        2, layoutMode(), start, end, [this](float &first, float &last) { scanAxisRange(first, last); },
+        [this](float &first, float &last) { acrossRange(first, last); });
 }
 
 int HViewCursorLine::valuesPerFrame()

@@ -84,38 +84,21 @@ void HViewDelta::beamPixelRange(float &start, float &end)
 void HViewDelta::sampleRange(float &start, float &end)
 {
     dataMapping().blockRangeToValues(&start, &end, geometry());
-    if (m_section.hasReferenceCursor()) {
-        end -= start;
-        start = 0.0f;
-    }
+    m_section.relativeToReference(start, end);
 }
 
 void HViewDelta::rangeOfSide1(float &start, float &end)
 {
-    switch (BeamSection::sideOf(1, layoutMode())) {
-    case BeamSection::Side::Beams:
-        beamPixelRange(start, end);
-        break;
-    case BeamSection::Side::Samples:
-        sampleRange(start, end);
-        break;
-    case BeamSection::Side::Other:
-        break;
-    }
+    m_section.rangeOfSide(
+        1, start, end, [this](float &first, float &last) { beamPixelRange(first, last); },
+        [this](float &first, float &last) { sampleRange(first, last); });
 }
 
 void HViewDelta::rangeOfSide2(float &start, float &end)
 {
-    switch (BeamSection::sideOf(2, layoutMode())) {
-    case BeamSection::Side::Beams:
-        beamPixelRange(start, end);
-        break;
-    case BeamSection::Side::Samples:
-        sampleRange(start, end);
-        break;
-    case BeamSection::Side::Other:
-        break;
-    }
+    m_section.rangeOfSide(
+        2, start, end, [this](float &first, float &last) { beamPixelRange(first, last); },
+        [this](float &first, float &last) { sampleRange(first, last); });
 }
 
 void HViewDelta::pixelOfPoint(CursorMeasurements *point, int &x, int &y)

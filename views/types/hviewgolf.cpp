@@ -9,6 +9,7 @@
 #include "views/framework/renderstate.h"
 #include "views/framework/renderstepcolour.h"
 #include "views/framework/viewgeometry.h"
+#include "views/types/siderange.h"
 #include "views/types/topviewlinestage.h"
 #include "views/types/viewdataexport.h"
 
@@ -155,34 +156,16 @@ bool HViewGolf::masterRange(float &start, float &end)
 
 void HViewGolf::rangeOfSide1(float &start, float &end)
 {
-    switch (layoutMode()) {
-    case 0:
-    case 1:
-        scanAxisRange(start, end);
-        break;
-    case 2:
-    case 3:
-        masterRange(start, end);
-        break;
-    default:
-        break;
-    }
+    ::rangeOfSide(
+        1, layoutMode(), start, end, [this](float &first, float &last) { scanAxisRange(first, last); },
+        [this](float &first, float &last) { masterRange(first, last); });
 }
 
 void HViewGolf::rangeOfSide2(float &start, float &end)
 {
-    switch (layoutMode()) {
-    case 0:
-    case 1:
-        masterRange(start, end);
-        break;
-    case 2:
-    case 3:
-        scanAxisRange(start, end);
-        break;
-    default:
-        break;
-    }
+    ::rangeOfSide(
+        2, layoutMode(), start, end, [this](float &first, float &last) { scanAxisRange(first, last); },
+        [this](float &first, float &last) { masterRange(first, last); });
 }
 
 void HViewGolf::fillFrameSelection(FrameSelection &selection)

@@ -7,6 +7,7 @@
 #include "views/types/hitrecords.h"
 #include "views/types/sampleimage.h"
 #include "views/types/scandepthmap.h"
+#include "views/types/siderange.h"
 #include "views/types/tofdstraightening.h"
 
 #include "document/filenode.h"
@@ -91,34 +92,16 @@ void HViewPapa::pixelOfPoint(CursorMeasurements *point, int &x, int &y)
 
 void HViewPapa::rangeOfSide1(float &start, float &end)
 {
-    switch (layoutMode()) {
-    case 0:
-    case 1:
-        scanSideRange(start, end);
-        break;
-    case 2:
-    case 3:
-        scandepthmap::depthRange(*this, depthSpan, start, end);
-        break;
-    default:
-        break;
-    }
+    ::rangeOfSide(
+        1, layoutMode(), start, end, [this](float &first, float &last) { scanSideRange(first, last); },
+        [this](float &first, float &last) { scandepthmap::depthRange(*this, depthSpan, first, last); });
 }
 
 void HViewPapa::rangeOfSide2(float &start, float &end)
 {
-    switch (layoutMode()) {
-    case 0:
-    case 1:
-        scandepthmap::depthRange(*this, depthSpan, start, end);
-        break;
-    case 2:
-    case 3:
-        scanSideRange(start, end);
-        break;
-    default:
-        break;
-    }
+    ::rangeOfSide(
+        2, layoutMode(), start, end, [this](float &first, float &last) { scanSideRange(first, last); },
+        [this](float &first, float &last) { scandepthmap::depthRange(*this, depthSpan, first, last); });
 }
 
 QString HViewPapa::addHyperbolicCursor(int layerId)

@@ -9,6 +9,7 @@
 #include "views/framework/renderstepcolour.h"
 #include "views/types/hitrecords.h"
 #include "views/types/scandepthmap.h"
+#include "views/types/siderange.h"
 #include "views/types/tofdstraightening.h"
 
 #include "document/filenode.h"
@@ -105,34 +106,16 @@ void HViewSierra::depthRange(float &start, float &end)
 
 void HViewSierra::rangeOfSide1(float &start, float &end)
 {
-    switch (layoutMode()) {
-    case 0:
-    case 1:
-        dataMapping().valueRange(&start, &end);
-        break;
-    case 2:
-    case 3:
-        depthRange(start, end);
-        break;
-    default:
-        break;
-    }
+    ::rangeOfSide(
+        1, layoutMode(), start, end, [this](float &first, float &last) { dataMapping().valueRange(&first, &last); },
+        [this](float &first, float &last) { depthRange(first, last); });
 }
 
 void HViewSierra::rangeOfSide2(float &start, float &end)
 {
-    switch (layoutMode()) {
-    case 0:
-    case 1:
-        depthRange(start, end);
-        break;
-    case 2:
-    case 3:
-        dataMapping().valueRange(&start, &end);
-        break;
-    default:
-        break;
-    }
+    ::rangeOfSide(
+        2, layoutMode(), start, end, [this](float &first, float &last) { dataMapping().valueRange(&first, &last); },
+        [this](float &first, float &last) { depthRange(first, last); });
 }
 
 void HViewSierra::pixelOfPoint(CursorMeasurements *point, int &x, int &y)
