@@ -7,6 +7,7 @@
 #include "views/framework/renderstate.h"
 #include "views/framework/renderstepcolour.h"
 #include "views/framework/viewgeometry.h"
+#include "views/types/interfaceculling.h"
 #include "views/types/siderange.h"
 
 #include "document/filenode.h"
@@ -33,7 +34,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-using hmi::param::Leaf;
 using hmi::param::ParamLocker;
 
 namespace keys = dataviewoptionkeys;
@@ -259,11 +259,7 @@ void HViewCursorLine::copySourceCulling()
     try {
         ParamLocker locker;
         auto *source = static_cast<DataViewParams *>(sourceView());
-        auto *theirs = static_cast<Leaf *>(source->options()->child(QLatin1String(keys::iftCulling)));
-        Leaf *ours = optionLeaf(keys::iftCulling);
-        const QVariant value = theirs->variantValue();
-        if (!ours->isLockedByOtherTransaction() && ours->variantValue() != value)
-            ours->setVariant(value);
+        copyInterfaceCulling(*source->options(), *viewParams()->options());
     } catch (const std::exception &error) {
         logError(describeFailure("did not take the interface culling of its source", error));
     }

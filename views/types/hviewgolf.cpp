@@ -9,6 +9,7 @@
 #include "views/framework/renderstate.h"
 #include "views/framework/renderstepcolour.h"
 #include "views/framework/viewgeometry.h"
+#include "views/types/interfaceculling.h"
 #include "views/types/siderange.h"
 #include "views/types/topviewlinestage.h"
 #include "views/types/viewdataexport.h"
@@ -378,11 +379,7 @@ void HViewGolf::refreshCulling()
     try {
         ParamLocker locker;
         auto *source = static_cast<DataViewParams *>(sourceView());
-        auto *theirs = static_cast<Leaf *>(source->options()->child(QLatin1String(keys::iftCulling)));
-        Leaf *ours = optionLeaf(keys::iftCulling);
-        const QVariant value = theirs->variantValue();
-        if (!ours->isLockedByOtherTransaction() && ours->variantValue() != value)
-            ours->setVariant(value);
+        copyInterfaceCulling(*source->options(), *viewParams()->options());
     } catch (const std::exception &error) {
         logError(tr("Top view %1 of file %2 did not take the interface culling of its source: %3")
                      .arg(viewKey(), fileKey(), errorText(error)));

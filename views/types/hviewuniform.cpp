@@ -3,6 +3,7 @@
 #include "views/framework/hviewlock.h"
 #include "views/framework/viewgeometry.h"
 #include "views/types/hviewtango.h"
+#include "views/types/interfaceculling.h"
 
 #include "document/stages/framedecoder.h"
 
@@ -26,7 +27,6 @@
 #include <limits>
 #include <stdexcept>
 
-using hmi::param::Leaf;
 using hmi::param::ParamLocker;
 
 namespace keys = dataviewoptionkeys;
@@ -139,11 +139,7 @@ void HViewUniform::refreshCulling()
     try {
         ParamLocker locker;
         auto *source = static_cast<DataViewParams *>(sourceView());
-        auto *theirs = static_cast<Leaf *>(source->options()->child(QLatin1String(keys::iftCulling)));
-        Leaf *ours = optionLeaf(keys::iftCulling);
-        const QVariant value = theirs->variantValue();
-        if (!ours->isLockedByOtherTransaction() && ours->variantValue() != value)
-            ours->setVariant(value);
+        copyInterfaceCulling(*source->options(), *viewParams()->options());
     } catch (const std::exception &error) {
         logFailure(tr("did not take the interface culling of its data source's view"), error);
     }
