@@ -4,9 +4,13 @@
 #include "views/framework/hviewlock.h"
 #include "views/framework/imagebuffer.h"
 #include "views/framework/layerpointplace.h"
+#include "views/framework/renderstate.h"
+#include "views/framework/rendersteptrend.h"
 #include "views/framework/scalerecord.h"
+#include "views/types/beamgeometrywatch.h"
 #include "views/types/hitrecords.h"
 #include "views/types/hviewbravo.h"
+#include "views/types/interfaceculling.h"
 
 #include "document/filenode.h"
 #include "document/stages/framedecoder.h"
@@ -51,9 +55,6 @@ constexpr int focalLawKind = 3;
 constexpr int beamPositionAxisKind = 6;
 constexpr int secondXKind = 7;
 constexpr int beamNumberAxisKind = 8;
-
-// The scan's computed beam geometry, which places the beams along the probe.
-const char *const beamGeometryKey = "beamGeometryTable";
 
 const char *const lineOptionKeys[] = {keys::curLineColor, keys::minLineColor, keys::maxLineColor, keys::avgLineColor};
 
@@ -250,27 +251,39 @@ void BeamSection::fillFrameDecoder(FrameDecoder &decoder)
     readDisplayOptions();
 }
 
+void BeamSection::subscribe(int beamGeometryFlag, const std::function<void()> &subscription)
+{
+    applyOptionDefaults();
+    m_view.readFileMode();
+    try {
+        ParamLocker locker;
+        subscription();
+        watchBeamGeometry(m_view, beamGeometryFlag);
+    } catch (const std::exception &error) {
+        logFailure(QT_TRANSLATE_NOOP("BeamSection", "follows none of its parameters"), error);
+    }
+}
+
+void BeamSection::appendProfileStep(RenderState *state, ProfileSamples samples)
+{
+    state->renderList.append([this, samples](DataMapping &mapping, ViewGeometry &shape, const RenderInput &input) {
+        if (input.kind != RenderInput::Frame || input.frame.isNull())
+            return;
+        const int beams = int(mapping.beamCount);
+        const int count = samples == ProfileSamples::PictureRows ? int(shape.lineCount) : int(mapping.sampleCount);
+        trendRecordsStep(mapping, &shape, m_profile.profileOf(input.frame, beams, count, m_view.renderGeneration()),
+                         m_curves);
+    });
+}
+
 void BeamSection::applyOptionDefaults()
 {
     try {
         ParamLocker locker;
-        auto *culling = static_cast<Leaf *>(m_view.viewParams()->options()->child(QLatin1String(keys::iftCulling)));
-        if (!culling->isLockedByOtherTransaction() && !culling->variantValue().toBool()) {
-            culling->setVariant(true);
-            culling->markChanged();
-        }
+        switchOnInterfaceCulling(*m_view.viewParams()->options());
     } catch (const std::exception &error) {
         logFailure(QT_TRANSLATE_NOOP("BeamSection", "kept its interface culling"), error);
     }
-}
-
-void BeamSection::watchBeamGeometry(int flag)
-{
-    hmi::param::Param *changed = m_view.changeFlag(flag);
-    changed->connectAffected(&m_view, SLOT(beamGeometryChanged()));
-    KindTaggedNode *scan = m_view.fileNode()->configRoot()->scans()->typedChild(m_view.scanKey());
-    if (hmi::param::Param *table = scan->findChild(QLatin1String(beamsectiondetail::beamGeometryKey)))
-        changed->watch(table);
 }
 
 void BeamSection::clearBeamGeometryFlag(int flag)

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <exception>
+#include <functional>
 #include <optional>
 
 namespace hmi {
@@ -23,6 +24,7 @@ class CursorMeasurements;
 class FrameDecoder;
 class FrameSelection;
 class HView;
+class RenderState;
 struct DataDimension;
 struct DataMapping;
 struct PixelScale;
@@ -106,14 +108,22 @@ public:
     // options.
     void fillFrameDecoder(FrameDecoder &decoder);
 
-    // Interface culling switched on, unless another transaction holds it.
-    void applyOptionDefaults();
-    // Under the parameter lock, after the view's subscription: the change
-    // flag follows the scan's beam geometry table and calls the view's
-    // beamGeometryChanged.
-    void watchBeamGeometry(int flag);
+    // After construction: the interface culling switched on unless another
+    // transaction holds it, the file mode read, then under the parameter
+    // lock the view's subscription and the change flag following the scan's
+    // beam geometry; a failure leaves one error line.
+    void subscribe(int beamGeometryFlag, const std::function<void()> &subscription);
     // The flag lowered again.
     void clearBeamGeometryFlag(int flag);
+
+    // Where the profile step takes the samples of a beam from.
+    enum class ProfileSamples {
+        PictureRows,
+        MappingSamples
+    };
+    // The render step of the profile lines over the picture; the view's
+    // render generation restarts their peaks.
+    void appendProfileStep(RenderState *state, ProfileSamples samples);
 
     // A column (row) a beam and a row (column) a sample in the scale and the
     // geometry, for the mapping's counts, and the geometry's scales.
@@ -127,6 +137,7 @@ public:
     void logFailure(const char *what, const std::exception &error) const;
 
 private:
+    void applyOptionDefaults();
     CursorMeasurements *sourcePoint() const;
 
     HView &m_view;

@@ -5,7 +5,6 @@
 #include "views/framework/hviewstagedescriptor.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/renderstepcolour.h"
-#include "views/framework/rendersteptrend.h"
 #include "views/framework/viewgeometry.h"
 #include "views/types/hviewbravostage.h"
 #include "views/types/viewdataexport.h"
@@ -293,28 +292,12 @@ void HViewBravo::renderPass0(RenderState *state)
 
 void HViewBravo::renderPass1(RenderState *state)
 {
-    state->renderList.append([this](DataMapping &mapping, ViewGeometry &shape, const RenderInput &input) {
-        if (input.kind != RenderInput::Frame || input.frame.isNull())
-            return;
-        const int beams = int(mapping.beamCount);
-        const int samples = int(shape.lineCount);
-        trendRecordsStep(mapping, &shape,
-                         m_section.profile().profileOf(input.frame, beams, samples, renderGeneration()),
-                         m_section.curves());
-    });
+    m_section.appendProfileStep(state, BeamSection::ProfileSamples::PictureRows);
 }
 
 void HViewBravo::postConstructHook()
 {
-    m_section.applyOptionDefaults();
-    readFileMode();
-    try {
-        ParamLocker locker;
-        subscribeScanAxisParameters();
-        m_section.watchBeamGeometry(beamGeometryFlag);
-    } catch (const std::exception &error) {
-        m_section.logFailure(QT_TRANSLATE_NOOP("BeamSection", "follows none of its parameters"), error);
-    }
+    m_section.subscribe(beamGeometryFlag, [this] { subscribeScanAxisParameters(); });
 }
 
 void HViewBravo::beamGeometryChanged()

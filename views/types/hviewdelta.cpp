@@ -5,7 +5,6 @@
 #include "views/framework/hviewstagedescriptor.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/renderstepcolour.h"
-#include "views/framework/rendersteptrend.h"
 #include "views/framework/scalerecord.h"
 #include "views/framework/viewgeometry.h"
 #include "views/types/hviewbravostage.h"
@@ -168,28 +167,12 @@ void HViewDelta::renderPass0(RenderState *state)
 
 void HViewDelta::renderPass1(RenderState *state)
 {
-    state->renderList.append([this](DataMapping &mapping, ViewGeometry &shape, const RenderInput &input) {
-        if (input.kind != RenderInput::Frame || input.frame.isNull())
-            return;
-        const int beams = int(mapping.beamCount);
-        const int samples = int(mapping.sampleCount);
-        trendRecordsStep(mapping, &shape,
-                         m_section.profile().profileOf(input.frame, beams, samples, renderGeneration()),
-                         m_section.curves());
-    });
+    m_section.appendProfileStep(state, BeamSection::ProfileSamples::MappingSamples);
 }
 
 void HViewDelta::postConstructHook()
 {
-    m_section.applyOptionDefaults();
-    readFileMode();
-    try {
-        ParamLocker locker;
-        subscribeParameters();
-        m_section.watchBeamGeometry(beamGeometryFlag);
-    } catch (const std::exception &error) {
-        m_section.logFailure(QT_TRANSLATE_NOOP("BeamSection", "follows none of its parameters"), error);
-    }
+    m_section.subscribe(beamGeometryFlag, [this] { subscribeParameters(); });
 }
 
 void HViewDelta::beamGeometryChanged()

@@ -5,9 +5,11 @@
 #include "views/framework/hviewwidget.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/viewgeometry.h"
+#include "views/types/beamgeometrywatch.h"
 #include "views/types/hviewtangoexport.h"
 #include "views/types/hviewtangostage.h"
 #include "views/types/hviewtangotable.h"
+#include "views/types/interfaceculling.h"
 #include "views/types/viewdataexport.h"
 
 #include "document/filenode.h"
@@ -34,15 +36,9 @@
 
 #include <exception>
 
-using hmi::param::Leaf;
 using hmi::param::ParamLocker;
 
-namespace keys = dataviewoptionkeys;
-
 namespace hviewtango {
-
-// The scan's computed beam geometry, which places the beams along the probe.
-const char *const beamGeometryKey = "beamGeometryTable";
 
 QString errorText(const std::exception &error)
 {
@@ -93,11 +89,7 @@ void HViewTango::applyOptionDefaults()
 {
     try {
         ParamLocker locker;
-        Leaf *culling = optionLeaf(keys::iftCulling);
-        if (!culling->isLockedByOtherTransaction() && !culling->variantValue().toBool()) {
-            culling->setVariant(true);
-            culling->markChanged();
-        }
+        switchOnInterfaceCulling(*viewParams()->options());
     } catch (const std::exception &error) {
         logFailure(tr("kept its interface culling"), error);
     }
@@ -110,11 +102,7 @@ void HViewTango::postConstructHook()
     try {
         ParamLocker locker;
         subscribeScanAxisParameters();
-        hmi::param::Param *flag = changeFlag(beamGeometryFlag);
-        flag->connectAffected(this, SLOT(beamGeometryChanged()));
-        KindTaggedNode *scan = fileNode()->configRoot()->scans()->typedChild(scanKey());
-        if (hmi::param::Param *table = scan->findChild(QLatin1String(hviewtango::beamGeometryKey)))
-            flag->watch(table);
+        watchBeamGeometry(*this, beamGeometryFlag);
     } catch (const std::exception &error) {
         logFailure(tr("follows none of its parameters"), error);
     }
