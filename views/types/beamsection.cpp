@@ -2,7 +2,6 @@
 
 #include "views/framework/hview.h"
 #include "views/framework/hviewlock.h"
-#include "views/framework/imagebuffer.h"
 #include "views/framework/layerpointplace.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/rendersteptrend.h"
@@ -11,6 +10,7 @@
 #include "views/types/hitrecords.h"
 #include "views/types/hviewbravo.h"
 #include "views/types/interfaceculling.h"
+#include "views/types/linetables.h"
 
 #include "document/filenode.h"
 #include "document/stages/framedecoder.h"
@@ -34,7 +34,6 @@
 #include "param/core/paramref.h"
 #include "param/core/paramsys.h"
 #include "param/core/trigger.h"
-#include "param/values/boolleaf.h"
 
 #include "support/logging.h"
 
@@ -286,12 +285,6 @@ void BeamSection::applyOptionDefaults()
     }
 }
 
-void BeamSection::clearBeamGeometryFlag(int flag)
-{
-    ParamLocker locker;
-    static_cast<hmi::param::BoolLeaf *>(m_view.changeFlag(flag))->setValue(false);
-}
-
 void BeamSection::scalePicture(PixelScale &scale) const
 {
     const DataMapping &mapping = m_view.dataMapping();
@@ -309,16 +302,7 @@ void BeamSection::scalePicture(PixelScale &scale) const
 
 void BeamSection::buildPictureTables() const
 {
-    switch (sideRange(1, m_view.layoutMode())) {
-    case SideRange::Lead:
-        ImageBuffer::buildPixelTableSkips(m_view.dataMapping(), &m_view.geometry());
-        break;
-    case SideRange::Cross:
-        ImageBuffer::buildRowTableSkips(m_view.dataMapping(), &m_view.geometry());
-        break;
-    case SideRange::Neither:
-        break;
-    }
+    buildLineTables(m_view.dataMapping(), m_view.geometry(), LineTableCount::ValuesPerLine);
 }
 
 void BeamSection::logFailure(const char *what, const std::exception &error) const

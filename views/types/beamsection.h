@@ -113,8 +113,6 @@ public:
     // lock the view's subscription and the change flag following the scan's
     // beam geometry; a failure leaves one error line.
     void subscribe(int beamGeometryFlag, const std::function<void()> &subscription);
-    // The flag lowered again.
-    void clearBeamGeometryFlag(int flag);
 
     // Where the profile step takes the samples of a beam from.
     enum class ProfileSamples {

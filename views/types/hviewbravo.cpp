@@ -6,6 +6,7 @@
 #include "views/framework/renderstate.h"
 #include "views/framework/renderstepcolour.h"
 #include "views/framework/viewgeometry.h"
+#include "views/types/changeflaglowering.h"
 #include "views/types/hviewbravostage.h"
 #include "views/types/viewdataexport.h"
 
@@ -302,7 +303,7 @@ void HViewBravo::postConstructHook()
 
 void HViewBravo::beamGeometryChanged()
 {
-    m_section.clearBeamGeometryFlag(beamGeometryFlag);
+    lowerChangeFlag(*this, beamGeometryFlag);
     rebuildDataMapping();
     update();
 }

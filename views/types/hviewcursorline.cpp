@@ -2,12 +2,12 @@
 
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewwidget.h"
-#include "views/framework/imagebuffer.h"
 #include "views/framework/imagesteprecord.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/renderstepcolour.h"
 #include "views/framework/viewgeometry.h"
 #include "views/types/interfaceculling.h"
+#include "views/types/linetables.h"
 #include "views/types/siderange.h"
 
 #include "document/filenode.h"
@@ -175,25 +175,8 @@ void HViewCursorLine::rebuildTables()
     clearPixelIndexBuffer();
     // A frame's samples are read by the standard extents, its lines by the
     // geometry's line count.
-    const bool samples = m_values == FrameValues::samples;
-    switch (layoutMode()) {
-    case 0:
-    case 1:
-        if (samples)
-            ImageBuffer::buildColumnTable(dataMapping(), &geometry());
-        else
-            ImageBuffer::buildPixelTableSkips(dataMapping(), &geometry());
-        break;
-    case 2:
-    case 3:
-        if (samples)
-            ImageBuffer::buildRowTable(dataMapping(), &geometry());
-        else
-            ImageBuffer::buildRowTableSkips(dataMapping(), &geometry());
-        break;
-    default:
-        break;
-    }
+    buildLineTables(dataMapping(), geometry(),
+                    m_values == FrameValues::samples ? LineTableCount::Samples : LineTableCount::ValuesPerLine);
 }
 
 void HViewCursorLine::rebuildDataMapping()

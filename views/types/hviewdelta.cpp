@@ -7,6 +7,7 @@
 #include "views/framework/renderstepcolour.h"
 #include "views/framework/scalerecord.h"
 #include "views/framework/viewgeometry.h"
+#include "views/types/changeflaglowering.h"
 #include "views/types/hviewbravostage.h"
 
 #include "document/stages/holdlateststage.h"
@@ -177,7 +178,7 @@ void HViewDelta::postConstructHook()
 
 void HViewDelta::beamGeometryChanged()
 {
-    m_section.clearBeamGeometryFlag(beamGeometryFlag);
+    lowerChangeFlag(*this, beamGeometryFlag);
     rebuildDataMapping();
     update();
 }

@@ -3,13 +3,14 @@
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewstagedescriptor.h"
 #include "views/framework/hviewwidget.h"
-#include "views/framework/imagebuffer.h"
 #include "views/framework/imagesteprecord.h"
 #include "views/framework/layerpointplace.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/renderstepcolour.h"
 #include "views/framework/viewgeometry.h"
+#include "views/types/changeflaglowering.h"
 #include "views/types/interfaceculling.h"
+#include "views/types/linetables.h"
 #include "views/types/siderange.h"
 #include "views/types/topviewlinestage.h"
 #include "views/types/viewdataexport.h"
@@ -35,7 +36,6 @@
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
-#include "param/values/boolleaf.h"
 
 #include "support/logging.h"
 
@@ -313,18 +313,7 @@ void HViewGolf::rebuildTables()
     HViewLock lock(this);
     dataMapping().setFrameScales(geometry());
     clearPixelIndexBuffer();
-    switch (layoutMode()) {
-    case 0:
-    case 1:
-        ImageBuffer::buildPixelTableSkips(dataMapping(), &geometry());
-        break;
-    case 2:
-    case 3:
-        ImageBuffer::buildRowTableSkips(dataMapping(), &geometry());
-        break;
-    default:
-        break;
-    }
+    buildLineTables(dataMapping(), geometry(), LineTableCount::ValuesPerLine);
 }
 
 void HViewGolf::takeThreshold()
@@ -357,10 +346,7 @@ void HViewGolf::rebuildDataMapping()
 
 void HViewGolf::displaySettingsChanged()
 {
-    {
-        ParamLocker locker;
-        static_cast<hmi::param::BoolLeaf *>(changeFlag(displaySettingsFlag))->setValue(false);
-    }
+    lowerChangeFlag(*this, displaySettingsFlag);
     refreshCulling();
     update();
 }

@@ -4,7 +4,9 @@
 #include "views/framework/hviewstagedescriptor.h"
 #include "views/framework/imagebuffer.h"
 #include "views/framework/mappingconstants.h"
+#include "views/types/changeflaglowering.h"
 #include "views/types/hitrecords.h"
+#include "views/types/linetables.h"
 #include "views/types/sampleimage.h"
 #include "views/types/scandepthmap.h"
 #include "views/types/siderange.h"
@@ -25,7 +27,6 @@
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
-#include "param/values/boolleaf.h"
 
 #include "support/logging.h"
 
@@ -183,18 +184,7 @@ void HViewPapa::rebuildTables()
         sampleimage::buildWholePixelTable(&shape, samplesPerFrame(), int(scale.pixelsPerLine), scale.visibleCells);
         return;
     }
-    switch (layoutMode()) {
-    case 0:
-    case 1:
-        ImageBuffer::buildColumnTable(dataMapping(), &shape);
-        break;
-    case 2:
-    case 3:
-        ImageBuffer::buildRowTable(dataMapping(), &shape);
-        break;
-    default:
-        break;
-    }
+    buildLineTables(dataMapping(), shape, LineTableCount::Samples);
 }
 
 void HViewPapa::postConstructHook()
@@ -218,10 +208,7 @@ void HViewPapa::postConstructHook()
 
 void HViewPapa::straighteningChanged()
 {
-    {
-        ParamLocker locker;
-        static_cast<hmi::param::BoolLeaf *>(changeFlag(straighteningFlag))->setValue(false);
-    }
+    lowerChangeFlag(*this, straighteningFlag);
     update();
 }
 

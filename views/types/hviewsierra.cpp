@@ -3,11 +3,12 @@
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewstagedescriptor.h"
-#include "views/framework/imagebuffer.h"
 #include "views/framework/imagesteprecord.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/renderstepcolour.h"
+#include "views/types/changeflaglowering.h"
 #include "views/types/hitrecords.h"
+#include "views/types/linetables.h"
 #include "views/types/scandepthmap.h"
 #include "views/types/siderange.h"
 #include "views/types/tofdstraightening.h"
@@ -31,7 +32,6 @@
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
-#include "param/values/boolleaf.h"
 
 #include "support/logging.h"
 
@@ -238,18 +238,7 @@ void HViewSierra::rebuildTables()
     HViewLock lock(this);
     dataMapping().setFrameScales(geometry());
     clearPixelIndexBuffer();
-    switch (layoutMode()) {
-    case 0:
-    case 1:
-        ImageBuffer::buildColumnTable(dataMapping(), &geometry());
-        break;
-    case 2:
-    case 3:
-        ImageBuffer::buildRowTable(dataMapping(), &geometry());
-        break;
-    default:
-        break;
-    }
+    buildLineTables(dataMapping(), geometry(), LineTableCount::Samples);
 }
 
 void HViewSierra::postConstructHook()
@@ -280,10 +269,7 @@ void HViewSierra::postConstructHook()
 
 void HViewSierra::straighteningChanged()
 {
-    {
-        ParamLocker locker;
-        static_cast<hmi::param::BoolLeaf *>(changeFlag(straighteningFlag))->setValue(false);
-    }
+    lowerChangeFlag(*this, straighteningFlag);
     update();
 }
 

@@ -6,6 +6,7 @@
 #include "views/framework/renderstate.h"
 #include "views/framework/viewgeometry.h"
 #include "views/types/beamgeometrywatch.h"
+#include "views/types/changeflaglowering.h"
 #include "views/types/hviewtangoexport.h"
 #include "views/types/hviewtangostage.h"
 #include "views/types/hviewtangotable.h"
@@ -27,7 +28,6 @@
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
-#include "param/values/boolleaf.h"
 
 #include "support/logging.h"
 
@@ -110,10 +110,7 @@ void HViewTango::postConstructHook()
 
 void HViewTango::beamGeometryChanged()
 {
-    {
-        ParamLocker locker;
-        static_cast<hmi::param::BoolLeaf *>(changeFlag(beamGeometryFlag))->setValue(false);
-    }
+    lowerChangeFlag(*this, beamGeometryFlag);
     rebuildDataMapping();
     update();
 }

@@ -2,6 +2,7 @@
 
 #include "views/framework/hviewlock.h"
 #include "views/framework/viewgeometry.h"
+#include "views/types/changeflaglowering.h"
 #include "views/types/hviewtango.h"
 #include "views/types/interfaceculling.h"
 
@@ -17,7 +18,6 @@
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
-#include "param/values/boolleaf.h"
 
 #include "support/logging.h"
 
@@ -178,10 +178,7 @@ void HViewUniform::subscribeSources()
 
 void HViewUniform::displaySettingsChanged()
 {
-    {
-        ParamLocker locker;
-        static_cast<hmi::param::BoolLeaf *>(changeFlag(displaySettingsFlag))->setValue(false);
-    }
+    lowerChangeFlag(*this, displaySettingsFlag);
     refreshCulling();
     update();
 }
