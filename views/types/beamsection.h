@@ -40,13 +40,6 @@ struct PixelScale;
 class BeamSection
 {
 public:
-    // What a screen side shows in a layout mode.
-    enum class Side {
-        Beams,
-        Samples,
-        Other
-    };
-
     // The kind name heads the view's error lines; the trigger names tell
     // the two triggers apart.
     BeamSection(HView &view, const QString &kindName, const QString &sourceTriggerName,
@@ -67,8 +60,6 @@ public:
     bool hasReferenceCursor() const { return m_hasReferenceCursor; }
     std::array<qint32, 4> lineColours() const;
     const QVector<double> &beamPositions() const { return m_beamPositions; }
-    CurveStepRecord &curves() { return m_curves; }
-    BeamProfileTracker &profile() { return m_profile; }
 
     // The display trigger watches showBScan and the line colours; the
     // options are read. Under the parameter lock.
