@@ -4,7 +4,6 @@
 #include "views/framework/imagebuffer.h"
 #include "views/types/changeflaglowering.h"
 #include "views/types/linetables.h"
-#include "views/types/sampleimage.h"
 
 #include "document/stages/framedecoder.h"
 
@@ -147,13 +146,7 @@ void HViewFamilyAlpha::rebuildTables()
 {
     HViewLock lock(this);
     updateRenderScales();
-    ViewGeometry &shape = geometry();
-    if (isDefaultScale()) {
-        const PixelScale &scale = renderSettings().pixelScale;
-        sampleimage::buildWholePixelTable(&shape, samplesPerFrame(), int(scale.pixelsPerLine), scale.visibleCells);
-        return;
-    }
-    buildLineTables(dataMapping(), shape, LineTableCount::ValuesPerLine);
+    buildSampleTables(LineTableCount::ValuesPerLine);
 }
 
 void HViewFamilyAlpha::fillFrameDecoder(FrameDecoder &decoder)

@@ -7,7 +7,6 @@
 #include "views/types/changeflaglowering.h"
 #include "views/types/hitrecords.h"
 #include "views/types/linetables.h"
-#include "views/types/sampleimage.h"
 #include "views/types/scandepthmap.h"
 #include "views/types/siderange.h"
 #include "views/types/tofdstraightening.h"
@@ -178,13 +177,7 @@ void HViewPapa::rebuildTables()
 {
     HViewLock lock(this);
     updateRenderScales();
-    ViewGeometry &shape = geometry();
-    if (isDefaultScale()) {
-        const PixelScale &scale = renderSettings().pixelScale;
-        sampleimage::buildWholePixelTable(&shape, samplesPerFrame(), int(scale.pixelsPerLine), scale.visibleCells);
-        return;
-    }
-    buildLineTables(dataMapping(), shape, LineTableCount::Samples);
+    buildSampleTables(LineTableCount::Samples);
 }
 
 void HViewPapa::postConstructHook()
