@@ -5,6 +5,7 @@
 #include "views/framework/imagebuffer.h"
 #include "views/framework/mappingconstants.h"
 #include "views/types/changeflaglowering.h"
+#include "views/types/datamappingsetup.h"
 #include "views/types/hitrecords.h"
 #include "views/types/linetables.h"
 #include "views/types/scandepthmap.h"
@@ -207,15 +208,7 @@ void HViewPapa::straighteningChanged()
 
 void HViewPapa::postConstructSlot1()
 {
-    {
-        HViewLock lock(this);
-        try {
-            setupDataMapping();
-        } catch (const std::exception &error) {
-            logError(tr("View %1 of file %2 did not set its mapping up: %3")
-                         .arg(viewKey(), fileKey(), hviewpapadetail::whatOf(error)));
-        }
-    }
+    setUpDataMapping(*this);
     applyPaletteOptions();
 }
 

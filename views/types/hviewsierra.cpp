@@ -7,6 +7,7 @@
 #include "views/framework/renderstate.h"
 #include "views/framework/renderstepcolour.h"
 #include "views/types/changeflaglowering.h"
+#include "views/types/datamappingsetup.h"
 #include "views/types/hitrecords.h"
 #include "views/types/linetables.h"
 #include "views/types/scandepthmap.h"
@@ -275,15 +276,7 @@ void HViewSierra::straighteningChanged()
 
 void HViewSierra::postConstructSlot1()
 {
-    {
-        HViewLock lock(this);
-        try {
-            setupDataMapping();
-        } catch (const std::exception &error) {
-            logError(tr("View %1 of file %2 did not set its mapping up: %3")
-                         .arg(viewKey(), fileKey(), hviewsierradetail::whatOf(error)));
-        }
-    }
+    setUpDataMapping(*this);
     applyPaletteOptions();
 }
 
