@@ -15,6 +15,7 @@
 #include "views/framework/stepoutput.h"
 #include "views/framework/viewcontentdescriptor.h"
 #include "views/framework/viewgeometry.h"
+#include "views/types/changeflaglowering.h"
 
 #include "views/types/ascanframesamples.h"
 #include "views/types/ascaninterfacegate.h"
@@ -53,7 +54,6 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
-#include "param/values/boolleaf.h"
 
 #include "support/hexception.h"
 #include "support/logging.h"
@@ -662,10 +662,7 @@ void HViewAlpha::applyLayers(const WantedLayers &wanted)
 
 void HViewAlpha::refreshAmplitudeFactor()
 {
-    {
-        ParamLocker locker;
-        static_cast<hmi::param::BoolLeaf *>(changeFlag(amplitudeFactorFlag))->setValue(false);
-    }
+    lowerChangeFlag(*this, amplitudeFactorFlag);
     updateScales();
     resetLevelTables();
     update();
@@ -673,10 +670,7 @@ void HViewAlpha::refreshAmplitudeFactor()
 
 void HViewAlpha::refreshAScanDisplaySettings()
 {
-    {
-        ParamLocker locker;
-        static_cast<hmi::param::BoolLeaf *>(changeFlag(displaySettingsFlag))->setValue(false);
-    }
+    lowerChangeFlag(*this, displaySettingsFlag);
     HViewLock lock(this);
     WantedLayers wanted;
     bool interfaceOff = false;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "views/framework/curvesteprecord.h" // embedded
-#include "views/types/beamprofiletracker.h"  // embedded
-#include "views/types/hviewfamilydelta.h"    // base class
+#include "views/types/beamsection.h"      // embedded
+#include "views/types/hviewfamilydelta.h" // base class
 
 #include <QStringList>
 #include <QVector>
@@ -12,7 +11,6 @@
 namespace hmi {
 namespace param {
 class Param;
-class Trigger;
 } // namespace param
 } // namespace hmi
 
@@ -79,8 +77,8 @@ public:
     static void fillCursorPart(FrameDecoder &decoder, DataViewParams &params, KindTaggedNode &scan,
                                hmi::param::Param *observer);
 
-    bool showsBScan() const { return m_showBScan; }
-    bool hasReferenceCursor() const { return m_hasReferenceCursor; }
+    bool showsBScan() const { return m_section.showsBScan(); }
+    bool hasReferenceCursor() const { return m_section.hasReferenceCursor(); }
     // The current, minimum, maximum and average line colours in use.
     std::array<qint32, 4> lineColours() const;
 
@@ -137,34 +135,13 @@ protected:
     void updateView() override;
 
 private:
-    // Under the parameter lock: the line colours from their options, and
-    // showBScan.
-    void readDisplayOptions();
-    void applyOptionDefaults();
     // The picture's layout: the scale record and the pixel table of a column
     // (row) a beam and a row (column) a sample, for the mapping's counts.
     void layoutPicture();
-    // Under the parameter lock: the positions of the scan's beams along the
-    // probe, from its beam profile; none when it has none.
-    void readBeamPositions();
-    // The beams are shown by their positions: the scan's kind numbers no
-    // beams and each beam has a position.
-    bool showsBeamPositions() const;
     // The positions of the first and last beam, or the beam numbers 1 to the
     // beam count.
     void beamRange(float &start, float &end);
     // The sample range, relative to the reference cursor while there is one.
     void sampleRange(float &start, float &end) const;
-    // Under the parameter lock: the data-source layer's first point, null
-    // when there is none.
-    CursorMeasurements *sourcePoint() const;
-    hmi::param::Trigger *m_ptrSourceTrigger = nullptr;
-    hmi::param::Trigger *m_ptrBScanTrigger = nullptr;
-    bool m_showBScan = true;
-    bool m_hasReferenceCursor = false;
-    QVector<double> m_beamPositions;
-    CurveStepRecord m_curves;
-    // The peaks of the profile lines since the last layout; render thread,
-    // under the view lock.
-    BeamProfileTracker m_profile;
+    BeamSection m_section;
 };

@@ -2,11 +2,13 @@
 
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewwidget.h"
-#include "views/framework/imagebuffer.h"
 #include "views/framework/imagesteprecord.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/renderstepcolour.h"
 #include "views/framework/viewgeometry.h"
+#include "views/types/interfaceculling.h"
+#include "views/types/linetables.h"
+#include "views/types/siderange.h"
 
 #include "document/filenode.h"
 #include "document/stages/frameselection.h"
@@ -32,7 +34,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-using hmi::param::Leaf;
 using hmi::param::ParamLocker;
 
 namespace keys = dataviewoptionkeys;
@@ -64,34 +65,16 @@ void HViewCursorLine::scanAxisRange(float &start, float &end)
 
 void HViewCursorLine::rangeOfSide1(float &start, float &end)
 {
-    switch (layoutMode()) {
-    case 0:
-    case 1:
-        scanAxisRange(start, end);
-        break;
-    case 2:
-    case 3:
-        acrossRange(start, end);
-        break;
-    default:
-        break;
-    }
+    ::rangeOfSide(
+        1, layoutMode(), start, end, [this](float &first, float &last) { scanAxisRange(first, last); },
+        [this](float &first, float &last) { acrossRange(first, last); });
 }
 
 void HViewCursorLine::rangeOfSide2(float &start, float &end)
 {
-    switch (layoutMode()) {
-    case 0:
-    case 1:
-        acrossRange(start, end);
-        break;
-    case 2:
-    case 3:
-        scanAxisRange(start, end);
-        break;
-    default:
-        break;
-    }
+    ::rangeOfSide(
+        2, layoutMode(), start, end, [this](float &first, float &last) { scanAxisRange(first, last); },
+        [this](float &first, float &last) { acrossRange(first, last); });
 }
 
 int HViewCursorLine::valuesPerFrame()
@@ -192,25 +175,8 @@ void HViewCursorLine::rebuildTables()
     clearPixelIndexBuffer();
     // A frame's samples are read by the standard extents, its lines by the
     // geometry's line count.
-    const bool samples = m_values == FrameValues::samples;
-    switch (layoutMode()) {
-    case 0:
-    case 1:
-        if (samples)
-            ImageBuffer::buildColumnTable(dataMapping(), &geometry());
-        else
-            ImageBuffer::buildPixelTableSkips(dataMapping(), &geometry());
-        break;
-    case 2:
-    case 3:
-        if (samples)
-            ImageBuffer::buildRowTable(dataMapping(), &geometry());
-        else
-            ImageBuffer::buildRowTableSkips(dataMapping(), &geometry());
-        break;
-    default:
-        break;
-    }
+    buildLineTables(dataMapping(), geometry(),
+                    m_values == FrameValues::samples ? LineTableCount::Samples : LineTableCount::ValuesPerLine);
 }
 
 void HViewCursorLine::rebuildDataMapping()
@@ -276,11 +242,7 @@ void HViewCursorLine::copySourceCulling()
     try {
         ParamLocker locker;
         auto *source = static_cast<DataViewParams *>(sourceView());
-        auto *theirs = static_cast<Leaf *>(source->options()->child(QLatin1String(keys::iftCulling)));
-        Leaf *ours = optionLeaf(keys::iftCulling);
-        const QVariant value = theirs->variantValue();
-        if (!ours->isLockedByOtherTransaction() && ours->variantValue() != value)
-            ours->setVariant(value);
+        copyInterfaceCulling(*source->options(), *viewParams()->options());
     } catch (const std::exception &error) {
         logError(describeFailure("did not take the interface culling of its source", error));
     }

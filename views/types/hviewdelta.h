@@ -1,18 +1,9 @@
 #pragma once
 
-#include "views/framework/curvesteprecord.h" // embedded
-#include "views/types/beamprofiletracker.h"  // embedded
-#include "views/types/hviewfamilyfoxtrot.h"  // base class
-
-#include <QVector>
+#include "views/types/beamsection.h"        // embedded
+#include "views/types/hviewfamilyfoxtrot.h" // base class
 
 #include <array>
-
-namespace hmi {
-namespace param {
-class Trigger;
-} // namespace param
-} // namespace hmi
 
 // The beam cross-section view with profile lines on the line-buffer family
 // (view-type id 5): the frame under point 0 of the view's data source, its
@@ -38,8 +29,8 @@ public:
 
     static const StageList &stages();
 
-    bool showsBScan() const { return m_showBScan; }
-    bool hasReferenceCursor() const { return m_hasReferenceCursor; }
+    bool showsBScan() const { return m_section.showsBScan(); }
+    bool hasReferenceCursor() const { return m_section.hasReferenceCursor(); }
     // The current, minimum, maximum and average line colours in use.
     std::array<qint32, 4> lineColours() const;
 
@@ -87,22 +78,11 @@ protected:
     void updateView() override;
 
 private:
-    void readDisplayOptions();
-    void applyOptionDefaults();
     // The line buffer reset, then the picture's pixel table of a column
     // (row) a beam, a row (column) a sample.
     void layoutPicture();
-    void readBeamPositions();
-    bool showsBeamPositions() const;
     void beamPixelRange(float &start, float &end);
     void sampleRange(float &start, float &end);
-    CursorMeasurements *sourcePoint() const;
 
-    hmi::param::Trigger *m_ptrSourceTrigger = nullptr;
-    hmi::param::Trigger *m_ptrBScanTrigger = nullptr;
-    bool m_showBScan = true;
-    bool m_hasReferenceCursor = false;
-    QVector<double> m_beamPositions;
-    CurveStepRecord m_curves;
-    BeamProfileTracker m_profile;
+    BeamSection m_section;
 };

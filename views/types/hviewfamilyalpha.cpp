@@ -2,7 +2,8 @@
 
 #include "views/framework/hviewlock.h"
 #include "views/framework/imagebuffer.h"
-#include "views/types/sampleimage.h"
+#include "views/types/changeflaglowering.h"
+#include "views/types/linetables.h"
 
 #include "document/stages/framedecoder.h"
 
@@ -13,7 +14,6 @@
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
-#include "param/values/boolleaf.h"
 
 #include "support/logging.h"
 
@@ -146,24 +146,7 @@ void HViewFamilyAlpha::rebuildTables()
 {
     HViewLock lock(this);
     updateRenderScales();
-    ViewGeometry &shape = geometry();
-    if (isDefaultScale()) {
-        const PixelScale &scale = renderSettings().pixelScale;
-        sampleimage::buildWholePixelTable(&shape, samplesPerFrame(), int(scale.pixelsPerLine), scale.visibleCells);
-        return;
-    }
-    switch (layoutMode()) {
-    case 0:
-    case 1:
-        ImageBuffer::buildPixelTableSkips(dataMapping(), &shape);
-        break;
-    case 2:
-    case 3:
-        ImageBuffer::buildRowTableSkips(dataMapping(), &shape);
-        break;
-    default:
-        break;
-    }
+    buildSampleTables(LineTableCount::ValuesPerLine);
 }
 
 void HViewFamilyAlpha::fillFrameDecoder(FrameDecoder &decoder)
@@ -244,19 +227,13 @@ void HViewFamilyAlpha::watchRegionCorners()
 
 void HViewFamilyAlpha::thresholdChanged()
 {
-    {
-        ParamLocker locker;
-        static_cast<hmi::param::BoolLeaf *>(changeFlag(thresholdFlag))->setValue(false);
-    }
+    lowerChangeFlag(*this, thresholdFlag);
     refreshDisplaySettings();
 }
 
 void HViewFamilyAlpha::regionChanged()
 {
-    {
-        ParamLocker locker;
-        static_cast<hmi::param::BoolLeaf *>(changeFlag(regionFlag))->setValue(false);
-    }
+    lowerChangeFlag(*this, regionFlag);
     resetAndRelayout();
 }
 

@@ -2,6 +2,7 @@
 
 #include "views/framework/hviewlock.h"
 #include "views/framework/mappingconstants.h"
+#include "views/types/sampleimage.h"
 
 #include "document/stages/frameselection.h"
 #include "document/stages/gridsettings.h"
@@ -110,4 +111,16 @@ void HViewFamilyBravo::fillReaderRequestB(GridSettings &request)
 {
     request.skipCount = 0;
     request.capacity = std::max(1, int(dataMapping().frameCount));
+}
+
+void HViewFamilyBravo::buildSampleTables(LineTableCount count)
+{
+    HViewLock lock(this);
+    ViewGeometry &shape = geometry();
+    if (isDefaultScale()) {
+        const PixelScale &scale = renderSettings().pixelScale;
+        sampleimage::buildWholePixelTable(&shape, samplesPerFrame(), int(scale.pixelsPerLine), scale.visibleCells);
+        return;
+    }
+    buildLineTables(dataMapping(), shape, count);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/types/hviewfamilygolf.h" // base class
+#include "views/types/linetables.h"      // LineTableCount
 
 // The fixed-zoom base that owns the sample image: per-frame sample count
 // times shown frame count 16-bit samples, all 0 when allocated, and the
@@ -37,6 +38,10 @@ public:
     void scanSideRange(float &start, float &end);
 
 protected:
+    // Under the view lock, after the render scales: at the default scale
+    // the per-pixel table of whole pixels per frame, else the line tables
+    // by the layout mode, counting as the view type reads its frames.
+    void buildSampleTables(LineTableCount count);
     // The shown frames of the scan line of the data source's first point:
     // line times the frames of a line plus the first shown frame, and on.
     // Without a point the list is empty.

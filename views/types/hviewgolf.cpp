@@ -3,12 +3,15 @@
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewstagedescriptor.h"
 #include "views/framework/hviewwidget.h"
-#include "views/framework/imagebuffer.h"
 #include "views/framework/imagesteprecord.h"
 #include "views/framework/layerpointplace.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/renderstepcolour.h"
 #include "views/framework/viewgeometry.h"
+#include "views/types/changeflaglowering.h"
+#include "views/types/interfaceculling.h"
+#include "views/types/linetables.h"
+#include "views/types/siderange.h"
 #include "views/types/topviewlinestage.h"
 #include "views/types/viewdataexport.h"
 
@@ -33,7 +36,6 @@
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
-#include "param/values/boolleaf.h"
 
 #include "support/logging.h"
 
@@ -155,34 +157,16 @@ bool HViewGolf::masterRange(float &start, float &end)
 
 void HViewGolf::rangeOfSide1(float &start, float &end)
 {
-    switch (layoutMode()) {
-    case 0:
-    case 1:
-        scanAxisRange(start, end);
-        break;
-    case 2:
-    case 3:
-        masterRange(start, end);
-        break;
-    default:
-        break;
-    }
+    ::rangeOfSide(
+        1, layoutMode(), start, end, [this](float &first, float &last) { scanAxisRange(first, last); },
+        [this](float &first, float &last) { masterRange(first, last); });
 }
 
 void HViewGolf::rangeOfSide2(float &start, float &end)
 {
-    switch (layoutMode()) {
-    case 0:
-    case 1:
-        masterRange(start, end);
-        break;
-    case 2:
-    case 3:
-        scanAxisRange(start, end);
-        break;
-    default:
-        break;
-    }
+    ::rangeOfSide(
+        2, layoutMode(), start, end, [this](float &first, float &last) { scanAxisRange(first, last); },
+        [this](float &first, float &last) { masterRange(first, last); });
 }
 
 void HViewGolf::fillFrameSelection(FrameSelection &selection)
@@ -329,18 +313,7 @@ void HViewGolf::rebuildTables()
     HViewLock lock(this);
     dataMapping().setFrameScales(geometry());
     clearPixelIndexBuffer();
-    switch (layoutMode()) {
-    case 0:
-    case 1:
-        ImageBuffer::buildPixelTableSkips(dataMapping(), &geometry());
-        break;
-    case 2:
-    case 3:
-        ImageBuffer::buildRowTableSkips(dataMapping(), &geometry());
-        break;
-    default:
-        break;
-    }
+    buildLineTables(dataMapping(), geometry(), LineTableCount::ValuesPerLine);
 }
 
 void HViewGolf::takeThreshold()
@@ -373,10 +346,7 @@ void HViewGolf::rebuildDataMapping()
 
 void HViewGolf::displaySettingsChanged()
 {
-    {
-        ParamLocker locker;
-        static_cast<hmi::param::BoolLeaf *>(changeFlag(displaySettingsFlag))->setValue(false);
-    }
+    lowerChangeFlag(*this, displaySettingsFlag);
     refreshCulling();
     update();
 }
@@ -395,11 +365,7 @@ void HViewGolf::refreshCulling()
     try {
         ParamLocker locker;
         auto *source = static_cast<DataViewParams *>(sourceView());
-        auto *theirs = static_cast<Leaf *>(source->options()->child(QLatin1String(keys::iftCulling)));
-        Leaf *ours = optionLeaf(keys::iftCulling);
-        const QVariant value = theirs->variantValue();
-        if (!ours->isLockedByOtherTransaction() && ours->variantValue() != value)
-            ours->setVariant(value);
+        copyInterfaceCulling(*source->options(), *viewParams()->options());
     } catch (const std::exception &error) {
         logError(tr("Top view %1 of file %2 did not take the interface culling of its source: %3")
                      .arg(viewKey(), fileKey(), errorText(error)));

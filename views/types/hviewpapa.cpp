@@ -4,9 +4,12 @@
 #include "views/framework/hviewstagedescriptor.h"
 #include "views/framework/imagebuffer.h"
 #include "views/framework/mappingconstants.h"
+#include "views/types/changeflaglowering.h"
+#include "views/types/datamappingsetup.h"
 #include "views/types/hitrecords.h"
-#include "views/types/sampleimage.h"
+#include "views/types/linetables.h"
 #include "views/types/scandepthmap.h"
+#include "views/types/siderange.h"
 #include "views/types/tofdstraightening.h"
 
 #include "document/filenode.h"
@@ -24,7 +27,6 @@
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
-#include "param/values/boolleaf.h"
 
 #include "support/logging.h"
 
@@ -91,34 +93,16 @@ void HViewPapa::pixelOfPoint(CursorMeasurements *point, int &x, int &y)
 
 void HViewPapa::rangeOfSide1(float &start, float &end)
 {
-    switch (layoutMode()) {
-    case 0:
-    case 1:
-        scanSideRange(start, end);
-        break;
-    case 2:
-    case 3:
-        scandepthmap::depthRange(*this, depthSpan, start, end);
-        break;
-    default:
-        break;
-    }
+    ::rangeOfSide(
+        1, layoutMode(), start, end, [this](float &first, float &last) { scanSideRange(first, last); },
+        [this](float &first, float &last) { scandepthmap::depthRange(*this, depthSpan, first, last); });
 }
 
 void HViewPapa::rangeOfSide2(float &start, float &end)
 {
-    switch (layoutMode()) {
-    case 0:
-    case 1:
-        scandepthmap::depthRange(*this, depthSpan, start, end);
-        break;
-    case 2:
-    case 3:
-        scanSideRange(start, end);
-        break;
-    default:
-        break;
-    }
+    ::rangeOfSide(
+        2, layoutMode(), start, end, [this](float &first, float &last) { scanSideRange(first, last); },
+        [this](float &first, float &last) { scandepthmap::depthRange(*this, depthSpan, first, last); });
 }
 
 QString HViewPapa::addHyperbolicCursor(int layerId)
@@ -194,24 +178,7 @@ void HViewPapa::rebuildTables()
 {
     HViewLock lock(this);
     updateRenderScales();
-    ViewGeometry &shape = geometry();
-    if (isDefaultScale()) {
-        const PixelScale &scale = renderSettings().pixelScale;
-        sampleimage::buildWholePixelTable(&shape, samplesPerFrame(), int(scale.pixelsPerLine), scale.visibleCells);
-        return;
-    }
-    switch (layoutMode()) {
-    case 0:
-    case 1:
-        ImageBuffer::buildColumnTable(dataMapping(), &shape);
-        break;
-    case 2:
-    case 3:
-        ImageBuffer::buildRowTable(dataMapping(), &shape);
-        break;
-    default:
-        break;
-    }
+    buildSampleTables(LineTableCount::Samples);
 }
 
 void HViewPapa::postConstructHook()
@@ -235,24 +202,13 @@ void HViewPapa::postConstructHook()
 
 void HViewPapa::straighteningChanged()
 {
-    {
-        ParamLocker locker;
-        static_cast<hmi::param::BoolLeaf *>(changeFlag(straighteningFlag))->setValue(false);
-    }
+    lowerChangeFlag(*this, straighteningFlag);
     update();
 }
 
 void HViewPapa::postConstructSlot1()
 {
-    {
-        HViewLock lock(this);
-        try {
-            setupDataMapping();
-        } catch (const std::exception &error) {
-            logError(tr("View %1 of file %2 did not set its mapping up: %3")
-                         .arg(viewKey(), fileKey(), hviewpapadetail::whatOf(error)));
-        }
-    }
+    setUpDataMapping(*this);
     applyPaletteOptions();
 }
 

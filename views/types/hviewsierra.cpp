@@ -3,12 +3,15 @@
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewstagedescriptor.h"
-#include "views/framework/imagebuffer.h"
 #include "views/framework/imagesteprecord.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/renderstepcolour.h"
+#include "views/types/changeflaglowering.h"
+#include "views/types/datamappingsetup.h"
 #include "views/types/hitrecords.h"
+#include "views/types/linetables.h"
 #include "views/types/scandepthmap.h"
+#include "views/types/siderange.h"
 #include "views/types/tofdstraightening.h"
 
 #include "document/filenode.h"
@@ -30,7 +33,6 @@
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
-#include "param/values/boolleaf.h"
 
 #include "support/logging.h"
 
@@ -105,34 +107,16 @@ void HViewSierra::depthRange(float &start, float &end)
 
 void HViewSierra::rangeOfSide1(float &start, float &end)
 {
-    switch (layoutMode()) {
-    case 0:
-    case 1:
-        dataMapping().valueRange(&start, &end);
-        break;
-    case 2:
-    case 3:
-        depthRange(start, end);
-        break;
-    default:
-        break;
-    }
+    ::rangeOfSide(
+        1, layoutMode(), start, end, [this](float &first, float &last) { dataMapping().valueRange(&first, &last); },
+        [this](float &first, float &last) { depthRange(first, last); });
 }
 
 void HViewSierra::rangeOfSide2(float &start, float &end)
 {
-    switch (layoutMode()) {
-    case 0:
-    case 1:
-        depthRange(start, end);
-        break;
-    case 2:
-    case 3:
-        dataMapping().valueRange(&start, &end);
-        break;
-    default:
-        break;
-    }
+    ::rangeOfSide(
+        2, layoutMode(), start, end, [this](float &first, float &last) { dataMapping().valueRange(&first, &last); },
+        [this](float &first, float &last) { depthRange(first, last); });
 }
 
 void HViewSierra::pixelOfPoint(CursorMeasurements *point, int &x, int &y)
@@ -255,18 +239,7 @@ void HViewSierra::rebuildTables()
     HViewLock lock(this);
     dataMapping().setFrameScales(geometry());
     clearPixelIndexBuffer();
-    switch (layoutMode()) {
-    case 0:
-    case 1:
-        ImageBuffer::buildColumnTable(dataMapping(), &geometry());
-        break;
-    case 2:
-    case 3:
-        ImageBuffer::buildRowTable(dataMapping(), &geometry());
-        break;
-    default:
-        break;
-    }
+    buildLineTables(dataMapping(), geometry(), LineTableCount::Samples);
 }
 
 void HViewSierra::postConstructHook()
@@ -297,24 +270,13 @@ void HViewSierra::postConstructHook()
 
 void HViewSierra::straighteningChanged()
 {
-    {
-        ParamLocker locker;
-        static_cast<hmi::param::BoolLeaf *>(changeFlag(straighteningFlag))->setValue(false);
-    }
+    lowerChangeFlag(*this, straighteningFlag);
     update();
 }
 
 void HViewSierra::postConstructSlot1()
 {
-    {
-        HViewLock lock(this);
-        try {
-            setupDataMapping();
-        } catch (const std::exception &error) {
-            logError(tr("View %1 of file %2 did not set its mapping up: %3")
-                         .arg(viewKey(), fileKey(), hviewsierradetail::whatOf(error)));
-        }
-    }
+    setUpDataMapping(*this);
     applyPaletteOptions();
 }
 

@@ -3,12 +3,14 @@
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewstagedescriptor.h"
 #include "views/framework/hviewwidget.h"
-#include "views/framework/layerpointplace.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/viewgeometry.h"
+#include "views/types/beamgeometrywatch.h"
+#include "views/types/changeflaglowering.h"
 #include "views/types/hviewtangoexport.h"
 #include "views/types/hviewtangostage.h"
 #include "views/types/hviewtangotable.h"
+#include "views/types/interfaceculling.h"
 #include "views/types/viewdataexport.h"
 
 #include "document/filenode.h"
@@ -26,7 +28,6 @@
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
-#include "param/values/boolleaf.h"
 
 #include "support/logging.h"
 
@@ -35,18 +36,9 @@
 
 #include <exception>
 
-using hmi::param::Leaf;
 using hmi::param::ParamLocker;
 
-namespace keys = dataviewoptionkeys;
-
 namespace hviewtango {
-
-constexpr int beamPositionAxisKind = 6;
-constexpr int scanAxisKind = 0;
-
-// The scan's computed beam geometry, which places the beams along the probe.
-const char *const beamGeometryKey = "beamGeometryTable";
 
 QString errorText(const std::exception &error)
 {
@@ -56,11 +48,9 @@ QString errorText(const std::exception &error)
 } // namespace hviewtango
 
 HViewTango::HViewTango(const QString &fileKey, const QString &scanKey, const QString &dataSourceName)
-    : HViewFamilyDelta(typeId, fileKey, scanKey, false, false, Axis(hviewtango::beamPositionAxisKind),
-                       Axis(hviewtango::scanAxisKind), dataSourceName, stages())
+    : HViewBeamTop(typeId, fileKey, scanKey, &DataMapping::scanGeometryValueToPixel, dataSourceName, stages())
 {
-    setZoomModeCapable(false);
-    setMappingHook(static_cast<MappingOperation>(&HViewTango::layoutTable));
+    setMappingHook(static_cast<MappingOperation>(&HViewTango::layOutTable));
 }
 
 HViewTango::~HViewTango()
@@ -76,110 +66,11 @@ const HView::StageList &HViewTango::stages()
     return list;
 }
 
-int HViewTango::indexPixels()
-{
-    return isHorizontalLayout() ? geometry().height : geometry().width;
-}
-
-void HViewTango::rangeOfSide1(float &start, float &end)
-{
-    switch (layoutMode()) {
-    case 0:
-    case 1:
-        dataMapping().valueRange(&start, &end);
-        break;
-    case 2:
-    case 3:
-        m_layout.indexRange(start, end);
-        break;
-    default:
-        break;
-    }
-}
-
-void HViewTango::rangeOfSide2(float &start, float &end)
-{
-    switch (layoutMode()) {
-    case 0:
-    case 1:
-        m_layout.indexRange(start, end);
-        break;
-    case 2:
-    case 3:
-        dataMapping().valueRange(&start, &end);
-        break;
-    default:
-        break;
-    }
-}
-
-void HViewTango::pixelOfPoint(CursorMeasurements *point, int &x, int &y)
-{
-    x = -1;
-    y = -1;
-    const LayerPointPlace place = LayerPointPlace::of(*point);
-    HViewLock lock(this);
-    if (quint32(layoutMode()) > 3)
-        return;
-    try {
-        dataMapping().scanGeometryValueToPixel(place, geometry(), &x, &y);
-    } catch (const std::exception &error) {
-        x = -1;
-        y = -1;
-        logError(tr("Beam top view %1 of file %2 places no point: %3")
-                     .arg(viewKey(), fileKey(), hviewtango::errorText(error)));
-        return;
-    }
-    mirrorPixel(x, y);
-}
-
-void HViewTango::readLayout()
-{
-    ParamLocker locker;
-    FileNode *file = fileNode();
-    m_layout = HViewTangoLayout::of(*file, *file->configRoot()->scans()->typedChild(scanKey()));
-}
-
-void HViewTango::fillFrameSelection(FrameSelection &selection)
-{
-    fillFrameSource(selection);
-    selection.keys = HViewTangoLayout::allFrames(selection.store);
-}
-
 void HViewTango::fillFrameDecoder(FrameDecoder &decoder)
 {
     fillScanLayout(decoder);
-    try {
-        readLayout();
-    } catch (const std::exception &error) {
-        logError(tr("Beam top view %1 of file %2 lays its table out without its scan's beams: %3")
-                     .arg(viewKey(), fileKey(), hviewtango::errorText(error)));
-    }
-    m_layout.fillDecoder(decoder, indexPixels());
-    decoder.fillSpanWithLevel = geometry().absoluteScale;
-}
-
-void HViewTango::fillReaderRequestB(GridSettings &request)
-{
-    m_layout.fillImageSettings(request, indexPixels());
-}
-
-void HViewTango::renderPass1(RenderState *state)
-{
-    state->renderList.append(HViewTangoLayout::imageStep(geometry().absoluteScale));
-}
-
-void HViewTango::layoutTable()
-{
-    HViewLock lock(this);
-    try {
-        readLayout();
-    } catch (const std::exception &error) {
-        logError(tr("Beam top view %1 of file %2 lays its table out without its scan's beams: %3")
-                     .arg(viewKey(), fileKey(), hviewtango::errorText(error)));
-    }
-    m_layout.layoutPicture(dataMapping(), geometry(), renderSettings().pixelScale,
-                           int(m_layout.tableRows(indexPixels())));
+    refreshLayout();
+    fillTableDecoder(decoder);
 }
 
 void HViewTango::rebuildDataMapping()
@@ -188,10 +79,9 @@ void HViewTango::rebuildDataMapping()
     try {
         setupDataMapping();
         refreshScanOptions();
-        layoutTable();
+        layOutTable();
     } catch (const std::exception &error) {
-        logError(tr("Beam top view %1 of file %2 did not set its mapping up: %3")
-                     .arg(viewKey(), fileKey(), hviewtango::errorText(error)));
+        logFailure(tr("did not set its mapping up"), error);
     }
 }
 
@@ -199,14 +89,9 @@ void HViewTango::applyOptionDefaults()
 {
     try {
         ParamLocker locker;
-        Leaf *culling = optionLeaf(keys::iftCulling);
-        if (!culling->isLockedByOtherTransaction() && !culling->variantValue().toBool()) {
-            culling->setVariant(true);
-            culling->markChanged();
-        }
+        switchOnInterfaceCulling(*viewParams()->options());
     } catch (const std::exception &error) {
-        logError(tr("Beam top view %1 of file %2 kept its interface culling: %3")
-                     .arg(viewKey(), fileKey(), hviewtango::errorText(error)));
+        logFailure(tr("kept its interface culling"), error);
     }
 }
 
@@ -217,23 +102,15 @@ void HViewTango::postConstructHook()
     try {
         ParamLocker locker;
         subscribeScanAxisParameters();
-        hmi::param::Param *flag = changeFlag(beamGeometryFlag);
-        flag->connectAffected(this, SLOT(beamGeometryChanged()));
-        KindTaggedNode *scan = fileNode()->configRoot()->scans()->typedChild(scanKey());
-        if (hmi::param::Param *table = scan->findChild(QLatin1String(hviewtango::beamGeometryKey)))
-            flag->watch(table);
+        watchBeamGeometry(*this, beamGeometryFlag);
     } catch (const std::exception &error) {
-        logError(tr("Beam top view %1 of file %2 follows none of its parameters: %3")
-                     .arg(viewKey(), fileKey(), hviewtango::errorText(error)));
+        logFailure(tr("follows none of its parameters"), error);
     }
 }
 
 void HViewTango::beamGeometryChanged()
 {
-    {
-        ParamLocker locker;
-        static_cast<hmi::param::BoolLeaf *>(changeFlag(beamGeometryFlag))->setValue(false);
-    }
+    lowerChangeFlag(*this, beamGeometryFlag);
     rebuildDataMapping();
     update();
 }
@@ -246,12 +123,7 @@ void HViewTango::postConstructSlot1()
 
 void HViewTango::resizeContentHook()
 {
-    layoutTable();
-}
-
-void HViewTango::updateView()
-{
-    requestRender();
+    layOutTable();
 }
 
 QProgressDialog *HViewTango::progressDialog() const
@@ -275,9 +147,9 @@ bool HViewTango::exportToCsv(const QString &path)
         fillFrameSelection(source);
         fillScanLayout(decode);
         readLayout();
-        m_layout.fillExportDecoder(decode);
+        layout().fillExportDecoder(decode);
         decode.fillSpanWithLevel = geometry().absoluteScale;
-        m_layout.fillExportImageSettings(image);
+        layout().fillExportImageSettings(image);
     } catch (const std::exception &error) {
         logError(tr("Beam top view %1 of file %2 does not export to %3: %4")
                      .arg(viewKey(), fileKey(), path, hviewtango::errorText(error)));

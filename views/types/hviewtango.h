@@ -1,7 +1,6 @@
 #pragma once
 
-#include "views/types/hviewfamilydelta.h" // base class
-#include "views/types/hviewtangolayout.h" // embedded
+#include "views/types/hviewbeamtop.h" // base class
 
 #include <QList>
 
@@ -21,7 +20,7 @@ class SampleBlock;
 // computed anew at one value a beam of each line by a chain of its own while
 // a progress dialog counts the frames. Zooming stays off. GUI thread only,
 // but for the render steps.
-class HViewTango : public HViewFamilyDelta
+class HViewTango : public HViewBeamTop
 {
     Q_OBJECT
 
@@ -39,21 +38,6 @@ public:
     ~HViewTango() override;
 
     static const StageList &stages();
-
-    // The scan positions across and the index axis with the beams' extent
-    // down in layout modes 0 and 1, the other way round in modes 2 and 3;
-    // other modes write nothing.
-    void rangeOfSide1(float &start, float &end) override;
-    void rangeOfSide2(float &start, float &end) override;
-    // A point at its frame's line across and its place on the index axis
-    // down, mirrored as the picture is.
-    void pixelOfPoint(CursorMeasurements *point, int &x, int &y) override;
-
-    // The table laid out last, read under the parameter lock.
-    const HViewTangoLayout &tableLayout() const { return m_layout; }
-    // The pixels across the index side: the height in layout modes 0 and
-    // 1, else the width.
-    int indexPixels();
 
     // Exports the whole file's table to the file: computes it, then writes
     // it as slotExportFinished says. True when the file was written; false,
@@ -86,30 +70,19 @@ signals:
     void exportDone(bool written);
 
 protected:
-    void fillFrameSelection(FrameSelection &selection) override;
     void fillFrameDecoder(FrameDecoder &decoder) override;
-    void fillReaderRequestB(GridSettings &request) override;
-    // The amplitude or, with the depth flag, the depth picture.
-    void renderPass1(RenderState *state) override;
     // The options' defaults, then the base's subscription with the scan's
     // beam geometry.
     void postConstructHook() override;
     void postConstructSlot1() override;
     void resizeContentHook() override;
-    void updateView() override;
 
 public:
     static constexpr int exportEventsMs = 100;
 
 private:
     void applyOptionDefaults();
-    // Under the parameter lock: the layout of the file's table.
-    void readLayout();
-    // The pixel table: a column (row) a scan position, a row (column) a row
-    // of the table.
-    void layoutTable();
 
-    HViewTangoLayout m_layout;
     std::unique_ptr<HViewTangoExport> m_ptrExport;
     // The depth flag of the running export, and whether its file was
     // written.

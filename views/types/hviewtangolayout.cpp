@@ -1,12 +1,12 @@
 #include "views/types/hviewtangolayout.h"
 
 #include "views/framework/datamapping.h"
-#include "views/framework/imagebuffer.h"
 #include "views/framework/imagesteprecord.h"
 #include "views/framework/renderstepcolour.h"
 #include "views/framework/scalerecord.h"
 #include "views/framework/viewgeometry.h"
 #include "views/types/hviewtangoimage.h"
+#include "views/types/linetables.h"
 
 #include "document/filenode.h"
 #include "document/stages/framedecoder.h"
@@ -154,18 +154,7 @@ void HViewTangoLayout::layoutPicture(const DataMapping &mapping, ViewGeometry &g
     geometry.endIndex = rows;
     DataMapping::setScales(geometry);
     geometry.sampleTable.fill(0, std::max(0, geometry.width) * std::max(0, geometry.height));
-    switch (geometry.layoutMode) {
-    case 0:
-    case 1:
-        ImageBuffer::buildPixelTableSkips(mapping, &geometry);
-        break;
-    case 2:
-    case 3:
-        ImageBuffer::buildRowTableSkips(mapping, &geometry);
-        break;
-    default:
-        break;
-    }
+    buildLineTables(mapping, geometry, LineTableCount::ValuesPerLine);
 }
 
 RenderStep HViewTangoLayout::imageStep(bool depth)

@@ -1,30 +1,23 @@
 #include "views/types/hviewuniform.h"
 
 #include "views/framework/hviewlock.h"
-#include "views/framework/layerpointplace.h"
-#include "views/framework/renderstate.h"
 #include "views/framework/viewgeometry.h"
+#include "views/types/changeflaglowering.h"
 #include "views/types/hviewtango.h"
+#include "views/types/interfaceculling.h"
 
-#include "document/filenode.h"
 #include "document/stages/framedecoder.h"
-#include "document/stages/frameselection.h"
-#include "document/stages/gridsettings.h"
 
-#include "config/configroot.h"
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/cursorreadings.h"
 #include "config/layers/layerproperties.h"
 #include "config/layers/tripleparam.h"
-#include "config/scan/kindtaggednode.h"
-#include "config/scan/scanlist.h"
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
 #include "config/views/dataviewparams.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
-#include "param/values/boolleaf.h"
 
 #include "support/logging.h"
 
@@ -34,31 +27,21 @@
 #include <limits>
 #include <stdexcept>
 
-using hmi::param::Leaf;
 using hmi::param::ParamLocker;
 
 namespace keys = dataviewoptionkeys;
 
 namespace hviewuniform {
 
-constexpr int beamPositionAxisKind = 6;
-constexpr int scanAxisKind = 0;
 constexpr int amplitudeKind = 5;
 // The corners of the data source whose coordinates lay the picture out.
 constexpr int cornerPoints = 4;
 
-QString errorText(const std::exception &error)
-{
-    return QString::fromLocal8Bit(error.what());
-}
-
 } // namespace hviewuniform
 
 HViewUniform::HViewUniform(const QString &fileKey, const QString &scanKey, const QString &dataSourceName)
-    : HViewFamilyDelta(typeId, fileKey, scanKey, false, false, Axis(hviewuniform::beamPositionAxisKind),
-                       Axis(hviewuniform::scanAxisKind), dataSourceName, HViewTango::stages())
+    : HViewBeamTop(typeId, fileKey, scanKey, &DataMapping::valueToPixelTango, dataSourceName, HViewTango::stages())
 {
-    setZoomModeCapable(false);
     setMappingHook(static_cast<MappingOperation>(&HViewUniform::layoutTable));
 }
 
@@ -74,11 +57,6 @@ qint16 HViewUniform::sampleLevel(double scaled)
         return 0;
     return qint16(
         std::clamp(level, double(std::numeric_limits<qint16>::min()), double(std::numeric_limits<qint16>::max())));
-}
-
-int HViewUniform::indexPixels()
-{
-    return isHorizontalLayout() ? geometry().height : geometry().width;
 }
 
 QList<DataDimension> HViewUniform::dataDimensions() const
@@ -100,71 +78,6 @@ void HViewUniform::scanRange(float &start, float &end)
         mapping.valueRange(&start, &end);
 }
 
-void HViewUniform::rangeOfSide1(float &start, float &end)
-{
-    switch (layoutMode()) {
-    case 0:
-    case 1:
-        scanRange(start, end);
-        break;
-    case 2:
-    case 3:
-        m_layout.indexRange(start, end);
-        break;
-    default:
-        break;
-    }
-}
-
-void HViewUniform::rangeOfSide2(float &start, float &end)
-{
-    switch (layoutMode()) {
-    case 0:
-    case 1:
-        m_layout.indexRange(start, end);
-        break;
-    case 2:
-    case 3:
-        scanRange(start, end);
-        break;
-    default:
-        break;
-    }
-}
-
-void HViewUniform::pixelOfPoint(CursorMeasurements *point, int &x, int &y)
-{
-    x = -1;
-    y = -1;
-    const LayerPointPlace place = LayerPointPlace::of(*point);
-    HViewLock lock(this);
-    if (quint32(layoutMode()) > 3)
-        return;
-    try {
-        dataMapping().valueToPixelTango(place, geometry(), &x, &y);
-    } catch (const std::exception &error) {
-        x = -1;
-        y = -1;
-        logError(tr("Beam top view %1 of file %2 places no point: %3")
-                     .arg(viewKey(), fileKey(), hviewuniform::errorText(error)));
-        return;
-    }
-    mirrorPixel(x, y);
-}
-
-void HViewUniform::readLayout()
-{
-    ParamLocker locker;
-    FileNode *file = fileNode();
-    m_layout = HViewTangoLayout::of(*file, *file->configRoot()->scans()->typedChild(scanKey()));
-}
-
-void HViewUniform::fillFrameSelection(FrameSelection &selection)
-{
-    fillFrameSource(selection);
-    selection.keys = HViewTangoLayout::allFrames(selection.store);
-}
-
 void HViewUniform::fillFrameDecoder(FrameDecoder &decoder)
 {
     fillScanLayout(decoder);
@@ -172,36 +85,18 @@ void HViewUniform::fillFrameDecoder(FrameDecoder &decoder)
         loadFrameData(decoder);
         readLayout();
     } catch (const std::exception &error) {
-        logError(tr("Beam top view %1 of file %2 decodes its frames without its data source or beams: %3")
-                     .arg(viewKey(), fileKey(), hviewuniform::errorText(error)));
+        logFailure(tr("decodes its frames without its data source or beams"), error);
     }
-    m_layout.fillDecoder(decoder, indexPixels());
-    decoder.fillSpanWithLevel = geometry().absoluteScale;
-}
-
-void HViewUniform::fillReaderRequestB(GridSettings &request)
-{
-    m_layout.fillImageSettings(request, indexPixels());
-}
-
-void HViewUniform::renderPass1(RenderState *state)
-{
-    state->renderList.append(HViewTangoLayout::imageStep(geometry().absoluteScale));
+    fillTableDecoder(decoder);
 }
 
 void HViewUniform::layoutTable()
 {
     HViewLock lock(this);
-    try {
-        readLayout();
-    } catch (const std::exception &error) {
-        logError(tr("Beam top view %1 of file %2 lays its table out without its scan's beams: %3")
-                     .arg(viewKey(), fileKey(), hviewuniform::errorText(error)));
-    }
+    layOutTable();
     ViewGeometry &shape = geometry();
-    m_layout.layoutPicture(dataMapping(), shape, renderSettings().pixelScale, int(m_layout.tableRows(indexPixels())));
     shape.firstIndex = 0;
-    shape.lastIndex = m_layout.framesPerLine - 1;
+    shape.lastIndex = tableLayout().framesPerLine - 1;
 }
 
 void HViewUniform::takeLevel()
@@ -225,8 +120,7 @@ void HViewUniform::rebuildDataMapping()
         layoutTable();
         takeLevel();
     } catch (const std::exception &error) {
-        logError(tr("Beam top view %1 of file %2 did not set its mapping up: %3")
-                     .arg(viewKey(), fileKey(), hviewuniform::errorText(error)));
+        logFailure(tr("did not set its mapping up"), error);
     }
 }
 
@@ -245,14 +139,9 @@ void HViewUniform::refreshCulling()
     try {
         ParamLocker locker;
         auto *source = static_cast<DataViewParams *>(sourceView());
-        auto *theirs = static_cast<Leaf *>(source->options()->child(QLatin1String(keys::iftCulling)));
-        Leaf *ours = optionLeaf(keys::iftCulling);
-        const QVariant value = theirs->variantValue();
-        if (!ours->isLockedByOtherTransaction() && ours->variantValue() != value)
-            ours->setVariant(value);
+        copyInterfaceCulling(*source->options(), *viewParams()->options());
     } catch (const std::exception &error) {
-        logError(tr("Beam top view %1 of file %2 did not take the interface culling of its data source's view: %3")
-                     .arg(viewKey(), fileKey(), hviewuniform::errorText(error)));
+        logFailure(tr("did not take the interface culling of its data source's view"), error);
     }
 }
 
@@ -283,17 +172,13 @@ void HViewUniform::subscribeSources()
             }
         }
     } catch (const std::exception &error) {
-        logError(tr("Beam top view %1 of file %2 watches its data source only in part: %3")
-                     .arg(viewKey(), fileKey(), hviewuniform::errorText(error)));
+        logFailure(tr("watches its data source only in part"), error);
     }
 }
 
 void HViewUniform::displaySettingsChanged()
 {
-    {
-        ParamLocker locker;
-        static_cast<hmi::param::BoolLeaf *>(changeFlag(displaySettingsFlag))->setValue(false);
-    }
+    lowerChangeFlag(*this, displaySettingsFlag);
     refreshCulling();
     update();
 }
@@ -317,12 +202,6 @@ void HViewUniform::resizeContentHook()
     try {
         takeLevel();
     } catch (const std::exception &error) {
-        logError(tr("Beam top view %1 of file %2 keeps its level: %3")
-                     .arg(viewKey(), fileKey(), hviewuniform::errorText(error)));
+        logFailure(tr("keeps its level"), error);
     }
-}
-
-void HViewUniform::updateView()
-{
-    requestRender();
 }

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "views/types/hviewfamilydelta.h" // base class
-#include "views/types/hviewtangolayout.h" // embedded
-
-class CursorMeasurements;
+#include "views/types/hviewbeamtop.h" // base class
 
 // The beam top view (view-type id 26): as the beam top view with table
 // export, every frame of the file from above, but without an export; it
@@ -12,7 +9,7 @@ class CursorMeasurements;
 // amplitude of its data source's first point as the level below which its
 // picture shows the threshold colour. Zooming stays off. GUI thread only,
 // but for the render steps.
-class HViewUniform : public HViewFamilyDelta
+class HViewUniform : public HViewBeamTop
 {
     Q_OBJECT
 
@@ -36,18 +33,6 @@ public:
 
     // The amplitude (5), with the file key and the data source's name.
     QList<DataDimension> dataDimensions() const override;
-    // The scan positions (their sample range on a file of two encoded axes
-    // counting the scan axis) and the index axis with the beams' extent, by
-    // the layout mode; other modes write nothing.
-    void rangeOfSide1(float &start, float &end) override;
-    void rangeOfSide2(float &start, float &end) override;
-    // A point at its frame's line and at its place among the beams' near
-    // and far points, mirrored as the picture is.
-    void pixelOfPoint(CursorMeasurements *point, int &x, int &y) override;
-
-    const HViewTangoLayout &tableLayout() const { return m_layout; }
-    int indexPixels();
-
     // Under the view lock: the data mapping set up anew, the table laid out
     // and the level taken from the data source's first point.
     void rebuildDataMapping();
@@ -60,24 +45,20 @@ public slots:
     void displaySettingsChanged();
 
 protected:
-    void fillFrameSelection(FrameSelection &selection) override;
     void fillFrameDecoder(FrameDecoder &decoder) override;
-    void fillReaderRequestB(GridSettings &request) override;
-    void renderPass1(RenderState *state) override;
     void postConstructHook() override;
     void postConstructSlot1() override;
     void resizeContentHook() override;
-    void updateView() override;
+    // The scan positions; their sample range on a file of two encoded axes
+    // counting the scan axis.
+    void scanRange(float &start, float &end) override;
 
 private:
-    void readLayout();
+    // The table laid out, its index window the frames of a line.
     void layoutTable();
     // The level of the data source's first point, under the parameter
     // lock; a source without points keeps the level.
     void takeLevel();
     void subscribeSources();
-    void scanRange(float &start, float &end);
     hmi::param::Param *sourceView() const;
-
-    HViewTangoLayout m_layout;
 };

@@ -1,0 +1,87 @@
+#include "views/types/hviewregion.h"
+
+#include "views/framework/hviewlock.h"
+#include "views/framework/hviewstagedescriptor.h"
+#include "views/framework/layerpointplace.h"
+#include "views/types/hitrecords.h"
+#include "views/types/topviewlinestage.h"
+
+#include "document/stages/blockcollectorstage.h"
+
+#include "param/core/paramlocker.h"
+
+namespace hviewregiondetail {
+
+constexpr int gateKind = 5;
+constexpr int secondXKind = 7;
+
+} // namespace hviewregiondetail
+
+HViewRegion::HViewRegion(int viewTypeId, const QString &fileKey, const QString &scanKey, const Axis &regionAxis,
+                         int rangeEndPoint, bool depth, PointToPixel pointToPixel, const QString &dataSourceName)
+    : HViewFamilyAlpha(viewTypeId, fileKey, scanKey, regionAxis, dataSourceName, stages())
+    , m_rangeEndPoint(rangeEndPoint)
+    , m_depth(depth)
+    , m_pointToPixel(pointToPixel)
+{
+}
+
+HViewRegion::~HViewRegion() = default;
+
+const HView::StageList &HViewRegion::stages()
+{
+    static const HViewStage<TopViewLineStage, lineStageKind> lines;
+    static const HViewStage<BlockCollectorStage, collectorStageKind> frames;
+    static const StageList list{&lines, &frames};
+    return list;
+}
+
+QList<DataDimension> HViewRegion::dataDimensions() const
+{
+    return hitRecords(*this, {hviewregiondetail::gateKind, hviewregiondetail::secondXKind});
+}
+
+void HViewRegion::pixelOfPoint(CursorMeasurements *point, int &x, int &y)
+{
+    x = -1;
+    y = -1;
+    const LayerPointPlace place = LayerPointPlace::of(*point);
+    HViewLock lock(this);
+    if (quint32(layoutMode()) > 3)
+        return;
+    (dataMapping().*m_pointToPixel)(place, geometry(), &x, &y);
+    mirrorPixel(x, y);
+}
+
+bool HViewRegion::regionRange(float &start, float &end)
+{
+    return regionReadings(0, m_rangeEndPoint, m_depth, start, end);
+}
+
+void HViewRegion::rangeOfSide1(float &start, float &end)
+{
+    if (isHorizontalLayout())
+        scanSideRange(start, end);
+    else
+        regionRange(start, end);
+}
+
+void HViewRegion::rangeOfSide2(float &start, float &end)
+{
+    if (isHorizontalLayout())
+        regionRange(start, end);
+    else
+        scanSideRange(start, end);
+}
+
+void HViewRegion::postConstructHook()
+{
+    hmi::param::ParamLocker locker;
+    HViewFamilyAlpha::postConstructHook();
+    watchRegionCorners();
+}
+
+void HViewRegion::resizeContentHook()
+{
+    layOutRegion(m_rangeEndPoint, m_depth);
+}
