@@ -3,6 +3,7 @@
 // A view of the TOFD data file laid out on a canvas of its own and rendered
 // by its own render thread from the file's frames, the file analysed.
 #include "../tofddatafile.h"
+#include "../waitforrendering.h"
 
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/hviewlock.h"
@@ -77,7 +78,7 @@ protected:
     }
 
     // Lays the view out, which asks for a rendering, and waits until the
-    // frames are drawn.
+    // frames are drawn and no earlier request is left to draw after them.
     void render()
     {
         {
@@ -90,6 +91,7 @@ protected:
             HViewLock lock(view.get());
             return view->renderData().kind == RenderInput::FrameList;
         }));
+        ASSERT_TRUE(waitForRendering(*view));
     }
 
     QImage picture()

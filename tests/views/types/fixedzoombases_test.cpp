@@ -53,9 +53,11 @@ TEST_F(FixedZoomDepthTest, theDepthViewOffersNoZoom)
 TEST_F(FixedZoomDepthTest, theSampleImageHoldsEveryShownFramesSamplesUntilFileMode3ClearsIt)
 {
     makeView(0, kWidth, kHeight);
-    ASSERT_TRUE(view->allocateSampleImage());
     {
+        // Held from the allocation on, so that no rendering asked for by the
+        // layout fills the image before it is looked at.
         HViewLock lock(view.get());
+        ASSERT_TRUE(view->allocateSampleImage());
         const DataMapping &mapping = view->dataMapping();
         EXPECT_EQ(mapping.frameCount, quint32(kFramesPerLine));
         EXPECT_EQ(mapping.sampleCount, quint32(kSamples));
@@ -74,9 +76,11 @@ TEST_F(FixedZoomDepthTest, theSampleImageHoldsEveryShownFramesSamplesUntilFileMo
         ParamLocker locker;
         ASSERT_TRUE(file->configRoot()->analysisState()->setValue(FourWayChoiceM(HViewFamilyGolf::clearingFileMode)));
     }
+    // The renderings that the change asks for may fill the image again:
+    // the clearing is looked at before the render thread can.
+    HViewLock lock(view.get());
     view->fileModeChanged();
     EXPECT_EQ(view->fileMode(), HViewFamilyGolf::clearingFileMode);
-    HViewLock lock(view.get());
     EXPECT_EQ(view->sampleImage().size(), kSamples * kFramesPerLine);
     EXPECT_TRUE(allZero(view->sampleImage()));
 }
