@@ -162,7 +162,7 @@ void CursorMeasurements::setCoordinates(double x, double y, double z)
     } catch (const HException &e) {
         cursorpositioning::logPlacementError(*this, e);
     }
-    updateDerived();
+    deriveFromIndexes();
     notifyChangedFields(before, ChangedFields::Place);
 }
 
@@ -221,20 +221,18 @@ void CursorMeasurements::setIndexes(int sampleIndex, int beamIndex)
     } catch (const HException &e) {
         cursorpositioning::logPlacementError(*this, e);
     }
-    updateDerived();
+    deriveFromIndexes();
     notifyChangedFields(before, ChangedFields::Place);
 }
 
-void CursorMeasurements::updateDerived()
+void CursorMeasurements::deriveFromIndexes()
 {
     ParamLocker locker;
     m_positionsComputed = true;
-    const CursorPointRecord before = m_record;
     m_record.path = 0.0;
     m_record.angle = 0.0;
     if (m_record.beamIndex == -1 || m_record.sampleIndex == -1) {
         m_record.onData = 0;
-        notifyChangedFields(before, ChangedFields::Derived);
         return;
     }
     m_record.onData = 1;
@@ -275,7 +273,6 @@ void CursorMeasurements::updateDerived()
     } catch (const HException &e) {
         cursorpositioning::logPlacementError(*this, e);
     }
-    notifyChangedFields(before, ChangedFields::Derived);
 }
 
 void CursorMeasurements::rederiveFromScan()

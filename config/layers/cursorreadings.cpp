@@ -1,5 +1,6 @@
 #include "config/layers/cursorreadings.h"
 
+#include "config/layers/layercast.h"
 #include "config/layers/layereditscope.h"
 
 #include "config/configroot.h"
@@ -67,7 +68,7 @@ bool inItemList(const CursorMeasurements &point)
 bool inLayer(const CursorMeasurements &point)
 {
     for (const Param *at = point.parentParam(); at; at = at->parentParam()) {
-        if (dynamic_cast<const LayerProperties *>(at))
+        if (LayerCast::of(at))
             return true;
     }
     return false;
