@@ -59,17 +59,6 @@ double sampleFraction(int sampleIndex, int sampleCount)
     return sampleCount > 0 ? double(sampleIndex) / double(unsigned(sampleCount)) : 0.0;
 }
 
-// Up to the minimum first, then down to the maximum.
-template <typename Reading>
-double clamped(double value, const Reading &reading)
-{
-    if (value < reading.minimum())
-        value = reading.minimum();
-    if (value > reading.maximum())
-        value = reading.maximum();
-    return value;
-}
-
 HException noBeams(const SourceScan &scan)
 {
     return HException(QStringLiteral("the scan %1 has no beams").arg(scan.element().path()), HException::TreeAccess);
@@ -171,8 +160,8 @@ void CursorMeasurements::setPosition(double indexPosition, double scanPosition)
     ParamLocker locker;
     const CursorPointRecord before = m_record;
     LayerEditScope scope(*LayerProperties::enclosing(this), LayerProperties::indexInLayer(this));
-    m_record.indexPosition = cursorpositioning::clamped(indexPosition, *m_indexPosition);
-    m_record.scanPosition = cursorpositioning::clamped(scanPosition, *m_scanPosition);
+    m_record.indexPosition = m_indexPosition->bounded(indexPosition);
+    m_record.scanPosition = m_scanPosition->bounded(scanPosition);
     notifyChangedFields(before, ChangedFields::Positions);
 }
 
