@@ -2,6 +2,7 @@
 
 #include "config/layers/coordinatereadings.h"
 #include "config/layers/cursorreadings.h"
+#include "config/layers/layercast.h"
 #include "config/layers/layerflagparamb.h"
 #include "config/layers/layerproperties.h"
 #include "config/views/dataviewparams.h"
@@ -30,7 +31,7 @@ const char *const kNoSourceText = "none";
 LayerProperties *layerAbove(const CursorMeasurements &point)
 {
     for (Param *at = point.parentParam(); at; at = at->parentParam()) {
-        if (auto *layer = dynamic_cast<LayerProperties *>(at))
+        if (LayerProperties *layer = LayerCast::of(at))
             return layer;
     }
     return nullptr;
@@ -202,21 +203,21 @@ void CursorMeasurements::notifyChangedFields(const CursorPointRecord &before, Ch
         }
         return;
     }
-    if (fields == ChangedFields::Derived) {
-        if (m_record.onData != before.onData)
-            m_onData->invalidate();
-        if (m_record.path != before.path)
-            m_ultrasoundPosition->watchedParamChanged(this);
-        if (m_record.angle != before.angle)
-            m_beamAngle->invalidate();
-        return;
-    }
+    if (m_record.onData != before.onData)
+        m_onData->invalidate();
+    if (m_record.path != before.path)
+        m_ultrasoundPosition->watchedParamChanged(this);
+    if (m_record.angle != before.angle)
+        m_beamAngle->invalidate();
+    // The coordinate readings watch their triple: its change tells them.
+    // A suspended triple tells nobody, so the changed ones are told here.
     const double coordinates[] = {m_record.x, m_record.y, m_record.z};
     const double previous[] = {before.x, before.y, before.z};
     bool coordinateChanged = false;
     for (int index = 0; index < 3; ++index) {
         if (coordinates[index] != previous[index]) {
-            static_cast<DataCoordinateReading *>(m_dataCoordinates->reading(index))->watchedParamChanged(this);
+            if (m_dataCoordinates->isSuspended())
+                static_cast<DataCoordinateReading *>(m_dataCoordinates->reading(index))->watchedParamChanged(this);
             coordinateChanged = true;
         }
     }
@@ -226,8 +227,6 @@ void CursorMeasurements::notifyChangedFields(const CursorPointRecord &before, Ch
         m_beamIndex->watchedParamChanged(this);
     if (m_record.sampleIndex != before.sampleIndex)
         m_sampleIndex->watchedParamChanged(this);
-    if (m_record.path != before.path)
-        m_ultrasoundPosition->watchedParamChanged(this);
 }
 
 void CursorMeasurements::watchedParamChanged(Param *source)

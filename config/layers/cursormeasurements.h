@@ -97,9 +97,6 @@ public:
     // editable. Needs the beams of the source scan, and on a single-beam scan
     // its depth map: without them the failure is logged and the indexes stay.
     void setIndexes(int sampleIndex, int beamIndex);
-    // Derives the on-data flag, the ultrasound position and the beam angle
-    // from the indexes.
-    void updateDerived();
     // Stores the amplitude at the point; the reading's setter calls it.
     void setRecordAmplitude(double amplitude);
 
@@ -146,12 +143,15 @@ private:
     // indexes, or on a scan of kind 0 its beam angle; any other keeps its
     // data coordinates.
     void rederiveFromScan();
-    // The record fields that a setter tells of: the view positions, the
-    // place (coordinates, indexes, path), or what the indexes give.
+    // Derives the on-data flag, the ultrasound position and the beam angle
+    // from the indexes, into the record; tells nobody.
+    void deriveFromIndexes();
+    // The record fields that a setter tells of: the view positions, or the
+    // place (coordinates, indexes) with what the indexes give. Each reading
+    // is told once a placement, however many of its fields changed.
     enum class ChangedFields {
         Positions,
-        Place,
-        Derived
+        Place
     };
     // Stamps and marks the point and the readings whose record fields
     // differ from the copy taken before a change.

@@ -59,17 +59,6 @@ double sampleFraction(int sampleIndex, int sampleCount)
     return sampleCount > 0 ? double(sampleIndex) / double(unsigned(sampleCount)) : 0.0;
 }
 
-// Up to the minimum first, then down to the maximum.
-template <typename Reading>
-double clamped(double value, const Reading &reading)
-{
-    if (value < reading.minimum())
-        value = reading.minimum();
-    if (value > reading.maximum())
-        value = reading.maximum();
-    return value;
-}
-
 HException noBeams(const SourceScan &scan)
 {
     return HException(QStringLiteral("the scan %1 has no beams").arg(scan.element().path()), HException::TreeAccess);
@@ -162,7 +151,7 @@ void CursorMeasurements::setCoordinates(double x, double y, double z)
     } catch (const HException &e) {
         cursorpositioning::logPlacementError(*this, e);
     }
-    updateDerived();
+    deriveFromIndexes();
     notifyChangedFields(before, ChangedFields::Place);
 }
 
@@ -171,8 +160,8 @@ void CursorMeasurements::setPosition(double indexPosition, double scanPosition)
     ParamLocker locker;
     const CursorPointRecord before = m_record;
     LayerEditScope scope(*LayerProperties::enclosing(this), LayerProperties::indexInLayer(this));
-    m_record.indexPosition = cursorpositioning::clamped(indexPosition, *m_indexPosition);
-    m_record.scanPosition = cursorpositioning::clamped(scanPosition, *m_scanPosition);
+    m_record.indexPosition = m_indexPosition->bounded(indexPosition);
+    m_record.scanPosition = m_scanPosition->bounded(scanPosition);
     notifyChangedFields(before, ChangedFields::Positions);
 }
 
@@ -221,20 +210,18 @@ void CursorMeasurements::setIndexes(int sampleIndex, int beamIndex)
     } catch (const HException &e) {
         cursorpositioning::logPlacementError(*this, e);
     }
-    updateDerived();
+    deriveFromIndexes();
     notifyChangedFields(before, ChangedFields::Place);
 }
 
-void CursorMeasurements::updateDerived()
+void CursorMeasurements::deriveFromIndexes()
 {
     ParamLocker locker;
     m_positionsComputed = true;
-    const CursorPointRecord before = m_record;
     m_record.path = 0.0;
     m_record.angle = 0.0;
     if (m_record.beamIndex == -1 || m_record.sampleIndex == -1) {
         m_record.onData = 0;
-        notifyChangedFields(before, ChangedFields::Derived);
         return;
     }
     m_record.onData = 1;
@@ -275,7 +262,6 @@ void CursorMeasurements::updateDerived()
     } catch (const HException &e) {
         cursorpositioning::logPlacementError(*this, e);
     }
-    notifyChangedFields(before, ChangedFields::Derived);
 }
 
 void CursorMeasurements::rederiveFromScan()

@@ -1,5 +1,6 @@
 #include "config/layers/cursorreadings.h"
 
+#include "config/layers/layercast.h"
 #include "config/layers/layereditscope.h"
 
 #include "config/configroot.h"
@@ -67,7 +68,7 @@ bool inItemList(const CursorMeasurements &point)
 bool inLayer(const CursorMeasurements &point)
 {
     for (const Param *at = point.parentParam(); at; at = at->parentParam()) {
-        if (dynamic_cast<const LayerProperties *>(at))
+        if (LayerCast::of(at))
             return true;
     }
     return false;
@@ -146,6 +147,34 @@ enum class Limit {
     Maximum,
     Step
 };
+
+// The position bounded into the reading's minimum and maximum, both read
+// through one lookup of the configuration; a failed lookup is logged once
+// and bounds it into 0 to 0.
+double boundedPosition(const Param &reading, const CursorMeasurements &point, bool indexAxis, double position)
+{
+    ParamLocker locker;
+    double lowest = 0.0;
+    double highest = 0.0;
+    try {
+        ConfigRoot &config = configOf(point);
+        const EncodersConfig &encoders = *config.encoders();
+        if (axisEncoded(encoders, indexAxis)) {
+            const EncoderAxisConfig &axis = encoders.axisConst(indexAxis);
+            lowest = axis.startValue();
+            highest = axis.upperBoundValue();
+        } else if (!indexAxis) {
+            highest = config.inspection()->encodedFrameCount()->integerValue() - 1;
+        }
+    } catch (const HException &e) {
+        logLimitFailure(reading, e);
+    }
+    if (position < lowest)
+        position = lowest;
+    if (position > highest)
+        position = highest;
+    return position;
+}
 
 double positionLimit(const Param &reading, const CursorMeasurements &point, bool indexAxis, Limit limit)
 {
@@ -360,6 +389,11 @@ double IndexPositionReading::singleStep() const
     return cursorreadings::positionLimit(*this, *point(), true, cursorreadings::Limit::Step);
 }
 
+double IndexPositionReading::bounded(double position) const
+{
+    return cursorreadings::boundedPosition(*this, *point(), true, position);
+}
+
 bool IndexPositionReading::recompute()
 {
     setComputedValue(point()->record().indexPosition);
@@ -386,6 +420,11 @@ double ScanPositionReading::maximum() const
 double ScanPositionReading::singleStep() const
 {
     return cursorreadings::positionLimit(*this, *point(), false, cursorreadings::Limit::Step);
+}
+
+double ScanPositionReading::bounded(double position) const
+{
+    return cursorreadings::boundedPosition(*this, *point(), false, position);
 }
 
 bool ScanPositionReading::recompute()

@@ -141,6 +141,9 @@ public:
     double minimum() const override;
     double maximum() const override;
     double singleStep() const override;
+    // Up to the minimum first, then down to the maximum, both limits from one
+    // lookup of the encoders.
+    double bounded(double position) const;
 
     IndexPositionReading(CursorMeasurements *point, const QString &name);
     ~IndexPositionReading() override;
@@ -160,6 +163,9 @@ public:
     double minimum() const override;
     double maximum() const override;
     double singleStep() const override;
+    // Up to the minimum first, then down to the maximum, both limits from one
+    // lookup of the encoders.
+    double bounded(double position) const;
 
     ScanPositionReading(CursorMeasurements *point, const QString &name);
     ~ScanPositionReading() override;

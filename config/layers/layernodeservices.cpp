@@ -3,6 +3,7 @@
 // and view that the layer reads.
 
 #include "config/layers/cursormeasurements.h"
+#include "config/layers/layercast.h"
 #include "config/layers/layerflagparamb.h"
 #include "config/layers/layerproperties.h"
 #include "config/layers/sourcescan.h"
@@ -39,8 +40,8 @@ LayerProperties *LayerProperties::enclosing(const Param *node)
 {
     ParamLocker locker;
     for (const Param *at = node; at; at = at->parentParam()) {
-        if (auto *layer = dynamic_cast<const LayerProperties *>(at))
-            return const_cast<LayerProperties *>(layer);
+        if (LayerProperties *layer = LayerCast::of(at))
+            return layer;
     }
     throw HException(QCoreApplication::translate(layernodeservices::kContext, "%1 lies in no layer.")
                          .arg(node ? node->path() : QString()),
@@ -110,7 +111,7 @@ bool LayerProperties::snapToDataOf(const Param *node)
 {
     ParamLocker locker;
     for (const Param *at = node; at; at = at->parentParam()) {
-        if (auto *layer = dynamic_cast<const LayerProperties *>(at))
+        if (const LayerProperties *layer = LayerCast::of(at))
             return layer->pointIndex(node) >= 0 && layer->snapToData()->value();
     }
     return false;

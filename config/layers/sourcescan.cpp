@@ -16,7 +16,9 @@
 
 #include <QtMath>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace sourcescan {
 
@@ -157,6 +159,30 @@ BeamProfile SourceScan::geometryTableProfile() const
     return table->profile();
 }
 
+namespace sourcescan {
+
+// The profiles last made, by the table and its records' version, which no
+// other records share: a point placed by its coordinates asks for the
+// profile at every placement, and the records change far less often. One
+// table a thread; a few scans are placed on at a time.
+struct KeptProfile
+{
+    const BeamRecordTable *table = nullptr;
+    quint64 version = 0;
+    BeamProfile profile;
+};
+constexpr std::size_t kKeptProfiles = 8;
+
+BeamProfile profileOfRecords(const BeamRecords &records)
+{
+    const BeamRecordHalf &first = records.first().column(1);
+    const double length = std::hypot(first.endPoint[0] - first.startPoint[0], first.endPoint[1] - first.startPoint[1],
+                                     first.endPoint[2] - first.startPoint[2]);
+    return beamProfileOf(records, SourceScan::singleBeamHalfWidth, 0.0, length);
+}
+
+} // namespace sourcescan
+
 BeamProfile SourceScan::profile() const
 {
     auto *table = dynamic_cast<BeamRecordTable *>(config().beamRecords());
@@ -166,8 +192,9 @@ BeamProfile SourceScan::profile() const
     const BeamRecords &records = table->records();
     if (records.isEmpty())
         return BeamProfile();
-    const BeamRecordHalf &first = records.first().column(1);
-    const double length = std::hypot(first.endPoint[0] - first.startPoint[0], first.endPoint[1] - first.startPoint[1],
-                                     first.endPoint[2] - first.startPoint[2]);
-    return beamProfileOf(records, singleBeamHalfWidth, 0.0, length);
+    thread_local std::array<sourcescan::KeptProfile, sourcescan::kKeptProfiles> kept;
+    sourcescan::KeptProfile &entry = kept[(reinterpret_cast<std::uintptr_t>(table) >> 4) % kept.size()];
+    if (entry.table != table || entry.version != table->recordsVersion())
+        entry = {table, table->recordsVersion(), sourcescan::profileOfRecords(records)};
+    return entry.profile;
 }

@@ -25,6 +25,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -170,9 +171,16 @@ BeamRecords BeamRecordTable::profileRecords()
     return diagonal;
 }
 
+quint64 BeamRecordTable::nextRecordsVersion()
+{
+    static std::atomic<quint64> last{0};
+    return ++last;
+}
+
 bool BeamRecordTable::compute()
 {
     m_records.clear();
+    m_recordsVersion = nextRecordsVersion();
     m_statusDetail = 0;
     m_statusExtra = 0;
     // A scan without a valid record has no beams; that is its status, as

@@ -34,6 +34,10 @@ public:
     // The records and the status of the last computation; the caller
     // brings the table up to date first.
     const BeamRecords &records() const { return m_records; }
+    // A number that changes whenever the records may have, and that no
+    // other table ever had: what is derived from the records can be kept
+    // under the table and this number.
+    quint64 recordsVersion() const { return m_recordsVersion; }
     int statusCode() const { return m_statusCode; }
     // The records a part profile is drawn from, brought up to date: the
     // table's own, shared; for a scan of kind 4 that holds a record for
@@ -64,7 +68,11 @@ public:
 protected:
     bool compute() override;
     // For a table whose records another computation gives.
-    void setRecords(BeamRecords records) { m_records = std::move(records); }
+    void setRecords(BeamRecords records)
+    {
+        m_records = std::move(records);
+        m_recordsVersion = nextRecordsVersion();
+    }
 
 private:
     void applyConditionalInputs();
@@ -72,7 +80,10 @@ private:
     // has no wedge.
     void crossFirstBeam();
 
+    static quint64 nextRecordsVersion();
+
     BeamRecords m_records;
+    quint64 m_recordsVersion = nextRecordsVersion();
     ScanConfig *m_scan;
     int m_statusCode = 0;
     int m_statusDetail = 0;

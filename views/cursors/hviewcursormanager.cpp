@@ -562,6 +562,9 @@ void HViewCursorManager::drawCursors(QPainter *painter)
 
 void HViewCursorManager::dispatchToCursors(const QList<SampleBlock> &blocks, int renderMode, int lastStageKind)
 {
+    // One transaction a rendering: what every cursor read is validated and
+    // announced once, together, instead of in a transaction a write.
+    ParamLocker locker;
     for (int i = 0; i < m_count; ++i)
         m_cursors[i]->onViewEvent(blocks, renderMode, lastStageKind);
 }

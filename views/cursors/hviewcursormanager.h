@@ -116,6 +116,8 @@ public:
     void setCursorsAxes(const AxisPair &axes);
 
     void drawCursors(QPainter *painter);
+    // Hands a rendering's blocks to every cursor, in one transaction of the
+    // parameters.
     void dispatchToCursors(const QList<SampleBlock> &blocks, int renderMode, int lastStageKind);
     // From any thread, the render thread among them: the cursors read the
     // rendering on the GUI thread, through one queued delivery, which first

@@ -24,6 +24,8 @@
 
 #include "common/loggederrors.h"
 
+#include <QHash>
+
 #include <limits>
 #include <typeinfo>
 
@@ -31,6 +33,15 @@ namespace {
 
 using hmi::param::Param;
 using hmi::param::ParamLocker;
+
+// A node that counts the notifications of each node it watches.
+class NotificationCounter : public Param
+{
+public:
+    using Param::Param;
+    void watchedParamChanged(Param *source) override { ++told[source]; }
+    QHash<Param *, int> told;
+};
 
 class CursorMeasurementsTest : public LayerTest
 {
@@ -83,6 +94,42 @@ TEST_F(CursorMeasurementsTest, aPointIsPlacedOnTheBeamsOfItsScanByItsIndexes)
     point->setIndexes(-1, 2);
     point->setIndexes(40, -1);
     EXPECT_EQ(point->record(), placed) << "an index of -1 places nothing";
+}
+
+TEST_F(CursorMeasurementsTest, aPlacementTellsEachReadingThatChangedOnceAndNoOtherReading)
+{
+    // Every beam runs from (0, 0) to kBeamEnd: on another beam the same
+    // sample has the same coordinates and ultrasound position.
+    ParamLocker locker;
+    point->setIndexes(50, 1);
+    auto *counter = new NotificationCounter(root(), QStringLiteral("counter"));
+    Param *const sample = point->sampleIndex();
+    Param *const beam = point->beamIndex();
+    Param *const path = point->ultrasoundPosition();
+    Param *const angle = point->beamAngle();
+    Param *const x = point->dataCoordinates()->reading(0);
+    Param *const z = point->dataCoordinates()->reading(2);
+    Param *const onData = point->onData();
+    const QList<Param *> watched{point, sample, beam, path, angle, x, z, onData};
+    for (Param *reading : watched)
+        counter->watch(reading);
+    const struct
+    {
+        int sample, beam;
+        QList<Param *> told;
+    } cases[] = {
+        {50, 1, {}},
+        {60, 1, {point, sample, path, x, z}},
+        {60, 2, {point, beam, angle}},
+        {20, 3, {point, sample, beam, path, angle, x, z}},
+    };
+    for (const auto &c : cases) {
+        counter->told.clear();
+        point->setIndexes(c.sample, c.beam);
+        for (Param *reading : watched)
+            EXPECT_EQ(counter->told.value(reading), c.told.contains(reading) ? 1 : 0)
+                << reading->objectName().toStdString() << " at " << c.sample << ", " << c.beam;
+    }
 }
 
 TEST_F(CursorMeasurementsTest, aPointOfALockedLayerStaysWhereItIs)

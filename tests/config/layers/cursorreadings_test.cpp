@@ -232,6 +232,42 @@ TEST_F(CursorReadingsTest, thePositionsAndStepNumbersAreLimitedByTheEncoderAxes)
     EXPECT_DOUBLE_EQ(limitsOf(*point->indexStep()).upper, indexAxis.positionCountValue() - 1.0);
 }
 
+TEST_F(CursorReadingsTest, aPlacementBoundsThePositionsByTheLimitsTheirReadingsShow)
+{
+    shapeEncoders(EncoderSetupLeaf::twoAxes, kStart, kStep);
+    ParamLocker locker;
+    const double far = 10.0 * kAxisLength;
+    // Up to the minimum first, then down to the maximum.
+    const auto bounded = [](double position, const auto &reading) {
+        if (position < reading.minimum())
+            position = reading.minimum();
+        if (position > reading.maximum())
+            position = reading.maximum();
+        return position;
+    };
+    const struct
+    {
+        int setup;
+        double position;
+        bool scanLimited;
+    } cases[] = {
+        {EncoderSetupLeaf::twoAxes, kStart - far, true},  {EncoderSetupLeaf::twoAxes, kStart + far, true},
+        {EncoderSetupLeaf::twoAxes, kStart + 3.0, false}, {EncoderSetupLeaf::oneAxis, kStart - far, true},
+        {EncoderSetupLeaf::oneAxis, kStart + far, true},  {EncoderSetupLeaf::noEncoder, -far, true},
+        {EncoderSetupLeaf::noEncoder, far, true},
+    };
+    for (const auto &c : cases) {
+        encoders().setup()->setValue(FourWayChoiceK(c.setup));
+        point->setPosition(c.position, c.position);
+        const CursorPointRecord &record = point->record();
+        EXPECT_DOUBLE_EQ(record.indexPosition, bounded(c.position, *point->indexPosition()))
+            << c.setup << " at " << c.position;
+        EXPECT_DOUBLE_EQ(record.scanPosition, bounded(c.position, *point->scanPosition()))
+            << c.setup << " at " << c.position;
+        EXPECT_EQ(record.scanPosition != c.position, c.scanLimited) << c.setup << " at " << c.position;
+    }
+}
+
 TEST_F(CursorReadingsTest, theBeamAngleIsLimitedByTheTypeOfTheScan)
 {
     CursorMeasurements *onSweep = pointOnScanOfType(BeamScan::typeName());
