@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 
@@ -75,6 +76,8 @@ TEST_F(BuildTfmTabTest, aBoxTooLargeOrNoModeIsRefusedBeforeTheSaveDialog)
              t->roiMinIndex()->setValue(300.0);
              t->roiMaxIndex()->setValue(301.0);
          },
+         kBoxTooLarge},
+        {"an index step too small to count the columns", [](TfmConfig *t) { t->roiIndexResolution()->setValue(0.001); },
          kBoxTooLarge},
         {"x from -10 to 5 in steps of 1: a symmetric count of 20",
          [](TfmConfig *t) {
@@ -215,6 +218,35 @@ TEST_F(BuildTfmTabTest, aResultThatCannotBeWrittenShowsWhyNamingTheFile)
         << qPrintable(presenter.texts.first());
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(answer));
+}
+
+// A box of 1024 columns and millions of rows passes the size check; the job
+// refuses it for its memory before it allocates, and the tab says so.
+TEST_F(BuildTfmTabTest, anErrorOfTheJobIsPostedAndWritesNothing)
+{
+    {
+        ParamLocker locker;
+        tfm()->roiMinIndex()->setValue(-51.2);
+        tfm()->roiMaxIndex()->setValue(51.2);
+        tfm()->roiMaxDepth()->setValue(10004.0);
+        tfm()->roiDepthResolution()->setValue(0.01);
+    }
+    {
+        // About 1e9 pixels: a table of more than a hundred gigabytes.
+        ParamLocker locker;
+        ASSERT_EQ(tfm()->roiIndexPointCount(), 1024);
+        ASSERT_EQ(tfm()->roiDepthPointCount(), 1000000);
+    }
+    answer = pathOf(QStringLiteral("result.utdata"));
+    BuildTFMTab tab;
+    tab.computeButton()->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !presenter.texts.isEmpty(); }, 5000));
+    ASSERT_EQ(presenter.texts.size(), 1);
+    EXPECT_TRUE(presenter.texts.first().startsWith(QStringLiteral("TFM computing:\nCan't compute TFM: out of memory")))
+        << qPrintable(presenter.texts.first());
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(answer));
+    EXPECT_FALSE(QApplication::overrideCursor());
 }
 
 TEST_F(BuildTfmTabTest, withoutAFileOfTheWindowTheClickDoesNothing)
