@@ -5,10 +5,12 @@
 #include "app/sheets/maintabwidget.h"
 #include "app/startup/userfilesfolder.h"
 #include "app/window/mainwindowactiontable.h"
+#include "app/window/mainwindowlookup.h"
 #include "app/window/quillonmainwindowcontainer.h"
 
 #include "gui/actions/choiceaction.h"
 #include "gui/actions/spinboxaction.h"
+#include "gui/editors/buildtfmtab.h"
 #include "gui/settings/appsettings.h"
 
 #include "document/filelist.h"
@@ -88,6 +90,13 @@ QuillonMainWindow::QuillonMainWindow(QWidget *parent, const QString &objectName,
     : QMainWindow(parent)
 {
     setObjectName(objectName);
+    // The TFM tab of any window asks its own window for the file and opens
+    // the result there.
+    BuildTFMTab::setFileIdSource(currentFileIdOfWidget);
+    BuildTFMTab::setResultOpener([](const QWidget *widget, const QString &path) {
+        if (QuillonMainWindow *window = findParentMainWindow(widget))
+            window->openFilePath(path);
+    });
     createActions();
     m_ptrTabWidget = new MainTabWidget(this);
     m_ptrTabWidget->setObjectName(QStringLiteral("mptrTabWidget"));

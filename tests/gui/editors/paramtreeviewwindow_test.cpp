@@ -20,6 +20,7 @@
 #include "config/part/partlengthleaves.h"
 #include "config/preferences.h"
 #include "config/probe/probelist.h"
+#include "document/configtreemodel.h"
 #include "document/filelist.h"
 #include "document/filenode.h"
 

@@ -235,18 +235,6 @@ const QStringList kPlaceholders = {"%PART%", "%PROBE%", "%WEDGE%", "%SCAN%", "%V
 // have. The check keeps the list exact, so that a key that appears, or a row
 // that stops resolving, shows.
 const QStringList kUnresolvedRows = {
-    // The TFM settings of the TFM and FMC scans are their group "tfm", not "fmc".
-    "TFM_properties: %SCAN%/fmc/tfmPropagationMode1/@",
-    "TFM_properties: %SCAN%/fmc/roiFirstScanFrame/@",
-    "TFM_properties: %SCAN%/fmc/roiLastScanFrame/@",
-    "TFM_properties: %SCAN%/fmc/roiFirstIndexFrame/@",
-    "TFM_properties: %SCAN%/fmc/roiLastIndexFrame/@",
-    "TFM_properties: %SCAN%/fmc/roiMinIndex/@",
-    "TFM_properties: %SCAN%/fmc/roiMaxIndex/@",
-    "TFM_properties: %SCAN%/fmc/roiMinDepth/@",
-    "TFM_properties: %SCAN%/fmc/roiMaxDepth/@",
-    "TFM_properties: %SCAN%/fmc/roiIndexResolution/@",
-    "TFM_properties: %SCAN%/fmc/roiDepthResolution/@",
     // The preferences have no DGS report flag and no remote-access password.
     "inspection: prefs/dgsInfo/@",
     // No scan kind has a single beam angle or an image sensitivity.

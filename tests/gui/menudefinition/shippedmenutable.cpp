@@ -346,7 +346,7 @@ std::vector<ShippedMenuSection> makeSections()
         {"inspectionWizard_measures",
          rows({"%FILE%/action/enterlayout"}) + each("%SCAN%/", {"gain", "imageSensitivity", "receptionAperture"})});
     sections.push_back({"TFM_properties",
-                        each("%SCAN%/fmc/",
+                        each("%SCAN%/tfm/",
                              {"tfmPropagationMode1", "roiFirstScanFrame", "roiLastScanFrame", "roiFirstIndexFrame",
                               "roiLastIndexFrame", "roiMinIndex", "roiMaxIndex", "roiMinDepth", "roiMaxDepth",
                               "roiIndexResolution", "roiDepthResolution"})
