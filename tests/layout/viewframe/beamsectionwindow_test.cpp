@@ -301,6 +301,11 @@ TEST_F(BeamSectionFrameWindowTest, aDoubleClickPlacesTheCrosshairOnTheBeamAndSam
     ASSERT_TRUE(cursor->isSelected()) << "a new cursor is the selected one";
     HViewWidget *widget = frame->viewWidget();
     const QSize size = view->pixelSize();
+    {
+        // As a cursor that nobody placed yet: a click places it.
+        ParamLocker locker;
+        cursor->layer()->movedLeaf()->setValue(false);
+    }
 
     // One beam a column band and one sample a row band: the click lands in
     // the middle of a band, away from beam 0 where the scan position would
@@ -323,6 +328,7 @@ TEST_F(BeamSectionFrameWindowTest, aDoubleClickPlacesTheCrosshairOnTheBeamAndSam
             point = cursor->layer()->point(0);
             EXPECT_EQ(point->beamIndex()->integerValue(), c.beam);
             EXPECT_EQ(point->sampleIndex()->integerValue(), c.sample);
+            EXPECT_TRUE(cursor->layer()->movedLeaf()->value()) << "placed by hand, it keeps its place";
         }
         // The view lock comes before the parameter lock.
         int x = 0;
