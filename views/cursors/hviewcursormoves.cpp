@@ -343,11 +343,20 @@ void HViewCursor::applyDrag(const CursorMoveFrame &frame, int handle, int x, int
         }
         break;
     case CursorHitArea::onePoint: {
-        ParamLocker locker;
-        CursorMeasurements *point = own->point(pointIndex);
+        CursorMeasurements *point = nullptr;
+        {
+            ParamLocker locker;
+            point = own->point(pointIndex);
+        }
         if (!point)
             throw HException(QStringLiteral("layer %1 has no point %2").arg(own->objectName()).arg(pointIndex),
                              HException::MissingObject);
+        // A view whose axes do not name the data indexes under a pixel
+        // places the point itself; the view lock comes before the
+        // parameter lock.
+        if (m_ptrView->placePointAtPixel(*point, x, y))
+            break;
+        ParamLocker locker;
         moveSideAxis(cursorsAxes, 1).setValue(*point, a);
         moveSideAxis(cursorsAxes, 2).setValue(*point, b);
         break;

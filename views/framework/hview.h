@@ -528,6 +528,10 @@ public:
     // with its own strategy and mirrors the pair. A view that shows no layer
     // points gives the no-pixel pair.
     virtual void pixelOfPoint(CursorMeasurements *, int &x, int &y) { x = y = -1; }
+    // Places a layer point at a pixel of the unmirrored picture by the
+    // view's own data indexes; false where the cursor sets the values of
+    // the view's axes instead.
+    virtual bool placePointAtPixel(CursorMeasurements &, int, int) { return false; }
     bool scanFlag() const { return m_scanFlag; }
 
 public slots:

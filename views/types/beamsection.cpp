@@ -2,26 +2,23 @@
 
 #include "views/framework/hview.h"
 #include "views/framework/hviewlock.h"
-#include "views/framework/layerpointplace.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/rendersteptrend.h"
 #include "views/framework/scalerecord.h"
 #include "views/types/beamgeometrywatch.h"
+#include "views/types/beamsectionpicture.h"
 #include "views/types/hitrecords.h"
 #include "views/types/hviewbravo.h"
 #include "views/types/interfaceculling.h"
-#include "views/types/linetables.h"
 
 #include "document/filenode.h"
 #include "document/stages/framedecoder.h"
 #include "document/stages/frameselection.h"
-#include "document/store/framestore.h"
 
 #include "config/configroot.h"
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/cursorreadings.h"
 #include "config/layers/layerproperties.h"
-#include "config/layers/sourcescan.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/scanlist.h"
 #include "config/views/dataviewoptionkeys.h"
@@ -40,9 +37,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <limits>
 
-using hmi::param::Leaf;
 using hmi::param::ParamLocker;
 
 namespace keys = dataviewoptionkeys;
@@ -51,17 +46,9 @@ namespace beamsectiondetail {
 
 constexpr int depthAxisKind = 2;
 constexpr int focalLawKind = 3;
-constexpr int beamPositionAxisKind = 6;
 constexpr int secondXKind = 7;
-constexpr int beamNumberAxisKind = 8;
 
 const char *const lineOptionKeys[] = {keys::curLineColor, keys::minLineColor, keys::maxLineColor, keys::avgLineColor};
-
-QVariant readingValue(hmi::param::Param *reading)
-{
-    // A computed reading is brought up to date by its read.
-    return static_cast<Leaf *>(reading)->variantValue();
-}
 
 } // namespace beamsectiondetail
 
@@ -103,10 +90,9 @@ std::array<qint32, 4> BeamSection::lineColours() const
     return m_view.geometry().trendColors;
 }
 
-CursorMeasurements *BeamSection::sourcePoint() const
+void BeamSection::beamRange(float &start, float &end) const
 {
-    auto *layer = dynamic_cast<LayerProperties *>(m_view.dataSourceNode());
-    return layer ? layer->point(0) : nullptr;
+    m_positions.range(m_view.dataMapping(), start, end);
 }
 
 void BeamSection::watchDisplayOptions()
@@ -167,18 +153,11 @@ bool BeamSection::watchSources()
     return m_hasReferenceCursor != hadReference;
 }
 
-bool BeamSection::showsBeamPositions() const
-{
-    const DataMapping &mapping = m_view.dataMapping();
-    return mapping.sourceKind == 0 && m_beamPositions.size() == int(mapping.beamCount) && !m_beamPositions.isEmpty();
-}
-
 std::optional<Axis> BeamSection::axisOfSide(int side) const
 {
     switch (sideRange(side, m_view.layoutMode())) {
     case SideRange::Lead:
-        return Axis(showsBeamPositions() ? beamsectiondetail::beamPositionAxisKind
-                                         : beamsectiondetail::beamNumberAxisKind);
+        return Axis(m_positions.axisKind(m_view.dataMapping()));
     case SideRange::Cross:
         return Axis(beamsectiondetail::depthAxisKind);
     case SideRange::Neither:
@@ -189,32 +168,14 @@ std::optional<Axis> BeamSection::axisOfSide(int side) const
 
 void BeamSection::readBeamPositions()
 {
-    m_beamPositions.clear();
     try {
         ParamLocker locker;
-        KindTaggedNode *scan = m_view.fileNode()->configRoot()->scans()->typedChild(m_view.scanKey());
-        for (const ProfileSegment &segment : SourceScan(*scan).geometryTableProfile())
-            m_beamPositions.append(segment.nearPoint.x());
+        m_positions.read(*m_view.fileNode()->configRoot()->scans()->typedChild(m_view.scanKey()));
     } catch (const std::exception &error) {
         // The beams are then shown by number.
-        m_beamPositions.clear();
+        m_positions.clear();
         logFailure(QT_TRANSLATE_NOOP("BeamSection", "has no beam positions"), error);
     }
-}
-
-void BeamSection::pixelOfPoint(CursorMeasurements *point, int &x, int &y) const
-{
-    const LayerPointPlace place = LayerPointPlace::of(*point);
-    HViewLock lock(&m_view);
-    x = -1;
-    y = -1;
-    if (quint32(m_view.layoutMode()) > 3)
-        return;
-    QPoint pixel(-1, -1);
-    DataMapping::valueToPixelByMode(&pixel, m_view.geometry(), place.beamIndex, place.sampleOrZero());
-    x = pixel.x();
-    y = pixel.y();
-    m_view.mirrorPixel(x, y);
 }
 
 QList<DataDimension> BeamSection::dataDimensions() const
@@ -224,23 +185,15 @@ QList<DataDimension> BeamSection::dataDimensions() const
 
 void BeamSection::selectFrame(FrameSelection &selection) const
 {
-    selection.keys.clear();
     ParamLocker locker;
-    CursorMeasurements *point = sourcePoint();
-    if (!point || !selection.store || !selection.store->isOpen())
-        return;
-    selection.keys = HViewBravo::frameKeys(beamsectiondetail::readingValue(point->indexStep()).toLongLong(),
-                                           m_view.dataMapping().positionCount,
-                                           beamsectiondetail::readingValue(point->scanStep()).toLongLong(),
-                                           HViewBravo::framesPerSection, selection.store->frameCount());
+    selection.keys =
+        beamsectionpicture::frameKeys(beamsectionpicture::masterPoint(m_view), m_view.dataMapping(), selection);
 }
 
 void BeamSection::fillFrameDecoder(FrameDecoder &decoder)
 {
     ParamLocker locker;
-    CursorMeasurements *point = sourcePoint();
-    if (point && beamsectiondetail::readingValue(point->onData()).toBool())
-        decoder.beamIndex = beamsectiondetail::readingValue(point->beamIndex()).toInt();
+    beamsectionpicture::takeMasterBeam(beamsectionpicture::masterPoint(m_view), decoder);
     HViewBravo::fillCursorPart(decoder, *m_view.viewParams(),
                                *m_view.fileNode()->configRoot()->scans()->typedChild(m_view.scanKey()),
                                m_ptrSourceTrigger);
@@ -283,26 +236,6 @@ void BeamSection::applyOptionDefaults()
     } catch (const std::exception &error) {
         logFailure(QT_TRANSLATE_NOOP("BeamSection", "kept its interface culling"), error);
     }
-}
-
-void BeamSection::scalePicture(PixelScale &scale) const
-{
-    const DataMapping &mapping = m_view.dataMapping();
-    ViewGeometry &shape = m_view.geometry();
-    // A column (row) a beam, a sample a row (column) of the picture.
-    scale.lineOrigin = 0;
-    scale.lineExtent = qint32(std::min<quint32>(mapping.beamCount, quint32(std::numeric_limits<qint32>::max())));
-    scale.sampleOrigin = 0;
-    scale.sampleExtent = qint32(std::min<quint32>(mapping.sampleCount, quint32(std::numeric_limits<qint32>::max())));
-    shape.lineCount = scale.sampleExtent;
-    shape.startIndex = 0;
-    shape.endIndex = scale.sampleExtent;
-    DataMapping::setScales(shape);
-}
-
-void BeamSection::buildPictureTables() const
-{
-    buildLineTables(m_view.dataMapping(), m_view.geometry(), LineTableCount::ValuesPerLine);
 }
 
 void BeamSection::logFailure(const char *what, const std::exception &error) const

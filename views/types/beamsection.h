@@ -2,13 +2,12 @@
 
 #include "views/framework/axis.h"            // returned by value
 #include "views/framework/curvesteprecord.h" // embedded
+#include "views/types/beampositions.h"       // embedded
 #include "views/types/beamprofiletracker.h"  // embedded
 #include "views/types/siderange.h"           // RangeOperation
 
 #include <QList>
 #include <QString>
-#include <QVector>
-
 #include <array>
 #include <exception>
 #include <functional>
@@ -27,7 +26,6 @@ class HView;
 class RenderState;
 struct DataDimension;
 struct DataMapping;
-struct PixelScale;
 
 // What the beam cross-section views share, whichever base draws them: the
 // frame under point 0 of the data source, its beams side by side against
@@ -59,7 +57,9 @@ public:
     bool showsBScan() const { return m_showBScan; }
     bool hasReferenceCursor() const { return m_hasReferenceCursor; }
     std::array<qint32, 4> lineColours() const;
-    const QVector<double> &beamPositions() const { return m_beamPositions; }
+    // The positions of the first and last beam, or the beam numbers 1 to the
+    // beam count.
+    void beamRange(float &start, float &end) const;
 
     // The display trigger watches showBScan and the line colours; the
     // options are read. Under the parameter lock.
@@ -74,9 +74,6 @@ public:
     // anew; true when the reference came or went.
     bool watchSources();
 
-    // The beams are shown by their positions: the scan's kind numbers no
-    // beams and each beam has a position.
-    bool showsBeamPositions() const;
     // Beam positions or beam numbers for the beam side, depth for the sample
     // side, by the layout mode; none in other modes.
     std::optional<Axis> axisOfSide(int side) const;
@@ -84,9 +81,6 @@ public:
     // probe, from its beam profile; none, with one error line, when it has
     // none.
     void readBeamPositions();
-    // A point at its beam across and its sample down, mirrored as the
-    // picture is; (-1, -1) in modes above 3.
-    void pixelOfPoint(CursorMeasurements *point, int &x, int &y) const;
     // The focal law (3) and the second x (7), with the file key and the data
     // source's name.
     QList<DataDimension> dataDimensions() const;
@@ -99,11 +93,13 @@ public:
     // options.
     void fillFrameDecoder(FrameDecoder &decoder);
 
-    // After construction: the interface culling switched on unless another
-    // transaction holds it, the file mode read, then under the parameter
-    // lock the view's subscription and the change flag following the scan's
-    // beam geometry; a failure leaves one error line.
+    // After construction: the option defaults, the file mode read, then
+    // under the parameter lock the view's subscription and the change flag
+    // following the scan's beam geometry; a failure leaves one error line.
     void subscribe(int beamGeometryFlag, const std::function<void()> &subscription);
+    // The interface culling switched on unless another transaction holds
+    // it; a failure leaves one error line.
+    void applyOptionDefaults();
 
     // Where the profile step takes the samples of a beam from.
     enum class ProfileSamples {
@@ -114,28 +110,18 @@ public:
     // render generation restarts their peaks.
     void appendProfileStep(RenderState *state, ProfileSamples samples);
 
-    // A column (row) a beam and a row (column) a sample in the scale and the
-    // geometry, for the mapping's counts, and the geometry's scales.
-    void scalePicture(PixelScale &scale) const;
-    // The pixel table by the layout mode, after the view cleared its
-    // buffers.
-    void buildPictureTables() const;
-
     // One error line of the view: the kind name, the view and its file, what
     // failed and why.
     void logFailure(const char *what, const std::exception &error) const;
 
 private:
-    void applyOptionDefaults();
-    CursorMeasurements *sourcePoint() const;
-
     HView &m_view;
     const QString m_kindName;
     hmi::param::Trigger *m_ptrSourceTrigger = nullptr;
     hmi::param::Trigger *m_ptrDisplayTrigger = nullptr;
     bool m_showBScan = true;
     bool m_hasReferenceCursor = false;
-    QVector<double> m_beamPositions;
+    BeamPositions m_positions;
     CurveStepRecord m_curves;
     // The peaks of the profile lines since the last layout; render thread,
     // under the view lock.

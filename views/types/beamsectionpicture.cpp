@@ -2,12 +2,14 @@
 
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/hviewlock.h"
-#include "views/framework/imagebuffer.h"
+#include "views/framework/imageconstants.h"
+#include "views/framework/layerpointplace.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/renderstepcolour.h"
 #include "views/framework/viewgeometry.h"
 #include "views/types/hviewbravo.h"
 #include "views/types/hviewfamilydelta.h"
+#include "views/types/linetables.h"
 
 #include "document/stages/framedecoder.h"
 #include "document/stages/frameselection.h"
@@ -18,9 +20,11 @@
 #include "config/layers/layerproperties.h"
 
 #include "param/core/leaf.h"
+#include "param/core/paramlocker.h"
 
 #include <algorithm>
 #include <limits>
+#include <mutex>
 
 namespace beamsectionpicture {
 
@@ -60,12 +64,8 @@ void takeMasterBeam(const CursorMeasurements *point, FrameDecoder &decoder)
         decoder.beamIndex = readingValue(point->beamIndex()).toInt();
 }
 
-void layOut(HViewFamilyDelta &view)
+void scalePicture(const DataMapping &mapping, ViewGeometry &shape, PixelScale &scale)
 {
-    HViewLock lock(&view);
-    DataMapping &mapping = view.dataMapping();
-    ViewGeometry &shape = view.geometry();
-    PixelScale &scale = view.renderSettings().pixelScale;
     scale.lineOrigin = 0;
     scale.lineExtent = clampedCount(mapping.beamCount);
     scale.sampleOrigin = 0;
@@ -74,19 +74,61 @@ void layOut(HViewFamilyDelta &view)
     shape.startIndex = 0;
     shape.endIndex = scale.sampleExtent;
     DataMapping::setScales(shape);
-    view.clearPixelIndexBuffer();
-    switch (view.layoutMode()) {
-    case 0:
-    case 1:
-        ImageBuffer::buildPixelTableSkips(mapping, &shape);
-        break;
-    case 2:
-    case 3:
-        ImageBuffer::buildRowTableSkips(mapping, &shape);
-        break;
-    default:
-        break;
+}
+
+void pixelOfPoint(HView &view, CursorMeasurements *point, int &x, int &y)
+{
+    const LayerPointPlace place = LayerPointPlace::of(*point);
+    HViewLock lock(&view);
+    x = -1;
+    y = -1;
+    if (quint32(view.layoutMode()) > 3)
+        return;
+    QPoint pixel(-1, -1);
+    DataMapping::valueToPixelByMode(&pixel, view.geometry(), place.beamIndex, place.sampleOrZero());
+    x = pixel.x();
+    y = pixel.y();
+    view.mirrorPixel(x, y);
+}
+
+bool placePointAtPixel(HView &view, CursorMeasurements &point, int x, int y)
+{
+    qint32 offset = imageconstants::noData;
+    qint32 samplesPerBeam = 0;
+    {
+        HViewLock lock(&view);
+        const ViewGeometry &shape = view.geometry();
+        if (quint32(view.layoutMode()) > 3 || !shape.canvas || shape.lineCount <= 0)
+            return false;
+        int columns = 0;
+        {
+            std::lock_guard<DrawingCanvas> guard(*shape.canvas);
+            columns = shape.canvas->image()->width();
+        }
+        const QVector<qint32> &table = shape.sampleTable;
+        const int rows = columns > 0 ? table.size() / columns : 0;
+        if (rows <= 0)
+            return false;
+        // The frame's offset that the picture's pixel table draws there.
+        offset = table.at(std::clamp(y, 0, rows - 1) * columns + std::clamp(x, 0, columns - 1));
+        samplesPerBeam = shape.lineCount;
     }
+    if (offset < 0 || offset == imageconstants::noData)
+        return false;
+    hmi::param::ParamLocker locker;
+    point.setIndexes(offset % samplesPerBeam, offset / samplesPerBeam);
+    // Placed by hand, as a move along the axes leaves it: the cursor reads
+    // its data there and keeps the place on the next layout.
+    LayerProperties::setLinkFlag(&point, true);
+    return true;
+}
+
+void layOut(HViewFamilyDelta &view)
+{
+    HViewLock lock(&view);
+    scalePicture(view.dataMapping(), view.geometry(), view.renderSettings().pixelScale);
+    view.clearPixelIndexBuffer();
+    buildLineTables(view.dataMapping(), view.geometry(), LineTableCount::ValuesPerLine);
 }
 
 void appendImageStep(RenderState *state, bool image)

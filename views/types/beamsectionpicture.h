@@ -9,10 +9,13 @@ class HView;
 class HViewFamilyDelta;
 class RenderState;
 struct DataMapping;
+struct PixelScale;
+struct ViewGeometry;
 
-// What the beam cross-sections on the scan-axis bases share: one recorded
-// frame, the one under the master cursor's first point, drawn with a column
-// (row) a beam and a row (column) a sample.
+// What every beam cross-section shares, whichever base draws it: one
+// recorded frame, the one under the master cursor's first point, drawn with
+// a column (row) a beam and a row (column) a sample, and its points placed
+// and found by beam and sample.
 namespace beamsectionpicture {
 
 // The master cursor's first point, null when the view's master is no
@@ -27,6 +30,17 @@ QVector<quint32> frameKeys(const CursorMeasurements *point, const DataMapping &m
 // data; otherwise the beam of the scan's layout stays. The caller holds the
 // parameter lock.
 void takeMasterBeam(const CursorMeasurements *point, FrameDecoder &decoder);
+// A column (row) a beam and a row (column) a sample in the scale and the
+// geometry, for the mapping's counts, and the geometry's scales. The caller
+// holds the view lock.
+void scalePicture(const DataMapping &mapping, ViewGeometry &shape, PixelScale &scale);
+// A point at its beam across and its sample down, mirrored as the picture
+// is; (-1, -1) in modes above 3.
+void pixelOfPoint(HView &view, CursorMeasurements *point, int &x, int &y);
+// A point placed at the beam and the sample that the picture's pixel table
+// draws under a pixel of the unmirrored picture; false in modes above 3,
+// before the layout or where the pixel shows no data.
+bool placePointAtPixel(HView &view, CursorMeasurements &point, int x, int y);
 // Under the view lock: the scale record of a column (row) a beam and a row
 // (column) a sample for the mapping's counts, and the pixel table by the
 // layout mode.

@@ -1,12 +1,11 @@
 #include "views/types/hviewbravo.h"
 
-#include "views/framework/drawingcanvas.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewstagedescriptor.h"
 #include "views/framework/hviewwidget.h"
 #include "views/framework/renderstate.h"
-#include "views/framework/renderstepcolour.h"
 #include "views/framework/viewgeometry.h"
+#include "views/types/beamsectionpicture.h"
 #include "views/types/changeflaglowering.h"
 #include "views/types/hviewbravostage.h"
 #include "views/types/viewdataexport.h"
@@ -152,17 +151,6 @@ std::array<qint32, 4> HViewBravo::lineColours() const
     return m_section.lineColours();
 }
 
-void HViewBravo::beamRange(float &start, float &end)
-{
-    if (m_section.showsBeamPositions()) {
-        start = float(m_section.beamPositions().first());
-        end = float(m_section.beamPositions().last());
-        return;
-    }
-    start = 1.0f;
-    end = float(dataMapping().beamCount);
-}
-
 Axis HViewBravo::axisOfSide1()
 {
     if (const std::optional<Axis> axis = m_section.axisOfSide(1))
@@ -186,20 +174,25 @@ void HViewBravo::sampleRange(float &start, float &end) const
 void HViewBravo::rangeOfSide1(float &start, float &end)
 {
     m_section.rangeOfSide(
-        1, start, end, [this](float &first, float &last) { beamRange(first, last); },
+        1, start, end, [this](float &first, float &last) { m_section.beamRange(first, last); },
         [this](float &first, float &last) { sampleRange(first, last); });
 }
 
 void HViewBravo::rangeOfSide2(float &start, float &end)
 {
     m_section.rangeOfSide(
-        2, start, end, [this](float &first, float &last) { beamRange(first, last); },
+        2, start, end, [this](float &first, float &last) { m_section.beamRange(first, last); },
         [this](float &first, float &last) { sampleRange(first, last); });
 }
 
 void HViewBravo::pixelOfPoint(CursorMeasurements *point, int &x, int &y)
 {
-    m_section.pixelOfPoint(point, x, y);
+    beamsectionpicture::pixelOfPoint(*this, point, x, y);
+}
+
+bool HViewBravo::placePointAtPixel(CursorMeasurements &point, int x, int y)
+{
+    return beamsectionpicture::placePointAtPixel(*this, point, x, y);
 }
 
 QList<DataDimension> HViewBravo::dataDimensions() const
@@ -279,17 +272,7 @@ void HViewBravo::fillFrameDecoder(FrameDecoder &decoder)
 
 void HViewBravo::renderPass0(RenderState *state)
 {
-    const bool image = m_section.showsBScan();
-    state->renderList.append([image](DataMapping &mapping, ViewGeometry &shape, const RenderInput &input) {
-        if (!shape.canvas)
-            return;
-        shape.canvas->clear();
-        if (!image || input.kind != RenderInput::Frame || input.frame.isNull())
-            return;
-        const void *output = nullptr;
-        int count = int(input.frame.count());
-        colourSamplesToImageStep(mapping, &shape, input.frame.samples(), count, &output, &count);
-    });
+    beamsectionpicture::appendImageStep(state, m_section.showsBScan());
 }
 
 void HViewBravo::renderPass1(RenderState *state)
@@ -322,10 +305,7 @@ void HViewBravo::resizeContentHook()
 
 void HViewBravo::layoutPicture()
 {
-    HViewLock lock(this);
-    m_section.scalePicture(renderSettings().pixelScale);
-    clearPixelIndexBuffer();
-    m_section.buildPictureTables();
+    beamsectionpicture::layOut(*this);
 }
 
 void HViewBravo::updateView()

@@ -96,6 +96,8 @@ public:
     // A point at its beam across and its sample down, mirrored as the
     // picture is.
     void pixelOfPoint(CursorMeasurements *point, int &x, int &y) override;
+    // A point placed by the beam and the sample under the pixel.
+    bool placePointAtPixel(CursorMeasurements &point, int x, int y) override;
     // The focal law (3) and the second x (7), with the file key and the data
     // source's name.
     QList<DataDimension> dataDimensions() const override;
@@ -138,9 +140,6 @@ private:
     // The picture's layout: the scale record and the pixel table of a column
     // (row) a beam and a row (column) a sample, for the mapping's counts.
     void layoutPicture();
-    // The positions of the first and last beam, or the beam numbers 1 to the
-    // beam count.
-    void beamRange(float &start, float &end);
     // The sample range, relative to the reference cursor while there is one.
     void sampleRange(float &start, float &end) const;
     BeamSection m_section;

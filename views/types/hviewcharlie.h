@@ -1,13 +1,9 @@
 #pragma once
 
-#include "views/framework/curvesteprecord.h" // embedded
-#include "views/types/beampositions.h"       // embedded
-#include "views/types/beamprofilefollower.h" // embedded
-#include "views/types/beamprofiletracker.h"  // embedded
-#include "views/types/hviewfamilybravo.h"    // base class
+#include "views/types/beamsection.h"      // embedded
+#include "views/types/hviewfamilybravo.h" // base class
 
 #include <array>
-#include <memory>
 
 // The beam cross-section view with profile lines on the scan-axis base
 // (view-type id 4): the frame under the first point of its master cursor,
@@ -31,8 +27,8 @@ public:
 
     static const StageList &stages();
 
-    bool showsBScan() const { return m_follower->showsBScan(); }
-    bool hasReferenceCursor() const { return m_hasReferenceCursor; }
+    bool showsBScan() const { return m_section.showsBScan(); }
+    bool hasReferenceCursor() const { return m_section.hasReferenceCursor(); }
     std::array<qint32, 4> lineColours() const;
 
     // Beams across and samples down in layout modes 0 and 1, the other way
@@ -45,6 +41,8 @@ public:
     void rangeOfSide1(float &start, float &end) override;
     void rangeOfSide2(float &start, float &end) override;
     void pixelOfPoint(CursorMeasurements *point, int &x, int &y) override;
+    // A point placed by the beam and the sample under the pixel.
+    bool placePointAtPixel(CursorMeasurements &point, int x, int y) override;
     // The focal law (3) and the second x (7), so that a cursor moving along
     // them refreshes the view.
     QList<DataDimension> dataDimensions() const override;
@@ -81,11 +79,5 @@ private:
     void sampleRange(float &start, float &end);
     void layOutPicture();
 
-    std::unique_ptr<BeamProfileFollower> m_follower;
-    bool m_hasReferenceCursor = false;
-    BeamPositions m_beams;
-    CurveStepRecord m_curves;
-    // The peaks of the profile lines since the last layout; render thread,
-    // under the view lock.
-    BeamProfileTracker m_profile;
+    BeamSection m_section;
 };

@@ -7,8 +7,10 @@
 #include "views/framework/renderstepcolour.h"
 #include "views/framework/scalerecord.h"
 #include "views/framework/viewgeometry.h"
+#include "views/types/beamsectionpicture.h"
 #include "views/types/changeflaglowering.h"
 #include "views/types/hviewbravostage.h"
+#include "views/types/linetables.h"
 
 #include "document/stages/holdlateststage.h"
 
@@ -103,7 +105,12 @@ void HViewDelta::rangeOfSide2(float &start, float &end)
 
 void HViewDelta::pixelOfPoint(CursorMeasurements *point, int &x, int &y)
 {
-    m_section.pixelOfPoint(point, x, y);
+    beamsectionpicture::pixelOfPoint(*this, point, x, y);
+}
+
+bool HViewDelta::placePointAtPixel(CursorMeasurements &point, int x, int y)
+{
+    return beamsectionpicture::placePointAtPixel(*this, point, x, y);
 }
 
 QList<DataDimension> HViewDelta::dataDimensions() const
@@ -197,11 +204,11 @@ void HViewDelta::resizeContentHook()
 void HViewDelta::layoutPicture()
 {
     HViewLock lock(this);
-    m_section.scalePicture(samplingRecord().pixelScale);
+    beamsectionpicture::scalePicture(dataMapping(), geometry(), samplingRecord().pixelScale);
     resetViewBuffersLocked();
     ViewGeometry &shape = geometry();
     shape.sampleTable.fill(0, std::max(0, shape.width) * std::max(0, shape.height));
-    m_section.buildPictureTables();
+    buildLineTables(dataMapping(), shape, LineTableCount::ValuesPerLine);
 }
 
 void HViewDelta::updateView()

@@ -47,6 +47,8 @@ public:
     // A point at its beam across and its sample down, mirrored as the
     // picture is; (-1, -1) in modes above 3.
     void pixelOfPoint(CursorMeasurements *point, int &x, int &y) override;
+    // A point placed by the beam and the sample under the pixel.
+    bool placePointAtPixel(CursorMeasurements &point, int x, int y) override;
     // The focal law (3) and the second x (7), with the file key and the data
     // source's name, so that a cursor moving along them refreshes the view.
     QList<DataDimension> dataDimensions() const override;

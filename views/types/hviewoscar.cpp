@@ -2,7 +2,6 @@
 
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewstagedescriptor.h"
-#include "views/framework/layerpointplace.h"
 #include "views/types/beamsectionpicture.h"
 #include "views/types/hitrecords.h"
 #include "views/types/hviewbravostage.h"
@@ -142,17 +141,12 @@ void HViewOscar::rangeOfSide2(float &start, float &end)
 
 void HViewOscar::pixelOfPoint(CursorMeasurements *point, int &x, int &y)
 {
-    const LayerPointPlace place = LayerPointPlace::of(*point);
-    HViewLock lock(this);
-    x = -1;
-    y = -1;
-    if (quint32(layoutMode()) > 3)
-        return;
-    QPoint pixel(-1, -1);
-    DataMapping::valueToPixelByMode(&pixel, geometry(), place.beamIndex, place.sampleOrZero());
-    x = pixel.x();
-    y = pixel.y();
-    mirrorPixel(x, y);
+    beamsectionpicture::pixelOfPoint(*this, point, x, y);
+}
+
+bool HViewOscar::placePointAtPixel(CursorMeasurements &point, int x, int y)
+{
+    return beamsectionpicture::placePointAtPixel(*this, point, x, y);
 }
 
 QList<DataDimension> HViewOscar::dataDimensions() const

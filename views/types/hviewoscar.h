@@ -41,6 +41,8 @@ public:
     // A point at its beam across and its sample down, mirrored as the
     // picture is.
     void pixelOfPoint(CursorMeasurements *point, int &x, int &y) override;
+    // A point placed by the beam and the sample under the pixel.
+    bool placePointAtPixel(CursorMeasurements &point, int x, int y) override;
     // The focal law (3) and the second x (7).
     QList<DataDimension> dataDimensions() const override;
     // The framework's display settings, then the master cursor's view's

@@ -3,7 +3,7 @@
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewstagedescriptor.h"
 #include "views/framework/layerpointplace.h"
-#include "views/types/interfacecullingdefault.h"
+#include "views/types/interfaceculling.h"
 #include "views/types/topviewlinestage.h"
 
 #include "document/filenode.h"
@@ -17,6 +17,7 @@
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/profileextent.h"
 #include "config/scan/scanlist.h"
+#include "config/views/dataviewparams.h"
 
 #include "param/core/paramlocker.h"
 
@@ -107,7 +108,13 @@ void HViewVictor::rangeOfSide2(float &start, float &end)
 void HViewVictor::refreshDisplaySettings()
 {
     HViewFamilyAlpha::refreshDisplaySettings();
-    turnInterfaceCullingOn(*this);
+    try {
+        ParamLocker locker;
+        switchOnInterfaceCulling(*viewParams()->options());
+    } catch (const std::exception &error) {
+        logError(tr("Beam top view %1 of file %2 kept its interface culling: %3")
+                     .arg(viewKey(), fileKey(), hviewvictordetail::whatOf(error)));
+    }
 }
 
 void HViewVictor::updateRenderScales()

@@ -2,7 +2,8 @@
 // a real top-level window: a grab of its widget shows, pixel for pixel, the
 // samples of the frame under its data source through the view's colour
 // table, with the current profile line at each beam's peak; without showBScan
-// only the line stays; the CSV export hands the exporter the frame's samples.
+// only the line stays; the CSV export hands the exporter the frame's samples;
+// a double-click places the crosshair on the beam and sample drawn under it.
 #include "forgetfactoryregistrations.h"
 
 #include "views/viewdatafile.h"
@@ -25,6 +26,7 @@
 #include "config/analysisstateleaf.h"
 #include "config/configroot.h"
 #include "config/layers/cursormeasurements.h"
+#include "config/layers/cursorreadings.h"
 #include "config/layers/layerproperties.h"
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
@@ -37,16 +39,19 @@
 #include "common/realwindows.h"
 #include "common/waituntil.h"
 
+#include "views/cursors/kinds/cartesiancursor.h"
 #include "views/cursors/kinds/datapositioncursor.h"
 #include "views/cursors/kinds/hovercursor.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QMouseEvent>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -247,6 +252,91 @@ TEST_F(BeamSectionFrameWindowTest, theGrabShowsTheFramesSamplesAndItsProfileLine
         for (const qint16 sample : beamSamples(b, shownFrame))
             expected.append(QString::number(sample));
         EXPECT_EQ(QString::fromUtf8(rows.at(b)), expected.join(QLatin1Char(','))) << "beam " << b;
+    }
+    delete frame;
+}
+
+TEST_F(BeamSectionFrameWindowTest, aDoubleClickPlacesTheCrosshairOnTheBeamAndSampleDrawnUnderIt)
+{
+    CartesianCursor::registerCreator();
+    LayoutDocItem item;
+    item.itemType = HViewFrame::typeName();
+    item.fileKey = fileKey;
+    item.subtype = HViewBravo::typeId;
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *frame = new HViewFrame;
+    StLayoutContext context;
+    context.configOnly = false;
+    frame->applyLayoutElement(item, context, false);
+    layout->addWidget(frame);
+    auto *view = dynamic_cast<HViewBravo *>(frame->view());
+    ASSERT_NE(view, nullptr);
+    const int shownFrame = kFramesPerLine + 12;
+    {
+        ParamLocker locker;
+        static_cast<LayerProperties *>(view->dataSourceNode())
+            ->point(0)
+            ->setPosition(lineOf(shownFrame) * kAxisStep, scanStepOf(shownFrame) * kAxisStep);
+        file->configRoot()->analysisState()->setValue(FourWayChoiceM(analysisMode));
+    }
+    ASSERT_TRUE(waitUntil([view] {
+        QCoreApplication::processEvents();
+        return view->fileMode() == analysisMode;
+    }));
+    window.resize(4 * 60, 4 * 60);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(waitUntil([view] {
+        QCoreApplication::processEvents();
+        HViewLock lock(view);
+        return view->renderData().frame.count() == quint32(kBeams * kSamples);
+    }));
+    view->endRenderBusy();
+    const QString id = view->addCartesianCursor(-1);
+    ASSERT_FALSE(id.isEmpty());
+    HViewCursorManager &cursors = view->cursorManager();
+    HViewCursor *cursor = cursors.cursorAt(cursors.indexOfCursor(id));
+    ASSERT_TRUE(cursor);
+    ASSERT_TRUE(cursor->isSelected()) << "a new cursor is the selected one";
+    HViewWidget *widget = frame->viewWidget();
+    const QSize size = view->pixelSize();
+    {
+        // As a cursor that nobody placed yet: a click places it.
+        ParamLocker locker;
+        cursor->layer()->movedLeaf()->setValue(false);
+    }
+
+    // One beam a column band and one sample a row band: the click lands in
+    // the middle of a band, away from beam 0 where the scan position would
+    // have put it.
+    const struct
+    {
+        int beam;
+        int sample;
+    } cases[] = {{2, 40}, {3, 5}, {1, 63}, {3, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("beam %1, sample %2").arg(c.beam).arg(c.sample).toStdString());
+        const QPoint at((2 * c.beam + 1) * size.width() / (2 * kBeams),
+                        (2 * c.sample + 1) * size.height() / (2 * kSamples));
+        QMouseEvent twice(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(widget, &twice);
+        CursorMeasurements *point = nullptr;
+        {
+            ParamLocker locker;
+            point = cursor->layer()->point(0);
+            EXPECT_EQ(point->beamIndex()->integerValue(), c.beam);
+            EXPECT_EQ(point->sampleIndex()->integerValue(), c.sample);
+            EXPECT_TRUE(cursor->layer()->movedLeaf()->value()) << "placed by hand, it keeps its place";
+        }
+        // The view lock comes before the parameter lock.
+        int x = 0;
+        int y = 0;
+        view->pixelOfPoint(point, x, y);
+        // The crosshair is drawn on the place, within a band of the click.
+        EXPECT_LE(std::abs(x - at.x()), size.width() / (2 * kBeams));
+        EXPECT_LE(std::abs(y - at.y()), size.height() / kSamples);
     }
     delete frame;
 }
