@@ -85,9 +85,9 @@ TEST(ContactDelayModelsTest, theTimesOfOneElementFollowTheUnfoldedPaths)
 TEST(ContactDelayModelsTest, theImagesMirrorThePointAtTheBackWallAndTheSurface)
 {
     const QPointF point(3.0, 1.5);
-    EXPECT_EQ(imageOnceReflected(point, 4.0), QPointF(3.0, 6.5));
-    EXPECT_EQ(imageTwiceReflected(point, 4.0), QPointF(3.0, 9.5));
-    EXPECT_EQ(imageThriceReflected(point, 4.0), QPointF(3.0, 14.5));
+    EXPECT_EQ(reflectDepth({point, 4.0}), QPointF(3.0, 6.5));
+    EXPECT_EQ(reflectDepthBeyond({point, 4.0}), QPointF(3.0, 9.5));
+    EXPECT_EQ(reflectDepthScaled({point, 4.0}), QPointF(3.0, 14.5));
     EXPECT_DOUBLE_EQ(distance2d(QPointF(1.0, 1.0), QPointF(4.0, 5.0)), 5.0);
 }
 
@@ -104,7 +104,7 @@ TEST(ContactDelayModelsTest, theReflectionMeetsTheWallAtEqualAngles)
     for (const auto &c : cases) {
         const TfmElementSet elements = tfm_test::fullSet({c.element});
         const auto model = makeDelayModel(false, PathLegs({3.0, 3.0, 6.0}), thickness, 0.0, 0.0, 1.0, &elements);
-        const double expected = distance2d(c.element, imageOnceReflected(c.point, thickness)) / 3.0;
+        const double expected = distance2d(c.element, reflectDepth({c.point, thickness})) / 3.0;
         EXPECT_NEAR(model->elementTravelTimes(c.point).at(0).transmit, expected, 1e-12) << c.point.x();
     }
 }
