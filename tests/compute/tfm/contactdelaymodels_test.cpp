@@ -84,10 +84,22 @@ TEST(ContactDelayModelsTest, theTimesOfOneElementFollowTheUnfoldedPaths)
 
 TEST(ContactDelayModelsTest, theImagesMirrorThePointAtTheBackWallAndTheSurface)
 {
-    const QPointF point(3.0, 1.5);
-    EXPECT_EQ(reflectDepth({point, 4.0}), QPointF(3.0, 6.5));
-    EXPECT_EQ(reflectDepthBeyond({point, 4.0}), QPointF(3.0, 9.5));
-    EXPECT_EQ(reflectDepthScaled({point, 4.0}), QPointF(3.0, 14.5));
+    const struct
+    {
+        PointAtDepth at;
+        QPointF once, beyond, scaled;
+    } cases[] = {
+        {{{3.0, 1.5}, 4.0}, {3.0, 6.5}, {3.0, 9.5}, {3.0, 14.5}},
+        {{{-2.0, 0.0}, 4.0}, {-2.0, 8.0}, {-2.0, 8.0}, {-2.0, 16.0}},
+        {{{0.5, 4.0}, 4.0}, {0.5, 4.0}, {0.5, 12.0}, {0.5, 12.0}}, // on the plane
+        {{{1.0, 6.0}, 4.0}, {1.0, 2.0}, {1.0, 14.0}, {1.0, 10.0}}, // beyond it
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.at.point.y());
+        EXPECT_EQ(reflectDepth(c.at), c.once);
+        EXPECT_EQ(reflectDepthBeyond(c.at), c.beyond);
+        EXPECT_EQ(reflectDepthScaled(c.at), c.scaled);
+    }
     EXPECT_DOUBLE_EQ(distance2d(QPointF(1.0, 1.0), QPointF(4.0, 5.0)), 5.0);
 }
 
