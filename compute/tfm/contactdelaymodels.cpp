@@ -4,21 +4,6 @@
 
 #include <cmath>
 
-QPointF imageOnceReflected(const QPointF &point, double thickness)
-{
-    return QPointF(point.x(), 2.0 * thickness - point.y());
-}
-
-QPointF imageTwiceReflected(const QPointF &point, double thickness)
-{
-    return QPointF(point.x(), 2.0 * thickness + point.y());
-}
-
-QPointF imageThriceReflected(const QPointF &point, double thickness)
-{
-    return QPointF(point.x(), 4.0 * thickness - point.y());
-}
-
 // A plain root: std::hypot's guard against overflow, which lengths in mm
 // never need, cost a tenth of a wedge leg's time.
 double distance2d(const QPointF &a, const QPointF &b)
@@ -51,7 +36,7 @@ ElementTimes ContactDelayModel3::travelTimes(const QPointF &element, const QPoin
 
 ElementTimes ContactDelayModel4::travelTimes(const QPointF &element, const QPointF &point) const
 {
-    const double d = distance2d(element, imageOnceReflected(point, params().thickness));
+    const double d = distance2d(element, reflectDepth({point, params().thickness}));
     const double v = params().legs.firstLegVelocity();
     return {d / v, d / v};
 }
@@ -59,13 +44,13 @@ ElementTimes ContactDelayModel4::travelTimes(const QPointF &element, const QPoin
 ElementTimes ContactDelayModel5::travelTimes(const QPointF &element, const QPointF &point) const
 {
     const double v = params().legs.firstLegVelocity();
-    return {distance2d(element, imageOnceReflected(point, params().thickness)) / v,
-            distance2d(element, imageTwiceReflected(point, params().thickness)) / v};
+    return {distance2d(element, reflectDepth({point, params().thickness})) / v,
+            distance2d(element, reflectDepthBeyond({point, params().thickness})) / v};
 }
 
 ElementTimes ContactDelayModel6::travelTimes(const QPointF &element, const QPointF &point) const
 {
-    const double d = distance2d(element, imageTwiceReflected(point, params().thickness));
+    const double d = distance2d(element, reflectDepthBeyond({point, params().thickness}));
     const double v = params().legs.firstLegVelocity();
     return {d / v, d / v};
 }
@@ -73,6 +58,6 @@ ElementTimes ContactDelayModel6::travelTimes(const QPointF &element, const QPoin
 ElementTimes ContactDelayModel7::travelTimes(const QPointF &element, const QPointF &point) const
 {
     const double v = params().legs.firstLegVelocity();
-    return {distance2d(element, imageThriceReflected(point, params().thickness)) / v,
-            distance2d(element, imageTwiceReflected(point, params().thickness)) / v};
+    return {distance2d(element, reflectDepthScaled({point, params().thickness})) / v,
+            distance2d(element, reflectDepthBeyond({point, params().thickness})) / v};
 }

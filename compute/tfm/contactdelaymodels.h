@@ -1,6 +1,7 @@
 #pragma once
 
-#include "compute/tfm/tfmdelaymodel.h" // base class
+#include "compute/tfm/tfmdelaymodel.h"  // base class
+#include "config/tfm/depthreflection.h" // the mirror images of reflected legs
 
 // The delay models of a probe in contact with the part, by the segments of
 // the path in the part: 2 direct both ways; 3 a back-wall reflection on the
@@ -18,9 +19,4 @@ QUILLON_TFM_DELAY_MODEL(ContactDelayModel5, false)
 QUILLON_TFM_DELAY_MODEL(ContactDelayModel6, false)
 QUILLON_TFM_DELAY_MODEL(ContactDelayModel7, false)
 
-// The point mirrored at the back wall (z = T), at the back wall then the
-// surface, and at back wall, surface and back wall.
-QPointF imageOnceReflected(const QPointF &point, double thickness);
-QPointF imageTwiceReflected(const QPointF &point, double thickness);
-QPointF imageThriceReflected(const QPointF &point, double thickness);
 double distance2d(const QPointF &a, const QPointF &b);

@@ -35,7 +35,7 @@ ElementTimes WedgeDelayModel3::travelTimes(const QPointF &element, const QPointF
     const std::vector<double> &v = params().legs.velocities;
     const double thickness = params().thickness;
     ElementTimes times{noPathTime, wedgeLegTime(params(), element, point, v.back(), v[2])};
-    const Optional<double> x = wedgeCrossing(element, imageOnceReflected(point, thickness), v[0],
+    const Optional<double> x = wedgeCrossing(element, reflectDepth({point, thickness}), v[0],
                                              params().legs.wedgeVelocity, params().interfaceMin, params().interfaceMax);
     if (x) {
         // Where the way out meets the back wall after the crossing.
@@ -55,27 +55,27 @@ ElementTimes WedgeDelayModel3::travelTimes(const QPointF &element, const QPointF
 ElementTimes WedgeDelayModel4::travelTimes(const QPointF &element, const QPointF &point) const
 {
     const double v0 = params().legs.firstLegVelocity();
-    const double time = wedgeLegTime(params(), element, imageOnceReflected(point, params().thickness), v0, v0);
+    const double time = wedgeLegTime(params(), element, reflectDepth({point, params().thickness}), v0, v0);
     return {time, time};
 }
 
 ElementTimes WedgeDelayModel5::travelTimes(const QPointF &element, const QPointF &point) const
 {
     const std::vector<double> &v = params().legs.velocities;
-    return {wedgeLegTime(params(), element, imageOnceReflected(point, params().thickness), v[0], v[1]),
-            wedgeLegTime(params(), element, imageTwiceReflected(point, params().thickness), v[0], v[1])};
+    return {wedgeLegTime(params(), element, reflectDepth({point, params().thickness}), v[0], v[1]),
+            wedgeLegTime(params(), element, reflectDepthBeyond({point, params().thickness}), v[0], v[1])};
 }
 
 ElementTimes WedgeDelayModel6::travelTimes(const QPointF &element, const QPointF &point) const
 {
     const double v0 = params().legs.firstLegVelocity();
-    const double time = wedgeLegTime(params(), element, imageTwiceReflected(point, params().thickness), v0, v0);
+    const double time = wedgeLegTime(params(), element, reflectDepthBeyond({point, params().thickness}), v0, v0);
     return {time, time};
 }
 
 ElementTimes WedgeDelayModel7::travelTimes(const QPointF &element, const QPointF &point) const
 {
     const std::vector<double> &v = params().legs.velocities;
-    return {wedgeLegTime(params(), element, imageThriceReflected(point, params().thickness), v[0], v[1]),
-            wedgeLegTime(params(), element, imageTwiceReflected(point, params().thickness), v[0], v[1])};
+    return {wedgeLegTime(params(), element, reflectDepthScaled({point, params().thickness}), v[0], v[1]),
+            wedgeLegTime(params(), element, reflectDepthBeyond({point, params().thickness}), v[0], v[1])};
 }

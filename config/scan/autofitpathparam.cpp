@@ -188,7 +188,8 @@ double AutoFitPathParam::fittedPath() const
     try {
         // Each leg crosses the part at most along the diagonal; a slower leg
         // takes longer, as a longer longitudinal one would.
-        for (const double velocity : legVelocities(int(m_mode->variantValue().toInt()), longitudinal, transverse))
+        for (const double velocity :
+             legVelocities(PropagationMode(m_mode->variantValue().toInt()), longitudinal, transverse))
             legs += diagonal * longitudinal / velocity;
     } catch (const std::exception &) {
         // A mode without legs fits no path.

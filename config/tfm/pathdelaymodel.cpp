@@ -11,9 +11,9 @@ PathDelayModel::Models PathDelayModel::copyVector(const Models &models)
     return copies;
 }
 
-PathDelayModel::Models PathDelayModel::copyVectorFor(const Models &models, const TfmElementSet *elements)
+PathDelayModel::Models clonePathDelayModels(const PathDelayModel::Models &models, const TfmElementSet *elements)
 {
-    Models copies;
+    PathDelayModel::Models copies;
     copies.reserve(models.size());
     for (const std::unique_ptr<PathDelayModel> &model : models)
         copies.push_back(model->cloneFor(elements));

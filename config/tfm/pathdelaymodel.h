@@ -26,10 +26,13 @@ public:
     // The number of legs of the mode's path.
     virtual int legCount() const = 0;
 
-    // A clone of every model, in order; with elements, each reading them.
+    // A clone of every model, in order.
     static Models copyVector(const Models &models);
-    static Models copyVectorFor(const Models &models, const TfmElementSet *elements);
 };
+
+// A clone of every model, in order, each reading the given elements: a
+// set-up's models read its own copy of the elements.
+PathDelayModel::Models clonePathDelayModels(const PathDelayModel::Models &models, const TfmElementSet *elements);
 
 // Equally many models, equal one by one.
 bool samePathDelayModels(const PathDelayModel::Models &a, const PathDelayModel::Models &b);

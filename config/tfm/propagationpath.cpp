@@ -17,11 +17,12 @@ const char *const kPathFixedCodes[] = {"LLTTL", "LLTTLL", "LLLTTLL"};
 
 } // namespace
 
-std::string modePathCode(int mode)
+std::string modePathCode(PropagationMode mode)
 {
-    if (mode >= kPathFirstFixedMode && mode < kPathFirstFixedMode + 3)
-        return kPathFixedCodes[mode - kPathFirstFixedMode];
-    const QString label = hmi::param::enumValueName<SeventeenWayChoiceC>(mode);
+    const int value = mode.value();
+    if (value >= kPathFirstFixedMode && value < kPathFirstFixedMode + 3)
+        return kPathFixedCodes[value - kPathFirstFixedMode];
+    const QString label = hmi::param::enumValueName<SeventeenWayChoiceC>(value);
     // The name of a value outside the enumeration is marked so.
     static const QRegularExpression refused(QStringLiteral("\\(BAD\\)"));
     if (label.contains(refused))
@@ -30,7 +31,7 @@ std::string modePathCode(int mode)
     return label.toLatin1().toStdString();
 }
 
-std::vector<double> legVelocities(int mode, double longitudinal, double transverse)
+std::vector<double> legVelocities(PropagationMode mode, double longitudinal, double transverse)
 {
     const std::map<char, double> velocities{{'L', longitudinal}, {'T', transverse}};
     std::vector<double> legs;
@@ -39,17 +40,17 @@ std::vector<double> legVelocities(int mode, double longitudinal, double transver
     return legs;
 }
 
-PathLegs makePathLegs(int mode, double longitudinal, double transverse)
+PathLegs makePathLegs(PropagationMode mode, double longitudinal, double transverse)
 {
     return PathLegs(legVelocities(mode, longitudinal, transverse));
 }
 
-PathLegs makePathLegs(int mode, double longitudinal, double transverse, double wedge)
+PathLegs makePathLegs(PropagationMode mode, double longitudinal, double transverse, double wedge)
 {
     return PathLegs(legVelocities(mode, longitudinal, transverse), wedge);
 }
 
-bool isDirectMode(int mode)
+bool isDirectMode(PropagationMode mode)
 {
     try {
         return modePathCode(mode).size() == 2;

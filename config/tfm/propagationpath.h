@@ -1,6 +1,7 @@
 #pragma once
 
-#include "config/tfm/pathlegs.h" // returned by value
+#include "config/tfm/pathlegs.h"        // returned by value
+#include "config/tfm/propagationmode.h" // taken by value
 
 #include <string>
 
@@ -11,11 +12,11 @@
 
 // The mode's letters. Throws std::invalid_argument for a value outside the
 // modes (its label is not a path).
-std::string modePathCode(int mode);
+std::string modePathCode(PropagationMode mode);
 // The velocity of every leg of the mode: vL for L, vT for T. Throws
 // std::out_of_range for a letter without a velocity (the mode "None").
-std::vector<double> legVelocities(int mode, double longitudinal, double transverse);
-PathLegs makePathLegs(int mode, double longitudinal, double transverse);
-PathLegs makePathLegs(int mode, double longitudinal, double transverse, double wedge);
+std::vector<double> legVelocities(PropagationMode mode, double longitudinal, double transverse);
+PathLegs makePathLegs(PropagationMode mode, double longitudinal, double transverse);
+PathLegs makePathLegs(PropagationMode mode, double longitudinal, double transverse, double wedge);
 // Whether the mode's path runs straight to the point and back.
-bool isDirectMode(int mode);
+bool isDirectMode(PropagationMode mode);

@@ -245,7 +245,7 @@ double RoiMaxDepthLeaf::maximum() const
         return RoiLengthLeaf::maximum();
     const double thickness = part->thickness()->value();
     const QVector<qint32> modes = group()->activePropagationModes()->modes();
-    if (modes.size() == 1 && isDirectMode(modes.first()))
+    if (modes.size() == 1 && isDirectMode(PropagationMode(modes.first())))
         return thickness * TfmConfig::roiDirectDepthFactor;
     return thickness;
 }

@@ -235,7 +235,7 @@ QVector<PathLegs> TfmConfig::ActivePropagationModes::buildRoiItemList(double lon
 {
     QVector<PathLegs> items;
     for (const qint32 mode : modes())
-        items.append(makePathLegs(mode, longitudinal, transverse, wedge));
+        items.append(makePathLegs(PropagationMode(mode), longitudinal, transverse, wedge));
     return items;
 }
 

@@ -5,7 +5,7 @@ TfmSetup::TfmSetup(const TfmBox &box, const TfmElementSet &elements, const QVect
     : m_box(box)
     , m_elements(elements)
     , m_groupOffsets(groupOffsets)
-    , m_models(PathDelayModel::copyVectorFor(models, &m_elements))
+    , m_models(clonePathDelayModels(models, &m_elements))
     , m_pairLists(pairLists)
 {
 }
@@ -19,7 +19,7 @@ TfmSetup &TfmSetup::operator=(const TfmSetup &other)
 {
     if (this == &other)
         return *this;
-    PathDelayModel::Models models = PathDelayModel::copyVectorFor(other.m_models, &m_elements);
+    PathDelayModel::Models models = clonePathDelayModels(other.m_models, &m_elements);
     m_box = other.m_box;
     m_elements = other.m_elements;
     m_groupOffsets = other.m_groupOffsets;

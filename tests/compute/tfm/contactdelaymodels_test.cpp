@@ -84,10 +84,22 @@ TEST(ContactDelayModelsTest, theTimesOfOneElementFollowTheUnfoldedPaths)
 
 TEST(ContactDelayModelsTest, theImagesMirrorThePointAtTheBackWallAndTheSurface)
 {
-    const QPointF point(3.0, 1.5);
-    EXPECT_EQ(imageOnceReflected(point, 4.0), QPointF(3.0, 6.5));
-    EXPECT_EQ(imageTwiceReflected(point, 4.0), QPointF(3.0, 9.5));
-    EXPECT_EQ(imageThriceReflected(point, 4.0), QPointF(3.0, 14.5));
+    const struct
+    {
+        PointAtDepth at;
+        QPointF once, beyond, scaled;
+    } cases[] = {
+        {{{3.0, 1.5}, 4.0}, {3.0, 6.5}, {3.0, 9.5}, {3.0, 14.5}},
+        {{{-2.0, 0.0}, 4.0}, {-2.0, 8.0}, {-2.0, 8.0}, {-2.0, 16.0}},
+        {{{0.5, 4.0}, 4.0}, {0.5, 4.0}, {0.5, 12.0}, {0.5, 12.0}}, // on the plane
+        {{{1.0, 6.0}, 4.0}, {1.0, 2.0}, {1.0, 14.0}, {1.0, 10.0}}, // beyond it
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.at.point.y());
+        EXPECT_EQ(reflectDepth(c.at), c.once);
+        EXPECT_EQ(reflectDepthBeyond(c.at), c.beyond);
+        EXPECT_EQ(reflectDepthScaled(c.at), c.scaled);
+    }
     EXPECT_DOUBLE_EQ(distance2d(QPointF(1.0, 1.0), QPointF(4.0, 5.0)), 5.0);
 }
 
@@ -104,7 +116,7 @@ TEST(ContactDelayModelsTest, theReflectionMeetsTheWallAtEqualAngles)
     for (const auto &c : cases) {
         const TfmElementSet elements = tfm_test::fullSet({c.element});
         const auto model = makeDelayModel(false, PathLegs({3.0, 3.0, 6.0}), thickness, 0.0, 0.0, 1.0, &elements);
-        const double expected = distance2d(c.element, imageOnceReflected(c.point, thickness)) / 3.0;
+        const double expected = distance2d(c.element, reflectDepth({c.point, thickness})) / 3.0;
         EXPECT_NEAR(model->elementTravelTimes(c.point).at(0).transmit, expected, 1e-12) << c.point.x();
     }
 }

@@ -190,19 +190,19 @@ TEST(SetupDelayTablesTest, aModeGivesTheLettersVelocitiesAndModelOfItsPath)
     const TfmElementSet elements = tfm_test::fullSet({{0.0, 0.0}});
     const struct
     {
-        int mode;
+        PropagationMode mode;
         std::string code;
         std::vector<double> legs;
     } cases[] = {
-        {1, "TT", {vT, vT}},
-        {7, "LTT", {vL, vT, vT}},
+        {PropagationMode(1), "TT", {vT, vT}},
+        {PropagationMode(7), "LTT", {vL, vT, vT}},
         // Longer than their labels tell.
-        {13, "LLTTL", {vL, vL, vT, vT, vL}},
-        {14, "LLTTLL", {vL, vL, vT, vT, vL, vL}},
-        {15, "LLLTTLL", {vL, vL, vL, vT, vT, vL, vL}},
+        {PropagationMode(13), "LLTTL", {vL, vL, vT, vT, vL}},
+        {PropagationMode(14), "LLTTLL", {vL, vL, vT, vT, vL, vL}},
+        {PropagationMode(15), "LLLTTLL", {vL, vL, vL, vT, vT, vL, vL}},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.mode);
+        SCOPED_TRACE(c.mode.value());
         EXPECT_EQ(modePathCode(c.mode), c.code);
         EXPECT_EQ(legVelocities(c.mode, vL, vT), c.legs);
         for (const bool throughWedge : {false, true}) {
@@ -212,10 +212,10 @@ TEST(SetupDelayTablesTest, aModeGivesTheLettersVelocitiesAndModelOfItsPath)
             EXPECT_EQ(model->legCount(), int(c.code.size()));
         }
     }
-    EXPECT_EQ(modePathCode(16), "None");
-    EXPECT_THROW(legVelocities(16, vL, vT), std::out_of_range);
+    EXPECT_EQ(modePathCode(PropagationMode(16)), "None");
+    EXPECT_THROW(legVelocities(PropagationMode(16), vL, vT), std::out_of_range);
     try {
-        modePathCode(17);
+        modePathCode(PropagationMode(17));
         ADD_FAILURE() << "mode 17 gave a path";
     } catch (const std::invalid_argument &refusal) {
         EXPECT_NE(std::string(refusal.what()).find("17"), std::string::npos) << refusal.what();

@@ -131,10 +131,10 @@ TEST(WedgeDelayModelsTest, aModelOfOneVelocityThroughoutTimesTheStraightLines)
         QPointF receiveTarget;
     } cases[] = {
         {2, point, point},
-        {4, imageOnceReflected(point, T), imageOnceReflected(point, T)},
-        {5, imageOnceReflected(point, T), imageTwiceReflected(point, T)},
-        {6, imageTwiceReflected(point, T), imageTwiceReflected(point, T)},
-        {7, imageThriceReflected(point, T), imageTwiceReflected(point, T)},
+        {4, reflectDepth({point, T}), reflectDepth({point, T})},
+        {5, reflectDepth({point, T}), reflectDepthBeyond({point, T})},
+        {6, reflectDepthBeyond({point, T}), reflectDepthBeyond({point, T})},
+        {7, reflectDepthScaled({point, T}), reflectDepthBeyond({point, T})},
     };
     const TfmElementSet elements = tfm_test::fullSet({element});
     for (const auto &c : cases) {

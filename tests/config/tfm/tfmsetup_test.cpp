@@ -1,7 +1,9 @@
 // A TFM set-up as a value: copies own their models, and two set-ups are
 // equal only when the box, the elements, the group offsets, every model and
-// the pair lists are.
+// the pair lists are; the small records that travel with it.
 
+#include "config/tfm/bufferpairrecord.h"
+#include "config/tfm/intlistwithvalue.h"
 #include "config/tfm/tfmsetup.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +145,75 @@ TEST(TfmSetupTest, modelListsAreEqualModelByModel)
     EXPECT_TRUE(samePathDelayModels(numberedModels({}), numberedModels({})));
     const PathDelayModel::Models copies = PathDelayModel::copyVector(numberedModels({7, 8}));
     EXPECT_TRUE(samePathDelayModels(copies, numberedModels({7, 8})));
+}
+
+TEST(TfmSetupTest, clonedModelListsReadTheGivenElements)
+{
+    const TfmElementSet first = twoElements();
+    const TfmElementSet second = twoElements(0);
+    PathDelayModel::Models models;
+    models.push_back(std::make_unique<NumberedModel>(1, nullptr, &first));
+    models.push_back(std::make_unique<NumberedModel>(2, nullptr, &first));
+    const PathDelayModel::Models clones = clonePathDelayModels(models, &second);
+    ASSERT_EQ(clones.size(), 2u);
+    EXPECT_TRUE(samePathDelayModels(clones, models));
+    for (std::size_t i = 0; i < clones.size(); ++i) {
+        EXPECT_NE(clones[i].get(), models[i].get());
+        EXPECT_EQ(static_cast<const NumberedModel &>(*clones[i]).elements(), &second);
+    }
+}
+
+TEST(TfmSetupTest, theSmallestOpeningIsThatOfAnyEntryAndZeroForNone)
+{
+    const struct
+    {
+        QVector<int> values;
+        int smallest;
+    } cases[] = {
+        {{}, 0}, {{-3, -7, -1}, -7}, {{5, 2, 9}, 2}, {{4}, 4}, {{0, -2147483647 - 1, 2147483647}, -2147483647 - 1},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(minOfIntVector(c.values), c.smallest) << c.values.size();
+}
+
+TEST(TfmSetupTest, bufferPairRecordsTakeEveryEntryTimesTheMultiplierAndPointToThemselves)
+{
+    const struct
+    {
+        QVector<int> entries;
+        int multiplier;
+        std::vector<std::int64_t> sizes;
+    } cases[] = {
+        {{}, 4, {}},
+        {{3, 0, 7}, 2, {6, 0, 14}},
+        {{5, 1}, 0, {0, 0}},
+        // The product of two large ints does not overflow.
+        {{65536, 2147483647}, 65536, {4294967296LL, 140737488289792LL}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.multiplier);
+        const BufferPairRecords records = makeBufferPairRecords(c.entries, c.multiplier);
+        ASSERT_TRUE(records);
+        ASSERT_EQ(records->size(), c.sizes.size());
+        for (std::size_t i = 0; i < c.sizes.size(); ++i) {
+            const BufferPairRecord &record = records->at(i);
+            EXPECT_EQ(record.size, c.sizes[i]);
+            EXPECT_TRUE(record.first.isEmpty());
+            EXPECT_TRUE(record.second.isEmpty());
+            EXPECT_EQ(record.self, &record);
+        }
+    }
+    // Copies, and records moved by a growing vector, point to themselves.
+    std::vector<BufferPairRecord> grown;
+    for (int i = 0; i < 9; ++i)
+        grown.emplace_back(i, 3);
+    for (const BufferPairRecord &record : grown)
+        EXPECT_EQ(record.self, &record);
+    BufferPairRecord copy(grown.front());
+    EXPECT_EQ(copy.self, &copy);
+    copy = grown.back();
+    EXPECT_EQ(copy.self, &copy);
+    EXPECT_EQ(copy.size, 24);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The element set of a TFM computation and the transmit/receive pairs formed
-// from it: distances, activity, the running pair numbers and the refusals.
+// from it: distances, activity, the running pair numbers and the refusals;
+// the pairs sorted into buckets by their receiving element.
 
+#include "config/tfm/pairbuckets.h"
 #include "config/tfm/tfmelementset.h"
 #include "config/tfm/transmitreceivepairs.h"
 
@@ -157,6 +159,90 @@ TEST(TransmitReceivePairsTest, theFullCoverageHoldsEveryPairForEveryMode)
     }
     EXPECT_EQ(averagePairCoverage({PairCoverage{{}, 1.0}, PairCoverage{{}, 4.0}}), 2.5);
     EXPECT_TRUE(std::isnan(averagePairCoverage({})));
+}
+
+// The pairs of every bucket as (receiver id, pair index).
+std::vector<std::vector<Pair>> bucketsOf(const PairBuckets &buckets)
+{
+    std::vector<std::vector<Pair>> result;
+    for (const PairBuckets::Bucket &bucket : buckets) {
+        auto &pairs = result.emplace_back();
+        for (const TfmPairRecord &pair : bucket)
+            pairs.emplace_back(pair.receiver.id, pair.pairIndex);
+    }
+    return result;
+}
+
+std::vector<TfmPairRecord> pairsToReceivers(const std::vector<int> &receiverIds)
+{
+    const QVector<TfmElement> elements = tfmElements(4096);
+    std::vector<TfmPairRecord> pairs;
+    for (const int id : receiverIds)
+        pairs.emplace_back(elements.first(), elements.at(id), int(pairs.size()));
+    return pairs;
+}
+
+TEST(TransmitReceivePairsTest, pairsLandInTheBucketOfTheirReceiverInInputOrder)
+{
+    const struct
+    {
+        int divisor;
+        int bucketCount;
+        std::vector<int> receivers;
+        std::vector<std::vector<Pair>> buckets;
+    } cases[] = {
+        {2, 2, {0, 1, 2}, {{{0, 0}, {1, 1}}, {{2, 2}}}},
+        {2, 2, {1, 2, 0, 3}, {{{1, 0}, {0, 2}}, {{2, 1}, {3, 3}}}},
+        {1, 4, {3, 3, 0}, {{{0, 2}}, {}, {}, {{3, 0}, {3, 1}}}},
+        {64,
+         64,
+         {4095, 63, 64},
+         [] {
+             std::vector<std::vector<Pair>> b(64);
+             b[0] = {{63, 1}};
+             b[1] = {{64, 2}};
+             b[63] = {{4095, 0}};
+             return b;
+         }()},
+        {3, 2, {}, {{}, {}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.divisor);
+        const PairBuckets buckets(c.divisor, c.bucketCount, pairsToReceivers(c.receivers));
+        EXPECT_EQ(buckets.divisor(), c.divisor);
+        EXPECT_EQ(bucketsOf(buckets), c.buckets);
+    }
+}
+
+TEST(TransmitReceivePairsTest, aPairOutsideTheBucketsIsRefusedAndTheBucketsKeepTheirPairs)
+{
+    const QVector<TfmElement> elements = tfmElements(8);
+    TfmElement negative = elements.at(1);
+    negative.id = -1;
+    const struct
+    {
+        int divisor;
+        int bucketCount;
+        TfmElement receiver;
+    } cases[] = {
+        {2, 2, elements.at(4)}, // just past the last bucket
+        {2, 2, elements.at(7)},
+        {1, 0, elements.at(0)}, // no bucket at all
+        {2, 2, negative},       // would truncate toward bucket 0
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.receiver.id);
+        PairBuckets buckets(c.divisor, c.bucketCount, {});
+        if (c.bucketCount > 0)
+            buckets.add(TfmPairRecord(elements.at(0), elements.at(1), 0));
+        const std::vector<std::vector<Pair>> before = bucketsOf(buckets);
+        EXPECT_THROW(buckets.add(TfmPairRecord(elements.at(0), c.receiver, 1)), std::out_of_range);
+        EXPECT_EQ(bucketsOf(buckets), before);
+        EXPECT_THROW(PairBuckets(c.divisor, c.bucketCount, {TfmPairRecord(elements.at(0), c.receiver, 0)}),
+                     std::out_of_range);
+    }
+    for (const int divisor : {0, -2})
+        EXPECT_THROW(PairBuckets(divisor, 2, {}), std::invalid_argument) << divisor;
 }
 
 } // namespace
