@@ -69,7 +69,14 @@ ChildSheet::ChildSheet(QWidget *parent, int id, LayoutItem *content)
     setAcceptDrops(true);
 }
 
-ChildSheet::~ChildSheet() = default;
+ChildSheet::~ChildSheet()
+{
+    // The panes and contents go in QWidget's destructor, after this part of
+    // the object: a content that loses its focus on the way out must not
+    // reach this sheet's slots or signals any more.
+    for (QObject *child : findChildren<QObject *>())
+        disconnect(child, nullptr, this, nullptr);
+}
 
 const char *ChildSheet::discardedProperty()
 {

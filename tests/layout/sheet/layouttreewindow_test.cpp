@@ -345,6 +345,23 @@ TEST_F(LayoutTreeWindowTest, loadingFollowsEachRecordOfTheDocument)
     }
 }
 
+TEST_F(LayoutTreeWindowTest, aTreeGoingAwayTellsNoFocusChangeOfTheContentsItTakesWithIt)
+{
+    tree->resetAndLoadLayoutDoc(context, document, StLayoutContext());
+    showActive(*window, QSize(600, 400));
+    ChildSheet &root = tree->root();
+    LayoutItem *focused = root.secondChild()->firstChild()->content();
+    ASSERT_NE(focused, nullptr);
+    focused->setFocusPolicy(Qt::StrongFocus);
+    focused->setFocus();
+    QTRY_VERIFY(focused->hasFocus());
+    int focusOuts = 0;
+    QObject listener;
+    QObject::connect(&root, &ChildSheet::signalContentFocusOut, &listener, [&focusOuts] { ++focusOuts; });
+    tree.reset();
+    EXPECT_EQ(focusOuts, 0);
+}
+
 } // namespace
 
 #include "layouttreewindow_test.moc"
