@@ -1,5 +1,6 @@
 #include "views/types/beamsectionpicture.h"
 
+#include "views/cursors/hviewcursormanager.h"
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/imageconstants.h"
@@ -95,6 +96,7 @@ bool placePointAtPixel(HView &view, CursorMeasurements &point, int x, int y)
 {
     qint32 offset = imageconstants::noData;
     qint32 samplesPerBeam = 0;
+    SampleBlock held;
     {
         HViewLock lock(&view);
         const ViewGeometry &shape = view.geometry();
@@ -112,14 +114,23 @@ bool placePointAtPixel(HView &view, CursorMeasurements &point, int x, int y)
         // The frame's offset that the picture's pixel table draws there.
         offset = table.at(std::clamp(y, 0, rows - 1) * columns + std::clamp(x, 0, columns - 1));
         samplesPerBeam = shape.lineCount;
+        const RenderInput &drawn = view.renderData();
+        if (drawn.kind == RenderInput::Frame)
+            held = drawn.frame.keepable();
     }
     if (offset < 0 || offset == imageconstants::noData)
         return false;
-    hmi::param::ParamLocker locker;
-    point.setIndexes(offset % samplesPerBeam, offset / samplesPerBeam);
-    // Placed by hand, as a move along the axes leaves it: the cursor reads
-    // its data there and keeps the place on the next layout.
-    LayerProperties::setLinkFlag(&point, true);
+    {
+        hmi::param::ParamLocker locker;
+        point.setIndexes(offset % samplesPerBeam, offset / samplesPerBeam);
+        // Placed by hand, as a move along the axes leaves it: the cursor
+        // reads its data there and keeps the place on the next layout.
+        LayerProperties::setLinkFlag(&point, true);
+    }
+    // The view holds its frame and a cursor's move renders nothing again:
+    // the cursors read the frame drawn under the new place.
+    if (!held.isNull())
+        view.cursorManager().dispatchToCursors({held}, view.renderMode(), view.lastStageKind());
     return true;
 }
 

@@ -39,7 +39,8 @@ void scalePicture(const DataMapping &mapping, ViewGeometry &shape, PixelScale &s
 void pixelOfPoint(HView &view, CursorMeasurements *point, int &x, int &y);
 // A point placed at the beam and the sample that the picture's pixel table
 // draws under a pixel of the unmirrored picture; false in modes above 3,
-// before the layout or where the pixel shows no data.
+// before the layout or where the pixel shows no data. The view's cursors then
+// read the frame it holds.
 bool placePointAtPixel(HView &view, CursorMeasurements &point, int x, int y);
 // Under the view lock: the scale record of a column (row) a beam and a row
 // (column) a sample for the mapping's counts, and the pixel table by the

@@ -3,7 +3,8 @@
 // samples of the frame under its data source through the view's colour
 // table, with the current profile line at each beam's peak; without showBScan
 // only the line stays; the CSV export hands the exporter the frame's samples;
-// a double-click places the crosshair on the beam and sample drawn under it.
+// a double-click places the crosshair on the beam and sample drawn under it
+// and reads the amplitude of that sample.
 #include "forgetfactoryregistrations.h"
 
 #include "views/viewdatafile.h"
@@ -25,6 +26,7 @@
 
 #include "config/analysisstateleaf.h"
 #include "config/configroot.h"
+#include "config/layers/boundedcursorparams.h"
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/cursorreadings.h"
 #include "config/layers/layerproperties.h"
@@ -309,12 +311,13 @@ TEST_F(BeamSectionFrameWindowTest, aDoubleClickPlacesTheCrosshairOnTheBeamAndSam
 
     // One beam a column band and one sample a row band: the click lands in
     // the middle of a band, away from beam 0 where the scan position would
-    // have put it.
+    // have put it. Peaks between the low samples make every reading differ
+    // from the one before.
     const struct
     {
         int beam;
         int sample;
-    } cases[] = {{2, 40}, {3, 5}, {1, 63}, {3, 0}};
+    } cases[] = {{2, 40}, {2, peakSample(2, shownFrame)}, {3, 5}, {1, peakSample(1, shownFrame)}, {1, 63}, {3, 0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(QStringLiteral("beam %1, sample %2").arg(c.beam).arg(c.sample).toStdString());
         const QPoint at((2 * c.beam + 1) * size.width() / (2 * kBeams),
@@ -329,6 +332,10 @@ TEST_F(BeamSectionFrameWindowTest, aDoubleClickPlacesTheCrosshairOnTheBeamAndSam
             EXPECT_EQ(point->beamIndex()->integerValue(), c.beam);
             EXPECT_EQ(point->sampleIndex()->integerValue(), c.sample);
             EXPECT_TRUE(cursor->layer()->movedLeaf()->value()) << "placed by hand, it keeps its place";
+            // The held frame is not rendered again: the click itself has the
+            // crosshair read the sample drawn there.
+            EXPECT_NEAR(cursor->layer()->currentPeak()->amplitude()->value(),
+                        sampleAt(c.beam, shownFrame, c.sample) * HViewCursor::sampleToAmplitude, 1e-6);
         }
         // The view lock comes before the parameter lock.
         int x = 0;
