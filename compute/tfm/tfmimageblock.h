@@ -14,7 +14,7 @@ class QByteArray;
 // pixels in depth order as 16-bit samples.
 
 // The sample of a pixel without a value (negative: no pair reached it, or
-// not a number); readers take codes from it up as placeholders.
+// not a number); readers take it and the codes above it for no data.
 constexpr qint16 tfmNoValueSample = 32753;
 // The sample the strongest pixel of a file gets.
 constexpr float tfmFullScaleSample = 16376.0f;
