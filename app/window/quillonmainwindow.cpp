@@ -402,7 +402,7 @@ bool QuillonMainWindow::openFilePath(const QString &path)
 bool QuillonMainWindow::loadFile(const QString &path)
 {
     FileLoadSteps steps;
-    steps.restoreSheets = [this](const QString &fileId) {
+    steps.restoreSheets = [this, path](const QString &fileId) {
         m_currentFileId = fileId;
         QByteArray stored;
         {
@@ -410,7 +410,7 @@ bool QuillonMainWindow::loadFile(const QString &path)
             if (FileNode *file = openFileNode(fileId))
                 stored = file->sessionLayout()->data();
         }
-        restoreSessionLayout(stored);
+        restoreSessionLayout(stored, path);
     };
     steps.aboutToRemove = [this](const QString &fileId) { emit signalFileAboutToBeClosed(fileId); };
     const FileLoadOutcome outcome = loadFileIntoModel(path, this, steps);
@@ -441,7 +441,7 @@ void QuillonMainWindow::createFileDocks(const QString &fileId)
     slotRefreshWindowTitle();
 }
 
-void QuillonMainWindow::restoreSessionLayout(const QByteArray &xmlText)
+void QuillonMainWindow::restoreSessionLayout(const QByteArray &xmlText, const QString &path)
 {
     if (xmlText.isEmpty() || !m_ptrTabWidget)
         return;
@@ -451,7 +451,8 @@ void QuillonMainWindow::restoreSessionLayout(const QByteArray &xmlText)
         set.loadFromXmlText(xmlText);
         m_ptrTabWidget->loadSheets(set, true);
     } catch (const HException &failure) {
-        postUserMessage(UserMessage::Critical, tr("Error loading session: %1").arg(failure.message()),
+        const QString failed = tr("the sheets stored in %1: %2").arg(QDir::toNativeSeparators(path), failure.message());
+        postUserMessage(UserMessage::Critical, tr("Error loading session: %1").arg(failed),
                         tr("Error loading session"));
     }
     setUpdatesEnabled(true);

@@ -49,8 +49,9 @@ public:
     void closeFileAndSheets();
     // Replaces the sheets by those of the layout text (a file's stored
     // sheets); an empty text keeps them. A layout that cannot be read or
-    // loaded is posted, and the sheets stay as far as they were loaded.
-    void restoreSessionLayout(const QByteArray &xmlText);
+    // loaded is posted, naming the file at path that stores it, and the
+    // sheets stay as far as they were loaded.
+    void restoreSessionLayout(const QByteArray &xmlText, const QString &path);
     // After a file was opened: a file whose only scan is a full-matrix-capture
     // scan offers no CSV export in the File and Report menus.
     void updateActionsAfterOpen();

@@ -96,9 +96,11 @@ QList<UserMessage> takeMessagesBesideStoredSheets()
 {
     QList<UserMessage> kept;
     for (const UserMessage &message : takePendingUserMessages()) {
-        if (message.title == QLatin1String("Error loading session"))
+        if (message.title == QLatin1String("Error loading session")) {
+            // It names the file whose stored sheets it could not read.
+            EXPECT_TRUE(message.text.contains(QLatin1String(".utcfg"))) << qPrintable(message.text);
             finishUserMessage(userMessageDigest(message));
-        else
+        } else
             kept << message;
     }
     return kept;
