@@ -21,7 +21,6 @@
 #include "layout/viewframe/beamsectionviewtype.h"
 #include "layout/viewframe/beamtopviewtype.h"
 #include "layout/viewframe/cscanviewtype.h"
-#include "layout/viewframe/cursorprojectiontopviewtype.h"
 #include "layout/viewframe/depthscanviewtype.h"
 #include "layout/viewframe/endviewtype.h"
 #include "layout/viewframe/fixedscaledepthviewtype.h"
@@ -136,7 +135,6 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     registerRegionTopViewType();
     registerRegionEndViewType();
     registerBeamTopViewTypes();
-    registerCursorProjectionTopViewType();
     registerMetalPathViewType();
     registerEndViewType();
     registerCScanViewType();

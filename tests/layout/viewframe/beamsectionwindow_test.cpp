@@ -96,6 +96,23 @@ private:
 class BeamSectionFrameTest : public ViewDataFileTest
 {
 protected:
+    // The beam cross-section in a frame laid out in the window from a data
+    // file's layout: the frame adds the view's fixed and hover cursors.
+    HViewFrame *addFrame(QWidget &window)
+    {
+        LayoutDocItem item;
+        item.itemType = HViewFrame::typeName();
+        item.fileKey = fileKey;
+        item.subtype = HViewBravo::typeId;
+        auto *layout = new QVBoxLayout(&window);
+        auto *frame = new HViewFrame;
+        StLayoutContext context;
+        context.configOnly = false;
+        frame->applyLayoutElement(item, context, false);
+        layout->addWidget(frame);
+        return frame;
+    }
+
     void SetUp() override
     {
         ViewDataFileTest::SetUp();
@@ -125,19 +142,8 @@ using BeamSectionFrameWindowTest = RealWindows::Fixture<BeamSectionFrameTest>;
 
 TEST_F(BeamSectionFrameWindowTest, theGrabShowsTheFramesSamplesAndItsProfileLine)
 {
-    LayoutDocItem item;
-    item.itemType = HViewFrame::typeName();
-    item.fileKey = fileKey;
-    item.subtype = HViewBravo::typeId;
     QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    auto *frame = new HViewFrame;
-    // A data file's layout: the frame adds the view's fixed and hover
-    // cursors.
-    StLayoutContext context;
-    context.configOnly = false;
-    frame->applyLayoutElement(item, context, false);
-    layout->addWidget(frame);
+    HViewFrame *frame = addFrame(window);
     auto *view = dynamic_cast<HViewBravo *>(frame->view());
     ASSERT_NE(view, nullptr) << "the factory makes the beam cross-section view for its id";
     // The frame of a data file's view adds its data position and hover
@@ -261,17 +267,8 @@ TEST_F(BeamSectionFrameWindowTest, theGrabShowsTheFramesSamplesAndItsProfileLine
 TEST_F(BeamSectionFrameWindowTest, aDoubleClickPlacesTheCrosshairOnTheBeamAndSampleDrawnUnderIt)
 {
     CartesianCursor::registerCreator();
-    LayoutDocItem item;
-    item.itemType = HViewFrame::typeName();
-    item.fileKey = fileKey;
-    item.subtype = HViewBravo::typeId;
     QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    auto *frame = new HViewFrame;
-    StLayoutContext context;
-    context.configOnly = false;
-    frame->applyLayoutElement(item, context, false);
-    layout->addWidget(frame);
+    HViewFrame *frame = addFrame(window);
     auto *view = dynamic_cast<HViewBravo *>(frame->view());
     ASSERT_NE(view, nullptr);
     const int shownFrame = kFramesPerLine + 12;
