@@ -96,6 +96,26 @@ private:
 class BeamSectionFrameTest : public ViewDataFileTest
 {
 protected:
+    // The view's data source on the frame, the file analysed, and the
+    // window shown.
+    void showFrameOf(QWidget &window, HViewBravo *view, int shownFrame)
+    {
+        {
+            ParamLocker locker;
+            static_cast<LayerProperties *>(view->dataSourceNode())
+                ->point(0)
+                ->setPosition(lineOf(shownFrame) * kAxisStep, scanStepOf(shownFrame) * kAxisStep);
+            file->configRoot()->analysisState()->setValue(FourWayChoiceM(analysisMode));
+        }
+        ASSERT_TRUE(waitUntil([view] {
+            QCoreApplication::processEvents();
+            return view->fileMode() == analysisMode;
+        }));
+        window.resize(4 * 60, 4 * 60);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
     // The beam cross-section in a frame laid out in the window from a data
     // file's layout: the frame adds the view's fixed and hover cursors.
     HViewFrame *addFrame(QWidget &window)
@@ -165,18 +185,8 @@ TEST_F(BeamSectionFrameWindowTest, theGrabShowsTheFramesSamplesAndItsProfileLine
         options->child(QLatin1String(keys::curLineColor))->setValueFromVariant(QStringLiteral("Magenta"));
         for (const char *key : {keys::minLineColor, keys::maxLineColor, keys::avgLineColor})
             options->child(QLatin1String(key))->setValueFromVariant(QLatin1String(HViewBravo::lineOffText));
-        static_cast<LayerProperties *>(view->dataSourceNode())
-            ->point(0)
-            ->setPosition(lineOf(shownFrame) * kAxisStep, scanStepOf(shownFrame) * kAxisStep);
-        file->configRoot()->analysisState()->setValue(FourWayChoiceM(analysisMode));
     }
-    ASSERT_TRUE(waitUntil([view] {
-        QCoreApplication::processEvents();
-        return view->fileMode() == analysisMode;
-    }));
-    window.resize(4 * 60, 4 * 60);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_NO_FATAL_FAILURE(showFrameOf(window, view, shownFrame));
     HViewWidget *widget = frame->viewWidget();
     const auto drawn = [view, shownFrame] {
         HViewLock lock(view);
@@ -272,20 +282,7 @@ TEST_F(BeamSectionFrameWindowTest, aDoubleClickPlacesTheCrosshairOnTheBeamAndSam
     auto *view = dynamic_cast<HViewBravo *>(frame->view());
     ASSERT_NE(view, nullptr);
     const int shownFrame = kFramesPerLine + 12;
-    {
-        ParamLocker locker;
-        static_cast<LayerProperties *>(view->dataSourceNode())
-            ->point(0)
-            ->setPosition(lineOf(shownFrame) * kAxisStep, scanStepOf(shownFrame) * kAxisStep);
-        file->configRoot()->analysisState()->setValue(FourWayChoiceM(analysisMode));
-    }
-    ASSERT_TRUE(waitUntil([view] {
-        QCoreApplication::processEvents();
-        return view->fileMode() == analysisMode;
-    }));
-    window.resize(4 * 60, 4 * 60);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_NO_FATAL_FAILURE(showFrameOf(window, view, shownFrame));
     ASSERT_TRUE(waitUntil([view] {
         QCoreApplication::processEvents();
         HViewLock lock(view);
