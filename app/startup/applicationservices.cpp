@@ -16,11 +16,13 @@
 #include "layout/items/layoutitemcontainer.h"
 #include "layout/items/layoutitemfactory.h"
 #include "layout/viewframe/ascanviewtype.h"
+#include "layout/viewframe/beamprofileextractviewtype.h"
 #include "layout/viewframe/beamprofileimageviewtype.h"
 #include "layout/viewframe/beamprofileviewtype.h"
 #include "layout/viewframe/beamsectionviewtype.h"
 #include "layout/viewframe/beamtopviewtype.h"
 #include "layout/viewframe/cscanviewtype.h"
+#include "layout/viewframe/cursorprojectiontopviewtype.h"
 #include "layout/viewframe/depthscanviewtype.h"
 #include "layout/viewframe/endviewtype.h"
 #include "layout/viewframe/fixedscaledepthviewtype.h"
@@ -135,6 +137,8 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     registerRegionTopViewType();
     registerRegionEndViewType();
     registerBeamTopViewTypes();
+    registerCursorProjectionTopViewType();
+    registerBeamProfileExtractViewType();
     registerMetalPathViewType();
     registerEndViewType();
     registerCScanViewType();
