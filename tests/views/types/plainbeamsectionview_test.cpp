@@ -7,6 +7,8 @@
 
 #include "views/types/hviewoscar.h"
 
+#include "config/layers/cursorreadings.h"
+
 #include "common/loggederrors.h"
 
 namespace {
