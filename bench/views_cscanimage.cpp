@@ -5,7 +5,8 @@
 // through its per-pixel table, beside the store's reads of the same frames,
 // a plain loop that takes each beam's sample of largest magnitude in the
 // gate, and one that writes colorTable[level] for the pixels the image
-// shows.
+// shows. The same picture through the gate line stage of the views that
+// draw their master's gate line, one value a beam.
 #include "views_imagechainbench.h"
 
 #include "views/framework/colourindex.h"
@@ -14,6 +15,7 @@
 #include "document/frames/framerecord.h"
 #include "document/frames/groupheader.h"
 #include "document/stages/framedecoder.h"
+#include "document/stages/gatelinestage.h"
 
 #include "benchsize.h"
 
@@ -45,7 +47,7 @@ GateSettings masterGate()
     return gate;
 }
 
-void BM_CScanImageBesideReadsAndPlainLoops(benchmark::State &state)
+void imageBesideReadsAndPlainLoops(benchmark::State &state, SampleStage *gateStage)
 {
     ImageChainBench bench(kCScanFrames, kCScanBeams, kCScanSamples, kCScanCanvasWidth, kCScanCanvasHeight,
                           int(kCScanBeams));
@@ -53,7 +55,7 @@ void BM_CScanImageBesideReadsAndPlainLoops(benchmark::State &state)
     decoder.beamCountCap = qint32(kCScanBeams);
     decoder.gateChainA = {GateSettings()};
     decoder.gateChainB = {masterGate()};
-    bench.chain(new CScanGateStage, decoder);
+    bench.chain(gateStage, decoder);
 
     std::vector<qint16> peaks(std::size_t(kCScanFrames) * kCScanBeams);
     QImage plain(kCScanCanvasWidth, kCScanCanvasHeight, QImage::Format_RGB32);
@@ -89,6 +91,17 @@ void BM_CScanImageBesideReadsAndPlainLoops(benchmark::State &state)
 
     bench.time(state, plainLoops, plain);
 }
+
+void BM_CScanImageBesideReadsAndPlainLoops(benchmark::State &state)
+{
+    imageBesideReadsAndPlainLoops(state, new CScanGateStage);
+}
 BENCHMARK(BM_CScanImageBesideReadsAndPlainLoops)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_GateLineImageBesideReadsAndPlainLoops(benchmark::State &state)
+{
+    imageBesideReadsAndPlainLoops(state, new GateLineStage);
+}
+BENCHMARK(BM_GateLineImageBesideReadsAndPlainLoops)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
