@@ -90,18 +90,23 @@ TEST_F(BeamProfileExtractViewTest, everyFrameShowsEachBeamsGatePeakOrTheBelowThr
         int first;
         int last;
         double amplitude;
+        bool defaultScale;
     };
     // Beam 2's peak lies within samples 0 to 30 in three frames of five,
     // beam 3's never.
     const Case cases[] = {
-        {"every sample, no threshold", 0, kSamples - 1, 0.0},
-        {"beam 2's peak in some frames only", 0, 30, 0.0},
-        {"a threshold between beams 1 and 2", 0, kSamples - 1, between},
+        {"every sample, no threshold", 0, kSamples - 1, 0.0, true},
+        {"beam 2's peak in some frames only", 0, 30, 0.0, true},
+        {"a threshold between beams 1 and 2", 0, kSamples - 1, between, true},
+        {"away from the default scale", 0, 30, 0.0, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         setWindow(master, c.first, c.last, c.amplitude);
         makeShown(0);
+        EXPECT_TRUE(shown->isDefaultScale());
+        if (!c.defaultScale)
+            shown->setDisplayOptionB(1);
         // An empty picture cannot pass for one of the file's levels.
         for (int b = 0; b < kBeams; ++b)
             ASSERT_NE(colourOfShown(0), colourOfShown(peakLevel(b))) << b;
@@ -111,10 +116,13 @@ TEST_F(BeamProfileExtractViewTest, everyFrameShowsEachBeamsGatePeakOrTheBelowThr
             HViewLock lock(shown.get());
             EXPECT_EQ(shown->geometry().amplitudeThreshold, HViewFamilyAlpha::thresholdLevel(c.amplitude));
             const PixelScale &scale = shown->renderSettings().pixelScale;
-            ASSERT_LT(int(scale.visibleCells * scale.pixelsPerLine), cscanWidth)
-                << "40 frames do not fill 80 pixels in whole pixels each";
+            if (c.defaultScale)
+                EXPECT_LT(int(scale.visibleCells * scale.pixelsPerLine), cscanWidth)
+                    << "40 frames do not fill 80 pixels in whole pixels each";
         }
-        EXPECT_EQ(differingPixels(c.first, c.last), 0);
+        int placed = 0;
+        EXPECT_EQ(differingPixels(c.first, c.last, &placed), 0);
+        EXPECT_GT(placed, cscanWidth * cscanHeight / 4) << "the shown frames fill the picture";
     }
 }
 
