@@ -69,6 +69,10 @@ void LayoutContainerViewData2D::slotCursorActionTriggered(QAction *act)
         cursors.deleteSelectedCursor();
     } else if (act && act == namedAction("cursor_link")) {
         beginLink(cursors.selectedCursorId());
+    } else if (act && act == namedAction("cursor_unlink")) {
+        const QString failure = view->unlinkLayer(cursors.selectedCursorId());
+        if (!failure.isEmpty())
+            postUserMessage(UserMessage::Critical, failure);
     } else if (addCursorOfAction(*view, act, cursorId)) {
         if (cursorId.isEmpty())
             postUserMessage(UserMessage::Warning, tr("You have reached the maximum number of cursors."),

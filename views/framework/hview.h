@@ -602,6 +602,11 @@ public:
     // coordinate links record each axis followed. A failure, such as a key
     // that names no layer, is logged and links nothing more.
     virtual void linkLayers(HView *other, const QString &firstKey, const QString &secondKey);
+    // Takes every point of the layer of the key out of the chains of linked
+    // cursors, both those it follows and those that follow it, and forgets
+    // the view's coordinate links to it. Empty on success, else the message
+    // to show, naming the layer and why.
+    virtual QString unlinkLayer(const QString &layerKey);
     // Under the parameter lock.
     const QList<CoordinateLink> &coordinateLinks() const { return m_coordinateLinks; }
     // The layer classes that decide what links.

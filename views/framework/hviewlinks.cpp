@@ -9,6 +9,7 @@
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/cursorreadings.h"
 #include "config/layers/layerproperties.h"
+#include "config/layers/linkableleaf.h"
 #include "config/layers/linkedparamvalues.h"
 #include "config/layers/regioncursorproperties.h"
 #include "config/layers/tripleparam.h"
@@ -21,6 +22,7 @@
 #include "support/hexception.h"
 #include "support/logging.h"
 
+#include <algorithm>
 #include <utility>
 
 using hmi::param::ParamLocker;
@@ -113,6 +115,28 @@ void HView::linkLayers(HView *other, const QString &firstKey, const QString &sec
         logError(QStringLiteral("The layers %1 and %2 of file %3 could not be linked: %4")
                      .arg(firstKey, secondKey, m_fileKey)
                      .arg(e.message(), 0, QLatin1Char(' ')));
+    }
+}
+
+QString HView::unlinkLayer(const QString &layerKey)
+{
+    ParamLocker locker;
+    try {
+        auto *layer = dynamic_cast<LayerProperties *>(fileNode()->liveDataSource()->findCursor(layerKey));
+        if (!layer)
+            return tr("The cursor %1 was not unlinked: file %2 has no such cursor.").arg(layerKey, m_fileKey);
+        for (int index = 0; CursorMeasurements *point = layer->point(index); ++index)
+            unlinkCursorChains(point);
+        const int layerId = layer->layerId();
+        m_coordinateLinks.erase(std::remove_if(m_coordinateLinks.begin(), m_coordinateLinks.end(),
+                                               [&](const CoordinateLink &link) {
+                                                   return link.fileKey == m_fileKey && link.layerId == layerId;
+                                               }),
+                                m_coordinateLinks.end());
+        return QString();
+    } catch (const std::exception &error) {
+        return tr("The cursor %1 of file %2 was not unlinked: %3")
+            .arg(layerKey, m_fileKey, QString::fromLocal8Bit(error.what()));
     }
 }
 

@@ -16,7 +16,10 @@
 
 #include "app/startup/applicationidentity.h"
 
+#include "config/layers/linkableleaf.h"
+
 #include "support/productcolorscheme.h"
+#include "support/usermessage.h"
 #include "support/usermessagepresenter.h"
 #include "support/usermessages.h"
 
@@ -37,6 +40,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -148,7 +153,8 @@ TEST_F(LayoutContainerViewData2DWindowTest, aViewWithTwoCursorDimensionsShowsTwo
         Screenshots::matchesReference(compared, QStringLiteral(QUILLON_SCREENS_FOLDER "/viewData2DWithBars.png")));
 }
 
-TEST_F(LayoutContainerViewData2DWindowTest, aLinkFromTheSelectedCursorEndsOnACursorOfAnotherViewOrOnAKey)
+TEST_F(LayoutContainerViewData2DWindowTest,
+       aLinkFromTheSelectedCursorEndsOnACursorOfAnotherViewOrOnAKeyAndAnUnlinkUndoesIt)
 {
     registerCursorKind(1, true, false);
     // Two panes side by side in a window of the main window, whose actions
@@ -201,12 +207,43 @@ TEST_F(LayoutContainerViewData2DWindowTest, aLinkFromTheSelectedCursorEndsOnACur
     releaseOverTarget();
     EXPECT_EQ(linkCount(), 0);
 
+    // The members of a layer's points that sit in a chain of linked cursors.
+    const auto chainedMembers = [this](const QString &layerKey) {
+        hmi::param::ParamLocker locker;
+        int chained = 0;
+        std::function<void(const hmi::param::Param *)> count = [&](const hmi::param::Param *node) {
+            if (const auto *leaf = dynamic_cast<const LinkableLeaf *>(node))
+                chained += leaf->nextInChain() || leaf->previousInChain() ? 1 : 0;
+            for (const hmi::param::Param *child : node->children())
+                count(child);
+        };
+        count(file->liveDataSource()->findCursor(layerKey));
+        return chained;
+    };
+
     // The release over the other view's cursor links the two.
     panes[0]->slotCursorActionTriggered(action("cursor_link"));
     releaseOverTarget();
     EXPECT_GT(linkCount(), 0);
+    EXPECT_GT(chainedMembers(sourceId), 0);
+    EXPECT_GT(chainedMembers(targetId), 0);
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
+
+    // Unlinking the selected cursor takes both cursors out of the chains and
+    // forgets the view's links, with no message to the user.
+    takePendingUserMessages();
+    panes[0]->slotCursorActionTriggered(action("cursor_unlink"));
+    EXPECT_EQ(linkCount(), 0);
+    EXPECT_EQ(chainedMembers(sourceId), 0);
+    EXPECT_EQ(chainedMembers(targetId), 0);
+    EXPECT_TRUE(takePendingUserMessages().isEmpty());
+
+    // A key that names no cursor of the file is refused with a text that
+    // names the key and the file.
+    const QString refusal = frames[0]->view()->unlinkLayer(QStringLiteral("noSuchCursor"));
+    EXPECT_TRUE(refusal.contains(QStringLiteral("noSuchCursor"))) << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains(frames[0]->view()->fileKey())) << refusal.toStdString();
 }
 
 // A sheet of three panes in a real window: a sector view's container on the
