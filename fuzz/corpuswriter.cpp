@@ -1515,6 +1515,36 @@ void writeBeamTopBandSeeds()
               beamTopBandRequest(0, 3, 64, 32767, 40, -5, 0, 0x4E) + echoGroups(1, 8, 32));
 }
 
+// The gate line stage behind what is asked for: one value a beam, a line
+// resampled and reversed behind a sync gate, the fixed rows of a later
+// group, and rows claimed beyond the group's samples.
+QByteArray gateLineRequest(quint8 group, quint8 length, qint16 start, qint16 end, qint16 syncSpan, qint16 rows,
+                           qint16 rowLength, quint8 threshold, quint8 flags)
+{
+    QByteArray request(16, '\0');
+    request[0] = char(group);
+    request[1] = char(length);
+    const qint16 words[] = {start, end, syncSpan, rows, rowLength};
+    for (int i = 0; i < 5; ++i)
+        qToLittleEndian<qint16>(words[i], request.data() + 2 + 2 * i);
+    request[12] = char(threshold);
+    request[13] = char(flags);
+    return request;
+}
+
+void writeGateLineSeeds()
+{
+    const QString target = QStringLiteral("gate_line");
+    writeSeed(target, QStringLiteral("a_value_a_beam"),
+              gateLineRequest(0, 0, 0, 63, 0, 0, 0, 1, 0x30) + echoGroups(1, 4, 64));
+    writeSeed(target, QStringLiteral("resampled_reversed_behind_sync"),
+              gateLineRequest(0, 9, 4, 40, 8, 0, 0, 2, 0x7B) + echoGroups(1, 4, 64));
+    writeSeed(target, QStringLiteral("fixed_rows_of_a_later_group"),
+              gateLineRequest(2, 0, 0, 15, 0, 2, 16, 0, 0x24) + echoGroups(3, 2, 16));
+    writeSeed(target, QStringLiteral("rows_beyond_the_group"),
+              gateLineRequest(0, 0, 0, 31, 0, 30000, 30000, 0, 0x24) + echoGroups(1, 8, 32));
+}
+
 void writeDocumentFileSeedsOf(const QString &target, const QString &folder);
 void writeOlderDataFileSeeds(const QString &target, const QString &folder);
 void writeOverlappingProbesSeed(const QString &target, const QString &folder);
@@ -2084,6 +2114,7 @@ int main(int argc, char **argv)
     writeFrameRecordSeeds();
     writeAScanFrameSamplesSeeds();
     writeBeamTopBandSeeds();
+    writeGateLineSeeds();
     writeDocumentFileSeeds();
     writeCivaLawSeeds();
     writeInstanceMessageSeeds();
