@@ -1,6 +1,7 @@
 #include "document/documentmodel.h"
 
 #include "document/filelist.h"
+#include "document/filestoreframecount.h"
 
 #include "config/registeredtypes.h"
 #include "param/core/paramlocker.h"
@@ -13,6 +14,7 @@ void registerConfigurationTypes()
 void initDocumentModel()
 {
     registerConfigurationTypes();
+    installFileStoreFrameCount();
     hmi::param::ParamLocker locker;
     // An empty type name makes the list's own element type, a file node.
     fileList()->append(QString());

@@ -8,9 +8,10 @@
 // the first file that is opened. Further calls find it built.
 void registerConfigurationTypes();
 
-// Registers the configuration types, then under the parameter lock appends
-// one file node with default content to the list of open files. Called once
-// at start-up, after the list of open files exists.
+// Registers the configuration types and installs the frame count of a node's
+// file (installFileStoreFrameCount), then under the parameter lock appends one
+// file node with default content to the list of open files. Called once at
+// start-up, after the list of open files exists.
 void initDocumentModel();
 
 // Under the parameter lock removes the file nodes from the list of open

@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -127,15 +129,27 @@ QVector<int> earliestArrivalOverQueries(const QVector<ArrivalQuery> &queries, bo
 
 QVector<int> latestArrivalSamples(const GateQuery &query)
 {
-    const std::unique_ptr<DelayTable> table = query.model->computeDelays(query.box.outline(), nullptr, true);
+    const QVector<TfmGridPoint> outline = query.box.outline();
     const TfmPairGroups groups = buildTransmitReceivePairs(*query.elements);
+    const int groupCount = std::min(int(groups.size()), query.elements->size());
     QVector<int> latest(query.elements->size(), 0);
-    Eigen::Index column = 0;
-    for (std::size_t k = 0; k < groups.size() && int(k) < latest.size(); ++k) {
-        const Eigen::Index width = Eigen::Index(groups[k].size());
-        if (table->rows() > 0 && width > 0)
-            latest[int(k)] = int(table->middleCols(column, width).maxCoeff());
-        column += width;
+    std::vector<bool> seen(std::size_t(groupCount), false);
+    // A block of the outline at a time: the outline of a deep or wide box
+    // has millions of points, each with a delay per pair, which held at once
+    // would take gigabytes for a window of a few numbers.
+    for (int first = 0; first < outline.size(); first += kOutlinePointsAtOnce) {
+        const std::unique_ptr<DelayTable> table =
+            query.model->computeDelays(outline.mid(first, kOutlinePointsAtOnce), nullptr, true);
+        Eigen::Index column = 0;
+        for (int k = 0; k < groupCount; ++k) {
+            const Eigen::Index width = Eigen::Index(groups[std::size_t(k)].size());
+            if (table->rows() > 0 && width > 0) {
+                const int blockLatest = int(table->middleCols(column, width).maxCoeff());
+                latest[k] = seen[std::size_t(k)] ? std::max(latest.at(k), blockLatest) : blockLatest;
+                seen[std::size_t(k)] = true;
+            }
+            column += width;
+        }
     }
     return latest;
 }

@@ -29,7 +29,11 @@ double minimumTravelTime(const ArrivalQuery &query, const QPointF &element, bool
 QVector<int> earliestArrivalSamples(const ArrivalQuery &query, bool throughWedge);
 // The smaller entry over the queries; at least one query, all of one length.
 QVector<int> earliestArrivalOverQueries(const QVector<ArrivalQuery> &queries, bool throughWedge);
+// The outline points whose delays latestArrivalSamples holds at once.
+constexpr int kOutlinePointsAtOnce = 4096;
 // One entry per element: entry k the largest delay of transmit group k over
 // the outline (entries past the groups, for inactive elements, stay 0).
+// Memory stays within a table of kOutlinePointsAtOnce points however large
+// the box.
 QVector<int> latestArrivalSamples(const GateQuery &query);
 QVector<int> latestArrivalOverQueries(const QVector<GateQuery> &queries);

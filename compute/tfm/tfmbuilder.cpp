@@ -11,6 +11,7 @@
 #include "config/fmc/fmcreconstructionnodes.h"
 #include "config/fmc/fmcscanparams.h"
 #include "config/scan/kindtaggednode.h"
+#include "config/tfm/fmcacquisitiongroup.h"
 #include "config/tfm/tfmconfig.h"
 #include "config/tfm/tfmsetup.h"
 #include "config/tfm/transmitreceivepairs.h"
@@ -36,6 +37,24 @@ TfmStaticBuffers &keptTables()
 {
     static TfmStaticBuffers buffers;
     return buffers;
+}
+
+// The tables and images the scan's settings ask for: the points of its box,
+// the pairs of its elements and its modes; none when the box or the
+// elements cannot be had, which the set-up then reports.
+std::optional<TfmTableShape> settingsShapeOf(FmcScanParams *fmc)
+{
+    FmcAcquisitionGroup *acquisition = fmc->acquisitionSetup();
+    if (!acquisition->refresh())
+        return std::nullopt;
+    try {
+        TfmConfig *tfm = fmc->tfm();
+        return TfmTableShape{quint64(tfm->roiIndexPointCount()) * quint64(tfm->roiDepthPointCount()),
+                             countTransmitReceivePairs(acquisition->elementSet()),
+                             quint64(tfm->activePropagationModes()->refreshedItemCount())};
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
 }
 
 [[noreturn]] void refuseJob(const QString &reason)
@@ -113,7 +132,8 @@ void TFMBuilder::setUp()
 {
     TfmSetup setup;
     TfmFrameRange range;
-    quint64 framesPerLine = 0;
+    std::optional<quint64> scanPositions;
+    QString filePath;
     {
         param::ParamLocker locker;
         if (!m_ptrFile)
@@ -125,9 +145,23 @@ void TFMBuilder::setUp()
         if (!fmc || index < 0)
             refuseJob(tr("%1 holds no full-matrix scan").arg(m_ptrFile->filePath()));
         m_scanIndex = quint32(index);
+        filePath = m_ptrFile->filePath();
         m_ptrStore = m_ptrFile->frameStore();
-        if (!m_ptrStore || !m_ptrStore->isOpen())
-            refuseJob(tr("%1 holds no recorded frames").arg(m_ptrFile->filePath()));
+        if (!m_ptrStore)
+            refuseJob(tr("%1 holds no recorded frames").arg(filePath));
+        EncodersConfig *encoders = config->encoders();
+        if (encoders->isEncoded())
+            scanPositions = quint64(std::max(0, encoders->scanAxis()->positionCountValue()));
+        TfmConfig *tfm = fmc->tfm();
+        range = {tfm->roiFirstIndexFrame()->value(), tfm->roiLastIndexFrame()->value(),
+                 tfm->roiFirstScanFrame()->value(), tfm->roiLastScanFrame()->value()};
+        // Weighed on the settings before any part of the set-up is computed:
+        // the recording window alone takes the delays of the box's outline
+        // for every pair.
+        if (const std::optional<TfmTableShape> shape = settingsShapeOf(fmc))
+            refuseIfTooLarge(
+                *shape,
+                TfmJobSize{frameCountOf(range), 0, 0, omp_get_max_threads(), keptTables().holdsTablesShaped(*shape)});
         FmcTfmSetupNode *node = fmc->tfmSetup();
         if (!node->refresh())
             refuseJob(node->errorText());
@@ -136,23 +170,19 @@ void TFMBuilder::setUp()
         if (!window->refresh())
             refuseJob(window->errorText());
         m_windowSamples = quint32(std::max(0, window->span()));
-        EncodersConfig *encoders = config->encoders();
-        framesPerLine = encoders->isEncoded() ? quint64(std::max(0, encoders->scanAxis()->positionCountValue()))
-                                              : quint64(m_ptrStore->frameCount());
-        TfmConfig *tfm = fmc->tfm();
-        range = {tfm->roiFirstIndexFrame()->value(), tfm->roiLastIndexFrame()->value(),
-                 tfm->roiFirstScanFrame()->value(), tfm->roiLastScanFrame()->value()};
     }
+    // The store's own lock is taken once the parameter lock is let go: a
+    // store busy elsewhere would otherwise hold every window up with the job.
+    if (!m_ptrStore->isOpen())
+        refuseJob(tr("%1 holds no recorded frames").arg(filePath));
+    const quint64 framesPerLine = scanPositions ? *scanPositions : quint64(m_ptrStore->frameCount());
     TfmStaticBuffers &buffers = keptTables();
     m_reusedTables = buffers.holds(setup);
-    // Weighed before the frame list and the tables exist.
-    const TfmJobSize size{frameCountOf(range), countTransmitReceivePairs(setup.elementSet()), m_windowSamples,
-                          omp_get_max_threads(), m_reusedTables};
-    std::optional<quint64> limit = availableMemoryBytes();
-    if (m_memoryLimit)
-        limit = limit ? std::min(*limit, *m_memoryLimit) : *m_memoryLimit;
-    if (limit && tfmJobMemoryEstimate(setup, size) > *limit)
-        throw std::bad_alloc();
+    // Weighed again with the frame's samples, before the frame list and the
+    // tables exist.
+    refuseIfTooLarge(tfmTableShapeOf(setup),
+                     TfmJobSize{frameCountOf(range), countTransmitReceivePairs(setup.elementSet()), m_windowSamples,
+                                omp_get_max_threads(), m_reusedTables});
     m_frames = buildFrameList(range, framesPerLine);
     const std::vector<ReconstructionTable> &tables = buffers.tablesFor(setup, &m_cancelled);
     if (m_cancelled.load())
@@ -160,6 +190,15 @@ void TFMBuilder::setUp()
     if (tables.empty())
         refuseJob(tr("the scan has no propagation mode"));
     m_ptrTable = &tables.front();
+}
+
+void TFMBuilder::refuseIfTooLarge(const TfmTableShape &shape, const TfmJobSize &size) const
+{
+    std::optional<quint64> limit = availableMemoryBytes();
+    if (m_memoryLimit)
+        limit = limit ? std::min(*limit, *m_memoryLimit) : *m_memoryLimit;
+    if (limit && tfmJobMemoryEstimate(shape, size) > *limit)
+        throw std::bad_alloc();
 }
 
 void TFMBuilder::processFrames()

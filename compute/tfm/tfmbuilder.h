@@ -15,6 +15,8 @@ class FileNode;
 class FrameStore;
 class KindTaggedNode;
 class ReconstructionTable;
+struct TfmJobSize;
+struct TfmTableShape;
 
 namespace hmi {
 
@@ -70,6 +72,9 @@ signals:
 
 private:
     void setUp();
+    // Throws std::bad_alloc when the job would need more than the memory
+    // available, or than the limit set.
+    void refuseIfTooLarge(const TfmTableShape &shape, const TfmJobSize &size) const;
     void processFrames();
     void processFrame(TfmFrameItem &item);
 

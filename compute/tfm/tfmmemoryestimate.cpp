@@ -25,13 +25,16 @@ quint64 plus(quint64 a, quint64 b)
 
 } // namespace
 
-quint64 tfmJobMemoryEstimate(const TfmSetup &setup, const TfmJobSize &size)
+TfmTableShape tfmTableShapeOf(const TfmSetup &setup)
 {
-    const quint64 points = times(quint64(setup.box().rowCount()), quint64(setup.box().columnCount()));
-    const quint64 pairs = countTransmitReceivePairs(setup.elementSet());
-    const quint64 image = times(points, sizeof(float));
-    quint64 bytes =
-        size.tablesHeld ? 0 : times(times(times(points, pairs), sizeof(qint16)), quint64(setup.models().size()));
+    return TfmTableShape{quint64(setup.box().rowCount()) * quint64(setup.box().columnCount()),
+                         countTransmitReceivePairs(setup.elementSet()), quint64(setup.models().size())};
+}
+
+quint64 tfmJobMemoryEstimate(const TfmTableShape &shape, const TfmJobSize &size)
+{
+    const quint64 image = times(shape.points, sizeof(float));
+    quint64 bytes = size.tablesHeld ? 0 : times(times(times(shape.points, shape.pairs), sizeof(qint16)), shape.models);
     bytes = plus(bytes, times(image, size.frames));
     const quint64 samples = times(size.aScans, size.samples);
     bytes = plus(bytes, times(samples, sizeof(qint16) + 2 * sizeof(float)));

@@ -22,12 +22,29 @@ struct TfmJobSize
     bool tablesHeld = false;
 };
 
-// Bytes: a delay table per model of the set-up (points x active pairs x 2)
-// unless they are held,
+// What the tables and images of a job are made of: the points of the box,
+// the active pairs and the models (one table each).
+struct TfmTableShape
+{
+    quint64 points = 0;
+    quint64 pairs = 0;
+    quint64 models = 0;
+
+    bool operator==(const TfmTableShape &other) const
+    {
+        return points == other.points && pairs == other.pairs && models == other.models;
+    }
+};
+
+// The shape of the set-up's tables: its box's points, the pairs of its
+// elements and its models.
+TfmTableShape tfmTableShapeOf(const TfmSetup &setup);
+
+// Bytes: a delay table per model (points x pairs x 2) unless they are held,
 // an image per frame (points x 4), and for the frame at work its samples
 // (2 bytes each), their analytic signals (8 bytes each) and an image per
 // thread. Held at the largest quint64 rather than wrapping.
-quint64 tfmJobMemoryEstimate(const TfmSetup &setup, const TfmJobSize &size);
+quint64 tfmJobMemoryEstimate(const TfmTableShape &shape, const TfmJobSize &size);
 
 // The MemAvailable line of a /proc/meminfo text, in bytes; none when the
 // text has no such line with a number of kB.

@@ -23,6 +23,11 @@ bool TfmStaticBuffers::holds(const TfmSetup &setup) const
     return m_valid && m_setup == setup;
 }
 
+bool TfmStaticBuffers::holdsTablesShaped(const TfmTableShape &shape) const
+{
+    return m_valid && tfmTableShapeOf(m_setup) == shape;
+}
+
 void TfmStaticBuffers::clear()
 {
     m_valid = false;

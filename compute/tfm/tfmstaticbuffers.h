@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compute/tfm/reconstructiontable.h" // the tables are kept
+#include "compute/tfm/tfmmemoryestimate.h"   // the kept tables' shape
 #include "config/tfm/tfmsetup.h"             // the key is kept
 
 #include <atomic>
@@ -23,6 +24,10 @@ public:
     const std::vector<ReconstructionTable> &tablesFor(const TfmSetup &setup, const std::atomic<bool> *cancel);
     // Whether tables built for an equal set-up are kept.
     bool holds(const TfmSetup &setup) const;
+    // Whether tables of that shape are kept: a job of that shape needs no
+    // more memory for its tables than they hold now, whether it reuses them
+    // or builds its own once they are released.
+    bool holdsTablesShaped(const TfmTableShape &shape) const;
     // Keeps nothing.
     void clear();
 

@@ -6,11 +6,26 @@
 #include "param/core/paramlocker.h"
 #include "param/enums/enumvaluename.h"
 
+#include <QCoreApplication>
 #include <QDomElement>
 
 namespace {
 
 const QString kOwnerBoundValueAttribute = QStringLiteral("value");
+// Files of the current version written before the codes had names of their
+// own store "Option 1" to "Option 6" for codes 0 to 5.
+const QString kFormerCodeName = QStringLiteral("Option %1");
+
+// The name of the code that a former name stands for; the name itself when
+// it is no former one.
+QString currentCodeName(const QString &stored)
+{
+    for (int code = 0; code <= OwnerBoundIntNode::widestAperture; ++code) {
+        if (stored == kFormerCodeName.arg(code + 1))
+            return hmi::param::enumValueName<SixWayChoiceC>(code);
+    }
+    return stored;
+}
 
 } // namespace
 
@@ -27,16 +42,25 @@ OwnerBoundIntNode::OwnerBoundIntNode(hmi::param::Param *parent, const QString &n
 
 OwnerBoundIntNode::~OwnerBoundIntNode() = default;
 
+QString OwnerBoundIntNode::displayName() const
+{
+    return QCoreApplication::translate("OwnerBoundIntNode", "Reception aperture");
+}
+
 void OwnerBoundIntNode::readXml(const QDomElement &element)
 {
     hmi::param::ParamLocker locker;
-    if (hmi::param::readXmlVersion(element) == version() || !element.hasAttribute(kOwnerBoundValueAttribute)) {
+    if (!element.hasAttribute(kOwnerBoundValueAttribute)) {
         FileMarkingLeaf::readXml(element);
         return;
     }
-    // Older files always load with the widest aperture.
     QDomElement copy = element.cloneNode(true).toElement();
-    copy.setAttribute(kOwnerBoundValueAttribute, hmi::param::enumValueName<SixWayChoiceC>(widestAperture));
+    const QString stored = copy.attribute(kOwnerBoundValueAttribute);
+    // Older files always load with the widest aperture.
+    copy.setAttribute(kOwnerBoundValueAttribute,
+                      hmi::param::readXmlVersion(element) == version()
+                          ? currentCodeName(stored)
+                          : hmi::param::enumValueName<SixWayChoiceC>(widestAperture));
     FileMarkingLeaf::readXml(copy);
 }
 

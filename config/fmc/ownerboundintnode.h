@@ -23,6 +23,7 @@ public:
     OwnerBoundIntNode(hmi::param::Param *parent, const QString &name, ScanConfig *owner, int attributeWord);
     ~OwnerBoundIntNode() override;
 
+    QString displayName() const override;
     QString elementTypeName() const override { return typeName(); }
     unsigned version() const override { return 3; }
     void readXml(const QDomElement &element) override;

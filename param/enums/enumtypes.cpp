@@ -65,6 +65,16 @@ QStringList labelsOf<SeventeenWayChoiceC, 17>()
             QStringLiteral("None")};
 }
 
+// The reception apertures of a full-matrix scan: the receivers of a
+// transmitter are those within a share of the active elements of it.
+template <>
+QStringList labelsOf<SixWayChoiceC, 6>()
+{
+    return {QStringLiteral("Transmitting element only"), QStringLiteral("25 % of the elements"),
+            QStringLiteral("50 % of the elements"),      QStringLiteral("75 % of the elements"),
+            QStringLiteral("87.5 % of the elements"),    QStringLiteral("All elements")};
+}
+
 // The value categories that type signatures name.
 template <>
 QStringList labelsOf<SixWayChoiceD, 6>()

@@ -8,6 +8,10 @@
 #include "compute/tfm/pathshape.h"
 #include "compute/tfm/tfmdelaymodel.h"
 
+#include "compute/tfm/delaytable.h"
+#include "config/tfm/transmitreceivepairs.h"
+
+#include "peakresidentgrowth.h"
 #include "tfmtestelements.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +129,55 @@ TEST(ArrivalTimesTest, theLatestSampleOfAGroupIsItsLargestDelayOverTheOutline)
     // from 10: (0, 5) out and back sqrt(125), 2 x 33.5.
     EXPECT_EQ(latestArrivalOverQueries(both), QVector<int>({42, 67, 0}));
     EXPECT_THROW(latestArrivalOverQueries({}), std::invalid_argument);
+}
+
+// A row of 32 elements 0.6 mm apart at the surface.
+TfmElementSet arrayOf32()
+{
+    QVector<TfmElement> elements;
+    for (int i = 0; i < 32; ++i)
+        elements.append(TfmElement{QPointF(0.6 * i - 9.3, 0.0), QPointF(0.6 * i - 9.3, 0.0), i, i});
+    return TfmElementSet(elements, tfm_test::allActive());
+}
+
+// The outline in blocks: an outline of several blocks has the latest echoes
+// of its whole table.
+TEST(ArrivalTimesTest, anOutlineOfManyBlocksHasTheLatestSamplesOfItsWholeTable)
+{
+    const TfmElementSet elements = arrayOf32();
+    const auto model = makeDelayModel(false, PathLegs({5.9, 5.9}), 0.0, 0.0, 0.0, 50.0, &elements);
+    // 200 columns and 6000 rows: an outline of three blocks and a bit.
+    const TfmBox box(-10.0, 10.0, 5.0, 305.0, 0.1, 0.05);
+    const QVector<TfmGridPoint> outline = box.outline();
+    ASSERT_GT(outline.size(), 3 * kOutlinePointsAtOnce);
+    const std::unique_ptr<DelayTable> whole = model->computeDelays(outline, nullptr, true);
+    const TfmPairGroups groups = buildTransmitReceivePairs(elements);
+    QVector<int> expected;
+    Eigen::Index column = 0;
+    for (const TfmPairGroup &group : groups) {
+        expected.append(int(whole->middleCols(column, Eigen::Index(group.size())).maxCoeff()));
+        column += Eigen::Index(group.size());
+    }
+    EXPECT_EQ(latestArrivalSamples(GateQuery{box, &elements, model.get()}), expected);
+}
+
+// The window of a deep box: its outline of 200 000 points would hold 400 MB
+// of delays for 1024 pairs at once.
+TEST(ArrivalTimesTest, theLatestSamplesOfADeepBoxTakeTheMemoryOfABlock)
+{
+    const TfmElementSet elements = arrayOf32();
+    // 10 samples a microsecond keep a delay of 10 m of steel below the
+    // largest delay.
+    const auto model = makeDelayModel(false, PathLegs({5.9, 5.9}), 0.0, 0.0, 0.0, 10.0, &elements);
+    const TfmBox box(-10.0, 10.0, 5.0, 5005.0, 0.1, 0.05);
+    ASSERT_EQ(box.rowCount(), 100000);
+    const PeakResidentGrowth growth;
+    const QVector<int> latest = latestArrivalSamples(GateQuery{box, &elements, model.get()});
+    EXPECT_LT(growth.kilobytes(), 64L * 1024);
+    // The first element's latest echo: out to the bottom corner furthest
+    // from it (9.9, 5004.95) and back to itself.
+    ASSERT_EQ(latest.size(), 32);
+    EXPECT_NEAR(latest.first(), 10.0 * 2.0 * std::hypot(9.9 + 9.3, 5004.95) / 5.9, 1.0);
 }
 
 } // namespace

@@ -12,10 +12,12 @@
 #include "config/scan/scanlist.h"
 #include "config/scan/scanrecord.h"
 #include "config/scantypes/scantypes.h"
+#include "config/tfm/fileframecount.h"
 #include "config/tfm/tfmconfig.h"
 #include "config/tfm/transmitreceivepairs.h"
 #include "document/filelist.h"
 #include "document/filenode.h"
+#include "document/filestoreframecount.h"
 #include "document/frames/grouprecordwriter.h"
 #include "document/store/framestore.h"
 
@@ -45,8 +47,8 @@ void FmcDataFileTest::SetUp()
         return;
     file = fileList()->openFile(path);
     ASSERT_NE(file, nullptr);
-    m_frameCount.file = file;
-    FileFrameCount::install(&m_frameCount);
+    // The frame range's limits count the opened file's frames.
+    installFileStoreFrameCount();
     ASSERT_NE(fmc(), nullptr);
 }
 
@@ -87,12 +89,6 @@ QPoint FmcDataFileTest::pixelOf(const QPointF &point) const
         }
     }
     return nearest;
-}
-
-int FmcDataFileTest::StoredFrameCount::frameCount(const hmi::param::Param *) const
-{
-    ParamLocker locker;
-    return file && file->frameStore() ? file->frameStore()->frameCount() : 0;
 }
 
 QByteArray FmcDataFileTest::writtenFrame(int frame) const

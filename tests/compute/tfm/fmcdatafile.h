@@ -8,7 +8,6 @@
 // opening. The written file's set-up (elements, openings, box) is kept, so a
 // test knows what the job must find.
 
-#include "config/tfm/fileframecount.h"
 #include "config/tfm/tfmsetup.h"
 
 #include "common/paramtreefixture.h"
@@ -81,18 +80,7 @@ protected:
     double velocity = 0.0;
 
 private:
-    // The frames the opened file has recorded, as the frame range's limits
-    // ask for them.
-    class StoredFrameCount : public FileFrameCount
-    {
-    public:
-        int frameCount(const hmi::param::Param *node) const override;
-        FileNode *file = nullptr;
-    };
-
     void writeDataFile(const QString &path);
-
-    StoredFrameCount m_frameCount;
 
     QTemporaryDir m_folder;
     TemporaryProfileFolder m_profiles;

@@ -18,11 +18,10 @@
 #include "param/core/paramlocker.h"
 
 #include "fmcdatafile.h"
+#include "peakresidentgrowth.h"
 
 #include <QObject>
 #include <QtEndian>
-
-#include <sys/resource.h>
 
 #include <functional>
 #include <future>
@@ -243,31 +242,41 @@ TEST_F(TfmBuilderTest, aCancelFromAnotherThreadStopsTheBodyBeforeTheNextFrame)
     EXPECT_EQ(builder.done(), 1);
 }
 
-long peakResidentKilobytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
+// Refused on the settings, before the set-up computes anything of the box:
+// a wide box whose table is large, and a deep one whose outline alone holds
+// two million points of 64 pairs, a quarter of a gigabyte of delays.
 TEST_F(TfmBuilderTest, aJobLargerThanTheMemoryIsRefusedBeforeItsTablesExist)
 {
+    const struct
     {
-        // 4001 x 1001 points of 64 pairs: half a gigabyte of table.
-        ParamLocker locker;
-        tfm()->roiMinIndex()->setValue(-20.0);
-        tfm()->roiMaxIndex()->setValue(20.0);
-        tfm()->roiMaxDepth()->setValue(14.0);
-        tfm()->roiIndexResolution()->setValue(0.01);
-        tfm()->roiDepthResolution()->setValue(0.01);
+        const char *what;
+        double minIndex, maxIndex, maxDepth, indexStep, depthStep;
+        int columns, rows;
+    } cases[] = {
+        {"4000 x 1000 points: half a gigabyte of table", -20.0, 20.0, 14.0, 0.01, 0.01, 4000, 1000},
+        {"1024 x 1000000 points: more than a hundred gigabytes of table", -51.2, 51.2, 10004.0, 0.1, 0.01, 1024,
+         1000000},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            ParamLocker locker;
+            tfm()->roiMinIndex()->setValue(c.minIndex);
+            tfm()->roiMaxIndex()->setValue(c.maxIndex);
+            tfm()->roiMaxDepth()->setValue(c.maxDepth);
+            tfm()->roiIndexResolution()->setValue(c.indexStep);
+            tfm()->roiDepthResolution()->setValue(c.depthStep);
+            ASSERT_NEAR(tfm()->roiIndexPointCount(), c.columns, 1);
+            ASSERT_NEAR(tfm()->roiDepthPointCount(), c.rows, 1);
+        }
+        const PeakResidentGrowth growth;
+        TFMBuilder builder(file, scan());
+        builder.setMemoryLimit(quint64(64) << 20);
+        EXPECT_EQ(builder.run(),
+                  QStringLiteral("Can't compute TFM: out of memory. Please decrease box size or raise resolution."));
+        EXPECT_TRUE(builder.frames().empty());
+        EXPECT_LT(growth.kilobytes(), 32L * 1024) << "nothing of the box was computed";
     }
-    const long before = peakResidentKilobytes();
-    TFMBuilder builder(file, scan());
-    builder.setMemoryLimit(quint64(64) << 20);
-    EXPECT_EQ(builder.run(),
-              QStringLiteral("Can't compute TFM: out of memory. Please decrease box size or raise resolution."));
-    EXPECT_TRUE(builder.frames().empty());
-    EXPECT_LT(peakResidentKilobytes() - before, 256L * 1024) << "no table was allocated";
 }
 
 // The written file with three frames that do not fit the tables.

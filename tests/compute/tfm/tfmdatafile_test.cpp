@@ -111,6 +111,9 @@ TEST_F(TfmDataFileTest, theResultOpensAgainAsATfmScanWhoseBrightestSampleIsTheRe
     EXPECT_DOUBLE_EQ(to->roiIndexResolution()->value(), from->roiIndexResolution()->value());
     EXPECT_DOUBLE_EQ(to->roiDepthResolution()->value(), from->roiDepthResolution()->value());
     EXPECT_EQ(to->propagationMode(0)->value(), from->propagationMode(0)->value());
+    EXPECT_EQ(to->roiFirstScanFrame()->value(), from->roiFirstScanFrame()->value());
+    EXPECT_EQ(to->roiLastScanFrame()->value(), from->roiLastScanFrame()->value()) << "the result's last frame";
+    EXPECT_EQ(from->roiLastScanFrame()->value(), fmcdatafile::kFrames - 1);
 
     FrameStore *store = result->frameStore();
     ASSERT_EQ(store->frameCount(), fmcdatafile::kFrames);

@@ -60,7 +60,7 @@ TEST(TfmMemoryEstimateTest, theEstimateCountsEveryTableImageAndFrameBuffer)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(tfmJobMemoryEstimate(c.setup, c.size), c.bytes);
+        EXPECT_EQ(tfmJobMemoryEstimate(tfmTableShapeOf(c.setup), c.size), c.bytes);
     }
 }
 

@@ -95,4 +95,35 @@ TEST(TfmStaticBuffersTest, aCancelledOrFailedBuildKeepsNothing)
     EXPECT_FALSE(buffers.holds(withoutPairs.setup()));
 }
 
+// A job of the kept tables' shape needs no memory for tables beyond what
+// they hold: it reuses them, or builds tables of the same size once they
+// are gone. Any other shape needs its own.
+TEST(TfmStaticBuffersTest, theKeptTablesShapeIsTheirBoxPointsPairsAndModels)
+{
+    TfmStaticBuffers buffers;
+    const TfmTableShape kept{8 * 6, 9, 1};
+    EXPECT_FALSE(buffers.holdsTablesShaped(kept)) << "nothing is kept yet";
+    buffers.tablesFor(SetupInputs().setup(), nullptr);
+    const struct
+    {
+        const char *what;
+        TfmTableShape shape;
+        bool held;
+    } cases[] = {
+        {"8 x 6 points, 9 pairs, one model", kept, true},
+        {"a point more", {8 * 6 + 1, 9, 1}, false},
+        {"a pair fewer", {8 * 6, 8, 1}, false},
+        {"a second model", {8 * 6, 9, 2}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(buffers.holdsTablesShaped(c.shape), c.held);
+    }
+    SetupInputs velocity;
+    velocity.velocity = 5.8;
+    EXPECT_EQ(tfmTableShapeOf(velocity.setup()), kept) << "another velocity, tables of the same size";
+    buffers.clear();
+    EXPECT_FALSE(buffers.holdsTablesShaped(kept));
+}
+
 } // namespace

@@ -189,6 +189,34 @@ TEST_F(FmcScanParamsTest, anApertureOfAnOlderVersionReadsAsTheWidest)
     }
 }
 
+// Files of the current version name the code; those written while the codes
+// had only numbered names keep their code.
+TEST_F(FmcScanParamsTest, anApertureOfTheCurrentVersionReadsByItsNameOrItsFormerNumberedName)
+{
+    const struct
+    {
+        const char *stored;
+        int read;
+    } cases[] = {
+        {"50 % of the elements", 2},
+        {"Transmitting element only", 0},
+        {"Option 1", 0},
+        {"Option 3", 2},
+        {"Option 6", OwnerBoundIntNode::widestAperture},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        ParamLocker locker;
+        OwnerBoundIntNode *aperture = fmc->receptionAperture();
+        aperture->setValue(SixWayChoiceC(c.read == 4 ? 3 : 4));
+        QDomDocument document;
+        ASSERT_TRUE(document.setContent(
+            QStringLiteral("<receptionAperture ver=\"3\" value=\"%1\"/>").arg(QLatin1String(c.stored))));
+        aperture->readXml(document.documentElement());
+        EXPECT_EQ(static_cast<int>(aperture->value()), c.read);
+    }
+}
+
 TEST_F(FmcScanParamsTest, theWindowStartsInsideTheRegionThatKeepsItsBoundsApart)
 {
     struct Case

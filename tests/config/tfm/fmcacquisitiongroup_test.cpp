@@ -91,6 +91,30 @@ TEST_F(FmcAcquisitionGroupTest, theApertureCodeChoosesTheShareOfTheElementsThatP
     }
 }
 
+// What the user reads for a code is the share that the code pairs: of 32
+// elements, a quarter is 8 elements apart at most.
+TEST_F(FmcAcquisitionGroupTest, everyApertureCodeIsLabelledWithTheShareItPairs)
+{
+    setRange(10, 41);
+    const struct
+    {
+        int code;
+        const char *label;
+        int pairDistance;
+    } cases[] = {
+        {0, "Transmitting element only", 0}, {1, "25 % of the elements", 8},    {2, "50 % of the elements", 16},
+        {3, "75 % of the elements", 24},     {4, "87.5 % of the elements", 28}, {5, "All elements", 32},
+    };
+    ParamLocker locker;
+    EXPECT_EQ(fmc->receptionAperture()->labelText(), QStringLiteral("Reception aperture"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        fmc->receptionAperture()->setValue(SixWayChoiceC(c.code));
+        EXPECT_EQ(fmc->receptionAperture()->valueText(), QLatin1String(c.label));
+        EXPECT_EQ(group->elementSet().maximumPairDistance(), c.pairDistance);
+    }
+}
+
 TEST_F(FmcAcquisitionGroupTest, aTfmScanAlwaysPairsWithTheWidestAperture)
 {
     TfmScan *scan = appendScan<TfmScan>(addConfiguration(QStringLiteral("tfm")));

@@ -6,14 +6,21 @@
 #include "gui/editors/paramtreeview.h"
 
 #include "document/store/framestore.h"
+#include "param/model/paramtreerole.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
+#include <chrono>
 #include <functional>
+#include <future>
+#include <thread>
 
 using hmi::param::ParamLocker;
 
@@ -45,6 +52,38 @@ TEST_F(BuildTfmTabTest, theTabShowsTheTfmRowsOfTheFullMatrixScanAndItsButton)
     }
     EXPECT_EQ(labels.mid(0, 3), expected);
     EXPECT_EQ(model->rowCount(), 12);
+    EXPECT_EQ(labels.last(), QStringLiteral("Reception aperture"));
+}
+
+// What a person reads on every row: a label, and for a choice the value and
+// every offered choice by its own name, never a numbered stand-in.
+TEST_F(BuildTfmTabTest, everyRowHasItsLabelAndNoChoiceIsANumberedOption)
+{
+    BuildTFMTab tab;
+    tab.setFileId(file->objectName());
+    const QAbstractItemModel *model = tab.treeView()->model();
+    ASSERT_EQ(model->rowCount(), 12);
+    const QRegularExpression numbered(QStringLiteral("^Option \\d+$"));
+    int choiceRows = 0;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex label = model->index(row, 0);
+        const QModelIndex value = model->index(row, 1);
+        const QString path = label.data(hmi::param::DesignationRole).toString();
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_FALSE(label.data().toString().trimmed().isEmpty()) << "a row without a label";
+        const QString shown = value.data(hmi::param::ValueDisplayRole).toString();
+        EXPECT_FALSE(numbered.match(shown).hasMatch()) << shown.toStdString();
+        const QStringList choices = value.data(hmi::param::AllowedLabelsRole).toStringList();
+        choiceRows += choices.isEmpty() ? 0 : 1;
+        for (const QString &choice : choices)
+            EXPECT_FALSE(numbered.match(choice).hasMatch()) << choice.toStdString();
+    }
+    EXPECT_GE(choiceRows, 2) << "the propagation mode and the reception aperture offer choices";
+    const QModelIndex aperture = model->index(model->rowCount() - 1, 1);
+    EXPECT_EQ(aperture.data(hmi::param::ValueDisplayRole).toString(), QStringLiteral("All elements"));
+    EXPECT_EQ(aperture.data(hmi::param::AllowedLabelsRole).toStringList(),
+              (QStringList{"Transmitting element only", "25 % of the elements", "50 % of the elements",
+                           "75 % of the elements", "87.5 % of the elements", "All elements"}));
 }
 
 // Which settings stop the click before the save dialog, and with which box.
@@ -206,6 +245,57 @@ TEST_F(BuildTfmTabTest, aFullRunWritesTheResultStoresItsFolderAndOpensIt)
     EXPECT_FALSE(QApplication::overrideCursor()) << "the wait cursor is restored";
     EXPECT_EQ(QDir(pathOf(QStringLiteral("results"))).entryList(QDir::Files), QStringList{"weld tfm.utdata"})
         << "no temporary file is left";
+}
+
+// Cancel pressed while the job waits for the file's store in its set-up: the
+// click returns once the job has stopped, with no message, no result and no
+// temporary file.
+TEST_F(BuildTfmTabTest, aCancelDuringTheRunWritesNothingAndSaysNothing)
+{
+    const QString results = pathOf(QStringLiteral("results"));
+    ASSERT_TRUE(QDir().mkpath(results));
+    answer = results + QStringLiteral("/cancelled.utdata");
+    FrameStore *store = nullptr;
+    {
+        ParamLocker locker;
+        store = file->frameStore();
+    }
+    // Another thread holds the store until Cancel has been pressed; should
+    // the press never come, it lets go after a minute and the test fails.
+    std::promise<void> held;
+    std::promise<void> pressed;
+    std::thread holder([&] {
+        store->lockedIndex();
+        held.set_value();
+        pressed.get_future().wait_for(std::chrono::minutes(1));
+        store->setModifiedAndUnlock(false);
+    });
+    held.get_future().wait();
+    BuildTFMTab tab;
+    QString shownAtCancel;
+    QTimer::singleShot(0, &tab, [&] {
+        QProgressDialog *dialog = nullptr;
+        const bool running = QTest::qWaitFor(
+            [&] {
+                dialog = tab.findChild<QProgressDialog *>(QStringLiteral("tfmProgress"));
+                return dialog && dialog->isVisible() && dialog->labelText() == QLatin1String("Init TFM...");
+            },
+            30000);
+        if (running) {
+            shownAtCancel = dialog->labelText();
+            QTest::mouseClick(dialog->findChild<QPushButton *>(), Qt::LeftButton);
+        }
+        pressed.set_value();
+    });
+    tab.computeButton()->click();
+    holder.join();
+    EXPECT_EQ(shownAtCancel, QStringLiteral("Init TFM...")) << "Cancel was pressed while the job ran";
+    EXPECT_TRUE(presenter.texts.isEmpty()) << qPrintable(presenter.texts.join('\n'));
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(answer));
+    EXPECT_EQ(QDir(results).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList())
+        << "no temporary file is left";
+    EXPECT_FALSE(QApplication::overrideCursor()) << "the wait cursor is restored";
 }
 
 TEST_F(BuildTfmTabTest, aResultThatCannotBeWrittenShowsWhyNamingTheFile)

@@ -36,7 +36,7 @@ TEST_F(BuildTfmTabWindowTest, theTabDrawsItsRowsAndAClickWritesAndOpensTheResult
 {
     BuildTFMTab tab;
     tab.setFileId(file->objectName());
-    tab.resize(480, 420);
+    tab.resize(480, 520);
     tab.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
 
@@ -54,6 +54,15 @@ TEST_F(BuildTfmTabWindowTest, theTabDrawsItsRowsAndAClickWritesAndOpensTheResult
         5000))
         << "the first row's label is drawn";
     Screenshots::keep(image, Screenshots::currentTestName());
+    // Every row shows its label and its value.
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        for (int column : {0, 1}) {
+            const QRect cell = view->visualRect(view->model()->index(row, column));
+            ASSERT_TRUE(view->viewport()->rect().contains(cell)) << "row " << row << " lies outside the view";
+            const QRect cellInTab(view->viewport()->mapTo(&tab, cell.topLeft()), cell.size());
+            EXPECT_TRUE(holdsDrawing(image, cellInTab)) << "row " << row << ", column " << column << " is blank";
+        }
+    }
 
     answer = pathOf(QStringLiteral("weld_result.utdata"));
     QPushButton *button = tab.computeButton();
