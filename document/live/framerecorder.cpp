@@ -21,6 +21,9 @@
 #include "support/usermessages.h"
 
 #include <QCoreApplication>
+#include <QList>
+#include <QMutex>
+#include <QMutexLocker>
 
 #include <cmath>
 
@@ -33,6 +36,15 @@ constexpr int kRecorderCriticalIcon = 3;
 QString recorderText(const char *text)
 {
     return QCoreApplication::translate("FrameRecorder", text);
+}
+
+// The recorders that close() left to end on their own and that are not yet
+// deleted.
+QMutex g_leftMutex;
+QList<FrameRecorder *> &leftRecorders()
+{
+    static QList<FrameRecorder *> left;
+    return left;
 }
 
 } // namespace
@@ -63,7 +75,11 @@ FrameRecorder::FrameRecorder(AcquisitionLink *link)
     moveToThread(this);
 }
 
-FrameRecorder::~FrameRecorder() = default;
+FrameRecorder::~FrameRecorder()
+{
+    QMutexLocker locker(&g_leftMutex);
+    leftRecorders().removeOne(this);
+}
 
 void FrameRecorder::close()
 {
@@ -71,14 +87,37 @@ void FrameRecorder::close()
     quit();
     // A step that has begun may be waiting for the lock that the caller
     // holds; such a thread ends as soon as the lock is free.
-    if (m_steps == 0)
+    if (m_steps == 0) {
         wait();
+        return;
+    }
+    QMutexLocker locker(&g_leftMutex);
+    leftRecorders().append(this);
+    // Once for the application object: its end empties the routines.
+    qRemovePostRoutine(&FrameRecorder::finishLeftRecorders);
+    qAddPostRoutine(&FrameRecorder::finishLeftRecorders);
+}
+
+void FrameRecorder::finishLeftRecorders()
+{
+    QList<FrameRecorder *> left;
+    {
+        QMutexLocker locker(&g_leftMutex);
+        left.swap(leftRecorders());
+    }
+    for (FrameRecorder *recorder : qAsConst(left)) {
+        recorder->wait();
+        delete recorder;
+    }
 }
 
 void FrameRecorder::release()
 {
-    moveToThread(QCoreApplication::instance()->thread());
-    deleteLater();
+    // The thread may end after the application object has gone.
+    if (QCoreApplication *application = QCoreApplication::instance()) {
+        moveToThread(application->thread());
+        deleteLater();
+    }
 }
 
 FileNode *FrameRecorder::fileLocked() const

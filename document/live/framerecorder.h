@@ -36,15 +36,24 @@ public:
     // no step of a recording runs any more and the thread ends. The thread is
     // waited for unless a step is waiting for the lock the caller holds;
     // either way the recorder deletes itself in the main thread once its
-    // thread has finished.
+    // thread has finished. A recorder left to end on its own is waited for
+    // and deleted when the application object goes at the latest.
     void close();
+    // A step has begun in the recorder's thread and not ended.
+    bool isInStep() const { return m_steps > 0; }
+    // From the main thread without the parameter lock: waits for the threads
+    // of the recorders that close() left to end on their own and deletes
+    // them. The application object's end runs it, after which no event loop
+    // would delete them and the process may end while their threads run.
+    static void finishLeftRecorders();
 
 public slots:
     // Begins recording when the file's acquisition mode is 3; otherwise runs
     // again when the mode changes.
     void start();
     void writeFrame(const SharedFrameBuffer &frame);
-    // Back to the main thread, deleted there later.
+    // Back to the main thread, deleted there later; without an application
+    // object nothing would delete it, and it stays.
     void release();
 
 private:

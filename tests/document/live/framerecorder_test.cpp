@@ -4,7 +4,8 @@
 // outside the encoding area writes nothing), the empty frame ending the
 // recording once with the file's properties, the frames not fit for a record
 // left out, a failed write ending the recording with a message, and a
-// recorder that waits for mode 3. Frames come from a producer thread.
+// recorder that waits for mode 3, and a recorder's thread over by the
+// application's end when its file goes. Frames come from a producer thread.
 #include "document/files/filefixture.h"
 #include "document/frames/testframes.h"
 
@@ -258,6 +259,55 @@ TEST_F(FrameRecorderTest, removingTheFileDuringARecordingEndsTheRecordersThread)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return watched.isNull();
     }));
+}
+
+// The thread of a recorder whose file goes ends before the application
+// object does, also when a step of it waits for the lock that the file's
+// removal holds: the end of a thread left running would reach for the
+// application object after it had gone.
+TEST_F(FrameRecorderTest, theThreadOfARecorderWhoseFileGoesHasEndedByTheEndOfTheApplication)
+{
+    struct Case
+    {
+        const char *what;
+        bool stepWaits; // for the lock while the file goes
+    };
+    const Case cases[] = {
+        {"no step begun: the removal waits for the thread", false},
+        {"a step waits for the lock: the thread is left to end on its own", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        FileNode *going = nullptr;
+        {
+            ParamLocker locker;
+            going = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
+        }
+        auto *goingLink = dynamic_cast<AcquisitionLink *>(going->liveDataSource());
+        ASSERT_NE(goingLink, nullptr);
+        QPointer<FrameRecorder> watched(goingLink->recorder());
+        ASSERT_FALSE(watched.isNull());
+        {
+            ParamLocker locker;
+            if (c.stepWaits) {
+                emit goingLink->configured();
+                ASSERT_TRUE(waitUntil([&watched] { return watched->isInStep(); }));
+            }
+            fileList()->remove(going);
+        }
+        // What the application object's end runs, with no event loop after it.
+        FrameRecorder::finishLeftRecorders();
+        if (c.stepWaits) {
+            EXPECT_TRUE(watched.isNull());
+        } else {
+            ASSERT_FALSE(watched.isNull());
+            EXPECT_TRUE(watched->isFinished());
+        }
+        EXPECT_TRUE(waitUntil([&watched] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return watched.isNull();
+        }));
+    }
 }
 
 } // namespace
