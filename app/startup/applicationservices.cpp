@@ -52,6 +52,7 @@
 #include "views/cursors/kinds/hyperboliccursor.h"
 #include "views/cursors/kinds/rectangleboxcursor.h"
 #include "views/cursors/kinds/segmentcursor.h"
+#include "views/framework/palettesync.h"
 #include "views/framework/viewappearance.h"
 
 #include <QApplication>
@@ -173,6 +174,7 @@ void logStartingExec()
 void shutDownApplicationServices()
 {
     logInfoPrintf("thread:\"%s\" - DeInit() paramsys", currentThreadLogName());
+    PaletteSync::deleteInstance();
     removeAllFileNodes();
     hclDeinit();
     paramSysDeInit();

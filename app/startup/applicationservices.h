@@ -26,7 +26,7 @@ void initApplicationServices(const HclDeviceCreator &createDevice = HclDeviceCre
 // The log line written right before the event loop runs.
 void logStartingExec();
 
-// Removes every file node, takes the hardware layer down, then the parameter
-// tree with its roots, between the log lines "DeInit() paramsys" and
-// "Finished.".
+// Deletes the palette synchroniser, removes every file node, takes the
+// hardware layer down, then the parameter tree with its roots, between the
+// log lines "DeInit() paramsys" and "Finished.".
 void shutDownApplicationServices();

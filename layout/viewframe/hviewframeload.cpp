@@ -12,6 +12,7 @@
 #include "views/framework/hview.h"
 #include "views/framework/hviewwidget.h"
 #include "views/framework/optionapplicability.h"
+#include "views/framework/palettesync.h"
 #include "views/framework/viewcontentdescriptor.h"
 
 #include "document/filelist.h"
@@ -302,6 +303,10 @@ void HViewFrame::assemble(const LayoutDocItem &element, const StLayoutContext &c
     slotUpdateValueLabels();
     showToolPanelBySwitch();
     followInspection(keys);
+    {
+        ParamLocker locker;
+        watchPaletteForSync(m_view->viewParams());
+    }
     const auto isLive = [](int kind) { return kind == 6 || kind == 7; };
     if (isLive(m_view->axisOfSide1().kind()) || isLive(m_view->axisOfSide2().kind()))
         m_pollTimer.start(pollIntervalMs);

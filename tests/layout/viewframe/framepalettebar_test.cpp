@@ -1,17 +1,23 @@
 // The frame's palette bar: its place by the palettePos option, the view's
 // palette settings on it, its window kept in step with the view's palette
-// range both ways, the range reset, and the settings record read from a
-// view's structure.
+// range both ways, the range reset, the view's palette watched by the palette
+// synchroniser, and the settings record read from a view's structure.
 #include "framerulersfixture.h"
 
 #include "views/framework/paletteregistry.h"
 #include "views/framework/palettesettings.h"
+#include "views/framework/palettesync.h"
 
 #include "config/layers/sourcescan.h"
 #include "config/preferences.h"
 #include "config/views/dataviewoptionmembers.h"
 
 #include "support/unitname.h"
+
+#include <QTest>
+
+#include <utility>
+#include <vector>
 
 using hmi::param::ParamLocker;
 namespace keys = dataviewoptionkeys;
@@ -152,6 +158,20 @@ TEST_F(FramePaletteBarTest, theBarTakesTheViewsPaletteAndItsWindowTheRange)
     EXPECT_NEAR(bar.markerStartFraction(ViewRuler::windowMarker), 0.2, pixel);
     EXPECT_NEAR(bar.markerEndFraction(ViewRuler::windowMarker), 0.8, pixel);
     takeLoggedErrors();
+}
+
+TEST_F(FramePaletteBarTest, theViewsPaletteJoinsThePaletteSynchroniserWhenTheFrameIsLoaded)
+{
+    std::unique_ptr<HViewFrame> frame = loadedFrame();
+    std::vector<std::pair<hmi::param::Param *, int>> relayed;
+    QObject context;
+    QObject::connect(PaletteSync::instance(), &PaletteSync::viewPaletteChanged, &context,
+                     [&](hmi::param::Param *leaf, int kind) { relayed.emplace_back(leaf, kind); });
+    setOption(*frame, keys::palette, kRampName);
+    QTRY_COMPARE(relayed.size(), size_t(1));
+    EXPECT_EQ(relayed[0].first, option(*frame, keys::palette));
+    EXPECT_EQ(relayed[0].second, int(PaletteSync::ordinaryPalette));
+    PaletteSync::deleteInstance();
 }
 
 TEST_F(FramePaletteBarTest, movingTheWindowWritesTheRangeAndOtherMarkersWriteNothing)
