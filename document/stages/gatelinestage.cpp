@@ -52,9 +52,9 @@ GateLineStage::Line GateLineStage::fixedLayoutLine(const GroupHeader &group) con
     const qint64 rows = std::max(settings.fixedBeamCount, 0);
     const qint64 rowLength = std::max(settings.fixedSamplesPerBeam, 0);
     const quint64 available = quint64(group.beamCount()) * group.samplesPerBeam();
-    // Without a gate, a window outside the rows, or rows beyond the group's
-    // samples, there is no line.
-    if (settings.gateChainB.isEmpty() || quint64(rows * rowLength) > available)
+    // Without a gate or rows, a window outside the rows, or rows beyond the
+    // group's samples, there is no line.
+    if (settings.gateChainB.isEmpty() || rows == 0 || quint64(rows * rowLength) > available)
         return line;
     const GateSettings &gate = settings.gateChainB.first();
     if (gate.windowStart < 0 || gate.windowStart > gate.windowEnd || gate.windowEnd >= rowLength)

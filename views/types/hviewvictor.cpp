@@ -99,7 +99,7 @@ void HViewVictor::refreshDisplaySettings()
 {
     HViewFamilyAlpha::refreshDisplaySettings();
     try {
-        ParamLocker locker;
+        hmi::param::ParamLocker locker;
         switchOnInterfaceCulling(*viewParams()->options());
     } catch (const std::exception &error) {
         logError(tr("Beam top view %1 of file %2 kept its interface culling: %3")

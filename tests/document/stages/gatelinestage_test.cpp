@@ -193,6 +193,10 @@ TEST(GateLineStageTest, framesAndRequestsWithoutALineGiveANullBlock)
     fixedWindowOutside.fixedLayout = true;
     fixedWindowOutside.fixedBeamCount = 2;
     fixedWindowOutside.fixedSamplesPerBeam = 4;
+    FrameDecoder fixedNoRows = decoderOf({}, {peakGate(0, 3, 10)});
+    fixedNoRows.fixedLayout = true;
+    fixedNoRows.fixedBeamCount = 0;
+    fixedNoRows.fixedSamplesPerBeam = 4;
     FrameDecoder fixedWithoutGate = decoderOf({}, {});
     fixedWithoutGate.fixedLayout = true;
     fixedWithoutGate.fixedBeamCount = 2;
@@ -211,6 +215,7 @@ TEST(GateLineStageTest, framesAndRequestsWithoutALineGiveANullBlock)
         {"fixed rows beyond the group", fixedBeyond, threeBeamFrame()},
         {"a fixed window beyond the row", fixedWindowOutside, threeBeamFrame()},
         {"a fixed layout without a gate", fixedWithoutGate, threeBeamFrame()},
+        {"a fixed layout of no rows", fixedNoRows, threeBeamFrame()},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
