@@ -112,7 +112,12 @@ void ChildSheet::setContent(LayoutItem *item)
     addWidget(item);
     connectContent();
     refresh();
-    item->show();
+    // The splitter shows what it takes, and a pane not shown yet shows it
+    // with itself; an item hidden on purpose before is shown here. Showing
+    // every item at once would polish it and lay it out in every sheet
+    // behind the current one.
+    if (item->isHidden())
+        item->show();
     setFocusPolicy(Qt::StrongFocus);
 }
 
