@@ -1,9 +1,12 @@
 // One replay step of a replay bar: the timer's tick moves the slider, the
 // slider writes the leaf in a transaction of its own, and the leaf's queued
-// change refreshes both widgets. Beside the leaf's own setter called in a
-// transaction of its own, stepping the same way ("setter"), and beside a
-// plain slider and spin box with the same range whose slider move reaches
-// the spin box through a queued connection ("widgets").
+// change refreshes both widgets. Beside the same leaf's own setter called
+// directly in a transaction of its own, stepping the same way, until the
+// change it announces has reached its subscribers ("setter"): what any
+// other writer of that leaf pays, so that the ratio is what the bar adds to
+// a write. Beside it for comparison: a leaf that nothing observes set alone
+// ("unobserved"), and a plain slider and spin box with the same range whose
+// slider move reaches the spin box through a queued connection ("widgets").
 #include "bench/benchsize.h"
 #include "bench/support_interleaved.h"
 
@@ -50,12 +53,13 @@ void BM_ReplayStepBesideLeafSetter(benchmark::State &state)
         return;
     }
     hmi::param::ParamSys::createRoot();
-    FrameLeaf *direct = nullptr;
+    FrameLeaf *replayed = nullptr;
+    FrameLeaf *unobserved = nullptr;
     {
         hmi::param::ParamLocker locker;
         auto *values = new hmi::param::Param(hmi::param::ParamSys::rootNode(), QStringLiteral("values"));
-        new FrameLeaf(values, QStringLiteral("replayed"), 0);
-        direct = new FrameLeaf(values, QStringLiteral("direct"), 0);
+        replayed = new FrameLeaf(values, QStringLiteral("replayed"), 0);
+        unobserved = new FrameLeaf(values, QStringLiteral("unobserved"), 0);
     }
     {
         QWidget holder;
@@ -79,9 +83,18 @@ void BM_ReplayStepBesideLeafSetter(benchmark::State &state)
             },
             {{"setter",
               [&] {
+                  {
+                      hmi::param::ParamLocker locker;
+                      const int value = replayed->value() + 1;
+                      replayed->setValue(value < kFrames ? value : 0);
+                  }
+                  QCoreApplication::processEvents();
+              }},
+             {"unobserved",
+              [&] {
                   next = next + 1 < kFrames ? next + 1 : 0;
                   hmi::param::ParamLocker locker;
-                  direct->setValue(next);
+                  unobserved->setValue(next);
               }},
              {"widgets",
               [&] {

@@ -1,5 +1,7 @@
 #include "app/frames/layoutframemenubar.h"
 
+#include "app/frames/sharedhintslabel.h"
+
 #include "support/productcolorscheme.h"
 
 #include <QApplication>
@@ -7,6 +9,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QToolButton>
 
 namespace {
@@ -20,11 +23,24 @@ const char *const kMaximizeIcon = ":/icons/windows/maximizeItem.png";
 const char *const kUnmaximizeIcon = ":/icons/windows/unmaximizeItem.png";
 const char *const kCloseIcon = ":/icons/windows/closeItem.png";
 
-// Through the pixmap cache, which decodes each image once: an icon made
-// from the file name reads the file again for every button.
+// The images are resources, which do not change while the program runs:
+// each is decoded once and then found in the pixmap cache by its path
+// alone. Loading by file name would read the file again for every button,
+// and even a cached load asks the file's size and time.
+QPixmap resourcePixmap(const char *path)
+{
+    const QString key = QString::fromLatin1(path);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap.load(key);
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
+}
+
 QIcon iconOf(const char *path)
 {
-    return QIcon(QPixmap(QString::fromLatin1(path)));
+    return QIcon(resourcePixmap(path));
 }
 
 QToolButton *makeButton(QWidget *parent, const QString &name, const char *icon)
@@ -54,12 +70,14 @@ LayoutFrameMenuBar::LayoutFrameMenuBar(QWidget *parent, const QString &objectNam
     layout->setContentsMargins(0, 0, 0, 0);
     auto *image = new QLabel(this);
     image->setObjectName(QStringLiteral("imageLabel"));
-    image->setPixmap(QPixmap(QString::fromLatin1(kUndockImage)));
+    image->setPixmap(resourcePixmap(kUndockImage));
     layout->addWidget(image, 0, Qt::AlignLeft);
-    m_ptrTitleLabel = new QLabel(this);
+    m_ptrTitleLabel = new SharedHintsLabel(this);
     m_ptrTitleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_ptrTitleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_ptrTitleLabel->setFocusPolicy(Qt::ClickFocus);
+    // A click on the title gives the bar the focus: the press looks for a
+    // widget that takes click focus from the label upwards. A label that
+    // took focus itself would hold a text document to lay its title out.
     m_ptrTitleLabel->setFocusProxy(this);
     layout->addWidget(m_ptrTitleLabel, 0, Qt::AlignLeft | Qt::AlignVCenter);
     layout->addStretch();

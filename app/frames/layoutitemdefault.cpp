@@ -1,6 +1,7 @@
 #include "app/frames/layoutitemdefault.h"
 
 #include "app/frames/layoutframe.h"
+#include "app/frames/sharedhintslabel.h"
 #include "app/startup/applicationidentity.h"
 
 #include "layout/items/layoutitemfactory.h"
@@ -45,7 +46,7 @@ LayoutItemDefault::LayoutItemDefault(QWidget *parent, bool showLogo)
         m_ptrLogo->setAlignment(Qt::AlignCenter);
         layout->addWidget(m_ptrLogo);
     }
-    m_ptrHint = new QLabel(tr("Drag-and-drop view here ..."), this);
+    m_ptrHint = new SharedHintsLabel(tr("Drag-and-drop view here ..."), this);
     m_ptrHint->setObjectName(QStringLiteral("hintLabel"));
     m_ptrHint->setAlignment(Qt::AlignCenter);
     m_ptrHint->setWordWrap(true);

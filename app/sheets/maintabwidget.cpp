@@ -159,15 +159,20 @@ void MainTabWidget::slotAddTab()
 {
     if (count() >= maxSheets)
         return;
+    setCurrentIndex(appendSheet());
+    updateTabActions();
+    updateCloseButtons();
+}
+
+int MainTabWidget::appendSheet()
+{
     const QString name = tr("Sheet %1").arg(count() + 1);
     auto *sheet = new Sheet(this, name);
     const int index = addTab(sheet, name);
     connect(sheet, &Sheet::signalCursorChanged, this, &MainTabWidget::signalCursorChanged);
     connect(sheet, &Sheet::signalViewChanged, this, &MainTabWidget::signalViewChanged);
     connect(sheet, &Sheet::signalAnnotationListChanged, this, &MainTabWidget::signalAnnotationListChanged);
-    setCurrentIndex(index);
-    updateTabActions();
-    updateCloseButtons();
+    return index;
 }
 
 void MainTabWidget::slotTabChanged()
@@ -247,8 +252,10 @@ void MainTabWidget::slotRemoveTab(int index)
         m_activeIndex = -1;
     else if (index < m_activeIndex)
         --m_activeIndex;
+    // Out of the tab bar and the page stack. Deleted in place: giving it no
+    // parent first would walk the window's whole focus chain, once for
+    // every sheet removed.
     removeTab(index);
-    target->setParent(nullptr);
     delete target;
     updateTabActions();
     updateCloseButtons();
@@ -285,11 +292,16 @@ void MainTabWidget::slotRenameSheet()
 
 void MainTabWidget::removeAllSheets()
 {
-    while (count() > 1)
-        slotRemoveTab(count() - 1);
+    removeSheetsAfterFirst();
     if (Sheet *first = sheet(0))
         first->clear();
     updateCloseButtons();
+}
+
+void MainTabWidget::removeSheetsAfterFirst()
+{
+    while (count() > 1)
+        slotRemoveTab(count() - 1);
 }
 
 void MainTabWidget::loadSheets(const LayoutContext &set, bool replace)
@@ -303,29 +315,52 @@ void MainTabWidget::loadSheets(const LayoutContext &set, bool replace)
     const bool updating = updatesEnabled();
     setUpdatesEnabled(false);
     const auto restoreUpdates = qScopeGuard([this, updating] { setUpdatesEnabled(updating); });
-    if (replace)
-        removeAllSheets();
+    // The first sheet's load empties its tree as a whole: clearing it pane
+    // by pane first would only make and delete panes. Its active item goes
+    // with the tree, deactivated first as a closed one is, so that the
+    // window's actions do not stay enabled for it.
+    if (replace) {
+        removeSheetsAfterFirst();
+        if (Sheet *kept = sheet(0))
+            kept->setActive(false);
+    }
     const int first = replace ? 0 : count();
     int loaded = 0;
-    for (std::size_t index = 0; index < documents.size(); ++index) {
-        const int target = first + int(index);
-        // Replacing fills the first sheet, when there is one.
-        if (count() <= target) {
-            if (count() >= maxSheets)
-                break;
-            slotAddTab();
+    // The new sheets are added behind the current one, and tab 0 is made
+    // current once at the end: each new current sheet would be activated
+    // and deactivated again, and shown while it loads.
+    const auto activateFirst = [this] {
+        updateTabActions();
+        updateCloseButtons();
+        if (currentIndex() == 0)
+            slotTabChanged();
+        else
+            setCurrentIndex(0);
+    };
+    try {
+        for (std::size_t index = 0; index < documents.size(); ++index) {
+            const int target = first + int(index);
+            // Replacing fills the first sheet, when there is one.
+            if (count() <= target) {
+                if (count() >= maxSheets)
+                    break;
+                appendSheet();
+            }
+            Sheet *into = sheet(target);
+            setTabText(target, documents[index].name);
+            into->loadLayoutSet(set, int(index));
+            ++loaded;
         }
-        Sheet *into = sheet(target);
-        setTabText(target, documents[index].name);
-        into->loadLayoutSet(set, int(index));
-        ++loaded;
+    } catch (...) {
+        activateFirst();
+        throw;
     }
+    activateFirst();
     if (loaded < int(documents.size()))
         logWarning(QStringLiteral("The layout holds %1 sheets; %2 of them are left out, a window holds %3.")
                        .arg(documents.size())
                        .arg(int(documents.size()) - loaded)
                        .arg(maxSheets));
-    setCurrentIndex(0);
 }
 
 LayoutContext MainTabWidget::layoutContextForFile(const QString &fileId)

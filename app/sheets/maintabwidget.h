@@ -70,6 +70,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    // A new sheet behind the others, not made current; its index.
+    int appendSheet();
+    void removeSheetsAfterFirst();
     void updateTabActions();
     void updateCloseButtons();
     bool isValidIndex(int index) const { return index >= 0 && index < count(); }

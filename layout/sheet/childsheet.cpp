@@ -73,8 +73,11 @@ ChildSheet::~ChildSheet()
 {
     // The panes and contents go in QWidget's destructor, after this part of
     // the object: a content that loses its focus on the way out must not
-    // reach this sheet's slots or signals any more.
-    for (QObject *child : findChildren<QObject *>())
+    // reach this sheet's slots or signals any more. Only the node's own
+    // children are connected to it (each deeper node to its own parent,
+    // which cuts them off the same way), so the whole subtree need not be
+    // walked from every node.
+    for (QObject *child : children())
         disconnect(child, nullptr, this, nullptr);
 }
 
@@ -112,7 +115,12 @@ void ChildSheet::setContent(LayoutItem *item)
     addWidget(item);
     connectContent();
     refresh();
-    item->show();
+    // The splitter shows what it takes, and a pane not shown yet shows it
+    // with itself; an item hidden on purpose before is shown here. Showing
+    // every item at once would polish it and lay it out in every sheet
+    // behind the current one.
+    if (item->isHidden())
+        item->show();
     setFocusPolicy(Qt::StrongFocus);
 }
 

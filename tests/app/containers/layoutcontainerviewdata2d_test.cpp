@@ -6,6 +6,8 @@
 
 #include "app/frames/layoutframemenubar.h"
 #include "app/panels/analysisbarcursor.h"
+#include "app/sheets/maintabwidget.h"
+#include "app/sheets/sheet.h"
 #include "app/window/mainwindowactiontable.h"
 
 #include "layout/items/layoutcontainerfactory.h"
@@ -39,6 +41,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
@@ -232,6 +235,33 @@ TEST_F(LayoutContainerViewData2DTest, eachViewTypeEnablesItsActionsWhileActiveAn
         EXPECT_EQ(enabledOf(kViewActions), QStringList()) << "deactivation disables all 26";
         EXPECT_EQ(container->actionBindingCount(), 0);
     }
+}
+
+// Stored sheets loaded over the window's sheets take the active view of the
+// first sheet away as closing it would: its actions end disabled.
+TEST_F(LayoutContainerViewData2DTest, sheetsLoadedOverTheActiveViewLeaveItsActionsDisabled)
+{
+    hostView(0, true);
+    MainTabWidget *tabs = window->tabWidget();
+    ASSERT_NE(tabs, nullptr);
+    Sheet *first = tabs->sheet(0);
+    ASSERT_NE(first, nullptr);
+    QPointer<LayoutContainerViewData2D> shown = container;
+    first->tree().activeLeaf()->setContent(container);
+    // The pane holds it now; the fixture deletes one of its own.
+    container = new LayoutContainerViewData2D(window.get());
+    first->setActive(true);
+    ASSERT_TRUE(action("view_zoomin")->isEnabled());
+
+    LayoutContext set;
+    set.sheets.emplace_back();
+    for (int index = 0; index < 2; ++index) {
+        Sheet blank(nullptr, QStringLiteral("blank"));
+        set.sheets.front().push_back(blank.layoutDoc());
+    }
+    tabs->loadSheets(set, true);
+    EXPECT_TRUE(shown.isNull());
+    EXPECT_EQ(enabledOf(kViewActions), QStringList());
 }
 
 TEST_F(LayoutContainerViewData2DTest, theBoundActionsAndTheViewsOptionsFollowEachOther)

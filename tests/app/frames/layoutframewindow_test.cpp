@@ -173,4 +173,38 @@ TEST_F(LayoutFrameWindowTest, replayBarsUnderTheItemFollowTheFramesStateAndTakeT
     ASSERT_TRUE(waitUntil([&] { return barLost.count() == 1; }, 2000));
 }
 
+// A press anywhere on the title bar, its title and image too, gives the bar
+// the focus and the frame announces that it got it.
+TEST_F(LayoutFrameWindowTest, aPressOnTheTitleBarItsTitleOrItsImageFocusesTheFrame)
+{
+    QWidget window;
+    auto *frame = new LayoutFrame(&window);
+    frame->setGeometry(0, 0, 400, 300);
+    auto *elsewhere = new QLineEdit(&window);
+    elsewhere->setGeometry(0, 310, 100, 25);
+    frame->setHostedWidget(new LayoutItemDefault);
+    showActive(window, QSize(400, 340));
+    LayoutFrameMenuBar *bar = frame->menuBar();
+    const struct
+    {
+        const char *what;
+        QWidget *target;
+        QPoint at;
+    } rows[] = {
+        {"the title", bar->findChild<QLabel *>(QStringLiteral("titleLabel")), QPoint(5, 5)},
+        {"the image", bar->findChild<QLabel *>(QStringLiteral("imageLabel")), QPoint(5, 5)},
+        {"the bar", bar, QPoint(bar->width() / 2, 5)},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_NE(row.target, nullptr);
+        elsewhere->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(waitUntil([&] { return elsewhere->hasFocus(); }, 2000));
+        QSignalSpy frameFocus(frame, &LayoutItem::signalGotFocus);
+        QTest::mouseClick(row.target, Qt::LeftButton, Qt::NoModifier, row.at);
+        EXPECT_EQ(frameFocus.count(), 1);
+        EXPECT_TRUE(waitUntil([&] { return bar->hasFocus(); }, 2000));
+    }
+}
+
 } // namespace

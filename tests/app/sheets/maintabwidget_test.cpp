@@ -460,6 +460,60 @@ TEST_F(MainTabWidgetTest, loadingSheetsReplacesThemByTheLayoutsDocuments)
     }
 }
 
+// Whichever sheet was current, and whether the documents replace the sheets
+// or follow them: after the load tab 0 is current and active, its active
+// frame alone is active, the split command reaches it alone once per
+// trigger, and the sheet actions follow the new count.
+TEST_F(MainTabWidgetTest, afterALoadOnlyTheFirstSheetIsActiveWithItsCommandsConnectedOnce)
+{
+    struct Row
+    {
+        const char *what;
+        int sheetsBefore;
+        int currentBefore;
+        bool replace;
+        int documents;
+        int sheetsAfter;
+    };
+    const Row rows[] = {
+        {"replaced while the first is current", 3, 0, true, 4, 4},
+        {"replaced while the last is current", 3, 2, true, 4, 4},
+        {"replaced by as many as a window holds", 2, 1, true, MainTabWidget::maxSheets, MainTabWidget::maxSheets},
+        {"appended while the second is current", 2, 1, false, 2, 4},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        tabs->removeAllSheets();
+        while (tabs->count() < row.sheetsBefore)
+            tabs->slotAddTab();
+        tabs->setCurrentIndex(row.currentBefore);
+        LayoutContext set;
+        set.sheets.emplace_back();
+        for (int index = 0; index < row.documents; ++index) {
+            Sheet blank(nullptr, QStringLiteral("blank"));
+            HLayoutDoc document = blank.layoutDoc();
+            document.name = QStringLiteral("Loaded %1").arg(index);
+            set.sheets.front().push_back(document);
+        }
+        tabs->loadSheets(set, row.replace);
+        ASSERT_EQ(tabs->count(), row.sheetsAfter);
+        EXPECT_EQ(tabs->currentIndex(), 0);
+        EXPECT_EQ(tabs->activeIndex(), 0);
+        // Read without asking for the active leaf, which would make one.
+        for (int index = 0; index < tabs->count(); ++index) {
+            UTChildSheet *leaf = LayoutTree<UTChildSheet>::LeafIterator(tabs->sheet(index)->tree()).current();
+            ASSERT_NE(leaf->content(), nullptr);
+            EXPECT_EQ(leaf->content()->isActive(), index == 0) << "sheet " << index;
+        }
+        action("layout_splitVert")->trigger();
+        deliverQueued();
+        for (int index = 0; index < tabs->count(); ++index)
+            EXPECT_EQ(tabs->sheet(index)->leafCount(), index == 0 ? 2 : 1) << "sheet " << index;
+        EXPECT_EQ(action("layout_addTabSheet")->isEnabled(), row.sheetsAfter < MainTabWidget::maxSheets);
+        EXPECT_EQ(action("layout_removeTabSheet")->isEnabled(), row.sheetsAfter > 1);
+    }
+}
+
 TEST_F(MainTabWidgetTest, theLayoutsOfAFileAndOfTheSessionRecordTheFilesAndEverySheet)
 {
     writeValidFile(QStringLiteral("other.utcfg"));

@@ -13,7 +13,9 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -250,6 +252,83 @@ TEST_F(ChildSheetWindowTest, resetTreeLeavesOnePaneWithTheDefaultContentKeepingI
     EXPECT_EQ(root->content(), given);
     EXPECT_TRUE(given->isVisible());
     EXPECT_EQ(root->id(), splitId);
+}
+
+// Contents given to panes of a tree that is not shown yet are shown with it,
+// and those given to the panes of a shown tree at once: after splits (the
+// content moves into the first child), a swap, a closed pane, a reset, and
+// for an item that was hidden on purpose before it was set.
+TEST_F(ChildSheetWindowTest, contentsSetBeforeOrAfterTheTreeIsShownAreShownWithIt)
+{
+    struct Row
+    {
+        const char *what;
+        std::function<void(ChildSheet &)> change;
+    };
+    const Row rows[] = {
+        {"a single pane", [](ChildSheet &) {}},
+        {"split twice",
+         [](ChildSheet &tree) {
+             tree.split(Qt::Horizontal);
+             tree.firstChild()->split(Qt::Vertical);
+         }},
+        {"split and swapped",
+         [](ChildSheet &tree) {
+             tree.split(Qt::Horizontal);
+             tree.firstChild()->swapContent(tree.secondChild());
+         }},
+        {"split and a pane closed",
+         [](ChildSheet &tree) {
+             tree.split(Qt::Horizontal);
+             tree.secondChild()->split(Qt::Vertical);
+             tree.firstChild()->closeContent();
+         }},
+        {"split and reset",
+         [](ChildSheet &tree) {
+             tree.split(Qt::Vertical);
+             tree.resetTree();
+         }},
+        {"an item hidden before it is set",
+         [](ChildSheet &tree) {
+             auto *item = new TestItem;
+             item->hide();
+             tree.setContent(item);
+         }},
+        {"a split pane given an item hidden before",
+         [](ChildSheet &tree) {
+             auto *item = new TestItem;
+             item->hide();
+             tree.split(Qt::Horizontal, item);
+         }},
+    };
+    for (const bool shownFirst : {false, true}) {
+        for (const Row &row : rows) {
+            SCOPED_TRACE(std::string(row.what) + (shownFirst ? ", tree shown first" : ", tree shown after"));
+            QWidget holder;
+            auto *layout = new QVBoxLayout(&holder);
+            auto *tree = new ChildSheet(&holder, ++LayerProperties::layerIdCounter(), new TestItem);
+            layout->addWidget(tree);
+            if (shownFirst)
+                showActive(holder, QSize(400, 300));
+            row.change(*tree);
+            if (!shownFirst)
+                showActive(holder, QSize(400, 300));
+            QList<ChildSheet *> leaves;
+            QList<ChildSheet *> open{tree};
+            while (!open.isEmpty()) {
+                ChildSheet *node = open.takeFirst();
+                if (node->isLeaf())
+                    leaves << node;
+                else
+                    open << node->firstChild() << node->secondChild();
+            }
+            ASSERT_FALSE(leaves.isEmpty());
+            for (ChildSheet *leaf : leaves) {
+                ASSERT_NE(leaf->content(), nullptr);
+                EXPECT_TRUE(leaf->content()->isVisible()) << "pane " << leaf->id();
+            }
+        }
+    }
 }
 
 } // namespace
