@@ -19,13 +19,11 @@ public:
     // setting. The caller holds the lock.
     static SignedAmplitudeRange ofRectification(const hmi::param::Leaf *setting);
 
-    double fullScale() const { return m_fullScale; }
-    // -F for signed samples, else 0.
-    double lower() const { return m_lower; }
     // A base between 0 and F on the shown scale.
     double shown(double base) const;
 
 private:
     double m_fullScale;
+    // -F for signed samples, else 0.
     double m_lower;
 };
