@@ -374,6 +374,12 @@ void View3DWidgetBase::changeEvent(QEvent *event)
     QVTKOpenGLNativeWidget::changeEvent(event);
 }
 
+void View3DWidgetBase::paintGL()
+{
+    runPendingPass();
+    QVTKOpenGLNativeWidget::paintGL();
+}
+
 void View3DWidgetBase::resizeEvent(QResizeEvent *event)
 {
     QVTKOpenGLNativeWidget::resizeEvent(event);
