@@ -382,7 +382,8 @@ void View3DWidgetBase::paintGL()
 
 void View3DWidgetBase::resizeEvent(QResizeEvent *event)
 {
-    QVTKOpenGLNativeWidget::resizeEvent(event);
-    // The legend keeps to the corner of the new size.
+    // The legend keeps to the corner of the new size: marked first, the
+    // pass runs in the paint that the resize makes of a shown widget.
     refresh();
+    QVTKOpenGLNativeWidget::resizeEvent(event);
 }

@@ -317,7 +317,7 @@ TEST_F(View3DWidgetBaseWindowTest, tenChangesAndFiveRefreshesMakeOnePassAndOneRe
     EXPECT_EQ(renders.count(), 1);
 }
 
-TEST_F(View3DWidgetBaseWindowTest, aWidgetMarkedBeforeItsFirstShowRendersItsLegendInTheFirstRender)
+TEST_F(View3DWidgetBaseWindowTest, aWidgetMarkedBeforeItsFirstShowRendersOnceWithItsLegend)
 {
     TestView3DWidget fresh;
     fresh.resize(kViewWidth, kViewHeight);
@@ -341,6 +341,7 @@ TEST_F(View3DWidgetBaseWindowTest, aWidgetMarkedBeforeItsFirstShowRendersItsLege
     ASSERT_TRUE(waitUntil([&] { return fresh.passes > 0 && !renders.withLegend.empty(); }));
     settle();
     EXPECT_TRUE(renders.withLegend.front()) << "the first render shows the legend";
+    EXPECT_EQ(renders.withLegend.size(), 1u) << "the show's resize asks for no render of its own";
     EXPECT_EQ(fresh.legendRebuilds, 1);
 }
 
