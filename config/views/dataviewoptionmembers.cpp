@@ -5,8 +5,14 @@
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewparams.h"
 #include "config/views/fileconfigroot.h"
+#include "config/views/signedamplituderange.h"
+
+#include "config/layers/sourcescan.h"
 
 #include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
+
+#include "support/hexception.h"
 
 #include <QtMath>
 
@@ -27,6 +33,24 @@ bool optionFlagOf(const hmi::param::Param &group, const char *key)
 } // namespace
 
 namespace dataviewoptionmembers {
+
+hmi::param::Param *amplitudeRangePreference()
+{
+    hmi::param::ParamLocker locker;
+    hmi::param::Param *root = hmi::param::ParamSys::hasRoot() ? hmi::param::ParamSys::root() : nullptr;
+    hmi::param::Param *prefs = root ? root->findChild(QStringLiteral("prefs")) : nullptr;
+    return prefs ? prefs->findChild(QStringLiteral("amplitudeRange")) : nullptr;
+}
+
+hmi::param::Leaf *rectificationOf(KindTaggedNode &scan)
+{
+    try {
+        return SourceScan(scan).rectificationSetting();
+    } catch (const HException &) {
+        // A scan without the setting shows its amplitudes from 0.
+        return nullptr;
+    }
+}
 
 int maskOfRulers(int rulers)
 {
@@ -168,8 +192,40 @@ ThresholdModeNode::~ThresholdModeNode() = default;
     }                                                                                                                  \
     Name::~Name() = default;
 
-QUILLON_DATA_VIEW_THRESHOLD_DEFINITION(AmplitudeThresholdOption, AmplitudeThreshold)
-QUILLON_DATA_VIEW_THRESHOLD_DEFINITION(AuxiliaryAmplitudeThresholdOption, AmplitudeThreshold)
+#define QUILLON_DATA_VIEW_AMPLITUDE_THRESHOLD_DEFINITION(Name)                                                         \
+    Name::Name(hmi::param::Param *parent, const QString &name, bool low)                                               \
+        : AmplitudeThreshold(parent, name, low)                                                                        \
+    {                                                                                                                  \
+        hmi::param::ParamLocker locker;                                                                                \
+        if (hmi::param::Param *shown = parent->findChild(QString::fromLatin1(keys::depthAmplitude)))                   \
+            addDependency(shown);                                                                                      \
+        if (hmi::param::Param *range = dataviewoptionmembers::amplitudeRangePreference())                              \
+            addDependency(range);                                                                                      \
+    }                                                                                                                  \
+    Name::~Name() = default;                                                                                           \
+                                                                                                                       \
+    void Name::followScan(KindTaggedNode *scan)                                                                        \
+    {                                                                                                                  \
+        hmi::param::ParamLocker locker;                                                                                \
+        if (m_scanSetting)                                                                                             \
+            trigger()->unwatch(m_scanSetting);                                                                         \
+        m_scanSetting = scan ? dataviewoptionmembers::rectificationOf(*scan) : nullptr;                                \
+        if (m_scanSetting)                                                                                             \
+            addDependency(m_scanSetting);                                                                              \
+        else                                                                                                           \
+            invalidate();                                                                                              \
+    }                                                                                                                  \
+                                                                                                                       \
+    double Name::convertFromSource(double sourceValue) const                                                           \
+    {                                                                                                                  \
+        hmi::param::ParamLocker locker;                                                                                \
+        return SignedAmplitudeRange::ofRectification(m_scanSetting.data()).shown(sourceValue);                         \
+    }
+
+QUILLON_DATA_VIEW_AMPLITUDE_THRESHOLD_DEFINITION(AmplitudeThresholdOption)
+QUILLON_DATA_VIEW_AMPLITUDE_THRESHOLD_DEFINITION(AuxiliaryAmplitudeThresholdOption)
+
+#undef QUILLON_DATA_VIEW_AMPLITUDE_THRESHOLD_DEFINITION
 QUILLON_DATA_VIEW_THRESHOLD_DEFINITION(DepthThresholdOption, DepthThreshold)
 QUILLON_DATA_VIEW_THRESHOLD_DEFINITION(AuxiliaryDepthThresholdOption, DepthThreshold)
 

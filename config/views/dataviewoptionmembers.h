@@ -10,6 +10,10 @@
 #include "param/catalogue/view3doptionentries.h" // the threshold rows
 #include "param/enums/viewtype.h"                // the encoded view's kind
 
+#include <QPointer>
+
+class KindTaggedNode;
+
 namespace dataviewoptionmembers {
 
 // The ruler choice of a mask of the four ruler toggles (bit 1 the third
@@ -26,6 +30,12 @@ bool gridsOfToggles(bool first, bool second, bool third, int &grids);
 // of them, never more than the count; all of them for a zoom that is not a
 // positive number, none for a negative scale.
 unsigned visibleFrames(unsigned frameCount, double zoom, double zoomScale);
+
+// The preferences' amplitude range, which sets the views' full scale; null
+// in a tree without it.
+hmi::param::Param *amplitudeRangePreference();
+// The rectification setting of a scan; null for a scan without one.
+hmi::param::Leaf *rectificationOf(KindTaggedNode &scan);
 
 } // namespace dataviewoptionmembers
 
@@ -128,8 +138,9 @@ public:
     ~ThresholdModeNode() override;
 };
 
-// The displayed thresholds: each follows the group's low or high threshold
-// base, as it stands, and the group's choice between amplitude and depth.
+// The displayed depth thresholds: each follows the group's low or high
+// threshold base, as it stands, and the group's choice between amplitude and
+// depth.
 #define QUILLON_DATA_VIEW_THRESHOLD_CLASS(Name, Base)                                                                  \
     class Name : public Parameter::Base                                                                                \
     {                                                                                                                  \
@@ -143,9 +154,34 @@ public:
         double convertFromSource(double sourceValue) const override { return sourceValue; }                            \
     };
 
-QUILLON_DATA_VIEW_THRESHOLD_CLASS(AmplitudeThresholdOption, AmplitudeThreshold)
-QUILLON_DATA_VIEW_THRESHOLD_CLASS(AuxiliaryAmplitudeThresholdOption, AmplitudeThreshold)
+// The displayed amplitude thresholds: the group's low or high threshold
+// base on the scale that the view's scan shows (SignedAmplitudeRange). They
+// follow the base, the choice between amplitude and depth, the
+// rectification of the view's scan and the preferences' amplitude range,
+// which sets the full scale.
+#define QUILLON_DATA_VIEW_AMPLITUDE_THRESHOLD_CLASS(Name)                                                              \
+    class Name : public Parameter::AmplitudeThreshold                                                                  \
+    {                                                                                                                  \
+        HMI_PARAM_TYPE(Name, Parameter::AmplitudeThreshold)                                                            \
+                                                                                                                       \
+    public:                                                                                                            \
+        Name(hmi::param::Param *parent, const QString &name, bool low);                                                \
+        ~Name() override;                                                                                              \
+        /* Follows the rectification of this scan from now on, and no longer */                                        \
+        /* that of the scan before; none for a null scan. Under the lock. */                                           \
+        void followScan(KindTaggedNode *scan);                                                                         \
+                                                                                                                       \
+    protected:                                                                                                         \
+        double convertFromSource(double sourceValue) const override;                                                   \
+                                                                                                                       \
+    private:                                                                                                           \
+        QPointer<hmi::param::Leaf> m_scanSetting;                                                                      \
+    };
+
+QUILLON_DATA_VIEW_AMPLITUDE_THRESHOLD_CLASS(AmplitudeThresholdOption)
+QUILLON_DATA_VIEW_AMPLITUDE_THRESHOLD_CLASS(AuxiliaryAmplitudeThresholdOption)
 QUILLON_DATA_VIEW_THRESHOLD_CLASS(DepthThresholdOption, DepthThreshold)
 QUILLON_DATA_VIEW_THRESHOLD_CLASS(AuxiliaryDepthThresholdOption, DepthThreshold)
 
+#undef QUILLON_DATA_VIEW_AMPLITUDE_THRESHOLD_CLASS
 #undef QUILLON_DATA_VIEW_THRESHOLD_CLASS

@@ -136,6 +136,17 @@ DataViewOptions::DataViewOptions(Param *parent, const QString &name)
     withOptionFlags(new ScanZoomBar(this, keyText(keys::scanZoomBar)));
 }
 
+void DataViewOptions::followScan(KindTaggedNode *scan)
+{
+    hmi::param::ParamLocker locker;
+    for (hmi::param::Param *threshold : qAsConst(m_thresholds)) {
+        if (auto *amplitude = dynamic_cast<AmplitudeThresholdOption *>(threshold))
+            amplitude->followScan(scan);
+        else if (auto *auxiliary = dynamic_cast<AuxiliaryAmplitudeThresholdOption *>(threshold))
+            auxiliary->followScan(scan);
+    }
+}
+
 // The thresholds watch the members that they follow: they go while those
 // still stand, and the rest then goes in the reverse order of its making.
 DataViewOptions::~DataViewOptions()

@@ -5,6 +5,7 @@
 #include <QVector>
 
 class DataViewParams;
+class KindTaggedNode;
 
 namespace hmi {
 namespace param {
@@ -50,6 +51,11 @@ public:
     // The line step that an integer option (the extraction resolution)
     // asks for; under the lock.
     static double intOptionAsDouble(const hmi::param::Leaf *option);
+
+    // The amplitude thresholds show their bases on the scale of this scan
+    // from now on (SignedAmplitudeRange), and follow its rectification.
+    // Under the lock.
+    void followScan(KindTaggedNode *scan);
 
 private:
     // The eight displayed thresholds, in the order they are made; they go

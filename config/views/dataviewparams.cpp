@@ -201,6 +201,7 @@ void DataViewParams::setScan(KindTaggedNode *scan)
 {
     ParamLocker locker;
     m_scan = scan;
+    m_options->followScan(scan);
 }
 
 void DataViewParams::setFrameCount(unsigned count)

@@ -135,6 +135,8 @@ public:
     QObject *widget() const { return m_widget.data(); }
     void setWidget(QObject *widget) { m_widget = widget; }
     KindTaggedNode *scan() const { return m_scan.data(); }
+    // The amplitude thresholds of the options follow the scan's
+    // rectification (DataViewOptions::followScan).
     void setScan(KindTaggedNode *scan);
     // The frames of the view's file; the visible frame count follows it.
     unsigned frameCount() const { return m_frameCount; }

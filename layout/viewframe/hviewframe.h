@@ -72,10 +72,11 @@ public:
     static constexpr int positionMarker = 0;
     // The palette window's style: a range with a bar at each end.
     static constexpr int paletteWindowStyle = 2;
-    // The palette range reset moves the displayed thresholds by this offset
-    // and scales them by this factor into the range bases.
-    static constexpr double paletteResetOffset = 0.0;
-    static constexpr double paletteResetFactor = 1.0;
+    // The palette range reset moves the displayed thresholds of signed
+    // amplitudes, which span -F to F, up by the views' full scale F
+    // (globalViewDefaultsValue) and scales them by this factor back onto
+    // the bases' 0 to F.
+    static constexpr double paletteResetFactor = 0.5;
 
     // Where the palette bar stands for a palettePos option value.
     struct PaletteBarPlace

@@ -200,8 +200,9 @@ void HViewFrame::slotResetPaletteRange()
                 const double low = rangeThreshold(params, keys::lowAmplitudeThreshold)->value();
                 const double high = rangeThreshold(params, keys::highAmplitudeThreshold)->value();
                 if (low != high) {
-                    writeRangeEnd(params, keys::lowThresholdBase, (low + paletteResetOffset) * paletteResetFactor);
-                    writeRangeEnd(params, keys::highThresholdBase, (high + paletteResetOffset) * paletteResetFactor);
+                    const double offset = globalViewDefaultsValue();
+                    writeRangeEnd(params, keys::lowThresholdBase, (low + offset) * paletteResetFactor);
+                    writeRangeEnd(params, keys::highThresholdBase, (high + offset) * paletteResetFactor);
                 }
             }
         } catch (const HException &exception) {

@@ -374,9 +374,16 @@ void View3DWidgetBase::changeEvent(QEvent *event)
     QVTKOpenGLNativeWidget::changeEvent(event);
 }
 
+void View3DWidgetBase::paintGL()
+{
+    runPendingPass();
+    QVTKOpenGLNativeWidget::paintGL();
+}
+
 void View3DWidgetBase::resizeEvent(QResizeEvent *event)
 {
-    QVTKOpenGLNativeWidget::resizeEvent(event);
-    // The legend keeps to the corner of the new size.
+    // The legend keeps to the corner of the new size: marked first, the
+    // pass runs in the paint that the resize makes of a shown widget.
     refresh();
+    QVTKOpenGLNativeWidget::resizeEvent(event);
 }

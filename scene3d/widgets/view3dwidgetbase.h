@@ -92,6 +92,10 @@ protected:
     bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // A pass that waits when Qt paints the widget runs in that paint, before
+    // the picture is handed on: the first show renders the scene once, with
+    // what was marked before it, rather than once bare and once more after.
+    void paintGL() override;
 
 private:
     QScopedPointer<View3DWidgetBasePrivate> d;

@@ -233,53 +233,52 @@ TEST_F(FramePaletteBarTest, theRangeResetTakesTheDisplayedThresholdsOfSignedAmpl
 {
     std::unique_ptr<HViewFrame> frame = loadedFrame();
     setOption(*frame, keys::palette, kRampName);
-    setRange(*frame, 20.0, 80.0);
     QCoreApplication::processEvents();
     ViewRuler &bar = *frame->paletteBar();
     const double pixel = 1.0 / std::max(bar.length(), 1);
+    // Signed amplitudes show the bases from -F to F, and the reset takes
+    // them back onto the bases' 0 to F: the bases stay where they were.
     const struct
     {
         const char *what;
         int rectification;
         int depthAmplitude;
-        bool reset;
+        int amplitudeRange;
+        double low;
+        double high;
     } cases[] = {
-        {"signed amplitudes", 0, 0, true},
-        {"rectified amplitudes", 1, 0, false},
-        {"a depth display", 0, 1, false},
+        {"signed amplitudes", 0, 0, 0, -60.0, 60.0},
+        {"signed amplitudes at twice the scale", 0, 0, 1, -160.0, -40.0},
+        {"rectified amplitudes", 1, 0, 0, 20.0, 80.0},
+        {"a depth display", 0, 1, 0, -60.0, 60.0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         setRectification(*frame, c.rectification);
         setChoice(*frame, keys::depthAmplitude, c.depthAmplitude);
+        setAmplitudeRange(c.amplitudeRange);
+        setRange(*frame, 20.0, 80.0);
         QCoreApplication::processEvents();
-        double low = 0.0;
-        double high = 0.0;
         {
             ParamLocker locker;
-            low = threshold(*frame, keys::lowAmplitudeThreshold)->value();
-            high = threshold(*frame, keys::highAmplitudeThreshold)->value();
+            EXPECT_DOUBLE_EQ(threshold(*frame, keys::lowAmplitudeThreshold)->value(), c.low);
+            EXPECT_DOUBLE_EQ(threshold(*frame, keys::highAmplitudeThreshold)->value(), c.high);
         }
         bar.setMarkerStart(ViewRuler::windowMarker, 0.5);
         bar.setMarkerEnd(ViewRuler::windowMarker, 0.9);
         frame->slotResetPaletteRange();
-        if (c.reset) {
-            EXPECT_DOUBLE_EQ(optionValue(*frame, keys::lowThresholdBase),
-                             (low + HViewFrame::paletteResetOffset) * HViewFrame::paletteResetFactor);
-            EXPECT_DOUBLE_EQ(optionValue(*frame, keys::highThresholdBase),
-                             (high + HViewFrame::paletteResetOffset) * HViewFrame::paletteResetFactor);
-        }
+        EXPECT_NEAR(optionValue(*frame, keys::lowThresholdBase), 20.0, 1e-9);
+        EXPECT_NEAR(optionValue(*frame, keys::highThresholdBase), 80.0, 1e-9);
         // The bar is brought in step whatever the reset wrote.
         double scale = 0.0;
         {
             ParamLocker locker;
             scale = frame->viewParams()->kindValueOfOwner();
         }
-        EXPECT_NEAR(bar.markerStartFraction(ViewRuler::windowMarker),
-                    optionValue(*frame, keys::lowThresholdBase) / scale, pixel);
-        EXPECT_NEAR(bar.markerEndFraction(ViewRuler::windowMarker),
-                    optionValue(*frame, keys::highThresholdBase) / scale, pixel);
+        EXPECT_NEAR(bar.markerStartFraction(ViewRuler::windowMarker), 20.0 / scale, pixel);
+        EXPECT_NEAR(bar.markerEndFraction(ViewRuler::windowMarker), 80.0 / scale, pixel);
     }
+    setAmplitudeRange(0);
 }
 
 TEST_F(FramePaletteBarTest, theSettingsRecordIsReadFieldByFieldFromTheViewsStructure)

@@ -1,7 +1,8 @@
 // The base of the 3D widgets in a real window, through a widget on it as the
 // 3D view's widgets stand on it, bound to an open file with a TFM scan: what
 // the binding follows, once; changes and refreshes that end in one paint pass
-// and one render; the legend pinned to the top-right corner in the unit
+// and one render; a first show whose one render holds what was marked before
+// it; the legend pinned to the top-right corner in the unit
 // system's and the language's texts; the mouse buttons VTK gets; the pinch;
 // the welds followed by their kind.
 #include "../vtkeventcounter.h"
@@ -47,6 +48,7 @@
 #include <QTranslator>
 
 #include <QVTKInteractor.h>
+#include <vtkCallbackCommand.h>
 #include <vtkCommand.h>
 #include <vtkGenericOpenGLRenderWindow.h>
 #include <vtkImageData.h>
@@ -57,6 +59,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -312,6 +315,34 @@ TEST_F(View3DWidgetBaseWindowTest, tenChangesAndFiveRefreshesMakeOnePassAndOneRe
     EXPECT_EQ(widget->passes - passes, 1);
     EXPECT_EQ(widget->itemRebuilds - rebuilds, 1);
     EXPECT_EQ(renders.count(), 1);
+}
+
+TEST_F(View3DWidgetBaseWindowTest, aWidgetMarkedBeforeItsFirstShowRendersOnceWithItsLegend)
+{
+    TestView3DWidget fresh;
+    fresh.resize(kViewWidth, kViewHeight);
+    fresh.move(100, 100);
+    // Whether the legend stood in the scene at each render.
+    struct Renders
+    {
+        TestView3DWidget *widget;
+        std::vector<bool> withLegend;
+    } renders{&fresh, {}};
+    vtkNew<vtkCallbackCommand> rendered;
+    rendered->SetClientData(&renders);
+    rendered->SetCallback([](vtkObject *, unsigned long, void *seen, void *) {
+        auto *at = static_cast<Renders *>(seen);
+        at->withLegend.push_back(at->widget->renderer()->HasViewProp(at->widget->legendActor()) != 0);
+    });
+    fresh.renderWindow()->AddObserver(vtkCommand::EndEvent, rendered);
+    fresh.markLegendDirty();
+    fresh.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+    ASSERT_TRUE(waitUntil([&] { return fresh.passes > 0 && !renders.withLegend.empty(); }));
+    settle();
+    EXPECT_TRUE(renders.withLegend.front()) << "the first render shows the legend";
+    EXPECT_EQ(renders.withLegend.size(), 1u) << "the show's resize asks for no render of its own";
+    EXPECT_EQ(fresh.legendRebuilds, 1);
 }
 
 TEST_F(View3DWidgetBaseWindowTest, aPictureRunsThePendingPassAtOnce)
