@@ -88,6 +88,12 @@ void BM_BeamFanPaintBesideDrawImage(benchmark::State &state)
     const double firstPaint = double(first.nsecsElapsed()) * 1e-3;
     support_bench::timeAgainstBaseline(state, fan, drawImage, bench_size::pick(20, 1));
     state.counters["first_paint_us"] = firstPaint;
+    // And again once the process is warm: the paint after a new geometry.
+    item.setGeometry(data.size(), fanQuads());
+    QElapsedTimer again;
+    again.start();
+    fan();
+    state.counters["new_geometry_paint_us"] = double(again.nsecsElapsed()) * 1e-3;
 }
 BENCHMARK(BM_BeamFanPaintBesideDrawImage)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -173,8 +173,8 @@ void DrawingCanvas::drawLines(const QVector<QLine> &lines)
     QPainter painter;
     beginCanvasPainter(painter, m_ptrImage.get(), "drawLines");
     painter.setPen(m_pen);
-    // Line by line, not QPainter::drawLines: that strokes a wide pen's lines
-    // as one path, whose pixels need not be those of the lines one by one.
+    // Line by line, as drawLine draws each: the pixels are those of as many
+    // drawLine calls by construction, whatever the pen.
     for (const QLine &line : lines)
         painter.drawLine(line);
 }

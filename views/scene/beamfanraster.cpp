@@ -9,9 +9,11 @@
 
 namespace beamfanrasterdetail {
 
-// Texel indexes travel in the colour bits of an opaque pixel.
+// Texel indexes travel in the colour bits of an opaque pixel; a pixel that
+// no beam covers stays transparent.
 constexpr quint32 kOpaque = 0xFF000000u;
-constexpr qint64 kIndexLimit = 1 << 24;
+constexpr quint32 kIndexBits = 0x00FFFFFFu;
+constexpr qint64 kIndexLimit = qint64(kIndexBits) + 1;
 
 bool reproducible(const QPainter &painter, const BeamFanPainter &fan)
 {
@@ -20,14 +22,21 @@ bool reproducible(const QPainter &painter, const BeamFanPainter &fan)
     const QSize data = fan.image().size();
     return device && engine && engine->type() == QPaintEngine::Raster && device->devicePixelRatioF() == 1.0
         && !(painter.renderHints() & (QPainter::Antialiasing | QPainter::SmoothPixmapTransform))
-        && painter.opacity() == 1.0 && fan.isOpaque() && qint64(data.width()) * data.height() < kIndexLimit;
+        && painter.opacity() == 1.0 && fan.isOpaque() && qint64(data.width()) * data.height() <= kIndexLimit;
 }
 
 } // namespace beamfanrasterdetail
 
+bool BeamFanRaster::Placement::operator==(const Placement &other) const
+{
+    return transform == other.transform && deviceSize == other.deviceSize && dataSize == other.dataSize
+        && brushOrigin == other.brushOrigin;
+}
+
 void BeamFanRaster::invalidate()
 {
     m_texelsFound = false;
+    m_placedOnce = false;
 }
 
 bool BeamFanRaster::paint(QPainter *painter, const BeamFanPainter &fan)
@@ -35,11 +44,19 @@ bool BeamFanRaster::paint(QPainter *painter, const BeamFanPainter &fan)
     using namespace beamfanrasterdetail;
     if (!painter || !reproducible(*painter, fan))
         return false;
-    const QTransform transform = painter->combinedTransform();
-    const QSize deviceSize(painter->device()->width(), painter->device()->height());
-    if (!m_texelsFound || transform != m_transform || deviceSize != m_deviceSize || fan.image().size() != m_dataSize
-        || painter->brushOrigin() != m_brushOrigin) {
-        findTexels(transform, deviceSize, *painter, fan);
+    const Placement placement{painter->combinedTransform(),
+                              QSize(painter->device()->width(), painter->device()->height()), fan.image().size(),
+                              painter->brushOrigin()};
+    if (!m_texelsFound || !(placement == m_placement)) {
+        // Finding the texels costs about two fills: a placement painted only
+        // once, as each step of a zoom is, is left to the fills.
+        if (!m_placedOnce || !(placement == m_placement)) {
+            m_texelsFound = false;
+            m_placedOnce = true;
+            m_placement = placement;
+            return false;
+        }
+        findTexels(*painter, fan);
     }
     if (fan.image().cacheKey() != m_pictureKey)
         fillPicture(fan.image());
@@ -55,43 +72,38 @@ bool BeamFanRaster::paint(QPainter *painter, const BeamFanPainter &fan)
     return true;
 }
 
-void BeamFanRaster::findTexels(const QTransform &transform, const QSize &deviceSize, const QPainter &painter,
-                               const BeamFanPainter &fan)
+void BeamFanRaster::findTexels(const QPainter &painter, const BeamFanPainter &fan)
 {
     using namespace beamfanrasterdetail;
     m_texelsFound = true;
-    m_transform = transform;
-    m_deviceSize = deviceSize;
-    m_dataSize = fan.image().size();
-    m_brushOrigin = painter.brushOrigin();
-    m_pixels.clear();
-    m_texels.clear();
-    m_covered = QRect();
     m_pictureKey = 0;
+    const QTransform &transform = m_placement.transform;
     const QList<QPainterPath> &paths = fan.paths();
     QRectF reach;
     for (const QPainterPath &path : paths)
         reach |= transform.map(path).boundingRect();
-    // The picture keeps the device's origin: filled at an offset, a fill's
+    // The pictures keep the device's origin: filled at an offset, a fill's
     // pixels and texels could round otherwise than on the device.
-    const QRect box = reach.toAlignedRect().adjusted(-1, -1, 1, 1) & QRect(QPoint(0, 0), deviceSize);
-    if (box.isEmpty()) {
+    m_covered = reach.toAlignedRect().adjusted(-1, -1, 1, 1) & QRect(QPoint(0, 0), m_placement.deviceSize);
+    if (m_covered.isEmpty()) {
+        m_texels = QImage();
         m_picture = QImage();
         return;
     }
-    const int width = m_dataSize.width();
-    QImage indexes(m_dataSize, QImage::Format_ARGB32_Premultiplied);
+    const QSize &dataSize = m_placement.dataSize;
+    const int width = dataSize.width();
+    QImage indexes(dataSize, QImage::Format_ARGB32_Premultiplied);
     for (int row = 0; row < indexes.height(); ++row) {
         auto *line = reinterpret_cast<quint32 *>(indexes.scanLine(row));
         for (int i = 0; i < width; ++i)
             line[i] = kOpaque | quint32(row * width + i);
     }
     const QList<QBrush> brushes = fan.brushesOver(indexes);
-    const QSize size(box.right() + 1, box.bottom() + 1);
-    QImage found(size, QImage::Format_ARGB32_Premultiplied);
-    found.fill(Qt::transparent);
+    const QSize size(m_covered.right() + 1, m_covered.bottom() + 1);
+    m_texels = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    m_texels.fill(Qt::transparent);
     {
-        QPainter filler(&found);
+        QPainter filler(&m_texels);
         filler.setRenderHints(painter.renderHints());
         filler.setBrushOrigin(painter.brushOrigin());
         filler.setTransform(transform);
@@ -100,14 +112,18 @@ void BeamFanRaster::findTexels(const QTransform &transform, const QSize &deviceS
         for (int i = 0; i < brushes.size() && i < paths.size(); ++i)
             filler.fillPath(paths.at(i), brushes.at(i));
     }
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        const auto *line = reinterpret_cast<const quint32 *>(found.constScanLine(y));
-        for (int x = box.left(); x <= box.right(); ++x) {
-            if (!(line[x] & kOpaque))
+    // The covered runs of each row, so that each new image is copied run by
+    // run.
+    m_runs.clear();
+    for (int y = m_covered.top(); y <= m_covered.bottom(); ++y) {
+        const auto *texel = reinterpret_cast<const quint32 *>(m_texels.constScanLine(y));
+        for (int x = m_covered.left(); x <= m_covered.right(); ++x) {
+            if (!(texel[x] & kOpaque))
                 continue;
-            m_pixels.append(y * size.width() + x);
-            m_texels.append(qint32(line[x] & ~kOpaque));
-            m_covered |= QRect(x, y, 1, 1);
+            const int start = x;
+            while (x <= m_covered.right() && (texel[x] & kOpaque))
+                ++x;
+            m_runs.push_back({y, start, x});
         }
     }
     m_picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
@@ -116,21 +132,24 @@ void BeamFanRaster::findTexels(const QTransform &transform, const QSize &deviceS
 
 void BeamFanRaster::fillPicture(const QImage &image)
 {
+    using namespace beamfanrasterdetail;
     m_pictureKey = image.cacheKey();
-    if (m_pixels.isEmpty())
+    if (m_covered.isEmpty())
         return;
-    auto *picture = reinterpret_cast<quint32 *>(m_picture.bits());
     const int width = image.width();
     const int words = image.bytesPerLine() / int(sizeof(quint32));
-    const auto *texels = reinterpret_cast<const quint32 *>(image.constBits());
-    const qint32 *pixel = m_pixels.constData();
-    const qint32 *texel = m_texels.constData();
-    const int count = m_pixels.size();
-    if (words == width) {
-        for (int k = 0; k < count; ++k)
-            picture[pixel[k]] = texels[texel[k]];
-        return;
+    const auto *samples = reinterpret_cast<const quint32 *>(image.constBits());
+    // Rows padded beyond their samples are found by row and sample.
+    const auto sampleOf = [&](quint32 index) { return samples[index / width * words + index % width]; };
+    for (const Run &run : m_runs) {
+        const auto *texel = reinterpret_cast<const quint32 *>(m_texels.constScanLine(run.y));
+        auto *pixel = reinterpret_cast<quint32 *>(m_picture.scanLine(run.y));
+        if (words == width) {
+            for (int x = run.start; x < run.end; ++x)
+                pixel[x] = samples[texel[x] & kIndexBits];
+        } else {
+            for (int x = run.start; x < run.end; ++x)
+                pixel[x] = sampleOf(texel[x] & kIndexBits);
+        }
     }
-    for (int k = 0; k < count; ++k)
-        picture[pixel[k]] = texels[texel[k] / width * words + texel[k] % width];
 }

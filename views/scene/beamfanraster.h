@@ -4,7 +4,8 @@
 #include <QRect>
 #include <QSize>
 #include <QTransform>
-#include <QVector>
+
+#include <vector>
 
 class BeamFanPainter;
 class QPainter;
@@ -14,7 +15,9 @@ class QPainter;
 // the fan is filled with textures whose texels hold their own indexes,
 // which gives for every covered pixel the texel that Qt's fill takes for
 // it; each new image then fills the picture by those indexes, and an
-// unchanged image repaints the picture as it is. Only where that equality
+// unchanged image repaints the picture as it is. The texels are found at
+// the second paint of a placement, the first is left to the fills, so that
+// the steps of a zoom cost no more than fills. Only where that equality
 // holds: a raster engine at device pixel ratio 1, no antialiasing and no
 // smooth texture scaling, full opacity and an image without alpha; elsewhere
 // the caller fills the beams itself.
@@ -29,20 +32,40 @@ public:
     void invalidate();
 
 private:
-    void findTexels(const QTransform &transform, const QSize &size, const QPainter &painter, const BeamFanPainter &fan);
+    // Where and how the fan lands on the device.
+    struct Placement
+    {
+        QTransform transform;
+        QSize deviceSize;
+        QSize dataSize;
+        QPoint brushOrigin;
+
+        bool operator==(const Placement &other) const;
+    };
+    // Pixels start to end - 1 of row y.
+    struct Run
+    {
+        int y;
+        int start;
+        int end;
+    };
+
+    void findTexels(const QPainter &painter, const BeamFanPainter &fan);
     void fillPicture(const QImage &image);
 
+    // The placement of the last paint, and whether it was painted before
+    // (the texels are found at its second paint) and its texels are found.
+    Placement m_placement;
+    bool m_placedOnce = false;
     bool m_texelsFound = false;
-    QTransform m_transform;
-    QSize m_deviceSize;
-    QSize m_dataSize;
-    QPoint m_brushOrigin;
-    // Covered pixels of the picture, row after row, and the texel (row
-    // times the data width plus the sample) that each shows.
-    QVector<qint32> m_pixels;
-    QVector<qint32> m_texels;
-    QRect m_covered;
+    // The device's pixels as far as the fan reaches: in the pixels that a
+    // beam covers, opaque, the texel (row times the data width plus the
+    // sample) that the fill shows there; elsewhere transparent.
+    QImage m_texels;
+    std::vector<Run> m_runs;
     QImage m_picture;
+    // The box of the device that the fan may cover.
+    QRect m_covered;
     // The image that the picture shows; 0 before the first.
     qint64 m_pictureKey = 0;
 };

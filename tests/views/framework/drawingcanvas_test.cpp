@@ -1,6 +1,7 @@
 // The drawing canvas on real images: the pen rule, clearing, mirrored text,
 // copying out mirrored and unmirrored, the border of isInside, raw access
-// after setImage, and the contract checks of both lock classes.
+// after setImage, lines drawn together as one by one, and the contract
+// checks of both lock classes.
 #include "views/framework/drawingcanvas.h"
 
 #include "common/loggederrors.h"

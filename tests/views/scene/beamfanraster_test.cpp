@@ -1,9 +1,11 @@
 // The beam fan's kept picture against the fan's own textured fills on the
 // same target: pixel for pixel alike for sectorial and linear fans under
-// plain, scaled, rotated and shifted transforms, at the first paint, the
-// repaint and after a new image; and left to the fills (nothing drawn,
-// false) where the painter antialiases, scales textures smoothly, paints
-// translucently or the image has an alpha channel.
+// plain, scaled, rotated and shifted transforms, at the second paint of a
+// placement (the first is left to the fills), the repaint and after a new
+// image, also through the item after a new geometry; and always left to
+// the fills (nothing drawn, false) where the painter antialiases, scales
+// textures smoothly, paints translucently or the image has an alpha
+// channel.
 #include "views/scene/beamfanitem.h"
 #include "views/scene/beamfanpainter.h"
 #include "views/scene/beamfanraster.h"
@@ -158,7 +160,10 @@ TEST(BeamFanRasterTest, drawsWhatTheFillsDrawAtEveryPaintAndAfterANewImage)
                 ASSERT_TRUE(painter->hasBrushes());
                 BeamFanRaster raster;
                 const PainterState state{t.transform, {}, 1.0};
-                for (const char *paint : {"the first paint", "the repaint"}) {
+                const auto [first, drewFirst] = rastered(raster, *painter, state, format);
+                EXPECT_FALSE(drewFirst) << "the first paint of a placement is the fills'";
+                EXPECT_EQ(differingPixels(first, ground(format)), 0);
+                for (const char *paint : {"the second paint", "the repaint"}) {
                     SCOPED_TRACE(paint);
                     const auto [picture, drew] = rastered(raster, *painter, state, format);
                     EXPECT_TRUE(drew);
@@ -195,10 +200,12 @@ TEST(BeamFanRasterTest, leavesToTheFillsWhatItsPictureWouldNotShowAlike)
         painter.setGeometry(QSize(kSamples, kBeams), sectorialFan());
         painter.setImage(dataImage(0, c.imageFormat));
         BeamFanRaster raster;
-        const auto [picture, drew] = rastered(raster, painter, c.state, QImage::Format_RGB32);
-        EXPECT_FALSE(drew);
         const QImage untouched = ground(QImage::Format_RGB32);
-        EXPECT_EQ(picture, untouched);
+        for (int paint = 0; paint < 3; ++paint) {
+            const auto [picture, drew] = rastered(raster, painter, c.state, QImage::Format_RGB32);
+            EXPECT_FALSE(drew) << "paint " << paint;
+            EXPECT_EQ(picture, untouched);
+        }
 
         // The item fills the beams itself there.
         BeamFanItem item;
@@ -224,7 +231,9 @@ TEST(BeamFanRasterTest, theItemsPictureFollowsANewGeometry)
     const PainterState plain{QTransform(), {}, 1.0};
     for (const auto &quads : {sectorialFan(), linearFan()}) {
         item.setGeometry(QSize(kSamples, kBeams), quads);
-        for (int paint = 0; paint < 2; ++paint) {
+        // Filled, then found and drawn, then drawn again.
+        for (int paint = 0; paint < 3; ++paint) {
+            SCOPED_TRACE(paint);
             QImage target = ground(QImage::Format_RGB32);
             {
                 QPainter onTarget(&target);
