@@ -141,9 +141,13 @@ void BeamFanRaster::fillPicture(const QImage &image)
     const auto *samples = reinterpret_cast<const quint32 *>(image.constBits());
     // Rows padded beyond their samples are found by row and sample.
     const auto sampleOf = [&](quint32 index) { return samples[index / width * words + index % width]; };
+    // Both pictures have one size and format: one row pitch.
+    const int pitch = m_picture.bytesPerLine() / int(sizeof(quint32));
+    const auto *texels = reinterpret_cast<const quint32 *>(m_texels.constBits());
+    auto *pixels = reinterpret_cast<quint32 *>(m_picture.bits());
     for (const Run &run : m_runs) {
-        const auto *texel = reinterpret_cast<const quint32 *>(m_texels.constScanLine(run.y));
-        auto *pixel = reinterpret_cast<quint32 *>(m_picture.scanLine(run.y));
+        const quint32 *texel = texels + qptrdiff(run.y) * pitch;
+        quint32 *pixel = pixels + qptrdiff(run.y) * pitch;
         if (words == width) {
             for (int x = run.start; x < run.end; ++x)
                 pixel[x] = samples[texel[x] & kIndexBits];
