@@ -1,7 +1,8 @@
 // The beam fan item painting a sectorial fan of 128 beams of 1024 samples
 // (beams from -40 to 40 degrees, each row of the data image stretched along
-// its beam) into a 1000 x 1000 image, beside QPainter::drawImage of the same
-// data image into the fan's bounding box.
+// its beam) into a 1000 x 1000 image, again with the same image and with a
+// new image at every paint, beside QPainter::drawImage of the same data
+// image into the fan's bounding box.
 #include "bench/benchsize.h"
 #include "bench/support_interleaved.h"
 
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
@@ -79,8 +81,65 @@ void BM_BeamFanPaintBesideDrawImage(benchmark::State &state)
         QPainter painter(&target);
         painter.drawImage(bounds, data);
     };
+    // The first paint of a geometry finds the texels of its pixels.
+    QElapsedTimer first;
+    first.start();
+    fan();
+    const double firstPaint = double(first.nsecsElapsed()) * 1e-3;
     support_bench::timeAgainstBaseline(state, fan, drawImage, bench_size::pick(20, 1));
+    state.counters["first_paint_us"] = firstPaint;
+    // And again once the process is warm: the paint after a new geometry.
+    item.setGeometry(data.size(), fanQuads());
+    QElapsedTimer again;
+    again.start();
+    fan();
+    state.counters["new_geometry_paint_us"] = double(again.nsecsElapsed()) * 1e-3;
 }
 BENCHMARK(BM_BeamFanPaintBesideDrawImage)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// As a replay paints it: every paint with a new image (two frames in turn),
+// beside QPainter::drawImage of that image into the fan's bounding box.
+void BM_BeamFanPaintOfEachNewImageBesideDrawImage(benchmark::State &state)
+{
+    static int argc = 1;
+    static char name[] = "views_bench";
+    static char *argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) {
+        static QApplication *application = new QApplication(argc, argv);
+        Q_UNUSED(application)
+    }
+    QImage frames[2] = {QImage(kFanSamples, kFanBeams, QImage::Format_RGB32),
+                        QImage(kFanSamples, kFanBeams, QImage::Format_RGB32)};
+    for (int f = 0; f < 2; ++f)
+        for (int b = 0; b < kFanBeams; ++b)
+            for (int i = 0; i < kFanSamples; ++i)
+                frames[f].setPixel(i, b, qRgb((i * 7 + f * 50) % 256, (b * 31) % 256, (i + b) % 256));
+    BeamFanItem item(nullptr, new ClippedBeamFanPainter);
+    item.setGeometry(frames[0].size(), fanQuads());
+    item.setImage(frames[0]);
+    if (!item.fanPainter().hasBrushes()) {
+        state.SkipWithError("the fan made no brushes");
+        return;
+    }
+    QImage target(kFanPixels, kFanPixels, QImage::Format_RGB32);
+    QStyleOptionGraphicsItem option;
+    int next = 0;
+    const auto fan = [&] {
+        next = 1 - next;
+        item.setImage(frames[next]);
+        target.fill(Qt::black);
+        QPainter painter(&target);
+        item.paint(&painter, &option, nullptr);
+    };
+    const QRectF bounds = item.boundingRect();
+    const auto drawImage = [&] {
+        next = 1 - next;
+        target.fill(Qt::black);
+        QPainter painter(&target);
+        painter.drawImage(bounds, frames[next]);
+    };
+    support_bench::timeAgainstBaseline(state, fan, drawImage, bench_size::pick(20, 1));
+}
+BENCHMARK(BM_BeamFanPaintOfEachNewImageBesideDrawImage)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

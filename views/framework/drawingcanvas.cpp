@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLine>
 #include <QPainter>
 #include <QPoint>
 #include <QPolygon>
@@ -161,6 +162,21 @@ void DrawingCanvas::drawLine(int x1, int y1, int x2, int y2)
     beginCanvasPainter(painter, m_ptrImage.get(), "drawLine");
     painter.setPen(m_pen);
     painter.drawLine(x1, y1, x2, y2);
+}
+
+void DrawingCanvas::drawLines(const QVector<QLine> &lines)
+{
+    CanvasTakenLock taken(m_mutex, "drawLines");
+    if (lines.isEmpty())
+        return;
+    m_mirroredStale = true;
+    QPainter painter;
+    beginCanvasPainter(painter, m_ptrImage.get(), "drawLines");
+    painter.setPen(m_pen);
+    // Line by line, as drawLine draws each: the pixels are those of as many
+    // drawLine calls by construction, whatever the pen.
+    for (const QLine &line : lines)
+        painter.drawLine(line);
 }
 
 void DrawingCanvas::fillPolygons(const QList<QPolygon> &polygons, const QList<QColor> &colors)

@@ -6,12 +6,14 @@
 #include <QMutex>
 #include <QPen>
 #include <QRgb>
+#include <QVector>
 
 #include <atomic>
 #include <memory>
 #include <optional>
 
 class QColor;
+class QLine;
 class QObject;
 class QPainter;
 class QPoint;
@@ -73,6 +75,9 @@ public:
     bool verticalMirror() const { return m_verticalMirror; }
 
     void drawLine(int x1, int y1, int x2, int y2);
+    // The lines one after the other, as as many drawLine calls would draw
+    // them, through one painter.
+    void drawLines(const QVector<QLine> &lines);
     // Fills polygon i with colour i (odd-even rule, outlined by a one-pixel
     // black pen). Polygons without a colour are left out and reported.
     void fillPolygons(const QList<QPolygon> &polygons, const QList<QColor> &colors);

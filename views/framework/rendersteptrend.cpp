@@ -8,6 +8,7 @@
 #include "views/framework/stepoutput.h"
 #include "views/framework/viewgeometry.h"
 
+#include <QLine>
 #include <QSize>
 
 #include <algorithm>
@@ -121,12 +122,17 @@ void trendRecordsStep(const DataMapping &, ViewGeometry *geometry, const QVector
     const double valueScale = extents.values / record.fullScale;
     const double pitch = double(extents.positions) / records.size();
     const bool swap = !framesAlongWidth(geometry->layoutMode);
+    QVector<QLine> segments;
+    segments.reserve(records.size());
     const auto pass = [&](bool under) {
         for (int k = 0; k < curveCount; ++k) {
             const qint32 colour = geometry->trendColors[k];
             if (colour < 0)
                 continue;
             canvas->setPen(under ? trendUnderColour : QRgb(colour), under ? trendUnderWidth : trendWidth, false);
+            // A curve's segments go to the canvas in one call: a painter per
+            // segment would cost more than the segments.
+            segments.clear();
             int previousX = 0;
             int previousY = 0;
             for (int r = 0; r < records.size(); ++r) {
@@ -136,10 +142,11 @@ void trendRecordsStep(const DataMapping &, ViewGeometry *geometry, const QVector
                     continue;
                 const int x = valuePixel(r + cellCentre, pitch);
                 if (previousY != 0)
-                    drawLineOriented(canvas, previousX, previousY, x, y, swap);
+                    segments.append(swap ? QLine(previousY, previousX, y, x) : QLine(previousX, previousY, x, y));
                 previousX = x;
                 previousY = y;
             }
+            canvas->drawLines(segments);
         }
     };
     pass(true);

@@ -1,6 +1,7 @@
 #include "views/scene/beamfanitem.h"
 
 #include "views/scene/beamfanpainter.h"
+#include "views/scene/beamfanraster.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -13,6 +14,9 @@ class BeamFanItemPrivate
 public:
     std::unique_ptr<BeamFanPainter> painter;
     QMutex *m_ptrMutex = nullptr;
+    // The fan as last drawn on a raster device: a repaint with the same
+    // image blits it, a new image refills its pixels.
+    BeamFanRaster raster;
 };
 
 BeamFanItem::BeamFanItem(QGraphicsItem *parent, BeamFanPainter *painter, QMutex *mutex)
@@ -35,6 +39,8 @@ void BeamFanItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
     QMutexLocker locker(d->m_ptrMutex);
     if (!d->painter->hasBrushes())
         return;
+    if (d->raster.paint(painter, *d->painter))
+        return;
     painter->setCompositionMode(QPainter::CompositionMode_Source);
     painter->setPen(Qt::NoPen);
     const QList<QBrush> &brushes = d->painter->brushes();
@@ -47,6 +53,7 @@ void BeamFanItem::setGeometry(const QSize &dataSize, const QVector<BeamQuad> &qu
 {
     prepareGeometryChange();
     d->painter->setGeometry(dataSize, quads);
+    d->raster.invalidate();
 }
 
 void BeamFanItem::setImage(const QImage &image)

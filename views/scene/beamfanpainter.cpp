@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 
 namespace beamfanpainterdetail {
@@ -61,6 +62,7 @@ void BeamFanPainter::setImage(const QImage &image)
 {
     // The textures are read as premultiplied ARGB words: convert once here,
     // so that every brush can share a row of this copy.
+    m_opaque = !image.hasAlphaChannel();
     m_image = image.format() == QImage::Format_ARGB32_Premultiplied
         ? image
         : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -120,16 +122,25 @@ bool BeamFanPainter::isConsistent() const
 
 void BeamFanPainter::rebuildBrushes()
 {
+    m_brushes = brushesOver(m_image);
+}
+
+QList<QBrush> BeamFanPainter::brushesOver(const QImage &image) const
+{
+    QList<QBrush> brushes;
     const int width = m_dataSize.width();
-    for (int row = 0; row < m_dataSize.height(); ++row) {
-        // A one-pixel-high view of the row: no copy, the painter's image
-        // keeps the memory alive.
-        const QImage texture(m_image.constScanLine(row), width, 1, m_image.bytesPerLine(),
+    const int rows = std::min(m_dataSize.height(), m_centreLines.size());
+    if (image.size() != m_dataSize || image.format() != QImage::Format_ARGB32_Premultiplied)
+        return brushes;
+    for (int row = 0; row < rows; ++row) {
+        // A one-pixel-high view of the row: no copy, the image keeps the
+        // memory alive.
+        const QImage texture(image.constScanLine(row), width, 1, image.bytesPerLine(),
                              QImage::Format_ARGB32_Premultiplied);
         const QLineF &line = m_centreLines.at(row);
         // A beam of no length has no texture direction: it stays empty.
         if (line.length() == 0.0) {
-            m_brushes.append(QBrush());
+            brushes.append(QBrush());
             continue;
         }
         QTransform transform;
@@ -138,6 +149,7 @@ void BeamFanPainter::rebuildBrushes()
         transform.scale(line.length() / width, 1.0);
         QBrush brush(texture);
         brush.setTransform(transform);
-        m_brushes.append(brush);
+        brushes.append(brush);
     }
+    return brushes;
 }

@@ -46,6 +46,13 @@ public:
     virtual QPainterPath beamPath(const BeamQuad &quad) const;
 
     const QVector<QLineF> &centreLines() const { return m_centreLines; }
+    // The painter's copy of the image, in premultiplied ARGB, and whether
+    // the image it was given had no alpha channel.
+    const QImage &image() const { return m_image; }
+    bool isOpaque() const { return m_opaque; }
+    // The brushes of the geometry with the rows of another premultiplied
+    // ARGB image of the data size as textures; the brushes share its memory.
+    QList<QBrush> brushesOver(const QImage &texture) const;
     double lengthFraction() const { return m_lengthFraction; }
     // Takes effect at the next setGeometry; a fraction that is not a
     // number is refused with a warning.
@@ -67,4 +74,5 @@ private:
     QRectF m_bounds;
     QSize m_dataSize;
     QImage m_image;
+    bool m_opaque = true;
 };

@@ -23,6 +23,8 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 
+#include <QSize>
+
 #include <algorithm>
 #include <limits>
 #include <mutex>
@@ -40,6 +42,60 @@ QVariant readingValue(hmi::param::Param *reading)
 qint32 clampedCount(quint32 count)
 {
     return qint32(std::min<quint32>(count, quint32(std::numeric_limits<qint32>::max())));
+}
+
+// The frame offsets that the picture draws, a pixel after the other row by
+// row; an offset is the beam times the samples per beam plus the sample.
+struct PictureTable
+{
+    const QVector<qint32> &entries;
+    int columns;
+    int rows;
+    qint32 samplesPerBeam;
+
+    qint32 at(int x, int y) const { return entries.at(y * columns + x); }
+    // A pixel without data counts past every beam and sample.
+    qint32 beamAt(int x, int y) const
+    {
+        const qint32 offset = at(x, y);
+        return offset < 0 || offset == imageconstants::noData ? std::numeric_limits<qint32>::max()
+                                                              : offset / samplesPerBeam;
+    }
+    qint32 sampleAt(int x, int y) const
+    {
+        const qint32 offset = at(x, y);
+        return offset < 0 || offset == imageconstants::noData ? std::numeric_limits<qint32>::max()
+                                                              : offset % samplesPerBeam;
+    }
+};
+
+// The middle of the pixels 0 to extent - 1 whose value is the wanted one,
+// the values rising along the extent. A value drawn nowhere (more values
+// than pixels) stands at the first pixel past it, or at the last pixel.
+template <class ValueAt>
+int bandMiddle(int extent, qint32 wanted, ValueAt valueAt)
+{
+    int first = 0;
+    int end = extent;
+    while (first < end) {
+        const int middle = first + (end - first) / 2;
+        if (valueAt(middle) < wanted)
+            first = middle + 1;
+        else
+            end = middle;
+    }
+    int last = first;
+    end = extent;
+    while (last < end) {
+        const int middle = last + (end - last) / 2;
+        if (valueAt(middle) <= wanted)
+            last = middle + 1;
+        else
+            end = middle;
+    }
+    if (last > first)
+        return first + (last - 1 - first) / 2;
+    return std::min(first, extent - 1);
 }
 
 } // namespace
@@ -83,13 +139,41 @@ void pixelOfPoint(HView &view, CursorMeasurements *point, int &x, int &y)
     HViewLock lock(&view);
     x = -1;
     y = -1;
-    if (quint32(view.layoutMode()) > 3)
+    const ViewGeometry &shape = view.geometry();
+    if (quint32(view.layoutMode()) > 3 || !shape.canvas || shape.lineCount <= 0)
         return;
-    QPoint pixel(-1, -1);
-    DataMapping::valueToPixelByMode(&pixel, view.geometry(), place.beamIndex, place.sampleOrZero());
-    x = pixel.x();
-    y = pixel.y();
-    view.mirrorPixel(x, y);
+    QSize size;
+    bool acrossMirrored = false;
+    bool downMirrored = false;
+    {
+        std::lock_guard<DrawingCanvas> guard(*shape.canvas);
+        size = shape.canvas->image()->size();
+        acrossMirrored = shape.canvas->horizontalMirror();
+        downMirrored = shape.canvas->verticalMirror();
+    }
+    const PictureTable table{shape.sampleTable, size.width(), size.height(), shape.lineCount};
+    if (size.isEmpty() || table.entries.size() < size.width() * size.height())
+        return;
+    // The pixel table is the one truth of where the picture draws a beam
+    // and a sample: the crosshair stands in the middle of the band that
+    // shows them. A scale of (samples - 1) over the extent would put the
+    // last sample one pixel past the picture.
+    const bool beamsAcross = view.layoutMode() < 2;
+    const int beamExtent = beamsAcross ? size.width() : size.height();
+    const int sampleExtent = beamsAcross ? size.height() : size.width();
+    const int beamPixel = bandMiddle(beamExtent, place.beamIndex,
+                                     [&](int p) { return table.beamAt(beamsAcross ? p : 0, beamsAcross ? 0 : p); });
+    const int samplePixel = bandMiddle(sampleExtent, place.sampleOrZero(), [&](int p) {
+        return table.sampleAt(beamsAcross ? beamPixel : p, beamsAcross ? p : beamPixel);
+    });
+    x = beamsAcross ? beamPixel : samplePixel;
+    y = beamsAcross ? samplePixel : beamPixel;
+    // Shown as the canvas shows its picture: pixel p of a mirrored extent
+    // stands at extent - 1 - p.
+    if (acrossMirrored)
+        x = size.width() - 1 - x;
+    if (downMirrored)
+        y = size.height() - 1 - y;
 }
 
 bool placePointAtPixel(HView &view, CursorMeasurements &point, int x, int y)

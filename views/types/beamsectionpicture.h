@@ -34,8 +34,10 @@ void takeMasterBeam(const CursorMeasurements *point, FrameDecoder &decoder);
 // geometry, for the mapping's counts, and the geometry's scales. The caller
 // holds the view lock.
 void scalePicture(const DataMapping &mapping, ViewGeometry &shape, PixelScale &scale);
-// A point at its beam across and its sample down, mirrored as the picture
-// is; (-1, -1) in modes above 3.
+// A point at the middle of the pixels that the picture's pixel table draws
+// its beam and its sample on (a value drawn nowhere at the next pixel that
+// is), mirrored as the canvas shows the picture; (-1, -1) in modes above 3
+// and before the layout.
 void pixelOfPoint(HView &view, CursorMeasurements *point, int &x, int &y);
 // A point placed at the beam and the sample that the picture's pixel table
 // draws under a pixel of the unmirrored picture; false in modes above 3,

@@ -1,6 +1,7 @@
 // The drawing canvas on real images: the pen rule, clearing, mirrored text,
 // copying out mirrored and unmirrored, the border of isInside, raw access
-// after setImage, and the contract checks of both lock classes.
+// after setImage, lines drawn together as one by one, and the contract
+// checks of both lock classes.
 #include "views/framework/drawingcanvas.h"
 
 #include "common/loggederrors.h"
@@ -10,6 +11,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QLine>
 #include <QObject>
 #include <QPainter>
 #include <QPolygon>
@@ -320,6 +322,10 @@ TEST_F(DrawingCanvasTest, theMirroredPictureFollowsEveryChangeOfTheImageAndOfThe
     };
     const Case cases[] = {
         {"a line", [](DrawingCanvas &c) { c.drawLine(0, 0, 3, 0); }},
+        {"some lines",
+         [](DrawingCanvas &c) {
+             c.drawLines({QLine(0, 2, 3, 2), QLine(1, 4, 1, 5)});
+         }},
         {"clearing", [](DrawingCanvas &c) { c.clear(); }},
         {"a raw write", rawWrite},
         {"a new image",
@@ -399,6 +405,46 @@ TEST_F(DrawingCanvasTest, setImageCopiesAndRawWritesNeverReachTheCallersImage)
     EXPECT_EQ(shared.pixel(1, 0), 0xFF405060u);
 }
 
+TEST_F(DrawingCanvasTest, drawLinesDrawsThePixelsOfOneDrawLineALine)
+{
+    // Lines that meet, cross, overlap, stand still or leave the image.
+    const QVector<QLine> lines = {QLine(2, 3, 30, 3),    QLine(30, 3, 12, 20), QLine(12, 20, 12, 20),
+                                  QLine(5, 22, 35, 1),   QLine(0, 10, 39, 10), QLine(-5, 14, 50, 16),
+                                  QLine(20, -3, 20, 30), QLine(8, 8, 9, 9)};
+    struct Case
+    {
+        const char *what;
+        QRgb color;
+        quint8 width;
+        bool dashed;
+    };
+    const Case cases[] = {
+        {"the one-pixel pen", 0xFF00FF, 1, false},
+        {"a dashed one-pixel pen", 0x00FF00, 1, true},
+        {"a wide pen", 0xFFFFFF, 3, false},
+        {"a wide dashed pen", 0x3366FF, 6, true},
+        // Blended twice where two lines cross, as two calls blend it.
+        {"a translucent wide pen", 0x80FF8000, 4, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawingCanvas &oneByOne = cleared(40, 24);
+        oneByOne.setPen(c.color, c.width, c.dashed);
+        for (const QLine &line : lines)
+            oneByOne.drawLine(line.x1(), line.y1(), line.x2(), line.y2());
+        const QImage expected = snapshot(oneByOne);
+        ASSERT_TRUE(inkBounds(expected).isValid());
+        DrawingCanvas &together = cleared(40, 24);
+        together.setPen(c.color, c.width, c.dashed);
+        together.drawLines(lines);
+        EXPECT_EQ(snapshot(together), expected);
+    }
+    // No line draws nothing.
+    DrawingCanvas &canvas = cleared(5, 5);
+    canvas.drawLines({});
+    EXPECT_FALSE(inkBounds(snapshot(canvas)).isValid());
+}
+
 TEST_F(DrawingCanvasTest, fillPolygonsFillsEachInItsColourAndReportsPolygonsWithoutOne)
 {
     DrawingCanvas &canvas = cleared(16, 16);
@@ -444,6 +490,7 @@ TEST_F(DrawingCanvasDeathTest, aDrawingCallUnderTheLockWritesItsErrorLineAndFail
     QObject owner;
     const Case cases[] = {
         {"drawLine", [](DrawingCanvas &c) { c.drawLine(0, 0, 1, 1); }},
+        {"drawLines", [](DrawingCanvas &c) { c.drawLines({QLine(0, 0, 1, 1)}); }},
         {"setPen", [](DrawingCanvas &c) { c.setPen(QPen(Qt::red)); }},
         {"setFont", [](DrawingCanvas &c) { c.setFont(QFont()); }},
         {"clear", [](DrawingCanvas &c) { c.clear(); }},

@@ -12,6 +12,7 @@
 
 #include "document/store/framestore.h"
 
+#include "config/layers/cursorreadings.h"
 #include "config/preferencesbase.h"
 #include "config/views/referenceleaf.h"
 
@@ -247,6 +248,86 @@ TEST_F(BeamSectionViewTest, theBeamAxisShowsPositionsOrBeamNumbersAcrossOrDownBy
             EXPECT_FLOAT_EQ(axes.end, float((kBeams - 1) * kBeamPitch));
         }
     }
+}
+
+// The pixels 0 to extent - 1 of a picture axis of that many pixels drawing
+// count values, a pixel p showing value p * count / extent (counted from the
+// far end when mirrored): whether the pixel shows the value, or, where no
+// pixel does, is the last one before the far end.
+bool onBandOf(int pixel, int value, int count, int extent, bool mirrored)
+{
+    if (pixel < 0 || pixel >= extent)
+        return false;
+    const int drawn = mirrored ? extent - 1 - pixel : pixel;
+    const bool anywhere = (extent - 1) * count / extent >= value;
+    return anywhere ? drawn * count / extent == value : drawn == extent - 1;
+}
+
+TEST_F(BeamSectionViewTest, theCrosshairOfTheFirstAndLastSampleOfABeamSitsOnThatSamplesBand)
+{
+    CartesianCursor::registerCreator();
+    struct Size
+    {
+        const char *what;
+        int width;
+        int height;
+    };
+    // Sizes whose band edges are exact in binary fractions, so that the
+    // test's integer bands are the picture's.
+    const Size sizes[] = {
+        {"whole pixels a beam and a sample", 80, 128},
+        {"a beam and a sample over fractions of pixels", 90, 160},
+        {"fewer pixels than samples", 60, 48},
+    };
+    for (const int mode : {0, 1, 2, 3}) {
+        makeView(mode);
+        const QString id = view->addCartesianCursor(-1);
+        ASSERT_FALSE(id.isEmpty());
+        HViewCursorManager &cursors = view->cursorManager();
+        CursorMeasurements *point = nullptr;
+        {
+            hmi::param::ParamLocker locker;
+            point = cursors.cursorAt(cursors.indexOfCursor(id))->layer()->point(0);
+        }
+        for (const Size &size : sizes) {
+            view->resize(size.width, size.height, nullptr);
+            showFrame(3);
+            render();
+            const bool beamsAcross = mode < 2;
+            const int beamExtent = beamsAcross ? size.width : size.height;
+            const int sampleExtent = beamsAcross ? size.height : size.width;
+            // Mode 1 shows the picture mirrored left-right, mode 3 top-bottom:
+            // the beams in reverse order either way.
+            const bool beamsMirrored = mode == 1 || mode == 3;
+            for (const int beam : {0, kBeams - 1}) {
+                for (const int sample : {0, kSamples - 1}) {
+                    SCOPED_TRACE(QStringLiteral("mode %1, %2, beam %3, sample %4")
+                                     .arg(mode)
+                                     .arg(QLatin1String(size.what))
+                                     .arg(beam)
+                                     .arg(sample)
+                                     .toStdString());
+                    {
+                        hmi::param::ParamLocker locker;
+                        point->setIndexes(sample, beam);
+                        ASSERT_EQ(point->sampleIndex()->integerValue(), sample);
+                        ASSERT_EQ(point->beamIndex()->integerValue(), beam);
+                    }
+                    int x = -1;
+                    int y = -1;
+                    view->pixelOfPoint(point, x, y);
+                    const int beamPixel = beamsAcross ? x : y;
+                    const int samplePixel = beamsAcross ? y : x;
+                    EXPECT_TRUE(onBandOf(beamPixel, beam, kBeams, beamExtent, beamsMirrored))
+                        << "beam pixel " << beamPixel;
+                    EXPECT_TRUE(onBandOf(samplePixel, sample, kSamples, sampleExtent, false))
+                        << "sample pixel " << samplePixel;
+                }
+            }
+        }
+        view.reset();
+    }
+    HViewCursorManager::registerKind(CartesianCursor::kind, nullptr);
 }
 
 TEST_F(BeamSectionViewTest, theOptionDefaultsTurnInterfaceCullingOn)
