@@ -2,12 +2,7 @@
 
 #include "views/framework/hviewlock.h"
 #include "views/framework/layerpointplace.h"
-#include "views/types/gatelineframes.h"
 #include "views/types/hitrecords.h"
-
-#include "document/stages/framedecoder.h"
-
-#include "param/core/paramlocker.h"
 
 namespace hviewnovemberdetail {
 
@@ -16,7 +11,7 @@ constexpr int secondXKind = 7;
 } // namespace hviewnovemberdetail
 
 HViewNovember::HViewNovember(const QString &fileKey, const QString &scanKey, const QString &dataSourceName)
-    : HViewFamilyAlpha(typeId, fileKey, scanKey, Axis(0), dataSourceName, gatelineframes::stages())
+    : HViewGateLineView(typeId, fileKey, scanKey, dataSourceName)
 {
 }
 
@@ -42,26 +37,10 @@ void HViewNovember::pixelOfPoint(CursorMeasurements *point, int &x, int &y)
     mirrorPixel(x, y);
 }
 
-void HViewNovember::fanRange(float &start, float &end)
+void HViewNovember::acrossScanRange(float &start, float &end)
 {
     HViewLock lock(this);
     dataMapping().beamGeometryRange(&start, &end, &geometry());
-}
-
-void HViewNovember::rangeOfSide1(float &start, float &end)
-{
-    if (isHorizontalLayout())
-        scanSideRange(start, end);
-    else
-        fanRange(start, end);
-}
-
-void HViewNovember::rangeOfSide2(float &start, float &end)
-{
-    if (isHorizontalLayout())
-        fanRange(start, end);
-    else
-        scanSideRange(start, end);
 }
 
 void HViewNovember::updateRenderScales()
@@ -78,23 +57,6 @@ void HViewNovember::updateRenderScales()
     if (across > 0)
         scale.samplesPerPixel = float(qint64(shape.endIndex) - shape.startIndex) / float(across);
     scale.cellTotal = mapping.cellCount();
-}
-
-void HViewNovember::fillFrameDecoder(FrameDecoder &decoder)
-{
-    // The lines come from the gates, not from the data source's point.
-    fillScanLayout(decoder);
-    m_follower.fillDecodeLists(decoder);
-    HViewLock lock(this);
-    gatelineframes::fitLineToRun(decoder, geometry().lineCount, samplesPerFrame());
-    callMappingHook();
-}
-
-void HViewNovember::postConstructHook()
-{
-    HViewFamilyAlpha::postConstructHook();
-    hmi::param::ParamLocker locker;
-    m_follower.rebind();
 }
 
 void HViewNovember::resizeContentHook()

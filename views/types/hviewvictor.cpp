@@ -2,11 +2,9 @@
 
 #include "views/framework/hviewlock.h"
 #include "views/framework/layerpointplace.h"
-#include "views/types/gatelineframes.h"
 #include "views/types/interfaceculling.h"
 
 #include "document/filenode.h"
-#include "document/stages/framedecoder.h"
 
 #include "config/configroot.h"
 #include "config/encoders/encoderaxisconfig.h"
@@ -35,7 +33,7 @@ QString whatOf(const std::exception &error)
 } // namespace hviewvictordetail
 
 HViewVictor::HViewVictor(const QString &fileKey, const QString &scanKey, const QString &dataSourceName)
-    : HViewFamilyAlpha(typeId, fileKey, scanKey, Axis(scanAxisKind), dataSourceName, gatelineframes::stages())
+    : HViewGateLineView(typeId, fileKey, scanKey, dataSourceName)
 {
 }
 
@@ -79,25 +77,14 @@ bool HViewVictor::profileRange(float &start, float &end)
     }
 }
 
-void HViewVictor::rangeOfSide1(float &start, float &end)
+void HViewVictor::acrossScanRange(float &start, float &end)
 {
-    if (isHorizontalLayout())
-        scanSideRange(start, end);
-    else
-        profileRange(start, end);
-}
-
-void HViewVictor::rangeOfSide2(float &start, float &end)
-{
-    if (isHorizontalLayout())
-        profileRange(start, end);
-    else
-        scanSideRange(start, end);
+    profileRange(start, end);
 }
 
 void HViewVictor::refreshDisplaySettings()
 {
-    HViewFamilyAlpha::refreshDisplaySettings();
+    HViewGateLineView::refreshDisplaySettings();
     try {
         hmi::param::ParamLocker locker;
         switchOnInterfaceCulling(*viewParams()->options());
@@ -124,23 +111,6 @@ void HViewVictor::updateRenderScales()
     // One sample across: each line is one value of its frame.
     DataMapping::setLineScale(shape, 1.0f);
     scale.cellTotal = mapping.cellCount();
-}
-
-void HViewVictor::fillFrameDecoder(FrameDecoder &decoder)
-{
-    // The lines come from the gates, not from the data source's point.
-    fillScanLayout(decoder);
-    m_follower.fillDecodeLists(decoder);
-    HViewLock lock(this);
-    gatelineframes::fitLineToRun(decoder, geometry().lineCount, samplesPerFrame());
-    callMappingHook();
-}
-
-void HViewVictor::postConstructHook()
-{
-    HViewFamilyAlpha::postConstructHook();
-    hmi::param::ParamLocker locker;
-    m_follower.rebind();
 }
 
 void HViewVictor::resizeContentHook()

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "views/types/extractioncursorfollower.h" // embedded
-#include "views/types/hviewfamilyalpha.h"         // base class
+#include "views/types/hviewgatelineview.h" // base class
 
 // The beam top view with cursor projections (view-type id 27): the shown
 // frames of the scan line along the scan axis against the beams' positions
@@ -10,25 +9,19 @@
 // and reference cursors are projected onto the scan into every decoder it
 // fills; only its follower of them refreshes it, no coordinate watch of its
 // own cursors. GUI thread only, but for the render steps.
-class HViewVictor : public HViewFamilyAlpha
+class HViewVictor : public HViewGateLineView
 {
     Q_OBJECT
 
 public:
     static constexpr int typeId = 27;
-    static constexpr int scanAxisKind = 0;
 
     HViewVictor(const QString &fileKey, const QString &scanKey, const QString &dataSourceName);
     ~HViewVictor() override;
 
-    ExtractionCursorFollower &follower() { return m_follower; }
     // None: moving a cursor of this view along any axis does not refresh it.
     QList<DataDimension> dataDimensions() const override;
     void pixelOfPoint(CursorMeasurements *point, int &x, int &y) override;
-    // Layout modes 0 and 1: the scan axis across and the beams' extent
-    // down; the other modes the other way round.
-    void rangeOfSide1(float &start, float &end) override;
-    void rangeOfSide2(float &start, float &end) override;
     // The beams' extent: from the index axis's start plus the smallest
     // coordinate of the beam profile to its first position plus the
     // largest, so that it runs upward also for a profile that runs
@@ -42,16 +35,10 @@ protected:
     // Whole pixels per frame at the default scale; otherwise one line per
     // row, the mapping's scales and one sample over the pixels across.
     void updateRenderScales() override;
-    // The scan's layout, both cursors' gate chains and the beam direction,
-    // each frame's gate line laid out as a run of the sample image, then
-    // the tables.
-    void fillFrameDecoder(FrameDecoder &decoder) override;
-    // The family's subscription, then the follower's references.
-    void postConstructHook() override;
+    // Across the scan line: the beams' extent, nothing written when it
+    // cannot be read.
+    void acrossScanRange(float &start, float &end) override;
     // The shown frames, a line a pixel across the beams' extent, the sample
     // image, the tables and the display settings.
     void resizeContentHook() override;
-
-private:
-    ExtractionCursorFollower m_follower{this};
 };

@@ -1,0 +1,57 @@
+#include "views/types/hviewgatelineview.h"
+
+#include "views/framework/hviewlock.h"
+#include "views/types/gatelineframes.h"
+
+#include "document/stages/framedecoder.h"
+
+#include "param/core/paramlocker.h"
+
+namespace hviewgatelineviewdetail {
+
+// The lines' second axis: x across the scan line.
+constexpr int acrossAxisKind = 0;
+
+} // namespace hviewgatelineviewdetail
+
+HViewGateLineView::HViewGateLineView(int viewTypeId, const QString &fileKey, const QString &scanKey,
+                                     const QString &dataSourceName)
+    : HViewFamilyAlpha(viewTypeId, fileKey, scanKey, Axis(hviewgatelineviewdetail::acrossAxisKind), dataSourceName,
+                       gatelineframes::stages())
+{
+}
+
+HViewGateLineView::~HViewGateLineView() = default;
+
+void HViewGateLineView::rangeOfSide1(float &start, float &end)
+{
+    if (isHorizontalLayout())
+        scanSideRange(start, end);
+    else
+        acrossScanRange(start, end);
+}
+
+void HViewGateLineView::rangeOfSide2(float &start, float &end)
+{
+    if (isHorizontalLayout())
+        acrossScanRange(start, end);
+    else
+        scanSideRange(start, end);
+}
+
+void HViewGateLineView::fillFrameDecoder(FrameDecoder &decoder)
+{
+    // The lines come from the gates, not from the data source's point.
+    fillScanLayout(decoder);
+    m_follower.fillDecodeLists(decoder);
+    HViewLock lock(this);
+    gatelineframes::fitLineToRun(decoder, geometry().lineCount, samplesPerFrame());
+    callMappingHook();
+}
+
+void HViewGateLineView::postConstructHook()
+{
+    HViewFamilyAlpha::postConstructHook();
+    hmi::param::ParamLocker locker;
+    m_follower.rebind();
+}
