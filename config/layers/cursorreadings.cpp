@@ -320,24 +320,24 @@ int AmplitudeReading::unitCode() const
     return Unit::Percent;
 }
 
-double AmplitudeReading::maximum() const
+AmplitudeReading::Limits AmplitudeReading::limits() const
 {
     ParamLocker locker;
     bool found = false;
     const double range = amplitudeRange(&found);
     if (!found || !cursorreadings::inItemList(*point()))
-        return freeMaximum;
-    return range;
+        return {freeMinimum, freeMaximum};
+    return {rectifiedScan() ? 0.0 : -range, range};
+}
+
+double AmplitudeReading::maximum() const
+{
+    return limits().highest;
 }
 
 double AmplitudeReading::minimum() const
 {
-    ParamLocker locker;
-    bool found = false;
-    const double range = amplitudeRange(&found);
-    if (!found || !cursorreadings::inItemList(*point()))
-        return freeMinimum;
-    return rectifiedScan() ? 0.0 : -range;
+    return limits().lowest;
 }
 
 bool AmplitudeReading::recompute()
@@ -353,9 +353,11 @@ bool AmplitudeReading::setValue(const double &value)
     ParamLocker locker;
     if (!LayerProperties::isPointEditable(point()) || isLockedByOtherTransaction())
         return false;
-    double bounded = value > maximum() ? maximum() : value;
-    if (bounded < minimum())
-        bounded = minimum();
+    // One lookup of the preferences and the scan gives both limits.
+    const Limits bounds = limits();
+    double bounded = value > bounds.highest ? bounds.highest : value;
+    if (bounded < bounds.lowest)
+        bounded = bounds.lowest;
     if (fuzzyEqual(bounded, point()->record().amplitude, constants.tolerance))
         return false;
     point()->setRecordAmplitude(bounded);

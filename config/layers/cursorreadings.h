@@ -126,6 +126,12 @@ protected:
     bool recompute() override;
 
 private:
+    struct Limits
+    {
+        double lowest;
+        double highest;
+    };
+    Limits limits() const;
     // The preferences' amplitude range; 0 when it cannot be read.
     double amplitudeRange(bool *found) const;
     bool rectifiedScan() const;
