@@ -23,6 +23,7 @@ class CursorMeasurements;
 struct CursorMoveFrame;
 class CursorPositionLabel;
 struct FoundPointReport;
+class FileNode;
 class HView;
 class HViewCursorManager;
 class LayerProperties;
@@ -232,6 +233,11 @@ public:
     // as the render mode says; a point off the data, a sample outside the
     // block or a reserved code reports nothing found.
     virtual void onViewEvent(const QList<SampleBlock> &blocks, int renderMode, int lastStageKind);
+    // onViewEvent as the manager's dispatch runs it, under the parameter
+    // lock that the dispatch holds over every cursor: no transaction ends
+    // within, so the layer and the file found once stand for the whole
+    // readout, and every lookup of them answers without searching again.
+    void dispatchViewEvent(const QList<SampleBlock> &blocks, int renderMode, int lastStageKind);
     // The render mode of views that render A-scan samples, the data the
     // gates and the amplitude curves measure on.
     static constexpr int aScanRenderMode = 1;
@@ -332,6 +338,8 @@ private:
     CursorMeasurements *liveTarget(bool isSecond, CursorMeasurements *point, bool quiet = false) const;
     // Places the live target, keeps the record pending and writes the rest.
     void reportFoundRecord(bool isSecond, CursorMeasurements *point, const FoundPointRecord &reported);
+    // The view's file: the one of the readout while one runs.
+    FileNode *viewFile() const;
     // True when the reported record became the pending one.
     bool storePending(bool isSecond, const FoundPointRecord &reported);
     // Places the live target as the report says; true when the beams placed
@@ -408,6 +416,9 @@ private:
         CursorPointRecord record;
     };
     LivePlacement m_livePlacement[2];
+    // The layer and the file during a dispatched readout; null otherwise.
+    LayerProperties *m_readoutLayer = nullptr;
+    FileNode *m_readoutFile = nullptr;
     std::unique_ptr<CursorPositionLabel> m_labelH;
     std::unique_ptr<CursorPositionLabel> m_labelV;
     std::unique_ptr<CursorPositionLabel> m_labelValue;

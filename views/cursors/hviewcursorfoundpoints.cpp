@@ -161,7 +161,7 @@ void HViewCursor::writeFoundPoint(const bool &isSecond, const bool &found, Curso
         }
         // The report logged a missing second point already.
         if (CursorMeasurements *target = liveTarget(isSecond, point, true)) {
-            const EncodersConfig *encoders = m_ptrView->fileNode()->configRoot()->encoders();
+            const EncodersConfig *encoders = viewFile()->configRoot()->encoders();
             const EncoderAxisConfig *indexAxis = encoders->indexAxis();
             const EncoderAxisConfig *scanAxis = encoders->scanAxis();
             target->setPosition(stepX * indexAxis->stepValue() + indexAxis->startValue(),
@@ -183,7 +183,7 @@ void HViewCursor::writeFoundPoint(const bool &isSecond, const bool &found, Curso
     }
     (isSecond ? m_secondPending : m_firstPending) = true;
     ParamLocker locker;
-    const FileNode *file = m_ptrView->fileNode();
+    const FileNode *file = viewFile();
     const bool conventionalOnly = file->configRoot()->configMode()->integerValue() == ConfigModeNode::ConventionalOnly;
     if (conventionalOnly || file->hasAcquisitionData())
         commitPendingPoints();
@@ -221,7 +221,7 @@ void HViewCursor::commitRecord(const FoundPointRecord &record, CursorMeasurement
         // same rules: its place is what placing again would give.
         committed->takePlaceOf(*placed);
     } else {
-        const EncodersConfig *encoders = m_ptrView->fileNode()->configRoot()->encoders();
+        const EncodersConfig *encoders = viewFile()->configRoot()->encoders();
         const EncoderAxisConfig *indexAxis = encoders->indexAxis();
         const EncoderAxisConfig *scanAxis = encoders->scanAxis();
         committed->setPosition(record.stepX * indexAxis->stepValue() + indexAxis->startValue(),
