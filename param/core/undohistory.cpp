@@ -16,8 +16,6 @@
 #include <QScopedValueRollback>
 
 #include <memory>
-#include <unordered_set>
-#include <vector>
 
 namespace hmi {
 namespace param {
@@ -113,29 +111,6 @@ void recordCatchUpSteps()
 
 } // namespace
 
-namespace {
-
-// Whether a committed node lies in the subtree. The nodes of a transaction
-// share their ancestors: each walk up stops at an ancestor that an earlier
-// walk found outside.
-bool anyInSubtreeOf(const PendingSet &committedNodes, const Param *root)
-{
-    std::unordered_set<const Param *> outside;
-    std::vector<const Param *> walked;
-    for (int slot = 0; slot < committedNodes.slotCount(); ++slot) {
-        walked.clear();
-        for (const Param *at = committedNodes.at(slot); at && !outside.count(at); at = at->parentParam()) {
-            if (at == root)
-                return true;
-            walked.push_back(at);
-        }
-        outside.insert(walked.begin(), walked.end());
-    }
-    return false;
-}
-
-} // namespace
-
 void recordUndoSnapshots(const PendingSet &committedNodes)
 {
     UndoState &state = undoState();
@@ -146,8 +121,13 @@ void recordUndoSnapshots(const PendingSet &committedNodes)
     for (const auto &history : histories) {
         if (history->paused || history->pauseScopes > 0)
             continue;
-        if (anyInSubtreeOf(committedNodes, history->node))
-            recordStep(*history);
+        for (int slot = 0; slot < committedNodes.slotCount(); ++slot) {
+            const Param *node = committedNodes.at(slot);
+            if (node && node->isInSubtreeOf(history->node)) {
+                recordStep(*history);
+                break;
+            }
+        }
     }
 }
 
