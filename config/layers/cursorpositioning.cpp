@@ -185,8 +185,9 @@ void CursorMeasurements::setPosition(double indexPosition, double scanPosition)
     ParamLocker locker;
     const CursorPointRecord before = m_record;
     LayerEditScope scope(*LayerProperties::enclosing(this), LayerProperties::indexInLayer(this));
-    m_record.indexPosition = m_indexPosition->bounded(indexPosition);
-    m_record.scanPosition = m_scanPosition->bounded(scanPosition);
+    boundPositions(*this, indexPosition, scanPosition);
+    m_record.indexPosition = indexPosition;
+    m_record.scanPosition = scanPosition;
     notifyChangedFields(before, ChangedFields::Positions);
 }
 
