@@ -5,8 +5,8 @@
 //   QPolygon::containsPoint over the same polygons with a vector of lock
 //   flags;
 // - the readout of one rendering: 61 hyperbolas read their samples and write
-//   their live and committed points, beside as many leaf writes in one
-//   transaction;
+//   their live and committed points, beside as many leaf writes (14 a
+//   cursor) in one transaction;
 // - one paint of 61 crosshairs with their target squares and their three
 //   position labels into a 1000 x 1000 image, beside a plain QPainter loop
 //   of the same lines, rectangles and label texts;
@@ -158,10 +158,11 @@ void BM_ReadoutOf61CursorsPerRenderingBesideLeafWrites(benchmark::State &state)
         cursors.dispatchToCursors(renderings[rendering], 1, 2);
     };
 
-    // Each cursor writes its live point's three coordinates, its amplitude
-    // and its found flag, and its committed point's three coordinates and
+    // Each cursor writes its live point's found flag, three coordinates, two
+    // positions on the encoder axes and amplitude, and as many of its
+    // committed point: the held found flag, coordinates, positions and
     // amplitude.
-    constexpr int writesPerCursor = 9;
+    constexpr int writesPerCursor = 14;
     hmi::param::Param holder(nullptr, QStringLiteral("readouts"));
     std::vector<BenchLeaf *> leaves;
     for (int i = 0; i < kCursors * writesPerCursor; ++i)

@@ -96,6 +96,14 @@ void CursorMeasurements::subscribeToSource()
     }
 }
 
+bool CursorMeasurements::placedAlike(const CursorMeasurements &other) const
+{
+    ParamLocker locker;
+    const LayerProperties *layer = cursormeasurements::layerAbove(*this);
+    return layer && layer == cursormeasurements::layerAbove(other) && layer->pointIndex(this) < 0
+        && layer->pointIndex(&other) < 0;
+}
+
 void CursorMeasurements::clearInitFlag()
 {
     m_positionsComputed = false;
@@ -194,14 +202,15 @@ void CursorMeasurements::notifyChangedFields(const CursorPointRecord &before, Ch
         return;
     setStamp(hmi::param::ParamSys::nextStamp());
     markChanged(false);
-    if (fields == ChangedFields::Positions) {
+    if (fields != ChangedFields::Place) {
         if (m_record.indexPosition != before.indexPosition)
             m_indexPosition->invalidate();
         if (m_record.scanPosition != before.scanPosition) {
             m_scanPosition->invalidate();
             m_scanPosition->watchedParamChanged(this);
         }
-        return;
+        if (fields == ChangedFields::Positions)
+            return;
     }
     if (m_record.onData != before.onData)
         m_onData->invalidate();

@@ -91,12 +91,24 @@ public:
     // (TOFD) scan the depth alone gives the sample, and the point lies below
     // the point midway between the probes; a scan whose time range gives
     // depths no place is logged the same way.
-    void setCoordinates(double x, double y, double z);
+    // True when the beams (or the single beam's depths) placed it.
+    bool setCoordinates(double x, double y, double z);
     // Places the point by its data indexes (sample first) and derives the
     // rest of the record; nothing when either is -1 or the point is not
     // editable. Needs the beams of the source scan, and on a single-beam scan
     // its depth map: without them the failure is logged and the indexes stay.
-    void setIndexes(int sampleIndex, int beamIndex);
+    // True when the beams (or the single beam's depths) placed it.
+    bool setIndexes(int sampleIndex, int beamIndex);
+    // One placement gives both points the same place and view positions:
+    // they lie in one layer, outside its points, so that one set of rules
+    // binds both and neither is ever locked. What a placement derives then
+    // depends on its input and the layer alone, but for the index form's
+    // use of whether the point was derived before.
+    bool placedAlike(const CursorMeasurements &other) const;
+    // Takes the place and view positions of a point placed alike by a
+    // placement that the beams made, as that placement would give this
+    // point, telling each reading that changed once.
+    void takePlaceOf(const CursorMeasurements &placed);
     // Stores the amplitude at the point; the reading's setter calls it.
     void setRecordAmplitude(double amplitude);
 
@@ -151,7 +163,8 @@ private:
     // is told once a placement, however many of its fields changed.
     enum class ChangedFields {
         Positions,
-        Place
+        Place,
+        PositionsAndPlace
     };
     // Stamps and marks the point and the readings whose record fields
     // differ from the copy taken before a change.

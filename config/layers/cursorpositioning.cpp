@@ -124,11 +124,11 @@ bool isBoundToBeams(const CursorMeasurements &point)
 
 } // namespace cursorpositioning
 
-void CursorMeasurements::setCoordinates(double x, double y, double z)
+bool CursorMeasurements::setCoordinates(double x, double y, double z)
 {
     ParamLocker locker;
     if (!LayerProperties::isPointEditable(this))
-        return;
+        return false;
     LayerProperties *layer = LayerProperties::enclosing(this);
     LayerEditScope scope(*layer, LayerProperties::indexInLayer(this));
     const CursorPointRecord before = m_record;
@@ -136,6 +136,7 @@ void CursorMeasurements::setCoordinates(double x, double y, double z)
     m_record.y = y;
     m_record.z = z;
     const SourceScan scan(*LayerProperties::fileNodeOf(this));
+    bool placed = false;
     try {
         if (scan.scanKind() == cursorpositioning::kSingleBeamKind) {
             cursorpositioning::placeOnSingleBeam(m_record, scan, LayerProperties::snapToDataOf(this));
@@ -148,11 +149,35 @@ void CursorMeasurements::setCoordinates(double x, double y, double z)
                                unsigned(profile.size()), unsigned(qMax(scan.sampleCount(), 0)));
         }
         m_positionsComputed = true;
+        placed = true;
     } catch (const HException &e) {
         cursorpositioning::logPlacementError(*this, e);
     }
     deriveFromIndexes();
     notifyChangedFields(before, ChangedFields::Place);
+    return placed;
+}
+
+void CursorMeasurements::takePlaceOf(const CursorMeasurements &placed)
+{
+    ParamLocker locker;
+    if (!LayerProperties::isPointEditable(this))
+        return;
+    LayerEditScope scope(*LayerProperties::enclosing(this), LayerProperties::indexInLayer(this));
+    const CursorPointRecord before = m_record;
+    const CursorPointRecord &place = placed.m_record;
+    m_record.indexPosition = place.indexPosition;
+    m_record.scanPosition = place.scanPosition;
+    m_record.x = place.x;
+    m_record.y = place.y;
+    m_record.z = place.z;
+    m_record.sampleIndex = place.sampleIndex;
+    m_record.beamIndex = place.beamIndex;
+    m_record.onData = place.onData;
+    m_record.path = place.path;
+    m_record.angle = place.angle;
+    m_positionsComputed = true;
+    notifyChangedFields(before, ChangedFields::PositionsAndPlace);
 }
 
 void CursorMeasurements::setPosition(double indexPosition, double scanPosition)
@@ -160,21 +185,23 @@ void CursorMeasurements::setPosition(double indexPosition, double scanPosition)
     ParamLocker locker;
     const CursorPointRecord before = m_record;
     LayerEditScope scope(*LayerProperties::enclosing(this), LayerProperties::indexInLayer(this));
-    m_record.indexPosition = m_indexPosition->bounded(indexPosition);
-    m_record.scanPosition = m_scanPosition->bounded(scanPosition);
+    boundPositions(*this, indexPosition, scanPosition);
+    m_record.indexPosition = indexPosition;
+    m_record.scanPosition = scanPosition;
     notifyChangedFields(before, ChangedFields::Positions);
 }
 
-void CursorMeasurements::setIndexes(int sampleIndex, int beamIndex)
+bool CursorMeasurements::setIndexes(int sampleIndex, int beamIndex)
 {
     if (sampleIndex == -1 || beamIndex == -1)
-        return;
+        return false;
     ParamLocker locker;
     if (!LayerProperties::isPointEditable(this))
-        return;
+        return false;
     const CursorPointRecord before = m_record;
     const SourceScan scan(*LayerProperties::fileNodeOf(this));
     const QVector<SourceScan::Beam> beams = scan.beams();
+    bool placed = false;
     try {
         if (beams.isEmpty())
             throw cursorpositioning::noBeams(scan);
@@ -207,11 +234,13 @@ void CursorMeasurements::setIndexes(int sampleIndex, int beamIndex)
             m_record.x = beam.startX + t * (beam.endX - beam.startX);
             m_record.z = beam.startZ + t * (beam.endZ - beam.startZ);
         }
+        placed = true;
     } catch (const HException &e) {
         cursorpositioning::logPlacementError(*this, e);
     }
     deriveFromIndexes();
     notifyChangedFields(before, ChangedFields::Place);
+    return placed;
 }
 
 void CursorMeasurements::deriveFromIndexes()

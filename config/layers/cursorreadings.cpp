@@ -148,27 +148,23 @@ enum class Limit {
     Step
 };
 
-// The position bounded into the reading's minimum and maximum, both read
-// through one lookup of the configuration; a failed lookup is logged once
-// and bounds it into 0 to 0.
-double boundedPosition(const Param &reading, const CursorMeasurements &point, bool indexAxis, double position)
+// The limits of the positions on the axis.
+void positionBounds(const ConfigRoot &config, bool indexAxis, double &lowest, double &highest)
 {
-    ParamLocker locker;
-    double lowest = 0.0;
-    double highest = 0.0;
-    try {
-        ConfigRoot &config = configOf(point);
-        const EncodersConfig &encoders = *config.encoders();
-        if (axisEncoded(encoders, indexAxis)) {
-            const EncoderAxisConfig &axis = encoders.axisConst(indexAxis);
-            lowest = axis.startValue();
-            highest = axis.upperBoundValue();
-        } else if (!indexAxis) {
-            highest = config.inspection()->encodedFrameCount()->integerValue() - 1;
-        }
-    } catch (const HException &e) {
-        logLimitFailure(reading, e);
+    lowest = 0.0;
+    highest = 0.0;
+    const EncodersConfig &encoders = *config.encoders();
+    if (axisEncoded(encoders, indexAxis)) {
+        const EncoderAxisConfig &axis = encoders.axisConst(indexAxis);
+        lowest = axis.startValue();
+        highest = axis.upperBoundValue();
+    } else if (!indexAxis) {
+        highest = config.inspection()->encodedFrameCount()->integerValue() - 1;
     }
+}
+
+double clampedInto(double position, double lowest, double highest)
+{
     if (position < lowest)
         position = lowest;
     if (position > highest)
@@ -320,24 +316,24 @@ int AmplitudeReading::unitCode() const
     return Unit::Percent;
 }
 
-double AmplitudeReading::maximum() const
+AmplitudeReading::Limits AmplitudeReading::limits() const
 {
     ParamLocker locker;
     bool found = false;
     const double range = amplitudeRange(&found);
     if (!found || !cursorreadings::inItemList(*point()))
-        return freeMaximum;
-    return range;
+        return {freeMinimum, freeMaximum};
+    return {rectifiedScan() ? 0.0 : -range, range};
+}
+
+double AmplitudeReading::maximum() const
+{
+    return limits().highest;
 }
 
 double AmplitudeReading::minimum() const
 {
-    ParamLocker locker;
-    bool found = false;
-    const double range = amplitudeRange(&found);
-    if (!found || !cursorreadings::inItemList(*point()))
-        return freeMinimum;
-    return rectifiedScan() ? 0.0 : -range;
+    return limits().lowest;
 }
 
 bool AmplitudeReading::recompute()
@@ -353,9 +349,11 @@ bool AmplitudeReading::setValue(const double &value)
     ParamLocker locker;
     if (!LayerProperties::isPointEditable(point()) || isLockedByOtherTransaction())
         return false;
-    double bounded = value > maximum() ? maximum() : value;
-    if (bounded < minimum())
-        bounded = minimum();
+    // One lookup of the preferences and the scan gives both limits.
+    const Limits bounds = limits();
+    double bounded = value > bounds.highest ? bounds.highest : value;
+    if (bounded < bounds.lowest)
+        bounded = bounds.lowest;
     if (fuzzyEqual(bounded, point()->record().amplitude, constants.tolerance))
         return false;
     point()->setRecordAmplitude(bounded);
@@ -389,9 +387,23 @@ double IndexPositionReading::singleStep() const
     return cursorreadings::positionLimit(*this, *point(), true, cursorreadings::Limit::Step);
 }
 
-double IndexPositionReading::bounded(double position) const
+void boundPositions(const CursorMeasurements &point, double &indexPosition, double &scanPosition)
 {
-    return cursorreadings::boundedPosition(*this, *point(), true, position);
+    ParamLocker locker;
+    double bounds[2][2] = {};
+    try {
+        const ConfigRoot &config = cursorreadings::configOf(point);
+        cursorreadings::positionBounds(config, true, bounds[0][0], bounds[0][1]);
+        cursorreadings::positionBounds(config, false, bounds[1][0], bounds[1][1]);
+    } catch (const HException &e) {
+        // As each reading's own bounding would: both logged, both into 0 to 0.
+        for (double *axis : bounds)
+            axis[0] = axis[1] = 0.0;
+        cursorreadings::logLimitFailure(*point.indexPosition(), e);
+        cursorreadings::logLimitFailure(*point.scanPosition(), e);
+    }
+    indexPosition = cursorreadings::clampedInto(indexPosition, bounds[0][0], bounds[0][1]);
+    scanPosition = cursorreadings::clampedInto(scanPosition, bounds[1][0], bounds[1][1]);
 }
 
 bool IndexPositionReading::recompute()
@@ -420,11 +432,6 @@ double ScanPositionReading::maximum() const
 double ScanPositionReading::singleStep() const
 {
     return cursorreadings::positionLimit(*this, *point(), false, cursorreadings::Limit::Step);
-}
-
-double ScanPositionReading::bounded(double position) const
-{
-    return cursorreadings::boundedPosition(*this, *point(), false, position);
 }
 
 bool ScanPositionReading::recompute()

@@ -126,10 +126,22 @@ protected:
     bool recompute() override;
 
 private:
+    struct Limits
+    {
+        double lowest;
+        double highest;
+    };
+    Limits limits() const;
     // The preferences' amplitude range; 0 when it cannot be read.
     double amplitudeRange(bool *found) const;
     bool rectifiedScan() const;
 };
+
+// Both positions of the point bounded into the limits of its two position
+// readings, through one lookup of the configuration: up to each minimum
+// first, then down to each maximum. A failed lookup is logged for both
+// readings and bounds both into 0 to 0.
+void boundPositions(const CursorMeasurements &point, double &indexPosition, double &scanPosition);
 
 // The positions of the point on the view's index and scan axes.
 class IndexPositionReading : public PointReading<ComputedDoubleLeafUpsilon>
@@ -141,9 +153,6 @@ public:
     double minimum() const override;
     double maximum() const override;
     double singleStep() const override;
-    // Up to the minimum first, then down to the maximum, both limits from one
-    // lookup of the encoders.
-    double bounded(double position) const;
 
     IndexPositionReading(CursorMeasurements *point, const QString &name);
     ~IndexPositionReading() override;
@@ -163,9 +172,6 @@ public:
     double minimum() const override;
     double maximum() const override;
     double singleStep() const override;
-    // Up to the minimum first, then down to the maximum, both limits from one
-    // lookup of the encoders.
-    double bounded(double position) const;
 
     ScanPositionReading(CursorMeasurements *point, const QString &name);
     ~ScanPositionReading() override;

@@ -28,6 +28,8 @@
 #include "support/hexception.h"
 #include "support/logging.h"
 
+#include <QScopedValueRollback>
+
 using hmi::param::ParamLocker;
 
 namespace {
@@ -185,8 +187,31 @@ hmi::param::ParamList *HViewCursor::layerList() const
 
 LayerProperties *HViewCursor::layer() const
 {
+    if (m_readoutLayer)
+        return m_readoutLayer;
     hmi::param::ParamList *list = layerList();
     return list->hasChild(m_id) ? dynamic_cast<LayerProperties *>(list->child(m_id)) : nullptr;
+}
+
+FileNode *HViewCursor::viewFile() const
+{
+    return m_readoutFile ? m_readoutFile : m_ptrView->fileNode();
+}
+
+void HViewCursor::dispatchViewEvent(const QList<SampleBlock> &blocks, int renderMode, int lastStageKind)
+{
+    ParamLocker locker;
+    FileNode *file = nullptr;
+    LayerProperties *own = nullptr;
+    try {
+        file = m_ptrView->fileNode();
+        own = layer();
+    } catch (const HException &) {
+        // The readout meets the missing file or layer itself.
+    }
+    const QScopedValueRollback<LayerProperties *> keptLayer(m_readoutLayer, own);
+    const QScopedValueRollback<FileNode *> keptFile(m_readoutFile, own ? file : nullptr);
+    onViewEvent(blocks, renderMode, lastStageKind);
 }
 
 void HViewCursor::attach(HViewCursorManager &)

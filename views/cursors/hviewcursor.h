@@ -3,6 +3,8 @@
 #include "views/cursors/cursorhitarea.h"
 #include "views/cursors/foundpointrecord.h" // the pending points are members
 
+#include "config/layers/cursorpointrecord.h" // the live placements are members
+
 #include <QList>
 #include <QMutex>
 #include <QMutexLocker> // lockCursor returns one
@@ -21,6 +23,7 @@ class CursorMeasurements;
 struct CursorMoveFrame;
 class CursorPositionLabel;
 struct FoundPointReport;
+class FileNode;
 class HView;
 class HViewCursorManager;
 class LayerProperties;
@@ -230,6 +233,11 @@ public:
     // as the render mode says; a point off the data, a sample outside the
     // block or a reserved code reports nothing found.
     virtual void onViewEvent(const QList<SampleBlock> &blocks, int renderMode, int lastStageKind);
+    // onViewEvent as the manager's dispatch runs it, under the parameter
+    // lock that the dispatch holds over every cursor: no transaction ends
+    // within, so the layer and the file found once stand for the whole
+    // readout, and every lookup of them answers without searching again.
+    void dispatchViewEvent(const QList<SampleBlock> &blocks, int renderMode, int lastStageKind);
     // The render mode of views that render A-scan samples, the data the
     // gates and the amplitude curves measure on.
     static constexpr int aScanRenderMode = 1;
@@ -328,10 +336,27 @@ private:
     // point; null, with an error line, for a second point of a layer with
     // one unless quiet. The caller holds the parameter lock.
     CursorMeasurements *liveTarget(bool isSecond, CursorMeasurements *point, bool quiet = false) const;
-    void storePending(bool isSecond, const FoundPointRecord &reported);
+    // Places the live target, keeps the record pending and writes the rest.
+    void reportFoundRecord(bool isSecond, CursorMeasurements *point, const FoundPointRecord &reported);
+    // The view's file: the one of the readout while one runs.
+    FileNode *viewFile() const;
+    // True when the reported record became the pending one.
+    bool storePending(bool isSecond, const FoundPointRecord &reported);
+    // Places the live target as the report says; true when the beams placed
+    // it. The caller holds the parameter lock.
+    bool placeLive(CursorMeasurements &target, const FoundPointRecord &reported);
+    // Remembers the live point that a report just placed, when the pending
+    // record is that report's and the beams placed it.
+    void notePlacement(bool isSecond, bool placed, bool current, bool derivedBefore);
     void writeFoundPoint(const bool &isSecond, const bool &found, CursorMeasurements *point, const int &stepX,
                          const int &stepY, const double &amplitude, const double &secondValue);
-    void commitRecord(const FoundPointRecord &record, CursorMeasurements *committed);
+    // The live point, when the committed one can take its place instead of
+    // being placed again from the record: what the placement of the same
+    // report gave the live point, which nothing moved since.
+    const CursorMeasurements *placedLive(bool isSecond, const FoundPointRecord &record,
+                                         const CursorMeasurements &committed, const CursorMeasurements *live) const;
+    void commitRecord(const FoundPointRecord &record, CursorMeasurements *committed,
+                      const CursorMeasurements *placed = nullptr);
     hmi::param::ParamList *derivedNodeList() const;
     // The committed first point's readings; the caller holds the lock and
     // brackets the list's structure change.
@@ -380,6 +405,20 @@ private:
     bool m_secondPending = false;
     FoundPointRecord m_pendingFirst;
     FoundPointRecord m_pendingSecond;
+    // The live point as the report whose record is pending left it, for
+    // the commit that follows the report at once; index 1 the second point.
+    struct LivePlacement
+    {
+        bool valid = false;
+        // The live point had been derived before: an index placement
+        // depends on it.
+        bool derivedBefore = false;
+        CursorPointRecord record;
+    };
+    LivePlacement m_livePlacement[2];
+    // The layer and the file during a dispatched readout; null otherwise.
+    LayerProperties *m_readoutLayer = nullptr;
+    FileNode *m_readoutFile = nullptr;
     std::unique_ptr<CursorPositionLabel> m_labelH;
     std::unique_ptr<CursorPositionLabel> m_labelV;
     std::unique_ptr<CursorPositionLabel> m_labelValue;

@@ -72,18 +72,7 @@ void HViewCursor::reportFoundIndexes(const bool &isSecond, const bool &found, Cu
     reported.stepY = stepY;
     reported.amplitude = amplitude;
     reported.secondValue = secondValue;
-    {
-        ParamLocker locker;
-        if (CursorMeasurements *target = liveTarget(isSecond, point)) {
-            if (found)
-                target->setIndexes(index1, index2);
-            else
-                target->setCoordinates(0.0, 0.0, 0.0);
-        }
-    }
-    if (!point)
-        storePending(isSecond, reported);
-    writeFoundPoint(isSecond, found, point, stepX, stepY, amplitude, secondValue);
+    reportFoundRecord(isSecond, point, reported);
 }
 
 void HViewCursor::reportFoundCoordinates(const bool &isSecond, const bool &found, CursorMeasurements *point,
@@ -101,37 +90,60 @@ void HViewCursor::reportFoundCoordinates(const bool &isSecond, const bool &found
     reported.stepY = stepY;
     reported.amplitude = amplitude;
     reported.secondValue = secondValue;
+    reportFoundRecord(isSecond, point, reported);
+}
+
+void HViewCursor::reportFoundRecord(bool isSecond, CursorMeasurements *point, const FoundPointRecord &reported)
+{
+    bool placed = false;
+    bool derivedBefore = false;
     {
         ParamLocker locker;
         if (CursorMeasurements *target = liveTarget(isSecond, point)) {
-            if (found)
-                target->setCoordinates(coord1, coord2, coord3);
-            else
-                target->setCoordinates(0.0, 0.0, 0.0);
+            derivedBefore = target->record().path != CursorPointRecord::unsetValue;
+            placed = placeLive(*target, reported);
         }
     }
-    if (!point)
-        storePending(isSecond, reported);
-    writeFoundPoint(isSecond, found, point, stepX, stepY, amplitude, secondValue);
+    const bool current = !point && storePending(isSecond, reported);
+    notePlacement(isSecond, placed, current, derivedBefore);
+    writeFoundPoint(isSecond, reported.valid, point, reported.stepX, reported.stepY, reported.amplitude,
+                    reported.secondValue);
 }
 
-void HViewCursor::storePending(bool isSecond, const FoundPointRecord &reported)
+bool HViewCursor::placeLive(CursorMeasurements &target, const FoundPointRecord &reported)
+{
+    if (!reported.valid)
+        return target.setCoordinates(0.0, 0.0, 0.0);
+    if (reported.hasCoordinates)
+        return target.setCoordinates(reported.coord1, reported.coord2, reported.coord3);
+    return target.setIndexes(reported.index1, reported.index2);
+}
+
+void HViewCursor::notePlacement(bool isSecond, bool placed, bool current, bool derivedBefore)
+{
+    LivePlacement &placement = m_livePlacement[isSecond ? 1 : 0];
+    placement.valid = placed && current;
+    placement.derivedBefore = derivedBefore;
+}
+
+bool HViewCursor::storePending(bool isSecond, const FoundPointRecord &reported)
 {
     FoundPointRecord &record = isSecond ? m_pendingSecond : m_pendingFirst;
     const bool pending = isSecond ? m_secondPending : m_firstPending;
     bool valid = reported.valid;
     if (isSecond) {
         if (pending && !reported.valid)
-            return;
+            return false;
         valid = pending || reported.valid;
     } else if (pending && !(reported.valid && isStrongerThanPending(reported.amplitude))) {
-        return;
+        return false;
     }
     const double keptSecondValue = record.secondValue;
     record = reported;
     record.valid = valid;
     if (reported.secondValue == FoundPointReport::noSecondValue)
         record.secondValue = keptSecondValue;
+    return true;
 }
 
 void HViewCursor::writeFoundPoint(const bool &isSecond, const bool &found, CursorMeasurements *point, const int &stepX,
@@ -149,11 +161,14 @@ void HViewCursor::writeFoundPoint(const bool &isSecond, const bool &found, Curso
         }
         // The report logged a missing second point already.
         if (CursorMeasurements *target = liveTarget(isSecond, point, true)) {
-            const EncodersConfig *encoders = m_ptrView->fileNode()->configRoot()->encoders();
+            const EncodersConfig *encoders = viewFile()->configRoot()->encoders();
             const EncoderAxisConfig *indexAxis = encoders->indexAxis();
             const EncoderAxisConfig *scanAxis = encoders->scanAxis();
             target->setPosition(stepX * indexAxis->stepValue() + indexAxis->startValue(),
                                 stepY * scanAxis->stepValue() + scanAxis->startValue());
+            LivePlacement &placement = m_livePlacement[isSecond ? 1 : 0];
+            if (placement.valid)
+                placement.record = target->record();
             if (found) {
                 target->amplitude()->setValue(amplitude);
             } else {
@@ -162,29 +177,63 @@ void HViewCursor::writeFoundPoint(const bool &isSecond, const bool &found, Curso
             }
         }
     } catch (const HException &error) {
+        m_livePlacement[isSecond ? 1 : 0].valid = false;
         logError(QStringLiteral("Cursor %1 of file %2 cannot write its found point: %3")
                      .arg(m_id, m_ptrView->fileKey(), error.message()));
     }
     (isSecond ? m_secondPending : m_firstPending) = true;
     ParamLocker locker;
-    const FileNode *file = m_ptrView->fileNode();
+    const FileNode *file = viewFile();
     const bool conventionalOnly = file->configRoot()->configMode()->integerValue() == ConfigModeNode::ConventionalOnly;
     if (conventionalOnly || file->hasAcquisitionData())
         commitPendingPoints();
+    // A later commit places the committed points from their records: what
+    // moved the live points meanwhile is not theirs to take.
+    m_livePlacement[0].valid = false;
+    m_livePlacement[1].valid = false;
 }
 
-void HViewCursor::commitRecord(const FoundPointRecord &record, CursorMeasurements *committed)
+const CursorMeasurements *HViewCursor::placedLive(bool isSecond, const FoundPointRecord &record,
+                                                  const CursorMeasurements &committed,
+                                                  const CursorMeasurements *live) const
 {
-    const EncodersConfig *encoders = m_ptrView->fileNode()->configRoot()->encoders();
-    const EncoderAxisConfig *indexAxis = encoders->indexAxis();
-    const EncoderAxisConfig *scanAxis = encoders->scanAxis();
-    committed->setPosition(record.stepX * indexAxis->stepValue() + indexAxis->startValue(),
-                           record.stepY * scanAxis->stepValue() + scanAxis->startValue());
+    const LivePlacement &placement = m_livePlacement[isSecond ? 1 : 0];
+    if (!placement.valid || !live || !committed.placedAlike(*live))
+        return nullptr;
+    const CursorPointRecord &now = live->record();
+    const CursorPointRecord &then = placement.record;
+    const bool unmoved = now.beamIndex == then.beamIndex && now.sampleIndex == then.sampleIndex
+        && now.indexPosition == then.indexPosition && now.scanPosition == then.scanPosition && now.x == then.x
+        && now.y == then.y && now.z == then.z && now.path == then.path && now.angle == then.angle
+        && now.onData == then.onData;
+    // Placed by its indexes, a point that was never derived keeps its
+    // coordinates: the two points must agree on that.
+    const bool sameStart = !record.valid || record.hasCoordinates
+        || placement.derivedBefore == (committed.record().path != CursorPointRecord::unsetValue);
+    return unmoved && sameStart ? live : nullptr;
+}
+
+void HViewCursor::commitRecord(const FoundPointRecord &record, CursorMeasurements *committed,
+                               const CursorMeasurements *placed)
+{
+    if (placed) {
+        // The live point was placed from this record a moment ago, by the
+        // same rules: its place is what placing again would give.
+        committed->takePlaceOf(*placed);
+    } else {
+        const EncodersConfig *encoders = viewFile()->configRoot()->encoders();
+        const EncoderAxisConfig *indexAxis = encoders->indexAxis();
+        const EncoderAxisConfig *scanAxis = encoders->scanAxis();
+        committed->setPosition(record.stepX * indexAxis->stepValue() + indexAxis->startValue(),
+                               record.stepY * scanAxis->stepValue() + scanAxis->startValue());
+        if (record.valid)
+            placeRecord(*committed, record);
+        else
+            committed->setCoordinates(0.0, 0.0, 0.0);
+    }
     if (record.valid) {
-        placeRecord(*committed, record);
         committed->amplitude()->setValue(record.amplitude);
     } else {
-        committed->setCoordinates(0.0, 0.0, 0.0);
         committed->amplitude()->setValue(0.0);
         committed->clearInitFlag();
     }
@@ -200,7 +249,8 @@ void HViewCursor::commitPendingPoints()
             if (!own)
                 throw HException(QStringLiteral("the layer %1 is gone").arg(m_id), HException::MissingObject);
             own->detectionHeld()->setValue(m_pendingFirst.valid || m_pendingSecond.valid);
-            commitRecord(m_pendingFirst, own->heldPeak());
+            CursorMeasurements *held = own->heldPeak();
+            commitRecord(m_pendingFirst, held, placedLive(false, m_pendingFirst, *held, own->currentPeak()));
         } catch (const HException &error) {
             logError(QStringLiteral("Cursor %1 of file %2 cannot commit its first found point: %3")
                          .arg(m_id, m_ptrView->fileKey(), error.message()));
@@ -212,8 +262,10 @@ void HViewCursor::commitPendingPoints()
             ParamLocker locker;
             // A layer without a second point was named when the point was
             // reported.
-            if (auto *twoPoint = dynamic_cast<TwoPointCursorProperties *>(layer()))
-                commitRecord(m_pendingSecond, committedSecondOf(*twoPoint));
+            if (auto *twoPoint = dynamic_cast<TwoPointCursorProperties *>(layer())) {
+                CursorMeasurements *held = committedSecondOf(*twoPoint);
+                commitRecord(m_pendingSecond, held, placedLive(true, m_pendingSecond, *held, liveSecondOf(*twoPoint)));
+            }
         } catch (const HException &error) {
             logError(QStringLiteral("Cursor %1 of file %2 cannot commit its second found point: %3")
                          .arg(m_id, m_ptrView->fileKey(), error.message()));

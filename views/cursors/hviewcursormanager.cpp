@@ -566,7 +566,7 @@ void HViewCursorManager::dispatchToCursors(const QList<SampleBlock> &blocks, int
     // announced once, together, instead of in a transaction a write.
     ParamLocker locker;
     for (int i = 0; i < m_count; ++i)
-        m_cursors[i]->onViewEvent(blocks, renderMode, lastStageKind);
+        m_cursors[i]->dispatchViewEvent(blocks, renderMode, lastStageKind);
 }
 
 void HViewCursorManager::postRendering(const QList<SampleBlock> &blocks, int renderMode, int lastStageKind,

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 
 #include <stdexcept>
+#include <vector>
 
 using namespace hmi::param;
 using testing_leaves::IntLeaf;
@@ -91,6 +92,52 @@ TEST_F(UndoHistoryTest, changesOutsideOrEqualToTheNewestStateRecordNothing)
         gain->setValue(0);
     }
     EXPECT_EQ(count(), 1) << "an identical state records no snapshot";
+}
+
+// The nodes of one transaction share their ancestors, outside the history's
+// node and inside it: a change deep inside records its step whatever
+// changed outside before it, beside it or after it.
+TEST_F(UndoHistoryTest, oneChangeDeepInsideAmongChangesOutsideRecordsAStep)
+{
+    Param *deepOutside = nullptr;
+    IntLeaf *inside = nullptr;
+    std::vector<IntLeaf *> outsides;
+    {
+        ParamLocker locker;
+        deepOutside = new Param(new Param(root(), QStringLiteral("other")), QStringLiteral("deeper"));
+        inside = new IntLeaf(new Param(section, QStringLiteral("sub")), QStringLiteral("leaf"), 0);
+        for (int i = 0; i < 3; ++i)
+            outsides.push_back(new IntLeaf(deepOutside, QStringLiteral("leaf%1").arg(i), 0));
+        outsides.push_back(outside);
+    }
+    struct Case
+    {
+        const char *what;
+        bool insideFirst;
+        bool insideLast;
+        int steps;
+    };
+    const Case cases[] = {
+        {"outside only", false, false, 0},
+        {"inside after the changes outside", false, true, 1},
+        {"inside before the changes outside", true, false, 1},
+    };
+    int value = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = count();
+        {
+            ParamLocker locker;
+            ++value;
+            if (c.insideFirst)
+                inside->setValue(value);
+            for (IntLeaf *leaf : outsides)
+                leaf->setValue(value);
+            if (c.insideLast)
+                inside->setValue(value);
+        }
+        EXPECT_EQ(count() - before, c.steps);
+    }
 }
 
 TEST_F(UndoHistoryTest, pausedAndSuspendedChangesBecomeOneStep)

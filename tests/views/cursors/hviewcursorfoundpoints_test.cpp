@@ -12,6 +12,7 @@
 #include "config/encoders/encodersconfig.h"
 #include "config/encoders/encodersleaves.h"
 #include "config/layers/boundedcursorparams.h"
+#include "config/layers/cursorpointrecord.h"
 #include "config/layers/cursorreadings.h"
 #include "config/layers/layerproperties.h"
 
@@ -127,6 +128,100 @@ TEST_F(HViewCursorFoundPointsTest, theFlushTimerCommitsAndAFileWithRecordedDataC
         EXPECT_FALSE(cursor->isFirstPending());
         EXPECT_EQ(readingOf(committed(cursor)), readingOf(live(cursor))) << r.x;
         EXPECT_EQ(committedFound(cursor), r.found);
+    }
+}
+
+// On a file with recorded data the commit follows each report at once, and
+// the committed point must come out as a commit of the pending record gives
+// it on a file without: the same place, positions and derived values,
+// whatever form the report took, and the pending record, not the live
+// point, when a report went to a given point.
+TEST_F(HViewCursorFoundPointsTest, anImmediateCommitPlacesTheCommittedPointAsADeferredOneDoes)
+{
+    struct Report
+    {
+        bool givenPoint;
+        FoundPointReport report;
+    };
+    const auto coordinates = [](bool found, double x, double z, int stepX, int stepY, double amplitude) {
+        FoundPointReport report;
+        return Report{false, report.fromCoordinates(found, x, 0.0, z, stepX, stepY, amplitude, 0.0)};
+    };
+    const auto indexes = [](int sample, int beam, int stepX, int stepY, double amplitude) {
+        FoundPointReport report;
+        return Report{false, report.fromIndexes(true, sample, beam, stepX, stepY, amplitude, 0.0)};
+    };
+    Report toPoint = coordinates(true, 0.0, 15.0, 1, 2, 70.0);
+    toPoint.givenPoint = true;
+    struct Case
+    {
+        const char *what;
+        std::vector<Report> reports;
+    };
+    const Case cases[] = {
+        {"coordinates on the beams", {coordinates(true, 0.0, 5.0, 0, 0, 30.0)}},
+        {"coordinates off the beams", {coordinates(true, 3.3, 7.1, 0, 0, -20.0)}},
+        {"indexes", {indexes(10, 2, 0, 0, 45.0), indexes(3, 1, 0, 0, 45.0)}},
+        {"steps along both axes", {coordinates(true, 0.0, 5.0, 3, 2, 30.0), indexes(7, 3, 1, 4, 10.0)}},
+        {"nothing found after found",
+         {coordinates(true, 0.0, 5.0, 2, 1, 30.0), coordinates(false, 0.0, 0.0, 0, 0, 0.0)}},
+        {"a report to a given point", {coordinates(true, 0.0, 5.0, 0, 0, 30.0), toPoint}},
+    };
+    {
+        ParamLocker locker;
+        EncodersConfig *encoders = file->configRoot()->encoders();
+        encoders->setup()->setValue(FourWayChoiceK(EncoderSetupLeaf::twoAxes));
+        encoders->indexAxis()->step()->setValue(2.0);
+        encoders->scanAxis()->step()->setValue(0.5);
+        for (EncoderAxisConfig *axis : {encoders->scanAxis(), encoders->indexAxis()})
+            axis->distance()->setValue(100.0);
+    }
+    struct Held
+    {
+        CursorPointRecord record;
+        bool placed;
+        bool found;
+    };
+    // Each report, then the commit: deferred on a file without recorded
+    // data, at once on a file with.
+    const auto heldAfterEach = [this](const std::vector<Report> &reports, bool recorded) {
+        {
+            ParamLocker locker;
+            file->configRoot()->acquisitionDataFlag()->setValue(recorded);
+        }
+        HViewCursor *cursor = addCursor();
+        std::vector<Held> held;
+        for (const Report &r : reports) {
+            CursorMeasurements *given = nullptr;
+            if (r.givenPoint) {
+                ParamLocker locker;
+                given = cursor->layer()->point(0);
+            }
+            cursor->reportFoundPoint(false, given, r.report);
+            if (!recorded)
+                cursor->commitPendingPoints();
+            ParamLocker locker;
+            const CursorMeasurements *point = committed(cursor);
+            held.push_back({point->record(), point->positionsComputed(), committedFound(cursor)});
+        }
+        return held;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<Held> deferred = heldAfterEach(c.reports, false);
+        const std::vector<Held> atOnce = heldAfterEach(c.reports, true);
+        for (std::size_t i = 0; i < c.reports.size(); ++i) {
+            SCOPED_TRACE(i);
+            const CursorPointRecord &want = deferred[i].record;
+            const CursorPointRecord &got = atOnce[i].record;
+            EXPECT_TRUE(got == want) << "x " << got.x << " / " << want.x << ", z " << got.z << " / " << want.z
+                                     << ", sample " << got.sampleIndex << " / " << want.sampleIndex << ", beam "
+                                     << got.beamIndex << " / " << want.beamIndex << ", positions " << got.indexPosition
+                                     << " " << got.scanPosition << " / " << want.indexPosition << " "
+                                     << want.scanPosition << ", path " << got.path << " / " << want.path;
+            EXPECT_EQ(atOnce[i].placed, deferred[i].placed);
+            EXPECT_EQ(atOnce[i].found, deferred[i].found);
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "document/frames/sampleblock.h"
 
+#include "config/configflags.h"
 #include "config/encoders/encoderaxisconfig.h"
 #include "config/encoders/encodersconfig.h"
 #include "config/encoders/encodersleaves.h"
@@ -28,6 +29,8 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
+#include <vector>
 
 namespace hviewcursorreadouttest {
 
@@ -256,6 +259,57 @@ TEST_F(HViewCursorReadoutTest, aCrosshairReadsTheSampleUnderItsPointAsEveryOnePo
     const LiveReading reading = live(cursor);
     EXPECT_TRUE(reading.found);
     EXPECT_NEAR(reading.amplitude, amplitudeOf(ramp(sample)), 1e-9);
+}
+
+// The manager's dispatch reads a rendering for every cursor of the view in
+// one transaction; each cursor must read and write its own point and layer,
+// as its own readout alone does, and keep its committed point with it on a
+// file with recorded data.
+TEST_F(HViewCursorReadoutTest, aDispatchedRenderingGivesEveryCursorWhatItsOwnReadoutGivesIt)
+{
+    {
+        ParamLocker locker;
+        file->configRoot()->acquisitionDataFlag()->setValue(true);
+    }
+    const int placed[][2] = {{3, 0}, {7, 1}, {11, 2}, {2, 3}, {9, 1}};
+    std::vector<HViewCursor *> cursors{showCursor(TestView::testViewType, placed[0][0], placed[0][1])};
+    for (std::size_t i = 1; i < std::size(placed); ++i) {
+        auto *cursor = new HyperbolicCursor(-1, view.get(), manager().cursorsAxes());
+        ASSERT_FALSE(manager().registerCursor(cursor).isEmpty());
+        ParamLocker locker;
+        cursor->layer()->point(0)->setIndexes(placed[i][0], placed[i][1]);
+        cursors.push_back(cursor);
+    }
+    const QList<SampleBlock> blocks{block(kBeams * samples, ramp, 0)};
+    setReadout({});
+    const auto heldOf = [](HViewCursor *cursor) {
+        ParamLocker locker;
+        return cursor->layer()->heldPeak()->record();
+    };
+    for (HViewCursor *cursor : cursors)
+        prime(cursor);
+    manager().dispatchToCursors(blocks, 0, 2);
+    std::vector<LiveReading> dispatched;
+    std::vector<CursorPointRecord> dispatchedHeld;
+    for (HViewCursor *cursor : cursors) {
+        dispatched.push_back(live(cursor));
+        dispatchedHeld.push_back(heldOf(cursor));
+        prime(cursor);
+    }
+    for (std::size_t i = 0; i < cursors.size(); ++i) {
+        SCOPED_TRACE(i);
+        cursors[i]->onViewEvent(blocks, 0, 2);
+        const LiveReading alone = live(cursors[i]);
+        EXPECT_TRUE(dispatched[i].found);
+        EXPECT_NEAR(dispatched[i].amplitude, amplitudeOf(ramp(placed[i][0])), 1e-9);
+        EXPECT_NEAR(dispatched[i].amplitude, alone.amplitude, 1e-12);
+        EXPECT_EQ(dispatched[i].sampleIndex, alone.sampleIndex);
+        EXPECT_EQ(dispatched[i].beamIndex, alone.beamIndex);
+        EXPECT_EQ(dispatched[i].x, alone.x);
+        EXPECT_EQ(dispatched[i].z, alone.z);
+        EXPECT_TRUE(dispatchedHeld[i] == heldOf(cursors[i])) << "the committed point as the readout alone commits it";
+    }
+    dropProbeErrors();
 }
 
 TEST_F(HViewCursorReadoutTest, aSampleOfTheHighestLevelIsReadAndAReservedCodeOrAMissingBlockIsNot)
