@@ -75,6 +75,22 @@ void HViewFamilyBravo::updateWholePixelScale()
     scale.visibleCells = std::max(along, 0) / mappingconstants::fixedCellPixels;
 }
 
+void HViewFamilyBravo::updateFrameSampleScale()
+{
+    if (isDefaultScale()) {
+        updateWholePixelScale();
+        return;
+    }
+    const DataMapping &mapping = dataMapping();
+    const ViewGeometry &shape = geometry();
+    mapping.setFrameScales(shape);
+    PixelScale &scale = renderSettings().pixelScale;
+    const int across = isHorizontalLayout() ? shape.height : shape.width;
+    if (across > 0)
+        scale.samplesPerPixel = float(qint64(shape.endIndex) - shape.startIndex) / float(across);
+    scale.cellTotal = mapping.cellCount();
+}
+
 void HViewFamilyBravo::scanSideRange(float &start, float &end)
 {
     const DataMapping &mapping = dataMapping();

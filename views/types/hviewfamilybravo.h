@@ -32,6 +32,10 @@ public:
     // frame (and as many frames as fit) when that is too narrow or no frame
     // is shown; the samples across from the data rows. Under the view lock.
     void updateWholePixelScale();
+    // The whole-pixel scale at the default scale; otherwise the mapping's
+    // frame scales and the geometry's samples over the pixels across.
+    // Under the view lock.
+    void updateFrameSampleScale();
     // The range of the scan axis: the mapping's axis range at the default
     // scale; otherwise with two encoded axes counting the index axis the
     // time range of the rendered block, else the value range.

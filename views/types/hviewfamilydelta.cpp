@@ -3,6 +3,7 @@
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewwidget.h"
 #include "views/framework/hviewworker.h"
+#include "views/framework/layerpointplace.h"
 #include "views/framework/overlayicons.h"
 #include "views/framework/viewcontentdescriptor.h"
 
@@ -338,4 +339,16 @@ void HViewFamilyDelta::paintOverlay(QPainter *painter)
         drawSideOverlayIcons(painter);
     else
         drawOverlayIcons(painter);
+}
+
+void HViewFamilyDelta::mirroredPixelOfPoint(CursorMeasurements *point, int &x, int &y, const PlaceToPixel &convert)
+{
+    x = -1;
+    y = -1;
+    const LayerPointPlace place = LayerPointPlace::of(*point);
+    HViewLock lock(this);
+    if (quint32(layoutMode()) > 3)
+        return;
+    convert(place, &x, &y);
+    mirrorPixel(x, y);
 }

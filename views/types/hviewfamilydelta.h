@@ -5,7 +5,11 @@
 
 #include <QPoint>
 
+#include <functional>
 #include <memory>
+
+class CursorMeasurements;
+struct LayerPointPlace;
 
 namespace hmi {
 namespace param {
@@ -118,6 +122,10 @@ protected:
     hmi::param::Leaf *optionLeaf(const char *key) const;
     // Refreshed by the read.
     int visibleFrameCount() const;
+    // Under the view lock: the pixel where the conversion puts the point's
+    // place, mirrored as the picture is; (-1, -1) in the layouts beyond 3.
+    using PlaceToPixel = std::function<void(const LayerPointPlace &place, int *x, int *y)>;
+    void mirroredPixelOfPoint(CursorMeasurements *point, int &x, int &y, const PlaceToPixel &convert);
 
 private:
     void storeZoom(double zoom);

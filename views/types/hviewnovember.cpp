@@ -27,14 +27,9 @@ QList<DataDimension> HViewNovember::dataDimensions() const
 
 void HViewNovember::pixelOfPoint(CursorMeasurements *point, int &x, int &y)
 {
-    x = -1;
-    y = -1;
-    const LayerPointPlace place = LayerPointPlace::of(*point);
-    HViewLock lock(this);
-    if (quint32(layoutMode()) > 3)
-        return;
-    dataMapping().leafPairValueToPixel(place, &geometry(), &x, &y);
-    mirrorPixel(x, y);
+    mirroredPixelOfPoint(point, x, y, [this](const LayerPointPlace &place, int *px, int *py) {
+        dataMapping().leafPairValueToPixel(place, &geometry(), px, py);
+    });
 }
 
 void HViewNovember::acrossScanRange(float &start, float &end)
@@ -45,18 +40,7 @@ void HViewNovember::acrossScanRange(float &start, float &end)
 
 void HViewNovember::updateRenderScales()
 {
-    if (isDefaultScale()) {
-        updateWholePixelScale();
-        return;
-    }
-    const DataMapping &mapping = dataMapping();
-    const ViewGeometry &shape = geometry();
-    mapping.setFrameScales(shape);
-    PixelScale &scale = renderSettings().pixelScale;
-    const int across = isHorizontalLayout() ? shape.height : shape.width;
-    if (across > 0)
-        scale.samplesPerPixel = float(qint64(shape.endIndex) - shape.startIndex) / float(across);
-    scale.cellTotal = mapping.cellCount();
+    updateFrameSampleScale();
 }
 
 void HViewNovember::resizeContentHook()

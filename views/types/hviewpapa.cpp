@@ -160,18 +160,7 @@ void HViewPapa::fillFrameDecoder(FrameDecoder &decoder)
 
 void HViewPapa::updateRenderScales()
 {
-    if (isDefaultScale()) {
-        updateWholePixelScale();
-        return;
-    }
-    const DataMapping &mapping = dataMapping();
-    const ViewGeometry &shape = geometry();
-    mapping.setFrameScales(shape);
-    PixelScale &scale = renderSettings().pixelScale;
-    const int across = isHorizontalLayout() ? shape.height : shape.width;
-    if (across > 0)
-        scale.samplesPerPixel = float(qint64(shape.endIndex) - shape.startIndex) / float(across);
-    scale.cellTotal = mapping.cellCount();
+    updateFrameSampleScale();
 }
 
 void HViewPapa::rebuildTables()

@@ -43,14 +43,9 @@ QList<DataDimension> HViewRegion::dataDimensions() const
 
 void HViewRegion::pixelOfPoint(CursorMeasurements *point, int &x, int &y)
 {
-    x = -1;
-    y = -1;
-    const LayerPointPlace place = LayerPointPlace::of(*point);
-    HViewLock lock(this);
-    if (quint32(layoutMode()) > 3)
-        return;
-    (dataMapping().*m_pointToPixel)(place, geometry(), &x, &y);
-    mirrorPixel(x, y);
+    mirroredPixelOfPoint(point, x, y, [this](const LayerPointPlace &place, int *px, int *py) {
+        (dataMapping().*m_pointToPixel)(place, geometry(), px, py);
+    });
 }
 
 bool HViewRegion::regionRange(float &start, float &end)

@@ -49,14 +49,9 @@ QList<DataDimension> HViewVictor::dataDimensions() const
 
 void HViewVictor::pixelOfPoint(CursorMeasurements *point, int &x, int &y)
 {
-    x = -1;
-    y = -1;
-    const LayerPointPlace place = LayerPointPlace::of(*point);
-    HViewLock lock(this);
-    if (quint32(layoutMode()) > 3)
-        return;
-    dataMapping().geometryValueToPixel(place, geometry(), &x, &y);
-    mirrorPixel(x, y);
+    mirroredPixelOfPoint(point, x, y, [this](const LayerPointPlace &place, int *px, int *py) {
+        dataMapping().geometryValueToPixel(place, geometry(), px, py);
+    });
 }
 
 bool HViewVictor::profileRange(float &start, float &end)
