@@ -11,7 +11,7 @@
 
 #include "support/productcolorscheme.h"
 
-#include "../../layout/items/windowfixture.h"
+#include "../../layout/items/itemwindowfixture.h"
 
 #include "param/core/paramlocker.h"
 #include "param/values/cursorleaf.h"
@@ -27,12 +27,12 @@
 
 namespace {
 
-class LayoutFrameWindowTest : public WindowFixture
+class LayoutFrameWindowTest : public ItemWindowFixture
 {
 protected:
     void SetUp() override
     {
-        WindowFixture::SetUp();
+        ItemWindowFixture::SetUp();
         m_savedSearchPaths = QDir::searchPaths(QStringLiteral("productBranding"));
         QDir::setSearchPaths(QStringLiteral("productBranding"), brandingResourceRoots());
     }
@@ -40,7 +40,7 @@ protected:
     void TearDown() override
     {
         QDir::setSearchPaths(QStringLiteral("productBranding"), m_savedSearchPaths);
-        WindowFixture::TearDown();
+        ItemWindowFixture::TearDown();
     }
 
     // The colour of a linear gradient from start to end at the fraction.

@@ -97,7 +97,9 @@ TEST_F(InspectionRulesTest, lawDataIsReadWholeFromItsFileOrNotAtAll)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString lawFile = folder.filePath(QStringLiteral("weld.law"));
-    const QByteArray laws("LAW\0\x01\x02 file", 13);
+    // Bytes with a zero among them; the literal's own terminator is not one.
+    static const char lawBytes[] = "LAW\0\x01\x02 file";
+    const QByteArray laws(lawBytes, int(sizeof lawBytes) - 1);
     {
         QFile file(lawFile);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -8,8 +8,8 @@
 #include "layout/records/layoutdocitem.h"
 #include "layout/records/stlayoutcontext.h"
 
+#include "itemwindowfixture.h"
 #include "testlayoutitems.h"
-#include "windowfixture.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -17,7 +17,7 @@
 
 namespace {
 
-class LayoutItemContainerWindowTest : public WindowFixture
+class LayoutItemContainerWindowTest : public ItemWindowFixture
 {
 protected:
     static TestItem *hostedTestItem(LayoutItemContainer &container)

@@ -7,8 +7,8 @@
 // The palettes are checked on the pixels of the grabbed widgets.
 #include "layout/items/layoutitem.h"
 
+#include "itemwindowfixture.h"
 #include "testlayoutitems.h"
-#include "windowfixture.h"
 
 #include "common/waituntil.h"
 
@@ -18,7 +18,7 @@
 
 namespace {
 
-class LayoutItemWindowTest : public WindowFixture
+class LayoutItemWindowTest : public ItemWindowFixture
 {
 protected:
     // A point of the item's background that no inner widget covers.

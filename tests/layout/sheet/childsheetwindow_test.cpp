@@ -3,8 +3,8 @@
 
 #include "config/layers/layerproperties.h"
 
+#include "../items/itemwindowfixture.h"
 #include "../items/testlayoutitems.h"
-#include "../items/windowfixture.h"
 
 #include "common/loggederrors.h"
 
@@ -34,12 +34,12 @@ protected:
     }
 };
 
-class ChildSheetWindowTest : public WindowFixture
+class ChildSheetWindowTest : public ItemWindowFixture
 {
 protected:
     void SetUp() override
     {
-        WindowFixture::SetUp();
+        ItemWindowFixture::SetUp();
         if (IsSkipped())
             return;
         qRegisterMetaType<LayoutItem *>();
@@ -56,7 +56,7 @@ protected:
     void TearDown() override
     {
         window.reset();
-        WindowFixture::TearDown();
+        ItemWindowFixture::TearDown();
     }
 
     // The content's width is the length that a side-by-side split shares.

@@ -7,8 +7,8 @@
 
 #include "support/hexception.h"
 
+#include "../items/itemwindowfixture.h"
 #include "../items/testlayoutitems.h"
-#include "../items/windowfixture.h"
 
 #include "common/loggederrors.h"
 
@@ -76,7 +76,7 @@ LayoutDocItem record(int nodeId, const QString &type, int subtype = -1)
     return item;
 }
 
-class LayoutTreeWindowTest : public WindowFixture
+class LayoutTreeWindowTest : public ItemWindowFixture
 {
 protected:
     static constexpr int kP = 9001;
@@ -85,7 +85,7 @@ protected:
 
     void SetUp() override
     {
-        WindowFixture::SetUp();
+        ItemWindowFixture::SetUp();
         if (IsSkipped())
             return;
         LayoutItemFactory::init();
@@ -109,7 +109,7 @@ protected:
         tree.reset();
         window.reset();
         LayoutItemFactory::release();
-        WindowFixture::TearDown();
+        ItemWindowFixture::TearDown();
     }
 
     std::unique_ptr<QWidget> window;

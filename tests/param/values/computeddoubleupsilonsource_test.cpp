@@ -133,7 +133,10 @@ TEST_F(ComputedDoubleUpsilonSourceTest, proxyBuiltToGoWithItsOwnerLeavesItsListW
 
         owners->remove(owner);
         EXPECT_EQ(shown->count(), removeWithOwner ? 0 : 1);
-        EXPECT_FALSE(proxy->isDirty()) << "an owner on its way out is not shown anew";
+        // A proxy bound to go is deleted with its list entry.
+        if (!removeWithOwner) {
+            EXPECT_FALSE(proxy->isDirty()) << "an owner on its way out is not shown anew";
+        }
         delete owners;
         delete shown;
     }

@@ -14,7 +14,7 @@
 // Items in real windows of the X server that test.sh starts, in the Fusion
 // style: the focus follows real clicks, and the pictures are grabbed from
 // the widgets and kept under "<build>/test-screenshots".
-class WindowFixture : public RealWindows::Fixture<ItemFixture>
+class ItemWindowFixture : public RealWindows::Fixture<ItemFixture>
 {
 protected:
     // Shown at the size and made the application's active window. The X
