@@ -6,6 +6,7 @@
 #include "bench/benchdevice.h"
 #include "bench/benchframes.h"
 #include "bench/benchsize.h"
+#include "bench/views_benchapplication.h"
 
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/hviewworker.h"
@@ -76,16 +77,7 @@ public:
         : m_savedProfiles(productProfileFolder())
     {
         // A widget application, which the widget benchmarks need as well.
-        static int argc = 1;
-        static char name[] = "views_bench";
-        static char *argv[] = {name, nullptr};
-        if (!QCoreApplication::instance()) {
-            // Kept to the end of the process: destroyed among the exit
-            // handlers it would meet the font engines of drawn texts half
-            // torn down.
-            static QApplication *application = new QApplication(argc, argv);
-            Q_UNUSED(application)
-        }
+        views_bench::ensureWidgetApplication();
         setProductProfileFolder(m_folder.path());
         QFile profile(productProfilePath(currentProductId()));
         profile.open(QIODevice::WriteOnly);

@@ -9,6 +9,7 @@
 // apart.
 #include "bench/benchdevice.h"
 #include "bench/benchframes.h"
+#include "bench/views_benchapplication.h"
 
 #include "document/filelist.h"
 #include "document/filenode.h"
@@ -87,16 +88,7 @@ public:
         , m_savedProfiles(productProfileFolder())
     {
         // A widget application, as the views and their dialogs are widgets.
-        static int argc = 1;
-        static char name[] = "views_bench";
-        static char *argv[] = {name, nullptr};
-        if (!QCoreApplication::instance()) {
-            // Kept to the end of the process: destroyed among the exit
-            // handlers it would meet the font engines of drawn texts half
-            // torn down.
-            static QApplication *application = new QApplication(argc, argv);
-            Q_UNUSED(application)
-        }
+        views_bench::ensureWidgetApplication();
         RayPathSolver::install(&m_solver);
         setProductProfileFolder(m_folder.path());
         QFile profile(productProfilePath(currentProductId()));

@@ -5,6 +5,7 @@
 // image into the fan's bounding box.
 #include "bench/benchsize.h"
 #include "bench/support_interleaved.h"
+#include "bench/views_benchapplication.h"
 
 #include "views/scene/beamfanitem.h"
 #include "views/scene/clippedbeamfanpainter.h"
@@ -48,15 +49,7 @@ QVector<BeamQuad> fanQuads()
 
 void BM_BeamFanPaintBesideDrawImage(benchmark::State &state)
 {
-    static int argc = 1;
-    static char name[] = "views_bench";
-    static char *argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) {
-        // Kept to the end of the process, as the other view benchmarks keep
-        // theirs.
-        static QApplication *application = new QApplication(argc, argv);
-        Q_UNUSED(application)
-    }
+    views_bench::ensureWidgetApplication();
     QImage data(kFanSamples, kFanBeams, QImage::Format_RGB32);
     for (int b = 0; b < kFanBeams; ++b)
         for (int i = 0; i < kFanSamples; ++i)
@@ -101,13 +94,7 @@ BENCHMARK(BM_BeamFanPaintBesideDrawImage)->Iterations(1)->Unit(benchmark::kMilli
 // beside QPainter::drawImage of that image into the fan's bounding box.
 void BM_BeamFanPaintOfEachNewImageBesideDrawImage(benchmark::State &state)
 {
-    static int argc = 1;
-    static char name[] = "views_bench";
-    static char *argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) {
-        static QApplication *application = new QApplication(argc, argv);
-        Q_UNUSED(application)
-    }
+    views_bench::ensureWidgetApplication();
     QImage frames[2] = {QImage(kFanSamples, kFanBeams, QImage::Format_RGB32),
                         QImage(kFanSamples, kFanBeams, QImage::Format_RGB32)};
     for (int f = 0; f < 2; ++f)
