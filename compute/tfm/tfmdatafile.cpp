@@ -9,6 +9,7 @@
 #include "config/scan/scanlist.h"
 #include "config/scan/scanusertypeparam.h"
 #include "config/scantypes/tfmscanparams.h"
+#include "config/tfm/roiboxnode.h"
 #include "config/tfm/tfmconfig.h"
 #include "document/filelist.h"
 #include "document/filenode.h"
@@ -106,6 +107,9 @@ void adaptConfigurationForTfm(ConfigRoot *result, ConfigRoot *source, int scanIn
     to->roiLastIndexFrame()->setValue(from->roiLastIndexFrame()->value());
     to->roiFirstIndexFrame()->setValue(from->roiFirstIndexFrame()->value());
     to->propagationMode(0)->setValue(from->propagationMode(0)->value());
+    // Each image column is stored as a beam of one sample per box row.
+    if (auto *sampleCount = dynamic_cast<hmi::param::Leaf *>(scan->findChild(QStringLiteral("manualSampleCount"))))
+        sampleCount->setValueText(QString::number(to->roiBox()->box().rowCount()));
 }
 
 } // namespace

@@ -119,6 +119,9 @@ TEST_F(TfmDataFileTest, theResultOpensAgainAsATfmScanWhoseBrightestSampleIsTheRe
     ASSERT_EQ(store->frameCount(), fmcdatafile::kFrames);
     const auto rows = quint32(writtenSetup.box().rowCount());
     const auto columns = quint32(writtenSetup.box().columnCount());
+    auto *sampleCount = dynamic_cast<hmi::param::Leaf *>(scanNode->findChild(QStringLiteral("manualSampleCount")));
+    ASSERT_NE(sampleCount, nullptr);
+    EXPECT_EQ(sampleCount->valueText(), QString::number(rows)) << "one sample a box row";
     qint16 strongest = 0;
     for (int k = 0; k < fmcdatafile::kFrames; ++k) {
         SCOPED_TRACE(k);
