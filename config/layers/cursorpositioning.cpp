@@ -257,10 +257,10 @@ void CursorMeasurements::deriveFromIndexes()
     try {
         const SourceScan scan(*LayerProperties::fileNodeOf(this));
         const int kind = scan.scanKind();
-        const int viewType = cursorpositioning::sourceViewType(*this);
         // On the TOFD view over the depth, a single-beam point's ultrasound
         // position is the length of one leg; a gate keeps the scan's axis.
-        const bool legPath = kind == cursorpositioning::kSingleBeamKind && viewType == PapaViewType
+        const bool legPath = kind == cursorpositioning::kSingleBeamKind
+            && cursorpositioning::sourceViewType(*this) == PapaViewType
             && LayerProperties::layerKindOf(this) != LayerProperties::gateKind;
         if (kind == cursorpositioning::kSingleBeamKind) {
             // Both probes in one place look straight down: 90 degrees.
@@ -270,12 +270,13 @@ void CursorMeasurements::deriveFromIndexes()
             if (legPath)
                 m_record.path = std::hypot(m_record.z, legOffset);
         } else {
-            const QVector<SourceScan::Beam> beams = scan.beams();
-            if (beams.isEmpty())
+            bool hasBeams = false;
+            const std::optional<double> angle = scan.beamAngle(m_record.beamIndex, &hasBeams);
+            if (!hasBeams)
                 throw cursorpositioning::noBeams(scan);
             // A free point may hold a beam index below 0: no beam gives it an angle.
-            if (m_record.beamIndex >= 0 && m_record.beamIndex < beams.size())
-                m_record.angle = qRadiansToDegrees(beams.at(m_record.beamIndex).angle);
+            if (angle)
+                m_record.angle = qRadiansToDegrees(*angle);
         }
         // A kind-5 structure without a TFM region has only the scan's range.
         const std::optional<cursorreadingsetters::FmcAxis> axis =

@@ -319,9 +319,13 @@ int AmplitudeReading::unitCode() const
 AmplitudeReading::Limits AmplitudeReading::limits() const
 {
     ParamLocker locker;
+    // A point outside its layer's points is free: the preferences are not
+    // asked.
+    if (!cursorreadings::inItemList(*point()))
+        return {freeMinimum, freeMaximum};
     bool found = false;
     const double range = amplitudeRange(&found);
-    if (!found || !cursorreadings::inItemList(*point()))
+    if (!found)
         return {freeMinimum, freeMaximum};
     return {rectifiedScan() ? 0.0 : -range, range};
 }
