@@ -2,7 +2,9 @@
 // whose echo moves, handed to the cursors of an A-scan that holds one gate as
 // the view hands them each rendering (the manager's dispatch); beside the two
 // searches of the gate's window on the same blocks, with the peak and the
-// crossing written through the point leaves' own setters.
+// crossing written through the point leaves' own setters: into the live
+// points alone (live), and, as the path writes them on a file of recorded
+// data, into the live and the committed points (live_and_committed).
 #include "bench/support_interleaved.h"
 #include "bench/views_ascanbench.h"
 
@@ -115,23 +117,30 @@ void BM_GateMeasurementOfTenThousandAScansBesideSearchesAndSetters(benchmark::St
     };
     const qint16 threshold = qint16(std::round(kLevel * GateCursor::sampleFullScale * GateCursor::levelFraction));
     const auto percent = [](qint16 sample) { return sample * GateCursor::percentScale / GateCursor::sampleFullScale; };
-    const auto baseline = [&] {
+    // The peak goes to the current and the held peak, the crossing to the
+    // live and the committed second point.
+    const auto searchAndWrite = [&](bool committedToo) {
         for (const SampleBlock &block : blocks) {
             const qint32 peak = block.gatePeakIndex(false, kWindowFirst, kWindowLast, threshold, 0);
             const qint32 crossing = block.gateCrossingIndex(false, kWindowFirst, kWindowLast, threshold, 0);
             ParamLocker locker;
-            CursorMeasurements *found[] = {layer->currentPeak(), layer->secondPoint()};
+            CursorMeasurements *found[2][2] = {{layer->currentPeak(), layer->heldPeak()},
+                                               {layer->secondPoint(), layer->firstPoint()}};
             const qint32 indexes[] = {peak, crossing};
             for (int i = 0; i < 2; ++i) {
                 if (indexes[i] < 0)
                     continue;
-                found[i]->setIndexes(indexes[i], 0);
-                found[i]->amplitude()->setValue(percent(block.sample(quint32(indexes[i]))));
+                for (int j = 0; j < (committedToo ? 2 : 1); ++j) {
+                    found[i][j]->setIndexes(indexes[i], 0);
+                    found[i][j]->amplitude()->setValue(percent(block.sample(quint32(indexes[i]))));
+                }
             }
         }
     };
-    support_bench::timeAgainstBaseline(state, path, baseline, 1);
-    for (const char *counter : {"path_us", "baseline_us"})
+    support_bench::timeAgainstBaselines(
+        state, path, {{"live", [&] { searchAndWrite(false); }}, {"live_and_committed", [&] { searchAndWrite(true); }}},
+        1);
+    for (const char *counter : {"path_us", "live_us", "live_and_committed_us"})
         state.counters[counter] = state.counters[counter] / kGateAScans;
 }
 BENCHMARK(BM_GateMeasurementOfTenThousandAScansBesideSearchesAndSetters)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -262,6 +262,19 @@ bool followsScan(const CursorMeasurements &point)
     }
 }
 
+// The scan that the point reads now; null when it reads none. A reading
+// that chose its inputs on it keeps them while an input changes: only a
+// change of the scan's flag, which the reading watches itself, or of the
+// scan chooses them again.
+KindTaggedNode *currentScanOf(const CursorMeasurements &point)
+{
+    try {
+        return LayerProperties::fileNodeOf(&point);
+    } catch (const HException &) {
+        return nullptr;
+    }
+}
+
 } // namespace coordinatereadings
 
 // The part coordinates.
@@ -402,7 +415,9 @@ ReferenceCoordinateSource::ReferenceCoordinateSource(CursorMeasurements *point, 
 {
     ParamLocker locker;
     try {
-        addDependency(coordinatereadings::configOf(*point).inspection()->encodedAxisReference());
+        // Watched directly: only the reference and the scan's flag choose
+        // the source again, a change of the source's value keeps it.
+        watch(coordinatereadings::configOf(*point).inspection()->encodedAxisReference());
         if (axis == 2)
             LayerProperties::watchSourceScanFlag(point, this);
     } catch (const HException &) {
@@ -410,6 +425,7 @@ ReferenceCoordinateSource::ReferenceCoordinateSource(CursorMeasurements *point, 
     }
     setSource(initialSource);
     retarget();
+    m_targetScan = coordinatereadings::currentScanOf(*point);
 }
 
 ReferenceCoordinateSource::~ReferenceCoordinateSource() = default;
@@ -446,7 +462,11 @@ void ReferenceCoordinateSource::setSource(Param *source)
 void ReferenceCoordinateSource::watchedParamChanged(Param *source)
 {
     ParamLocker locker;
-    retarget();
+    KindTaggedNode *scan = coordinatereadings::currentScanOf(*point());
+    if (source != trigger() || scan != m_targetScan) {
+        retarget();
+        m_targetScan = scan;
+    }
     if (m_source && m_source->isSuspended())
         return;
     PointReading::watchedParamChanged(source);
@@ -529,6 +549,7 @@ DepthReading::DepthReading(CursorMeasurements *point, const QString &name)
         return;
     LayerProperties::watchSourceScanFlag(point, this);
     coordinatereadings::watchDepthInputs(trigger(), *point);
+    m_inputsScan = coordinatereadings::currentScanOf(*point);
 }
 
 DepthReading::~DepthReading() = default;
@@ -546,7 +567,11 @@ double DepthReading::foldedDepth(double z, double thickness)
 void DepthReading::watchedParamChanged(Param *source)
 {
     ParamLocker locker;
-    coordinatereadings::watchDepthInputs(trigger(), *point());
+    KindTaggedNode *scan = coordinatereadings::currentScanOf(*point());
+    if (source != trigger() || scan != m_inputsScan) {
+        coordinatereadings::watchDepthInputs(trigger(), *point());
+        m_inputsScan = scan;
+    }
     PointReading::watchedParamChanged(source);
 }
 
@@ -595,6 +620,7 @@ LegReading::LegReading(CursorMeasurements *point, const QString &name)
         return;
     LayerProperties::watchSourceScanFlag(point, this);
     coordinatereadings::watchLegInputs(trigger(), *point);
+    m_inputsScan = coordinatereadings::currentScanOf(*point);
 }
 
 LegReading::~LegReading() = default;
@@ -608,7 +634,11 @@ int LegReading::legNumber(double z, double thickness)
 void LegReading::watchedParamChanged(Param *source)
 {
     ParamLocker locker;
-    coordinatereadings::watchLegInputs(trigger(), *point());
+    KindTaggedNode *scan = coordinatereadings::currentScanOf(*point());
+    if (source != trigger() || scan != m_inputsScan) {
+        coordinatereadings::watchLegInputs(trigger(), *point());
+        m_inputsScan = scan;
+    }
     PointReading::watchedParamChanged(source);
 }
 

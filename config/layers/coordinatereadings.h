@@ -16,6 +16,8 @@
 
 #include <QPointer>
 
+class KindTaggedNode;
+
 namespace coordinatereadings {
 
 template <int Axis>
@@ -105,6 +107,8 @@ private:
 
     int m_axis;
     QPointer<hmi::param::Param> m_source;
+    // The scan whose configuration chose the source.
+    QPointer<KindTaggedNode> m_targetScan;
 };
 
 // The depth of the point below the part surface: in the beam-path mode (but
@@ -125,6 +129,10 @@ public:
 
 protected:
     bool recompute() override;
+
+private:
+    // The scan on which the inputs were chosen.
+    QPointer<KindTaggedNode> m_inputsScan;
 };
 
 // The leg of the point: which bounce of the beam it lies on, as a label
@@ -145,6 +153,10 @@ public:
 
 protected:
     bool recompute() override;
+
+private:
+    // The scan on which the inputs were chosen.
+    QPointer<KindTaggedNode> m_inputsScan;
 };
 
 // The factories of the triples: the data, part and probe readings by the

@@ -245,10 +245,9 @@ void CursorMeasurements::watchedParamChanged(Param *source)
     if (layer && source == layer->source())
         return;
     if (source == m_amplitude) {
-        if (m_amplitude->modificationStamp() > modificationStamp()) {
+        // The change is told below, once.
+        if (m_amplitude->modificationStamp() > modificationStamp())
             setStamp(hmi::param::ParamSys::nextStamp());
-            markChanged(false);
-        }
     } else if (layer) {
         DataViewParams *view = layer->sourceView();
         const bool viewPosition = view

@@ -19,6 +19,7 @@ class ProbeScanOffsetReading;
 class SampleIndexReading;
 class ScanPositionReading;
 class ScanStepReading;
+class SourceScan;
 class TripleParam;
 class UltrasoundPositionReading;
 
@@ -156,8 +157,9 @@ private:
     // data coordinates.
     void rederiveFromScan();
     // Derives the on-data flag, the ultrasound position and the beam angle
-    // from the indexes, into the record; tells nobody.
-    void deriveFromIndexes();
+    // from the indexes on the point's source scan, into the record; tells
+    // nobody.
+    void deriveFromIndexes(const SourceScan &scan);
     // The record fields that a setter tells of: the view positions, or the
     // place (coordinates, indexes) with what the indexes give. Each reading
     // is told once a placement, however many of its fields changed.

@@ -20,6 +20,7 @@
 #include "param/core/paramlocker.h"
 #include "param/enums/scankind.h"
 #include "param/enums/viewtype.h"
+#include "param/values/boolvalueleaf.h"
 
 #include "support/beamprofile.h"
 #include "support/hexception.h"
@@ -116,6 +117,18 @@ int sourceViewType(const CursorMeasurements &point)
 
 // The layer's points are bound to the data: they snap to it, or the view
 // projects them straight onto the beams.
+// A point of a locked layer's points stays where it is.
+bool isEditableAt(const LayerProperties &layer, int index)
+{
+    return !(layer.locked()->value() && index >= 0);
+}
+
+// The layer's points snap to the data; other points of it are free.
+bool snapsToDataAt(const LayerProperties &layer, int index)
+{
+    return index >= 0 && layer.snapToData()->value();
+}
+
 bool isBoundToBeams(const CursorMeasurements &point)
 {
     return LayerProperties::snapToDataOf(&point)
@@ -127,33 +140,37 @@ bool isBoundToBeams(const CursorMeasurements &point)
 bool CursorMeasurements::setCoordinates(double x, double y, double z)
 {
     ParamLocker locker;
-    if (!LayerProperties::isPointEditable(this))
-        return false;
+    // The layer, the point's place among its points and the scan, found
+    // once for the placement.
     LayerProperties *layer = LayerProperties::enclosing(this);
-    LayerEditScope scope(*layer, LayerProperties::indexInLayer(this));
+    const int index = layer->pointIndex(this);
+    if (!cursorpositioning::isEditableAt(*layer, index))
+        return false;
+    LayerEditScope scope(*layer, index);
     const CursorPointRecord before = m_record;
     m_record.x = x;
     m_record.y = y;
     m_record.z = z;
-    const SourceScan scan(*LayerProperties::fileNodeOf(this));
+    const SourceScan scan(*LayerProperties::sourceFileOf(layer));
+    const bool snapsToData = cursorpositioning::snapsToDataAt(*layer, index);
     bool placed = false;
     try {
         if (scan.scanKind() == cursorpositioning::kSingleBeamKind) {
-            cursorpositioning::placeOnSingleBeam(m_record, scan, LayerProperties::snapToDataOf(this));
+            cursorpositioning::placeOnSingleBeam(m_record, scan, snapsToData);
         } else {
             const BeamProfile profile = scan.profile();
             if (profile.isEmpty())
                 throw cursorpositioning::noBeams(scan);
             projectOntoProfile(&m_record.x, &m_record.z, &m_record.sampleIndex, &m_record.beamIndex, profile,
-                               LayerProperties::snapToDataOf(this), LayerProperties::needsDirectProjection(layer),
-                               unsigned(profile.size()), unsigned(qMax(scan.sampleCount(), 0)));
+                               snapsToData, LayerProperties::needsDirectProjection(layer), unsigned(profile.size()),
+                               unsigned(qMax(scan.sampleCount(), 0)));
         }
         m_positionsComputed = true;
         placed = true;
     } catch (const HException &e) {
         cursorpositioning::logPlacementError(*this, e);
     }
-    deriveFromIndexes();
+    deriveFromIndexes(scan);
     notifyChangedFields(before, ChangedFields::Place);
     return placed;
 }
@@ -161,9 +178,11 @@ bool CursorMeasurements::setCoordinates(double x, double y, double z)
 void CursorMeasurements::takePlaceOf(const CursorMeasurements &placed)
 {
     ParamLocker locker;
-    if (!LayerProperties::isPointEditable(this))
+    LayerProperties *layer = LayerProperties::enclosing(this);
+    const int index = layer->pointIndex(this);
+    if (!cursorpositioning::isEditableAt(*layer, index))
         return;
-    LayerEditScope scope(*LayerProperties::enclosing(this), LayerProperties::indexInLayer(this));
+    LayerEditScope scope(*layer, index);
     const CursorPointRecord before = m_record;
     const CursorPointRecord &place = placed.m_record;
     m_record.indexPosition = place.indexPosition;
@@ -184,7 +203,8 @@ void CursorMeasurements::setPosition(double indexPosition, double scanPosition)
 {
     ParamLocker locker;
     const CursorPointRecord before = m_record;
-    LayerEditScope scope(*LayerProperties::enclosing(this), LayerProperties::indexInLayer(this));
+    LayerProperties *layer = LayerProperties::enclosing(this);
+    LayerEditScope scope(*layer, layer->pointIndex(this));
     boundPositions(*this, indexPosition, scanPosition);
     m_record.indexPosition = indexPosition;
     m_record.scanPosition = scanPosition;
@@ -196,10 +216,11 @@ bool CursorMeasurements::setIndexes(int sampleIndex, int beamIndex)
     if (sampleIndex == -1 || beamIndex == -1)
         return false;
     ParamLocker locker;
-    if (!LayerProperties::isPointEditable(this))
+    LayerProperties *layer = LayerProperties::enclosing(this);
+    if (!cursorpositioning::isEditableAt(*layer, layer->pointIndex(this)))
         return false;
     const CursorPointRecord before = m_record;
-    const SourceScan scan(*LayerProperties::fileNodeOf(this));
+    const SourceScan scan(*LayerProperties::sourceFileOf(layer));
     const QVector<SourceScan::Beam> beams = scan.beams();
     bool placed = false;
     try {
@@ -238,14 +259,13 @@ bool CursorMeasurements::setIndexes(int sampleIndex, int beamIndex)
     } catch (const HException &e) {
         cursorpositioning::logPlacementError(*this, e);
     }
-    deriveFromIndexes();
+    deriveFromIndexes(scan);
     notifyChangedFields(before, ChangedFields::Place);
     return placed;
 }
 
-void CursorMeasurements::deriveFromIndexes()
+void CursorMeasurements::deriveFromIndexes(const SourceScan &scan)
 {
-    ParamLocker locker;
     m_positionsComputed = true;
     m_record.path = 0.0;
     m_record.angle = 0.0;
@@ -255,12 +275,11 @@ void CursorMeasurements::deriveFromIndexes()
     }
     m_record.onData = 1;
     try {
-        const SourceScan scan(*LayerProperties::fileNodeOf(this));
         const int kind = scan.scanKind();
-        const int viewType = cursorpositioning::sourceViewType(*this);
         // On the TOFD view over the depth, a single-beam point's ultrasound
         // position is the length of one leg; a gate keeps the scan's axis.
-        const bool legPath = kind == cursorpositioning::kSingleBeamKind && viewType == PapaViewType
+        const bool legPath = kind == cursorpositioning::kSingleBeamKind
+            && cursorpositioning::sourceViewType(*this) == PapaViewType
             && LayerProperties::layerKindOf(this) != LayerProperties::gateKind;
         if (kind == cursorpositioning::kSingleBeamKind) {
             // Both probes in one place look straight down: 90 degrees.
@@ -270,12 +289,13 @@ void CursorMeasurements::deriveFromIndexes()
             if (legPath)
                 m_record.path = std::hypot(m_record.z, legOffset);
         } else {
-            const QVector<SourceScan::Beam> beams = scan.beams();
-            if (beams.isEmpty())
+            bool hasBeams = false;
+            const std::optional<double> angle = scan.beamAngle(m_record.beamIndex, &hasBeams);
+            if (!hasBeams)
                 throw cursorpositioning::noBeams(scan);
             // A free point may hold a beam index below 0: no beam gives it an angle.
-            if (m_record.beamIndex >= 0 && m_record.beamIndex < beams.size())
-                m_record.angle = qRadiansToDegrees(beams.at(m_record.beamIndex).angle);
+            if (angle)
+                m_record.angle = qRadiansToDegrees(*angle);
         }
         // A kind-5 structure without a TFM region has only the scan's range.
         const std::optional<cursorreadingsetters::FmcAxis> axis =

@@ -20,6 +20,7 @@
 #include "param/core/paramsys.h"
 #include "param/core/standardnames.h"
 #include "param/enums/scankind.h"
+#include "param/values/boolvalueleaf.h"
 
 #include "support/hexception.h"
 #include "support/logging.h"
@@ -319,9 +320,18 @@ int AmplitudeReading::unitCode() const
 AmplitudeReading::Limits AmplitudeReading::limits() const
 {
     ParamLocker locker;
+    return limits(cursorreadings::inItemList(*point()));
+}
+
+AmplitudeReading::Limits AmplitudeReading::limits(bool itemPoint) const
+{
+    // A point outside its layer's points is free: the preferences are not
+    // asked.
+    if (!itemPoint)
+        return {freeMinimum, freeMaximum};
     bool found = false;
     const double range = amplitudeRange(&found);
-    if (!found || !cursorreadings::inItemList(*point()))
+    if (!found)
         return {freeMinimum, freeMaximum};
     return {rectifiedScan() ? 0.0 : -range, range};
 }
@@ -347,10 +357,14 @@ bool AmplitudeReading::recompute()
 bool AmplitudeReading::setValue(const double &value)
 {
     ParamLocker locker;
-    if (!LayerProperties::isPointEditable(point()) || isLockedByOtherTransaction())
+    // The point's place among its layer's points decides both whether it
+    // may change and its limits.
+    const LayerProperties *layer = LayerProperties::enclosing(point());
+    const int index = layer->pointIndex(point());
+    if ((layer->locked()->value() && index >= 0) || isLockedByOtherTransaction())
         return false;
     // One lookup of the preferences and the scan gives both limits.
-    const Limits bounds = limits();
+    const Limits bounds = limits(index >= 0);
     double bounded = value > bounds.highest ? bounds.highest : value;
     if (bounded < bounds.lowest)
         bounded = bounds.lowest;

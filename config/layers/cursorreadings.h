@@ -132,6 +132,8 @@ private:
         double highest;
     };
     Limits limits() const;
+    // Those of a point that is one of its layer's points or, if not, free.
+    Limits limits(bool itemPoint) const;
     // The preferences' amplitude range; 0 when it cannot be read.
     double amplitudeRange(bool *found) const;
     bool rectifiedScan() const;

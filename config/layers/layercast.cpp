@@ -9,8 +9,16 @@
 namespace layercast {
 
 // A type whose entry another type took is asked again: a few tens of types
-// meet in the walks.
-constexpr std::size_t kTableSize = 64;
+// meet in the walks, and their records lie a few bytes apart, so the slot
+// comes from a multiplicative hash of the address.
+constexpr int kTableBits = 8;
+constexpr std::size_t kTableSize = std::size_t(1) << kTableBits;
+
+std::size_t slotOf(const std::type_info *type)
+{
+    constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15ull;
+    return std::size_t((std::uint64_t(reinterpret_cast<std::uintptr_t>(type)) * kGoldenRatio) >> (64 - kTableBits));
+}
 
 struct TypeEntry
 {
@@ -18,16 +26,19 @@ struct TypeEntry
     bool isLayer = false;
 };
 
+// One table a thread, so that callers need no lock. The library is linked,
+// never loaded at run time: the table lives in the static block, reached
+// without a call.
+thread_local std::array<TypeEntry, kTableSize> t_layerTypes __attribute__((tls_model("initial-exec")));
+
 } // namespace layercast
 
 LayerProperties *LayerCast::of(const hmi::param::Param *node)
 {
     // By the address of the type's record: a type seen through two libraries
-    // may have two records, and then two entries with the same answer. One
-    // table a thread, so that callers need no lock.
-    thread_local std::array<layercast::TypeEntry, layercast::kTableSize> layerTypes;
+    // may have two records, and then two entries with the same answer.
     const std::type_info *type = &typeid(*node);
-    layercast::TypeEntry &entry = layerTypes[(reinterpret_cast<std::uintptr_t>(type) >> 4) % layercast::kTableSize];
+    layercast::TypeEntry &entry = layercast::t_layerTypes[layercast::slotOf(type)];
     if (entry.type != type)
         entry = {type, dynamic_cast<const LayerProperties *>(node) != nullptr};
     // A node is a QObject once, so its one Param part is the layer's.

@@ -23,12 +23,32 @@
 namespace sourcescan {
 
 // The members of the scan structure that have no accessor of their own, by
-// the keys under which the structure builds them.
-const char *const kSourceScanSampleCountKey = "amplitudesPerBeamPulser";
-const char *const kSourceScanStopPathKey = "stopPath";
-const char *const kSourceScanRectificationKey = "intSettingC";
-const char *const kSourceScanMirroredValueKey = "soundVelocity";
-const char *const kSourceScanModeKey = "choiceSettingC";
+// the keys under which the structure builds them; literals, so that a lookup
+// at every placement makes no text.
+QString sampleCountKey()
+{
+    return QStringLiteral("amplitudesPerBeamPulser");
+}
+
+QString stopPathKey()
+{
+    return QStringLiteral("stopPath");
+}
+
+QString rectificationKey()
+{
+    return QStringLiteral("intSettingC");
+}
+
+QString mirroredValueKey()
+{
+    return QStringLiteral("soundVelocity");
+}
+
+QString modeKey()
+{
+    return QStringLiteral("choiceSettingC");
+}
 
 // The value of a leaf as its readers see it: a computed leaf brings itself
 // up to date on the read.
@@ -52,12 +72,11 @@ ScanConfig &SourceScan::config() const
     return *config;
 }
 
-hmi::param::Leaf *SourceScan::member(const char *key) const
+hmi::param::Leaf *SourceScan::member(const QString &key) const
 {
-    auto *leaf = qobject_cast<hmi::param::Leaf *>(m_element.child(QString::fromLatin1(key)));
+    auto *leaf = qobject_cast<hmi::param::Leaf *>(m_element.child(key));
     if (!leaf)
-        throw HException(QStringLiteral("%1 has no value %2").arg(m_element.path(), QLatin1String(key)),
-                         HException::MissingObject);
+        throw HException(QStringLiteral("%1 has no value %2").arg(m_element.path(), key), HException::MissingObject);
     return leaf;
 }
 
@@ -78,7 +97,7 @@ int SourceScan::sampleCount() const
 
 hmi::param::Leaf *SourceScan::sampleCountLeaf() const
 {
-    return member(sourcescan::kSourceScanSampleCountKey);
+    return member(sourcescan::sampleCountKey());
 }
 
 double SourceScan::startValue() const
@@ -103,7 +122,7 @@ double SourceScan::stopPath() const
 
 hmi::param::Leaf *SourceScan::stopPathLeaf() const
 {
-    return member(sourcescan::kSourceScanStopPathKey);
+    return member(sourcescan::stopPathKey());
 }
 
 hmi::param::BoolValueLeaf *SourceScan::flagMember() const
@@ -113,7 +132,7 @@ hmi::param::BoolValueLeaf *SourceScan::flagMember() const
 
 hmi::param::Leaf *SourceScan::rectificationSetting() const
 {
-    return member(sourcescan::kSourceScanRectificationKey);
+    return member(sourcescan::rectificationKey());
 }
 
 int SourceScan::rectification() const
@@ -123,12 +142,12 @@ int SourceScan::rectification() const
 
 hmi::param::Leaf *SourceScan::mirroredValue() const
 {
-    return member(sourcescan::kSourceScanMirroredValueKey);
+    return member(sourcescan::mirroredValueKey());
 }
 
 hmi::param::Leaf *SourceScan::modeSetting() const
 {
-    return member(sourcescan::kSourceScanModeKey);
+    return member(sourcescan::modeKey());
 }
 
 QVector<SourceScan::Beam> SourceScan::beams() const
@@ -146,6 +165,20 @@ QVector<SourceScan::Beam> SourceScan::beams() const
                       qDegreesToRadians(side.position())});
     }
     return beams;
+}
+
+std::optional<double> SourceScan::beamAngle(int index, bool *hasBeams) const
+{
+    auto *table = dynamic_cast<BeamRecordTable *>(config().beamRecords());
+    *hasBeams = false;
+    if (!table)
+        return std::nullopt;
+    table->updateIfNeeded();
+    const BeamRecords &records = table->records();
+    *hasBeams = !records.isEmpty();
+    if (index < 0 || index >= records.size())
+        return std::nullopt;
+    return qDegreesToRadians(records.at(index).column(1).position());
 }
 
 BeamProfile SourceScan::geometryTableProfile() const

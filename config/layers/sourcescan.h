@@ -4,6 +4,8 @@
 
 #include <QVector>
 
+#include <optional>
+
 class KindTaggedNode;
 class ScanConfig;
 
@@ -65,6 +67,10 @@ public:
 
     // The beams as the scan's beam records give them, the receiving side.
     QVector<Beam> beams() const;
+    // The angle that beams() gives the beam of the index, without making the
+    // others: empty for an index outside them. hasBeams tells whether there
+    // are any.
+    std::optional<double> beamAngle(int index, bool *hasBeams) const;
     // The beam profile of the records: each beam's axis from where it
     // enters the part over the length of the first beam, which the samples
     // span; a single beam is singleBeamHalfWidth wide on either side. Empty
@@ -76,7 +82,7 @@ public:
     BeamProfile geometryTableProfile() const;
 
 private:
-    hmi::param::Leaf *member(const char *key) const;
+    hmi::param::Leaf *member(const QString &key) const;
 
     KindTaggedNode &m_element;
 };

@@ -181,7 +181,7 @@ HViewCursor::~HViewCursor()
 
 hmi::param::ParamList *HViewCursor::layerList() const
 {
-    LiveDataSource *live = m_ptrView->fileNode()->liveDataSource();
+    LiveDataSource *live = viewFile()->liveDataSource();
     return m_isAnnotation ? live->moreCursors() : live->cursors();
 }
 
@@ -198,19 +198,27 @@ FileNode *HViewCursor::viewFile() const
     return m_readoutFile ? m_readoutFile : m_ptrView->fileNode();
 }
 
-void HViewCursor::dispatchViewEvent(const QList<SampleBlock> &blocks, int renderMode, int lastStageKind)
+DataViewParams *HViewCursor::viewParams() const
+{
+    return m_readoutViewParams ? m_readoutViewParams : m_ptrView->viewParams();
+}
+
+void HViewCursor::dispatchViewEvent(const QList<SampleBlock> &blocks, int renderMode, int lastStageKind, FileNode *file,
+                                    DataViewParams *viewParams)
 {
     ParamLocker locker;
-    FileNode *file = nullptr;
     LayerProperties *own = nullptr;
     try {
-        file = m_ptrView->fileNode();
+        if (!file)
+            file = m_ptrView->fileNode();
+        const QScopedValueRollback<FileNode *> lookingUp(m_readoutFile, file);
         own = layer();
     } catch (const HException &) {
         // The readout meets the missing file or layer itself.
     }
     const QScopedValueRollback<LayerProperties *> keptLayer(m_readoutLayer, own);
     const QScopedValueRollback<FileNode *> keptFile(m_readoutFile, own ? file : nullptr);
+    const QScopedValueRollback<DataViewParams *> keptView(m_readoutViewParams, own ? viewParams : nullptr);
     onViewEvent(blocks, renderMode, lastStageKind);
 }
 

@@ -22,6 +22,7 @@ class AxisPair;
 class CursorMeasurements;
 struct CursorMoveFrame;
 class CursorPositionLabel;
+class DataViewParams;
 struct FoundPointReport;
 class FileNode;
 class HView;
@@ -237,7 +238,10 @@ public:
     // lock that the dispatch holds over every cursor: no transaction ends
     // within, so the layer and the file found once stand for the whole
     // readout, and every lookup of them answers without searching again.
-    void dispatchViewEvent(const QList<SampleBlock> &blocks, int renderMode, int lastStageKind);
+    // The dispatch finds the view's file and view parameters once for all
+    // of its cursors; a null file is looked up here.
+    void dispatchViewEvent(const QList<SampleBlock> &blocks, int renderMode, int lastStageKind, FileNode *file,
+                           DataViewParams *viewParams);
     // The render mode of views that render A-scan samples, the data the
     // gates and the amplitude curves measure on.
     static constexpr int aScanRenderMode = 1;
@@ -340,6 +344,8 @@ private:
     void reportFoundRecord(bool isSecond, CursorMeasurements *point, const FoundPointRecord &reported);
     // The view's file: the one of the readout while one runs.
     FileNode *viewFile() const;
+    // The view's parameters: those of the readout while one runs.
+    DataViewParams *viewParams() const;
     // True when the reported record became the pending one.
     bool storePending(bool isSecond, const FoundPointRecord &reported);
     // Places the live target as the report says; true when the beams placed
@@ -416,9 +422,11 @@ private:
         CursorPointRecord record;
     };
     LivePlacement m_livePlacement[2];
-    // The layer and the file during a dispatched readout; null otherwise.
+    // The layer, the file and the view parameters during a dispatched
+    // readout; null otherwise.
     LayerProperties *m_readoutLayer = nullptr;
     FileNode *m_readoutFile = nullptr;
+    DataViewParams *m_readoutViewParams = nullptr;
     std::unique_ptr<CursorPositionLabel> m_labelH;
     std::unique_ptr<CursorPositionLabel> m_labelV;
     std::unique_ptr<CursorPositionLabel> m_labelValue;

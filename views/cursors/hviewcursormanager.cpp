@@ -565,8 +565,17 @@ void HViewCursorManager::dispatchToCursors(const QList<SampleBlock> &blocks, int
     // One transaction a rendering: what every cursor read is validated and
     // announced once, together, instead of in a transaction a write.
     ParamLocker locker;
+    // The cursors share the view's file and parameters: found once here.
+    FileNode *file = nullptr;
+    DataViewParams *viewParams = nullptr;
+    try {
+        file = m_ptrView->fileNode();
+        viewParams = m_ptrView->viewParams();
+    } catch (const HException &) {
+        // Each cursor meets the missing file itself.
+    }
     for (int i = 0; i < m_count; ++i)
-        m_cursors[i]->dispatchViewEvent(blocks, renderMode, lastStageKind);
+        m_cursors[i]->dispatchViewEvent(blocks, renderMode, lastStageKind, file, viewParams);
 }
 
 void HViewCursorManager::postRendering(const QList<SampleBlock> &blocks, int renderMode, int lastStageKind,

@@ -21,7 +21,6 @@
 #include "config/layers/layeraxis.h"
 #include "config/layers/layerproperties.h"
 #include "config/layers/sourcescan.h"
-#include "config/layers/tripleparam.h"
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/scanconfig.h"
@@ -205,19 +204,21 @@ void HViewCursor::readAtPoint(LayerProperties &own, const SampleBlock &block, in
                               const RenderReadout &render)
 {
     CursorMeasurements &p = firstPointOf(own);
-    if (!p.onData()->variantValue().toBool()) {
+    // The on-data flag and the coordinates mirror the point's record: read
+    // there, without bringing their readings up to date.
+    const CursorPointRecord &record = p.record();
+    if (!record.onData) {
         reportNotFound();
         return;
     }
     qint64 j = renderMode == beamSampleMode ? p.sampleIndex()->integerValue() : p.dataIndex()->integerValue();
-    if (!m_ptrView->viewParams()->absoluteSampleIndex()->value())
+    if (!viewParams()->absoluteSampleIndex()->value())
         j += render.sampleIndexOffset;
     if (block.isNull() || !usable(block, j)) {
         reportNotFound();
         return;
     }
-    const TripleParam &position = *p.dataCoordinates();
-    double depth = position.thirdValue();
+    double depth = record.z;
     if (renderMode == scaledDepthMode && render.blockScaledDepth) {
         // The block's span over the beam's samples, of the depth they span.
         const std::array<qint32, 6> scale = block.decodeInfo();
@@ -229,9 +230,8 @@ void HViewCursor::readAtPoint(LayerProperties &own, const SampleBlock &block, in
         }
         depth = double(numerator) / denominator * readoutScanOf(own).depthScale;
     }
-    reportFoundCoordinates(false, true, nullptr, position.firstValue(), position.secondValue(), depth,
-                           p.indexStep()->integerValue(), p.scanStep()->integerValue(),
-                           block.sample(quint32(j)) * sampleToAmplitude, 0.0);
+    reportFoundCoordinates(false, true, nullptr, record.x, record.y, depth, p.indexStep()->integerValue(),
+                           p.scanStep()->integerValue(), block.sample(quint32(j)) * sampleToAmplitude, 0.0);
 }
 
 bool HViewCursor::rangeAlongX(float &low, float &high)
@@ -328,7 +328,7 @@ void HViewCursor::readByBeam(LayerProperties &own, const SampleBlock &block, con
     int j = b;
     try {
         const QString &key = m_ptrView->dataMapping().scanKey;
-        auto *scan = dynamic_cast<KindTaggedNode *>(m_ptrView->fileNode()->configRoot()->scans()->child(key));
+        auto *scan = dynamic_cast<KindTaggedNode *>(viewFile()->configRoot()->scans()->child(key));
         if (!scan)
             throw HException(QStringLiteral("%1 is no scan").arg(key), HException::MissingObject);
         const QVector<ReadoutBeam> beams = beamGeometry(*scan);
@@ -356,7 +356,7 @@ void HViewCursor::readByBeam(LayerProperties &own, const SampleBlock &block, con
     const double amplitude = block.sample(quint32(j)) * sampleToAmplitude;
     const int indexStep = p.indexStep()->integerValue();
     const int scanStep = p.scanStep()->integerValue();
-    if (m_ptrView->viewParams()->readoutFormText()->value().isEmpty()) {
+    if (viewParams()->readoutFormText()->value().isEmpty()) {
         reportFoundIndexes(false, true, nullptr, int(span), b, indexStep, scanStep, amplitude, 0.0);
         return;
     }
@@ -404,7 +404,7 @@ void HViewCursor::readByBeamAcrossFrames(LayerProperties &own, const SampleBlock
     const double amplitude = block.sample(quint32(j)) * sampleToAmplitude;
     const int indexStep = p.indexStep()->integerValue();
     const int scanStep = p.scanStep()->integerValue();
-    if (m_ptrView->viewParams()->readoutFormText()->value().isEmpty()) {
+    if (viewParams()->readoutFormText()->value().isEmpty()) {
         reportFoundIndexes(false, true, nullptr, int(span), b, indexStep, scanStep, amplitude, 0.0);
         return;
     }

@@ -290,6 +290,39 @@ TEST_F(CoordinateReferencesTest, theScanFlagSwitchesTheInputsOfTheDepthAndTheLeg
     }
 }
 
+TEST_F(CoordinateReferencesTest, aMoveKeepsTheInputsOfTheDepthAndTheLegUntilTheirScanChanges)
+{
+    ParamLocker locker;
+    KindTaggedNode *otherScan = appendCountedScan(QStringLiteral("scan2"), kSamples, kRange);
+    SourceScan(*otherScan).flagMember()->setValue(true);
+    setFlag(true);
+    useThickPlate();
+    const struct
+    {
+        const char *what;
+        hmi::param::Trigger *inputs;
+    } readings[] = {{"depth", depth()->trigger()}, {"leg", leg()->trigger()}};
+    // Each step moves the point; the view's scan changes before the third.
+    const struct
+    {
+        KindTaggedNode *shown;
+        double along;
+    } steps[] = {{scan, 20.0}, {scan, 22.0}, {otherScan, 24.0}, {otherScan, 20.0}, {scan, 22.0}};
+    for (const auto &step : steps) {
+        view->setScan(step.shown);
+        placeAlong(1, step.along);
+        // The paths of the scan shown are followed; what a scan shown
+        // before left watched stays.
+        for (const auto &r : readings) {
+            SCOPED_TRACE(testing::Message() << r.what << " at " << step.along);
+            EXPECT_TRUE(r.inputs->watchedParams().contains(step.shown->child(QStringLiteral("pathPolylinesRx"))));
+        }
+        const PathPolyline path = beamPath(1);
+        EXPECT_NEAR(valueOf(depth()), kPlateThickness * point->ultrasoundPosition()->value() / path[1].distance, 1e-4);
+    }
+    EXPECT_EQ(takeLoggedErrors(), QStringList());
+}
+
 TEST_F(CoordinateReferencesTest, theReferenceCoordinatesFollowTheProbeThePartOrTheirLastChoice)
 {
     ParamLocker locker;

@@ -132,6 +132,31 @@ TEST_F(CursorMeasurementsTest, aPlacementTellsEachReadingThatChangedOnceAndNoOth
     }
 }
 
+TEST_F(CursorMeasurementsTest, anAmplitudeWriteTellsThePointAndTheReadingOnce)
+{
+    ParamLocker locker;
+    auto *counter = new NotificationCounter(root(), QStringLiteral("counter"));
+    Param *const amplitude = point->amplitude();
+    counter->watch(point);
+    counter->watch(amplitude);
+    const struct
+    {
+        double written;
+        int told;
+    } cases[] = {
+        {42.5, 1},
+        {42.5, 0},
+        {-12.0, 1},
+        {AmplitudeReading::freeMaximum + 10.0, 1},
+    };
+    for (const auto &c : cases) {
+        counter->told.clear();
+        point->amplitude()->setValue(c.written);
+        EXPECT_EQ(counter->told.value(amplitude), c.told) << c.written;
+        EXPECT_EQ(counter->told.value(point), c.told) << c.written;
+    }
+}
+
 TEST_F(CursorMeasurementsTest, aPointOfALockedLayerStaysWhereItIs)
 {
     ParamLocker locker;

@@ -7,6 +7,7 @@
 
 #include "config/configroot.h"
 #include "config/part/partconfig.h"
+#include "config/probe/partgeometryboundlist.h"
 #include "config/probe/probeconfig.h"
 #include "config/probe/probelist.h"
 #include "config/scan/kindtaggednode.h"

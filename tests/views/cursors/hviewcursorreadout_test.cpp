@@ -312,6 +312,67 @@ TEST_F(HViewCursorReadoutTest, aDispatchedRenderingGivesEveryCursorWhatItsOwnRea
     dropProbeErrors();
 }
 
+TEST_F(HViewCursorReadoutTest, eachDispatchReadsTheCursorsWhereTheyStandNowAndPassesOverOneWhoseLayerWent)
+{
+    {
+        ParamLocker locker;
+        file->configRoot()->acquisitionDataFlag()->setValue(true);
+    }
+    std::vector<HViewCursor *> cursors{showCursor(TestView::testViewType, 3, 0)};
+    for (int i = 1; i < 3; ++i) {
+        auto *cursor = new HyperbolicCursor(-1, view.get(), manager().cursorsAxes());
+        ASSERT_FALSE(manager().registerCursor(cursor).isEmpty());
+        cursors.push_back(cursor);
+    }
+    const QList<SampleBlock> blocks{block(kBeams * samples, ramp, 0)};
+    setReadout({});
+    // Where each cursor's point stands before the dispatch of the step; the
+    // second cursor's layer goes before the third step.
+    const struct
+    {
+        int places[3][2];
+        bool secondGone;
+    } steps[] = {
+        {{{3, 0}, {7, 1}, {11, 2}}, false},
+        {{{4, 1}, {7, 1}, {2, 3}}, false},
+        {{{9, 2}, {7, 1}, {5, 0}}, true},
+        {{{1, 3}, {7, 1}, {6, 2}}, true},
+    };
+    for (std::size_t s = 0; s < std::size(steps); ++s) {
+        SCOPED_TRACE(s);
+        const auto &step = steps[s];
+        if (step.secondGone && cursors[1]->layer()) {
+            ParamLocker locker;
+            hmi::param::ParamList *list = cursors[1]->layerList();
+            list->remove(list->child(cursors[1]->id()));
+        }
+        for (std::size_t i = 0; i < cursors.size(); ++i) {
+            if (!cursors[i]->layer())
+                continue;
+            {
+                ParamLocker locker;
+                pointOf(cursors[i]).setIndexes(step.places[i][0], step.places[i][1]);
+            }
+            prime(cursors[i]);
+        }
+        manager().dispatchToCursors(blocks, 0, 2);
+        for (std::size_t i = 0; i < cursors.size(); ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_EQ(cursors[i]->layer() == nullptr, i == 1 && step.secondGone);
+            if (!cursors[i]->layer())
+                continue;
+            const LiveReading reading = live(cursors[i]);
+            EXPECT_TRUE(reading.found);
+            EXPECT_NEAR(reading.amplitude, amplitudeOf(ramp(step.places[i][0])), 1e-9);
+            ParamLocker locker;
+            const TripleParam &at = *pointOf(cursors[i]).dataCoordinates();
+            EXPECT_DOUBLE_EQ(reading.x, at.firstValue());
+            EXPECT_DOUBLE_EQ(reading.z, at.thirdValue());
+        }
+    }
+    dropProbeErrors();
+}
+
 TEST_F(HViewCursorReadoutTest, aSampleOfTheHighestLevelIsReadAndAReservedCodeOrAMissingBlockIsNot)
 {
     constexpr int sample = 7;
