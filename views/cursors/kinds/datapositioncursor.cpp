@@ -157,7 +157,8 @@ void DataPositionCursor::placeAtDefault()
         double a = side1.forward(centreFraction * HView::axisTransformSpan);
         double b = side2.forward(centreFraction * HView::axisTransformSpan);
         applyViewValueOffsets(point, a, b);
-        // The x that an angular cursor gives is its: a write would move it.
+        // An x that an angular cursor gives is left to it: a write here
+        // would move the angular cursor.
         const bool xFollowed = angularLeader() != nullptr;
         const auto placed = [xFollowed](const LayerAxis *axis) {
             return !dataPositionAxis(axis) && !(xFollowed && axis->kind() == XAxisKind);
