@@ -209,6 +209,18 @@ QSharedPointer<ProcessingResult> DataProcessingNode::editableResult(int index)
     return m_cache->value(index);
 }
 
+QSharedPointer<ProcessingResult> DataProcessingNode::recomputeResult(int index)
+{
+    ensureUpdated();
+    const QSharedPointer<ProcessingResult> found = m_cache->value(index);
+    if (!found)
+        return found;
+    found->postChange();
+    setStamp(hmi::param::ParamSys::nextStamp());
+    notifyChanged();
+    return found;
+}
+
 void DataProcessingNode::removeResult(int index)
 {
     m_cache->removeResult(index);

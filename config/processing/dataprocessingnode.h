@@ -71,6 +71,9 @@ public:
     QString summaryText();
 
     QSharedPointer<ProcessingResult> editableResult(int index);
+    // The result of the index fitted again to its points, with a new stamp
+    // and a notification; null when the index has none.
+    QSharedPointer<ProcessingResult> recomputeResult(int index);
     void removeResult(int index);
     void clearResults();
     void reindexResults();

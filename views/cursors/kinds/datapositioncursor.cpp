@@ -1,6 +1,7 @@
 #include "views/cursors/kinds/datapositioncursor.h"
 
 #include "views/cursors/hviewcursormanager.h"
+#include "views/cursors/kinds/angularcursor.h"
 #include "views/framework/axis.h"
 #include "views/framework/hview.h"
 #include "views/framework/hviewlock.h"
@@ -9,11 +10,16 @@
 #include "document/filenode.h"
 #include "document/live/livedatasource.h"
 
+#include "config/configroot.h"
 #include "config/layers/axiskindid.h"
 #include "config/layers/axispair.h"
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/layeraxis.h"
 #include "config/layers/layerproperties.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/scan/scanconfig.h"
+#include "config/scan/scankindparam.h"
+#include "config/scan/scanlist.h"
 #include "config/views/valuetransform.h"
 
 #include "param/core/paramlist.h"
@@ -27,6 +33,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using hmi::param::ParamLocker;
@@ -67,12 +74,14 @@ void DataPositionCursor::attach(HViewCursorManager &manager)
 {
     CartesianCursor::attach(manager);
     followSourceCursor();
+    followAngularCursor();
 }
 
 void DataPositionCursor::followLinks()
 {
     followViewLinks();
     followSourceCursor();
+    followAngularCursor();
 }
 
 void DataPositionCursor::prepare()
@@ -148,10 +157,16 @@ void DataPositionCursor::placeAtDefault()
         double a = side1.forward(centreFraction * HView::axisTransformSpan);
         double b = side2.forward(centreFraction * HView::axisTransformSpan);
         applyViewValueOffsets(point, a, b);
+        // An x that an angular cursor gives is left to it: a write here
+        // would move the angular cursor.
+        const bool xFollowed = angularLeader() != nullptr;
+        const auto placed = [xFollowed](const LayerAxis *axis) {
+            return !dataPositionAxis(axis) && !(xFollowed && axis->kind() == XAxisKind);
+        };
         // The second side first: the first write marks the layer placed.
-        if (!dataPositionAxis(second))
+        if (placed(second))
             second->setValue(*point, b);
-        if (!dataPositionAxis(first))
+        if (placed(first))
             first->setValue(*point, a);
     } catch (const std::exception &error) {
         logError(QStringLiteral("Data position cursor %1 of view %2 was not placed: %3")
@@ -192,6 +207,49 @@ void DataPositionCursor::followSourceCursor()
         }
     } catch (const std::exception &error) {
         logWarningPrintf("[%s] Data position cursor %s of view %s does not follow its source: %s",
+                         currentThreadLogName(), qPrintable(id()), qPrintable(view()->viewKey()),
+                         qPrintable(dataPositionFailureText(error)));
+    }
+}
+
+LayerProperties *DataPositionCursor::angularLeader()
+{
+    const int type = view()->viewTypeId();
+    if (type != sectorialViewType && type != trueDepthSectorialViewType)
+        return nullptr;
+    LayerProperties *own = layer();
+    auto *scan = dynamic_cast<KindTaggedNode *>(view()->fileNode()->configRoot()->scans()->child(view()->scanKey()));
+    if (!own || !scan)
+        return nullptr;
+    ScanConfig *config = scan->scanParameters();
+    if (config->scanKind()->currentKind() != SecondaryTfmScanKind
+        || std::abs(config->startPath()->variantValue().toDouble()) > probeStartTolerance)
+        return nullptr;
+    const QString sourcePath = own->source()->targetName();
+    hmi::param::ParamList *list = layerList();
+    for (int i = 0; i < list->childCount(); ++i) {
+        auto *angular = dynamic_cast<LayerProperties *>(list->childAt(i));
+        if (angular && angular->kindValue() == AngularCursor::kind && angular->source()->targetName() == sourcePath)
+            return angular;
+    }
+    return nullptr;
+}
+
+void DataPositionCursor::followAngularCursor()
+{
+    try {
+        ParamLocker locker;
+        LayerProperties *angular = angularLeader();
+        if (!angular)
+            return;
+        CursorMeasurements *leader = angular->point(0);
+        CursorMeasurements *follower = layer()->point(0);
+        if (!leader || !follower)
+            throw HException(QStringLiteral("layer %1 or %2 has no point").arg(angular->objectName(), id()),
+                             HException::MissingObject);
+        Axis(XAxisKind).copyValue(*leader, *follower);
+    } catch (const std::exception &error) {
+        logWarningPrintf("[%s] Data position cursor %s of view %s does not follow the angular cursor: %s",
                          currentThreadLogName(), qPrintable(id()), qPrintable(view()->viewKey()),
                          qPrintable(dataPositionFailureText(error)));
     }

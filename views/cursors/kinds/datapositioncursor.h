@@ -4,6 +4,8 @@
 
 #include <QRgb>
 
+class LayerProperties;
+
 // The cursor that marks the current data position on a view of a data
 // file: a crosshair of three-pixel lines without a target square, whose
 // edges take the cursor's colour while its layer has the focus and are
@@ -21,6 +23,12 @@ public:
     // both drawn in difference mode.
     static constexpr QRgb unfocusedEdgeColor = 0xAAAAAA;
     static constexpr QRgb coreColor = 0x222222;
+    // The sectorial views on which the cursor stands where the angular
+    // cursor of its data source points across.
+    static constexpr int sectorialViewType = 0;
+    static constexpr int trueDepthSectorialViewType = 8;
+    // A scan's sample axis that starts within this of 0 starts at the probe.
+    static constexpr double probeStartTolerance = 1.0e-9;
 
     DataPositionCursor(int layerId, HView *view, const AxisPair &axes);
     ~DataPositionCursor() override;
@@ -37,9 +45,10 @@ public:
 
     // An unplaced cursor goes to the centring fraction of each side whose
     // axis is not the scan axis or the second x axis: those stay where the
-    // data position is.
+    // data position is, as does an x that an angular cursor gives.
     void placeAtDefault();
-    // The view's coordinate links, then the source cursor's place.
+    // The view's coordinate links, then the source cursor's place, then on
+    // a sectorial view the angular cursor's.
     void followLinks();
 
 public slots:
@@ -52,4 +61,12 @@ private:
     // its place along the scan, second x and depth axes and the layer's own
     // two axes, and keeps it linked. A failure is logged as a warning.
     void followSourceCursor();
+    // On a sectorial view of a secondary TFM scan whose sample axis starts
+    // at the probe, the first angular cursor of the file on the same data
+    // source gives this one its x and keeps it linked. A failure is logged
+    // as a warning.
+    void followAngularCursor();
+    // The angular cursor whose x this one takes, or null. The caller holds
+    // the lock; throws what the tree throws.
+    LayerProperties *angularLeader();
 };

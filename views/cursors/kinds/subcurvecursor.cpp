@@ -26,6 +26,7 @@
 
 #include <QMap>
 #include <QPainter>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -104,7 +105,10 @@ SubCurveCursor::SubCurveCursor(int layerId, HView *view, const AxisPair &axes, i
     }
 }
 
-SubCurveCursor::~SubCurveCursor() = default;
+SubCurveCursor::~SubCurveCursor()
+{
+    removeLinkedReadings();
+}
 
 bool SubCurveCursor::isEditable() const
 {
@@ -112,6 +116,29 @@ bool SubCurveCursor::isEditable() const
         return false;
     ParamLocker locker;
     return !view()->fileNode()->hasAcquisitionData();
+}
+
+void SubCurveCursor::onCurveEdited()
+{
+    if (!isEditable())
+        return;
+    try {
+        ParamLocker locker;
+        if (const QSharedPointer<ProcessingResult> result = currentResult())
+            result->postChange();
+    } catch (const std::exception &error) {
+        logError(QStringLiteral("Curve %1 of view %2 does not follow its edit: %3")
+                     .arg(id(), view()->viewKey(), subCurveFailureText(error)));
+    }
+    markPointsStale();
+}
+
+QSharedPointer<ProcessingResult> SubCurveCursor::recomputeCurve(int index)
+{
+    markPointsStale();
+    ParamLocker locker;
+    DataProcessingNode *node = processingNode();
+    return node ? node->recomputeResult(index) : QSharedPointer<ProcessingResult>();
 }
 
 double SubCurveCursor::amplitudeScale() const
@@ -186,9 +213,11 @@ void SubCurveCursor::prepare()
         return;
     try {
         ParamLocker locker;
+        const QSharedPointer<ProcessingResult> result = currentResult();
         FittedCurve *curve = currentCurve();
         if (!curve)
             return;
+        setDashed(result->isDerived());
         if (arePointsStale()) {
             curve->refreshAll();
             m_subCurveCount = quint8(curve->channelCount());
@@ -225,9 +254,11 @@ void SubCurveCursor::draw(QPainter *painter)
             ? dynamic_cast<const PreferencesBase *>(root->child(QStringLiteral("prefs")))
             : nullptr;
         const QColor mainColour = mainCurveColour(preferences ? preferences->uiPalette()->integerValue() : -1);
+        const QSharedPointer<ProcessingResult> result = currentResult();
         FittedCurve *curve = currentCurve();
         if (!curve || curve->points().isEmpty())
             return;
+        setDashed(result->isDerived());
         const double scale = amplitudeScale();
         curves.append({curvePixelPoints(curve->points(), *curve, scale),
                        sampledPolyline(curve->points(), curve->fittedValues(), *curve, divisor, scale), mainColour});
@@ -265,15 +296,16 @@ int SubCurveCursor::lastSampleIndex(const QList<int> &pointIndexes) const
     return std::min(sampleCount() - 1, last);
 }
 
-FittedCurve *SubCurveCursor::currentCurve() const
+QSharedPointer<ProcessingResult> SubCurveCursor::currentResult() const
 {
     DataProcessingNode *node = processingNode();
-    if (!node)
-        return nullptr;
-    const int index = int(sourceIndex());
-    if (!node->hasResult(index))
-        return nullptr;
-    return dynamic_cast<FittedCurve *>(node->resultData(index).data());
+    return node ? node->result(int(sourceIndex())) : QSharedPointer<ProcessingResult>();
+}
+
+FittedCurve *SubCurveCursor::currentCurve() const
+{
+    const QSharedPointer<ProcessingResult> result = currentResult();
+    return result ? dynamic_cast<FittedCurve *>(result->curve().data()) : nullptr;
 }
 
 double SubCurveCursor::splitFactorAt(const QList<int> &splits, double stepFactor, int index)
@@ -377,41 +409,54 @@ SubCurveCursor::Echo SubCurveCursor::findEcho(const SampleBlock &samples, int of
     if (from >= to)
         return echo;
     const qint16 *values = samples.samples() + offset;
+    const double *main = mainValues.constData();
+    const double *threshold = thresholdValues.constData();
     double factor = splitFactorAt(splits, stepFactor, int(from));
-    // The splits still ahead, in order.
-    QList<int> ahead;
+    // The splits still ahead, in order: between two of them the factor
+    // holds, and the samples below the threshold are passed over in a loop
+    // of their own.
+    QVarLengthArray<qint64, 8> ahead;
     for (int split : splits) {
         if (split > from)
             ahead.append(split);
     }
     std::sort(ahead.begin(), ahead.end());
-    int nextSplit = 0;
     const double scale = fullScale * levelScale;
     int run = -1;
-    for (qint64 j = from; j < to; ++j) {
+    int nextSplit = 0;
+    qint64 j = from;
+    while (j < to) {
         while (nextSplit < ahead.size() && ahead[nextSplit] <= j) {
             factor *= stepFactor;
             ++nextSplit;
         }
-        const qint16 v = values[j];
-        // v below the rounded level, without rounding a level that may not
-        // fit an int.
-        if (thresholdValues[int(j)] * factor * scale >= v + 0.5) {
-            run = -1;
-            continue;
-        }
-        const double ratio = v / (mainValues[int(j)] * factor);
-        if (!std::isfinite(ratio)) {
-            run = -1;
-            continue;
-        }
-        if (run < 0)
-            run = int(j);
-        if (!echo.found || ratio > echo.ratio) {
-            echo.found = true;
-            echo.ratio = ratio;
-            echo.best = int(j);
-            echo.runStart = run;
+        const qint64 stop = nextSplit < ahead.size() ? std::min(to, ahead[nextSplit]) : to;
+        const double level = factor * scale;
+        while (j < stop) {
+            // v below the rounded level, without rounding a level that may
+            // not fit an int.
+            const qint64 below = j;
+            while (j < stop && threshold[j] * level >= values[j] + 0.5)
+                ++j;
+            if (j > below)
+                run = -1;
+            if (j == stop)
+                break;
+            const qint16 v = values[j];
+            const double ratio = v / (main[j] * factor);
+            if (!std::isfinite(ratio)) {
+                run = -1;
+            } else {
+                if (run < 0)
+                    run = int(j);
+                if (!echo.found || ratio > echo.ratio) {
+                    echo.found = true;
+                    echo.ratio = ratio;
+                    echo.best = int(j);
+                    echo.runStart = run;
+                }
+            }
+            ++j;
         }
     }
     return echo;

@@ -4,10 +4,13 @@
 
 #include <QColor>
 #include <QList>
+#include <QPointer>
+#include <QSharedPointer>
 #include <QVector>
 
 class DataProcessingNode;
 class FittedCurve;
+class ProcessingResult;
 struct CurvePoint;
 
 // The base of the DAC and DGS curve cursors: a reference curve whose result
@@ -30,6 +33,17 @@ public:
     // Curve values are percent: this share of the view's level full scale
     // is one percent.
     static constexpr double unitScale = 0.01;
+    // The names of the echo's readings after the layer's name, and the
+    // texts they are shown under.
+    static const char *const amplitudeSuffix;
+    static const char *const downSuffix;
+    static const char *const foldSuffix;
+    static const char *const pathSuffix;
+    static const char *const acrossSuffix;
+    static const char *const nameSuffix;
+    static const char *const amplitudeText;
+    static const char *const echoText;
+    static const char *const nameText;
     // The sub-curves by level, highest first.
     static const QColor firstLevelColour;
     static const QColor secondLevelColour;
@@ -50,6 +64,17 @@ public:
 
     virtual DataProcessingNode *processingNode() const = 0;
 
+    // The cursor's readings, then the echo's.
+    void attach(HViewCursorManager &manager) override;
+    // The echo's readings in the file's list of derived nodes, after the
+    // cursor's own: its amplitude, its position down, its depth fold, its
+    // path position and its position across, and the curve's name. One
+    // that cannot be made is logged and the others are still made; the
+    // list announces them once.
+    void createLinkedReadings();
+    void removeLinkedReadings();
+    const QList<QPointer<hmi::param::Param>> &curveReadings() const { return m_curveReadings; }
+
     int subCurveCount() const { return m_subCurveCount; }
     void setSubCurveCount(int count) { m_subCurveCount = count; }
     bool hasReferenceCorrection() const { return m_referenceCorrection; }
@@ -58,12 +83,19 @@ public:
 
     // Shown, with a processing node, on a file without recorded data.
     virtual bool isEditable() const;
+    // After an edit of the curve's points: an editable curve fits its
+    // result for the view's beam to them again, and the pixels follow.
+    virtual void onCurveEdited();
+    // The result of the index fitted again, stamped and announced by the
+    // node; the pixels follow. Null without a node or a result there.
+    QSharedPointer<ProcessingResult> recomputeCurve(int index);
     // The level of one percent of a curve value on the view: a share of
     // its level full scale, raised by the scan's gain over its reference
     // gain while the reference correction is on. The caller holds the lock.
     double amplitudeScale() const;
     // The main curve's nodes in view pixels while the curve is shown, the
-    // sub-curve count taken from the curve while the pixels are stale.
+    // sub-curve count taken from the curve while the pixels are stale; a
+    // result derived from the neighbouring beams' curves is drawn dashed.
     void prepare() override;
     // The main curve and its sub-curves as sampled polylines, the
     // sub-curves in their colours by level, the main one in the palette's
@@ -114,8 +146,9 @@ public:
     static QColor mainCurveColour(int palette);
 
 private:
-    // The fitted curve of the current result; null without one. The
-    // caller holds the lock.
+    // The result for the view's beam and its fitted curve; null without
+    // one. The caller holds the lock.
+    QSharedPointer<ProcessingResult> currentResult() const;
     FittedCurve *currentCurve() const;
     void publishInvalid();
     // The curve's nodes in view pixels, unmapped ones left out. The caller
@@ -128,6 +161,7 @@ private:
     // A level in pixels of the A-scan; unmapped on another view.
     QPoint pixelOf(int sampleIndex, double level) const;
 
+    QList<QPointer<hmi::param::Param>> m_curveReadings;
     quint8 m_subCurveCount = 0;
     bool m_referenceCorrection = false;
     QVector<QColor> m_subCurveColours;

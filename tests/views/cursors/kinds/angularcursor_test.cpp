@@ -53,6 +53,7 @@ protected:
     }
     void TearDown() override
     {
+        second.reset();
         extracted.reset();
         for (int kind : {AngularCursor::kind, LayerProperties::gateKind})
             HViewCursorManager::registerKind(kind, nullptr);
@@ -144,8 +145,32 @@ protected:
         return inside ? double(hits) / inside : 0.0;
     }
 
+    // How far the pixel nearest to the pen blended over the picture at the
+    // gates' opacity lies from it, around the point: the sum of the
+    // channels' distances.
+    static int distanceToBlend(const QImage &image, const QPoint &around, const QColor &pen, const QColor &picture)
+    {
+        const auto blended = [](double penChannel, double pictureChannel) {
+            return penChannel * AngularCursor::gateOpacity + pictureChannel * (1.0 - AngularCursor::gateOpacity);
+        };
+        const QColor expected =
+            QColor::fromRgbF(blended(pen.redF(), picture.redF()), blended(pen.greenF(), picture.greenF()),
+                             blended(pen.blueF(), picture.blueF()));
+        int nearest = INT_MAX;
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                const QColor seen = image.pixelColor(around + QPoint(dx, dy));
+                nearest = std::min(nearest,
+                                   std::abs(seen.red() - expected.red()) + std::abs(seen.green() - expected.green())
+                                       + std::abs(seen.blue() - expected.blue()));
+            }
+        }
+        return nearest;
+    }
+
     KindTaggedNode *scan = nullptr;
     std::unique_ptr<TestView> extracted;
+    std::unique_ptr<TestView> second;
     qint32 savedTargetSize = 0;
 };
 
@@ -317,29 +342,52 @@ TEST_F(AngularCursorTest, aViewExtractedFromTheCursorDashesTheBeamDropsTheArcAnd
         EXPECT_EQ(image.pixelColor(arc.first()), c.background) << "no arc";
         // The pixel nearest to the gate's pen around the middle of its
         // segment, against the pen blended over the picture.
-        const QColor pen = QColor::fromRgb(c.pen);
-        const auto blended = [](double penChannel, double backgroundChannel) {
-            return penChannel * AngularCursor::gateOpacity + backgroundChannel * (1.0 - AngularCursor::gateOpacity);
-        };
-        const QColor expected =
-            QColor::fromRgbF(blended(pen.redF(), c.background.redF()), blended(pen.greenF(), c.background.greenF()),
-                             blended(pen.blueF(), c.background.blueF()));
-        int nearest = INT_MAX;
-        for (int dy = -2; dy <= 2; ++dy) {
-            for (int dx = -2; dx <= 2; ++dx) {
-                const QColor seen = image.pixelColor(gateMiddle + QPoint(dx, dy));
-                nearest = std::min(nearest,
-                                   std::abs(seen.red() - expected.red()) + std::abs(seen.green() - expected.green())
-                                       + std::abs(seen.blue() - expected.blue()));
-            }
+        EXPECT_LT(distanceToBlend(image, gateMiddle, QColor::fromRgb(c.pen), c.background), 3 * 20)
+            << "the gate at " << gateMiddle.x() << "," << gateMiddle.y();
+    }
+
+    // A second view extracted from the cursor adds its gate; the cursor
+    // keeps the extracted look while one of them is left.
+    second.reset(new TestView(fileKey, scan->objectName(), cursor->id()));
+    const QString secondGateId = second->cursorManager().addCursor(LayerProperties::gateKind, -1);
+    ASSERT_FALSE(secondGateId.isEmpty());
+    const HViewCursor &secondGate =
+        *second->cursorManager().cursorAt(second->cursorManager().indexOfCursor(secondGateId));
+    const int secondLaw = 6;
+    place(secondGate, 0, secondLaw, samples * 3 / 10);
+    place(secondGate, 1, secondLaw, samples * 6 / 10);
+    const QPoint secondMiddle = (pixelOf(recordOf(secondGate, 0).beamIndex, recordOf(secondGate, 0).sampleIndex)
+                                 + pixelOf(recordOf(secondGate, 1).beamIndex, recordOf(secondGate, 1).sampleIndex))
+        / 2;
+    const QRgb secondPen = cursorColorOfIndex(8);
+    {
+        ParamLocker locker;
+        secondGate.layer()->color()->setValueText(QStringLiteral("8"));
+        gate.layer()->color()->setValueText(QStringLiteral("10"));
+    }
+    const struct
+    {
+        const char *what;
+        bool firstLeft;
+    } views[] = {{"both extracted views", true}, {"the second one alone", false}};
+    for (const auto &v : views) {
+        SCOPED_TRACE(v.what);
+        if (!v.firstLeft)
+            extracted.reset();
+        cursor->prepare();
+        EXPECT_TRUE(cursor->isExtractedLook());
+        const QImage image = drawn(cursor, Qt::black);
+        EXPECT_LT(distanceToBlend(image, secondMiddle, QColor::fromRgb(secondPen), Qt::black), 3 * 20);
+        const int toFirst = distanceToBlend(image, gateMiddle, QColor::fromRgb(cursorColorOfIndex(10)), Qt::black);
+        if (v.firstLeft) {
+            EXPECT_LT(toFirst, 3 * 20);
+        } else {
+            EXPECT_GT(toFirst, 3 * 20) << "the gate of a view that went";
         }
-        EXPECT_LT(nearest, 3 * 20) << "the gate at " << gateMiddle.x() << "," << gateMiddle.y() << " "
-                                   << image.pixelColor(gateMiddle).name().toStdString() << " against "
-                                   << expected.name().toStdString();
     }
 
     // The last extracted view goes: the normal look comes back.
-    extracted.reset();
+    second.reset();
     cursor->prepare();
     EXPECT_FALSE(cursor->isExtractedLook());
     const QColor background = colour == Qt::white ? Qt::black : Qt::white;

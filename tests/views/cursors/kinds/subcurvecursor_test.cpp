@@ -12,12 +12,22 @@
 
 #include "document/frames/sampleblock.h"
 
+#include "config/layers/coordinatereadings.h"
+#include "config/layers/cursormeasurements.h"
+#include "config/layers/cursorreadings.h"
+#include "config/layers/tripleparam.h"
+#include "config/layers/twopointcursorproperties.h"
 #include "config/processing/dataprocessingnode.h"
+#include "config/processing/fittedcurve.h"
 #include "config/processing/processingresult.h"
+
+#include "param/core/leaf.h"
+#include "param/core/paramlist.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 
 namespace subcurvecursortest {
 
@@ -255,6 +265,133 @@ TEST_F(SubCurveCursorTest, aShownCurveOfAConfigurationIsEditable)
     EXPECT_FALSE(cursor->isEditable()) << "not shown";
     cursor->setShown(true);
     EXPECT_TRUE(cursor->isEditable()) << "a configuration without recorded data";
+}
+
+// An edit that moves the last node to 80 % without a fit: the edited curve
+// is fitted to it only while it is editable, and the node's recomputation
+// fits it, stamps the node and answers the result.
+TEST_F(SubCurveCursorTest, anEditedCurveIsFittedAgainOnlyWhileItIsEditable)
+{
+    const auto edit = [this](double level) {
+        ParamLocker locker;
+        cursor->processingNode()->resultData(0)->setPointAt(1, CurvePoint{400.0, 400, level});
+    };
+    const auto fittedAt = [this](int index) {
+        ParamLocker locker;
+        return dynamic_cast<FittedCurve &>(*cursor->processingNode()->resultData(0)).fittedValues().value(index);
+    };
+    ASSERT_DOUBLE_EQ(fittedAt(250), 50.0);
+    const struct
+    {
+        const char *what;
+        bool shown;
+        double level;
+        double middle;
+    } cases[] = {
+        {"a hidden curve is not edited", false, 80.0, 50.0},
+        {"a shown one is fitted", true, 80.0, 65.0},
+        {"and again", true, 20.0, 35.0},
+    };
+    double fitted = 50.0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        cursor->setShown(c.shown);
+        edit(c.level);
+        EXPECT_DOUBLE_EQ(fittedAt(250), fitted) << "the edit alone fits nothing";
+        cursor->onCurveEdited();
+        EXPECT_DOUBLE_EQ(fittedAt(250), c.middle);
+        fitted = c.middle;
+    }
+
+    edit(60.0);
+    quint64 stamp = 0;
+    {
+        ParamLocker locker;
+        stamp = cursor->processingNode()->modificationStamp();
+    }
+    const QSharedPointer<ProcessingResult> result = cursor->recomputeCurve(0);
+    ASSERT_TRUE(result);
+    ParamLocker locker;
+    EXPECT_EQ(result, cursor->processingNode()->result(0));
+    EXPECT_DOUBLE_EQ(fittedAt(250), 55.0);
+    EXPECT_GT(cursor->processingNode()->modificationStamp(), stamp) << "the node is stamped";
+    EXPECT_FALSE(cursor->recomputeCurve(3)) << "a beam without a curve";
+}
+
+// The echo's readings, named after the layer and labelled, each showing its
+// member of the layer's first measurement point (the last the layer's
+// name); made again, one set remains; the cursor's deletion takes them out
+// of the list in one announced change.
+TEST_F(SubCurveCursorTest, theEchosReadingsFollowTheirMembersAndGoWithTheCursor)
+{
+    TwoPointCursorProperties *own = nullptr;
+    QString name;
+    {
+        ParamLocker locker;
+        own = dynamic_cast<TwoPointCursorProperties *>(cursor->layer());
+        ASSERT_TRUE(own);
+        name = own->shortText()->valueText();
+    }
+    CursorMeasurements *point = own->firstPoint();
+    const QString echo = name + QLatin1String(SubCurveCursor::echoText);
+    const struct
+    {
+        const char *suffix;
+        QString label;
+        hmi::param::Param *source;
+    } expected[] = {
+        {SubCurveCursor::amplitudeSuffix, name + QLatin1String(SubCurveCursor::amplitudeText), point->amplitude()},
+        {SubCurveCursor::downSuffix, echo + QChar(0x21D3), point->dataCoordinates()->third()},
+        {SubCurveCursor::foldSuffix, echo + QChar(0x21D3) + QChar(0x22BB), point->depth()},
+        {SubCurveCursor::pathSuffix, echo + QChar(0x21D8), point->ultrasoundPosition()},
+        {SubCurveCursor::acrossSuffix, echo + QChar(0x21D2), point->dataCoordinates()->first()},
+        {SubCurveCursor::nameSuffix, name + QLatin1String(SubCurveCursor::nameText), own->shortText()},
+    };
+    const auto namesInList = [this] {
+        ParamLocker locker;
+        QStringList names;
+        for (hmi::param::Param *node : file->excludedList()->children())
+            names.append(node->objectName());
+        return names;
+    };
+    for (const char *when : {"attached", "made again"}) {
+        SCOPED_TRACE(when);
+        if (QLatin1String(when) == QLatin1String("made again"))
+            cursor->createLinkedReadings();
+        const QStringList names = namesInList();
+        ParamLocker locker;
+        ASSERT_EQ(cursor->curveReadings().size(), int(std::size(expected)));
+        for (int i = 0; i < int(std::size(expected)); ++i) {
+            const auto &e = expected[i];
+            auto *reading = qobject_cast<hmi::param::Leaf *>(cursor->curveReadings()[i].data());
+            ASSERT_TRUE(reading) << e.suffix;
+            EXPECT_EQ(reading->objectName(), name + QLatin1String(e.suffix));
+            EXPECT_EQ(names.count(reading->objectName()), 1) << e.suffix;
+            EXPECT_EQ(reading->labelText(), e.label) << e.suffix;
+            auto *source = qobject_cast<hmi::param::Leaf *>(e.source);
+            ASSERT_TRUE(source) << e.suffix;
+            if (source->variantValue().type() == QVariant::String) {
+                EXPECT_EQ(reading->valueText(), source->valueText()) << e.suffix;
+            } else {
+                EXPECT_DOUBLE_EQ(reading->variantValue().toDouble(), source->variantValue().toDouble()) << e.suffix;
+            }
+        }
+    }
+
+    QStringList made;
+    for (const auto &e : expected)
+        made.append(name + QLatin1String(e.suffix));
+    int announced = 0;
+    QObject counter;
+    QObject::connect(file->excludedList(), &hmi::param::Param::nodeChanged, &counter, [&announced] { ++announced; });
+    {
+        ParamLocker locker;
+        manager().deleteCursor(cursor);
+        cursor = nullptr;
+        for (const QString &left : namesInList())
+            EXPECT_FALSE(made.contains(left)) << qPrintable(left);
+    }
+    EXPECT_EQ(announced, 1);
 }
 
 } // namespace subcurvecursortest

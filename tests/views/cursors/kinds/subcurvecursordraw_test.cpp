@@ -11,13 +11,16 @@
 
 #include "config/preferencesbase.h"
 #include "config/processing/curvepoint.h"
+#include "config/processing/dacsource.h"
 #include "config/processing/dataprocessingnode.h"
 #include "config/processing/fittedcurve.h"
 #include "config/processing/processingresult.h"
 #include "config/scan/kindtaggednode.h"
+#include "config/scantypes/scanconfigmemberalpha.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramsys.h"
+#include "param/values/boolvalueleaf.h"
 
 #include <QImage>
 #include <QPainter>
@@ -155,6 +158,56 @@ TEST_F(SubCurveCursorDrawTest, theCurvesAreDrawnInThePalettesColourAndTheirColou
         image = drawn();
         EXPECT_EQ(image.pixel(middleOf(main)), SubCurveCursor::mainCurveColour(palette).rgba()) << palette;
         EXPECT_EQ(image.pixel(middleOf(lower)), background) << "no sub-curves";
+    }
+}
+
+// A result of the view's beam derived from the curve of the next beam is
+// frozen: its curve is drawn dashed, a real one solid.
+TEST_F(SubCurveCursorDrawTest, aCurveDerivedFromAnotherBeamsIsDrawnDashed)
+{
+    setPalette(0);
+    const int own = int(curve->sourceIndex());
+    ASSERT_LT(own + 1, viewdatafile::kBeams);
+    const struct
+    {
+        const char *what;
+        int realBeam;
+        bool dashed;
+    } cases[] = {{"a real result", own, false}, {"a derived result", own + 1, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            ParamLocker locker;
+            DataProcessingNode *node = curve->processingNode();
+            node->clearResults();
+            node->editableResult(c.realBeam)->replacePoints({CurvePoint{10.0, 10, 50.0}, CurvePoint{40.0, 40, 50.0}});
+            DacSource::dacGroup(node)->autoRefresh()->setValue(true);
+            node->update();
+            node->curveChanged(c.realBeam);
+            ASSERT_TRUE(node->hasResult(own));
+            ASSERT_EQ(node->result(own)->isDerived(), c.dashed);
+            ASSERT_EQ(fitted().points().size(), 2);
+            fitted().truncateChannels(0);
+        }
+        curve->markPointsStale();
+        const QImage image = drawn();
+        EXPECT_EQ(curve->isDashed(), c.dashed);
+        const CurvePointList points = fitted().points();
+        const QPoint from = pixelOf(points.at(0));
+        const QPoint to = pixelOf(points.at(1));
+        ASSERT_EQ(from.y(), to.y());
+        ASSERT_GT(to.x() - from.x(), 40);
+        int drawnPixels = 0;
+        int pixels = 0;
+        for (int x = from.x() + 3; x < to.x() - 2; ++x, ++pixels)
+            drawnPixels += image.pixel(x, from.y()) == SubCurveCursor::mainCurveColour(0).rgba() ? 1 : 0;
+        const double share = double(drawnPixels) / pixels;
+        if (c.dashed) {
+            EXPECT_GT(share, 0.3);
+            EXPECT_LT(share, 0.9);
+        } else {
+            EXPECT_EQ(drawnPixels, pixels);
+        }
     }
 }
 
