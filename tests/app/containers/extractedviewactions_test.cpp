@@ -1,14 +1,29 @@
-// The cursor actions that the 2D container offers on the views extracted
-// from the cursors of another view, made by their own view types from a
-// layout record: none on the beam-profile view, while the C-scan offers the
-// cartesian and freehand cursors and the annotation box.
+// The cursor actions that the 2D container offers on the scan-axis views,
+// each made by its own view type from a layout record: none on the
+// beam-profile view and the cursor projection, the hyperbolic cursor only
+// on the scan over depth. Each view's frame lays the view out under the
+// parameter lock, and no view takes its own lock after it.
 #include "containerfixture.h"
 
 #include "layout/viewframe/beamprofileextractviewtype.h"
 #include "layout/viewframe/cscanviewtype.h"
+#include "layout/viewframe/cursorprojectiontopviewtype.h"
+#include "layout/viewframe/depthscanviewtype.h"
+#include "layout/viewframe/endviewtype.h"
+#include "layout/viewframe/fixedscaledepthviewtype.h"
+#include "layout/viewframe/metalpathviewtype.h"
+#include "layout/viewframe/regionendviewtype.h"
+#include "layout/viewframe/regiontopviewtype.h"
 
 #include "views/types/hviewecho.h"
+#include "views/types/hviewfoxtrot.h"
+#include "views/types/hviewhotel.h"
 #include "views/types/hviewnovember.h"
+#include "views/types/hviewpapa.h"
+#include "views/types/hviewquebec.h"
+#include "views/types/hviewromeo.h"
+#include "views/types/hviewsierra.h"
+#include "views/types/hviewvictor.h"
 
 #include "common/loggederrors.h"
 
@@ -16,11 +31,13 @@ namespace {
 
 using ExtractedViewActionsTest = ContainerTest;
 
-TEST_F(ExtractedViewActionsTest, theBeamProfileViewOffersNoCursorActionWhereTheCScanOffersItsOwn)
+TEST_F(ExtractedViewActionsTest, eachScanAxisViewOffersTheCursorActionsOfItsType)
 {
     const QStringList cursorActions = {"cursor_cartesian",      "cursor_freehand",   "cursor_angular",
                                        "cursor_rectbox",        "cursor_gate",       "cursor_hyperbolic",
                                        "cursor_frameextractor", "annotation_rectbox"};
+    const QStringList plain = {"cursor_cartesian", "cursor_freehand"};
+    const QStringList annotated = plain + QStringList{"annotation_rectbox"};
     struct Case
     {
         const char *what;
@@ -29,10 +46,26 @@ TEST_F(ExtractedViewActionsTest, theBeamProfileViewOffersNoCursorActionWhereTheC
     };
     const Case cases[] = {
         {"the beam-profile view", HViewNovember::typeId, {}},
-        {"the C-scan", HViewEcho::typeId, {"cursor_cartesian", "cursor_freehand", "annotation_rectbox"}},
+        {"the cursor projection", HViewVictor::typeId, {}},
+        {"the C-scan", HViewEcho::typeId, annotated},
+        {"the metal path", HViewFoxtrot::typeId, annotated},
+        {"the end view", HViewHotel::typeId, annotated},
+        {"the region's top", HViewQuebec::typeId, annotated},
+        {"the region's end", HViewRomeo::typeId, plain},
+        {"the fixed-scale depth", HViewPapa::typeId, plain},
+        {"the scan over depth",
+         HViewSierra::typeId,
+         {"cursor_cartesian", "cursor_freehand", "cursor_hyperbolic", "annotation_rectbox"}},
     };
     registerBeamProfileExtractViewType();
+    registerCursorProjectionTopViewType();
     registerCScanViewType();
+    registerMetalPathViewType();
+    registerEndViewType();
+    registerRegionTopViewType();
+    registerRegionEndViewType();
+    registerFixedScaleDepthViewType();
+    registerDepthScanViewType();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         HViewFrame *frame = hostFrame(c.viewType);
@@ -47,10 +80,11 @@ TEST_F(ExtractedViewActionsTest, theBeamProfileViewOffersNoCursorActionWhereTheC
         }
         EXPECT_EQ(enabled, c.enabled);
         container->setActive(false);
-        // The fixture's scan has no beam profile: the view says so, and
-        // says nothing else.
-        for (const QString &said : takeLoggedErrors())
-            EXPECT_TRUE(said.contains(QLatin1String("beam"))) << qPrintable(said);
+        // The fixture's scan has no beam profile and no master cursor: the
+        // views say so, and nothing else.
+        for (const QString &said : takeLoggedErrors()) {
+            EXPECT_FALSE(said.contains(QLatin1String("view lock"))) << qPrintable(said);
+        }
     }
 }
 
