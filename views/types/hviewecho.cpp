@@ -110,11 +110,14 @@ void HViewEcho::fillFrameDecoder(FrameDecoder &decoder)
     m_follower.fillDecodeLists(decoder);
     {
         // The scan's beams may have changed since the last layout: the
-        // lines of a frame and the tables follow them before the frames are
-        // drawn.
+        // lines of a frame follow them before the frames are drawn. The
+        // per-pixel table of a large canvas takes tens of milliseconds to
+        // build, so it is built again only for a new count.
         HViewLock lock(this);
+        const int lines = geometry().lineCount;
         updateLineCount();
-        callMappingHook();
+        if (geometry().lineCount != lines)
+            callMappingHook();
     }
     ParamLocker locker;
     decoder.fillSpanWithLevel = optionLeaf(keys::depthAmplitude)->integerValue() != 0;

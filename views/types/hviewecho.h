@@ -47,7 +47,8 @@ protected:
     // position of the master's first point.
     void fillFrameSelection(FrameSelection &selection) override;
     // The scan's layout with the gate chains of both cursors, the line
-    // count and the tables taken anew, and whether the picture shows depth.
+    // count taken anew (and the tables, when it changed), and whether the
+    // picture shows depth.
     void fillFrameDecoder(FrameDecoder &decoder) override;
     // The base's, then the follower's references.
     void subscribeCursorLineParameters() override;
