@@ -183,8 +183,11 @@ int DataMapping::cellCount() const
 {
     const int axis = encodedAxisCount == 2 && axisFlag == 0 ? IndexAxis : ScanAxis;
     int count = 0;
+    // A range that runs against its step has no cells rather than a
+    // negative number of them.
     return datamapping::truncated(
                mappingconstants::cellCountAddend + (axisEnd(axis) - axisStart(axis)) / axisStep(axis), &count)
+            && count > 0
         ? count
         : 0;
 }

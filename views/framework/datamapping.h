@@ -77,7 +77,10 @@ struct DataMapping
     // frameCount for the scan axis, indexAxisCount for the index axis.
     quint32 extent(int axis) const;
     // Cells of the index axis when both axes are encoded and axisFlag is
-    // 0, otherwise of the scan axis; 0 when the step gives no count.
+    // 0, otherwise of the scan axis: the whole part of cellCountAddend plus
+    // the steps from start to end. 0 when the step gives no count: a step
+    // of 0, a non-finite quotient, a range against the step or a count
+    // beyond the int range.
     int cellCount() const;
 
     // Frame (or line) q and sample r to a pixel: the sample result s and

@@ -171,12 +171,17 @@ void HViewCursorLine::updateView()
 void HViewCursorLine::rebuildTables()
 {
     HViewLock lock(this);
-    dataMapping().setFrameScales(geometry());
+    updateRenderScales();
     clearPixelIndexBuffer();
     // A frame's samples are read by the standard extents, its lines by the
     // geometry's line count.
     buildLineTables(dataMapping(), geometry(),
                     m_values == FrameValues::samples ? LineTableCount::Samples : LineTableCount::ValuesPerLine);
+}
+
+void HViewCursorLine::updateRenderScales()
+{
+    dataMapping().setFrameScales(geometry());
 }
 
 void HViewCursorLine::rebuildDataMapping()

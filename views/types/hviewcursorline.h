@@ -88,9 +88,12 @@ protected:
     // What the view type lays out after the mapping was set up or the view
     // resized, before the tables are built.
     virtual void layoutAcross() {}
-    // The per-pixel table of the picture, a column (row) a frame; under the
-    // view lock.
+    // The per-pixel table of the picture, a column (row) a frame, after the
+    // render scales; under the view lock.
     void rebuildTables();
+    // The scales of the render-settings record: one line a frame, the
+    // frame's values along the sample direction.
+    virtual void updateRenderScales();
 
     // The master's points; the caller holds the parameter lock.
     QList<CursorMeasurements *> masterPoints() const;

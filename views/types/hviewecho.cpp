@@ -3,6 +3,7 @@
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewstagedescriptor.h"
 #include "views/framework/layerpointplace.h"
+#include "views/framework/scalerecord.h"
 #include "views/types/cscangatestage.h"
 
 #include "document/stages/blockcollectorstage.h"
@@ -107,6 +108,17 @@ void HViewEcho::fillFrameDecoder(FrameDecoder &decoder)
 {
     fillScanLayout(decoder);
     m_follower.fillDecodeLists(decoder);
+    {
+        // The scan's beams may have changed since the last layout: the
+        // lines of a frame follow them before the frames are drawn. The
+        // per-pixel table of a large canvas takes tens of milliseconds to
+        // build, so it is built again only for a new count.
+        HViewLock lock(this);
+        const int lines = geometry().lineCount;
+        updateLineCount();
+        if (geometry().lineCount != lines)
+            callMappingHook();
+    }
     ParamLocker locker;
     decoder.fillSpanWithLevel = optionLeaf(keys::depthAmplitude)->integerValue() != 0;
 }
@@ -120,4 +132,10 @@ void HViewEcho::subscribeCursorLineParameters()
 void HViewEcho::layoutAcross()
 {
     updateLineCount();
+}
+
+void HViewEcho::updateRenderScales()
+{
+    HViewCursorLine::updateRenderScales();
+    renderSettings().pixelScale.cellTotal = dataMapping().cellCount();
 }

@@ -46,13 +46,18 @@ protected:
     // As the cursor-line views, and a data file of encoded axes follows the
     // position of the master's first point.
     void fillFrameSelection(FrameSelection &selection) override;
-    // The scan's layout with the gate chains of both cursors, and whether
-    // the picture shows depth.
+    // The scan's layout with the gate chains of both cursors, the line
+    // count taken anew (and the tables, when it changed), and whether the
+    // picture shows depth.
     void fillFrameDecoder(FrameDecoder &decoder) override;
     // The base's, then the follower's references.
     void subscribeCursorLineParameters() override;
     // One line per beam.
     void layoutAcross() override;
+    // The base's scales; the record's frame total is then the count of the
+    // scan-axis steps (of the index axis when both axes are encoded and the
+    // mapping's axis flag is clear), not the frames shown.
+    void updateRenderScales() override;
 
 private:
     ExtractionCursorFollower m_follower{this};

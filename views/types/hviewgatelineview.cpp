@@ -45,6 +45,9 @@ void HViewGateLineView::fillFrameDecoder(FrameDecoder &decoder)
     fillScanLayout(decoder);
     m_follower.fillDecodeLists(decoder);
     HViewLock lock(this);
+    // Counted anew, so that the run of each frame follows the scan's beams
+    // even without a new layout.
+    updateLineCount();
     gatelineframes::fitLineToRun(decoder, geometry().lineCount, samplesPerFrame());
     callMappingHook();
 }

@@ -28,9 +28,9 @@ protected:
     // The range across the scan line that the view's type draws.
     virtual void acrossScanRange(float &start, float &end) = 0;
     // The scan's layout, both cursors' gate chains and the beam direction,
-    // each frame's gate line laid out as a run of the sample image, then
-    // the tables. The beam of the master's point is not taken: every beam
-    // is in the line.
+    // the line count taken anew, each frame's gate line laid out as a run
+    // of the sample image, then the tables. The beam of the master's point
+    // is not taken: every beam is in the line.
     void fillFrameDecoder(FrameDecoder &decoder) override;
     // The family's subscription, then the follower's references.
     void postConstructHook() override;

@@ -34,7 +34,8 @@ void HViewNovember::pixelOfPoint(CursorMeasurements *point, int &x, int &y)
 
 void HViewNovember::acrossScanRange(float &start, float &end)
 {
-    HViewLock lock(this);
+    // No view lock: the frame's rulers ask for the ranges under the
+    // parameter lock, which must not come before it.
     dataMapping().beamGeometryRange(&start, &end, &geometry());
 }
 

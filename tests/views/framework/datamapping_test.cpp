@@ -151,4 +151,57 @@ TEST(DataMappingTest, cellCountCountsTheIndexAxisOnlyWhenBothAxesAreEncodedAndTh
     }
 }
 
+TEST(DataMappingTest, cellCountIsZeroForEveryAxisThatGivesNoWholeNonNegativeCount)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case
+    {
+        const char *what;
+        quint32 encodedAxisCount;
+        qint16 axisFlag;
+        double start;
+        double end;
+        double step;
+        int cells;
+    };
+    const Case cases[] = {
+        {"one cell: start and end alike", 1, 1, 4.0, 4.0, 0.5, 1},
+        {"a falling axis with a falling step", 1, 1, 10.0, 0.0, -1.0, 11},
+        {"half a step short of none", 1, 1, 0.0, -1.0, 1.0, 0},
+        {"an axis against its step", 1, 1, 0.0, -10.0, 1.0, 0},
+        {"a step of 0 over a range", 1, 1, 0.0, 10.0, 0.0, 0},
+        {"a step of 0 over no range", 1, 1, 3.0, 3.0, 0.0, 0},
+        {"an infinite end", 1, 1, 0.0, infinity, 1.0, 0},
+        {"an infinite step", 1, 1, 0.0, 10.0, infinity, 1},
+        {"a step that is not a number", 1, 1, 0.0, 10.0, nan, 0},
+        {"a start that is not a number", 1, 1, nan, 10.0, 1.0, 0},
+        {"more cells than an int holds", 1, 1, 0.0, 1e12, 1.0, 0},
+        {"the index axis of two encoded axes", 2, 0, 0.0, infinity, 1.0, 0},
+        {"the index axis against its step", 2, 0, 5.0, 0.0, 1.0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        DataMapping mapping;
+        mapping.encodedAxisCount = c.encodedAxisCount;
+        mapping.axisFlag = c.axisFlag;
+        // The axis that is not counted has a plain count of 11.
+        const bool indexAxis = c.encodedAxisCount == 2 && c.axisFlag == 0;
+        (indexAxis ? mapping.indexAxisStart : mapping.scanAxisStart) = c.start;
+        (indexAxis ? mapping.indexAxisEnd : mapping.scanAxisEnd) = c.end;
+        (indexAxis ? mapping.indexAxisStep : mapping.scanAxisStep) = c.step;
+        (indexAxis ? mapping.scanAxisEnd : mapping.indexAxisEnd) = 10.0;
+        (indexAxis ? mapping.scanAxisStep : mapping.indexAxisStep) = 1.0;
+        EXPECT_EQ(mapping.cellCount(), c.cells);
+    }
+    // The whole part of the addend and the steps: 2.4 steps are 3 cells,
+    // 2.6 steps 4.
+    DataMapping mapping;
+    mapping.scanAxisStep = 1.0;
+    mapping.scanAxisEnd = 2.4;
+    EXPECT_EQ(mapping.cellCount(), int(cellCountAddend + 2.4));
+    mapping.scanAxisEnd = 2.6;
+    EXPECT_EQ(mapping.cellCount(), int(cellCountAddend + 2.6));
+}
+
 } // namespace datamappingtest

@@ -10,6 +10,8 @@
 #include "config/layers/sourcescan.h"
 #include "config/scan/profileextent.h"
 
+#include "common/loggederrors.h"
+
 namespace {
 
 using hmi::param::ParamLocker;
@@ -52,8 +54,14 @@ TEST_F(BeamProfileExtractViewTest, theBeamFanLiesAcrossTheScanAxisOnTheSideTheLa
         float scan0 = 0, scan1 = 0;
         shown->dataMapping().valueRange(&scan0, &scan1);
         float a0 = -1, a1 = -1, b0 = -1, b1 = -1;
-        shown->rangeOfSide1(a0, a1);
-        shown->rangeOfSide2(b0, b1);
+        {
+            // As the frame's rulers ask for them: under the parameter lock,
+            // which no view lock may follow.
+            ParamLocker locker;
+            shown->rangeOfSide1(a0, a1);
+            shown->rangeOfSide2(b0, b1);
+        }
+        EXPECT_EQ(takeLoggedErrors(), QStringList());
         EXPECT_FLOAT_EQ(c.fanAcross ? a0 : b0, float(low));
         EXPECT_FLOAT_EQ(c.fanAcross ? a1 : b1, float(high));
         EXPECT_FLOAT_EQ(c.fanAcross ? b0 : a0, scan0);
@@ -74,6 +82,28 @@ TEST_F(BeamProfileExtractViewTest, theDecoderFindsTheMastersPeakOnEveryBeamForAR
     EXPECT_EQ(shown->geometry().lineCount, kBeams);
     EXPECT_EQ(decoder.gateLineLength, shown->samplesPerFrame());
     EXPECT_EQ(decoder.resampleGateLine, shown->samplesPerFrame() != kBeams);
+}
+
+TEST_F(BeamProfileExtractViewTest, aLineCountLeftStaleIsCountedAnewBeforeTheFramesAreDrawnAgain)
+{
+    setWindow(master, 0, kSamples - 1, 0.0);
+    makeShown(0);
+    renderShown();
+    ASSERT_EQ(differingPixels(0, kSamples - 1), 0);
+    {
+        // A layout that counted one line a frame, as for a scan of one beam.
+        HViewLock lock(shown.get());
+        shown->geometry().lineCount = 1;
+        shown->geometry().canvas->clear();
+        shown->setRenderGeneration(shown->renderGeneration() + 1);
+    }
+    shown->requestRender();
+    ASSERT_TRUE(waitForRendering(*shown));
+    {
+        HViewLock lock(shown.get());
+        EXPECT_EQ(shown->geometry().lineCount, kBeams);
+    }
+    EXPECT_EQ(differingPixels(0, kSamples - 1), 0);
 }
 
 TEST_F(BeamProfileExtractViewTest, everyFrameShowsEachBeamsGatePeakOrTheBelowThresholdColour)

@@ -162,6 +162,76 @@ TEST_F(CScanDrawingTest, theFramesAreTheShownWindowOfTheMastersLineAndOnlyEncode
     }
 }
 
+TEST_F(CScanDrawingTest, aLineCountLeftStaleIsCountedAnewBeforeTheFramesAreDrawnAgain)
+{
+    // A layout that counted one line a frame, as for a scan of one beam.
+    makeCScan();
+    renderCScan();
+    float x0 = 0.0f;
+    float x1 = 0.0f;
+    cscan->acrossRange(x0, x1);
+    ASSERT_GT(x1, x0);
+    const int frame = 7;
+    const int column = frame * cscanWidth / kFramesPerLine;
+    const int row = int(std::trunc((2 * kBeamPitch - x0) / (x1 - x0) * cscanHeight));
+    ASSERT_EQ(cscanPixel(column, row), colourOf(peakLevel(2)));
+    QVector<qint32> laidOut;
+    {
+        HViewLock lock(cscan.get());
+        laidOut = cscan->geometry().sampleTable;
+        cscan->geometry().lineCount = 1;
+        cscan->rebuildTables();
+        cscan->geometry().canvas->clear();
+        // A rendering of its own, without a new layout.
+        cscan->setRenderGeneration(cscan->renderGeneration() + 1);
+    }
+    cscan->requestRender();
+    ASSERT_TRUE(waitForRendering(*cscan));
+    {
+        HViewLock lock(cscan.get());
+        EXPECT_EQ(cscan->geometry().lineCount, kBeams);
+        EXPECT_EQ(cscan->geometry().sampleTable, laidOut) << "the table of a frame's beams";
+    }
+    EXPECT_EQ(cscanPixel(column, row), colourOf(peakLevel(2))) << column << ", " << row;
+}
+
+TEST_F(CScanDrawingTest, theFrameTotalOfTheRecordIsTheStepCountOfTheAxisTheEncodedAxesSelect)
+{
+    struct Case
+    {
+        const char *what;
+        quint32 encodedAxes;
+        qint16 axisFlag;
+        int total;
+    };
+    // The scan axis 0 to 99 in steps of 1, the index axis 2 to 8 in steps
+    // of 2: 100 and 4 whole steps from end to end.
+    const Case cases[] = {
+        {"one encoded axis", 1, 0, 100},
+        {"two encoded axes, the flag clear", 2, 0, 4},
+        {"two encoded axes, the flag set", 2, 1, 100},
+    };
+    makeCScan();
+    renderCScan();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        HViewLock lock(cscan.get());
+        DataMapping &mapping = cscan->dataMapping();
+        mapping.scanAxisStart = 0.0;
+        mapping.scanAxisEnd = 99.0;
+        mapping.scanAxisStep = 1.0;
+        mapping.indexAxisStart = 2.0;
+        mapping.indexAxisEnd = 8.0;
+        mapping.indexAxisStep = 2.0;
+        mapping.encodedAxisCount = c.encodedAxes;
+        mapping.axisFlag = c.axisFlag;
+        cscan->callMappingHook();
+        const PixelScale &scale = cscan->renderSettings().pixelScale;
+        EXPECT_EQ(scale.cellTotal, c.total);
+        EXPECT_EQ(scale.lineExtent, kFramesPerLine) << "the frames shown still set the scales";
+    }
+}
+
 TEST_F(CScanDrawingTest, theHitListOffersTheAngularBoxOfTheMaster)
 {
     makeCScan();

@@ -30,6 +30,7 @@ public:
     using HViewEcho::fillFrameDecoder;
     using HViewEcho::fillFrameSelection;
     using HViewEcho::HViewEcho;
+    using HViewEcho::rebuildTables;
 };
 
 class CScanViewTest : public AScanViewTest
