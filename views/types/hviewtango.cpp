@@ -212,5 +212,6 @@ void HViewTango::slotExportProgress(int value)
     if (!dialog)
         return;
     dialog->setValue(value);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, exportEventsMs);
+    if (value >= dialog->maximum() || m_ptrExport->eventsDue(exportEventsIntervalMs))
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, exportEventsMs);
 }
