@@ -211,7 +211,8 @@ void HViewTango::slotExportProgress(int value)
     QProgressDialog *dialog = progressDialog();
     if (!dialog)
         return;
+    if (value < dialog->maximum() && !m_ptrExport->eventsDue(exportEventsIntervalMs))
+        return;
     dialog->setValue(value);
-    if (value >= dialog->maximum() || m_ptrExport->eventsDue(exportEventsIntervalMs))
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, exportEventsMs);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, exportEventsMs);
 }

@@ -61,9 +61,9 @@ public slots:
     void slotExportFinished(const QList<SampleBlock> &table);
     // The dialog shows the frames read, and the event loop runs for at most
     // exportEventsMs, not for user input: at the first and the last frame,
-    // and between them once exportEventsIntervalMs have passed since it last
-    // ran (a round for each of thousands of frames slowed the export down).
-    // Without a dialog nothing happens.
+    // and between them once exportEventsIntervalMs have passed since they
+    // last did (the bar repainted and the loop run for each of thousands of
+    // frames slowed the export down). Without a dialog nothing happens.
     void slotExportProgress(int value);
     // The scan's beams moved: the profile and the table anew.
     void beamGeometryChanged();
