@@ -211,6 +211,8 @@ void HViewTango::slotExportProgress(int value)
     QProgressDialog *dialog = progressDialog();
     if (!dialog)
         return;
+    if (value < dialog->maximum() && !m_ptrExport->eventsDue(exportEventsIntervalMs))
+        return;
     dialog->setValue(value);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, exportEventsMs);
 }

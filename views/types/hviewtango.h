@@ -60,7 +60,10 @@ public slots:
     // file. Without a running export nothing happens.
     void slotExportFinished(const QList<SampleBlock> &table);
     // The dialog shows the frames read, and the event loop runs for at most
-    // exportEventsMs, not for user input; without a dialog nothing happens.
+    // exportEventsMs, not for user input: at the first and the last frame,
+    // and between them once exportEventsIntervalMs have passed since they
+    // last did (the bar repainted and the loop run for each of thousands of
+    // frames slowed the export down). Without a dialog nothing happens.
     void slotExportProgress(int value);
     // The scan's beams moved: the profile and the table anew.
     void beamGeometryChanged();
@@ -79,6 +82,7 @@ protected:
 
 public:
     static constexpr int exportEventsMs = 100;
+    static constexpr int exportEventsIntervalMs = 20;
 
 private:
     void applyOptionDefaults();

@@ -71,8 +71,17 @@ void HViewTangoExport::apply(const FrameSelection &source, const FrameDecoder &d
 void HViewTangoExport::run()
 {
     RunningMark mark(m_running);
+    m_sinceEvents.invalidate();
     m_ptrDialog->show();
     m_ptrDialog->setValue(0);
     m_ptrChain->last()->start();
     m_ptrChain->head()->start();
+}
+
+bool HViewTangoExport::eventsDue(int intervalMs)
+{
+    if (m_sinceEvents.isValid() && !m_sinceEvents.hasExpired(intervalMs))
+        return false;
+    m_sinceEvents.start();
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include "views/framework/hview.h" // the stage list, held by value
 
+#include <QElapsedTimer>
 #include <QString>
 
 #include <memory>
@@ -38,6 +39,10 @@ public:
     // then the reader. Throws what the reader throws.
     void run();
     bool isRunning() const { return m_running; }
+    // True at the first call of a run and then once intervalMs have passed
+    // since the call that last said true: the dialog's events need not run
+    // for every frame.
+    bool eventsDue(int intervalMs);
 
     const QString &path() const { return m_path; }
     QProgressDialog *dialog() const { return m_ptrDialog.get(); }
@@ -47,4 +52,5 @@ private:
     std::unique_ptr<QProgressDialog> m_ptrDialog;
     std::unique_ptr<FrameReaderSet> m_ptrChain;
     bool m_running = false;
+    QElapsedTimer m_sinceEvents;
 };

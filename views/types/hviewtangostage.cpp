@@ -6,12 +6,51 @@
 #include "document/frames/groupheader.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <limits>
 
 int HViewTangoStage::bandRows(int beams) const
 {
     return decoder().resampleGateLine ? decoder().gateLineLength : beams;
 }
+
+namespace {
+
+// The first sample of the largest magnitude that is a level (codes lie
+// beyond the highest level on both sides), -1 when all are codes. Each
+// block's largest positive and smallest negative level come from a loop
+// without branches that a compiler runs in 16-bit vector lanes: a code above
+// the levels turns into -1 for the largest, one below into its complement
+// (32752 and up) for the smallest, and neither can then win. Only the block
+// where the largest magnitude first appears is searched for its sample.
+int strongestSample(const qint16 *beam, int count)
+{
+    constexpr int block = 128;
+    constexpr qint16 highest = imageconstants::levelMaximum;
+    int best = -1;
+    int from = 0;
+    for (int start = 0; start < count; start += block) {
+        const int end = std::min(start + block, count);
+        qint16 high = std::numeric_limits<qint16>::min();
+        qint16 low = std::numeric_limits<qint16>::max();
+        for (int i = start; i < end; ++i) {
+            const qint16 s = beam[i];
+            high = std::max(high, qint16(s | -qint16(s > highest)));
+            low = std::min(low, qint16(s ^ -qint16(s < -highest)));
+        }
+        const int largest = std::max(int(high), -int(low));
+        if (largest > best) {
+            best = largest;
+            from = start;
+        }
+    }
+    if (best < 0)
+        return -1;
+    while (beam[from] != best && beam[from] != -best)
+        ++from;
+    return from;
+}
+
+} // namespace
 
 QVector<qint32> HViewTangoStage::echoes(const GroupHeader &group, const SampleBlock &samples, int beams,
                                         int perBeam) const
@@ -21,18 +60,8 @@ QVector<qint32> HViewTangoStage::echoes(const GroupHeader &group, const SampleBl
         return gateChainIndices(group, master, {});
     QVector<qint32> found(beams, -1);
     const qint16 *all = samples.samples();
-    for (int b = 0; b < beams; ++b) {
-        const qint16 *beam = all + qint64(b) * perBeam;
-        int largest = -1;
-        for (int i = 0; i < perBeam; ++i) {
-            // Codes above the highest level are no echo.
-            const int magnitude = std::abs(int(beam[i]));
-            if (magnitude <= imageconstants::levelMaximum && magnitude > largest) {
-                largest = magnitude;
-                found[b] = i;
-            }
-        }
-    }
+    for (int b = 0; b < beams; ++b)
+        found[b] = strongestSample(all + qint64(b) * perBeam, perBeam);
     return found;
 }
 

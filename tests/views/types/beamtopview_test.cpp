@@ -31,6 +31,7 @@
 
 #include <QProgressDialog>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <limits>
@@ -188,6 +189,21 @@ TEST_F(BeamTopViewTest, theExportWritesEveryBeamOfEveryLineThroughTheExporterOfT
         view->slotExportProgress(5);
         EXPECT_EQ(view->progressDialog(), nullptr) << "a report after the end is ignored";
     }
+}
+
+TEST_F(BeamTopViewTest, theEventLoopRunsWhileAnExportReadsItsFrames)
+{
+    auto view = makeView<ExposedTango>();
+    bool timerFired = false;
+    bool firedBeforeWriting = false;
+    ViewDataExport::setMaker(ViewDataExport::ImageData, [&](const ViewDataExport &request) {
+        firedBeforeWriting = timerFired;
+        return std::make_unique<RecordingTableExporter>(request);
+    });
+    // Due at once, but only an event loop delivers it.
+    QTimer::singleShot(0, [&timerFired] { timerFired = true; });
+    ASSERT_TRUE(view->exportToCsv(pathOf(QStringLiteral("levels.csv"))));
+    EXPECT_TRUE(firedBeforeWriting) << "a timer due as the export starts fires before its table is written";
 }
 
 TEST_F(BeamTopViewTest, anExportWithoutExporterOrWithoutFramesWritesNothingWithOneError)

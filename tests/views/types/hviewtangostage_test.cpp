@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace tangostagetest {
@@ -82,6 +83,62 @@ TEST(HViewTangoStageTest, eachBeamGivesItsEchoByLevelOrByDepthOverTheRowsAsked)
         if (!c.band.empty()) {
             EXPECT_EQ(block.scanPosition(), scanPosition);
             EXPECT_EQ(block.indexPosition(), indexPosition);
+        }
+    }
+}
+
+TEST(HViewTangoStageTest, theStrongestEchoOfALongBeamIsItsFirstSampleOfLargestLevelMagnitude)
+{
+    // Beams longer than one search block of the stage, filled with small
+    // levels, with samples set at some places.
+    constexpr qint16 highest = qint16(imageconstants::levelMaximum);
+    constexpr qint16 lowestCode = qint16(-32768);
+    struct Case
+    {
+        const char *what;
+        int length;
+        qint16 fill;
+        std::vector<std::pair<int, qint16>> set;
+        qint16 level;
+        qint16 depth;
+    };
+    const Case cases[] = {
+        {"in the last, shorter block", 300, 3, {{10, 40}, {299, -4000}}, -4000, 299},
+        {"a tie between blocks: the first", 1024, -2, {{200, 500}, {900, -500}}, 500, 200},
+        {"a tie of both signs in one block: the first", 1024, 1, {{130, -300}, {131, 300}}, -300, 130},
+        {"a later block with a larger one", 1024, 0, {{5, 700}, {1023, 701}}, 701, 1023},
+        {"the first sample", 256, 7, {{0, -9}}, -9, 0},
+        {"codes on both sides passed over, the highest levels kept",
+         1024,
+         0,
+         {{3, qint16(highest + 1)},
+          {4, 0x7FFF},
+          {5, lowestCode},
+          {6, qint16(-highest - 1)},
+          {600, qint16(-highest)},
+          {1000, highest}},
+         qint16(-highest),
+         600},
+        {"all levels zero", 500, 0, {}, 0, 0},
+        {"only codes: no echo", 1024, qint16(highest + 1), {{17, lowestCode}, {800, 0x7FFF}}, noData, noData},
+        {"one sample", 1, -6, {}, -6, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<qint16> beam(std::size_t(c.length), c.fill);
+        for (const auto &at : c.set)
+            beam[std::size_t(at.first)] = at.second;
+        // A second, plain beam behind it shows that each beam is searched
+        // within its own samples.
+        const std::vector<qint16> plain(std::size_t(c.length), 1);
+        const QByteArray bytes = testframes::beamFrame({beam, plain});
+        const FrameRecord frame(bytes);
+        for (const bool depth : {false, true}) {
+            FrameDecoder decoder = decoderOf(false, 0, depth);
+            decoder.expectedSampleCount = 2 * c.length;
+            const qint16 expected = depth ? c.depth : c.level;
+            EXPECT_EQ(bandFor(decoder, frame), (std::vector<qint16>{expected, qint16(depth ? 0 : 1)}))
+                << (depth ? "by depth" : "by level");
         }
     }
 }
