@@ -129,6 +129,11 @@ ChildSheet *ChildSheet::createChild(ChildSheet *parent, int id, LayoutItem *cont
     return new ChildSheet(parent, id, content);
 }
 
+ChildSheet *ChildSheet::createBranch(ChildSheet *parent, int id)
+{
+    return new ChildSheet(parent, id);
+}
+
 LayoutItem *ChildSheet::defaultContent()
 {
     // Without a parent: a child of this splitter would take a place and a
@@ -165,6 +170,43 @@ void ChildSheet::split(Qt::Orientation orientation, LayoutItem *secondContent)
     m_id = newId();
     const int half = length < 2 ? 1 : length >> 1;
     setSizes({half, half});
+    setAcceptDrops(false);
+}
+
+void ChildSheet::splitInto(Qt::Orientation orientation, LayoutItem *firstContent, LayoutItem *secondContent)
+{
+    if (!m_isLeaf || m_ptrContent) {
+        logError(tr("Only an empty single pane is split into two given contents."));
+        delete firstContent;
+        delete secondContent;
+        return;
+    }
+    UpdatesOff updatesOff(this);
+    emit signalUnmaximize(this);
+    setOrientation(orientation);
+    m_isLeaf = false;
+    const auto child = [this](int id, LayoutItem *content) {
+        return content ? createChild(this, id, content) : createBranch(this, id);
+    };
+    // A child that cannot be made (its content's container type unknown,
+    // say) leaves the node an empty pane; the content given goes with it.
+    try {
+        setFirstChild(child(m_id, firstContent));
+    } catch (...) {
+        m_isLeaf = true;
+        delete secondContent;
+        throw;
+    }
+    try {
+        setSecondChild(child(newId(), secondContent));
+    } catch (...) {
+        ChildSheet *made = m_firstChild;
+        m_firstChild = nullptr;
+        m_isLeaf = true;
+        discardWidget(made);
+        throw;
+    }
+    m_id = newId();
     setAcceptDrops(false);
 }
 
@@ -247,6 +289,20 @@ void ChildSheet::disconnectContent()
 void ChildSheet::resetTree(LayoutItem *content)
 {
     setUpdatesEnabled(false);
+    discardTree();
+    setContent(content ? content : defaultContent());
+    setUpdatesEnabled(true);
+}
+
+void ChildSheet::clearTree()
+{
+    setUpdatesEnabled(false);
+    discardTree();
+    setUpdatesEnabled(true);
+}
+
+void ChildSheet::discardTree()
+{
     for (int index = 0; index < count(); ++index) {
         QWidget *child = widget(index);
         child->setUpdatesEnabled(false);
@@ -260,8 +316,6 @@ void ChildSheet::resetTree(LayoutItem *content)
     while (count() > 0)
         discardWidget(widget(0));
     setAcceptDrops(true);
-    setContent(content ? content : defaultContent());
-    setUpdatesEnabled(true);
 }
 
 void ChildSheet::closeContent()
