@@ -29,14 +29,16 @@ void discardWidget(QWidget *widget)
     delete widget;
 }
 
-// Turns a widget's updates off for the scope, and back on after.
+// Turns a shown widget's updates off for the scope, and back on after. A
+// widget not shown paints nothing anyway, and each turn walks its subtree.
 class UpdatesOff
 {
 public:
     explicit UpdatesOff(QWidget *widget)
-        : m_ptrWidget(widget)
+        : m_ptrWidget(widget->isVisible() ? widget : nullptr)
     {
-        m_ptrWidget->setUpdatesEnabled(false);
+        if (m_ptrWidget)
+            m_ptrWidget->setUpdatesEnabled(false);
     }
     ~UpdatesOff()
     {
