@@ -50,6 +50,34 @@ protected:
     }
 };
 
+// A node class that cannot take one item type into a pane, as the
+// application's panes cannot take an item whose container type is unknown:
+// making the child throws, and the item goes.
+class RefusingNode : public ChildSheet
+{
+    Q_OBJECT
+
+public:
+    RefusingNode(QWidget *parent, int id)
+        : ChildSheet(parent, id)
+    {
+    }
+    RefusingNode(QWidget *parent, int id, LayoutItem *content)
+        : ChildSheet(parent, id, content)
+    {
+    }
+
+    ChildSheet *createChild(ChildSheet *parent, int id, LayoutItem *content) override
+    {
+        if (content && content->itemType() == QLatin1String("OtherTestItem")) {
+            delete content;
+            throw HException(QStringLiteral("no pane takes an OtherTestItem"), HException::Internal);
+        }
+        return new RefusingNode(parent, id, content);
+    }
+    ChildSheet *createBranch(ChildSheet *parent, int id) override { return new RefusingNode(parent, id); }
+};
+
 using Tree = LayoutTree<ChildSheet>;
 
 LayoutDocSplit leaf(int id)
@@ -430,6 +458,35 @@ TEST_F(LayoutTreeWindowTest, nestedDocumentsAreBuiltAsDescribedIntoTheTreeOrInto
             }
             expectBuiltAs(*start, c.description, given);
         }
+    }
+}
+
+// A pane that cannot be made, first, inside or last in the tree, ends the
+// load with its exception and leaves a tree whose every split node holds its
+// two children and nothing else, so that it still describes itself.
+TEST_F(LayoutTreeWindowTest, aPaneThatCannotBeMadeLeavesEverySplitNodeWithBothChildren)
+{
+    LayoutItemFactory::registerCreator<OtherTestItem>(QStringLiteral("OtherTestItem"));
+    for (int refused = 0; refused < 3; ++refused) {
+        SCOPED_TRACE(refused);
+        LayoutTree<RefusingNode> refusing;
+        HLayoutDoc changed = document;
+        changed.items[std::size_t(refused)].itemType = QStringLiteral("OtherTestItem");
+        EXPECT_THROW(refusing.resetAndLoadLayoutDoc(context, changed, StLayoutContext()), HException);
+        int leaves = 0;
+        for (LayoutTree<RefusingNode>::NodeIterator it(refusing); !it.atEnd(); ++it) {
+            const RefusingNode *node = it.current();
+            if (node->isLeaf()) {
+                ++leaves;
+                EXPECT_LE(node->count(), 1) << "pane " << node->id();
+                continue;
+            }
+            ASSERT_NE(node->firstChild(), nullptr) << "node " << node->id();
+            ASSERT_NE(node->secondChild(), nullptr) << "node " << node->id();
+            EXPECT_EQ(node->count(), 2) << "node " << node->id();
+        }
+        EXPECT_GE(leaves, 1);
+        EXPECT_EQ(int(refusing.toLayoutDoc().items.size()), leaves);
     }
 }
 
