@@ -1,6 +1,7 @@
 #include "app/frames/sharedhintslabel.h"
 
 #include <QHash>
+#include <QHashFunctions>
 #include <QMargins>
 #include <QStyle>
 
@@ -9,16 +10,16 @@ namespace {
 // Bounded: heightForWidth is asked for every width a pane is resized to.
 constexpr int kMaxHints = 4096;
 
-QHash<QString, QSize> &sharedHints()
+QHash<SharedHintsLabel::HintKey, QSize> &sharedHints()
 {
-    static QHash<QString, QSize> hints;
+    static QHash<SharedHintsLabel::HintKey, QSize> hints;
     return hints;
 }
 
 template <typename Compute>
-QSize sharedHint(const QString &key, Compute compute)
+QSize sharedHint(const SharedHintsLabel::HintKey &key, Compute compute)
 {
-    QHash<QString, QSize> &hints = sharedHints();
+    QHash<SharedHintsLabel::HintKey, QSize> &hints = sharedHints();
     const auto found = hints.constFind(key);
     if (found != hints.constEnd())
         return *found;
@@ -31,20 +32,36 @@ QSize sharedHint(const QString &key, Compute compute)
 
 } // namespace
 
-QString SharedHintsLabel::hintKey(char kind, int width) const
+bool SharedHintsLabel::HintKey::operator==(const HintKey &other) const
+{
+    return kind == other.kind && style == other.style && numbers == other.numbers && font == other.font
+        && text == other.text;
+}
+
+uint qHash(const SharedHintsLabel::HintKey &key, uint seed)
+{
+    uint hash = qHashBits(key.numbers.data(), sizeof(int) * key.numbers.size(), seed);
+    hash = qHash(key.style, hash) ^ uint(key.kind);
+    return qHash(key.font, hash) ^ qHash(key.text, seed);
+}
+
+SharedHintsLabel::HintKey SharedHintsLabel::hintKey(char kind, int width) const
 {
     // Polished first, as the label's own hints are: the style sets the
     // font and the margins they depend on.
     ensurePolished();
+    const QFont &current = font();
+    if (m_fontKey.isEmpty() || !(current == m_keyedFont) || current.resolve() != m_keyedFont.resolve()) {
+        m_keyedFont = current;
+        m_fontKey = current.key();
+    }
     const QMargins margins = contentsMargins();
-    const int numbers[] = {
-        width,         int(alignment()), int(wordWrap()),  margin(),     indent(),          margins.left(),
-        margins.top(), margins.right(),  margins.bottom(), frameWidth(), int(textFormat()), maximumWidth()};
-    QString key(QChar::fromLatin1(kind));
-    key += QString::number(quintptr(style()), 16) + QLatin1Char(' ') + font().key();
-    for (int number : numbers)
-        key += QLatin1Char(' ') + QString::number(number);
-    return key + QLatin1Char('|') + text();
+    return {kind,
+            quintptr(style()),
+            m_fontKey,
+            text(),
+            {width, int(alignment()), int(wordWrap()), margin(), indent(), margins.left(), margins.top(),
+             margins.right(), margins.bottom(), frameWidth(), int(textFormat()), maximumWidth()}};
 }
 
 QSize SharedHintsLabel::sizeHint() const

@@ -40,12 +40,17 @@ UTChildSheet::UTChildSheet(QWidget *parent, int nodeId)
 }
 
 UTChildSheet::UTChildSheet(QWidget *parent, int nodeId, LayoutItem *content)
+    : UTChildSheet(parent, nodeId, Branch())
+{
+    setContent(content ? content : defaultContent());
+}
+
+UTChildSheet::UTChildSheet(QWidget *parent, int nodeId, Branch)
     : ChildSheet(parent, nodeId)
 {
     setLayoutDirection(Qt::LeftToRight);
     // A pane dragged to nothing would vanish from the sheet with its view.
     setChildrenCollapsible(false);
-    setContent(content ? content : defaultContent());
     connectFileClosing();
 }
 
@@ -69,6 +74,11 @@ void UTChildSheet::setContent(LayoutItem *item)
     ChildSheet::setContent(shown);
     if (const LayoutItem *named = shownItem())
         setObjectName(QStringLiteral("ChildSheet_%1_%2").arg(named->containerType(), named->itemType()));
+}
+
+ChildSheet *UTChildSheet::createBranch(ChildSheet *parent, int id)
+{
+    return new UTChildSheet(parent, id, Branch());
 }
 
 LayoutItem *UTChildSheet::defaultContent()

@@ -28,6 +28,8 @@ public:
     ~UTChildSheet() override;
 
     ChildSheet *createChild(ChildSheet *parent, int id, LayoutItem *content) override;
+    // A node without a content, split next.
+    ChildSheet *createBranch(ChildSheet *parent, int id) override;
     // An item that is not a container is hosted by a new container of the
     // item's container type; the pane is named after the two types. Throws
     // HException, and deletes the item, when that type is not registered.
@@ -59,6 +61,12 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // Only for a node that is split next: no content at all.
+    struct Branch
+    {
+    };
+    UTChildSheet(QWidget *parent, int nodeId, Branch);
+
     // A drag from the pane onto itself, or onto a split node, is not a drop.
     bool takesDropsFrom(const QObject *source) const;
     void connectFileClosing();

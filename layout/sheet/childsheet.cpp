@@ -29,14 +29,16 @@ void discardWidget(QWidget *widget)
     delete widget;
 }
 
-// Turns a widget's updates off for the scope, and back on after.
+// Turns a shown widget's updates off for the scope, and back on after. A
+// widget not shown paints nothing anyway, and each turn walks its subtree.
 class UpdatesOff
 {
 public:
     explicit UpdatesOff(QWidget *widget)
-        : m_ptrWidget(widget)
+        : m_ptrWidget(widget->isVisible() ? widget : nullptr)
     {
-        m_ptrWidget->setUpdatesEnabled(false);
+        if (m_ptrWidget)
+            m_ptrWidget->setUpdatesEnabled(false);
     }
     ~UpdatesOff()
     {
@@ -129,6 +131,11 @@ ChildSheet *ChildSheet::createChild(ChildSheet *parent, int id, LayoutItem *cont
     return new ChildSheet(parent, id, content);
 }
 
+ChildSheet *ChildSheet::createBranch(ChildSheet *parent, int id)
+{
+    return new ChildSheet(parent, id);
+}
+
 LayoutItem *ChildSheet::defaultContent()
 {
     // Without a parent: a child of this splitter would take a place and a
@@ -165,6 +172,43 @@ void ChildSheet::split(Qt::Orientation orientation, LayoutItem *secondContent)
     m_id = newId();
     const int half = length < 2 ? 1 : length >> 1;
     setSizes({half, half});
+    setAcceptDrops(false);
+}
+
+void ChildSheet::splitInto(Qt::Orientation orientation, LayoutItem *firstContent, LayoutItem *secondContent)
+{
+    if (!m_isLeaf || m_ptrContent) {
+        logError(tr("Only an empty single pane is split into two given contents."));
+        delete firstContent;
+        delete secondContent;
+        return;
+    }
+    UpdatesOff updatesOff(this);
+    emit signalUnmaximize(this);
+    setOrientation(orientation);
+    m_isLeaf = false;
+    const auto child = [this](int id, LayoutItem *content) {
+        return content ? createChild(this, id, content) : createBranch(this, id);
+    };
+    // A child that cannot be made (its content's container type unknown,
+    // say) leaves the node an empty pane; the content given goes with it.
+    try {
+        setFirstChild(child(m_id, firstContent));
+    } catch (...) {
+        m_isLeaf = true;
+        delete secondContent;
+        throw;
+    }
+    try {
+        setSecondChild(child(newId(), secondContent));
+    } catch (...) {
+        ChildSheet *made = m_firstChild;
+        m_firstChild = nullptr;
+        m_isLeaf = true;
+        discardWidget(made);
+        throw;
+    }
+    m_id = newId();
     setAcceptDrops(false);
 }
 
@@ -247,6 +291,20 @@ void ChildSheet::disconnectContent()
 void ChildSheet::resetTree(LayoutItem *content)
 {
     setUpdatesEnabled(false);
+    discardTree();
+    setContent(content ? content : defaultContent());
+    setUpdatesEnabled(true);
+}
+
+void ChildSheet::clearTree()
+{
+    setUpdatesEnabled(false);
+    discardTree();
+    setUpdatesEnabled(true);
+}
+
+void ChildSheet::discardTree()
+{
     for (int index = 0; index < count(); ++index) {
         QWidget *child = widget(index);
         child->setUpdatesEnabled(false);
@@ -260,8 +318,6 @@ void ChildSheet::resetTree(LayoutItem *content)
     while (count() > 0)
         discardWidget(widget(0));
     setAcceptDrops(true);
-    setContent(content ? content : defaultContent());
-    setUpdatesEnabled(true);
 }
 
 void ChildSheet::closeContent()

@@ -32,6 +32,8 @@ public:
     virtual void setContent(LayoutItem *item);
     // A child node of the node class, with its first content.
     virtual ChildSheet *createChild(ChildSheet *parent, int id, LayoutItem *content);
+    // A child node of the node class without a content, split next.
+    virtual ChildSheet *createBranch(ChildSheet *parent, int id);
     // The content of a fresh pane; the caller installs it.
     virtual LayoutItem *defaultContent();
     // Run after a content was installed.
@@ -52,6 +54,15 @@ public:
     // content's length is shared in halves. A pane that cannot split
     // deletes the content given.
     void split(Qt::Orientation orientation, LayoutItem *secondContent = nullptr);
+    // As split, for a tree built down from a description: a leaf without a
+    // content becomes a splitter node over a child with each given content,
+    // where a null one makes a branch, a child to be split next. A content
+    // then goes straight into the pane it ends in, rather than down one level
+    // at each split. The ids are those split gives; the sizes are left to
+    // the caller. Refused, deleting the contents, on a node that is no empty
+    // leaf. A child that cannot be made passes its exception on and leaves
+    // the node an empty leaf, both contents deleted.
+    void splitInto(Qt::Orientation orientation, LayoutItem *firstContent, LayoutItem *secondContent);
     // Stored, and given to the splitter.
     void setSizes(const QList<int> &sizes);
     // The splitter's sizes; the stored ones while it reports two zeros (not
@@ -69,6 +80,9 @@ public:
     // The node becomes one pane with the given content, the default one
     // when none is given; it keeps its id and stored sizes.
     void resetTree(LayoutItem *content = nullptr);
+    // The node becomes one pane without a content, to be split or filled
+    // next; it keeps its id and stored sizes.
+    void clearTree();
 
     // The dynamic property that marks a widget being discarded by
     // resetTree.
@@ -104,6 +118,8 @@ private:
     ChildSheet *takeSecondChild();
     void collapseChild(ChildSheet *child);
     void becomeLeaf();
+    // Deletes the content or the children; the node is a leaf after.
+    void discardTree();
 
     bool m_isLeaf = true;
     int m_id;

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QSet>
 #include <QStack>
 
@@ -226,6 +227,13 @@ public:
         Qt::Orientation orientation;
         if (!splitOrientation(description, orientation))
             return; // no way to split it: the node stays one pane
+        if (node.isLeaf() && node.content()) {
+            // Out of the node's own widgets: carried down to its first pane.
+            LayoutItem *first = node.takeContent();
+            first->setParent(nullptr);
+            buildBranch(node, description, orientation, first, made);
+            return;
+        }
         const int secondPane = firstPaneId(description.children[1]);
         node.split(orientation, made ? made->take(secondPane) : nullptr);
         if (node.isLeaf())
@@ -253,8 +261,19 @@ public:
     void resetAndLoadLayoutDoc(const LayoutContext &context, const HLayoutDoc &document, const StLayoutContext &request)
     {
         MadeItems made = makeLeadingItems(document);
-        m_root.resetTree(made.byPane.take(firstPaneId(document.splitDescription)));
-        fillFromDocument(m_root, context, document, request, made);
+        LayoutItem *first = made.byPane.take(firstPaneId(document.splitDescription));
+        Qt::Orientation orientation;
+        if (!splitOrientation(document.splitDescription, orientation)) {
+            m_root.resetTree(first);
+            fillFromDocument(m_root, context, document, request, made);
+            return;
+        }
+        // The first content goes straight into its pane.
+        m_root.clearTree();
+        m_root.setId(document.splitDescription.id);
+        buildBranch(m_root, document.splitDescription, orientation, first ? first : m_root.defaultContent(),
+                    &made.byPane);
+        fillRecords(context, document, request, made);
     }
 
     // A document of the tree: its split description, and one record per
@@ -357,14 +376,30 @@ private:
                           const StLayoutContext &request, MadeItems &made)
     {
         buildFromDescription(start, document.splitDescription, &made.byPane);
+        fillRecords(context, document, request, made);
+    }
+
+    // After the panes are built: each pane record by record, then the
+    // cursor links.
+    void fillRecords(const LayoutContext &context, const HLayoutDoc &document, const StLayoutContext &request,
+                     MadeItems &made)
+    {
         // Those whose panes could not be made.
         qDeleteAll(made.byPane);
         made.byPane.clear();
+        // The first node of each id in node order, as findNodeByUuid finds
+        // it, looked up once for all records; guarded, as an item taking its
+        // record is free to change the tree.
+        QHash<int, QPointer<Node>> nodes;
+        for (NodeIterator it(*this); !it.atEnd(); ++it) {
+            if (!nodes.contains(it.current()->id()))
+                nodes.insert(it.current()->id(), it.current());
+        }
         for (int index = 0; index < int(document.items.size()); ++index) {
             if (index == made.failedRecord)
                 std::rethrow_exception(made.failure);
             const LayoutDocItem &record = document.items[std::size_t(index)];
-            Node *node = findNodeByUuid(record.nodeId);
+            Node *node = nodes.value(record.nodeId);
             if (!node) {
                 logLoadMismatch();
                 continue;
@@ -378,6 +413,49 @@ private:
                 item->applyLayoutElement(record, request, false);
         }
         linkLayoutCursors(context, document, request);
+    }
+
+    // Splits the empty leaf as the description does; each child's first
+    // content is carried down to the pane it ends in.
+    void buildBranch(Node &node, const LayoutDocSplit &description, Qt::Orientation orientation, LayoutItem *first,
+                     QHash<int, LayoutItem *> *made)
+    {
+        const LayoutDocSplitChild &firstPart = description.children[0];
+        const LayoutDocSplitChild &secondPart = description.children[1];
+        LayoutItem *second = made ? made->take(firstPaneId(secondPart)) : nullptr;
+        if (!second)
+            second = node.defaultContent();
+        Qt::Orientation firstOrientation;
+        Qt::Orientation secondOrientation;
+        const bool firstSplits = splitOrientation(firstPart, firstOrientation);
+        const bool secondSplits = splitOrientation(secondPart, secondOrientation);
+        // What leaves the build by an exception leaves no carried content
+        // behind; the panes built so far stay.
+        try {
+            node.splitInto(orientation, firstSplits ? nullptr : first, secondSplits ? nullptr : second);
+        } catch (...) {
+            if (firstSplits)
+                delete first;
+            if (secondSplits)
+                delete second;
+            throw;
+        }
+        node.setSizes({firstPart.extent, secondPart.extent});
+        Node &firstChild = *asNode(node.firstChild());
+        Node &secondChild = *asNode(node.secondChild());
+        firstChild.setId(firstPart.id);
+        secondChild.setId(secondPart.id);
+        if (firstSplits) {
+            try {
+                buildBranch(firstChild, firstPart, firstOrientation, first, made);
+            } catch (...) {
+                if (secondSplits)
+                    delete second;
+                throw;
+            }
+        }
+        if (secondSplits)
+            buildBranch(secondChild, secondPart, secondOrientation, second, made);
     }
 
     // Whether the description splits its node, and how.

@@ -9,6 +9,7 @@
 #include "common/loggederrors.h"
 
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -300,6 +302,12 @@ TEST_F(ChildSheetWindowTest, contentsSetBeforeOrAfterTheTreeIsShownAreShownWithI
              item->hide();
              tree.split(Qt::Horizontal, item);
          }},
+        {"emptied and split into a branch, split in turn",
+         [](ChildSheet &tree) {
+             tree.clearTree();
+             tree.splitInto(Qt::Horizontal, nullptr, new TestItem);
+             tree.firstChild()->splitInto(Qt::Vertical, new TestItem, new TestItem);
+         }},
     };
     for (const bool shownFirst : {false, true}) {
         for (const Row &row : rows) {
@@ -328,6 +336,89 @@ TEST_F(ChildSheetWindowTest, contentsSetBeforeOrAfterTheTreeIsShownAreShownWithI
                 EXPECT_TRUE(leaf->content()->isVisible()) << "pane " << leaf->id();
             }
         }
+    }
+}
+
+// Building down from a description: each child gets its given content, or
+// is an empty branch to be split next; only an empty pane splits so.
+TEST_F(ChildSheetWindowTest, splitIntoGivesEachChildItsContentOrAnEmptyBranch)
+{
+    struct Case
+    {
+        const char *what;
+        bool firstGiven;
+        bool secondGiven;
+    };
+    const Case cases[] = {
+        {"two contents", true, true},
+        {"a branch first", false, true},
+        {"a branch second", true, false},
+        {"two branches", false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        root->clearTree();
+        ASSERT_TRUE(root->isLeaf());
+        ASSERT_EQ(root->count(), 0);
+        const int oldId = root->id();
+        LayoutItem *first = c.firstGiven ? new TestItem : nullptr;
+        LayoutItem *second = c.secondGiven ? new TestItem : nullptr;
+        root->splitInto(Qt::Vertical, first, second);
+        ASSERT_FALSE(root->isLeaf());
+        EXPECT_EQ(root->orientation(), Qt::Vertical);
+        EXPECT_EQ(root->count(), 2) << "its two children and nothing else";
+        EXPECT_EQ(root->content(), nullptr);
+        EXPECT_EQ(root->firstChild()->id(), oldId);
+        EXPECT_GT(root->secondChild()->id(), oldId);
+        EXPECT_GT(root->id(), root->secondChild()->id());
+        EXPECT_FALSE(root->acceptDrops());
+        for (const auto &[child, given] :
+             {std::make_pair(root->firstChild(), first), std::make_pair(root->secondChild(), second)}) {
+            EXPECT_TRUE(child->isLeaf());
+            EXPECT_EQ(child->content(), given);
+            EXPECT_EQ(child->count(), given ? 1 : 0);
+            if (given) {
+                EXPECT_TRUE(given->isVisible()) << "shown with the window";
+            }
+        }
+        // A branch splits in turn.
+        ChildSheet *branch = c.firstGiven ? root->secondChild() : root->firstChild();
+        if (!c.firstGiven || !c.secondGiven) {
+            auto *deeper = new TestItem;
+            branch->splitInto(Qt::Horizontal, deeper, new TestItem);
+            EXPECT_FALSE(branch->isLeaf());
+            EXPECT_EQ(branch->firstChild()->content(), deeper);
+        }
+    }
+
+    struct Refusal
+    {
+        const char *what;
+        std::function<void(ChildSheet &)> prepare;
+    };
+    const Refusal refusals[] = {
+        {"a pane with a content", [](ChildSheet &node) { node.resetTree(); }},
+        {"a split node",
+         [](ChildSheet &node) {
+             node.resetTree();
+             node.split(Qt::Horizontal);
+         }},
+    };
+    for (const Refusal &r : refusals) {
+        SCOPED_TRACE(r.what);
+        r.prepare(*root);
+        const bool wasLeaf = root->isLeaf();
+        LayoutItem *content = root->content();
+        const int count = root->count();
+        QPointer<LayoutItem> first = new TestItem;
+        QPointer<LayoutItem> second = new TestItem;
+        root->splitInto(Qt::Vertical, first, second);
+        EXPECT_TRUE(tookLoggedError("empty single pane"));
+        EXPECT_TRUE(first.isNull());
+        EXPECT_TRUE(second.isNull());
+        EXPECT_EQ(root->isLeaf(), wasLeaf);
+        EXPECT_EQ(root->content(), content);
+        EXPECT_EQ(root->count(), count);
     }
 }
 

@@ -12,12 +12,14 @@
 
 #include "common/loggederrors.h"
 
+#include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -46,6 +48,34 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), colourOf(subtype()));
     }
+};
+
+// A node class that cannot take one item type into a pane, as the
+// application's panes cannot take an item whose container type is unknown:
+// making the child throws, and the item goes.
+class RefusingNode : public ChildSheet
+{
+    Q_OBJECT
+
+public:
+    RefusingNode(QWidget *parent, int id)
+        : ChildSheet(parent, id)
+    {
+    }
+    RefusingNode(QWidget *parent, int id, LayoutItem *content)
+        : ChildSheet(parent, id, content)
+    {
+    }
+
+    ChildSheet *createChild(ChildSheet *parent, int id, LayoutItem *content) override
+    {
+        if (content && content->itemType() == QLatin1String("OtherTestItem")) {
+            delete content;
+            throw HException(QStringLiteral("no pane takes an OtherTestItem"), HException::Internal);
+        }
+        return new RefusingNode(parent, id, content);
+    }
+    ChildSheet *createBranch(ChildSheet *parent, int id) override { return new RefusingNode(parent, id); }
 };
 
 using Tree = LayoutTree<ChildSheet>;
@@ -342,6 +372,121 @@ TEST_F(LayoutTreeWindowTest, loadingFollowsEachRecordOfTheDocument)
             EXPECT_EQ(coloured ? coloured->applied : 0, c.applied.value(index)) << index;
         }
         EXPECT_EQ(index, 3);
+    }
+}
+
+// Checks the node against its description: the splitter holds its two child
+// nodes and nothing else, with the description's extents, and each pane
+// shows the coloured item of its record (subtype = the pane's id - kP), or
+// the content given for the id.
+void expectBuiltAs(const ChildSheet &node, const LayoutDocSplit &description, const QHash<int, LayoutItem *> &given)
+{
+    if (description.isLeaf()) {
+        ASSERT_TRUE(node.isLeaf()) << description.id;
+        EXPECT_EQ(node.id(), description.id);
+        ASSERT_EQ(node.count(), 1) << "pane " << description.id;
+        ASSERT_NE(node.content(), nullptr);
+        EXPECT_EQ(node.widget(0), node.content());
+        if (given.contains(description.id)) {
+            EXPECT_EQ(node.content(), given.value(description.id));
+        } else {
+            auto *coloured = qobject_cast<ColourItem *>(node.content());
+            ASSERT_NE(coloured, nullptr) << "pane " << description.id;
+            EXPECT_EQ(coloured->subtype(), description.id - 9001);
+            EXPECT_EQ(coloured->applied, 1);
+        }
+        return;
+    }
+    ASSERT_FALSE(node.isLeaf()) << description.id;
+    ASSERT_EQ(node.count(), 2) << "its two child nodes and nothing else";
+    EXPECT_EQ(node.widget(0), node.firstChild());
+    EXPECT_EQ(node.widget(1), node.secondChild());
+    EXPECT_EQ(node.orientation(), description.orientation == LayoutDocSplit::Stacked ? Qt::Vertical : Qt::Horizontal);
+    EXPECT_EQ(node.storedSizes(), QList<int>({description.children[0].extent, description.children[1].extent}));
+    expectBuiltAs(*node.firstChild(), description.children[0], given);
+    expectBuiltAs(*node.secondChild(), description.children[1], given);
+}
+
+// Splits nested on either side, several levels deep, are built as described
+// whether the tree is reset first or a pane with a content is loaded into;
+// that content stays in the first pane where the first record keeps it.
+TEST_F(LayoutTreeWindowTest, nestedDocumentsAreBuiltAsDescribedIntoTheTreeOrIntoAPane)
+{
+    constexpr int side = LayoutDocSplit::SideBySide;
+    constexpr int stacked = LayoutDocSplit::Stacked;
+    const auto pane = [](int n) { return leaf(9001 + n); };
+    struct Case
+    {
+        const char *what;
+        LayoutDocSplit description;
+        int panes;
+    };
+    const Case cases[] = {
+        {"one pane", pane(0), 1},
+        {"nested first", split(side, split(stacked, split(side, pane(0), 1, pane(1), 2), 3, pane(2), 4), 5, pane(3), 6),
+         4},
+        {"nested second",
+         split(stacked, pane(0), 7, split(side, pane(1), 8, split(stacked, pane(2), 9, pane(3), 10), 11), 12), 4},
+        {"both sides",
+         split(side, split(stacked, pane(0), 13, pane(1), 14), 15,
+               split(stacked, pane(2), 16, split(side, pane(3), 17, pane(4), 18), 19), 20),
+         5},
+    };
+    for (const bool intoAPane : {false, true}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (intoAPane ? ", into a pane" : ", reset"));
+            HLayoutDoc nested;
+            nested.splitDescription = c.description;
+            for (int n = 0; n < c.panes; ++n)
+                nested.items.push_back(record(9001 + n, QStringLiteral("ColourItem"), n));
+            QHash<int, LayoutItem *> given;
+            const ChildSheet *start = &tree->root();
+            if (!intoAPane) {
+                tree->resetAndLoadLayoutDoc(context, nested, StLayoutContext());
+            } else {
+                tree->root().resetTree();
+                tree->root().split(Qt::Horizontal);
+                ChildSheet *target = tree->root().secondChild();
+                auto *kept = new TestItem;
+                target->setContent(kept);
+                nested.items.front().itemType = Tree::defaultItemType();
+                given.insert(9001, kept);
+                tree->loadLayoutDoc(*target, context, nested, StLayoutContext());
+                start = target;
+                ASSERT_EQ(tree->root().count(), 2);
+                EXPECT_EQ(tree->root().widget(1), target);
+            }
+            expectBuiltAs(*start, c.description, given);
+        }
+    }
+}
+
+// A pane that cannot be made, first, inside or last in the tree, ends the
+// load with its exception and leaves a tree whose every split node holds its
+// two children and nothing else, so that it still describes itself.
+TEST_F(LayoutTreeWindowTest, aPaneThatCannotBeMadeLeavesEverySplitNodeWithBothChildren)
+{
+    LayoutItemFactory::registerCreator<OtherTestItem>(QStringLiteral("OtherTestItem"));
+    for (int refused = 0; refused < 3; ++refused) {
+        SCOPED_TRACE(refused);
+        LayoutTree<RefusingNode> refusing;
+        HLayoutDoc changed = document;
+        changed.items[std::size_t(refused)].itemType = QStringLiteral("OtherTestItem");
+        EXPECT_THROW(refusing.resetAndLoadLayoutDoc(context, changed, StLayoutContext()), HException);
+        int leaves = 0;
+        for (LayoutTree<RefusingNode>::NodeIterator it(refusing); !it.atEnd(); ++it) {
+            const RefusingNode *node = it.current();
+            if (node->isLeaf()) {
+                ++leaves;
+                EXPECT_LE(node->count(), 1) << "pane " << node->id();
+                continue;
+            }
+            ASSERT_NE(node->firstChild(), nullptr) << "node " << node->id();
+            ASSERT_NE(node->secondChild(), nullptr) << "node " << node->id();
+            EXPECT_EQ(node->count(), 2) << "node " << node->id();
+        }
+        EXPECT_GE(leaves, 1);
+        EXPECT_EQ(int(refusing.toLayoutDoc().items.size()), leaves);
     }
 }
 
