@@ -1,5 +1,7 @@
 #include "views/cursors/kinds/gatecursor.h"
 
+#include "views/cursors/kinds/cursorreadingnodes.h"
+
 #include "views/cursors/cursorscansetting.h"
 #include "views/framework/hview.h"
 
@@ -22,7 +24,6 @@
 
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
-#include "param/values/computeddoubleupsilonsource.h"
 #include "param/values/derivedleaf.h"
 #include "param/values/limitedvalueleaf.h"
 #include "param/values/twosourcereadingleaf.h"
@@ -33,6 +34,7 @@
 using hmi::param::Param;
 using hmi::param::ParamList;
 using hmi::param::ParamLocker;
+using namespace cursorreadingnodes;
 
 const char *const GateCursor::crossingText = " X ";
 const char *const GateCursor::endText = " ";
@@ -46,41 +48,14 @@ const char *const GateCursor::publishFailureText = "Gate %1 of file %2 cannot pu
 
 namespace {
 
-const QChar alongFirstAxis(0x21D2);
-const QChar alongThirdAxis(0x21D3);
-const QChar alongPath(0x21D8);
-const QChar depthFold(0x22BB);
-
 // The scan kind whose gates publish no bounds of their peak.
 constexpr int boundlessScanKind = 6;
 // The configuration mode of conventional probes only, whose gates also
 // measure from the front of the receiving probe's wedge.
 constexpr int wedgeReadingsMode = ConfigModeNode::ConventionalOnly;
-// A position reading is shown to a tenth of a millimetre, and has no
-// unit-display child of its own.
-constexpr int positionDecimals = 1;
-constexpr bool positionLinked = false;
 // The cursor kind whose scan switch is the DGS's.
 constexpr int dgsCursorKind = 14;
 const char dgsGroupKey[] = "dgsParams";
-
-// The list's structure is committed, and so announced once, on every way
-// out of the creation, a failure's included.
-class StructureChange
-{
-public:
-    explicit StructureChange(ParamList &list)
-        : m_list(list)
-    {
-        list.takeSnapshot();
-    }
-    ~StructureChange() { m_list.commitStructure(); }
-    StructureChange(const StructureChange &) = delete;
-    StructureChange &operator=(const StructureChange &) = delete;
-
-private:
-    ParamList &m_list;
-};
 
 template <typename T>
 T *member(T *node, const char *what, const QString &layerId)
@@ -114,13 +89,7 @@ void GateCursor::removeLinkedReadings()
         return;
     try {
         ParamLocker locker;
-        ParamList *list = view()->fileNode()->excludedList();
-        StructureChange change(*list);
-        while (!m_gateReadings.isEmpty()) {
-            Param *node = m_gateReadings.takeFirst();
-            if (node && node->parentParam() == list)
-                list->remove(node);
-        }
+        removeFrom(*view()->fileNode()->excludedList(), m_gateReadings);
     } catch (const std::exception &error) {
         m_gateReadings.clear();
         const auto *own = dynamic_cast<const HException *>(&error);
@@ -137,7 +106,7 @@ void GateCursor::createLinkedReadings()
     try {
         ParamLocker locker;
         ParamList *list = view()->fileNode()->excludedList();
-        StructureChange change(*list);
+        ListChange change(*list);
         if (const LayerProperties *own = layer())
             name = own->shortText()->valueText();
         createGateReadings(*list);
@@ -160,22 +129,11 @@ void GateCursor::createGateReadings(ParamList &list)
     // published as its text, the position along the path to a tenth.
     const auto pointReadings = [&](CursorMeasurements *point, const PointSuffixes &suffixes, const QString &text,
                                    const QString &word) {
-        TripleParam *coordinates = member(point->dataCoordinates(), "coordinates", id());
-        auto *down = new ComputedDoubleUpsilonSource(&list, name + QLatin1String(suffixes.down), point,
-                                                     coordinates->third()->objectName(), true, true);
-        down->setDisplayText(name + text + alongThirdAxis + word);
-        append(down);
-        append(new hmi::param::DerivedStringLeaf(&list, name + QLatin1String(suffixes.fold), point->depth(),
-                                                 name + text + alongThirdAxis + depthFold + word, true, true));
-        auto *path = new LimitedValueLeaf(&list, name + QLatin1String(suffixes.path), point,
-                                          member(point->ultrasoundPosition(), "path position", id())->objectName(),
-                                          positionDecimals, positionDecimals, positionLinked);
-        path->setDisplayText(name + text + alongPath + word);
-        append(path);
-        auto *across = new ComputedDoubleUpsilonSource(&list, name + QLatin1String(suffixes.across), point,
-                                                       coordinates->first()->objectName(), true, true);
-        across->setDisplayText(name + text + alongFirstAxis + word);
-        append(across);
+        const QString shown = name + text;
+        append(downReading(list, name + QLatin1String(suffixes.down), *point, shown, word));
+        append(foldReading(list, name + QLatin1String(suffixes.fold), *point, shown, word));
+        append(pathReading(list, name + QLatin1String(suffixes.path), *point, shown, word));
+        append(acrossReading(list, name + QLatin1String(suffixes.across), *point, shown, word));
     };
 
     const PointSuffixes crossingSuffixes{"_cross_depth_axis", "_cross_folding", "_crpath", "_cross_along"};

@@ -1,20 +1,18 @@
 #include "views/cursors/kinds/subcurvecursor.h"
 
+#include "views/cursors/kinds/cursorreadingnodes.h"
+
 #include "views/framework/hview.h"
 
 #include "document/filenode.h"
 
-#include "config/layers/coordinatereadings.h"
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/cursorreadings.h"
-#include "config/layers/tripleparam.h"
 #include "config/layers/twopointcursorproperties.h"
 
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
-#include "param/values/computeddoubleupsilonsource.h"
 #include "param/values/derivedleaf.h"
-#include "param/values/limitedvalueleaf.h"
 
 #include "support/hexception.h"
 #include "support/logging.h"
@@ -24,6 +22,7 @@
 using hmi::param::Param;
 using hmi::param::ParamList;
 using hmi::param::ParamLocker;
+using namespace cursorreadingnodes;
 
 const char *const SubCurveCursor::amplitudeSuffix = "_curve_amp";
 const char *const SubCurveCursor::downSuffix = "_curve_depth_axis";
@@ -36,14 +35,6 @@ const char *const SubCurveCursor::echoText = " echo ";
 const char *const SubCurveCursor::nameText = " curve";
 
 namespace {
-
-const QChar alongFirstAxis(0x21D2);
-const QChar alongThirdAxis(0x21D3);
-const QChar alongPath(0x21D8);
-const QChar depthFold(0x22BB);
-// A path position is shown to a tenth of a millimetre.
-constexpr int pathDecimals = 1;
-constexpr bool pathLinked = false;
 
 QString readingFailureText(const std::exception &error)
 {
@@ -60,24 +51,6 @@ T *member(T *node, const char *what)
     return node;
 }
 
-// The list's structure is committed, and so announced once, on every way
-// out of the creation.
-class StructureChange
-{
-public:
-    explicit StructureChange(ParamList &list)
-        : m_list(list)
-    {
-        list.takeSnapshot();
-    }
-    ~StructureChange() { m_list.commitStructure(); }
-    StructureChange(const StructureChange &) = delete;
-    StructureChange &operator=(const StructureChange &) = delete;
-
-private:
-    ParamList &m_list;
-};
-
 } // namespace
 
 void SubCurveCursor::attach(HViewCursorManager &manager)
@@ -92,13 +65,7 @@ void SubCurveCursor::removeLinkedReadings()
         return;
     try {
         ParamLocker locker;
-        ParamList *list = view()->fileNode()->excludedList();
-        StructureChange change(*list);
-        while (!m_curveReadings.isEmpty()) {
-            Param *node = m_curveReadings.takeFirst();
-            if (node && node->parentParam() == list)
-                list->remove(node);
-        }
+        removeFrom(*view()->fileNode()->excludedList(), m_curveReadings);
     } catch (const std::exception &error) {
         m_curveReadings.clear();
         logError(QStringLiteral("Curve %1 of file %2 cannot remove its echo readings: %3")
@@ -119,7 +86,7 @@ void SubCurveCursor::createLinkedReadings()
             return;
         }
         ParamList *list = view()->fileNode()->excludedList();
-        StructureChange change(*list);
+        ListChange change(*list);
         const QString name = own->shortText()->valueText();
         const QString echo = name + QLatin1String(echoText);
         // Each reading on its own: one that cannot be made leaves the
@@ -140,29 +107,16 @@ void SubCurveCursor::createLinkedReadings()
                                                            true);
         });
         make(downSuffix, [&](CursorMeasurements &point) {
-            TripleParam *coordinates = member(point.dataCoordinates(), "coordinates");
-            auto *down = new ComputedDoubleUpsilonSource(list, name + QLatin1String(downSuffix), &point,
-                                                         coordinates->third()->objectName(), true, true);
-            down->setDisplayText(echo + alongThirdAxis);
-            return down;
+            return downReading(*list, name + QLatin1String(downSuffix), point, echo);
         });
         make(foldSuffix, [&](CursorMeasurements &point) {
-            return new hmi::param::DerivedStringLeaf(list, name + QLatin1String(foldSuffix), point.depth(),
-                                                     echo + alongThirdAxis + depthFold, true, true);
+            return foldReading(*list, name + QLatin1String(foldSuffix), point, echo);
         });
         make(pathSuffix, [&](CursorMeasurements &point) {
-            auto *path = new LimitedValueLeaf(list, name + QLatin1String(pathSuffix), &point,
-                                              member(point.ultrasoundPosition(), "path position")->objectName(),
-                                              pathDecimals, pathDecimals, pathLinked);
-            path->setDisplayText(echo + alongPath);
-            return path;
+            return pathReading(*list, name + QLatin1String(pathSuffix), point, echo);
         });
         make(acrossSuffix, [&](CursorMeasurements &point) {
-            TripleParam *coordinates = member(point.dataCoordinates(), "coordinates");
-            auto *across = new ComputedDoubleUpsilonSource(list, name + QLatin1String(acrossSuffix), &point,
-                                                           coordinates->first()->objectName(), true, true);
-            across->setDisplayText(echo + alongFirstAxis);
-            return across;
+            return acrossReading(*list, name + QLatin1String(acrossSuffix), point, echo);
         });
         make(nameSuffix, [&](CursorMeasurements &) {
             return new hmi::param::DerivedStringLeaf(list, name + QLatin1String(nameSuffix), own->shortText(),
