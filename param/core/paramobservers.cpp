@@ -11,6 +11,35 @@
 namespace hmi {
 namespace param {
 
+namespace {
+
+void emitChangedOnceIn(Param *node, quint64 transaction)
+{
+    ParamPrivate *d = node->privateData();
+    if (d->ownSignalTransaction == transaction)
+        return;
+    d->ownSignalTransaction = transaction;
+    if (d->nodeChangedConnected.load(std::memory_order_relaxed))
+        emit node->nodeChanged();
+}
+
+// The node and its ancestors up to the first one that signalled in the
+// transaction already.
+void emitUpwardsOnceIn(Param *node, quint64 transaction)
+{
+    while (node) {
+        ParamPrivate *d = node->privateData();
+        if (d->upwardSignalTransaction == transaction)
+            return;
+        d->upwardSignalTransaction = transaction;
+        if (d->affectedConnected.load(std::memory_order_relaxed))
+            emit node->affected();
+        node = d->parent;
+    }
+}
+
+} // namespace
+
 void Param::watch(Param *other)
 {
     ParamLocker locker;
@@ -116,8 +145,11 @@ void Param::resumeNode()
 
 void Param::deliverChangeSignals()
 {
-    emitChangedOncePerTransaction();
-    emitUpwardsOncePerTransaction();
+    // Every member of a commit delivers: the lock is asked for the
+    // transaction once for both signals.
+    const quint64 transaction = ParamSys::currentTransaction();
+    emitChangedOnceIn(this, transaction);
+    emitUpwardsOnceIn(this, transaction);
     clearChanged();
 }
 
@@ -143,22 +175,12 @@ void Param::relayEditState()
 
 void Param::emitChangedOncePerTransaction()
 {
-    const quint64 transaction = ParamSys::currentTransaction();
-    if (d->ownSignalTransaction == transaction)
-        return;
-    d->ownSignalTransaction = transaction;
-    if (d->nodeChangedConnected.load(std::memory_order_relaxed))
-        emit nodeChanged();
+    emitChangedOnceIn(this, ParamSys::currentTransaction());
 }
 
 void Param::emitUpwardsOncePerTransaction()
 {
-    const quint64 transaction = ParamSys::currentTransaction();
-    for (Param *node = this; node && node->d->upwardSignalTransaction != transaction; node = node->d->parent) {
-        node->d->upwardSignalTransaction = transaction;
-        if (node->d->affectedConnected.load(std::memory_order_relaxed))
-            emit node->affected();
-    }
+    emitUpwardsOnceIn(this, ParamSys::currentTransaction());
 }
 
 void Param::clearChanged()

@@ -221,6 +221,57 @@ TEST_F(TransactionTest, changeSignalsGoOutOncePerTransaction)
     EXPECT_EQ(rootAffected.count(), 1);
 }
 
+// One transaction after another, each writing some leaves: every changed
+// leaf signals once, and every node on its way up to the root once, however
+// many changes under it meet there; a later transaction signals again.
+TEST_F(TransactionTest, everyChangedNodeAndEveryAncestorSignalOnceInEachTransaction)
+{
+    Param *inner = nullptr;
+    IntLeaf *deep = nullptr;
+    {
+        ParamLocker locker;
+        inner = new Param(group, QStringLiteral("inner"));
+        deep = new IntLeaf(inner, QStringLiteral("deep"));
+    }
+    int aChanged = 0, deepChanged = 0, deepAffected = 0, innerAffected = 0, groupAffected = 0, rootAffected = 0;
+    QObject::connect(a, &Param::nodeChanged, [&aChanged] { ++aChanged; });
+    QObject::connect(deep, &Param::nodeChanged, [&deepChanged] { ++deepChanged; });
+    QObject::connect(deep, &Param::affected, [&deepAffected] { ++deepAffected; });
+    QObject::connect(inner, &Param::affected, [&innerAffected] { ++innerAffected; });
+    QObject::connect(group, &Param::affected, [&groupAffected] { ++groupAffected; });
+    QObject::connect(root(), &Param::affected, [&rootAffected] { ++rootAffected; });
+
+    struct Case
+    {
+        const char *what;
+        std::vector<std::pair<IntLeaf *, int>> writes;
+        // a's and deep's nodeChanged; deep's, inner's, group's and the
+        // root's affected.
+        int expected[6];
+    };
+    const Case cases[] = {
+        {"a alone", {{a, 1}}, {1, 0, 0, 0, 1, 1}},
+        {"deep alone", {{deep, 1}}, {0, 1, 1, 1, 1, 1}},
+        {"a, then deep below the group that a reached", {{a, 2}, {deep, 2}}, {1, 1, 1, 1, 1, 1}},
+        {"deep twice, then a", {{deep, 3}, {deep, 4}, {a, 3}}, {1, 1, 1, 1, 1, 1}},
+        {"b alone", {{b, 1}}, {0, 0, 0, 0, 1, 1}},
+        {"writes of the values held", {{a, 3}, {deep, 4}}, {0, 0, 0, 0, 0, 0}},
+        {"deep again", {{deep, 5}}, {0, 1, 1, 1, 1, 1}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        aChanged = deepChanged = deepAffected = innerAffected = groupAffected = rootAffected = 0;
+        {
+            ParamLocker locker;
+            for (const auto &write : c.writes)
+                write.first->setValue(write.second);
+        }
+        const int counts[6] = {aChanged, deepChanged, deepAffected, innerAffected, groupAffected, rootAffected};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(counts[i], c.expected[i]) << "count " << i;
+    }
+}
+
 TEST_F(TransactionTest, equalWritesStoreNothingAndNotifyNobody)
 {
     testing_leaves::CountingObserver observer(nullptr, QStringLiteral("observer"));
