@@ -19,6 +19,7 @@
 #include <QStack>
 
 #include <exception>
+#include <memory>
 
 // The split tree of one tab sheet: a root node of the application's node
 // class (on ChildSheet) held as a member, and below it the panes and
@@ -229,9 +230,9 @@ public:
             return; // no way to split it: the node stays one pane
         if (node.isLeaf() && node.content()) {
             // Out of the node's own widgets: carried down to its first pane.
-            LayoutItem *first = node.takeContent();
+            std::unique_ptr<LayoutItem> first(node.takeContent());
             first->setParent(nullptr);
-            buildBranch(node, description, orientation, first, made);
+            buildBranch(node, description, orientation, std::move(first), made);
             return;
         }
         const int secondPane = firstPaneId(description.children[1]);
@@ -271,8 +272,8 @@ public:
         // The first content goes straight into its pane.
         m_root.clearTree();
         m_root.setId(document.splitDescription.id);
-        buildBranch(m_root, document.splitDescription, orientation, first ? first : m_root.defaultContent(),
-                    &made.byPane);
+        buildBranch(m_root, document.splitDescription, orientation,
+                    std::unique_ptr<LayoutItem>(first ? first : m_root.defaultContent()), &made.byPane);
         fillRecords(context, document, request, made);
     }
 
@@ -417,45 +418,31 @@ private:
 
     // Splits the empty leaf as the description does; each child's first
     // content is carried down to the pane it ends in.
-    void buildBranch(Node &node, const LayoutDocSplit &description, Qt::Orientation orientation, LayoutItem *first,
-                     QHash<int, LayoutItem *> *made)
+    void buildBranch(Node &node, const LayoutDocSplit &description, Qt::Orientation orientation,
+                     std::unique_ptr<LayoutItem> first, QHash<int, LayoutItem *> *made)
     {
         const LayoutDocSplitChild &firstPart = description.children[0];
         const LayoutDocSplitChild &secondPart = description.children[1];
-        LayoutItem *second = made ? made->take(firstPaneId(secondPart)) : nullptr;
+        std::unique_ptr<LayoutItem> second(made ? made->take(firstPaneId(secondPart)) : nullptr);
         if (!second)
-            second = node.defaultContent();
+            second.reset(node.defaultContent());
         Qt::Orientation firstOrientation;
         Qt::Orientation secondOrientation;
         const bool firstSplits = splitOrientation(firstPart, firstOrientation);
         const bool secondSplits = splitOrientation(secondPart, secondOrientation);
-        // What leaves the build by an exception leaves no carried content
-        // behind; the panes built so far stay.
-        try {
-            node.splitInto(orientation, firstSplits ? nullptr : first, secondSplits ? nullptr : second);
-        } catch (...) {
-            if (firstSplits)
-                delete first;
-            if (secondSplits)
-                delete second;
-            throw;
-        }
+        // A pane takes its content, even when the split throws; a content
+        // carried further down is deleted by what leaves the build by an
+        // exception, and the panes built so far stay.
+        node.splitInto(orientation, firstSplits ? nullptr : first.release(), secondSplits ? nullptr : second.release());
         node.setSizes({firstPart.extent, secondPart.extent});
         Node &firstChild = *asNode(node.firstChild());
         Node &secondChild = *asNode(node.secondChild());
         firstChild.setId(firstPart.id);
         secondChild.setId(secondPart.id);
-        if (firstSplits) {
-            try {
-                buildBranch(firstChild, firstPart, firstOrientation, first, made);
-            } catch (...) {
-                if (secondSplits)
-                    delete second;
-                throw;
-            }
-        }
+        if (firstSplits)
+            buildBranch(firstChild, firstPart, firstOrientation, std::move(first), made);
         if (secondSplits)
-            buildBranch(secondChild, secondPart, secondOrientation, second, made);
+            buildBranch(secondChild, secondPart, secondOrientation, std::move(second), made);
     }
 
     // Whether the description splits its node, and how.
