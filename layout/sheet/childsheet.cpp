@@ -9,6 +9,8 @@
 #include <QFocusEvent>
 #include <QPointer>
 
+#include <memory>
+
 namespace {
 
 int newId()
@@ -177,30 +179,29 @@ void ChildSheet::split(Qt::Orientation orientation, LayoutItem *secondContent)
 
 void ChildSheet::splitInto(Qt::Orientation orientation, LayoutItem *firstContent, LayoutItem *secondContent)
 {
+    std::unique_ptr<LayoutItem> first(firstContent);
+    std::unique_ptr<LayoutItem> second(secondContent);
     if (!m_isLeaf || m_ptrContent) {
         logError(tr("Only an empty single pane is split into two given contents."));
-        delete firstContent;
-        delete secondContent;
         return;
     }
     UpdatesOff updatesOff(this);
     emit signalUnmaximize(this);
     setOrientation(orientation);
     m_isLeaf = false;
-    const auto child = [this](int id, LayoutItem *content) {
-        return content ? createChild(this, id, content) : createBranch(this, id);
+    const auto child = [this](int id, std::unique_ptr<LayoutItem> content) {
+        return content ? createChild(this, id, content.release()) : createBranch(this, id);
     };
     // A child that cannot be made (its content's container type unknown,
     // say) leaves the node an empty pane; the content given goes with it.
     try {
-        setFirstChild(child(m_id, firstContent));
+        setFirstChild(child(m_id, std::move(first)));
     } catch (...) {
         m_isLeaf = true;
-        delete secondContent;
         throw;
     }
     try {
-        setSecondChild(child(newId(), secondContent));
+        setSecondChild(child(newId(), std::move(second)));
     } catch (...) {
         ChildSheet *made = m_firstChild;
         m_firstChild = nullptr;
