@@ -115,11 +115,17 @@ void HViewFamilyAlpha::rebuildBuffers()
 
 void HViewFamilyAlpha::layOutRegion(int endPoint, bool depth)
 {
+    layOutAcross(
+        [this, endPoint, depth](float &start, float &end) { return regionReadings(0, endPoint, depth, start, end); });
+}
+
+void HViewFamilyAlpha::layOutAcross(const std::function<bool(float &, float &)> &range)
+{
     HViewLock lock(this);
     refreshShownFrames();
     float start = 0.0f;
     float end = 0.0f;
-    if (regionReadings(0, endPoint, depth, start, end)) {
+    if (range(start, end)) {
         const ViewGeometry &shape = geometry();
         const int across = isHorizontalLayout() ? shape.height : shape.width;
         setLineStep(std::fabs(double(end) - double(start)) / std::max(1, across), 0);
@@ -128,6 +134,25 @@ void HViewFamilyAlpha::layOutRegion(int endPoint, bool depth)
     allocateSampleImage();
     rebuildBuffers();
     applyDisplaySettings();
+}
+
+void HViewFamilyAlpha::updateOneSampleAcrossScales()
+{
+    if (isDefaultScale()) {
+        updateWholePixelScale();
+        return;
+    }
+    const DataMapping &mapping = dataMapping();
+    const ViewGeometry &shape = geometry();
+    PixelScale &scale = renderSettings().pixelScale;
+    scale.lineOrigin = 0;
+    scale.sampleExtent = shape.lineCount;
+    scale.lineExtent = qint32(mapping.frameCount);
+    scale.sampleOrigin = 0;
+    DataMapping::setScales(shape);
+    // One sample across: each line is one value of its frame.
+    DataMapping::setLineScale(shape, 1.0f);
+    scale.cellTotal = mapping.cellCount();
 }
 
 void HViewFamilyAlpha::rebuildDataMapping()

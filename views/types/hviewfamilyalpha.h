@@ -2,6 +2,8 @@
 
 #include "views/types/hviewfamilybravo.h" // base class
 
+#include <functional>
+
 class CursorMeasurements;
 
 // The fixed-zoom base of the region views over the scan axis (axis kind 6):
@@ -89,6 +91,12 @@ protected:
     // (x, or z for depth), the sample image, the tables and the display
     // settings. Under the view lock.
     void layOutRegion(int endPoint, bool depth);
+    // The same over the range across that the reader gives; the line step
+    // stays when it gives none.
+    void layOutAcross(const std::function<bool(float &start, float &end)> &range);
+    // Whole pixels per frame at the default scale; otherwise one line per
+    // row, the mapping's scales and one sample over the pixels across.
+    void updateOneSampleAcrossScales();
     // The data source's first point; the caller holds the parameter lock.
     CursorMeasurements *firstPoint() const;
 

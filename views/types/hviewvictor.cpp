@@ -91,36 +91,10 @@ void HViewVictor::refreshDisplaySettings()
 
 void HViewVictor::updateRenderScales()
 {
-    if (isDefaultScale()) {
-        updateWholePixelScale();
-        return;
-    }
-    const DataMapping &mapping = dataMapping();
-    const ViewGeometry &shape = geometry();
-    PixelScale &scale = renderSettings().pixelScale;
-    scale.lineOrigin = 0;
-    scale.sampleExtent = shape.lineCount;
-    scale.lineExtent = qint32(mapping.frameCount);
-    scale.sampleOrigin = 0;
-    DataMapping::setScales(shape);
-    // One sample across: each line is one value of its frame.
-    DataMapping::setLineScale(shape, 1.0f);
-    scale.cellTotal = mapping.cellCount();
+    updateOneSampleAcrossScales();
 }
 
 void HViewVictor::resizeContentHook()
 {
-    HViewLock lock(this);
-    refreshShownFrames();
-    float start = 0.0f;
-    float end = 0.0f;
-    if (profileRange(start, end)) {
-        const ViewGeometry &shape = geometry();
-        const int across = isHorizontalLayout() ? shape.height : shape.width;
-        setLineStep(std::fabs(double(end) - double(start)) / std::max(1, across), 0);
-        updateLineCount();
-    }
-    allocateSampleImage();
-    rebuildBuffers();
-    applyDisplaySettings();
+    layOutAcross([this](float &start, float &end) { return profileRange(start, end); });
 }
