@@ -528,6 +528,9 @@ public:
     // with its own strategy and mirrors the pair. A view that shows no layer
     // points gives the no-pixel pair.
     virtual void pixelOfPoint(CursorMeasurements *, int &x, int &y) { x = y = -1; }
+    // The pixel of a law's sample by the beam geometry, mirrored as the
+    // points are; the no-pixel pair outside the laws or the geometry.
+    virtual QPoint pixelOfIndexes(int law, int sample);
     // Places a layer point at a pixel of the unmirrored picture by the
     // view's own data indexes; false where the cursor sets the values of
     // the view's axes instead.

@@ -7,6 +7,7 @@
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewwidget.h"
 #include "views/framework/hviewworker.h"
+#include "views/framework/mappingconstants.h"
 #include "views/framework/renderstate.h"
 
 #include "document/filenode.h"
@@ -283,6 +284,16 @@ bool HView::mirrorPixel(int &x, int &y) const
     if (vertical)
         y = m_geometry.height - y;
     return vertical;
+}
+
+QPoint HView::pixelOfIndexes(int law, int sample)
+{
+    QPoint pixel;
+    m_dataMapping.beamSampleToPixel(&pixel, m_geometry, law, sample);
+    if (pixel == mappingconstants::noPixel)
+        return pixel;
+    mirrorPixel(pixel.rx(), pixel.ry());
+    return pixel;
 }
 
 int HView::axisUnit(const Axis &axis) const

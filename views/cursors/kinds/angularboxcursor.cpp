@@ -84,13 +84,6 @@ void AngularBoxCursor::setCursorsAxes(const AxisPair &axes)
     setAxes(angularAxes(axes.option2(), axes.option3()));
 }
 
-QPoint AngularBoxCursor::pixelOf(int law, int sample) const
-{
-    QPoint pixel;
-    view()->dataMapping().beamSampleToPixel(&pixel, view()->geometry(), law, sample);
-    return pixel;
-}
-
 void AngularBoxCursor::buildArc(QVector<QPoint> &arc, const QPoint &corner, int startLaw, int endLaw, int sample) const
 {
     // The first element repeats the corner, so that an arc of one law
@@ -103,7 +96,7 @@ void AngularBoxCursor::buildArc(QVector<QPoint> &arc, const QPoint &corner, int 
     arc.resize(size);
     arc[0] = corner;
     for (int law = startLaw; law <= endLaw; ++law)
-        arc[law - startLaw + 1] = pixelOf(law, sample);
+        arc[law - startLaw + 1] = view()->pixelOfIndexes(law, sample);
 }
 
 void AngularBoxCursor::prepare()
@@ -127,9 +120,10 @@ void AngularBoxCursor::prepare()
         const std::array<QPoint, cornerCount> before = m_cornerPixels;
         const QVector<QPoint> firstBefore = m_firstArc;
         const QVector<QPoint> secondBefore = m_secondArc;
-        m_cornerPixels = {
-            pixelOf(corner[0].beamIndex, corner[0].sampleIndex), pixelOf(corner[2].beamIndex, corner[2].sampleIndex),
-            pixelOf(corner[1].beamIndex, corner[1].sampleIndex), pixelOf(corner[3].beamIndex, corner[3].sampleIndex)};
+        m_cornerPixels = {view()->pixelOfIndexes(corner[0].beamIndex, corner[0].sampleIndex),
+                          view()->pixelOfIndexes(corner[2].beamIndex, corner[2].sampleIndex),
+                          view()->pixelOfIndexes(corner[1].beamIndex, corner[1].sampleIndex),
+                          view()->pixelOfIndexes(corner[3].beamIndex, corner[3].sampleIndex)};
         // Each arc is sized by its own laws: untied corners must not write
         // past the shorter one.
         buildArc(m_firstArc, m_cornerPixels[0], corner[0].beamIndex, corner[2].beamIndex, corner[0].sampleIndex);

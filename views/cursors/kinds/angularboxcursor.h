@@ -61,8 +61,6 @@ public slots:
     void onDisplayChanged() override;
 
 private:
-    // The view's pixel of a sample of a law.
-    QPoint pixelOf(int law, int sample) const;
     // Fills the arc from the corner's pixel and its sample on each law up
     // to the end law; empty when the end law lies before the start law.
     void buildArc(QVector<QPoint> &arc, const QPoint &corner, int startLaw, int endLaw, int sample) const;

@@ -101,13 +101,6 @@ void AngularCursor::step(int steps, int)
         HViewCursor::step(steps > 0 ? 1 : -1, 1);
 }
 
-QPoint AngularCursor::pixelOf(int law, int sample) const
-{
-    QPoint pixel;
-    view()->dataMapping().beamSampleToPixel(&pixel, view()->geometry(), law, sample);
-    return pixel;
-}
-
 void AngularCursor::prepare()
 {
     bool changed = false;
@@ -133,14 +126,14 @@ void AngularCursor::prepare()
         const QVector<QPoint> arcBefore = m_arcPoints;
         const int law = record.beamIndex;
         const int samples = int(view()->dataMapping().sampleCount);
-        m_pixelPos[0] = pixelOf(law, record.sampleIndex);
-        m_pixelPos[1] = pixelOf(law, 0);
-        m_pixelPos[2] = pixelOf(law, samples - 1);
+        m_pixelPos[0] = view()->pixelOfIndexes(law, record.sampleIndex);
+        m_pixelPos[1] = view()->pixelOfIndexes(law, 0);
+        m_pixelPos[2] = view()->pixelOfIndexes(law, samples - 1);
         if (!m_extractedLook) {
             const QVector<int> laws = arcLaws(int(view()->dataMapping().beamCount));
             m_arcPoints.resize(laws.size());
             for (int i = 0; i < laws.size(); ++i)
-                m_arcPoints[i] = pixelOf(laws[i], record.sampleIndex);
+                m_arcPoints[i] = view()->pixelOfIndexes(laws[i], record.sampleIndex);
         }
         const QPoint &target = m_pixelPos[0];
         const int g = m_targetPixelSize;
@@ -226,7 +219,8 @@ void AngularCursor::drawExtractedGates(QPainter *painter, int lineWidth)
                     QPen(QColor::fromRgb(cursorColorOfIndex(gate->color()->integerValue())), 2 * lineWidth));
                 const CursorPointRecord from = start->record();
                 const CursorPointRecord to = end->record();
-                painter->drawLine(pixelOf(from.beamIndex, from.sampleIndex), pixelOf(to.beamIndex, to.sampleIndex));
+                painter->drawLine(view()->pixelOfIndexes(from.beamIndex, from.sampleIndex),
+                                  view()->pixelOfIndexes(to.beamIndex, to.sampleIndex));
                 m_changeWatcher->watchIfNotWatched(gate->color());
                 for (CursorMeasurements *point : {start, end}) {
                     m_changeWatcher->watchIfNotWatched(point->beamIndex());

@@ -66,7 +66,6 @@ public slots:
 private:
     // On the scan's middle law, at the centring fraction of its path.
     void placeAtDefault();
-    QPoint pixelOf(int law, int sample) const;
     // The gates of the views extracted from the cursor, each along the beam
     // in its colour; the watcher follows their colours and indexes.
     void drawExtractedGates(QPainter *painter, int lineWidth);

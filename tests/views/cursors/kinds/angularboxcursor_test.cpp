@@ -9,6 +9,7 @@
 #include "spreadbeamssolver.h"
 
 #include "views/framework/axis.h"
+#include "views/framework/datamapping.h"
 #include "views/framework/viewappearance.h"
 
 #include "config/layers/axiskindid.h"
@@ -222,6 +223,43 @@ TEST_F(AngularBoxCursorTest, theArcsHoldOnePixelPerLawAfterTheRepeatedCornerAndB
             EXPECT_EQ(manager().cursorIdAt(inside), box->id()) << c.startLaw << " to " << c.endLaw;
             EXPECT_TRUE(manager().cursorIdAt(pixelOf(c.startLaw, 0)).isEmpty());
         }
+    }
+}
+
+TEST_F(AngularBoxCursorTest, theCornersAndArcsFollowTheMirroredPictureOfEachLayout)
+{
+    AngularBox *box = addBox();
+    setCorner(box, 1, 10);
+    setCorner(box, 3, 20);
+    constexpr int width = 700;
+    constexpr int height = 500;
+    view->geometry().width = width;
+    view->geometry().height = height;
+    // Mode 1 shows the picture mirrored left to right, mode 3 upside down:
+    // an unmirrored box would stand off the data.
+    const struct
+    {
+        int mode;
+        bool acrossMirrored;
+        bool downMirrored;
+    } cases[] = {{0, false, false}, {1, true, false}, {2, false, false}, {3, false, true}};
+    for (const auto &c : cases) {
+        view->geometry().layoutMode = c.mode;
+        box->prepare();
+        const int nearSample = sampleOf(box, 0);
+        const int farSample = sampleOf(box, 1);
+        const auto shown = [&](int law, int sample) {
+            const QPoint picture = pixelOf(law, sample);
+            return QPoint(c.acrossMirrored ? width - picture.x() : picture.x(),
+                          c.downMirrored ? height - picture.y() : picture.y());
+        };
+        const QMutexLocker guard = HViewCursor::lockCursor(box);
+        const std::array<QPoint, 4> corners{shown(10, nearSample), shown(20, nearSample), shown(10, farSample),
+                                            shown(20, farSample)};
+        EXPECT_EQ(box->cornerPixels(), corners) << "mode " << c.mode;
+        ASSERT_EQ(box->firstArc().size(), 12);
+        EXPECT_EQ(box->firstArc().at(6), shown(15, nearSample)) << "mode " << c.mode;
+        EXPECT_EQ(box->secondArc().at(6), shown(15, farSample)) << "mode " << c.mode;
     }
 }
 
