@@ -71,8 +71,8 @@ TEST(BeamProfileTracker, eachBeamKeepsItsLowestHighestAndMeanPeakOverTheFramesCo
 }
 
 // A frame of two beams of the given length: the first of the largest
-// magnitude in every sample, so that a search running over into the next
-// beam or reading the wrong beam fails; the second 0 but at the samples set.
+// magnitude in every sample, so that a search of the second beam that reads
+// any sample of the first fails; the second 0 but at the samples set.
 SampleBlock secondBeamSet(int samples, const std::vector<std::pair<int, qint16>> &set)
 {
     SampleBlock block = SampleBlock::owning(quint32(2 * samples), 0, 0, 0);
