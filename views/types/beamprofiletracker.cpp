@@ -7,6 +7,42 @@
 #include <cstdlib>
 #include <limits>
 
+namespace {
+
+// Samples searched a block at a time.
+constexpr int peakBlock = 128;
+
+// The first sample of the largest magnitude (a tie goes to the earlier
+// sample, a beam of zeros to sample 0). Each block's largest and smallest
+// value come from a loop without branches that a compiler runs in 16-bit
+// vector lanes, and their magnitudes are compared in 32 bits, where -32768
+// has one; only the block where the largest magnitude first appears is
+// searched for its sample.
+int peakSample(const qint16 *beam, int count)
+{
+    qint32 best = -1;
+    int from = 0;
+    for (int start = 0; start < count; start += peakBlock) {
+        const int end = std::min(start + peakBlock, count);
+        qint16 high = std::numeric_limits<qint16>::min();
+        qint16 low = std::numeric_limits<qint16>::max();
+        for (int i = start; i < end; ++i) {
+            high = std::max(high, beam[i]);
+            low = std::min(low, beam[i]);
+        }
+        const qint32 largest = std::max(qint32(high), -qint32(low));
+        if (largest > best) {
+            best = largest;
+            from = start;
+        }
+    }
+    while (qint32(beam[from]) != best && qint32(beam[from]) != -best)
+        ++from;
+    return from;
+}
+
+} // namespace
+
 void BeamProfileTracker::setDepthScale(double scale)
 {
     m_depthScale = std::isfinite(scale) && scale > 0.0 ? scale : 0.0;
@@ -36,17 +72,9 @@ QVector<std::optional<std::array<quint32, 4>>> BeamProfileTracker::profileOf(con
     const qint16 *all = frame.samples();
     for (int b = 0; b < beams; ++b) {
         const qint16 *beam = all + qint64(b) * samples;
-        qint32 peak = 0;
-        int at = 0;
-        for (int i = 0; i < samples; ++i) {
-            const qint32 magnitude = std::abs(qint32(beam[i]));
-            if (magnitude > peak) {
-                peak = magnitude;
-                at = i;
-            }
-        }
-        if (m_depthScale > 0.0)
-            peak = qint32((at + 0.5) / samples * m_depthScale);
+        const int at = peakSample(beam, samples);
+        const qint32 peak =
+            m_depthScale > 0.0 ? qint32((at + 0.5) / samples * m_depthScale) : std::abs(qint32(beam[at]));
         if (counts) {
             m_lowest[b] = std::min(m_lowest[b], peak);
             m_highest[b] = std::max(m_highest[b], peak);

@@ -1,14 +1,18 @@
 // The per-beam peaks behind the profile lines: the lowest, highest and mean
 // peak over the frames counted, the same frame drawn again counted once, a
 // new generation or another depth scale starting anew, the depths of the
-// peaks on a depth scale, and frames too short for their beams.
+// peaks on a depth scale, which sample of a long beam is its peak, and
+// frames too short for their beams.
 #include "views/types/beamprofiletracker.h"
 
 #include "document/frames/sampleblock.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -63,6 +67,63 @@ TEST(BeamProfileTracker, eachBeamKeepsItsLowestHighestAndMeanPeakOverTheFramesCo
         ASSERT_EQ(records.size(), 2);
         EXPECT_EQ(records[0], step.first);
         EXPECT_EQ(records[1], step.second);
+    }
+}
+
+// A frame of two beams of the given length: the first of the largest
+// magnitude in every sample, so that a search of the second beam that reads
+// any sample of the first fails; the second 0 but at the samples set.
+SampleBlock secondBeamSet(int samples, const std::vector<std::pair<int, qint16>> &set)
+{
+    SampleBlock block = SampleBlock::owning(quint32(2 * samples), 0, 0, 0);
+    qint16 *all = block.mutableSamples();
+    std::fill(all, all + samples, qint16(-32768));
+    for (const auto &[at, value] : set)
+        all[samples + at] = value;
+    return block;
+}
+
+TEST(BeamProfileTracker, aBeamsPeakIsItsFirstSampleOfLargestMagnitude)
+{
+    struct Case
+    {
+        const char *what;
+        int samples;
+        std::vector<std::pair<int, qint16>> set;
+        quint32 magnitude;
+        quint32 sample;
+    };
+    const Case cases[] = {
+        {"a beam of one positive sample", 1, {{0, 5}}, 5, 0},
+        {"a beam of one negative sample", 1, {{0, -3}}, 3, 0},
+        {"a beam of zeros", 300, {}, 0, 0},
+        {"a tie of one sign", 300, {{10, 7}, {20, 7}}, 7, 10},
+        {"a tie of both signs, negative first", 300, {{10, -7}, {20, 7}}, 7, 10},
+        {"a tie of both signs, positive first", 300, {{10, 7}, {20, -7}}, 7, 10},
+        {"a tie far apart", 300, {{100, 9}, {200, -9}}, 9, 100},
+        {"a tie of neighbours far into the beam", 300, {{127, -9}, {128, 9}}, 9, 127},
+        {"a later, larger magnitude", 300, {{5, 9}, {290, -10}}, 10, 290},
+        {"the last sample of a beam", 300, {{0, 4}, {299, 5}}, 5, 299},
+        {"the first sample of a beam", 300, {{0, -6}, {299, 5}}, 6, 0},
+        {"the lowest level beats the highest", 300, {{50, 32767}, {60, -32768}}, 32768, 60},
+        {"the lowest level first", 300, {{50, -32768}, {60, 32767}}, 32768, 50},
+        {"a beam of a few samples", 5, {{1, -2}, {3, 2}, {4, -3}}, 3, 4},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const SampleBlock frame = secondBeamSet(c.samples, c.set);
+        BeamProfileTracker levels;
+        const auto byLevel = levels.profileOf(frame, 2, c.samples, 0);
+        ASSERT_EQ(byLevel.size(), 2);
+        EXPECT_EQ(byLevel[0]->at(3), 32768u);
+        EXPECT_EQ(byLevel[1]->at(3), c.magnitude);
+        // On a scale of the beam's length, a peak at sample i lies at i + 0.5.
+        BeamProfileTracker depths;
+        depths.setDepthScale(c.samples);
+        const auto byDepth = depths.profileOf(frame, 2, c.samples, 0);
+        ASSERT_EQ(byDepth.size(), 2);
+        EXPECT_EQ(byDepth[0]->at(3), 0u);
+        EXPECT_EQ(byDepth[1]->at(3), c.sample);
     }
 }
 
