@@ -109,7 +109,8 @@ void readChunks(ChunkRun &run, const FrameSelection &selection, const AbstractSt
                 run.blocks[std::size_t(next++)] = block.keepable();
         });
     } catch (...) {
-        // The caller sees the failure at the first chunk it waits for.
+        // The failure stands for the chunk this reader would have read
+        // next; the caller meets it in the chunks' order.
         const int chunk = run.nextChunk++;
         if (chunk < run.chunks)
             run.settle(chunk, ChunkRun::Failed, std::current_exception());
