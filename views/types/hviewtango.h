@@ -17,9 +17,10 @@ class SampleBlock;
 // strong its echo is, or where it lies while depthAmplitude is 1 (the depth
 // flag of the data mapping). The table goes to a CSV file through the
 // image-data exporter, in depth mode through the frame-table exporter,
-// computed anew at one value a beam of each line by a chain of its own while
-// a progress dialog counts the frames. Zooming stays off. GUI thread only,
-// but for the render steps.
+// computed anew at one value a beam of each line by readers of its own (the
+// frames read and decoded on several threads) while a progress dialog
+// counts the frames. Zooming stays off. GUI thread only, but for the render
+// steps and the export's readers.
 class HViewTango : public HViewBeamTop
 {
     Q_OBJECT

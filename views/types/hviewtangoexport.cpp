@@ -2,10 +2,8 @@
 
 #include "views/framework/hviewstagedescriptor.h"
 
-#include "document/stages/framedecoder.h"
-#include "document/stages/framereader.h"
+#include "document/stages/chunkedstagereader.h"
 #include "document/stages/framereaderset.h"
-#include "document/stages/frameselection.h"
 #include "document/stages/gridsettings.h"
 #include "document/stages/samplestage.h"
 
@@ -35,10 +33,12 @@ private:
 
 HViewTangoExport::HViewTangoExport(const QString &path, int frames, const HView::StageList &stages)
     : m_path(path)
+    , m_decoderStage(stages.first())
     , m_ptrDialog(new QProgressDialog(
           QCoreApplication::translate("HViewTango", "Reading every frame for the table of %1").arg(path), QString(), 0,
           frames, nullptr, Qt::WindowFlags()))
     , m_ptrChain(new FrameReaderSet)
+    , m_ptrReader(new ChunkedStageReader)
 {
     m_ptrDialog->setObjectName(QStringLiteral("beamTopViewExportProgress"));
     m_ptrDialog->setWindowTitle(QCoreApplication::translate("HViewTango", "Export to CSV"));
@@ -46,9 +46,7 @@ HViewTangoExport::HViewTangoExport(const QString &path, int frames, const HView:
     m_ptrDialog->setMinimumDuration(0);
     m_ptrDialog->setAutoReset(false);
     m_ptrDialog->setAutoClose(false);
-    m_ptrChain->append(new FrameReader);
-    for (const HViewStageDescriptor *stage : stages)
-        m_ptrChain->append(stage->create(nullptr));
+    m_ptrChain->append(stages.last()->create(nullptr));
 }
 
 HViewTangoExport::~HViewTangoExport() = default;
@@ -62,9 +60,8 @@ void HViewTangoExport::connectTo(QObject *receiver, const char *finishedSlot, co
 
 void HViewTangoExport::apply(const FrameSelection &source, const FrameDecoder &decode, const GridSettings &image)
 {
-    // The reader, the decoder and the image stage of the view's two.
-    m_ptrChain->head()->setSettings(source);
-    m_ptrChain->stage(1)->setSettings(decode);
+    m_source = source;
+    m_decode = decode;
     m_ptrChain->last()->setSettings(image);
 }
 
@@ -74,8 +71,10 @@ void HViewTangoExport::run()
     m_sinceEvents.invalidate();
     m_ptrDialog->show();
     m_ptrDialog->setValue(0);
-    m_ptrChain->last()->start();
-    m_ptrChain->head()->start();
+    SampleStage *table = m_ptrChain->last();
+    table->start();
+    m_ptrReader->read(m_source, *m_decoderStage, m_decode,
+                      [table](const SampleBlock &band) { table->slotBlock(band); });
 }
 
 bool HViewTangoExport::eventsDue(int intervalMs)

@@ -2,23 +2,27 @@
 
 #include "views/framework/hview.h" // the stage list, held by value
 
+#include "document/stages/framedecoder.h"   // held by value
+#include "document/stages/frameselection.h" // held by value
+
 #include <QElapsedTimer>
 #include <QString>
 
 #include <memory>
 
-class FrameDecoder;
+class ChunkedStageReader;
 class FrameReaderSet;
-class FrameSelection;
 class GridSettings;
 class QObject;
 class QProgressDialog;
 
-// One CSV export of a beam top view: a chain of its own, a frame reader and
-// the view's stages, that computes the table of every frame of the file on
-// the GUI thread, the progress dialog that shows how many frames it has
-// read, and the file the table goes to. The view owns it and deletes it when
-// the export is done, when another export replaces it and with itself.
+// One CSV export of a beam top view: the table of every frame of the file,
+// read and decoded in chunks on threads of the export's own (each through a
+// frame reader and the view's decoder of its own) and gathered, on the GUI
+// thread, by the view's image stage in the frames' order; the progress
+// dialog that shows how many frames it has gathered; and the file the table
+// goes to. The view owns it and deletes it when the export is done, when
+// another export replaces it and with itself.
 class HViewTangoExport
 {
 public:
@@ -30,13 +34,14 @@ public:
     HViewTangoExport(const HViewTangoExport &) = delete;
     HViewTangoExport &operator=(const HViewTangoExport &) = delete;
 
-    // The chain's table to the finished slot, the image stage's progress
-    // straight to the progress slot (slot signatures as SLOT gives them).
+    // The image stage's table to the finished slot, its progress straight
+    // to the progress slot (slot signatures as SLOT gives them).
     void connectTo(QObject *receiver, const char *finishedSlot, const char *progressSlot);
-    // The settings of the reader, the decoder and the image stage.
+    // The settings of the reading, the decoder and the image stage.
     void apply(const FrameSelection &source, const FrameDecoder &decode, const GridSettings &image);
-    // Shows the dialog at 0 and reads the frames: the image stage first,
-    // then the reader. Throws what the reader throws.
+    // Shows the dialog at 0 and reads the frames: the image stage starts
+    // first, then takes the decoded frames in order. Throws what the
+    // reading throws, once every reading thread has ended.
     void run();
     bool isRunning() const { return m_running; }
     // True at the first call of a run and then once intervalMs have passed
@@ -49,8 +54,13 @@ public:
 
 private:
     const QString m_path;
+    const HViewStageDescriptor *const m_decoderStage;
     std::unique_ptr<QProgressDialog> m_ptrDialog;
+    // The image stage alone.
     std::unique_ptr<FrameReaderSet> m_ptrChain;
+    std::unique_ptr<ChunkedStageReader> m_ptrReader;
+    FrameSelection m_source;
+    FrameDecoder m_decode;
     bool m_running = false;
     QElapsedTimer m_sinceEvents;
 };
