@@ -35,6 +35,25 @@ struct ChunkRun
     {
     }
 
+    // Holds a reader back while its chunk lies too far ahead of the
+    // caller, so that the blocks held never exceed a few chunks however
+    // slowly the receiver takes them; false once the run stops.
+    bool awaitTurn(int chunk)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        advanced.wait(lock, [this, chunk] { return stop || chunk < consumed + ChunkedStageReader::maxChunksAhead; });
+        return !stop;
+    }
+
+    void handedOn(int chunk)
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            consumed = chunk + 1;
+        }
+        advanced.notify_all();
+    }
+
     void settle(int chunk, State state, std::exception_ptr error = nullptr)
     {
         {
@@ -54,6 +73,8 @@ struct ChunkRun
             std::rethrow_exception(errors[std::size_t(chunk)]);
     }
 
+    // The chunks handed on; guarded by the mutex.
+    int consumed = 0;
     const int chunks;
     // Each element written by the reader of its chunk only, read by the
     // caller after the chunk settled: the blocks, and how many of them the
@@ -64,6 +85,7 @@ struct ChunkRun
     std::atomic<bool> stop{false};
     std::mutex mutex;
     std::condition_variable settled;
+    std::condition_variable advanced;
     std::vector<State> states;
     std::vector<std::exception_ptr> errors;
 };
@@ -79,7 +101,11 @@ public:
     }
     ~RunEnd()
     {
-        m_run.stop = true;
+        {
+            std::lock_guard<std::mutex> lock(m_run.mutex);
+            m_run.stop = true;
+        }
+        m_run.advanced.notify_all();
         m_pool.waitForDone();
     }
     RunEnd(const RunEnd &) = delete;
@@ -119,7 +145,7 @@ void readChunks(ChunkRun &run, const FrameSelection &selection, const AbstractSt
     const int frames = selection.keys.size();
     while (!run.stop) {
         const int chunk = run.nextChunk++;
-        if (chunk >= run.chunks)
+        if (chunk >= run.chunks || !run.awaitTurn(chunk))
             return;
         const int first = chunk * ChunkedStageReader::framesPerChunk;
         next = first;
@@ -171,5 +197,6 @@ void ChunkedStageReader::read(const FrameSelection &selection, const AbstractSta
             run.blocks[std::size_t(i)] = SampleBlock();
             receiver(block);
         }
+        run.handedOn(chunk);
     }
 }

@@ -27,6 +27,8 @@ public:
     static constexpr int framesPerChunk = 64;
     // More readers than this wait for the store more than they search.
     static constexpr int maxReaders = 3;
+    // How far the readers may run ahead of the receiver, in chunks.
+    static constexpr int maxChunksAhead = 8;
 
     // The readers that the machine's cores leave beside the caller's
     // thread, at least 1 and at most maxReaders.

@@ -95,6 +95,9 @@ TEST(ChunkedStageReaderTest, theBlocksAreThoseOfAPlainChainInTheKeysOrder)
     QVector<quint32> scattered;
     for (quint32 k = 0; k < 200; ++k)
         scattered.append((k * 37) % 170);
+    QVector<quint32> cycled;
+    for (int k = 0; k < (ChunkedStageReader::maxChunksAhead + 3) * ChunkedStageReader::framesPerChunk; ++k)
+        cycled.append(quint32(k % storedFrames));
     struct Keys
     {
         const char *what;
@@ -106,6 +109,7 @@ TEST(ChunkedStageReaderTest, theBlocksAreThoseOfAPlainChainInTheKeysOrder)
         {"one whole chunk", keyRange(0, ChunkedStageReader::framesPerChunk)},
         {"a chunk and one key", keyRange(3, ChunkedStageReader::framesPerChunk + 1)},
         {"keys out of order, repeated and beyond the frames", scattered},
+        {"more chunks than the readers may run ahead", cycled},
     };
     for (const int readers : {1, 2, 3}) {
         ChunkedStageReader reader(readers);
