@@ -112,6 +112,10 @@ void HViewYankee::updateSampleRange()
     } catch (const std::bad_cast &) {
         logError(scanFailure(kind, "shows no sample range"));
         return;
+    } catch (const std::exception &error) {
+        logError(tr("View %1 of file %2 keeps its sample range: %3")
+                     .arg(viewKey(), fileKey(), QString::fromLocal8Bit(error.what())));
+        return;
     }
     RangePreset &range = m_rangeRecord->scale.rangePreset;
     const QPair<double, double> gateRange(values.start, values.start + values.range);
@@ -288,11 +292,16 @@ void HViewYankee::postConstructHook()
     try {
         const QList<hmi::param::Param *> nodes = hviewyankee::gateNodes(gatedScan());
         for (hmi::param::Param *node : nodes) {
+            // The range record follows the display settings, the windows a
+            // new rendering.
             changeFlag(displaySettingsFlag)->watch(node);
-            changeFlag(dataMappingFlag)->watch(node);
+            changeFlag(renderRequestFlag)->watch(node);
         }
     } catch (const std::bad_cast &) {
         logError(scanFailure(kind, "follows no sample range"));
+    } catch (const std::exception &error) {
+        logError(tr("View %1 of file %2 follows no sample range: %3")
+                     .arg(viewKey(), fileKey(), QString::fromLocal8Bit(error.what())));
     }
 }
 

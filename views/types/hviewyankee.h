@@ -81,8 +81,8 @@ protected:
     // The picture of the windows.
     void renderPass0(RenderState *state) override;
     // The framework's subscription; on scans of kinds 0, 1, 4 and 6 the
-    // display-settings and data-mapping flags also watch what the record
-    // takes from the scan.
+    // display-settings and render-request flags also watch what the record
+    // and the windows take from the scan.
     void postConstructHook() override;
     void postConstructSlot1() override;
 

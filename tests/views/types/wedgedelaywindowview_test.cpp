@@ -35,6 +35,7 @@
 #include "support/unitname.h"
 
 #include "common/loggederrors.h"
+#include "common/waituntil.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -210,6 +211,24 @@ TEST_F(WindowViewTest, eachBeamTakesTheWindowThatTheGatesBandLeavesIt)
             EXPECT_EQ(read, expected) << "beam " << beam;
         }
     }
+}
+
+TEST_F(WindowViewTest, aNewBandOfTheGateDrawsTheNewWindows)
+{
+    setGate({0, 20.0, 10.0, 0, 4});
+    makeView();
+    showFrame(2);
+    render();
+    const int first = sampleAtDepth(25.0);
+    const int last = sampleAtDepth(40.0);
+    setGate({0, 25.0, 15.0, 0, 4});
+    const bool followed = waitUntil([this, first, last] {
+        QCoreApplication::processEvents();
+        HViewLock lock(view.get());
+        return view->windowStarts() == QVector<int>(kBeams, first) && view->windowEnds() == QVector<int>(kBeams, last)
+            && view->rangeRecord().scale.rangePreset.secondPair == qMakePair(25.0, 40.0);
+    });
+    EXPECT_TRUE(followed);
 }
 
 TEST_F(WindowViewTest, theGatesModeGivesTheSampleSidesAxisAndRange)
@@ -511,36 +530,50 @@ protected:
     QString writtenScanType() const override { return SettingsGroupBeta::typeName(); }
 };
 
-TEST_F(WindowViewPlainScanTest, aScanWithoutCalibrationGatesIsLoggedAndShowsNoWindows)
+TEST_F(WindowViewPlainScanTest, aScanWithoutCalibrationGatesIsLoggedOnceAndShowsNoWindows)
 {
-    makeView();
-    const FrameDecoder decoder = decoderSettings();
-    const QStringList errors = takeLoggedErrors();
-    ASSERT_FALSE(errors.isEmpty());
-    for (const QString &error : errors) {
-        EXPECT_TRUE(error.contains(QLatin1String("of type 30"))) << qPrintable(error);
-        EXPECT_TRUE(error.contains(QLatin1String("of kind 2"))) << qPrintable(error);
+    ASSERT_TRUE(enterAnalysisMode());
+    // The view itself and a view type built on it under its own id.
+    for (const int id : {HViewYankee::typeId, HViewYankee::typeId + 1}) {
+        SCOPED_TRACE(id);
+        if (id == HViewYankee::typeId)
+            view.reset(new ExposedWindowView(fileKey, scanKey, QString()));
+        else
+            view.reset(new ExposedWindowView(id, fileKey, scanKey, QString()));
+        EXPECT_EQ(view->viewTypeId(), id);
+        view->readFileMode();
+        view->postConstruct();
+        view->applyLayoutMode(0, true);
+        view->geometry().canvas = new DrawingCanvas(view.get(), kWidth, kHeight);
+        view->resize(kWidth, kHeight, nullptr);
+        const FrameDecoder decoder = decoderSettings();
+        const QStringList errors = takeLoggedErrors();
+        ASSERT_FALSE(errors.isEmpty());
+        for (const QString &error : errors) {
+            EXPECT_TRUE(error.contains(QStringLiteral("of type %1").arg(id))) << qPrintable(error);
+            EXPECT_TRUE(error.contains(QLatin1String("of kind 2"))) << qPrintable(error);
+        }
+        EXPECT_TRUE(decoder.pixelSources.isEmpty());
+        decoderSettings();
+        EXPECT_TRUE(takeLoggedErrors().isEmpty()) << "told once";
+        {
+            HViewLock lock(view.get());
+            EXPECT_TRUE(view->windowStarts().isEmpty());
+            EXPECT_TRUE(view->windowEnds().isEmpty());
+        }
+        // It still draws: a picture of no windows.
+        showFrame(3);
+        render();
+        const QImage image = canvasImage();
+        QRgb noData = 0;
+        {
+            HViewLock lock(view.get());
+            noData = tableColour(view->geometry().palette, imageconstants::noDataColour);
+        }
+        for (const QPoint &pixel : {QPoint(0, 0), QPoint(kWidth / 2, kHeight / 2), QPoint(kWidth - 1, kHeight - 1)})
+            EXPECT_EQ(image.pixel(pixel), noData) << pixel.x() << ", " << pixel.y();
+        view.reset();
     }
-    EXPECT_TRUE(decoder.pixelSources.isEmpty());
-    decoderSettings();
-    EXPECT_TRUE(takeLoggedErrors().isEmpty()) << "told once";
-    {
-        HViewLock lock(view.get());
-        EXPECT_TRUE(view->windowStarts().isEmpty());
-        EXPECT_TRUE(view->windowEnds().isEmpty());
-    }
-    // It still draws: a picture of no windows.
-    showFrame(3);
-    render();
-    takeLoggedErrors();
-    const QImage image = canvasImage();
-    QRgb noData = 0;
-    {
-        HViewLock lock(view.get());
-        noData = tableColour(view->geometry().palette, imageconstants::noDataColour);
-    }
-    for (const QPoint &pixel : {QPoint(0, 0), QPoint(kWidth / 2, kHeight / 2), QPoint(kWidth - 1, kHeight - 1)})
-        EXPECT_EQ(image.pixel(pixel), noData) << pixel.x() << ", " << pixel.y();
 }
 
 } // namespace wedgedelaywindowviewtest
