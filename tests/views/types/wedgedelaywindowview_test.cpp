@@ -457,7 +457,8 @@ TEST_F(WindowViewTest, thePictureShowsEveryBeamsWindowOfTheFrame)
     }
 }
 
-// The view on a scan of each type.
+// The view on a scan of each type: the kinds 2, 3 and 5 (the last with
+// calibration gates of its own) neither feed the range nor are watched.
 class WindowViewScanTest : public WindowViewFixture, public ::testing::WithParamInterface<const char *>
 {
 protected:
@@ -472,7 +473,7 @@ std::set<QString> watchedPaths(HView &view)
     return std::set<QString>(paths.cbegin(), paths.cend());
 }
 
-TEST_P(WindowViewScanTest, onlyScansWithCalibrationGatesFeedTheRangeAndAreWatched)
+TEST_P(WindowViewScanTest, onlyScansOfKindsZeroOneFourAndSixFeedTheRangeAndAreWatched)
 {
     const bool gated = this->gated() != nullptr;
     if (gated)
@@ -485,7 +486,6 @@ TEST_P(WindowViewScanTest, onlyScansWithCalibrationGatesFeedTheRangeAndAreWatche
         kind = scan()->scanKind();
     }
     const bool takes = kind == 0 || kind == 1 || kind == 4 || kind == 6;
-    EXPECT_EQ(gated, takes) << "kind " << kind;
     {
         HViewLock lock(view.get());
         const RangePreset &range = view->rangeRecord().scale.rangePreset;
@@ -522,7 +522,8 @@ TEST_P(WindowViewScanTest, onlyScansWithCalibrationGatesFeedTheRangeAndAreWatche
 }
 
 INSTANTIATE_TEST_SUITE_P(ScanTypes, WindowViewScanTest,
-                         ::testing::Values("BeamScan", "SecondaryTfmScan", "SettingsGroupBeta"));
+                         ::testing::Values("BeamScan", "SecondaryTfmScan", "SettingsGroupBeta", "SettingsGroupAlpha",
+                                           "FmcScan"));
 
 class WindowViewPlainScanTest : public WindowViewFixture
 {
