@@ -267,6 +267,8 @@ TEST_F(WindowViewTest, theGatesModeGivesTheSampleSidesAxisAndRange)
         }
         EXPECT_EQ(view->axisOfSide1().kind(), HViewYankee::focalLawAxisKind);
         EXPECT_EQ(view->axisOfSide2().kind(), c.sampleAxisKind);
+        // Beams by angle on a scan of kind 0, lengths in the metric system.
+        EXPECT_EQ(view->firstSideUnit(), Unit::DegreeSign);
         EXPECT_EQ(view->secondSideUnit(), Unit::Millimetre);
         float low = 0.0f;
         float high = 0.0f;
@@ -279,6 +281,9 @@ TEST_F(WindowViewTest, theGatesModeGivesTheSampleSidesAxisAndRange)
         view->applyLayoutMode(2, true);
         EXPECT_EQ(view->axisOfSide1().kind(), c.sampleAxisKind);
         EXPECT_EQ(view->axisOfSide2().kind(), HViewYankee::focalLawAxisKind);
+        EXPECT_EQ(view->secondSideUnit(), Unit::DegreeSign);
+        if (c.sampleAxisKind == HViewYankee::metalPathAxisKind)
+            EXPECT_EQ(view->firstSideUnit(), Unit::Millimetre);
         view->rangeOfSide1(low, high);
         EXPECT_FLOAT_EQ(low, float(start));
         EXPECT_FLOAT_EQ(high, float(start + range));
