@@ -32,6 +32,7 @@
 #include "layout/viewframe/regionendviewtype.h"
 #include "layout/viewframe/regiontopviewtype.h"
 #include "layout/viewframe/topviewtype.h"
+#include "layout/viewframe/wedgedelaywindowviewtype.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "param/core/preferencesnode.h"
@@ -143,6 +144,7 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     registerMetalPathViewType();
     registerEndViewType();
     registerCScanViewType();
+    registerWedgeDelayWindowViewType();
     LayoutContainerFactory::init();
     // The container type that an item names unless its class names another.
     LayoutContainerFactory::registerCreator<LayoutItemContainer>(QStringLiteral("LayoutContainer"));

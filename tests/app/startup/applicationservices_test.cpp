@@ -142,7 +142,7 @@ TEST_F(ApplicationServicesTest, aCycleLogsItsStepsInOrderAndLeavesNoTreeBehind)
     for (const auto &kind : cursorKinds)
         HViewCursorManager::registerKind(kind.first, nullptr);
     HViewCursorManager::registerKind(RectangleBoxCursor::kind, nullptr, HViewCursorManager::Form::annotation);
-    const int viewTypes[] = {1, 3, 4, 5, 9, 18, 19, 27};
+    const int viewTypes[] = {1, 3, 4, 5, 9, 18, 19, 27, 30};
     for (int viewType : viewTypes)
         ViewTypeRegistry::registerCreator(viewType, nullptr);
     testing::internal::CaptureStdout();
