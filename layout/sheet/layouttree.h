@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStack>
 
@@ -252,6 +253,7 @@ public:
                        const StLayoutContext &request)
     {
         MadeItems made = makeLeadingItems(document);
+        const auto untaken = deleteUntakenItems(made);
         if (start.isLeaf()) {
             if (LayoutItem *first = made.byPane.take(firstPaneId(document.splitDescription)))
                 start.setContent(first);
@@ -262,6 +264,7 @@ public:
     void resetAndLoadLayoutDoc(const LayoutContext &context, const HLayoutDoc &document, const StLayoutContext &request)
     {
         MadeItems made = makeLeadingItems(document);
+        const auto untaken = deleteUntakenItems(made);
         LayoutItem *first = made.byPane.take(firstPaneId(document.splitDescription));
         Qt::Orientation orientation;
         if (!splitOrientation(document.splitDescription, orientation)) {
@@ -369,6 +372,16 @@ private:
             recordOfPane.insert(record.nodeId, index);
         }
         return made;
+    }
+
+    // At the end of a load, and when a pane's build throws: the made items
+    // that no pane took.
+    static auto deleteUntakenItems(MadeItems &made)
+    {
+        return qScopeGuard([&made] {
+            qDeleteAll(made.byPane);
+            made.byPane.clear();
+        });
     }
 
     // Builds the start node's subtree, fills each pane record by record and

@@ -24,13 +24,24 @@
 namespace {
 
 // Shows one colour that its record's subtype picks, and counts the records
-// it took over.
+// it took over and the items that live.
 class ColourItem : public LayoutItem
 {
     Q_OBJECT
 
 public:
-    ColourItem() { setItemType(QStringLiteral("ColourItem")); }
+    ColourItem()
+    {
+        setItemType(QStringLiteral("ColourItem"));
+        ++alive();
+    }
+    ~ColourItem() override { --alive(); }
+
+    static int &alive()
+    {
+        static int count = 0;
+        return count;
+    }
 
     static QColor colourOf(int subtype) { return QColor(200, 40 + 60 * subtype, 250 - 60 * subtype); }
 
@@ -463,13 +474,16 @@ TEST_F(LayoutTreeWindowTest, nestedDocumentsAreBuiltAsDescribedIntoTheTreeOrInto
 
 // A pane that cannot be made, first, inside or last in the tree, ends the
 // load with its exception and leaves a tree whose every split node holds its
-// two children and nothing else, so that it still describes itself.
+// two children and nothing else, so that it still describes itself. The
+// items made for the panes not built go with the load.
 TEST_F(LayoutTreeWindowTest, aPaneThatCannotBeMadeLeavesEverySplitNodeWithBothChildren)
 {
     LayoutItemFactory::registerCreator<OtherTestItem>(QStringLiteral("OtherTestItem"));
     for (int refused = 0; refused < 3; ++refused) {
         SCOPED_TRACE(refused);
-        LayoutTree<RefusingNode> refusing;
+        const int aliveBefore = ColourItem::alive();
+        auto tree = std::make_unique<LayoutTree<RefusingNode>>();
+        LayoutTree<RefusingNode> &refusing = *tree;
         HLayoutDoc changed = document;
         changed.items[std::size_t(refused)].itemType = QStringLiteral("OtherTestItem");
         EXPECT_THROW(refusing.resetAndLoadLayoutDoc(context, changed, StLayoutContext()), HException);
@@ -487,6 +501,8 @@ TEST_F(LayoutTreeWindowTest, aPaneThatCannotBeMadeLeavesEverySplitNodeWithBothCh
         }
         EXPECT_GE(leaves, 1);
         EXPECT_EQ(int(refusing.toLayoutDoc().items.size()), leaves);
+        tree.reset();
+        EXPECT_EQ(ColourItem::alive(), aliveBefore);
     }
 }
 
