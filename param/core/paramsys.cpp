@@ -6,6 +6,7 @@
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsysnotifier.h"
+#include "param/core/parentanswercache.h"
 #include "param/core/pendingset.h"
 #include "param/core/rootparam.h"
 #include "param/core/undohistory_p.h"
@@ -73,14 +74,15 @@ inline LockData &lockData()
 const bool g_lockDataReady =
     (ParamSysNotifier::instance(), setParameterLockQuery(&ParamSys::isLockedByCurrentThread), true);
 
-// secondEditStateAllows with the last parent's answer kept: siblings are
-// marked one after another, and each would walk the same ancestors again.
+// secondEditStateAllows with the ancestors' answers kept: the members of
+// the pending set share their ancestors, and each would walk them again.
 class ValidationStateWalk
 {
 public:
     bool allows(const Param *node)
     {
-        switch (node->secondEditState()) {
+        const ParamPrivate *d = node->privateData();
+        switch (d->validationState) {
         case Param::Validate:
             return true;
         case Param::DoNotValidate:
@@ -88,19 +90,20 @@ public:
         default:
             break;
         }
-        const Param *parent = node->parentParam();
-        if (!parent)
-            return true;
-        if (parent != m_parent) {
-            m_parent = parent;
-            m_parentAllows = parent->secondEditStateAllows();
-        }
-        return m_parentAllows;
+        return m_parents.answer(node, true, [](const Param *ancestor) {
+            switch (ancestor->privateData()->validationState) {
+            case Param::Validate:
+                return ParentAnswerCache::Yes;
+            case Param::DoNotValidate:
+                return ParentAnswerCache::No;
+            default:
+                return ParentAnswerCache::AskParent;
+            }
+        });
     }
 
 private:
-    const Param *m_parent = nullptr;
-    bool m_parentAllows = true;
+    ParentAnswerCache m_parents;
 };
 
 void logValidationError(Param *node, const HException &e, const QString &message)
