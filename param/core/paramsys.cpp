@@ -50,11 +50,6 @@ struct alignas(64) LockData
     Param *root = nullptr;
 };
 
-// Whether the calling thread holds the lock. The library is linked, never
-// loaded at run time, so its thread-local data may live in the static block
-// and be reached without a call.
-thread_local bool t_holdsLock __attribute__((tls_model("initial-exec"))) = false;
-
 // The compilers refuse to build the record if it needed code to start.
 #if defined(__clang__)
 [[clang::require_constant_initialization]]
@@ -67,6 +62,19 @@ inline LockData &lockData()
 {
     return g_lockData;
 }
+
+} // namespace
+
+namespace lockholds {
+
+__thread bool t_holdsLock __attribute__((tls_model("initial-exec"))) = false;
+int *const g_depth = &g_lockData.depth;
+
+} // namespace lockholds
+
+namespace {
+
+using lockholds::t_holdsLock;
 
 // Built before main so that the notifier exists before any thread runs. The
 // message boxes of support/ learn here how to tell that the calling thread
@@ -139,22 +147,21 @@ inline void releaseOutermost(LockData &data)
 
 } // namespace
 
-ParamLocker::ParamLocker()
+namespace lockholds {
+
+void takeOutermost()
 {
     LockData &data = lockData();
-    if (!t_holdsLock)
-        takeMutex(data);
+    takeMutex(data);
     ++data.depth;
 }
 
-ParamLocker::~ParamLocker()
+void releaseOutermost()
 {
-    LockData &data = lockData();
-    if (data.depth == 1)
-        releaseOutermost(data);
-    else
-        --data.depth;
+    ::hmi::param::releaseOutermost(lockData());
 }
+
+} // namespace lockholds
 
 ParamSysNotifier *ParamSysNotifier::instance()
 {
