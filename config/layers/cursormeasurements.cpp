@@ -241,14 +241,19 @@ void CursorMeasurements::notifyChangedFields(const CursorPointRecord &before, Ch
 void CursorMeasurements::watchedParamChanged(Param *source)
 {
     ParamLocker locker;
+    // The amplitude changes at every reading: it is told apart before the
+    // layer is looked up, which its own member never is.
+    if (source == m_amplitude) {
+        // The change is told here, once.
+        if (m_amplitude->modificationStamp() > modificationStamp())
+            setStamp(hmi::param::ParamSys::nextStamp());
+        notifyChanged();
+        return;
+    }
     LayerProperties *layer = cursormeasurements::layerAbove(*this);
     if (layer && source == layer->source())
         return;
-    if (source == m_amplitude) {
-        // The change is told below, once.
-        if (m_amplitude->modificationStamp() > modificationStamp())
-            setStamp(hmi::param::ParamSys::nextStamp());
-    } else if (layer) {
+    if (layer) {
         DataViewParams *view = layer->sourceView();
         const bool viewPosition = view
             && (source == view->dataPosition()->rawScanPosition()->valueLeaf()

@@ -205,7 +205,7 @@ void CursorMeasurements::setPosition(double indexPosition, double scanPosition)
     const CursorPointRecord before = m_record;
     LayerProperties *layer = LayerProperties::enclosing(this);
     LayerEditScope scope(*layer, layer->pointIndex(this));
-    boundPositions(*this, indexPosition, scanPosition);
+    boundPositions(*this, *layer, indexPosition, scanPosition);
     m_record.indexPosition = indexPosition;
     m_record.scanPosition = scanPosition;
     notifyChangedFields(before, ChangedFields::Positions);

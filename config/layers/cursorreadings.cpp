@@ -79,14 +79,18 @@ const char *const kContext = "CursorReadings";
 
 // The configuration of the point's source scan; throws what the lookups
 // throw.
-ConfigRoot &configOf(const CursorMeasurements &point)
+ConfigRoot &configOfScan(KindTaggedNode *scan)
 {
-    KindTaggedNode *scan = LayerProperties::fileNodeOf(&point);
     auto *config = dynamic_cast<ConfigRoot *>(hmi::param::findConfigRoot(static_cast<Param *>(scan)));
     if (!config || !config->encoders() || !config->inspection())
         throw HException(QStringLiteral("The scan %1 lies in no configuration with encoders").arg(scan->path()),
                          HException::MissingObject);
     return *config;
+}
+
+ConfigRoot &configOf(const CursorMeasurements &point)
+{
+    return configOfScan(LayerProperties::fileNodeOf(&point));
 }
 
 void logLimitFailure(const Param &reading, const HException &e)
@@ -401,12 +405,13 @@ double IndexPositionReading::singleStep() const
     return cursorreadings::positionLimit(*this, *point(), true, cursorreadings::Limit::Step);
 }
 
-void boundPositions(const CursorMeasurements &point, double &indexPosition, double &scanPosition)
+void boundPositions(const CursorMeasurements &point, const LayerProperties &layer, double &indexPosition,
+                    double &scanPosition)
 {
     ParamLocker locker;
     double bounds[2][2] = {};
     try {
-        const ConfigRoot &config = cursorreadings::configOf(point);
+        const ConfigRoot &config = cursorreadings::configOfScan(LayerProperties::sourceFileOf(&layer));
         cursorreadings::positionBounds(config, true, bounds[0][0], bounds[0][1]);
         cursorreadings::positionBounds(config, false, bounds[1][0], bounds[1][1]);
     } catch (const HException &e) {

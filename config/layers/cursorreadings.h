@@ -14,6 +14,7 @@
 #include <utility>
 
 class ConfigRoot;
+class LayerProperties;
 
 // Whether a reading of the point is offered for editing: not on the second
 // point of a gate or an interface gate, nor off the data, nor on a layer
@@ -142,8 +143,10 @@ private:
 // Both positions of the point bounded into the limits of its two position
 // readings, through one lookup of the configuration: up to each minimum
 // first, then down to each maximum. A failed lookup is logged for both
-// readings and bounds both into 0 to 0.
-void boundPositions(const CursorMeasurements &point, double &indexPosition, double &scanPosition);
+// readings and bounds both into 0 to 0. The layer is the point's, found
+// by the caller.
+void boundPositions(const CursorMeasurements &point, const LayerProperties &layer, double &indexPosition,
+                    double &scanPosition);
 
 // The positions of the point on the view's index and scan axes.
 class IndexPositionReading : public PointReading<ComputedDoubleLeafUpsilon>

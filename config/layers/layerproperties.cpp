@@ -129,6 +129,10 @@ int LayerProperties::layerKind() const
 int LayerProperties::pointIndex(const Param *node) const
 {
     ParamLocker locker;
+    // A child's parent is the list that holds it: the points outside the
+    // list, which every readout asks about, need no search.
+    if (!node || node->parentParam() != m_points)
+        return -1;
     return m_points->children().indexOf(const_cast<Param *>(node));
 }
 

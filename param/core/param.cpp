@@ -451,6 +451,11 @@ bool Param::hasChild(const QString &name)
     return cachedChild(name) != nullptr;
 }
 
+Param *Param::childIfAny(const QString &name)
+{
+    return cachedChild(name);
+}
+
 Param *Param::childAt(int index) const
 {
     if (static_cast<uint>(index) < static_cast<uint>(d->children.size()))

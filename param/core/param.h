@@ -140,6 +140,8 @@ public:
     // Lookup.
     Param *child(const QString &name);
     bool hasChild(const QString &name);
+    // What child finds, or null where child throws: one lookup for both.
+    Param *childIfAny(const QString &name);
     Param *childAt(int index) const;
     Param *findChild(const QString &name, int depth = 0) const;
     Param *findInAncestors(const QString &name, int depth = 0) const;

@@ -150,7 +150,7 @@ void Param::deliverChangeSignals()
     const quint64 transaction = ParamSys::currentTransaction();
     emitChangedOnceIn(this, transaction);
     emitUpwardsOnceIn(this, transaction);
-    clearChanged();
+    d->changed = false;
 }
 
 void Param::connectNotify(const QMetaMethod &signal)

@@ -6,6 +6,7 @@
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsysnotifier.h"
+#include "param/core/parentanswercache.h"
 #include "param/core/pendingset.h"
 #include "param/core/rootparam.h"
 #include "param/core/undohistory_p.h"
@@ -49,11 +50,6 @@ struct alignas(64) LockData
     Param *root = nullptr;
 };
 
-// Whether the calling thread holds the lock. The library is linked, never
-// loaded at run time, so its thread-local data may live in the static block
-// and be reached without a call.
-thread_local bool t_holdsLock __attribute__((tls_model("initial-exec"))) = false;
-
 // The compilers refuse to build the record if it needed code to start.
 #if defined(__clang__)
 [[clang::require_constant_initialization]]
@@ -67,20 +63,34 @@ inline LockData &lockData()
     return g_lockData;
 }
 
+} // namespace
+
+namespace lockholds {
+
+__thread bool t_holdsLock __attribute__((tls_model("initial-exec"))) = false;
+int *const g_depth = &g_lockData.depth;
+
+} // namespace lockholds
+
+namespace {
+
+using lockholds::t_holdsLock;
+
 // Built before main so that the notifier exists before any thread runs. The
 // message boxes of support/ learn here how to tell that the calling thread
 // holds the parameter lock.
 const bool g_lockDataReady =
     (ParamSysNotifier::instance(), setParameterLockQuery(&ParamSys::isLockedByCurrentThread), true);
 
-// secondEditStateAllows with the last parent's answer kept: siblings are
-// marked one after another, and each would walk the same ancestors again.
+// secondEditStateAllows with the ancestors' answers kept: the members of
+// the pending set share their ancestors, and each would walk them again.
 class ValidationStateWalk
 {
 public:
     bool allows(const Param *node)
     {
-        switch (node->secondEditState()) {
+        const ParamPrivate *d = node->privateData();
+        switch (d->validationState) {
         case Param::Validate:
             return true;
         case Param::DoNotValidate:
@@ -88,19 +98,20 @@ public:
         default:
             break;
         }
-        const Param *parent = node->parentParam();
-        if (!parent)
-            return true;
-        if (parent != m_parent) {
-            m_parent = parent;
-            m_parentAllows = parent->secondEditStateAllows();
-        }
-        return m_parentAllows;
+        return m_parents.answer(node, true, [](const Param *ancestor) {
+            switch (ancestor->privateData()->validationState) {
+            case Param::Validate:
+                return ParentAnswerCache::Yes;
+            case Param::DoNotValidate:
+                return ParentAnswerCache::No;
+            default:
+                return ParentAnswerCache::AskParent;
+            }
+        });
     }
 
 private:
-    const Param *m_parent = nullptr;
-    bool m_parentAllows = true;
+    ParentAnswerCache m_parents;
 };
 
 void logValidationError(Param *node, const HException &e, const QString &message)
@@ -136,22 +147,21 @@ inline void releaseOutermost(LockData &data)
 
 } // namespace
 
-ParamLocker::ParamLocker()
+namespace lockholds {
+
+void takeOutermost()
 {
     LockData &data = lockData();
-    if (!t_holdsLock)
-        takeMutex(data);
+    takeMutex(data);
     ++data.depth;
 }
 
-ParamLocker::~ParamLocker()
+void releaseOutermost()
 {
-    LockData &data = lockData();
-    if (data.depth == 1)
-        releaseOutermost(data);
-    else
-        --data.depth;
+    ::hmi::param::releaseOutermost(lockData());
 }
+
+} // namespace lockholds
 
 ParamSysNotifier *ParamSysNotifier::instance()
 {

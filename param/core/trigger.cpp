@@ -1,5 +1,6 @@
 #include "param/core/trigger.h"
 
+#include "param/core/param_p.h"
 #include "param/core/paramsys.h"
 
 #include <QVariant>
@@ -36,10 +37,12 @@ QVariant Trigger::variantValue() const
 void Trigger::watchedParamChanged(Param *source)
 {
     // No stamp exceeds InvalidStamp, so an invalidated trigger stays quiet.
-    if (source->modificationStamp() <= modificationStamp())
+    // The stamps are read from the records: a point's move tells thousands
+    // of triggers in a rendering.
+    if (source->privateData()->stamp <= privateData()->stamp)
         return;
     m_fired = true;
-    setStamp(ParamSys::nextStamp());
+    privateData()->stamp = ParamSys::nextStamp();
     notifyChanged();
 }
 

@@ -3,6 +3,7 @@
 #include "param/core/param.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
+#include "param/core/parentanswercache.h"
 #include "param/core/pendingset.h"
 #include "param/core/undohistory_p.h"
 #include "param/core/undohistorynotifier.h"
@@ -121,9 +122,18 @@ void recordUndoSnapshots(const PendingSet &committedNodes)
     for (const auto &history : histories) {
         if (history->paused || history->pauseScopes > 0)
             continue;
+        // Most committed nodes lie outside every history; their ancestors'
+        // answers are kept, so that each ancestor is walked once.
+        const Param *root = history->node;
+        ParentAnswerCache parents;
         for (int slot = 0; slot < committedNodes.slotCount(); ++slot) {
             const Param *node = committedNodes.at(slot);
-            if (node && node->isInSubtreeOf(history->node)) {
+            if (!node)
+                continue;
+            const bool inside = node == root || parents.answer(node, false, [root](const Param *ancestor) {
+                return ancestor == root ? ParentAnswerCache::Yes : ParentAnswerCache::AskParent;
+            });
+            if (inside) {
                 recordStep(*history);
                 break;
             }

@@ -14,6 +14,7 @@
 #include "config/layers/annotationcursorproperties.h"
 #include "config/layers/axispair.h"
 #include "config/layers/layeraxis.h"
+#include "config/layers/layercast.h"
 #include "config/layers/layerflagparamb.h"
 #include "config/layers/layerproperties.h"
 #include "config/layers/regioncursorproperties.h"
@@ -190,7 +191,9 @@ LayerProperties *HViewCursor::layer() const
     if (m_readoutLayer)
         return m_readoutLayer;
     hmi::param::ParamList *list = layerList();
-    return list->hasChild(m_id) ? dynamic_cast<LayerProperties *>(list->child(m_id)) : nullptr;
+    // One lookup a rendering: every cursor finds its layer by its id.
+    hmi::param::Param *found = list->childIfAny(m_id);
+    return found ? LayerCast::of(found) : nullptr;
 }
 
 FileNode *HViewCursor::viewFile() const

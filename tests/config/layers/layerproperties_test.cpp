@@ -302,6 +302,37 @@ TEST_F(LayerPropertiesTest, nodeServicesAnswerForTheNodesOfALayer)
     EXPECT_THROW(LayerProperties::isPointEditable(&outside), HException);
 }
 
+// The place of a node among its layer's points, as the list holds them now:
+// after a point moves to the end, for a node of another layer's list, for
+// a reading of a point and for the layer's fixed members, which are none.
+TEST_F(LayerPropertiesTest, aPointsPlaceFollowsTheListOfPoints)
+{
+    LayerProperties *layer = addLayer(QStringLiteral("layer"), 6, QStringLiteral("view1"), 21, true);
+    LayerProperties *other = addLayer(QStringLiteral("other"), 6, QStringLiteral("view1"), 22, true);
+    resizePoints(layer, 3);
+    resizePoints(other, 2);
+    ParamLocker locker;
+    CursorMeasurements *points[] = {layer->point(0), layer->point(1), layer->point(2)};
+    layer->points()->moveChildToEnd(points[0]);
+    const struct
+    {
+        const char *what;
+        const Param *node;
+        int index;
+    } cases[] = {
+        {"the point moved to the end", points[0], 2},
+        {"the second point, now first", points[1], 0},
+        {"the third point, now second", points[2], 1},
+        {"a point of another layer", other->point(1), -1},
+        {"a reading of a point", points[1]->sampleIndex(), -1},
+        {"a fixed member point", layer->heldPeak(), -1},
+        {"the list itself", layer->points(), -1},
+        {"no node", nullptr, -1},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(layer->pointIndex(c.node), c.index) << c.what;
+}
+
 TEST_F(LayerPropertiesTest, theMovedSwitchChangesOnlyWhenTheValueDoes)
 {
     LayerProperties *layer = addLayer(QStringLiteral("layer"), 1);

@@ -58,12 +58,15 @@ TEST_F(ParamNodeTest, missingChildIsRememberedUntilAChildOfThatNameIsAttached)
     EXPECT_THROW(a->child(QStringLiteral("late")), ParamException);
     x->setObjectName(QStringLiteral("late"));
     EXPECT_THROW(a->child(QStringLiteral("late")), ParamException) << "renaming does not clear a remembered failure";
+    EXPECT_EQ(a->childIfAny(QStringLiteral("late")), nullptr) << "the lookup without the exception answers alike";
     EXPECT_EQ(ParamSys::findByPath(QStringLiteral("/a/late")), nullptr) << "paths look up through the cache";
     Param *late = new Param(nullptr, QStringLiteral("late"));
     late->setParentParam(a);
     EXPECT_EQ(a->child(QStringLiteral("late")), x) << "lookup searches again, first match wins";
+    EXPECT_EQ(a->childIfAny(QStringLiteral("late")), x);
     EXPECT_TRUE(a->hasChild(QStringLiteral("late")));
     EXPECT_FALSE(a->hasChild(QStringLiteral("never")));
+    EXPECT_EQ(a->childIfAny(QStringLiteral("never")), nullptr);
 }
 
 TEST_F(ParamNodeTest, renamedAndDeletedChildLeavesNoStaleCacheEntry)

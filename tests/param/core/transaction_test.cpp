@@ -205,6 +205,74 @@ TEST_F(TransactionTest, nodesOutsideValidationAreCommittedUntested)
     EXPECT_EQ(b->value(), 50) << "the node's own state overrides its parent's";
 }
 
+// Validation states at several depths over nodes that share their
+// ancestors, in one transaction each: an invalid leaf is refused exactly
+// when its nearest ancestor with a state of its own (or the leaf itself)
+// asks for validation, whatever the leaves changed before it answered for
+// the ancestors they share. The chain is deeper than forty nodes.
+TEST_F(TransactionTest, eachChangedNodeFollowsItsNearestValidationState)
+{
+    Param *unchecked = nullptr;
+    Param *checkedInside = nullptr;
+    IntLeaf *plainUnchecked = nullptr;
+    IntLeaf *insideChecked = nullptr;
+    IntLeaf *deepUnchecked = nullptr;
+    IntLeaf *deepChecked = nullptr;
+    IntLeaf *plainChecked = nullptr;
+    {
+        ParamLocker locker;
+        unchecked = new Param(root(), QStringLiteral("unchecked"));
+        unchecked->setSecondEditState(Param::DoNotValidate);
+        plainUnchecked = new IntLeaf(unchecked, QStringLiteral("plain"));
+        checkedInside = new Param(unchecked, QStringLiteral("checked"));
+        checkedInside->setSecondEditState(Param::Validate);
+        insideChecked = new IntLeaf(checkedInside, QStringLiteral("leaf"));
+        Param *chain = unchecked;
+        for (int level = 0; level < 45; ++level) {
+            chain = new Param(chain, QStringLiteral("level%1").arg(level));
+            if (level == 40)
+                deepChecked = new IntLeaf(chain, QStringLiteral("checked"));
+        }
+        deepUnchecked = new IntLeaf(chain, QStringLiteral("leaf"));
+        deepChecked->setSecondEditState(Param::Validate);
+        plainChecked = new IntLeaf(group, QStringLiteral("checked"));
+        for (IntLeaf *leaf : {plainUnchecked, insideChecked, deepUnchecked, deepChecked, plainChecked})
+            leaf->setRange(0, 10);
+    }
+    struct Case
+    {
+        const char *what;
+        std::vector<IntLeaf *> valid;
+        IntLeaf *invalid;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"under the unchecked node after a checked one inside it", {insideChecked}, plainUnchecked, false},
+        {"in a checked node inside after an unchecked one", {plainUnchecked}, insideChecked, true},
+        {"deep under the unchecked node after a checked one", {deepChecked, insideChecked}, deepUnchecked, false},
+        {"a checked leaf deep in the chain after the chain's end", {deepUnchecked}, deepChecked, true},
+        {"outside after unchecked ones", {plainUnchecked, deepUnchecked}, plainChecked, true},
+        {"unchecked after one outside", {plainChecked}, deepUnchecked, false},
+    };
+    int value = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        value = value % 9 + 1;
+        {
+            ParamLocker locker;
+            for (IntLeaf *leaf : c.valid)
+                leaf->setValue(value);
+            c.invalid->setValue(50 + value);
+        }
+        EXPECT_EQ(c.invalid->committedValue() == 50 + value, !c.refused);
+        for (IntLeaf *leaf : c.valid)
+            EXPECT_EQ(leaf->committedValue() == value, !c.refused);
+        ParamLocker locker;
+        for (IntLeaf *leaf : {plainUnchecked, insideChecked, deepUnchecked, deepChecked, plainChecked})
+            leaf->setValue(0);
+    }
+}
+
 TEST_F(TransactionTest, changeSignalsGoOutOncePerTransaction)
 {
     QSignalSpy aChanged(a, &Param::nodeChanged);

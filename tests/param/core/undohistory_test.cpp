@@ -140,6 +140,78 @@ TEST_F(UndoHistoryTest, oneChangeDeepInsideAmongChangesOutsideRecordsAStep)
     }
 }
 
+// Several histories judge the same changed nodes, which share their
+// ancestors: a nested history inside the section, a second section beside
+// it, and a chain deeper than forty nodes in the section whose leaves are
+// changed among leaves outside every history. Each history records a step
+// exactly when one of its own nodes changed, whatever the others answered
+// for the ancestors they share.
+TEST_F(UndoHistoryTest, eachHistoryOfSeveralRecordsOnlyForItsOwnChangedNodes)
+{
+    Param *nested = nullptr;
+    Param *second = nullptr;
+    IntLeaf *nestedLeaf = nullptr;
+    IntLeaf *secondLeaf = nullptr;
+    IntLeaf *deepLeaf = nullptr;
+    IntLeaf *deepOutsideLeaf = nullptr;
+    {
+        ParamLocker locker;
+        nested = new Param(section, QStringLiteral("nested"));
+        nestedLeaf = new IntLeaf(nested, QStringLiteral("leaf"), 0);
+        second = new Param(root(), QStringLiteral("second"));
+        secondLeaf = new IntLeaf(second, QStringLiteral("leaf"), 0);
+        Param *chain = section;
+        Param *outsideChain = root();
+        for (int level = 0; level < 45; ++level) {
+            chain = new Param(chain, QStringLiteral("level%1").arg(level));
+            outsideChain = new Param(outsideChain, QStringLiteral("outside%1").arg(level));
+        }
+        deepLeaf = new IntLeaf(chain, QStringLiteral("leaf"), 0);
+        deepOutsideLeaf = new IntLeaf(outsideChain, QStringLiteral("leaf"), 0);
+        ParamSys::enableUndoHistory(nested);
+        ParamSys::enableUndoHistory(second);
+    }
+    const auto steps = [&](Param *history) {
+        ParamLocker locker;
+        return ParamSys::undoHistoryCount(history);
+    };
+    struct Case
+    {
+        const char *what;
+        std::vector<IntLeaf *> changed;
+        int sectionSteps;
+        int nestedSteps;
+        int secondSteps;
+    };
+    const Case cases[] = {
+        {"outside every history", {outside, deepOutsideLeaf}, 0, 0, 0},
+        {"the second section after the outside", {deepOutsideLeaf, outside, secondLeaf}, 0, 0, 1},
+        {"the nested history, inside the section too", {outside, nestedLeaf}, 1, 1, 0},
+        {"the section beside the nested history", {gain, deepOutsideLeaf}, 1, 0, 0},
+        {"deep in the section among deep outside nodes", {deepOutsideLeaf, deepLeaf, deepOutsideLeaf}, 1, 0, 0},
+        {"the second section before the nested history", {secondLeaf, nestedLeaf, outside}, 1, 1, 1},
+    };
+    int value = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const int sectionBefore = count();
+        const int nestedBefore = steps(nested);
+        const int secondBefore = steps(second);
+        {
+            ParamLocker locker;
+            ++value;
+            for (IntLeaf *leaf : c.changed)
+                leaf->setValue(value);
+        }
+        EXPECT_EQ(count() - sectionBefore, c.sectionSteps);
+        EXPECT_EQ(steps(nested) - nestedBefore, c.nestedSteps);
+        EXPECT_EQ(steps(second) - secondBefore, c.secondSteps);
+    }
+    ParamLocker locker;
+    ParamSys::disableUndoHistory(nested);
+    ParamSys::disableUndoHistory(second);
+}
+
 TEST_F(UndoHistoryTest, pausedAndSuspendedChangesBecomeOneStep)
 {
     ParamLocker locker;
