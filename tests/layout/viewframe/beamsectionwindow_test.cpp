@@ -6,6 +6,7 @@
 // a double-click places the crosshair on the beam and sample drawn under it
 // and reads the amplitude of that sample.
 #include "forgetfactoryregistrations.h"
+#include "framedview.h"
 
 #include "views/viewdatafile.h"
 
@@ -118,20 +119,7 @@ protected:
 
     // The beam cross-section in a frame laid out in the window from a data
     // file's layout: the frame adds the view's fixed and hover cursors.
-    HViewFrame *addFrame(QWidget &window)
-    {
-        LayoutDocItem item;
-        item.itemType = HViewFrame::typeName();
-        item.fileKey = fileKey;
-        item.subtype = HViewBravo::typeId;
-        auto *layout = new QVBoxLayout(&window);
-        auto *frame = new HViewFrame;
-        StLayoutContext context;
-        context.configOnly = false;
-        frame->applyLayoutElement(item, context, false);
-        layout->addWidget(frame);
-        return frame;
-    }
+    HViewFrame *addFrame(QWidget &window) { return addViewFrame(window, fileKey, HViewBravo::typeId); }
 
     void SetUp() override
     {

@@ -4,6 +4,7 @@
 // colour table, and the beams that the gate leaves out in the no-data
 // colour.
 #include "forgetfactoryregistrations.h"
+#include "framedview.h"
 
 #include "views/viewdatafile.h"
 
@@ -97,16 +98,7 @@ using WedgeDelayWindowFrameWindowTest = RealWindows::Fixture<WedgeDelayWindowFra
 TEST_F(WedgeDelayWindowFrameWindowTest, theGrabShowsEachBeamsWindowOfTheFrame)
 {
     QWidget window;
-    LayoutDocItem item;
-    item.itemType = HViewFrame::typeName();
-    item.fileKey = fileKey;
-    item.subtype = HViewYankee::typeId;
-    auto *layout = new QVBoxLayout(&window);
-    auto *frame = new HViewFrame;
-    StLayoutContext context;
-    context.configOnly = false;
-    frame->applyLayoutElement(item, context, false);
-    layout->addWidget(frame);
+    HViewFrame *frame = addViewFrame(window, fileKey, HViewYankee::typeId);
     auto *view = dynamic_cast<HViewYankee *>(frame->view());
     ASSERT_NE(view, nullptr) << "the factory makes the wedge-delay window view for its id";
     if (HViewCursor *fixed = view->cursorManager().cursorOfKind(HViewCursorManager::fixedCursorKind))

@@ -2,6 +2,7 @@
 
 // An A-scan of the view tests' data file, laid out on a canvas of its own
 // size and rendered by its own render thread from the file's frames.
+#include "../canvascopy.h"
 #include "../viewdatafile.h"
 #include "../waitforrendering.h"
 
@@ -82,13 +83,7 @@ protected:
         ASSERT_TRUE(waitForRendering(*view));
     }
 
-    QImage canvasImage()
-    {
-        HViewLock lock(view.get());
-        DrawingCanvas *canvas = view->geometry().canvas;
-        std::lock_guard<DrawingCanvas> canvasLock(*canvas);
-        return canvas->image()->copy();
-    }
+    QImage canvasImage() { return canvasCopy(*view); }
 
     std::unique_ptr<HViewAlpha> view;
 };

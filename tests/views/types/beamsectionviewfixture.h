@@ -3,6 +3,7 @@
 // A beam cross-section view (or another view type of its family) of the view
 // tests' data file, laid out on a canvas of its own size and rendered by its own render thread from the
 // file's frames: 20 pixel columns a beam and 2 pixel rows a sample.
+#include "../canvascopy.h"
 #include "../viewdatafile.h"
 #include "../waitforrendering.h"
 
@@ -141,13 +142,7 @@ protected:
         ASSERT_TRUE(waitForRendering(*view));
     }
 
-    QImage canvasImage()
-    {
-        HViewLock lock(view.get());
-        DrawingCanvas *canvas = view->geometry().canvas;
-        std::lock_guard<DrawingCanvas> canvasLock(*canvas);
-        return canvas->image()->copy();
-    }
+    QImage canvasImage() { return canvasCopy(*view); }
 
     // The samples of the block drawn last; null before the first.
     const qint16 *drawnSamples()

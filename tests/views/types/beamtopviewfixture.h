@@ -5,6 +5,7 @@
 // file, with the table the test computes from the file's samples: each frame
 // of line l at scan position c puts its beams, an equal share of the
 // profile's rows each, from row l x step / (span + extent) x rows on.
+#include "../canvascopy.h"
 #include "../viewdatafile.h"
 
 #include "views/framework/colourindex.h"
@@ -125,13 +126,7 @@ protected:
         });
     }
 
-    static QImage canvasImage(HView &view)
-    {
-        HViewLock lock(&view);
-        DrawingCanvas *canvas = view.geometry().canvas;
-        std::lock_guard<DrawingCanvas> canvasLock(*canvas);
-        return canvas->image()->copy();
-    }
+    static QImage canvasImage(HView &view) { return canvasCopy(view); }
 
     // The rows of a frame's beams over the rows of a line.
     int bandRows(int rows) const

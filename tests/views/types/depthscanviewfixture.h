@@ -2,6 +2,7 @@
 
 // A view of the TOFD data file laid out on a canvas of its own and rendered
 // by its own render thread from the file's frames, the file analysed.
+#include "../canvascopy.h"
 #include "../tofddatafile.h"
 #include "../waitforrendering.h"
 
@@ -94,12 +95,7 @@ protected:
         ASSERT_TRUE(waitForRendering(*view));
     }
 
-    QImage picture()
-    {
-        HViewLock lock(view.get());
-        std::lock_guard<DrawingCanvas> canvasLock(*view->geometry().canvas);
-        return view->geometry().canvas->image()->copy();
-    }
+    QImage picture() { return canvasCopy(*view); }
 
     hmi::param::Leaf *option(const char *key)
     {

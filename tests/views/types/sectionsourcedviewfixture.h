@@ -3,6 +3,7 @@
 // A view made from the cursor of the beam cross-section fixture's view (its
 // master), laid out on a canvas of the fixture's size and rendered by its
 // own render thread; moving the fixture's data source moves the master.
+#include "../canvascopy.h"
 #include "beamsectionviewfixture.h"
 
 #include "views/framework/axis.h"
@@ -55,13 +56,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    QImage madeImage()
-    {
-        HViewLock lock(made.get());
-        DrawingCanvas *canvas = made->geometry().canvas;
-        std::lock_guard<DrawingCanvas> canvasLock(*canvas);
-        return canvas->image()->copy();
-    }
+    QImage madeImage() { return canvasCopy(*made); }
 
     QRgb madeColour(int beam, int frame, int sample)
     {

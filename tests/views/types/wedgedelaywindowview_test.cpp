@@ -3,6 +3,7 @@
 // gate's modes, what the view takes from and watches on scans of each
 // kind, the error of a scan without calibration gates, the pixels per line,
 // the largest sample of each line and the picture of the windows.
+#include "../canvascopy.h"
 #include "../viewdatafile.h"
 #include "../waitforrendering.h"
 
@@ -153,13 +154,7 @@ protected:
         ASSERT_TRUE(waitForRendering(*view));
     }
 
-    QImage canvasImage()
-    {
-        HViewLock lock(view.get());
-        DrawingCanvas *canvas = view->geometry().canvas;
-        std::lock_guard<DrawingCanvas> canvasLock(*canvas);
-        return canvas->image()->copy();
-    }
+    QImage canvasImage() { return canvasCopy(*view); }
 
     std::unique_ptr<ExposedWindowView> view;
 };
