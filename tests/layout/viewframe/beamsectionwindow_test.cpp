@@ -64,7 +64,6 @@ using namespace viewdatafile;
 namespace keys = dataviewoptionkeys;
 
 constexpr int noDisplayMode = 0;
-constexpr int analysisMode = 1;
 
 // The image-data exporter of the exporters' layer, as far as the view sees
 // it: one row a beam of the frame drawn, its samples as cells.
@@ -97,26 +96,6 @@ private:
 class BeamSectionFrameTest : public ViewDataFileTest
 {
 protected:
-    // The view's data source on the frame, the file analysed, and the
-    // window shown.
-    void showFrameOf(QWidget &window, HViewBravo *view, int shownFrame)
-    {
-        {
-            ParamLocker locker;
-            static_cast<LayerProperties *>(view->dataSourceNode())
-                ->point(0)
-                ->setPosition(lineOf(shownFrame) * kAxisStep, scanStepOf(shownFrame) * kAxisStep);
-            file->configRoot()->analysisState()->setValue(FourWayChoiceM(analysisMode));
-        }
-        ASSERT_TRUE(waitUntil([view] {
-            QCoreApplication::processEvents();
-            return view->fileMode() == analysisMode;
-        }));
-        window.resize(4 * 60, 4 * 60);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-
     // The beam cross-section in a frame laid out in the window from a data
     // file's layout: the frame adds the view's fixed and hover cursors.
     HViewFrame *addFrame(QWidget &window) { return addViewFrame(window, fileKey, HViewBravo::typeId); }
@@ -174,7 +153,7 @@ TEST_F(BeamSectionFrameWindowTest, theGrabShowsTheFramesSamplesAndItsProfileLine
         for (const char *key : {keys::minLineColor, keys::maxLineColor, keys::avgLineColor})
             options->child(QLatin1String(key))->setValueFromVariant(QLatin1String(HViewBravo::lineOffText));
     }
-    ASSERT_NO_FATAL_FAILURE(showFrameOf(window, view, shownFrame));
+    ASSERT_NO_FATAL_FAILURE(showFrameOf(window, view, file, shownFrame));
     HViewWidget *widget = frame->viewWidget();
     const auto drawn = [view, shownFrame] {
         HViewLock lock(view);
@@ -270,7 +249,7 @@ TEST_F(BeamSectionFrameWindowTest, aDoubleClickPlacesTheCrosshairOnTheBeamAndSam
     auto *view = dynamic_cast<HViewBravo *>(frame->view());
     ASSERT_NE(view, nullptr);
     const int shownFrame = kFramesPerLine + 12;
-    ASSERT_NO_FATAL_FAILURE(showFrameOf(window, view, shownFrame));
+    ASSERT_NO_FATAL_FAILURE(showFrameOf(window, view, file, shownFrame));
     ASSERT_TRUE(waitUntil([view] {
         QCoreApplication::processEvents();
         HViewLock lock(view);

@@ -7,6 +7,24 @@
 #include "layout/records/stlayoutcontext.h"
 #include "layout/viewframe/hviewframe.h"
 
+#include "views/framework/hview.h"
+#include "views/viewdatafile.h"
+
+#include "document/filenode.h"
+
+#include "config/analysisstateleaf.h"
+#include "config/configroot.h"
+#include "config/layers/cursormeasurements.h"
+#include "config/layers/layerproperties.h"
+
+#include "param/core/paramlocker.h"
+
+#include "common/waituntil.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -23,4 +41,26 @@ inline HViewFrame *addViewFrame(QWidget &window, const QString &fileKey, int vie
     frame->applyLayoutElement(item, context, false);
     layout->addWidget(frame);
     return frame;
+}
+
+// The view's data source on a frame of the view tests' data file, the file
+// analysed, and the window shown.
+inline void showFrameOf(QWidget &window, HView *view, FileNode *file, int shownFrame)
+{
+    constexpr int analysisMode = 1;
+    {
+        hmi::param::ParamLocker locker;
+        static_cast<LayerProperties *>(view->dataSourceNode())
+            ->point(0)
+            ->setPosition(viewdatafile::lineOf(shownFrame) * viewdatafile::kAxisStep,
+                          viewdatafile::scanStepOf(shownFrame) * viewdatafile::kAxisStep);
+        file->configRoot()->analysisState()->setValue(FourWayChoiceM(analysisMode));
+    }
+    ASSERT_TRUE(waitUntil([view] {
+        QCoreApplication::processEvents();
+        return view->fileMode() == analysisMode;
+    }));
+    window.resize(4 * 60, 4 * 60);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 }

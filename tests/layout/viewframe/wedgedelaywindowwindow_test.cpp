@@ -59,7 +59,6 @@ using namespace viewdatafile;
 namespace keys = dataviewoptionkeys;
 
 constexpr int noDisplayMode = 0;
-constexpr int analysisMode = 1;
 constexpr double bandStart = 20.0;
 constexpr double bandEnd = 30.0;
 
@@ -110,19 +109,8 @@ TEST_F(WedgeDelayWindowFrameWindowTest, theGrabShowsEachBeamsWindowOfTheFrame)
         DataViewOptions *options = view->viewParams()->options();
         options->child(QLatin1String(keys::lowThresholdBase))->setValueFromVariant(0.0);
         options->child(QLatin1String(keys::highThresholdBase))->setValueFromVariant(100.0);
-        static_cast<LayerProperties *>(view->dataSourceNode())
-            ->point(0)
-            ->setPosition(viewdatafile::lineOf(shownFrame) * kAxisStep,
-                          viewdatafile::scanStepOf(shownFrame) * kAxisStep);
-        file->configRoot()->analysisState()->setValue(FourWayChoiceM(analysisMode));
     }
-    ASSERT_TRUE(waitUntil([view] {
-        QCoreApplication::processEvents();
-        return view->fileMode() == analysisMode;
-    }));
-    window.resize(4 * 60, 4 * 60);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_NO_FATAL_FAILURE(showFrameOf(window, view, file, shownFrame));
     ASSERT_TRUE(waitUntil([view, shownFrame] {
         QCoreApplication::processEvents();
         HViewLock lock(view);
