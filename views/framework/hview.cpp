@@ -129,7 +129,8 @@ HView::HView(int viewTypeId, const QString &fileKey, const QString &scanKey, Vie
     m_renderState->redrawTimer.setSingleShot(true);
     connect(&m_renderState->redrawTimer, &QTimer::timeout, this, &HView::redraw);
     m_ptrRenderThread.reset(new HViewWorker(QList<const AbstractStageCreator *>(m_stages.cbegin(), m_stages.cend()),
-                                            this, m_hasAcquisitionData, m_fileKey, m_viewKey));
+                                            this, m_hasAcquisitionData, m_fileKey, m_viewKey,
+                                            !m_stages.isEmpty() && m_stages.first()->decodesFramesApart()));
 }
 
 HView::~HView()

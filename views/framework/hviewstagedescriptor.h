@@ -9,13 +9,18 @@ class HViewStageDescriptor : public AbstractStageCreator
 {
 public:
     virtual int stageKind() const = 0;
+    // A decoder whose block of a frame follows from that frame and its
+    // settings alone, so that the frames of a run may be decoded apart, on
+    // several threads, and the blocks put back in order.
+    virtual bool decodesFramesApart() const = 0;
 };
 
 // The descriptor of a stage class with its kind.
-template <typename Stage, int Kind>
+template <typename Stage, int Kind, bool FramesApart = false>
 class HViewStage : public HViewStageDescriptor
 {
 public:
     SampleStage *create(QObject *parent) const override { return new Stage(parent); }
     int stageKind() const override { return Kind; }
+    bool decodesFramesApart() const override { return FramesApart; }
 };

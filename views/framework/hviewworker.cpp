@@ -10,6 +10,7 @@
 #include "document/live/livedatasource.h"
 #include "document/stages/ascansettings.h"
 #include "document/stages/bufferedstage.h"
+#include "document/stages/chunkedstagereader.h"
 #include "document/stages/framedecoder.h"
 #include "document/stages/framereader.h"
 #include "document/stages/framereaderset.h"
@@ -46,10 +47,11 @@ QString failureText(const std::exception &e)
 } // namespace
 
 HViewWorker::HViewWorker(const QList<const AbstractStageCreator *> &creators, HView *view, bool storedFramesMode,
-                         const QString &fileKey, const QString &viewKey)
+                         const QString &fileKey, const QString &viewKey, bool decodesFramesApart)
     : m_ptrView(view)
     , m_creators(creators)
     , m_storedFramesMode(storedFramesMode)
+    , m_decodesFramesApart(decodesFramesApart)
     , m_fileKey(fileKey)
 {
     setObjectName(viewKey);
@@ -146,7 +148,10 @@ void HViewWorker::slotRefresh()
     // The last stage starts its run empty before the head delivers into it.
     try {
         m_ptrChain->last()->start();
-        m_ptrChain->head()->start();
+        if (m_ptrChunkedReader)
+            readInChunks();
+        else
+            m_ptrChain->head()->start();
     } catch (const std::exception &e) {
         logError(describeFailure(QStringLiteral("reading its frames failed: %1").arg(failureText(e))));
     }
@@ -279,12 +284,25 @@ void HViewWorker::buildChain()
     else if (kind == SampleStage::BlockListOutput)
         m_ptrChain->setReceiver(this, SLOT(slotFrameList(QList<SampleBlock>)));
     m_ptrChain->chainReaders();
+    // Chunks need a decoder of one block a frame and a stage to take them.
+    if (m_storedFramesMode && m_decodesFramesApart && m_ptrChain->stageCount() > 2
+        && m_ptrChain->stage(1)->outputKind() == SampleStage::BlockOutput)
+        m_ptrChunkedReader.reset(new ChunkedStageReader);
+}
+
+void HViewWorker::readInChunks()
+{
+    SampleStage *next = m_ptrChain->stage(2);
+    m_ptrChunkedReader->read(static_cast<const FrameSelection &>(*m_ptrChain->head()->settings()), *m_creators.first(),
+                             *m_ptrChain->stage(1)->settings(),
+                             [next](const SampleBlock &block) { next->slotBlock(block); });
 }
 
 void HViewWorker::run()
 {
     buildChain();
     exec();
+    m_ptrChunkedReader.reset();
     m_ptrChain.reset();
 }
 

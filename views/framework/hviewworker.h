@@ -16,6 +16,7 @@
 
 class AScanSettings;
 class AbstractStageCreator;
+class ChunkedStageReader;
 class FrameDecoder;
 class FrameReaderSet;
 class FrameSelection;
@@ -38,8 +39,12 @@ public:
     // Copies the creators (not owned, they outlive the worker) and moves the
     // worker to its own thread. The view key names the worker and, with the
     // file key, the view structure whose position pushed frames set.
+    // In stored-frames mode, a first creator that decodes frames apart
+    // makes a stage per reading thread, and the frames are read and decoded
+    // in chunks on several threads, their blocks handed to the next stage in
+    // order.
     HViewWorker(const QList<const AbstractStageCreator *> &creators, HView *view, bool storedFramesMode,
-                const QString &fileKey, const QString &viewKey);
+                const QString &fileKey, const QString &viewKey, bool decodesFramesApart = false);
     // Stops a running thread first.
     ~HViewWorker() override;
 
@@ -108,6 +113,9 @@ private:
     // Pending counts of the queued requests; false unless this was the last.
     static bool isLastOfBurst(QAtomicInt &pending);
     void buildChain();
+    // The head's selection through the decoder's copies on the chunked
+    // reader's threads, into the stage after the decoder.
+    void readInChunks();
     // The decoder, the stages between, the image stage; the first of them at
     // index `first` of the chain.
     void applyStageSettings(int first, const FrameDecoder &decode, const AScanSettings &stage,
@@ -127,6 +135,9 @@ private:
     std::unique_ptr<FrameReaderSet> m_ptrChain;
     const QList<const AbstractStageCreator *> m_creators;
     const bool m_storedFramesMode;
+    // Made with the chain when the frames are read in chunks.
+    std::unique_ptr<ChunkedStageReader> m_ptrChunkedReader;
+    const bool m_decodesFramesApart;
     const QString m_fileKey;
     QAtomicInt m_pendingRefresh;
     QAtomicInt m_pendingRead;

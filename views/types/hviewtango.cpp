@@ -60,7 +60,7 @@ HViewTango::~HViewTango()
 
 const HView::StageList &HViewTango::stages()
 {
-    static const HViewStage<HViewTangoStage, decoderStageKind> decoder;
+    static const HViewStage<HViewTangoStage, decoderStageKind, true> decoder;
     static const HViewStage<HViewTangoTable, tableStageKind> table;
     static const StageList list{&decoder, &table};
     return list;

@@ -21,8 +21,9 @@ namespace {
 // without branches that a compiler runs in 16-bit vector lanes: a code above
 // the levels turns into -1 for the largest, one below into its complement
 // (32752 and up) for the smallest, and neither can then win. Only the block
-// where the largest magnitude first appears is searched for its sample.
-int strongestSample(const qint16 *beam, int count)
+// where the largest magnitude first appears is searched for its sample. A
+// processor with 256-bit vectors runs a version of its own, twice as wide.
+__attribute__((target_clones("avx2", "default"))) int strongestSample(const qint16 *beam, int count)
 {
     constexpr int block = 128;
     constexpr qint16 highest = imageconstants::levelMaximum;

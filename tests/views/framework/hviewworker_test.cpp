@@ -35,6 +35,9 @@
 #include <atomic>
 #include <cmath>
 #include <memory>
+#include <mutex>
+#include <numeric>
+#include <set>
 #include <vector>
 
 namespace {
@@ -51,11 +54,15 @@ struct Tally
     std::atomic<double> gain{0.0};
     std::atomic<int> imageCapacity{0};
     std::atomic<int> firstSample{0};
+    // Every first sample in turn; written on the worker's thread, read once
+    // it has stopped.
+    std::vector<int> firstSamples;
 
     void reset()
     {
         starts = inputs = outputs = gainSettings = imageCapacity = firstSample = 0;
         gain = 0.0;
+        firstSamples.clear();
     }
 };
 Tally tally;
@@ -84,6 +91,7 @@ public:
     void slotBlock(const SampleBlock &block) override
     {
         tally.firstSample = block.isNull() || block.count() == 0 ? -1 : block.sample(0);
+        tally.firstSamples.push_back(tally.firstSample);
         ++tally.inputs;
         HoldLatestStage::slotBlock(block);
     }
@@ -117,7 +125,28 @@ public:
     void watchedParamChanged(hmi::param::Param *) override { throw kForeignFailure; }
 };
 
+// The decoder of the tests that tells on which threads it decodes.
+class ThreadNotingExtractStage : public AScanExtractStage
+{
+public:
+    using AScanExtractStage::AScanExtractStage;
+    void slotFrame(const FrameRecord &frame) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            threads.insert(QThread::currentThread());
+        }
+        AScanExtractStage::slotFrame(frame);
+    }
+
+    static std::mutex mutex;
+    static std::set<QThread *> threads;
+};
+std::mutex ThreadNotingExtractStage::mutex;
+std::set<QThread *> ThreadNotingExtractStage::threads;
+
 const StageCreator<AScanExtractStage> extractCreator;
+const StageCreator<ThreadNotingExtractStage> threadNotingExtractCreator;
 const StageCreator<RecordingGainStage> gainCreator;
 const StageCreator<CountingHoldStage> holdCreator;
 const StageCreator<HoldLatestStage> plainHoldCreator;
@@ -162,9 +191,9 @@ protected:
     }
 
     void makeWorker(const QList<const AbstractStageCreator *> &creators, bool stored,
-                    const QString &viewKey = QStringLiteral("view"))
+                    const QString &viewKey = QStringLiteral("view"), bool decodesFramesApart = false)
     {
-        worker.reset(new HViewWorker(creators, nullptr, stored, file->objectName(), viewKey));
+        worker.reset(new HViewWorker(creators, nullptr, stored, file->objectName(), viewKey, decodesFramesApart));
     }
 
     // A store of `count` frames whose first samples are 100, 101, ...
@@ -238,6 +267,41 @@ TEST_F(HViewWorkerTest, aBurstOfReadRequestsIsServedOnceAndAnEmptyImageStageTurn
     EXPECT_EQ(tally.outputs, 4 + 3) << "one refresh read the three frames again";
     EXPECT_EQ(tally.starts, 2);
     EXPECT_EQ(tally.inputs, 6);
+}
+
+TEST_F(HViewWorkerTest, framesDecodedApartReachTheNextStageInTheirOrderUnderTheDecodersSettings)
+{
+    // Three chunks of frames and a part of one; the group asked for is the
+    // frames' only one, or one that no frame has.
+    constexpr int kFrames = 3 * 64 + 13;
+    writeStore(kFrames);
+    std::vector<int> inOrder(kFrames);
+    std::iota(inOrder.begin(), inOrder.end(), 100);
+    const struct
+    {
+        int group;
+        std::vector<int> firstSamples;
+    } cases[] = {{0, inOrder}, {1, std::vector<int>(kFrames, -1)}};
+    for (const auto &c : cases) {
+        for (const bool apart : {false, true}) {
+            SCOPED_TRACE(
+                QStringLiteral("group %1, %2").arg(c.group).arg(apart ? "apart" : "in the chain").toStdString());
+            tally.reset();
+            ThreadNotingExtractStage::threads.clear();
+            makeWorker({&threadNotingExtractCreator, &gainCreator, &holdCreator}, true, QStringLiteral("view"), apart);
+            FrameDecoder decode;
+            decode.groupNumber = c.group;
+            worker->postSettings(0, FrameSelection(store.get(), keys, 3), decode, AScanSettings(), GridSettings());
+            worker->requestRefresh();
+            worker->start();
+            ASSERT_TRUE(waitUntil([] { return tally.inputs == kFrames; }));
+            drain();
+            worker->stop();
+            EXPECT_EQ(tally.firstSamples, c.firstSamples);
+            const bool onTheWorkersThread = ThreadNotingExtractStage::threads.count(worker.get()) == 1;
+            EXPECT_EQ(onTheWorkersThread, !apart) << "frames decoded apart are decoded on threads of their own";
+        }
+    }
 }
 
 TEST_F(HViewWorkerTest, theSettingsReachTheirStagesFrontToBackAndAForeignOneIsRefused)
