@@ -39,12 +39,14 @@ const int kTopWidth = bench_size::pick(1000, 100);
 const int kTopHeight = bench_size::pick(500, 50);
 
 // The exporter of the exporters' layer as the view sees it: a row a line of
-// the table, its values as cells.
+// the table, its values as cells, each line as it comes; the lines are also
+// kept where the caller asks for them.
 class TableExporter : public FileExportWidget
 {
 public:
-    explicit TableExporter(const ViewDataExport &request)
+    TableExporter(const ViewDataExport &request, QList<SampleBlock> *kept)
         : m_request(request)
+        , m_kept(kept)
     {
     }
 
@@ -52,15 +54,18 @@ protected:
     void writeTo(QFile *file) override
     {
         FileExportWidget::writeTo(file);
-        for (const SampleBlock &line : m_request.data.frames) {
+        m_request.forEachFrame([this](const SampleBlock &line) {
             for (quint32 i = 0; i < line.count(); ++i)
                 writer().addCell(QString::number(line.sample(i)));
             writer().endRow();
-        }
+            if (m_kept)
+                m_kept->append(line);
+        });
     }
 
 private:
     const ViewDataExport m_request;
+    QList<SampleBlock> *const m_kept;
 };
 
 // The view laid out on its own canvas, with its first picture drawn.
@@ -120,10 +125,10 @@ void BM_BeamTopViewCsvExportBesideTheCsvWriter(benchmark::State &state)
 {
     beam_bench::BeamViewBench bench(kTopFrames, kTopBeams, kTopSamples);
     TopView top(bench);
+    // The first export keeps the table for the writer alone.
     QList<SampleBlock> table;
     ViewDataExport::setMaker(ViewDataExport::ImageData, [&table](const ViewDataExport &request) {
-        table = request.data.frames;
-        return std::make_unique<TableExporter>(request);
+        return std::make_unique<TableExporter>(request, table.isEmpty() ? &table : nullptr);
     });
     const QString exported =
         QDir::temp().filePath(QStringLiteral("views_bench_export_%1.csv")).arg(QCoreApplication::applicationPid());

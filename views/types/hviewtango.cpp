@@ -32,6 +32,7 @@
 #include "support/logging.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProgressDialog>
 
 #include <exception>
@@ -133,7 +134,8 @@ QProgressDialog *HViewTango::progressDialog() const
 
 bool HViewTango::exportToCsv(const QString &path)
 {
-    if (m_ptrExport && m_ptrExport->isRunning()) {
+    // From the making of its exporter to its end.
+    if (m_ptrExport) {
         logError(tr("Beam top view %1 of file %2 does not export to %3: its export to %4 still runs")
                      .arg(viewKey(), fileKey(), path, m_ptrExport->path()));
         return false;
@@ -159,51 +161,60 @@ bool HViewTango::exportToCsv(const QString &path)
         logError(tr("Beam top view %1 does not export to %2: file %3 holds no frames").arg(viewKey(), path, fileKey()));
         return false;
     }
-    // The export before, if any, goes with its chain.
-    m_ptrExport.reset(new HViewTangoExport(path, image.capacity, stages()));
-    m_exportDepth = decode.fillSpanWithLevel;
-    m_exportWritten = false;
-    m_ptrExport->connectTo(this, SLOT(slotExportFinished(QList<SampleBlock>)), SLOT(slotExportProgress(int)));
-    m_ptrExport->apply(source, decode, image);
-    try {
-        m_ptrExport->run();
-    } catch (const std::exception &error) {
-        logError(tr("Beam top view %1 of file %2 does not export to %3: reading its frames failed: %4")
-                     .arg(viewKey(), fileKey(), path, hviewtango::errorText(error)));
-    }
-    // Done: the chain and its dialog go.
-    m_ptrExport.reset();
-    emit exportDone(m_exportWritten);
-    return m_exportWritten;
-}
-
-void HViewTango::slotExportFinished(const QList<SampleBlock> &table)
-{
-    if (!m_ptrExport || !m_ptrExport->isRunning())
-        return;
-    const QString path = m_ptrExport->path();
-    if (table.isEmpty()) {
+    qint64 lines = 0;
+    quint32 values = 0;
+    if (!HViewTangoTable::tableSize(image, lines, values)) {
         logError(tr("Beam top view %1 of file %2 does not export to %3: its table would exceed %4 values")
                      .arg(viewKey(), fileKey(), path)
                      .arg(HViewTangoTable::maxValues));
-        return;
+        return false;
     }
     ViewDataExport request;
-    request.role = m_exportDepth ? ViewDataExport::FrameTable : ViewDataExport::ImageData;
+    request.role = decode.fillSpanWithLevel ? ViewDataExport::FrameTable : ViewDataExport::ImageData;
     request.parent = widget();
     request.data.kind = RenderInput::FrameList;
-    request.data.frames = table;
-    request.data.frameCount = table.size();
+    request.data.frameCount = int(lines);
     // A line of the table a row: every beam of every line at its scan
     // position.
     request.lineCount = 1;
-    request.valuesPerLine = int(table.first().count());
+    request.valuesPerLine = int(values);
     request.scanKey = scanKey();
-    if (m_exportDepth) {
+    if (decode.fillSpanWithLevel) {
         ParamLocker locker;
         request.referenceUnset = isReferenceLeafUnset(*viewParams()->referenceCursor());
     }
-    m_exportWritten = request.exportTo(path);
+    // The export before, if any, goes with its chain.
+    m_ptrExport.reset(new HViewTangoExport(path, image.capacity, stages()));
+    m_ptrExport->connectTo(this, SLOT(slotExportProgress(int)));
+    m_ptrExport->apply(source, decode, image);
+    // The exporter writes each line as the reading makes it whole.
+    bool started = false;
+    request.frameSource = [this, &started](const ViewDataExport::FrameReceiver &receiver) {
+        started = true;
+        m_ptrExport->run(receiver);
+    };
+    bool written = false;
+    try {
+        written = request.exportTo(path);
+        if (written && m_ptrExport->linesHandedOn() < lines) {
+            logError(tr("Beam top view %1 of file %2 does not export to %3: its frames gave %4 of the %5 lines of "
+                        "its table")
+                         .arg(viewKey(), fileKey(), path)
+                         .arg(m_ptrExport->linesHandedOn())
+                         .arg(lines));
+            written = false;
+        }
+    } catch (const std::exception &error) {
+        logError(tr("Beam top view %1 of file %2 does not export to %3: its table was not read and written whole: %4")
+                     .arg(viewKey(), fileKey(), path, hviewtango::errorText(error)));
+    }
+    // The exporter's file of a table cut short goes.
+    if (started && !written)
+        QFile::remove(path);
+    // Done: the chain and its dialog go.
+    m_ptrExport.reset();
+    emit exportDone(written);
+    return written;
 }
 
 void HViewTango::slotExportProgress(int value)

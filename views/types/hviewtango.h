@@ -2,13 +2,10 @@
 
 #include "views/types/hviewbeamtop.h" // base class
 
-#include <QList>
-
 #include <memory>
 
 class HViewTangoExport;
 class QProgressDialog;
-class SampleBlock;
 
 // The beam top view with table export (view-type id 25): every frame of the
 // file seen from above, the scan positions of its lines across, the index
@@ -40,10 +37,14 @@ public:
 
     static const StageList &stages();
 
-    // Exports the whole file's table to the file: computes it, then writes
-    // it as slotExportFinished says. True when the file was written; false,
-    // with one error line naming the file, for a file without frames, while
-    // another export runs, when the reading fails or when no exporter
+    // Exports the whole file's table to the file, through the exporter of
+    // the depth flag (the frame-table exporter while it is set, with whether
+    // the reference cursor is unset, else the image-data exporter), which
+    // writes each line of the table as soon as the reading has made it
+    // whole. True when the file was written; false, with one error line
+    // naming the file and no file left, for a file without frames, a table
+    // of more than the table stage's values, while another export runs,
+    // when the reading fails or gives fewer lines, or when no exporter
     // writes it.
     bool exportToCsv(const QString &path);
     // Exists while an export runs, null otherwise.
@@ -54,12 +55,6 @@ public:
     void rebuildDataMapping();
 
 public slots:
-    // The export's table: written through the exporter of the depth flag
-    // (the frame-table exporter while it is set, with whether the reference
-    // cursor is unset, else the image-data exporter), then the dialog goes.
-    // A table without lines writes nothing and logs an error naming the
-    // file. Without a running export nothing happens.
-    void slotExportFinished(const QList<SampleBlock> &table);
     // The dialog shows the frames read, and the event loop runs for at most
     // exportEventsMs, not for user input: at the first and the last frame,
     // and between them once exportEventsIntervalMs have passed since they
@@ -89,8 +84,4 @@ private:
     void applyOptionDefaults();
 
     std::unique_ptr<HViewTangoExport> m_ptrExport;
-    // The depth flag of the running export, and whether its file was
-    // written.
-    bool m_exportDepth = false;
-    bool m_exportWritten = false;
 };

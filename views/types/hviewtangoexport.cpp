@@ -1,9 +1,9 @@
 #include "views/types/hviewtangoexport.h"
 
 #include "views/framework/hviewstagedescriptor.h"
+#include "views/types/hviewtangotable.h"
 
 #include "document/stages/chunkedstagereader.h"
-#include "document/stages/framereaderset.h"
 #include "document/stages/gridsettings.h"
 #include "document/stages/samplestage.h"
 
@@ -12,21 +12,22 @@
 
 namespace {
 
-// The bracket of a run: also an exception of the reader ends it.
-class RunningMark
+// The receiver for the time of a run: also an exception of the reader ends
+// it.
+class ReceiverMark
 {
 public:
-    explicit RunningMark(bool &running)
-        : m_running(running)
+    ReceiverMark(HViewTangoExport::LineReceiver &current, const HViewTangoExport::LineReceiver &receiver)
+        : m_current(current)
     {
-        m_running = true;
+        m_current = receiver;
     }
-    ~RunningMark() { m_running = false; }
-    RunningMark(const RunningMark &) = delete;
-    RunningMark &operator=(const RunningMark &) = delete;
+    ~ReceiverMark() { m_current = nullptr; }
+    ReceiverMark(const ReceiverMark &) = delete;
+    ReceiverMark &operator=(const ReceiverMark &) = delete;
 
 private:
-    bool &m_running;
+    HViewTangoExport::LineReceiver &m_current;
 };
 
 } // namespace
@@ -37,7 +38,7 @@ HViewTangoExport::HViewTangoExport(const QString &path, int frames, const HView:
     , m_ptrDialog(new QProgressDialog(
           QCoreApplication::translate("HViewTango", "Reading every frame for the table of %1").arg(path), QString(), 0,
           frames, nullptr, Qt::WindowFlags()))
-    , m_ptrChain(new FrameReaderSet)
+    , m_ptrTable(stages.last()->create(nullptr))
     , m_ptrReader(new ChunkedStageReader)
 {
     m_ptrDialog->setObjectName(QStringLiteral("beamTopViewExportProgress"));
@@ -46,32 +47,36 @@ HViewTangoExport::HViewTangoExport(const QString &path, int frames, const HView:
     m_ptrDialog->setMinimumDuration(0);
     m_ptrDialog->setAutoReset(false);
     m_ptrDialog->setAutoClose(false);
-    m_ptrChain->append(stages.last()->create(nullptr));
 }
 
 HViewTangoExport::~HViewTangoExport() = default;
 
-void HViewTangoExport::connectTo(QObject *receiver, const char *finishedSlot, const char *progressSlot)
+void HViewTangoExport::connectTo(QObject *receiver, const char *progressSlot)
 {
-    m_ptrChain->setReceiver(receiver, finishedSlot);
-    m_ptrChain->chainReaders();
-    QObject::connect(m_ptrChain->last(), SIGNAL(signalProgress(int)), receiver, progressSlot, Qt::DirectConnection);
+    QObject::connect(m_ptrTable.get(), SIGNAL(signalProgress(int)), receiver, progressSlot, Qt::DirectConnection);
+    if (auto *table = qobject_cast<HViewTangoTable *>(m_ptrTable.get()))
+        QObject::connect(table, &HViewTangoTable::signalLineComplete, [this](const SampleBlock &line) {
+            ++m_linesHandedOn;
+            if (m_lineReceiver)
+                m_lineReceiver(line);
+        });
 }
 
 void HViewTangoExport::apply(const FrameSelection &source, const FrameDecoder &decode, const GridSettings &image)
 {
     m_source = source;
     m_decode = decode;
-    m_ptrChain->last()->setSettings(image);
+    m_ptrTable->setSettings(image);
 }
 
-void HViewTangoExport::run()
+void HViewTangoExport::run(const LineReceiver &receiver)
 {
-    RunningMark mark(m_running);
+    ReceiverMark mark(m_lineReceiver, receiver);
+    m_linesHandedOn = 0;
     m_sinceEvents.invalidate();
     m_ptrDialog->show();
     m_ptrDialog->setValue(0);
-    SampleStage *table = m_ptrChain->last();
+    SampleStage *table = m_ptrTable.get();
     table->start();
     m_ptrReader->read(m_source, *m_decoderStage, m_decode,
                       [table](const SampleBlock &band) { table->slotBlock(band); });

@@ -8,21 +8,24 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class ChunkedStageReader;
-class FrameReaderSet;
 class GridSettings;
 class QObject;
 class QProgressDialog;
+class SampleStage;
+class SampleBlock;
 
 // One CSV export of a beam top view: the table of every frame of the file,
 // read and decoded in chunks on threads of the export's own (each through a
 // frame reader and the view's decoder of its own) and gathered, on the GUI
-// thread, by the view's image stage in the frames' order; the progress
-// dialog that shows how many frames it has gathered; and the file the table
-// goes to. The view owns it and deletes it when the export is done, when
-// another export replaces it and with itself.
+// thread, by the view's image stage in the frames' order, each line handed
+// on as soon as it is whole, so that it is written while the threads read
+// on; the progress dialog that shows how many frames it has gathered; and
+// the file the table goes to. The view owns it and deletes it when the
+// export is done, when another export replaces it and with itself.
 class HViewTangoExport
 {
 public:
@@ -34,16 +37,20 @@ public:
     HViewTangoExport(const HViewTangoExport &) = delete;
     HViewTangoExport &operator=(const HViewTangoExport &) = delete;
 
-    // The image stage's table to the finished slot, its progress straight
-    // to the progress slot (slot signatures as SLOT gives them).
-    void connectTo(QObject *receiver, const char *finishedSlot, const char *progressSlot);
+    using LineReceiver = std::function<void(const SampleBlock &line)>;
+
+    // The image stage's progress straight to the progress slot (its
+    // signature as SLOT gives it).
+    void connectTo(QObject *receiver, const char *progressSlot);
     // The settings of the reading, the decoder and the image stage.
     void apply(const FrameSelection &source, const FrameDecoder &decode, const GridSettings &image);
     // Shows the dialog at 0 and reads the frames: the image stage starts
-    // first, then takes the decoded frames in order. Throws what the
-    // reading throws, once every reading thread has ended.
-    void run();
-    bool isRunning() const { return m_running; }
+    // first, then takes the decoded frames in order, and hands each line of
+    // its table to the receiver, in order, once it is whole. Throws what the
+    // reading or the receiver throws, once every reading thread has ended.
+    void run(const LineReceiver &receiver);
+    // The lines that the last run handed on.
+    qint64 linesHandedOn() const { return m_linesHandedOn; }
     // True at the first call of a run and then once intervalMs have passed
     // since the call that last said true: the dialog's events need not run
     // for every frame.
@@ -56,11 +63,13 @@ private:
     const QString m_path;
     const HViewStageDescriptor *const m_decoderStage;
     std::unique_ptr<QProgressDialog> m_ptrDialog;
-    // The image stage alone.
-    std::unique_ptr<FrameReaderSet> m_ptrChain;
+    // The image stage.
+    std::unique_ptr<SampleStage> m_ptrTable;
     std::unique_ptr<ChunkedStageReader> m_ptrReader;
     FrameSelection m_source;
     FrameDecoder m_decode;
-    bool m_running = false;
+    // Set for the time of a run.
+    LineReceiver m_lineReceiver;
+    qint64 m_linesHandedOn = 0;
     QElapsedTimer m_sinceEvents;
 };

@@ -26,16 +26,45 @@ qint64 HViewTangoTable::bandStart(const GridSettings &settings, qint64 line, int
     return extent > 0.0 && std::isfinite(start) ? qint64(std::clamp(start, 0.0, settings.rowWidth)) : 0;
 }
 
-bool HViewTangoTable::makeLines()
+bool HViewTangoTable::tableSize(const GridSettings &settings, qint64 &lines, quint32 &values)
 {
-    const GridSettings &settings = gridSettings();
-    const qint64 lines = std::max(settings.maxRow, 1);
+    lines = std::max(settings.maxRow, 1);
     const double width = std::isfinite(settings.rowWidth) ? std::max(settings.rowWidth, 0.0) : 0.0;
     if (double(lines) * width > double(maxValues))
         return false;
-    for (qint64 k = 0; k < lines; ++k)
-        m_buffer.append(SampleBlock::owning(quint32(width), qint16(imageconstants::firstCode), 0, 0));
+    values = quint32(width);
     return true;
+}
+
+void HViewTangoTable::clearBuffer()
+{
+    GridStage::clearBuffer();
+    m_completeLines = 0;
+}
+
+bool HViewTangoTable::makeLines()
+{
+    qint64 lines = 0;
+    quint32 values = 0;
+    if (!tableSize(gridSettings(), lines, values))
+        return false;
+    for (qint64 k = 0; k < lines; ++k)
+        m_buffer.append(SampleBlock::owning(values, qint16(imageconstants::firstCode), 0, 0));
+    return true;
+}
+
+void HViewTangoTable::handOnCompleteLines(qint64 frame)
+{
+    const qint64 capacity = gridSettings().capacity;
+    const qint64 perLine = m_buffer.size();
+    while (m_completeLines < perLine) {
+        // The last frame of the capacity on the line; none beyond it.
+        const qint64 line = m_completeLines;
+        const qint64 last = line >= capacity ? -1 : line + (capacity - 1 - line) / perLine * perLine;
+        if (last > frame)
+            return;
+        emit signalLineComplete(m_buffer.at(m_completeLines++));
+    }
 }
 
 void HViewTangoTable::slotBlock(const SampleBlock &band)
@@ -59,6 +88,7 @@ void HViewTangoTable::slotBlock(const SampleBlock &band)
         qint16 *out = line.mutableSamples();
         std::copy(band.samples(), band.samples() + (last - first), out + first);
     }
+    handOnCompleteLines(frame);
     emit signalProgress(int(frame + 1));
     if (frame + 1 == settings.capacity)
         emit signalBlockListReady(m_buffer);

@@ -37,6 +37,16 @@ bool ViewDataExport::hasMaker(Role role)
     return bool(installedMakers()[size_t(role)]);
 }
 
+void ViewDataExport::forEachFrame(const FrameReceiver &receiver) const
+{
+    if (frameSource) {
+        frameSource(receiver);
+        return;
+    }
+    for (const SampleBlock &frame : data.frames)
+        receiver(frame);
+}
+
 bool ViewDataExport::exportTo(const QString &path) const
 {
     const Maker &maker = installedMakers()[size_t(role)];

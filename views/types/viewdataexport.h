@@ -38,6 +38,16 @@ struct ViewDataExport
     QString scanKey;
     // The view shows absolute values: it has no reference cursor.
     bool referenceUnset = true;
+    // A table that is read while it is written: set, it hands its receiver
+    // the blocks in order as the reading makes them whole (data.frames stays
+    // empty, data.frameCount counts them), and throws what the reading
+    // throws.
+    using FrameReceiver = std::function<void(const SampleBlock &frame)>;
+    std::function<void(const FrameReceiver &receiver)> frameSource;
+
+    // What the exporters write: the blocks of data.frames, or those that
+    // the frame source reads, in order.
+    void forEachFrame(const FrameReceiver &receiver) const;
 
     // The exporter of the request; an empty maker removes the role's maker.
     using Maker = std::function<std::unique_ptr<FileExportWidget>(const ViewDataExport &request)>;

@@ -84,19 +84,22 @@ TEST_F(BeamTopFrameWindowTest, theGrabShowsTheWholeFilesTableAndOneExportRunsThr
     EXPECT_NE(grab.pixel(0, grab.height() / 2), grab.pixel(0, grab.height() - 2));
     Screenshots::keep(grab, Screenshots::currentTestName() + QStringLiteral(".view"));
 
-    // The exporter runs while the dialog still shows the last frame read.
+    // The exporter ends its last row while the dialog still shows the last
+    // frame read.
     QString dialogShot;
     int dialogValue = -1;
     bool dialogShown = false;
     ViewDataExport::setMaker(ViewDataExport::ImageData, [&](const ViewDataExport &request) {
-        if (QProgressDialog *dialog = view->progressDialog()) {
+        return std::make_unique<RecordingTableExporter>(request, [&](int rowsWritten) {
+            QProgressDialog *dialog = view->progressDialog();
+            if (!dialog || rowsWritten < viewdatafile::kFramesPerLine)
+                return;
             dialogValue = dialog->value();
             dialogShown = dialog->isVisible();
             QTest::qWait(200);
             dialogShot = Screenshots::keep(Screenshots::grab(dialog->winId()),
                                            Screenshots::currentTestName() + QStringLiteral(".dialog"));
-        }
-        return std::make_unique<RecordingTableExporter>(request);
+        });
     });
     const QString path = pathOf(QStringLiteral("table.csv"));
     ASSERT_TRUE(view->exportToCsv(path));

@@ -34,7 +34,9 @@
 #include <QTimer>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <stdexcept>
 
 namespace beamtopviewtest {
 
@@ -143,6 +145,7 @@ TEST_F(BeamTopViewTest, theExportWritesEveryBeamOfEveryLineThroughTheExporterOfT
         bool referenceUnset = false;
         QString scanKey;
         int dialogValue = -1;
+        int dialogAtFirstRow = -1;
         int dialogMaximum = -1;
         bool dialogShown = false;
         bool secondStarted = true;
@@ -154,14 +157,18 @@ TEST_F(BeamTopViewTest, theExportWritesEveryBeamOfEveryLineThroughTheExporterOfT
             seen.role = request.role;
             seen.referenceUnset = request.referenceUnset;
             seen.scanKey = request.scanKey;
-            if (QProgressDialog *dialog = view->progressDialog()) {
+            // An export asked for while this one runs is not started.
+            seen.secondStarted = view->exportToCsv(second);
+            return std::make_unique<RecordingTableExporter>(request, [&](int rowsWritten) {
+                QProgressDialog *dialog = view->progressDialog();
+                if (!dialog)
+                    return;
+                if (rowsWritten == 0)
+                    seen.dialogAtFirstRow = dialog->value();
                 seen.dialogValue = dialog->value();
                 seen.dialogMaximum = dialog->maximum();
                 seen.dialogShown = dialog->isVisible();
-            }
-            // An export asked for while this one runs is not started.
-            seen.secondStarted = view->exportToCsv(second);
-            return std::make_unique<RecordingTableExporter>(request);
+            });
         });
     }
     for (const bool depth : {false, true}) {
@@ -179,6 +186,8 @@ TEST_F(BeamTopViewTest, theExportWritesEveryBeamOfEveryLineThroughTheExporterOfT
             EXPECT_TRUE(seen.referenceUnset);
         }
         EXPECT_EQ(seen.dialogValue, viewdatafile::kFrames) << "the dialog reaches the frame count";
+        EXPECT_GT(seen.dialogAtFirstRow, 0);
+        EXPECT_LT(seen.dialogAtFirstRow, viewdatafile::kFrames) << "the first line is written while frames are read";
         EXPECT_EQ(seen.dialogMaximum, viewdatafile::kFrames);
         EXPECT_TRUE(seen.dialogShown);
         EXPECT_FALSE(seen.secondStarted);
@@ -195,15 +204,17 @@ TEST_F(BeamTopViewTest, theEventLoopRunsWhileAnExportReadsItsFrames)
 {
     auto view = makeView<ExposedTango>();
     bool timerFired = false;
-    bool firedBeforeWriting = false;
+    bool firedBeforeTheEnd = false;
     ViewDataExport::setMaker(ViewDataExport::ImageData, [&](const ViewDataExport &request) {
-        firedBeforeWriting = timerFired;
-        return std::make_unique<RecordingTableExporter>(request);
+        return std::make_unique<RecordingTableExporter>(request, [&](int rowsWritten) {
+            if (rowsWritten == viewdatafile::kFramesPerLine)
+                firedBeforeTheEnd = timerFired;
+        });
     });
     // Due at once, but only an event loop delivers it.
     QTimer::singleShot(0, [&timerFired] { timerFired = true; });
     ASSERT_TRUE(view->exportToCsv(pathOf(QStringLiteral("levels.csv"))));
-    EXPECT_TRUE(firedBeforeWriting) << "a timer due as the export starts fires before its table is written";
+    EXPECT_TRUE(firedBeforeTheEnd) << "a timer due as the export starts fires before its table is written whole";
 }
 
 TEST_F(BeamTopViewTest, anExportWithoutExporterOrWithoutFramesWritesNothingWithOneError)
@@ -223,6 +234,47 @@ TEST_F(BeamTopViewTest, anExportWithoutExporterOrWithoutFramesWritesNothingWithO
     EXPECT_FALSE(view->exportToCsv(path));
     EXPECT_TRUE(tookLoggedError(QStringLiteral("holds no frames")));
     EXPECT_EQ(view->progressDialog(), nullptr);
+}
+
+TEST_F(BeamTopViewTest, anExportCutShortLeavesNoFileAndOneErrorNamingIt)
+{
+    auto view = makeView<ExposedTango>();
+    const QString path = pathOf(QStringLiteral("cut.csv"));
+    const struct
+    {
+        const char *what;
+        // Run as the exporter is made, and before each row it writes.
+        std::function<void()> atMaking;
+        std::function<void(int rowsWritten)> beforeRow;
+        QString error;
+    } cases[] = {
+        {"the exporter fails after its first row", [] {},
+         [](int rowsWritten) {
+             if (rowsWritten == 1)
+                 throw std::runtime_error("the disk is full");
+         },
+         QStringLiteral("the disk is full")},
+        {"the file's store closes before the frames are read",
+         [this] {
+             ParamLocker locker;
+             file->frameStore()->close();
+         },
+         [](int) {}, QStringLiteral("gave 0 of the 40 lines")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ViewDataExport::setMaker(ViewDataExport::ImageData, [&c](const ViewDataExport &request) {
+            c.atMaking();
+            return std::make_unique<RecordingTableExporter>(request, c.beforeRow);
+        });
+        EXPECT_FALSE(view->exportToCsv(path));
+        const QStringList errors = takeLoggedErrors();
+        ASSERT_EQ(errors.size(), 1) << qPrintable(errors.join(QLatin1Char('\n')));
+        EXPECT_TRUE(errors.first().contains(c.error)) << qPrintable(errors.first());
+        EXPECT_TRUE(errors.first().contains(path)) << "the error names the file";
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_EQ(view->progressDialog(), nullptr);
+    }
 }
 
 TEST(HViewTangoLayoutTest, theRowsOfTheTableFollowTheScanKindAndTheProfilesShareOfTheIndexSide)

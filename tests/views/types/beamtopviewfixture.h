@@ -35,18 +35,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <mutex>
 
 // The exporters of the exporters' layer as far as the view sees them: one
 // row a line of the table, its values as cells, through the project's CSV
-// writer. It notes the role and flags of its request, and runs the test's
-// check while the export is still open.
+// writer, each line as it comes. The test's check sees how many rows are
+// written, before each row and after the last, while the export is open.
 class RecordingTableExporter : public FileExportWidget
 {
 public:
-    explicit RecordingTableExporter(const ViewDataExport &request)
+    using Check = std::function<void(int rowsWritten)>;
+
+    explicit RecordingTableExporter(const ViewDataExport &request, Check check = Check())
         : m_request(request)
+        , m_check(std::move(check))
     {
     }
 
@@ -54,15 +58,22 @@ protected:
     void writeTo(QFile *file) override
     {
         FileExportWidget::writeTo(file);
-        for (const SampleBlock &line : m_request.data.frames) {
+        int rows = 0;
+        m_request.forEachFrame([this, &rows](const SampleBlock &line) {
+            if (m_check)
+                m_check(rows);
             for (quint32 i = 0; i < line.count(); ++i)
                 writer().addCell(QString::number(line.sample(i)));
             writer().endRow();
-        }
+            ++rows;
+        });
+        if (m_check)
+            m_check(rows);
     }
 
 private:
     const ViewDataExport m_request;
+    const Check m_check;
 };
 
 class BeamTopViewTest : public ViewDataFileTest

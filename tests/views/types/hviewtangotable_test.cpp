@@ -45,18 +45,28 @@ struct TableRun
 {
     QList<QList<SampleBlock>> tables;
     QList<int> progress;
+    // The lines handed on, and the frames each had come after.
+    QList<SampleBlock> lines;
+    QList<int> linesAfterFrames;
 };
 
 TableRun runOf(const GridSettings &settings, int frames)
 {
     HViewTangoTable stage(settings);
     TableRun run;
+    int framesIn = 0;
     QObject::connect(&stage, &HViewTangoTable::signalBlockListReady,
                      [&](const QList<SampleBlock> &table) { run.tables.append(table); });
     QObject::connect(&stage, &HViewTangoTable::signalProgress, [&](int count) { run.progress.append(count); });
+    QObject::connect(&stage, &HViewTangoTable::signalLineComplete, [&](const SampleBlock &line) {
+        run.lines.append(line);
+        run.linesAfterFrames.append(framesIn);
+    });
     stage.start();
-    for (int k = 0; k < frames; ++k)
+    for (int k = 0; k < frames; ++k) {
+        framesIn = k + 1;
         stage.slotBlock(band({qint16(10 * k), qint16(10 * k + 1)}));
+    }
     return run;
 }
 
@@ -136,6 +146,39 @@ TEST(HViewTangoTableTest, aTableBeyondTheLimitOrWithoutFramesIsNotMade)
     settings = tableOf(false, 0.0, 0.0);
     settings.capacity = 0;
     EXPECT_TRUE(runOf(settings, 2).tables.isEmpty());
+}
+
+TEST(HViewTangoTableTest, eachLineGoesInOrderOnceNoLaterFrameLiesOnIt)
+{
+    struct Case
+    {
+        const char *what;
+        int capacity;
+        int linesOfPositions;
+        QList<int> linesAfterFrames;
+    };
+    const Case cases[] = {
+        {"one pass: each line with its frame", 4, 4, {1, 2, 3, 4}},
+        {"two passes: each line with its frame of the second", 4, 2, {3, 4}},
+        {"the second pass cut short: line 1 is whole first but waits for line 0", 3, 2, {3, 3}},
+        {"lines without a frame go with the last frame before them", 3, 5, {1, 2, 3, 3, 3}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        GridSettings settings = tableOf(false, 0.0, 0.0);
+        settings.capacity = c.capacity;
+        settings.maxRow = c.linesOfPositions;
+        const TableRun run = runOf(settings, c.capacity);
+        EXPECT_EQ(run.linesAfterFrames, c.linesAfterFrames);
+        ASSERT_EQ(run.tables.size(), 1);
+        ASSERT_EQ(run.lines.size(), run.tables.first().size());
+        for (int k = 0; k < run.lines.size(); ++k)
+            EXPECT_EQ(valuesOf(run.lines.at(k)), valuesOf(run.tables.first().at(k))) << "line " << k;
+    }
+    GridSettings settings = tableOf(false, 0.0, 0.0);
+    settings.maxRow = 1 << 20;
+    settings.rowWidth = double(1 << 20);
+    EXPECT_TRUE(runOf(settings, 4).lines.isEmpty()) << "a table beyond the limit hands on no line";
 }
 
 TEST(HViewTangoTableTest, theBandStartOfASpanWithoutLengthOrOfAStepThatIsNoNumberIsTheTop)
