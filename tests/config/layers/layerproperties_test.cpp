@@ -14,6 +14,8 @@
 
 #include "common/loggederrors.h"
 
+#include <functional>
+
 namespace {
 
 using hmi::param::Param;
@@ -258,6 +260,69 @@ TEST_F(LayerPropertiesTest, layersAreFoundByIdAndByTheViewTheyRead)
     }
     EXPECT_EQ(LayerProperties::findItemsById(layers, QStringLiteral("view1")), (QList<LayerProperties *>{a, c}));
     EXPECT_EQ(LayerProperties::findItemsById(layers, QStringLiteral("view3")), QList<LayerProperties *>());
+}
+
+// The view a layer reads is the one its source names at the moment of the
+// ask, whatever it answered before: another name, a name that no view
+// answers, the view removed and one made again under its name.
+TEST_F(LayerPropertiesTest, theSourceViewIsTheViewTheSourceNamesNow)
+{
+    LayerProperties *layer = addLayer(QStringLiteral("a"), 1);
+    DataViewParams *remade = nullptr;
+    enum Step {
+        Ask,
+        NameSecond,
+        NameFirst,
+        NameMissing,
+        RemoveFirst,
+        RemakeFirst
+    };
+    struct Row
+    {
+        Step step;
+        std::function<DataViewParams *()> expected;
+    };
+    const Row rows[] = {
+        {Ask, [&] { return view; }},
+        {Ask, [&] { return view; }},
+        {NameSecond, [&] { return otherView; }},
+        {NameFirst, [&] { return view; }},
+        {NameMissing, [] { return nullptr; }},
+        {NameSecond, [&] { return otherView; }},
+        {NameFirst, [&] { return view; }},
+        {RemoveFirst, [] { return nullptr; }},
+        {RemakeFirst, [&] { return remade; }},
+        {NameSecond, [&] { return otherView; }},
+        {NameFirst, [&] { return remade; }},
+    };
+    int row = 0;
+    for (const Row &r : rows) {
+        ParamLocker locker;
+        switch (r.step) {
+        case Ask:
+            break;
+        case NameSecond:
+            layer->source()->setValue(otherView->objectName());
+            break;
+        case NameFirst:
+            layer->source()->setValue(QStringLiteral("view1"));
+            break;
+        case NameMissing:
+            layer->source()->setValue(QStringLiteral("view3"));
+            break;
+        case RemoveFirst:
+            views->remove(view);
+            view = nullptr;
+            break;
+        case RemakeFirst:
+            remade = appendDataView(QStringLiteral("view1"));
+            remade->setScan(scan);
+            break;
+        }
+        EXPECT_EQ(layer->sourceView(), r.expected()) << "row " << row;
+        ++row;
+    }
+    takeLoggedErrors();
 }
 
 TEST_F(LayerPropertiesTest, nodeServicesAnswerForTheNodesOfALayer)
