@@ -398,6 +398,39 @@ TEST_F(LayerPropertiesTest, aPointsPlaceFollowsTheListOfPoints)
         EXPECT_EQ(layer->pointIndex(c.node), c.index) << c.what;
 }
 
+// Two points are placed alike only when one layer holds both outside its
+// list of points: siblings or not, in the list or not, in a layer or not.
+TEST_F(LayerPropertiesTest, pointsArePlacedAlikeOnlyOutsideTheListOfOneLayer)
+{
+    LayerProperties *layer = addLayer(QStringLiteral("layer"), 6, QStringLiteral("view1"), 31, true);
+    LayerProperties *other = addLayer(QStringLiteral("other"), 6, QStringLiteral("view1"), 32, true);
+    resizePoints(layer, 2);
+    ParamLocker locker;
+    auto *loose = new Param(root(), QStringLiteral("loose"));
+    auto *firstFree = new CursorMeasurements(loose, QStringLiteral("first"));
+    auto *secondFree = new CursorMeasurements(loose, QStringLiteral("second"));
+    const struct
+    {
+        const char *what;
+        const CursorMeasurements *one;
+        const CursorMeasurements *two;
+        bool alike;
+    } cases[] = {
+        {"the held and the live peak of a layer", layer->heldPeak(), layer->currentPeak(), true},
+        {"the live and the held peak of a layer", layer->currentPeak(), layer->heldPeak(), true},
+        {"a peak and itself", layer->heldPeak(), layer->heldPeak(), true},
+        {"peaks of two layers", layer->heldPeak(), other->currentPeak(), false},
+        {"a point of the list and a peak", layer->point(0), layer->heldPeak(), false},
+        {"a peak and a point of the list", layer->currentPeak(), layer->point(1), false},
+        {"two points of the list", layer->point(0), layer->point(1), false},
+        {"two points in no layer", firstFree, secondFree, false},
+        {"a point in no layer and a peak", firstFree, layer->heldPeak(), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.one->placedAlike(*c.two), c.alike) << c.what;
+    delete loose;
+}
+
 TEST_F(LayerPropertiesTest, theMovedSwitchChangesOnlyWhenTheValueDoes)
 {
     LayerProperties *layer = addLayer(QStringLiteral("layer"), 1);
