@@ -100,8 +100,10 @@ bool CursorMeasurements::placedAlike(const CursorMeasurements &other) const
 {
     ParamLocker locker;
     const LayerProperties *layer = cursormeasurements::layerAbove(*this);
-    return layer && layer == cursormeasurements::layerAbove(other) && layer->pointIndex(this) < 0
-        && layer->pointIndex(&other) < 0;
+    // Siblings have the same layer above them: one walk finds it for both.
+    const LayerProperties *otherLayer =
+        other.parentParam() == parentParam() ? layer : cursormeasurements::layerAbove(other);
+    return layer && layer == otherLayer && layer->pointIndex(this) < 0 && layer->pointIndex(&other) < 0;
 }
 
 void CursorMeasurements::clearInitFlag()

@@ -16,6 +16,8 @@
 
 #include <QCoreApplication>
 
+#include <typeinfo>
+
 using hmi::param::Param;
 using hmi::param::ParamLocker;
 
@@ -153,7 +155,12 @@ CursorMeasurements *LayerProperties::point(int index) const
     ParamLocker locker;
     if (index < 0 || index >= m_points->childCount())
         return nullptr;
-    return dynamic_cast<CursorMeasurements *>(m_points->childAt(index));
+    Param *element = m_points->childAt(index);
+    // The list makes its elements of the point class itself: that type is
+    // told without the cast's walk over the class graph.
+    if (typeid(*element) == typeid(CursorMeasurements))
+        return static_cast<CursorMeasurements *>(element);
+    return dynamic_cast<CursorMeasurements *>(element);
 }
 
 Param *LayerProperties::viewsNode() const
@@ -193,7 +200,13 @@ DataViewParams *LayerProperties::sourceView() const
 {
     ParamLocker locker;
     try {
-        return dynamic_cast<DataViewParams *>(m_source->target());
+        Param *target = m_source->target();
+        // A placement asks several times; the cast is made once a target.
+        if (!m_sourceViewTarget || m_sourceViewTarget.data() != target) {
+            m_sourceViewCast = dynamic_cast<DataViewParams *>(target);
+            m_sourceViewTarget = target;
+        }
+        return m_sourceViewCast;
     } catch (const std::exception &) {
         return nullptr;
     }

@@ -9,6 +9,7 @@
 #include "param/values/childcountleaf.h"         // the point count's base
 
 #include <QList>
+#include <QPointer>
 
 class DataViewParams;
 class KindTaggedNode;
@@ -420,6 +421,11 @@ private:
     AbsoluteDetection *m_absoluteDetection;
 
     AxisPair m_axes;
+    // The source's target and its cast, kept while the reference gives that
+    // target: the guard drops it when the node goes, so a new node at the
+    // same address is cast afresh.
+    mutable QPointer<hmi::param::Param> m_sourceViewTarget;
+    mutable DataViewParams *m_sourceViewCast = nullptr;
     double m_spanFirst = 0.0;
     double m_spanSecond = 0.0;
     unsigned m_editDepth = 0;

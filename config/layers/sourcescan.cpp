@@ -97,7 +97,9 @@ int SourceScan::sampleCount() const
 
 hmi::param::Leaf *SourceScan::sampleCountLeaf() const
 {
-    return member(sourcescan::sampleCountKey());
+    if (!m_sampleCountLeaf)
+        m_sampleCountLeaf = member(sourcescan::sampleCountKey());
+    return m_sampleCountLeaf;
 }
 
 double SourceScan::startValue() const

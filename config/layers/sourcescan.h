@@ -85,4 +85,6 @@ private:
     hmi::param::Leaf *member(const QString &key) const;
 
     KindTaggedNode &m_element;
+    // Found by its name on the first ask: a placement asks more than once.
+    mutable hmi::param::Leaf *m_sampleCountLeaf = nullptr;
 };

@@ -114,6 +114,11 @@ void Param::markChanged(bool quiet)
     }
     if (quiet || d->observers.isEmpty())
         return;
+    // A trigger has its owner alone: the one pointer is its own copy.
+    if (d->observers.size() == 1) {
+        d->observers.last()->watchedParamChanged(this);
+        return;
+    }
     // A copy, so that observers may watch or unwatch while they are told.
     const NodeSet::Members observers = d->observers.members();
     for (Param *observer : observers)

@@ -1,6 +1,7 @@
 #include "param/core/paramref.h"
 
 #include "param/core/creatorregistration.h"
+#include "param/core/param_p.h"
 #include "param/core/paramexception.h"
 #include "param/core/pathwatchregistry.h"
 #include "param/values/prevalidation.h"
@@ -66,7 +67,9 @@ Param *ParamRef::target() const
         throw ParamException(
             QCoreApplication::translate(kParamRefContext, "Reference %1 has no usable container.").arg(path()));
     }
-    if (m_cachedTarget && m_cacheStamp > m_container->modificationStamp() && !m_cachedTarget->isSuspended())
+    // The container's own stamp, read in its record: a layer's placement
+    // asks its source's target several times.
+    if (m_cachedTarget && m_cacheStamp > m_container->privateData()->stamp && !m_cachedTarget->isSuspended())
         return m_cachedTarget;
     Param *found = m_container->child(value());
     m_cachedTarget = found;

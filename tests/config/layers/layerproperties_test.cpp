@@ -14,6 +14,8 @@
 
 #include "common/loggederrors.h"
 
+#include <functional>
+
 namespace {
 
 using hmi::param::Param;
@@ -260,6 +262,69 @@ TEST_F(LayerPropertiesTest, layersAreFoundByIdAndByTheViewTheyRead)
     EXPECT_EQ(LayerProperties::findItemsById(layers, QStringLiteral("view3")), QList<LayerProperties *>());
 }
 
+// The view a layer reads is the one its source names at the moment of the
+// ask, whatever it answered before: another name, a name that no view
+// answers, the view removed and one made again under its name.
+TEST_F(LayerPropertiesTest, theSourceViewIsTheViewTheSourceNamesNow)
+{
+    LayerProperties *layer = addLayer(QStringLiteral("a"), 1);
+    DataViewParams *remade = nullptr;
+    enum Step {
+        Ask,
+        NameSecond,
+        NameFirst,
+        NameMissing,
+        RemoveFirst,
+        RemakeFirst
+    };
+    struct Row
+    {
+        Step step;
+        std::function<DataViewParams *()> expected;
+    };
+    const Row rows[] = {
+        {Ask, [&] { return view; }},
+        {Ask, [&] { return view; }},
+        {NameSecond, [&] { return otherView; }},
+        {NameFirst, [&] { return view; }},
+        {NameMissing, [] { return nullptr; }},
+        {NameSecond, [&] { return otherView; }},
+        {NameFirst, [&] { return view; }},
+        {RemoveFirst, [] { return nullptr; }},
+        {RemakeFirst, [&] { return remade; }},
+        {NameSecond, [&] { return otherView; }},
+        {NameFirst, [&] { return remade; }},
+    };
+    int row = 0;
+    for (const Row &r : rows) {
+        ParamLocker locker;
+        switch (r.step) {
+        case Ask:
+            break;
+        case NameSecond:
+            layer->source()->setValue(otherView->objectName());
+            break;
+        case NameFirst:
+            layer->source()->setValue(QStringLiteral("view1"));
+            break;
+        case NameMissing:
+            layer->source()->setValue(QStringLiteral("view3"));
+            break;
+        case RemoveFirst:
+            views->remove(view);
+            view = nullptr;
+            break;
+        case RemakeFirst:
+            remade = appendDataView(QStringLiteral("view1"));
+            remade->setScan(scan);
+            break;
+        }
+        EXPECT_EQ(layer->sourceView(), r.expected()) << "row " << row;
+        ++row;
+    }
+    takeLoggedErrors();
+}
+
 TEST_F(LayerPropertiesTest, nodeServicesAnswerForTheNodesOfALayer)
 {
     LayerProperties *layer = addLayer(QStringLiteral("layer"), 6, QStringLiteral("view1"), 21, true);
@@ -331,6 +396,39 @@ TEST_F(LayerPropertiesTest, aPointsPlaceFollowsTheListOfPoints)
     };
     for (const auto &c : cases)
         EXPECT_EQ(layer->pointIndex(c.node), c.index) << c.what;
+}
+
+// Two points are placed alike only when one layer holds both outside its
+// list of points: siblings or not, in the list or not, in a layer or not.
+TEST_F(LayerPropertiesTest, pointsArePlacedAlikeOnlyOutsideTheListOfOneLayer)
+{
+    LayerProperties *layer = addLayer(QStringLiteral("layer"), 6, QStringLiteral("view1"), 31, true);
+    LayerProperties *other = addLayer(QStringLiteral("other"), 6, QStringLiteral("view1"), 32, true);
+    resizePoints(layer, 2);
+    ParamLocker locker;
+    auto *loose = new Param(root(), QStringLiteral("loose"));
+    auto *firstFree = new CursorMeasurements(loose, QStringLiteral("first"));
+    auto *secondFree = new CursorMeasurements(loose, QStringLiteral("second"));
+    const struct
+    {
+        const char *what;
+        const CursorMeasurements *one;
+        const CursorMeasurements *two;
+        bool alike;
+    } cases[] = {
+        {"the held and the live peak of a layer", layer->heldPeak(), layer->currentPeak(), true},
+        {"the live and the held peak of a layer", layer->currentPeak(), layer->heldPeak(), true},
+        {"a peak and itself", layer->heldPeak(), layer->heldPeak(), true},
+        {"peaks of two layers", layer->heldPeak(), other->currentPeak(), false},
+        {"a point of the list and a peak", layer->point(0), layer->heldPeak(), false},
+        {"a peak and a point of the list", layer->currentPeak(), layer->point(1), false},
+        {"two points of the list", layer->point(0), layer->point(1), false},
+        {"two points in no layer", firstFree, secondFree, false},
+        {"a point in no layer and a peak", firstFree, layer->heldPeak(), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.one->placedAlike(*c.two), c.alike) << c.what;
+    delete loose;
 }
 
 TEST_F(LayerPropertiesTest, theMovedSwitchChangesOnlyWhenTheValueDoes)

@@ -1,5 +1,6 @@
 // The scan that a layer's points read: one beam's angle read without making
-// every beam, as the beams give it.
+// every beam, as the beams give it, and a sample count that every ask reads
+// anew.
 
 #include "layerfixture.h"
 
@@ -41,6 +42,25 @@ TEST_F(SourceScanTest, aScanWithoutBeamsHasNoAngle)
     bool hasBeams = true;
     EXPECT_FALSE(source.beamAngle(0, &hasBeams).has_value());
     EXPECT_FALSE(hasBeams);
+}
+
+// One view of the scan serves a whole placement: each ask of the sample
+// count answers the count the scan has then, and one scan's answers are
+// never another's.
+TEST_F(SourceScanTest, everyAskOfTheSampleCountReadsTheScansCountThen)
+{
+    ParamLocker locker;
+    KindTaggedNode *other = appendCountedScan(QStringLiteral("other"), 2 * kSamples, kRange);
+    const SourceScan source(*scan);
+    const SourceScan otherSource(*other);
+    const int counts[] = {kSamples, kSamples, 17, 17, 1, kSamples + 5, 0};
+    for (int count : counts) {
+        scan->child(QStringLiteral("amplitudesPerBeamPulser"))->setValueFromVariant(count);
+        EXPECT_EQ(source.sampleCount(), count);
+        EXPECT_EQ(source.sampleCountLeaf()->integerValue(), count);
+        EXPECT_EQ(SourceScan(*scan).sampleCount(), count);
+        EXPECT_EQ(otherSource.sampleCount(), 2 * kSamples) << count;
+    }
 }
 
 } // namespace

@@ -177,6 +177,84 @@ TEST_F(ObserverTest, observersMayUnwatchWhileBeingTold)
     EXPECT_EQ(leaf->observers()->size(), 1);
 }
 
+// Each node that watched when a change began is told of it once, whatever
+// the told ones do to the set of observers meanwhile; a node that starts
+// watching then is told from the next change on. The same for a lone
+// observer as among others.
+TEST_F(ObserverTest, theObserversAtTheStartOfAChangeAreToldOnceEach)
+{
+    enum Reaction {
+        Nothing,
+        UnwatchItself,
+        AddLate,
+        RemoveSecond
+    };
+    class Reacting : public Param
+    {
+    public:
+        using Param::Param;
+        void watchedParamChanged(Param *source) override
+        {
+            ++calls;
+            const Reaction now = reaction;
+            // Once: the next change finds the set as this one left it.
+            reaction = Nothing;
+            if (now == UnwatchItself)
+                unwatch(source);
+            else if (now == AddLate)
+                late->watch(source);
+            else if (now == RemoveSecond)
+                second->unwatch(source);
+        }
+        Reaction reaction = Nothing;
+        Param *late = nullptr;
+        Param *second = nullptr;
+        int calls = 0;
+    };
+    struct Case
+    {
+        const char *name;
+        bool withSecond;
+        Reaction firstReaction;
+        // The calls of the first, the second and the late observer after the
+        // first change, then after the second.
+        int afterOne[3];
+        int afterTwo[3];
+    };
+    const Case cases[] = {
+        {"alone", false, Nothing, {1, 0, 0}, {2, 0, 0}},
+        {"alone, unwatching", false, UnwatchItself, {1, 0, 0}, {1, 0, 0}},
+        {"alone, adding another", false, AddLate, {1, 0, 0}, {2, 0, 1}},
+        {"two", true, Nothing, {1, 1, 0}, {2, 2, 0}},
+        {"two, the first unwatching", true, UnwatchItself, {1, 1, 0}, {1, 2, 0}},
+        {"two, the first removing the second", true, RemoveSecond, {1, 1, 0}, {2, 1, 0}},
+        {"two, the first adding another", true, AddLate, {1, 1, 0}, {2, 2, 1}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ParamLocker locker;
+        auto *source = new IntLeaf(group, QStringLiteral("source"));
+        Reacting first(nullptr, QStringLiteral("first"));
+        Reacting second(nullptr, QStringLiteral("second"));
+        Reacting late(nullptr, QStringLiteral("late"));
+        first.reaction = c.firstReaction;
+        first.late = &late;
+        first.second = &second;
+        first.watch(source);
+        if (c.withSecond)
+            second.watch(source);
+        source->setValue(1);
+        EXPECT_EQ(first.calls, c.afterOne[0]);
+        EXPECT_EQ(second.calls, c.afterOne[1]);
+        EXPECT_EQ(late.calls, c.afterOne[2]);
+        source->setValue(2);
+        EXPECT_EQ(first.calls, c.afterTwo[0]);
+        EXPECT_EQ(second.calls, c.afterTwo[1]);
+        EXPECT_EQ(late.calls, c.afterTwo[2]);
+        delete source;
+    }
+}
+
 class Receiver : public QObject
 {
     Q_OBJECT
