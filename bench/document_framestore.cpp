@@ -6,6 +6,12 @@
 // resident, as for views that read a file's frames again and again). With 8
 // threads each reads an eighth of the frames through a store of its own,
 // beside 8 pread loops.
+//
+// One store of 262 KB records read through by 1 and by 3 threads at once
+// (each over its share of the frames), beside as many threads copying the
+// same records out of one buffer ("memcpy") or reading them with pread from
+// one descriptor ("pread"), into a new array each: the threads of a chain
+// head that decode a file's frames in chunks share the document's store.
 #include "bench/benchsize.h"
 #include "bench/support_interleaved.h"
 
@@ -17,6 +23,7 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <memory>
 #include <thread>
@@ -28,19 +35,25 @@ namespace {
 const int kBenchRecordBytes = 64 * 1024;
 const int kBenchFrames = bench_size::pick(32768, 64); // 2 GiB of records
 
-// The data file, written once and removed when the program ends.
+const int kSharedRecordBytes = 262144;
+const int kSharedFrames = bench_size::pick(3840, 12); // 1 GB of records
+
+// The record of the key in the data files.
+QByteArray benchFrame(int key, int recordBytes)
+{
+    return QByteArray(recordBytes, char(key));
+}
+
+// A data file, written once and removed when the program ends.
 class BenchDataFile
 {
 public:
-    BenchDataFile()
-        : m_path(QStringLiteral("/tmp/framestore_bench_%1.utdata").arg(::getpid()))
+    BenchDataFile(const QString &name, int recordBytes, int frames)
+        : m_path(QStringLiteral("/tmp/framestore_bench_%1_%2.utdata").arg(name).arg(::getpid()))
     {
         FrameStore store(m_path, FrameStore::OpenTruncated);
-        QByteArray frame(kBenchRecordBytes, Qt::Uninitialized);
-        for (int key = 0; key < kBenchFrames; ++key) {
-            std::fill(frame.begin(), frame.end(), char(key));
-            store.writeFrame(key, frame);
-        }
+        for (int key = 0; key < frames; ++key)
+            store.writeFrame(key, benchFrame(key, recordBytes));
     }
     ~BenchDataFile() { QFile::remove(m_path); }
 
@@ -52,7 +65,13 @@ private:
 
 const BenchDataFile &benchDataFile()
 {
-    static const BenchDataFile file;
+    static const BenchDataFile file(QStringLiteral("2GiB"), kBenchRecordBytes, kBenchFrames);
+    return file;
+}
+
+const BenchDataFile &sharedDataFile()
+{
+    static const BenchDataFile file(QStringLiteral("shared"), kSharedRecordBytes, kSharedFrames);
     return file;
 }
 
@@ -93,10 +112,10 @@ long readWithPread(int first, int count, bool newArrayPerRecord)
 
 // Runs the reader on threads, each over its share of the frames.
 template <typename Reader>
-void onThreads(int threads, Reader reader)
+void onThreads(int threads, Reader reader, int frames = kBenchFrames)
 {
     std::vector<std::thread> running;
-    const int share = kBenchFrames / threads;
+    const int share = frames / threads;
     for (int t = 0; t < threads; ++t)
         running.emplace_back([=] { benchmark::DoNotOptimize(reader(t * share, share)); });
     for (std::thread &thread : running)
@@ -138,6 +157,92 @@ BENCHMARK(BM_ReadEveryFrameOf2GiB)
     ->Args({1, 1})
     ->Args({8, 0})
     ->Args({8, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The records of the shared file, each copied out of one buffer holding
+// them all into a new array.
+long copyFromBuffer(const std::vector<char> &records, int first, int count)
+{
+    long sum = 0;
+    for (int key = first; key < first + count; ++key) {
+        const QByteArray bytes(records.data() + std::size_t(key) * kSharedRecordBytes, kSharedRecordBytes);
+        sum += bytes.at(kSharedRecordBytes - 1);
+    }
+    return sum;
+}
+
+// The same records read with pread from one descriptor into a new array each.
+long preadShared(int fd, int first, int count)
+{
+    long sum = 0;
+    for (int key = first; key < first + count; ++key) {
+        QByteArray bytes(kSharedRecordBytes, Qt::Uninitialized);
+        const off_t offset = 32 + off_t(key) * kSharedRecordBytes;
+        if (::pread(fd, bytes.data(), kSharedRecordBytes, offset) == kSharedRecordBytes)
+            sum += bytes.at(kSharedRecordBytes - 1);
+    }
+    return sum;
+}
+
+long readSharedStore(const FrameStore &store, int first, int count)
+{
+    long sum = 0;
+    for (int key = first; key < first + count; ++key)
+        sum += store.readFrame(key).at(kSharedRecordBytes - 1);
+    return sum;
+}
+
+void BM_ReadSharedStoreOnThreads(benchmark::State &state)
+{
+    const int threads = int(state.range(0));
+    const bool freshStore = state.range(1) != 0;
+    sharedDataFile();
+    // An open store serves from its map once the warm-up made it resident;
+    // a fresh store in every round reads each record from the file.
+    const FrameStore openStore(sharedDataFile().path(), FrameStore::OpenReadOnly);
+    std::vector<char> records(std::size_t(kSharedFrames) * kSharedRecordBytes);
+    for (int key = 0; key < kSharedFrames; ++key) {
+        const QByteArray frame = benchFrame(key, kSharedRecordBytes);
+        std::copy(frame.begin(), frame.end(), records.begin() + std::ptrdiff_t(key) * kSharedRecordBytes);
+    }
+    const int fd = ::open(sharedDataFile().path().toLocal8Bit().constData(), O_RDONLY);
+    const auto path = [&] {
+        if (!freshStore) {
+            onThreads(
+                threads, [&](int first, int count) { return readSharedStore(openStore, first, count); }, kSharedFrames);
+            return;
+        }
+        const FrameStore store(sharedDataFile().path(), FrameStore::OpenReadOnly);
+        onThreads(
+            threads, [&](int first, int count) { return readSharedStore(store, first, count); }, kSharedFrames);
+    };
+    support_bench::timeAgainstBaselines(
+        state, path,
+        {{"memcpy",
+          [&] {
+              onThreads(
+                  threads, [&](int first, int count) { return copyFromBuffer(records, first, count); }, kSharedFrames);
+          }},
+         {"pread",
+          [&] {
+              onThreads(
+                  threads, [&](int first, int count) { return preadShared(fd, first, count); }, kSharedFrames);
+          }}},
+        1);
+    ::close(fd);
+    const double bytes = double(kSharedRecordBytes) * kSharedFrames;
+    for (const char *name : {"path", "memcpy", "pread"})
+        state.counters[std::string(name) + "_GBps"] = bytes / (state.counters[std::string(name) + "_us"] * 1e3);
+}
+// Arguments: threads, a fresh store in every round (1) or one open store (0).
+BENCHMARK(BM_ReadSharedStoreOnThreads)
+    ->ArgNames({"threads", "fresh"})
+    ->Args({1, 0})
+    ->Args({3, 0})
+    ->Args({1, 1})
+    ->Args({3, 1})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

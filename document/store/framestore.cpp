@@ -17,6 +17,8 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <mutex>
+#include <shared_mutex>
 #include <unistd.h>
 
 namespace {
@@ -43,6 +45,13 @@ public:
     std::atomic<bool> writable{false};
     std::atomic<bool> modified{false};
     mutable QRecursiveMutex mutex;
+    // Held shared by each copy of a record, which runs outside the mutex so
+    // that the readers of one store copy at once; held exclusively, with the
+    // mutex, by whatever writes below the end of the frame area (records,
+    // the header, the map) or unmaps and closes. A copy starts under the
+    // mutex, so none starts while such a writer works, and the writer waits
+    // only for the copies in flight, which need nothing it holds.
+    mutable std::shared_mutex copies;
     int recordSize = 0;
     FrameAreaMap map;
 
@@ -63,6 +72,7 @@ public:
     void reset();
     void openContent(FrameStore::OpenMode mode);
     QByteArray readFromFile(qint64 offset, qint64 length);
+    static QByteArray readRange(int handle, qint64 fileSize, qint64 offset, qint64 length);
     void writeAt(qint64 offset, const QByteArray &bytes, const QString &what);
     void syncToDisk(const QString &what);
     void pointHeaderAt(qint64 offset, const QByteArray &tables);
@@ -72,6 +82,7 @@ public:
 
 void FrameStorePrivate::reset()
 {
+    const std::unique_lock<std::shared_mutex> noCopies(copies);
     map.unmap(file);
     if (file.isOpen())
         file.close();
@@ -159,6 +170,13 @@ void FrameStorePrivate::openContent(FrameStore::OpenMode mode)
 
 QByteArray FrameStorePrivate::readFromFile(qint64 offset, qint64 length)
 {
+    return readRange(file.handle(), fileSize, offset, length);
+}
+
+// A positional read: it leaves the file's position to the writers, so that
+// readers need not hold the mutex.
+QByteArray FrameStorePrivate::readRange(int handle, qint64 fileSize, qint64 offset, qint64 length)
+{
     if (offset < 0 || length <= 0 || length > std::numeric_limits<int>::max())
         return QByteArray();
     const qint64 available = fileSize - offset;
@@ -167,8 +185,7 @@ QByteArray FrameStorePrivate::readFromFile(qint64 offset, qint64 length)
     QByteArray bytes(int(qMin(length, available)), Qt::Uninitialized);
     qint64 done = 0;
     while (done < bytes.size()) {
-        const ssize_t got =
-            ::pread(file.handle(), bytes.data() + done, std::size_t(bytes.size() - done), offset + done);
+        const ssize_t got = ::pread(handle, bytes.data() + done, std::size_t(bytes.size() - done), offset + done);
         if (got <= 0)
             break;
         done += got;
@@ -179,6 +196,12 @@ QByteArray FrameStorePrivate::readFromFile(qint64 offset, qint64 length)
 
 void FrameStorePrivate::writeAt(qint64 offset, const QByteArray &bytes, const QString &what)
 {
+    // Beyond the frame area lie only new records and tables, which no copy
+    // reads (an index that a damaged file gives may point there, and reads
+    // whatever the file holds there).
+    std::unique_lock<std::shared_mutex> noCopies(copies, std::defer_lock);
+    if (offset < endOfData)
+        noCopies.lock();
     const bool written = file.seek(offset) && file.write(bytes) == bytes.size();
     // Also a part written makes the file longer.
     fileSize = qMax(fileSize, file.size());
@@ -220,6 +243,7 @@ void FrameStorePrivate::writeFirstHeader()
         syncToDisk(FrameStore::tr("the header"));
     } catch (const HFileException &) {
         // The file was empty: a part of a header would not open.
+        const std::unique_lock<std::shared_mutex> noCopies(copies);
         file.resize(0);
         fileSize = 0;
         throw;
@@ -394,10 +418,19 @@ QByteArray FrameStore::readFrame(qint64 key) const
     if (it == d->index.cend() || it.value() == 0 || d->recordSize == 0)
         return QByteArray();
     const qint64 offset = it.value();
-    if (d->map.covers(offset, d->recordSize) && d->map.serves(offset, d->recordSize))
-        return QByteArray(d->map.bytesAt(offset), d->recordSize);
+    const int length = d->recordSize;
+    if (d->map.covers(offset, length) && d->map.serves(offset, length)) {
+        const char *const bytes = d->map.bytesAt(offset);
+        const std::shared_lock<std::shared_mutex> copying(d->copies);
+        locker.unlock();
+        return QByteArray(bytes, length);
+    }
     // An offset that a damaged index puts anywhere reads what the file holds there.
-    return d->readFromFile(offset, d->recordSize);
+    const int handle = d->file.handle();
+    const qint64 fileSize = d->fileSize;
+    const std::shared_lock<std::shared_mutex> copying(d->copies);
+    locker.unlock();
+    return FrameStorePrivate::readRange(handle, fileSize, offset, length);
 }
 
 void FrameStore::writeFrame(qint64 key, const QByteArray &bytes)

@@ -14,7 +14,8 @@ class FrameStorePrivate;
 // index of the frames and the property table live in memory and reach the
 // file at flush(). Every failure is an HFileException naming the file. One
 // recursive mutex serialises the work on a store, so a store may be shared
-// between threads.
+// between threads; only the copies of records that readFrame makes run at
+// once, and every write over a record or close waits for them.
 //
 // A file always opens with the content of its last completed flush or of the
 // flush in progress: before a write could reach the table that the file's
