@@ -17,16 +17,16 @@ class StageSettings;
 // and those before it are done: what a chain of a frame reader and the stage
 // gives, which is one block a key for a decoding stage, none where the
 // store is closed.
-// The threads read from the selection's store at once, which its mutex
-// serialises; they search their frames while another thread reads.
+// The threads read from the selection's store at once.
 class ChunkedStageReader
 {
 public:
     using Receiver = std::function<void(const SampleBlock &block)>;
 
     static constexpr int framesPerChunk = 64;
-    // More readers than this wait for the store more than they search.
-    static constexpr int maxReaders = 3;
+    // More readers than this, on a busy machine, slow each other down on
+    // the memory more than they add.
+    static constexpr int maxReaders = 4;
     // How far the readers may run ahead of the receiver, in chunks.
     static constexpr int maxChunksAhead = 8;
 
