@@ -7,12 +7,30 @@
 #include "layout/items/layoutitemfactory.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
+#include <QPixmapCache>
 #include <QVBoxLayout>
 
 namespace {
 
 const char *const kLogoImage = "productBranding:/images/vendor_logo.png";
+
+// The logo is a resource found through the branding's search paths: it is
+// decoded once for those paths and then found in the pixmap cache, where
+// loading it by name for every pane would look the file up again in each
+// of them.
+QPixmap logoPixmap()
+{
+    const QString key = QString::fromLatin1(kLogoImage) + QLatin1Char('\n')
+        + QDir::searchPaths(QStringLiteral("productBranding")).join(QLatin1Char('\n'));
+    QPixmap logo;
+    if (!QPixmapCache::find(key, &logo)) {
+        logo.load(QString::fromLatin1(kLogoImage));
+        QPixmapCache::insert(key, logo);
+    }
+    return logo;
+}
 
 } // namespace
 
@@ -42,7 +60,7 @@ LayoutItemDefault::LayoutItemDefault(QWidget *parent, bool showLogo)
     if (showLogo) {
         m_ptrLogo = new QLabel(this);
         m_ptrLogo->setObjectName(QStringLiteral("logoLabel"));
-        m_ptrLogo->setPixmap(QPixmap(QString::fromLatin1(kLogoImage)));
+        m_ptrLogo->setPixmap(logoPixmap());
         m_ptrLogo->setAlignment(Qt::AlignCenter);
         layout->addWidget(m_ptrLogo);
     }

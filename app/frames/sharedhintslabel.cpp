@@ -1,5 +1,6 @@
 #include "app/frames/sharedhintslabel.h"
 
+#include <QFont>
 #include <QHash>
 #include <QHashFunctions>
 #include <QMargins>
@@ -34,15 +35,17 @@ QSize sharedHint(const SharedHintsLabel::HintKey &key, Compute compute)
 
 bool SharedHintsLabel::HintKey::operator==(const HintKey &other) const
 {
-    return kind == other.kind && style == other.style && numbers == other.numbers && font == other.font
-        && text == other.text;
+    return kind == other.kind && style == other.style && numbers == other.numbers && fontLengths == other.fontLengths
+        && family == other.family && families == other.families && styleName == other.styleName && text == other.text;
 }
 
 uint qHash(const SharedHintsLabel::HintKey &key, uint seed)
 {
     uint hash = qHashBits(key.numbers.data(), sizeof(int) * key.numbers.size(), seed);
     hash = qHash(key.style, hash) ^ uint(key.kind);
-    return qHash(key.font, hash) ^ qHash(key.text, seed);
+    for (qreal size : key.fontLengths)
+        hash = qHash(size, hash);
+    return qHash(key.family, hash) ^ qHash(key.styleName, seed) ^ qHash(key.text, seed);
 }
 
 SharedHintsLabel::HintKey SharedHintsLabel::hintKey(char kind, int width) const
@@ -50,18 +53,38 @@ SharedHintsLabel::HintKey SharedHintsLabel::hintKey(char kind, int width) const
     // Polished first, as the label's own hints are: the style sets the
     // font and the margins they depend on.
     ensurePolished();
-    const QFont &current = font();
-    if (m_fontKey.isEmpty() || !(current == m_keyedFont) || current.resolve() != m_keyedFont.resolve()) {
-        m_keyedFont = current;
-        m_fontKey = current.key();
-    }
+    const QFont &f = font();
     const QMargins margins = contentsMargins();
     return {kind,
             quintptr(style()),
-            m_fontKey,
+            f.family(),
+            f.families(),
+            f.styleName(),
             text(),
-            {width, int(alignment()), int(wordWrap()), margin(), indent(), margins.left(), margins.top(),
-             margins.right(), margins.bottom(), frameWidth(), int(textFormat()), maximumWidth()}};
+            {f.pointSizeF(), f.letterSpacing(), f.wordSpacing()},
+            {width,
+             int(alignment()),
+             int(wordWrap()),
+             margin(),
+             indent(),
+             margins.left(),
+             margins.top(),
+             margins.right(),
+             margins.bottom(),
+             frameWidth(),
+             int(textFormat()),
+             maximumWidth(),
+             f.pixelSize(),
+             f.weight(),
+             int(f.style()),
+             f.stretch(),
+             int(f.letterSpacingType()),
+             int(f.capitalization()),
+             int(f.styleHint()),
+             int(f.styleStrategy()),
+             int(f.hintingPreference()),
+             int(f.underline()) | int(f.overline()) << 1 | int(f.strikeOut()) << 2 | int(f.fixedPitch()) << 3
+                 | int(f.kerning()) << 4}};
 }
 
 QSize SharedHintsLabel::sizeHint() const

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QFont>
 #include <QLabel> // base class
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -22,23 +22,25 @@ public:
     int heightForWidth(int width) const override;
 
     // What a label's own hint depends on, with the hint's kind and width.
+    // The font is there by every attribute that sizes its text, read one by
+    // one: a font's own key text would take most of the time of a shared
+    // hint to build, and it leaves out the spacing, stretch and case.
     struct HintKey
     {
         char kind;
         quintptr style;
-        QString font;
+        QString family;
+        QStringList families;
+        QString styleName;
         QString text;
-        std::array<int, 12> numbers;
+        std::array<qreal, 3> fontLengths;
+        std::array<int, 22> numbers;
 
         bool operator==(const HintKey &other) const;
     };
 
 private:
     HintKey hintKey(char kind, int width) const;
-
-    // The font's key of the last font asked: making it is most of a key.
-    mutable QFont m_keyedFont;
-    mutable QString m_fontKey;
 };
 
 uint qHash(const SharedHintsLabel::HintKey &key, uint seed = 0);

@@ -309,12 +309,18 @@ void MainTabWidget::loadSheets(const LayoutContext &set, bool replace)
     const LayoutContext::SheetGroup &documents = Sheet::documentsOf(set);
     if (documents.empty())
         return;
-    // Each new current tab turns updates off and on over every sheet of the
+    // Removing the current sheet makes the one before it current, and each
+    // new current tab turns updates off and on over every sheet of the
     // stack; with the widget's own updates off those walks stop at once, and
-    // one walk turns them on again at the end.
-    const bool updating = updatesEnabled();
-    setUpdatesEnabled(false);
-    const auto restoreUpdates = qScopeGuard([this, updating] { setUpdatesEnabled(updating); });
+    // one walk turns them on again at the end. When no current sheet goes,
+    // those two walks over every old and new pane would be all there is.
+    const bool pauseUpdates = replace && currentIndex() > 0 && updatesEnabled();
+    if (pauseUpdates)
+        setUpdatesEnabled(false);
+    const auto restoreUpdates = qScopeGuard([this, pauseUpdates] {
+        if (pauseUpdates)
+            setUpdatesEnabled(true);
+    });
     // The first sheet's load empties its tree as a whole: clearing it pane
     // by pane first would only make and delete panes. Its active item goes
     // with the tree, deactivated first as a closed one is, so that the

@@ -18,8 +18,12 @@ struct HostedConnection
     bool memberIsSignal;
 };
 
+// Only some item classes declare it, and only containers that show a title
+// take it.
+const HostedConnection kWindowTitleConnection = {"signalWindowTitleChanged()", "slotWindowTitleChanged()", false};
+
 const HostedConnection kHostedConnections[] = {
-    {"signalWindowTitleChanged()", "slotWindowTitleChanged()", false},
+    kWindowTitleConnection,
     {"signalGotFocus(LayoutItem*)", "slotGotFocus(LayoutItem*)", false},
     {"signalCursorGotFocus(QString)", "signalCursorGotFocus(QString)", true},
     {"signalCursorListChanged()", "signalCursorListChanged()", true},
@@ -76,8 +80,20 @@ void LayoutItemContainer::setHostedWidget(QWidget *widget)
     if (!widget)
         return;
     widget->setParent(this);
-    for (const HostedConnection &connection : kHostedConnections)
-        connectIfPresent(widget, this, connection);
+    if (auto *item = qobject_cast<LayoutItem *>(widget)) {
+        // An item has the signals of its class: typed connections, where one
+        // by signature would build each signature's text to compare them.
+        connect(item, &LayoutItem::signalGotFocus, this, &LayoutItemContainer::slotGotFocus);
+        connect(item, &LayoutItem::signalCursorGotFocus, this, &LayoutItem::signalCursorGotFocus);
+        connect(item, &LayoutItem::signalCursorListChanged, this, &LayoutItem::signalCursorListChanged);
+        connect(item, &LayoutItem::signalMinMaxEvent, this, &LayoutItem::signalMinMaxEvent);
+        connect(item, &LayoutItem::signalUnmaximize, this, &LayoutItem::signalUnmaximize);
+        connect(item, &LayoutItem::signalCloseEvent, this, &LayoutItemContainer::slotCloseEvent);
+        connectIfPresent(widget, this, kWindowTitleConnection);
+    } else {
+        for (const HostedConnection &connection : kHostedConnections)
+            connectIfPresent(widget, this, connection);
+    }
     m_ptrLayout->insertWidget(0, widget, 0);
 }
 

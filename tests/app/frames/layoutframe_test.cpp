@@ -289,6 +289,31 @@ TEST_F(LayoutItemDefaultTest, theDefaultItemShowsTheHintUnderTheLogoWhereTheProd
     }
 }
 
+// The logo is found through the branding's search paths as they stand when
+// the pane is made: each pane made after a change of them shows what they
+// find then, not the logo an earlier pane found.
+TEST_F(LayoutItemDefaultTest, eachPanesLogoIsTheOneTheBrandingsSearchPathsFind)
+{
+    const struct
+    {
+        const char *what;
+        QStringList roots;
+        QSize logo;
+    } rows[] = {
+        {"the product's branding", brandingResourceRoots(), QSize(160, 64)},
+        {"no branding", QStringList{QStringLiteral("/nonexistent/branding")}, QSize()},
+        {"the branding again", brandingResourceRoots(), QSize(160, 64)},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        QDir::setSearchPaths(QStringLiteral("productBranding"), row.roots);
+        LayoutItemDefault item(nullptr, true);
+        ASSERT_NE(item.logoLabel(), nullptr);
+        const QPixmap logo = item.logoLabel()->pixmap(Qt::ReturnByValue);
+        EXPECT_EQ(logo.isNull() ? QSize() : logo.size(), row.logo);
+    }
+}
+
 TEST_F(LayoutItemDefaultTest, theHintWrapsInANarrowPane)
 {
     LayoutItemDefault item;

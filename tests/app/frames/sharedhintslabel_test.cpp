@@ -75,6 +75,36 @@ TEST(SharedHintsLabelTest, givesThePlainLabelsHintsForEveryTextAndLookAlsoAfterA
     }
 }
 
+// Fonts alike but for what only stretches or changes the letters: each
+// shared label asks after one of the plain font filled the shared hints.
+TEST(SharedHintsLabelTest, fontsThatDifferInSpacingOrCaseAloneGetTheirOwnHints)
+{
+    const QString text = QStringLiteral("No view in this pane");
+    const struct
+    {
+        const char *what;
+        void (*change)(QFont &);
+    } rows[] = {
+        {"letter spacing", [](QFont &font) { font.setLetterSpacing(QFont::PercentageSpacing, 150); }},
+        {"word spacing", [](QFont &font) { font.setWordSpacing(12); }},
+        {"capitals", [](QFont &font) { font.setCapitalization(QFont::AllUppercase); }},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        QLabel plainBase(text);
+        SharedHintsLabel sharedBase(text);
+        expectSameHints(sharedBase, plainBase);
+        QFont font = plainBase.font();
+        row.change(font);
+        QLabel plain(text);
+        plain.setFont(font);
+        ASSERT_NE(plain.sizeHint(), plainBase.sizeHint()) << "the change counts for the text's size";
+        SharedHintsLabel shared(text);
+        shared.setFont(font);
+        expectSameHints(shared, plain);
+    }
+}
+
 TEST(SharedHintsLabelTest, aNarrowerMaximumWidthGivesTheWrappedLabelItsOwnHint)
 {
     const QString text = QStringLiteral("Drag-and-drop view here ... and a little more to wrap it");
