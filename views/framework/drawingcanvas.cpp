@@ -173,8 +173,13 @@ void DrawingCanvas::drawLines(const QVector<QLine> &lines)
     QPainter painter;
     beginCanvasPainter(painter, m_ptrImage.get(), "drawLines");
     painter.setPen(m_pen);
-    // Line by line, as drawLine draws each: the pixels are those of as many
-    // drawLine calls by construction, whatever the pen.
+    // The raster engine rasterises each line of a solid pen on its own, in
+    // one call as in many; a dashed pen's pattern could run on from one
+    // line to the next, so its lines go one by one, as drawLine draws each.
+    if (!m_dashed) {
+        painter.drawLines(lines);
+        return;
+    }
     for (const QLine &line : lines)
         painter.drawLine(line);
 }
