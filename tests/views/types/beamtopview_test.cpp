@@ -220,6 +220,8 @@ TEST_F(BeamTopViewTest, theEventLoopRunsWhileAnExportReadsItsFrames)
 TEST_F(BeamTopViewTest, anExportWithoutExporterOrWithoutFramesWritesNothingWithOneError)
 {
     auto view = makeView<ExposedTango>();
+    // The store closes below: no picture may be reading it then.
+    ASSERT_TRUE(renderTableAndIdle(*view));
     const QString path = pathOf(QStringLiteral("table.csv"));
     EXPECT_FALSE(view->exportToCsv(path));
     EXPECT_TRUE(tookLoggedError(QStringLiteral("no image-data exporter")));
@@ -239,6 +241,8 @@ TEST_F(BeamTopViewTest, anExportWithoutExporterOrWithoutFramesWritesNothingWithO
 TEST_F(BeamTopViewTest, anExportCutShortLeavesNoFileAndOneErrorNamingIt)
 {
     auto view = makeView<ExposedTango>();
+    // The store closes below: no picture may be reading it then.
+    ASSERT_TRUE(renderTableAndIdle(*view));
     const QString path = pathOf(QStringLiteral("cut.csv"));
     const struct
     {

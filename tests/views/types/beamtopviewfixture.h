@@ -34,6 +34,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -135,6 +136,17 @@ protected:
             HViewLock lock(&view);
             return view.renderData().kind == RenderInput::FrameList;
         });
+    }
+
+    // The table drawn and every request the render thread had by then
+    // served: nothing reads the file's store until the test asks again.
+    static bool renderTableAndIdle(HView &view)
+    {
+        if (!renderTable(view))
+            return false;
+        const auto served = std::make_shared<std::atomic<bool>>(false);
+        QMetaObject::invokeMethod(view.renderThread(), [served] { *served = true; });
+        return waitUntil([served] { return served->load(); });
     }
 
     static QImage canvasImage(HView &view) { return canvasCopy(view); }
