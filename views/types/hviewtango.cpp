@@ -46,6 +46,22 @@ QString errorText(const std::exception &error)
     return QString::fromLocal8Bit(error.what());
 }
 
+// Deletes the running export when the export ends.
+class ExportEnd
+{
+public:
+    explicit ExportEnd(std::unique_ptr<HViewTangoExport> &running)
+        : m_running(running)
+    {
+    }
+    ~ExportEnd() { m_running.reset(); }
+    ExportEnd(const ExportEnd &) = delete;
+    ExportEnd &operator=(const ExportEnd &) = delete;
+
+private:
+    std::unique_ptr<HViewTangoExport> &m_running;
+};
+
 } // namespace hviewtango
 
 HViewTango::HViewTango(const QString &fileKey, const QString &scanKey, const QString &dataSourceName)
@@ -183,36 +199,39 @@ bool HViewTango::exportToCsv(const QString &path)
         ParamLocker locker;
         request.referenceUnset = isReferenceLeafUnset(*viewParams()->referenceCursor());
     }
-    // The export before, if any, goes with its chain.
-    m_ptrExport.reset(new HViewTangoExport(path, image.capacity, stages()));
-    m_ptrExport->connectTo(this, SLOT(slotExportProgress(int)));
-    m_ptrExport->apply(source, decode, image);
-    // The exporter writes each line as the reading makes it whole.
-    bool started = false;
-    request.frameSource = [this, &started](const ViewDataExport::FrameReceiver &receiver) {
-        started = true;
-        m_ptrExport->run(receiver);
-    };
     bool written = false;
-    try {
-        written = request.exportTo(path);
-        if (written && m_ptrExport->linesHandedOn() < lines) {
-            logError(tr("Beam top view %1 of file %2 does not export to %3: its frames gave %4 of the %5 lines of "
-                        "its table")
-                         .arg(viewKey(), fileKey(), path)
-                         .arg(m_ptrExport->linesHandedOn())
-                         .arg(lines));
-            written = false;
+    {
+        // The export's chain and dialog, for the time of the export, however it
+        // ends.
+        m_ptrExport.reset(new HViewTangoExport(path, image.capacity, stages()));
+        const hviewtango::ExportEnd end(m_ptrExport);
+        m_ptrExport->connectTo(this, SLOT(slotExportProgress(int)));
+        m_ptrExport->apply(source, decode, image);
+        // The exporter writes each line as the reading makes it whole.
+        bool started = false;
+        request.frameSource = [this, &started](const ViewDataExport::FrameReceiver &receiver) {
+            started = true;
+            m_ptrExport->run(receiver);
+        };
+        try {
+            written = request.exportTo(path);
+            if (written && m_ptrExport->linesHandedOn() < lines) {
+                logError(tr("Beam top view %1 of file %2 does not export to %3: its frames gave %4 of the %5 lines of "
+                            "its table")
+                             .arg(viewKey(), fileKey(), path)
+                             .arg(m_ptrExport->linesHandedOn())
+                             .arg(lines));
+                written = false;
+            }
+        } catch (const std::exception &error) {
+            logError(
+                tr("Beam top view %1 of file %2 does not export to %3: its table was not read and written whole: %4")
+                    .arg(viewKey(), fileKey(), path, hviewtango::errorText(error)));
         }
-    } catch (const std::exception &error) {
-        logError(tr("Beam top view %1 of file %2 does not export to %3: its table was not read and written whole: %4")
-                     .arg(viewKey(), fileKey(), path, hviewtango::errorText(error)));
+        // The exporter's file of a table cut short goes.
+        if (started && !written)
+            QFile::remove(path);
     }
-    // The exporter's file of a table cut short goes.
-    if (started && !written)
-        QFile::remove(path);
-    // Done: the chain and its dialog go.
-    m_ptrExport.reset();
     emit exportDone(written);
     return written;
 }
