@@ -110,26 +110,33 @@ void trendCurvesStep(const DataMapping &mapping, ViewGeometry *geometry, const T
     record->storedPixels = pixels;
 }
 
-void trendRecordsStep(const DataMapping &, ViewGeometry *geometry, const QVector<std::optional<TrendValues>> &records,
-                      const CurveStepRecord &record)
+namespace rendersteptrend {
+
+// The curves onto the canvas; each segment's widened box into boxes unless
+// it is null.
+void drawRecords(DrawingCanvas *canvas, int layoutMode, const std::array<qint32, 4> &colours,
+                 const QVector<std::optional<TrendValues>> &records, const CurveStepRecord &record,
+                 QVector<QRect> *boxes)
 {
-    DrawingCanvas *canvas = geometry->canvas;
     const QSize size = canvasImageSize(canvas);
     const bool anyRecord = std::any_of(records.begin(), records.end(), [](const auto &r) { return r.has_value(); });
-    if (size.isEmpty() || !anyRecord || !anyCurveOn(*geometry) || record.fullScale == 0.0)
+    const bool anyOn = std::any_of(colours.begin(), colours.end(), [](qint32 c) { return c >= 0; });
+    if (size.isEmpty() || !anyRecord || !anyOn || record.fullScale == 0.0)
         return;
-    const Extents extents = extentsOf(*geometry, size);
+    const bool alongWidth = framesAlongWidth(layoutMode);
+    const Extents extents = alongWidth ? Extents{size.height(), size.width()} : Extents{size.width(), size.height()};
     const double valueScale = extents.values / record.fullScale;
     const double pitch = double(extents.positions) / records.size();
-    const bool swap = !framesAlongWidth(geometry->layoutMode);
+    const bool swap = !alongWidth;
     QVector<QLine> segments;
     segments.reserve(records.size());
     const auto pass = [&](bool under) {
+        const int width = under ? trendUnderWidth : trendWidth;
         for (int k = 0; k < curveCount; ++k) {
-            const qint32 colour = geometry->trendColors[k];
+            const qint32 colour = colours[k];
             if (colour < 0)
                 continue;
-            canvas->setPen(under ? trendUnderColour : QRgb(colour), under ? trendUnderWidth : trendWidth, false);
+            canvas->setPen(under ? trendUnderColour : QRgb(colour), quint8(width), false);
             // A curve's segments go to the canvas in one call: a painter per
             // segment would cost more than the segments.
             segments.clear();
@@ -147,8 +154,27 @@ void trendRecordsStep(const DataMapping &, ViewGeometry *geometry, const QVector
                 previousY = y;
             }
             canvas->drawLines(segments);
+            if (boxes)
+                for (const QLine &line : segments)
+                    boxes->append(QRect(line.p1(), line.p2()).normalized().adjusted(-width, -width, width, width));
         }
     };
     pass(true);
     pass(false);
+}
+
+} // namespace rendersteptrend
+
+void trendRecordsStep(const DataMapping &, ViewGeometry *geometry, const QVector<std::optional<TrendValues>> &records,
+                      const CurveStepRecord &record)
+{
+    drawRecords(geometry->canvas, geometry->layoutMode, geometry->trendColors, records, record, nullptr);
+}
+
+QVector<QRect> drawTrendRecords(DrawingCanvas *canvas, int layoutMode, const std::array<qint32, 4> &colours,
+                                const QVector<std::optional<TrendValues>> &records, const CurveStepRecord &record)
+{
+    QVector<QRect> boxes;
+    drawRecords(canvas, layoutMode, colours, records, record, &boxes);
+    return boxes;
 }

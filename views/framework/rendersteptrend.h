@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QVector>
 
 #include <array>
@@ -33,3 +34,8 @@ void trendCurvesStep(const DataMapping &mapping, ViewGeometry *geometry, const T
 // previous one.
 void trendRecordsStep(const DataMapping &mapping, ViewGeometry *geometry,
                       const QVector<std::optional<TrendValues>> &records, const CurveStepRecord &record);
+// The curves of trendRecordsStep in the layout mode and colours given, onto
+// the canvas given; the box of every segment drawn, widened on each side by
+// its pen's width.
+QVector<QRect> drawTrendRecords(DrawingCanvas *canvas, int layoutMode, const std::array<qint32, 4> &colours,
+                                const QVector<std::optional<TrendValues>> &records, const CurveStepRecord &record);

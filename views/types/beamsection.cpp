@@ -1,10 +1,15 @@
 #include "views/types/beamsection.h"
 
+#include "views/framework/curveconstants.h"
+#include "views/framework/datamapping.h"
+#include "views/framework/drawingcanvas.h"
 #include "views/framework/hview.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/renderstate.h"
+#include "views/framework/renderstepcurve.h"
 #include "views/framework/rendersteptrend.h"
 #include "views/framework/scalerecord.h"
+#include "views/framework/viewgeometry.h"
 #include "views/types/beamgeometrywatch.h"
 #include "views/types/beamsectionpicture.h"
 #include "views/types/hitrecords.h"
@@ -35,8 +40,11 @@
 #include "support/logging.h"
 
 #include <QCoreApplication>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <future>
+#include <mutex>
 
 using hmi::param::ParamLocker;
 
@@ -50,7 +58,87 @@ constexpr int secondXKind = 7;
 
 const char *const lineOptionKeys[] = {keys::curLineColor, keys::minLineColor, keys::maxLineColor, keys::avgLineColor};
 
+// Opaque solid pens without antialiasing set a pixel to the pen's colour
+// whatever lies beneath: lines drawn apart and copied on are then the lines
+// drawn on the canvas. A colour word of alpha 0 is opaque, a negative one is
+// off.
+bool drawnApartAlike(const std::array<qint32, 4> &colours)
+{
+    return qAlpha(curveconstants::trendUnderColour) == 0
+        && std::all_of(colours.begin(), colours.end(), [](qint32 c) { return c < 0 || qAlpha(QRgb(c)) == 0; });
+}
+
 } // namespace beamsectiondetail
+
+// The profile lines of one frame drawn on a thread of the view's own into a
+// transparent canvas of the picture's size, while the render thread colours
+// the image.
+struct BeamSection::ProfileDrawing
+{
+    explicit ProfileDrawing(QObject *owner)
+        : scratch(owner, 1, 1)
+    {
+        pool.setMaxThreadCount(1);
+        pool.setExpiryTimeout(-1);
+    }
+    ~ProfileDrawing()
+    {
+        if (task.valid())
+            task.wait();
+    }
+
+    // A transparent scratch canvas of the size, kept while the size is.
+    void fitScratch(const QSize &size)
+    {
+        std::lock_guard<DrawingCanvas> lock(scratch);
+        QImage *image = scratch.image();
+        if (image->size() == size && image->format() == QImage::Format_ARGB32_Premultiplied)
+            return;
+        *image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        image->fill(Qt::transparent);
+    }
+
+    // The pixels that the lines set within their boxes onto the canvas,
+    // cleared in the scratch.
+    void copyOnto(DrawingCanvas *canvas)
+    {
+        std::lock_guard<DrawingCanvas> lock(*canvas);
+        std::lock_guard<DrawingCanvas> scratchLock(scratch);
+        QImage *target = canvas->image();
+        QImage *source = scratch.image();
+        const QRect bounds = source->rect() & target->rect();
+        for (const QRect &box : qAsConst(boxes)) {
+            const QRect area = box & bounds;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                auto *from = reinterpret_cast<QRgb *>(source->scanLine(y));
+                auto *to = reinterpret_cast<QRgb *>(target->scanLine(y));
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    if (qAlpha(from[x]) != 0) {
+                        to[x] = from[x];
+                        from[x] = 0;
+                    }
+                }
+            }
+        }
+        boxes.clear();
+    }
+
+    // Whatever a drawing left, cleared.
+    void clearScratch()
+    {
+        std::lock_guard<DrawingCanvas> lock(scratch);
+        scratch.image()->fill(Qt::transparent);
+        boxes.clear();
+    }
+
+    DrawingCanvas scratch;
+    // The boxes of the segments the task drew; the task's until it ends.
+    QVector<QRect> boxes;
+    // Valid from the launch until the profile step or the next launch.
+    std::future<void> task;
+    // Its one thread is kept for the view's life.
+    QThreadPool pool;
+};
 
 BeamSection::BeamSection(HView &view, const QString &kindName, const QString &sourceTriggerName,
                          const QString &displayTriggerName)
@@ -58,6 +146,7 @@ BeamSection::BeamSection(HView &view, const QString &kindName, const QString &so
     , m_kindName(kindName)
     , m_ptrSourceTrigger(new hmi::param::Trigger(nullptr, sourceTriggerName))
     , m_ptrDisplayTrigger(new hmi::param::Trigger(nullptr, displayTriggerName))
+    , m_ptrDrawing(std::make_unique<ProfileDrawing>(&view))
 {
     m_curves.fullScale = HViewBravo::profileFullScale;
     m_ptrSourceTrigger->connectAffected(&m_view, SLOT(slotSourcesChanged()));
@@ -66,6 +155,8 @@ BeamSection::BeamSection(HView &view, const QString &kindName, const QString &so
 
 BeamSection::~BeamSection()
 {
+    // The worker may still draw for a pass whose steps threw.
+    m_ptrDrawing.reset();
     ParamLocker locker;
     delete m_ptrSourceTrigger;
     delete m_ptrDisplayTrigger;
@@ -198,7 +289,8 @@ void BeamSection::fillFrameDecoder(FrameDecoder &decoder)
                                *m_view.fileNode()->configRoot()->scans()->typedChild(m_view.scanKey()),
                                m_ptrSourceTrigger);
     // The profile step reads the flag under the view lock, which the update
-    // holds.
+    // holds; a drawing left by a failed pass ends first.
+    finishProfileDrawing();
     m_profile.setDepthScale(decoder.fillSpanWithLevel ? HViewBravo::profileFullScale : 0.0);
     readDisplayOptions();
 }
@@ -216,15 +308,73 @@ void BeamSection::subscribe(int beamGeometryFlag, const std::function<void()> &s
     }
 }
 
+int BeamSection::profileSampleCount(const DataMapping &mapping, const ViewGeometry &shape, ProfileSamples samples)
+{
+    return samples == ProfileSamples::PictureRows ? int(shape.lineCount) : int(mapping.sampleCount);
+}
+
+void BeamSection::finishProfileDrawing()
+{
+    ProfileDrawing &drawing = *m_ptrDrawing;
+    if (!drawing.task.valid())
+        return;
+    drawing.task.wait();
+    drawing.task = std::future<void>();
+    drawing.clearScratch();
+}
+
+void BeamSection::appendProfileLaunch(RenderState *state, ProfileSamples samples)
+{
+    state->renderList.append([this, samples](DataMapping &mapping, ViewGeometry &shape, const RenderInput &input) {
+        finishProfileDrawing();
+        if (!shape.canvas || input.kind != RenderInput::Frame || input.frame.isNull()
+            || !beamsectiondetail::drawnApartAlike(shape.trendColors))
+            return;
+        ProfileDrawing &drawing = *m_ptrDrawing;
+        drawing.fitScratch(canvasImageSize(shape.canvas));
+        // The task reads copies: the steps between may change the geometry.
+        const int beams = int(mapping.beamCount);
+        const int count = profileSampleCount(mapping, shape, samples);
+        const int generation = m_view.renderGeneration();
+        const int layoutMode = shape.layoutMode;
+        const std::array<qint32, 4> colours = shape.trendColors;
+        const CurveStepRecord curves = m_curves;
+        // Its samples held by the block, whoever owns the input's.
+        const SampleBlock frame = input.frame.keepable();
+        auto task = std::make_shared<std::packaged_task<void()>>(
+            [this, beams, count, generation, layoutMode, colours, curves, frame] {
+                ProfileDrawing &target = *m_ptrDrawing;
+                target.boxes = drawTrendRecords(&target.scratch, layoutMode, colours,
+                                                m_profile.profileOf(frame, beams, count, generation), curves);
+            });
+        drawing.task = task->get_future();
+        drawing.pool.start([task] { (*task)(); });
+    });
+}
+
 void BeamSection::appendProfileStep(RenderState *state, ProfileSamples samples)
 {
     state->renderList.append([this, samples](DataMapping &mapping, ViewGeometry &shape, const RenderInput &input) {
         if (input.kind != RenderInput::Frame || input.frame.isNull())
             return;
-        const int beams = int(mapping.beamCount);
-        const int count = samples == ProfileSamples::PictureRows ? int(shape.lineCount) : int(mapping.sampleCount);
-        trendRecordsStep(mapping, &shape, m_profile.profileOf(input.frame, beams, count, m_view.renderGeneration()),
-                         m_curves);
+        ProfileDrawing &drawing = *m_ptrDrawing;
+        if (!drawing.task.valid()) {
+            trendRecordsStep(mapping, &shape,
+                             m_profile.profileOf(input.frame, int(mapping.beamCount),
+                                                 profileSampleCount(mapping, shape, samples),
+                                                 m_view.renderGeneration()),
+                             m_curves);
+            return;
+        }
+        std::future<void> task = std::move(drawing.task);
+        task.wait();
+        try {
+            task.get();
+        } catch (...) {
+            drawing.clearScratch();
+            throw;
+        }
+        drawing.copyOnto(shape.canvas);
     });
 }
 

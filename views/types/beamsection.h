@@ -8,9 +8,11 @@
 
 #include <QList>
 #include <QString>
+#include <QVector>
 #include <array>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace hmi {
@@ -20,12 +22,15 @@ class Trigger;
 } // namespace hmi
 
 class CursorMeasurements;
+class DrawingCanvas;
 class FrameDecoder;
 class FrameSelection;
 class HView;
 class RenderState;
 struct DataDimension;
 struct DataMapping;
+struct RenderInput;
+struct ViewGeometry;
 
 // What the beam cross-section views share, whichever base draws them: the
 // frame under point 0 of the data source, its beams side by side against
@@ -106,8 +111,14 @@ public:
         PictureRows,
         MappingSamples
     };
-    // The render step of the profile lines over the picture; the view's
-    // render generation restarts their peaks.
+    // The step that starts drawing the profile lines on the view's worker
+    // thread, appended before the image step, so that they are drawn while
+    // the image is coloured; lines of a translucent colour are left to the
+    // profile step.
+    void appendProfileLaunch(RenderState *state, ProfileSamples samples);
+    // The render step of the profile lines over the picture: it puts the
+    // lines that the launch drew onto the canvas, or draws them itself. The
+    // view's render generation restarts their peaks.
     void appendProfileStep(RenderState *state, ProfileSamples samples);
 
     // One error line of the view: the kind name, the view and its file, what
@@ -115,6 +126,14 @@ public:
     void logFailure(const char *what, const std::exception &error) const;
 
 private:
+    struct ProfileDrawing;
+
+    // The samples of a beam that the profile reads.
+    static int profileSampleCount(const DataMapping &mapping, const ViewGeometry &shape, ProfileSamples samples);
+    // Waits for a drawing that a pass left (one whose steps threw), and
+    // clears what it drew; render thread or under the view lock.
+    void finishProfileDrawing();
+
     HView &m_view;
     const QString m_kindName;
     hmi::param::Trigger *m_ptrSourceTrigger = nullptr;
@@ -124,6 +143,8 @@ private:
     BeamPositions m_positions;
     CurveStepRecord m_curves;
     // The peaks of the profile lines since the last layout; render thread,
-    // under the view lock.
+    // under the view lock, or the worker while it draws.
     BeamProfileTracker m_profile;
+    // Last, so that its worker stops first.
+    std::unique_ptr<ProfileDrawing> m_ptrDrawing;
 };

@@ -272,6 +272,7 @@ void HViewBravo::fillFrameDecoder(FrameDecoder &decoder)
 
 void HViewBravo::renderPass0(RenderState *state)
 {
+    m_section.appendProfileLaunch(state, BeamSection::ProfileSamples::PictureRows);
     beamsectionpicture::appendImageStep(state, m_section.showsBScan());
 }
 

@@ -158,6 +158,7 @@ void HViewCharlie::fillFrameDecoder(FrameDecoder &decoder)
 
 void HViewCharlie::renderPass2(RenderState *state)
 {
+    m_section.appendProfileLaunch(state, BeamSection::ProfileSamples::MappingSamples);
     beamsectionpicture::appendImageStep(state, m_section.showsBScan());
     m_section.appendProfileStep(state, BeamSection::ProfileSamples::MappingSamples);
 }

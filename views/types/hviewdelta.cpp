@@ -160,6 +160,7 @@ void HViewDelta::fillFrameDecoder(FrameDecoder &decoder)
 void HViewDelta::renderPass0(RenderState *state)
 {
     const bool image = m_section.showsBScan();
+    m_section.appendProfileLaunch(state, BeamSection::ProfileSamples::MappingSamples);
     state->renderList.append([image](DataMapping &mapping, ViewGeometry &shape, const RenderInput &input) {
         const void *output = nullptr;
         int count = int(input.frame.count());

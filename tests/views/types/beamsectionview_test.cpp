@@ -3,11 +3,18 @@
 // samples, the profile lines and their colours, showBScan switching the
 // image without reading the frame again, the reference cursor's relative
 // range, the beam axis by position or number, the option defaults and the
-// CSV export without an exporter.
+// CSV export without an exporter; the profile lines, drawn apart while the
+// image is coloured, equal the lines drawn over the picture; a view deleted
+// while it renders.
 #include "beamsectionviewfixture.h"
 #include "depthamplitudeoption.h"
 
 #include "views/cursors/kinds/cartesiancursor.h"
+#include "views/framework/curvesteprecord.h"
+#include "views/framework/datamapping.h"
+#include "views/framework/rendersteptrend.h"
+#include "views/framework/viewgeometry.h"
+#include "views/types/beamprofiletracker.h"
 #include "views/types/viewdataexport.h"
 
 #include "document/store/framestore.h"
@@ -346,6 +353,130 @@ TEST_F(BeamSectionViewTest, anExportWithoutAnImageDataExporterWritesNothing)
     EXPECT_FALSE(view->exportToCsv(path));
     EXPECT_TRUE(tookLoggedError(QStringLiteral("no image-data exporter")));
     EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST_F(BeamSectionViewTest, theProfileLinesOverAFrameSequenceAreThoseDrawnOverThePicture)
+{
+    // Each frame drawn without lines, then its lines switched on: they are
+    // the trend step's lines over the first drawing, with the profile of
+    // the frames so far, pixel for pixel. By depth the lines move from
+    // frame to frame.
+    const QString off = QLatin1String(HViewBravo::lineOffText);
+    struct Case
+    {
+        const char *what;
+        int mode;
+        bool depth;
+        QString lines[4];
+    };
+    const Case cases[] = {
+        {"all four lines, beams across", 0, false, {"Red", "Blue", "Cyan", "Green"}},
+        {"the lowest line off, beams across, by depth", 0, true, {"Red", off, "Brown", "Green"}},
+        {"all four lines, beams down, by depth", 2, true, {"Green", "Red", "Blue", "Brown"}},
+        {"all four lines, beams down", 2, false, {"Red", "Blue", "Cyan", "Black"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const int frames[] = {4, 11, 2, kFramesPerLine + 5, 11, kFrames - 1};
+        makeView(c.mode);
+        // The view's profile counts anew from the first frame: the view's
+        // options outlive the view, and a change of scale restarts the count.
+        setDepthAmplitude(view->viewParams(), !c.depth);
+        showFrame(frames[0]);
+        ASSERT_NO_FATAL_FAILURE(render());
+        setDepthAmplitude(view->viewParams(), c.depth);
+        BeamProfileTracker profile;
+        profile.setDepthScale(c.depth ? HViewBravo::profileFullScale : 0.0);
+        CurveStepRecord curves;
+        curves.fullScale = HViewBravo::profileFullScale;
+        for (const int frame : frames) {
+            SCOPED_TRACE(frame);
+            setLines(off, off, off, off);
+            view->slotShowBScanChanged();
+            ASSERT_NO_FATAL_FAILURE(waitForThread());
+            showFrame(frame);
+            ASSERT_NO_FATAL_FAILURE(render());
+            const QImage picture = canvasImage();
+            // The held frame drawn again, not counted again. The lines may
+            // take more than one rendering (a new layout clears the picture
+            // first): the one awaited draws the frame under the view's
+            // current generation with lines, and what it drew and drew from
+            // is taken under the same locks.
+            setLines(c.lines[0], c.lines[1], c.lines[2], c.lines[3]);
+            view->slotShowBScanChanged();
+            QImage shown;
+            SampleBlock drawnFrame;
+            ViewGeometry shape;
+            int beams = 0;
+            int generation = 0;
+            ASSERT_TRUE(waitUntil([&] {
+                QCoreApplication::processEvents();
+                HViewLock lock(view.get());
+                const RenderInput &input = view->renderData();
+                if (input.kind != RenderInput::Frame || input.generation != view->renderGeneration())
+                    return false;
+                DrawingCanvas *canvas = view->geometry().canvas;
+                std::lock_guard<DrawingCanvas> canvasLock(*canvas);
+                if (*canvas->image() == picture)
+                    return false;
+                shown = canvas->image()->copy();
+                drawnFrame = input.frame.keepable();
+                shape.layoutMode = view->geometry().layoutMode;
+                shape.trendColors = view->geometry().trendColors;
+                shape.lineCount = view->geometry().lineCount;
+                beams = int(view->dataMapping().beamCount);
+                generation = input.generation;
+                return true;
+            }));
+            DrawingCanvas expected(view.get(), kWidth, kHeight);
+            {
+                std::lock_guard<DrawingCanvas> lock(expected);
+                expected.setImage(picture);
+            }
+            shape.canvas = &expected;
+            {
+                HViewLock lock(view.get());
+                // The lines as the trend step draws them for the view's
+                // geometry.
+                const QVector<std::optional<TrendValues>> records =
+                    profile.profileOf(drawnFrame, beams, int(shape.lineCount), generation);
+                trendRecordsStep(view->dataMapping(), &shape, records, curves);
+            }
+            std::lock_guard<DrawingCanvas> lock(expected);
+            const QImage drawn = *expected.image();
+            ASSERT_NE(drawn, picture) << "some line is drawn";
+            int wrong = 0;
+            for (int y = 0; y < kHeight; ++y) {
+                for (int x = 0; x < kWidth; ++x) {
+                    if (shown.pixel(x, y) != drawn.pixel(x, y) && wrong++ < 5)
+                        ADD_FAILURE() << "pixel " << x << ", " << y;
+                }
+            }
+            EXPECT_EQ(wrong, 0);
+        }
+        view.reset();
+    }
+}
+
+TEST_F(BeamSectionViewTest, aViewDeletedWhileItsLinesAreDrawnEndsCleanly)
+{
+    // Deleted with the rendering asked for, queued or under way.
+    for (const int served : {0, 1, 3}) {
+        SCOPED_TRACE(served);
+        makeView();
+        setLines(QStringLiteral("Red"), QStringLiteral("Blue"), QStringLiteral("Cyan"), QStringLiteral("Green"));
+        view->slotShowBScanChanged();
+        showFrame(served + 1);
+        QCoreApplication::processEvents();
+        view->resizeContent();
+        view->requestRender();
+        for (int i = 0; i < served; ++i)
+            QCoreApplication::processEvents();
+        view.reset();
+        // The data source's queued updates find no view.
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(takeLoggedErrors().isEmpty()) << "no rendering failed";
+    }
 }
 
 } // namespace
