@@ -40,6 +40,7 @@
 #include "support/widgets/fileexportwidget.h"
 
 #include "common/realwindows.h"
+#include "common/screenshots.h"
 #include "common/waituntil.h"
 
 #include "views/cursors/kinds/cartesiancursor.h"
@@ -213,6 +214,7 @@ TEST_F(BeamSectionFrameWindowTest, theGrabShowsTheFramesSamplesAndItsProfileLine
     });
     EXPECT_TRUE(matches) << qPrintable(first);
     EXPECT_EQ(grab.size(), view->pixelSize());
+    Screenshots::keep(grab, Screenshots::currentTestName() + QStringLiteral(".picture"));
 
     {
         ParamLocker locker;
@@ -224,6 +226,7 @@ TEST_F(BeamSectionFrameWindowTest, theGrabShowsTheFramesSamplesAndItsProfileLine
         return strayPixels(grab, false, &first) == 0 && lineAtPeaks(grab);
     });
     EXPECT_TRUE(linesOnly) << qPrintable(first);
+    Screenshots::keep(grab, Screenshots::currentTestName() + QStringLiteral(".lines"));
 
     const QString path = pathOf(QStringLiteral("section.csv"));
     ASSERT_TRUE(view->exportToCsv(path));
