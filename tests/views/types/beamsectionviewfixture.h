@@ -4,6 +4,7 @@
 // tests' data file, laid out on a canvas of its own size and rendered by its own render thread from the
 // file's frames: 20 pixel columns a beam and 2 pixel rows a sample.
 #include "../canvascopy.h"
+#include "../ownedcanvaslayout.h"
 #include "../viewdatafile.h"
 #include "../waitforrendering.h"
 
@@ -71,12 +72,7 @@ protected:
     {
         ASSERT_TRUE(enterAnalysisMode());
         view.reset(new ExposedView(fileKey, scanKey));
-        view->readFileMode();
-        view->postConstruct();
-        view->applyLayoutMode(quint32(layoutMode), true);
-        // Without a widget the view draws on a canvas of its own.
-        view->geometry().canvas = new DrawingCanvas(view.get(), kWidth, kHeight);
-        view->resize(kWidth, kHeight, nullptr);
+        layOutOnOwnCanvas(*view, layoutMode, kWidth, kHeight);
     }
 
     hmi::param::Leaf *option(const char *key)

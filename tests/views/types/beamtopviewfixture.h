@@ -6,6 +6,7 @@
 // of line l at scan position c puts its beams, an equal share of the
 // profile's rows each, from row l x step / (span + extent) x rows on.
 #include "../canvascopy.h"
+#include "../ownedcanvaslayout.h"
 #include "../viewdatafile.h"
 
 #include "views/framework/colourindex.h"
@@ -106,12 +107,7 @@ protected:
     {
         EXPECT_TRUE(enterAnalysisMode());
         std::unique_ptr<View> view(new View(fileKey, scanKey, dataSource));
-        view->readFileMode();
-        view->postConstruct();
-        view->applyLayoutMode(quint32(layoutMode), true);
-        // Without a widget the view draws on a canvas of its own.
-        view->geometry().canvas = new DrawingCanvas(view.get(), kWidth, kHeight);
-        view->resize(kWidth, kHeight, nullptr);
+        layOutOnOwnCanvas(*view, layoutMode, kWidth, kHeight);
         return view;
     }
 

@@ -4,6 +4,7 @@
 // master), laid out on a canvas of the fixture's size and rendered by its
 // own render thread; moving the fixture's data source moves the master.
 #include "../canvascopy.h"
+#include "../ownedcanvaslayout.h"
 #include "beamsectionviewfixture.h"
 
 #include "views/framework/axis.h"
@@ -32,11 +33,7 @@ protected:
     void makeMade(int layoutMode = 0)
     {
         constructMade();
-        made->readFileMode();
-        made->postConstruct();
-        made->applyLayoutMode(quint32(layoutMode), true);
-        made->geometry().canvas = new DrawingCanvas(made.get(), kWidth, kHeight);
-        made->resize(kWidth, kHeight, nullptr);
+        layOutOnOwnCanvas(*made, layoutMode, kWidth, kHeight);
     }
 
     void renderMade()

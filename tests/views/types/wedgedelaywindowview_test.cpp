@@ -4,6 +4,7 @@
 // kind, the error of a scan without calibration gates, the pixels per line,
 // the largest sample of each line and the picture of the windows.
 #include "../canvascopy.h"
+#include "../ownedcanvaslayout.h"
 #include "../viewdatafile.h"
 #include "../waitforrendering.h"
 
@@ -91,11 +92,7 @@ protected:
     {
         ASSERT_TRUE(enterAnalysisMode());
         view.reset(new ExposedWindowView(fileKey, scanKey, QString()));
-        view->readFileMode();
-        view->postConstruct();
-        view->applyLayoutMode(quint32(layoutMode), true);
-        view->geometry().canvas = new DrawingCanvas(view.get(), kWidth, kHeight);
-        view->resize(kWidth, kHeight, nullptr);
+        layOutOnOwnCanvas(*view, layoutMode, kWidth, kHeight);
     }
 
     // The sample nearest to the depth on the file's beams, which run
