@@ -23,7 +23,15 @@ namespace {
 // (32752 and up) for the smallest, and neither can then win. Only the block
 // where the largest magnitude first appears is searched for its sample. A
 // processor with 256-bit vectors runs a version of its own, twice as wide.
-__attribute__((target_clones("avx2", "default"))) int strongestSample(const qint16 *beam, int count)
+// The resolver that picks the version runs while the library is relocated,
+// before ThreadSanitizer's runtime is up, and its instrumented code crashes
+// there: a build for that sanitizer keeps the one default version.
+#if defined(__SANITIZE_THREAD__)
+#define STRONGEST_SAMPLE_VERSIONS
+#else
+#define STRONGEST_SAMPLE_VERSIONS __attribute__((target_clones("avx2", "default")))
+#endif
+STRONGEST_SAMPLE_VERSIONS int strongestSample(const qint16 *beam, int count)
 {
     constexpr int block = 128;
     constexpr qint16 highest = imageconstants::levelMaximum;

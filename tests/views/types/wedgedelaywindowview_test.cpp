@@ -269,8 +269,12 @@ TEST_F(WindowViewTest, theGatesModeGivesTheSampleSidesAxisAndRange)
         EXPECT_FLOAT_EQ(high, float(start + range));
         view->rangeOfSide1(beamLow, beamHigh);
 
-        // The other way round in layout mode 2.
-        view->applyLayoutMode(2, true);
+        // The other way round in layout mode 2, laid out as the render
+        // thread may read the geometry.
+        {
+            HViewLock lock(view.get());
+            view->applyLayoutMode(2, true);
+        }
         EXPECT_EQ(view->axisOfSide1().kind(), c.sampleAxisKind);
         EXPECT_EQ(view->axisOfSide2().kind(), HViewYankee::focalLawAxisKind);
         EXPECT_EQ(view->secondSideUnit(), Unit::DegreeSign);
@@ -286,7 +290,10 @@ TEST_F(WindowViewTest, theGatesModeGivesTheSampleSidesAxisAndRange)
         EXPECT_FLOAT_EQ(high2, beamHigh);
 
         // A special layout writes no range.
-        view->applyLayoutMode(4, true);
+        {
+            HViewLock lock(view.get());
+            view->applyLayoutMode(4, true);
+        }
         low = high = -7.0f;
         view->rangeOfSide1(low, high);
         view->rangeOfSide2(low, high);
@@ -315,8 +322,8 @@ TEST_F(WindowViewTest, thePixelsPerLineSpreadTheBeamsAndAreZeroForBoundsWithoutE
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.layoutMode);
-        view->applyLayoutMode(quint32(c.layoutMode), true);
         HViewLock lock(view.get());
+        view->applyLayoutMode(quint32(c.layoutMode), true);
         view->geometry().firstIndex = c.first;
         view->geometry().lastIndex = c.last;
         view->resizeContentHook();
