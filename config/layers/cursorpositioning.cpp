@@ -29,6 +29,7 @@
 #include <QtMath>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <typeinfo>
@@ -136,6 +137,21 @@ bool isBoundToBeams(const CursorMeasurements &point)
         || LayerProperties::needsDirectProjection(LayerProperties::enclosing(&point));
 }
 
+bool sameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Whether the record holds the place and the view positions of the other,
+// bit for bit.
+bool holdsPlaceOf(const CursorPointRecord &record, const CursorPointRecord &place)
+{
+    return record.beamIndex == place.beamIndex && record.sampleIndex == place.sampleIndex
+        && sameBits(record.indexPosition, place.indexPosition) && sameBits(record.scanPosition, place.scanPosition)
+        && sameBits(record.x, place.x) && sameBits(record.y, place.y) && sameBits(record.z, place.z)
+        && sameBits(record.path, place.path) && sameBits(record.angle, place.angle) && record.onData == place.onData;
+}
+
 // What a placement by coordinates on the scan reads, read as it would: on a
 // single-beam scan the probes' geometry and depth map, and on a kind-5 scan
 // its TFM region, also give the place, and are not kept; empty for those and
@@ -224,9 +240,15 @@ void CursorMeasurements::takePlaceOf(const CursorMeasurements &placed)
     const int index = layer->pointIndex(this);
     if (!cursorpositioning::isEditableAt(*layer, index))
         return;
+    const CursorPointRecord &place = placed.m_record;
+    // A point outside the layer's points is edited raw, with no rules to
+    // apply: one that holds the place already has nothing to take.
+    if (index < 0 && cursorpositioning::holdsPlaceOf(m_record, place)) {
+        m_positionsComputed = true;
+        return;
+    }
     LayerEditScope scope(*layer, index);
     const CursorPointRecord before = m_record;
-    const CursorPointRecord &place = placed.m_record;
     m_record.indexPosition = place.indexPosition;
     m_record.scanPosition = place.scanPosition;
     m_record.x = place.x;

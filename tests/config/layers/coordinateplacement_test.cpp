@@ -1,7 +1,8 @@
 // A cursor point placed again by the coordinates of its last placement: the
 // place it gets is the one a point placed afresh gets, whatever changed in
 // between of what a placement reads, and a placement that finds nothing
-// changed tells nothing and commits nothing.
+// changed tells nothing and commits nothing; nor does a point that takes the
+// place it holds, unless the rules of its layer's points apply.
 
 #include "layerfixture.h"
 
@@ -266,7 +267,12 @@ TEST_F(CoordinatePlacementTest, aPlacementThatFindsNothingChangedTellsNothingAnd
         const quint64 pointStamp = c.point->modificationStamp(true);
         const quint64 layerStamp = layer->modificationStamp(true);
         QSignalSpy told(c.point, &hmi::param::Param::nodeChanged);
-        EXPECT_EQ(place(*c.point, c.at), first) << c.what;
+        {
+            // A placement derives a point that counts as not placed.
+            ParamLocker locker;
+            c.point->clearInitFlag();
+            EXPECT_EQ(place(*c.point, c.at), first) << c.what;
+        }
         EXPECT_EQ(c.point->record(), first.record) << c.what;
         EXPECT_TRUE(c.point->positionsComputed()) << c.what;
         EXPECT_EQ(c.point->modificationStamp(true), pointStamp) << c.what;
@@ -287,6 +293,40 @@ TEST_F(CoordinatePlacementTest, aLockedLayerRefusesThePlacementItsPointHadBefore
     Placement refused = first;
     refused.placed = false;
     EXPECT_EQ(place(*point, kOnBeams), refused);
+}
+
+TEST_F(CoordinatePlacementTest, aPointTakingThePlaceItHoldsChangesOnlyWhatItsLayersRulesChange)
+{
+    CursorMeasurements *listed = addPoint(false);
+    LayerProperties *layer = LayerProperties::enclosing(listed);
+    CursorMeasurements *live = layer->currentPeak();
+    CursorMeasurements *held = layer->heldPeak();
+    place(*live, kOnBeams);
+    {
+        ParamLocker locker;
+        held->takePlaceOf(*live);
+        held->clearInitFlag();
+    }
+    const CursorPointRecord taken = held->record();
+    ASSERT_TRUE(samePlace(taken, live->record()));
+    const quint64 stamp = held->modificationStamp(true);
+    QSignalSpy told(held, &hmi::param::Param::nodeChanged);
+    {
+        ParamLocker locker;
+        held->takePlaceOf(*live);
+    }
+    EXPECT_EQ(held->record(), taken);
+    EXPECT_TRUE(held->positionsComputed()) << "taking a place derives the point";
+    EXPECT_EQ(held->modificationStamp(true), stamp);
+    EXPECT_EQ(told.count(), 0);
+
+    // One of the layer's points is edited under its rules, which mark the
+    // layer moved, also when it takes its own place.
+    place(*listed, kOnBeams);
+    ParamLocker locker;
+    LayerProperties::setLinkFlag(layer, false);
+    listed->takePlaceOf(*listed);
+    EXPECT_TRUE(LayerProperties::linkFlag(layer));
 }
 
 } // namespace coordinateplacementtest
