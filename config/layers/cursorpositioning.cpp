@@ -266,10 +266,16 @@ void CursorMeasurements::takePlaceOf(const CursorMeasurements &placed)
 void CursorMeasurements::setPosition(double indexPosition, double scanPosition)
 {
     ParamLocker locker;
-    const CursorPointRecord before = m_record;
     LayerProperties *layer = LayerProperties::enclosing(this);
-    LayerEditScope scope(*layer, layer->pointIndex(this));
+    const int index = layer->pointIndex(this);
     boundPositions(*this, *layer, indexPosition, scanPosition);
+    // A point outside the layer's points is edited raw, with no rules to
+    // apply: one that holds the bounded positions has nothing to change.
+    if (index < 0 && cursorpositioning::sameBits(indexPosition, m_record.indexPosition)
+        && cursorpositioning::sameBits(scanPosition, m_record.scanPosition))
+        return;
+    LayerEditScope scope(*layer, index);
+    const CursorPointRecord before = m_record;
     m_record.indexPosition = indexPosition;
     m_record.scanPosition = scanPosition;
     notifyChangedFields(before, ChangedFields::Positions);

@@ -2,7 +2,8 @@
 // place it gets is the one a point placed afresh gets, whatever changed in
 // between of what a placement reads, and a placement that finds nothing
 // changed tells nothing and commits nothing; nor does a point that takes the
-// place it holds, unless the rules of its layer's points apply.
+// place or is given the view positions it holds, unless the rules of its
+// layer's points apply.
 
 #include "layerfixture.h"
 
@@ -326,6 +327,48 @@ TEST_F(CoordinatePlacementTest, aPointTakingThePlaceItHoldsChangesOnlyWhatItsLay
     ParamLocker locker;
     LayerProperties::setLinkFlag(layer, false);
     listed->takePlaceOf(*listed);
+    EXPECT_TRUE(LayerProperties::linkFlag(layer));
+}
+
+TEST_F(CoordinatePlacementTest, aPointGivenThePositionsItHoldsChangesOnlyWhatTheirBoundsAndItsLayersRulesChange)
+{
+    CursorMeasurements *listed = addPoint(false);
+    LayerProperties *layer = LayerProperties::enclosing(listed);
+    CursorMeasurements *live = layer->currentPeak();
+    constexpr double kIndexPosition = 500.0;
+    constexpr double kScanPosition = -300.0;
+    {
+        ParamLocker locker;
+        live->setPosition(kIndexPosition, kScanPosition);
+    }
+    const CursorPointRecord positioned = live->record();
+    ASSERT_EQ(positioned.indexPosition, kIndexPosition);
+    const quint64 stamp = live->modificationStamp(true);
+    QSignalSpy told(live, &hmi::param::Param::nodeChanged);
+    {
+        ParamLocker locker;
+        live->setPosition(kIndexPosition, kScanPosition);
+    }
+    EXPECT_EQ(live->record(), positioned);
+    EXPECT_EQ(live->modificationStamp(true), stamp);
+    EXPECT_EQ(told.count(), 0);
+
+    // Axes that now start beyond the positions it holds bound them anew.
+    constexpr double kLaterStart = 600.0;
+    shapeEncoders(EncoderSetupLeaf::twoAxes, kLaterStart, kAxisStep);
+    {
+        ParamLocker locker;
+        live->setPosition(kIndexPosition, kScanPosition);
+    }
+    EXPECT_EQ(live->record().indexPosition, kLaterStart);
+    EXPECT_EQ(live->record().scanPosition, kLaterStart);
+
+    // One of the layer's points is edited under its rules, which mark the
+    // layer moved, also when it keeps its positions.
+    ParamLocker locker;
+    listed->setPosition(kIndexPosition, kLaterStart);
+    LayerProperties::setLinkFlag(layer, false);
+    listed->setPosition(kIndexPosition, kLaterStart);
     EXPECT_TRUE(LayerProperties::linkFlag(layer));
 }
 
