@@ -51,8 +51,10 @@ public:
         return m_kept && sameInputs(inputs, m_inputs) && samePlace(current, m_placed);
     }
 
-private:
+    // Bit for bit, as the inputs and places are compared.
     static bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+private:
     static bool sameInputs(const Inputs &a, const Inputs &b)
     {
         return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z) && a.snapsToData == b.snapsToData

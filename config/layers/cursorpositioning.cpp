@@ -29,7 +29,6 @@
 #include <QtMath>
 
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <typeinfo>
@@ -137,19 +136,16 @@ bool isBoundToBeams(const CursorMeasurements &point)
         || LayerProperties::needsDirectProjection(LayerProperties::enclosing(&point));
 }
 
-bool sameBits(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
 // Whether the record holds the place and the view positions of the other,
 // bit for bit.
 bool holdsPlaceOf(const CursorPointRecord &record, const CursorPointRecord &place)
 {
     return record.beamIndex == place.beamIndex && record.sampleIndex == place.sampleIndex
-        && sameBits(record.indexPosition, place.indexPosition) && sameBits(record.scanPosition, place.scanPosition)
-        && sameBits(record.x, place.x) && sameBits(record.y, place.y) && sameBits(record.z, place.z)
-        && sameBits(record.path, place.path) && sameBits(record.angle, place.angle) && record.onData == place.onData;
+        && CoordinatePlacement::sameBits(record.indexPosition, place.indexPosition)
+        && CoordinatePlacement::sameBits(record.scanPosition, place.scanPosition)
+        && CoordinatePlacement::sameBits(record.x, place.x) && CoordinatePlacement::sameBits(record.y, place.y)
+        && CoordinatePlacement::sameBits(record.z, place.z) && CoordinatePlacement::sameBits(record.path, place.path)
+        && CoordinatePlacement::sameBits(record.angle, place.angle) && record.onData == place.onData;
 }
 
 // What a placement by coordinates on the scan reads, read as it would: on a
@@ -271,8 +267,8 @@ void CursorMeasurements::setPosition(double indexPosition, double scanPosition)
     boundPositions(*this, *layer, indexPosition, scanPosition);
     // A point outside the layer's points is edited raw, with no rules to
     // apply: one that holds the bounded positions has nothing to change.
-    if (index < 0 && cursorpositioning::sameBits(indexPosition, m_record.indexPosition)
-        && cursorpositioning::sameBits(scanPosition, m_record.scanPosition))
+    if (index < 0 && CoordinatePlacement::sameBits(indexPosition, m_record.indexPosition)
+        && CoordinatePlacement::sameBits(scanPosition, m_record.scanPosition))
         return;
     LayerEditScope scope(*layer, index);
     const CursorPointRecord before = m_record;
