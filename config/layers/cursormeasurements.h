@@ -1,8 +1,9 @@
 #pragma once
 
-#include "config/layers/cursorpointrecord.h"  // the records are held by value
-#include "param/catalogue/cursorentries.h"    // the point's base row
-#include "param/catalogue/measurementgroup.h" // the catalogue's view of a point
+#include "config/layers/coordinateplacement.h" // the last placement is held by value
+#include "config/layers/cursorpointrecord.h"   // the records are held by value
+#include "param/catalogue/cursorentries.h"     // the point's base row
+#include "param/catalogue/measurementgroup.h"  // the catalogue's view of a point
 
 class AmplitudeReading;
 class BeamAngleReading;
@@ -93,6 +94,9 @@ public:
     // the point midway between the probes; a scan whose time range gives
     // depths no place is logged the same way.
     // True when the beams (or the single beam's depths) placed it.
+    // A placement on many beams that finds every input and the point's
+    // place as the last one read and left them keeps the place: it tells no
+    // reading and answers as that one did.
     bool setCoordinates(double x, double y, double z);
     // Places the point by its data indexes (sample first) and derives the
     // rest of the record; nothing when either is -1 or the point is not
@@ -158,8 +162,8 @@ private:
     void rederiveFromScan();
     // Derives the on-data flag, the ultrasound position and the beam angle
     // from the indexes on the point's source scan, into the record; tells
-    // nobody.
-    void deriveFromIndexes(const SourceScan &scan);
+    // nobody. False when the scan could not give them (logged).
+    bool deriveFromIndexes(const SourceScan &scan);
     // The record fields that a setter tells of: the view positions, or the
     // place (coordinates, indexes) with what the indexes give. Each reading
     // is told once a placement, however many of its fields changed.
@@ -195,5 +199,7 @@ private:
 
     CursorPointRecord m_record;
     CursorPointRecord m_committedRecord;
+    // What the last placement by coordinates read and gave.
+    CoordinatePlacement m_lastPlacement;
     bool m_positionsComputed = true;
 };

@@ -30,6 +30,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <typeinfo>
 
 using hmi::param::ParamLocker;
@@ -135,6 +136,45 @@ bool isBoundToBeams(const CursorMeasurements &point)
         || LayerProperties::needsDirectProjection(LayerProperties::enclosing(&point));
 }
 
+// Whether the record holds the place and the view positions of the other,
+// bit for bit.
+bool holdsPlaceOf(const CursorPointRecord &record, const CursorPointRecord &place)
+{
+    return record.beamIndex == place.beamIndex && record.sampleIndex == place.sampleIndex
+        && CoordinatePlacement::sameBits(record.indexPosition, place.indexPosition)
+        && CoordinatePlacement::sameBits(record.scanPosition, place.scanPosition)
+        && CoordinatePlacement::sameBits(record.x, place.x) && CoordinatePlacement::sameBits(record.y, place.y)
+        && CoordinatePlacement::sameBits(record.z, place.z) && CoordinatePlacement::sameBits(record.path, place.path)
+        && CoordinatePlacement::sameBits(record.angle, place.angle) && record.onData == place.onData;
+}
+
+// What a placement by coordinates on the scan reads, read as it would: on a
+// single-beam scan the probes' geometry and depth map, and on a kind-5 scan
+// its TFM region, also give the place, and are not kept; empty for those and
+// for a scan that cannot be read, which the placement itself then reports.
+std::optional<CoordinatePlacement::Inputs> placementInputs(double x, double y, double z, const LayerProperties &layer,
+                                                           bool snapsToData, const SourceScan &scan)
+{
+    try {
+        const int kind = scan.scanKind();
+        if (kind == kSingleBeamKind || kind == FmcScanKind)
+            return std::nullopt;
+        CoordinatePlacement::Inputs inputs;
+        inputs.x = x;
+        inputs.y = y;
+        inputs.z = z;
+        inputs.snapsToData = snapsToData;
+        inputs.recordsVersion = scan.recordsVersion();
+        inputs.directProjection = LayerProperties::needsDirectProjection(&layer);
+        inputs.sampleCount = scan.sampleCount();
+        inputs.startValue = scan.startValue();
+        inputs.rangeValue = scan.rangeValue();
+        return inputs;
+    } catch (const HException &) {
+        return std::nullopt;
+    }
+}
+
 } // namespace cursorpositioning
 
 bool CursorMeasurements::setCoordinates(double x, double y, double z)
@@ -153,6 +193,16 @@ bool CursorMeasurements::setCoordinates(double x, double y, double z)
     m_record.z = z;
     const SourceScan scan(*LayerProperties::sourceFileOf(layer));
     const bool snapsToData = cursorpositioning::snapsToDataAt(*layer, index);
+    // Cursors that stand still while the frames replay are placed again at
+    // every rendering: from what the last placement read, and onto the place
+    // it left, a placement gives nothing new.
+    const std::optional<CoordinatePlacement::Inputs> inputs =
+        cursorpositioning::placementInputs(x, y, z, *layer, snapsToData, scan);
+    if (inputs && m_lastPlacement.leavesAsIs(*inputs, before)) {
+        m_record = before;
+        m_positionsComputed = true;
+        return true;
+    }
     bool placed = false;
     try {
         if (scan.scanKind() == cursorpositioning::kSingleBeamKind) {
@@ -170,7 +220,11 @@ bool CursorMeasurements::setCoordinates(double x, double y, double z)
     } catch (const HException &e) {
         cursorpositioning::logPlacementError(*this, e);
     }
-    deriveFromIndexes(scan);
+    const bool derived = deriveFromIndexes(scan);
+    if (inputs && placed && derived)
+        m_lastPlacement.keep(*inputs, m_record);
+    else
+        m_lastPlacement.forget();
     notifyChangedFields(before, ChangedFields::Place);
     return placed;
 }
@@ -182,9 +236,15 @@ void CursorMeasurements::takePlaceOf(const CursorMeasurements &placed)
     const int index = layer->pointIndex(this);
     if (!cursorpositioning::isEditableAt(*layer, index))
         return;
+    const CursorPointRecord &place = placed.m_record;
+    // A point outside the layer's points is edited raw, with no rules to
+    // apply: one that holds the place already has nothing to take.
+    if (index < 0 && cursorpositioning::holdsPlaceOf(m_record, place)) {
+        m_positionsComputed = true;
+        return;
+    }
     LayerEditScope scope(*layer, index);
     const CursorPointRecord before = m_record;
-    const CursorPointRecord &place = placed.m_record;
     m_record.indexPosition = place.indexPosition;
     m_record.scanPosition = place.scanPosition;
     m_record.x = place.x;
@@ -202,10 +262,16 @@ void CursorMeasurements::takePlaceOf(const CursorMeasurements &placed)
 void CursorMeasurements::setPosition(double indexPosition, double scanPosition)
 {
     ParamLocker locker;
-    const CursorPointRecord before = m_record;
     LayerProperties *layer = LayerProperties::enclosing(this);
-    LayerEditScope scope(*layer, layer->pointIndex(this));
+    const int index = layer->pointIndex(this);
     boundPositions(*this, *layer, indexPosition, scanPosition);
+    // A point outside the layer's points is edited raw, with no rules to
+    // apply: one that holds the bounded positions has nothing to change.
+    if (index < 0 && CoordinatePlacement::sameBits(indexPosition, m_record.indexPosition)
+        && CoordinatePlacement::sameBits(scanPosition, m_record.scanPosition))
+        return;
+    LayerEditScope scope(*layer, index);
+    const CursorPointRecord before = m_record;
     m_record.indexPosition = indexPosition;
     m_record.scanPosition = scanPosition;
     notifyChangedFields(before, ChangedFields::Positions);
@@ -264,14 +330,14 @@ bool CursorMeasurements::setIndexes(int sampleIndex, int beamIndex)
     return placed;
 }
 
-void CursorMeasurements::deriveFromIndexes(const SourceScan &scan)
+bool CursorMeasurements::deriveFromIndexes(const SourceScan &scan)
 {
     m_positionsComputed = true;
     m_record.path = 0.0;
     m_record.angle = 0.0;
     if (m_record.beamIndex == -1 || m_record.sampleIndex == -1) {
         m_record.onData = 0;
-        return;
+        return true;
     }
     m_record.onData = 1;
     try {
@@ -310,7 +376,9 @@ void CursorMeasurements::deriveFromIndexes(const SourceScan &scan)
         }
     } catch (const HException &e) {
         cursorpositioning::logPlacementError(*this, e);
+        return false;
     }
+    return true;
 }
 
 void CursorMeasurements::rederiveFromScan()

@@ -183,6 +183,15 @@ std::optional<double> SourceScan::beamAngle(int index, bool *hasBeams) const
     return qDegreesToRadians(records.at(index).column(1).position());
 }
 
+quint64 SourceScan::recordsVersion() const
+{
+    auto *table = dynamic_cast<BeamRecordTable *>(config().beamRecords());
+    if (!table)
+        return 0;
+    table->updateIfNeeded();
+    return table->recordsVersion();
+}
+
 BeamProfile SourceScan::geometryTableProfile() const
 {
     hmi::param::ParamLocker locker;

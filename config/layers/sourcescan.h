@@ -77,6 +77,11 @@ public:
     // without beams.
     BeamProfile profile() const;
     static constexpr double singleBeamHalfWidth = 0.5;
+    // The version of the beam records, brought up to date: it changes
+    // whenever the records may have, and no other scan's records share it
+    // (what beams() and profile() give follows from it); 0 for a scan
+    // without a table of beam records.
+    quint64 recordsVersion() const;
     // The profile of the scan's beam geometry table, brought up to date;
     // throws HException when the scan has no such table.
     BeamProfile geometryTableProfile() const;
