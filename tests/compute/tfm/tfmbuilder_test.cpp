@@ -124,8 +124,9 @@ TEST_F(TfmBuilderTest, theKeptTablesServeOnlyAJobOfEqualInputs)
         TFMBuilder builder(file, scan());
         const QString error = builder.run();
         EXPECT_EQ(!error.isEmpty(), run.fails) << error.toStdString();
-        if (!run.fails)
+        if (!run.fails) {
             EXPECT_EQ(builder.reusedTables(), run.reused);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 // place or is given the view positions it holds, unless the rules of its
 // layer's points apply.
 
+#include "columnssolver.h"
 #include "layerfixture.h"
 
 #include "param/core/undohistory.h"
@@ -20,31 +21,10 @@ namespace coordinateplacementtest {
 
 using hmi::param::ParamLocker;
 
-constexpr int kColumns = 4;
-constexpr double kDepth = 20.0;
 // A plain cursor: no span and no ordering rules between its points.
 constexpr int kPlainKind = 1;
 constexpr ThirtyFourWayChoice kBeamView = SierraViewType;
 constexpr ThirtyFourWayChoice kOtherView = TangoViewType;
-
-// Beam i enters at x = spacing * i and runs straight down to depth kDepth.
-class ColumnsSolver : public RayPathSolver
-{
-public:
-    RayPathStatus solve(const ScanRecord &, bool, bool, BeamRecords &records, bool) override
-    {
-        for (int i = 0; i < kColumns; ++i) {
-            BeamRecord beam;
-            beam.receive.startPoint[0] = spacing * i;
-            beam.receive.endPoint[0] = spacing * i;
-            beam.receive.endPoint[2] = kDepth;
-            records.append(beam);
-        }
-        return RayPathStatus();
-    }
-
-    double spacing = 2.0;
-};
 
 struct Coordinates
 {
@@ -243,8 +223,9 @@ TEST_P(CoordinatePlacementChangeTest, aPointPlacedAgainGetsThePlaceOfAFreshPlace
     EXPECT_EQ(again, fresh);
     EXPECT_EQ(takeLoggedErrors(), QStringList());
     // A change of what the point reads places a fresh point elsewhere.
-    if (c.ofTheReadings)
+    if (c.ofTheReadings) {
         EXPECT_FALSE(samePlace(first.record, fresh.record)) << "the change moves no fresh point";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, CoordinatePlacementChangeTest, testing::ValuesIn(kChanges),

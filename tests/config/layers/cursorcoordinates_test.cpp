@@ -3,6 +3,7 @@
 // beams only when its view projects straight onto them; placed again when
 // the snap switch changes; written and read as one element of its place.
 
+#include "columnssolver.h"
 #include "layerfixture.h"
 
 #include "config/layers/tripleparam.h"
@@ -23,30 +24,12 @@ namespace cursorcoordinatestest {
 
 using hmi::param::ParamLocker;
 
-constexpr int kColumns = 4;
-constexpr double kDepth = 20.0;
+constexpr double kDepth = ColumnsSolver::depth;
 // A plain cursor: no span and no ordering rules between its points.
 constexpr int kPlainKind = 1;
 // A view whose data lie on the beams, and one whose do not.
 constexpr ThirtyFourWayChoice kBeamView = SierraViewType;
 constexpr ThirtyFourWayChoice kOtherView = TangoViewType;
-
-// Beam i enters at x = 2i and runs straight down to depth kDepth.
-class ColumnsSolver : public RayPathSolver
-{
-public:
-    RayPathStatus solve(const ScanRecord &, bool, bool, BeamRecords &records, bool) override
-    {
-        for (int i = 0; i < kColumns; ++i) {
-            BeamRecord beam;
-            beam.receive.startPoint[0] = 2.0 * i;
-            beam.receive.endPoint[0] = 2.0 * i;
-            beam.receive.endPoint[2] = kDepth;
-            records.append(beam);
-        }
-        return RayPathStatus();
-    }
-};
 
 class CursorCoordinatesTest : public LayerTest
 {

@@ -26,8 +26,9 @@ TEST_F(SourceScanTest, oneBeamsAngleIsTheOneOfTheBeams)
         EXPECT_TRUE(hasBeams) << index;
         const bool inside = index >= 0 && index < kBeams;
         ASSERT_EQ(angle.has_value(), inside) << index;
-        if (inside)
+        if (inside) {
             EXPECT_EQ(*angle, beams.at(index).angle) << index;
+        }
     }
 }
 

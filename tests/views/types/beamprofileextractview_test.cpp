@@ -146,9 +146,10 @@ TEST_F(BeamProfileExtractViewTest, everyFrameShowsEachBeamsGatePeakOrTheBelowThr
             HViewLock lock(shown.get());
             EXPECT_EQ(shown->geometry().amplitudeThreshold, HViewFamilyAlpha::thresholdLevel(c.amplitude));
             const PixelScale &scale = shown->renderSettings().pixelScale;
-            if (c.defaultScale)
+            if (c.defaultScale) {
                 EXPECT_LT(int(scale.visibleCells * scale.pixelsPerLine), cscanWidth)
                     << "40 frames do not fill 80 pixels in whole pixels each";
+            }
         }
         int placed = 0;
         EXPECT_EQ(differingPixels(c.first, c.last, &placed), 0);

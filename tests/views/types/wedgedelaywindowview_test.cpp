@@ -278,8 +278,9 @@ TEST_F(WindowViewTest, theGatesModeGivesTheSampleSidesAxisAndRange)
         EXPECT_EQ(view->axisOfSide1().kind(), c.sampleAxisKind);
         EXPECT_EQ(view->axisOfSide2().kind(), HViewYankee::focalLawAxisKind);
         EXPECT_EQ(view->secondSideUnit(), Unit::DegreeSign);
-        if (c.sampleAxisKind == HViewYankee::metalPathAxisKind)
+        if (c.sampleAxisKind == HViewYankee::metalPathAxisKind) {
             EXPECT_EQ(view->firstSideUnit(), Unit::Millimetre);
+        }
         view->rangeOfSide1(low, high);
         EXPECT_FLOAT_EQ(low, float(start));
         EXPECT_FLOAT_EQ(high, float(start + range));
