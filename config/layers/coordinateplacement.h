@@ -53,6 +53,12 @@ public:
 
     // Bit for bit, as the inputs and places are compared.
     static bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+    // The same place: indexes, coordinates and what the indexes give.
+    static bool samePlace(const CursorPointRecord &a, const CursorPointRecord &b)
+    {
+        return a.beamIndex == b.beamIndex && a.sampleIndex == b.sampleIndex && sameBits(a.x, b.x) && sameBits(a.y, b.y)
+            && sameBits(a.z, b.z) && sameBits(a.path, b.path) && sameBits(a.angle, b.angle) && a.onData == b.onData;
+    }
 
 private:
     static bool sameInputs(const Inputs &a, const Inputs &b)
@@ -61,11 +67,6 @@ private:
             && a.directProjection == b.directProjection && a.recordsVersion == b.recordsVersion
             && a.sampleCount == b.sampleCount && sameBits(a.startValue, b.startValue)
             && sameBits(a.rangeValue, b.rangeValue);
-    }
-    static bool samePlace(const CursorPointRecord &a, const CursorPointRecord &b)
-    {
-        return a.beamIndex == b.beamIndex && a.sampleIndex == b.sampleIndex && sameBits(a.x, b.x) && sameBits(a.y, b.y)
-            && sameBits(a.z, b.z) && sameBits(a.path, b.path) && sameBits(a.angle, b.angle) && a.onData == b.onData;
     }
 
     bool m_kept = false;

@@ -140,12 +140,9 @@ bool isBoundToBeams(const CursorMeasurements &point)
 // bit for bit.
 bool holdsPlaceOf(const CursorPointRecord &record, const CursorPointRecord &place)
 {
-    return record.beamIndex == place.beamIndex && record.sampleIndex == place.sampleIndex
+    return CoordinatePlacement::samePlace(record, place)
         && CoordinatePlacement::sameBits(record.indexPosition, place.indexPosition)
-        && CoordinatePlacement::sameBits(record.scanPosition, place.scanPosition)
-        && CoordinatePlacement::sameBits(record.x, place.x) && CoordinatePlacement::sameBits(record.y, place.y)
-        && CoordinatePlacement::sameBits(record.z, place.z) && CoordinatePlacement::sameBits(record.path, place.path)
-        && CoordinatePlacement::sameBits(record.angle, place.angle) && record.onData == place.onData;
+        && CoordinatePlacement::sameBits(record.scanPosition, place.scanPosition);
 }
 
 // What a placement by coordinates on the scan reads, read as it would: on a
