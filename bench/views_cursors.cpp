@@ -6,7 +6,8 @@
 //   flags;
 // - the readout of one rendering: 61 hyperbolas read their samples and write
 //   their live and committed points, beside as many leaf writes (14 a
-//   cursor) in one transaction;
+//   cursor) in one transaction, and beside the writes of the two amplitudes
+//   a cursor, the only values that change;
 // - one paint of 61 crosshairs with their target squares and their three
 //   position labels into a 1000 x 1000 image, beside a plain QPainter loop
 //   of the same lines, rectangles and label texts;
@@ -28,7 +29,9 @@
 #include "document/frames/sampleblock.h"
 
 #include "config/layers/axispair.h"
+#include "config/layers/boundedcursorparams.h"
 #include "config/layers/cursormeasurements.h"
+#include "config/layers/cursorreadings.h"
 #include "config/layers/layeraxis.h"
 #include "config/layers/layerproperties.h"
 
@@ -172,7 +175,55 @@ void BM_ReadoutOf61CursorsPerRenderingBesideLeafWrites(benchmark::State &state)
         for (BenchLeaf *leaf : leaves)
             leaf->setValue(leaf->value() ^ 1);
     };
-    support_bench::timeAgainstBaseline(state, path, baseline, bench_size::pick(20, 1));
+    // Three floors under the path, with the cursors standing still:
+    // - the amplitudes, the only values that change: the live and the held
+    //   amplitude of each cursor written through their readings, with every
+    //   reading and watcher that follows them;
+    // - the same, finding each cursor's layer by its id first, as a report
+    //   does;
+    // - the point operations a report makes with what it found, called with
+    //   the place each point holds: the found flags, the live point's
+    //   positions and coordinates, the held point taking the live one's
+    //   place, and the amplitudes; all that is left out is reading the data.
+    enum class Floor { Amplitudes, LayersAndAmplitudes, PointOperations };
+    std::vector<LayerProperties *> layers;
+    {
+        ParamLocker locker;
+        for (int i = 0; i < kCursors; ++i)
+            layers.push_back(cursors.cursorAt(i)->layer());
+    }
+    int written = 0;
+    const auto floorWrites = [&](Floor floor) {
+        return [&, floor] {
+            ParamLocker locker;
+            written ^= 1;
+            for (int i = 0; i < kCursors; ++i) {
+                LayerProperties *layer =
+                    floor == Floor::Amplitudes ? layers[std::size_t(i)] : cursors.cursorAt(i)->layer();
+                BoundedCursorParams *live = layer->currentPeak();
+                BoundedCursorParams *held = layer->heldPeak();
+                const double amplitude = 10 + 10 * written + i;
+                if (floor == Floor::PointOperations) {
+                    const CursorPointRecord &place = live->record();
+                    layer->peakFound()->setValue(true);
+                    live->setCoordinates(place.x, place.y, place.z);
+                    live->setPosition(place.indexPosition, place.scanPosition);
+                }
+                live->amplitude()->setValue(amplitude);
+                if (floor == Floor::PointOperations) {
+                    layer->detectionHeld()->setValue(true);
+                    held->takePlaceOf(*live);
+                }
+                held->amplitude()->setValue(amplitude);
+            }
+        };
+    };
+    support_bench::timeAgainstBaselines(state, path,
+                                        {{"baseline", baseline},
+                                         {"amplitude_writes", floorWrites(Floor::Amplitudes)},
+                                         {"layers_and_amplitude_writes", floorWrites(Floor::LayersAndAmplitudes)},
+                                         {"point_operations", floorWrites(Floor::PointOperations)}},
+                                        bench_size::pick(20, 1));
     state.counters["cursors"] = cursors.count();
 }
 BENCHMARK(BM_ReadoutOf61CursorsPerRenderingBesideLeafWrites)->Iterations(1)->Unit(benchmark::kMillisecond);
