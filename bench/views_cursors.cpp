@@ -185,7 +185,11 @@ void BM_ReadoutOf61CursorsPerRenderingBesideLeafWrites(benchmark::State &state)
     //   the place each point holds: the found flags, the live point's
     //   positions and coordinates, the held point taking the live one's
     //   place, and the amplitudes; all that is left out is reading the data.
-    enum class Floor { Amplitudes, LayersAndAmplitudes, PointOperations };
+    enum class Floor {
+        Amplitudes,
+        LayersAndAmplitudes,
+        PointOperations
+    };
     std::vector<LayerProperties *> layers;
     {
         ParamLocker locker;
