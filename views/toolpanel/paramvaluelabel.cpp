@@ -12,6 +12,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 // The sizing texts stand for the widest value of their type, so that the
@@ -181,7 +183,10 @@ void ParamValueLabel::refresh()
             sizing = QString::fromLatin1(kIntegerSizingTemplate).arg(record.unitText);
         sizing.prepend(captionPrefix(m_caption));
         setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
-        m_fixedWidth = fonts.valueMetrics.horizontalAdvance(sizing);
+        // A value wider than its type's template (a pulse rate of 5000 Hz)
+        // is shown whole from the start.
+        m_fixedWidth = std::max(fonts.valueMetrics.horizontalAdvance(sizing),
+                                fonts.valueMetrics.horizontalAdvance(valueText(record)));
     }
     setFixedSize(m_fixedWidth, m_fixedHeight);
 }

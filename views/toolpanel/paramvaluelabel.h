@@ -18,8 +18,9 @@ class Param;
 // the optional highlight node (which draws the value text in the highlight
 // colour while it is true) repaints the label; a node that is destroyed is
 // forgotten. The size is fixed once, from the value type, the unit and the
-// caption, so that the label never resizes while its value changes. The
-// nodes are not owned. GUI thread only.
+// caption, and from the value it shows then when that is wider, so that the
+// label never resizes while its value changes. The nodes are not owned. GUI
+// thread only.
 class ParamValueLabel : public QLabel
 {
     Q_OBJECT

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHash>
 #include <QImage>
 
@@ -179,6 +180,19 @@ TEST_F(ParamValueLabelTest, keepsTheWidthOfItsTypeAndCaptionWhateverTheValue)
     QApplication::processEvents();
     EXPECT_EQ(plain.size(), size);
     EXPECT_EQ(shownText(plain), QStringLiteral("123456789.25 mm"));
+
+    // Made while its value is wider than the template, it shows the value
+    // whole, and keeps that width when the value narrows.
+    ParamValueLabel wider(nullptr, QString(), length);
+    EXPECT_GT(wider.width(), size.width());
+    EXPECT_GE(wider.width(), QFontMetrics(wider.font()).horizontalAdvance(shownText(wider)));
+    const QSize widerSize = wider.size();
+    {
+        ParamLocker locker;
+        length->setValue(1.5);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(wider.size(), widerSize);
 
     // A status box is as wide as its caption and a small margin.
     ParamValueLabel narrow(nullptr, QStringLiteral("A"), flag);
