@@ -108,21 +108,22 @@ TEST_F(ProcessingResultCacheTest, makingABeamRealReLinksItsNeighbours)
     EXPECT_FALSE(cache->value(9)->isDerived());
 }
 
-// A curve kept for a beam beyond the scan's ten fills no gap up to it and
-// is no neighbour of a derived curve; it stays when interpolation goes off.
+// A curve kept for the beam just past the scan's ten is no neighbour of the
+// derived curves before it, also when it changes; it stays when
+// interpolation goes off.
 TEST_F(ProcessingResultCacheTest, aCurveOfABeamTheScanLacksIsKeptButBlendsIntoNothing)
 {
     addReal(2);
-    addReal(12);
+    addReal(10);
     cache->setInterpolation(true);
     EXPECT_EQ(derivedPattern(), QStringLiteral("ddRddddddd"));
     EXPECT_EQ(cache->keys().size(), 11);
     EXPECT_DOUBLE_EQ(firstValue(9), 20.0);
     EXPECT_EQ(cache->value(9)->neighbour(ProcessingResult::Upper), nullptr);
-    cache->updateNeighbours(12);
+    cache->updateNeighbours(10);
     EXPECT_EQ(cache->value(9)->neighbour(ProcessingResult::Upper), nullptr);
     cache->setInterpolation(false);
-    EXPECT_EQ(cache->keys(), (QList<int>{2, 12}));
+    EXPECT_EQ(cache->keys(), (QList<int>{2, 10}));
 }
 
 TEST_F(ProcessingResultCacheTest, removingARealCurveRebuildsAroundTheOthers)
