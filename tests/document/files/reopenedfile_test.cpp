@@ -13,6 +13,7 @@
 #include "config/processing/processingnodeb.h"
 #include "config/processing/processingresult.h"
 #include "config/processing/processingresultcache.h"
+#include "config/scan/beamrecordtable.h"
 #include "config/scan/importedsequencenode.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/readnodefromfile.h"
@@ -127,7 +128,11 @@ TEST_F(ReopenedFileTest, theGainCurvesOfAScanWithoutBeamsSurviveOpenSaveAndReope
     FileNode *opened = open(pathOf(QStringLiteral("first.utcfg")));
     {
         ParamLocker locker;
-        ASSERT_EQ(firstScan(opened)->beamCount(), 0) << "the configuration is read as invalid";
+        ASSERT_EQ(firstScan(opened)->beamCount(), 0);
+        QString message;
+        EXPECT_FALSE(
+            static_cast<BeamRecordTable *>(firstScan(opened)->scanParameters()->beamRecords())->checkValid(&message))
+            << "the configuration is invalid";
         EXPECT_EQ(gainCurves(opened)->cache()->keys(), (QList<int>{3, 12}));
     }
     saveAs(opened, QStringLiteral("second.utcfg"));
