@@ -257,7 +257,9 @@ QDomElement ProcessingResultCache::writeXml(QDomDocument &document, const QStrin
 {
     QDomElement element = document.createElement(name);
     for (auto it = m_results.cbegin(); it != m_results.cend(); ++it) {
-        if (it.value()->isDerived())
+        // A curve without points holds nothing to keep, and its empty list
+        // would end the reading of the curves after it.
+        if (it.value()->isDerived() || it.value()->curvePoints().isEmpty())
             continue;
         QDomElement list = writeCurvePointList(document, it.value()->curvePoints());
         list.setAttribute(processingresultcache::kIndexAttribute, QString::number(it.key()));

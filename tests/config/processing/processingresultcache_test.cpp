@@ -174,6 +174,20 @@ TEST_F(ProcessingResultCacheTest, onlyRealCurvesAreWrittenAndReadingRebuildsTheD
     EXPECT_TRUE(takeLoggedErrors().isEmpty());
 }
 
+// An empty list ends a read, so an empty curve is not written: the curves
+// after it come back.
+TEST_F(ProcessingResultCacheTest, aCurveWithoutPointsIsNotWrittenAndHidesNoCurveAfterIt)
+{
+    cache->createFromPoints(1, {});
+    addReal(3);
+    QDomDocument document;
+    const QDomElement element = cache->writeXml(document, QStringLiteral("node"));
+    ProcessingResultCache copy(axis, QSharedPointer<CurveFactory>::create(), nullptr);
+    copy.readXml(element);
+    EXPECT_EQ(copy.keys(), QList<int>{3});
+    EXPECT_TRUE(takeLoggedErrors().isEmpty());
+}
+
 TEST_F(ProcessingResultCacheTest, damagedCurvesStopTheReadAndKeepWhatCameBefore)
 {
     const struct
