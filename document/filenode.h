@@ -73,9 +73,9 @@ public:
     // After a failure the node keeps what was read, its store open on the
     // file, and its loading flag raised.
     void load(const QString &path, bool readOnly = false, bool configurationFlag = false);
-    // Throws HException (code 4) naming the file for a configuration whose
-    // product id (its element's text, or in older files its value attribute)
-    // has no product profile.
+    // Throws HException (code 4) naming the file for a configuration that
+    // names no product, or whose product id (its element's text, or in older
+    // files its value attribute) has no product profile.
     static bool checkProductSupported(const QDomDocument &configuration, const QString &fileName);
     // Removes the element that the last data-file load made in the local
     // device's hardware list from the file's recorded instrument settings;
