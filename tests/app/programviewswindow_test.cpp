@@ -1,0 +1,225 @@
+// The real program started on a data file whose stored sheet holds an A-scan
+// with a gate cursor and the C-scan extracted from that gate: each view draws
+// the file's samples in the running program, as a person sees it on the
+// screen.
+#include "recordeddatafile.h"
+
+#include "views/framework/viewappearance.h"
+
+#include "param/enums/viewtype.h"
+
+#include "common/programfilefixture.h"
+#include "common/programprocess.h"
+#include "common/programwindows.h"
+#include "common/screenshots.h"
+#include "common/xtoplevels.h"
+
+#include <QImage>
+#include <QMap>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace recordeddatafile;
+
+// The id of the A-scan's gate cursor, from which the C-scan is extracted.
+constexpr int kGate = 700;
+// The window's place on the screen.
+const QPoint kWindowPlace(0, 0);
+// Runs of a colour narrower than this are lines drawn over a picture
+// (cursors, borders), not cells of it.
+constexpr int kThinRun = 6;
+
+// A run of one colour along a line of the screenshot.
+struct ColourRun
+{
+    int first = 0;
+    int last = 0;
+    QRgb colour = 0;
+    // A place inside the run, clear of the cursor lines drawn over the
+    // middle of a picture.
+    int inside() const { return first + (last - first) / 4; }
+};
+
+// The runs of one colour along the pixels that `at` gives for positions
+// from `from` to `to`; thin runs are left out and the neighbours they
+// separated joined when they have one colour.
+QList<ColourRun> runsAlong(int from, int to, const std::function<QRgb(int)> &at)
+{
+    QList<ColourRun> runs;
+    for (int p = from; p <= to; ++p) {
+        const QRgb colour = at(p);
+        if (!runs.isEmpty() && runs.last().colour == colour && runs.last().last == p - 1)
+            runs.last().last = p;
+        else
+            runs.append({p, p, colour});
+    }
+    QList<ColourRun> wide;
+    for (const ColourRun &run : runs) {
+        if (run.last - run.first + 1 < kThinRun)
+            continue;
+        if (!wide.isEmpty() && wide.last().colour == run.colour)
+            wide.last().last = run.last;
+        else
+            wide.append(run);
+    }
+    return wide;
+}
+
+class ProgramViewsWindowTest : public ProgramFileFixture
+{
+protected:
+    // The program on the file of the sheet, its window at kWindowPlace with
+    // the size given.
+    void start(ProgramProcess &program, const LayoutContext &sheet, const QSize &size)
+    {
+        write(pathOf(kFileName), sheet);
+        program.start({QStringLiteral("-geometry"),
+                       QStringLiteral("%1x%2+%3+%4")
+                           .arg(size.width())
+                           .arg(size.height())
+                           .arg(kWindowPlace.x())
+                           .arg(kWindowPlace.y()),
+                       pathOf(kFileName)});
+        ASSERT_TRUE(ProgramWindows::waitForTitles(program, {ProgramWindows::title(kFileName)}));
+        const QList<XTopLevels::TopLevel> windows = XTopLevels::mappedWindowsOf(program.pid());
+        ASSERT_EQ(windows.size(), 1);
+        m_window = windows.first().id;
+    }
+
+    // The window as the screen shows it once the views have drawn; kept under
+    // the name.
+    QImage screenshot(const QString &name)
+    {
+        // The views render on threads of their own after the window shows.
+        QTest::qWait(3000);
+        const QImage image = Screenshots::grabAt(m_window, kWindowPlace);
+        Screenshots::keep(image, QStringLiteral("ProgramViewsWindowTest.") + name);
+        return image;
+    }
+
+    // The program's error lines: none may say that a view was not painted
+    // once it had rendered.
+    static void expectEveryViewPainted(ProgramProcess &program)
+    {
+        const QList<QByteArray> lines = program.standardError().split('\n');
+        int notPainted = 0;
+        for (const QByteArray &line : lines)
+            notPainted += line.contains("is not painted") ? 1 : 0;
+        // Each of the two views may be asked to paint before its first
+        // rendering has ended, once at each of the window's first paints.
+        EXPECT_LE(notPainted, 4) << program.standardError().toStdString();
+    }
+
+    // The A-scan shows frame 0 and beam 0, which the replay bars show: the
+    // top of its curve stands over the peak's sample, across the picture.
+    static void expectTheAScanPeak(const QImage &image, int paneRight)
+    {
+        // The program's look, as its start-up loads it.
+        viewAppearance().load(QString::fromLatin1(viewAppearanceResource));
+        const QRgb curve = 0xFF000000u | viewAppearance().aScanLineColor;
+        QPoint top(-1, -1);
+        for (int y = 0; y < image.height() && top.x() < 0; ++y) {
+            for (int x = 0; x < paneRight; ++x) {
+                if (image.pixel(x, y) == curve) {
+                    top = QPoint(x, y);
+                    break;
+                }
+            }
+        }
+        ASSERT_GE(top.x(), 0) << "the A-scan's curve shows";
+        // The picture spans the first to the last pixel of its background
+        // colour along that row; the curve and cursor lines stand over it.
+        const QRgb background = image.pixel(top.x() + kThinRun, top.y());
+        int left = 0;
+        while (left < top.x() && image.pixel(left, top.y()) != background)
+            ++left;
+        int right = paneRight - 1;
+        while (right > top.x() && image.pixel(right, top.y()) != background)
+            --right;
+        const int width = right - left + 1;
+        const int along = left + int(float(peakSample(0, 0)) * (float(width - 1) / float(kSamples - 1)));
+        EXPECT_NEAR(top.x(), along, 2) << "the picture spans columns " << left << " to " << right;
+    }
+
+    // The C-scan lays the frames along x and the beams along y: each cell
+    // takes the colour of the level that the gate finds for its beam in its
+    // frame, so that cells of one level share a colour and cells of two
+    // levels do not.
+    static void expectTheCScanCells(const QImage &image, int paneLeft)
+    {
+        const int middle = image.height() / 2;
+        const QList<ColourRun> frames =
+            runsAlong(paneLeft, image.width() - 1, [&](int x) { return image.pixel(x, middle); });
+        ASSERT_EQ(frames.size(), kFrames) << "a column of cells for each frame";
+        const int column = frames.first().inside();
+        // Down that column, the picture's rows are the longest unbroken
+        // stack of runs of saturated colour.
+        QList<ColourRun> rows;
+        QList<ColourRun> stack;
+        for (const ColourRun &run : runsAlong(0, image.height() - 1, [&](int y) { return image.pixel(column, y); })) {
+            if (QColor(run.colour).saturation() <= 80)
+                continue;
+            if (!stack.isEmpty() && run.first > stack.last().last + kThinRun)
+                stack.clear();
+            stack.append(run);
+            if (stack.size() > rows.size())
+                rows = stack;
+        }
+        ASSERT_EQ(rows.size(), kBeams) << "a row of cells for each beam";
+        for (const ColourRun &row : rows) {
+            const QList<ColourRun> cells =
+                runsAlong(paneLeft, image.width() - 1, [&](int x) { return image.pixel(x, row.inside()); });
+            ASSERT_EQ(cells.size(), kFrames) << "at row " << row.inside();
+        }
+        // Beam 0 at the top or at the bottom, as the x axis runs.
+        const auto levelAt = [](int row, int frame, bool upward) {
+            return peakLevel(upward ? kBeams - 1 - row : row, frame);
+        };
+        bool matchedOneWay = false;
+        for (const bool upward : {false, true}) {
+            QMap<qint16, QRgb> colourOfLevel;
+            QMap<QRgb, qint16> levelOfColour;
+            bool consistent = true;
+            for (int r = 0; r < kBeams && consistent; ++r) {
+                for (int k = 0; k < kFrames && consistent; ++k) {
+                    const QRgb colour = image.pixel(frames.at(k).inside(), rows.at(r).inside());
+                    const qint16 level = levelAt(r, k, upward);
+                    consistent =
+                        colourOfLevel.value(level, colour) == colour && levelOfColour.value(colour, level) == level;
+                    colourOfLevel.insert(level, colour);
+                    levelOfColour.insert(colour, level);
+                }
+            }
+            matchedOneWay = matchedOneWay || consistent;
+        }
+        EXPECT_TRUE(matchedOneWay) << "every level found has a colour of its own";
+    }
+
+    static const QString kFileName;
+    unsigned long m_window = 0;
+};
+
+const QString ProgramViewsWindowTest::kFileName = QStringLiteral("recorded.utdata");
+
+} // namespace
+
+TEST_F(ProgramViewsWindowTest, theAScanAndTheCScanOfItsGateDrawTheFilesSamples)
+{
+    ProgramProcess program(user, QStringLiteral("xcb"));
+    const QSize size(1400, 900);
+    start(program, sheetOf(QStringLiteral("Views"), {{AlphaViewType, kGate, -1}, {EchoViewType, -1, kGate}}), size);
+    if (HasFatalFailure())
+        return;
+    const QImage image = screenshot(QStringLiteral("aScanAndCScan"));
+    ASSERT_EQ(image.size(), size);
+    // The two panes share the sheet's width.
+    expectTheAScanPeak(image, image.width() / 2);
+    expectTheCScanCells(image, image.width() / 2 + kThinRun);
+    ASSERT_TRUE(ProgramWindows::closeAllAndWait(program));
+    expectEveryViewPainted(program);
+}
