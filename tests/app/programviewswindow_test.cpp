@@ -1,7 +1,7 @@
 // The real program started on a data file whose stored sheet holds an A-scan
 // with a gate cursor and the C-scan extracted from that gate: each view draws
 // the file's samples in the running program, as a person sees it on the
-// screen.
+// screen, after the first rendering and after a resize of the window.
 #include "recordeddatafile.h"
 
 #include "views/framework/viewappearance.h"
@@ -141,6 +141,46 @@ protected:
         int right = paneRight - 1;
         while (right > top.x() && image.pixel(right, top.y()) != background)
             --right;
+        // The picture fills the view from the banner down to the replay
+        // bars, with the baseline of the low samples across its middle (they
+        // are signed): a picture of another size would leave its baseline
+        // elsewhere, beside stale pixels or an empty band.
+        const int column = right - kThinRun;
+        const auto extent = [&](int from, int step) {
+            int y = from;
+            for (;;) {
+                int next = y + step;
+                int stretch = 0;
+                while (next >= 0 && next < image.height() && image.pixel(column, next) != background
+                       && stretch < kThinRun) {
+                    next += step;
+                    ++stretch;
+                }
+                if (next < 0 || next >= image.height() || stretch >= kThinRun)
+                    return y;
+                y = next;
+            }
+        };
+        // The zero line, a line across the whole picture.
+        int baseline = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            int drawn = 0;
+            for (int x = left; x <= right; ++x)
+                drawn += image.pixel(x, y) != background ? 1 : 0;
+            // Lines of the picture only: the peak lies within its extent.
+            const int upTo = extent(y, -1);
+            const int downTo = extent(y, 1);
+            if (drawn * 10 < (right - left + 1) * 9 || top.y() < upTo || top.y() > downTo)
+                continue;
+            const int middle = (upTo + downTo) / 2;
+            if (baseline < 0 || qAbs(y - middle) < qAbs(baseline - middle))
+                baseline = y;
+        }
+        ASSERT_GE(baseline, 0) << "a zero line crosses the picture";
+        const int pictureTop = extent(baseline, -1);
+        const int pictureBottom = extent(baseline, 1);
+        EXPECT_NEAR(baseline, (pictureTop + pictureBottom) / 2, 4)
+            << "the picture spans rows " << pictureTop << " to " << pictureBottom;
         const int width = right - left + 1;
         const int along = left + int(float(peakSample(0, 0)) * (float(width - 1) / float(kSamples - 1)));
         EXPECT_NEAR(top.x(), along, 2) << "the picture spans columns " << left << " to " << right;
@@ -157,25 +197,16 @@ protected:
             runsAlong(paneLeft, image.width() - 1, [&](int x) { return image.pixel(x, middle); });
         ASSERT_EQ(frames.size(), kFrames) << "a column of cells for each frame";
         const int column = frames.first().inside();
-        // Down that column, the picture's rows are the longest unbroken
-        // stack of runs of saturated colour.
+        // Down that column, the picture's rows are the runs across which the
+        // frames' cells stand side by side.
         QList<ColourRun> rows;
-        QList<ColourRun> stack;
         for (const ColourRun &run : runsAlong(0, image.height() - 1, [&](int y) { return image.pixel(column, y); })) {
-            if (QColor(run.colour).saturation() <= 80)
-                continue;
-            if (!stack.isEmpty() && run.first > stack.last().last + kThinRun)
-                stack.clear();
-            stack.append(run);
-            if (stack.size() > rows.size())
-                rows = stack;
+            const QList<ColourRun> cells =
+                runsAlong(paneLeft, image.width() - 1, [&](int x) { return image.pixel(x, run.inside()); });
+            if (cells.size() == kFrames)
+                rows.append(run);
         }
         ASSERT_EQ(rows.size(), kBeams) << "a row of cells for each beam";
-        for (const ColourRun &row : rows) {
-            const QList<ColourRun> cells =
-                runsAlong(paneLeft, image.width() - 1, [&](int x) { return image.pixel(x, row.inside()); });
-            ASSERT_EQ(cells.size(), kFrames) << "at row " << row.inside();
-        }
         // Beam 0 at the top or at the bottom, as the x axis runs.
         const auto levelAt = [](int row, int frame, bool upward) {
             return peakLevel(upward ? kBeams - 1 - row : row, frame);
@@ -208,18 +239,27 @@ const QString ProgramViewsWindowTest::kFileName = QStringLiteral("recorded.utdat
 
 } // namespace
 
-TEST_F(ProgramViewsWindowTest, theAScanAndTheCScanOfItsGateDrawTheFilesSamples)
+TEST_F(ProgramViewsWindowTest, theAScanAndTheCScanOfItsGateDrawTheFilesSamplesAtEverySize)
 {
     ProgramProcess program(user, QStringLiteral("xcb"));
-    const QSize size(1400, 900);
-    start(program, sheetOf(QStringLiteral("Views"), {{AlphaViewType, kGate, -1}, {EchoViewType, -1, kGate}}), size);
+    const struct
+    {
+        const char *name;
+        QSize size;
+    } sizes[] = {{"aScanAndCScan", QSize(1400, 900)}, {"aScanAndCScanResized", QSize(1200, 800)}};
+    start(program, sheetOf(QStringLiteral("Views"), {{AlphaViewType, kGate, -1}, {EchoViewType, -1, kGate}}),
+          sizes[0].size);
     if (HasFatalFailure())
         return;
-    const QImage image = screenshot(QStringLiteral("aScanAndCScan"));
-    ASSERT_EQ(image.size(), size);
-    // The two panes share the sheet's width.
-    expectTheAScanPeak(image, image.width() / 2);
-    expectTheCScanCells(image, image.width() / 2 + kThinRun);
+    for (const auto &size : sizes) {
+        SCOPED_TRACE(size.name);
+        ASSERT_TRUE(XTopLevels::resize(m_window, size.size));
+        const QImage image = screenshot(QLatin1String(size.name));
+        ASSERT_EQ(image.size(), size.size);
+        // The two panes share the sheet's width.
+        expectTheAScanPeak(image, image.width() / 2);
+        expectTheCScanCells(image, image.width() / 2 + kThinRun);
+    }
     ASSERT_TRUE(ProgramWindows::closeAllAndWait(program));
     expectEveryViewPainted(program);
 }

@@ -147,6 +147,16 @@ bool moveToFront(unsigned long window, const QPoint &position)
     return true;
 }
 
+bool resize(unsigned long window, const QSize &size)
+{
+    const DisplayConnection display = openDisplay();
+    if (!display)
+        return false;
+    XResizeWindow(display.get(), window, unsigned(size.width()), unsigned(size.height()));
+    XSync(display.get(), False);
+    return true;
+}
+
 unsigned long focusWindow()
 {
     const DisplayConnection display = openDisplay();
