@@ -19,6 +19,7 @@
 #include "common/paramtreefixture.h"
 #include "common/testleaves.h"
 
+#include <QDir>
 #include <QDomDocument>
 #include <QSettings>
 #include <QSharedPointer>
@@ -299,7 +300,9 @@ TEST_F(PreferencesTest, aDamagedFileIsNamedAndKeptUntilTheUserChangesAPreference
     const QList<UserMessage> messages = takePostedMessages();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages.first().icon, UserMessage::Critical);
-    EXPECT_TRUE(messages.first().text.contains(QStringLiteral("prefs.xml"))) << qPrintable(messages.first().text);
+    // Named with the folder it was read from, the working folder.
+    EXPECT_TRUE(messages.first().text.contains(QDir::current().absoluteFilePath(QStringLiteral("prefs.xml"))))
+        << qPrintable(messages.first().text);
     EXPECT_EQ(preferencesText(), defaults);
 
     prefs()->savePreferences();
