@@ -48,7 +48,9 @@ struct FileLoadSteps
 
 // Loads the file under a strict version check, asks before it accepts an
 // older format (questionParent is the asking window), puts a valid data file
-// into analysis and locks its file mode. Every refusal posts its message.
+// into analysis and locks its file mode. Every refusal posts its message; a
+// file that opens although leaves refused some of its values posts one
+// warning naming the file with the first of those values and their count.
 FileLoadOutcome loadFileIntoModel(const QString &path, QWidget *questionParent, const FileLoadSteps &steps = {});
 
 // The warning for a data file whose configuration fails its check.

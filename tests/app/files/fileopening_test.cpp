@@ -28,6 +28,7 @@
 #include "support/versionmismatchexception.h"
 #include "support/widgets/widgetmessagepresenter.h"
 
+#include "common/loggederrors.h"
 #include "common/paramtreefixture.h"
 #include "common/qtwarnings.h"
 #include "common/refusingnode.h"
@@ -40,13 +41,17 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPair>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -517,6 +522,189 @@ TEST_F(FileOpeningTest, eachFileOpensOrIsRefusedWithItsMessage)
             EXPECT_EQ(qint32(mode->value()), c.mode);
             EXPECT_EQ(mode->editState(), Param::LockedEdit);
             EXPECT_TRUE(mode->isLockedByOtherTransaction());
+        }
+        closeAll();
+        EXPECT_EQ(unexpectedQtWarnings(), QStringList());
+    }
+}
+
+TEST_F(FileOpeningTest, aFileThatCannotBeOpenedIsNamedAndToldWhyInWordsOfTheUser)
+{
+    const auto withBytes = [this](const QString &name, const QByteArray &bytes) {
+        return [this, name, bytes] {
+            QFile file(pathOf(name));
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+            return pathOf(name);
+        };
+    };
+    const QString notOfThisProgram = QStringLiteral("it is not a data or configuration file of this program.");
+    const struct
+    {
+        const char *name;
+        std::function<QString()> prepare;
+        // The words after the file's name; a prefix for the refusals that
+        // end with the container's own detail.
+        QString why;
+        bool prefixOnly;
+    } cases[] = {
+        {"an empty file", withBytes(QStringLiteral("empty.utcfg"), QByteArray()), QStringLiteral("the file is empty."),
+         false},
+        {"a pipe",
+         [this] {
+             const QString path = pathOf(QStringLiteral("pipe.utdata"));
+             EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+             return path;
+         },
+         notOfThisProgram, false},
+        {"a device",
+         [this] {
+             const QString path = pathOf(QStringLiteral("random.utdata"));
+             EXPECT_TRUE(QFile::link(QStringLiteral("/dev/urandom"), path));
+             return path;
+         },
+         notOfThisProgram, false},
+        {"a folder",
+         [this] {
+             EXPECT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("folder.utcfg")));
+             return pathOf(QStringLiteral("folder.utcfg"));
+         },
+         QStringLiteral("it is a folder, not a file."), false},
+        {"a file its user may not read",
+         [this] {
+             writeFile(QStringLiteral("secret.utcfg"));
+             EXPECT_TRUE(QFile::setPermissions(pathOf(QStringLiteral("secret.utcfg")), QFileDevice::WriteOwner));
+             return pathOf(QStringLiteral("secret.utcfg"));
+         },
+         QStringLiteral("you have no permission to read it."), false},
+        {"a suffix of another kind",
+         [this] {
+             writeFile(QStringLiteral("notes.utcfg"));
+             EXPECT_TRUE(QFile::rename(pathOf(QStringLiteral("notes.utcfg")), pathOf(QStringLiteral("notes.txt"))));
+             return pathOf(QStringLiteral("notes.txt"));
+         },
+         QStringLiteral("its suffix is neither \".utcfg\" (configuration files) nor \".utdata\" (data files)."), false},
+        {"text", withBytes(QStringLiteral("text.utcfg"), QByteArray(100, 'x')),
+         QStringLiteral("it is not a data or configuration file that this program reads. The file is not a frame "
+                        "container"),
+         true},
+        {"a container of no configuration",
+         [this] {
+             FrameStore store(pathOf(QStringLiteral("other.utdata")), FrameStore::OpenReadWrite);
+             store.setProperty(QStringLiteral("another program's"), 1);
+             store.flush();
+             return pathOf(QStringLiteral("other.utdata"));
+         },
+         QStringLiteral("it is not a data or configuration file of this program (it holds no configuration)."), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = c.prepare();
+        // Permission bits do not stop a test run as root.
+        if (c.why.startsWith(QLatin1String("you have no permission")) && QFile(path).open(QIODevice::ReadOnly))
+            continue;
+        const QStringList before = openPaths();
+        ASSERT_TRUE(checkFileCanBeOpened(path));
+        EXPECT_TRUE(loadFileIntoModel(path, nullptr).fileId.isEmpty());
+        const QList<UserMessage> posted = takePendingUserMessages();
+        ASSERT_EQ(posted.size(), 1);
+        const UserMessage &message = posted.first();
+        finishUserMessage(userMessageDigest(message));
+        EXPECT_EQ(message.title, QStringLiteral("Error loading file"));
+        const QString expected = QStringLiteral("Cannot open \"%1\": %2").arg(path, c.why);
+        if (c.prefixOnly)
+            EXPECT_TRUE(message.text.startsWith(expected)) << qPrintable(message.text);
+        else
+            EXPECT_EQ(message.text, expected);
+        // Nothing of the tree or of the device reaches the user.
+        EXPECT_FALSE(message.text.contains(QLatin1String("/files/"))) << qPrintable(message.text);
+        EXPECT_FALSE(message.text.contains(QLatin1String("device mode"))) << qPrintable(message.text);
+        EXPECT_EQ(openPaths(), before);
+        EXPECT_EQ(unexpectedQtWarnings(), QStringList());
+    }
+}
+
+// The configuration of a written file with the value of each named element
+// (its first in the file) replaced by a text.
+void replaceValues(const QString &path, const QList<QPair<QString, QString>> &values)
+{
+    FrameStore store(path, FrameStore::OpenReadWrite);
+    QString xml = QString::fromUtf8(store.property(Keys::configuration()).toByteArray());
+    for (const auto &value : values) {
+        const QRegularExpression element(QStringLiteral("(<%1\\b[^>]*\\bvalue=\")[^\"]*\"").arg(value.first));
+        const QRegularExpressionMatch match = element.match(xml);
+        ASSERT_TRUE(match.hasMatch()) << qPrintable(value.first);
+        xml.replace(match.capturedStart(), match.capturedLength(), match.captured(1) + value.second + QLatin1Char('"'));
+    }
+    store.setProperty(Keys::configuration(), xml.toUtf8());
+    store.flush();
+}
+
+TEST_F(FileOpeningTest, aFileWhoseValuesWereRefusedOpensWithOneWarningThatListsThem)
+{
+    using Values = QList<QPair<QString, QString>>;
+    const Values four{{QStringLiteral("thickness"), QStringLiteral("nan")},
+                      {QStringLiteral("longWaveVelocity"), QStringLiteral("inf")},
+                      {QStringLiteral("shearWaveVelocity"), QStringLiteral("-inf")},
+                      {QStringLiteral("extraLength"), QStringLiteral("1e999")}};
+    Values twelve;
+    for (const char *name :
+         {"thickness", "longWaveVelocity", "shearWaveVelocity", "extraLength", "surfaceTemperature", "voltagePA",
+          "startAngle", "stopAngleUser", "startPath", "rangePath", "windowStart", "windowWidth"})
+        twelve.append({QLatin1String(name), QStringLiteral("nan")});
+    const struct
+    {
+        const char *name;
+        Values values;
+        // The lines after the first, which names the file and the count.
+        QStringList lines;
+    } cases[] = {
+        {"four values of the part",
+         four,
+         {QStringLiteral("config/part/longWaveVelocity: \"inf\""),
+          QStringLiteral("config/part/shearWaveVelocity: \"-inf\""),
+          QStringLiteral("config/part/extraLength: \"1e999\""), QStringLiteral("config/part/thickness: \"nan\"")}},
+        {"twelve values", twelve, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(QStringLiteral("refused.utcfg"));
+        const QString path = pathOf(QStringLiteral("refused.utcfg"));
+        replaceValues(path, c.values);
+        if (HasFatalFailure())
+            return;
+
+        const FileLoadOutcome outcome = loadFileIntoModel(path, nullptr);
+        // The load stays as it was: the file opens, each refused leaf with
+        // its error line and its default.
+        EXPECT_FALSE(outcome.fileId.isEmpty());
+        const QStringList errors = takeLoggedErrors();
+        EXPECT_EQ(errors.size(), c.values.size()) << qPrintable(errors.join(QLatin1Char('\n')));
+        for (const QString &error : errors)
+            EXPECT_TRUE(error.startsWith(QLatin1String("Cannot set "))) << qPrintable(error);
+        const QList<UserMessage> posted = takePendingUserMessages();
+        ASSERT_EQ(posted.size(), 1);
+        const UserMessage &warning = posted.first();
+        finishUserMessage(userMessageDigest(warning));
+        EXPECT_EQ(warning.icon, int(UserMessage::Warning));
+        EXPECT_EQ(warning.title, QStringLiteral("Values refused"));
+        QStringList lines = warning.text.split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.takeFirst(),
+                  QStringLiteral("%1 values in \"%2\" could not be read; their settings hold the "
+                                 "default values instead, which the next save writes:")
+                      .arg(c.values.size())
+                      .arg(path));
+        if (!c.lines.isEmpty()) {
+            EXPECT_EQ(lines, c.lines);
+        } else {
+            // The first ten by name, then how many more.
+            ASSERT_EQ(lines.size(), 11);
+            EXPECT_EQ(lines.takeLast(), QStringLiteral("and 2 more."));
+            EXPECT_EQ(QSet<QString>(lines.cbegin(), lines.cend()).size(), 10);
+            for (const QString &line : lines) {
+                EXPECT_TRUE(line.startsWith(QLatin1String("config/"))) << qPrintable(line);
+                EXPECT_TRUE(line.endsWith(QLatin1String(": \"nan\""))) << qPrintable(line);
+            }
         }
         closeAll();
         EXPECT_EQ(unexpectedQtWarnings(), QStringList());
