@@ -18,7 +18,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QStringList>
 
 namespace {
 
@@ -115,15 +114,6 @@ FileNode *loadUnderVersionCheck(const QString &path, QWidget *questionParent)
     return loadOlderFile(path, olderVersionLine, questionParent);
 }
 
-// One line of a refused value: its path below the file node, which names
-// the element of the file, and the text that was refused.
-QString refusalLine(const hmi::param::RefusedValues::Refusal &refusal, const QString &nodePath)
-{
-    const QString prefix = nodePath + QLatin1Char('/');
-    const QString path = refusal.path.startsWith(prefix) ? refusal.path.mid(prefix.size()) : refusal.path;
-    return QStringLiteral("%1: \"%2\"").arg(path, refusal.text);
-}
-
 // Under the lock: the warning of a load in which leaves refused values,
 // which then hold their defaults; nothing when none was refused.
 void postRefusedValues(const FileNode *file)
@@ -131,23 +121,7 @@ void postRefusedValues(const FileNode *file)
     const hmi::param::RefusedValues &refused = file->refusedValues();
     if (refused.isEmpty())
         return;
-    QStringList lines;
-    for (const hmi::param::RefusedValues::Refusal &refusal : refused.first())
-        lines << refusalLine(refusal, file->path());
-    const int more = refused.count() - refused.first().size();
-    if (more > 0)
-        lines << QCoreApplication::translate("QuillonMainWindow", "and %1 more.").arg(more);
-    const QString text = refused.count() == 1
-        ? QCoreApplication::translate("QuillonMainWindow",
-                                      "A value in \"%1\" could not be read; its setting holds the default value "
-                                      "instead, which the next save writes:")
-              .arg(file->filePath())
-        : QCoreApplication::translate("QuillonMainWindow",
-                                      "%1 values in \"%2\" could not be read; their settings hold the default values "
-                                      "instead, which the next save writes:")
-              .arg(refused.count())
-              .arg(file->filePath());
-    postUserMessage(UserMessage::Warning, text + QLatin1Char('\n') + lines.join(QLatin1Char('\n')),
+    postUserMessage(UserMessage::Warning, refused.warningText(file->filePath(), file->path()),
                     QCoreApplication::translate("QuillonMainWindow", "Values refused"));
 }
 

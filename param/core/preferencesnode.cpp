@@ -2,6 +2,7 @@
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
+#include "param/core/refusedvaluerecorder.h"
 #include "param/core/xmlsnapshot.h"
 
 #include "support/fileaccessor.h"
@@ -63,9 +64,14 @@ void PreferencesNode::loadPreferences(const QSharedPointer<FileAccessor> &access
                                 tr("the settings key %1 of %2").arg(settingsKey(), source));
         }
         ParamLocker locker;
+        const RefusedValueRecorder refusals;
         snapshot.restoreInto(this);
         ParamSys::commitOrRejectPending();
         m_damagedFileAccessor.clear();
+        if (!refusals.values().isEmpty()) {
+            postUserMessage(UserMessage::Warning, refusals.values().warningText(source, path()),
+                            tr("Values of the preferences refused"));
+        }
     } catch (const HException &e) {
         if (m_damagedFileAccessor) {
             ParamLocker locker;

@@ -27,6 +27,11 @@ public:
     // The first kKept refusals, in the order the leaves refused them.
     const QList<Refusal> &first() const { return m_first; }
 
+    // The warning that tells the user: the document's file and the count,
+    // then a line for each of the first refusals (its path below basePath,
+    // which names the element of the file, and its text) and how many more.
+    QString warningText(const QString &fileName, const QString &basePath) const;
+
 private:
     QList<Refusal> m_first;
     int m_count = 0;
