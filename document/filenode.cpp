@@ -400,18 +400,25 @@ void FileNode::resolveInstrument(const QString &path)
 bool FileNode::checkProductSupported(const QDomDocument &configuration, const QString &fileName)
 {
     const QDomElement element = configuration.documentElement().firstChildElement(productIdTag());
-    // A configuration that names no product is of the product reading it.
-    if (element.isNull())
-        return true;
     // The id is the element's text; files written before it was hold it
     // only in the value attribute, which the configuration's reader reads.
     // Each must name a product that has a profile.
-    const QDomNode first = element.firstChild();
     QStringList ids;
-    if (first.isText())
-        ids << first.nodeValue();
-    if (element.hasAttribute(productIdAttribute()))
-        ids << element.attribute(productIdAttribute());
+    if (!element.isNull()) {
+        const QDomNode first = element.firstChild();
+        if (first.isText())
+            ids << first.nodeValue();
+        if (element.hasAttribute(productIdAttribute()))
+            ids << element.attribute(productIdAttribute());
+    }
+    // Every configuration this program writes names its product: one that
+    // names none was written by no program of this family, or was damaged.
+    if (ids.isEmpty()) {
+        throw HException(fileNodeText("The configuration of \"%1\" names no product; it is not a configuration "
+                                      "of this program or it is damaged.")
+                             .arg(fileName),
+                         HException::FileFormat);
+    }
     for (const QString &id : qAsConst(ids)) {
         if (!productProfileExists(id)) {
             throw HException(fileNodeText("The file \"%1\" was written for the product \"%2\", which this program "

@@ -77,9 +77,9 @@ public:
     // The value texts that the leaves refused during the last load, which
     // keep their defaults instead (paths of the tree); empty before a load.
     const hmi::param::RefusedValues &refusedValues() const { return m_refusedValues; }
-    // Throws HException (code 4) naming the file for a configuration whose
-    // product id (its element's text, or in older files its value attribute)
-    // has no product profile.
+    // Throws HException (code 4) naming the file for a configuration that
+    // names no product, or whose product id (its element's text, or in older
+    // files its value attribute) has no product profile.
     static bool checkProductSupported(const QDomDocument &configuration, const QString &fileName);
     // Removes the element that the last data-file load made in the local
     // device's hardware list from the file's recorded instrument settings;

@@ -12,6 +12,8 @@
 #include "support/hexception.h"
 #include "support/logging.h"
 
+#include <QScopedValueRollback>
+
 #include <exception>
 #include <typeinfo>
 
@@ -131,6 +133,9 @@ void LinkableLeaf::link(LinkableLeaf &follower, LinkableLeaf &leader)
 
 void LinkableLeaf::pushToNeighbours()
 {
+    if (m_pushing)
+        return;
+    const QScopedValueRollback<bool> pushing(m_pushing, true);
     if (LinkableLeaf *next = nextInChain())
         copyKeepingMoved(*next, *this);
     if (LinkableLeaf *previous = previousInChain())

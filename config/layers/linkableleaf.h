@@ -58,7 +58,10 @@ protected:
     // The leaf takes the other's value through its own setter.
     virtual void takeValueOf(const LinkableLeaf &other) = 0;
     // Hands the leaf's value to its next, then its previous neighbour;
-    // their layers' moved flags stay as they were.
+    // their layers' moved flags stay as they were. A leaf that is handing its
+    // value on hands nothing while that lasts: a value that comes back to it
+    // around linked points that place their coordinates each in its own way
+    // is taken, and goes no further.
     void pushToNeighbours();
     // The same inside an observer call: a failure is logged, not thrown.
     void pushToNeighboursLogged();
@@ -69,6 +72,7 @@ private:
     hmi::param::Param *m_self;
     QPointer<hmi::param::Param> m_next;
     QPointer<hmi::param::Param> m_previous;
+    bool m_pushing = false;
 };
 
 // A leaf of the class Base that can be linked: a change that reaches it

@@ -100,6 +100,8 @@ void DataProcessingNode::onParameterChanged(hmi::param::Param *parameter)
     }
     {
         hmi::param::ParamLocker locker;
+        if (isScanMember(parameter, SampleAxis::Member::BeamCount))
+            m_workArea->beamCountChanged = true;
         m_workArea->axisChanged = isScanMember(parameter, SampleAxis::Member::AxisStart)
             || isScanMember(parameter, SampleAxis::Member::AxisEnd)
             || isScanMember(parameter, SampleAxis::Member::SampleCount);
@@ -127,6 +129,13 @@ void DataProcessingNode::ensureUpdated()
 void DataProcessingNode::update()
 {
     m_cache->setInterpolation(m_source->interpolationEnabled());
+    if (m_workArea->beamCountChanged) {
+        m_workArea->beamCountChanged = false;
+        // Beams that came get derived curves, also between a kept curve and
+        // the beams before it; beams that went lose theirs.
+        if (m_cache->interpolation())
+            m_cache->rebuildInterpolation();
+    }
     if (m_workArea->axisChanged) {
         m_workArea->axisChanged = false;
         onAxisChanged();

@@ -201,9 +201,11 @@ std::uint8_t *ProcessingNodeB::buildGainTable()
     const unsigned m = source()->secondCount();
     const qint64 offset = GainCurve::kAcquisitionOffset;
     const bool slopeMode = isGainSlopeMode(*source());
+    // A curve kept for a beam the scan does not have sets no gain.
+    const int beams = std::min(int(source()->beamCount()), int(kTableBeams));
     for (int beam : cache()->keys()) {
         const QSharedPointer<ProcessingResult> result = cache()->value(beam);
-        if (beam >= kTableBeams || result->curvePoints().isEmpty())
+        if (beam >= beams || result->curvePoints().isEmpty())
             continue;
         CurvePointList points = result->polylineUpTo(n);
         if (points.isEmpty())

@@ -103,6 +103,9 @@ int ProcessingResultCache::derivedRunEnd(int index, int step) const
 
 void ProcessingResultCache::updateNeighbours(int index)
 {
+    // The kept curve of a beam the scan lacks is no neighbour.
+    if (index >= int(m_source->beamCount()))
+        return;
     const int low = derivedRunEnd(index, -1);
     const int high = derivedRunEnd(index, +1);
     const QSharedPointer<ProcessingResult> centre = value(index);
@@ -153,17 +156,23 @@ void ProcessingResultCache::setInterpolation(bool on)
     if (m_interpolation == on)
         return;
     m_interpolation = on;
-    const int n = int(m_source->beamCount());
     if (!on) {
-        for (int i = 0; i < n; ++i) {
-            if (contains(i) && value(i)->isDerived())
+        // Every derived curve goes, also one made while the scan had more
+        // beams than it has now.
+        for (int i : keys()) {
+            if (value(i)->isDerived())
                 remove(i);
         }
         return;
     }
+    // A real curve of a beam the scan does not have (yet) is kept for the
+    // file, but blended into no derived curve and fills no gap up to it.
+    const int n = int(m_source->beamCount());
     QSharedPointer<ProcessingResult> previous;
     int previousIndex = -1;
     for (int w : keys()) {
+        if (w >= n)
+            break;
         const QSharedPointer<ProcessingResult> result = value(w);
         if (!result || result->isDerived())
             continue;
@@ -248,7 +257,9 @@ QDomElement ProcessingResultCache::writeXml(QDomDocument &document, const QStrin
 {
     QDomElement element = document.createElement(name);
     for (auto it = m_results.cbegin(); it != m_results.cend(); ++it) {
-        if (it.value()->isDerived())
+        // A curve without points holds nothing to keep, and its empty list
+        // would end the reading of the curves after it.
+        if (it.value()->isDerived() || it.value()->curvePoints().isEmpty())
             continue;
         QDomElement list = writeCurvePointList(document, it.value()->curvePoints());
         list.setAttribute(processingresultcache::kIndexAttribute, QString::number(it.key()));
@@ -266,9 +277,10 @@ void ProcessingResultCache::readXml(const QDomElement &element)
     removeAll();
     const bool interpolation = m_interpolation;
     m_interpolation = false;
-    // A file's result of a beam the scan does not have is damage; reading it
-    // would also fill every beam up to it with derived curves.
-    const int limit = std::min(int(m_source->beamCount()), kIndexLimit);
+    // The scan may have fewer beams while it is read than the file's curves
+    // were made for (its beams follow members read later, or cannot be
+    // computed at all in an invalid configuration): every curve below the
+    // index limit is kept, so that the next save writes it again.
     for (QDomNode node = element.firstChild(); !node.isNull(); node = node.nextSibling()) {
         const QDomElement child = node.toElement();
         if (child.hasAttribute(processingresultcache::kIndexAttribute)) {
@@ -276,12 +288,12 @@ void ProcessingResultCache::readXml(const QDomElement &element)
             const int index = child.attribute(processingresultcache::kIndexAttribute).toInt(&ok, 10);
             if (!ok || index < 0)
                 return;
-            if (index >= limit) {
-                logError(QStringLiteral("The curve of beam %1 at line %2 belongs to no beam of the scan (%3 beams); "
+            if (index >= kIndexLimit) {
+                logError(QStringLiteral("The curve of beam %1 at line %2 is beyond the last beam index %3; "
                                         "the curves after it are not read.")
                              .arg(index)
                              .arg(child.lineNumber())
-                             .arg(limit));
+                             .arg(kIndexLimit - 1));
                 return;
             }
             const CurvePointList points = readCurvePointList(*m_source, child);

@@ -19,8 +19,10 @@ class SampleAxis;
 // it fills every gap between real curves, and the ends beyond the first and
 // the last, with derived curves, keeps them up to date when a real curve
 // changes and removes them all when interpolation goes off. It stores the
-// real curves as XML and reads them back. Used under the global parameter
-// lock; it has no lock of its own.
+// real curves that hold points as XML and reads them back, also those of
+// beams the scan does not have while it is read: such a curve is kept, but
+// blended into no derived curve. Used under the global parameter lock; it
+// has no lock of its own.
 class ProcessingResultCache : public QObject
 {
     Q_OBJECT

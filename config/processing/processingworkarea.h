@@ -26,6 +26,8 @@ struct ProcessingWorkArea
     ProcessingWorkArea &operator=(const ProcessingWorkArea &) = delete;
 
     bool axisChanged = false;
+    // The derived curves were made for another beam count.
+    bool beamCountChanged = false;
     // A new node has never been brought up to its settings.
     bool dirty = true;
     hmi::param::XmlSnapshot snapshot;

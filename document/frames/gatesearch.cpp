@@ -161,8 +161,10 @@ qint32 absPeakIndex(Samples samples, quint32 first, quint32 last, qint16 thresho
     if (found != quint32(-1))
         return qint32(found - offset);
     // Nothing beat zero: the first sample of magnitude zero, relative to the
-    // offset as every other result is. A code or -32768 at the window's start
-    // is no echo; a window of nothing else finds nothing.
+    // offset as every other result is, rather than the window's start. Codes
+    // (magnitude above kLargestSample) and -32768 are not measured samples:
+    // at the window's start one would be a peak that no echo gave, so it is
+    // passed over, and a window of codes only has no peak at all.
     return firstMatch(samples, window, offset, [](qint16 s) { return s == 0; });
 }
 

@@ -131,6 +131,14 @@ HView::HView(int viewTypeId, const QString &fileKey, const QString &scanKey, Vie
     m_ptrRenderThread.reset(new HViewWorker(QList<const AbstractStageCreator *>(m_stages.cbegin(), m_stages.cend()),
                                             this, m_hasAcquisitionData, m_fileKey, m_viewKey,
                                             !m_stages.isEmpty() && m_stages.first()->decodesFramesApart()));
+    // Queued: the thread emits after each rendering, from its own thread.
+    connect(m_ptrRenderThread.get(), &HViewWorker::frameRendered, this, &HView::renderingEnded);
+}
+
+void HView::renderingEnded()
+{
+    if (m_renderState->renderBusy)
+        endRenderBusy();
 }
 
 HView::~HView()

@@ -216,7 +216,9 @@ public:
     // The widget's busy mark; a view without a widget is not busy.
     bool isWidgetBusy() const;
     // While set, the widget paints nothing; the end of a busy period asks
-    // for an update unless the file is in mode 1 or 3.
+    // for an update unless the file is in mode 1 or 3. A view is busy from
+    // its construction until its render thread has ended its first
+    // rendering.
     void beginRenderBusy();
     void endRenderBusy();
     // Set by the widget while its resize event applies a new size.
@@ -232,9 +234,10 @@ public:
     // overlays onto the widget's painter; nothing in file mode 0.
     virtual void paint(QPainter *painter);
     // Applies a drawing-area size: makes or resizes the canvas, clears it in
-    // the theme's drawing colour and mirrors it by the layout mode. In file
-    // mode 0, or while the widget takes no updates, the size waits for
-    // reapplyResize.
+    // the theme's drawing colour and mirrors it by the layout mode; the view
+    // types lay their content out for it in afterResize. In file mode 0, or
+    // while the widget takes no updates, the size waits for reapplyResize,
+    // which a new file mode calls.
     virtual void resize(int width, int height, QWidget *widget);
     void reapplyResize();
     QSize pixelSize() const { return QSize(m_pixelSize.x(), m_pixelSize.y()); }
@@ -743,6 +746,9 @@ public slots:
     virtual void followDataSourcePosition();
 
 private slots:
+    // The render thread ended a rendering: the first one ends the busy
+    // period that began with the view.
+    void renderingEnded();
     // The flag handlers that are not slots themselves.
     void renderRequestFlagRaised();
     void partValuesFlagRaised();

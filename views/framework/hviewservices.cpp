@@ -204,6 +204,10 @@ void HView::setFileMode(int mode)
                        "HView::readFileMode", qPrintable(m_viewKey), qPrintable(m_fileKey), mode);
         break;
     }
+    // A size that arrived while nothing was shown takes effect now, on the
+    // widget that makes the canvas.
+    if (mode != noDisplay && m_ptrWidget)
+        reapplyResize();
 }
 
 bool HView::sizeLineBuffer(LineBufferSizing sizing)

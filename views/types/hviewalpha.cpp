@@ -841,6 +841,13 @@ void HViewAlpha::postConstructSlot4()
     refreshAScanDisplaySettings();
 }
 
+void HViewAlpha::afterResize()
+{
+    HViewLock lock(this);
+    resizeContent();
+    refresh();
+}
+
 void HViewAlpha::resizeContentHook()
 {
     updateScales();

@@ -141,6 +141,9 @@ protected:
     void postConstructSlot1() override;
     void postConstructSlot4() override;
     void resizeContentHook() override;
+    // A new size lays the curve out again, and the frame is read again
+    // under the new layout: nothing else asks for it.
+    void afterResize() override;
 
 private:
     // The envelope and the reference curve are drawn in the form of the

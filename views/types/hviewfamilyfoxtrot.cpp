@@ -56,6 +56,12 @@ void HViewFamilyFoxtrot::resizeContentHook()
     DataMapping::setScales(geometry());
 }
 
+void HViewFamilyFoxtrot::afterResize()
+{
+    HViewLock lock(this);
+    resizeContent();
+}
+
 void HViewFamilyFoxtrot::resetViewBuffersLocked()
 {
     HViewLock lock(this);

@@ -49,6 +49,8 @@ protected:
     // view's size; a size of no pixels keeps the steps as they were. Derived
     // types run it first in their own layout.
     void resizeContentHook() override;
+    // A new size lays the picture out again.
+    void afterResize() override;
     void renderPass0(RenderState *state) override;
     void renderPass1(RenderState *state) override;
     void renderPass2(RenderState *state) override;

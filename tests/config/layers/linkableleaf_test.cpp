@@ -10,6 +10,8 @@
 
 #include "param/core/paramsuspender.h"
 #include "param/enums/enumvaluename.h"
+#include "param/values/realvalueleaves.h"
+#include "param/values/valueleaf.h"
 
 #include <gtest/gtest.h>
 
@@ -292,6 +294,49 @@ TEST_F(LinkableLeafTest, leavesOfTwoValueClassesAreNotJoined)
     EXPECT_EQ(b->point(0)->scanPosition()->nextInChain(), nullptr);
     EXPECT_EQ(a->point(0)->ultrasoundPosition()->previousInChain(), nullptr);
     EXPECT_EQ(b->point(0)->beamIndex()->value(), beamBefore);
+}
+
+// A linked leaf of a point that places every value it takes a step apart
+// from the one it was given, as points of two views that place their
+// coordinates each on their own data do, and passes its change on at once.
+class SteppingLeaf : public LinkedLeaf<hmi::param::ValueLeaf<hmi::param::RealKindS>>
+{
+public:
+    SteppingLeaf(hmi::param::Param *parent, const QString &name)
+        : LinkedLeaf(parent, name, 0.0)
+    {
+    }
+    TenWayChoice axisKind() const override { return TenWayChoice(0); }
+    void change(double value)
+    {
+        setValue(value);
+        pushToNeighbours();
+    }
+    int takes = 0;
+
+protected:
+    void takeValueOf(const LinkableLeaf &other) override
+    {
+        ++takes;
+        change(static_cast<const SteppingLeaf &>(other).value() + 1.0);
+    }
+};
+
+TEST_F(LinkableLeafTest, aValueThatComesBackAroundLinkedPointsThatPlaceItApartEnds)
+{
+    LayerProperties *a = cursor(QStringLiteral("a"));
+    LayerProperties *b = cursor(QStringLiteral("b"));
+    ParamLocker locker;
+    auto *first = new SteppingLeaf(a->point(0), QStringLiteral("stepping"));
+    auto *second = new SteppingLeaf(b->point(0), QStringLiteral("stepping"));
+    LinkableLeaf::link(*second, *first);
+    first->takes = second->takes = 0;
+
+    first->change(10.0);
+    EXPECT_EQ(second->takes, 1) << "the follower takes the change once";
+    EXPECT_EQ(first->takes, 1) << "the leader takes it back once and passes it no further";
+    EXPECT_DOUBLE_EQ(second->value(), 11.0);
+    EXPECT_DOUBLE_EQ(first->value(), 12.0);
 }
 
 // Each operation joins the readings of its class and copies the leader's

@@ -254,6 +254,46 @@ TEST_F(DataProcessingNodeTest, theElementHoldsTheRealCurvesWithItsVersion)
     EXPECT_EQ(copy.result(2)->curvePoints(), node->result(2)->curvePoints());
 }
 
+// The scan may have fewer beams while a file is read than its curves were
+// made for: such a curve is kept, written back as it was read, and takes its
+// place among the derived curves once the scan has its beam.
+TEST_F(DataProcessingNodeTest, aCurveBeyondTheBeamsAtReadingIsKeptAndShowsOnceTheScanHasItsBeam)
+{
+    {
+        ParamLocker locker;
+        scan->beams->setValue(16);
+    }
+    addCurve(1, 2);
+    addCurve(12, 2);
+    source->interpolate = true;
+    QByteArray written;
+    {
+        ParamLocker locker;
+        written = XmlSnapshot(node).toByteArray(1);
+        delete node;
+        scan->beams->setValue(4);
+        node = new CountingNode(scan, QStringLiteral("node"), settings, source);
+        XmlSnapshot read;
+        read.setContent(written);
+        node->readXml(read.documentElement());
+    }
+    EXPECT_TRUE(takeLoggedErrors().isEmpty());
+    ASSERT_TRUE(node->hasResult(12));
+    EXPECT_EQ(node->cache()->keys(), (QList<int>{0, 1, 2, 3, 12}));
+    EXPECT_DOUBLE_EQ(node->result(3)->curvePoints().at(0).value, 10.0) << "beam 12 blends into no beam of four";
+    {
+        ParamLocker locker;
+        EXPECT_EQ(XmlSnapshot(node).toByteArray(1), written);
+        scan->beams->setValue(16);
+    }
+    ASSERT_TRUE(node->hasResult(15));
+    EXPECT_EQ(node->cache()->keys().size(), 16);
+    EXPECT_FALSE(node->result(12)->isDerived());
+    EXPECT_TRUE(node->result(5)->isDerived());
+    EXPECT_DOUBLE_EQ(node->result(5)->curvePoints().at(0).value, 10.0 + (120.0 - 10.0) * 4 / 11);
+    EXPECT_DOUBLE_EQ(node->result(15)->curvePoints().at(0).value, 120.0);
+}
+
 TEST_F(DataProcessingNodeTest, aRejectedTransactionPutsBackTheLastCommittedCurves)
 {
     addCurve(2, 2);

@@ -155,6 +155,8 @@ TEST_F(ProcessingNodeBTest, theGainTableEncodesEveryCurveInPackedEntries)
     for (int i = 0; i < 20; ++i)
         many.push_back({i * 20, double(i)});
     place(first, 2, many);
+    // Kept from a file for a beam the scan of ten does not have.
+    place(first, 12, {{0, 10.0}, {50, 20.0}});
     ParamLocker locker;
     const std::uint8_t *table = first->buildGainTable();
 
@@ -172,6 +174,7 @@ TEST_F(ProcessingNodeBTest, theGainTableEncodesEveryCurveInPackedEntries)
         {"sixteen points of twenty", 2, 15, {300, 150, true, 0.0}},
         {"their slopes in codes per time unit", 2, 14, {280, 140, true, 0.5}},
         {"a beam without a curve", 3, 0, {0, 0, false, 0.0}},
+        {"a curve of a beam the scan lacks", 12, 0, {0, 0, false, 0.0}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

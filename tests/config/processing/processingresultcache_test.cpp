@@ -1,6 +1,7 @@
 // The cache fills the gaps between real curves with derived ones while
 // interpolation is on, re-links them when a curve is made real or removed,
-// writes only the real curves and reads them back, stopping at damage.
+// writes only the real curves and reads them back, stopping at damage; a
+// curve of a beam the scan does not have is kept but blended into nothing.
 
 #include "config/processing/processingresultcache.h"
 
@@ -107,6 +108,24 @@ TEST_F(ProcessingResultCacheTest, makingABeamRealReLinksItsNeighbours)
     EXPECT_FALSE(cache->value(9)->isDerived());
 }
 
+// A curve kept for the beam just past the scan's ten is no neighbour of the
+// derived curves before it, also when it changes; it stays when
+// interpolation goes off.
+TEST_F(ProcessingResultCacheTest, aCurveOfABeamTheScanLacksIsKeptButBlendsIntoNothing)
+{
+    addReal(2);
+    addReal(10);
+    cache->setInterpolation(true);
+    EXPECT_EQ(derivedPattern(), QStringLiteral("ddRddddddd"));
+    EXPECT_EQ(cache->keys().size(), 11);
+    EXPECT_DOUBLE_EQ(firstValue(9), 20.0);
+    EXPECT_EQ(cache->value(9)->neighbour(ProcessingResult::Upper), nullptr);
+    cache->updateNeighbours(10);
+    EXPECT_EQ(cache->value(9)->neighbour(ProcessingResult::Upper), nullptr);
+    cache->setInterpolation(false);
+    EXPECT_EQ(cache->keys(), (QList<int>{2, 10}));
+}
+
 TEST_F(ProcessingResultCacheTest, removingARealCurveRebuildsAroundTheOthers)
 {
     addReal(2);
@@ -155,6 +174,20 @@ TEST_F(ProcessingResultCacheTest, onlyRealCurvesAreWrittenAndReadingRebuildsTheD
     EXPECT_TRUE(takeLoggedErrors().isEmpty());
 }
 
+// An empty list ends a read, so an empty curve is not written: the curves
+// after it come back.
+TEST_F(ProcessingResultCacheTest, aCurveWithoutPointsIsNotWrittenAndHidesNoCurveAfterIt)
+{
+    cache->createFromPoints(1, {});
+    addReal(3);
+    QDomDocument document;
+    const QDomElement element = cache->writeXml(document, QStringLiteral("node"));
+    ProcessingResultCache copy(axis, QSharedPointer<CurveFactory>::create(), nullptr);
+    copy.readXml(element);
+    EXPECT_EQ(copy.keys(), QList<int>{3});
+    EXPECT_TRUE(takeLoggedErrors().isEmpty());
+}
+
 TEST_F(ProcessingResultCacheTest, damagedCurvesStopTheReadAndKeepWhatCameBefore)
 {
     const struct
@@ -165,7 +198,7 @@ TEST_F(ProcessingResultCacheTest, damagedCurvesStopTheReadAndKeepWhatCameBefore)
         {"<curvepoints beam=\"x\"><point><position>1</position><value>1</value></point></curvepoints>", false},
         {"<curvepoints beam=\"-1\"><point><position>1</position><value>1</value></point></curvepoints>", false},
         {"<curvepoints beam=\"5\"></curvepoints>", false},
-        {"<curvepoints beam=\"10\"><point><position>1</position><value>1</value></point></curvepoints>", true},
+        {"<curvepoints beam=\"13312\"><point><position>1</position><value>1</value></point></curvepoints>", true},
         {"<curvepoints beam=\"4000000000\"><point><position>1</position><value>1</value></point></curvepoints>", false},
         {"<other/>", true},
     };

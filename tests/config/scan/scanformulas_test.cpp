@@ -1,6 +1,7 @@
 // A beam scan works out its sampling, its data block and its pulse timing
-// from its range, the part's velocity, the frequency and the sub-sampling;
-// the inspection's cycle time, frame rate and data rate follow from them.
+// from its range, the part's velocity, the frequency, the sub-sampling and
+// its beam count; the inspection's cycle time, frame rate and data rate
+// follow from them.
 
 #include "config/configroot.h"
 #include "config/fmc/fmcscanparams.h"
@@ -91,7 +92,7 @@ protected:
         }
     }
 
-    // One beam per scan.
+    // One beam per scan unless a test asks for more.
     FixedBeamsSolver solver;
     ScopedRayPathSolver installed{&solver};
     TemporaryProfileFolder m_profiles;
@@ -103,10 +104,10 @@ protected:
 // round trip; a count of one sample in f is ((n + f) / f + 3) down to a
 // multiple of 4; the automatic factor is the largest power of two that
 // leaves 10 samples per mm of the full count, raised while the count over
-// it exceeds 8192; the block is 256 + 16 + 2 x samples bytes for the one
-// beam; the rate its range allows is 1e6 x velocity / (2 x stop), the pulse
-// rate the smaller of it and the instrument's 5000 Hz, the period 1e6 over
-// the pulse rate.
+// it exceeds 8192; the rate its range allows is 1e6 x velocity / (2 x stop),
+// the pulse rate the smaller of it and the instrument's 5000 Hz. The data
+// block and the repetition period also follow the beam count, which the test
+// varies: they are worked out from it where they are checked.
 struct FormulaCase
 {
     double range;
@@ -121,63 +122,79 @@ struct FormulaCase
     unsigned amplitudes;
     int fullRateSamples;
     double samplesPerMm;
-    double dataBlockSize;
     double rangeRate;
     double prf;
-    double repetitionPeriod;
 };
 
 const FormulaCase kFormulaCases[] = {
-    {50, 5.92, 0, 8, 0, 100e6, 1692u, 2, 2, 848u, 1696, 16.96, 1968, 49333.33, 5000.0, 200.0},
+    {50, 5.92, 0, 8, 0, 100e6, 1692u, 2, 2, 848u, 1696, 16.96, 49333.33, 5000.0},
     // A longer range: more samples, a lower rate from the range.
-    {100, 5.92, 0, 8, 0, 100e6, 3380u, 2, 2, 1692u, 3384, 16.92, 3656, 26909.09, 5000.0, 200.0},
+    {100, 5.92, 0, 8, 0, 100e6, 3380u, 2, 2, 1692u, 3384, 16.92, 26909.09, 5000.0},
     // A slower wave: more samples, a larger automatic factor.
-    {50, 3.24, 0, 8, 0, 100e6, 3088u, 4, 4, 772u, 3088, 15.44, 1816, 27000.0, 5000.0, 200.0},
+    {50, 3.24, 0, 8, 0, 100e6, 3088u, 4, 4, 772u, 3088, 15.44, 27000.0, 5000.0},
     // No sub-sampling.
-    {50, 5.92, 0, 0, 0, 100e6, 1692u, 2, 1, 1692u, 1692, 33.84, 3656, 49333.33, 5000.0, 200.0},
+    {50, 5.92, 0, 0, 0, 100e6, 1692u, 2, 1, 1692u, 1692, 33.84, 49333.33, 5000.0},
     // A quarter of the frequency, one sample in eight.
-    {50, 5.92, 2, 3, 0, 25e6, 424u, 1, 8, 56u, 448, 1.12, 384, 49333.33, 5000.0, 200.0},
+    {50, 5.92, 2, 3, 0, 25e6, 424u, 1, 8, 56u, 448, 1.12, 49333.33, 5000.0},
     // The manual count, whatever the range.
-    {50, 5.92, 0, 8, 1000, 100e6, 1000u, 2, 2, 1000u, 2000, 20.0, 2272, 49333.33, 5000.0, 200.0},
+    {50, 5.92, 0, 8, 1000, 100e6, 1000u, 2, 2, 1000u, 2000, 20.0, 49333.33, 5000.0},
     // A range whose echo limits the rate; the automatic factor grows until
     // the count fits the instrument's samples.
-    {2000, 5.92, 0, 8, 0, 100e6, 67572u, 16, 16, 4224u, 67584, 2.112, 8720, 1472.64, 1472.64, 1.0e6 / 1472.64},
+    {2000, 5.92, 0, 8, 0, 100e6, 67572u, 16, 16, 4224u, 67584, 2.112, 1472.64, 1472.64},
 };
+
+// A header of 256 bytes, then 16 bytes and two bytes a sample for each beam.
+double dataBlockSizeOf(int beams, unsigned samples)
+{
+    return 256.0 + 16.0 * beams + 2.0 * beams * samples;
+}
+
+// In microseconds: each beam fired as often as the repetition count says.
+double repetitionPeriodOf(double prf, int beams, int repetitions)
+{
+    return 1.0e6 / prf * beams * repetitions;
+}
 
 TEST_F(ScanFormulasTest, eachMemberHasItsHandComputedValueAndMovesWithItsInputs)
 {
-    ConfigRoot *configuration = configurationWith(QByteArray());
-    ScanConfig *scan = appendBeamScan(configuration);
-    ParamLocker locker;
-    ASSERT_EQ(integer(scan, "beamQty"), 1) << "the cases count one beam";
-    // One scan, changed from case to case: every member follows its inputs.
-    for (const FormulaCase &c : kFormulaCases) {
-        SCOPED_TRACE(testing::Message() << c.range << " mm at " << c.velocity << ", frequency " << c.frequency
-                                        << ", selector " << c.selector << ", manual " << c.manualCount);
-        set(configuration->part(), "longWaveVelocity", c.velocity);
-        set(scan->element(), "rangePath", c.range);
-        set(scan->element(), "acquisitionFreqSelect", c.frequency);
-        set(scan->element(), "subSamplingSelector", c.selector);
-        set(scan->element(), "manualSampleCount", c.manualCount);
-        const double start = scan->startPath()->value();
-        EXPECT_DOUBLE_EQ(number(scan, "stopPath"), start + c.range);
-        EXPECT_DOUBLE_EQ(number(scan, "roundTripStop"), 2 * (start + c.range));
-        EXPECT_DOUBLE_EQ(number(scan, "roundTripRange"), 2 * c.range);
-        EXPECT_DOUBLE_EQ(number(scan, "samplingRate"), c.samplingRate);
-        EXPECT_EQ(member(scan, "dependentCount")->variantValue().toUInt(), c.dependentCount);
-        EXPECT_EQ(SampleAxis(scan->element()).sampleCount(), c.dependentCount);
-        EXPECT_EQ(integer(scan, "autoSubSamplingFactor"), c.autoFactor);
-        EXPECT_EQ(integer(scan, "effectiveSubSamplingFactor"), c.effectiveFactor);
-        EXPECT_EQ(member(scan, "amplitudesPerBeamPulser")->variantValue().toUInt(), c.amplitudes);
-        EXPECT_EQ(integer(scan, "computedIntH"), int(c.amplitudes));
-        EXPECT_EQ(integer(scan, "computedIntI"), c.fullRateSamples);
-        EXPECT_DOUBLE_EQ(number(scan, "samplesPerMm"), c.samplesPerMm);
-        EXPECT_DOUBLE_EQ(number(scan, "dataBlockSize"), c.dataBlockSize);
-        EXPECT_DOUBLE_EQ(number(scan, "computedValueR"), c.rangeRate);
-        EXPECT_DOUBLE_EQ(number(scan, "prf"), c.prf);
-        EXPECT_DOUBLE_EQ(number(scan, "repetitionPeriod"), c.repetitionPeriod);
-        if (c.selector == 8) {
-            EXPECT_EQ(member(scan, "subSamplingSelector")->valueText(), QStringLiteral("Auto (x%1)").arg(c.autoFactor));
+    for (const int beams : {1, 3, 16}) {
+        SCOPED_TRACE(testing::Message() << beams << " beams");
+        solver.setBeamCount(beams);
+        ConfigRoot *configuration = configurationWith(QByteArray());
+        ScanConfig *scan = appendBeamScan(configuration);
+        ParamLocker locker;
+        ASSERT_EQ(integer(scan, "beamQty"), beams);
+        ASSERT_EQ(integer(scan, "intSettingB"), 1) << "each beam fired once";
+        // One scan, changed from case to case: every member follows its inputs.
+        for (const FormulaCase &c : kFormulaCases) {
+            SCOPED_TRACE(testing::Message() << c.range << " mm at " << c.velocity << ", frequency " << c.frequency
+                                            << ", selector " << c.selector << ", manual " << c.manualCount);
+            set(configuration->part(), "longWaveVelocity", c.velocity);
+            set(scan->element(), "rangePath", c.range);
+            set(scan->element(), "acquisitionFreqSelect", c.frequency);
+            set(scan->element(), "subSamplingSelector", c.selector);
+            set(scan->element(), "manualSampleCount", c.manualCount);
+            const double start = scan->startPath()->value();
+            EXPECT_DOUBLE_EQ(number(scan, "stopPath"), start + c.range);
+            EXPECT_DOUBLE_EQ(number(scan, "roundTripStop"), 2 * (start + c.range));
+            EXPECT_DOUBLE_EQ(number(scan, "roundTripRange"), 2 * c.range);
+            EXPECT_DOUBLE_EQ(number(scan, "samplingRate"), c.samplingRate);
+            EXPECT_EQ(member(scan, "dependentCount")->variantValue().toUInt(), c.dependentCount);
+            EXPECT_EQ(SampleAxis(scan->element()).sampleCount(), c.dependentCount);
+            EXPECT_EQ(integer(scan, "autoSubSamplingFactor"), c.autoFactor);
+            EXPECT_EQ(integer(scan, "effectiveSubSamplingFactor"), c.effectiveFactor);
+            EXPECT_EQ(member(scan, "amplitudesPerBeamPulser")->variantValue().toUInt(), c.amplitudes);
+            EXPECT_EQ(integer(scan, "computedIntH"), int(c.amplitudes));
+            EXPECT_EQ(integer(scan, "computedIntI"), c.fullRateSamples);
+            EXPECT_DOUBLE_EQ(number(scan, "samplesPerMm"), c.samplesPerMm);
+            EXPECT_DOUBLE_EQ(number(scan, "dataBlockSize"), dataBlockSizeOf(beams, c.amplitudes));
+            EXPECT_DOUBLE_EQ(number(scan, "computedValueR"), c.rangeRate);
+            EXPECT_DOUBLE_EQ(number(scan, "prf"), c.prf);
+            EXPECT_DOUBLE_EQ(number(scan, "repetitionPeriod"), repetitionPeriodOf(c.prf, beams, 1));
+            if (c.selector == 8) {
+                EXPECT_EQ(member(scan, "subSamplingSelector")->valueText(),
+                          QStringLiteral("Auto (x%1)").arg(c.autoFactor));
+            }
         }
     }
     // The wave mode marks a file, and the configuration is in none.

@@ -2,7 +2,8 @@
 // program writes the id as the text of the product-id element and keeps it in
 // the element's value attribute, where files written before hold it only.
 // Either form opens when the product has a profile, and is refused with a
-// message naming the file when it has none.
+// message naming the file when it has none, as is a configuration that names
+// no product.
 #include "filefixture.h"
 
 #include "document/files/documentpropertykeys.h"
@@ -89,6 +90,11 @@ TEST_F(ProductCheckTest, theProductIdReadsInEitherFormAndOneWithoutProfileIsRefu
          QStringLiteral("NoSuchProduct"),
          {}},
         {"an empty attribute", setBoth(QString(), QStringLiteral("")), QStringLiteral("\"\""), {}},
+        {"neither text nor attribute", setBoth(QString(), QString()), QStringLiteral("names no product"), {}},
+        {"no product-id element",
+         [](QDomElement &element) { element.parentNode().removeChild(element); },
+         QStringLiteral("names no product"),
+         {}},
     };
     const QString path = pathOf(QStringLiteral("product.utcfg"));
     for (const auto &c : cases) {

@@ -7,7 +7,6 @@
 #include "layout/viewframe/hviewframe.h"
 #include "layout/viewframe/viewtyperegistry.h"
 
-#include "views/framework/drawingcanvas.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewwidget.h"
 #include "views/framework/viewappearance.h"
@@ -94,41 +93,33 @@ TEST_F(AScanFrameWindowTest, theFrameMakesTheAScanWhoseWidgetShowsTheShownBeamsP
     }
     ASSERT_EQ(view->shownFrame(), shown);
     const QRgb curve = 0xFF000000u | viewAppearance().aScanLineColor;
-    const auto drawn = [view, curve] {
-        HViewLock lock(view);
-        DrawingCanvas *canvas = view->geometry().canvas;
-        if (!canvas)
-            return false;
-        std::lock_guard<DrawingCanvas> canvasLock(*canvas);
-        const QImage *image = canvas->image();
-        for (int y = 0; y < image->height(); ++y)
-            for (int x = 0; x < image->width(); ++x)
-                if (image->pixel(x, y) == curve)
-                    return true;
-        return false;
+    // The highest pixel of the curve in the widget's picture.
+    const auto curveTop = [&frame, curve](QImage &picture) {
+        picture = frame->viewWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixel(x, y) == curve)
+                    return QPoint(x, y);
+        return QPoint(-1, -1);
     };
-    view->resizeContent();
-    view->requestRender();
-    ASSERT_TRUE(waitUntil(drawn));
-    view->endRenderBusy();
-
-    const QImage picture = frame->viewWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    Screenshots::keep(picture, Screenshots::currentTestName());
-    QPoint top(-1, picture.height());
-    for (int y = 0; y < picture.height() && top.x() < 0; ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (picture.pixel(x, y) == curve) {
-                top = QPoint(x, y);
-                break;
-            }
-    ASSERT_GE(top.x(), 0) << "the curve shows";
-    const int along = int(float(peakSample(2, shown)) * (float(picture.width() - 1) / float(kSamples - 1)));
-    EXPECT_NEAR(top.x(), along, 1);
     int levelRow = -1;
     {
         HViewLock lock(view);
         levelRow = view->geometry().levelTable.at(peakLevel(2));
     }
+    // The program renders the new frame by itself; the picture shows it
+    // once that rendering has ended.
+    QImage picture;
+    QPoint top;
+    waitUntil([&] {
+        QCoreApplication::processEvents();
+        top = curveTop(picture);
+        return qAbs(top.y() - levelRow) <= 1;
+    });
+    Screenshots::keep(picture, Screenshots::currentTestName());
+    ASSERT_GE(top.x(), 0) << "the curve shows";
+    const int along = int(float(peakSample(2, shown)) * (float(picture.width() - 1) / float(kSamples - 1)));
+    EXPECT_NEAR(top.x(), along, 1);
     EXPECT_NEAR(top.y(), levelRow, 1);
     delete frame;
 }

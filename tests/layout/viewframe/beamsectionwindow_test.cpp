@@ -18,6 +18,7 @@
 
 #include "views/cursors/hviewcursormanager.h"
 #include "views/framework/colourindex.h"
+#include "views/framework/drawingcanvas.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewwidget.h"
 #include "views/framework/linebuffer.h"

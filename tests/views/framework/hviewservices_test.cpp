@@ -230,11 +230,13 @@ TEST_F(HViewServicesTest, aResizeWaitsInFileMode0AndThenMakesTheCanvasInTheTheme
     widget.setUpdatesEnabled(true);
     journal.clear();
     view->setFileMode(2);
-    EXPECT_EQ(journal, QStringList{QStringLiteral("update")}) << "file mode 2 asks for an update";
+    EXPECT_EQ(view->geometry().width, 60) << "the new mode applies the postponed size";
+    EXPECT_FALSE(view->isLayoutPending());
+    EXPECT_EQ(journal, (QStringList{QStringLiteral("update"), QStringLiteral("afterResize"), QStringLiteral("update")}))
+        << "file mode 2 asks for an update, and so does the resize in it";
     journal.clear();
     view->reapplyResize();
-    EXPECT_EQ(view->geometry().width, 60);
-    EXPECT_EQ(journal, (QStringList{QStringLiteral("afterResize"), QStringLiteral("update")}));
+    EXPECT_EQ(journal, QStringList()) << "nothing is pending";
     view->setUpdatesSuppressed(true);
     journal.clear();
     view->resize(70, 50, nullptr);
