@@ -8,6 +8,7 @@
 #include "document/filelist.h"
 #include "document/filenode.h"
 #include "document/files/documentpropertykeys.h"
+#include "document/files/fileopenrefusal.h"
 #include "document/live/acquisitionmode.h"
 #include "document/store/framestore.h"
 
@@ -48,10 +49,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -63,6 +67,8 @@ const char kWriterVersion[] = "7.3.1";
 // A product whose instrument takes one probe: a configuration of two fails
 // its check.
 const char kNarrowProduct[] = "Narrow";
+// The user and group "nobody", whom permission bits hold back.
+constexpr uid_t kNobody = 65534;
 
 // One posted box as the test compares it.
 struct Posted
@@ -597,29 +603,54 @@ TEST_F(FileOpeningTest, aFileThatCannotBeOpenedIsNamedAndToldWhyInWordsOfTheUser
          },
          QStringLiteral("it is not a data or configuration file of this program (it holds no configuration)."), false},
     };
+    // What is wrong with the refusal of the path; empty when it is as the
+    // case says.
+    const auto mismatch = [](const QString &path, const QString &why, bool prefixOnly) {
+        const QStringList before = openPaths();
+        if (!checkFileCanBeOpened(path) || !loadFileIntoModel(path, nullptr).fileId.isEmpty())
+            return QStringLiteral("not refused by the load");
+        const QList<UserMessage> posted = takePendingUserMessages();
+        if (posted.size() != 1)
+            return QStringLiteral("%1 messages").arg(posted.size());
+        const UserMessage &message = posted.first();
+        finishUserMessage(userMessageDigest(message));
+        const QString expected = QStringLiteral("Cannot open \"%1\": %2").arg(path, why);
+        if (message.title != QLatin1String("Error loading file"))
+            return QStringLiteral("the title %1").arg(message.title);
+        if (prefixOnly ? !message.text.startsWith(expected) : message.text != expected)
+            return QStringLiteral("the text %1").arg(message.text);
+        // Nothing of the tree or of the device reaches the user.
+        if (message.text.contains(QLatin1String("/files/")) || message.text.contains(QLatin1String("device mode")))
+            return QStringLiteral("the text %1").arg(message.text);
+        if (openPaths() != before)
+            return QStringLiteral("the open files changed");
+        return QString();
+    };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = c.prepare();
-        // Permission bits do not stop a test run as root.
-        if (c.why.startsWith(QLatin1String("you have no permission")) && QFile(path).open(QIODevice::ReadOnly))
+        if (c.why.startsWith(QLatin1String("you have no permission")) && QFile(path).open(QIODevice::ReadOnly)) {
+            // Permission bits do not stop root: the refusal is asked for in
+            // a child process as the user nobody, who may enter the folder.
+            // Forked without a new start, so that the folder is this one's.
+            const std::string style = GTEST_FLAG_GET(death_test_style);
+            GTEST_FLAG_SET(death_test_style, "fast");
+            EXPECT_EXIT(
+                {
+                    QFile::setPermissions(m_folder.path(),
+                                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                              | QFileDevice::ReadOther | QFileDevice::ExeOther);
+                    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+                        std::_Exit(2);
+                    const QString refusal = fileOpenRefusal(path);
+                    std::fprintf(stderr, "%s\n", qPrintable(refusal));
+                    std::_Exit(refusal == QStringLiteral("Cannot open \"%1\": %2").arg(path, c.why) ? 0 : 1);
+                },
+                testing::ExitedWithCode(0), "");
+            GTEST_FLAG_SET(death_test_style, style);
             continue;
-        const QStringList before = openPaths();
-        ASSERT_TRUE(checkFileCanBeOpened(path));
-        EXPECT_TRUE(loadFileIntoModel(path, nullptr).fileId.isEmpty());
-        const QList<UserMessage> posted = takePendingUserMessages();
-        ASSERT_EQ(posted.size(), 1);
-        const UserMessage &message = posted.first();
-        finishUserMessage(userMessageDigest(message));
-        EXPECT_EQ(message.title, QStringLiteral("Error loading file"));
-        const QString expected = QStringLiteral("Cannot open \"%1\": %2").arg(path, c.why);
-        if (c.prefixOnly)
-            EXPECT_TRUE(message.text.startsWith(expected)) << qPrintable(message.text);
-        else
-            EXPECT_EQ(message.text, expected);
-        // Nothing of the tree or of the device reaches the user.
-        EXPECT_FALSE(message.text.contains(QLatin1String("/files/"))) << qPrintable(message.text);
-        EXPECT_FALSE(message.text.contains(QLatin1String("device mode"))) << qPrintable(message.text);
-        EXPECT_EQ(openPaths(), before);
+        }
+        EXPECT_EQ(mismatch(path, c.why, c.prefixOnly), QString());
         EXPECT_EQ(unexpectedQtWarnings(), QStringList());
     }
 }
