@@ -84,6 +84,20 @@ FileNode *openFileNode(const QString &fileId)
     return qobject_cast<FileNode *>(files->child(fileId));
 }
 
+// A path asked for by the user, the command line or a further start: a
+// missing one is named by the opener, a session told that it waits for its
+// loader. The suffix is told apart by case, as the session files have it.
+void openRequestedPath(QuillonMainWindow *window, const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    if (path.endsWith(QLatin1String(sessionSuffix)) && QFileInfo::exists(path)) {
+        postSessionNotOpenedMessage(path);
+        return;
+    }
+    window->openFilePath(path);
+}
+
 } // namespace
 
 QuillonMainWindow::QuillonMainWindow(QWidget *parent, const QString &objectName, const QString &filePath)
@@ -359,11 +373,7 @@ void QuillonMainWindow::slotOpenFile()
     if (path.isEmpty())
         return;
     settings.setValue(QStringLiteral("lastdirectory"), QFileInfo(path).absolutePath());
-    // The file may have gone since it was chosen. Sessions wait for their
-    // loader.
-    if (!QFileInfo::exists(path) || path.endsWith(QLatin1String(sessionSuffix)))
-        return;
-    openFilePath(path);
+    openRequestedPath(this, path);
 }
 
 void QuillonMainWindow::handleMessageReceived(const QString &path)
@@ -377,8 +387,7 @@ void QuillonMainWindow::handleMessageReceived(const QString &path)
         raise();
         activateWindow();
     }
-    if (QFileInfo::exists(path) && !path.endsWith(QLatin1String(sessionSuffix)))
-        openFilePath(path);
+    openRequestedPath(this, path);
 }
 
 bool QuillonMainWindow::openFilePath(const QString &path)
