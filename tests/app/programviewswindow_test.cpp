@@ -102,6 +102,21 @@ protected:
         return image;
     }
 
+    // Closes the window and answers the question whether the data file's
+    // changes may go with Discard; the program ends by itself.
+    void closeDiscardingChanges(ProgramProcess &program)
+    {
+        ASSERT_TRUE(XTopLevels::requestClose(m_window));
+        const QString question = QStringLiteral("Close File");
+        ASSERT_TRUE(ProgramWindows::waitForTitles(program, {ProgramWindows::title(kFileName), question}));
+        for (const XTopLevels::TopLevel &window : XTopLevels::mappedWindowsOf(program.pid())) {
+            if (window.title == question)
+                ASSERT_TRUE(XTopLevels::chooseNextButton(window.id));
+        }
+        ASSERT_TRUE(program.waitForEnd());
+        EXPECT_EQ(program.exitCode(), 0);
+    }
+
     // The program's error lines: none may say that a view was not painted
     // once it had rendered.
     static void expectEveryViewPainted(ProgramProcess &program)
@@ -260,6 +275,6 @@ TEST_F(ProgramViewsWindowTest, theAScanAndTheCScanOfItsGateDrawTheFilesSamplesAt
         expectTheAScanPeak(image, image.width() / 2);
         expectTheCScanCells(image, image.width() / 2 + kThinRun);
     }
-    ASSERT_TRUE(ProgramWindows::closeAllAndWait(program));
+    closeDiscardingChanges(program);
     expectEveryViewPainted(program);
 }
