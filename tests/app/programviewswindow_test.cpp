@@ -16,6 +16,7 @@
 
 #include <QImage>
 #include <QMap>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -246,6 +247,58 @@ protected:
         EXPECT_TRUE(matchedOneWay) << "every level found has a colour of its own";
     }
 
+    // The thickness B-scan shows the frame under its cursor, frame 0, with
+    // the beams side by side along x and depth downwards: each beam's peak is
+    // a short bar at the depth of its sample, in the colour of its level.
+    static void expectTheThicknessBars(const QImage &image)
+    {
+        // The picture's background spans a row below every bar.
+        const int low = image.height() * 3 / 4;
+        const QList<ColourRun> along = runsAlong(0, image.width() - 1, [&](int x) { return image.pixel(x, low); });
+        ColourRun picture;
+        for (const ColourRun &run : along)
+            picture = run.last - run.first > picture.last - picture.first ? run : picture;
+        const QRgb background = picture.colour;
+        const int width = picture.last - picture.first + 1;
+        const auto barAt = [&](int x, int y) {
+            const QRgb colour = image.pixel(x, y);
+            const QColor seen(colour);
+            return colour != background && seen.saturation() > 80 && seen.value() > 80
+                && image.pixel(x - kThinRun, y) == colour && image.pixel(x + kThinRun, y) == colour;
+        };
+        // The bars of the beams: the first bar down each beam's column that
+        // is no line across the whole picture.
+        QList<QPoint> bars;
+        QSet<QRgb> colours;
+        // A quarter into its column, clear of the cursor's line.
+        const auto columnOf = [&](int beam) { return picture.first + int((beam + 0.25) * width / kBeams); };
+        for (int b = 0; b < kBeams; ++b) {
+            const int x = columnOf(b);
+            // The beams four away hold their bars at other depths: what
+            // shows there at the same depth in the same colour is a line.
+            const int besides[] = {columnOf((b + 4) % kBeams), columnOf((b + 12) % kBeams)};
+            int found = -1;
+            for (int y = 0; y < low && found < 0; ++y) {
+                const QRgb colour = image.pixel(x, y);
+                if (barAt(x, y) && image.pixel(besides[0], y) != colour && image.pixel(besides[1], y) != colour)
+                    found = y;
+            }
+            ASSERT_GE(found, 0) << "beam " << b << " shows its peak";
+            bars.append(QPoint(x, found));
+            colours.insert(image.pixel(x, found));
+        }
+        EXPECT_EQ(colours.size(), kBeams) << "each beam's level has a colour of its own";
+        // Deeper by the peak's sample: a stair of the eight samples, twice.
+        for (int b = 1; b < kBeams; ++b) {
+            SCOPED_TRACE(b);
+            const int step = peakSample(b, 0) - peakSample(b - 1, 0);
+            if (step > 0)
+                EXPECT_GT(bars.at(b).y(), bars.at(b - 1).y());
+            else
+                EXPECT_NEAR(bars.at(b).y(), bars.at(b - kBeams / 2).y(), 1);
+        }
+    }
+
     static const QString kFileName;
     unsigned long m_window = 0;
 };
@@ -277,4 +330,14 @@ TEST_F(ProgramViewsWindowTest, theAScanAndTheCScanOfItsGateDrawTheFilesSamplesAt
     }
     closeDiscardingChanges(program);
     expectEveryViewPainted(program);
+}
+
+TEST_F(ProgramViewsWindowTest, theThicknessBScanDrawsTheShownFramesPeaksAtTheirDepths)
+{
+    ProgramProcess program(user, QStringLiteral("xcb"));
+    start(program, sheetOf(QStringLiteral("Views"), {{BravoViewType, -1, -1}}), QSize(900, 700));
+    if (HasFatalFailure())
+        return;
+    expectTheThicknessBars(screenshot(QStringLiteral("thicknessBScan")));
+    closeDiscardingChanges(program);
 }
