@@ -10,6 +10,7 @@
 #include "config/configroot.h"
 
 #include "param/core/paramlocker.h"
+#include "param/core/strictlistreading.h"
 #include "param/core/xmlsnapshot.h"
 #include "param/values/blobnode.h"
 #include "param/values/boolleaf.h"
@@ -121,6 +122,7 @@ void FileNode::restoreFromSettings()
     if (!configuration.isEmpty()) {
         hmi::param::XmlSnapshot snapshot;
         snapshot.setContent(configuration, fileSettingsText("the settings key %1").arg(fileSettingsConfigurationKey()));
+        const hmi::param::StrictListReading wholeLists;
         snapshot.restoreInto(m_config);
     }
     const QByteArray first = settings.value(fileSettingsFirstAuxiliaryKey()).toByteArray();
