@@ -56,7 +56,8 @@ BenchFiles::BenchFiles()
     setProductProfileFolder(m_data->folder.path());
     QFile profile(productProfilePath(currentProductId()));
     profile.open(QIODevice::WriteOnly);
-    profile.write("advanced=1\n");
+    // An instrument that takes the 8 phased-array scans of the scan benchmark.
+    profile.write("advanced=1\nmaxScanCount=8\nmaxArrayScanCount=8\n");
     profile.close();
     hmi::param::ParamSys::createRoot();
     createPreferences(hmi::param::ParamSys::rootNode(), QStringLiteral("prefs"));

@@ -6,8 +6,8 @@
 #include "param/core/typepath.h"
 
 // The reference A-scans of a configuration, in the order they were added.
-// Nothing here refuses more than the maximum: the callers that add look at
-// it first, and the count check reports a list that holds more.
+// The callers that add look at the maximum first, reading refuses a stored
+// list of more, and the count check reports a list that holds more.
 class ReferenceAScanList : public hmi::param::TypedParamList<ReferenceAScan>
 {
     HMI_PARAM_TYPE(ReferenceAScanList, hmi::param::TypedParamList<ReferenceAScan>)

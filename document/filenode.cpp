@@ -30,6 +30,7 @@
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "param/core/refusedvaluerecorder.h"
+#include "param/core/strictlistreading.h"
 #include "param/core/undohistory.h"
 #include "param/core/xmlsnapshot.h"
 #include "param/devices/devicelist.h"
@@ -282,6 +283,8 @@ void FileNode::load(const QString &path, bool readOnly, bool configurationFlag)
         writerVersion = properties.text(Keys::writerVersion());
         setFilePath(info.absoluteFilePath());
         emit signalStoreOpened(m_primaryStore.data());
+        // A list read only in part refuses the file.
+        const hmi::param::StrictListReading wholeLists;
         readProperties(properties, path, suffix, configurationFlag);
         m_refusedValues = refusals.values();
     } catch (VersionMismatchException &e) {

@@ -10,12 +10,14 @@
 #include "config/configroot.h"
 
 #include "param/core/paramlocker.h"
+#include "param/core/strictlistreading.h"
 #include "param/core/xmlsnapshot.h"
 #include "param/values/blobnode.h"
 #include "param/values/boolleaf.h"
 
 #include "support/hexception.h"
 #include "support/versioncheck.h"
+#include "support/versionmismatchexception.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -121,7 +123,16 @@ void FileNode::restoreFromSettings()
     if (!configuration.isEmpty()) {
         hmi::param::XmlSnapshot snapshot;
         snapshot.setContent(configuration, fileSettingsText("the settings key %1").arg(fileSettingsConfigurationKey()));
-        snapshot.restoreInto(m_config);
+        try {
+            const hmi::param::StrictListReading wholeLists;
+            snapshot.restoreInto(m_config);
+        } catch (const VersionMismatchException &) {
+            throw;
+        } catch (const HException &e) {
+            throw HException(fileSettingsText("The configuration of %1 kept in the settings key %2 cannot be read: %3")
+                                 .arg(file.fileName(), fileSettingsConfigurationKey(), e.message()),
+                             HException::FileFormat);
+        }
     }
     const QByteArray first = settings.value(fileSettingsFirstAuxiliaryKey()).toByteArray();
     if (!first.isEmpty())

@@ -84,6 +84,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QDomDocument>
 #include <QDomElement>
 #include <QFile>
 #include <QMimeData>
@@ -1621,6 +1622,45 @@ void writeDocumentFileSeedsOf(const QString &target, const QString &folder)
         name.replace(QStringLiteral(".xml"), QStringLiteral(".utcfg"));
         writeSeed(target, name, seedOf(0, shapedPath));
     }
+
+    // Probe lists that the open refuses: more probes than the list holds,
+    // refused before one is built, and a fourth probe whose element states
+    // cannot be read.
+    const auto writeProbesSeed = [&](const QString &name, const std::function<void(QDomElement)> &edit) {
+        const QString editedPath = QDir(folder).filePath(QStringLiteral("probes.utcfg"));
+        QFile::remove(editedPath);
+        QFile::copy(configPath, editedPath);
+        {
+            FrameStore store(editedPath, FrameStore::OpenExisting);
+            QDomDocument document;
+            document.setContent(store.property(DocumentPropertyKeys::configuration()).toByteArray());
+            edit(document.documentElement().firstChildElement(QStringLiteral("probes")));
+            store.setProperty(DocumentPropertyKeys::configuration(), document.toByteArray(-1));
+            store.flush();
+        }
+        writeSeed(target, name, seedOf(0, editedPath));
+    };
+    writeProbesSeed(QStringLiteral("probes_5000_empty_refused.utcfg"), [](QDomElement probes) {
+        while (probes.hasChildNodes())
+            probes.removeChild(probes.firstChild());
+        for (int i = 0; i < 5000; ++i) {
+            QDomElement entry = probes.ownerDocument().createElement(QStringLiteral("entry%1").arg(i));
+            entry.setAttribute(QStringLiteral("ver"), QStringLiteral("9"));
+            probes.appendChild(entry);
+        }
+    });
+    writeProbesSeed(QStringLiteral("probe_four_of_four_damaged_refused.utcfg"), [](QDomElement probes) {
+        const QDomElement first = probes.firstChildElement();
+        QDomElement last = first;
+        for (int i = 1; i < 4; ++i) {
+            last = probes.appendChild(first.cloneNode(true)).toElement();
+            last.setTagName(first.tagName() + QStringLiteral("_%1").arg(i));
+        }
+        QDomElement states = last.firstChildElement(QStringLiteral("elementStates"));
+        while (states.hasChildNodes())
+            states.removeChild(states.firstChild());
+        states.appendChild(probes.ownerDocument().createTextNode(QStringLiteral("0120")));
+    });
 
     // A recording whose instrument settings an older version wrote, read in
     // the relaxed scope of a data file.

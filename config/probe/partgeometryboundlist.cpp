@@ -3,7 +3,7 @@
 #include "config/registeredtypes.h"
 
 PartGeometryBoundList::PartGeometryBoundList(hmi::param::Param *parent, const QString &name)
-    : ParamList(parent, name, 0, NoLimit)
+    : ParamList(parent, name, 0, kMaximumCount)
 {
 }
 

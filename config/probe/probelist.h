@@ -10,8 +10,9 @@ class ListUniqueIntLeaf;
 
 // The probes of a configuration, made by type name through the registered
 // probe types; the number of probes that are not marked is what limits the
-// probe members. At most 12: the code that adds probes checks it, and the
-// count check reports a list that holds more. The list keeps the registry
+// probe members. At most 12: the code that adds probes checks it, reading
+// refuses a stored list of more, and the count check reports a list that
+// holds more. The list keeps the registry
 // of its probes' connectors and limits the probes of each channel kind to
 // what the instrument takes.
 class ProbeList : public MarkedElementList<ProbeConfig>

@@ -74,6 +74,11 @@ void ScanList::readMaximum()
     setMaximumCount(ScanListLimits(this).scans);
 }
 
+quint32 ScanList::readingLimit()
+{
+    return m_properties ? ScanListLimits(this).scans : NoLimit;
+}
+
 void ScanList::watchedParamChanged(hmi::param::Param *source)
 {
     if (source && source == m_properties) {

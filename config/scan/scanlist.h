@@ -26,6 +26,10 @@ public:
     // The element types and count, then the rules of the scan kinds and of
     // the transmitting probes; the reason of a failure replaces the text.
     bool checkCount(bool deep, QString *message) override;
+    // The instrument's limit as it stands when the scans are read (the
+    // product id is read before them); outside a configuration no
+    // instrument bounds them.
+    quint32 readingLimit() override;
     void watchedParamChanged(hmi::param::Param *source) override;
     void commit() override;
     void reject() override;

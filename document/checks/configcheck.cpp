@@ -40,9 +40,13 @@ void ConfigCheck::watchedParamChanged(hmi::param::Param *)
     hmi::param::ParamLocker locker;
     // A member that designates another node (a probe reference, a wedge
     // list) may have moved the check's inputs too, so every change walks
-    // the lists again; watching a node twice adds nothing.
-    for (hmi::param::Param *list : qAsConst(m_lists))
-        watchElementMembers(list);
+    // the lists again; watching a node twice adds nothing. A file on its way
+    // out designates nothing new: walked there, the lists would be walked
+    // once for each of their nodes that goes.
+    if (!m_file->isSuspended()) {
+        for (hmi::param::Param *list : qAsConst(m_lists))
+            watchElementMembers(list);
+    }
     invalidate();
 }
 

@@ -34,7 +34,8 @@ public:
     virtual QStringList scanMessages(const QString &scanName);
 
     // A change first re-registers the watches on the members of the watched
-    // lists' elements; then the check is dirty and tells its observers.
+    // lists' elements, unless the file is on its way out; then the check is
+    // dirty and tells its observers.
     void watchedParamChanged(hmi::param::Param *source) override;
 
 protected:

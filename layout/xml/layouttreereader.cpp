@@ -6,6 +6,8 @@
 #include "layout/xml/layoutxmldoc.h"
 #include "layout/xml/layoutxmlformat.h"
 
+#include "views/cursors/hviewcursormanager.h"
+
 #include "support/hexception.h"
 #include "support/logging.h"
 
@@ -214,7 +216,13 @@ void TreeReader::readLayers(const QDomElement &element, LayoutDocItem &item)
             if (!child.hasAttribute(QLatin1String(kLayerId)) || !child.hasAttribute(QLatin1String(kLayerType)))
                 throw readError(
                     treeReaderText("The cursor at line %1 lacks its id or its type.").arg(child.lineNumber()));
-            ++cursorCount;
+            // A view holds no more: the records beyond would be built for
+            // the view to refuse them one by one.
+            if (++cursorCount > HViewCursorManager::maxCursors)
+                throw readError(treeReaderText("The item at line %1 holds more than %2 cursors, which is all a "
+                                               "view holds.")
+                                    .arg(element.lineNumber())
+                                    .arg(HViewCursorManager::maxCursors));
         } else if (isElementNamed(child, kContent)) {
             // The last one holds.
             content = child;

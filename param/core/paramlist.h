@@ -31,6 +31,8 @@ public:
     void reject() override;
     void childRemoved(Param *child) override;
     QDomElement writeXml(XmlSnapshot &snapshot) override;
+    // Both readers refuse a document of more elements than the reading
+    // limit (HException, code 4) before they build or change an element.
     void readXml(const QDomElement &element) override;
 
     // The caption: the object name and the kind of elements the list holds.
@@ -38,6 +40,9 @@ public:
     virtual QString defaultElementName() const;
     virtual ParamFactory *elementFactory() const;
     virtual QString defaultElementTypeName() const;
+    // The most elements a stored list may hold to be read: the maximum
+    // count, unless the list bounds what it reads otherwise.
+    virtual quint32 readingLimit();
     // The reason of a failure replaces the text unless the pointer or the text is null.
     virtual bool checkCount(bool deep, QString *message);
     // Re-uses, re-types or re-creates the element that stands for a child element and reads it.
@@ -72,6 +77,12 @@ protected:
     void fillToMinimum();
 
 private:
+    // Throws HException (code 4) naming the list when the document holds
+    // more elements than the reading limit: refused before one is built.
+    void refuseBeyondLimit(const QDomElement &element);
+    // A read that stopped on a foreign exception: thrown on in a strict
+    // reading (StrictListReading), logged otherwise.
+    void stopReading(const QString &reason) const;
     // The loop of readXml; true when the elements or their order changed.
     bool readElementsInOrder(const QDomElement &element);
 

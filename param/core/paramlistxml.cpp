@@ -2,17 +2,20 @@
 // debug mode; reading brings the elements into line with the document.
 #include "param/core/paramlist.h"
 
+#include "param/core/findconfigroot.h"
 #include "param/core/param_p.h"
 #include "param/core/paramfactory.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "param/core/standardnames.h"
+#include "param/core/strictlistreading.h"
 #include "param/core/xmlsnapshot.h"
 
 #include "support/hexception.h"
 #include "support/logging.h"
 #include "support/versioncheck.h"
 
+#include <QCoreApplication>
 #include <QDomElement>
 #include <QScopedValueRollback>
 #include <QSet>
@@ -23,6 +26,20 @@ namespace param {
 namespace {
 
 const QString kRemovedMembersTag = QStringLiteral("removedMembers");
+
+// The list as the user finds it in a file: its path below the configuration
+// that holds it; outside one the whole path, or the name of a list that has
+// no parent.
+QString pathInConfiguration(const Param *list)
+{
+    try {
+        const QString rootPath = findConfigRoot(list)->path();
+        return list->path().mid(rootPath.size() + 1);
+    } catch (const HException &) {
+        const QString path = list->path();
+        return path.isEmpty() ? list->objectName() : path;
+    }
+}
 
 } // namespace
 
@@ -39,9 +56,35 @@ QDomElement ParamList::writeXml(XmlSnapshot &snapshot)
     return element;
 }
 
+quint32 ParamList::readingLimit()
+{
+    return m_maximumCount;
+}
+
+void ParamList::refuseBeyondLimit(const QDomElement &element)
+{
+    const quint32 limit = readingLimit();
+    if (limit == NoLimit)
+        return;
+    quint32 stored = 0;
+    for (QDomElement e = element.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        ++stored;
+    if (stored <= limit)
+        return;
+    throw HException(QCoreApplication::translate("ParamList",
+                                                 "the list \"%1\" holds %2 elements, more than the %3 "
+                                                 "it may hold")
+                         .arg(pathInConfiguration(this))
+                         .arg(stored)
+                         .arg(limit),
+                     HException::FileFormat);
+}
+
 void ParamList::readXml(const QDomElement &element)
 {
     ParamLocker locker;
+    // Before anything is built: an element may cost megabytes.
+    refuseBeyondLimit(element);
     bool changed = false;
     {
         // Cleared on every way out of the loop, whatever it throws.
@@ -52,13 +95,13 @@ void ParamList::readXml(const QDomElement &element)
             markChanged(true);
             throw;
         } catch (const std::exception &e) {
-            // Only the program's own exceptions reach the caller; the elements
-            // read so far stay.
-            logError(path() + QStringLiteral(": reading the list stopped: ") + QString::fromLocal8Bit(e.what()));
+            // Outside a strict reading only the program's own exceptions
+            // reach the caller, and the elements read so far stay.
             markChanged(true);
+            stopReading(QString::fromLocal8Bit(e.what()));
         } catch (...) {
-            logError(path() + QStringLiteral(": reading the list stopped on an unknown exception"));
             markChanged(true);
+            stopReading(QStringLiteral("an unknown exception"));
         }
     }
     if (changed) {
@@ -66,6 +109,16 @@ void ParamList::readXml(const QDomElement &element)
         markChanged(false);
     }
     readWatchLinksXml(element);
+}
+
+void ParamList::stopReading(const QString &reason) const
+{
+    if (StrictListReading::isActive()) {
+        throw HException(QCoreApplication::translate("ParamList", "the list \"%1\" could not be read to its end: %2")
+                             .arg(pathInConfiguration(this), reason),
+                         HException::FileFormat);
+    }
+    logError(path() + QStringLiteral(": reading the list stopped: ") + reason);
 }
 
 bool ParamList::readElementsInOrder(const QDomElement &element)
@@ -139,6 +192,7 @@ Param *ParamList::readElementXml(const QDomElement &element, Param *existing)
 void ParamList::readElementsXml(const QDomElement &element)
 {
     ParamLocker locker;
+    refuseBeyondLimit(element);
     QDomElement copy = element.cloneNode(true).toElement();
     QDomElement e = copy.firstChildElement();
     for (int i = 0; !e.isNull() && i < childCount(); ++i, e = e.nextSiblingElement())

@@ -21,62 +21,86 @@ QStringList splitWatchPath(const QString &path)
     return path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
 }
 
-void PathWatchRegistry::resolve(References &refs, ParamRef *excludedRef, Param *excludedWatcher)
+namespace {
+
+// Calls note(observer, observed) for each link that the watcher's paths need
+// below the reference's current target: none when the reference designates
+// nothing alive or the watcher died without unregistering.
+template <typename Note>
+void notePathLinks(ParamRef *ref, Param *watcher, const QList<PathWatchRegistry::PathList> &paths, const Note &note)
+{
+    Param *target = nullptr;
+    try {
+        target = ref->target();
+    } catch (const ParamException &) {
+        return;
+    }
+    if (target->isBeingDestroyed() || !Param::isLiveNode(watcher) || watcher->isBeingDestroyed())
+        return;
+    note(watcher, target);
+    for (const PathWatchRegistry::PathList &pathList : paths) {
+        PathWatchRegistry::PathList parts = pathList;
+        Param *found = target->findByParts(parts);
+        if (!found)
+            continue;
+        note(watcher, found);
+        // A change of the list's membership re-resolves through the reference.
+        if (found->kind() == Param::ListKind)
+            note(ref, found);
+    }
+}
+
+void watchLink(Param *observer, Param *observed)
+{
+    if (observer != observed)
+        observer->watch(observed);
+}
+
+} // namespace
+
+void PathWatchRegistry::dropLinks(References &refs, ParamRef *ref, Param *watcher)
 {
     m_pending.clear();
-    // The first pass notes the links of the excluded pairs as candidates for
-    // removal; the second establishes those of the included pairs, which
-    // saves the candidates that an included pair needs as well.
-    for (const bool excludedPass : {true, false}) {
-        const auto note = [this, excludedPass](Param *observer, Param *observed) {
-            if (observer == observed)
-                return;
-            const QPair<Param *, Param *> link(observer, observed);
-            if (excludedPass) {
-                m_pending.insert(link);
-            } else {
-                m_pending.remove(link);
-                observer->watch(observed);
-            }
-        };
-        for (auto r = refs.begin(); r != refs.end(); ++r) {
-            ParamRef *ref = r.key();
-            const bool refExcluded = excludedRef && ref == excludedRef;
-            if (excludedPass && !refExcluded)
-                continue;
-            Param *target = nullptr;
-            try {
-                target = ref->target();
-            } catch (const ParamException &) {
-                continue;
-            }
-            if (target->isBeingDestroyed())
-                continue;
-            for (auto w = r->begin(); w != r->end(); ++w) {
-                Param *watcher = w.key();
-                const bool excluded = refExcluded && (!excludedWatcher || watcher == excludedWatcher);
-                if (excluded != excludedPass)
-                    continue;
-                // A watcher that died without unregistering is passed over.
-                if (!Param::isLiveNode(watcher) || watcher->isBeingDestroyed())
-                    continue;
-                note(watcher, target);
-                for (const PathList &pathList : qAsConst(w.value())) {
-                    PathList parts = pathList;
-                    Param *found = target->findByParts(parts);
-                    if (!found)
-                        continue;
-                    note(watcher, found);
-                    // A change of the list's membership re-resolves through the reference.
-                    if (found->kind() == Param::ListKind)
-                        note(ref, found);
-                }
-            }
+    const auto r = refs.constFind(ref);
+    if (r == refs.constEnd())
+        return;
+    const auto candidate = [this](Param *observer, Param *observed) {
+        if (observer != observed)
+            m_pending.insert(QPair<Param *, Param *>(observer, observed));
+    };
+    for (auto w = r->constBegin(); w != r->constEnd(); ++w) {
+        if (!watcher || w.key() == watcher)
+            notePathLinks(ref, w.key(), w.value(), candidate);
+    }
+    // Only a pair that observes from one of the candidates' observers can
+    // need one of them: the others are passed over without resolving their
+    // paths, so that dropping one reference's links does not resolve every
+    // reference into the container.
+    QSet<Param *> observers;
+    for (const auto &link : qAsConst(m_pending))
+        observers.insert(link.first);
+    const auto needed = [this](Param *observer, Param *observed) {
+        m_pending.remove(QPair<Param *, Param *>(observer, observed));
+    };
+    for (auto other = refs.constBegin(); other != refs.constEnd() && !m_pending.isEmpty(); ++other) {
+        for (auto w = other->constBegin(); w != other->constEnd(); ++w) {
+            const bool dropped = other.key() == ref && (!watcher || w.key() == watcher);
+            if (!dropped && (observers.contains(w.key()) || observers.contains(other.key())))
+                notePathLinks(other.key(), w.key(), w.value(), needed);
         }
     }
     for (const auto &link : qAsConst(m_pending))
         link.first->unwatch(link.second);
     m_pending.clear();
+}
+
+void PathWatchRegistry::establishLinks(References &refs, ParamRef *ref)
+{
+    const auto r = refs.constFind(ref);
+    if (r == refs.constEnd())
+        return;
+    for (auto w = r->constBegin(); w != r->constEnd(); ++w)
+        notePathLinks(ref, w.key(), w.value(), watchLink);
 }
 
 void PathWatchRegistry::dropWatcher(Param *container, ParamRef *ref, Param *watcher)
@@ -103,9 +127,12 @@ void PathWatchRegistry::add(ParamRef *ref, Param *watcher, const QList<PathList>
     if (!container)
         return;
     QMutexLocker guard(&m_mutex);
-    References &refs = m_registrations[container];
-    refs[ref][watcher] += paths;
-    resolve(refs, nullptr, nullptr);
+    QList<PathList> &registered = m_registrations[container][ref][watcher];
+    registered += paths;
+    // An addition takes no link away, and the links of the other pairs stand
+    // as their last resolution left them: only this pair's are established,
+    // so that the n-th watch into a container does not walk the n - 1 before.
+    notePathLinks(ref, watcher, registered, watchLink);
 }
 
 void PathWatchRegistry::remove(ParamRef *ref, Param *watcher, const QList<PathList> &paths)
@@ -129,14 +156,14 @@ void PathWatchRegistry::remove(ParamRef *ref, Param *watcher, const QList<PathLi
         remaining.removeAll(pathList);
     const bool dying = container->isBeingDestroyed();
     if (!dying)
-        resolve(*c, ref, watcher);
+        dropLinks(*c, ref, watcher);
     dropWatcher(container, ref, watcher);
     if (remaining.isEmpty())
         return;
-    References &refs = m_registrations[container];
-    refs[ref][watcher] = remaining;
+    QList<PathList> &kept = m_registrations[container][ref][watcher];
+    kept = remaining;
     if (!dying)
-        resolve(refs, nullptr, nullptr);
+        notePathLinks(ref, watcher, kept, watchLink);
 }
 
 void PathWatchRegistry::unregister(ParamRef *ref, Param *watcher)
@@ -147,7 +174,7 @@ void PathWatchRegistry::unregister(ParamRef *ref, Param *watcher)
         const auto c = m_registrations.find(container);
         if (c != m_registrations.end() && c->contains(ref) && c->value(ref).contains(watcher)) {
             if (!container->isBeingDestroyed())
-                resolve(*c, ref, watcher);
+                dropLinks(*c, ref, watcher);
             dropWatcher(container, ref, watcher);
         }
     }
@@ -163,8 +190,12 @@ void PathWatchRegistry::refresh(ParamRef *ref, bool keep)
         return;
     QMutexLocker guard(&m_mutex);
     const auto c = m_registrations.find(container);
-    if (c != m_registrations.end())
-        resolve(*c, keep ? nullptr : ref, nullptr);
+    if (c == m_registrations.end())
+        return;
+    if (keep)
+        establishLinks(*c, ref);
+    else
+        dropLinks(*c, ref, nullptr);
 }
 
 void PathWatchRegistry::detach(ParamRef *ref)
@@ -181,8 +212,10 @@ void PathWatchRegistry::detach(ParamRef *ref)
             c = m_registrations.erase(c);
         } else {
             // Earlier containers may be gone: only the current one is resolved.
-            if (c.key() == current && !current->isBeingDestroyed())
-                resolve(*c, nullptr, nullptr);
+            if (c.key() == current && !current->isBeingDestroyed()) {
+                for (auto r = c->begin(); r != c->end(); ++r)
+                    establishLinks(*c, r.key());
+            }
             ++c;
         }
     }

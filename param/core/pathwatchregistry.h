@@ -41,9 +41,11 @@ public:
 private:
     PathWatchRegistry() = default;
 
-    // Caller holds the mutex. Links that only the excluded pairs needed are
-    // removed, those of the included pairs (re-)established.
-    void resolve(References &refs, ParamRef *excludedRef, Param *excludedWatcher);
+    // Caller holds the mutex. Removes the links of the reference's pairs
+    // (only the watcher's, unless it is null) that no other pair needs.
+    void dropLinks(References &refs, ParamRef *ref, Param *watcher);
+    // Caller holds the mutex. (Re-)establishes the links of the reference's pairs.
+    void establishLinks(References &refs, ParamRef *ref);
     void dropWatcher(Param *container, ParamRef *ref, Param *watcher);
 
     QMutex m_mutex;

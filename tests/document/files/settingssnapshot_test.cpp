@@ -10,6 +10,7 @@
 
 #include "config/configroot.h"
 #include "config/part/partconfig.h"
+#include "config/probe/probelist.h"
 
 #include "param/core/paramlocker.h"
 #include "param/values/blobnode.h"
@@ -18,6 +19,7 @@
 #include "support/hexception.h"
 
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QSettings>
 
@@ -184,6 +186,43 @@ TEST_F(SettingsSnapshotTest, aKeptConfigurationNestedTooDeepIsRefusedByItsKey)
     } catch (const HException &e) {
         EXPECT_TRUE(e.message().contains(QLatin1String("openFile/configuration"))) << e.message().toStdString();
         EXPECT_TRUE(e.message().contains(QLatin1String("deeper than"))) << e.message().toStdString();
+    }
+}
+
+// A kept configuration whose fourth probe cannot be read is refused, naming
+// the file and the key, instead of restoring three probes.
+TEST_F(SettingsSnapshotTest, aKeptConfigurationOfADamagedListIsRefusedByItsFileAndKey)
+{
+    FileNode *file = openedFile(QStringLiteral("setup.utcfg"), 21.0);
+    {
+        ParamLocker locker;
+        while (file->configRoot()->probes()->count() < 4)
+            file->configRoot()->probes()->append(QString());
+    }
+    file->storeSettingsSnapshot();
+    {
+        ParamLocker locker;
+        fileList()->remove(file);
+    }
+    const QString key = QStringLiteral("openFile/configuration");
+    QDomDocument kept;
+    ASSERT_TRUE(kept.setContent(QSettings().value(key).toByteArray()));
+    QDomElement probe = kept.documentElement().firstChildElement(QStringLiteral("probes")).lastChildElement();
+    QDomElement states = probe.firstChildElement(QStringLiteral("elementStates"));
+    ASSERT_FALSE(states.isNull());
+    while (states.hasChildNodes())
+        states.removeChild(states.firstChild());
+    states.appendChild(kept.createTextNode(QStringLiteral("0120")));
+    QSettings().setValue(key, kept.toByteArray(-1));
+    try {
+        restoredFile();
+        ADD_FAILURE() << "restored";
+    } catch (const HException &e) {
+        EXPECT_EQ(e.code(), HException::FileFormat);
+        EXPECT_TRUE(e.message().contains(QLatin1String("setup.utcfg"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(key)) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QLatin1String("the list \"probes\" could not be read to its end")))
+            << e.message().toStdString();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "param/enums/enumtypes.h"
 #include "param/enums/enumvaluename.h"
 #include "support/hexception.h"
+#include "views/cursors/hviewcursormanager.h"
 
 #include "common/loggedtext.h"
 #include "common/nesteddocuments.h"
@@ -41,6 +42,15 @@ const QString kViewElement = QStringLiteral("<Item columnExtent=\"100\" type=\"H
 QString cursorItem(const QString &cursors, const QString &attributes = QStringLiteral("columnExtent=\"100\""))
 {
     return QStringLiteral("<Item %1 type=\"HViewFrame\" subtype=\"viewtype2\">%2</Item>").arg(attributes, cursors);
+}
+
+// A view's item of that many cursors, ids 1 on.
+QString manyCursorsItem(int count)
+{
+    QString cursors;
+    for (int id = 1; id <= count; ++id)
+        cursors += QStringLiteral("<Cursor id=\"%1\" type=\"option2\"/>").arg(id);
+    return cursorItem(cursors);
 }
 
 QByteArray wideSplit(int children)
@@ -127,6 +137,9 @@ TEST(LayoutXmlReaderTest, damagedDocumentsAreRefusedWithWhatAndWhere)
         {"a split pane of one pane too many", wideSplit(kMaxLayoutSplitChildren + 1),
          "split pane at line 4 holds more than 128 panes"},
         {"a split pane of 100 000 panes", wideSplit(100000), "holds more than 128 panes"},
+        {"an item of one cursor more than a view holds", layoutText({manyCursorsItem(62)}),
+         "item at line 4 holds more than 61 cursors"},
+        {"an item of 100 000 cursors", layoutText({manyCursorsItem(100000)}), "holds more than 61 cursors"},
         {"markup 100 000 levels deep", nestedDocument("QuillonLayout", 100000), "128"},
     };
     for (const Refusal &row : rows) {
@@ -150,6 +163,15 @@ TEST(LayoutXmlReaderTest, aSplitPaneOfAsManyPanesAsTheLimitIsRead)
     context.loadFromXmlText(wideSplit(kMaxLayoutSplitChildren));
     ASSERT_EQ(context.sheets.size(), 1u);
     EXPECT_EQ(context.sheets[0][0].items.size(), std::size_t(kMaxLayoutSplitChildren));
+}
+
+TEST(LayoutXmlReaderTest, anItemOfAsManyCursorsAsAViewHoldsIsRead)
+{
+    LayoutContext context;
+    context.loadFromXmlText(layoutText({manyCursorsItem(HViewCursorManager::maxCursors)}));
+    ASSERT_EQ(context.sheets.size(), 1u);
+    ASSERT_EQ(context.sheets[0][0].items.size(), 1u);
+    EXPECT_EQ(context.sheets[0][0].items[0].cursors.size(), std::size_t(HViewCursorManager::maxCursors));
 }
 
 TEST(LayoutXmlReaderTest, partlyUnderstoodDocumentsAreReadWithALineInTheLog)

@@ -4,6 +4,7 @@
 
 #include "param/core/paramfactory.h"
 #include "param/core/paramlist.h"
+#include "param/core/strictlistreading.h"
 #include "param/core/xmlsnapshot.h"
 
 #include "support/hexception.h"
@@ -406,6 +407,85 @@ TEST_F(ParamListTest, foreignExceptionEndsTheReadQuietlyAndStructureIsMarkedAgai
     list->remove(nullptr);
     EXPECT_EQ(observer.calls, 1) << "the list stayed quiet after the failed read";
     observer.unwatch(list);
+}
+
+// A document of more elements than the list may hold is refused before an
+// element is built or changed, whichever reader takes it; one within the
+// limit still reads.
+TEST_F(ParamListTest, documentBeyondTheMaximumIsRefusedBeforeAnElementIsBuilt)
+{
+    const auto documentOf = [](int count) {
+        QByteArray text = "<probes>";
+        for (int i = 0; i < count; ++i)
+            text += QStringLiteral("<e%1 class=\"Wedge\"><value value=\"9\"/></e%1>").arg(i).toUtf8();
+        text += "</probes>";
+        return text;
+    };
+    const struct
+    {
+        const char *reader;
+        int stored;
+        bool refused;
+    } cases[] = {
+        {"by name", 4, true},
+        {"by position", 4, true},
+        {"by name", 3, false},
+        {"by position", 3, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.reader) + ", " + std::to_string(c.stored) + " elements");
+        ParamLocker locker;
+        TestList bounded(nullptr, QStringLiteral("probes"), 2, 3);
+        const QStringList before = names(&bounded);
+        const quint64 stamp = bounded.modificationStamp();
+        XmlSnapshot doc;
+        doc.setContent(documentOf(c.stored));
+        const bool byName = std::string(c.reader) == "by name";
+        try {
+            if (byName)
+                doc.restoreInto(&bounded);
+            else
+                bounded.readElementsXml(doc.documentElement());
+            EXPECT_FALSE(c.refused) << "read";
+            EXPECT_EQ(bounded.count(), c.stored);
+        } catch (const HException &e) {
+            EXPECT_TRUE(c.refused) << qPrintable(e.message());
+            EXPECT_EQ(e.code(), HException::FileFormat);
+            EXPECT_EQ(e.message(), QStringLiteral("the list \"probes\" holds 4 elements, more than the 3 it may hold"));
+            EXPECT_EQ(names(&bounded), before);
+            EXPECT_EQ(element(&bounded, 0)->type, QStringLiteral("Probe")) << "no element was re-typed";
+            EXPECT_EQ(bounded.modificationStamp(), stamp) << "nothing changed";
+        }
+        ParamSys::rejectPendingChanges();
+    }
+}
+
+// A read that stops on a foreign exception keeps what it read outside a
+// strict reading; inside one the failure reaches the caller, naming the list
+// and the reason, and the list stays quiet as after any failed read.
+TEST_F(ParamListTest, foreignExceptionInAStrictReadingReachesTheCaller)
+{
+    XmlSnapshot doc;
+    doc.setContent(QByteArrayLiteral("<probes><a><value value=\"4\"/></a><f class=\"Failing\"/></probes>"));
+    ParamLocker locker;
+    ParamList *target = nullptr;
+    {
+        const StrictListReading strict;
+        ASSERT_TRUE(StrictListReading::isActive());
+        target = new TestList(root(), QStringLiteral("strict"));
+        try {
+            doc.restoreInto(target);
+            FAIL() << "the failure was swallowed";
+        } catch (const HException &e) {
+            EXPECT_EQ(e.code(), HException::FileFormat);
+            EXPECT_EQ(e.message(),
+                      QStringLiteral("the list \"/strict\" could not be read to its end: damaged element"));
+        }
+    }
+    EXPECT_FALSE(StrictListReading::isActive());
+    EXPECT_EQ(takeLoggedErrors(), QStringList()) << "a failure passed on is not logged as well";
+    EXPECT_EQ(static_cast<ListElement *>(target->children().at(0))->value->value(), 4);
+    delete target;
 }
 
 // Class names from a document that are no node names: reading them by
