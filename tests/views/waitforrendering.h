@@ -4,6 +4,7 @@
 #include "views/framework/hview.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewworker.h"
+#include "views/framework/renderstate.h"
 #include "views/framework/renderstep.h"
 
 #include "common/waituntil.h"
@@ -32,4 +33,14 @@ inline bool waitForRendering(HView &view)
     const bool delivered = waitUntil([served] { return served->load(); });
     QCoreApplication::processEvents();
     return drawn && delivered;
+}
+
+// True once the view's busy period is over: its render thread ended a
+// rendering, and the view took that end on the GUI thread.
+inline bool waitForFirstRendering(HView &view)
+{
+    return waitUntil([&view] {
+        QCoreApplication::processEvents();
+        return !view.renderState()->renderBusy;
+    });
 }

@@ -4,10 +4,10 @@
 #include "views/cursors/kinds/gatecursor.h"
 
 #include "../../types/ascanviewfixture.h"
+#include "../../waitforrendering.h"
 #include "viewwidgetwindow.h"
 
 #include "views/cursors/hviewcursormanager.h"
-#include "views/framework/renderstate.h"
 #include "views/framework/viewappearance.h"
 
 #include "config/layers/boundedcursorparams.h"
@@ -44,6 +44,8 @@ protected:
         view->resetLevelTables();
         view->resetEnvelope();
         view->resetReferenceCurve();
+        // The view renders at its new size by itself.
+        ASSERT_TRUE(waitForFirstRendering(*view));
     }
 
     void TearDown() override
@@ -54,12 +56,7 @@ protected:
         AScanViewTest::TearDown();
     }
 
-    QImage picture()
-    {
-        // The rendering is over: the test's render waited for it.
-        view->renderState()->renderBusy = false;
-        return onScreen.picture();
-    }
+    QImage picture() { return onScreen.picture(); }
 
     ViewWidgetWindow onScreen;
     int savedHandleSize = 0;
