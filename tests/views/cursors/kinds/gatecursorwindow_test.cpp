@@ -16,6 +16,7 @@
 
 #include "common/realwindows.h"
 #include "common/screenshots.h"
+#include "common/waituntil.h"
 
 namespace gatecursorwindowtest {
 
@@ -39,12 +40,7 @@ protected:
         view->refreshScanAxis();
         view->applyLayoutMode(0, true);
         ASSERT_TRUE(onScreen.show(*view, kWidth, kHeight));
-        view->resize(kWidth, kHeight, onScreen.widget);
-        view->updateScales();
-        view->resetLevelTables();
-        view->resetEnvelope();
-        view->resetReferenceCurve();
-        // The view renders at its new size by itself.
+        // The view lays out and renders at its new size by itself.
         ASSERT_TRUE(waitForFirstRendering(*view));
     }
 
@@ -84,15 +80,13 @@ TEST_F(GateCursorWindowTest, aGateOverTheRenderedAScanShowsItsEchoAndIsFreedByAD
     cursors.unselectAllCursors();
     gate->updateColor();
     showFrame(shown, beam);
-    render();
-    {
+    // The view renders the new frame by itself, and the gate reads its echo.
+    const bool echoRead = waitUntil([&] {
+        QCoreApplication::processEvents();
         ParamLocker locker;
-        ASSERT_TRUE(layer.peakFound()->value());
-        EXPECT_EQ(layer.currentPeak()->sampleIndex()->value(), peakSample(beam, shown));
-    }
-    // The tracking gate centred itself on the echo; render once more to draw
-    // it there.
-    render();
+        return layer.peakFound()->value() && layer.currentPeak()->sampleIndex()->value() == peakSample(beam, shown);
+    });
+    ASSERT_TRUE(echoRead);
     QImage image = picture();
     Screenshots::keep(image, Screenshots::currentTestName());
     const QRgb ink = QColor::fromRgb(gate->color()).rgb();
