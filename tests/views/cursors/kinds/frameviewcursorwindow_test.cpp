@@ -41,7 +41,7 @@ protected:
         DataPositionCursor::registerKind();
         FrameExtractorCursor::registerKind();
         SegmentCursor::registerKind();
-        showTopView();
+        makeTopView();
         frame = new PlainViewFrame(&window);
         frame->setGeometry(0, 0, width, height);
         widget = new HViewWidget(frame);
