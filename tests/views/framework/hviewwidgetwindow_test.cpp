@@ -1,8 +1,9 @@
 // The view widget in real windows, hosting a real view of a real open file
 // with cursor kinds of the tests' own: the keys and what they reach of the
 // view and its cursors, a key press that arrives during another, the mouse,
-// the focus reasons, painting (nothing while the view renders, else the
-// canvas pixel for pixel, also mirrored), the resize under the view lock, and
+// the focus reasons, painting (nothing until the view's first rendering of a
+// frame that the file's live side hands out has ended, then the canvas pixel
+// for pixel, also mirrored), the resize under the view lock, and
 // the frame's number and busy mark.
 #include "views/framework/hviewwidget.h"
 
@@ -609,7 +610,7 @@ TEST_F(HViewWidgetWindowTest, losingTheFocusRepaintsTheFrameUnlessTheFramesParen
     }
 }
 
-TEST_F(HViewWidgetWindowTest, nothingIsPaintedWhileTheViewRenders)
+TEST_F(HViewWidgetWindowTest, nothingIsPaintedUntilTheViewsFirstRenderingHasEnded)
 {
     const std::string text = loggedText(3, [&] { widget->repaint(); });
     EXPECT_NE(text.find("is not painted"), std::string::npos) << text;
