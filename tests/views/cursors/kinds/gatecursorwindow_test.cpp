@@ -86,7 +86,7 @@ TEST_F(GateCursorWindowTest, aGateOverTheRenderedAScanShowsItsEchoAndIsFreedByAD
         ParamLocker locker;
         return layer.peakFound()->value() && layer.currentPeak()->sampleIndex()->value() == peakSample(beam, shown);
     });
-    ASSERT_TRUE(echoRead);
+    ASSERT_TRUE(echoRead) << "the gate finds the echo of beam " << beam << " in frame " << shown;
     QImage image = picture();
     Screenshots::keep(image, Screenshots::currentTestName());
     const QRgb ink = QColor::fromRgb(gate->color()).rgb();
