@@ -4,6 +4,8 @@
 // stored samples it saves as a reference.
 #include "ascanviewfixture.h"
 
+#include "../waitforrendering.h"
+
 #include "views/framework/viewappearance.h"
 
 #include "document/stages/frameselection.h"
@@ -141,6 +143,9 @@ TEST_F(AScanViewTest, theCurrentSamplesAreTheStoredSamplesOfTheShownBeamAndFrame
 TEST_F(AScanViewTest, theEnvelopeHoldsThePerSampleMaximumOfTheFramesShownUntilItIsReset)
 {
     makeView();
+    // The view's size asked for a rendering of the first frame, which the
+    // envelope would hold if it came after the envelope is switched on.
+    ASSERT_TRUE(waitForRendering(*view));
     view->setOptionalPassA(true);
     const int first = 5;
     std::vector<qint16> maximum(kSamples, 0);
