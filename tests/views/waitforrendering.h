@@ -14,6 +14,17 @@
 #include <atomic>
 #include <memory>
 
+// True once the view's render thread has served what was asked of it so
+// far, and the GUI thread has taken what the thread sent meanwhile.
+inline bool waitForRenderThread(HView &view)
+{
+    const auto served = std::make_shared<std::atomic<bool>>(false);
+    QMetaObject::invokeMethod(view.renderThread(), [served] { *served = true; });
+    const bool done = waitUntil([served] { return served->load(); });
+    QCoreApplication::processEvents();
+    return done;
+}
+
 // True once the view has drawn a rendering of frames under its current
 // generation, which each layout starts anew, and the GUI thread has taken
 // what the render thread sent with it (the cursors' readings). A request may
@@ -28,10 +39,7 @@ inline bool waitForRendering(HView &view)
         return input.generation == view.renderGeneration() && input.kind != RenderInput::Reset;
     });
     // The thread posts the rendering's delivery after drawing it.
-    const auto served = std::make_shared<std::atomic<bool>>(false);
-    QMetaObject::invokeMethod(view.renderThread(), [served] { *served = true; });
-    const bool delivered = waitUntil([served] { return served->load(); });
-    QCoreApplication::processEvents();
+    const bool delivered = waitForRenderThread(view);
     return drawn && delivered;
 }
 

@@ -4,8 +4,9 @@
 
 #include "testview.h"
 
+#include "../waitforrendering.h"
+
 #include "views/framework/hviewlock.h"
-#include "views/framework/hviewworker.h"
 #include "views/framework/renderstate.h"
 
 #include "document/frames/grouprecordwriter.h"
@@ -19,8 +20,6 @@
 #include <QByteArray>
 #include <QCoreApplication>
 
-#include <atomic>
-#include <memory>
 #include <vector>
 
 // Like the program's view types it lays its content out and asks for a
@@ -82,9 +81,5 @@ inline bool pushFramesUntilRendered(FileNode &file, HView &view)
         QCoreApplication::processEvents();
         return !view.renderState()->renderBusy;
     });
-    const auto served = std::make_shared<std::atomic<bool>>(false);
-    QMetaObject::invokeMethod(view.renderThread(), [served] { *served = true; });
-    const bool drained = waitUntil([served] { return served->load(); });
-    QCoreApplication::processEvents();
-    return rendered && drained;
+    return waitForRenderThread(view) && rendered;
 }

@@ -4,8 +4,6 @@
 // stored samples it saves as a reference.
 #include "ascanviewfixture.h"
 
-#include "../waitforrendering.h"
-
 #include "views/framework/viewappearance.h"
 
 #include "document/stages/frameselection.h"
@@ -143,9 +141,9 @@ TEST_F(AScanViewTest, theCurrentSamplesAreTheStoredSamplesOfTheShownBeamAndFrame
 TEST_F(AScanViewTest, theEnvelopeHoldsThePerSampleMaximumOfTheFramesShownUntilItIsReset)
 {
     makeView();
-    // The view's size asked for a rendering of the first frame, which the
-    // envelope would hold if it came after the envelope is switched on.
+    // The layout rendered the frame shown first; the envelope starts after it.
     ASSERT_TRUE(waitForRendering(*view));
+    view->resetEnvelope();
     view->setOptionalPassA(true);
     const int first = 5;
     std::vector<qint16> maximum(kSamples, 0);
